@@ -1,0 +1,40 @@
+# Quick start: `make demo` builds and runs the program on a bundled example;
+# `make test` builds and runs every test.
+BUILD ?= build
+DEBUG_BUILD ?= build-debug
+BENCH_BUILD ?= build-bench
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build demo test test-debug bench clean
+
+all: build
+
+deps:
+	@sh tools/install-deps.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+build: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+demo: build
+	@rm -rf $(BUILD)/demo && mkdir -p $(BUILD)/demo && cp examples/demo.inp $(BUILD)/demo/
+	cd $(BUILD)/demo && ../quelta -b demo.inp; echo "quelta exit status: $$?"
+	@cd $(BUILD)/demo && for f in *; do echo "== $$f"; cat "$$f"; done
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-debug: deps
+	cmake -S . -B $(DEBUG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(DEBUG_BUILD) -j $(JOBS)
+	cd $(DEBUG_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELTA_BENCH=ON -DQUELTA_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	sh bench/run.sh $(BENCH_BUILD)
+
+clean:
+	rm -rf $(BUILD) $(DEBUG_BUILD) $(BENCH_BUILD)

@@ -1,0 +1,2 @@
+// Entry point of the quelta program.
+int main() { return 0; }

@@ -1,0 +1,52 @@
+#pragma once
+// List-directed (free-format) input from a text: blanks, tabs and commas separate values,
+// r*c repeats, r* and empty fields are null values (the target keeps its value), a slash
+// ends the list. REAL targets are parsed straight to float.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace recio {
+
+class ListTarget {
+ public:
+  enum class Kind { Int, Real, Double };
+  ListTarget(int32_t& v) : kind_(Kind::Int), p_(&v), n_(1) {}
+  ListTarget(float& v) : kind_(Kind::Real), p_(&v), n_(1) {}
+  ListTarget(double& v) : kind_(Kind::Double), p_(&v), n_(1) {}
+  ListTarget(std::span<int32_t> v) : kind_(Kind::Int), p_(v.data()), n_(v.size()) {}
+  ListTarget(std::span<float> v) : kind_(Kind::Real), p_(v.data()), n_(v.size()) {}
+  ListTarget(std::span<double> v) : kind_(Kind::Double), p_(v.data()), n_(v.size()) {}
+
+  Kind kind() const { return kind_; }
+  size_t count() const { return n_; }
+  void* data() const { return p_; }
+
+ private:
+  Kind kind_;
+  void* p_;
+  size_t n_;
+};
+
+enum class ListOutcome {
+  AllRead,  // every target got a value, a null, or the list ended at a slash
+  RanOut,   // the text ended before every target was served; the rest keep their values
+  Bad       // a value could not be read; the targets before it hold what was read
+};
+
+struct ListReadResult {
+  ListOutcome outcome = ListOutcome::AllRead;
+  int iostat = 0;          // 0, kEnd for RanOut, kListSyntax or kInputConversion for Bad
+  size_t values_taken = 0;  // scalar targets served so far (values and nulls)
+};
+
+// Reads the targets from the text in order.
+ListReadResult read_list_items(std::string_view text, std::span<const ListTarget> targets);
+
+template <class... T>
+ListReadResult read_list(std::string_view text, T&... t) {
+  const ListTarget targets[] = {ListTarget(t)...};
+  return read_list_items(text, std::span<const ListTarget>(targets, sizeof...(T)));
+}
+
+}  // namespace recio

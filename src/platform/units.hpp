@@ -1,0 +1,101 @@
+#pragma once
+// Process-wide table of numbered units, as a Fortran program sees them: 0, 5 and 6 are
+// preconnected to stderr, stdin and stdout; formatted sequential files and unformatted
+// direct-access files with record lengths in 4-byte words. Every file is flushed and closed
+// at process exit.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/item.hpp"
+#include "platform/list_input.hpp"
+
+namespace recio {
+
+enum class FileStatus { Old, New, Unknown, Replace, Scratch };
+enum class FileForm { Formatted, Unformatted };
+enum class FileAccess { Sequential, Direct };
+enum class FileAction { ReadWrite, Read, Write };
+enum class FilePosition { AsIs, Rewind, Append };
+
+struct OpenOptions {
+  FileStatus status = FileStatus::Unknown;
+  FileForm form = FileForm::Formatted;
+  FileAccess access = FileAccess::Sequential;
+  int recl_words = 0;  // record length of a direct-access file, in 4-byte words
+  FileAction action = FileAction::ReadWrite;
+  FilePosition position = FilePosition::AsIs;
+};
+
+// Connects a unit to a file (name as the program holds it; see os_path). A unit that is
+// already connected is closed first. Returns 0 or a positive error number.
+int open_unit(int unit, std::string_view name, const OpenOptions& options = {});
+// Closes a unit, keeping or deleting its file. Closing an unconnected unit does nothing.
+int close_unit(int unit, bool delete_file = false);
+int rewind_unit(int unit);
+bool unit_is_open(int unit);
+// The name the unit was opened with ("" when not connected).
+std::string unit_file_name(int unit);
+// Whether a file of that name is open on some unit.
+bool file_is_open(std::string_view name);
+// Flushes and closes every unit (files kept, scratch files deleted). Runs at exit too.
+void close_all_units();
+// Flushes a unit's buffered output to the OS.
+void flush_unit(int unit);
+
+// Formatted output of whole records. Returns 0 or a positive error number.
+int write_items(int unit, std::string_view edit_list, std::span<const Item> items);
+int write_free_items(int unit, std::span<const Item> items);
+// Writes the record without ending it (a prompt); the next write continues the line.
+int write_no_advance_items(int unit, std::string_view edit_list, std::span<const Item> items);
+
+template <class... A>
+int write(int unit, std::string_view edit_list, const A&... a) {
+  const Item items[] = {Item(a)..., Item(int32_t{0})};
+  return write_items(unit, edit_list, std::span<const Item>(items, sizeof...(A)));
+}
+template <class... A>
+int write_free(int unit, const A&... a) {
+  const Item items[] = {Item(a)..., Item(int32_t{0})};
+  return write_free_items(unit, std::span<const Item>(items, sizeof...(A)));
+}
+template <class... A>
+int write_no_advance(int unit, std::string_view edit_list, const A&... a) {
+  const Item items[] = {Item(a)..., Item(int32_t{0})};
+  return write_no_advance_items(unit, edit_list, std::span<const Item>(items, sizeof...(A)));
+}
+
+// Reads one whole record as text, without its line end (a CR before the LF is dropped,
+// a last line without LF is a record). Returns 0, kEnd (again on every later call),
+// or a positive error number.
+int read_record(int unit, std::string& line);
+
+// One external list-directed read: takes further records until every target has a value,
+// a slash ends the list, or the file ends. Returns 0, kEnd, or kListSyntax/kInputConversion.
+int read_free_items(int unit, std::span<const ListTarget> targets);
+template <class... T>
+int read_free(int unit, T&... t) {
+  const ListTarget targets[] = {ListTarget(t)...};
+  return read_free_items(unit, std::span<const ListTarget>(targets, sizeof...(T)));
+}
+
+// Direct-access records: record rec (1-based) at byte (rec-1)*4*recl_words. A write shorter
+// than the record pads it with zeros; a read of a record not wholly present is an error
+// (kNonExistentRecord); rec <= 0 gives kRecordNumberOutOfRange; more bytes than the record
+// gives kReadRecordOverflow / kWriteRecordOverflow. Values are little-endian 4-byte words
+// (DOUBLE as two words).
+int read_direct_bytes(int unit, int rec, void* bytes, size_t nbytes);
+int write_direct_bytes(int unit, int rec, const void* bytes, size_t nbytes);
+
+template <class T>
+int read_direct(int unit, int rec, std::span<T> values) {
+  return read_direct_bytes(unit, rec, values.data(), values.size_bytes());
+}
+template <class T>
+int write_direct(int unit, int rec, std::span<const T> values) {
+  return write_direct_bytes(unit, rec, values.data(), values.size_bytes());
+}
+
+}  // namespace recio
