@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct Scenario {
   std::vector<Step> steps;
   std::optional<std::string> final;    // content of "main" after the steps (none: no file)
 };
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.title; }
 
 OpenOptions with_status(FileStatus s) { return OpenOptions{.status = s}; }
 OpenOptions direct(FileStatus s, int words) {
