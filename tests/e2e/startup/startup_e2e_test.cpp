@@ -1,5 +1,4 @@
 // The program's start-up as a user sees it: screen texts, the log file and exit statuses.
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -34,10 +33,18 @@ class StartupTest : public ScratchFolderTest {
   // The run date and time of the log's banner, checked for their form.
   std::string run_date_time() {
     const std::string log = file("quelta.log");
-    std::smatch m;
-    const std::regex line("Run date and time    : (\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d)");
-    if (!std::regex_search(log, m, line)) return "no run date and time in the log";
-    return m[1];
+    const std::string label = "Run date and time    : ";
+    const size_t at = log.find(label);
+    if (at == std::string::npos) return "no run date and time in the log";
+    const std::string value = log.substr(at + label.size(), 19);
+    const std::string form = "dddd.dd.dd dd:dd:dd";
+    for (size_t i = 0; i < form.size(); ++i) {
+      const bool digit = i < value.size() && value[i] >= '0' && value[i] <= '9';
+      if (form[i] == 'd' ? !digit : (i >= value.size() || value[i] != form[i])) {
+        return "run date and time of a wrong form: " + value;
+      }
+    }
+    return value;
   }
 };
 
