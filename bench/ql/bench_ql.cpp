@@ -29,8 +29,9 @@ Shape make_shape(int n, int variants, std::mt19937& gen) {
   s.me = 2;
   // Chain stiffness (2, -1) plus a weak dense coupling: symmetric positive definite.
   s.c.assign(static_cast<size_t>(n) * n, 0.0);
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) s.c[static_cast<size_t>(j) * n + i] = 0.01 / (1.0 + std::abs(i - j));
+  for (int i = 0; i < n; ++i) {
     s.c[static_cast<size_t>(i) * n + i] += 2.0;
     if (i + 1 < n) {
       s.c[static_cast<size_t>(i + 1) * n + i] -= 1.0;
