@@ -148,7 +148,6 @@ TEST_F(FileOpening, UnknownStatusOrFormWordIsAnErrorAndLeavesTheUnitAlone) {
 
 TEST_F(FileOpening, ABackupNameOf256CharactersIsNotMadeAndNewThenFails) {
   const std::string name = std::string(252, 'n');
-  write_file(std::string(200, 'n'), "");  // long names need not exist for the status
   int status = 99;
   BACKUP_RENAME(name, name + ".bak", status);
   EXPECT_EQ(status, -2);
