@@ -23,9 +23,17 @@ struct FrameworkStart : ::testing::Test {
   void SetUp() override { reset_framework_state(); }
   void TearDown() override { reset_framework_state(); }
 
+  // The framework steps at the head of the program's start-up.
   static void start() {
-    START_RUN_FRAMEWORK("QUELTA         ", "Analysis of Vererul Cross Sections                ",
-                        "4.0-02    ", "          ", "          ", "09-MAR-2023");
+    int in = 5, pr = 101;
+    SETGET_UNITS(1, in, pr);
+    std::string on = "ON";
+    PUTGET_SETTING("PUT", "BATCH", on);
+    bool status = false;
+    FRAMEWORK_START("QUELTA         ", "Analysis of Vererul Cross Sections                ",
+                    "4.0-02    ", "          ", "          ", "09-MAR-2023", std::string(10, '\0'),
+                    status);
+    EXPECT_TRUE(status);
   }
   static std::string setting(const std::string& key) {
     std::string value(80, ' ');
