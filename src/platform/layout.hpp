@@ -16,6 +16,9 @@ namespace recio {
 int format_records(std::string_view edit_list, std::span<const Item> items,
                    std::vector<std::string>& records);
 
+// Forgets every parsed edit list (for tests).
+void reset_layout_cache();
+
 // One record of list-directed (free-format) output: a leading blank, INTEGER as I11 after a
 // blank, REAL with 9 and DOUBLE with 17 significant digits, texts as they stand.
 std::string free_format_record(std::span<const Item> items);

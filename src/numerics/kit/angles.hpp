@@ -1,0 +1,32 @@
+#pragma once
+// Angle conversions and reductions with the program's value of pi, the float nearest to pi.
+// The double routines use that value widened to double and constants derived from it; the
+// float routines use float constants and round every intermediate to float.
+
+double DEG_TO_RAD_D(double degrees);
+float DEG_TO_RAD_R(float degrees);
+double RAD_TO_DEG_D(double radians);
+float RAD_TO_DEG_R(float radians);
+
+// The angle reduced into [-pi, pi]; pi stays pi and -pi stays -pi.
+double ANGLE_WRAP_PI_D(double angle);
+float ANGLE_WRAP_PI_R(float angle);
+
+// The angle reduced into [0, 2pi).
+double ANGLE_WRAP_2PI_D(double angle);
+float ANGLE_WRAP_2PI_R(float angle);
+
+// When a and b have opposite signs, adds 2pi to the negative one, in place.
+void ANGLE_SAME_SIGN_D(double& a, double& b);
+void ANGLE_SAME_SIGN_R(float& a, float& b);
+
+// a - b, after the same-side rule on copies, reduced into [-pi, pi].
+double ANGLE_DIFF_D(double a, double b);
+float ANGLE_DIFF_R(float a, float b);
+
+// Quadrant 1..4 of the angle reduced into [0, 2pi); a boundary belongs to the next quadrant.
+int ANGLE_QUADRANT_D(double angle);
+int ANGLE_QUADRANT_R(float angle);
+
+// Polar form of (x, y): r = sqrt(x x + y y), theta = atan2(y, x); (0, 0) gives r = theta = 0.
+void CART_TO_POLAR_D(double x, double y, double& r, double& theta);

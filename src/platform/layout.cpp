@@ -1,0 +1,215 @@
+#include "platform/layout.hpp"
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/edit_list.hpp"
+#include "platform/io_status.hpp"
+#include "platform/numeric_editors.hpp"
+
+namespace recio {
+namespace {
+
+using detail::EditOp;
+using detail::EditProgram;
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Parsed edit lists by their text. The last one used is checked first: layouts are mostly
+// written in runs of the same line.
+struct ProgramCache {
+  std::unordered_map<std::string, std::unique_ptr<EditProgram>, TextHash, std::equal_to<>> map;
+  std::string last_text;
+  const EditProgram* last = nullptr;
+
+  const EditProgram& get(std::string_view text) {
+    if (last != nullptr && text == last_text) return *last;
+    auto it = map.find(text);
+    if (it == map.end()) {
+      it = map.emplace(std::string(text), std::make_unique<EditProgram>(detail::parse_edit_list(text))).first;
+    }
+    last_text.assign(text);
+    last = it->second.get();
+    return *last;
+  }
+};
+
+ProgramCache& cache() {
+  static ProgramCache c;
+  return c;
+}
+
+// The scalar values of the items in order.
+class ItemCursor {
+ public:
+  explicit ItemCursor(std::span<const Item> items) : items_(items) { settle(); }
+  bool more() const { return i_ < items_.size(); }
+  const Item& item() const { return items_[i_]; }
+  size_t index() const { return k_; }
+  void advance() {
+    ++k_;
+    settle();
+  }
+
+ private:
+  void settle() {
+    while (i_ < items_.size() && k_ >= items_[i_].count()) {
+      ++i_;
+      k_ = 0;
+    }
+  }
+  std::span<const Item> items_;
+  size_t i_ = 0;
+  size_t k_ = 0;
+};
+
+// Writes one scalar by a data edit. False when the edit does not suit the value's type.
+bool edit_value(std::string& rec, const EditOp& op, const Item& item, size_t k) {
+  using C = EditOp::Code;
+  switch (item.scalar_kind()) {
+    case Item::Kind::Int:
+      if (op.code != C::Int && op.code != C::General) return false;
+      detail::edit_integer(rec, item.int_at(k), op.w);
+      return true;
+    case Item::Kind::Text:
+      if (op.code != C::Text && op.code != C::General) return false;
+      detail::edit_text(rec, item.text_at(k), op.w);
+      return true;
+    default: {
+      const double x = item.scalar_kind() == Item::Kind::Real ? static_cast<double>(item.real_at(k))
+                                                               : item.double_at(k);
+      switch (op.code) {
+        case C::Fixed: detail::edit_fixed(rec, x, op.w, op.d); return true;
+        case C::Exponent: detail::edit_exponent(rec, x, op.w, op.d); return true;
+        case C::General: detail::edit_general(rec, x, op.w, op.d); return true;
+        default: return false;
+      }
+    }
+  }
+}
+
+// Runs the program over the items. Records already in the vector are reused for their
+// storage; the vector ends holding exactly the records written.
+int run_program(const EditProgram& p, std::span<const Item> items, std::vector<std::string>& records) {
+  size_t nrec = 0;
+  auto new_record = [&]() -> std::string& {
+    if (nrec < records.size()) {
+      records[nrec].clear();
+    } else {
+      records.emplace_back();
+    }
+    return records[nrec++];
+  };
+  std::string* rec = &new_record();
+  ItemCursor cur(items);
+  int pending_blanks = 0;  // nX moves the column; blanks appear only if something follows
+  struct Frame {
+    uint32_t open;
+    int left;
+  };
+  Frame stack[40];
+  int depth = 0;
+  int status = kOk;
+  const size_t nops = p.ops.size();
+  size_t pc = 0;
+  for (;;) {
+    if (pc == nops) {
+      if (!cur.more()) break;
+      if (!p.reversion_has_data) {
+        status = kInfiniteFormatLoop;
+        break;
+      }
+      rec = &new_record();
+      pending_blanks = 0;
+      pc = p.reversion;
+      continue;
+    }
+    const EditOp& op = p.ops[pc];
+    switch (op.code) {
+      case EditOp::Code::Literal:
+        rec->append(static_cast<size_t>(pending_blanks), ' ');
+        pending_blanks = 0;
+        rec->append(p.pool, op.pos, op.len);
+        break;
+      case EditOp::Code::Skip:
+        pending_blanks += op.w;
+        break;
+      case EditOp::Code::Slash:
+        rec = &new_record();
+        pending_blanks = 0;
+        break;
+      case EditOp::Code::GroupOpen:
+        stack[depth++] = Frame{static_cast<uint32_t>(pc), op.w};
+        break;
+      case EditOp::Code::GroupClose:
+        if (--stack[depth - 1].left > 0) {
+          pc = stack[depth - 1].open;
+        } else {
+          --depth;
+        }
+        break;
+      default:
+        if (!cur.more()) {
+          pc = nops;
+          goto done;
+        }
+        rec->append(static_cast<size_t>(pending_blanks), ' ');
+        pending_blanks = 0;
+        if (!edit_value(*rec, op, cur.item(), cur.index())) {
+          status = kTypeMismatch;
+          goto done;
+        }
+        cur.advance();
+        break;
+    }
+    ++pc;
+  }
+done:
+  records.resize(nrec);
+  return status;
+}
+
+}  // namespace
+
+int format_records(std::string_view edit_list, std::span<const Item> items, std::vector<std::string>& records) {
+  const EditProgram& p = cache().get(edit_list);
+  if (p.status != kOk) {
+    records.clear();
+    return p.status;
+  }
+  return run_program(p, items, records);
+}
+
+void reset_layout_cache() {
+  ProgramCache& c = cache();
+  c.map.clear();
+  c.last = nullptr;
+  c.last_text.clear();
+}
+
+std::string free_format_record(std::span<const Item> items) {
+  std::string rec;
+  bool first = true;
+  bool after_text = false;
+  for (const Item& item : items) {
+    const Item::Kind kind = item.scalar_kind();
+    for (size_t k = 0; k < item.count(); ++k) {
+      // One blank opens the record and separates the values; adjacent texts join directly.
+      if (first || kind != Item::Kind::Text || !after_text) rec.push_back(' ');
+      first = false;
+      switch (kind) {
+        case Item::Kind::Int: detail::free_integer(rec, item.int_at(k)); break;
+        case Item::Kind::Real: detail::free_real(rec, item.real_at(k)); break;
+        case Item::Kind::Double: detail::free_double(rec, item.double_at(k)); break;
+        default: rec.append(item.text_at(k)); break;
+      }
+      after_text = kind == Item::Kind::Text;
+    }
+  }
+  return rec;
+}
+
+}  // namespace recio

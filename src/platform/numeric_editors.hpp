@@ -1,0 +1,26 @@
+#pragma once
+// The numeric and text edits of the format interpreter and of free-format output. Each
+// appends one field to a record. Digits come from the exact binary value, rounded to
+// nearest with ties to even.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace recio::detail {
+
+// Iw (w = 0: as few characters as the value needs). Asterisks when w is too narrow.
+void edit_integer(std::string& out, int32_t v, int w);
+// Fw.d, Ew.d and Gw.d of a REAL or DOUBLE value (a REAL widens to double exactly).
+void edit_fixed(std::string& out, double x, int w, int d);
+void edit_exponent(std::string& out, double x, int w, int d);
+void edit_general(std::string& out, double x, int w, int d);
+// A (w = 0: the whole text) and Aw: a longer text is cut, a shorter one right-justified.
+void edit_text(std::string& out, std::string_view s, int w);
+
+// Free-format fields, each without the separator blank in front: INTEGER as I11, REAL in
+// 16 and DOUBLE in 25 characters with 9 and 17 significant digits.
+void free_integer(std::string& out, int32_t v);
+void free_real(std::string& out, float x);
+void free_double(std::string& out, double x);
+
+}  // namespace recio::detail

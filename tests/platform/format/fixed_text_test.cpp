@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "platform/fixed_text.hpp"
+#include "platform/os_path.hpp"
+
+namespace {
+
+TEST(FixedText, CutPadTrimAndCompare) {
+  EXPECT_EQ(recio::fixed("abc", 5), "abc  ");
+  EXPECT_EQ(recio::fixed("abcdef", 3), "abc");
+  std::string dest(4, 'x');
+  recio::assign_fixed(dest, "ab");
+  EXPECT_EQ(dest, "ab  ");
+  recio::assign_fixed(dest, "longer");
+  EXPECT_EQ(dest, "long");
+  recio::assign_fixed(dest, std::string_view(dest).substr(1));
+  EXPECT_EQ(dest, "ong ");
+  EXPECT_EQ(recio::trim_right("a b  "), "a b");
+  EXPECT_EQ(recio::len_trim("    "), 0u);
+  EXPECT_EQ(recio::len_trim(" x\t "), 3u);  // a tab is no blank
+  EXPECT_TRUE(recio::same_text("END", "END   "));
+  EXPECT_FALSE(recio::same_text("END", "end"));
+  EXPECT_FALSE(recio::same_text(" END", "END"));
+}
+
+TEST(FixedText, UpperCasesOnlyAtoZ) {
+  std::string s = "abz AZ 09 \xe9\xfc_{}";
+  recio::upper_az(s);
+  EXPECT_EQ(s, "ABZ AZ 09 \xe9\xfc_{}");
+  EXPECT_EQ(recio::upper_az_copy("end"), "END");
+}
+
+TEST(OsPath, TrimsBlanksAndTurnsBackslashes) {
+  EXPECT_EQ(recio::os_path("quelta.log   "), "quelta.log");
+  EXPECT_EQ(recio::os_path("data\\sub\\x.inp "), "data/sub/x.inp");
+  EXPECT_EQ(recio::os_path("  lead.txt"), "  lead.txt");
+  EXPECT_EQ(recio::os_path("    "), "");
+}
+
+}  // namespace
