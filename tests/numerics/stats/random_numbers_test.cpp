@@ -2,6 +2,7 @@
 // oracle/), the seed rules of the draws, and the double-precision generator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -118,6 +119,24 @@ TEST_F(Random, ResampleDependsOnlyOnAPositiveSeed) {
   EXPECT_EQ(seed, 3);
 }
 
+TEST_F(Random, ResampleKeepsIndicesInsideTheArray) {
+  // Seed -151019 on the first draw of the run starts the table from a negative value: the
+  // reference draws index -7 first (outside the array), then restarts from the negative
+  // seed on the second draw. The resample takes element 1 for that draw.
+  const auto& lines = oracle().at("resample_minus_151019_n10");
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(std::stoi(lines[0].first), -7);
+  const std::vector<float> a = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  std::vector<float> b(10);
+  int seed = -151019;
+  RANDOM_RESAMPLE_R(a.data(), 10, seed, b.data());
+  for (size_t i = 0; i < 10; ++i) {
+    const int k = std::max(1, std::stoi(lines[i].first));
+    EXPECT_EQ(b[i], a[static_cast<size_t>(k - 1)]) << i;
+  }
+  EXPECT_EQ(seed, std::stoi(lines[9].second));
+}
+
 TEST_F(Random, NegativeSeedRestartsAndRepeats) {
   int s1 = -777;
   std::vector<float> a, b;
@@ -163,22 +182,22 @@ TEST_F(Random, LargestValueIsBelowOne) {
 
 using RandomDeathTest = Random;
 
+void first_call_with_160000() {
+  int idum = 160000;
+  RAN2(idum);
+}
+
+void resample_from_minus_200000() {
+  float a[6] = {1, 2, 3, 4, 5, 6}, b[6];
+  int seed = -200000;
+  RANDOM_RESAMPLE_R(a, 6, seed, b);
+}
+
 TEST_F(RandomDeathTest, TableFromANegativeStartStopsTheProgram) {
   // The reference shows slot -30 on the first draw after a first call with 160000, and
   // slot -56 for a resample from seed -200000 on the first draw of the run.
-  EXPECT_EXIT(
-      {
-        int idum = 160000;
-        RAN2(idum);
-      },
-      ::testing::ExitedWithCode(1), "");
-  EXPECT_EXIT(
-      {
-        float a[6] = {1, 2, 3, 4, 5, 6}, b[6];
-        int seed = -200000;
-        RANDOM_RESAMPLE_R(a, 6, seed, b);
-      },
-      ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(first_call_with_160000(), ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(resample_from_minus_200000(), ::testing::ExitedWithCode(1), "");
 }
 
 TEST(Drand, RestartsAndStaysInTheUnitInterval) {

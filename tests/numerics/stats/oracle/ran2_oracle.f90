@@ -103,5 +103,13 @@ program ran2_oracle
     if (u == -999.0) exit
     write (*, '(Z8.8,1X,I8)') transfer(u, 1), idum
   end do
+  ! 7: resample of n = 10 from seed -151019 on the first draw of the run: the table
+  ! starts from a negative value, its first draw lies below 0 and gives an index below 1
+  call reset(); idum = -151019; n = 10
+  write (*, '(A)') 'resample_minus_151019_n10'
+  do k = 1, n
+    j = rint(1, n, k - 1, idum)
+    write (*, '(I4,1X,I8)') j, idum
+  end do
   write (*, '(A)') 'end'
 end program
