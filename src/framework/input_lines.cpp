@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/input_line_buffer.hpp"
+#include "framework/padded_copy.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -28,13 +29,6 @@ void write_line_reader_message(std::string_view routine, int status, int unit, i
   }
 }
 
-// Copies text into the caller's fixed-length line and blanks the rest of it.
-void put_into(std::string& line, std::string_view text) {
-  const size_t n = std::min(text.size(), line.size());
-  std::copy_n(text.data(), n, line.begin());
-  std::fill(line.begin() + static_cast<std::ptrdiff_t>(n), line.end(), ' ');
-}
-
 }  // namespace
 
 void RECOLIN(std::string& line, int& line_counter, int unit, int& status, int message_unit) {
@@ -46,7 +40,7 @@ void RECOLIN(std::string& line, int& line_counter, int unit, int& status, int me
     write_line_reader_message("RECOLIN", status, unit, line_counter, error_code, message_unit);
     return;
   }
-  put_into(line, input_line_buffer::kept_line());
+  copy_padded(line, input_line_buffer::kept_line());
 }
 
 void RECOLINE(std::string& line, int& line_counter, int unit, int& status, int message_unit) {
@@ -57,7 +51,7 @@ void RECOLINE(std::string& line, int& line_counter, int unit, int& status, int m
     write_line_reader_message("RECOLINE", status, unit, line_counter, error_code, message_unit);
     return;
   }
-  put_into(line, input_line_buffer::kept_line());
+  copy_padded(line, input_line_buffer::kept_line());
 }
 
 std::string_view WHOLE_INPUT_LINE() { return input_line_buffer::whole_line(); }

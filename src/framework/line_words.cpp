@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/padded_copy.hpp"
+
 namespace {
 
 bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
@@ -10,12 +12,6 @@ bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == s
 size_t first_word_length(const std::string& line) {
   const size_t blank = line.find(' ');
   return blank == std::string::npos ? line.size() : blank;
-}
-
-void assign_padded(std::string& dest, const std::string& source, size_t n) {
-  const size_t k = std::min(n, dest.size());
-  std::copy_n(source.begin(), k, dest.begin());
-  std::fill(dest.begin() + static_cast<std::ptrdiff_t>(k), dest.end(), ' ');
 }
 
 // Blanks the first word of a left-adjusted, non-blank line and left-adjusts the rest.
@@ -45,7 +41,7 @@ void SPLIT_WORDS(std::string& line, std::string* words, int max_words, int& n_wo
   left_adjust(line);
   while (!is_blank(line) && n_words < max_words) {
     const size_t n = first_word_length(line);
-    assign_padded(words[n_words], line, n);
+    copy_padded(words[n_words], std::string_view(line).substr(0, n));
     ++n_words;
     take_first_word(line, n);
   }
@@ -56,7 +52,7 @@ void NEXT_WORD(std::string& line, std::string& word) {
   if (is_blank(line)) return;
   left_adjust(line);
   const size_t n = first_word_length(line);
-  assign_padded(word, line, n);
+  copy_padded(word, std::string_view(line).substr(0, n));
   take_first_word(line, n);
 }
 

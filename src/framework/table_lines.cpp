@@ -4,6 +4,7 @@
 
 #include "framework/input_line_buffer.hpp"
 #include "framework/input_lines.hpp"
+#include "framework/padded_copy.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -15,9 +16,7 @@ constexpr size_t kLongLine = 1000;
 
 void store_line(std::string& element, std::string_view line, Store store) {
   if (store == Store::Short && element.size() < kShortLine) element.resize(kShortLine, ' ');
-  const size_t n = std::min(line.size(), element.size());
-  std::copy_n(line.data(), n, element.begin());
-  std::fill(element.begin() + static_cast<std::ptrdiff_t>(n), element.end(), ' ');
+  copy_padded(element, line);
 }
 
 void read_table(std::string_view routine, int unit, std::string* lines, int max_lines, Store store,

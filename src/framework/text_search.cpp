@@ -16,6 +16,8 @@ void FIND_IN_LIST(const std::string* list, int n, std::string_view text, int& in
     // The element must begin with the trimmed text and hold only blanks after it.
     const std::string_view element = list[i];
     if (element.size() < wanted.size()) continue;
+    // Identifiers of a list mostly differ in their last characters: test that one first.
+    if (!wanted.empty() && element[wanted.size() - 1] != wanted.back()) continue;
     if (element.compare(0, wanted.size(), wanted) != 0) continue;
     if (element.find_first_not_of(' ', wanted.size()) != std::string_view::npos) continue;
     index = i + 1;

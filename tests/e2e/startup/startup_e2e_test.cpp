@@ -171,3 +171,14 @@ TEST_F(StartupTest, TheLogOfAnEarlierRunIsReplaced) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartupTest, ALogFileThatCannotBeCreatedEndsTheRun) {
+  std::filesystem::create_directories(dir_ / "quelta.log");
+  const QueltaRun r = run({"-h"});
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.screen, "** ERROR : Cannot create the log file quelta.log **\n");
+}
+
+}  // namespace
