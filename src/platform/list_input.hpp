@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace recio {
 
@@ -43,8 +44,17 @@ struct ListReadResult {
 // Reads the targets from the text in order.
 ListReadResult read_list_items(std::string_view text, std::span<const ListTarget> targets);
 
+// A target is a variable or a span over an array (a span may be a temporary).
+template <class T>
+inline constexpr bool kListTargetArgument =
+    std::is_lvalue_reference_v<T> ||
+    std::is_convertible_v<std::remove_cvref_t<T>, std::span<int32_t>> ||
+    std::is_convertible_v<std::remove_cvref_t<T>, std::span<float>> ||
+    std::is_convertible_v<std::remove_cvref_t<T>, std::span<double>>;
+
 template <class... T>
-ListReadResult read_list(std::string_view text, T&... t) {
+ListReadResult read_list(std::string_view text, T&&... t) {
+  static_assert((kListTargetArgument<T> && ...), "read targets must be variables or spans");
   const ListTarget targets[] = {ListTarget(t)...};
   return read_list_items(text, std::span<const ListTarget>(targets, sizeof...(T)));
 }

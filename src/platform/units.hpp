@@ -32,7 +32,8 @@ struct OpenOptions {
 // Connects a unit to a file (name as the program holds it; see os_path). A unit that is
 // already connected is closed first. Returns 0 or a positive error number.
 int open_unit(int unit, std::string_view name, const OpenOptions& options = {});
-// Closes a unit, keeping or deleting its file. Closing an unconnected unit does nothing.
+// Closes a unit, keeping or deleting its file (a scratch file always goes). Closing an
+// unconnected unit does nothing.
 int close_unit(int unit, bool delete_file = false);
 int rewind_unit(int unit);
 bool unit_is_open(int unit);
@@ -44,6 +45,8 @@ bool file_is_open(std::string_view name);
 void close_all_units();
 // Flushes a unit's buffered output to the OS.
 void flush_unit(int unit);
+// For tests: closes every unit and connects 0, 5 and 6 again.
+void reset_units();
 
 // Formatted output of whole records. Returns 0 or a positive error number.
 int write_items(int unit, std::string_view edit_list, std::span<const Item> items);
@@ -76,7 +79,8 @@ int read_record(int unit, std::string& line);
 // a slash ends the list, or the file ends. Returns 0, kEnd, or kListSyntax/kInputConversion.
 int read_free_items(int unit, std::span<const ListTarget> targets);
 template <class... T>
-int read_free(int unit, T&... t) {
+int read_free(int unit, T&&... t) {
+  static_assert((kListTargetArgument<T> && ...), "read targets must be variables or spans");
   const ListTarget targets[] = {ListTarget(t)...};
   return read_free_items(unit, std::span<const ListTarget>(targets, sizeof...(T)));
 }

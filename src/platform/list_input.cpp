@@ -1,0 +1,227 @@
+// List-directed input from a text: values separated by blanks, tabs or commas, r*c repeats,
+// r* and empty fields as null values, a slash ending the list.
+#include "platform/list_input.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/io_status.hpp"
+#include "platform/list_scanner.hpp"
+
+namespace recio {
+namespace {
+
+inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
+inline bool ends_token(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Case-insensitive comparison with a lower-case word.
+bool equals_word(std::string_view s, std::string_view lower) {
+  if (s.size() != lower.size()) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
+int parse_int(std::string_view tok, int32_t& out) {
+  size_t p = 0;
+  bool negative = false;
+  if (p < tok.size() && (tok[p] == '+' || tok[p] == '-')) negative = tok[p++] == '-';
+  if (p == tok.size()) return kListSyntax;
+  int64_t v = 0;
+  const int64_t limit = negative ? 2147483648LL : 2147483647LL;
+  bool overflow = false;
+  for (; p < tok.size(); ++p) {
+    if (!is_digit(tok[p])) return kListSyntax;
+    if (!overflow) {
+      v = v * 10 + (tok[p] - '0');
+      if (v > limit) overflow = true;
+    }
+  }
+  if (overflow) return kInputConversion;
+  out = static_cast<int32_t>(negative ? -v : v);
+  return kOk;
+}
+
+template <class T>
+int convert_real(const char* first, const char* last, T& out) {
+  T v{};
+  const auto r = std::from_chars(first, last, v, std::chars_format::general);
+  if (r.ec == std::errc() && r.ptr == last) {
+    out = v;
+    return kOk;
+  }
+  if (r.ec != std::errc::result_out_of_range) return kListSyntax;
+  // Overflow gives an infinity and underflow a zero or subnormal, as the C library rounds.
+  const std::string copy(first, last);
+  if constexpr (sizeof(T) == sizeof(float)) {
+    out = std::strtof(copy.c_str(), nullptr);
+  } else {
+    out = std::strtod(copy.c_str(), nullptr);
+  }
+  return kOk;
+}
+
+// Any real notation: optional sign, digits with an optional point, an optional exponent
+// with E, D or Q or just a signed exponent; "inf", "infinity" and "nan" in any case.
+template <class T>
+int parse_real(std::string_view tok, T& out) {
+  const size_t n = tok.size();
+  size_t p = 0;
+  const bool plus = n > 0 && tok[0] == '+';
+  if (n > 0 && (tok[0] == '+' || tok[0] == '-')) ++p;
+  const std::string_view word = tok.substr(p);
+  if (equals_word(word, "inf") || equals_word(word, "infinity") || equals_word(word, "nan")) {
+    return convert_real(tok.data() + (plus ? 1 : 0), tok.data() + n, out);
+  }
+  size_t digits = 0;
+  while (p < n && is_digit(tok[p])) ++p, ++digits;
+  if (p < n && tok[p] == '.') {
+    ++p;
+    while (p < n && is_digit(tok[p])) ++p, ++digits;
+  }
+  if (digits == 0) return kListSyntax;
+  const size_t mantissa_end = p;
+  bool plain = !plus;  // from_chars takes the token as it stands
+  if (p < n) {
+    const char c = tok[p];
+    if (c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == 'q' || c == 'Q') {
+      if (c != 'e' && c != 'E') plain = false;
+      ++p;
+    } else if (c == '+' || c == '-') {
+      plain = false;
+    } else {
+      return kListSyntax;
+    }
+    if (p < n && (tok[p] == '+' || tok[p] == '-')) ++p;
+    size_t exp_digits = 0;
+    while (p < n && is_digit(tok[p])) ++p, ++exp_digits;
+    if (exp_digits == 0 || p != n) return kListSyntax;
+  }
+  if (plain) return convert_real(tok.data(), tok.data() + n, out);
+
+  // Rewrite as mantissa 'e' exponent for the converter.
+  std::string long_buf;
+  char small[96];
+  char* buf = small;
+  if (n + 2 > sizeof small) {
+    long_buf.resize(n + 2);
+    buf = long_buf.data();
+  }
+  size_t len = 0;
+  const size_t start = plus ? 1 : 0;
+  std::memcpy(buf, tok.data() + start, mantissa_end - start);
+  len = mantissa_end - start;
+  if (mantissa_end < n) {
+    buf[len++] = 'e';
+    size_t e = mantissa_end;
+    if (!(tok[e] == '+' || tok[e] == '-')) ++e;  // skip the exponent letter
+    std::memcpy(buf + len, tok.data() + e, n - e);
+    len += n - e;
+  }
+  return convert_real(buf, buf + len, out);
+}
+
+int store(const ListTarget& t, size_t index, std::string_view tok) {
+  switch (t.kind()) {
+    case ListTarget::Kind::Int: return parse_int(tok, static_cast<int32_t*>(t.data())[index]);
+    case ListTarget::Kind::Real: return parse_real(tok, static_cast<float*>(t.data())[index]);
+    case ListTarget::Kind::Double: return parse_real(tok, static_cast<double*>(t.data())[index]);
+  }
+  return kListSyntax;
+}
+
+// Position of the next scalar slot among the targets.
+struct Cursor {
+  std::span<const ListTarget> targets;
+  size_t target = 0;
+  size_t element = 0;
+
+  Cursor(std::span<const ListTarget> t, size_t skip) : targets(t) {
+    while (target < targets.size() && skip >= targets[target].count()) {
+      skip -= targets[target].count();
+      ++target;
+    }
+    element = skip;
+  }
+  void advance() {
+    if (++element >= targets[target].count()) {
+      element = 0;
+      ++target;
+      while (target < targets.size() && targets[target].count() == 0) ++target;
+    }
+  }
+};
+
+}  // namespace
+
+ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targets,
+                         ListScanState& state) {
+  size_t total = 0;
+  for (const ListTarget& t : targets) total += t.count();
+  Cursor cursor(targets, state.taken);
+  const auto finish = [&](ListOutcome outcome, int iostat) {
+    return ListReadResult{outcome, iostat, state.taken};
+  };
+
+  const size_t n = text.size();
+  size_t p = 0;
+  for (;;) {
+    if (state.taken >= total) return finish(ListOutcome::AllRead, kOk);
+    while (p < n && is_blank(text[p])) ++p;
+    if (p == n) return finish(ListOutcome::RanOut, kEnd);
+    const char c = text[p];
+    if (c == ',') {
+      ++p;
+      if (state.value_open) {
+        state.value_open = false;  // the separator after a value
+      } else {
+        cursor.advance();  // nothing between two separators: a null value
+        ++state.taken;
+      }
+      continue;
+    }
+    if (c == '/') return finish(ListOutcome::AllRead, kOk);
+
+    size_t q = p;
+    while (q < n && !ends_token(text[q])) ++q;
+    std::string_view tok = text.substr(p, q - p);
+    p = q;
+
+    size_t repeat = 1;
+    bool null_value = false;
+    if (const void* star = std::memchr(tok.data(), '*', tok.size())) {
+      const size_t s = static_cast<const char*>(star) - tok.data();
+      if (s == 0) return finish(ListOutcome::Bad, kListSyntax);
+      repeat = 0;
+      for (size_t i = 0; i < s; ++i) {
+        if (!is_digit(tok[i])) return finish(ListOutcome::Bad, kListSyntax);
+        if (repeat < total + 1) repeat = repeat * 10 + static_cast<size_t>(tok[i] - '0');
+      }
+      if (repeat == 0) return finish(ListOutcome::Bad, kListSyntax);
+      tok.remove_prefix(s + 1);
+      null_value = tok.empty();
+    }
+    for (size_t k = 0; k < repeat && state.taken < total; ++k) {
+      if (!null_value) {
+        const int status = store(targets[cursor.target], cursor.element, tok);
+        if (status != kOk) return finish(ListOutcome::Bad, status);
+      }
+      cursor.advance();
+      ++state.taken;
+    }
+    state.value_open = true;
+  }
+}
+
+ListReadResult read_list_items(std::string_view text, std::span<const ListTarget> targets) {
+  ListScanState state;
+  return scan_list(text, targets, state);
+}
+
+}  // namespace recio

@@ -1,0 +1,144 @@
+#include "platform/sequential_file.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/io_status.hpp"
+
+namespace recio {
+namespace {
+constexpr size_t kBufferSize = 1 << 16;
+}
+
+void SequentialFile::attach(int fd, bool standard, bool flush_each_record) {
+  fd_ = fd;
+  standard_ = standard;
+  flush_each_record_ = flush_each_record;
+  wbuf_.clear();
+  wbuf_.reserve(kBufferSize);
+  truncate_pending_ = false;
+  line_open_ = false;
+  rpos_ = rlen_ = 0;
+  at_end_ = false;
+}
+
+int SequentialFile::write_all(const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd_, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno == ENOSPC ? kDiskFull : kWriteError;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return kOk;
+}
+
+int SequentialFile::flush() {
+  if (wbuf_.empty()) return kOk;
+  const int status = write_all(wbuf_.data(), wbuf_.size());
+  wbuf_.clear();
+  return status;
+}
+
+int SequentialFile::apply_truncation() {
+  if (!truncate_pending_) return kOk;
+  truncate_pending_ = false;
+  const off_t here = ::lseek(fd_, 0, SEEK_CUR);
+  if (here < 0 || ::ftruncate(fd_, here) != 0) return kWriteError;
+  return kOk;
+}
+
+// Before a read: finish and flush what was written, and cut the file after it.
+int SequentialFile::settle_for_read() {
+  int status = kOk;
+  if (line_open_) status = write_text({}, true);
+  if (const int s = flush(); s != kOk) status = s;
+  if (!standard_) {
+    if (const int s = apply_truncation(); s != kOk) status = s;
+  }
+  return status;
+}
+
+// Before a write: give back read-ahead bytes so the write lands at the current record.
+int SequentialFile::settle_for_write() {
+  at_end_ = false;
+  if (rpos_ < rlen_ && !standard_) {
+    if (::lseek(fd_, -static_cast<off_t>(rlen_ - rpos_), SEEK_CUR) < 0) return kWriteError;
+  }
+  rpos_ = rlen_ = 0;
+  return kOk;
+}
+
+int SequentialFile::write_text(std::string_view text, bool end_record) {
+  if (rlen_ != 0 || at_end_) {
+    if (const int s = settle_for_write(); s != kOk) return s;
+  }
+  wbuf_.append(text);
+  if (end_record) wbuf_.push_back('\n');
+  line_open_ = !end_record;
+  truncate_pending_ = true;
+  if (flush_each_record_ || wbuf_.size() >= kBufferSize) return flush();
+  return kOk;
+}
+
+int SequentialFile::read_record(std::string& line) {
+  line.clear();
+  if (at_end_) return kEnd;
+  if (!wbuf_.empty() || truncate_pending_ || line_open_) {
+    if (const int s = settle_for_read(); s != kOk) return s;
+  }
+  if (!rbuf_) rbuf_ = std::make_unique<char[]>(kBufferSize);
+  bool got_any = false;
+  for (;;) {
+    if (rpos_ == rlen_) {
+      ssize_t n;
+      do {
+        n = ::read(fd_, rbuf_.get(), kBufferSize);
+      } while (n < 0 && errno == EINTR);
+      if (n < 0) return kReadError;
+      rpos_ = 0;
+      rlen_ = static_cast<size_t>(n);
+      if (n == 0) {
+        if (got_any) return kOk;  // a last line without LF is a record
+        at_end_ = true;
+        return kEnd;
+      }
+    }
+    const char* p = rbuf_.get() + rpos_;
+    const size_t avail = rlen_ - rpos_;
+    const void* lf = std::memchr(p, '\n', avail);
+    if (lf != nullptr) {
+      const size_t len = static_cast<const char*>(lf) - p;
+      line.append(p, len);
+      rpos_ += len + 1;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return kOk;
+    }
+    line.append(p, avail);
+    rpos_ = rlen_;
+    got_any = true;
+  }
+}
+
+int SequentialFile::rewind() {
+  int status = settle_for_read();
+  rpos_ = rlen_ = 0;
+  at_end_ = false;
+  if (!standard_ && ::lseek(fd_, 0, SEEK_SET) < 0 && status == kOk) status = kReadError;
+  return status;
+}
+
+int SequentialFile::close() {
+  if (fd_ < 0) return kOk;
+  int status = settle_for_read();
+  if (!standard_ && ::close(fd_) != 0 && status == kOk) status = kWriteError;
+  fd_ = -1;
+  rpos_ = rlen_ = 0;
+  return status;
+}
+
+}  // namespace recio

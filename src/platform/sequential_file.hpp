@@ -1,0 +1,53 @@
+#pragma once
+// A formatted sequential file on a file descriptor, with its own read and write buffers.
+// Records end in LF. A write marks the file to end after the last written record; the cut
+// is made at the next rewind, read or close, so a file opened without being written keeps
+// its content.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace recio {
+
+class SequentialFile {
+ public:
+  SequentialFile() = default;
+  SequentialFile(const SequentialFile&) = delete;
+  SequentialFile& operator=(const SequentialFile&) = delete;
+
+  // standard: one of the process's standard streams (never positioned, cut or closed).
+  // flush_each_record: hand every record to the OS at once (screen and error streams).
+  void attach(int fd, bool standard, bool flush_each_record);
+
+  // Appends text to the current record; end_record ends it with LF.
+  int write_text(std::string_view text, bool end_record);
+  // Reads the next record into line (its capacity is reused). 0, kEnd or an error number.
+  int read_record(std::string& line);
+  int rewind();
+  int flush();
+  // Ends an unfinished record, flushes, cuts after the last written record, closes the fd
+  // unless it is a standard stream.
+  int close();
+
+ private:
+  int settle_for_read();
+  int settle_for_write();
+  int apply_truncation();
+  int write_all(const char* data, size_t size);
+
+  int fd_ = -1;
+  bool standard_ = false;
+  bool flush_each_record_ = false;
+
+  std::string wbuf_;
+  bool truncate_pending_ = false;
+  bool line_open_ = false;  // a non-advancing write left its record unfinished
+
+  std::unique_ptr<char[]> rbuf_;
+  size_t rpos_ = 0;
+  size_t rlen_ = 0;
+  bool at_end_ = false;
+};
+
+}  // namespace recio

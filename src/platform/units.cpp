@@ -1,0 +1,362 @@
+// The process-wide unit table: numbered units connected to files or standard streams.
+#include "platform/units.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/io_status.hpp"
+#include "platform/layout.hpp"
+#include "platform/list_scanner.hpp"
+#include "platform/os_path.hpp"
+#include "platform/sequential_file.hpp"
+
+static_assert(std::endian::native == std::endian::little,
+              "direct-access records are stored as little-endian words");
+
+namespace recio {
+namespace {
+
+struct Unit {
+  std::string name;  // as the program gave it
+  std::string path;  // as the OS sees it ("" for standard streams and scratch files)
+  bool standard = false;
+  FileAccess access = FileAccess::Sequential;
+  size_t record_bytes = 0;  // direct access
+  int fd = -1;
+  SequentialFile seq;
+  std::vector<char> record;  // direct-access record buffer
+};
+
+class UnitTable {
+ public:
+  UnitTable() {
+    connect_standard();
+    std::atexit([] { close_all_units(); });
+    previous_terminate_ = std::set_terminate([] {
+      close_all_units();
+      if (previous_terminate_ != nullptr) previous_terminate_();
+      std::abort();
+    });
+  }
+
+  Unit* find(int number) {
+    if (number == last_number_ && last_ != nullptr) return last_;
+    const auto it = units_.find(number);
+    if (it == units_.end()) return nullptr;
+    last_number_ = number;
+    last_ = it->second.get();
+    return last_;
+  }
+
+  Unit& add(int number) {
+    forget_cache();
+    auto& slot = units_[number];
+    slot = std::make_unique<Unit>();
+    return *slot;
+  }
+
+  void remove(int number) {
+    forget_cache();
+    units_.erase(number);
+  }
+
+  template <class F>
+  void for_each(F f) {
+    for (auto& [number, unit] : units_) f(number, *unit);
+  }
+
+  void connect_standard() {
+    add_standard(0, STDERR_FILENO, true);
+    add_standard(5, STDIN_FILENO, false);
+    add_standard(6, STDOUT_FILENO, true);
+  }
+
+ private:
+  void add_standard(int number, int fd, bool flush_each_record) {
+    Unit& u = add(number);
+    u.standard = true;
+    u.fd = fd;
+    u.seq.attach(fd, true, flush_each_record);
+  }
+  void forget_cache() {
+    last_number_ = -1;
+    last_ = nullptr;
+  }
+
+  std::unordered_map<int, std::unique_ptr<Unit>> units_;
+  int last_number_ = -1;
+  Unit* last_ = nullptr;
+  static inline std::terminate_handler previous_terminate_ = nullptr;
+};
+
+// Never destroyed, so that the exit handlers can still reach it.
+UnitTable& table() {
+  static UnitTable* t = new UnitTable;
+  return *t;
+}
+
+int close_connected(Unit& u, bool delete_file) {
+  int status = kOk;
+  if (u.access == FileAccess::Sequential) {
+    status = u.seq.close();
+  } else if (::close(u.fd) != 0) {
+    status = kWriteError;
+  }
+  if (delete_file && !u.standard && !u.path.empty()) ::unlink(u.path.c_str());
+  return status;
+}
+
+int open_error(int err) {
+  switch (err) {
+    case ENOENT: return kFileNotFound;
+    case EEXIST: return kFileExists;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kAccessNotAllowed;
+    default: return kOpenFailure;
+  }
+}
+
+int open_fd(const std::string& path, const OpenOptions& o) {
+  int flags = O_CLOEXEC;
+  switch (o.status) {
+    case FileStatus::Old: break;
+    case FileStatus::New: flags |= O_CREAT | O_EXCL; break;
+    case FileStatus::Unknown: flags |= O_CREAT; break;
+    case FileStatus::Replace: flags |= O_CREAT | O_TRUNC; break;
+    case FileStatus::Scratch: break;
+  }
+  const int modes[] = {O_RDWR, O_RDONLY, O_WRONLY};
+  const int mode = modes[static_cast<int>(o.action)];
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | mode, 0666);
+  } while (fd < 0 && errno == EINTR);
+  // A read-write request on a file that only allows reading (or writing) still connects it.
+  if (fd < 0 && errno == EACCES && o.action == FileAction::ReadWrite) {
+    const int truncate = flags & O_TRUNC;
+    fd = ::open(path.c_str(), (flags & ~O_TRUNC) | O_RDONLY, 0666);
+    if (fd < 0 || truncate) {
+      if (fd >= 0) ::close(fd);
+      fd = ::open(path.c_str(), flags | O_WRONLY, 0666);
+    }
+    if (fd < 0) errno = EACCES;
+  }
+  return fd;
+}
+
+int open_scratch() {
+  const char* dir = std::getenv("TMPDIR");
+  std::string pattern = (dir != nullptr && *dir != '\0') ? dir : "/tmp";
+  pattern += "/quelta_scratch_XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd >= 0) ::unlink(pattern.c_str());  // gone with its last descriptor
+  return fd;
+}
+
+Unit* connected(int unit, int& status) {
+  Unit* u = table().find(unit);
+  status = u == nullptr ? kNoSuchUnit : kOk;
+  return u;
+}
+
+// Before a read from the keyboard, the screen shows everything written so far (the prompt).
+void flush_screen_units() {
+  table().for_each([](int, Unit& u) {
+    if (u.standard && u.fd != STDIN_FILENO) u.seq.flush();
+  });
+}
+
+int write_records(int unit, std::string_view edit_list, std::span<const Item> items,
+                  bool advance) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Sequential) return kMixedFileAccess;
+  thread_local std::vector<std::string> records;
+  records.clear();
+  status = format_records(edit_list, items, records);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const bool last = i + 1 == records.size();
+    const int s = u->seq.write_text(records[i], advance || !last);
+    if (s != kOk) return s;
+  }
+  if (!advance && u->standard) u->seq.flush();
+  return status;
+}
+
+}  // namespace
+
+int open_unit(int unit, std::string_view name, const OpenOptions& options) {
+  if (unit < 0) return kInvalidUnit;
+  const bool direct = options.access == FileAccess::Direct;
+  if (direct != (options.form == FileForm::Unformatted)) return kOpenFailure;
+  if (direct && options.recl_words <= 0) return kOpenFailure;
+  close_unit(unit);
+
+  const bool scratch = options.status == FileStatus::Scratch;
+  const std::string path = scratch ? std::string() : os_path(name);
+  const int fd = scratch ? open_scratch() : open_fd(path, options);
+  if (fd < 0) return open_error(errno);
+  if (options.position == FilePosition::Append) ::lseek(fd, 0, SEEK_END);
+
+  Unit& u = table().add(unit);
+  u.name = scratch ? std::string() : std::string(name);
+  u.path = path;
+  u.access = options.access;
+  u.fd = fd;
+  if (direct) {
+    u.record_bytes = 4 * static_cast<size_t>(options.recl_words);
+  } else {
+    u.seq.attach(fd, false, false);
+  }
+  return kOk;
+}
+
+int close_unit(int unit, bool delete_file) {
+  Unit* u = table().find(unit);
+  if (u == nullptr) return kOk;
+  const int status = close_connected(*u, delete_file);
+  table().remove(unit);
+  return status;
+}
+
+int rewind_unit(int unit) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Sequential) return kMixedFileAccess;
+  return u->seq.rewind();
+}
+
+bool unit_is_open(int unit) { return table().find(unit) != nullptr; }
+
+std::string unit_file_name(int unit) {
+  const Unit* u = table().find(unit);
+  return u == nullptr ? std::string() : u->name;
+}
+
+bool file_is_open(std::string_view name) {
+  const std::string path = os_path(name);
+  bool found = false;
+  table().for_each([&](int, Unit& u) {
+    if (!u.standard && !u.path.empty() && u.path == path) found = true;
+  });
+  return found;
+}
+
+void close_all_units() {
+  std::vector<int> numbers;
+  table().for_each([&](int number, Unit&) { numbers.push_back(number); });
+  for (const int n : numbers) close_unit(n);
+}
+
+void reset_units() {
+  close_all_units();
+  table().connect_standard();
+}
+
+void flush_unit(int unit) {
+  Unit* u = table().find(unit);
+  if (u != nullptr && u->access == FileAccess::Sequential) u->seq.flush();
+}
+
+int write_items(int unit, std::string_view edit_list, std::span<const Item> items) {
+  return write_records(unit, edit_list, items, true);
+}
+
+int write_no_advance_items(int unit, std::string_view edit_list, std::span<const Item> items) {
+  return write_records(unit, edit_list, items, false);
+}
+
+int write_free_items(int unit, std::span<const Item> items) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Sequential) return kMixedFileAccess;
+  return u->seq.write_text(free_format_record(items), true);
+}
+
+int read_record(int unit, std::string& line) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) {
+    line.clear();
+    return status;
+  }
+  if (u->access != FileAccess::Sequential) return kMixedFileAccess;
+  if (u->fd == STDIN_FILENO && u->standard) flush_screen_units();
+  return u->seq.read_record(line);
+}
+
+int read_free_items(int unit, std::span<const ListTarget> targets) {
+  thread_local std::string line;
+  ListScanState state;
+  for (;;) {
+    const int status = read_record(unit, line);
+    if (status != kOk) return status;
+    const ListReadResult r = scan_list(line, targets, state);
+    if (r.outcome != ListOutcome::RanOut) return r.iostat;
+  }
+}
+
+int read_direct_bytes(int unit, int rec, void* bytes, size_t nbytes) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Direct) return kMixedFileAccess;
+  if (rec <= 0) return kRecordNumberOutOfRange;
+  if (nbytes > u->record_bytes) return kReadRecordOverflow;
+  // The whole record must be present, not only the bytes asked for.
+  u->record.resize(u->record_bytes);
+  const off_t offset = static_cast<off_t>(rec - 1) * static_cast<off_t>(u->record_bytes);
+  size_t got = 0;
+  while (got < u->record_bytes) {
+    const ssize_t n = ::pread(u->fd, u->record.data() + got, u->record_bytes - got,
+                              offset + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return kReadError;
+    }
+    if (n == 0) return kNonExistentRecord;
+    got += static_cast<size_t>(n);
+  }
+  std::memcpy(bytes, u->record.data(), nbytes);
+  return kOk;
+}
+
+int write_direct_bytes(int unit, int rec, const void* bytes, size_t nbytes) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Direct) return kMixedFileAccess;
+  if (rec <= 0) return kRecordNumberOutOfRange;
+  if (nbytes > u->record_bytes) return kWriteRecordOverflow;
+  // A short write pads the record with zeros; records skipped before it read as zeros.
+  u->record.assign(u->record_bytes, 0);
+  std::memcpy(u->record.data(), bytes, nbytes);
+  const off_t offset = static_cast<off_t>(rec - 1) * static_cast<off_t>(u->record_bytes);
+  size_t done = 0;
+  while (done < u->record_bytes) {
+    const ssize_t n = ::pwrite(u->fd, u->record.data() + done, u->record_bytes - done,
+                               offset + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno == ENOSPC ? kDiskFull : kWriteError;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return kOk;
+}
+
+}  // namespace recio

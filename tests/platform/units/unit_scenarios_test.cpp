@@ -1,0 +1,215 @@
+// Unit semantics as sequences of steps on one or two files, with the file contents expected
+// afterwards.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/io_status.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using recio::FileAccess;
+using recio::FileForm;
+using recio::FilePosition;
+using recio::FileStatus;
+using recio::OpenOptions;
+
+enum class Op { Open, Write, WriteNoAdvance, Read, Rewind, Close, CloseDelete, WriteDirect, ReadDirect, Name };
+
+struct Step {
+  Op op;
+  int unit = 10;
+  std::string text = {};  // file key for Open ("main"/"other"), record for Write/Read, name
+  int status = recio::kOk;
+  OpenOptions open = {};
+  int rec = 0;
+  std::vector<int32_t> words = {};
+};
+
+struct Scenario {
+  const char* title;
+  std::optional<std::string> initial;  // content of "main" before the steps (none: no file)
+  std::vector<Step> steps;
+  std::optional<std::string> final;    // content of "main" after the steps (none: no file)
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.title; }
+
+OpenOptions with_status(FileStatus s) { return OpenOptions{.status = s}; }
+OpenOptions direct(FileStatus s, int words) {
+  return OpenOptions{.status = s, .form = FileForm::Unformatted, .access = FileAccess::Direct,
+                     .recl_words = words};
+}
+std::string words_bytes(std::vector<int32_t> w) {
+  std::string s(w.size() * 4, '\0');
+  std::memcpy(s.data(), w.data(), s.size());
+  return s;
+}
+
+const std::vector<Scenario>& scenarios() {
+  static const std::vector<Scenario> all = {
+      {"UNKNOWN open and close keeps the content", "a\nb\nc\n",
+       {{Op::Open, 10, "main"}, {Op::Close}}, "a\nb\nc\n"},
+      {"UNKNOWN open and two writes leave exactly the two records", "1\n2\n3\n4\n5\n",
+       {{Op::Open, 10, "main"}, {Op::Write, 10, "x"}, {Op::Write, 10, "y"}, {Op::Close}}, "x\ny\n"},
+      {"UNKNOWN creates a missing file", std::nullopt,
+       {{Op::Open, 10, "main"}, {Op::Close}}, ""},
+      {"a write after a read makes its record the last one", "1\n2\n3\n",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "1"},
+        {Op::Write, 10, "X"}, {Op::Close}}, "1\nX\n"},
+      {"status file: write, rewind, read back, delete", std::nullopt,
+       {{Op::Open, 57, "main"}, {Op::Write, 57, "NORMAL"}, {Op::Write, 57, "second"},
+        {Op::Rewind, 57}, {Op::Read, 57, "NORMAL"}, {Op::Rewind, 57}, {Op::Read, 57, "NORMAL"},
+        {Op::Read, 57, "second"}, {Op::Read, 57, "", recio::kEnd}, {Op::CloseDelete, 57}},
+       std::nullopt},
+      {"reopening a connected unit closes its file first", std::nullopt,
+       {{Op::Open, 10, "main"}, {Op::Write, 10, "a"}, {Op::Open, 10, "other"},
+        {Op::Name, 10, "other"}, {Op::Write, 10, "b"}, {Op::Close}}, "a\n"},
+      {"closing an unconnected unit does nothing", "keep\n",
+       {{Op::Close, 33}, {Op::CloseDelete, 33}, {Op::Name, 33, ""}}, "keep\n"},
+      {"END stays END until a rewind", "only\n",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "only"},
+        {Op::Read, 10, "", recio::kEnd}, {Op::Read, 10, "", recio::kEnd}, {Op::Rewind},
+        {Op::Read, 10, "only"}, {Op::Close}}, "only\n"},
+      {"CR before LF is dropped, a lone CR is kept", "abc\r\nd\re\r\n\r\n",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "abc"},
+        {Op::Read, 10, "d\re"}, {Op::Read, 10, ""}, {Op::Read, 10, "", recio::kEnd}, {Op::Close}},
+       "abc\r\nd\re\r\n\r\n"},
+      {"a last line without LF is a record", "abc\ndef",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "abc"},
+        {Op::Read, 10, "def"}, {Op::Read, 10, "", recio::kEnd}, {Op::Close}}, "abc\ndef"},
+      {"an empty file gives END at once", "",
+       {{Op::Open, 10, "main"}, {Op::Read, 10, "", recio::kEnd}, {Op::Close}}, ""},
+      {"OLD of a missing file fails and leaves no file", std::nullopt,
+       {{Op::Open, 10, "main", recio::kFileNotFound, with_status(FileStatus::Old)},
+        {Op::Write, 10, "x", recio::kNoSuchUnit}}, std::nullopt},
+      {"NEW of an existing file fails", "old\n",
+       {{Op::Open, 10, "main", recio::kFileExists, with_status(FileStatus::New)}}, "old\n"},
+      {"REPLACE empties the file at open", "old\n",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Replace)}, {Op::Close}}, ""},
+      {"APPEND writes after the old records", "old\n",
+       {{Op::Open, 10, "main", 0, OpenOptions{.status = FileStatus::Old, .position = FilePosition::Append}},
+        {Op::Write, 10, "new"}, {Op::Close}}, "old\nnew\n"},
+      {"a prompt continues on the same line; close ends an open record", std::nullopt,
+       {{Op::Open, 10, "main"}, {Op::WriteNoAdvance, 10, "name : "}, {Op::Write, 10, "answer"},
+        {Op::WriteNoAdvance, 10, "open"}, {Op::Close}}, "name : answer\nopen\n"},
+      {"scratch file: no name, written and read back", std::nullopt,
+       {{Op::Open, 10, "", 0, with_status(FileStatus::Scratch)}, {Op::Name, 10, ""},
+        {Op::Write, 10, "s"}, {Op::Rewind}, {Op::Read, 10, "s"}, {Op::Close}}, std::nullopt},
+      {"direct: record 1 written last, short records padded, gaps zero", std::nullopt,
+       {{Op::Open, 10, "main", 0, direct(FileStatus::Replace, 2)},
+        {Op::WriteDirect, 10, "", 0, {}, 4, {7, 8}}, {Op::WriteDirect, 10, "", 0, {}, 2, {3}},
+        {Op::WriteDirect, 10, "", 0, {}, 1, {1, 2}},
+        {Op::ReadDirect, 10, "", 0, {}, 3, {0, 0}}, {Op::ReadDirect, 10, "", 0, {}, 2, {3, 0}},
+        {Op::ReadDirect, 10, "", 0, {}, 1, {1}}, {Op::Close}},
+       words_bytes({1, 2, 3, 0, 0, 0, 7, 8})},
+      {"direct: a record not wholly present is an error", std::string(10, '\x01'),
+       {{Op::Open, 10, "main", 0, direct(FileStatus::Old, 2)},
+        {Op::ReadDirect, 10, "", 0, {}, 1, {0x01010101, 0x01010101}},
+        {Op::ReadDirect, 10, "", recio::kNonExistentRecord, {}, 2, {0}},
+        {Op::ReadDirect, 10, "", recio::kNonExistentRecord, {}, 3, {0}}, {Op::Close}},
+       std::string(10, '\x01')},
+      {"direct: bad record numbers and overflows", std::nullopt,
+       {{Op::Open, 10, "main", 0, direct(FileStatus::Replace, 2)},
+        {Op::WriteDirect, 10, "", recio::kRecordNumberOutOfRange, {}, 0, {1}},
+        {Op::ReadDirect, 10, "", recio::kRecordNumberOutOfRange, {}, -1, {0}},
+        {Op::WriteDirect, 10, "", recio::kWriteRecordOverflow, {}, 1, {1, 2, 3}},
+        {Op::WriteDirect, 10, "", 0, {}, 1, {1, 2}},
+        {Op::ReadDirect, 10, "", recio::kReadRecordOverflow, {}, 1, {0, 0, 0}},
+        {Op::Write, 10, "x", recio::kMixedFileAccess}, {Op::Close}},
+       words_bytes({1, 2})},
+      {"direct: an empty file has no record 1", "",
+       {{Op::Open, 10, "main", 0, direct(FileStatus::Old, 1)},
+        {Op::ReadDirect, 10, "", recio::kNonExistentRecord, {}, 1, {0}}, {Op::Close}}, ""},
+  };
+  return all;
+}
+
+std::optional<std::string> slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class UnitScenario : public ::testing::TestWithParam<Scenario> {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("quelta_units_" + std::to_string(::getpid()) + "_" +
+            std::to_string(reinterpret_cast<uintptr_t>(this)));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    recio::reset_units();
+  }
+  void TearDown() override {
+    recio::reset_units();
+    fs::remove_all(dir_);
+  }
+  std::string path_of(const std::string& key) const {
+    return key.empty() ? std::string() : (dir_ / (key + ".txt")).string();
+  }
+  fs::path dir_;
+};
+
+TEST_P(UnitScenario, StepsGiveTheExpectedStatusesAndContent) {
+  const Scenario& sc = GetParam();
+  SCOPED_TRACE(sc.title);
+  const std::string main_path = path_of("main");
+  if (sc.initial) std::ofstream(main_path, std::ios::binary) << *sc.initial;
+
+  int index = 0;
+  for (const Step& st : sc.steps) {
+    SCOPED_TRACE("step " + std::to_string(++index));
+    switch (st.op) {
+      case Op::Open:
+        EXPECT_EQ(recio::open_unit(st.unit, path_of(st.text), st.open), st.status);
+        break;
+      case Op::Write:
+        EXPECT_EQ(recio::write(st.unit, "(A)", st.text), st.status);
+        break;
+      case Op::WriteNoAdvance:
+        EXPECT_EQ(recio::write_no_advance(st.unit, "(A)", st.text), st.status);
+        break;
+      case Op::Read: {
+        std::string line = "stale";
+        EXPECT_EQ(recio::read_record(st.unit, line), st.status);
+        EXPECT_EQ(line, st.text);
+        break;
+      }
+      case Op::Rewind: EXPECT_EQ(recio::rewind_unit(st.unit), st.status); break;
+      case Op::Close: EXPECT_EQ(recio::close_unit(st.unit), st.status); break;
+      case Op::CloseDelete: EXPECT_EQ(recio::close_unit(st.unit, true), st.status); break;
+      case Op::Name: EXPECT_EQ(recio::unit_file_name(st.unit), path_of(st.text)); break;
+      case Op::WriteDirect:
+        EXPECT_EQ(recio::write_direct(st.unit, st.rec, std::span<const int32_t>(st.words)),
+                  st.status);
+        break;
+      case Op::ReadDirect: {
+        std::vector<int32_t> got(st.words.size(), -7);
+        EXPECT_EQ(recio::read_direct(st.unit, st.rec, std::span<int32_t>(got)), st.status);
+        if (st.status == recio::kOk) {
+          EXPECT_EQ(got, st.words);
+        }
+        break;
+      }
+    }
+  }
+  recio::close_all_units();
+  EXPECT_EQ(slurp(main_path), sc.final);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnitScenario, ::testing::ValuesIn(scenarios()),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
