@@ -105,6 +105,10 @@ UnitTable& table() {
   return *t;
 }
 
+// Built before main, so its exit handler is registered early and runs after those that
+// other parts of the program register later (they may still write their last records).
+const bool kTableBuilt = (table(), true);
+
 int close_connected(Unit& u, bool delete_file) {
   int status = kOk;
   if (u.access == FileAccess::Sequential) {
@@ -183,8 +187,8 @@ int write_records(int unit, std::string_view edit_list, std::span<const Item> it
   Unit* u = connected(unit, status);
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
+  // Kept between calls: the formatter reuses the strings' storage.
   thread_local std::vector<std::string> records;
-  records.clear();
   status = format_records(edit_list, items, records);
   for (size_t i = 0; i < records.size(); ++i) {
     const bool last = i + 1 == records.size();

@@ -121,12 +121,10 @@ std::string fortran_program(const std::vector<Case>& cases) {
 
 bool have_gfortran() { return std::system("gfortran --version >/dev/null 2>&1") == 0; }
 
-TEST(ListInputVsGfortran, EveryCaseReadsAlike) {
-  if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
-  const std::vector<Case> cases = load_cases(std::string(QUELTA_TEST_DATA_DIR) + "/list_cases.txt");
-  ASSERT_GT(cases.size(), 50u);
-
-  const fs::path dir = fs::temp_directory_path() / ("quelta_list_diff_" + std::to_string(::getpid()));
+// Runs the cases through a generated gfortran program and compares with our side.
+void compare_with_gfortran(const std::vector<Case>& cases, const char* tag) {
+  const fs::path dir = fs::temp_directory_path() /
+                       ("quelta_list_diff_" + std::string(tag) + "_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   {
     std::ofstream texts(dir / "texts.txt", std::ios::binary);
@@ -147,9 +145,42 @@ TEST(ListInputVsGfortran, EveryCaseReadsAlike) {
     size_t end = expected.find(' ');
     for (size_t k = 0; k < defined && end != std::string::npos; ++k) end = expected.find(' ', end + 1);
     if (end != std::string::npos) expected.resize(end);
-    EXPECT_EQ(mine, expected) << "case file line " << c.line << ": " << c.types << "|" << c.text;
+    EXPECT_EQ(mine, expected) << "case " << c.line << ": " << c.types << "|" << c.text;
   }
   fs::remove_all(dir);
+}
+
+TEST(ListInputVsGfortran, EveryCaseOfTheCaseFileReadsAlike) {
+  if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
+  const std::vector<Case> cases = load_cases(std::string(QUELTA_TEST_DATA_DIR) + "/list_cases.txt");
+  ASSERT_GT(cases.size(), 50u);
+  compare_with_gfortran(cases, "file");
+}
+
+// Lines built from random tokens and separators, read into targets of one type.
+TEST(ListInputVsGfortran, RandomLinesReadAlike) {
+  if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
+  static const char* const kTokens[] = {
+      "1", "-2.5", "3.", ".5", "1e3", "1d-2", "2+3", "1.5E+40", "1.5E+400", "inf", "nan",
+      "abc", "2*", "3*7", "0*1", "1.2.3", "+", "e5", "2147483648", "-0", "007", "12345678901",
+      "9.999999999", "1E-39", "-7.25D+02", "4*-1", "2*1.5", "x1", "1x", "''", "T"};
+  static const char* const kSeparators[] = {" ", "  ", ",", " , ", "\t", ",,", " /", ""};
+  uint64_t state = 20261214;
+  const auto next = [&state](uint64_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state >> 33) % n;
+  };
+  std::vector<Case> cases;
+  for (int k = 0; k < 600; ++k) {
+    Case c{std::string(1 + next(5), "ird"[next(3)]), {}, k + 1};
+    const uint64_t tokens = next(7);
+    for (uint64_t t = 0; t < tokens; ++t) {
+      if (t > 0 || next(4) == 0) c.text += kSeparators[next(std::size(kSeparators))];
+      c.text += kTokens[next(std::size(kTokens))];
+    }
+    cases.push_back(c);
+  }
+  compare_with_gfortran(cases, "random");
 }
 
 }  // namespace

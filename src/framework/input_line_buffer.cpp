@@ -1,0 +1,68 @@
+#include "framework/input_line_buffer.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/io_status.hpp"
+#include "platform/units.hpp"
+
+namespace input_line_buffer {
+namespace {
+
+std::string record;          // the last record as read (line end removed)
+std::string_view kept;       // data line within the counted columns
+std::string_view whole;      // data line over the whole record
+
+size_t first_nonblank(std::string_view text) {
+  const size_t i = text.find_first_not_of(' ');
+  return i == std::string_view::npos ? text.size() : i;
+}
+
+std::string_view without_trailing_blanks(std::string_view text) {
+  const size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+bool is_comment(std::string_view adjusted) {
+  if (adjusted.empty()) return false;
+  if (adjusted[0] == '\'' || adjusted[0] == '!') return true;
+  return adjusted.size() >= 2 && adjusted[0] == '*' && adjusted[1] == '*';
+}
+
+}  // namespace
+
+int read_data_line(int unit, int& line_counter, size_t columns, int& error_code) {
+  kept = whole = std::string_view();
+  for (;;) {
+    ++line_counter;
+    const int rc = recio::read_record(unit, record);
+    if (rc == recio::kEnd) return -2;
+    if (rc != recio::kOk) {
+      error_code = rc;
+      return -1;
+    }
+    const std::string_view counted = std::string_view(record).substr(0, columns);
+    const std::string_view adjusted = counted.substr(first_nonblank(counted));
+    if (is_comment(adjusted)) continue;
+    kept = without_trailing_blanks(adjusted);
+    whole = without_trailing_blanks(std::string_view(record).substr(first_nonblank(record)));
+    return 0;
+  }
+}
+
+std::string_view kept_line() { return kept; }
+std::string_view whole_line() { return whole; }
+
+bool is_end_line(std::string_view line) {
+  const std::string_view t = without_trailing_blanks(line);
+  if (t.size() != 3) return false;
+  auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+  return up(t[0]) == 'E' && up(t[1]) == 'N' && up(t[2]) == 'D';
+}
+
+void reset() {
+  std::string().swap(record);
+  kept = whole = std::string_view();
+}
+
+}  // namespace input_line_buffer

@@ -1,0 +1,26 @@
+#pragma once
+// The one record buffer behind the line and table readers: reads records until a line that
+// is not a comment, without allocating once the buffer has grown to the longest line.
+#include <cstddef>
+#include <string_view>
+
+namespace input_line_buffer {
+
+// Reads records of the unit until a data line, adding 1 to line_counter per read. Only the
+// first `columns` columns of a record count (the rest is cut) for the left-adjusting and
+// the comment test. Returns 0, -1 (read failed; error_code set) or -2 (end of file).
+int read_data_line(int unit, int& line_counter, size_t columns, int& error_code);
+
+// The data line of the last successful read: left-adjusted within its first `columns`
+// columns and without trailing blanks.
+std::string_view kept_line();
+
+// The same line, left-adjusted, over the whole record (not cut), without trailing blanks.
+std::string_view whole_line();
+
+// Whether a left-adjusted line reads "END" in any letter case (trailing blanks ignored).
+bool is_end_line(std::string_view line);
+
+void reset();
+
+}  // namespace input_line_buffer

@@ -1,0 +1,5 @@
+#include "include/program_identity.hpp"
+
+ProgramIdentity PROGRAM_IDENTITY;
+
+void RESET_PROGRAM_IDENTITY() { PROGRAM_IDENTITY = ProgramIdentity(); }

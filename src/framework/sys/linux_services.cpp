@@ -1,0 +1,143 @@
+#include "framework/sys/linux_services.hpp"
+
+#include <pwd.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "platform/units.hpp"
+
+namespace sys {
+
+std::optional<std::string> LinuxServices::user_name() const {
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_name && *found->pw_name)
+    return std::string(found->pw_name);
+  for (const char* variable : {"LOGNAME", "USER"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return std::string(value);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LinuxServices::computer_name(size_t capacity) const {
+  char buffer[256] = {};
+  if (gethostname(buffer, sizeof buffer - 1) != 0) return std::nullopt;
+  std::string name(buffer);
+  if (name.empty() || name.size() + 1 > capacity) return std::nullopt;
+  return name;
+}
+
+int processor_type_of_machine(std::string_view machine) {
+  if (machine == "x86_64" || machine == "amd64") return 8664;
+  if (machine == "i386") return 386;
+  if (machine == "i486") return 486;
+  if (machine == "i586" || machine == "i686") return 586;
+  if (machine == "ia64") return 2200;
+  return 0;
+}
+
+int LinuxServices::processor_type() const {
+  utsname names{};
+  if (uname(&names) != 0) return 0;
+  return processor_type_of_machine(names.machine);
+}
+
+uint32_t version_value_of_release(std::string_view release) {
+  uint32_t numbers[3] = {0, 0, 0};
+  size_t pos = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (pos >= release.size() || release[pos] < '0' || release[pos] > '9') break;
+    uint32_t n = 0;
+    while (pos < release.size() && release[pos] >= '0' && release[pos] <= '9') {
+      n = std::min<uint32_t>(n * 10 + static_cast<uint32_t>(release[pos] - '0'), 1000000u);
+      ++pos;
+    }
+    numbers[k] = n;
+    if (pos >= release.size() || release[pos] != '.') break;
+    ++pos;
+  }
+  const uint32_t major = std::min<uint32_t>(numbers[0], 255);
+  const uint32_t minor = std::min<uint32_t>(numbers[1], 255);
+  const uint32_t build = std::min<uint32_t>(numbers[2], 0x7FFF);
+  return major | (minor << 8) | (build << 16);
+}
+
+std::optional<OsVersion> LinuxServices::os_version() const {
+  utsname names{};
+  if (uname(&names) != 0) return std::nullopt;
+  return OsVersion{names.sysname, version_value_of_release(names.release)};
+}
+
+namespace {
+timespec realtime_now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
+}  // namespace
+
+std::string LinuxServices::clock_date() const {
+  const timespec now = realtime_now();
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", (local.tm_year + 1900) % 10000,
+                local.tm_mon + 1, local.tm_mday);
+  return text;
+}
+
+std::string LinuxServices::clock_time() const {
+  const timespec now = realtime_now();
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  char text[48];
+  std::snprintf(text, sizeof text, "%02d%02d%02d.%03d", local.tm_hour, local.tm_min,
+                local.tm_sec, static_cast<int>(now.tv_nsec / 1000000));
+  return text;
+}
+
+double LinuxServices::cpu_seconds() const {
+  timespec used{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return 0.0;
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+// No window system: the message goes to stderr as one line, and the call does not wait.
+void LinuxServices::message_box(std::string_view caption, std::string_view text, BoxIcon) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  std::string line;
+  if (!caption.empty()) {
+    line.append(caption);
+    line.append(": ");
+  }
+  line.append(text);
+  recio::write(0, "(A)", line);
+  recio::flush_unit(0);
+}
+
+// No sound device is assumed: the tone is silent.
+void LinuxServices::tone(int, int) {}
+
+ExistenceAnswer LinuxServices::file_exists(const std::string& name) const {
+  if (access(name.c_str(), F_OK) == 0) return ExistenceAnswer::Exists;
+  return errno == ENOENT ? ExistenceAnswer::Missing : ExistenceAnswer::Unknown;
+}
+
+// POSIX rename replaces an existing target in one step, so an older backup stays until the
+// new one has taken its place.
+bool LinuxServices::rename_file(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace sys

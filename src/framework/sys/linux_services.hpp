@@ -1,0 +1,31 @@
+#pragma once
+// The system services on Linux, from POSIX calls.
+#include <string_view>
+
+#include "framework/sys/system_services.hpp"
+
+namespace sys {
+
+class LinuxServices : public SystemServices {
+ public:
+  std::optional<std::string> user_name() const override;
+  std::optional<std::string> computer_name(size_t capacity) const override;
+  int processor_type() const override;
+  std::optional<OsVersion> os_version() const override;
+  std::string clock_date() const override;
+  std::string clock_time() const override;
+  double cpu_seconds() const override;
+  void message_box(std::string_view caption, std::string_view text, BoxIcon icon) override;
+  void tone(int frequency_hz, int duration_ms) override;
+  ExistenceAnswer file_exists(const std::string& name) const override;
+  bool rename_file(const std::string& from, const std::string& to) override;
+};
+
+// Processor type number for a uname machine text: the numbers by which the Windows system
+// information reports these processors; 0 for any other machine.
+int processor_type_of_machine(std::string_view machine);
+// Packed version value (see OsVersion) of a kernel release text such as "6.1.0-18-amd64":
+// its first three numbers as major, minor and build; the build is kept below 32768.
+uint32_t version_value_of_release(std::string_view release);
+
+}  // namespace sys

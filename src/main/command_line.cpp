@@ -1,0 +1,114 @@
+#include "main/command_line.hpp"
+
+#include "framework/title_banner.hpp"
+#include "main/command_arguments.hpp"
+#include "main/command_line_texts.hpp"
+#include "main/stop_program.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/io_status.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// The option letter of an argument: its second character in lower case when the first is
+// "-", else a blank (an unknown option).
+char option_letter(const std::string& argument) {
+  if (argument.size() < 2 || argument[0] != '-') return ' ';
+  const char c = argument[1];
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool is_blank(std::string_view text) { return recio::len_trim(text) == 0; }
+
+// Asks for the input file name on the screen; a blank answer gives the default. The end of
+// the keyboard input ends the run with one line instead of a crash.
+std::string prompt_for_input_name(std::string_view default_name, int screen_unit, int keyboard_unit) {
+  // The default name is shown trimmed, not in its full field width.
+  recio::write_no_advance(screen_unit, "('  Give name of input file (default: ',A,') : ')",
+                          recio::trim_right(default_name));
+  recio::flush_unit(screen_unit);
+  std::string answer;
+  if (recio::read_record(keyboard_unit, answer) != recio::kOk) {
+    recio::write(screen_unit, "(/,A)", "** ERROR : No input file name given (end of input) **");
+    stop_program(1);
+  }
+  return is_blank(answer) ? std::string(default_name) : answer;
+}
+
+}  // namespace
+
+CommandLineChoice examine_command_line(const std::vector<std::string>& arguments,
+                                       std::string_view default_input_name) {
+  CommandLineChoice choice;
+  choice.input_name = default_input_name;
+  const size_t n = arguments.size();
+  for (size_t i = 0; i < n; ++i) {
+    switch (option_letter(arguments[i])) {
+      case 'b':
+        choice.interactive = 0;
+        if (i + 1 < n && arguments[i + 1].rfind('-', 0) != 0) choice.input_name = arguments[++i];
+        break;
+      case 'h': choice.request = CommandRequest::Help; return choice;
+      case 'v': choice.request = CommandRequest::RevisionHistory; return choice;
+      case 'd': choice.request = CommandRequest::InputDescription; return choice;
+      default: choice.request = CommandRequest::Invalid; return choice;
+    }
+  }
+  return choice;
+}
+
+void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, int input_unit,
+                  int keyboard_unit, int& interactive, std::string_view run_date,
+                  std::string_view run_time) {
+  const std::string base(recio::trim_right(program_name));
+  const std::string default_input_name = base + ".inp";
+  const std::string log_name = base + ".log";
+
+  if (recio::open_unit(log_unit, log_name) != recio::kOk) {
+    recio::write(screen_unit, "('** ERROR : Cannot create the log file ',A,' **')", log_name);
+    stop_program(1);
+  }
+  TITLE_BANNER(log_unit, run_date, run_time);
+
+  std::vector<std::string> arguments;
+  for (int i = 1; i <= command_argument_count(); ++i) arguments.push_back(command_argument(i));
+  const CommandLineChoice choice = examine_command_line(arguments, default_input_name);
+  interactive = choice.interactive;
+
+  switch (choice.request) {
+    case CommandRequest::Run: break;
+    case CommandRequest::Help:
+      TITLE_BANNER(log_unit, run_date, run_time);
+      PRINT_COMMAND_LINE_OPTIONS(screen_unit);
+      stop_program(0);
+    case CommandRequest::RevisionHistory:
+      PRINT_REVISION_HISTORY(log_unit);
+      TITLE_BANNER(screen_unit, run_date, run_time);
+      PRINT_REVISION_HISTORY(screen_unit);
+      stop_program(0);
+    case CommandRequest::InputDescription:
+      TITLE_BANNER(log_unit, run_date, run_time);
+      PRINT_INPUT_DESCRIPTION(screen_unit);
+      stop_program(0);
+    case CommandRequest::Invalid:
+      recio::write(screen_unit, "(A)", "** ERROR : Invalid command line argument **");
+      PRINT_COMMAND_LINE_OPTIONS(screen_unit);
+      stop_program(2);
+  }
+
+  std::string input_name = choice.input_name;
+  if (interactive == 1) {
+    TITLE_BANNER(screen_unit, run_date, run_time);
+    input_name = prompt_for_input_name(default_input_name, screen_unit, keyboard_unit);
+  }
+
+  recio::OpenOptions options;
+  options.status = recio::FileStatus::Old;
+  options.action = recio::FileAction::Read;
+  if (recio::open_unit(input_unit, input_name, options) != recio::kOk) {
+    const std::string_view shown = recio::trim_right(input_name);
+    recio::write(log_unit, "('Failed to open file ',A,' for reading.')", shown);
+    if (interactive == 1) recio::write(screen_unit, "('Failed to open file ',A,' for reading.')", shown);
+    stop_program(1);
+  }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The command line: batch mode and input file name, help, revision history and input
+// description; the log file with its title banner; the main input file opened on the
+// input unit.
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class CommandRequest { Run, Help, RevisionHistory, InputDescription, Invalid };
+
+struct CommandLineChoice {
+  CommandRequest request = CommandRequest::Run;
+  int interactive = 1;
+  std::string input_name;  // the default, or the name after "-b"
+};
+
+// What the arguments ask for. An argument is recognised by its first two characters in
+// either letter case; the first one that is not "-b" decides. Names are kept whole.
+CommandLineChoice examine_command_line(const std::vector<std::string>& arguments,
+                                       std::string_view default_input_name);
+
+// Handles the command line of the process and returns only when the main input file is
+// open on input_unit; otherwise it ends the process: 0 after help, revision history or
+// input description, 1 when the input file cannot be opened or the prompt meets the end of
+// the keyboard input, 2 on an invalid argument.
+void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, int input_unit,
+                  int keyboard_unit, int& interactive, std::string_view run_date,
+                  std::string_view run_time);

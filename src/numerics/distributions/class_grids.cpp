@@ -1,0 +1,43 @@
+#include "numerics/distributions/class_grids.hpp"
+
+#include "numerics/kit/grids.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// The messages go to any unit of zero or more; a negative unit is never written to.
+void bad_dimension(const char* routine_heading, int np, int lunit) {
+  if (lunit < 0) return;
+  recio::write(lunit, R"f((/,5X,A))f", routine_heading);
+  recio::write(lunit, R"f((/,5X,'Impossible array dimension , NP = ',I5))f", np);
+}
+
+}  // namespace
+
+void EDPAR(float a, float b, int np, float* x, int lunit, int& ierr) {
+  if (np < 2) {
+    bad_dimension("** Error in routine EDPAR **", np, lunit);
+    ierr = -1;
+    return;
+  }
+  EQUIDISTANT_GRID_R(a, b, np, x);
+  ierr = 0;
+}
+
+void EDMPAR(float a, float b, int np, float* x, int lunit, int& ierr) {
+  if (np < 1) {
+    bad_dimension("** Error in routine EDMPAR **", np, lunit);
+    ierr = -1;
+    return;
+  }
+  CLASS_MIDPOINTS_R(a, b, np, x);
+  ierr = 0;
+}
+
+void ZERO_ARRAY_I(int* ia, int n) {
+  for (int i = 0; i < n; ++i) ia[i] = 0;
+}
+
+void ZERO_ARRAY_R(float* a, int n) {
+  for (int i = 0; i < n; ++i) a[i] = 0.0f;
+}

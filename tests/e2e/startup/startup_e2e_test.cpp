@@ -1,0 +1,184 @@
+// The program's start-up as a user sees it: screen texts, the log file and exit statuses.
+#include <string>
+#include <vector>
+
+#include "framework/title_banner.hpp"
+#include "run_quelta.hpp"
+
+namespace {
+
+const std::string kTexts = QUELTA_SOURCE_DIR "/tests/main/startup/";
+
+std::string release_date() {
+  std::string name(15, ' '), title(50, ' '), version(10, ' '), update(10, ' '), notes(10, ' '),
+      release(11, ' ');
+  GET_PROGRAM_IDENTITY(name, title, version, update, notes, release);
+  return release;
+}
+
+// The title banner (written by gfortran from the same edit lists) for this build and run.
+std::string banner(const std::string& run_date_time) {
+  std::string text = read_text_file(kTexts + "title_banner.txt");
+  text.replace(text.find("DD-MMM-YYYY"), 11, release_date());
+  text.replace(text.find("YYYY.MM.DD HH:MM:SS"), 19, run_date_time);
+  return text;
+}
+
+const std::string kHelp = read_text_file(kTexts + "help_text.txt");
+const std::string kDescription = read_text_file(kTexts + "input_description.txt");
+const std::string kPrompt = "  Give name of input file (default: quelta.inp) : ";
+
+class StartupTest : public ScratchFolderTest {
+ protected:
+  // The run date and time of the log's banner, checked for their form.
+  std::string run_date_time() {
+    const std::string log = file("quelta.log");
+    const std::string label = "Run date and time    : ";
+    const size_t at = log.find(label);
+    if (at == std::string::npos) return "no run date and time in the log";
+    const std::string value = log.substr(at + label.size(), 19);
+    const std::string form = "dddd.dd.dd dd:dd:dd";
+    for (size_t i = 0; i < form.size(); ++i) {
+      const bool digit = i < value.size() && value[i] >= '0' && value[i] <= '9';
+      if (form[i] == 'd' ? !digit : (i >= value.size() || value[i] != form[i])) {
+        return "run date and time of a wrong form: " + value;
+      }
+    }
+    return value;
+  }
+};
+
+TEST_F(StartupTest, HelpGoesToTheScreenAndTheBannerTwiceIntoTheLog) {
+  for (const char* option : {"-h", "-H", "-help"}) {
+    SCOPED_TRACE(option);
+    const QueltaRun r = run({option});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.screen, kHelp);
+    EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + banner(run_date_time()));
+  }
+}
+
+TEST_F(StartupTest, RevisionHistoryOnScreenAndInTheLog) {
+  const QueltaRun r = run({"-v"});
+  EXPECT_EQ(r.exit_status, 0);
+  const std::string b = banner(run_date_time());
+  const std::string log = file("quelta.log");
+  ASSERT_EQ(log.substr(0, b.size()), b);
+  const std::string history = log.substr(b.size());
+  EXPECT_EQ(r.screen, b + history);
+  // An empty line, the heading, rules of 57 dashes after a blank, the column header.
+  const std::string rule = " " + std::string(57, '-');
+  EXPECT_EQ(history.substr(0, 26), "\nPROGRAM REVISION HISTORY\n");
+  EXPECT_NE(history.find(rule + "\n Date     Ver.  Sign.  Comment\n" + rule + "\n"), std::string::npos);
+  EXPECT_EQ(history.substr(history.size() - rule.size() - 1), rule + "\n");
+}
+
+TEST_F(StartupTest, InputDescription) {
+  const QueltaRun r = run({"-d"});
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.screen, kDescription);
+  EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + banner(run_date_time()));
+}
+
+TEST_F(StartupTest, InvalidArgumentExitsWithStatus2) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"-x"}, {"input.inp"}, {"-b", "a.inp", "b.inp"}}) {
+    const QueltaRun r = run(args);
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_EQ(r.screen, "** ERROR : Invalid command line argument **\n" + kHelp);
+    EXPECT_EQ(file("quelta.log"), banner(run_date_time()));
+  }
+}
+
+TEST_F(StartupTest, BatchRunWithAMissingInputFileWritesToTheLogOnly) {
+  const QueltaRun r = run({"-b", "nofile.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.screen, "");
+  EXPECT_EQ(file("quelta.log"),
+            banner(run_date_time()) + "Failed to open file nofile.inp for reading.\n");
+  // "-b" alone takes the default input file.
+  const QueltaRun d = run({"-b"});
+  EXPECT_EQ(d.exit_status, 1);
+  EXPECT_EQ(file("quelta.log"),
+            banner(run_date_time()) + "Failed to open file quelta.inp for reading.\n");
+}
+
+TEST_F(StartupTest, BatchRunOpensTheNamedInputFile) {
+  write_file("case.inp", "END\n");
+  write_file("quelta.inp", "END\n");
+  const std::string long_name = std::string(120, 'L') + ".inp";  // beyond 40 and 80 characters
+  write_file(long_name, "END\n");
+  write_file("sub/deep.inp", "END\n");
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"-b", "case.inp"}, {"-B", "case.inp"}, {"-bx", "case.inp"}, {"-b"},
+           {"-b", long_name}, {"-b", "sub\\deep.inp"}, {"-b", "sub/deep.inp"}}) {
+    SCOPED_TRACE(args.back());
+    const QueltaRun r = run(args);
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.screen, "");
+    EXPECT_EQ(file("quelta.log"), banner(run_date_time()));
+  }
+}
+
+TEST_F(StartupTest, BatchThenRevisionHistoryStopsAfterTheHistory) {
+  write_file("quelta.inp", "END\n");
+  const QueltaRun r = run({"-b", "-v"});
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_NE(r.screen.find("PROGRAM REVISION HISTORY"), std::string::npos);
+}
+
+TEST_F(StartupTest, PromptTakesTheDefaultOnAnEmptyAnswer) {
+  write_file("quelta.inp", "END\n");
+  const QueltaRun r = run({}, "\n");
+  EXPECT_EQ(r.exit_status, 0);
+  const std::string b = banner(run_date_time());
+  EXPECT_EQ(r.screen.substr(0, b.size() + kPrompt.size()), b + kPrompt);
+  EXPECT_EQ(file("quelta.log"), b);
+}
+
+TEST_F(StartupTest, PromptTakesTheAnsweredName) {
+  const std::string long_name = std::string(100, 'p') + " x.inp";  // beyond 80 characters
+  write_file(long_name, "END\n");
+  const QueltaRun r = run({}, (long_name + "\r\n").c_str());
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(file("quelta.log"), banner(run_date_time()));
+}
+
+TEST_F(StartupTest, InteractiveRunWithAMissingFileTellsTheScreenToo) {
+  const QueltaRun r = run({}, "missing.inp\n");
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string b = banner(run_date_time());
+  EXPECT_EQ(r.screen, b + kPrompt + "Failed to open file missing.inp for reading.\n");
+  EXPECT_EQ(file("quelta.log"), b + "Failed to open file missing.inp for reading.\n");
+}
+
+TEST_F(StartupTest, EndOfKeyboardInputAtThePromptEndsWithOneLine) {
+  write_file("quelta.inp", "END\n");
+  const QueltaRun r = run({});
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string b = banner(run_date_time());
+  EXPECT_EQ(r.screen, b + kPrompt + "\n** ERROR : No input file name given (end of input) **\n");
+  EXPECT_EQ(r.errors, "");
+  EXPECT_EQ(file("quelta.log"), b);
+}
+
+TEST_F(StartupTest, TheLogOfAnEarlierRunIsReplaced) {
+  write_file("quelta.log", std::string(5000, 'x') + "\n");
+  const QueltaRun r = run({"-b", "nofile.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(file("quelta.log"),
+            banner(run_date_time()) + "Failed to open file nofile.inp for reading.\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupTest, ALogFileThatCannotBeCreatedEndsTheRun) {
+  std::filesystem::create_directories(dir_ / "quelta.log");
+  const QueltaRun r = run({"-h"});
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.screen, "** ERROR : Cannot create the log file quelta.log **\n");
+}
+
+}  // namespace

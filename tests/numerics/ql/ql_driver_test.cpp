@@ -1,0 +1,282 @@
+// The solver's interface: work-length checks, the fix-up of C(NMAX,NMAX), result codes,
+// the messages on the output unit and what is left untouched after each exit.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/units.hpp"
+#include "ql_fixture.hpp"
+
+namespace {
+
+using qltest::Qp;
+constexpr int kUnit = 61;
+
+// Runs the solver with messages to a file on kUnit and returns the file's content.
+std::string solve_capturing(Qp& qp, qltest::Options o, qltest::Result& r) {
+  const std::string path = ::testing::TempDir() + "ql_messages.txt";
+  recio::OpenOptions open;
+  open.status = recio::FileStatus::Replace;
+  EXPECT_EQ(recio::open_unit(kUnit, path, open), 0);
+  o.iout = kUnit;
+  if (o.iprint == 0) o.iprint = 10;
+  r = qltest::solve(qp, o);
+  recio::close_unit(kUnit);
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::remove(path.c_str());
+  return text.str();
+}
+
+Qp small_problem() {  // x >= 1 for |x|^2/2 in two variables
+  Qp qp(1, 0, 2);
+  qp.set_c({2, 1, 1, 2});
+  qp.d = {-1, -1};
+  qp.set_row(1, {1, 0}, -1.0);
+  return qp;
+}
+
+TEST(QlDriver, WorkLengthChecksInOrderWithTheirMessages) {
+  struct Case {
+    const char* what;
+    int lwar_delta, liwar_delta, mnn_delta;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"LWAR one short", -1, 0, 0, "\n        ***QL: LWAR TOO SMALL\n"},
+      {"LWAR checked first", -1, -1, -1, "\n        ***QL: LWAR TOO SMALL\n"},
+      {"LIWAR one short", 0, -1, 0, "\n        ***QL: LIWAR TOO SMALL\n"},
+      {"LIWAR before MNN", 0, -1, -1, "\n        ***QL: LIWAR TOO SMALL\n"},
+      {"MNN one short", 0, 0, -1, "\n        ***QL: MNN TOO SMALL\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Qp qp = small_problem();
+    const std::vector<double> c_before = qp.c;
+    qltest::Options o;
+    o.lwar = qp.min_lwar() + c.lwar_delta;
+    o.liwar = qp.n + c.liwar_delta;
+    o.mnn = qp.m + 2 * qp.n + c.mnn_delta;
+    o.iwar1 = 1;
+    qltest::Result r;
+    EXPECT_EQ(solve_capturing(qp, o, r), c.message);
+    EXPECT_EQ(r.ifail, 5);
+    for (double v : r.x) EXPECT_EQ(v, o.x_fill);
+    for (double v : r.u) EXPECT_EQ(v, o.u_fill);
+    for (double v : r.war) EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(r.iwar[0], 1);
+    EXPECT_EQ(r.c_after, c_before);
+  }
+}
+
+TEST(QlDriver, MinimumLengthsPassAndOddNmaxRoundsDown) {
+  // NMAX = 3: 3*9/2 = 13, so the minimum LWAR is 13 + 30 + M + MMAX + 1.
+  Qp qp(1, 0, 3);
+  qp.set_c({1, 0, 0, 0, 1, 0, 0, 0, 1});
+  qp.set_row(1, {1, 1, 1}, -3.0);
+  EXPECT_EQ(qp.min_lwar(), 13 + 30 + 1 + 1 + 1);
+  qltest::Options o;
+  o.lwar = qp.min_lwar();
+  const qltest::Result r = qltest::solve(qp, o);
+  EXPECT_EQ(r.ifail, 0);
+  for (double v : r.x) EXPECT_NEAR(v, 1.0, 1e-15);
+  o.lwar = qp.min_lwar() - 1;
+  EXPECT_EQ(qltest::solve(qp, o).ifail, 5);
+}
+
+TEST(QlDriver, LastDiagonalElementIsFixedUpFirstAndKept) {
+  for (double c33 : {0.0, -1.0e-16, 1.0e-16}) {
+    SCOPED_TRACE(c33);
+    Qp qp(0, 0, 2);
+    qp.set_c({1, 0, 0, c33});
+    qp.d = {-1, 0};
+    std::vector<double> c_before = qp.c;
+    qltest::Options o;
+    o.lwar = qp.min_lwar() - 1;  // the fix-up happens even when a check then fails
+    EXPECT_EQ(qltest::solve(qp, o).ifail, 5);
+    EXPECT_EQ(qp.C(2, 2), 1.0e-15);
+    qp.C(2, 2) = c33;
+    const qltest::Result r = qltest::solve(qp);
+    EXPECT_EQ(r.ifail, 0);
+    EXPECT_EQ(qp.C(2, 2), 1.0e-15);
+    EXPECT_TRUE(qltest::c_unchanged_but_last(c_before, r.c_after));
+    EXPECT_NEAR(r.x[0], 1.0, 1e-15);
+  }
+  Qp qp(0, 0, 1);
+  qp.set_c({-1.0e-15});  // not smaller in magnitude than the tolerance: left alone
+  qltest::solve(qp);
+  EXPECT_EQ(qp.C(1, 1), -1.0e-15);
+}
+
+TEST(QlDriver, UnconstrainedWellConditionedProblemWritesNothing) {
+  Qp qp(0, 0, 3);
+  qp.set_c({4, 1, 0, 1, 3, 1, 0, 1, 2});
+  qp.d = {1, -2, 3};
+  qltest::Result r;
+  EXPECT_EQ(solve_capturing(qp, {}, r), "");
+  EXPECT_EQ(r.ifail, 0);
+  // x = -C^-1 D, checked by the residual C x + D.
+  for (int i = 1; i <= 3; ++i) {
+    double g = qp.d[i - 1];
+    for (int j = 1; j <= 3; ++j) g += qp.C(i, j) * r.x[j - 1];
+    EXPECT_NEAR(g, 0.0, 1e-14);
+  }
+  for (double v : r.u) EXPECT_EQ(v, 0.0);
+}
+
+TEST(QlDriver, IndefiniteMatrixIsEnlargedAndReported) {
+  Qp qp(0, 0, 2);
+  qp.set_c({1, 2, 2, 1});
+  qp.d = {-5, -5};
+  const std::vector<double> c_before = qp.c;
+  qltest::Result r;
+  EXPECT_EQ(solve_capturing(qp, {}, r),
+            "\n        ***QL: MATRIX G WAS ENLARGED  2-TIMES BY UNITMATRIX\n");
+  EXPECT_EQ(r.ifail, 0);
+  // Solution of the regularised problem [[3,2],[2,3]] x = (5,5).
+  EXPECT_NEAR(r.x[0], 1.0, 1e-14);
+  EXPECT_NEAR(r.x[1], 1.0, 1e-14);
+  EXPECT_EQ(r.c_after, c_before);
+}
+
+TEST(QlDriver, DiagonalMessageOnlyForIntegerPartsFrom1To999) {
+  // Diagonal d: the estimate is 1e-15 - d, doubled.
+  struct Case {
+    double d;
+    const char* message;
+  };
+  const Case cases[] = {
+      {-0.25, ""},                                                            // DIAG = 0.5
+      {-3.0, "\n        ***QL: MATRIX G WAS ENLARGED  6-TIMES BY UNITMATRIX\n"},  // 6 + 2e-15
+      {-750.0, ""},                                                           // DIAG = 1500
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    Qp qp(0, 0, 1);
+    qp.set_c({c.d});
+    qp.d = {-1};
+    qltest::Result r;
+    EXPECT_EQ(solve_capturing(qp, {}, r), c.message);
+    EXPECT_EQ(r.ifail, 0);
+    EXPECT_EQ(qp.C(1, 1), c.d);
+  }
+}
+
+TEST(QlDriver, InconsistencyMessageListsTheActiveSetTenPerLine) {
+  // x_i >= 1 for twelve variables, then sum x <= 11.5: once all twelve are active the sum
+  // constraint is violated and depends on them with no inequality that could be dropped.
+  const int n = 12;
+  Qp qp(13, 0, n);
+  for (int i = 1; i <= n; ++i) {
+    qp.C(i, i) = 1.0;
+    qp.A(i, i) = 1.0;
+    qp.b[i - 1] = -1.0;
+    qp.A(13, i) = -1.0;
+  }
+  qp.b[12] = 11.5;
+  qltest::Options o;
+  o.u_fill = 3.25;
+  qltest::Result r;
+  EXPECT_EQ(solve_capturing(qp, o, r),
+            "\n        ***QL: CONSTRAINT    13 NOT CONSISTENT TO \n"
+            "              1    2    3    4    5    6    7    8    9   10\n"
+            "             11   12\n");
+  EXPECT_EQ(r.ifail, 23);
+  for (int i = 0; i < n; ++i) {
+    EXPECT_EQ(r.iwar[i], i + 1);
+    EXPECT_NEAR(r.x[i], 1.0, 1e-15);
+    EXPECT_NEAR(r.war[qp.mmax + i], 1.0, 1e-15);
+  }
+  for (double v : r.u) EXPECT_EQ(v, 3.25);
+}
+
+TEST(QlDriver, ZeroNormalConstraints) {
+  struct Case {
+    const char* what;
+    int me;
+    double b;
+    int ifail;
+  };
+  const Case cases[] = {
+      {"equality 0 = 1", 1, 1.0, 11},
+      {"equality 0 = 0 ignored", 1, 0.0, 0},
+      {"inequality 0 + 1 >= 0 ignored", 0, 1.0, 0},
+      {"inequality 0 - 1 >= 0 fails at once", 0, -1.0, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Qp qp(2, c.me, 2);
+    qp.set_c({1, 0, 0, 1});
+    qp.d = {-1, -1};
+    qp.set_row(1, {0, 0}, c.b);
+    qp.set_row(2, {1, 0}, -0.5);
+    const std::vector<double> c_before = qp.c;
+    qltest::Options o;
+    qltest::Result r;
+    EXPECT_EQ(solve_capturing(qp, o, r), "");
+    EXPECT_EQ(r.ifail, c.ifail);
+    EXPECT_EQ(r.c_after, c_before);
+    if (c.ifail == 0) {
+      EXPECT_NEAR(r.x[0], 1.0, 1e-15);
+      EXPECT_NEAR(r.x[1], 1.0, 1e-15);
+    } else {
+      for (double v : r.x) EXPECT_EQ(v, o.x_fill);  // stopped before any iteration
+      for (double v : r.u) EXPECT_EQ(v, o.u_fill);
+    }
+  }
+}
+
+TEST(QlDriver, NothingIsWrittenWithIprintZero) {
+  Qp qp(2, 0, 1);
+  qp.set_c({1});
+  qp.set_row(1, {1}, -1.0);
+  qp.set_row(2, {-1}, 0.0);
+  qltest::Options o;
+  o.iprint = -1;
+  qltest::Result r;
+  EXPECT_EQ(solve_capturing(qp, o, r), "");
+  EXPECT_EQ(r.ifail, 12);
+  Qp qp2 = small_problem();
+  o.lwar = qp2.min_lwar() - 1;
+  EXPECT_EQ(solve_capturing(qp2, o, r), "");
+  EXPECT_EQ(r.ifail, 5);
+}
+
+TEST(QlDriver, NonFiniteMatrixReportsInsufficientAccuracy) {
+  Qp qp = small_problem();
+  qp.C(1, 2) = qp.C(2, 1) = std::numeric_limits<double>::quiet_NaN();
+  qltest::Options o;
+  o.u_fill = 5.0;
+  qltest::Result r;
+  EXPECT_EQ(solve_capturing(qp, o, r),
+            "\n        ***QL: ACCURACY INSUFFICIENT TO ATTAIN CONVERGENCE\n");
+  EXPECT_EQ(r.ifail, 2);
+  for (double v : r.x) EXPECT_EQ(v, o.x_fill);
+  for (double v : r.u) EXPECT_EQ(v, 5.0);
+}
+
+TEST(QlDriver, AfterFailuresUAndCKeepTheirValues) {
+  Qp qp(2, 0, 1);
+  qp.set_c({1});
+  qp.set_row(1, {1}, -1.0);
+  qp.set_row(2, {-1}, 0.0);
+  const std::vector<double> c_before = qp.c;
+  qltest::Options o;
+  o.u_fill = 42.0;
+  qltest::Result r;
+  EXPECT_EQ(solve_capturing(qp, o, r),
+            "\n        ***QL: CONSTRAINT     2 NOT CONSISTENT TO \n              1\n");
+  EXPECT_EQ(r.ifail, 12);
+  EXPECT_EQ(r.iwar[0], 1);
+  EXPECT_EQ(r.x[0], 1.0);
+  for (double v : r.u) EXPECT_EQ(v, 42.0);
+  EXPECT_EQ(r.c_after, c_before);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// External free-format reads that run over several records, compared with gfortran: the
+// same file is read by a sequence of reads of n DOUBLE values each, and the status class and
+// the bit patterns of the values must agree after every read.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/io_status.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file's records, then the number of values each read asks for.
+const char* const kFile =
+    " 1.5 2.5\n3\n,4 5\n,7 8\n1,\n,2 3\n1 2,\n\n3\n1 /\n9 9\n5 6\n 4*\n8\n"
+    "1 x\n2 3 4\n\t1.25d0,\t2*6\n  , ,\n1e300 -0 7\n1 2";
+// The last read meets the end of the file (gfortran gives an error on any read after that).
+const std::vector<int> kReads = {5, 3, 3, 3, 3, 3, 3, 2, 2, 3, 3, 2, 1};
+
+std::string bits(double v) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, " %016llX",
+                static_cast<unsigned long long>(std::bit_cast<uint64_t>(v)));
+  return buf;
+}
+
+TEST(FreeReadVsGfortran, ReadsOverRecordsAgree) {
+  if (std::system("gfortran --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "gfortran not found";
+  const fs::path dir = fs::temp_directory_path() / ("quelta_free_diff_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "values.dat", std::ios::binary) << kFile;
+
+  std::ostringstream f;
+  f << "program free_reads\n  implicit none\n  real(8) :: v(10)\n  integer :: ios, k, cls\n"
+       "  open(10, file='values.dat', status='old', action='read')\n";
+  for (const int n : kReads) {
+    f << "  v = -9d0\n  read(10, *, iostat=ios) v(1:" << n << ")\n"
+      << "  cls = 0\n  if (ios < 0) cls = -1\n  if (ios > 0) cls = 1\n"
+      << "  write(*, '(I0)', advance='no') cls\n"
+      << "  do k = 1, " << n << "\n    write(*, '(1X,Z16.16)', advance='no') transfer(v(k), 0_8)\n"
+      << "  end do\n  write(*, '(A)') ''\n";
+  }
+  f << "end program\n";
+  std::ofstream(dir / "free_reads.f90") << f.str();
+  const std::string cmd = "cd '" + dir.string() +
+                          "' && gfortran -O0 -o free_reads free_reads.f90 && ./free_reads > gfortran.out";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+
+  recio::reset_units();
+  ASSERT_EQ(recio::open_unit(99, (dir / "values.dat").string(), {.status = recio::FileStatus::Old}), 0);
+  std::ifstream theirs(dir / "gfortran.out");
+  std::string expected;
+  int index = 0;
+  for (const int n : kReads) {
+    ++index;
+    std::vector<double> v(n, -9.0);
+    const int status = recio::read_free(99, std::span<double>(v));
+    std::string mine = std::to_string(status == 0 ? 0 : status == recio::kEnd ? -1 : 1);
+    for (const double x : v) mine += bits(x);
+    ASSERT_TRUE(std::getline(theirs, expected));
+    EXPECT_EQ(mine, expected) << "read " << index;
+  }
+  recio::reset_units();
+  fs::remove_all(dir);
+}
+
+}  // namespace
