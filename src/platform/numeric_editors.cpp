@@ -7,7 +7,7 @@
 namespace recio::detail {
 namespace {
 
-constexpr int kMaxDigits = 520;  // the edit-list parser keeps w and d below this
+constexpr int kMaxDigits = 520;  // the edit-list parser keeps d of F, E and G below this
 
 void stars(std::string& out, int w) { out.append(static_cast<size_t>(w), '*'); }
 

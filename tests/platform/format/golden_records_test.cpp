@@ -159,7 +159,7 @@ TEST(FormatRecords, NumericFieldsAsGfortran) {
 
 TEST(FormatRecords, ErrorsAreReported) {
   for (const char* bad : {"", "A", "(A", "(A,)", "(,A)", "(L5)", "(ES10.3)", "(T5,A)", "(I5:)", "(F10)", "(E10.0)",
-                          "(X)", "(0I5)", "('open)", "(A) x", "(2'ab')", "(1P,E10.3)"}) {
+                          "(X)", "(0I5)", "(F600.501)", "(A1234567)", "('open)", "(A) x", "(2'ab')", "(1P,E10.3)"}) {
     Records out{"stale"};
     EXPECT_EQ(recio::format_records(bad, std::vector<Item>{Item(1.0f)}, out), recio::kFormatSyntax) << bad;
     EXPECT_TRUE(out.empty()) << bad;
