@@ -71,6 +71,8 @@ TEST(FormatRecords, ControlRulesAsGfortran) {
       // Blank-separated items, double-quoted literals with a doubled quote, lower case.
       {"(/ / 5X \"L: \" I2 /)", {7}, {"", "", "     L:  7", ""}},
       {"(3X 2(2X a4))", {"ab", "cdef"}, {"       ab  cdef"}},
+      // A blank ends a number here; gfortran would read "I2 3X" as I23 followed by X.
+      {"(I2 3X 'x')", {5}, {" 5   x"}},
       {"('it''s',\"say \"\"x\"\"\")", {}, {"it'ssay \"x\""}},
       {"(A,5X,'')", {"a"}, {"a     "}},
       {"(5X,/,A)", {"x"}, {"", "x"}},
