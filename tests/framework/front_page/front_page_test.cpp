@@ -55,7 +55,9 @@ TEST_F(FrontPage, TheLongPageOfThisProgram) {
   for (const auto& line : lines) {
     EXPECT_FALSE(line.empty());
     EXPECT_LE(line.size(), 131u);
-    if (line.size() > 1) EXPECT_NE(line.back(), ' ') << "trailing blanks are not written";
+    if (line.size() > 1) {
+      EXPECT_NE(line.back(), ' ') << "trailing blanks are not written";
+    }
   }
   // Family banner: lines 5 and 6 blank, ten rows from column 32.
   EXPECT_EQ(lines[4], " ");
