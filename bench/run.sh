@@ -47,3 +47,10 @@ done
 echo
 echo "Time ratios ours/gfortran (goal: at most 0.5):"
 printf '%s' "$summary"
+
+# The quadratic-programming solver has no gfortran twin: it reports solves per second.
+ql=$(find "$build/bench" -type f -name bench_ql | head -n 1)
+if [ -n "$ql" ]; then
+  echo
+  "$ql"
+fi

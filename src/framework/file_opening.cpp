@@ -96,7 +96,6 @@ void OPEN_FILE(int unit, std::string_view prefix, std::string_view name, std::st
   int recl = 0;
   const bool form_read = split_form_word(form, word, recl);
   const std::optional<recio::FileForm> file_form = form_of_word(word);
-  IS_BATCH_RUN();
 
   recio::OpenOptions options;
   bool backup = false;

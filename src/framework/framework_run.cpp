@@ -55,19 +55,6 @@ void FRAMEWORK_END(std::string_view name) {
   if (recio::len_trim(inpfile) > 0) CLOSE_UNIT(inunit, iostat);
 }
 
-void START_RUN_FRAMEWORK(std::string_view name, std::string_view title, std::string_view version,
-                         std::string_view implupd, std::string_view notes,
-                         std::string_view reldate) {
-  int inunit = 5;
-  int prunit = 101;
-  SETGET_UNITS(1, inunit, prunit);
-  std::string on = "ON";
-  PUTGET_SETTING("PUT", "BATCH", on);
-  const std::string pageformat(10, '\0');
-  bool status = false;
-  FRAMEWORK_START(name, title, version, implupd, notes, reldate, pageformat, status);
-}
-
 void reset_framework_state() {
   reset_framework_units();
   reset_named_settings();

@@ -15,12 +15,5 @@ void FRAMEWORK_END(std::string_view name);
 // Called at the framework's start ("START") and end ("STOP"); it has nothing to do.
 void RUN_EVENT_HOOK(std::string_view event, std::string_view name, std::string_view version);
 
-// The framework steps at the head of the program's start-up: units 5 and 101, the setting
-// "BATCH" = "ON", then FRAMEWORK_START with the identity texts and a front-page format that
-// is never filled (ten NUL characters), so that the default page is written.
-void START_RUN_FRAMEWORK(std::string_view name, std::string_view title, std::string_view version,
-                         std::string_view implupd, std::string_view notes,
-                         std::string_view reldate);
-
 // Puts every piece of framework state back to its start (tests).
 void reset_framework_state();

@@ -1,6 +1,24 @@
 #include "main/start_run_framework.hpp"
 
-// Does nothing yet: the framework's units, its "BATCH" setting and the message log with its
-// front page are started here once the run framework is part of the program.
-void START_RUN_FRAMEWORK(std::string_view, std::string_view, std::string_view, std::string_view,
-                         std::string_view, std::string_view) {}
+#include <string>
+
+#include "framework/framework_run.hpp"
+#include "framework/framework_units.hpp"
+#include "framework/named_settings.hpp"
+
+// The framework units become 5 (input) and 101 (the message log), every run counts as a batch
+// run for the framework, and the framework opens the message log with its front page. The
+// front-page format is never filled (ten NUL characters), so the default page is written.
+void START_RUN_FRAMEWORK(std::string_view name, std::string_view title, std::string_view version,
+                         std::string_view implementation_update, std::string_view special_notes,
+                         std::string_view release_date) {
+  int input_unit = 5;
+  int print_unit = 101;
+  SETGET_UNITS(1, input_unit, print_unit);
+  std::string on = "ON";
+  PUTGET_SETTING("PUT", "BATCH", on);
+  const std::string page_format(10, '\0');
+  bool status = false;
+  FRAMEWORK_START(name, title, version, implementation_update, special_notes, release_date,
+                  page_format, status);
+}

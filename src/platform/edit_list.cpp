@@ -7,7 +7,8 @@
 namespace recio::detail {
 namespace {
 
-constexpr int kMaxNumber = 500;  // widths, decimals, counts
+constexpr int kMaxNumber = 1000000;  // widths and counts
+constexpr int kMaxDecimals = 500;    // digits of F, E and G (the editors' buffers hold them)
 constexpr int kMaxDepth = 32;    // nesting of groups
 
 class Parser {
@@ -158,7 +159,7 @@ class Parser {
       case 'E':
       case 'G':
         op.code = c == 'F' ? EditOp::Code::Fixed : c == 'E' ? EditOp::Code::Exponent : EditOp::Code::General;
-        if ((op.w = number()) <= 0 || !take('.') || (op.d = number()) < 0) return false;
+        if ((op.w = number()) <= 0 || !take('.') || (op.d = number()) < 0 || op.d > kMaxDecimals) return false;
         if (c != 'F' && op.d == 0) return false;
         break;
       default:

@@ -79,12 +79,18 @@ bool edit_value(std::string& rec, const EditOp& op, const Item& item, size_t k) 
       detail::edit_text(rec, item.text_at(k), op.w);
       return true;
     default: {
-      const double x = item.scalar_kind() == Item::Kind::Real ? static_cast<double>(item.real_at(k))
-                                                               : item.double_at(k);
+      const bool real = item.scalar_kind() == Item::Kind::Real;
+      const double x = real ? static_cast<double>(item.real_at(k)) : item.double_at(k);
       switch (op.code) {
         case C::Fixed: detail::edit_fixed(rec, x, op.w, op.d); return true;
         case C::Exponent: detail::edit_exponent(rec, x, op.w, op.d); return true;
-        case C::General: detail::edit_general(rec, x, op.w, op.d); return true;
+        case C::General:
+          if (real) {
+            detail::edit_general(rec, item.real_at(k), op.w, op.d);
+          } else {
+            detail::edit_general(rec, x, op.w, op.d);
+          }
+          return true;
         default: return false;
       }
     }

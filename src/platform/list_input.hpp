@@ -37,7 +37,9 @@ enum class ListOutcome {
 
 struct ListReadResult {
   ListOutcome outcome = ListOutcome::AllRead;
-  int iostat = 0;          // 0, kEnd for RanOut, kListSyntax or kInputConversion for Bad
+  // 0, kEnd for RanOut; for Bad kListSyntax (a malformed value or repeat count) or
+  // kInputConversion (an integer beyond the INTEGER range).
+  int iostat = 0;
   size_t values_taken = 0;  // scalar targets served so far (values and nulls)
 };
 

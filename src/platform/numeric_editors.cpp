@@ -7,7 +7,7 @@
 namespace recio::detail {
 namespace {
 
-constexpr int kMaxDigits = 520;  // the edit-list parser keeps w and d below this
+constexpr int kMaxDigits = 520;  // the edit-list parser keeps d of F, E and G below this
 
 void stars(std::string& out, int w) { out.append(static_cast<size_t>(w), '*'); }
 
@@ -134,37 +134,75 @@ void edit_exponent(std::string& out, double x, int w, int d) {
   put_exponent_form(out, w, std::signbit(x), digits, d, e);
 }
 
-void edit_general(std::string& out, double x, int w, int d) {
+namespace {
+
+// 10^k computed as gfortran computes it, by repeated multiplication in type T.
+template <class T>
+T power_of_ten(int k) {
+  T r = 1;
+  for (int i = 0; i < (k >= 0 ? k : -k); ++i) r *= 10;
+  return k >= 0 ? r : T(1) / r;
+}
+
+// gfortran's choice for Gw.d of m = |x| > 0: 0 for the exponent form, else mid, which
+// gives the fixed form with d + 1 - mid decimals. The boundaries 0.1 and 10^k, reduced by
+// half a unit of the d-th digit, are computed in T (rounded there), not exactly; the lower
+// one through a double product, as gfortran does.
+template <class T>
+int general_mid(T m, int d) {
+  const T exp_d = power_of_ten<T>(d);
+  const T r_sc = T(1) - T(0.5) / exp_d;
+  volatile T temp = static_cast<T>(0.1 * static_cast<double>(r_sc));
+  if (m < temp || T(0.5) >= exp_d - m) return 0;
+  int mid = 0;
+  int low = 0;
+  int high = d + 1;
+  int lbound = 0;
+  int ubound = d + 1;
+  while (low <= high) {
+    mid = (low + high) / 2;
+    temp = power_of_ten<T>(mid - 1) * r_sc;
+    if (m < temp) {
+      ubound = mid;
+      if (ubound == lbound + 1) break;
+      high = mid - 1;
+    } else if (m > temp) {
+      lbound = mid;
+      if (ubound == lbound + 1) {
+        ++mid;
+        break;
+      }
+      low = mid + 1;
+    } else {
+      ++mid;
+      break;
+    }
+  }
+  return mid;
+}
+
+template <class T>
+void general(std::string& out, T x, int w, int d) {
   if (!std::isfinite(x)) {
     edit_inf_nan(out, x, w);
     return;
   }
-  char digits[kMaxDigits];
-  const bool neg = std::signbit(x);
-  int e = 0;
-  int nints = 0;
-  int ndec = 0;
-  if (x == 0) {
-    // Zero: F(w-4).(d-1) and 4 blanks.
-    ndec = d - 1;
-    std::memset(digits, '0', static_cast<size_t>(ndec > 0 ? ndec : 0));
-  } else {
-    // The form is chosen on the value rounded to d digits: fixed for 0.1 <= |x| < 10^d.
-    e = round_significant(std::fabs(x), d, digits);
-    if (e < 0 || e > d) {
-      put_exponent_form(out, w, neg, digits, d, e);
+  const T m = std::fabs(x);
+  int decimals = d - 1;  // zero: F(w-4).(d-1)
+  if (m != 0) {
+    const int mid = general_mid<T>(m, d);
+    if (mid == 0) {
+      edit_exponent(out, x, w, d);
       return;
     }
-    nints = e;
-    ndec = d - e;
+    decimals = d + 1 - mid;
   }
-  const int wf = w - 4;
-  if (wf <= 0) {
+  if (w - 4 <= 0) {
     stars(out, w);
     return;
   }
   const size_t start = out.size();
-  put_number(out, wf, neg, digits, nints, digits + nints, ndec);
+  edit_fixed(out, x, w - 4, decimals);
   if (out[start] == '*') {
     out.resize(start);
     stars(out, w);
@@ -172,6 +210,11 @@ void edit_general(std::string& out, double x, int w, int d) {
     out.append(4, ' ');
   }
 }
+
+}  // namespace
+
+void edit_general(std::string& out, float x, int w, int d) { general<float>(out, x, w, d); }
+void edit_general(std::string& out, double x, int w, int d) { general<double>(out, x, w, d); }
 
 void edit_text(std::string& out, std::string_view s, int w) {
   if (w == 0) {
@@ -186,45 +229,34 @@ void edit_text(std::string& out, std::string_view s, int w) {
 
 namespace {
 
-// gfortran's list-directed real: n significant digits; fixed form (field w-b, then b
-// blanks) for 0.1 <= |x| < 10^n after rounding, else 1P exponent form with ed exponent
-// digits (at least), right-justified in w.
-void free_float(std::string& out, double x, int n, int w, int b, int ed) {
+// gfortran's list-directed real: G editing with n significant digits and scale factor 1:
+// fixed form (field w-b, then b blanks) where Gw.d would choose it, else one digit before
+// the point and an exponent of at least ed digits, right-justified in w.
+template <class T>
+void free_float(std::string& out, T x, int n, int w, int b, int ed) {
   if (!std::isfinite(x)) {
     edit_inf_nan(out, x, w);
     return;
   }
-  const bool neg = std::signbit(x);
-  char digits[24];
-  int e = 1;
-  if (x == 0) {
-    std::memset(digits, '0', static_cast<size_t>(n));
-  } else {
-    e = round_significant(std::fabs(x), n, digits);
-  }
-  char buf[48];
-  int k = 0;
-  if (neg) buf[k++] = '-';
-  if (e >= 0 && e <= n) {
-    if (e == 0) buf[k++] = '0';
-    std::memcpy(buf + k, digits, static_cast<size_t>(e));
-    k += e;
-    buf[k++] = '.';
-    std::memcpy(buf + k, digits + e, static_cast<size_t>(n - e));
-    k += n - e;
-    out.append(static_cast<size_t>(w - b - k), ' ');
-    out.append(buf, static_cast<size_t>(k));
+  const T m = std::fabs(x);
+  const int mid = m == 0 ? n : general_mid<T>(m, n);
+  if (mid != 0) {
+    edit_fixed(out, x, w - b, m == 0 ? n - 1 : n + 1 - mid);
     out.append(static_cast<size_t>(b), ' ');
     return;
   }
+  char digits[24];
+  const int e = round_significant(static_cast<double>(m), n, digits) - 1;
+  char buf[48];
+  int k = 0;
+  if (std::signbit(x)) buf[k++] = '-';
   buf[k++] = digits[0];
   buf[k++] = '.';
   std::memcpy(buf + k, digits + 1, static_cast<size_t>(n - 1));
   k += n - 1;
   buf[k++] = 'E';
-  const int x10 = e - 1;
-  buf[k++] = x10 < 0 ? '-' : '+';
-  const int a = x10 < 0 ? -x10 : x10;
+  buf[k++] = e < 0 ? '-' : '+';
+  const int a = e < 0 ? -e : e;
   const int nd = a > 99 ? 3 : ed;
   for (int i = nd - 1, v = a; i >= 0; --i, v /= 10) buf[k + i] = static_cast<char>('0' + v % 10);
   k += nd;
@@ -235,7 +267,7 @@ void free_float(std::string& out, double x, int n, int w, int b, int ed) {
 }  // namespace
 
 void free_integer(std::string& out, int32_t v) { edit_integer(out, v, 11); }
-void free_real(std::string& out, float x) { free_float(out, x, 9, 16, 4, 2); }
-void free_double(std::string& out, double x) { free_float(out, x, 17, 25, 5, 3); }
+void free_real(std::string& out, float x) { free_float<float>(out, x, 9, 16, 4, 2); }
+void free_double(std::string& out, double x) { free_float<double>(out, x, 17, 25, 5, 3); }
 
 }  // namespace recio::detail

@@ -71,6 +71,8 @@ TEST(FormatRecords, ControlRulesAsGfortran) {
       // Blank-separated items, double-quoted literals with a doubled quote, lower case.
       {"(/ / 5X \"L: \" I2 /)", {7}, {"", "", "     L:  7", ""}},
       {"(3X 2(2X a4))", {"ab", "cdef"}, {"       ab  cdef"}},
+      // A blank ends a number here; gfortran would read "I2 3X" as I23 followed by X.
+      {"(I2 3X 'x')", {5}, {" 5   x"}},
       {"('it''s',\"say \"\"x\"\"\")", {}, {"it'ssay \"x\""}},
       {"(A,5X,'')", {"a"}, {"a     "}},
       {"(5X,/,A)", {"x"}, {"", "x"}},
@@ -157,7 +159,7 @@ TEST(FormatRecords, NumericFieldsAsGfortran) {
 
 TEST(FormatRecords, ErrorsAreReported) {
   for (const char* bad : {"", "A", "(A", "(A,)", "(,A)", "(L5)", "(ES10.3)", "(T5,A)", "(I5:)", "(F10)", "(E10.0)",
-                          "(X)", "(0I5)", "('open)", "(A) x", "(2'ab')", "(1P,E10.3)"}) {
+                          "(X)", "(0I5)", "(F600.501)", "(A1234567)", "('open)", "(A) x", "(2'ab')", "(1P,E10.3)"}) {
     Records out{"stale"};
     EXPECT_EQ(recio::format_records(bad, std::vector<Item>{Item(1.0f)}, out), recio::kFormatSyntax) << bad;
     EXPECT_TRUE(out.empty()) << bad;

@@ -1,0 +1,76 @@
+#include "numerics/records/exdaf_open.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <system_error>
+
+#include "platform/io_status.hpp"
+#include "platform/os_path.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// Record-length unit of every direct-access file, in 4-byte words.
+constexpr int kReclFactor = 1;
+
+int open_direct(std::string_view file_name, int unit, int recl_words) {
+  recio::OpenOptions options;
+  options.status = recio::FileStatus::Old;
+  options.form = recio::FileForm::Unformatted;
+  options.access = recio::FileAccess::Direct;
+  options.recl_words = recl_words;
+  return recio::open_unit(unit, file_name, options);
+}
+
+void write_open_error(int message_unit, int unit, std::string_view file_name, int irecl,
+                      int error_code) {
+  recio::write(message_unit,
+               R"f((/,5X,'** Error in routine OPEN_EXDAF2 **',/,5X,'File open Error',/,)f"
+               R"f(5X,'File Type.....:  direct access data file',/,5X,'File Unit.....: ',I5,/,)f"
+               R"f(5X,'File name.....: ',A,/,5X,'Record length.: ',I5,/,5X,'Error code....: ',I5))f",
+               unit, file_name, irecl, error_code);
+}
+
+// The record length of the header must give at least one whole record within the file, so
+// that no caller sizes its arrays from a value the file cannot back.
+int check_record_length(std::string_view file_name, int irecl) {
+  if (irecl < 1) return recio::kRecordNumberOutOfRange;
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(recio::os_path(file_name), ec);
+  if (ec) return recio::kReadError;
+  const std::uintmax_t record_bytes = 4u * static_cast<std::uintmax_t>(kReclFactor) *
+                                      static_cast<std::uintmax_t>(irecl);
+  return record_bytes > bytes ? recio::kNonExistentRecord : recio::kOk;
+}
+
+}  // namespace
+
+void OPEN_EXDAF2(std::string_view file_name, int unit, int& irecl, int message_unit, int& status) {
+  irecl = 1;
+  recio::close_unit(unit);
+  int code = open_direct(file_name, unit, kReclFactor * 1);
+  if (code != recio::kOk) {
+    write_open_error(message_unit, unit, file_name, irecl, code);
+    status = -1;
+    return;
+  }
+  int32_t header = 0;
+  code = recio::read_direct(unit, 1, std::span<int32_t>(&header, 1));
+  recio::close_unit(unit);
+  if (code != recio::kOk) {  // too short to hold the first word
+    write_open_error(message_unit, unit, file_name, irecl, code);
+    status = -1;
+    return;
+  }
+  irecl = header;
+  code = check_record_length(file_name, irecl);
+  if (code == recio::kOk) code = open_direct(file_name, unit, kReclFactor * irecl);
+  if (code != recio::kOk) {
+    recio::close_unit(unit);
+    write_open_error(message_unit, unit, file_name, irecl, code);
+    status = -1;
+    return;
+  }
+  status = 0;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Opening an existing direct-access record file whose first record holds its own record
+// length (in 4-byte words, word 1) and record count (word 2).
+#include <string_view>
+
+// Opens the file on the unit with the record length read from its first word. The record
+// length must be at least 1 and the file must hold at least one whole record of it; any
+// failure writes the "File open Error" block to message_unit (whatever its value), leaves the
+// unit closed and gives status -1. On success status 0 and irecl is the record length.
+void OPEN_EXDAF2(std::string_view file_name, int unit, int& irecl, int message_unit, int& status);

@@ -1,0 +1,79 @@
+// Four-point rainflow counting (method 3): one pass over the sequence, then one over the
+// residue doubled on itself; what remains after the second pass is dropped.
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "numerics/stats/rainflow.hpp"
+#include "numerics/stats/rainflow_work.hpp"
+
+int rainflow_detail::four_point_stack(float* w, int n, float* ranges, float* means,
+                                      int& ncyc) {
+  int t = 0;  // stack height; the stack is w[0..t-1]
+  for (int j = 0; j < n; ++j) {
+    w[t++] = w[j];
+    while (t >= 4) {
+      // The 4-tuple w[t-4..t-1]: its inner range closes when neither outer one is smaller.
+      const float r = std::abs(w[t - 2] - w[t - 3]);
+      if (std::abs(w[t - 3] - w[t - 4]) < r || std::abs(w[t - 1] - w[t - 2]) < r) break;
+      ranges[ncyc] = r;
+      if (means) means[ncyc] = (w[t - 3] + w[t - 2]) * 0.5f;
+      ++ncyc;
+      w[t - 3] = w[t - 1];
+      t -= 2;
+    }
+  }
+  return t;
+}
+
+void FOUR_POINT_PASS(float* w, int& n, float* ranges, int& ncyc) {
+  ncyc = 0;
+  if (n <= 3) return;
+  n = rainflow_detail::four_point_stack(w, n, ranges, nullptr, ncyc);
+}
+
+void rainflow_four_point_means(const float* x, int n, float* ranges, float* means,
+                               int& ncyc) {
+  ncyc = 0;
+  if (n <= 3) return;
+  // One block holds the sequence and, after the first pass, the doubled residue (2r <= 2n).
+  auto block = rainflow_detail::scratch(2 * static_cast<std::size_t>(n));
+  float* w = block.get();
+  std::memcpy(w, x, static_cast<std::size_t>(n) * sizeof(float));
+  const int r = rainflow_detail::four_point_stack(w, n, ranges, means, ncyc);
+  if (r == 2) {
+    ranges[ncyc] = std::abs(w[0] - w[1]);
+    if (means) means[ncyc] = (w[0] + w[1]) * 0.5f;
+    ++ncyc;
+    return;
+  }
+  // Doubled residue by the first and last slopes and the test T (w[0..r-1] is the residue).
+  const float s1 = w[1] - w[0];
+  const float s2 = w[r - 1] - w[r - 2];
+  const bool t = (s1 > 0.0f && w[r - 1] > w[0]) || (s1 < 0.0f && w[r - 1] < w[0]);
+  const auto move = [w](int to, int from, int count) {
+    std::memmove(w + to, w + from, static_cast<std::size_t>(count) * sizeof(float));
+  };
+  int len;
+  if (s1 * s2 >= 0.0f) {
+    if (t) {
+      move(r, 0, r);  // w(1..r), w(1..r)
+      len = 2 * r;
+    } else {
+      move(r - 1, 1, r - 1);  // w(1..r-1), w(2..r)
+      len = 2 * r - 2;
+    }
+  } else {
+    if (t) {
+      move(r - 1, 0, r);  // w(1..r-1), w(1..r)
+    } else {
+      move(r, 1, r - 1);  // w(1..r), w(2..r)
+    }
+    len = 2 * r - 1;
+  }
+  rainflow_detail::four_point_stack(w, len, ranges, means, ncyc);
+}
+
+void RAINFLOW_FOUR_POINT(const float* x, int n, float* ranges, int& ncyc) {
+  rainflow_four_point_means(x, n, ranges, nullptr, ncyc);
+}

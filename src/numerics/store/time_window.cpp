@@ -1,0 +1,26 @@
+#include "numerics/store/time_window.hpp"
+
+#include "numerics/kit/interpolation.hpp"
+#include "platform/array1.hpp"
+
+void TIME_WINDOW_INDICES(const float* t, int n, float t1, float t2, int window_switch, int& i1,
+                         int& i2, int& nw) {
+  const recio::Vec1View<const float> tv(t, n);
+  if (window_switch != 1 || t2 <= t1 || n < 1) {
+    i1 = 1;
+    i2 = n;
+  } else {
+    if (t1 <= tv(1) || t1 >= tv(n)) {
+      i1 = 1;
+    } else {
+      LOCATE_R(t, n, t1, i1);
+      if (i1 == 0) i1 = 1;
+    }
+    if (tv(i1) >= t2 || t2 >= tv(n)) {
+      i2 = n;
+    } else {
+      LOCATE_R(t, n, t2, i2);
+    }
+  }
+  nw = i2 - i1 + 1;
+}

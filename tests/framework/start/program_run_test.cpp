@@ -1,0 +1,50 @@
+// The built program leaves its message log with the front page on every run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "../temp_folder.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int run_program(const std::string& arguments) {
+  const std::string command = std::string(QUELTA_BINARY_DIR) + "/quelta " + arguments +
+                              " >stdout.txt 2>stderr.txt </dev/null";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ProgramRun, EveryRunLeavesTheLogAndKeepsTheEarlierOne) {
+  TempFolder folder;
+  ASSERT_EQ(run_program("-h"), 0);
+  const auto lines = file_lines("QUELTA.MLG");
+  ASSERT_EQ(lines.size(), 53u);
+  EXPECT_EQ(lines[0], "1");
+  EXPECT_NE(lines[32].find("Analysis of Vererul Cross Sections"), std::string::npos);
+  EXPECT_EQ(lines[43].substr(15, 21), "Program id   : 4.0-02");
+  EXPECT_EQ(lines[44].substr(15, 15), "Release date : ");
+  EXPECT_EQ(lines[45].substr(15, 15), "Access time  : ");
+  EXPECT_EQ(lines[43].substr(79, 19), "Computer         : ");
+  EXPECT_EQ(lines[45].substr(79, 19), "Operating system : ");
+  EXPECT_EQ(lines[47].substr(79, 21), "Installation     : , ");
+  const std::string first = file_text("QUELTA.MLG");
+  ASSERT_EQ(run_program("-v"), 0);
+  EXPECT_EQ(file_text("QUELTA.MLG.bak"), first);
+  EXPECT_EQ(file_lines("QUELTA.MLG").size(), 53u);
+}
+
+TEST(ProgramRun, ALogWhoseBackupCannotBeMadeEndsTheRunWithExitCode1) {
+  TempFolder folder;
+  write_file("QUELTA.MLG", "earlier\n");
+  fs::create_directories("QUELTA.MLG.bak/full");
+  EXPECT_EQ(run_program("-h"), 1);
+  EXPECT_EQ(file_text("stderr.txt"), "RENAME FILE as .BAK FAILED: QUELTA.MLG\n");
+  EXPECT_EQ(file_text("QUELTA.MLG"), "earlier\n");
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// Direct-access record files: opening by the record length in the file's first word, record
+// reads and writes, and the exact message blocks of their failures.
+#include <cstdint>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "numerics/records/exdaf_open.hpp"
+#include "numerics/records/record_transfer.hpp"
+#include "scratch_files.hpp"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::vector<float> ramp(int n, float start) {
+  std::vector<float> v(static_cast<size_t>(n));
+  std::iota(v.begin(), v.end(), start);
+  return v;
+}
+
+class RecordFiles : public ScratchFilesTest {
+ protected:
+  // A file of 1000-word records: record 1 = (1000, 5), records 2..5 = ramps from 2000, 3000, ...
+  void open_thousand_word_file() {
+    std::vector<std::vector<float>> records;
+    for (int r = 2; r <= 5; ++r) records.push_back(ramp(1000, 1000.0f * r));
+    write_record_file("series.ts", 1000, 5, records);
+    int irecl = 0;
+    int status = 9;
+    OPEN_EXDAF2(path("series.ts"), kUnit, irecl, kMessageUnit, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(irecl, 1000);
+  }
+
+  static Lines transfer_block(const std::string& routine, const std::string& what, int n, int rec,
+                              int unit, int code) {
+    auto i4 = [](int v) {
+      std::string s = std::to_string(v);
+      return s.size() > 4 ? std::string("****") : std::string(4 - s.size(), ' ') + s;
+    };
+    return {"",
+            "     ** Error in routine " + routine + " **",
+            "     " + what,
+            "     Array type ..................... : Real",
+            "     No of data points .............. : " + i4(n),
+            "     Record number................... : " + i4(rec),
+            "     Logical file unit .............. : " + i4(unit),
+            "     Error code ..................... : " + i4(code)};
+  }
+};
+
+TEST_F(RecordFiles, OpenTakesTheRecordLengthFromTheFileAndReadsWholeRecords) {
+  open_thousand_word_file();
+  std::vector<float> values(1000, -1.0f);
+  int status = 9;
+  RRAREC(2, kUnit, values.data(), 1000, kMessageUnit, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(values, ramp(1000, 2000.0f));  // the 1000 values from byte 4000 on
+
+  std::vector<float> first(12, -1.0f);
+  RRAREC(4, kUnit, first.data(), 10, kMessageUnit, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(first[0], 4000.0f);
+  EXPECT_EQ(first[9], 4009.0f);
+  EXPECT_EQ(first[10], -1.0f);  // only n words are transferred
+
+  float untouched = -1.0f;
+  RRAREC(5, kUnit, &untouched, 0, kMessageUnit, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(untouched, -1.0f);
+  RRAREC(5, kUnit, &untouched, -3, kMessageUnit, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(untouched, -1.0f);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(RecordFiles, ReadFailuresGiveMinusTheErrorNumberAndTheBlockForUnitsFromZero) {
+  open_thousand_word_file();
+  std::vector<float> values(20000);
+  const std::string what = "Read error from Direct access ,unformatted file ";
+  struct Case {
+    int rec, n, code;
+  } cases[] = {
+      {2, 1001, 67},    // more words than the record holds
+      {6, 1000, 36},    // a record past the end of the file
+      {6, 10000, 67},   // ... with a count that overflows I4
+      {0, 10, 25},      // no record 0
+  };
+  for (const Case& c : cases) {
+    int status = 0;
+    RRAREC(c.rec, kUnit, values.data(), c.n, kMessageUnit, status);
+    EXPECT_EQ(status, -c.code) << c.rec << " " << c.n;
+    EXPECT_EQ(messages(), transfer_block("RRAREC", what, c.n, c.rec, kUnit, c.code));
+    RRAREC(c.rec, kUnit, values.data(), c.n, -1, status);
+    EXPECT_EQ(status, -c.code);
+    EXPECT_TRUE(messages().empty());
+  }
+}
+
+TEST_F(RecordFiles, WritesArePaddedToTheRecordAndReadBack) {
+  write_record_file("out.dat", 4, 1, {});
+  int irecl = 0;
+  int status = 9;
+  OPEN_EXDAF2(path("out.dat"), kUnit, irecl, kMessageUnit, status);
+  ASSERT_EQ(status, 0);
+  const float three[] = {1.5f, -2.5f, 3.5f};
+  WRAREC(3, kUnit, three, 3, kMessageUnit, status);
+  EXPECT_EQ(status, 0);
+  recio::flush_unit(kUnit);
+  EXPECT_EQ(std::filesystem::file_size(path("out.dat")), 3u * 16u);  // record 2 filled with zeros
+  float back[4] = {9, 9, 9, 9};
+  RRAREC(3, kUnit, back, 4, kMessageUnit, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(back[0], 1.5f);
+  EXPECT_EQ(back[2], 3.5f);
+  EXPECT_EQ(back[3], 0.0f);
+  RRAREC(2, kUnit, back, 4, kMessageUnit, status);
+  EXPECT_EQ(back[0], 0.0f);
+
+  const float five[5] = {};
+  WRAREC(2, kUnit, five, 5, kMessageUnit, status);
+  EXPECT_EQ(status, -66);
+  EXPECT_EQ(messages(), transfer_block("WRAREC", "Write error to Direct access ,unformatted file ",
+                                       5, 2, kUnit, 66));
+}
+
+TEST_F(RecordFiles, ReadFromAWordOnward) {
+  write_record_file("d.dat", 6, 2, {{10, 20, 30, 40, 50, 60}});
+  int irecl = 0;
+  int status = 9;
+  OPEN_EXDAF2(path("d.dat"), kUnit, irecl, kMessageUnit, status);
+  ASSERT_EQ(status, 0);
+  float two[2] = {};
+  RDAREC(2, kUnit, 3, two, 2, kMessageUnit, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(two[0], 30.0f);
+  EXPECT_EQ(two[1], 40.0f);
+  EXPECT_TRUE(messages().empty());
+
+  RDAREC(0, kUnit, 3, two, 2, kMessageUnit, status);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(messages(), (Lines{"", "     ** Error in routine RDAREC **",
+                               "     Illegal record number , IREC  =        0"}));
+  RDAREC(2, kUnit, -2, two, 2, kMessageUnit, status);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(messages(), (Lines{"", "     ** Error in routine RDAREC **",
+                               "     Illegal record address ,IPREC =       -2"}));
+  RDAREC(-4, kUnit, 1, two, 2, -1, status);
+  EXPECT_EQ(status, -1);  // silenced, but still refused
+  EXPECT_TRUE(messages().empty());
+  RDAREC(2, kUnit, 5, two, 3, kMessageUnit, status);  // words 5..7 of a 6-word record
+  EXPECT_EQ(status, -67);
+  EXPECT_EQ(messages(), (Lines{"", "     ** Error in routine RDAREC **",
+                               "     Read error from Direct access ,unformatted file ",
+                               "     Array type ..................... : Real",
+                               "     Location of first data element.. :    5",
+                               "     No of data points .............. :    3",
+                               "     Record number................... :    2",
+                               "     Logical file unit .............. :   41",
+                               "     Error code ..................... :   67"}));
+}
+
+class OpenFailures : public ScratchFilesTest {
+ protected:
+  // The open-error block for a 200-character name.
+  Lines open_block(const std::string& name200, int irecl, int code) {
+    auto i5 = [](int v) {
+      std::string s = std::to_string(v);
+      return s.size() > 5 ? std::string("*****") : std::string(5 - s.size(), ' ') + s;
+    };
+    return {"",
+            "     ** Error in routine OPEN_EXDAF2 **",
+            "     File open Error",
+            "     File Type.....:  direct access data file",
+            "     File Unit.....: " + i5(kUnit),
+            "     File name.....: " + name200,
+            "     Record length.: " + i5(irecl),
+            "     Error code....: " + i5(code)};
+  }
+  void expect_refused(const std::string& file, int expected_irecl, int code) {
+    const std::string name = padded(path(file), 200);
+    int irecl = 0;
+    int status = 0;
+    OPEN_EXDAF2(name, kUnit, irecl, kMessageUnit, status);
+    EXPECT_EQ(status, -1) << file;
+    EXPECT_EQ(irecl, expected_irecl) << file;
+    EXPECT_FALSE(recio::unit_is_open(kUnit)) << file;
+    EXPECT_EQ(messages(), open_block(name, expected_irecl, code)) << file;
+  }
+};
+
+TEST_F(OpenFailures, MissingFileGivesTheBlockWithRecordLengthOne) {
+  expect_refused("no_such.ts", 1, 29);
+}
+
+TEST_F(OpenFailures, AHeaderTheFileCannotBackIsRefused) {
+  write_bytes("empty.ts", "");
+  expect_refused("empty.ts", 1, 36);
+  write_bytes("short.ts", std::string("\x05\x00", 2));
+  expect_refused("short.ts", 1, 36);
+  write_record_file("zero.ts", 4, 2, {{1, 2, 3, 4}});
+  std::string bytes;
+  put_word(bytes, 0);
+  put_word(bytes, 2);
+  write_bytes("zero.ts", bytes + std::string(24, '\0'));
+  expect_refused("zero.ts", 0, 25);
+  bytes.clear();
+  put_word(bytes, static_cast<uint32_t>(-7));
+  put_word(bytes, 2);
+  write_bytes("negative.ts", bytes);
+  expect_refused("negative.ts", -7, 25);
+  bytes.clear();
+  put_word(bytes, 2000000000);  // would need 8 GB of record 1
+  put_word(bytes, 2);
+  write_bytes("huge.ts", bytes);
+  expect_refused("huge.ts", 2000000000, 36);
+  write_record_file("long.ts", 100000, 2, {});  // a record length that overflows I5
+  int irecl = 0;
+  int status = 0;
+  OPEN_EXDAF2(path("long.ts"), kUnit, irecl, kMessageUnit, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(irecl, 100000);
+}
+
+TEST_F(OpenFailures, RecordLengthOneIsAcceptedAndAnOpenUnitIsClosedFirst) {
+  write_record_file("one.ts", 1, 1, {{7.0f}});
+  write_record_file("two.ts", 2, 2, {{1.0f, 2.0f}});
+  int irecl = 0;
+  int status = 9;
+  OPEN_EXDAF2(path("two.ts"), kUnit, irecl, kMessageUnit, status);
+  ASSERT_EQ(status, 0);
+  OPEN_EXDAF2(path("one.ts"), kUnit, irecl, kMessageUnit, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(irecl, 1);
+  EXPECT_EQ(recio::unit_file_name(kUnit), path("one.ts"));
+  float v = 0;
+  RRAREC(2, kUnit, &v, 1, kMessageUnit, status);
+  EXPECT_EQ(v, 7.0f);
+  EXPECT_TRUE(messages().empty());
+}
+
+}  // namespace

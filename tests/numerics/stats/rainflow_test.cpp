@@ -1,0 +1,249 @@
+// Rainflow counting: the published example histories, the edge cases of each method, and
+// the O(n) four-point pass against a literal transcription of the textbook array form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numerics/stats/rainflow.hpp"
+
+namespace {
+
+using Seq = std::vector<float>;
+using Counter = void (*)(const float*, int, float*, int&);
+
+Seq count_with(Counter f, const Seq& x) {
+  Seq r(x.size() + 1, -99.0f);
+  int nc = -1;
+  f(x.data(), static_cast<int>(x.size()), r.data(), nc);
+  r.resize(static_cast<size_t>(nc));
+  return r;
+}
+
+Seq count_method(int method, const Seq& x) {
+  Seq r(x.size() + 1, -99.0f);
+  int nc = -1;
+  CYCLE_COUNT_METHOD(method, x.data(), static_cast<int>(x.size()), r.data(), nc);
+  r.resize(static_cast<size_t>(nc));
+  return r;
+}
+
+struct MethodCase {
+  std::string name;
+  Seq x;
+  Seq m1, m2, m3;  // expected ranges of methods 1, 2 and 3
+};
+
+// Histories with known counts. The first is the example history of ASTM E1049 (its
+// simplified count for a repeating history gives one full cycle each of 3, 4, 7 and 9).
+const std::vector<MethodCase> kCases = {
+    {"astm_e1049", {-2, 1, -3, 5, -1, 3, -4, 4, -2}, {4, 3, 7, 9}, {4, 3, 7, 9}, {4, 3, 7, 9}},
+    {"growing", {0, 1, -1, 2, -2, 3, -3}, {1, 3, 5}, {2, 4, 6}, {2, 4, 6}},
+    {"decaying", {0, 6, -5, 4, -3, 2, -1}, {2, 7, 11}, {3, 7, 11}, {3, 7, 11}},
+    {"four_points", {0, 2, 1, 3}, {1, 3}, {1, 3}, {1, 3}},
+    {"five_points", {0, 4, 1, 3, 0}, {2, 4}, {2, 4}, {2, 4}},
+    {"repeat", {0, 2, 2, 1, 3}, {0, 1}, {1, 3}, {0, 1}},
+    {"constant", {5, 5, 5, 5, 5}, {0, 0}, {}, {0, 0}},
+    {"two_left_after_first_pass", {0, 3, 2, 5}, {1, 5}, {1, 5}, {1, 5}},
+};
+
+TEST(Rainflow, MethodsCountTheKnownHistories) {
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(count_with(RAINFLOW_PERIODIC, c.x), c.m1);
+    EXPECT_EQ(count_with(RAINFLOW_MOVING_START, c.x), c.m2);
+    EXPECT_EQ(count_with(RAINFLOW_FOUR_POINT, c.x), c.m3);
+    EXPECT_EQ(count_method(1, c.x), c.m1);
+    EXPECT_EQ(count_method(2, c.x), c.m2);
+    EXPECT_EQ(count_method(3, c.x), c.m3);
+    // Any number other than 1 and 2 means the four-point method.
+    EXPECT_EQ(count_method(0, c.x), c.m3);
+    EXPECT_EQ(count_method(10, c.x), c.m3);
+    EXPECT_EQ(count_method(-1, c.x), c.m3);
+  }
+}
+
+TEST(Rainflow, ShortSequences) {
+  for (int method : {1, 2, 3}) {
+    EXPECT_TRUE(count_method(method, {0, 3, 1}).empty());
+    EXPECT_TRUE(count_method(method, {0, 3}).empty());
+    EXPECT_TRUE(count_method(method, {}).empty());
+  }
+  // The method routines themselves count three values.
+  EXPECT_EQ(count_with(RAINFLOW_PERIODIC, {0, 3, 1}), Seq{3});
+  EXPECT_EQ(count_with(RAINFLOW_MOVING_START, {0, 3, 1}), Seq{3});
+  EXPECT_TRUE(count_with(RAINFLOW_FOUR_POINT, {0, 3, 1}).empty());
+  // No reversal at all.
+  EXPECT_EQ(count_with(RAINFLOW_PERIODIC, {1, 2, 3}), Seq{1});
+  EXPECT_EQ(count_with(RAINFLOW_MOVING_START, {1, 2, 3}), Seq{2});
+  for (Counter f : {RAINFLOW_PERIODIC, RAINFLOW_MOVING_START, RAINFLOW_FOUR_POINT}) {
+    EXPECT_TRUE(count_with(f, {1, 2}).empty());
+    EXPECT_TRUE(count_with(f, {1}).empty());
+    EXPECT_TRUE(count_with(f, {}).empty());
+  }
+}
+
+TEST(Rainflow, PeriodicRotatesAtTheFirstLargestValue) {
+  // Largest value 5 at indices 2 and 6; first and last point of the same kind, so the last
+  // is dropped. At index 2 the work sequence is 5,1,3,1,5,0,5 (cycles 2, 4, 5); at
+  // index 6 it would be 5,0,5,1,3,1,5 (cycles 5, 2, 4).
+  EXPECT_EQ(count_with(RAINFLOW_PERIODIC, {0, 5, 1, 3, 1, 5, 2}), (Seq{2, 4, 5}));
+  EXPECT_EQ(count_method(1, {0, 5, 1, 3, 1, 5, 2}), (Seq{2, 4, 5}));
+}
+
+TEST(Rainflow, StackPassLeavesTheResidueUncounted) {
+  EXPECT_EQ(count_with(RAINFLOW_STACK_PASS, {5, -1, 3, -4, 4, -2, 1, -3, 5}), (Seq{4, 3, 7, 9}));
+  EXPECT_EQ(count_with(RAINFLOW_STACK_PASS, {0, 1, -1, 2, -2}), (Seq{1, 3}));
+  EXPECT_EQ(count_with(RAINFLOW_STACK_PASS, {0, 4, 1, 3}), Seq{});
+  EXPECT_EQ(count_with(RAINFLOW_STACK_PASS, {0, 2, 1, 3}), Seq{1});
+}
+
+TEST(Rainflow, FourPointPassInPlace) {
+  Seq w = {5, 0, 3, 1, 4, 0, 5};
+  Seq r(w.size());
+  int n = static_cast<int>(w.size());
+  int nc = -1;
+  FOUR_POINT_PASS(w.data(), n, r.data(), nc);
+  ASSERT_EQ(nc, 2);
+  EXPECT_EQ(r[0], 2.0f);
+  EXPECT_EQ(r[1], 4.0f);
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(Seq(w.begin(), w.begin() + 3), (Seq{5, 0, 5}));
+  // Three values: nothing counted, w and n unchanged.
+  Seq s = {1, 9, 2};
+  n = 3;
+  FOUR_POINT_PASS(s.data(), n, r.data(), nc);
+  EXPECT_EQ(nc, 0);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(s, (Seq{1, 9, 2}));
+}
+
+TEST(Rainflow, FourPointMeans) {
+  // First pass: range 4 (mean 1); residue 1,-3,5,-4,4 doubled as 1,-3,5,-4,4,-3,5,-4,4:
+  // ranges 7 and 9, both with mean 0.5.
+  const Seq x = {1, -3, 5, -1, 3, -4, 4};
+  Seq r(x.size()), m(x.size());
+  int nc = 0;
+  rainflow_four_point_means(x.data(), static_cast<int>(x.size()), r.data(), m.data(), nc);
+  ASSERT_EQ(nc, 3);
+  EXPECT_EQ(Seq(r.begin(), r.begin() + 3), (Seq{4, 7, 9}));
+  EXPECT_EQ(Seq(m.begin(), m.begin() + 3), (Seq{1.0f, 0.5f, 0.5f}));
+  // Two values left after the first pass: one more cycle between them.
+  const Seq y = {0, 2, 1, 3};
+  rainflow_four_point_means(y.data(), 4, r.data(), m.data(), nc);
+  ASSERT_EQ(nc, 2);
+  EXPECT_EQ(r[0], 1.0f);
+  EXPECT_EQ(m[0], 1.5f);
+  EXPECT_EQ(r[1], 3.0f);
+  EXPECT_EQ(m[1], 1.5f);
+}
+
+// The four-point pass as the textbook array form: after each closed cycle the live values
+// before it move two places up and the scan restarts at the first live value.
+int literal_four_point_pass(std::vector<float>& w1, int n, std::vector<float>& ranges) {
+  auto w = [&](int i) -> float& { return w1[static_cast<size_t>(i - 1)]; };
+  if (n <= 3) return n;
+  int b = 1, i = 1;
+  while (i + 3 <= n) {
+    const float r = std::abs(w(i + 2) - w(i + 1));
+    if (std::abs(w(i + 1) - w(i)) < r || std::abs(w(i + 3) - w(i + 2)) < r) {
+      ++i;
+    } else {
+      ranges.push_back(r);
+      for (int k = i; k >= b; --k) w(k + 2) = w(k);
+      b += 2;
+      i = b;
+    }
+  }
+  for (int k = b; k <= n; ++k) w(k - b + 1) = w(k);
+  return n - b + 1;
+}
+
+Seq literal_method3(const Seq& x) {
+  Seq ranges;
+  int n = static_cast<int>(x.size());
+  if (n <= 3) return ranges;
+  std::vector<float> w = x;
+  const int r = literal_four_point_pass(w, n, ranges);
+  if (r == 2) {
+    ranges.push_back(std::abs(w[0] - w[1]));
+    return ranges;
+  }
+  const float s1 = w[1] - w[0], s2 = w[r - 1] - w[r - 2];
+  const bool t = (s1 > 0 && w[r - 1] > w[0]) || (s1 < 0 && w[r - 1] < w[0]);
+  std::vector<float> res(w.begin(), w.begin() + r), d;
+  auto append = [&](int from, int to) {
+    for (int k = from; k <= to; ++k) d.push_back(res[static_cast<size_t>(k - 1)]);
+  };
+  if (s1 * s2 >= 0) {
+    if (t) { append(1, r); append(1, r); } else { append(1, r - 1); append(2, r); }
+  } else {
+    if (t) { append(1, r - 1); append(1, r); } else { append(1, r); append(2, r); }
+  }
+  literal_four_point_pass(d, static_cast<int>(d.size()), ranges);
+  return ranges;
+}
+
+Seq random_turning_points(std::mt19937& gen, int n, bool integers) {
+  std::uniform_real_distribution<float> u(0.0f, 10.0f);
+  std::uniform_int_distribution<int> ui(0, 6);
+  Seq x;
+  float last = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    float v = integers ? static_cast<float>(ui(gen)) : u(gen);
+    // Alternate above and below the previous value (ties allowed for integer draws).
+    x.push_back(i % 2 ? last + v : last - v);
+    last = x.back();
+  }
+  return x;
+}
+
+TEST(Rainflow, FourPointStackMatchesTheArrayForm) {
+  std::mt19937 gen(12345);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int n = 4 + trial % 60;
+    const Seq x = random_turning_points(gen, n, trial % 3 == 0);
+    ASSERT_EQ(count_with(RAINFLOW_FOUR_POINT, x), literal_method3(x)) << "trial " << trial;
+  }
+}
+
+TEST(Rainflow, EveryCycleOfALongHistoryIsCounted) {
+  // No fixed stack: a long growing-then-decaying oscillation keeps a deep stack in every
+  // method. Each cycle removes two points, so the ranges add up to what closes.
+  Seq x;
+  const int half = 20000;
+  for (int i = 1; i <= half; ++i) x.push_back(i % 2 ? float(i) : -float(i));
+  for (int i = half - 1; i >= 1; --i) x.push_back(i % 2 ? float(i) : -float(i));
+  for (int method : {1, 2, 3}) {
+    const Seq r = count_method(method, x);
+    EXPECT_GE(r.size(), size_t(half - 2)) << method;
+    EXPECT_LE(r.size(), x.size()) << method;
+  }
+  EXPECT_EQ(count_method(2, x), count_method(3, x));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Rainflow, MovingStartAndFourPointAgreeOnAlternatingSequences) {
+  // Without repeated values the two methods that count the residue as a repeating history
+  // close the same cycles in the same order.
+  std::mt19937 gen(777);
+  std::uniform_real_distribution<float> u(0.01f, 10.0f);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const int n = 4 + trial % 40;
+    Seq x;
+    float last = 0.0f;
+    for (int i = 0; i < n; ++i) {
+      x.push_back(i % 2 ? last + u(gen) : last - u(gen));
+      last = x.back();
+    }
+    ASSERT_EQ(count_method(2, x), count_method(3, x)) << "trial " << trial;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// Index range of a time window: it starts at the sample at or before t1 and ends at the
+// sample at or before t2; windows outside the axis give the whole series.
+#include <gtest/gtest.h>
+
+#include "numerics/store/time_window.hpp"
+
+namespace {
+
+TEST(TimeWindowIndices, EdgeCases) {
+  const float t[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  struct Case {
+    float t1, t2;
+    int on, i1, i2, nw;
+  } cases[] = {
+      {2.5f, 7.5f, 1, 3, 8, 6},    // samples at times 2 .. 7
+      {2.0f, 7.0f, 1, 3, 8, 6},    // samples on the bounds are their own start and end
+      {-1.0f, 20.0f, 1, 1, 11, 11},
+      {12.0f, 20.0f, 1, 1, 11, 11},  // after the series: all of it
+      {-5.0f, -1.0f, 1, 1, 11, 11},  // before the series: all of it too
+      {2.5f, 7.5f, 0, 1, 11, 11},
+      {4.0f, 4.0f, 1, 1, 11, 11},
+      {6.0f, 3.0f, 1, 1, 11, 11},
+      {9.5f, 9.9f, 1, 10, 10, 1},
+  };
+  for (const Case& c : cases) {
+    int i1 = 0, i2 = 0, nw = 0;
+    TIME_WINDOW_INDICES(t, 11, c.t1, c.t2, c.on, i1, i2, nw);
+    EXPECT_EQ(i1, c.i1) << c.t1 << " " << c.t2 << " " << c.on;
+    EXPECT_EQ(i2, c.i2) << c.t1 << " " << c.t2 << " " << c.on;
+    EXPECT_EQ(nw, c.nw) << c.t1 << " " << c.t2 << " " << c.on;
+  }
+}
+
+}  // namespace

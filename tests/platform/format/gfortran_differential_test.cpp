@@ -1,0 +1,104 @@
+// Writes every case of the case files (cases/*.txt, or the one file named by the environment
+// variable QUELTA_LAYOUT_CASES) through gfortran and through this layer, and compares the
+// records byte for byte. Skipped when gfortran is not installed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "layout_case_file.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool have_gfortran() { return std::system("gfortran --version >/dev/null 2>&1") == 0; }
+
+std::vector<std::string> case_files() {
+  if (const char* one = std::getenv("QUELTA_LAYOUT_CASES")) return {one};
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(fs::path(QUELTA_TEST_DATA_DIR) / "cases")) {
+    if (e.path().extension() == ".txt") files.push_back(e.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The records that differ, with their numbers.
+std::string differences(const std::vector<std::string>& theirs, const std::vector<std::string>& ours) {
+  std::string s;
+  const size_t n = std::max(theirs.size(), ours.size());
+  int shown = 0;
+  for (size_t k = 0; k < n && shown < 10; ++k) {
+    const std::string* t = k < theirs.size() ? &theirs[k] : nullptr;
+    const std::string* o = k < ours.size() ? &ours[k] : nullptr;
+    if (t && o && *t == *o) continue;
+    ++shown;
+    s += "    record " + std::to_string(k + 1) + ": gfortran " + (t ? "[" + *t + "]" : "(none)") + " ours " +
+         (o ? "[" + *o + "]" : "(none)") + "\n";
+  }
+  return s;
+}
+
+// Compiles and runs the Fortran program of the cases in dir; the records of each case.
+std::vector<std::vector<std::string>> gfortran_records(const std::vector<layout_cases::Case>& cases,
+                                                       const fs::path& dir, std::string& error) {
+  {
+    std::ofstream(dir / "cases.f90") << layout_cases::fortran_program(cases, "records.txt");
+  }
+  const std::string cd = "cd '" + dir.string() + "' && ";
+  if (std::system((cd + "gfortran -O0 -ffree-line-length-none -fno-range-check cases.f90 -o cases "
+                        ">compile.log 2>&1").c_str()) != 0) {
+    error = "gfortran could not compile " + (dir / "cases.f90").string();
+    return {};
+  }
+  if (std::system((cd + "./cases >run.log 2>&1").c_str()) != 0) {
+    error = "the gfortran program failed, see " + (dir / "run.log").string();
+    return {};
+  }
+  std::vector<std::vector<std::string>> out(1);
+  std::ifstream in(dir / "records.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line == layout_cases::kCaseEnd) {
+      out.emplace_back();
+    } else {
+      out.back().push_back(line);
+    }
+  }
+  out.pop_back();
+  return out;
+}
+
+TEST(GfortranDifferential, LayoutAndFreeFormatRecords) {
+  if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
+  const fs::path dir = fs::temp_directory_path() / ("quelta_layout_cases_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  int compared = 0;
+  for (const std::string& file : case_files()) {
+    std::string error;
+    const auto cases = layout_cases::read_case_file(file, error);
+    ASSERT_TRUE(error.empty()) << error;
+    const auto theirs = gfortran_records(cases, dir, error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_EQ(theirs.size(), cases.size()) << file;
+    int failures = 0;
+    for (size_t k = 0; k < cases.size(); ++k) {
+      const auto ours = layout_cases::our_records(cases[k]);
+      ++compared;
+      if (ours != theirs[k] && ++failures <= 40) {
+        ADD_FAILURE() << file << ":" << cases[k].line << ": "
+                      << (cases[k].free ? std::string("free") : cases[k].edit_list) << "\n"
+                      << differences(theirs[k], ours);
+      }
+    }
+  }
+  EXPECT_GT(compared, 0);
+  fs::remove_all(dir);
+}
+
+}  // namespace
