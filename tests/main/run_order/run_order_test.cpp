@@ -208,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"READ_TCP_EXTREME_ANALYSIS_INPUT", -1,
                  "ERROR   :   Read TCP LRFD extreme analysis data from file"},
         StopCase{"TCP_EXTREME_ANALYSIS", -1, "ERROR   :   TCP LRFD Extreme analysis"},
-        StopCase{"MODAL_DAMPING", -1, "ERROR   :   Modal damping assessment"}));
+        StopCase{"MODAL_DAMPING", -1, "ERROR   :   Modal damping assessment"}),
+    [](const auto& info) { return std::string(info.param.service); });
 
 TEST_F(RunOrderTest, WarningsOfAnalysesAndOfTheSnCurveReaderLetTheRunGoOn) {
   for (const char* service : {"RIZODO3", "STRESS_TABULATION", "READ_SN_LIBRARY",
