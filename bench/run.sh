@@ -47,3 +47,9 @@ done
 echo
 echo "Time ratios ours/gfortran (goal: at most 0.5):"
 printf '%s' "$summary"
+
+# Cycle counting: throughput, working memory and growth with the series length.
+if [ -x "$build/bench/bin/bench_rainflow" ]; then
+  echo
+  "$build/bench/bin/bench_rainflow"
+fi
