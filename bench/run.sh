@@ -48,6 +48,14 @@ echo
 echo "Time ratios ours/gfortran (goal: at most 0.5):"
 printf '%s' "$summary"
 
+# The quadratic-programming solver has no gfortran twin: it reports solves per second.
+ql=$(find "$build/bench" -type f -name bench_ql | head -n 1)
+if [ -n "$ql" ]; then
+  echo
+  "$ql"
+fi
+store=$(find "$build/bench" -type f -name bench_store | head -n 1); [ -z "$store" ] || { (cd "$work" && "$store" prepare) && s=$(best_of_three "$store") && (cd "$work" && "$store" clean) && echo "store        100 series of 10^6 steps read by identifier from 10^5 identifiers: ${s%% *} s"; }
+
 # Cycle counting: throughput, working memory and growth with the series length.
 if [ -x "$build/bench/bin/bench_rainflow" ]; then
   echo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "numerics/ql/ql_factor_updates.hpp"
 #include "numerics/ql/ql_hessian.hpp"
@@ -148,12 +149,12 @@ class DualActiveSet {
   // C and D.
   Next search() {
     double vmax = 0.0;
+    double ax_block[kRowBlock];
     for (int k = 1; k <= pb_.m; ++k) {
+      if ((k - 1) % kRowBlock == 0) rows_times_x(k, ax_block);
       const double fk = w_.flag(k);
       if (fk <= 0.0) continue;
-      double ax = 0.0;
-      for (int i = 1; i <= pb_.n; ++i) ax += pb_.a_at(k, i) * x_[i - 1];
-      const double r = ax - pb_.bneg[k - 1];
+      const double r = ax_block[(k - 1) % kRowBlock] - pb_.bneg[k - 1];
       double v = -r * fk;
       if (k <= pb_.me) v = std::fabs(v);
       if (!(v > vmax)) continue;
@@ -210,6 +211,37 @@ class DualActiveSet {
       return Next::Exit;
     }
     return take_up();
+  }
+
+  // A(k,.) x for the rows k0 .. k0+kRowBlock-1 (those that exist), reading A down its
+  // columns a block of rows at a time.
+  static constexpr int kRowBlock = 8;
+  void rows_times_x(int k0, double* ax) const {
+    const int nb = std::min(kRowBlock, pb_.m - k0 + 1);
+    const double* a0 = pb_.a + (k0 - 1);
+    if (nb == kRowBlock) {  // a whole block: the sums stay in registers
+      double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
+      for (int i = 0; i < pb_.n; ++i) {
+        const double* a = a0 + static_cast<std::ptrdiff_t>(i) * pb_.mmax;
+        const double xi = x_[i];
+        s0 += a[0] * xi;
+        s1 += a[1] * xi;
+        s2 += a[2] * xi;
+        s3 += a[3] * xi;
+        s4 += a[4] * xi;
+        s5 += a[5] * xi;
+        s6 += a[6] * xi;
+        s7 += a[7] * xi;
+      }
+      ax[0] = s0, ax[1] = s1, ax[2] = s2, ax[3] = s3;
+      ax[4] = s4, ax[5] = s5, ax[6] = s6, ax[7] = s7;
+      return;
+    }
+    for (int b = 0; b < nb; ++b) ax[b] = 0.0;
+    for (int i = 0; i < pb_.n; ++i) {
+      const double* a = a0 + static_cast<std::ptrdiff_t>(i) * pb_.mmax;
+      for (int b = 0; b < nb; ++b) ax[b] += a[b] * x_[i];
+    }
   }
 
   // E: scalar products of the new constraint's normal with the columns of Z, into the

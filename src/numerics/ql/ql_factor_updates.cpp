@@ -15,8 +15,8 @@ Rotation make_rotation(double a, double b) {
 }
 
 void rotate_z_columns(const WorkArray& w, const Rotation& rot, int j1, int j2) {
-  double* z1 = w.z_col(j1);
-  double* z2 = w.z_col(j2);
+  double* __restrict z1 = w.z_col(j1);
+  double* __restrict z2 = w.z_col(j2);
   const int n = w.n();
   for (int i = 0; i < n; ++i) {
     const double p = z1[i];
@@ -26,15 +26,28 @@ void rotate_z_columns(const WorkArray& w, const Rotation& rot, int j1, int j2) {
   }
 }
 
+namespace {
+
+// Dot product with four partial sums (the summation order is free; this one is fast).
+double dot(const double* __restrict a, const double* __restrict b, int n) {
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  int j = 0;
+  for (; j + 4 <= n; j += 4) {
+    s0 += a[j] * b[j];
+    s1 += a[j + 1] * b[j + 1];
+    s2 += a[j + 2] * b[j + 2];
+    s3 += a[j + 3] * b[j + 3];
+  }
+  for (; j < n; ++j) s0 += a[j] * b[j];
+  return (s0 + s1) + (s2 + s3);
+}
+
+}  // namespace
+
 void z_transpose_times_t(const WorkArray& w, double* s) {
   const int n = w.n();
   const double* t = w.t_vec();
-  for (int i = 1; i <= n; ++i) {
-    const double* zi = w.z_col(i);
-    double sum = 0.0;
-    for (int j = 0; j < n; ++j) sum += zi[j] * t[j];
-    s[i - 1] = sum;
-  }
+  for (int i = 1; i <= n; ++i) s[i - 1] = dot(w.z_col(i), t, n);
 }
 
 void forward_solve_rt(const WorkArray& w, int nact, double* s) {

@@ -17,12 +17,22 @@ const double* factor_times(const WorkArray& w, const Problem& pb, const double* 
   return ly;
 }
 
-// t_i = t_i + sum_j G(i, j) y_j, swept column by column.
-void add_full_times(const Problem& pb, const double* y, double* t) {
+// t_i = t_i + sum_j G(i, j) y_j (row i of G), swept column by column.
+void add_rows_times(const Problem& pb, const double* y, double* t) {
   for (int j = 1; j <= pb.n; ++j) {
     const double yj = y[j - 1];
     const double* gj = &pb.g_at(1, j);
     for (int i = 0; i < pb.n; ++i) t[i] += gj[i] * yj;
+  }
+}
+
+// t_j = t_j + sum_i y_i G(i, j) (column j of G).
+void add_columns_times(const Problem& pb, const double* y, double* t) {
+  for (int j = 1; j <= pb.n; ++j) {
+    const double* gj = &pb.g_at(1, j);
+    double sum = 0.0;
+    for (int i = 0; i < pb.n; ++i) sum += y[i] * gj[i];
+    t[j - 1] += sum;
   }
 }
 
@@ -40,12 +50,16 @@ void add_factor_transpose_times(const Problem& pb, const double* ly, double* t) 
 
 void gradient_at(const WorkArray& w, const Problem& pb, const double* y, double* t) {
   for (int i = 0; i < pb.n; ++i) t[i] = pb.d[i];
-  add_hessian_times(w, pb, y, t);
+  if (pb.factorise) {
+    add_rows_times(pb, y, t);
+  } else {
+    add_factor_transpose_times(pb, factor_times(w, pb, y), t);
+  }
 }
 
 void add_hessian_times(const WorkArray& w, const Problem& pb, const double* y, double* t) {
   if (pb.factorise) {
-    add_full_times(pb, y, t);
+    add_columns_times(pb, y, t);
   } else {
     add_factor_transpose_times(pb, factor_times(w, pb, y), t);
   }

@@ -6,9 +6,9 @@
 
 namespace ql {
 
-// t = d + G * y.
+// t = d + G * y, with row i of G for t_i.
 void gradient_at(const WorkArray& w, const Problem& pb, const double* y, double* t);
-// t = t + G * y.
+// t = t + G * y, as t_j + sum_i y_i G(i, j).
 void add_hessian_times(const WorkArray& w, const Problem& pb, const double* y, double* t);
 // Twice the objective increase from ys to y and its rounding scale:
 // f = sum_i q_i (y_i - ys_i), fa = sum_i p_i |y_i - ys_i| with q = 2d + G (ys + y) and

@@ -111,15 +111,18 @@ void copy_supplied_factor(const WorkArray& w, const Problem& pb) {
 }
 
 void invert_factor(const WorkArray& w, int n) {
+  // Row i is formed in the scratch block (contiguous) and then stored into Z.
+  double* row = w.scratch_vec();
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j < i; ++j) w.z(i, j) = 0.0;
-    w.z(i, i) = 1.0 / w.r(i, i);
+    row[i - 1] = 1.0 / w.r(i, i);
     for (int j = i + 1; j <= n; ++j) {
       const double* lj = w.r_col(j);
       double sum = 0.0;
-      for (int k = i; k < j; ++k) sum += w.z(i, k) * lj[k - 1];
-      w.z(i, j) = -sum / lj[j - 1];
+      for (int k = i; k < j; ++k) sum += row[k - 1] * lj[k - 1];
+      row[j - 1] = -sum / lj[j - 1];
     }
+    for (int j = 1; j < i; ++j) w.z(i, j) = 0.0;
+    for (int j = i; j <= n; ++j) w.z(i, j) = row[j - 1];
   }
 }
 

@@ -250,6 +250,41 @@ TEST(QlCoreIteration, DependentConstraintDropsAnActiveInequality) {
   EXPECT_LT(qltest::kkt_error(qp, r.x, r.u), 1e-14);
 }
 
+TEST(QlCoreIteration, NearlyParallelNormalShownIndependentByItsComponents) {
+  // G couples x1 and x2. Rows 1 (x1 >= 100) and 2 (x1 + d x2 >= 100, d = 1.05e-15) tie at
+  // the origin, so row 1 enters first and x2 goes to -90; then row 2 is violated by
+  // 90 d. Its product with the free direction is not lost in beta = d but is lost in
+  // gamma = |(1, d)|, so the components decide: e_2 = d exceeds the tolerance 1e-15 and the
+  // row is independent. The step towards it drops row 1 on the way.
+  const double d = 1.05e-15;
+  Qp qp(2, 0, 2);
+  qp.set_c({1, 0.9, 0.9, 1});
+  qp.set_row(1, {1, 0}, -100.0);
+  qp.set_row(2, {1, d}, -100.0);
+  const qltest::Result r = qltest::solve(qp);
+  ASSERT_EQ(r.ifail, 0);
+  EXPECT_EQ(r.iwar[0], 2);
+  EXPECT_EQ(r.u[0], 0.0);
+  EXPECT_NEAR(r.u[1], 19.0, 1e-12);
+  EXPECT_NEAR(r.x[0], 100.0, 1e-12);
+  EXPECT_NEAR(r.x[1], -90.0, 1e-12);
+  EXPECT_LT(qltest::kkt_error(qp, r.x, r.u), 1e-14);
+}
+
+TEST(QlCoreIteration, EqualityParallelToAnActiveInequalityIsInconsistent) {
+  // x1 >= 1.5 (row 2) enters first; then x1 = 1 (row 1) is violated with a normal
+  // parallel to it (lost in rounding against the free directions), and the inequality
+  // cannot be dropped since its multiplier would grow.
+  Qp qp(2, 1, 3);
+  qp.set_c({1, 0, 0, 0, 1, 0, 0, 0, 1});
+  qp.set_row(1, {1, 0, 0}, -1.0);
+  qp.set_row(2, {1, 0, 0}, -1.5);
+  const qltest::Result r = qltest::solve(qp);
+  EXPECT_EQ(r.ifail, 11);
+  EXPECT_EQ(r.iwar[0], 2);
+  EXPECT_EQ(r.x[0], 1.5);
+}
+
 TEST(QlCoreIteration, BothPassesEndInconsistent) {
   Qp qp(2, 0, 1);
   qp.set_c({1});

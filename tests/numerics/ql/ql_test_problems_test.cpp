@@ -177,14 +177,16 @@ TEST(QlTestProblems, RandomProblemsSatisfyOptimality) {
     const int m = n + (trial % 3) - 1;
     const int me = trial % 4 == 0 ? std::min(2, m) : 0;
     Qp qp(m, me, n);
-    // C = L L' + 0.1 I with random L.
-    std::vector<double> l(static_cast<size_t>(n) * n);
+    // C = S (L L' + 0.1 I) S with random L; S scales some variables by 1e-3.
+    std::vector<double> l(static_cast<size_t>(n) * n), sc(n, 1.0);
     for (double& v : l) v = uni(gen);
+    if (trial % 5 == 4)
+      for (int i = 0; i < n; i += 2) sc[i] = 1.0e-3;
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j) {
         double s = i == j ? 0.1 : 0.0;
         for (int k = 0; k < n; ++k) s += l[(i - 1) * n + k] * l[(j - 1) * n + k];
-        qp.C(i, j) = s;
+        qp.C(i, j) = sc[i - 1] * s * sc[j - 1];
       }
     for (double& v : qp.d) v = 3.0 * uni(gen);
     for (int k = 1; k <= m; ++k) {
@@ -206,6 +208,62 @@ TEST(QlTestProblems, RandomProblemsSatisfyOptimality) {
     EXPECT_LT(qltest::kkt_error(qp, r.x, r.u), 1e-9);
   }
   EXPECT_GT(solved, 250);
+}
+
+}  // namespace
+
+namespace {
+
+// Degenerate random problems: some constraints are exact combinations of others (sums,
+// scaled copies, duplicates, a row repeating a bound), with right-hand sides that make
+// them active together at one point. The multipliers are not unique, but must satisfy
+// the optimality conditions.
+TEST(QlTestProblems, DegenerateRandomProblemsSatisfyOptimality) {
+  std::mt19937 gen(777);
+  std::uniform_real_distribution<double> uni(-1.0, 1.0);
+  int solved = 0;
+  const int trials = 400;
+  for (int trial = 0; trial < trials; ++trial) {
+    const int n = 2 + trial % 9;
+    const int base = std::max(1, n - 1 - trial % 2);
+    const int m = base + 1 + trial % 4;
+    Qp qp(m, trial % 5 == 0 ? 1 : 0, n);
+    for (int i = 1; i <= n; ++i) {
+      qp.C(i, i) = 1.0 + std::fabs(uni(gen));
+      qp.d[i - 1] = 4.0 * uni(gen);
+    }
+    // Base rows pass through a common point p; the others are combinations of them.
+    std::vector<double> p(n);
+    for (double& v : p) v = uni(gen);
+    for (int k = 1; k <= m; ++k) {
+      if (k <= base) {
+        for (int i = 1; i <= n; ++i) qp.A(k, i) = uni(gen);
+      } else {
+        const int k1 = 1 + (k + trial) % base, k2 = 1 + (k * 7 + trial) % base;
+        const double w1 = 0.5 + std::fabs(uni(gen)), w2 = (trial % 3 == 0) ? 0.0 : std::fabs(uni(gen));
+        for (int i = 1; i <= n; ++i) qp.A(k, i) = w1 * qp.A(k1, i) + w2 * qp.A(k2, i);
+      }
+      double ap = 0.0;
+      for (int i = 1; i <= n; ++i) ap += qp.A(k, i) * p[i - 1];
+      qp.b[k - 1] = -ap;
+    }
+    if (trial % 2) {  // bounds through p as well
+      qp.xl[0] = p[0];
+      if (n > 2) qp.xu[n - 1] = p[n - 1];
+    }
+    if (trial % 6 == 1 && m > base) {  // a row repeating the lower bound of x1
+      for (int i = 1; i <= n; ++i) qp.A(m, i) = i == 1 ? 2.0 : 0.0;
+      qp.b[m - 1] = -2.0 * p[0];
+    }
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    const std::vector<double> c_before = qp.c;
+    const qltest::Result r = qltest::solve(qp);
+    EXPECT_TRUE(qltest::c_unchanged_but_last(c_before, r.c_after));
+    if (r.ifail != 0) continue;
+    ++solved;
+    EXPECT_LT(qltest::kkt_error(qp, r.x, r.u), 1e-9);
+  }
+  EXPECT_GT(solved, trials * 9 / 10);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+// Solves per second of the quadratic-programming solver on problems shaped like the
+// axi-symmetric contact model: N variables with a dense stiffness-like matrix, M = N
+// constraints (two equalities fixing degrees of freedom, the rest contact inequalities
+// between neighbouring variables), about half of the inequalities active. Each problem is
+// built around a known solution x* with known multipliers, and every solve is checked
+// against it. The work arrays are allocated once per size, as a caller would.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "numerics/ql/ql.hpp"
+
+namespace {
+
+struct Shape {
+  int n, m, me;
+  std::vector<double> c, a, b, xl, xu;
+  std::vector<std::vector<double>> d, x_star;  // load variants and their solutions
+};
+
+Shape make_shape(int n, int variants, std::mt19937& gen) {
+  std::uniform_real_distribution<double> uni(0.0, 1.0);
+  Shape s;
+  s.n = n;
+  s.m = n;
+  s.me = 2;
+  // Chain stiffness (2, -1) plus a weak dense coupling: symmetric positive definite.
+  s.c.assign(static_cast<size_t>(n) * n, 0.0);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) s.c[static_cast<size_t>(j) * n + i] = 0.01 / (1.0 + std::abs(i - j));
+  for (int i = 0; i < n; ++i) {
+    s.c[static_cast<size_t>(i) * n + i] += 2.0;
+    if (i + 1 < n) {
+      s.c[static_cast<size_t>(i + 1) * n + i] -= 1.0;
+      s.c[static_cast<size_t>(i) * n + i + 1] -= 1.0;
+    }
+  }
+  // Rows 1, 2: x(1) = x*(1), x(n) = x*(n). Rows 3 .. n: contact x(k) - x(k-1) >= gap.
+  s.a.assign(static_cast<size_t>(s.m) * n, 0.0);
+  auto a_at = [&](int row, int col) -> double& { return s.a[static_cast<size_t>(col) * s.m + row]; };
+  a_at(0, 0) = 1.0;
+  a_at(1, n - 1) = 1.0;
+  for (int row = 2; row < s.m; ++row) {
+    a_at(row, row - 1) = 1.0;
+    a_at(row, row - 2) = -1.0;
+  }
+  std::vector<double> x(n);
+  for (int i = 0; i < n; ++i) x[i] = std::sin(0.1 * i) + 0.1 * uni(gen);
+  std::vector<bool> active(s.m, true);
+  s.b.assign(s.m, 0.0);
+  for (int row = 0; row < s.m; ++row) {
+    double ax = 0.0;
+    for (int i = 0; i < n; ++i) ax += a_at(row, i) * x[i];
+    active[row] = row < s.me || uni(gen) < 0.5;
+    s.b[row] = -ax + (active[row] ? 0.0 : 0.5 + uni(gen));  // A x + B = 0 or > 0
+  }
+  s.xl.assign(n, -1.0e10);
+  s.xu.assign(n, 1.0e10);
+  // Load variants: D = -C x* + A' u* with different multipliers on the same active set.
+  for (int v = 0; v < variants; ++v) {
+    std::vector<double> u(s.m, 0.0), d(n, 0.0);
+    for (int row = 0; row < s.m; ++row)
+      if (active[row]) u[row] = row < s.me ? 2.0 * uni(gen) - 1.0 : 0.1 + uni(gen);
+    for (int i = 0; i < n; ++i) {
+      double g = 0.0;
+      for (int j = 0; j < n; ++j) g += s.c[static_cast<size_t>(j) * n + i] * x[j];
+      for (int row = 0; row < s.m; ++row) g -= a_at(row, i) * u[row];
+      d[i] = -g;
+    }
+    s.d.push_back(d);
+    s.x_star.push_back(x);
+  }
+  return s;
+}
+
+}  // namespace
+
+int main() {
+  std::mt19937 gen(12345);
+  std::printf("QL solves per second (M = N constraints, about half active)\n");
+  std::printf("%6s %6s %12s %14s %12s\n", "N", "M", "solves", "solves/s", "max |x-x*|");
+  for (int n : {20, 50, 100, 200, 400}) {
+    const int variants = 8;
+    Shape s = make_shape(n, variants, gen);
+    const int mnn = s.m + 2 * n;
+    const int lwar = 3 * n * n / 2 + 10 * n + 2 * s.m + 1;
+    std::vector<double> x(n), u(mnn), war(lwar);
+    std::vector<int> iwar(n);
+    double worst = 0.0;
+    int solves = 0;
+    int failures = 0;
+    const auto start = std::chrono::steady_clock::now();
+    double elapsed = 0.0;
+    while (elapsed < 1.0 || solves < 3) {
+      const int v = solves % variants;
+      iwar[0] = 1;
+      int ifail = 0;
+      QL(s.m, s.me, s.m, n, n, mnn, s.c.data(), s.d[v].data(), s.a.data(), s.b.data(), s.xl.data(),
+         s.xu.data(), x.data(), u.data(), 6, ifail, 10, war.data(), lwar, iwar.data(), n);
+      if (ifail != 0) ++failures;
+      for (int i = 0; i < n; ++i) worst = std::max(worst, std::fabs(x[i] - s.x_star[v][i]));
+      ++solves;
+      elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::printf("%6d %6d %12d %14.1f %12.2e%s\n", n, s.m, solves, solves / elapsed, worst,
+                failures ? "  FAILURES" : "");
+  }
+  return 0;
+}
