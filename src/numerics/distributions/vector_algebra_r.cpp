@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numerics/stats/descriptive_stats.hpp"
+
 void VECTOR_SCALE_R(float* x, int n, float a) {
   for (int i = 0; i < n; ++i) x[i] = x[i] * a;
 }
@@ -43,9 +45,4 @@ float DOT_PRODUCT_R(const float* x, const float* y, int n) {
   return static_cast<float>(sum);
 }
 
-float VECTOR_MEAN_R(const float* x, int n) {
-  if (n < 1) return 0.0f;
-  float sum = 0.0f;
-  for (int i = 0; i < n; ++i) sum = sum + x[i];
-  return sum / static_cast<float>(n);
-}
+float VECTOR_MEAN_R(const float* x, int n) { return MEAN_R(x, n); }

@@ -196,6 +196,18 @@ TEST(QlDriver, InconsistencyMessageListsTheActiveSetTenPerLine) {
   for (double v : r.u) EXPECT_EQ(v, 3.25);
 }
 
+TEST(QlDriver, DiagonalMessageBeforeTheInconsistencyMessage) {
+  Qp qp(2, 0, 2);
+  qp.set_c({1, 2, 2, 1});
+  qp.set_row(1, {1, 0}, -1.0);
+  qp.set_row(2, {-1, 0}, 0.0);
+  qltest::Result r;
+  EXPECT_EQ(solve_capturing(qp, {}, r),
+            "\n        ***QL: MATRIX G WAS ENLARGED  2-TIMES BY UNITMATRIX\n"
+            "\n        ***QL: CONSTRAINT     2 NOT CONSISTENT TO \n              1\n");
+  EXPECT_EQ(r.ifail, 12);
+}
+
 TEST(QlDriver, ZeroNormalConstraints) {
   struct Case {
     const char* what;

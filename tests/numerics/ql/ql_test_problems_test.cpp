@@ -93,6 +93,37 @@ Qp hs53() {
   return qp;
 }
 
+// Linear costs with small quadratic terms, ramping constraints between periods (two-sided,
+// as two rows each) and demand constraints: 15 variables, 29 inequalities, bounds.
+Qp hs118() {
+  Qp qp(29, 0, 15);
+  const double lin[3] = {2.3, 1.7, 2.2}, quad[3] = {0.0001, 0.0001, 0.00015};
+  for (int i = 1; i <= 15; ++i) {
+    qp.C(i, i) = 2.0 * quad[(i - 1) % 3];
+    qp.d[i - 1] = lin[(i - 1) % 3];
+  }
+  int row = 0;
+  for (int j = 1; j <= 4; ++j) {
+    for (int off = 0; off < 3; ++off) {
+      const int now = 3 * j + off + 1, before = 3 * j - 3 + off + 1;
+      const double up = off == 1 ? 14.0 : 13.0;
+      ++row;  // 0 <= x(now) - x(before) + 7
+      qp.A(row, now) = 1.0, qp.A(row, before) = -1.0, qp.b[row - 1] = 7.0;
+      ++row;  // x(now) - x(before) + 7 <= up
+      qp.A(row, now) = -1.0, qp.A(row, before) = 1.0, qp.b[row - 1] = up - 7.0;
+    }
+  }
+  const double demand[5] = {60, 50, 70, 85, 100};
+  for (int k = 0; k < 5; ++k) {
+    ++row;
+    for (int i = 1; i <= 3; ++i) qp.A(row, 3 * k + i) = 1.0;
+    qp.b[row - 1] = -demand[k];
+  }
+  qp.xl = {8, 43, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  qp.xu = {21, 57, 16, 90, 120, 60, 90, 120, 60, 90, 120, 60, 90, 120, 60};
+  return qp;
+}
+
 const std::vector<Published>& published() {
   static const std::vector<Published> problems = {
       {"HS21", hs21, {2.0, 0.0}, -99.96, -100.0},
@@ -101,6 +132,7 @@ const std::vector<Published>& published() {
       {"HS28", hs28, {0.5, -0.5, 0.5}, 0.0, 0.0},
       {"HS48", hs48, {1, 1, 1, 1, 1}, 0.0, 1.0},
       {"HS51", hs51, {1, 1, 1, 1, 1}, 0.0, 6.0},
+      {"HS118", hs118, {8, 49, 3, 1, 56, 0, 1, 63, 6, 3, 70, 12, 5, 77, 18}, 664.82045, 0.0},
       {"HS53", hs53, {-33.0 / 43, 11.0 / 43, 27.0 / 43, -5.0 / 43, 11.0 / 43}, 176.0 / 43.0, 6.0},
   };
   return problems;
