@@ -21,7 +21,8 @@ build: $(BUILD)/build.ninja
 demo: build
 	@rm -rf $(BUILD)/demo && mkdir -p $(BUILD)/demo && cp examples/demo.inp $(BUILD)/demo/
 	cd $(BUILD)/demo && ../quelta -b demo.inp; echo "quelta exit status: $$?"
-	@cd $(BUILD)/demo && for f in *; do echo "== $$f"; cat "$$f"; done
+	@echo "Files of the run in $(abspath $(BUILD))/demo:" && ls $(BUILD)/demo
+	@echo "The log of the run is $(abspath $(BUILD))/demo/quelta.log"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -54,3 +54,10 @@ if [ -n "$ql" ]; then
   echo
   "$ql"
 fi
+store=$(find "$build/bench" -type f -name bench_store | head -n 1); [ -z "$store" ] || { (cd "$work" && "$store" prepare) && s=$(best_of_three "$store") && (cd "$work" && "$store" clean) && echo "store        100 series of 10^6 steps read by identifier from 10^5 identifiers: ${s%% *} s"; }
+
+# Cycle counting: throughput, working memory and growth with the series length.
+if [ -x "$build/bench/bin/bench_rainflow" ]; then
+  echo
+  "$build/bench/bin/bench_rainflow"
+fi

@@ -1,11 +1,7 @@
 // Entry point of the quelta program.
-#include <string>
-
-#include "include/fixed_units.hpp"
-#include "include/program_identity.hpp"
+#include "main/analysis_services.hpp"
 #include "main/command_arguments.hpp"
-#include "main/program_startup.hpp"
-#include "platform/fixed_text.hpp"
+#include "main/main_program.hpp"
 #include "platform/units.hpp"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -30,9 +26,7 @@ void flush_underflow_to_zero() {
 int main(int argc, char** argv) {
   flush_underflow_to_zero();
   set_command_arguments(argc, argv);
-  PROGRAM_IDENTITY.PROGRAM_NAME = recio::fixed("quelta", 20);
-  std::string main_input_name;
-  PROGRAM_STARTUP(LISTING_UNIT, INPUT_UNIT, SCREEN_UNIT, KEYBOARD_UNIT, main_input_name);
+  const int exit_status = QUELTA_MAIN(PROGRAM_ANALYSIS_SERVICES());
   recio::close_all_units();
-  return 0;
+  return exit_status;
 }

@@ -25,6 +25,7 @@ int open_direct(std::string_view file_name, int unit, int recl_words) {
 
 void write_open_error(int message_unit, int unit, std::string_view file_name, int irecl,
                       int error_code) {
+  if (message_unit < 0) return;  // no unit to write to
   recio::write(message_unit,
                R"f((/,5X,'** Error in routine OPEN_EXDAF2 **',/,5X,'File open Error',/,)f"
                R"f(5X,'File Type.....:  direct access data file',/,5X,'File Unit.....: ',I5,/,)f"

@@ -5,6 +5,7 @@
 
 // Opens the file on the unit with the record length read from its first word. The record
 // length must be at least 1 and the file must hold at least one whole record of it; any
-// failure writes the "File open Error" block to message_unit (whatever its value), leaves the
-// unit closed and gives status -1. On success status 0 and irecl is the record length.
+// failure writes the "File open Error" block to message_unit (any unit from 0 on: callers
+// pass the log), leaves the unit closed and gives status -1. On success status 0, irecl is
+// the record length and the file stays open on the unit.
 void OPEN_EXDAF2(std::string_view file_name, int unit, int& irecl, int message_unit, int& status);

@@ -13,35 +13,84 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-// Radix-2 decimation-in-time passes over bit-reversed rows; twiddle factors by the
-// recurrence w <- w + w*(-2 sin^2(theta/2), sin(theta)) in single precision.
-void butterflies(float* data, Index nprev, Index ncurr, Index nrem, int isign) {
-  for (Index mmax = 1; mmax < ncurr; mmax *= 2) {
-    const Index istep = 2 * mmax;
-    const float theta = static_cast<float>(isign) * 6.2831855f / static_cast<float>(istep);
+// One step of the twiddle recurrence w <- w + w*(wpr, wpi), wpr = -2 sin^2(theta/2),
+// wpi = sin(theta), in single precision.
+struct Twiddle {
+  float wr = 1.0f, wi = 0.0f, wpr, wpi;
+  explicit Twiddle(float theta) {
     const float s = std::sin(0.5f * theta);
-    const float wpr = -2.0f * s * s;
-    const float wpi = std::sin(theta);
-    float wr = 1.0f;
-    float wi = 0.0f;
-    for (Index m = 0; m < mmax; ++m) {
+    wpr = -2.0f * s * s;
+    wpi = std::sin(theta);
+  }
+  void step() {
+    const float wt = wr;
+    wr = wr * wpr - wi * wpi + wr;
+    wi = wi * wpr + wt * wpi + wi;
+  }
+};
+
+// The butterfly passes over bit-reversed rows (decimation in time): one radix-2 pass of span
+// 2 when ncurr is not a power of four, then radix-4 passes of spans 4m. Within a radix-4
+// pass, with v = w^m0 for the angle isign*2*pi/(4m) and b1 = v^2 x1, b2 = v x2, b3 = v^3 x3:
+//   y0 = (x0 + b1) + (b2 + b3),  y2 = (x0 + b1) - (b2 + b3),
+//   y1 = (x0 - b1) + i*isign*(b2 - b3),  y3 = (x0 - b1) - i*isign*(b2 - b3).
+void butterflies(float* data, Index nprev, Index ncurr, Index nrem, int isign) {
+  Index m = 1;
+  // Bit count parity: an odd power of two needs the radix-2 pass (its twiddle factor is 1).
+  Index levels = 0;
+  for (Index k = ncurr; k > 1; k /= 2) ++levels;
+  if (levels % 2 == 1) {
+    for (Index i3 = 0; i3 < nrem; ++i3) {
+      for (Index i = 0; i < ncurr; i += 2) {
+        float* a = data + 2 * (nprev * (i + ncurr * i3));
+        float* b = a + 2 * nprev;
+        for (Index i1 = 0; i1 < nprev; ++i1, a += 2, b += 2) {
+          const float tr = b[0];
+          const float ti = b[1];
+          b[0] = a[0] - tr;
+          b[1] = a[1] - ti;
+          a[0] += tr;
+          a[1] += ti;
+        }
+      }
+    }
+    m = 2;
+  }
+  const float si = static_cast<float>(isign);
+  for (; m < ncurr; m *= 4) {
+    const Index span = 4 * m;
+    Twiddle v(si * 6.2831855f / static_cast<float>(span));
+    for (Index m0 = 0; m0 < m; ++m0) {
+      const float v1r = v.wr, v1i = v.wi;
+      const float v2r = v1r * v1r - v1i * v1i, v2i = 2.0f * v1r * v1i;
+      const float v3r = v2r * v1r - v2i * v1i, v3i = v2r * v1i + v2i * v1r;
       for (Index i3 = 0; i3 < nrem; ++i3) {
-        for (Index i = m; i < ncurr; i += istep) {
-          float* a = data + 2 * (nprev * (i + ncurr * i3));
-          float* b = a + 2 * nprev * mmax;
-          for (Index i1 = 0; i1 < nprev; ++i1, a += 2, b += 2) {
-            const float tr = wr * b[0] - wi * b[1];
-            const float ti = wr * b[1] + wi * b[0];
-            b[0] = a[0] - tr;
-            b[1] = a[1] - ti;
-            a[0] += tr;
-            a[1] += ti;
+        for (Index i = m0; i < ncurr; i += span) {
+          float* p0 = data + 2 * (nprev * (i + ncurr * i3));
+          float* p1 = p0 + 2 * nprev * m;
+          float* p2 = p1 + 2 * nprev * m;
+          float* p3 = p2 + 2 * nprev * m;
+          for (Index i1 = 0; i1 < nprev; ++i1, p0 += 2, p1 += 2, p2 += 2, p3 += 2) {
+            const float b1r = v2r * p1[0] - v2i * p1[1], b1i = v2r * p1[1] + v2i * p1[0];
+            const float b2r = v1r * p2[0] - v1i * p2[1], b2i = v1r * p2[1] + v1i * p2[0];
+            const float b3r = v3r * p3[0] - v3i * p3[1], b3i = v3r * p3[1] + v3i * p3[0];
+            const float s0r = p0[0] + b1r, s0i = p0[1] + b1i;
+            const float d0r = p0[0] - b1r, d0i = p0[1] - b1i;
+            const float s2r = b2r + b3r, s2i = b2i + b3i;
+            // i*isign*(b2 - b3)
+            const float d2r = -si * (b2i - b3i), d2i = si * (b2r - b3r);
+            p0[0] = s0r + s2r;
+            p0[1] = s0i + s2i;
+            p2[0] = s0r - s2r;
+            p2[1] = s0i - s2i;
+            p1[0] = d0r + d2r;
+            p1[1] = d0i + d2i;
+            p3[0] = d0r - d2r;
+            p3[1] = d0i - d2i;
           }
         }
       }
-      const float wt = wr;
-      wr = wr * wpr - wi * wpi + wr;
-      wi = wi * wpr + wt * wpi + wi;
+      v.step();
     }
   }
 }
@@ -72,13 +121,11 @@ void real_fixup(float* row, Index m, int isign, int iform) {
     row[0] = c1 * (x0 + xm);
     row[1] = c1 * (x0 - xm);
   }
-  const float theta = static_cast<float>(isign) * 6.2831855f / static_cast<float>(2 * m);
-  const float s = std::sin(0.5f * theta);
-  const float wpr = -2.0f * s * s;
-  const float wpi = std::sin(theta);
-  float wr = 1.0f + wpr;
-  float wi = wpi;
+  Twiddle w(static_cast<float>(isign) * 6.2831855f / static_cast<float>(2 * m));
+  w.step();
   for (Index k = 1; 2 * k <= m; ++k) {
+    const float wr = w.wr;
+    const float wi = w.wi;
     float* a = row + 2 * k;
     float* b = row + 2 * (m - k);
     const float h1r = c1 * (a[0] + b[0]);
@@ -94,9 +141,7 @@ void real_fixup(float* row, Index m, int isign, int iform) {
       b[0] = h1r - h2r;
       b[1] = h2i - h1i;
     }
-    const float wt = wr;
-    wr = wr * wpr - wi * wpi + wr;
-    wi = wi * wpr + wt * wpi + wi;
+    w.step();
   }
 }
 

@@ -1,5 +1,4 @@
 #include "numerics/store/identifier_index.hpp"
-#include "numerics/text/trimmed_text.hpp"
 
 #include <array>
 #include <cstdint>
@@ -8,6 +7,7 @@
 #include <unordered_map>
 
 #include "framework/text_search.hpp"
+#include "numerics/text/trimmed_text.hpp"
 
 namespace {
 

@@ -28,6 +28,12 @@ const std::string kHelp = read_text_file(kTexts + "help_text.txt");
 const std::string kDescription = read_text_file(kTexts + "input_description.txt");
 const std::string kPrompt = "  Give name of input file (default: quelta.inp) : ";
 
+// A main input that asks for nothing, and what the rest of the run then adds to the log.
+const char* const kNoModel = "CROSS SECTION DATA\nNONE\nEND\n";
+const std::string kNoModelSummary =
+    "\n\n     Quelta execution status :\n     ------------------------\n\n"
+    "     NORMAL  :   Read main input file\n";
+
 class StartupTest : public ScratchFolderTest {
  protected:
   // The run date and time of the log's banner, checked for their form.
@@ -104,11 +110,11 @@ TEST_F(StartupTest, BatchRunWithAMissingInputFileWritesToTheLogOnly) {
 }
 
 TEST_F(StartupTest, BatchRunOpensTheNamedInputFile) {
-  write_file("case.inp", "END\n");
-  write_file("quelta.inp", "END\n");
+  write_file("case.inp", kNoModel);
+  write_file("quelta.inp", kNoModel);
   const std::string long_name = std::string(120, 'L') + ".inp";  // beyond 40 and 80 characters
-  write_file(long_name, "END\n");
-  write_file("sub/deep.inp", "END\n");
+  write_file(long_name, kNoModel);
+  write_file("sub/deep.inp", kNoModel);
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"-b", "case.inp"}, {"-B", "case.inp"}, {"-bx", "case.inp"}, {"-b"},
            {"-b", long_name}, {"-b", "sub\\deep.inp"}, {"-b", "sub/deep.inp"}}) {
@@ -116,32 +122,32 @@ TEST_F(StartupTest, BatchRunOpensTheNamedInputFile) {
     const QueltaRun r = run(args);
     EXPECT_EQ(r.exit_status, 0);
     EXPECT_EQ(r.screen, "");
-    EXPECT_EQ(file("quelta.log"), banner(run_date_time()));
+    EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + kNoModelSummary);
   }
 }
 
 TEST_F(StartupTest, BatchThenRevisionHistoryStopsAfterTheHistory) {
-  write_file("quelta.inp", "END\n");
+  write_file("quelta.inp", kNoModel);
   const QueltaRun r = run({"-b", "-v"});
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_NE(r.screen.find("PROGRAM REVISION HISTORY"), std::string::npos);
 }
 
 TEST_F(StartupTest, PromptTakesTheDefaultOnAnEmptyAnswer) {
-  write_file("quelta.inp", "END\n");
+  write_file("quelta.inp", kNoModel);
   const QueltaRun r = run({}, "\n");
   EXPECT_EQ(r.exit_status, 0);
   const std::string b = banner(run_date_time());
   EXPECT_EQ(r.screen.substr(0, b.size() + kPrompt.size()), b + kPrompt);
-  EXPECT_EQ(file("quelta.log"), b);
+  EXPECT_EQ(file("quelta.log"), b + kNoModelSummary);
 }
 
 TEST_F(StartupTest, PromptTakesTheAnsweredName) {
   const std::string long_name = std::string(100, 'p') + " x.inp";  // beyond 80 characters
-  write_file(long_name, "END\n");
+  write_file(long_name, kNoModel);
   const QueltaRun r = run({}, (long_name + "\r\n").c_str());
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(file("quelta.log"), banner(run_date_time()));
+  EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + kNoModelSummary);
 }
 
 TEST_F(StartupTest, InteractiveRunWithAMissingFileTellsTheScreenToo) {

@@ -145,6 +145,17 @@ TEST(Pegas, EqualValuesOnBothPointsFailInsteadOfANonFiniteStep) {
   EXPECT_TRUE(std::isfinite(x));
 }
 
+TEST(Pegas, EqualValueOnTheSecondCallIsNotTestedWithABracket) {
+  float xa = 0.0f, xb = 4.0f, fa = -2.0f, fb = 2.0f, x = 0.0f;
+  int iflag = 0;
+  PEGAS_RESET();
+  PEGAS(1, 30, xa, xb, fa, fb, x, 0.0f, 1e-6f, 1e-4f, 1e-9f, 0, 0, iflag);
+  PEGAS(2, 30, xa, xb, fa, fb, x, 2.0f, 1e-6f, 1e-4f, 1e-9f, 0, 0, iflag);
+  EXPECT_EQ(iflag, 0);
+  EXPECT_FLOAT_EQ(fa, -1.0f);  // -2 * 2/(2 + 2)
+  EXPECT_TRUE(std::isfinite(x));
+}
+
 TEST(Pegas, TestPrintLayouts) {
   UnitCapture out(32);
   float xa = 0.0f, xb = 4.0f, fa = -2.0f, fb = 2.0f, x = 0.0f;

@@ -174,6 +174,24 @@ TEST(Weipex, NumberOfMaximaInTheIntervalIsRoundedHalfAway) {
   EXPECT_EQ(r.nmax, 16);
   EXPECT_GT(r.gstat[1], 0.0f);  // the maxima statistics are filled
   EXPECT_EQ(r.wpar[2], 0.0f);
+  // The error block for NEXT <= 1 carries the sample summary, for a positive unit only.
+  {
+    UnitCapture out(50);
+    run(x, 2, 0.9f, 1.0f, 1.49f * tm, 1e-6f, -50);
+    EXPECT_EQ(out.text(), "");
+    run(x, 2, 0.9f, 1.0f, 1.49f * tm, 1e-6f, 50);
+    const std::string text = out.text();
+    EXPECT_EQ(text.rfind("\n     ** Error in routine   WEIPEX **\n\n"
+                         "     Parent sample size ..............................:     34\n"
+                         "     Sampling interval ...............................:  1.000    \n"
+                         "     Global maxima sample size .......................:     16\n"
+                         "     Average maxima period............................:  2.062    \n",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("     Number of maxima in time interval ...............:      1\n"),
+              std::string::npos);
+  }
   // An interval too long for an INTEGER count is no usable count either.
   r = run(x, 2, 0.9f, 1.0f, 1e30f);
   EXPECT_EQ(r.ierr, -1);

@@ -193,6 +193,11 @@ class OpenFailures : public ScratchFilesTest {
 
 TEST_F(OpenFailures, MissingFileGivesTheBlockWithRecordLengthOne) {
   expect_refused("no_such.ts", 1, 29);
+  int irecl = 0;
+  int status = 0;
+  OPEN_EXDAF2(path("no_such.ts"), kUnit, irecl, -1, status);  // no unit for the message
+  EXPECT_EQ(status, -1);
+  EXPECT_FALSE(recio::unit_is_open(kUnit));
 }
 
 TEST_F(OpenFailures, AHeaderTheFileCannotBackIsRefused) {

@@ -247,3 +247,18 @@ TEST(Rainflow, MovingStartAndFourPointAgreeOnAlternatingSequences) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Rainflow, DispatcherTestsTheEndSlopesInDouble) {
+  // Both ends are valleys, but the REAL product of the end slopes (-1.5e-49) underflows to
+  // -0: RAINFLOW_PERIODIC keeps the last point, CYCLE_COUNT_METHOD drops it.
+  const Seq x = {-1e-25f, 2e-25f, 0.0f, 3e-25f, -2e-25f};
+  const Seq kept = {3e-25f, -2e-25f, -1e-25f, 2e-25f, 0.0f, 3e-25f};  // x(4..5), x(1..4)
+  const Seq dropped = {3e-25f, -1e-25f, 2e-25f, 0.0f, 3e-25f};       // x(4..4), x(1..4)
+  EXPECT_EQ(count_with(RAINFLOW_PERIODIC, x), count_with(RAINFLOW_STACK_PASS, kept));
+  EXPECT_EQ(count_method(1, x), count_with(RAINFLOW_STACK_PASS, dropped));
+  EXPECT_NE(count_with(RAINFLOW_STACK_PASS, kept), count_with(RAINFLOW_STACK_PASS, dropped));
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "bending/bending_analyses.hpp"
+
+#include "model/service_not_built.hpp"
+
+void CROSS_SECTION_BENDING(const double*, const double*, const double*, double, int, int,
+                           int& status, int print_unit) {
+  SERVICE_NOT_BUILT("CROSS_SECTION_BENDING", print_unit, status);
+}
+
+void HELIX_BENDING(double, double, double, double, double, int, double, int, int, int, int, double,
+                   double, int print_unit, int& status) {
+  SERVICE_NOT_BUILT("HELIX_BENDING", print_unit, status);
+}
+
+void HELIX_TS_BENDING(std::string_view, double, double, double, double, int, int, int,
+                      int print_unit, int& status) {
+  SERVICE_NOT_BUILT("HELIX_TS_BENDING", print_unit, status);
+}
+
+void HELIX_BITUMEN_BENDING(double, double, double, double, double, int, double, double, int, int,
+                           int, int, double, double, int print_unit, int& status) {
+  SERVICE_NOT_BUILT("HELIX_BITUMEN_BENDING", print_unit, status);
+}
+
+void CYLINDER_STRESS_COMPONENTS(const double*, int, int, int print_unit, int& status) {
+  SERVICE_NOT_BUILT("CYLINDER_STRESS_COMPONENTS", print_unit, status);
+}
+
+void MODAL_DAMPING(std::string&, int print_unit, int& status) {
+  SERVICE_NOT_BUILT("MODAL_DAMPING", print_unit, status);
+}

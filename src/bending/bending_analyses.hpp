@@ -1,0 +1,34 @@
+#pragma once
+// The bending, stress and modal damping analyses that the main program calls.
+#include <string>
+#include <string_view>
+
+// Cross-sectional bending stiffness from the axi-symmetric solution.
+void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const double* x,
+                           double bending_value, int test_print, int plot_unit, int& status,
+                           int print_unit);
+
+// Helix element bending of one component (angles b1, b3 in radians; method 1 curvature,
+// 2 force).
+void HELIX_BENDING(double axial_force, double b4, double b5, double b6, double b1, int b2,
+                   double b3, int layer, int component, int method, int bundle_stress_switch,
+                   double bundle_value1, double bundle_value2, int print_unit, int& status);
+
+// Helix element bending from a time series (t1 in radians).
+void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, double t2,
+                      double t3, double t1, int layer, int component, int method,
+                      int print_unit, int& status);
+
+// Helix element bending in a bitumen layer (p1, p3 in radians).
+void HELIX_BITUMEN_BENDING(double axial_force, double p4, double p5, double p6, double p1, int p2,
+                           double p3, double q1, int q2, int q3, int layer, int component,
+                           double q4, double q5, int print_unit, int& status);
+
+// Stress components of cylinder layers (kind 1) or composite pipes (kind 2) per load case;
+// load_cases holds 4 values per case (axial force, torsional moment, curvature, angle in
+// radians), case i in column i of a 4 x 20 array.
+void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, int kind,
+                                int print_unit, int& status);
+
+// Modal damping from layer friction; the eigenmode file name may get the folder in front.
+void MODAL_DAMPING(std::string& eigenmode_file, int print_unit, int& status);

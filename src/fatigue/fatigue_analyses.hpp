@@ -1,0 +1,26 @@
+#pragma once
+// The fatigue readers and analyses that the main program calls.
+#include <string>
+
+// Converts the histograms of the named file into time series and a conditions file.
+void HISTOGRAM_TO_TIMESERIES(int input_unit, int print_unit, int file_flag, std::string& name,
+                             int screen_unit, int& status);
+
+// Reads the SN curves (flag 1: separate file, 0: main input); the fifth argument is unused.
+void READ_SN_LIBRARY(int input_unit, int print_unit, int file_flag, std::string& name,
+                     int unused, int& status);
+
+// Reads and checks the fatigue data.
+void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::string& name,
+                        int screen_unit, int& status);
+
+// Reads the short-term fatigue conditions (note: the name comes before the flag).
+void READ_FATIGUE_CONDITIONS(int input_unit, int print_unit, std::string& name, int file_flag,
+                             int screen_unit, int& status);
+
+// Long-term fatigue analysis over the conditions read before.
+void FATIGUE_ANALYSIS(int print_unit, int screen_unit, int& status);
+
+// Short-term helix fatigue from one global response file; sets FATIGUE_TIME_STEPS.
+void HELIX_FATIGUE(std::string& global_response_file, std::string& name_copy, int print_unit,
+                   int& status);

@@ -1,0 +1,9 @@
+#pragma once
+// FATIGUE_CONDITION_DATA: the short-term fatigue conditions in memory.
+struct FatigueConditionData {
+  int NCOND = 0;  // conditions read
+};
+
+inline FatigueConditionData FATIGUE_CONDITION_DATA;
+
+inline void RESET_FATIGUE_CONDITION_DATA() { FATIGUE_CONDITION_DATA = FatigueConditionData{}; }

@@ -1,0 +1,5 @@
+#pragma once
+// FATIGUE_TIME_STEPS: the number of time steps of the short-term helix fatigue analysis.
+inline int FATIGUE_TIME_STEPS = 0;
+
+inline void RESET_FATIGUE_TIME_STEPS() { FATIGUE_TIME_STEPS = 0; }

@@ -1,0 +1,468 @@
+#include "main/keyword_loop.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+#include <string>
+
+#include "framework/input_lines.hpp"
+#include "framework/line_words.hpp"
+#include "include/fixed_units.hpp"
+#include "include/interface_units.hpp"
+#include "include/modal_damping_input.hpp"
+#include "include/program_identity.hpp"
+#include "include/run_settings.hpp"
+#include "numerics/kit/angles.hpp"
+#include "numerics/kit/grids.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/list_input.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// A line of the main input that cannot be read or used. room > 0: a count asked for more
+// values than the data model has room for.
+struct ReadError {
+  int room = 0;
+};
+
+// The main input file as the keyword loop reads it: every line through RECOLINE, numbers
+// free-format from the whole line.
+class MainInput {
+ public:
+  explicit MainInput(int& line_counter) : counter_(line_counter) {}
+
+  // The next line that is not a comment; the end of the file or a failed read is an error.
+  void next() {
+    int status = 0;
+    RECOLINE(line_, counter_, INPUT_UNIT, status, LISTING_UNIT);
+    if (status != 0) throw ReadError{};
+  }
+
+  // The line as stored (200 characters, left-adjusted, letter case kept).
+  std::string& stored() { return line_; }
+
+  // The whole line upper-cased, without trailing blanks.
+  std::string upper() const { return recio::upper_az_copy(WHOLE_INPUT_LINE()); }
+
+  // A file name: the whole line as read, blank-padded to at least 200 characters.
+  std::string name() const { return padded_name(WHOLE_INPUT_LINE()); }
+
+  static std::string padded_name(std::string_view text) {
+    std::string name(recio::trim_right(text));
+    if (name.size() < 200) name.resize(200, ' ');
+    return name;
+  }
+
+  // Reads values free-format from the line; values the line does not give keep theirs.
+  template <class... T>
+  void values(T&&... targets) const {
+    if (recio::read_list(WHOLE_INPUT_LINE(), std::forward<T>(targets)...).outcome ==
+        recio::ListOutcome::Bad)
+      throw ReadError{};
+  }
+
+ private:
+  int& counter_;
+  std::string line_ = std::string(200, ' ');
+};
+
+// An angle in degrees read into a radian value: only a value the line gives is converted,
+// so a value kept from an earlier group is not converted twice.
+class DegreeValue {
+ public:
+  explicit DegreeValue(double& radians) : radians_(radians) {}
+  ~DegreeValue() {
+    if (!std::isnan(degrees_)) radians_ = DEG_TO_RAD_D(degrees_);
+  }
+  double& target() { return degrees_; }
+
+ private:
+  double& radians_;
+  double degrees_ = std::numeric_limits<double>::quiet_NaN();
+};
+
+// A count of values for an array of the given room: above it is a read error.
+void check_room(int count, int room) {
+  if (count > room) throw ReadError{room};
+}
+
+enum class Group {
+  DeactivateWarnings, CrossSectionData, BoundaryConditions, AxisymLoads, AxisymAnalysis,
+  NoAxisymAnalysis, LocalBendingModel, BendingAnalysis, NoBendingAnalysis, CylinderStress,
+  CompositePipeStress, ContactForceModel, HelixBending, HelixTsBending, HelixBitumenBending,
+  StressTabulation, TabulationTorsion, ModalDamping, ModalDampingPlot, PrintModes,
+  ResultDatabase, ResponseTabulation, Fatigue, Histogram, Extreme, TcpExtreme, TestPrint,
+  Folder, PrintLayerStiffness, AllowContactLayerBending, ManagerInterface, ThermalLoads,
+  DataCheck, End, Unknown
+};
+
+struct Keyword {
+  std::string_view text;
+  Group group;
+};
+
+// In the order of comparison.
+constexpr Keyword kKeywords[] = {
+    {"DEACTIVATE WARNINGS", Group::DeactivateWarnings},
+    {"CROSS SECTION DATA", Group::CrossSectionData},
+    {"AXI-SYMMETRICAL BOUNDARY CONDITIONS", Group::BoundaryConditions},
+    {"AXIS-SYMMETRICAL BOUNDARY CONDITIONS", Group::BoundaryConditions},
+    {"BOUNDARY CONDITIONS", Group::BoundaryConditions},
+    {"AXI-SYMMETRICAL LOADS", Group::AxisymLoads},
+    {"AXIS-SYMMETRICAL LOADS", Group::AxisymLoads},
+    {"AXI-SYMMETRICAL ANALYSIS", Group::AxisymAnalysis},
+    {"AXIS-SYMMETRICAL ANALYSIS", Group::AxisymAnalysis},
+    {"NO AXI-SYMMETRICAL ANALYSIS", Group::NoAxisymAnalysis},
+    {"NO AXIS-SYMMETRICAL ANALYSIS", Group::NoAxisymAnalysis},
+    {"AXI-SYMMETRICAL LOCAL BENDING_MODEL", Group::LocalBendingModel},
+    {"AXIS-SYMMETRICAL LOCAL BENDING_MODEL", Group::LocalBendingModel},
+    {"BENDING ANALYSIS", Group::BendingAnalysis},
+    {"CROSS SECTION BENDING ANALYSIS", Group::BendingAnalysis},
+    {"NO BENDING ANALYSIS", Group::NoBendingAnalysis},
+    {"NO CROSS SECTION BENDING ANALYSIS", Group::NoBendingAnalysis},
+    {"CYLINDER STRESS COMPONENTS", Group::CylinderStress},
+    {"COMPOSITE PIPE STRESS COMPONENTS", Group::CompositePipeStress},
+    {"HELIX CONTACT FORCE MODEL", Group::ContactForceModel},
+    {"HELIX ELEMENT BENDING ANALYSIS", Group::HelixBending},
+    {"HELIX BENDING ANALYSIS", Group::HelixBending},
+    {"HELIX ELEMENT BENDING TIMESERIES ANALYSIS", Group::HelixTsBending},
+    {"HELIX BENDING TIMESERIES ANALYSIS", Group::HelixTsBending},
+    {"HELIX ELEMENT BITUMEN BENDING ANALYSIS", Group::HelixBitumenBending},
+    {"HELIX BENDING BITUMEN ANALYSIS", Group::HelixBitumenBending},
+    {"STRESS TABULATION", Group::StressTabulation},
+    {"TORSIONAL MOMENT IN STRESS TABULATION", Group::TabulationTorsion},
+    {"MODAL DAMPING", Group::ModalDamping},
+    {"MODAL DAMPING PLOT", Group::ModalDampingPlot},
+    {"PRINT MODES", Group::PrintModes},
+    {"RESULT DATABASE", Group::ResultDatabase},
+    {"AXI-SYMMETRICAL RESPONSE TABULATION", Group::ResponseTabulation},
+    {"AXIS-SYMMETRICAL RESPONSE TABULATION", Group::ResponseTabulation},
+    {"FATIGUE ANALYSIS", Group::Fatigue},
+    {"HISTOGRAM TIME SERIES CONVERTER", Group::Histogram},
+    {"EXTREME ANALYSIS", Group::Extreme},
+    {"TCP EXTREME ANALYSIS", Group::TcpExtreme},
+    {"COMPOSITE PIPE EXTREME ANALYSIS", Group::TcpExtreme},
+    {"TEST PRINT", Group::TestPrint},
+    {"FOLDER", Group::Folder},
+    {"PRINT LAYER STIFFNESS", Group::PrintLayerStiffness},
+    {"ALLOW HELIX CONTACT LAYER BENDING", Group::AllowContactLayerBending},
+    {"QUELTA MANAGER DATA INTERFACE", Group::ManagerInterface},
+    {"THERMAL LOADS", Group::ThermalLoads},
+    {"DATA CHECK", Group::DataCheck},
+    {"NO CALCULATION", Group::DataCheck},
+    {"END", Group::End},
+};
+
+Group group_of(std::string_view upper_line) {
+  for (const Keyword& k : kKeywords)
+    if (recio::same_text(upper_line, k.text)) return k.group;
+  return Group::Unknown;
+}
+
+bool is_blank(std::string_view text) { return recio::len_trim(text) == 0; }
+
+void read_cylinder_load_cases(MainInput& in, RunSetup& s, int kind) {
+  s.cylinder_kind = kind;
+  in.next();
+  in.values(s.cylinder_load_case_count);
+  check_room(s.cylinder_load_case_count, MAX_CYLINDER_LOAD_CASES);
+  for (int i = 0; i < s.cylinder_load_case_count; ++i) {
+    std::array<double, 4>& c = s.CYLINDER_LOAD_CASES[i];
+    in.next();
+    DegreeValue angle(c[3]);
+    in.values(c[0], c[1], c[2], angle.target());
+  }
+}
+
+void read_helix_bending(MainInput& in, RunSetup& s) {
+  s.bundle_stress_switch = 0;
+  for (;;) {
+    in.next();
+    const std::string option = in.upper();
+    if (recio::same_text(option, "FORCE METHOD")) {
+      s.bending_method = 2;
+    } else if (recio::same_text(option, "CURVATURE METHOD")) {
+      s.bending_method = 1;
+    } else if (recio::same_text(option, "BUNDLE STRESS CALCULATION")) {
+      s.bundle_stress_switch = 1;
+      in.next();
+      in.values(s.bundle_value1, s.bundle_value2);
+    } else {
+      break;
+    }
+  }
+  in.values(s.helix_layer, s.helix_component);
+  in.next();
+  {
+    DegreeValue b1(s.B1), b3(s.B3);
+    in.values(b1.target(), s.B2, b3.target(), s.B4, s.B5, s.B6);
+  }
+  s.helix_bending_switch = 1;
+}
+
+void read_helix_ts_bending(MainInput& in, RunSetup& s) {
+  in.next();
+  const std::string option = in.upper();
+  if (recio::same_text(option, "FORCE METHOD")) {
+    s.ts_bending_method = 2;
+    in.next();
+  } else if (recio::same_text(option, "CURVATURE METHOD")) {
+    s.ts_bending_method = 1;
+    in.next();
+  }
+  in.values(s.ts_layer, s.ts_component);
+  in.next();
+  {
+    DegreeValue t1(s.T1);
+    in.values(t1.target(), s.T2, s.T3);
+  }
+  in.next();
+  s.time_series_file = in.name();
+  s.ts_bending_switch = 1;
+}
+
+void read_helix_bitumen_bending(MainInput& in, RunSetup& s) {
+  in.next();
+  in.values(s.bitumen_layer, s.bitumen_component);
+  in.next();
+  {
+    DegreeValue p1(s.P1), p3(s.P3);
+    in.values(p1.target(), s.P2, p3.target(), s.P4, s.P5, s.P6);
+  }
+  in.next();
+  in.values(s.Q1, s.Q2, s.Q3, s.Q4, s.Q5);
+  s.bitumen_switch = 1;
+}
+
+// One line "count, first, last" of a tabulation: at most 200 levels from first to last,
+// both included; a single level is the first value.
+void read_levels(MainInput& in, int& count, std::array<double, MAX_TABULATION_LEVELS>& levels) {
+  double first = 0.0, last = 0.0;
+  in.next();
+  in.values(count, first, last);
+  if (count < 0) throw ReadError{};
+  count = std::min(count, MAX_TABULATION_LEVELS);
+  if (count > 1) EQUIDISTANT_GRID_D(first, last, count, levels.data());
+  else if (count == 1) levels[0] = first;
+}
+
+void read_stress_tabulation(MainInput& in, RunSetup& s) {
+  read_levels(in, s.tension_level_count, s.TENSION_LEVELS);
+  read_levels(in, s.curvature_level_count, s.CURVATURE_LEVELS);
+  in.next();
+  in.values(s.tabulation_option);
+  in.next();
+  in.values(s.usage_factor_count);
+  if (s.usage_factor_count < 0) throw ReadError{};
+  s.usage_factor_count = std::min(s.usage_factor_count, MAX_USAGE_FACTORS);
+  if (s.usage_factor_count > 0) {
+    in.next();
+    in.values(std::span<double>(s.USAGE_FACTORS.data(), s.usage_factor_count));
+  }
+  s.stress_tabulation_switch = 1;
+}
+
+void read_modal_damping(MainInput& in, RunSetup& s) {
+  ModalDampingInput& m = MODAL_DAMPING_INPUT;
+  in.next();
+  s.eigenmode_file = in.name();
+  in.next();
+  in.values(m.M1);
+  in.next();
+  in.values(m.R1, m.R2);
+  in.next();
+  in.values(m.n);
+  check_room(m.n, MODAL_DAMPING_LIST_SIZE);
+  const size_t n = m.n > 0 ? static_cast<size_t>(m.n) : 0;
+  in.next();
+  in.values(std::span<float>(m.list1.data(), n));
+  in.next();
+  in.values(std::span<float>(m.list2.data(), n));
+  in.next();
+  in.values(m.M2, m.R4, m.R3);
+  s.modal_damping_switch = 1;
+}
+
+void read_modal_damping_plot(MainInput& in) {
+  ModalDampingInput& m = MODAL_DAMPING_INPUT;
+  in.next();
+  in.values(m.plot_count);
+  check_room(m.plot_count, MODAL_DAMPING_PLOT_SIZE);
+  in.next();
+  in.values(std::span<int>(m.plot_list.data(), m.plot_count > 0 ? m.plot_count : 0));
+}
+
+void read_fatigue(MainInput& in, RunSetup& s) {
+  in.next();
+  s.fatigue_data_file = in.name();
+  in.next();
+  s.sn_curve_file = in.name();
+  in.next();
+  const std::string_view line = WHOLE_INPUT_LINE();
+  if (recio::same_text(recio::upper_az_copy(line.substr(0, 20)), "GLOBAL RESPONSE FILE")) {
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) throw ReadError{};
+    std::string_view after = line.substr(equals + 1);
+    after.remove_prefix(std::min(after.find_first_not_of(' '), after.size()));
+    s.global_response_file = MainInput::padded_name(after);
+    s.global_response_switch = 1;
+  } else {
+    s.fatigue_conditions_file = in.name();
+    s.global_response_switch = 0;
+  }
+  s.fatigue_switch = 1;
+}
+
+// Reads the data lines of a group.
+void read_group(Group group, MainInput& in, RunSetup& s) {
+  switch (group) {
+    case Group::DeactivateWarnings: s.warnings_switch = 0; break;
+    case Group::CrossSectionData:
+      in.next();
+      s.cross_section_file = in.name();
+      if (is_blank(s.cross_section_file)) {
+        s.warnings_switch = 0;
+        s.cross_section_switch = 1;
+      } else if (recio::same_text(in.upper(), "NONE")) {
+        s.cross_section_file = MainInput::padded_name("NONE");
+        s.cross_section_switch = 0;
+      } else {
+        s.cross_section_switch = 1;
+      }
+      break;
+    case Group::BoundaryConditions: {
+      int axial = s.axial_bc, torsional = s.torsional_bc;
+      in.next();
+      in.values(axial, torsional);
+      s.axial_bc = axial == 0 || axial == 1 ? axial : 0;
+      s.torsional_bc = torsional == 0 || torsional == 1 ? torsional : 0;
+      break;
+    }
+    case Group::AxisymLoads:
+      in.next();
+      in.values(s.axial_force, s.torsional_moment);
+      s.loads_given = 1;
+      break;
+    case Group::AxisymAnalysis: s.axisym_switch = 1; break;
+    case Group::NoAxisymAnalysis: s.axisym_switch = 0; break;
+    case Group::LocalBendingModel:
+      in.next();
+      in.values(LOCAL_BENDING_MODEL);
+      LOCAL_BENDING_MODEL = std::clamp(LOCAL_BENDING_MODEL, 0, 1);
+      break;
+    case Group::BendingAnalysis:
+      in.next();
+      in.values(s.bending_value);
+      s.bending_switch = 1;
+      break;
+    case Group::NoBendingAnalysis: s.bending_switch = 0; break;
+    case Group::CylinderStress: read_cylinder_load_cases(in, s, 1); break;
+    case Group::CompositePipeStress: read_cylinder_load_cases(in, s, 2); break;
+    case Group::ContactForceModel:
+      in.next();
+      in.values(CONTACT_FORCE_MODEL);
+      break;
+    case Group::HelixBending: read_helix_bending(in, s); break;
+    case Group::HelixTsBending: read_helix_ts_bending(in, s); break;
+    case Group::HelixBitumenBending: read_helix_bitumen_bending(in, s); break;
+    case Group::StressTabulation: read_stress_tabulation(in, s); break;
+    case Group::TabulationTorsion:
+      in.next();
+      in.values(s.tabulation_torsional_moment);
+      break;
+    case Group::ModalDamping: read_modal_damping(in, s); break;
+    case Group::ModalDampingPlot: read_modal_damping_plot(in); break;
+    case Group::PrintModes:
+      MODAL_DAMPING_INPUT.list_modes_flag = 1;
+      MODAL_DAMPING_INPUT.plot_modes_flag = 1;
+      break;
+    case Group::ResultDatabase: RESULT_DATABASE_SWITCH = 1; break;
+    case Group::ResponseTabulation:
+      in.next();
+      in.values(s.response_layer, s.response_component);
+      in.next();
+      in.values(s.response_first_tension, s.response_last_tension, s.response_points);
+      s.response_tabulation_switch = 1;
+      break;
+    case Group::Fatigue: read_fatigue(in, s); break;
+    case Group::Histogram:
+      in.next();
+      s.histogram_file = in.name();
+      s.histogram_switch = 1;
+      break;
+    case Group::Extreme:
+      in.next();
+      s.extreme_file = in.name();
+      if (is_blank(s.extreme_file)) s.warnings_switch = 0;
+      s.extreme_switch = 1;
+      break;
+    case Group::TcpExtreme:
+      in.next();
+      s.tcp_extreme_file = in.name();
+      if (is_blank(s.tcp_extreme_file)) s.warnings_switch = 0;
+      s.tcp_extreme_switch = 1;
+      break;
+    case Group::TestPrint: s.test_print1 = s.test_print2 = s.test_print3 = 1; break;
+    case Group::Folder:
+      in.next();
+      FOLDER_PATH = in.name();
+      break;
+    case Group::PrintLayerStiffness: s.print_layer_stiffness = 1; break;
+    case Group::AllowContactLayerBending: s.allow_contact_layer_bending = 1; break;
+    case Group::ManagerInterface: MANAGER_INTERFACE_UNIT = ACTIVE_MANAGER_INTERFACE_UNIT; break;
+    case Group::ThermalLoads:
+      in.next();
+      s.thermal_loads_file = in.name();
+      s.thermal_loads_switch = 1;
+      break;
+    case Group::DataCheck: s.data_check_switch = 1; break;
+    case Group::End:
+    case Group::Unknown: break;
+  }
+}
+
+void write_unknown_group_warning(int unit, const std::string& upper_line) {
+  recio::write(unit, R"f((/,5X,'** Warning in program QUELTA **'))f");
+  recio::write(unit, R"f((5X,'Unkown data group Identifier: ',/,5X,'Specified identifier: ',A,/))f",
+               upper_line);
+}
+
+void write_read_error(int unit, std::string_view main_input_name, int line_number, int room) {
+  recio::write(unit, R"f((/,5X,'** Error in program QUELTA **'))f");
+  recio::write(unit, R"f((5X,'File name.....: ',A))f", main_input_name);
+  recio::write(unit, R"f((5X,'Read error in line ',I5,' on input file'))f", line_number);
+  if (room > 0)
+    recio::write(unit, R"f((5X,'The count exceeds the room for ',I5,' values'))f", room);
+}
+
+}  // namespace
+
+int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
+  int line_counter = 0;
+  MainInput in(line_counter);
+  try {
+    for (;;) {
+      in.next();
+      std::string& line = in.stored();
+      UPCASE(line, static_cast<int>(recio::len_trim(line)));
+      const Group group = group_of(in.upper());
+      if (group == Group::End) return 0;
+      if (group == Group::Unknown) {
+        if (setup.warnings_switch == 1) {
+          if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) write_unknown_group_warning(SCREEN_UNIT, line);
+          write_unknown_group_warning(LISTING_UNIT, line);
+          ++setup.WARNING_COUNT;
+        }
+        continue;
+      }
+      read_group(group, in, setup);
+    }
+  } catch (const ReadError& error) {
+    write_read_error(LISTING_UNIT, main_input_name, line_counter, error.room);
+    if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1)
+      write_read_error(SCREEN_UNIT, main_input_name, line_counter, error.room);
+    return -1;
+  }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The keyword loop over the main input file, open on INPUT_UNIT, up to the line "END".
+#include <string_view>
+
+#include "main/run_setup.hpp"
+
+// Fills setup and the shared settings the data groups set (CONTACT_FORCE_MODEL,
+// LOCAL_BENDING_MODEL, RESULT_DATABASE_SWITCH, MANAGER_INTERFACE_UNIT, FOLDER_PATH,
+// MODAL_DAMPING_INPUT). Returns 0 at "END"; -1 after the read-error messages naming
+// main_input_name, when a line cannot be read or used or the file ends before "END".
+int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name);

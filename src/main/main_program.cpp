@@ -1,0 +1,314 @@
+#include "main/main_program.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "include/axisym_model.hpp"
+#include "include/fixed_units.hpp"
+#include "include/interface_units.hpp"
+#include "include/model_scalars.hpp"
+#include "include/program_identity.hpp"
+#include "include/progress_flag.hpp"
+#include "include/run_settings.hpp"
+#include "main/keyword_loop.hpp"
+#include "main/program_startup.hpp"
+#include "main/report_files.hpp"
+#include "main/run_setup.hpp"
+#include "main/runtime_statistics.hpp"
+#include "main/status_line.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr int kNormalEnd = 0;
+constexpr int kFailedRun = 1;
+
+// What the run does after "END", with the switches of the main input file.
+class Run {
+ public:
+  Run(const AnalysisServices& services, RunSetup& setup, std::string main_input_path)
+      : services_(services), s_(setup), main_input_path_(std::move(main_input_path)) {}
+
+  int after_main_input();
+
+ private:
+  int run_steps();
+  // Returns true when the run goes on after the fatigue sequence.
+  bool fatigue_sequence();
+
+  // Error exit: the heading to the log, then the status summary.
+  static int error_exit() {
+    recio::write(LISTING_UNIT, R"f((/,5X,'** Error in program QUELTA **'))f");
+    STATUS_SUMMARY(LISTING_UNIT);
+    return kFailedRun;
+  }
+
+  static void show_progress(std::string_view text) {
+    if (PROGRESS_FLAG == 1) recio::write(SCREEN_UNIT, "(/,5X,A)", text);
+  }
+
+  // A data group whose file name is blank has its data in the main input file: the reader
+  // gets the path that file was opened with, and flag 0.
+  int reader_file_flag(std::string& name) const {
+    if (recio::len_trim(name) != 0) return 1;
+    name = main_input_path_;
+    return 0;
+  }
+
+  // One call with its status line. A reader's step fails on any non-zero status, an
+  // analysis step only on a negative one.
+  enum class Kind { Reader, Analysis };
+  template <class Call>
+  static bool step(Kind kind, std::string_view status_text, Call&& call) {
+    int status = 0;
+    call(status);
+    STATUS_LINE(status, STATUS_UNIT, status_text);
+    return kind == Kind::Reader ? status == 0 : status >= 0;
+  }
+
+  const AnalysisServices& services_;
+  RunSetup& s_;
+  const std::string main_input_path_;
+};
+
+int Run::after_main_input() {
+  STATUS_LINE(s_.WARNING_COUNT, STATUS_UNIT, "Read main input file");
+  recio::close_unit(INPUT_UNIT);
+
+  if (s_.axial_bc == 1) s_.axial_force = 0.0;
+  if (s_.torsional_bc == 1) s_.torsional_moment = 0.0;
+  if (s_.cross_section_switch == 0) s_.axisym_switch = 0;
+  if (s_.axisym_switch != 1) {
+    s_.bending_switch = 0;
+    s_.response_tabulation_switch = 0;
+    s_.helix_bending_switch = 0;
+  }
+
+  OPEN_INTERFACE_FILES();
+
+  if (s_.cross_section_switch == 1) {
+    std::string& name = s_.cross_section_file;
+    const int flag = reader_file_flag(name);
+    if (!step(Kind::Reader, "Read cross-section data from file", [&](int& st) {
+          services_.READ_CROSS_SECTION(INPUT_UNIT, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
+        }))
+      return error_exit();
+    if (MODEL_SCALARS.nhclay == 1 && MODEL_SCALARS.FRICTION_CAP_FLAG == 1)
+      s_.allow_contact_layer_bending = 1;
+    if (s_.thermal_loads_switch == 1 &&
+        !step(Kind::Reader, "Read thermal loads from file", [&](int& st) {
+          services_.READ_THERMAL_LOADS(INPUT_UNIT, LISTING_UNIT, s_.thermal_loads_file, 1,
+                                       SCREEN_UNIT, st);
+        }))
+      return error_exit();
+  }
+
+  // "DATA CHECK": no analysis and no status summary; the status file stays as it is.
+  if (s_.data_check_switch == 1) return kNormalEnd;
+
+  if (run_steps() != kNormalEnd) return error_exit();
+  STATUS_SUMMARY(LISTING_UNIT);
+  return kNormalEnd;
+}
+
+int Run::run_steps() {
+  const AnalysisServices& a = services_;
+  if (s_.axisym_switch == 1) {
+    show_progress("Axis-symmetrical analysis");
+    int boundary_conditions[3] = {s_.axial_bc, s_.torsional_bc, 0};
+    if (!step(Kind::Analysis, "Axis-symmetrical analysis", [&](int& st) {
+          a.RIZODO3(s_.loads_given, s_.axial_force, s_.torsional_moment, boundary_conditions,
+                    s_.test_print1, s_.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT);
+        }))
+      return kFailedRun;
+  }
+  if (s_.response_tabulation_switch == 1) {
+    show_progress("Helix element axis-symmetrical response tabulation");
+    if (!step(Kind::Analysis, "Helix axis-symmetrical response tabulation", [&](int& st) {
+          a.ARETAB(s_.response_layer, s_.response_component, s_.response_first_tension,
+                   s_.response_last_tension, s_.response_points, LISTING_UNIT, st);
+        }))
+      return kFailedRun;
+  }
+  // A model with ring layers is analysed no further unless contact layer bending is allowed.
+  if (MODEL_SCALARS.RING_LAYER_FLAG == 1 && s_.allow_contact_layer_bending == 0) return kNormalEnd;
+
+  if (s_.bending_switch == 1) {
+    show_progress("Cross section bending analysis");
+    if (!step(Kind::Analysis, "Cross section bending analysis", [&](int& st) {
+          a.CROSS_SECTION_BENDING(AXISYM_MODEL.RCFORCE.data(), AXISYM_MODEL.HCFORCE.data(),
+                                  AXISYM_MODEL.X.data(), s_.bending_value, s_.test_print2,
+                                  PLOT_UNIT, st, LISTING_UNIT);
+        }))
+      return kFailedRun;
+  }
+  if (s_.stress_tabulation_switch == 1) {
+    show_progress("Stress tabulation & capacity curve");
+    if (!step(Kind::Analysis, "Stress tabulation & capacity curve", [&](int& st) {
+          a.STRESS_TABULATION(s_.TENSION_LEVELS.data(), s_.CURVATURE_LEVELS.data(),
+                              s_.tension_level_count, s_.curvature_level_count,
+                              s_.tabulation_option, s_.usage_factor_count,
+                              s_.USAGE_FACTORS.data(), s_.test_print3,
+                              s_.tabulation_torsional_moment, LISTING_UNIT, st);
+        }))
+      return kFailedRun;
+  }
+  if (s_.helix_bending_switch == 1) {
+    show_progress("Helix element bending analysis");
+    if (!step(Kind::Analysis, "Helix element bending analysis", [&](int& st) {
+          a.HELIX_BENDING(s_.axial_force, s_.B4, s_.B5, s_.B6, s_.B1, s_.B2, s_.B3,
+                          s_.helix_layer, s_.helix_component, s_.bending_method,
+                          s_.bundle_stress_switch, s_.bundle_value1, s_.bundle_value2,
+                          LISTING_UNIT, st);
+        }))
+      return kFailedRun;
+  }
+  if (s_.ts_bending_switch == 1) {
+    show_progress("Helix element bending timeseries analysis");
+    if (!step(Kind::Analysis, "Helix element bending timeseries analysis", [&](int& st) {
+          a.HELIX_TS_BENDING(s_.time_series_file, s_.axial_force, s_.T2, s_.T3, s_.T1,
+                             s_.ts_layer, s_.ts_component, s_.ts_bending_method, LISTING_UNIT,
+                             st);
+        }))
+      return kFailedRun;
+  }
+  if (s_.bitumen_switch == 1) {
+    show_progress("Helix element bitumen bending analysis");
+    if (!step(Kind::Analysis, "Helix element bitumen bending analysis", [&](int& st) {
+          a.HELIX_BITUMEN_BENDING(s_.axial_force, s_.P4, s_.P5, s_.P6, s_.P1, s_.P2, s_.P3,
+                                  s_.Q1, s_.Q2, s_.Q3, s_.bitumen_layer, s_.bitumen_component,
+                                  s_.Q4, s_.Q5, LISTING_UNIT, st);
+        }))
+      return kFailedRun;
+  }
+  if (s_.cylinder_load_case_count > 0) {
+    show_progress("Cylinder stress components");
+    const char* text =
+        s_.cylinder_kind == 2 ? "Composite pipe stress components" : "Cylinder stress components";
+    if (!step(Kind::Analysis, text, [&](int& st) {
+          a.CYLINDER_STRESS_COMPONENTS(s_.CYLINDER_LOAD_CASES[0].data(),
+                                       s_.cylinder_load_case_count, s_.cylinder_kind,
+                                       LISTING_UNIT, st);
+        }))
+      return kFailedRun;
+  }
+  if (s_.histogram_switch == 1) {
+    show_progress("Time series generation from histogram");
+    if (!step(Kind::Analysis, "Time series generation from histogram", [&](int& st) {
+          a.HISTOGRAM_TO_TIMESERIES(INPUT_UNIT, LISTING_UNIT, 1, s_.histogram_file, SCREEN_UNIT,
+                                    st);
+        }))
+      return kFailedRun;
+  }
+  if (s_.fatigue_switch == 1 && !fatigue_sequence()) return kFailedRun;
+  if (s_.extreme_switch == 1) {
+    show_progress("Extreme response analysis");
+    std::string& name = s_.extreme_file;
+    const int flag = reader_file_flag(name);
+    if (!step(Kind::Reader, "Read extreme analysis data from file", [&](int& st) {
+          a.READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, LISTING_UNIT, st);
+        }))
+      return kFailedRun;
+    if (!step(Kind::Analysis, "Extreme analysis",
+              [&](int& st) { a.EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }))
+      return kFailedRun;
+  }
+  if (s_.tcp_extreme_switch == 1) {
+    show_progress("TCP LRFD Extreme response analysis");
+    const RunClockReading start = READ_RUN_CLOCK();
+    std::string& name = s_.tcp_extreme_file;
+    const int flag = reader_file_flag(name);
+    if (!step(Kind::Reader, "Read TCP LRFD extreme analysis data from file", [&](int& st) {
+          a.READ_TCP_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, LISTING_UNIT,
+                                            st);
+        }))
+      return kFailedRun;
+    if (!step(Kind::Analysis, "TCP LRFD Extreme analysis",
+              [&](int& st) { a.TCP_EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }))
+      return kFailedRun;
+    TCP_RUNTIME_STATISTICS(LISTING_UNIT, start, READ_RUN_CLOCK());
+  }
+  if (s_.modal_damping_switch == 1) {
+    if (!step(Kind::Analysis, "Modal damping assessment",
+              [&](int& st) { a.MODAL_DAMPING(s_.eigenmode_file, LISTING_UNIT, st); }))
+      return kFailedRun;
+  }
+  return kNormalEnd;
+}
+
+bool Run::fatigue_sequence() {
+  const AnalysisServices& a = services_;
+  const RunClockReading start = READ_RUN_CLOCK();
+  {
+    std::string& name = s_.sn_curve_file;
+    const int flag = reader_file_flag(name);
+    // The SN-curve reader ends the run only with a negative status.
+    if (!step(Kind::Analysis, "Read SN curve from file", [&](int& st) {
+          a.READ_SN_LIBRARY(INPUT_UNIT, LISTING_UNIT, flag, name, 0, st);
+        }))
+      return false;
+  }
+  {
+    std::string& name = s_.fatigue_data_file;
+    const int flag = reader_file_flag(name);
+    if (!step(Kind::Reader, "Read fatigue analysis data from file", [&](int& st) {
+          a.READ_FATIGUE_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, SCREEN_UNIT, st);
+        }))
+      return false;
+  }
+  show_progress("Fatigue analysis");
+  if (s_.global_response_switch == 1) {
+    if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 2;
+    std::string copy = s_.global_response_file;
+    if (!step(Kind::Analysis, "Helix fatigue analysis", [&](int& st) {
+          a.HELIX_FATIGUE(s_.global_response_file, copy, LISTING_UNIT, st);
+        }))
+      return false;
+  } else {
+    std::string& name = s_.fatigue_conditions_file;
+    const int flag = reader_file_flag(name);
+    if (!step(Kind::Reader, "Read short-term fatigue conditions from file", [&](int& st) {
+          a.READ_FATIGUE_CONDITIONS(INPUT_UNIT, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
+        }))
+      return false;
+    if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 1;
+    if (!step(Kind::Analysis, "Helix fatigue analysis",
+              [&](int& st) { a.FATIGUE_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }))
+      return false;
+  }
+  FATIGUE_RUNTIME_STATISTICS(LISTING_UNIT, SCREEN_UNIT, start, READ_RUN_CLOCK());
+  return true;
+}
+
+}  // namespace
+
+int QUELTA_MAIN(const AnalysisServices& services) {
+  STATUS_UNIT = DEFAULT_STATUS_UNIT;
+  RESULT_INTERFACE_UNIT = DEFAULT_RESULT_INTERFACE_UNIT;
+  MANAGER_INTERFACE_UNIT = 0;
+  RECL_FACTOR = 1;
+  PROGRAM_IDENTITY.PROGRAM_NAME = recio::fixed("quelta", 20);
+
+  std::string main_input_name;
+  PROGRAM_STARTUP(LISTING_UNIT, INPUT_UNIT, SCREEN_UNIT, KEYBOARD_UNIT, main_input_name);
+  std::string main_input_path = recio::unit_file_name(INPUT_UNIT);
+  if (main_input_path.size() < 200) main_input_path.resize(200, ' ');
+
+  OPEN_RUN_FILES(PLOT_UNIT);
+  if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 1;
+
+  RunSetup setup;
+  CONTACT_FORCE_MODEL = 1;
+  LOCAL_BENDING_MODEL = 0;
+  MODEL_SCALARS.nlay = 0;
+  MODEL_SCALARS.initial_helix_contact_pressure = 0.0;
+  MODEL_SCALARS.helix_component_count = 0;
+  MODEL_SCALARS.poisson_pipe_count = 0;
+
+  if (KEYWORD_LOOP(setup, main_input_name) != 0) {
+    STATUS_SUMMARY(LISTING_UNIT);
+    return kFailedRun;
+  }
+  return Run(services, setup, std::move(main_input_path)).after_main_input();
+}

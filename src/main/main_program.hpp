@@ -1,0 +1,9 @@
+#pragma once
+// The main program: start-up, the keyword loop over the main input file, the readers and
+// analyses in their fixed order with a status line after each, and the status summary.
+#include "main/analysis_services.hpp"
+
+// Runs the program once and returns its exit status: 0 when the run ends normally (normal or
+// warning levels, "DATA CHECK" included), 1 when it ends through the error exit or the
+// read-error exit of the keyword loop.
+int QUELTA_MAIN(const AnalysisServices& services);

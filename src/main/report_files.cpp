@@ -1,0 +1,60 @@
+#include "main/report_files.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "framework/title_banner.hpp"
+#include "include/interface_units.hpp"
+#include "include/program_identity.hpp"
+#include "main/stop_program.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/os_path.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// A report file is written from its start; one that cannot be created ends the run.
+void create_report_file(int unit, std::string_view name) {
+  if (recio::open_unit(unit, recio::os_path(name), {.status = recio::FileStatus::Replace}) != 0) {
+    recio::write(6, "(1X,'** ERROR : Cannot create the file ',A,' **')", name);
+    stop_program(1);
+  }
+}
+
+}  // namespace
+
+void OPEN_RUN_FILES(int plot_unit) {
+  create_report_file(plot_unit, std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)) + ".plo");
+  if (STATUS_UNIT > 0) create_report_file(STATUS_UNIT, STATUS_FILE);
+  std::remove(recio::os_path(RESULT_INTERFACE_FILE).c_str());
+  std::remove(recio::os_path(MANAGER_INTERFACE_FILE).c_str());
+}
+
+void OPEN_INTERFACE_FILES() {
+  if (MANAGER_INTERFACE_UNIT > 0) {
+    create_report_file(MANAGER_INTERFACE_UNIT, MANAGER_INTERFACE_FILE);
+    WRITE_BANNER(MANAGER_INTERFACE_UNIT);
+  }
+  if (RESULT_INTERFACE_UNIT > 0) create_report_file(RESULT_INTERFACE_UNIT, RESULT_INTERFACE_FILE);
+}
+
+void STATUS_SUMMARY(int listing_unit) {
+  if (STATUS_UNIT <= 0) return;
+  recio::rewind_unit(STATUS_UNIT);
+  recio::write(listing_unit,
+               R"f((/,/,5X,'Quelta execution status :',/,5X,'------------------------',/))f");
+  int count = 0;
+  std::string line;
+  while (recio::read_record(STATUS_UNIT, line) == 0) {
+    ++count;
+    recio::write(listing_unit, "(5X,A)", recio::trim_right(line));
+  }
+  if (RESULT_INTERFACE_UNIT > 0 && recio::unit_is_open(RESULT_INTERFACE_UNIT)) {
+    recio::write_free(RESULT_INTERFACE_UNIT, "QUELTA EXECUTION STATUS");
+    recio::write_free(RESULT_INTERFACE_UNIT, count);
+    recio::rewind_unit(STATUS_UNIT);
+    while (recio::read_record(STATUS_UNIT, line) == 0)
+      recio::write(RESULT_INTERFACE_UNIT, "(A)", recio::trim_right(line));
+  }
+  if (MANAGER_INTERFACE_UNIT <= 0) recio::close_unit(STATUS_UNIT, /*delete_file=*/true);
+}

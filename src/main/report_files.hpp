@@ -1,0 +1,24 @@
+#pragma once
+// The run's report files in the working folder: the main plot file, the status file, the
+// result interface file and the manager result interface file, and the status summary that
+// ends every run that reached the main input file.
+#include <string_view>
+
+inline constexpr std::string_view STATUS_FILE = "Quelta_Manager_status.txt";
+inline constexpr std::string_view RESULT_INTERFACE_FILE = "Quelta_result_interface.txt";
+inline constexpr std::string_view MANAGER_INTERFACE_FILE = "Quelta_Manager_result_interface.txt";
+
+// At start-up, once the main input file is open: creates the plot file (program name with
+// ".plo") empty on plot_unit and the status file on STATUS_UNIT (when positive), and removes
+// interface files left by an earlier run, so that no earlier result can pass for this run's.
+void OPEN_RUN_FILES(int plot_unit);
+
+// After the main input file is read: opens the manager interface file with the title
+// banner (when MANAGER_INTERFACE_UNIT is positive) and the result interface file (when
+// RESULT_INTERFACE_UNIT is positive), each written from its start.
+void OPEN_INTERFACE_FILES();
+
+// Copies the status file to the listing ("Quelta execution status :") and, when the result
+// interface file is open, as the block "QUELTA EXECUTION STATUS" to it; then deletes the
+// status file unless the manager interface is on. Nothing when STATUS_UNIT is 0 or less.
+void STATUS_SUMMARY(int listing_unit);

@@ -1,0 +1,95 @@
+#pragma once
+// RUN_SETUP: everything the main input file asks of a run, with the defaults a run starts
+// from. The main program's own record: its values reach the readers and analyses only as
+// call arguments.
+#include <array>
+#include <string>
+
+inline constexpr int MAX_CYLINDER_LOAD_CASES = 20;
+inline constexpr int MAX_TABULATION_LEVELS = 200;
+inline constexpr int MAX_USAGE_FACTORS = 10;
+
+struct RunSetup {
+  int warnings_switch = 1;
+  int WARNING_COUNT = 0;
+  int cross_section_switch = 1;
+  int axisym_switch = 1;
+  int axial_bc = 0;      // 0 free, 1 constrained
+  int torsional_bc = 0;  // 0 free, 1 constrained
+  int loads_given = 0;
+  double axial_force = 0.0;
+  double torsional_moment = 0.0;
+  int bending_switch = 0;                       // cross-section bending
+  double bending_value = 0.0010000000474974513;  // 0.001 in single precision, widened
+  int cylinder_kind = 0;                        // 1 cylinder, 2 composite pipe
+  int cylinder_load_case_count = 0;
+  // Load case i in column i: axial force, torsional moment, curvature, angle (radians).
+  std::array<std::array<double, 4>, MAX_CYLINDER_LOAD_CASES> CYLINDER_LOAD_CASES{};
+  int helix_bending_switch = 0;
+  int bending_method = 2;  // 1 curvature method, 2 force method
+  int bundle_stress_switch = 0;
+  double bundle_value1 = 0.0;
+  double bundle_value2 = 0.0;
+  int helix_layer = 0;
+  int helix_component = 0;
+  double B1 = 0.0;  // radians
+  int B2 = 0;
+  double B3 = 0.0;  // radians
+  double B4 = 0.0, B5 = 0.0, B6 = 0.0;
+  int ts_bending_switch = 0;
+  int ts_bending_method = 2;
+  int ts_layer = 0;
+  int ts_component = 0;
+  double T1 = 0.0;  // radians
+  double T2 = 0.0, T3 = 0.0;
+  int bitumen_switch = 0;
+  int bitumen_layer = 0;
+  int bitumen_component = 0;
+  double P1 = 0.0;  // radians
+  int P2 = 0;
+  double P3 = 0.0;  // radians
+  double P4 = 0.0, P5 = 0.0, P6 = 0.0;
+  double Q1 = 0.0;
+  int Q2 = 0, Q3 = 0;
+  double Q4 = 0.0, Q5 = 0.0;
+  int stress_tabulation_switch = 0;
+  int tension_level_count = 0;
+  std::array<double, MAX_TABULATION_LEVELS> TENSION_LEVELS{};
+  int curvature_level_count = 0;
+  std::array<double, MAX_TABULATION_LEVELS> CURVATURE_LEVELS{};
+  int tabulation_option = 0;
+  int usage_factor_count = 0;
+  std::array<double, MAX_USAGE_FACTORS> USAGE_FACTORS{};
+  double tabulation_torsional_moment = 0.0;
+  int modal_damping_switch = 0;
+  int response_tabulation_switch = 0;
+  int response_layer = 0;
+  int response_component = 0;
+  int response_points = 0;
+  double response_first_tension = 0.0;
+  double response_last_tension = 0.0;
+  int fatigue_switch = 0;
+  int global_response_switch = 0;
+  int histogram_switch = 0;
+  int extreme_switch = 0;
+  int tcp_extreme_switch = 0;
+  int test_print1 = 0;  // axi-symmetric analysis
+  int test_print2 = 0;  // cross-section bending
+  int test_print3 = 0;  // stress tabulation
+  int print_layer_stiffness = 0;
+  int allow_contact_layer_bending = 0;
+  int thermal_loads_switch = 0;
+  int data_check_switch = 0;
+  // File names: blank-padded to 200 characters, a longer name kept whole.
+  std::string cross_section_file = std::string(200, ' ');
+  std::string thermal_loads_file = std::string(200, ' ');
+  std::string fatigue_data_file = std::string(200, ' ');
+  std::string sn_curve_file = std::string(200, ' ');
+  std::string fatigue_conditions_file = std::string(200, ' ');
+  std::string global_response_file = std::string(200, ' ');
+  std::string histogram_file = std::string(200, ' ');
+  std::string extreme_file = std::string(200, ' ');
+  std::string tcp_extreme_file = std::string(200, ' ');
+  std::string time_series_file = std::string(200, ' ');
+  std::string eigenmode_file = std::string(200, ' ');
+};

@@ -1,0 +1,97 @@
+#include "main/runtime_statistics.hpp"
+
+#include <cstdint>
+#include <ctime>
+#include <limits>
+
+#include "include/fatigue_condition_data.hpp"
+#include "include/fatigue_input_data.hpp"
+#include "include/fatigue_time_steps.hpp"
+#include "include/interface_units.hpp"
+#include "include/program_identity.hpp"
+#include "main/run_clock.hpp"
+#include "platform/list_input.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr const char* kTimeRecords =
+    R"f((/,5X,'Total run time....................: ',G12.4,/,5X,'Total CPU time....................: ',G12.4))f";
+
+// An I2 field: blanks count for nothing, anything but digits and a sign gives 0.
+int i2_field(const std::string& text, size_t at) {
+  int value = 0, sign = 1;
+  for (size_t i = at; i < at + 2 && i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '-') sign = -1;
+    else if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+    else if (c != ' ' && c != '+') return 0;
+  }
+  return sign * value;
+}
+
+void write_fatigue_block(int unit, float run_time, float cpu_time) {
+  const int64_t analysed = int64_t{FATIGUE_CONDITION_DATA.NCOND} * FATIGUE_INPUT_DATA.NCASE *
+                           FATIGUE_INPUT_DATA.NHOT * FATIGUE_INPUT_DATA.NPOS;
+  // The count is formed in 64 bits; above the largest INTEGER the I8 field shows asterisks
+  // just as it does for any value above 99999999.
+  const int shown = analysed > std::numeric_limits<int32_t>::max()
+                        ? std::numeric_limits<int32_t>::max()
+                        : static_cast<int>(analysed);
+  recio::write(unit,
+               R"f((/,/,5X,'Fatigue Runtime Statistics :',/,5X,'---------------------------',/))f");
+  recio::write(unit,
+               R"f((5X,'Number of short-term conditions...: ',I8,/, 5X,'Number of fatigue cases...........: ',I8,/, 5X,'Number of hot-spots...............: ',I8,/, 5X,'Number of helix positions.........: ',I8,/, 5X,'Number of analysed timeseries.....: ',I8,/, 5X,'Number of time steps .............: ',I8))f",
+               FATIGUE_CONDITION_DATA.NCOND, FATIGUE_INPUT_DATA.NCASE, FATIGUE_INPUT_DATA.NHOT,
+               FATIGUE_INPUT_DATA.NPOS, shown, FATIGUE_TIME_STEPS);
+  recio::write(unit, kTimeRecords, run_time, cpu_time);
+}
+
+}  // namespace
+
+RunClockReading READ_RUN_CLOCK() {
+  RunClockReading reading;
+  std::string date;
+  clock_texts(date, reading.time_of_day);
+  reading.cpu_seconds = static_cast<float>(std::clock()) / static_cast<float>(CLOCKS_PER_SEC);
+  return reading;
+}
+
+float TIME_TO_SECONDS(std::string& time) {
+  if (time.size() < 10) time.resize(10, ' ');
+  const size_t first = time.find_first_not_of(' ');
+  if (first != std::string::npos && first > 0 && first < 10) {
+    std::string head = time.substr(first, 10 - first);
+    head.resize(10, ' ');
+    time.replace(0, 10, head);
+  }
+  const int hours = i2_field(time, 0);
+  const int minutes = i2_field(time, 2);
+  float seconds = 0.0f;
+  recio::read_list(std::string_view(time).substr(4, 6), seconds);
+  return static_cast<float>(hours * 3600 + minutes * 60) + seconds;
+}
+
+float ELAPSED_SECONDS(const RunClockReading& start, const RunClockReading& end) {
+  std::string t1 = start.time_of_day, t2 = end.time_of_day;
+  float elapsed = TIME_TO_SECONDS(t2) - TIME_TO_SECONDS(t1);
+  if (elapsed < 0.0f) elapsed += 86400.0f;
+  return elapsed;
+}
+
+void FATIGUE_RUNTIME_STATISTICS(int listing_unit, int screen_unit, const RunClockReading& start,
+                                const RunClockReading& end) {
+  const float run_time = ELAPSED_SECONDS(start, end);
+  const float cpu_time = end.cpu_seconds - start.cpu_seconds;
+  write_fatigue_block(listing_unit, run_time, cpu_time);
+  if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) write_fatigue_block(screen_unit, run_time, cpu_time);
+  if (MANAGER_INTERFACE_UNIT > 0) write_fatigue_block(MANAGER_INTERFACE_UNIT, run_time, cpu_time);
+}
+
+void TCP_RUNTIME_STATISTICS(int listing_unit, const RunClockReading& start,
+                            const RunClockReading& end) {
+  recio::write(listing_unit,
+               R"f((/,/,5X,'TCP LRFD Runtime Statistics :',/,5X,'----------------------------',/))f");
+  recio::write(listing_unit, kTimeRecords, ELAPSED_SECONDS(start, end),
+               end.cpu_seconds - start.cpu_seconds);
+}

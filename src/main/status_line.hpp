@@ -1,0 +1,7 @@
+#pragma once
+// One line of the status file: the level label in nine characters, three blanks and the text.
+#include <string_view>
+
+// "WARNING :" for a positive level, "NORMAL  :" for 0, "ERROR   :" for a negative one;
+// the text without its trailing blanks. Writes nothing for a unit of 0 or less.
+void STATUS_LINE(int level, int unit, std::string_view text);

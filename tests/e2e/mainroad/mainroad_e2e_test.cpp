@@ -1,0 +1,143 @@
+// Whole runs of the built program on small main input files, each in an empty folder.
+#include <string>
+
+#include "../startup/run_quelta.hpp"
+
+namespace {
+
+const std::string kSummaryHead = "\n\n     Quelta execution status :\n     ------------------------\n\n";
+
+class MainRoadTest : public ScratchFolderTest {
+ protected:
+  QueltaRun run_input(const std::string& text) {
+    write_file("main.inp", text);
+    return run({"-b", "main.inp"});
+  }
+  // The log's first 15 lines: the title banner.
+  std::string banner() {
+    const std::string log = file("quelta.log");
+    size_t at = 0;
+    for (int i = 0; i < 15; ++i) at = log.find('\n', at) + 1;
+    return log.substr(0, at);
+  }
+};
+
+TEST_F(MainRoadTest, ARunWithoutCrossSectionDataReportsItsStatusEverywhere) {
+  const QueltaRun r = run_input("CROSS SECTION DATA\nNONE\nEND\n");
+  EXPECT_EQ(r.exit_status, 0);
+  const std::string log = file("quelta.log");
+  EXPECT_NE(banner().find("Run date and time    : "), std::string::npos);
+  EXPECT_EQ(log.substr(banner().size()), kSummaryHead + "     NORMAL  :   Read main input file\n");
+  EXPECT_EQ(file("Quelta_result_interface.txt"),
+            " QUELTA EXECUTION STATUS\n           1\nNORMAL  :   Read main input file\n");
+  EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
+  EXPECT_FALSE(exists("Quelta_Manager_result_interface.txt"));
+  EXPECT_TRUE(exists("quelta.plo"));
+  EXPECT_EQ(file("quelta.plo"), "");
+  EXPECT_EQ(r.screen, "");
+}
+
+TEST_F(MainRoadTest, TheManagerInterfaceKeepsTheStatusFileAndGetsTheBanner) {
+  const QueltaRun r = run_input("QUELTA MANAGER DATA INTERFACE\nCROSS SECTION DATA\nnone\nEND\n");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(file("Quelta_Manager_status.txt"), "NORMAL  :   Read main input file\n");
+  EXPECT_EQ(file("Quelta_Manager_result_interface.txt"), banner());
+}
+
+TEST_F(MainRoadTest, AnUnknownLineGivesTheWarningBlockAndTheWarningLevel) {
+  const QueltaRun r = run_input("CROSS SECTION DATA\nNONE\nfoo  bar\nEND\n");
+  EXPECT_EQ(r.exit_status, 0);
+  const std::string warning = "\n     ** Warning in program QUELTA **\n"
+                              "     Unkown data group Identifier: \n"
+                              "     Specified identifier: " +
+                              ("FOO  BAR" + std::string(192, ' ')) + "\n\n";
+  EXPECT_EQ(file("quelta.log").substr(banner().size()),
+            warning + kSummaryHead + "     WARNING :   Read main input file\n");
+  EXPECT_EQ(r.screen, "");  // batch run: the log only
+}
+
+TEST_F(MainRoadTest, AnInteractiveRunAlsoShowsTheWarningOnTheScreen) {
+  write_file("main.inp", "CROSS SECTION DATA\nNONE\nfoo\nEND\n");
+  const QueltaRun r = run({}, "main.inp\n");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_NE(r.screen.find("\n     ** Warning in program QUELTA **\n     Unkown data group Identifier: "
+                          "\n     Specified identifier: FOO "),
+            std::string::npos);
+}
+
+TEST_F(MainRoadTest, AnInteractiveRunShowsTheProgressOfItsSteps) {
+  write_file("main.inp", "CROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nh.dat\nEND\n");
+  const QueltaRun r = run({}, "main.inp\n");
+  EXPECT_EQ(r.exit_status, 1);  // this build has no histogram converter
+  EXPECT_TRUE(r.screen.ends_with("\n     Time series generation from histogram\n")) << r.screen;
+}
+
+TEST_F(MainRoadTest, AnInteractiveRunShowsTheReadErrorOnTheScreenToo) {
+  write_file("main.inp", "CROSS SECTION DATA\nNONE\n");
+  const QueltaRun r = run({}, "main.inp\n");
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_TRUE(r.screen.ends_with("\n     ** Error in program QUELTA **\n     File name.....: main.inp" +
+                                 std::string(192, ' ') +
+                                 "\n     Read error in line     3 on input file\n"))
+      << r.screen;
+}
+
+TEST_F(MainRoadTest, ABlankCrossSectionFileLineSwitchesWarningsOff) {
+  // The cross-section data then stand in the main input file; this build has no reader for
+  // them, which fails the run honestly.
+  const QueltaRun r = run_input("CROSS SECTION DATA\n\nLAYER DATA\nfoo\nEND\n");
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string log = file("quelta.log");
+  EXPECT_EQ(log.find("Warning in program QUELTA"), std::string::npos);
+  EXPECT_NE(log.find("** Error in routine READ_CROSS_SECTION **"), std::string::npos);
+  EXPECT_NE(log.find(kSummaryHead + "     NORMAL  :   Read main input file\n"
+                                    "     ERROR   :   Read cross-section data from file\n"),
+            std::string::npos);
+  EXPECT_NE(log.find("\n     ** Error in program QUELTA **\n"), std::string::npos);
+}
+
+TEST_F(MainRoadTest, AFileWithoutEndEndsThroughTheReadErrorExit) {
+  write_file("Quelta_result_interface.txt", " QUELTA EXECUTION STATUS\n 1\nNORMAL  :   old\n");
+  write_file("quelta.plo", "old plot\n");
+  const QueltaRun r = run_input("CROSS SECTION DATA\nNONE\n** a comment\n");
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(file("quelta.log").substr(banner().size()),
+            "\n     ** Error in routine RECOLINE **\n     End of file detected\n"
+            "     File unit.....:    12\n     Line number...:     4\n"
+            "\n     ** Error in program QUELTA **\n"
+            "     File name.....: main.inp" + std::string(192, ' ') + "\n"
+            "     Read error in line     4 on input file\n" + kSummaryHead);
+  EXPECT_FALSE(exists("Quelta_result_interface.txt"));
+  EXPECT_EQ(file("quelta.plo"), "");
+  EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
+}
+
+TEST_F(MainRoadTest, AValueThatCannotBeReadEndsThroughTheReadErrorExit) {
+  const QueltaRun r = run_input("CROSS SECTION DATA\nNONE\n\n! comment\nAXI-SYMMETRICAL LOADS\n"
+                                "1.E6 abc\nEND\n");
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find("     ** Error in program QUELTA **\n     File name.....: main.inp"),
+            std::string::npos);
+  EXPECT_NE(log.find("     Read error in line     6 on input file\n" + kSummaryHead),
+            std::string::npos);
+  EXPECT_TRUE(log.ends_with(kSummaryHead));
+}
+
+TEST_F(MainRoadTest, DataCheckEndsTheRunWithoutTheSummary) {
+  const QueltaRun r = run_input("DATA CHECK\nCROSS SECTION DATA\nNONE\nEND\n");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(file("quelta.log").find("Quelta execution status"), std::string::npos);
+  EXPECT_EQ(file("Quelta_Manager_status.txt"), "NORMAL  :   Read main input file\n");
+  EXPECT_EQ(file("Quelta_result_interface.txt"), "");
+}
+
+TEST_F(MainRoadTest, AnAnalysisMissingFromTheBuildFailsTheRun) {
+  const QueltaRun r = run_input("END\n");
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(file("Quelta_result_interface.txt"),
+            " QUELTA EXECUTION STATUS\n           2\nNORMAL  :   Read main input file\n"
+            "ERROR   :   Read cross-section data from file\n");
+}
+
+}  // namespace

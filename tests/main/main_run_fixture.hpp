@@ -1,0 +1,228 @@
+#pragma once
+// Runs the main program in-process in a scratch folder of its own, with the readers and
+// analyses replaced by recording fakes whose statuses a test sets.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/framework_run.hpp"
+#include "framework/input_lines.hpp"
+#include "include/axisym_model.hpp"
+#include "include/fatigue_condition_data.hpp"
+#include "include/fatigue_input_data.hpp"
+#include "include/fatigue_time_steps.hpp"
+#include "include/interface_units.hpp"
+#include "include/modal_damping_input.hpp"
+#include "include/model_scalars.hpp"
+#include "include/program_identity.hpp"
+#include "include/progress_flag.hpp"
+#include "include/run_settings.hpp"
+#include "main/analysis_services.hpp"
+#include "main/command_arguments.hpp"
+#include "main/main_program.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+// One call of a service: its name, its numbers (integers widened) and its texts, in the
+// order of its argument list (units and statuses left out).
+struct ServiceCall {
+  std::string name;
+  std::vector<double> numbers;
+  std::vector<std::string> texts;
+};
+
+class FakeServices {
+ public:
+  std::vector<ServiceCall> calls;
+  std::map<std::string, int> status;                  // status each service returns (0)
+  std::function<void(const std::string&)> on_call;    // side effects (model flags, counts)
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> n;
+    for (const ServiceCall& c : calls) n.push_back(c.name);
+    return n;
+  }
+  const ServiceCall* find(const std::string& name) const {
+    for (const ServiceCall& c : calls)
+      if (c.name == name) return &c;
+    return nullptr;
+  }
+
+  AnalysisServices services() {
+    AnalysisServices s;
+    auto done = [this](ServiceCall call, int& st) {
+      st = status.count(call.name) ? status[call.name] : 0;
+      const std::string name = call.name;
+      calls.push_back(std::move(call));
+      if (on_call) on_call(name);
+    };
+    auto trimmed = [](const std::string& t) { return std::string(recio::trim_right(t)); };
+    s.READ_CROSS_SECTION = [=](int, int, std::string& name, int flag, int, int& st) {
+      done({"READ_CROSS_SECTION", {double(flag)}, {trimmed(name)}}, st);
+    };
+    s.READ_THERMAL_LOADS = [=](int, int, std::string& name, int flag, int, int& st) {
+      done({"READ_THERMAL_LOADS", {double(flag)}, {trimmed(name)}}, st);
+    };
+    s.RIZODO3 = [=](int given, double& axf, double& torq, int* bc, int tp, int ps, int, int& st,
+                    int) {
+      done({"RIZODO3", {double(given), axf, torq, double(bc[0]), double(bc[1]), double(bc[2]),
+                        double(tp), double(ps)}, {}},
+           st);
+    };
+    s.ARETAB = [=](int layer, int comp, double t1, double t2, int n, int, int& st) {
+      done({"ARETAB", {double(layer), double(comp), t1, t2, double(n)}, {}}, st);
+    };
+    s.CROSS_SECTION_BENDING = [=](const double*, const double*, const double*, double value,
+                                  int tp, int, int& st, int) {
+      done({"CROSS_SECTION_BENDING", {value, double(tp)}, {}}, st);
+    };
+    s.STRESS_TABULATION = [=](const double* t, const double* k, int nt, int nk, int option,
+                              int nu, const double* u, int tp, double torsion, int, int& st) {
+      ServiceCall c{"STRESS_TABULATION",
+                    {double(nt), double(nk), double(option), double(nu), double(tp), torsion},
+                    {}};
+      for (int i = 0; i < std::max(nt, 0); ++i) c.numbers.push_back(t[i]);
+      for (int i = 0; i < std::max(nk, 0); ++i) c.numbers.push_back(k[i]);
+      for (int i = 0; i < std::max(nu, 0); ++i) c.numbers.push_back(u[i]);
+      done(std::move(c), st);
+    };
+    s.HELIX_BENDING = [=](double axf, double b4, double b5, double b6, double b1, int b2,
+                          double b3, int layer, int comp, int method, int bundle, double v1,
+                          double v2, int, int& st) {
+      done({"HELIX_BENDING", {axf, b4, b5, b6, b1, double(b2), b3, double(layer), double(comp),
+                              double(method), double(bundle), v1, v2}, {}},
+           st);
+    };
+    s.HELIX_TS_BENDING = [=](std::string_view name, double axf, double t2, double t3, double t1,
+                             int layer, int comp, int method, int, int& st) {
+      done({"HELIX_TS_BENDING", {axf, t2, t3, t1, double(layer), double(comp), double(method)},
+            {std::string(recio::trim_right(name))}},
+           st);
+    };
+    s.HELIX_BITUMEN_BENDING = [=](double axf, double p4, double p5, double p6, double p1, int p2,
+                                  double p3, double q1, int q2, int q3, int layer, int comp,
+                                  double q4, double q5, int, int& st) {
+      done({"HELIX_BITUMEN_BENDING", {axf, p4, p5, p6, p1, double(p2), p3, q1, double(q2),
+                                      double(q3), double(layer), double(comp), q4, q5}, {}},
+           st);
+    };
+    s.CYLINDER_STRESS_COMPONENTS = [=](const double* cases, int n, int kind, int, int& st) {
+      ServiceCall c{"CYLINDER_STRESS_COMPONENTS", {double(n), double(kind)}, {}};
+      for (int i = 0; i < 4 * n; ++i) c.numbers.push_back(cases[i]);
+      done(std::move(c), st);
+    };
+    auto reader6 = [=](const char* service) {
+      return [=](int, int, int flag, std::string& name, int, int& st) {
+        done({service, {double(flag)}, {trimmed(name)}}, st);
+      };
+    };
+    s.HISTOGRAM_TO_TIMESERIES = reader6("HISTOGRAM_TO_TIMESERIES");
+    s.READ_SN_LIBRARY = reader6("READ_SN_LIBRARY");
+    s.READ_FATIGUE_INPUT = reader6("READ_FATIGUE_INPUT");
+    s.READ_EXTREME_ANALYSIS_INPUT = reader6("READ_EXTREME_ANALYSIS_INPUT");
+    s.READ_TCP_EXTREME_ANALYSIS_INPUT = reader6("READ_TCP_EXTREME_ANALYSIS_INPUT");
+    s.READ_FATIGUE_CONDITIONS = [=](int, int, std::string& name, int flag, int, int& st) {
+      done({"READ_FATIGUE_CONDITIONS", {double(flag)}, {trimmed(name)}}, st);
+    };
+    auto analysis3 = [=](const char* service) {
+      return [=](int, int, int& st) { done({service, {}, {}}, st); };
+    };
+    s.FATIGUE_ANALYSIS = analysis3("FATIGUE_ANALYSIS");
+    s.EXTREME_ANALYSIS = analysis3("EXTREME_ANALYSIS");
+    s.TCP_EXTREME_ANALYSIS = analysis3("TCP_EXTREME_ANALYSIS");
+    s.HELIX_FATIGUE = [=](std::string& name, std::string& copy, int, int& st) {
+      done({"HELIX_FATIGUE", {}, {trimmed(name), trimmed(copy)}}, st);
+    };
+    s.MODAL_DAMPING = [=](std::string& name, int, int& st) {
+      done({"MODAL_DAMPING", {}, {trimmed(name)}}, st);
+    };
+    return s;
+  }
+};
+
+// Every piece of process-wide state a run touches, back to its start.
+inline void reset_run_state() {
+  recio::reset_units();
+  RESET_INPUT_LINES();
+  RESET_PROGRAM_IDENTITY();
+  RESET_PROGRESS_FLAG();
+  reset_framework_state();
+  RESET_INTERFACE_UNITS();
+  RESET_RUN_SETTINGS();
+  RESET_MODAL_DAMPING_INPUT();
+  RESET_MODEL_SCALARS();
+  RESET_AXISYM_MODEL();
+  RESET_FATIGUE_INPUT_DATA();
+  RESET_FATIGUE_CONDITION_DATA();
+  RESET_FATIGUE_TIME_STEPS();
+}
+
+class MainRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("quelta_main_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+    reset_run_state();
+  }
+  void TearDown() override {
+    reset_run_state();
+    set_command_arguments(std::vector<std::string>{});
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Runs the program in batch mode on a main input file of the given text, named on the
+  // command line as input_name, or as argument when one is given.
+  int run(const std::string& main_input, const std::string& input_name = "main.inp",
+          const std::string& argument = "") {
+    write(input_name, main_input);
+    set_command_arguments(
+        std::vector<std::string>{"-b", argument.empty() ? input_name : argument});
+    const int exit_status = QUELTA_MAIN(fakes.services());
+    recio::close_all_units();
+    return exit_status;
+  }
+
+  void write(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories((dir_ / name).parent_path());
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  std::string file(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<std::string> lines(const std::string& name) const {
+    std::vector<std::string> result;
+    std::istringstream in(file(name));
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+  }
+  bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+  // The lines of the status file as the summary copies them into the log.
+  std::vector<std::string> status_lines() const {
+    std::vector<std::string> result;
+    const std::vector<std::string> log = lines("quelta.log");
+    size_t i = 0;
+    while (i < log.size() && log[i] != "     Quelta execution status :") ++i;
+    for (i += 3; i < log.size(); ++i)
+      if (log[i].size() > 5) result.push_back(log[i].substr(5));
+    return result;
+  }
+
+  FakeServices fakes;
+  std::filesystem::path dir_, previous_;
+};

@@ -1,0 +1,355 @@
+// The run after the main input file, with the readers and analyses replaced by fakes:
+// order of the steps, switch dependencies, stop rules and the ring-layer stop.
+#include <string>
+#include <vector>
+
+#include "../main_run_fixture.hpp"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Every data group of the main input file, each with its data in separate files.
+const std::string kEveryGroup = R"(CROSS SECTION DATA
+cross.dat
+THERMAL LOADS
+thermal.dat
+AXI-SYMMETRICAL RESPONSE TABULATION
+1 2
+0. 1000. 5
+BENDING ANALYSIS
+0.002
+STRESS TABULATION
+2 0. 10.
+2 0. 0.1
+1
+0
+HELIX BENDING ANALYSIS
+1 2
+30. 4 60. 1. 2. 3.
+HELIX BENDING TIMESERIES ANALYSIS
+1 2
+10. 2. 3.
+series.ts
+HELIX BENDING BITUMEN ANALYSIS
+1 2
+10. 3 20. 4. 5. 6.
+7. 8 9 10. 11.
+CYLINDER STRESS COMPONENTS
+1
+1. 2. 3. 90.
+HISTOGRAM TIME SERIES CONVERTER
+histo.dat
+FATIGUE ANALYSIS
+fatigue.dat
+sn.dat
+conditions.dat
+EXTREME ANALYSIS
+extreme.dat
+TCP EXTREME ANALYSIS
+tcp.dat
+MODAL DAMPING
+modes.dat
+1
+0.1 0.2
+0
+ 
+ 
+2 0.3 0.4
+END
+)";
+
+const Names kRunOrder = {
+    "READ_CROSS_SECTION", "READ_THERMAL_LOADS", "RIZODO3", "ARETAB", "CROSS_SECTION_BENDING",
+    "STRESS_TABULATION", "HELIX_BENDING", "HELIX_TS_BENDING", "HELIX_BITUMEN_BENDING",
+    "CYLINDER_STRESS_COMPONENTS", "HISTOGRAM_TO_TIMESERIES", "READ_SN_LIBRARY",
+    "READ_FATIGUE_INPUT", "READ_FATIGUE_CONDITIONS", "FATIGUE_ANALYSIS",
+    "READ_EXTREME_ANALYSIS_INPUT", "EXTREME_ANALYSIS", "READ_TCP_EXTREME_ANALYSIS_INPUT",
+    "TCP_EXTREME_ANALYSIS", "MODAL_DAMPING"};
+
+const std::vector<std::string> kStatusTexts = {
+    "Read main input file", "Read cross-section data from file", "Read thermal loads from file",
+    "Axis-symmetrical analysis", "Helix axis-symmetrical response tabulation",
+    "Cross section bending analysis", "Stress tabulation & capacity curve",
+    "Helix element bending analysis", "Helix element bending timeseries analysis",
+    "Helix element bitumen bending analysis", "Cylinder stress components",
+    "Time series generation from histogram", "Read SN curve from file",
+    "Read fatigue analysis data from file", "Read short-term fatigue conditions from file",
+    "Helix fatigue analysis", "Read extreme analysis data from file", "Extreme analysis",
+    "Read TCP LRFD extreme analysis data from file", "TCP LRFD Extreme analysis",
+    "Modal damping assessment"};
+
+std::vector<std::string> normal(const std::vector<std::string>& texts) {
+  std::vector<std::string> lines;
+  for (const std::string& t : texts) lines.push_back("NORMAL  :   " + t);
+  return lines;
+}
+
+using RunOrderTest = MainRunTest;
+
+TEST_F(RunOrderTest, EveryStepRunsOnceInTheFixedOrderWithItsStatusLine) {
+  EXPECT_EQ(run(kEveryGroup), 0);
+  EXPECT_EQ(fakes.names(), kRunOrder);
+  EXPECT_EQ(status_lines(), normal(kStatusTexts));
+  EXPECT_NE(file("quelta.log").find("Fatigue Runtime Statistics :"), std::string::npos);
+  EXPECT_NE(file("quelta.log").find("TCP LRFD Runtime Statistics :"), std::string::npos);
+  EXPECT_EQ(file("quelta.log").find("** Error in program QUELTA **"), std::string::npos);
+  EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
+  // The summary is the last block of the result interface file.
+  const std::vector<std::string> result = lines("Quelta_result_interface.txt");
+  ASSERT_EQ(result.size(), kStatusTexts.size() + 2);
+  EXPECT_EQ(result[0], " QUELTA EXECUTION STATUS");
+  EXPECT_EQ(std::stoi(result[1]), static_cast<int>(kStatusTexts.size()));
+  EXPECT_EQ(result.back(), "NORMAL  :   Modal damping assessment");
+}
+
+TEST_F(RunOrderTest, AMainInputOfOnlyEndReadsTheCrossSectionFromItAndRunsTheAxisymmetricAnalysis) {
+  EXPECT_EQ(run("END\n"), 0);
+  EXPECT_EQ(fakes.names(), (Names{"READ_CROSS_SECTION", "RIZODO3"}));
+  const ServiceCall& read = fakes.calls[0];
+  EXPECT_EQ(read.numbers, std::vector<double>{0});
+  EXPECT_EQ(read.texts, std::vector<std::string>{"main.inp"});
+  // loads-given flag, loads, three boundary conditions, test print, print layer stiffness
+  EXPECT_EQ(fakes.calls[1].numbers, (std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(RunOrderTest, DataInTheMainInputAreReadFromThePathItWasOpenedWith) {
+  EXPECT_EQ(run("FATIGUE ANALYSIS\n\n\n\nEXTREME ANALYSIS\n\nTCP EXTREME ANALYSIS\n\nEND\n",
+                "runs/case.inp", "runs\\case.inp"),
+            0);
+  for (const char* reader : {"READ_CROSS_SECTION", "READ_SN_LIBRARY", "READ_FATIGUE_INPUT",
+                             "READ_FATIGUE_CONDITIONS", "READ_EXTREME_ANALYSIS_INPUT",
+                             "READ_TCP_EXTREME_ANALYSIS_INPUT"}) {
+    const ServiceCall* call = fakes.find(reader);
+    ASSERT_NE(call, nullptr) << reader;
+    EXPECT_EQ(call->numbers, std::vector<double>{0}) << reader;
+    EXPECT_EQ(call->texts, std::vector<std::string>{"runs\\case.inp"}) << reader;
+  }
+}
+
+TEST_F(RunOrderTest, WithoutCrossSectionDataOnlyTheAnalysesThatNeedNoModelRun) {
+  std::string input = kEveryGroup;
+  input.replace(input.find("cross.dat"), 9, "none");
+  input.insert(0, "HELIX CONTACT FORCE MODEL\n3\n");
+  EXPECT_EQ(run(input), 0);
+  Names expected = kRunOrder;
+  for (const char* skipped : {"READ_CROSS_SECTION", "READ_THERMAL_LOADS", "RIZODO3", "ARETAB",
+                              "CROSS_SECTION_BENDING", "HELIX_BENDING"})
+    std::erase(expected, skipped);
+  EXPECT_EQ(fakes.names(), expected);
+  EXPECT_EQ(CONTACT_FORCE_MODEL, 3);
+}
+
+TEST_F(RunOrderTest, NoAxisymmetricAnalysisSwitchesOffTheStepsThatNeedItsSolution) {
+  EXPECT_EQ(run("NO AXIS-SYMMETRICAL ANALYSIS\n" + kEveryGroup.substr(kEveryGroup.find("STRESS"))),
+            0);
+  EXPECT_EQ(fakes.find("RIZODO3"), nullptr);
+  EXPECT_EQ(fakes.find("ARETAB"), nullptr);
+  EXPECT_EQ(fakes.find("CROSS_SECTION_BENDING"), nullptr);
+  EXPECT_EQ(fakes.find("HELIX_BENDING"), nullptr);
+  EXPECT_NE(fakes.find("STRESS_TABULATION"), nullptr);
+  EXPECT_NE(fakes.find("READ_CROSS_SECTION"), nullptr);
+}
+
+TEST_F(RunOrderTest, ConstrainedBoundaryConditionsPassZeroLoads) {
+  EXPECT_EQ(run("BOUNDARY CONDITIONS\n1 1\nAXI-SYMMETRICAL LOADS\n1.E6 2.E3\n"
+                "HELIX BENDING ANALYSIS\n1 1\n0 2\nEND\n"),
+            0);
+  EXPECT_EQ(fakes.find("RIZODO3")->numbers, (std::vector<double>{1, 0, 0, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(fakes.find("HELIX_BENDING")->numbers[0], 0.0);
+}
+
+// A failing step: its status line is the last one, the log has the error heading, no later
+// step runs and the program exits with status 1.
+struct StopCase {
+  const char* service;
+  int status;
+  const char* last_status_line;
+};
+
+class StopRuleTest : public MainRunTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopRuleTest, AFailedStepEndsTheRunThroughTheErrorExit) {
+  const StopCase& c = GetParam();
+  fakes.status[c.service] = c.status;
+  EXPECT_EQ(run(kEveryGroup), 1);
+  const Names names = fakes.names();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.back(), c.service);
+  const std::vector<std::string> status = status_lines();
+  ASSERT_FALSE(status.empty());
+  EXPECT_EQ(status.back(), c.last_status_line);
+  EXPECT_NE(file("quelta.log").find("\n     ** Error in program QUELTA **\n"), std::string::npos);
+  EXPECT_EQ(lines("Quelta_result_interface.txt").back(), c.last_status_line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StopRuleTest,
+    ::testing::Values(
+        StopCase{"READ_CROSS_SECTION", 1, "WARNING :   Read cross-section data from file"},
+        StopCase{"READ_THERMAL_LOADS", -2, "ERROR   :   Read thermal loads from file"},
+        StopCase{"RIZODO3", -1, "ERROR   :   Axis-symmetrical analysis"},
+        StopCase{"ARETAB", -1, "ERROR   :   Helix axis-symmetrical response tabulation"},
+        StopCase{"CROSS_SECTION_BENDING", -1, "ERROR   :   Cross section bending analysis"},
+        StopCase{"STRESS_TABULATION", -1, "ERROR   :   Stress tabulation & capacity curve"},
+        StopCase{"HELIX_BENDING", -3, "ERROR   :   Helix element bending analysis"},
+        StopCase{"HELIX_TS_BENDING", -1, "ERROR   :   Helix element bending timeseries analysis"},
+        StopCase{"HELIX_BITUMEN_BENDING", -1, "ERROR   :   Helix element bitumen bending analysis"},
+        StopCase{"CYLINDER_STRESS_COMPONENTS", -1, "ERROR   :   Cylinder stress components"},
+        StopCase{"HISTOGRAM_TO_TIMESERIES", -1, "ERROR   :   Time series generation from histogram"},
+        StopCase{"READ_SN_LIBRARY", -1, "ERROR   :   Read SN curve from file"},
+        StopCase{"READ_FATIGUE_INPUT", 2, "WARNING :   Read fatigue analysis data from file"},
+        StopCase{"READ_FATIGUE_CONDITIONS", 1,
+                 "WARNING :   Read short-term fatigue conditions from file"},
+        StopCase{"FATIGUE_ANALYSIS", -1, "ERROR   :   Helix fatigue analysis"},
+        StopCase{"READ_EXTREME_ANALYSIS_INPUT", 1,
+                 "WARNING :   Read extreme analysis data from file"},
+        StopCase{"EXTREME_ANALYSIS", -1, "ERROR   :   Extreme analysis"},
+        StopCase{"READ_TCP_EXTREME_ANALYSIS_INPUT", -1,
+                 "ERROR   :   Read TCP LRFD extreme analysis data from file"},
+        StopCase{"TCP_EXTREME_ANALYSIS", -1, "ERROR   :   TCP LRFD Extreme analysis"},
+        StopCase{"MODAL_DAMPING", -1, "ERROR   :   Modal damping assessment"}),
+    [](const auto& info) { return std::string(info.param.service); });
+
+TEST_F(RunOrderTest, WarningsOfAnalysesAndOfTheSnCurveReaderLetTheRunGoOn) {
+  for (const char* service : {"RIZODO3", "STRESS_TABULATION", "READ_SN_LIBRARY",
+                              "FATIGUE_ANALYSIS", "TCP_EXTREME_ANALYSIS"})
+    fakes.status[service] = 1;
+  EXPECT_EQ(run(kEveryGroup), 0);
+  EXPECT_EQ(fakes.names(), kRunOrder);
+  const std::vector<std::string> status = status_lines();
+  EXPECT_EQ(status[3], "WARNING :   Axis-symmetrical analysis");
+  EXPECT_EQ(status[12], "WARNING :   Read SN curve from file");
+  EXPECT_EQ(status.back(), "NORMAL  :   Modal damping assessment");
+}
+
+TEST_F(RunOrderTest, CompositePipeStressComponentsHaveTheirOwnStatusText) {
+  EXPECT_EQ(run("CROSS SECTION DATA\nnone\nCOMPOSITE PIPE STRESS COMPONENTS\n1\n1 2 3 4\nEND\n"),
+            0);
+  EXPECT_EQ(status_lines().back(), "NORMAL  :   Composite pipe stress components");
+  EXPECT_EQ(fakes.find("CYLINDER_STRESS_COMPONENTS")->numbers[1], 2.0);
+}
+
+// The ring-layer stop: a model with ring layers goes no further than the axi-symmetric steps
+// unless contact layer bending is allowed or the model has exactly one helix contact layer
+// with the friction cap.
+struct RingCase {
+  const char* name;
+  int nhclay;
+  int friction_cap;
+  bool allow_keyword;
+  bool goes_on;
+};
+
+class RingLayerStopTest : public MainRunTest, public ::testing::WithParamInterface<RingCase> {};
+
+TEST_P(RingLayerStopTest, TheRunStopsAfterTheAxisymmetricStepsUnlessBendingIsAllowed) {
+  const RingCase& c = GetParam();
+  fakes.on_call = [&](const std::string& service) {
+    if (service != "READ_CROSS_SECTION") return;
+    MODEL_SCALARS.RING_LAYER_FLAG = 1;
+    MODEL_SCALARS.nhclay = c.nhclay;
+    MODEL_SCALARS.FRICTION_CAP_FLAG = c.friction_cap;
+  };
+  EXPECT_EQ(run((c.allow_keyword ? "ALLOW HELIX CONTACT LAYER BENDING\n" : "") + kEveryGroup), 0);
+  if (c.goes_on) {
+    EXPECT_EQ(fakes.names(), kRunOrder);
+  } else {
+    EXPECT_EQ(fakes.names(),
+              (Names{"READ_CROSS_SECTION", "READ_THERMAL_LOADS", "RIZODO3", "ARETAB"}));
+    EXPECT_EQ(status_lines().back(), "NORMAL  :   Helix axis-symmetrical response tabulation");
+    EXPECT_EQ(file("quelta.log").find("** Error in program QUELTA **"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RingLayerStopTest,
+                         ::testing::Values(RingCase{"Stops", 0, 0, false, false},
+                                           RingCase{"TwoContactLayersStop", 2, 1, false, false},
+                                           RingCase{"NoFrictionCapStops", 1, 0, false, false},
+                                           RingCase{"AllowKeyword", 0, 0, true, true},
+                                           RingCase{"OneCappedContactLayer", 1, 1, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunOrderTest, DataCheckEndsAfterTheReadersWithoutTheSummary) {
+  EXPECT_EQ(run("DATA CHECK\n" + kEveryGroup), 0);
+  EXPECT_EQ(fakes.names(), (Names{"READ_CROSS_SECTION", "READ_THERMAL_LOADS"}));
+  EXPECT_EQ(file("quelta.log").find("Quelta execution status"), std::string::npos);
+  EXPECT_EQ(lines("Quelta_Manager_status.txt"),
+            normal({"Read main input file", "Read cross-section data from file",
+                    "Read thermal loads from file"}));
+  EXPECT_EQ(file("Quelta_result_interface.txt"), "");
+}
+
+TEST_F(RunOrderTest, AGlobalResponseFileGoesStraightToTheHelixFatigueAnalysis) {
+  std::string input = kEveryGroup;
+  input.replace(input.find("conditions.dat"), 14, "Global Response File = Runs\\Resp_A ");
+  EXPECT_EQ(run(input), 0);
+  EXPECT_EQ(fakes.find("READ_FATIGUE_CONDITIONS"), nullptr);
+  EXPECT_EQ(fakes.find("FATIGUE_ANALYSIS"), nullptr);
+  const ServiceCall* call = fakes.find("HELIX_FATIGUE");
+  ASSERT_NE(call, nullptr);
+  EXPECT_EQ(call->texts, (std::vector<std::string>{"Runs\\Resp_A", "Runs\\Resp_A"}));
+  EXPECT_EQ(status_lines()[14], "NORMAL  :   Helix fatigue analysis");
+}
+
+// The fatigue runtime statistics with the counts the fatigue readers leave behind.
+TEST_F(RunOrderTest, FatigueRuntimeStatisticsShowTheCountsAndTheirProductIn64Bits) {
+  fakes.on_call = [](const std::string& service) {
+    if (service != "FATIGUE_ANALYSIS") return;
+    FATIGUE_CONDITION_DATA.NCOND = 10000;
+    FATIGUE_INPUT_DATA.NCASE = 10000;
+    FATIGUE_INPUT_DATA.NHOT = 50;
+    FATIGUE_INPUT_DATA.NPOS = 100;
+    FATIGUE_TIME_STEPS = 7;
+  };
+  EXPECT_EQ(run("QUELTA MANAGER DATA INTERFACE\nCROSS SECTION DATA\nNONE\nFATIGUE ANALYSIS\n"
+                "f.dat\nsn.dat\nc.dat\nEND\n"),
+            0);
+  const std::string block =
+      "\n\n     Fatigue Runtime Statistics :\n     ---------------------------\n\n"
+      "     Number of short-term conditions...:    10000\n"
+      "     Number of fatigue cases...........:    10000\n"
+      "     Number of hot-spots...............:       50\n"
+      "     Number of helix positions.........:      100\n"
+      "     Number of analysed timeseries.....: ********\n"
+      "     Number of time steps .............:        7\n\n"
+      "     Total run time....................: ";
+  EXPECT_NE(file("quelta.log").find(block), std::string::npos);
+  EXPECT_NE(file("Quelta_Manager_result_interface.txt").find(block), std::string::npos);
+  EXPECT_EQ(file("quelta.log").find("TCP LRFD Runtime Statistics"), std::string::npos);
+}
+
+TEST_F(RunOrderTest, FatigueStatisticsMultiplyTheFourCounts) {
+  fakes.on_call = [](const std::string& service) {
+    if (service != "HELIX_FATIGUE") return;
+    FATIGUE_CONDITION_DATA.NCOND = 1;
+    FATIGUE_INPUT_DATA.NCASE = 3;
+    FATIGUE_INPUT_DATA.NHOT = 4;
+    FATIGUE_INPUT_DATA.NPOS = 5;
+  };
+  EXPECT_EQ(run("CROSS SECTION DATA\nNONE\nFATIGUE ANALYSIS\nf.dat\nsn.dat\n"
+                "GLOBAL RESPONSE FILE=resp\nEND\n"),
+            0);
+  EXPECT_NE(file("quelta.log").find("     Number of analysed timeseries.....:       60\n"),
+            std::string::npos);
+  EXPECT_FALSE(exists("Quelta_Manager_result_interface.txt"));
+}
+
+TEST_F(RunOrderTest, NoRuntimeStatisticsAfterAFailedFatigueOrCompositePipeAnalysis) {
+  fakes.status["FATIGUE_ANALYSIS"] = -1;
+  EXPECT_EQ(run(kEveryGroup), 1);
+  EXPECT_EQ(file("quelta.log").find("Runtime Statistics"), std::string::npos);
+}
+
+TEST_F(RunOrderTest, TcpRuntimeStatisticsFollowTheCompositePipeAnalysis) {
+  EXPECT_EQ(run("CROSS SECTION DATA\nNONE\nTCP EXTREME ANALYSIS\ntcp.dat\nEND\n"), 0);
+  const std::string log = file("quelta.log");
+  const size_t at = log.find(
+      "\n\n     TCP LRFD Runtime Statistics :\n     ----------------------------\n\n\n"
+      "     Total run time....................: ");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(log.find("     Total CPU time....................: ", at), std::string::npos);
+  EXPECT_EQ(log.find("Fatigue Runtime Statistics"), std::string::npos);
+}
+
+}  // namespace
