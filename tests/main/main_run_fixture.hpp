@@ -182,10 +182,13 @@ class MainRunTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  // Runs the program in batch mode on a main input file of the given text.
-  int run(const std::string& main_input, const std::string& input_name = "main.inp") {
+  // Runs the program in batch mode on a main input file of the given text, named on the
+  // command line as input_name, or as argument when one is given.
+  int run(const std::string& main_input, const std::string& input_name = "main.inp",
+          const std::string& argument = "") {
     write(input_name, main_input);
-    set_command_arguments(std::vector<std::string>{"-b", input_name});
+    set_command_arguments(
+        std::vector<std::string>{"-b", argument.empty() ? input_name : argument});
     const int exit_status = QUELTA_MAIN(fakes.services());
     recio::close_all_units();
     return exit_status;

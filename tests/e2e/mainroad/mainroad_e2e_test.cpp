@@ -65,6 +65,23 @@ TEST_F(MainRoadTest, AnInteractiveRunAlsoShowsTheWarningOnTheScreen) {
             std::string::npos);
 }
 
+TEST_F(MainRoadTest, AnInteractiveRunShowsTheProgressOfItsSteps) {
+  write_file("main.inp", "CROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nh.dat\nEND\n");
+  const QueltaRun r = run({}, "main.inp\n");
+  EXPECT_EQ(r.exit_status, 1);  // this build has no histogram converter
+  EXPECT_TRUE(r.screen.ends_with("\n     Time series generation from histogram\n")) << r.screen;
+}
+
+TEST_F(MainRoadTest, AnInteractiveRunShowsTheReadErrorOnTheScreenToo) {
+  write_file("main.inp", "CROSS SECTION DATA\nNONE\n");
+  const QueltaRun r = run({}, "main.inp\n");
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_TRUE(r.screen.ends_with("\n     ** Error in program QUELTA **\n     File name.....: main.inp" +
+                                 std::string(192, ' ') +
+                                 "\n     Read error in line     3 on input file\n"))
+      << r.screen;
+}
+
 TEST_F(MainRoadTest, ABlankCrossSectionFileLineSwitchesWarningsOff) {
   // The cross-section data then stand in the main input file; this build has no reader for
   // them, which fails the run honestly.

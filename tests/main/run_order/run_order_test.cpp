@@ -115,7 +115,7 @@ TEST_F(RunOrderTest, AMainInputOfOnlyEndReadsTheCrossSectionFromItAndRunsTheAxis
 
 TEST_F(RunOrderTest, DataInTheMainInputAreReadFromThePathItWasOpenedWith) {
   EXPECT_EQ(run("FATIGUE ANALYSIS\n\n\n\nEXTREME ANALYSIS\n\nTCP EXTREME ANALYSIS\n\nEND\n",
-                "runs/case.inp"),
+                "runs/case.inp", "runs\\case.inp"),
             0);
   for (const char* reader : {"READ_CROSS_SECTION", "READ_SN_LIBRARY", "READ_FATIGUE_INPUT",
                              "READ_FATIGUE_CONDITIONS", "READ_EXTREME_ANALYSIS_INPUT",
@@ -123,7 +123,7 @@ TEST_F(RunOrderTest, DataInTheMainInputAreReadFromThePathItWasOpenedWith) {
     const ServiceCall* call = fakes.find(reader);
     ASSERT_NE(call, nullptr) << reader;
     EXPECT_EQ(call->numbers, std::vector<double>{0}) << reader;
-    EXPECT_EQ(call->texts, std::vector<std::string>{"runs/case.inp"}) << reader;
+    EXPECT_EQ(call->texts, std::vector<std::string>{"runs\\case.inp"}) << reader;
   }
 }
 
