@@ -38,10 +38,10 @@ void SORT_INSERTION_D(int n, double* a) { insertion_sort(n, a); }
 void SORT_INSERTION_R(int n, float* a) { insertion_sort(n, a); }
 
 void SORT_INDEX_R(int n, const float* pa, int* pidx) {
-  if (n < 1) return;
+  // idx(1) = 1 first, whatever n is: the caller's idx holds at least one entry.
+  pidx[0] = 1;
   recio::Vec1View<const float> a(pa, n);
   recio::Vec1View<int> idx(pidx, n);
-  idx(1) = 1;
   for (int j = 2; j <= n; ++j) {
     const float v = a(j);
     int i = j - 1;
@@ -75,7 +75,6 @@ void SORT_INDEX_LARGEST_R(int n, const float* pa, int m, int* pidx) {
   const int q = m < n ? m : n;
   recio::Vec1View<const float> a(pa, n);
   recio::Vec1View<int> idx(pidx, m);
-  idx(1) = 1;
   SORT_INDEX_R(q, pa, pidx);
   for (int j = q + 1; j <= n; ++j) {
     if (a(idx(1)) > a(j)) continue;
