@@ -132,8 +132,8 @@ void CLASS_COUNTS_AUTO(const float* px, int n, int k, float* plim, int* pcnt) {
   lim(k + 1) = xmax;
 
   // A zero class width (all values equal and not widened above, e.g. all 0) defines no
-  // classes: every value then counts in the middle class k/2 + 1, where constant data of
-  // any other value land too.
+  // classes: every value then counts in the middle class k/2 + 1, where widened constant
+  // data mostly land too (float rounding can move them by a class).
   if (h == 0.0f) {
     cnt(k / 2 + 1) += n > 0 ? n : 0;
     return;
