@@ -1,11 +1,13 @@
 // Direct-access record files: opening by the record length in the file's first word, record
 // reads and writes, and the exact message blocks of their failures.
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "include/run_settings.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"
 #include "scratch_files.hpp"
@@ -244,6 +246,38 @@ TEST_F(OpenFailures, RecordLengthOneIsAcceptedAndAnOpenUnitIsClosedFirst) {
   RRAREC(2, kUnit, &v, 1, kMessageUnit, status);
   EXPECT_EQ(v, 7.0f);
   EXPECT_TRUE(messages().empty());
+}
+
+// The run's record-length unit: with RECL_FACTOR = 2 a header IRECL of 3 words means records
+// of 6 words (24 bytes) in the file layer.
+TEST_F(RecordFiles, RecordLengthsFollowTheRunRecordLengthFactor) {
+  struct FactorGuard {
+    ~FactorGuard() { RECL_FACTOR = 1; }
+  } guard;
+  RECL_FACTOR = 2;
+  std::string bytes;
+  put_word(bytes, 3);
+  put_word(bytes, 2);
+  bytes.resize(24, '\0');
+  for (uint32_t w = 1; w <= 6; ++w) put_word(bytes, std::bit_cast<uint32_t>(static_cast<float>(w)));
+  write_bytes("wide.dat", bytes);
+  int irecl = 0;
+  int status = 9;
+  OPEN_EXDAF2(path("wide.dat"), kUnit, irecl, kMessageUnit, status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(irecl, 3);
+  std::vector<float> values(6, -1.0f);
+  RRAREC(2, kUnit, values.data(), 6, kMessageUnit, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(values, ramp(6, 1.0f));
+  EXPECT_TRUE(messages().empty());
+
+  // The file must hold one whole record of RECL_FACTOR * IRECL words.
+  write_bytes("narrow.dat", bytes.substr(0, 20));
+  OPEN_EXDAF2(path("narrow.dat"), kUnit, irecl, kMessageUnit, status);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(irecl, 3);
+  EXPECT_FALSE(recio::unit_is_open(kUnit));
 }
 
 }  // namespace
