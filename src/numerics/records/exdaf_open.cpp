@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <span>
+#include <string>
 #include <system_error>
 
 #include "include/run_settings.hpp"
@@ -22,14 +23,19 @@ int open_direct(std::string_view file_name, int unit, int recl_words) {
   return recio::open_unit(unit, file_name, options);
 }
 
+// The name is a field of 200 characters: a shorter one shows blank-padded, a longer one whole.
+constexpr size_t kNameField = 200;
+
 void write_open_error(int message_unit, int unit, std::string_view file_name, int irecl,
                       int error_code) {
   if (message_unit < 0) return;  // no unit to write to
+  std::string name(file_name);
+  if (name.size() < kNameField) name.resize(kNameField, ' ');
   recio::write(message_unit,
                R"f((/,5X,'** Error in routine OPEN_EXDAF2 **',/,5X,'File open Error',/,)f"
                R"f(5X,'File Type.....:  direct access data file',/,5X,'File Unit.....: ',I5,/,)f"
                R"f(5X,'File name.....: ',A,/,5X,'Record length.: ',I5,/,5X,'Error code....: ',I5))f",
-               unit, file_name, irecl, error_code);
+               unit, name, irecl, error_code);
 }
 
 // The record length of the header must give at least one whole record within the file (and

@@ -1,5 +1,6 @@
 // Direct-access record files: opening by the record length in the file's first word, record
 // reads and writes, and the exact message blocks of their failures.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -200,6 +201,23 @@ TEST_F(OpenFailures, MissingFileGivesTheBlockWithRecordLengthOne) {
   OPEN_EXDAF2(path("no_such.ts"), kUnit, irecl, -1, status);  // no unit for the message
   EXPECT_EQ(status, -1);
   EXPECT_FALSE(recio::unit_is_open(kUnit));
+  EXPECT_TRUE(messages().empty());
+}
+
+// The name is a 200-character field: a shorter name shows blank-padded to 200, a longer one
+// whole.
+TEST_F(OpenFailures, TheNameShowsInAllOfItsTwoHundredCharacters) {
+  const std::string dir = path("");
+  const std::string long_name = path(std::string(220 - dir.size(), 'x') + ".ts");
+  for (const std::string& name : {path("no_such.ts"), long_name}) {
+    int irecl = 0;
+    int status = 0;
+    OPEN_EXDAF2(name, kUnit, irecl, kMessageUnit, status);
+    EXPECT_EQ(status, -1);
+    const Lines lines = messages();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[5], "     File name.....: " + padded(name, std::max<size_t>(name.size(), 200)));
+  }
 }
 
 TEST_F(OpenFailures, AHeaderTheFileCannotBackIsRefused) {
