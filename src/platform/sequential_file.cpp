@@ -22,6 +22,7 @@ void SequentialFile::attach(int fd, bool standard, bool flush_each_record) {
   line_open_ = false;
   rpos_ = rlen_ = 0;
   at_end_ = false;
+  tail_unterminated_ = false;
 }
 
 int SequentialFile::write_all(const char* data, size_t size) {
@@ -70,11 +71,14 @@ int SequentialFile::settle_for_write() {
     if (::lseek(fd_, -static_cast<off_t>(rlen_ - rpos_), SEEK_CUR) < 0) return kWriteError;
   }
   rpos_ = rlen_ = 0;
+  // A last line read without its line end gets one, so the new record stays apart.
+  if (tail_unterminated_) wbuf_.push_back('\n');
+  tail_unterminated_ = false;
   return kOk;
 }
 
 int SequentialFile::write_text(std::string_view text, bool end_record) {
-  if (rlen_ != 0 || at_end_) {
+  if (rlen_ != 0 || at_end_ || tail_unterminated_) {
     if (const int s = settle_for_write(); s != kOk) return s;
   }
   wbuf_.append(text);
@@ -85,37 +89,57 @@ int SequentialFile::write_text(std::string_view text, bool end_record) {
   return kOk;
 }
 
+// Refills the read buffer: the byte count, 0 at the end of the file, -1 on a read error.
+ssize_t SequentialFile::fill() {
+  if (!rbuf_) rbuf_ = std::make_unique<char[]>(kBufferSize);
+  ssize_t n;
+  do {
+    n = ::read(fd_, rbuf_.get(), kBufferSize);
+  } while (n < 0 && errno == EINTR);
+  rpos_ = 0;
+  rlen_ = n > 0 ? static_cast<size_t>(n) : 0;
+  return n;
+}
+
+// A record ends at LF, at CR LF, or at a lone CR, as gfortran reads formatted files; a last
+// record needs no line end.
 int SequentialFile::read_record(std::string& line) {
   line.clear();
   if (at_end_) return kEnd;
   if (!wbuf_.empty() || truncate_pending_ || line_open_) {
     if (const int s = settle_for_read(); s != kOk) return s;
   }
-  if (!rbuf_) rbuf_ = std::make_unique<char[]>(kBufferSize);
   bool got_any = false;
   for (;;) {
     if (rpos_ == rlen_) {
-      ssize_t n;
-      do {
-        n = ::read(fd_, rbuf_.get(), kBufferSize);
-      } while (n < 0 && errno == EINTR);
+      const ssize_t n = fill();
       if (n < 0) return kReadError;
-      rpos_ = 0;
-      rlen_ = static_cast<size_t>(n);
       if (n == 0) {
-        if (got_any) return kOk;  // a last line without LF is a record
-        at_end_ = true;
-        return kEnd;
+        if (!got_any) {
+          at_end_ = true;
+          return kEnd;
+        }
+        tail_unterminated_ = true;  // a last line without a line end
+        return kOk;
       }
     }
     const char* p = rbuf_.get() + rpos_;
     const size_t avail = rlen_ - rpos_;
     const void* lf = std::memchr(p, '\n', avail);
-    if (lf != nullptr) {
-      const size_t len = static_cast<const char*>(lf) - p;
+    const size_t span = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - p) : avail;
+    const void* cr = std::memchr(p, '\r', span);
+    if (cr != nullptr) {
+      const size_t len = static_cast<size_t>(static_cast<const char*>(cr) - p);
       line.append(p, len);
       rpos_ += len + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+      // CR LF is one line end, also when the LF comes with the next buffer.
+      if (rpos_ == rlen_ && fill() < 0) return kReadError;
+      if (rpos_ < rlen_ && rbuf_[rpos_] == '\n') ++rpos_;
+      return kOk;
+    }
+    if (lf != nullptr) {
+      line.append(p, span);
+      rpos_ += span + 1;
       return kOk;
     }
     line.append(p, avail);
@@ -128,6 +152,7 @@ int SequentialFile::rewind() {
   int status = settle_for_read();
   rpos_ = rlen_ = 0;
   at_end_ = false;
+  tail_unterminated_ = false;
   if (!standard_ && ::lseek(fd_, 0, SEEK_SET) < 0 && status == kOk) status = kReadError;
   return status;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace recio {
 
 class SequentialFile {
@@ -35,6 +37,7 @@ class SequentialFile {
   int settle_for_write();
   int apply_truncation();
   int write_all(const char* data, size_t size);
+  ssize_t fill();
 
   int fd_ = -1;
   bool standard_ = false;
@@ -48,6 +51,7 @@ class SequentialFile {
   size_t rpos_ = 0;
   size_t rlen_ = 0;
   bool at_end_ = false;
+  bool tail_unterminated_ = false;  // the last record read had no line end (end of file)
 };
 
 }  // namespace recio

@@ -156,6 +156,14 @@ int open_fd(const std::string& path, const OpenOptions& o) {
     }
     if (fd < 0) errno = EACCES;
   }
+  // A folder opens for reading on Linux, but it is no file: refuse it (as gfortran does when
+  // it opens for writing).
+  struct stat st {};
+  if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    fd = -1;
+    errno = EISDIR;
+  }
   return fd;
 }
 

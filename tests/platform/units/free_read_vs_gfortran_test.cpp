@@ -21,12 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file's records, then the number of values each read asks for.
+// The file's records (lone CRs end records too), then the number of values each read asks for.
 const char* const kFile =
     " 1.5 2.5\n3\n,4 5\n,7 8\n1,\n,2 3\n1 2,\n\n3\n1 /\n9 9\n5 6\n 4*\n8\n"
-    "1 x\n2 3 4\n\t1.25d0,\t2*6\n  , ,\n1e300 -0 7\n1 2";
+    "1 x\n2 3 4\n\t1.25d0,\t2*6\n  , ,\n1e300 -0 7\n4\r5 6\r\n\r9\r\n1 2";
 // The last read meets the end of the file (gfortran gives an error on any read after that).
-const std::vector<int> kReads = {5, 3, 3, 3, 3, 3, 3, 2, 2, 3, 3, 2, 1};
+const std::vector<int> kReads = {5, 3, 3, 3, 3, 3, 3, 2, 2, 3, 3, 2, 3, 2};
 
 std::string bits(double v) {
   char buf[24];

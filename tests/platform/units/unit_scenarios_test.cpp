@@ -23,7 +23,7 @@ using recio::FilePosition;
 using recio::FileStatus;
 using recio::OpenOptions;
 
-enum class Op { Open, Write, WriteNoAdvance, Read, Rewind, Close, CloseDelete, WriteDirect, ReadDirect, Name };
+enum class Op { MakeFolder, Open, Write, WriteNoAdvance, Read, Rewind, Close, CloseDelete, WriteDirect, ReadDirect, Name };
 
 struct Step {
   Op op;
@@ -80,17 +80,51 @@ const std::vector<Scenario>& scenarios() {
        {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "only"},
         {Op::Read, 10, "", recio::kEnd}, {Op::Read, 10, "", recio::kEnd}, {Op::Rewind},
         {Op::Read, 10, "only"}, {Op::Close}}, "only\n"},
-      {"CR before LF is dropped, a lone CR is kept", "abc\r\nd\re\r\n\r\n",
+      // Record ends as gfortran reads them: LF, CR LF, and a lone CR.
+      {"CR before LF is dropped, a lone CR ends a record", "abc\r\nd\re\r\n\r\n",
        {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "abc"},
-        {Op::Read, 10, "d\re"}, {Op::Read, 10, ""}, {Op::Read, 10, "", recio::kEnd}, {Op::Close}},
+        {Op::Read, 10, "d"}, {Op::Read, 10, "e"}, {Op::Read, 10, ""}, {Op::Read, 10, "", recio::kEnd},
+        {Op::Close}},
        "abc\r\nd\re\r\n\r\n"},
+      {"two lone CRs give an empty record between", "a\r\rb\n",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "a"},
+        {Op::Read, 10, ""}, {Op::Read, 10, "b"}, {Op::Read, 10, "", recio::kEnd}, {Op::Close}},
+       "a\r\rb\n"},
+      {"record ends that meet the end of the read buffer", std::string(65535, 'x') + "\r\nnext\n" + std::string(65530, 'y') + "\rz",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, std::string(65535, 'x')},
+        {Op::Read, 10, "next"}, {Op::Read, 10, std::string(65530, 'y')}, {Op::Read, 10, "z"},
+        {Op::Read, 10, "", recio::kEnd}, {Op::Close}},
+       std::string(65535, 'x') + "\r\nnext\n" + std::string(65530, 'y') + "\rz"},
       {"a last line without LF is a record", "abc\ndef",
        {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "abc"},
         {Op::Read, 10, "def"}, {Op::Read, 10, "", recio::kEnd}, {Op::Close}}, "abc\ndef"},
+      {"a last line ending in CR without LF reads without the CR", "abc\r\nEND\r",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "abc"},
+        {Op::Read, 10, "END"}, {Op::Read, 10, "", recio::kEnd}, {Op::Close}}, "abc\r\nEND\r"},
+      {"a write after an unterminated last line starts a record of its own", "abc\ndef",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "abc"},
+        {Op::Read, 10, "def"}, {Op::Read, 10, "", recio::kEnd}, {Op::Write, 10, "X"}, {Op::Close}},
+       "abc\ndef\nX\n"},
+      {"a write right after reading an unterminated last line", "abc\ndef",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "abc"},
+        {Op::Read, 10, "def"}, {Op::Write, 10, "X"}, {Op::Close}},
+       "abc\ndef\nX\n"},
+      {"a write after a record ended by CR LF lands behind the LF", "a\r\nb\r\n",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "a"},
+        {Op::Write, 10, "X"}, {Op::Close}},
+       "a\r\nX\n"},
       {"an empty file gives END at once", "",
        {{Op::Open, 10, "main"}, {Op::Read, 10, "", recio::kEnd}, {Op::Close}}, ""},
       {"OLD of a missing file fails and leaves no file", std::nullopt,
        {{Op::Open, 10, "main", recio::kFileNotFound, with_status(FileStatus::Old)},
+        {Op::Write, 10, "x", recio::kNoSuchUnit}}, std::nullopt},
+      {"a folder is no file: every status refuses it", std::nullopt,
+       {{Op::MakeFolder, 10, "folder"},
+        {Op::Open, 10, "folder", recio::kOpenFailure, OpenOptions{.status = FileStatus::Old, .action = recio::FileAction::Read}},
+        {Op::Open, 10, "folder", recio::kOpenFailure, with_status(FileStatus::Old)},
+        {Op::Open, 10, "folder", recio::kOpenFailure, with_status(FileStatus::Unknown)},
+        {Op::Open, 10, "folder", recio::kOpenFailure, with_status(FileStatus::Replace)},
+        {Op::Open, 10, "folder", recio::kOpenFailure, direct(FileStatus::Old, 1)},
         {Op::Write, 10, "x", recio::kNoSuchUnit}}, std::nullopt},
       {"NEW of an existing file fails", "old\n",
        {{Op::Open, 10, "main", recio::kFileExists, with_status(FileStatus::New)}}, "old\n"},
@@ -172,6 +206,7 @@ TEST_P(UnitScenario, StepsGiveTheExpectedStatusesAndContent) {
   for (const Step& st : sc.steps) {
     SCOPED_TRACE("step " + std::to_string(++index));
     switch (st.op) {
+      case Op::MakeFolder: fs::create_directories(path_of(st.text)); break;
       case Op::Open:
         EXPECT_EQ(recio::open_unit(st.unit, path_of(st.text), st.open), st.status);
         break;
