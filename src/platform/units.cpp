@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
@@ -34,7 +35,6 @@ struct Unit {
   size_t record_bytes = 0;  // direct access
   int fd = -1;
   SequentialFile seq;
-  std::vector<char> record;  // direct-access record buffer
 };
 
 class UnitTable {
@@ -207,6 +207,27 @@ int write_records(int unit, std::string_view edit_list, std::span<const Item> it
   return status;
 }
 
+// Byte range [offset, end) of record rec; false when it lies beyond the largest file offset.
+bool record_span(int rec, size_t record_bytes, off_t& offset, off_t& end) {
+  const auto length = static_cast<off_t>(record_bytes);
+  return !__builtin_mul_overflow(static_cast<off_t>(rec - 1), length, &offset) &&
+         !__builtin_add_overflow(offset, length, &end);
+}
+
+int pwrite_all(int fd, const void* data, size_t size, off_t offset) {
+  const char* from = static_cast<const char*>(data);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd, from + done, size - done, offset + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno == ENOSPC ? kDiskFull : kWriteError;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return kOk;
+}
+
 }  // namespace
 
 int open_unit(int unit, std::string_view name, const OpenOptions& options) {
@@ -330,12 +351,16 @@ int read_direct_bytes(int unit, int rec, void* bytes, size_t nbytes) {
   if (rec <= 0) return kRecordNumberOutOfRange;
   if (nbytes > u->record_bytes) return kReadRecordOverflow;
   // The whole record must be present, not only the bytes asked for.
-  u->record.resize(u->record_bytes);
-  const off_t offset = static_cast<off_t>(rec - 1) * static_cast<off_t>(u->record_bytes);
+  off_t offset = 0;
+  off_t end = 0;
+  if (!record_span(rec, u->record_bytes, offset, end)) return kNonExistentRecord;
+  struct stat st {};
+  if (::fstat(u->fd, &st) != 0) return kReadError;
+  if (st.st_size < end) return kNonExistentRecord;
+  char* to = static_cast<char*>(bytes);
   size_t got = 0;
-  while (got < u->record_bytes) {
-    const ssize_t n = ::pread(u->fd, u->record.data() + got, u->record_bytes - got,
-                              offset + static_cast<off_t>(got));
+  while (got < nbytes) {
+    const ssize_t n = ::pread(u->fd, to + got, nbytes - got, offset + static_cast<off_t>(got));
     if (n < 0) {
       if (errno == EINTR) continue;
       return kReadError;
@@ -343,7 +368,6 @@ int read_direct_bytes(int unit, int rec, void* bytes, size_t nbytes) {
     if (n == 0) return kNonExistentRecord;
     got += static_cast<size_t>(n);
   }
-  std::memcpy(bytes, u->record.data(), nbytes);
   return kOk;
 }
 
@@ -354,19 +378,17 @@ int write_direct_bytes(int unit, int rec, const void* bytes, size_t nbytes) {
   if (u->access != FileAccess::Direct) return kMixedFileAccess;
   if (rec <= 0) return kRecordNumberOutOfRange;
   if (nbytes > u->record_bytes) return kWriteRecordOverflow;
-  // A short write pads the record with zeros; records skipped before it read as zeros.
-  u->record.assign(u->record_bytes, 0);
-  std::memcpy(u->record.data(), bytes, nbytes);
-  const off_t offset = static_cast<off_t>(rec - 1) * static_cast<off_t>(u->record_bytes);
-  size_t done = 0;
-  while (done < u->record_bytes) {
-    const ssize_t n = ::pwrite(u->fd, u->record.data() + done, u->record_bytes - done,
-                               offset + static_cast<off_t>(done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno == ENOSPC ? kDiskFull : kWriteError;
-    }
-    done += static_cast<size_t>(n);
+  off_t offset = 0;
+  off_t end = 0;
+  if (!record_span(rec, u->record_bytes, offset, end)) return kRecordNumberOutOfRange;
+  // The values, then zeros up to the end of the record; records skipped before it read as
+  // zeros (the file system leaves them as holes).
+  if (const int s = pwrite_all(u->fd, bytes, nbytes, offset); s != kOk) return s;
+  static const char kZeros[1 << 16] = {};
+  for (off_t at = offset + static_cast<off_t>(nbytes); at < end;) {
+    const size_t chunk = static_cast<size_t>(std::min<off_t>(end - at, static_cast<off_t>(sizeof kZeros)));
+    if (const int s = pwrite_all(u->fd, kZeros, chunk, at); s != kOk) return s;
+    at += static_cast<off_t>(chunk);
   }
   return kOk;
 }

@@ -2,8 +2,10 @@
 // one free-format read takes values from as many records as it needs.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
@@ -154,6 +157,59 @@ TEST_F(UnitFiles, FileIsOpenComparesNamesAsTheOsSeesThem) {
   EXPECT_EQ(recio::unit_file_name(12), path + "   ");
   recio::close_unit(12);
   EXPECT_FALSE(recio::file_is_open(path));
+}
+
+// Reads from a record file opened with a record length of about 1.7e9 words (what a text
+// file taken for a record file gives) under an address-space limit of 1 GB; exits 0 when
+// every read reports a record that does not exist.
+[[noreturn]] void read_with_huge_record_length(const std::string& path) {
+  const rlimit limit{1UL << 30, 1UL << 30};
+  ::setrlimit(RLIMIT_AS, &limit);
+  recio::OpenOptions o{.status = recio::FileStatus::Old, .form = recio::FileForm::Unformatted,
+                       .access = recio::FileAccess::Direct, .recl_words = 1684234849};
+  if (recio::open_unit(81, path, o) != 0) std::_Exit(10);
+  int32_t word = -1;
+  // Record 1 and 2, and a record number whose byte offset passes the largest file offset.
+  for (const int rec : {1, 2, 2000000000}) {
+    if (recio::read_direct(81, rec, std::span<int32_t>(&word, 1)) != recio::kNonExistentRecord) std::_Exit(11);
+  }
+  recio::close_unit(81);
+  std::_Exit(0);
+}
+
+// A record length from a wrong file must cost no memory of the record's size.
+TEST_F(UnitFiles, HugeRecordLengthNeedsNoRecordSizedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit does not fit the address sanitizer";
+#else
+  const std::string path = file("text_as_records.dat");
+  put(path, "abcdefgh\n");
+  EXPECT_EXIT(read_with_huge_record_length(path), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(content(path), "abcdefgh\n");
+#endif
+}
+
+// Reads take only the words asked for; a short write pads the rest of its record with zeros,
+// also over a record written earlier with more words.
+TEST_F(UnitFiles, DirectShortWritePadsOverOldContent) {
+  const std::string path = file("pad.dat");
+  recio::OpenOptions o{.status = recio::FileStatus::Replace, .form = recio::FileForm::Unformatted,
+                       .access = recio::FileAccess::Direct, .recl_words = 20000};
+  ASSERT_EQ(recio::open_unit(81, path, o), 0);
+  std::vector<int32_t> full(20000, 7);
+  ASSERT_EQ(recio::write_direct(81, 1, std::span<const int32_t>(full)), 0);
+  ASSERT_EQ(recio::write_direct(81, 2, std::span<const int32_t>(full)), 0);
+  const int32_t two[2] = {1, 2};
+  ASSERT_EQ(recio::write_direct(81, 1, std::span<const int32_t>(two, 2)), 0);
+  std::vector<int32_t> back(20000, -1);
+  ASSERT_EQ(recio::read_direct(81, 1, std::span<int32_t>(back)), 0);
+  EXPECT_EQ(back[0], 1);
+  EXPECT_EQ(back[1], 2);
+  EXPECT_EQ(std::count(back.begin() + 2, back.end(), 0), 19998);
+  ASSERT_EQ(recio::read_direct(81, 2, std::span<int32_t>(back.data(), 3)), 0);
+  EXPECT_EQ(back[2], 7);
+  recio::close_unit(81);
+  EXPECT_EQ(fs::file_size(path), 2u * 4 * 20000);
 }
 
 }  // namespace
