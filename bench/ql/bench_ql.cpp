@@ -30,7 +30,8 @@ Shape make_shape(int n, int variants, std::mt19937& gen) {
   // Chain stiffness (2, -1) plus a weak dense coupling: symmetric positive definite.
   s.c.assign(static_cast<size_t>(n) * n, 0.0);
   for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) s.c[static_cast<size_t>(j) * n + i] = 0.01 / (1.0 + std::abs(i - j));
+    for (int j = 0; j < n; ++j)
+      s.c[static_cast<size_t>(j) * n + i] = 0.01 / (1.0 + std::abs(i - j));
   for (int i = 0; i < n; ++i) {
     s.c[static_cast<size_t>(i) * n + i] += 2.0;
     if (i + 1 < n) {
@@ -40,7 +41,9 @@ Shape make_shape(int n, int variants, std::mt19937& gen) {
   }
   // Rows 1, 2: x(1) = x*(1), x(n) = x*(n). Rows 3 .. n: contact x(k) - x(k-1) >= gap.
   s.a.assign(static_cast<size_t>(s.m) * n, 0.0);
-  auto a_at = [&](int row, int col) -> double& { return s.a[static_cast<size_t>(col) * s.m + row]; };
+  auto a_at = [&](int row, int col) -> double& {
+    return s.a[static_cast<size_t>(col) * s.m + row];
+  };
   a_at(0, 0) = 1.0;
   a_at(1, n - 1) = 1.0;
   for (int row = 2; row < s.m; ++row) {

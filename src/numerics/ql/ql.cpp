@@ -33,8 +33,8 @@ bool work_arrays_fit(int m, int mmax, int n, int nmax, int mnn, int lwar, int li
 }  // namespace
 
 void QL(int m, int me, int mmax, int n, int nmax, int mnn, double* c, const double* d,
-        const double* a, const double* b, const double* xl, const double* xu, double* x,
-        double* u, int iout, int& ifail, int iprint, double* war, int lwar, int* iwar, int liwar) {
+        const double* a, const double* b, const double* xl, const double* xu, double* x, double* u,
+        int iout, int& ifail, int iprint, double* war, int lwar, int* iwar, int liwar) {
   double& c_last = c[static_cast<std::ptrdiff_t>(nmax) * nmax - 1];
   if (std::fabs(c_last) < kTolerance) c_last = kTolerance;
 

@@ -10,5 +10,5 @@
 // 10+k constraint k inconsistent. C(NMAX,NMAX) is raised to 1.0E-15 when smaller in
 // magnitude; the rest of C leaves the call as it came.
 void QL(int m, int me, int mmax, int n, int nmax, int mnn, double* c, const double* d,
-        const double* a, const double* b, const double* xl, const double* xu, double* x,
-        double* u, int iout, int& ifail, int iprint, double* war, int lwar, int* iwar, int liwar);
+        const double* a, const double* b, const double* xl, const double* xu, double* x, double* u,
+        int iout, int& ifail, int iprint, double* war, int lwar, int* iwar, int liwar);

@@ -10,8 +10,8 @@
 
 namespace {
 
-using ql::WorkArray;
 using ql::Problem;
+using ql::WorkArray;
 
 enum class Next { FreshStart, Recompute, AfterPoint, Search, Ending, Exit };
 
@@ -19,19 +19,37 @@ class DualActiveSet {
  public:
   DualActiveSet(const WorkArray& w, const Problem& pb, double* x, int& nact, int* iact, int maxit,
                 double vsmall, int& info)
-      : w_(w), pb_(pb), x_(x), nact_(nact), iact_(iact), maxit_(maxit), vsmall_(vsmall),
-        info_(info), cf_(-std::max(10, pb.n)) {}
+      : w_(w),
+        pb_(pb),
+        x_(x),
+        nact_(nact),
+        iact_(iact),
+        maxit_(maxit),
+        vsmall_(vsmall),
+        info_(info),
+        cf_(-std::max(10, pb.n)) {}
 
   void run() {
     Next next = Next::FreshStart;
     while (next != Next::Exit) {
       switch (next) {
-        case Next::FreshStart: next = fresh_start(); break;
-        case Next::Recompute: next = recompute(); break;
-        case Next::AfterPoint: next = after_point(); break;
-        case Next::Search: next = search(); break;
-        case Next::Ending: next = ending(); break;
-        case Next::Exit: break;
+        case Next::FreshStart:
+          next = fresh_start();
+          break;
+        case Next::Recompute:
+          next = recompute();
+          break;
+        case Next::AfterPoint:
+          next = after_point();
+          break;
+        case Next::Search:
+          next = search();
+          break;
+        case Next::Ending:
+          next = ending();
+          break;
+        case Next::Exit:
+          break;
       }
     }
   }
@@ -406,8 +424,8 @@ class DualActiveSet {
 
 void QL_CORE(int n, int m, int me, int mmax, int /*mn*/, int /*mnn*/, int nmax, bool factorise,
              const double* a, const double* bneg, const double* d, double* g, const double* xl,
-             const double* xu, double* x, int& nact, int* iact, int maxit, double vsmall,
-             int& info, double& diag, double* w, int /*lw*/) {
+             const double* xu, double* x, int& nact, int* iact, int maxit, double vsmall, int& info,
+             double& diag, double* w, int /*lw*/) {
   nact = 0;
   diag = 0.0;
   const ql::WorkArray work(w, n, nmax, m);

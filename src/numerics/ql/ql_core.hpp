@@ -7,5 +7,5 @@
 // On return w(1 .. nact) holds the multipliers of the active constraints.
 void QL_CORE(int n, int m, int me, int mmax, int mn, int mnn, int nmax, bool factorise,
              const double* a, const double* bneg, const double* d, double* g, const double* xl,
-             const double* xu, double* x, int& nact, int* iact, int maxit, double vsmall,
-             int& info, double& diag, double* w, int lw);
+             const double* xu, double* x, int& nact, int* iact, int maxit, double vsmall, int& info,
+             double& diag, double* w, int lw);

@@ -1,8 +1,8 @@
 #pragma once
 // The partition of the solver's work array W (1-based, as the callers size it):
-//   W(1 .. N)                  multipliers u of the active constraints (scratch v while factorising)
-//   Z block, OFF_Z = NMAX      N x N matrix Z with leading dimension N
-//   R block, OFF_R             upper triangle packed by columns, NMAX*(NMAX+3)/2 elements;
+//   W(1 .. N)                  multipliers u of the active constraints (scratch v while
+//   factorising) Z block, OFF_Z = NMAX      N x N matrix Z with leading dimension N R block, OFF_R
+//   upper triangle packed by columns, NMAX*(NMAX+3)/2 elements;
 //                              its last N elements hold S during a recomputation
 //   T block, OFF_T             vector T
 //   saved diagonal, OFF_D      G(i,i) on entry (a temporary in factor mode)
@@ -16,8 +16,7 @@ namespace ql {
 
 class WorkArray {
  public:
-  WorkArray(double* w, int n, int nmax, int m)
-      : w_(w - 1), n_(n) {
+  WorkArray(double* w, int n, int nmax, int m) : w_(w - 1), n_(n) {
     const std::ptrdiff_t nm = nmax;
     off_z_ = nm;
     off_r_ = off_z_ + nm * nm;
@@ -65,12 +64,14 @@ struct Problem {
   const double* a;     // A(MMAX, N)
   const double* bneg;  // b_k = -B(k), k = 1 .. M
   const double* d;
-  double* g;           // G(NMAX, N)
+  double* g;  // G(NMAX, N)
   const double* xl;
   const double* xu;
 
   double a_at(int k, int i) const { return a[static_cast<std::ptrdiff_t>(i - 1) * mmax + (k - 1)]; }
-  double& g_at(int i, int j) const { return g[static_cast<std::ptrdiff_t>(j - 1) * nmax + (i - 1)]; }
+  double& g_at(int i, int j) const {
+    return g[static_cast<std::ptrdiff_t>(j - 1) * nmax + (i - 1)];
+  }
   // Flag slot of constraint k (1 .. M+2N): the upper bound M+N+i shares slot M+i.
   int flag_slot(int k) const { return k > m + n ? k - n : k; }
 };

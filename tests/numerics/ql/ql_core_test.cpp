@@ -1,6 +1,8 @@
 // The solver core on its own: the set-up (diagonal safeguard, factor, layout), the
 // iteration's discrete decisions (which constraint enters, ties, drops, limits) and the
 // restoring of G on every exit.
+#include "numerics/ql/ql_core.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <limits>
 #include <vector>
 
-#include "numerics/ql/ql_core.hpp"
 #include "ql_fixture.hpp"
 
 namespace {
@@ -75,7 +76,8 @@ TEST(QlCoreSetup, FailedPivotRaisesTheShiftUntilTheFactorisationPasses) {
 }
 
 TEST(QlCoreSetup, NonFiniteMatrixStopsTheFactorisationRounds) {
-  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+  for (double bad :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     Qp qp(1, 0, 2);
     qp.set_c({1, bad, bad, 1});
     qp.set_row(1, {1, 1}, -1.0);

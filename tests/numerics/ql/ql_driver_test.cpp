@@ -2,6 +2,7 @@
 // the messages on the output unit and what is left untouched after each exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -152,9 +153,9 @@ TEST(QlDriver, DiagonalMessageOnlyForIntegerPartsFrom1To999) {
     const char* message;
   };
   const Case cases[] = {
-      {-0.25, ""},                                                            // DIAG = 0.5
+      {-0.25, ""},                                                                // DIAG = 0.5
       {-3.0, "\n        ***QL: MATRIX G WAS ENLARGED  6-TIMES BY UNITMATRIX\n"},  // 6 + 2e-15
-      {-750.0, ""},                                                           // DIAG = 1500
+      {-750.0, ""},                                                               // DIAG = 1500
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d);
@@ -271,6 +272,48 @@ TEST(QlDriver, NonFiniteMatrixReportsInsufficientAccuracy) {
   EXPECT_EQ(r.ifail, 2);
   for (double v : r.x) EXPECT_EQ(v, o.x_fill);
   for (double v : r.u) EXPECT_EQ(v, 5.0);
+}
+
+TEST(QlDriver, AccuracyInsufficientWhenTheObjectiveStopsIncreasing) {
+  // A degenerate, badly scaled problem (two curvatures near 1e-6, rows 5 to 7 combinations
+  // of rows 1 to 4, all through one point), found by a random search: after the refinement
+  // pass the objective check sees no measurable increase over three accepted candidates.
+  // The outcome depends on rounding, so this pins the arithmetic as well.
+  Qp qp(7, 1, 5);
+  const double c_diag[5] = {0x1.cff7a70dd4c5dp+0, 0x1.f9abec3d2179dp-20, 0x1.31f131aed1b9dp+0,
+                            0x1.085cda2d353e2p-19, 0x1.400091e7f2158p+0};
+  for (int i = 1; i <= 5; ++i) qp.C(i, i) = c_diag[i - 1];
+  qp.d = {-0x1.4bcb678d78772p+1, -0x1.ab6a620deea9p+0, -0x1.69c3a5aa6d0dp-3, -0x1.fb3e1e0f3369cp+0,
+          0x1.ca8293ac10b16p+1};
+  const double a[35] = {
+      -0x1.67e8adf1bb7e8p-1, -0x1.e4be7e4ab5598p-1, -0x1.34d6c26f353ap-4,  -0x1.35094ca04738p-8,
+      -0x1.bc094924eaf91p-4, -0x1.751ff04a40cbbp-2, -0x1.110829c637fb6p+0, 0x1.daf550102a58ep-1,
+      -0x1.53ca69d1e487bp-1, 0x1.e7c0db8c7ac7ep-1,  0x1.add040dc323dp-3,   0x1.5ea2dbda0a9aep+0,
+      -0x1.5f6b932848adcp-4, 0x1.684f56e00f80ap+0,  0x1.22e45790579ccp-1,  0x1.e7ac71961b1p-8,
+      0x1.0d28dddef68fap-1,  -0x1.7d61729263d4p-2,  0x1.82fcac0f6b6bp-1,   -0x1.2c8f9cba01055p-2,
+      0x1.b9596f43aefecp-1,  -0x1.26208da81de8bp-1, -0x1.406de8e00b98p-4,  0x1.f0788d8db9234p-2,
+      -0x1.dd1582dcb6914p-2, 0x1.64e72e1bed25p-1,   -0x1.9a20a95a03be9p-2, -0x1.be420510ebf98p-1,
+      0x1.0ca3e340137dp-4,   -0x1.22a5b5234e7e2p-1, -0x1.2d3197be83706p-1, -0x1.b8b16b30d2f96p-1,
+      -0x1.b10b596d98f31p-1, -0x1.cd5df6369edaap-1, 0x1.97969db4faa18p-4,
+  };
+  std::copy(a, a + 35, qp.a.begin());
+  qp.b = {
+      -0x1.1c469cc170381p-1, 0x1.eb3e87856c06cp-2, 0x1.e935306f6d9cp-8,   -0x1.3af8abc4fbd74p-2,
+      0x1.5fae85434086p-7,   -0x1.fc09502456d5p-5, -0x1.af4fa9310a5dcp-1,
+  };
+  const std::vector<double> c_before = qp.c;
+  qltest::Options o;
+  o.u_fill = 6.5;
+  qltest::Result r;
+  EXPECT_EQ(solve_capturing(qp, o, r),
+            "\n        ***QL: ACCURACY INSUFFICIENT TO ATTAIN CONVERGENCE\n");
+  EXPECT_EQ(r.ifail, 2);
+  EXPECT_EQ(r.iwar[0], 7);
+  EXPECT_EQ(r.iwar[1], 1);
+  EXPECT_EQ(r.iwar[2], 6);
+  EXPECT_EQ(r.iwar[3], 2);
+  for (double v : r.u) EXPECT_EQ(v, 6.5);
+  EXPECT_EQ(r.c_after, c_before);
 }
 
 TEST(QlDriver, AfterFailuresUAndCKeepTheirValues) {

@@ -1,9 +1,9 @@
 // Building blocks of the iteration: plane rotations, folding, drop choice and dropping.
+#include "numerics/ql/ql_factor_updates.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "numerics/ql/ql_factor_updates.hpp"
 
 namespace {
 
@@ -14,7 +14,9 @@ struct Work {
   std::vector<double> storage;
   ql::WorkArray w;
   Work(int n_, int m_)
-      : n(n_), m(m_), storage(static_cast<size_t>(3 * n_ * n_ / 2 + 10 * n_ + m_), 0.0),
+      : n(n_),
+        m(m_),
+        storage(static_cast<size_t>(3 * n_ * n_ / 2 + 10 * n_ + m_), 0.0),
         w(storage.data(), n_, n_, m_) {
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j) w.z(i, j) = 10.0 * i + j;
@@ -26,7 +28,8 @@ TEST(QlRotation, ZeroFirstComponentExchangesWithSignChange) {
   struct Case {
     double a, b, c, s, h;
   };
-  const Case cases[] = {{0, 3, 0, 1, 3}, {0, -2, 0, -1, 2}, {-2, 0, -1, 0, 2}, {5, 0, 1, 0, 5}, {3, 4, 0.6, 0.8, 5}};
+  const Case cases[] = {
+      {0, 3, 0, 1, 3}, {0, -2, 0, -1, 2}, {-2, 0, -1, 0, 2}, {5, 0, 1, 0, 5}, {3, 4, 0.6, 0.8, 5}};
   for (const Case& c : cases) {
     const ql::Rotation rot = ql::make_rotation(c.a, c.b);
     EXPECT_EQ(rot.c, c.c);
@@ -94,7 +97,8 @@ TEST(QlDropChoice, SmallestRatioFirstPositionOnTiesEqualitiesNever) {
       {0, 1.0, 0, 0.0},   // r*T >= 0 everywhere: no multiplier decreases
   };
   for (const Case& c : cases) {
-    const ql::Problem pb{3, 3, c.me, 3, 3, true, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    const ql::Problem pb{3,       3,       c.me,    3,       3,       true,
+                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     const ql::DropChoice choice = ql::choose_drop(wk.w, pb, iact, 3, c.r);
     EXPECT_EQ(choice.position, c.position);
     if (c.position != 0) {

@@ -12,8 +12,8 @@ namespace qltest {
 
 struct Qp {
   int m = 0, me = 0, n = 0;
-  int nmax = 0, mmax = 0;  // 0: the same as n and m
-  std::vector<double> c;   // nmax x nmax, column-major
+  int nmax = 0, mmax = 0;               // 0: the same as n and m
+  std::vector<double> c;                // nmax x nmax, column-major
   std::vector<double> d, a, b, xl, xu;  // a: mmax x n, column-major
 
   Qp(int m_, int me_, int n_) : m(m_), me(me_), n(n_) {
@@ -29,7 +29,9 @@ struct Qp {
   double& C(int i, int j) { return c[static_cast<size_t>(j - 1) * nmax + (i - 1)]; }
   double& A(int k, int i) { return a[static_cast<size_t>(i - 1) * std::max(mmax, 1) + (k - 1)]; }
   double Cv(int i, int j) const { return c[static_cast<size_t>(j - 1) * nmax + (i - 1)]; }
-  double Av(int k, int i) const { return a[static_cast<size_t>(i - 1) * std::max(mmax, 1) + (k - 1)]; }
+  double Av(int k, int i) const {
+    return a[static_cast<size_t>(i - 1) * std::max(mmax, 1) + (k - 1)];
+  }
   void set_c(std::initializer_list<double> rows) {  // row-major n x n
     auto it = rows.begin();
     for (int i = 1; i <= n; ++i)
@@ -158,7 +160,8 @@ inline double objective(const Qp& qp, const std::vector<double>& x) {
 }
 
 // C after the call equals C before, bit for bit, except element (NMAX, NMAX).
-inline bool c_unchanged_but_last(const std::vector<double>& before, const std::vector<double>& after) {
+inline bool c_unchanged_but_last(const std::vector<double>& before,
+                                 const std::vector<double>& after) {
   if (before.size() != after.size()) return false;
   return std::memcmp(before.data(), after.data(), (before.size() - 1) * sizeof(double)) == 0;
 }

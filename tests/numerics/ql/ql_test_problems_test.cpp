@@ -139,7 +139,9 @@ const std::vector<Published>& published() {
 }
 
 // Relative error with an absolute floor of 1 for values near zero.
-double rel(double got, double want) { return std::fabs(got - want) / std::max(1.0, std::fabs(want)); }
+double rel(double got, double want) {
+  return std::fabs(got - want) / std::max(1.0, std::fabs(want));
+}
 
 TEST(QlTestProblems, ReachPublishedOptimaWithOptimalMultipliers) {
   for (const Published& p : published()) {
@@ -272,7 +274,8 @@ TEST(QlTestProblems, DegenerateRandomProblemsSatisfyOptimality) {
         for (int i = 1; i <= n; ++i) qp.A(k, i) = uni(gen);
       } else {
         const int k1 = 1 + (k + trial) % base, k2 = 1 + (k * 7 + trial) % base;
-        const double w1 = 0.5 + std::fabs(uni(gen)), w2 = (trial % 3 == 0) ? 0.0 : std::fabs(uni(gen));
+        const double w1 = 0.5 + std::fabs(uni(gen)),
+                     w2 = (trial % 3 == 0) ? 0.0 : std::fabs(uni(gen));
         for (int i = 1; i <= n; ++i) qp.A(k, i) = w1 * qp.A(k1, i) + w2 * qp.A(k2, i);
       }
       double ap = 0.0;

@@ -1,0 +1,301 @@
+// The keyword loop: each data group reaches its service with the values of its lines.
+#include <string>
+#include <vector>
+
+#include "../main_run_fixture.hpp"
+#include "framework/add_folder_path.hpp"
+
+namespace {
+
+using Numbers = std::vector<double>;
+using Texts = std::vector<std::string>;
+
+constexpr double kDeg = 0.017453293005625408;
+
+class KeywordLoopTest : public MainRunTest {
+ protected:
+  // Runs a main input without a cross-section model; the groups in between.
+  int run_groups(const std::string& groups) {
+    return run("CROSS SECTION DATA\nNONE\n" + groups + "END\n");
+  }
+  // Runs with a model (the fake reader succeeds), so that the analyses needing it run too.
+  int run_with_model(const std::string& groups) {
+    return run("CROSS SECTION DATA\ncross.dat\n" + groups + "END\n");
+  }
+  const ServiceCall& call(const std::string& name) {
+    const ServiceCall* c = fakes.find(name);
+    if (c == nullptr) throw std::runtime_error(name + " was not called");
+    return *c;
+  }
+  std::string log() const { return file("quelta.log"); }
+};
+
+TEST_F(KeywordLoopTest, AxisymmetricGroupsReachTheAnalysis) {
+  EXPECT_EQ(run_with_model("axis-symmetrical boundary conditions\n2 1\n"
+                           "AXI-SYMMETRICAL LOADS\n1.5E6, -2.5E3\nTEST PRINT\n"
+                           "PRINT LAYER STIFFNESS\n"),
+            0);
+  // loads-given, axial force, torsional moment (zeroed: constrained), bc 0 1 0, test print,
+  // print layer stiffness
+  EXPECT_EQ(call("RIZODO3").numbers, (Numbers{1, 1.5e6, 0, 0, 1, 0, 1, 1}));
+}
+
+TEST_F(KeywordLoopTest, TheLocalBendingModelIsClampedToZeroOrOne) {
+  for (const auto& [given, kept] : {std::pair{"5", 1}, {"-3", 0}, {"1", 1}}) {
+    SCOPED_TRACE(given);
+    reset_run_state();
+    EXPECT_EQ(run_groups(std::string("AXI-SYMMETRICAL LOCAL BENDING_MODEL\n") + given + "\n"), 0);
+    EXPECT_EQ(LOCAL_BENDING_MODEL, kept);
+  }
+}
+
+TEST_F(KeywordLoopTest, CrossSectionBendingAndResponseTabulation) {
+  EXPECT_EQ(run_with_model("CROSS SECTION BENDING ANALYSIS\n0.25\nTEST PRINT\n"
+                           "AXIS-SYMMETRICAL RESPONSE TABULATION\n3 4\n1.E3 2.E3 7\n"),
+            0);
+  EXPECT_EQ(call("CROSS_SECTION_BENDING").numbers, (Numbers{0.25, 1}));
+  EXPECT_EQ(call("ARETAB").numbers, (Numbers{3, 4, 1e3, 2e3, 7}));
+}
+
+TEST_F(KeywordLoopTest, TheBendingValueDefaultsToSinglePrecisionOneThousandth) {
+  EXPECT_EQ(run_with_model("BENDING ANALYSIS\n\nNO BENDING ANALYSIS\nBENDING ANALYSIS\n\n"), 0);
+  EXPECT_EQ(call("CROSS_SECTION_BENDING").numbers, (Numbers{double(0.001f), 0}));
+}
+
+TEST_F(KeywordLoopTest, HelixBendingOptionsMethodsAndAnglesInRadians) {
+  EXPECT_EQ(run_with_model("AXI-SYMMETRICAL LOADS\n123. 0\nHELIX BENDING ANALYSIS\n"
+                           "curvature method\nBUNDLE STRESS CALCULATION\n0.5 0.6\n"
+                           "2 3\n30. 12 45. 4. 5. 6.\n"),
+            0);
+  EXPECT_EQ(call("HELIX_BENDING").numbers,
+            (Numbers{123, 4, 5, 6, 30 * kDeg, 12, 45 * kDeg, 2, 3, 1, 1, 0.5, 0.6}));
+}
+
+TEST_F(KeywordLoopTest, ARepeatedHelixBendingGroupResetsTheBundleSwitchAndKeepsAnglesInRadians) {
+  EXPECT_EQ(run_with_model("HELIX ELEMENT BENDING ANALYSIS\nBUNDLE STRESS CALCULATION\n1 2\n"
+                           "FORCE METHOD\n2 3\n30. 12 45. 4. 5. 6.\n"
+                           "HELIX BENDING ANALYSIS\n5 6\n,,,7.\n"),
+            0);
+  // The second group's line gives only B4: the angles keep their radian values.
+  EXPECT_EQ(call("HELIX_BENDING").numbers,
+            (Numbers{0, 7, 5, 6, 30 * kDeg, 12, 45 * kDeg, 5, 6, 2, 0, 1, 2}));
+}
+
+TEST_F(KeywordLoopTest, TimeSeriesBendingWithAndWithoutItsMethodLine) {
+  EXPECT_EQ(run_groups("HELIX ELEMENT BENDING TIMESERIES ANALYSIS\nCURVATURE METHOD\n1 2\n"
+                       "90. 2. 3.\nSeries\\Run 1.ts\n"),
+            0);
+  EXPECT_EQ(call("HELIX_TS_BENDING").numbers, (Numbers{0, 2, 3, 90 * kDeg, 1, 2, 1}));
+  EXPECT_EQ(call("HELIX_TS_BENDING").texts, Texts{"Series\\Run 1.ts"});
+  reset_run_state();
+  fakes.calls.clear();
+  EXPECT_EQ(run_groups("HELIX BENDING TIMESERIES ANALYSIS\n4 5\n10. 2. 3.\nts.ts\n"), 0);
+  EXPECT_EQ(call("HELIX_TS_BENDING").numbers, (Numbers{0, 2, 3, 10 * kDeg, 4, 5, 2}));
+}
+
+TEST_F(KeywordLoopTest, BitumenBendingTakesItsThreeLines) {
+  EXPECT_EQ(run_groups("HELIX ELEMENT BITUMEN BENDING ANALYSIS\n1 2\n10. 3 20. 4. 5. 6.\n"
+                       "7. 8 9 10. 11.\n"),
+            0);
+  EXPECT_EQ(call("HELIX_BITUMEN_BENDING").numbers,
+            (Numbers{0, 4, 5, 6, 10 * kDeg, 3, 20 * kDeg, 7, 8, 9, 1, 2, 10, 11}));
+}
+
+TEST_F(KeywordLoopTest, CylinderLoadCasesInColumnsWithTheirAnglesInRadians) {
+  EXPECT_EQ(run_groups("CYLINDER STRESS COMPONENTS\n2\n1. 2. 3. 90.\n5. 6. 7. 180.\n"), 0);
+  EXPECT_EQ(call("CYLINDER_STRESS_COMPONENTS").numbers,
+            (Numbers{2, 1, 1, 2, 3, 90 * kDeg, 5, 6, 7, 180 * kDeg}));
+}
+
+TEST_F(KeywordLoopTest, NoCylinderLoadCasesNoCylinderStep) {
+  EXPECT_EQ(run_groups("CYLINDER STRESS COMPONENTS\n0\n"), 0);
+  EXPECT_EQ(fakes.calls.size(), 0u);
+}
+
+TEST_F(KeywordLoopTest, StressTabulationLevelsAreEquallySpacedAndClipped) {
+  EXPECT_EQ(run_with_model("STRESS TABULATION\n300 0. 1.E6\n3 0. 0.2\n2\n12\n"
+                           "1 2 3 4 5 6 7 8 9 10 11 12\n"
+                           "TORSIONAL MOMENT IN STRESS TABULATION\n55.\n"),
+            0);
+  const Numbers& n = call("STRESS_TABULATION").numbers;
+  ASSERT_EQ(n.size(), 6u + 200 + 3 + 10);
+  EXPECT_EQ(Numbers(n.begin(), n.begin() + 6), (Numbers{200, 3, 2, 10, 0, 55}));
+  EXPECT_EQ(n[6], 0.0);
+  EXPECT_DOUBLE_EQ(n[6 + 199], 1e6);
+  EXPECT_EQ(n[7], 1e6 / 199);
+  EXPECT_EQ(Numbers(n.begin() + 206, n.begin() + 209), (Numbers{0, 0.1, 0.2}));
+  EXPECT_EQ(Numbers(n.begin() + 209, n.end()), (Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(KeywordLoopTest, ATabulationOfOneLevelTakesTheStartValueAsThatLevel) {
+  EXPECT_EQ(run_with_model("STRESS TABULATION\n3 1. 3.\n3 1. 3.\n0\n0\n"
+                           "STRESS TABULATION\n1 500. 900.\n1 0.05 0.07\n0\n0\n"),
+            0);
+  EXPECT_EQ(call("STRESS_TABULATION").numbers, (Numbers{1, 1, 0, 0, 0, 0, 500, 0.05}));
+}
+
+TEST_F(KeywordLoopTest, ModalDampingFillsItsInputAndPassesTheEigenmodeFile) {
+  EXPECT_EQ(run_groups("MODAL DAMPING\nModes\\eigen.dat\n3\n0.5 0.25\n2\n1. 2.\n3. 4.\n"
+                       "7 8.5 9.5\nMODAL DAMPING PLOT\n3\n1 2 5\nPRINT MODES\n"),
+            0);
+  EXPECT_EQ(call("MODAL_DAMPING").texts, Texts{"Modes\\eigen.dat"});
+  const ModalDampingInput& m = MODAL_DAMPING_INPUT;
+  EXPECT_EQ(m.M1, 3);
+  EXPECT_EQ(m.R1, 0.5f);
+  EXPECT_EQ(m.R2, 0.25f);
+  EXPECT_EQ(m.n, 2);
+  EXPECT_EQ(m.list1[0], 1.f);
+  EXPECT_EQ(m.list1[1], 2.f);
+  EXPECT_EQ(m.list2[0], 3.f);
+  EXPECT_EQ(m.list2[1], 4.f);
+  EXPECT_EQ(m.M2, 7);
+  EXPECT_EQ(m.R4, 8.5f);
+  EXPECT_EQ(m.R3, 9.5f);
+  EXPECT_EQ(m.plot_count, 3);
+  EXPECT_EQ((std::vector<int>(m.plot_list.begin(), m.plot_list.begin() + 4)),
+            (std::vector<int>{1, 2, 5, 0}));
+  EXPECT_EQ(m.list_modes_flag, 1);
+  EXPECT_EQ(m.plot_modes_flag, 1);
+}
+
+TEST_F(KeywordLoopTest, ANegativeModalDampingCountReadsNoListValues) {
+  EXPECT_EQ(run_groups("MODAL DAMPING\neigen.dat\n1\n0 0\n-2\n1 2\n3 4\n5 6 7\n"), 0);
+  EXPECT_EQ(MODAL_DAMPING_INPUT.n, -2);
+  EXPECT_EQ(MODAL_DAMPING_INPUT.list1[0], 0.f);
+  EXPECT_EQ(MODAL_DAMPING_INPUT.M2, 5);
+}
+
+TEST_F(KeywordLoopTest, FatigueExtremeAndHistogramFileNamesKeepTheirLetterCase) {
+  EXPECT_EQ(run_groups("FOLDER\nC:\\Work\nFATIGUE ANALYSIS\nFat.dat\nSN Lib.dat\nCond.dat\n"
+                       "HISTOGRAM TIME SERIES CONVERTER\nHisto.dat\nEXTREME ANALYSIS\nExt.dat\n"
+                       "COMPOSITE PIPE EXTREME ANALYSIS\nTcp.dat\nRESULT DATABASE\n"),
+            0);
+  EXPECT_EQ(call("READ_FATIGUE_INPUT").texts, Texts{"Fat.dat"});
+  EXPECT_EQ(call("READ_SN_LIBRARY").texts, Texts{"SN Lib.dat"});
+  EXPECT_EQ(call("READ_FATIGUE_CONDITIONS").texts, Texts{"Cond.dat"});
+  EXPECT_EQ(call("HISTOGRAM_TO_TIMESERIES").texts, Texts{"Histo.dat"});
+  EXPECT_EQ(call("READ_EXTREME_ANALYSIS_INPUT").texts, Texts{"Ext.dat"});
+  EXPECT_EQ(call("READ_TCP_EXTREME_ANALYSIS_INPUT").texts, Texts{"Tcp.dat"});
+  for (const char* reader : {"READ_FATIGUE_INPUT", "READ_SN_LIBRARY", "READ_FATIGUE_CONDITIONS",
+                             "HISTOGRAM_TO_TIMESERIES", "READ_EXTREME_ANALYSIS_INPUT",
+                             "READ_TCP_EXTREME_ANALYSIS_INPUT"})
+    EXPECT_EQ(call(reader).numbers, Numbers{1}) << reader;
+  EXPECT_EQ(RESULT_DATABASE_SWITCH, 1);
+  // The readers put the folder in front of their names themselves.
+  EXPECT_EQ(recio::trim_right(FOLDER_PATH), "C:\\Work");
+  std::string name = recio::fixed("Fat.dat", 200);
+  ADD_FOLDER_PATH(name);
+  EXPECT_EQ(name, recio::fixed("C:\\Work\\Fat.dat", 200));
+}
+
+TEST_F(KeywordLoopTest, ThermalLoadsAreReadWithTheCrossSectionOnly) {
+  EXPECT_EQ(run_with_model("THERMAL LOADS\nTherm.dat\n"), 0);
+  EXPECT_EQ(call("READ_THERMAL_LOADS").numbers, Numbers{1});
+  EXPECT_EQ(call("READ_THERMAL_LOADS").texts, Texts{"Therm.dat"});
+  EXPECT_EQ(call("READ_CROSS_SECTION").texts, Texts{"cross.dat"});
+  EXPECT_EQ(call("READ_CROSS_SECTION").numbers, Numbers{1});
+}
+
+TEST_F(KeywordLoopTest, ValuesBeyondColumn200AreRead) {
+  const std::string pad(210, ' ');
+  EXPECT_EQ(run_with_model("AXI-SYMMETRICAL LOADS\n1." + pad + "2.\n"), 0);
+  EXPECT_EQ(call("RIZODO3").numbers[2], 2.0);
+}
+
+TEST_F(KeywordLoopTest, LongFileNamesAreKeptWhole) {
+  const std::string name = std::string(230, 'n') + ".dat";
+  EXPECT_EQ(run_groups("HISTOGRAM TIME SERIES CONVERTER\n" + name + "\n"), 0);
+  EXPECT_EQ(call("HISTOGRAM_TO_TIMESERIES").texts, Texts{name});
+}
+
+// Lines that name no data group.
+TEST_F(KeywordLoopTest, UnknownLinesAreCountedAsWarningsWhileWarningsAreOn) {
+  EXPECT_EQ(run_groups("result database\nRESULT  DATABASE\n\nDEACTIVATE WARNINGS\nnonsense\n"), 0);
+  EXPECT_EQ(RESULT_DATABASE_SWITCH, 1);
+  const std::string head = "     Specified identifier: ";
+  EXPECT_NE(log().find(head + "RESULT  DATABASE" + std::string(184, ' ') + "\n"),
+            std::string::npos);
+  EXPECT_NE(log().find(head + std::string(200, ' ') + "\n"), std::string::npos);
+  EXPECT_EQ(log().find("NONSENSE"), std::string::npos);
+  EXPECT_EQ(status_lines(), Texts{"WARNING :   Read main input file"});
+}
+
+TEST_F(KeywordLoopTest, ABlankExtremeFileLineSwitchesWarningsOff) {
+  for (const char* keyword : {"EXTREME ANALYSIS", "TCP EXTREME ANALYSIS"}) {
+    SCOPED_TRACE(keyword);
+    reset_run_state();
+    fakes.calls.clear();
+    EXPECT_EQ(run_groups(std::string(keyword) + "\n\nSOME EXTREME DATA\n1 2 3\n"), 0);
+    EXPECT_EQ(log().find("Warning in program QUELTA"), std::string::npos);
+    EXPECT_EQ(status_lines()[0], "NORMAL  :   Read main input file");
+    EXPECT_EQ(fakes.calls[0].numbers, Numbers{0});
+  }
+}
+
+// Lines that cannot be read or used end the run through the read-error exit.
+struct ReadErrorCase {
+  const char* name;
+  const char* groups;
+  int line;
+  int room;  // 0: no line about the room of an array
+};
+
+class ReadErrorTest : public KeywordLoopTest,
+                      public ::testing::WithParamInterface<ReadErrorCase> {};
+
+TEST_P(ReadErrorTest, TheRunEndsWithTheLineNumberAndExitStatusOne) {
+  const ReadErrorCase& c = GetParam();
+  EXPECT_EQ(run_groups(c.groups), 1);
+  char line[80];
+  std::snprintf(line, sizeof line, "     Read error in line %5d on input file\n", c.line);
+  EXPECT_NE(log().find("\n     ** Error in program QUELTA **\n     File name.....: main.inp"),
+            std::string::npos);
+  EXPECT_NE(log().find(line), std::string::npos) << log();
+  char room[80];
+  std::snprintf(room, sizeof room, "     The count exceeds the room for %5d values\n", c.room);
+  EXPECT_EQ(log().find(room) != std::string::npos, c.room > 0);
+  EXPECT_TRUE(log().ends_with("     Quelta execution status :\n     ------------------------\n\n"));
+  EXPECT_TRUE(fakes.calls.empty());
+  EXPECT_FALSE(exists("Quelta_result_interface.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadErrorTest,
+    ::testing::Values(
+        ReadErrorCase{"BadValue", "BOUNDARY CONDITIONS\n1 x\n", 4, 0},
+        ReadErrorCase{"EndTakenAsADataLine", "HELIX BENDING ANALYSIS\n1 2\n", 5, 0},
+        ReadErrorCase{"TooManyCylinderCases", "CYLINDER STRESS COMPONENTS\n21\n", 4, 20},
+        ReadErrorCase{"TooManyModalDampingValues",
+                      "MODAL DAMPING\ne.dat\n1\n1 2\n105\n1\n2\n3 4 5\n", 7, 104},
+        ReadErrorCase{"TooManyPlotEntries", "MODAL DAMPING PLOT\n57\n1 2\n", 4, 56},
+        ReadErrorCase{"NegativeLevelCount", "STRESS TABULATION\n-2 0 1\n", 4, 0},
+        ReadErrorCase{"NegativeUsageFactorCount", "STRESS TABULATION\n2 0 1\n2 0 1\n0\n-1\n", 7, 0},
+        ReadErrorCase{"GlobalResponseWithoutEquals",
+                      "FATIGUE ANALYSIS\nf\ns\nglobal response file resp\n", 6, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AddFolderPath, OneBackslashBetweenFolderAndName) {
+  struct Case {
+    const char* folder;
+    const char* name;
+    const char* joined;
+  };
+  for (const Case& c : {Case{"C:\\work", "data.inp", "C:\\work\\data.inp"},
+                        Case{"C:\\work\\", "\\data.inp", "C:\\work\\data.inp"},
+                        Case{"C:\\work\\", "data.inp", "C:\\work\\data.inp"},
+                        Case{"C:\\work", "\\data.inp", "C:\\work\\data.inp"},
+                        Case{"", "data.inp", "data.inp"}, Case{"C:\\work", "", ""}}) {
+    RESET_RUN_SETTINGS();
+    FOLDER_PATH = recio::fixed(c.folder, 200);
+    std::string name = recio::fixed(c.name, 200);
+    ADD_FOLDER_PATH(name);
+    EXPECT_EQ(name, recio::fixed(c.joined, 200)) << c.folder << " + " << c.name;
+  }
+  FOLDER_PATH = recio::fixed(std::string(150, 'f'), 200);
+  std::string name = recio::fixed(std::string(100, 'n'), 200);
+  ADD_FOLDER_PATH(name);
+  EXPECT_EQ(name, std::string(150, 'f') + "\\" + std::string(100, 'n'));
+  RESET_RUN_SETTINGS();
+}
+
+}  // namespace
