@@ -15,9 +15,8 @@ void HELIX_BENDING(double axial_force, double b4, double b5, double b6, double b
                    double bundle_value1, double bundle_value2, int print_unit, int& status);
 
 // Helix element bending from a time series (t1 in radians).
-void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, double t2,
-                      double t3, double t1, int layer, int component, int method,
-                      int print_unit, int& status);
+void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, double t2, double t3,
+                      double t1, int layer, int component, int method, int print_unit, int& status);
 
 // Helix element bending in a bitumen layer (p1, p3 in radians).
 void HELIX_BITUMEN_BENDING(double axial_force, double p4, double p5, double p6, double p1, int p2,

@@ -7,8 +7,8 @@ void HISTOGRAM_TO_TIMESERIES(int input_unit, int print_unit, int file_flag, std:
                              int screen_unit, int& status);
 
 // Reads the SN curves (flag 1: separate file, 0: main input); the fifth argument is unused.
-void READ_SN_LIBRARY(int input_unit, int print_unit, int file_flag, std::string& name,
-                     int unused, int& status);
+void READ_SN_LIBRARY(int input_unit, int print_unit, int file_flag, std::string& name, int unused,
+                     int& status);
 
 // Reads and checks the fatigue data.
 void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::string& name,

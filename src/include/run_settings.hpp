@@ -2,11 +2,11 @@
 // Run-wide settings that the main input file sets and every analysis reads.
 #include <string>
 
-inline int RECL_FACTOR = 1;                         // record-length unit of direct-access files
-inline std::string FOLDER_PATH(200, ' ');           // "FOLDER": put in front of data file names
-inline int RESULT_DATABASE_SWITCH = 0;              // 1 after "RESULT DATABASE"
-inline int CONTACT_FORCE_MODEL = 1;                 // "HELIX CONTACT FORCE MODEL"
-inline int LOCAL_BENDING_MODEL = 0;                 // 0 or 1, "AXI-SYMMETRICAL LOCAL BENDING_MODEL"
+inline int RECL_FACTOR = 1;                // record-length unit of direct-access files
+inline std::string FOLDER_PATH(200, ' ');  // "FOLDER": put in front of data file names
+inline int RESULT_DATABASE_SWITCH = 0;     // 1 after "RESULT DATABASE"
+inline int CONTACT_FORCE_MODEL = 1;        // "HELIX CONTACT FORCE MODEL"
+inline int LOCAL_BENDING_MODEL = 0;        // 0 or 1, "AXI-SYMMETRICAL LOCAL BENDING_MODEL"
 
 // Back to the values a run starts with.
 inline void RESET_RUN_SETTINGS() {

@@ -89,13 +89,41 @@ void check_room(int count, int room) {
 }
 
 enum class Group {
-  DeactivateWarnings, CrossSectionData, BoundaryConditions, AxisymLoads, AxisymAnalysis,
-  NoAxisymAnalysis, LocalBendingModel, BendingAnalysis, NoBendingAnalysis, CylinderStress,
-  CompositePipeStress, ContactForceModel, HelixBending, HelixTsBending, HelixBitumenBending,
-  StressTabulation, TabulationTorsion, ModalDamping, ModalDampingPlot, PrintModes,
-  ResultDatabase, ResponseTabulation, Fatigue, Histogram, Extreme, TcpExtreme, TestPrint,
-  Folder, PrintLayerStiffness, AllowContactLayerBending, ManagerInterface, ThermalLoads,
-  DataCheck, End, Unknown
+  DeactivateWarnings,
+  CrossSectionData,
+  BoundaryConditions,
+  AxisymLoads,
+  AxisymAnalysis,
+  NoAxisymAnalysis,
+  LocalBendingModel,
+  BendingAnalysis,
+  NoBendingAnalysis,
+  CylinderStress,
+  CompositePipeStress,
+  ContactForceModel,
+  HelixBending,
+  HelixTsBending,
+  HelixBitumenBending,
+  StressTabulation,
+  TabulationTorsion,
+  ModalDamping,
+  ModalDampingPlot,
+  PrintModes,
+  ResultDatabase,
+  ResponseTabulation,
+  Fatigue,
+  Histogram,
+  Extreme,
+  TcpExtreme,
+  TestPrint,
+  Folder,
+  PrintLayerStiffness,
+  AllowContactLayerBending,
+  ManagerInterface,
+  ThermalLoads,
+  DataCheck,
+  End,
+  Unknown
 };
 
 struct Keyword {
@@ -244,8 +272,10 @@ void read_levels(MainInput& in, int& count, std::array<double, MAX_TABULATION_LE
   in.values(count, first, last);
   if (count < 0) throw ReadError{};
   count = std::min(count, MAX_TABULATION_LEVELS);
-  if (count > 1) EQUIDISTANT_GRID_D(first, last, count, levels.data());
-  else if (count == 1) levels[0] = first;
+  if (count > 1)
+    EQUIDISTANT_GRID_D(first, last, count, levels.data());
+  else if (count == 1)
+    levels[0] = first;
 }
 
 void read_stress_tabulation(MainInput& in, RunSetup& s) {
@@ -318,7 +348,9 @@ void read_fatigue(MainInput& in, RunSetup& s) {
 // Reads the data lines of a group.
 void read_group(Group group, MainInput& in, RunSetup& s) {
   switch (group) {
-    case Group::DeactivateWarnings: s.warnings_switch = 0; break;
+    case Group::DeactivateWarnings:
+      s.warnings_switch = 0;
+      break;
     case Group::CrossSectionData:
       in.next();
       s.cross_section_file = in.name();
@@ -345,8 +377,12 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
       in.values(s.axial_force, s.torsional_moment);
       s.loads_given = 1;
       break;
-    case Group::AxisymAnalysis: s.axisym_switch = 1; break;
-    case Group::NoAxisymAnalysis: s.axisym_switch = 0; break;
+    case Group::AxisymAnalysis:
+      s.axisym_switch = 1;
+      break;
+    case Group::NoAxisymAnalysis:
+      s.axisym_switch = 0;
+      break;
     case Group::LocalBendingModel:
       in.next();
       in.values(LOCAL_BENDING_MODEL);
@@ -357,28 +393,48 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
       in.values(s.bending_value);
       s.bending_switch = 1;
       break;
-    case Group::NoBendingAnalysis: s.bending_switch = 0; break;
-    case Group::CylinderStress: read_cylinder_load_cases(in, s, 1); break;
-    case Group::CompositePipeStress: read_cylinder_load_cases(in, s, 2); break;
+    case Group::NoBendingAnalysis:
+      s.bending_switch = 0;
+      break;
+    case Group::CylinderStress:
+      read_cylinder_load_cases(in, s, 1);
+      break;
+    case Group::CompositePipeStress:
+      read_cylinder_load_cases(in, s, 2);
+      break;
     case Group::ContactForceModel:
       in.next();
       in.values(CONTACT_FORCE_MODEL);
       break;
-    case Group::HelixBending: read_helix_bending(in, s); break;
-    case Group::HelixTsBending: read_helix_ts_bending(in, s); break;
-    case Group::HelixBitumenBending: read_helix_bitumen_bending(in, s); break;
-    case Group::StressTabulation: read_stress_tabulation(in, s); break;
+    case Group::HelixBending:
+      read_helix_bending(in, s);
+      break;
+    case Group::HelixTsBending:
+      read_helix_ts_bending(in, s);
+      break;
+    case Group::HelixBitumenBending:
+      read_helix_bitumen_bending(in, s);
+      break;
+    case Group::StressTabulation:
+      read_stress_tabulation(in, s);
+      break;
     case Group::TabulationTorsion:
       in.next();
       in.values(s.tabulation_torsional_moment);
       break;
-    case Group::ModalDamping: read_modal_damping(in, s); break;
-    case Group::ModalDampingPlot: read_modal_damping_plot(in); break;
+    case Group::ModalDamping:
+      read_modal_damping(in, s);
+      break;
+    case Group::ModalDampingPlot:
+      read_modal_damping_plot(in);
+      break;
     case Group::PrintModes:
       MODAL_DAMPING_INPUT.list_modes_flag = 1;
       MODAL_DAMPING_INPUT.plot_modes_flag = 1;
       break;
-    case Group::ResultDatabase: RESULT_DATABASE_SWITCH = 1; break;
+    case Group::ResultDatabase:
+      RESULT_DATABASE_SWITCH = 1;
+      break;
     case Group::ResponseTabulation:
       in.next();
       in.values(s.response_layer, s.response_component);
@@ -386,7 +442,9 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
       in.values(s.response_first_tension, s.response_last_tension, s.response_points);
       s.response_tabulation_switch = 1;
       break;
-    case Group::Fatigue: read_fatigue(in, s); break;
+    case Group::Fatigue:
+      read_fatigue(in, s);
+      break;
     case Group::Histogram:
       in.next();
       s.histogram_file = in.name();
@@ -404,22 +462,33 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
       if (is_blank(s.tcp_extreme_file)) s.warnings_switch = 0;
       s.tcp_extreme_switch = 1;
       break;
-    case Group::TestPrint: s.test_print1 = s.test_print2 = s.test_print3 = 1; break;
+    case Group::TestPrint:
+      s.test_print1 = s.test_print2 = s.test_print3 = 1;
+      break;
     case Group::Folder:
       in.next();
       FOLDER_PATH = in.name();
       break;
-    case Group::PrintLayerStiffness: s.print_layer_stiffness = 1; break;
-    case Group::AllowContactLayerBending: s.allow_contact_layer_bending = 1; break;
-    case Group::ManagerInterface: MANAGER_INTERFACE_UNIT = ACTIVE_MANAGER_INTERFACE_UNIT; break;
+    case Group::PrintLayerStiffness:
+      s.print_layer_stiffness = 1;
+      break;
+    case Group::AllowContactLayerBending:
+      s.allow_contact_layer_bending = 1;
+      break;
+    case Group::ManagerInterface:
+      MANAGER_INTERFACE_UNIT = ACTIVE_MANAGER_INTERFACE_UNIT;
+      break;
     case Group::ThermalLoads:
       in.next();
       s.thermal_loads_file = in.name();
       s.thermal_loads_switch = 1;
       break;
-    case Group::DataCheck: s.data_check_switch = 1; break;
+    case Group::DataCheck:
+      s.data_check_switch = 1;
+      break;
     case Group::End:
-    case Group::Unknown: break;
+    case Group::Unknown:
+      break;
   }
 }
 

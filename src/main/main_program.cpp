@@ -148,37 +148,34 @@ int Run::run_steps() {
     if (!step(Kind::Analysis, "Stress tabulation & capacity curve", [&](int& st) {
           a.STRESS_TABULATION(s_.TENSION_LEVELS.data(), s_.CURVATURE_LEVELS.data(),
                               s_.tension_level_count, s_.curvature_level_count,
-                              s_.tabulation_option, s_.usage_factor_count,
-                              s_.USAGE_FACTORS.data(), s_.test_print3,
-                              s_.tabulation_torsional_moment, LISTING_UNIT, st);
+                              s_.tabulation_option, s_.usage_factor_count, s_.USAGE_FACTORS.data(),
+                              s_.test_print3, s_.tabulation_torsional_moment, LISTING_UNIT, st);
         }))
       return kFailedRun;
   }
   if (s_.helix_bending_switch == 1) {
     show_progress("Helix element bending analysis");
     if (!step(Kind::Analysis, "Helix element bending analysis", [&](int& st) {
-          a.HELIX_BENDING(s_.axial_force, s_.B4, s_.B5, s_.B6, s_.B1, s_.B2, s_.B3,
-                          s_.helix_layer, s_.helix_component, s_.bending_method,
-                          s_.bundle_stress_switch, s_.bundle_value1, s_.bundle_value2,
-                          LISTING_UNIT, st);
+          a.HELIX_BENDING(s_.axial_force, s_.B4, s_.B5, s_.B6, s_.B1, s_.B2, s_.B3, s_.helix_layer,
+                          s_.helix_component, s_.bending_method, s_.bundle_stress_switch,
+                          s_.bundle_value1, s_.bundle_value2, LISTING_UNIT, st);
         }))
       return kFailedRun;
   }
   if (s_.ts_bending_switch == 1) {
     show_progress("Helix element bending timeseries analysis");
     if (!step(Kind::Analysis, "Helix element bending timeseries analysis", [&](int& st) {
-          a.HELIX_TS_BENDING(s_.time_series_file, s_.axial_force, s_.T2, s_.T3, s_.T1,
-                             s_.ts_layer, s_.ts_component, s_.ts_bending_method, LISTING_UNIT,
-                             st);
+          a.HELIX_TS_BENDING(s_.time_series_file, s_.axial_force, s_.T2, s_.T3, s_.T1, s_.ts_layer,
+                             s_.ts_component, s_.ts_bending_method, LISTING_UNIT, st);
         }))
       return kFailedRun;
   }
   if (s_.bitumen_switch == 1) {
     show_progress("Helix element bitumen bending analysis");
     if (!step(Kind::Analysis, "Helix element bitumen bending analysis", [&](int& st) {
-          a.HELIX_BITUMEN_BENDING(s_.axial_force, s_.P4, s_.P5, s_.P6, s_.P1, s_.P2, s_.P3,
-                                  s_.Q1, s_.Q2, s_.Q3, s_.bitumen_layer, s_.bitumen_component,
-                                  s_.Q4, s_.Q5, LISTING_UNIT, st);
+          a.HELIX_BITUMEN_BENDING(s_.axial_force, s_.P4, s_.P5, s_.P6, s_.P1, s_.P2, s_.P3, s_.Q1,
+                                  s_.Q2, s_.Q3, s_.bitumen_layer, s_.bitumen_component, s_.Q4,
+                                  s_.Q5, LISTING_UNIT, st);
         }))
       return kFailedRun;
   }
@@ -188,8 +185,8 @@ int Run::run_steps() {
         s_.cylinder_kind == 2 ? "Composite pipe stress components" : "Cylinder stress components";
     if (!step(Kind::Analysis, text, [&](int& st) {
           a.CYLINDER_STRESS_COMPONENTS(s_.CYLINDER_LOAD_CASES[0].data(),
-                                       s_.cylinder_load_case_count, s_.cylinder_kind,
-                                       LISTING_UNIT, st);
+                                       s_.cylinder_load_case_count, s_.cylinder_kind, LISTING_UNIT,
+                                       st);
         }))
       return kFailedRun;
   }
@@ -220,8 +217,7 @@ int Run::run_steps() {
     std::string& name = s_.tcp_extreme_file;
     const int flag = reader_file_flag(name);
     if (!step(Kind::Reader, "Read TCP LRFD extreme analysis data from file", [&](int& st) {
-          a.READ_TCP_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, LISTING_UNIT,
-                                            st);
+          a.READ_TCP_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, LISTING_UNIT, st);
         }))
       return kFailedRun;
     if (!step(Kind::Analysis, "TCP LRFD Extreme analysis",
@@ -244,9 +240,8 @@ bool Run::fatigue_sequence() {
     std::string& name = s_.sn_curve_file;
     const int flag = reader_file_flag(name);
     // The SN-curve reader ends the run only with a negative status.
-    if (!step(Kind::Analysis, "Read SN curve from file", [&](int& st) {
-          a.READ_SN_LIBRARY(INPUT_UNIT, LISTING_UNIT, flag, name, 0, st);
-        }))
+    if (!step(Kind::Analysis, "Read SN curve from file",
+              [&](int& st) { a.READ_SN_LIBRARY(INPUT_UNIT, LISTING_UNIT, flag, name, 0, st); }))
       return false;
   }
   {
@@ -261,9 +256,8 @@ bool Run::fatigue_sequence() {
   if (s_.global_response_switch == 1) {
     if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 2;
     std::string copy = s_.global_response_file;
-    if (!step(Kind::Analysis, "Helix fatigue analysis", [&](int& st) {
-          a.HELIX_FATIGUE(s_.global_response_file, copy, LISTING_UNIT, st);
-        }))
+    if (!step(Kind::Analysis, "Helix fatigue analysis",
+              [&](int& st) { a.HELIX_FATIGUE(s_.global_response_file, copy, LISTING_UNIT, st); }))
       return false;
   } else {
     std::string& name = s_.fatigue_conditions_file;

@@ -24,7 +24,8 @@ void create_report_file(int unit, std::string_view name) {
 }  // namespace
 
 void OPEN_RUN_FILES(int plot_unit) {
-  create_report_file(plot_unit, std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)) + ".plo");
+  create_report_file(plot_unit,
+                     std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)) + ".plo");
   if (STATUS_UNIT > 0) create_report_file(STATUS_UNIT, STATUS_FILE);
   std::remove(recio::os_path(RESULT_INTERFACE_FILE).c_str());
   std::remove(recio::os_path(MANAGER_INTERFACE_FILE).c_str());

@@ -19,9 +19,9 @@ struct RunSetup {
   int loads_given = 0;
   double axial_force = 0.0;
   double torsional_moment = 0.0;
-  int bending_switch = 0;                       // cross-section bending
+  int bending_switch = 0;                        // cross-section bending
   double bending_value = 0.0010000000474974513;  // 0.001 in single precision, widened
-  int cylinder_kind = 0;                        // 1 cylinder, 2 composite pipe
+  int cylinder_kind = 0;                         // 1 cylinder, 2 composite pipe
   int cylinder_load_case_count = 0;
   // Load case i in column i: axial force, torsional moment, curvature, angle (radians).
   std::array<std::array<double, 4>, MAX_CYLINDER_LOAD_CASES> CYLINDER_LOAD_CASES{};

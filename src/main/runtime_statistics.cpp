@@ -23,9 +23,12 @@ int i2_field(const std::string& text, size_t at) {
   int value = 0, sign = 1;
   for (size_t i = at; i < at + 2 && i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '-') sign = -1;
-    else if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
-    else if (c != ' ' && c != '+') return 0;
+    if (c == '-')
+      sign = -1;
+    else if (c >= '0' && c <= '9')
+      value = value * 10 + (c - '0');
+    else if (c != ' ' && c != '+')
+      return 0;
   }
   return sign * value;
 }
@@ -40,10 +43,11 @@ void write_fatigue_block(int unit, float run_time, float cpu_time) {
                         : static_cast<int>(analysed);
   recio::write(unit,
                R"f((/,/,5X,'Fatigue Runtime Statistics :',/,5X,'---------------------------',/))f");
-  recio::write(unit,
-               R"f((5X,'Number of short-term conditions...: ',I8,/, 5X,'Number of fatigue cases...........: ',I8,/, 5X,'Number of hot-spots...............: ',I8,/, 5X,'Number of helix positions.........: ',I8,/, 5X,'Number of analysed timeseries.....: ',I8,/, 5X,'Number of time steps .............: ',I8))f",
-               FATIGUE_CONDITION_DATA.NCOND, FATIGUE_INPUT_DATA.NCASE, FATIGUE_INPUT_DATA.NHOT,
-               FATIGUE_INPUT_DATA.NPOS, shown, FATIGUE_TIME_STEPS);
+  recio::write(
+      unit,
+      R"f((5X,'Number of short-term conditions...: ',I8,/, 5X,'Number of fatigue cases...........: ',I8,/, 5X,'Number of hot-spots...............: ',I8,/, 5X,'Number of helix positions.........: ',I8,/, 5X,'Number of analysed timeseries.....: ',I8,/, 5X,'Number of time steps .............: ',I8))f",
+      FATIGUE_CONDITION_DATA.NCOND, FATIGUE_INPUT_DATA.NCASE, FATIGUE_INPUT_DATA.NHOT,
+      FATIGUE_INPUT_DATA.NPOS, shown, FATIGUE_TIME_STEPS);
   recio::write(unit, kTimeRecords, run_time, cpu_time);
 }
 
@@ -90,8 +94,9 @@ void FATIGUE_RUNTIME_STATISTICS(int listing_unit, int screen_unit, const RunCloc
 
 void TCP_RUNTIME_STATISTICS(int listing_unit, const RunClockReading& start,
                             const RunClockReading& end) {
-  recio::write(listing_unit,
-               R"f((/,/,5X,'TCP LRFD Runtime Statistics :',/,5X,'----------------------------',/))f");
+  recio::write(
+      listing_unit,
+      R"f((/,/,5X,'TCP LRFD Runtime Statistics :',/,5X,'----------------------------',/))f");
   recio::write(listing_unit, kTimeRecords, ELAPSED_SECONDS(start, end),
                end.cpu_seconds - start.cpu_seconds);
 }

@@ -7,8 +7,9 @@
 
 inline void SERVICE_NOT_BUILT(std::string_view routine, int print_unit, int& status) {
   if (print_unit >= 0)
-    recio::write(print_unit,
-                 R"f((/,5X,'** Error in routine ',A,' **',/,5X,'Not part of this build of the program'))f",
-                 routine);
+    recio::write(
+        print_unit,
+        R"f((/,5X,'** Error in routine ',A,' **',/,5X,'Not part of this build of the program'))f",
+        routine);
   status = -1;
 }

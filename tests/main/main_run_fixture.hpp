@@ -40,8 +40,8 @@ struct ServiceCall {
 class FakeServices {
  public:
   std::vector<ServiceCall> calls;
-  std::map<std::string, int> status;                  // status each service returns (0)
-  std::function<void(const std::string&)> on_call;    // side effects (model flags, counts)
+  std::map<std::string, int> status;                // status each service returns (0)
+  std::function<void(const std::string&)> on_call;  // side effects (model flags, counts)
 
   std::vector<std::string> names() const {
     std::vector<std::string> n;
@@ -71,19 +71,21 @@ class FakeServices {
     };
     s.RIZODO3 = [=](int given, double& axf, double& torq, int* bc, int tp, int ps, int, int& st,
                     int) {
-      done({"RIZODO3", {double(given), axf, torq, double(bc[0]), double(bc[1]), double(bc[2]),
-                        double(tp), double(ps)}, {}},
+      done({"RIZODO3",
+            {double(given), axf, torq, double(bc[0]), double(bc[1]), double(bc[2]), double(tp),
+             double(ps)},
+            {}},
            st);
     };
     s.ARETAB = [=](int layer, int comp, double t1, double t2, int n, int, int& st) {
       done({"ARETAB", {double(layer), double(comp), t1, t2, double(n)}, {}}, st);
     };
-    s.CROSS_SECTION_BENDING = [=](const double*, const double*, const double*, double value,
-                                  int tp, int, int& st, int) {
+    s.CROSS_SECTION_BENDING = [=](const double*, const double*, const double*, double value, int tp,
+                                  int, int& st, int) {
       done({"CROSS_SECTION_BENDING", {value, double(tp)}, {}}, st);
     };
-    s.STRESS_TABULATION = [=](const double* t, const double* k, int nt, int nk, int option,
-                              int nu, const double* u, int tp, double torsion, int, int& st) {
+    s.STRESS_TABULATION = [=](const double* t, const double* k, int nt, int nk, int option, int nu,
+                              const double* u, int tp, double torsion, int, int& st) {
       ServiceCall c{"STRESS_TABULATION",
                     {double(nt), double(nk), double(option), double(nu), double(tp), torsion},
                     {}};
@@ -92,24 +94,29 @@ class FakeServices {
       for (int i = 0; i < std::max(nu, 0); ++i) c.numbers.push_back(u[i]);
       done(std::move(c), st);
     };
-    s.HELIX_BENDING = [=](double axf, double b4, double b5, double b6, double b1, int b2,
-                          double b3, int layer, int comp, int method, int bundle, double v1,
-                          double v2, int, int& st) {
-      done({"HELIX_BENDING", {axf, b4, b5, b6, b1, double(b2), b3, double(layer), double(comp),
-                              double(method), double(bundle), v1, v2}, {}},
+    s.HELIX_BENDING = [=](double axf, double b4, double b5, double b6, double b1, int b2, double b3,
+                          int layer, int comp, int method, int bundle, double v1, double v2, int,
+                          int& st) {
+      done({"HELIX_BENDING",
+            {axf, b4, b5, b6, b1, double(b2), b3, double(layer), double(comp), double(method),
+             double(bundle), v1, v2},
+            {}},
            st);
     };
     s.HELIX_TS_BENDING = [=](std::string_view name, double axf, double t2, double t3, double t1,
                              int layer, int comp, int method, int, int& st) {
-      done({"HELIX_TS_BENDING", {axf, t2, t3, t1, double(layer), double(comp), double(method)},
+      done({"HELIX_TS_BENDING",
+            {axf, t2, t3, t1, double(layer), double(comp), double(method)},
             {std::string(recio::trim_right(name))}},
            st);
     };
     s.HELIX_BITUMEN_BENDING = [=](double axf, double p4, double p5, double p6, double p1, int p2,
                                   double p3, double q1, int q2, int q3, int layer, int comp,
                                   double q4, double q5, int, int& st) {
-      done({"HELIX_BITUMEN_BENDING", {axf, p4, p5, p6, p1, double(p2), p3, q1, double(q2),
-                                      double(q3), double(layer), double(comp), q4, q5}, {}},
+      done({"HELIX_BITUMEN_BENDING",
+            {axf, p4, p5, p6, p1, double(p2), p3, q1, double(q2), double(q3), double(layer),
+             double(comp), q4, q5},
+            {}},
            st);
     };
     s.CYLINDER_STRESS_COMPONENTS = [=](const double* cases, int n, int kind, int, int& st) {
@@ -187,8 +194,7 @@ class MainRunTest : public ::testing::Test {
   int run(const std::string& main_input, const std::string& input_name = "main.inp",
           const std::string& argument = "") {
     write(input_name, main_input);
-    set_command_arguments(
-        std::vector<std::string>{"-b", argument.empty() ? input_name : argument});
+    set_command_arguments(std::vector<std::string>{"-b", argument.empty() ? input_name : argument});
     const int exit_status = QUELTA_MAIN(fakes.services());
     recio::close_all_units();
     return exit_status;

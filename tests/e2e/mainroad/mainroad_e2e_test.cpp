@@ -5,7 +5,8 @@
 
 namespace {
 
-const std::string kSummaryHead = "\n\n     Quelta execution status :\n     ------------------------\n\n";
+const std::string kSummaryHead =
+    "\n\n     Quelta execution status :\n     ------------------------\n\n";
 
 class MainRoadTest : public ScratchFolderTest {
  protected:
@@ -47,10 +48,11 @@ TEST_F(MainRoadTest, TheManagerInterfaceKeepsTheStatusFileAndGetsTheBanner) {
 TEST_F(MainRoadTest, AnUnknownLineGivesTheWarningBlockAndTheWarningLevel) {
   const QueltaRun r = run_input("CROSS SECTION DATA\nNONE\nfoo  bar\nEND\n");
   EXPECT_EQ(r.exit_status, 0);
-  const std::string warning = "\n     ** Warning in program QUELTA **\n"
-                              "     Unkown data group Identifier: \n"
-                              "     Specified identifier: " +
-                              ("FOO  BAR" + std::string(192, ' ')) + "\n\n";
+  const std::string warning =
+      "\n     ** Warning in program QUELTA **\n"
+      "     Unkown data group Identifier: \n"
+      "     Specified identifier: " +
+      ("FOO  BAR" + std::string(192, ' ')) + "\n\n";
   EXPECT_EQ(file("quelta.log").substr(banner().size()),
             warning + kSummaryHead + "     WARNING :   Read main input file\n");
   EXPECT_EQ(r.screen, "");  // batch run: the log only
@@ -60,9 +62,10 @@ TEST_F(MainRoadTest, AnInteractiveRunAlsoShowsTheWarningOnTheScreen) {
   write_file("main.inp", "CROSS SECTION DATA\nNONE\nfoo\nEND\n");
   const QueltaRun r = run({}, "main.inp\n");
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_NE(r.screen.find("\n     ** Warning in program QUELTA **\n     Unkown data group Identifier: "
-                          "\n     Specified identifier: FOO "),
-            std::string::npos);
+  EXPECT_NE(
+      r.screen.find("\n     ** Warning in program QUELTA **\n     Unkown data group Identifier: "
+                    "\n     Specified identifier: FOO "),
+      std::string::npos);
 }
 
 TEST_F(MainRoadTest, AnInteractiveRunShowsTheProgressOfItsSteps) {
@@ -76,9 +79,9 @@ TEST_F(MainRoadTest, AnInteractiveRunShowsTheReadErrorOnTheScreenToo) {
   write_file("main.inp", "CROSS SECTION DATA\nNONE\n");
   const QueltaRun r = run({}, "main.inp\n");
   EXPECT_EQ(r.exit_status, 1);
-  EXPECT_TRUE(r.screen.ends_with("\n     ** Error in program QUELTA **\n     File name.....: main.inp" +
-                                 std::string(192, ' ') +
-                                 "\n     Read error in line     3 on input file\n"))
+  EXPECT_TRUE(
+      r.screen.ends_with("\n     ** Error in program QUELTA **\n     File name.....: main.inp" +
+                         std::string(192, ' ') + "\n     Read error in line     3 on input file\n"))
       << r.screen;
 }
 
@@ -105,16 +108,20 @@ TEST_F(MainRoadTest, AFileWithoutEndEndsThroughTheReadErrorExit) {
             "\n     ** Error in routine RECOLINE **\n     End of file detected\n"
             "     File unit.....:    12\n     Line number...:     4\n"
             "\n     ** Error in program QUELTA **\n"
-            "     File name.....: main.inp" + std::string(192, ' ') + "\n"
-            "     Read error in line     4 on input file\n" + kSummaryHead);
+            "     File name.....: main.inp" +
+                std::string(192, ' ') +
+                "\n"
+                "     Read error in line     4 on input file\n" +
+                kSummaryHead);
   EXPECT_FALSE(exists("Quelta_result_interface.txt"));
   EXPECT_EQ(file("quelta.plo"), "");
   EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
 }
 
 TEST_F(MainRoadTest, AValueThatCannotBeReadEndsThroughTheReadErrorExit) {
-  const QueltaRun r = run_input("CROSS SECTION DATA\nNONE\n\n! comment\nAXI-SYMMETRICAL LOADS\n"
-                                "1.E6 abc\nEND\n");
+  const QueltaRun r = run_input(
+      "CROSS SECTION DATA\nNONE\n\n! comment\nAXI-SYMMETRICAL LOADS\n"
+      "1.E6 abc\nEND\n");
   EXPECT_EQ(r.exit_status, 1);
   const std::string log = file("quelta.log");
   EXPECT_NE(log.find("     ** Error in program QUELTA **\n     File name.....: main.inp"),

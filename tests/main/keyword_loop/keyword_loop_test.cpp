@@ -15,7 +15,9 @@ constexpr double kDeg = 0.017453293005625408;
 class KeywordLoopTest : public MainRunTest {
  protected:
   // Runs a main input without a cross-section model; the groups in between.
-  int run_groups(const std::string& groups) { return run("CROSS SECTION DATA\nNONE\n" + groups + "END\n"); }
+  int run_groups(const std::string& groups) {
+    return run("CROSS SECTION DATA\nNONE\n" + groups + "END\n");
+  }
   // Runs with a model (the fake reader succeeds), so that the analyses needing it run too.
   int run_with_model(const std::string& groups) {
     return run("CROSS SECTION DATA\ncross.dat\n" + groups + "END\n");
@@ -238,7 +240,8 @@ struct ReadErrorCase {
   int room;  // 0: no line about the room of an array
 };
 
-class ReadErrorTest : public KeywordLoopTest, public ::testing::WithParamInterface<ReadErrorCase> {};
+class ReadErrorTest : public KeywordLoopTest,
+                      public ::testing::WithParamInterface<ReadErrorCase> {};
 
 TEST_P(ReadErrorTest, TheRunEndsWithTheLineNumberAndExitStatusOne) {
   const ReadErrorCase& c = GetParam();

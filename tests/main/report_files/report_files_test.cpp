@@ -1,4 +1,6 @@
 // Status lines, the status summary, the interface files and the clock conversion.
+#include "main/report_files.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "include/fatigue_condition_data.hpp"
 #include "include/interface_units.hpp"
 #include "include/program_identity.hpp"
-#include "main/report_files.hpp"
 #include "main/runtime_statistics.hpp"
 #include "main/status_line.hpp"
 #include "platform/fixed_text.hpp"

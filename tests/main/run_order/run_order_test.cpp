@@ -59,25 +59,48 @@ modes.dat
 END
 )";
 
-const Names kRunOrder = {
-    "READ_CROSS_SECTION", "READ_THERMAL_LOADS", "RIZODO3", "ARETAB", "CROSS_SECTION_BENDING",
-    "STRESS_TABULATION", "HELIX_BENDING", "HELIX_TS_BENDING", "HELIX_BITUMEN_BENDING",
-    "CYLINDER_STRESS_COMPONENTS", "HISTOGRAM_TO_TIMESERIES", "READ_SN_LIBRARY",
-    "READ_FATIGUE_INPUT", "READ_FATIGUE_CONDITIONS", "FATIGUE_ANALYSIS",
-    "READ_EXTREME_ANALYSIS_INPUT", "EXTREME_ANALYSIS", "READ_TCP_EXTREME_ANALYSIS_INPUT",
-    "TCP_EXTREME_ANALYSIS", "MODAL_DAMPING"};
+const Names kRunOrder = {"READ_CROSS_SECTION",
+                         "READ_THERMAL_LOADS",
+                         "RIZODO3",
+                         "ARETAB",
+                         "CROSS_SECTION_BENDING",
+                         "STRESS_TABULATION",
+                         "HELIX_BENDING",
+                         "HELIX_TS_BENDING",
+                         "HELIX_BITUMEN_BENDING",
+                         "CYLINDER_STRESS_COMPONENTS",
+                         "HISTOGRAM_TO_TIMESERIES",
+                         "READ_SN_LIBRARY",
+                         "READ_FATIGUE_INPUT",
+                         "READ_FATIGUE_CONDITIONS",
+                         "FATIGUE_ANALYSIS",
+                         "READ_EXTREME_ANALYSIS_INPUT",
+                         "EXTREME_ANALYSIS",
+                         "READ_TCP_EXTREME_ANALYSIS_INPUT",
+                         "TCP_EXTREME_ANALYSIS",
+                         "MODAL_DAMPING"};
 
-const std::vector<std::string> kStatusTexts = {
-    "Read main input file", "Read cross-section data from file", "Read thermal loads from file",
-    "Axis-symmetrical analysis", "Helix axis-symmetrical response tabulation",
-    "Cross section bending analysis", "Stress tabulation & capacity curve",
-    "Helix element bending analysis", "Helix element bending timeseries analysis",
-    "Helix element bitumen bending analysis", "Cylinder stress components",
-    "Time series generation from histogram", "Read SN curve from file",
-    "Read fatigue analysis data from file", "Read short-term fatigue conditions from file",
-    "Helix fatigue analysis", "Read extreme analysis data from file", "Extreme analysis",
-    "Read TCP LRFD extreme analysis data from file", "TCP LRFD Extreme analysis",
-    "Modal damping assessment"};
+const std::vector<std::string> kStatusTexts = {"Read main input file",
+                                               "Read cross-section data from file",
+                                               "Read thermal loads from file",
+                                               "Axis-symmetrical analysis",
+                                               "Helix axis-symmetrical response tabulation",
+                                               "Cross section bending analysis",
+                                               "Stress tabulation & capacity curve",
+                                               "Helix element bending analysis",
+                                               "Helix element bending timeseries analysis",
+                                               "Helix element bitumen bending analysis",
+                                               "Cylinder stress components",
+                                               "Time series generation from histogram",
+                                               "Read SN curve from file",
+                                               "Read fatigue analysis data from file",
+                                               "Read short-term fatigue conditions from file",
+                                               "Helix fatigue analysis",
+                                               "Read extreme analysis data from file",
+                                               "Extreme analysis",
+                                               "Read TCP LRFD extreme analysis data from file",
+                                               "TCP LRFD Extreme analysis",
+                                               "Modal damping assessment"};
 
 std::vector<std::string> normal(const std::vector<std::string>& texts) {
   std::vector<std::string> lines;
@@ -117,9 +140,9 @@ TEST_F(RunOrderTest, DataInTheMainInputAreReadFromThePathItWasOpenedWith) {
   EXPECT_EQ(run("FATIGUE ANALYSIS\n\n\n\nEXTREME ANALYSIS\n\nTCP EXTREME ANALYSIS\n\nEND\n",
                 "runs/case.inp", "runs\\case.inp"),
             0);
-  for (const char* reader : {"READ_CROSS_SECTION", "READ_SN_LIBRARY", "READ_FATIGUE_INPUT",
-                             "READ_FATIGUE_CONDITIONS", "READ_EXTREME_ANALYSIS_INPUT",
-                             "READ_TCP_EXTREME_ANALYSIS_INPUT"}) {
+  for (const char* reader :
+       {"READ_CROSS_SECTION", "READ_SN_LIBRARY", "READ_FATIGUE_INPUT", "READ_FATIGUE_CONDITIONS",
+        "READ_EXTREME_ANALYSIS_INPUT", "READ_TCP_EXTREME_ANALYSIS_INPUT"}) {
     const ServiceCall* call = fakes.find(reader);
     ASSERT_NE(call, nullptr) << reader;
     EXPECT_EQ(call->numbers, std::vector<double>{0}) << reader;
@@ -196,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"HELIX_TS_BENDING", -1, "ERROR   :   Helix element bending timeseries analysis"},
         StopCase{"HELIX_BITUMEN_BENDING", -1, "ERROR   :   Helix element bitumen bending analysis"},
         StopCase{"CYLINDER_STRESS_COMPONENTS", -1, "ERROR   :   Cylinder stress components"},
-        StopCase{"HISTOGRAM_TO_TIMESERIES", -1, "ERROR   :   Time series generation from histogram"},
+        StopCase{"HISTOGRAM_TO_TIMESERIES", -1,
+                 "ERROR   :   Time series generation from histogram"},
         StopCase{"READ_SN_LIBRARY", -1, "ERROR   :   Read SN curve from file"},
         StopCase{"READ_FATIGUE_INPUT", 2, "WARNING :   Read fatigue analysis data from file"},
         StopCase{"READ_FATIGUE_CONDITIONS", 1,
@@ -212,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.service); });
 
 TEST_F(RunOrderTest, WarningsOfAnalysesAndOfTheSnCurveReaderLetTheRunGoOn) {
-  for (const char* service : {"RIZODO3", "STRESS_TABULATION", "READ_SN_LIBRARY",
-                              "FATIGUE_ANALYSIS", "TCP_EXTREME_ANALYSIS"})
+  for (const char* service : {"RIZODO3", "STRESS_TABULATION", "READ_SN_LIBRARY", "FATIGUE_ANALYSIS",
+                              "TCP_EXTREME_ANALYSIS"})
     fakes.status[service] = 1;
   EXPECT_EQ(run(kEveryGroup), 0);
   EXPECT_EQ(fakes.names(), kRunOrder);
