@@ -170,31 +170,44 @@ TEST(QlDriver, DiagonalMessageOnlyForIntegerPartsFrom1To999) {
 }
 
 TEST(QlDriver, InconsistencyMessageListsTheActiveSetTenPerLine) {
-  // x_i >= 1 for twelve variables, then sum x <= 11.5: once all twelve are active the sum
+  // x_i >= 1 for n variables, then sum x <= n - 0.5: once all n are active the sum
   // constraint is violated and depends on them with no inequality that could be dropped.
-  const int n = 12;
-  Qp qp(13, 0, n);
-  for (int i = 1; i <= n; ++i) {
-    qp.C(i, i) = 1.0;
-    qp.A(i, i) = 1.0;
-    qp.b[i - 1] = -1.0;
-    qp.A(13, i) = -1.0;
+  struct Case {
+    int n;
+    const char* message;
+  };
+  const Case cases[] = {
+      {12,
+       "\n        ***QL: CONSTRAINT    13 NOT CONSISTENT TO \n"
+       "              1    2    3    4    5    6    7    8    9   10\n"
+       "             11   12\n"},
+      {10,  // exactly one full line, nothing after it
+       "\n        ***QL: CONSTRAINT    11 NOT CONSISTENT TO \n"
+       "              1    2    3    4    5    6    7    8    9   10\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    const int n = c.n;
+    Qp qp(n + 1, 0, n);
+    for (int i = 1; i <= n; ++i) {
+      qp.C(i, i) = 1.0;
+      qp.A(i, i) = 1.0;
+      qp.b[i - 1] = -1.0;
+      qp.A(n + 1, i) = -1.0;
+    }
+    qp.b[n] = n - 0.5;
+    qltest::Options o;
+    o.u_fill = 3.25;
+    qltest::Result r;
+    EXPECT_EQ(solve_capturing(qp, o, r), c.message);
+    EXPECT_EQ(r.ifail, 10 + n + 1);
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(r.iwar[i], i + 1);
+      EXPECT_NEAR(r.x[i], 1.0, 1e-15);
+      EXPECT_NEAR(r.war[qp.mmax + i], 1.0, 1e-15);
+    }
+    for (double v : r.u) EXPECT_EQ(v, 3.25);
   }
-  qp.b[12] = 11.5;
-  qltest::Options o;
-  o.u_fill = 3.25;
-  qltest::Result r;
-  EXPECT_EQ(solve_capturing(qp, o, r),
-            "\n        ***QL: CONSTRAINT    13 NOT CONSISTENT TO \n"
-            "              1    2    3    4    5    6    7    8    9   10\n"
-            "             11   12\n");
-  EXPECT_EQ(r.ifail, 23);
-  for (int i = 0; i < n; ++i) {
-    EXPECT_EQ(r.iwar[i], i + 1);
-    EXPECT_NEAR(r.x[i], 1.0, 1e-15);
-    EXPECT_NEAR(r.war[qp.mmax + i], 1.0, 1e-15);
-  }
-  for (double v : r.u) EXPECT_EQ(v, 3.25);
 }
 
 TEST(QlDriver, DiagonalMessageBeforeTheInconsistencyMessage) {
