@@ -82,6 +82,24 @@ TEST(Weipex, LongSeriesWithWeibullMaximaGivesTheirExtreme) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(fractile.wpar[i], mean.wpar[i]);
 }
 
+TEST(Weipex, MaximaAreTakenAboutTheMeanOfTheSeries) {
+  // The same series lifted by 10 lies wholly above 0: the excursions are counted about its
+  // own mean, so the maxima are the same ones, lifted by 10, and so is the Weibull location.
+  const std::vector<float> x = peaks_and_troughs(weibull_peaks(400, 1, 2, 1.5, 5u));
+  std::vector<float> lifted = x;
+  for (float& v : lifted) v += 10.0f;
+  const Result r = run(x, 2, 0.9f, 1.0f, 1000.0f);
+  const Result s = run(lifted, 2, 0.9f, 1.0f, 1000.0f);
+  ASSERT_EQ(r.ierr, 0);
+  ASSERT_EQ(s.ierr, 0);
+  ASSERT_EQ(s.nmax, r.nmax);
+  for (int i = 0; i < r.nmax; ++i) EXPECT_NEAR(s.maxima[i], r.maxima[i] + 10.0f, 1e-5f);
+  EXPECT_NEAR(s.pstat[0], r.pstat[0] + 10.0f, 1e-4f);
+  EXPECT_NEAR(s.wpar[0], r.wpar[0] + 10.0f, 1e-2f);
+  EXPECT_NEAR(s.wpar[2], r.wpar[2], 1e-2f);
+  EXPECT_NEAR(s.xext, r.xext + 10.0f, 1e-2f);
+}
+
 TEST(Weipex, ImpossibleSeriesData) {
   for (const auto& [x, dt] : {std::pair<std::vector<float>, float>{{5.0f}, 1.0f},
                               std::pair<std::vector<float>, float>{{1, 2, 3}, 0.0f},
