@@ -41,6 +41,9 @@ int read_data_line(int unit, int& line_counter, size_t columns, int& error_code)
       error_code = rc;
       return -1;
     }
+    // A CR ends a record as the LF does: the record layer drops it before an LF only, so
+    // a last line "END<CR>" without its LF must still read "END".
+    if (!record.empty() && record.back() == '\r') record.pop_back();
     const std::string_view counted = std::string_view(record).substr(0, columns);
     const std::string_view adjusted = counted.substr(first_nonblank(counted));
     if (is_comment(adjusted)) continue;

@@ -38,10 +38,10 @@ void SORT_INSERTION_D(int n, double* a) { insertion_sort(n, a); }
 void SORT_INSERTION_R(int n, float* a) { insertion_sort(n, a); }
 
 void SORT_INDEX_R(int n, const float* pa, int* pidx) {
-  if (n < 1) return;
+  // idx(1) = 1 first, whatever n is: the caller's idx holds at least one entry.
+  pidx[0] = 1;
   recio::Vec1View<const float> a(pa, n);
   recio::Vec1View<int> idx(pidx, n);
-  idx(1) = 1;
   for (int j = 2; j <= n; ++j) {
     const float v = a(j);
     int i = j - 1;
@@ -75,7 +75,6 @@ void SORT_INDEX_LARGEST_R(int n, const float* pa, int m, int* pidx) {
   const int q = m < n ? m : n;
   recio::Vec1View<const float> a(pa, n);
   recio::Vec1View<int> idx(pidx, m);
-  idx(1) = 1;
   SORT_INDEX_R(q, pa, pidx);
   for (int j = q + 1; j <= n; ++j) {
     if (a(idx(1)) > a(j)) continue;
@@ -133,8 +132,8 @@ void CLASS_COUNTS_AUTO(const float* px, int n, int k, float* plim, int* pcnt) {
   lim(k + 1) = xmax;
 
   // A zero class width (all values equal and not widened above, e.g. all 0) defines no
-  // classes: every value then counts in the middle class k/2 + 1, where constant data of
-  // any other value land too.
+  // classes: every value then counts in the middle class k/2 + 1, where widened constant
+  // data mostly land too (float rounding can move them by a class).
   if (h == 0.0f) {
     cnt(k / 2 + 1) += n > 0 ? n : 0;
     return;

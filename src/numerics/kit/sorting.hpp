@@ -5,8 +5,8 @@
 void SORT_INSERTION_D(int n, double* a);
 void SORT_INSERTION_R(int n, float* a);
 
-// idx(1..n): stable ascending index list of a(1..n); a is not changed. Nothing is written
-// for n < 1.
+// idx(1..n): stable ascending index list of a(1..n); a is not changed. idx(1) = 1 for any
+// n, so idx must hold at least one entry.
 void SORT_INDEX_R(int n, const float* a, int* idx);
 
 // Stable ascending bubble sort in place, with a shrinking pass limit.

@@ -29,6 +29,7 @@ void RAINFLOW_STACK_PASS(const float* x, int n, float* ranges, int& ncyc);
 void FOUR_POINT_PASS(float* w, int& n, float* ranges, int& ncyc);
 
 // The four-point count of method 3 that also gives the mean of each cycle, half the sum
-// of its two bounding values (the fatigue analysis's own rainflow count needs the means).
+// of its two bounding values: the count of the fatigue analysis's RAINFLOW_COUNT (same
+// arguments in the same order), which needs the means for its mean stress correction.
 // means may be null; it needs room for n values like ranges.
 void rainflow_four_point_means(const float* x, int n, float* ranges, float* means, int& ncyc);

@@ -33,6 +33,7 @@ const std::vector<Case> kCases = {
     {"three comments then the end: the counter grows by 4", "**a\n!b\n'c\n", {{-2, "", 4}}},
     {"CRLF line ends", "END\r\nnext\r\n", {{0, "END", 1}, {0, "next", 2}, {-2, "", 3}}},
     {"a last line without a line end", "one\ntwo", {{0, "one", 1}, {0, "two", 2}, {-2, "", 3}}},
+    {"a last CRLF line that lost its LF", "one\r\nEND\r", {{0, "one", 1}, {0, "END", 2}, {-2, "", 3}}},
     {"an empty file", "", {{-2, "", 1}, {-2, "", 2}}},
     {"a tab is not a blank", "\t** x\n", {{0, "\t** x", 1}}},
     {"an asterisk pair after column 80 is cut away", std::string(79, ' ') + "**\n",

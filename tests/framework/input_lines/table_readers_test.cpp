@@ -23,6 +23,7 @@ const std::vector<TableCase> kTables = {
     {"blank lines are data", "\n\nEND\n", 2, 3},
     {"CRLF end line", "a\r\nEND\r\n", 1, 2},
     {"END without a line end", "a\nb\nEND", 2, 3},
+    {"END with a CR but no LF", "a\r\nEND\r", 1, 2},
     {"empty table", "END\n", 0, 1},
 };
 

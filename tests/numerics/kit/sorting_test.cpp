@@ -32,9 +32,12 @@ TEST(SortIndex, StableAscendingIndexList) {
     EXPECT_EQ(idx, c.idx);
     EXPECT_EQ(a, c.a);
   }
-  int untouched = -1;
-  SORT_INDEX_R(0, nullptr, &untouched);
-  EXPECT_EQ(untouched, -1);
+  // idx(1) = 1 whatever n is: idx always holds at least one entry.
+  for (int n : {0, -3}) {
+    int first = -1;
+    SORT_INDEX_R(n, nullptr, &first);
+    EXPECT_EQ(first, 1) << n;
+  }
 }
 
 TEST(SortIndex, SameOrderAsAStableLibrarySort) {
@@ -90,6 +93,7 @@ TEST(SortIndexLargest, KeepsTheLargestAndLetsALaterEqualValueReplace) {
       {{3, 3, 3}, 2, {2, 3}},  // the later equal index nearer the top
       {{1, 2, 3, 4}, 1, {4}},
       {{1, 2, 3, 4}, 3, {2, 3, 4}},
+      {{}, 2, {1}},  // idx(1) = 1 whatever n is
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.a) + " m=" + std::to_string(c.m));

@@ -1,11 +1,14 @@
 // Direct-access record files: opening by the record length in the file's first word, record
 // reads and writes, and the exact message blocks of their failures.
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "include/run_settings.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"
 #include "scratch_files.hpp"
@@ -198,6 +201,23 @@ TEST_F(OpenFailures, MissingFileGivesTheBlockWithRecordLengthOne) {
   OPEN_EXDAF2(path("no_such.ts"), kUnit, irecl, -1, status);  // no unit for the message
   EXPECT_EQ(status, -1);
   EXPECT_FALSE(recio::unit_is_open(kUnit));
+  EXPECT_TRUE(messages().empty());
+}
+
+// The name is a 200-character field: a shorter name shows blank-padded to 200, a longer one
+// whole.
+TEST_F(OpenFailures, TheNameShowsInAllOfItsTwoHundredCharacters) {
+  const std::string dir = path("");
+  const std::string long_name = path(std::string(220 - dir.size(), 'x') + ".ts");
+  for (const std::string& name : {path("no_such.ts"), long_name}) {
+    int irecl = 0;
+    int status = 0;
+    OPEN_EXDAF2(name, kUnit, irecl, kMessageUnit, status);
+    EXPECT_EQ(status, -1);
+    const Lines lines = messages();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[5], "     File name.....: " + padded(name, std::max<size_t>(name.size(), 200)));
+  }
 }
 
 TEST_F(OpenFailures, AHeaderTheFileCannotBackIsRefused) {
@@ -244,6 +264,38 @@ TEST_F(OpenFailures, RecordLengthOneIsAcceptedAndAnOpenUnitIsClosedFirst) {
   RRAREC(2, kUnit, &v, 1, kMessageUnit, status);
   EXPECT_EQ(v, 7.0f);
   EXPECT_TRUE(messages().empty());
+}
+
+// The run's record-length unit: with RECL_FACTOR = 2 a header IRECL of 3 words means records
+// of 6 words (24 bytes) in the file layer.
+TEST_F(RecordFiles, RecordLengthsFollowTheRunRecordLengthFactor) {
+  struct FactorGuard {
+    ~FactorGuard() { RECL_FACTOR = 1; }
+  } guard;
+  RECL_FACTOR = 2;
+  std::string bytes;
+  put_word(bytes, 3);
+  put_word(bytes, 2);
+  bytes.resize(24, '\0');
+  for (uint32_t w = 1; w <= 6; ++w) put_word(bytes, std::bit_cast<uint32_t>(static_cast<float>(w)));
+  write_bytes("wide.dat", bytes);
+  int irecl = 0;
+  int status = 9;
+  OPEN_EXDAF2(path("wide.dat"), kUnit, irecl, kMessageUnit, status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(irecl, 3);
+  std::vector<float> values(6, -1.0f);
+  RRAREC(2, kUnit, values.data(), 6, kMessageUnit, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(values, ramp(6, 1.0f));
+  EXPECT_TRUE(messages().empty());
+
+  // The file must hold one whole record of RECL_FACTOR * IRECL words.
+  write_bytes("narrow.dat", bytes.substr(0, 20));
+  OPEN_EXDAF2(path("narrow.dat"), kUnit, irecl, kMessageUnit, status);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(irecl, 3);
+  EXPECT_FALSE(recio::unit_is_open(kUnit));
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST(FftFilter, CutOffsOutsideTheSpectrumLeaveTheSeriesUnfiltered) {
       {1, 0.0f, 0.0f, true},    // KH = 1
       {1, 0.0f, 5.0f, true},    // KH = NH: at the Nyquist frequency
       {1, 0.0f, 50.0f, true},
+      {1, 0.0f, 1.0e30f, true},  // far beyond any bin count
+      {2, 1.0e30f, 0.0f, false},
       {2, 0.0f, 0.0f, false},   // KL = 1
       {2, 5.0f, 0.0f, false},
       {3, 2.0f, 1.0f, false},   // F1 > F2
@@ -114,6 +116,12 @@ TEST(FftFilter, CutOffsOutsideTheSpectrumLeaveTheSeriesUnfiltered) {
       EXPECT_EQ(y[static_cast<size_t>(i)], c.keeps_mean ? w + mean : w) << c.itype << " " << i;
     }
   }
+}
+
+TEST(FftFilter, AnEmptySeriesIsLeftAlone) {
+  float y = 7.0f;
+  FFT_FILTER(nullptr, 0, 0.1f, 0.0f, 0.5f, 1, &y);
+  EXPECT_EQ(y, 7.0f);
 }
 
 TEST(FftFilter, ConstantSeries) {

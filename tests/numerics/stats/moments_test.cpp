@@ -140,6 +140,11 @@ TEST(Moments, CovarianceMatrixIsFilledSymmetrically) {
   EXPECT_FLOAT_EQ(c4[0 + 4 * 2], (9 - 3) / 10.0f);   // (mu4 - 3 mu2^2) / n
   EXPECT_FLOAT_EQ(c4[1 + 4 * 2], (44 - 8) / 10.0f);  // (mu5 - 4 mu2 mu3) / n
   EXPECT_FLOAT_EQ(c4[0 + 4 * 3], (44 - 8) / 10.0f);  // cov(1,4) = cov(2,3)
+  // The terms that vanish for a symmetric distribution:
+  EXPECT_FLOAT_EQ(c4[1 + 4 * 3], (265 - 16 - 9) / 10.0f);         // mu6 - 4 mu3^2 - mu2 mu4
+  EXPECT_FLOAT_EQ(c4[2 + 4 * 2], ((9 - 54) + 265 - 4) / 10.0f);   // var of m3
+  EXPECT_FLOAT_EQ(c4[2 + 4 * 3], ((24 - 132) + 1854 - 90) / 10.0f);  // cov of m3, m4
+  EXPECT_FLOAT_EQ(c4[3 + 4 * 3], ((32 - 352) * 2 + 14833 - 81) / 10.0f);  // var of m4
   float c3[9];
   MOMENT_COVARIANCE3(ex, 10, c3);
   for (int i = 0; i < 3; ++i)

@@ -262,3 +262,175 @@ TEST(Rainflow, DispatcherTestsTheEndSlopesInDouble) {
 }
 
 }  // namespace
+
+namespace {
+
+// Methods 1 and 2 written out step by step on 1-based arrays, for sequences of any shape.
+Seq literal_stack_pass(const Seq& p) {
+  Seq s(1), ranges;  // s(1..h), s[0] unused
+  for (float v : p) {
+    s.push_back(v);
+    for (;;) {
+      const size_t h = s.size() - 1;
+      if (h < 3) break;
+      const float y = std::abs(s[h - 1] - s[h - 2]);
+      const float x = std::abs(s[h] - s[h - 1]);
+      if (y > x) break;
+      ranges.push_back(y);
+      s[h - 2] = s[h];
+      s.resize(h - 1);
+    }
+  }
+  return ranges;
+}
+
+Seq literal_periodic(const Seq& x0) {
+  const int n = static_cast<int>(x0.size());
+  if (n <= 2) return {};
+  auto x = [&](int i) { return x0[static_cast<size_t>(i - 1)]; };
+  int k = 1;
+  for (int i = 2; i <= n; ++i)
+    if (x(i) > x(k)) k = i;
+  const int m = (x(n) - x(n - 1)) * (x(2) - x(1)) < 0.0f ? n - 1 : n;
+  Seq work;
+  for (int i = k; i <= m; ++i) work.push_back(x(i));
+  for (int i = 1; i <= k; ++i) work.push_back(x(i));
+  return literal_stack_pass(work);
+}
+
+Seq literal_moving_start(const Seq& x0) {
+  const int n = static_cast<int>(x0.size());
+  Seq ranges;
+  if (n <= 2) return ranges;
+  auto x = [&](int i) { return x0[static_cast<size_t>(i - 1)]; };
+  std::vector<float> s(static_cast<size_t>(2 * n + 2), 0.0f);
+  auto S = [&](int i) -> float& { return s[static_cast<size_t>(i)]; };
+  int i = 2;
+  while (i <= n && x(i) == x(1)) ++i;
+  if (i > n) return ranges;
+  S(1) = x(1);
+  S(2) = x(i);
+  int h = 2, b = 1;
+  float d = x(1) > x(i) ? -1.0f : 1.0f;
+  // Steps a to f; with_e false drops step e (closing). Returns when the next point is due.
+  auto settle = [&](bool with_e) {
+    for (;;) {
+      if (h <= b) return;                               // a
+      const float X = (S(h) - S(h - 1)) * d;            // b
+      if (X <= 0.0f) {
+        h = h - 1;
+        d = -d;
+        S(h) = S(h + 1);
+        continue;
+      }
+      if (h < b + 2) return;                            // c
+      const float Y = (S(h - 2) - S(h - 1)) * d;        // d
+      if (Y > X) return;
+      if (with_e && h - 2 == b) {                       // e
+        if (X > Y) b = b + 1;
+        return;
+      }
+      ranges.push_back(Y);                              // f
+      S(h - 2) = S(h);
+      h = h - 2;
+    }
+  };
+  for (int p = i + 1; p <= n; ++p) {
+    h = h + 1;
+    S(h) = x(p);
+    d = -d;
+    settle(true);
+  }
+  const int bfix = b;
+  for (int k = 1; k <= bfix; ++k) {
+    h = h + 1;
+    S(h) = S(k);
+    d = -d;
+    settle(false);
+  }
+  return ranges;
+}
+
+TEST(Rainflow, PeriodicAndMovingStartFollowTheirStepsOnAnySequence) {
+  // Small integers give repeats, points that do not reverse, equal ranges and repeated
+  // largest values: the cases where a shortcut would part from the steps.
+  std::mt19937 gen(2024);
+  std::uniform_int_distribution<int> ui(-4, 4);
+  for (int trial = 0; trial < 4000; ++trial) {
+    const int n = 3 + trial % 25;
+    Seq x;
+    for (int i = 0; i < n; ++i) x.push_back(static_cast<float>(ui(gen)));
+    ASSERT_EQ(count_with(RAINFLOW_PERIODIC, x), literal_periodic(x)) << "trial " << trial;
+    ASSERT_EQ(count_with(RAINFLOW_MOVING_START, x), literal_moving_start(x)) << "trial " << trial;
+    ASSERT_EQ(count_with(RAINFLOW_STACK_PASS, x), literal_stack_pass(x)) << "trial " << trial;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The fatigue analysis's count with means, written out in its own form: X, Y, Z around
+// A(j), A(j+1), ties counting, the scan restarting at S + 1 after each cycle.
+void literal_count_with_means(const Seq& tp, Seq& ranges, Seq& means) {
+  ranges.clear();
+  means.clear();
+  const int nt = static_cast<int>(tp.size());
+  if (nt < 4) return;
+  auto pass = [&](Seq a1) {  // returns the residue
+    auto A = [&](int i) -> float& { return a1[static_cast<size_t>(i - 1)]; };
+    const int n = static_cast<int>(a1.size());
+    int s = 1, j = 2;
+    while (j + 2 <= n) {
+      const float x = std::abs(A(j) - A(j - 1)), y = std::abs(A(j + 1) - A(j)),
+                  z = std::abs(A(j + 2) - A(j + 1));
+      if (x >= y && z >= y) {
+        ranges.push_back(y);
+        means.push_back((A(j) + A(j + 1)) * 0.5f);
+        for (int k = j - 1; k >= s; --k) A(k + 2) = A(k);
+        s += 2;
+        j = s + 1;
+      } else {
+        ++j;
+      }
+    }
+    return Seq(a1.begin() + (s - 1), a1.end());
+  };
+  const Seq r = pass(tp);
+  const int m = static_cast<int>(r.size());
+  if (m == 2) {
+    ranges.push_back(std::abs(r[0] - r[1]));
+    means.push_back((r[0] + r[1]) * 0.5f);
+    return;
+  }
+  const float d1 = r[1] - r[0], dm = r[m - 1] - r[m - 2];
+  const bool f = (d1 > 0 && r[0] < r[m - 1]) || (d1 < 0 && r[m - 1] < r[0]);
+  Seq closed;
+  auto add = [&](int from, int to) {
+    for (int k = from; k <= to; ++k) closed.push_back(r[static_cast<size_t>(k - 1)]);
+  };
+  if (d1 * dm < 0) {
+    if (f) { add(1, m - 1); add(1, m); } else { add(1, m); add(2, m); }
+  } else {
+    if (f) { add(1, m); add(1, m); } else { add(1, m - 1); add(2, m); }
+  }
+  if (closed.size() >= 4) pass(closed);
+}
+
+TEST(Rainflow, CountWithMeansMatchesItsStepByStepForm) {
+  std::mt19937 gen(99);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const Seq x = random_turning_points(gen, 4 + trial % 50, trial % 2 == 0);
+    Seq want_r, want_m;
+    literal_count_with_means(x, want_r, want_m);
+    Seq r(x.size()), m(x.size());
+    int nc = -1;
+    rainflow_four_point_means(x.data(), static_cast<int>(x.size()), r.data(), m.data(), nc);
+    r.resize(static_cast<size_t>(nc));
+    m.resize(static_cast<size_t>(nc));
+    ASSERT_EQ(r, want_r) << "trial " << trial;
+    ASSERT_EQ(m, want_m) << "trial " << trial;
+  }
+}
+
+}  // namespace

@@ -2,7 +2,11 @@
 // oracle/), the seed rules of the draws, and the double-precision generator.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -193,11 +197,27 @@ void resample_from_minus_200000() {
   RANDOM_RESAMPLE_R(a, 6, seed, b);
 }
 
+// Runs f with the screen (file descriptor 1) sent to a file.
+template <class F>
+void with_screen_to(const std::string& path, F f) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ::dup2(fd, 1);
+  f();
+}
+
 TEST_F(RandomDeathTest, TableFromANegativeStartStopsTheProgram) {
   // The reference shows slot -30 on the first draw after a first call with 160000, and
   // slot -56 for a resample from seed -200000 on the first draw of the run.
-  EXPECT_EXIT(first_call_with_160000(), ::testing::ExitedWithCode(1), "");
-  EXPECT_EXIT(resample_from_minus_200000(), ::testing::ExitedWithCode(1), "");
+  const std::string screen = std::string(QUELTA_BINARY_DIR) + "/ran2_fatal_screen.txt";
+  for (void (*f)() : {first_call_with_160000, resample_from_minus_200000}) {
+    std::remove(screen.c_str());
+    EXPECT_EXIT(with_screen_to(screen, f), ::testing::ExitedWithCode(1), "");
+    std::ifstream in(screen);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), " ** Fatal error in routine RAN2 **\n");
+  }
+  std::remove(screen.c_str());
 }
 
 TEST(Drand, RestartsAndStaysInTheUnitInterval) {

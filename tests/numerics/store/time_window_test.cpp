@@ -31,4 +31,12 @@ TEST(TimeWindowIndices, EdgeCases) {
   }
 }
 
+TEST(TimeWindowIndices, AnEmptyAxisIsNotRead) {
+  int i1 = 0, i2 = 0, nw = 0;
+  TIME_WINDOW_INDICES(nullptr, 0, 1.0f, 2.0f, 1, i1, i2, nw);
+  EXPECT_EQ(i1, 1);
+  EXPECT_EQ(i2, 0);
+  EXPECT_EQ(nw, 0);
+}
+
 }  // namespace
