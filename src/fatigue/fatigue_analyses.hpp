@@ -7,6 +7,8 @@ void HISTOGRAM_TO_TIMESERIES(int input_unit, int print_unit, int file_flag, std:
                              int screen_unit, int& status);
 
 // Reads the SN curves (flag 1: separate file, 0: main input); the fifth argument is unused.
+// The fatigue readers get, with flag 0, the path the main input file was opened with: they
+// open it as it stands, without FOLDER_PATH in front.
 void READ_SN_LIBRARY(int input_unit, int print_unit, int file_flag, std::string& name, int unused,
                      int& status);
 

@@ -44,10 +44,10 @@ std::optional<int> read_i4(std::string_view field) {
 }
 
 // The backup failed: the run cannot keep the earlier file, so it ends here.
-[[noreturn]] void backup_failed(const std::string& full) {
+[[noreturn]] void backup_failed(const std::string& full, bool batch) {
   const std::string message =
       recio::fixed("RENAME FILE as .BAK FAILED: " + full, 90);
-  if (!IS_BATCH_RUN())
+  if (!batch)
     MESSAGE_BOX(102, message);
   else
     recio::write(0, "(A)", recio::trim_right(message));
@@ -96,6 +96,8 @@ void OPEN_FILE(int unit, std::string_view prefix, std::string_view name, std::st
   int recl = 0;
   const bool form_read = split_form_word(form, word, recl);
   const std::optional<recio::FileForm> file_form = form_of_word(word);
+  // Asked on every open, so that the first open of the run takes the batch decision.
+  const bool batch = IS_BATCH_RUN();
 
   recio::OpenOptions options;
   bool backup = false;
@@ -136,7 +138,7 @@ void OPEN_FILE(int unit, std::string_view prefix, std::string_view name, std::st
   if (backup && recio::len_trim(full) > 0) {
     const std::string trimmed(recio::trim_right(full));
     BACKUP_RENAME(full, trimmed + ".bak", iostat);
-    if (iostat == -1) backup_failed(full);
+    if (iostat == -1) backup_failed(full, batch);
   }
   iostat = recio::open_unit(unit, named ? std::string_view(recio::trim_right(full)) : std::string_view(),
                             options);

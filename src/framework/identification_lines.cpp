@@ -43,8 +43,10 @@ void LINE_WORD(std::string_view op, std::string& line, int n, std::string& word)
         recio::assign_fixed(word, "");
         return;
       }
+      // Placeholders beyond the end of the line would be cut off anyway.
       std::string tail;
-      for (int missing = k; missing < n; ++missing) tail += ", ";
+      for (int missing = k; missing < n && blank + 1 + tail.size() < line.size(); ++missing)
+        tail += ", ";
       tail += recio::trim_right(word);
       std::string rebuilt = line.substr(0, blank + 1) + tail;
       recio::assign_fixed(line, rebuilt);

@@ -20,7 +20,8 @@ struct TempFolder {
     std::filesystem::current_path(path);
   }
   ~TempFolder() {
-    recio::close_all_units();
+    // Closes the files of the test and connects units 0, 5 and 6 again for the next one.
+    recio::reset_units();
     std::filesystem::current_path(previous);
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);

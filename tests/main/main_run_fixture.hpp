@@ -1,7 +1,9 @@
 #pragma once
 // Runs the main program in-process in a scratch folder of its own, with the readers and
 // analyses replaced by recording fakes whose statuses a test sets.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -200,6 +202,25 @@ class MainRunTest : public ::testing::Test {
     return exit_status;
   }
 
+  // Runs the program interactively: the input file name is typed at the prompt. Returns
+  // what the run wrote to the screen.
+  std::string run_interactive(const std::string& main_input) {
+    write("main.inp", main_input);
+    write("keyboard", "main.inp\n");
+    const int keyboard = ::open((dir_ / "keyboard").c_str(), O_RDONLY);
+    const int saved_stdin = ::dup(0);
+    ::dup2(keyboard, 0);
+    ::close(keyboard);
+    set_command_arguments(std::vector<std::string>{});
+    ::testing::internal::CaptureStdout();
+    exit_status_ = QUELTA_MAIN(fakes.services());
+    recio::close_all_units();
+    const std::string screen = ::testing::internal::GetCapturedStdout();
+    ::dup2(saved_stdin, 0);
+    ::close(saved_stdin);
+    return screen;
+  }
+
   void write(const std::string& name, const std::string& text) {
     std::filesystem::create_directories((dir_ / name).parent_path());
     std::ofstream(dir_ / name, std::ios::binary) << text;
@@ -230,5 +251,6 @@ class MainRunTest : public ::testing::Test {
   }
 
   FakeServices fakes;
+  int exit_status_ = -1;  // of the last interactive run
   std::filesystem::path dir_, previous_;
 };

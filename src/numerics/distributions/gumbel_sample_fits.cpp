@@ -32,5 +32,5 @@ float GUMBEL_QUANTILE_STDERR_R(float xstd, int n, int m, int imethod) {
   } else {
     k = std::log(static_cast<float>(m)) / 1.28255f;
   }
-  return xstd * std::sqrt((1.0f + 1.13955f * k + 1.1f * k * k) / static_cast<float>(n));
+  return xstd * std::sqrt((1.0f + 1.13955f * k + 1.1f * (k * k)) / static_cast<float>(n));
 }

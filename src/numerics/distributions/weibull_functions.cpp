@@ -57,7 +57,8 @@ float WEIBULL_KURTOSIS_R(float c) {
   const WeibullGammas g = weibull_gammas_r(c);
   const float var = g.g2 - g.g1 * g.g1;
   const float g1sq = g.g1 * g.g1;
-  return (g.g4 - 4.0f * g.g1 * g.g3 + 6.0f * g1sq * g.g2 - 3.0f * g1sq * g1sq) / (var * var);
+  const float g1p4 = g1sq * g1sq;  // the integer power g1**4, formed before its factor 3
+  return (g.g4 - 4.0f * g.g1 * g.g3 + 6.0f * g1sq * g.g2 - 3.0f * g1p4) / (var * var);
 }
 
 float WEIBULL_QUANTILE_R(float a, float b, float c, float p) {

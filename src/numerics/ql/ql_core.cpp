@@ -420,6 +420,13 @@ class DualActiveSet {
   double phi_ = 1.0;
 };
 
+bool all_finite(const double* v, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!std::isfinite(v[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void QL_CORE(int n, int m, int me, int mmax, int /*mn*/, int /*mnn*/, int nmax, bool factorise,
@@ -445,4 +452,8 @@ void QL_CORE(int n, int m, int me, int mmax, int /*mn*/, int /*mnn*/, int nmax, 
   DualActiveSet iteration(work, pb, x, nact, iact, maxit, vsmall, info);
   iteration.run();
   if (factorise) ql::restore_diagonal(work, pb);
+  // A step through a vanishing pivot (rounding noise taken for a coefficient) or a NaN in the
+  // data leaves x or the multipliers without a value; the search cannot see that, so such a
+  // point is reported as a loss of accuracy, never as a solution.
+  if (info == 0 && !(all_finite(x, n) && all_finite(w, nact))) info = 2;
 }

@@ -8,6 +8,7 @@
 #include "framework/file_opening.hpp"
 #include "framework/framework_run.hpp"
 #include "framework/named_settings.hpp"
+#include "framework/run_options.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
 
@@ -163,6 +164,17 @@ TEST_F(FileOpening, ABackupNameOf256CharactersIsNotMadeAndNewThenFails) {
   OPEN_FILE(31, prefix, file, "", "NEW", "FORMATTED", iostat);
   EXPECT_NE(iostat, 0);
   EXPECT_EQ(file_text("sub/" + file), "old\n");
+}
+
+TEST_F(FileOpening, EveryOpenTakesTheBatchDecision) {
+  // The decision is taken at the first open, before anything else asks, and kept: a setting
+  // stored afterwards no longer changes it.
+  reset_framework_state();
+  EXPECT_EQ(open("UNKNOWN"), 0);
+  recio::close_unit(31);
+  std::string on = "ON";
+  PUTGET_SETTING("PUT", "BATCH", on);
+  EXPECT_FALSE(IS_BATCH_RUN());
 }
 
 TEST_F(FileOpening, AnUnknownExistenceAnswerIsNoBackup) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -100,6 +102,13 @@ TEST_F(IdentificationLines, LineWordReadsAndPuts) {
     EXPECT_EQ(line.size(), std::string(p.line).size() + 20);
     EXPECT_EQ(line.substr(0, line.find_last_not_of(' ') + 1), p.result);
   }
+}
+
+TEST_F(IdentificationLines, LineWordPlaceholdersForAFarWordStopAtTheEndOfTheLine) {
+  std::string line = "KEY A" + std::string(10, ' ');
+  std::string word = "W";
+  LINE_WORD("PUT", line, std::numeric_limits<int>::max(), word);
+  EXPECT_EQ(line, "KEY A , , , , ,");
 }
 
 TEST_F(IdentificationLines, LineWordOfALineWithoutBlanksChangesNothing) {

@@ -376,4 +376,36 @@ TEST_F(RunOrderTest, TcpRuntimeStatisticsFollowTheCompositePipeAnalysis) {
   EXPECT_EQ(log.find("Fatigue Runtime Statistics"), std::string::npos);
 }
 
+// An interactive run shows the progress of its steps on the screen until the helix fatigue
+// analysis runs straight from a global response file; from then on it shows none.
+TEST_F(RunOrderTest, AGlobalResponseFileHidesTheLaterProgressTextsOfAnInteractiveRun) {
+  std::map<std::string, int> progress_flag_at;
+  fakes.on_call = [&](const std::string& service) { progress_flag_at[service] = PROGRESS_FLAG; };
+  const std::string groups =
+      "CROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nh.dat\n"
+      "FATIGUE ANALYSIS\nf.dat\nsn.dat\n";
+  const std::string later = "EXTREME ANALYSIS\next.dat\nTCP EXTREME ANALYSIS\ntcp.dat\nEND\n";
+
+  std::string screen = run_interactive(groups + "GLOBAL RESPONSE FILE = resp\n" + later);
+  EXPECT_EQ(exit_status_, 0);
+  EXPECT_EQ(progress_flag_at["HELIX_FATIGUE"], 2);
+  EXPECT_NE(screen.find("\n     Time series generation from histogram\n"), std::string::npos);
+  EXPECT_NE(screen.find("\n     Fatigue analysis\n"), std::string::npos);
+  EXPECT_NE(screen.find("     Fatigue Runtime Statistics :\n"), std::string::npos);
+  EXPECT_EQ(screen.find("Extreme response analysis"), std::string::npos) << screen;
+  EXPECT_NE(fakes.find("TCP_EXTREME_ANALYSIS"), nullptr);
+
+  reset_run_state();
+  fakes.calls.clear();
+  progress_flag_at.clear();
+  screen = run_interactive(groups + "cond.dat\n" + later);
+  EXPECT_EQ(exit_status_, 0);
+  EXPECT_EQ(progress_flag_at["FATIGUE_ANALYSIS"], 1);
+  EXPECT_NE(screen.find("     Fatigue Runtime Statistics :\n"), std::string::npos);
+  EXPECT_NE(screen.find("\n     Extreme response analysis\n"), std::string::npos);
+  EXPECT_NE(screen.find("\n     TCP LRFD Extreme response analysis\n"), std::string::npos);
+  // The fatigue statistics go to the screen, the composite-pipe ones to the log only.
+  EXPECT_EQ(screen.find("TCP LRFD Runtime Statistics"), std::string::npos);
+}
+
 }  // namespace

@@ -90,6 +90,14 @@ TEST(GumbelSampleFits, QuantileStandardError) {
   const float k = std::log(50.0f) / 1.28255f;
   EXPECT_FLOAT_EQ(GUMBEL_QUANTILE_STDERR_R(2.0f, 25, 50, 0),
                   2.0f * std::sqrt((1.0f + 1.13955f * k + 1.1f * k * k) / 25.0f));
+  // In REAL as written: 1.1 times the square of K (m = 12 and 16 round differently when the
+  // product is formed as (1.1 K) K).
+  for (int m : {12, 16}) {
+    const float km = std::log(static_cast<float>(m)) / 1.28255f;
+    EXPECT_EQ(GUMBEL_QUANTILE_STDERR_R(1.0f, 1, m, 2),
+              std::sqrt((1.0f + 1.13955f * km + 1.1f * (km * km)) / 1.0f))
+        << m;
+  }
   float ystd, ymean;
   GUMBEL_REDUCED_MEAN_STDDEV_R(25, ystd, ymean);
   const float k1 = (std::log(50.0f) + 0.57722f - ymean) / ystd;

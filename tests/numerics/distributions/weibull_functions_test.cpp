@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "numerics/distributions/log_gamma.hpp"
+
 namespace {
 
 // Closed forms with Gamma from the C library: mean a + b G1, variance b^2 (G2 - G1^2).
@@ -64,6 +66,19 @@ TEST(WeibullFunctions, MomentsAgainstGammaFunction) {
   EXPECT_NEAR(WEIBULL_KURTOSIS_R(1.0f), 9.0f, 1e-2f);
   // Near c = 3.6 the shape is close to normal.
   EXPECT_NEAR(WEIBULL_KURTOSIS_R(3.6f), 2.7f, 0.05f);
+}
+
+// The kurtosis in REAL, term by term as written: g1^4 is an integer power, (g1^2)^2, and is
+// formed before its factor 3 (shapes at which the other order rounds differently).
+TEST(WeibullFunctions, KurtosisRoundsLikeItsFormula) {
+  for (float c : {0.95f, 1.05f, 1.12f}) {
+    const float r = 1.0f / c, x1 = 1.0f + r, x2 = x1 + r;
+    const float g1 = std::exp(LOG_GAMMA(x1)), g2 = std::exp(LOG_GAMMA(x2)),
+                g3 = std::exp(LOG_GAMMA(1.0f + 3.0f * r)), g4 = std::exp(LOG_GAMMA(1.0f + 4.0f * r));
+    const float g1sq = g1 * g1, g1p4 = g1sq * g1sq, var = g2 - g1sq;
+    const float num = g4 - 4.0f * g1 * g3 + 6.0f * g1sq * g2 - 3.0f * g1p4;
+    EXPECT_EQ(WEIBULL_KURTOSIS_R(c), num / (var * var)) << c;
+  }
 }
 
 TEST(WeibullFunctions, QuantilesInvertTheDistribution) {

@@ -84,6 +84,10 @@ TEST(WeibullMax, StandardErrorOfTheExpectedLargest) {
   const float cov[9] = {0.04f, 0.01f, -0.02f, 0.01f, 0.09f, 0.0f, -0.02f, 0.0f, 0.16f};
   const double v = 0.04 + 2 * 0.01 * gb + 2 * -0.02 * gc + 0.09 * gb * gb + 0.16 * gc * gc;
   EXPECT_NEAR(WEIBULL_MAX_MEAN_STDERR_R(2.0f, 1.5f, cov, 100), std::sqrt(v), 1e-5);
+  // Euler's constant is 0.57722 here (not GUMBEL_MEAN_R's 0.577216): with n = 2, C = 1 and
+  // only var(B) = 1 the error is the gradient by B, ln 2 + 0.57722.
+  const float var_b[9] = {0, 0, 0, 0, 1.0f, 0, 0, 0, 0};
+  EXPECT_NEAR(WEIBULL_MAX_MEAN_STDERR_R(1.0f, 1.0f, var_b, 2), std::log(2.0) + 0.57722, 1e-6);
   // A covariance whose form is negative gives 0.
   const float negative[9] = {-1.0f, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(WEIBULL_MAX_MEAN_STDERR_R(2.0f, 1.5f, negative, 100), 0.0f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "unit_capture.hpp"
 
@@ -94,6 +95,32 @@ TEST(W3M, ShapeOutOfRangeMessageShowsTheRetainedPoints) {
   EXPECT_NE(text.find("\n     CA = "), std::string::npos);
   EXPECT_NE(text.find("  FA = "), std::string::npos);
   EXPECT_NE(text.find("\n     CB = "), std::string::npos);
+}
+
+TEST(W3M, SkewnessBeyondTheTableSearchesFromTheEndBracket) {
+  // Above the first entry the search starts from shapes 0.3 and 0.4 (exchanged, as neither
+  // value changes sign and 0.3 has the larger); below the last from 50 and 75. The first
+  // secant step leaves 0.3 < c <= 75, and the message shows the retained points.
+  struct Case {
+    float g;
+    const char* ca;
+    const char* cb;
+  };
+  const Case cases[] = {
+      {40.0f, "     CA =   0.40000001      FA = ", "     CB =   0.30000001      FB = "},
+      {-1.08f, "     CA =    50.000000      FA = ", "     CB =    75.000000      FB = "},
+  };
+  for (const Case& k : cases) {
+    UnitCapture out(38);
+    float a = 0, b = 0, c = 0;
+    int ierr = 0;
+    W3M(0.0f, 1.0f, k.g, a, b, c, 38, ierr);
+    EXPECT_EQ(ierr, -1);
+    EXPECT_TRUE(k.g > 0 ? c <= 0.3f : c > 75.0f) << c;
+    const std::string text = out.text();
+    EXPECT_NE(text.find(std::string("\n     IT =  1\n") + k.ca), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("\n") + k.cb), std::string::npos) << text;
+  }
 }
 
 }  // namespace

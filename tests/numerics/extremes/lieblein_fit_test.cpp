@@ -57,7 +57,8 @@ TEST(LiebleinFit, PartitionOfTheSample) {
   const std::vector<std::pair<int, std::vector<int>>> cases = {
       {6, {6}},          {7, {5, 2}},          {8, {5, 3}},   {9, {5, 4}},
       {10, {6, 4}},      {11, {6, 5}},         {12, {6, 6}},  {13, {5, 5, 3}},
-      {25, {5, 5, 5, 5, 5}}, {31, {6, 6, 6, 6, 5, 2}}};
+      {25, {5, 5, 5, 5, 5}}, {31, {6, 6, 6, 6, 5, 2}},
+      {32, {6, 6, 6, 6, 6, 2}}};  // equal remainders by 6 and 5: groups of 6
   for (const auto& [n, sizes] : cases) {
     std::vector<float> x(n);
     for (int i = 0; i < n; ++i) x[i] = std::sin(1.3f * static_cast<float>(i)) * 4.0f + 0.1f * i;

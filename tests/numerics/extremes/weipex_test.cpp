@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "../distributions/unit_capture.hpp"
@@ -80,6 +81,24 @@ TEST(Weipex, LongSeriesWithWeibullMaximaGivesTheirExtreme) {
   EXPECT_NEAR(fractile.xext, true_fractile, 3.0f * mean.serr + 0.02f * true_fractile);
   EXPECT_GT(fractile.xext, mean.xext);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(fractile.wpar[i], mean.wpar[i]);
+}
+
+TEST(Weipex, MaximaAreTakenAboutTheMeanOfTheSeries) {
+  // The same series lifted by 10 lies wholly above 0: the excursions are counted about its
+  // own mean, so the maxima are the same ones, lifted by 10, and so is the Weibull location.
+  const std::vector<float> x = peaks_and_troughs(weibull_peaks(400, 1, 2, 1.5, 5u));
+  std::vector<float> lifted = x;
+  for (float& v : lifted) v += 10.0f;
+  const Result r = run(x, 2, 0.9f, 1.0f, 1000.0f);
+  const Result s = run(lifted, 2, 0.9f, 1.0f, 1000.0f);
+  ASSERT_EQ(r.ierr, 0);
+  ASSERT_EQ(s.ierr, 0);
+  ASSERT_EQ(s.nmax, r.nmax);
+  for (int i = 0; i < r.nmax; ++i) EXPECT_NEAR(s.maxima[i], r.maxima[i] + 10.0f, 1e-5f);
+  EXPECT_NEAR(s.pstat[0], r.pstat[0] + 10.0f, 1e-4f);
+  EXPECT_NEAR(s.wpar[0], r.wpar[0] + 10.0f, 1e-2f);
+  EXPECT_NEAR(s.wpar[2], r.wpar[2], 1e-2f);
+  EXPECT_NEAR(s.xext, r.xext + 10.0f, 1e-2f);
 }
 
 TEST(Weipex, ImpossibleSeriesData) {
@@ -215,6 +234,72 @@ TEST(Weipex, FailedFitFallsBackToTheSampleMaximum) {
             "     Weibull Fit failed\n"
             "     No statistical processing performed\n"
             "     Sample max reported\n");
+}
+
+// The report's lines, each cut after its label (the text up to the last ": "), in order.
+std::vector<std::string> report_labels(const std::string& text) {
+  std::vector<std::string> labels;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end - start);
+    labels.push_back(line.substr(0, line.rfind(": ")));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return labels;
+}
+
+TEST(Weipex, ReportBlocksInTheirOrder) {
+  const std::vector<float> x = peaks_and_troughs(weibull_peaks(400, 1, 2, 1.5, 3u));
+  const std::vector<std::string> summary = {
+      "     Parent sample size ..............................",
+      "     Sampling interval ...............................",
+      "     Global maxima sample size .......................",
+      "     Average maxima period............................",
+      "     Parent sample        : Mean value ...............",
+      "     Parent sample        : Standard deviation .......",
+      "     Global maxima sample : Mean value ...............",
+      "     Global maxima sample : Standard deviation .......",
+      "     Global maxima sample : Skewness .................",
+      "     Global maxima sample : Kurtosis .................",
+      "     Time interval for extreme value estimation.......",
+      "     Number of maxima in time interval ..............."};
+  const std::vector<std::string> weibull = {
+      "     Weibull location parameter (A) ..................",
+      "     Weibull scale    parameter (B) ..................",
+      "     Weibull shape    parameter (c) .................."};
+  const std::vector<std::string> gumbel = {
+      "     Gumbel location parameter  (UN)..................",
+      "     Gumbel scale    parameter  (AN).................."};
+  const std::vector<std::string> covariance = {
+      "     WCOV(1,1)  - var(A)   ...........................",
+      "     WCOV(1,2)  - cov(A,B) ...........................",
+      "     WCOV(1,3)  - cov(A,C) ...........................",
+      "     WCOV(2,2)  - var(B)   ...........................",
+      "     WCOV(2,3)  - cov(B,C) ...........................",
+      "     WCOV(3,3)  - var(C)   ..........................."};
+  auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  {  // The expected extreme: S1 to S4, then R1, R2, R3, R4.
+    UnitCapture out(51);
+    ASSERT_EQ(run(x, 1, 0.0f, 1.0f, 1000.0f, 1e-6f, 51, 1).ierr, 0);
+    EXPECT_EQ(report_labels(out.text()),
+              join({summary, weibull, covariance, gumbel,
+                    {"     Expected extreme value ..........................",
+                     "     Standard error .................................."}}));
+  }
+  {  // A fractile: S1 to S4, then R1, R5, R3.
+    UnitCapture out(52);
+    ASSERT_EQ(run(x, 2, 0.9f, 1.0f, 1000.0f, 1e-6f, 52, 1).ierr, 0);
+    EXPECT_EQ(report_labels(out.text()),
+              join({summary, weibull,
+                    {"     Fractile level in Gumbel distribution ...........",
+                     "     Extreme value ..................................."},
+                    gumbel}));
+  }
 }
 
 TEST(Weipex, ReportBlocks) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -298,6 +299,77 @@ TEST(QlCoreIteration, BothPassesEndInconsistent) {
   EXPECT_EQ(r.iact[0], 1);
   EXPECT_EQ(r.x[0], 1.0);
   EXPECT_EQ(r.w[0], 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A point that is not finite is never reported as a solution: the first case meets a NaN in
+// the linear term, the second a well-posed problem (C positive definite) whose rounding noise
+// makes a structurally zero coefficient of an active bound slightly positive; that bound is
+// then dropped with a ratio near 1e17 and the next step divides by a vanishing pivot. The
+// second outcome depends on the rounding of the sums, so it pins the arithmetic as well.
+Qp small_nan_problem() {
+  Qp qp(1, 0, 2);
+  qp.set_c({2, 1, 1, 2});
+  qp.d = {std::numeric_limits<double>::quiet_NaN(), -1.0};
+  qp.set_row(1, {1, 0}, -1.0);
+  return qp;
+}
+
+Qp noise_driven_pivot_problem() {
+  Qp qp(7, 0, 5);
+  const double c[25] = {
+      0x1.ddfa5686f32f5p-1,  -0x1.c05582be9810fp-3, -0x1.269f32752d954p-5, 0x1.31aa8bbf5a87dp-3,
+      0x1.e7ebb419285d0p-2,  -0x1.c05582be9810fp-3, 0x1.8710ff6c96640p+0,  -0x1.d11c079c50397p-1,
+      0x1.ead5cf3dab72ap-1,  -0x1.ae1da199c1858p-2, -0x1.269f32752d954p-5, -0x1.d11c079c50397p-1,
+      0x1.1feb91258e3adp+0,  -0x1.97c4e93193fc8p-1, -0x1.948f2684851dbp-5, 0x1.31aa8bbf5a87dp-3,
+      0x1.ead5cf3dab72ap-1,  -0x1.97c4e93193fc8p-1, 0x1.18be0e36a462ap+0,  -0x1.eb8c0497f4155p-4,
+      0x1.e7ebb419285d0p-2,  -0x1.ae1da199c1858p-2, -0x1.948f2684851dbp-5, -0x1.eb8c0497f4155p-4,
+      0x1.941165967751bp-1,
+  };
+  std::copy(c, c + 25, qp.c.begin());
+  qp.d = {-0x1.6be26bbdc56f1p+1, 0x1.17fee2c020144p+1, -0x1.5467fb16c4800p+1,
+          -0x1.48ab57b391440p+0, -0x1.1ddb977802ab6p+0};
+  const double a[35] = {
+      0x1.c7cd58f179698p-3,  0.0, 0.0, -0x1.2d13e75a524e0p-3, 0.0, 0x1.9db75af96cc50p-2,
+      -0x1.05cc58df97c30p-3, -0x1.b2db2d7c8b346p-1, -0x1.bd623e594395cp-2, 0x1.e57b9b039ef10p-1,
+      0.0, 0x1.f86045b5cb400p-5, 0x1.5c9478d77d0bap-1, 0.0, 0x1.a76aac97d2938p-2, 0.0,
+      -0x1.00b3b86d98028p-2, 0.0, -0x1.3911975ada55cp-1, 0.0, -0x1.552f4e32ff798p-3,
+      -0x1.6865af941facap-1, 0.0, -0x1.eee822184bd04p-1, 0x1.f2b4f1c6dd1a4p-2,
+      0x1.5fd52df410318p-1, 0x1.a3b06ea4ed820p-4, 0.0, -0x1.ac46892f0018ap-1,
+      -0x1.3213e4f91d42cp-1, 0x1.0adebc809814cp-2, -0x1.33a45ee896b20p-1, 0x1.4d5bbfdf60e90p-2,
+      0x1.b23e79786ab48p-1, 0x1.980a0e55a7b34p-2,
+  };
+  std::copy(a, a + 35, qp.a.begin());
+  qp.b = {0x1.03ec8c3d0f89cp-2,  0x1.6dbfbe8f4d480p-4, 0x1.f4d96f8b8e102p-1,
+          -0x1.c69c685d7a640p-2, 0x1.3429addfa9aa0p-1, -0x1.2e6239a414300p-8,
+          -0x1.21e9997903098p-1};
+  qp.xl = {-0x1.412442da998b8p+0, -1.0e10, -0x1.6197aedcd9a74p+0, -0x1.8cd54414f05b8p-1, -1.0e10};
+  qp.xu = {1.0e10, 0x1.a5bb4fd937616p-3, 0x1.74bf7860ce35cp-1, 0x1.081f2fe4b5e9cp-2, 1.0e10};
+  return qp;
+}
+
+TEST(QlCoreIteration, NonFinitePointIsNotReportedAsSolution) {
+  struct Case {
+    const char* what;
+    Qp qp;
+  };
+  Case cases[] = {
+      {"NaN in D", small_nan_problem()},
+      {"noise-driven zero pivot", noise_driven_pivot_problem()},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<double> c_before = c.qp.c;
+    qltest::Options o;
+    o.u_fill = 4.5;
+    const qltest::Result r = qltest::solve(c.qp, o);
+    EXPECT_EQ(r.ifail, 2);
+    for (double v : r.u) EXPECT_EQ(v, 4.5);
+    EXPECT_TRUE(qltest::c_unchanged_but_last(c_before, r.c_after));
+  }
 }
 
 }  // namespace

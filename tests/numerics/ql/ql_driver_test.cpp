@@ -19,13 +19,13 @@ using qltest::Qp;
 constexpr int kUnit = 61;
 
 // Runs the solver with messages to a file on kUnit and returns the file's content.
-std::string solve_capturing(Qp& qp, qltest::Options o, qltest::Result& r) {
+std::string solve_capturing(Qp& qp, qltest::Options o, qltest::Result& r, int iprint = 10) {
   const std::string path = ::testing::TempDir() + "ql_messages.txt";
   recio::OpenOptions open;
   open.status = recio::FileStatus::Replace;
   EXPECT_EQ(recio::open_unit(kUnit, path, open), 0);
   o.iout = kUnit;
-  if (o.iprint == 0) o.iprint = 10;
+  o.iprint = iprint;
   r = qltest::solve(qp, o);
   recio::close_unit(kUnit);
   std::ifstream in(path);
@@ -170,31 +170,44 @@ TEST(QlDriver, DiagonalMessageOnlyForIntegerPartsFrom1To999) {
 }
 
 TEST(QlDriver, InconsistencyMessageListsTheActiveSetTenPerLine) {
-  // x_i >= 1 for twelve variables, then sum x <= 11.5: once all twelve are active the sum
+  // x_i >= 1 for n variables, then sum x <= n - 0.5: once all n are active the sum
   // constraint is violated and depends on them with no inequality that could be dropped.
-  const int n = 12;
-  Qp qp(13, 0, n);
-  for (int i = 1; i <= n; ++i) {
-    qp.C(i, i) = 1.0;
-    qp.A(i, i) = 1.0;
-    qp.b[i - 1] = -1.0;
-    qp.A(13, i) = -1.0;
+  struct Case {
+    int n;
+    const char* message;
+  };
+  const Case cases[] = {
+      {12,
+       "\n        ***QL: CONSTRAINT    13 NOT CONSISTENT TO \n"
+       "              1    2    3    4    5    6    7    8    9   10\n"
+       "             11   12\n"},
+      {10,  // exactly one full line, nothing after it
+       "\n        ***QL: CONSTRAINT    11 NOT CONSISTENT TO \n"
+       "              1    2    3    4    5    6    7    8    9   10\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    const int n = c.n;
+    Qp qp(n + 1, 0, n);
+    for (int i = 1; i <= n; ++i) {
+      qp.C(i, i) = 1.0;
+      qp.A(i, i) = 1.0;
+      qp.b[i - 1] = -1.0;
+      qp.A(n + 1, i) = -1.0;
+    }
+    qp.b[n] = n - 0.5;
+    qltest::Options o;
+    o.u_fill = 3.25;
+    qltest::Result r;
+    EXPECT_EQ(solve_capturing(qp, o, r), c.message);
+    EXPECT_EQ(r.ifail, 10 + n + 1);
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(r.iwar[i], i + 1);
+      EXPECT_NEAR(r.x[i], 1.0, 1e-15);
+      EXPECT_NEAR(r.war[qp.mmax + i], 1.0, 1e-15);
+    }
+    for (double v : r.u) EXPECT_EQ(v, 3.25);
   }
-  qp.b[12] = 11.5;
-  qltest::Options o;
-  o.u_fill = 3.25;
-  qltest::Result r;
-  EXPECT_EQ(solve_capturing(qp, o, r),
-            "\n        ***QL: CONSTRAINT    13 NOT CONSISTENT TO \n"
-            "              1    2    3    4    5    6    7    8    9   10\n"
-            "             11   12\n");
-  EXPECT_EQ(r.ifail, 23);
-  for (int i = 0; i < n; ++i) {
-    EXPECT_EQ(r.iwar[i], i + 1);
-    EXPECT_NEAR(r.x[i], 1.0, 1e-15);
-    EXPECT_NEAR(r.war[qp.mmax + i], 1.0, 1e-15);
-  }
-  for (double v : r.u) EXPECT_EQ(v, 3.25);
 }
 
 TEST(QlDriver, DiagonalMessageBeforeTheInconsistencyMessage) {
@@ -246,19 +259,21 @@ TEST(QlDriver, ZeroNormalConstraints) {
 }
 
 TEST(QlDriver, NothingIsWrittenWithIprintZero) {
-  Qp qp(2, 0, 1);
-  qp.set_c({1});
-  qp.set_row(1, {1}, -1.0);
-  qp.set_row(2, {-1}, 0.0);
-  qltest::Options o;
-  o.iprint = -1;
-  qltest::Result r;
-  EXPECT_EQ(solve_capturing(qp, o, r), "");
-  EXPECT_EQ(r.ifail, 12);
-  Qp qp2 = small_problem();
-  o.lwar = qp2.min_lwar() - 1;
-  EXPECT_EQ(solve_capturing(qp2, o, r), "");
-  EXPECT_EQ(r.ifail, 5);
+  for (int iprint : {0, -1}) {
+    SCOPED_TRACE(iprint);
+    Qp qp(2, 0, 1);
+    qp.set_c({1});
+    qp.set_row(1, {1}, -1.0);
+    qp.set_row(2, {-1}, 0.0);
+    qltest::Options o;
+    qltest::Result r;
+    EXPECT_EQ(solve_capturing(qp, o, r, iprint), "");
+    EXPECT_EQ(r.ifail, 12);
+    Qp qp2 = small_problem();
+    o.lwar = qp2.min_lwar() - 1;
+    EXPECT_EQ(solve_capturing(qp2, o, r, iprint), "");
+    EXPECT_EQ(r.ifail, 5);
+  }
 }
 
 TEST(QlDriver, NonFiniteMatrixReportsInsufficientAccuracy) {
@@ -332,6 +347,63 @@ TEST(QlDriver, AfterFailuresUAndCKeepTheirValues) {
   EXPECT_EQ(r.x[0], 1.0);
   for (double v : r.u) EXPECT_EQ(v, 42.0);
   EXPECT_EQ(r.c_after, c_before);
+}
+
+}  // namespace
+
+namespace {
+
+// The callers size WAR with the minimum formula, so the partition is fixed: with N = 3,
+// NMAX = 5, M = 1, MMAX = 2 the core's W starts at WAR(3); Z (leading dimension N) at
+// W(5 + i + 3(j-1)), the packed factor at W(30 + i + j(j-1)/2), the saved diagonal at
+// W(55 + i) and the constraint flags at W(65 + k).
+TEST(QlDriver, WorkArrayPartitionSeenThroughWar) {
+  Qp qp(1, 0, 3);
+  qp.set_c({4, 0, 0, 0, 9, 0, 0, 0, 16});
+  qp.d = {-4, 9, 0};
+  qp.set_row(1, {3, 4, 0}, 10.0);  // inactive at x = (1, -1, 0)
+  qp.widen(5, 2);
+  qltest::Options o;
+  o.iprint = -1;
+  const qltest::Result r = qltest::solve(qp, o);
+  ASSERT_EQ(r.ifail, 0);
+  EXPECT_EQ(r.x, (std::vector<double>{1.0, -1.0, 0.0}));
+  auto war = [&](int k) { return r.war[k - 1]; };
+  auto w = [&](int k) { return war(2 + k); };
+  EXPECT_EQ(war(1), -10.0);  // -B
+  EXPECT_EQ(war(2), 0.0);    // rows M+1 .. MMAX are not touched
+  const double diag[3] = {2.0, 3.0, 4.0};
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_EQ(w(5 + i + 3 * (j - 1)), i == j ? 1.0 / diag[i - 1] : 0.0) << i << "," << j;
+    }
+    EXPECT_EQ(w(30 + i + i * (i - 1) / 2), diag[i - 1]);
+    EXPECT_EQ(w(55 + i), diag[i - 1] * diag[i - 1]);
+    EXPECT_EQ(w(66 + i), 1.0);  // both bounds of x(i) share one flag
+  }
+  EXPECT_EQ(w(66), 0.2);  // 1/|A(1,.)|
+}
+
+// With MMAX > M the multiplier of the k-th active constraint is WAR(MMAX + k), and
+// U(IWAR(k)) repeats it.
+TEST(QlDriver, MultipliersFollowTheActiveSetInWar) {
+  Qp qp(2, 0, 2);
+  qp.set_c({1, 0, 0, 1});
+  qp.set_row(1, {0, 1}, -2.0);  // x2 >= 2, taken up first (larger violation)
+  qp.set_row(2, {1, 0}, -1.0);  // x1 >= 1
+  qp.widen(2, 4);
+  qltest::Options o;
+  o.iprint = -1;
+  const qltest::Result r = qltest::solve(qp, o);
+  ASSERT_EQ(r.ifail, 0);
+  EXPECT_EQ(r.iwar[0], 1);
+  EXPECT_EQ(r.iwar[1], 2);
+  EXPECT_NEAR(r.war[4 + 0], 2.0, 1e-15);
+  EXPECT_NEAR(r.war[4 + 1], 1.0, 1e-15);
+  EXPECT_EQ(r.u[0], r.war[4 + 0]);
+  EXPECT_EQ(r.u[1], r.war[4 + 1]);
+  EXPECT_EQ(r.war[0], 2.0);
+  EXPECT_EQ(r.war[1], 1.0);
 }
 
 }  // namespace

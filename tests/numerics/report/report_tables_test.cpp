@@ -61,6 +61,17 @@ TEST_F(ReportTables, MatrixBlockLayout) {
                               "          2      0.1000E+05"}));
 }
 
+// The general numeric field on the edges of its fixed-point range, as gfortran writes G10.4.
+TEST_F(ReportTables, GeneralNumericFieldEdges) {
+  const float a[] = {0.09999f, 0.099996f, -0.1f, -9999.4f, 9999.5f, -1.5f, 1.0e-30f, -1.0e30f, -0.0f, 0.5f};
+  int nb = 10;
+  PRINT_MATRIX_BLOCKS(a, 1, 10, 1, nb, kUnit);
+  const Lines lines = written();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "          1      0.9999E-01  0.1000      -.1000      -9999.      0.1000E+05"
+                      "  -1.500      0.1000E-29  -.1000E+31  -0.000      0.5000    ");
+}
+
 TEST_F(ReportTables, SortedColumnsCarryTheirCaseNumbers) {
   std::vector<float> a(2 * 10007, 0.0f);
   a[2 * 2 + 1] = 7.5f;       // A(2, 3)
