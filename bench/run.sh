@@ -54,7 +54,16 @@ if [ -n "$ql" ]; then
   echo
   "$ql"
 fi
-store=$(find "$build/bench" -type f -name bench_store | head -n 1); [ -z "$store" ] || { (cd "$work" && "$store" prepare) && s=$(best_of_three "$store") && (cd "$work" && "$store" clean) && echo "store        100 series of 10^6 steps read by identifier from 10^5 identifiers: ${s%% *} s"; }
+# The time-series store: its files are removed afterwards whatever happened.
+store=$(find "$build/bench" -type f -name bench_store | head -n 1)
+if [ -n "$store" ]; then
+  if (cd "$work" && "$store" prepare) && s=$(best_of_three "$store"); then
+    echo "store        100 series of 10^6 steps read by identifier from 10^5 identifiers: ${s%% *} s"
+  else
+    echo "store: skipped or failed"
+  fi
+  (cd "$work" && "$store" clean)
+fi
 
 # Cycle counting: throughput, working memory and growth with the series length.
 if [ -x "$build/bench/bin/bench_rainflow" ]; then

@@ -17,6 +17,7 @@ void prepare(const char* name) {
     return;
   }
   std::FILE* f = std::fopen(name, "wb");
+  if (f == nullptr) return;
   unsigned long long state = 12345;
   for (long line = 0; line < kLines; ++line) {
     for (int k = 0; k < 8; ++k) {

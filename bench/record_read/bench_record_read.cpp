@@ -17,6 +17,7 @@ void prepare(const char* name) {
     return;
   }
   std::FILE* f = std::fopen(name, "wb");
+  if (f == nullptr) return;
   for (long line = 0; line < kLines; ++line) {
     if (line % 10 == 0) {
       std::fprintf(f, "** layer %ld: tensile armour wires, lay angle and radius follow\n", line);

@@ -4,7 +4,9 @@
 // "clean" removes both. A run reads the key list as the analyses do (count, rewind, read),
 // opens the series file, reads the time axis and the 100 series, and prints
 // "<seconds> <check sum> <seconds of the 100 lookups and reads>".
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -35,7 +37,27 @@ std::string identifier(int k) { return "LC" + std::to_string(k % 977) + "_node" 
 // The wanted identifiers, spread over the whole list (time axis is identifier 1).
 int wanted_position(int i) { return 2 + i * (kIdentifiers - 2) / (kWanted - 1); }
 
+// Whether this file system keeps unwritten parts of a file as holes: one byte written
+// 64 MiB into a probe file must not take 64 MiB of disk.
+bool holes_supported() {
+  const char* const probe = "sparse_probe.tmp";
+  const int fd = ::open(probe, O_CREAT | O_TRUNC | O_WRONLY, 0644);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool ok = ::pwrite(fd, "x", 1, 64L << 20) == 1 && ::fstat(fd, &st) == 0 &&
+                  st.st_blocks * 512LL < (8LL << 20);
+  ::close(fd);
+  std::remove(probe);
+  return ok;
+}
+
 int prepare() {
+  // The series file is about 400 GB large on paper; refuse to make it where that would be
+  // real disk space.
+  if (!holes_supported()) {
+    std::fprintf(stderr, "this file system has no sparse files; the store benchmark is skipped\n");
+    return 1;
+  }
   std::FILE* key = std::fopen(kKey, "wb");
   if (key == nullptr) return 1;
   std::fprintf(key, "** global response, %d identifiers\r\ntime\r\n", kIdentifiers);
