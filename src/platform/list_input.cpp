@@ -13,6 +13,9 @@
 namespace recio {
 namespace {
 
+// The largest repeat count gfortran takes; a larger one is a bad value.
+constexpr size_t kMaxRepeat = 200000000;
+
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 inline bool ends_token(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -201,7 +204,8 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
       repeat = 0;
       for (size_t i = 0; i < s; ++i) {
         if (!is_digit(tok[i])) return finish(ListOutcome::Bad, kListSyntax);
-        if (repeat < total + 1) repeat = repeat * 10 + static_cast<size_t>(tok[i] - '0');
+        repeat = repeat * 10 + static_cast<size_t>(tok[i] - '0');
+        if (repeat > kMaxRepeat) return finish(ListOutcome::Bad, kListSyntax);
       }
       if (repeat == 0) return finish(ListOutcome::Bad, kListSyntax);
       tok.remove_prefix(s + 1);
