@@ -5,7 +5,12 @@ command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
 command -v ninja >/dev/null 2>&1 || missing="$missing ninja-build"
 command -v g++ >/dev/null 2>&1 || missing="$missing g++"
 command -v gfortran >/dev/null 2>&1 || missing="$missing gfortran"
-[ -f /usr/lib/x86_64-linux-gnu/libgtest.a ] || [ -f /usr/lib/libgtest.a ] || [ -f /usr/local/lib/libgtest.a ] || missing="$missing libgtest-dev"
+# GoogleTest: its library in any of the usual places (any architecture's folder).
+gtest=""
+for f in /usr/lib/*/libgtest.a /usr/lib/libgtest.a /usr/local/lib/libgtest.a /usr/local/lib64/libgtest.a; do
+  [ -f "$f" ] && gtest="$f"
+done
+[ -n "$gtest" ] || missing="$missing libgtest-dev"
 [ -z "$missing" ] && exit 0
 echo "installing:$missing"
 SUDO=""
