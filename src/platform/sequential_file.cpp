@@ -23,6 +23,7 @@ void SequentialFile::attach(int fd, bool standard, bool flush_each_record) {
   rpos_ = rlen_ = 0;
   at_end_ = false;
   tail_unterminated_ = false;
+  skip_lf_ = false;
 }
 
 int SequentialFile::write_all(const char* data, size_t size) {
@@ -74,11 +75,20 @@ int SequentialFile::settle_for_write() {
   // A last line read without its line end gets one, so the new record stays apart.
   if (tail_unterminated_) wbuf_.push_back('\n');
   tail_unterminated_ = false;
+  // A record ended at a CR that closed the read buffer: the write goes behind its LF.
+  if (skip_lf_ && !standard_) {
+    char c = 0;
+    const off_t here = ::lseek(fd_, 0, SEEK_CUR);
+    if (here >= 0 && ::pread(fd_, &c, 1, here) == 1 && c == '\n' && ::lseek(fd_, 1, SEEK_CUR) < 0) {
+      return kWriteError;
+    }
+  }
+  skip_lf_ = false;
   return kOk;
 }
 
 int SequentialFile::write_text(std::string_view text, bool end_record) {
-  if (rlen_ != 0 || at_end_ || tail_unterminated_) {
+  if (rlen_ != 0 || at_end_ || tail_unterminated_ || skip_lf_) {
     if (const int s = settle_for_write(); s != kOk) return s;
   }
   wbuf_.append(text);
@@ -109,6 +119,13 @@ int SequentialFile::read_record(std::string& line) {
   if (!wbuf_.empty() || truncate_pending_ || line_open_) {
     if (const int s = settle_for_read(); s != kOk) return s;
   }
+  if (skip_lf_) {
+    // The last record ended at a CR that closed the buffer: an LF right behind it belongs
+    // to that line end.
+    skip_lf_ = false;
+    if (rpos_ == rlen_ && fill() < 0) return kReadError;
+    if (rpos_ < rlen_ && rbuf_[rpos_] == '\n') ++rpos_;
+  }
   bool got_any = false;
   for (;;) {
     if (rpos_ == rlen_) {
@@ -132,9 +149,13 @@ int SequentialFile::read_record(std::string& line) {
       const size_t len = static_cast<size_t>(static_cast<const char*>(cr) - p);
       line.append(p, len);
       rpos_ += len + 1;
-      // CR LF is one line end, also when the LF comes with the next buffer.
-      if (rpos_ == rlen_ && fill() < 0) return kReadError;
-      if (rpos_ < rlen_ && rbuf_[rpos_] == '\n') ++rpos_;
+      // CR LF is one line end. When the buffer ends at the CR, the next read looks for the
+      // LF (reading ahead now could wait on a keyboard or pipe for a line not yet typed).
+      if (rpos_ == rlen_) {
+        skip_lf_ = true;
+      } else if (rbuf_[rpos_] == '\n') {
+        ++rpos_;
+      }
       return kOk;
     }
     if (lf != nullptr) {
@@ -153,6 +174,7 @@ int SequentialFile::rewind() {
   rpos_ = rlen_ = 0;
   at_end_ = false;
   tail_unterminated_ = false;
+  skip_lf_ = false;
   if (!standard_ && ::lseek(fd_, 0, SEEK_SET) < 0 && status == kOk) status = kReadError;
   return status;
 }

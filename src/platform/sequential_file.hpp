@@ -52,6 +52,7 @@ class SequentialFile {
   size_t rlen_ = 0;
   bool at_end_ = false;
   bool tail_unterminated_ = false;  // the last record read had no line end (end of file)
+  bool skip_lf_ = false;            // the last record ended at a CR that closed the buffer
 };
 
 }  // namespace recio

@@ -2,7 +2,9 @@
 // one free-format read takes values from as many records as it needs.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -210,6 +212,28 @@ TEST_F(UnitFiles, DirectShortWritePadsOverOldContent) {
   EXPECT_EQ(back[2], 7);
   recio::close_unit(81);
   EXPECT_EQ(fs::file_size(path), 2u * 4 * 20000);
+}
+
+// A line ended by a CR from a pipe whose writer waits (a launcher answering the prompt):
+// the record comes back at once, without waiting for a possible LF.
+[[noreturn]] void read_cr_line_from_waiting_pipe(const std::string& fifo) {
+  ::alarm(5);
+  const int writer = ::open(fifo.c_str(), O_RDWR);  // kept open: the pipe never ends
+  if (writer < 0 || ::write(writer, "name\r", 5) != 5) std::_Exit(10);
+  if (recio::open_unit(5, fifo, {.status = recio::FileStatus::Old, .action = recio::FileAction::Read}) != 0) {
+    std::_Exit(11);
+  }
+  std::string line;
+  if (recio::read_record(5, line) != 0 || line != "name") std::_Exit(12);
+  if (::write(writer, "\nnext\n", 6) != 6) std::_Exit(13);
+  if (recio::read_record(5, line) != 0 || line != "next") std::_Exit(14);
+  std::_Exit(0);
+}
+
+TEST_F(UnitFiles, LineEndedByCrNeedsNoFurtherInput) {
+  const std::string fifo = file("answer.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EXIT(read_cr_line_from_waiting_pipe(fifo), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
