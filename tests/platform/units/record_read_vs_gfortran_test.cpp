@@ -1,0 +1,107 @@
+// Whole-record reads compared with gfortran's formatted (A) reads: random small files of
+// letters, blanks, tabs, CRs and LFs are read record by record on both sides, and the
+// records (without trailing blanks, which gfortran's fixed-length text cannot show) and
+// their count must agree.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/fixed_text.hpp"
+#include "platform/io_status.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Files built from pieces that hold every kind of line end: LF, CR LF, lone CRs, a CR or
+// CR LF at the very end, and a last line without any line end.
+std::vector<std::string> random_files(int count) {
+  static const char* const kPieces[] = {"a", "bc", " ", "\t", "\r", "\n", "\r\n", "\r\r", "\n\r", "END"};
+  uint64_t state = 20261214;
+  const auto next = [&state](uint64_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state >> 33) % n;
+  };
+  std::vector<std::string> files = {"", "\n", "\r", "\r\n", "x", "x\r", "x\r\n", "END\r"};
+  while (static_cast<int>(files.size()) < count) {
+    std::string f;
+    const uint64_t pieces = next(12);
+    for (uint64_t k = 0; k < pieces; ++k) f += kPieces[next(std::size(kPieces))];
+    files.push_back(f);
+  }
+  return files;
+}
+
+std::string record_line(const std::string& text) {
+  std::string shown;
+  for (const char c : text) shown += c == '\t' ? std::string("<TAB>") : std::string(1, c);
+  return "[" + shown + "]\n";
+}
+
+TEST(RecordReadVsGfortran, RecordsOfEveryLineEndAgree) {
+  if (std::system("gfortran --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "gfortran not found";
+  const fs::path dir = fs::temp_directory_path() / ("quelta_record_diff_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::vector<std::string> files = random_files(300);
+  for (size_t k = 0; k < files.size(); ++k) {
+    std::ofstream(dir / ("f" + std::to_string(k) + ".txt"), std::ios::binary) << files[k];
+  }
+
+  std::ostringstream f;
+  f << "program records\n  implicit none\n  character(len=200) :: line, name\n"
+       "  integer :: ios, k, j\n  do k = 0, " << files.size() - 1 << "\n"
+       "    write(name, '(A,I0,A)') 'f', k, '.txt'\n"
+       "    open(10, file=trim(name), status='old', action='read')\n"
+       "    do\n      read(10, '(A)', iostat=ios) line\n      if (ios /= 0) exit\n"
+       "      write(*, '(A)', advance='no') '['\n"
+       "      do j = 1, len_trim(line)\n"
+       "        if (line(j:j) == achar(9)) then\n          write(*, '(A)', advance='no') '<TAB>'\n"
+       "        else\n          write(*, '(A)', advance='no') line(j:j)\n        end if\n"
+       "      end do\n      write(*, '(A)') ']'\n    end do\n"
+       "    write(*, '(A,I0)') 'status ', ios\n    close(10)\n  end do\nend program\n";
+  std::ofstream(dir / "records.f90") << f.str();
+  const std::string cmd = "cd '" + dir.string() +
+                          "' && gfortran -O0 -o records records.f90 && ./records > gfortran.out";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream theirs_file(dir / "gfortran.out", std::ios::binary);
+  std::ostringstream theirs_text;
+  theirs_text << theirs_file.rdbuf();
+  std::istringstream theirs(theirs_text.str());
+
+  recio::reset_units();
+  for (size_t k = 0; k < files.size(); ++k) {
+    const std::string name = (dir / ("f" + std::to_string(k) + ".txt")).string();
+    ASSERT_EQ(recio::open_unit(10, name, {.status = recio::FileStatus::Old, .action = recio::FileAction::Read}), 0);
+    std::string mine;
+    std::string line;
+    int status;
+    while ((status = recio::read_record(10, line)) == recio::kOk) {
+      mine += record_line(std::string(recio::trim_right(line)));
+    }
+    mine += "status " + std::to_string(status) + "\n";
+    recio::close_unit(10);
+    // gfortran's output for the same file: its records up to its status line.
+    std::string expected;
+    std::string row;
+    while (std::getline(theirs, row)) {
+      expected += row + "\n";
+      if (row.rfind("status ", 0) == 0) break;
+    }
+    std::string shown;
+    for (const char c : files[k]) shown += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+    EXPECT_EQ(mine, expected) << "file " << k << ": \"" << shown << "\"";
+  }
+  recio::reset_units();
+  fs::remove_all(dir);
+}
+
+}  // namespace
