@@ -30,7 +30,8 @@ struct OpenOptions {
 };
 
 // Connects a unit to a file (name as the program holds it; see os_path). A unit that is
-// already connected is closed first. Returns 0 or a positive error number.
+// already connected is closed first. A folder is refused (kOpenFailure). Returns 0 or a
+// positive error number.
 int open_unit(int unit, std::string_view name, const OpenOptions& options = {});
 // Closes a unit, keeping or deleting its file (a scratch file always goes). Closing an
 // unconnected unit does nothing.
@@ -70,9 +71,9 @@ int write_no_advance(int unit, std::string_view edit_list, const A&... a) {
   return write_no_advance_items(unit, edit_list, std::span<const Item>(items, sizeof...(A)));
 }
 
-// Reads one whole record as text, without its line end (a CR before the LF is dropped,
-// a last line without LF is a record). Returns 0, kEnd (again on every later call),
-// or a positive error number.
+// Reads one whole record as text, without its line end. A record ends at LF, CR LF or a
+// lone CR (as gfortran reads); a last line without a line end is a record. Returns 0, kEnd
+// (again on every later call), or a positive error number.
 int read_record(int unit, std::string& line);
 
 // One external list-directed read: takes further records until every target has a value,
