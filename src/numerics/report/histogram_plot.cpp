@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "numerics/text/trimmed_text.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/array1.hpp"
 #include "platform/units.hpp"
 
@@ -52,13 +52,13 @@ void HISTO(int n, const float* x, const float* c, std::string_view x_label, std:
     status = -1;
     return;
   }
-  recio::write(plot_unit, R"f((A))f", trimmed_text(title));
+  recio::write(plot_unit, R"f((A))f", recio::trim_right(title));
   int np = 0;
   HISTOGRAM_STEP_CURVE(c, x, n, 2, wx.data(), wy.data(), np);
   recio::write_free(plot_unit, 1, 1, 3);
   recio::write_free(plot_unit, np);
   recio::write_free(plot_unit, std::span<const float>(wx.data(), static_cast<size_t>(np)));
   recio::write_free(plot_unit, std::span<const float>(wy.data(), static_cast<size_t>(np)));
-  recio::write(plot_unit, R"f((A,/,A,/,A))f", trimmed_text(title), trimmed_text(x_label), trimmed_text(y_label));
+  recio::write(plot_unit, R"f((A,/,A,/,A))f", recio::trim_right(title), recio::trim_right(x_label), recio::trim_right(y_label));
   status = 0;
 }

@@ -2,7 +2,8 @@
 
 #include "numerics/records/record_transfer.hpp"
 #include "numerics/store/identifier_index.hpp"
-#include "numerics/text/trimmed_text.hpp"
+#include "numerics/store/not_found_message.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 void READ_DIST(const std::string* identifiers, int nid, std::string_view identifier, int nclas,
@@ -10,12 +11,7 @@ void READ_DIST(const std::string* identifiers, int nid, std::string_view identif
   const int k = find_identifier(identifiers, nid, identifier);
   if (k == 0) {
     status = -1;
-    if (message_unit >= 0) {
-      recio::write(message_unit, R"f((/,5X,'** Error in routine READ_DIST **',/,)f"
-                                 R"f(5X,'Response identifier not found',/,)f"
-                                 R"f(5X,'File unit.....: ',I5,/,5X,'Identifier....: ',A))f",
-                   unit, trimmed_text(identifier));
-    }
+    write_identifier_not_found(message_unit, "READ_DIST", unit, identifier);
     return;
   }
   int read_status = 0;

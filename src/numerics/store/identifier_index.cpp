@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "framework/text_search.hpp"
-#include "numerics/text/trimmed_text.hpp"
+#include "platform/fixed_text.hpp"
 
 namespace {
 
@@ -17,9 +17,9 @@ uint64_t list_sample(const std::string* list, int n) {
   uint64_t h = std::hash<int>{}(n);
   const int step = n > 64 ? n / 64 : 1;
   for (int i = 0; i < n; i += step) {
-    h = h * 1099511628211ull ^ std::hash<std::string_view>{}(trimmed_text(list[i]));
+    h = h * 1099511628211ull ^ std::hash<std::string_view>{}(recio::trim_right(list[i]));
   }
-  if (n > 0) h = h * 1099511628211ull ^ std::hash<std::string_view>{}(trimmed_text(list[n - 1]));
+  if (n > 0) h = h * 1099511628211ull ^ std::hash<std::string_view>{}(recio::trim_right(list[n - 1]));
   return h;
 }
 
@@ -36,7 +36,7 @@ struct ListIndex {
     sample = s;
     first_position.clear();
     first_position.reserve(static_cast<size_t>(count > 0 ? count : 0));
-    for (int i = 0; i < count; ++i) first_position.emplace(trimmed_text(l[i]), i + 1);  // first wins
+    for (int i = 0; i < count; ++i) first_position.emplace(recio::trim_right(l[i]), i + 1);  // first wins
   }
   int find(std::string_view wanted) const {
     const auto it = first_position.find(std::string(wanted));
@@ -74,10 +74,10 @@ IndexCache& cache() {
 
 int find_identifier(const std::string* list, int n, std::string_view text) {
   if (n <= 0) return 0;
-  const std::string_view wanted = trimmed_text(text);
+  const std::string_view wanted = recio::trim_right(text);
   ListIndex& index = cache().for_list(list, n);
   int k = index.find(wanted);
-  if (k > 0 && trimmed_text(list[k - 1]) == wanted) return k;
+  if (k > 0 && recio::trim_right(list[k - 1]) == wanted) return k;
   // A miss, or a hit that the list no longer holds: scan, and rebuild when the index was stale.
   FIND_IN_LIST(list, n, text, k);
   if (k > 0 || index.find(wanted) > 0) index.build(list, n, list_sample(list, n));

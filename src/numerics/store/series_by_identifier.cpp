@@ -5,7 +5,8 @@
 #include "framework/line_words.hpp"
 #include "numerics/records/record_transfer.hpp"
 #include "numerics/store/identifier_index.hpp"
-#include "numerics/text/trimmed_text.hpp"
+#include "numerics/store/not_found_message.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -19,12 +20,7 @@ void RTSDAF(const std::string* identifiers, int nid, std::string_view identifier
   const int k = find_identifier(identifiers, nid, identifier);
   if (k == 0) {
     status = -1;
-    if (message_unit >= 0) {
-      recio::write(message_unit, R"f((/,5X,'** Error in routine RTSDAF **',/,)f"
-                                 R"f(5X,'Response identifier not found',/,)f"
-                                 R"f(5X,'File unit.....: ',I5,/,5X,'Identifier....: ',A))f",
-                   unit, trimmed_text(identifier));
-    }
+    write_identifier_not_found(message_unit, "RTSDAF", unit, identifier);
     return;
   }
   int read_status = 0;
@@ -40,8 +36,8 @@ void ZRTSDAF(const std::string* identifiers, int nid, std::string_view identifie
   // The identifier as an 80-character text, upper-cased up to its last non-blank character.
   std::string copy(identifier.substr(0, std::min(identifier.size(), kIdentifierLength)));
   copy.resize(kIdentifierLength, ' ');
-  UPCASE(copy, static_cast<int>(trimmed_text(copy).size()));
-  if (trimmed_text(copy) == "ZERO") {
+  UPCASE(copy, static_cast<int>(recio::trim_right(copy).size()));
+  if (recio::trim_right(copy) == "ZERO") {
     std::fill(values, values + std::max(n, 0), 0.0f);
     status = 0;
     return;
