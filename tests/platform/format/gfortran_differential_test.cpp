@@ -1,6 +1,8 @@
-// Writes every case of the case files (cases/*.txt, or the one file named by the environment
-// variable QUELTA_LAYOUT_CASES) through gfortran and through this layer, and compares the
-// records byte for byte. Skipped when gfortran is not installed.
+// Writes every case of the case files through gfortran and through this layer, and compares
+// the records byte for byte. Skipped when gfortran is not installed. The case files are
+// those named on the command line (any case file can be checked the same way:
+// test_platform_format --gtest_filter='Gfortran*' my_cases.txt), else the one named by the
+// environment variable QUELTA_LAYOUT_CASES, else cases/*.txt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,8 +21,13 @@ namespace {
 bool have_gfortran() { return std::system("gfortran --version >/dev/null 2>&1") == 0; }
 
 std::vector<std::string> case_files() {
-  if (const char* one = std::getenv("QUELTA_LAYOUT_CASES")) return {one};
   std::vector<std::string> files;
+  const std::vector<std::string> args = ::testing::internal::GetArgvs();
+  for (size_t k = 1; k < args.size(); ++k) {
+    if (!args[k].empty() && args[k][0] != '-') files.push_back(args[k]);
+  }
+  if (!files.empty()) return files;
+  if (const char* one = std::getenv("QUELTA_LAYOUT_CASES")) return {one};
   for (const auto& e : fs::directory_iterator(fs::path(QUELTA_TEST_DATA_DIR) / "cases")) {
     if (e.path().extension() == ".txt") files.push_back(e.path().string());
   }

@@ -1,6 +1,7 @@
-// Differential test of list-directed input: every case of list_cases.txt is read by our
-// scanner and by a generated gfortran program, and the outcome class and the bit patterns
-// of all targets must agree.
+// Differential test of list-directed input: every case of list_cases.txt (or of the case
+// files named on the command line: test_platform_list_input --gtest_filter='*CaseFile*'
+// my_cases.txt) is read by our scanner and by a generated gfortran program, and the outcome
+// class and the bit patterns of all targets must agree.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -152,9 +153,22 @@ void compare_with_gfortran(const std::vector<Case>& cases, const char* tag) {
 
 TEST(ListInputVsGfortran, EveryCaseOfTheCaseFileReadsAlike) {
   if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
-  const std::vector<Case> cases = load_cases(std::string(QUELTA_TEST_DATA_DIR) + "/list_cases.txt");
-  ASSERT_GT(cases.size(), 50u);
-  compare_with_gfortran(cases, "file");
+  std::vector<std::string> files;
+  const std::vector<std::string> args = ::testing::internal::GetArgvs();
+  for (size_t k = 1; k < args.size(); ++k) {
+    if (!args[k].empty() && args[k][0] != '-') files.push_back(args[k]);
+  }
+  if (files.empty()) {
+    const std::vector<Case> cases = load_cases(std::string(QUELTA_TEST_DATA_DIR) + "/list_cases.txt");
+    ASSERT_GT(cases.size(), 50u);
+    compare_with_gfortran(cases, "file");
+    return;
+  }
+  for (const std::string& file : files) {
+    const std::vector<Case> cases = load_cases(file);
+    ASSERT_FALSE(cases.empty()) << "no cases in " << file;
+    compare_with_gfortran(cases, "file");
+  }
 }
 
 // Lines built from random tokens and separators, read into targets of one type.
