@@ -1,5 +1,6 @@
 // Program identity texts, release date, title banner and run date and time.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,12 @@
 #include "platform/units.hpp"
 
 namespace {
+
+// A scratch file of this process, so that test programs run side by side do not share it.
+std::filesystem::path scratch_path(const std::string& stem, const std::string& ending) {
+  return std::filesystem::temp_directory_path() /
+         (stem + "_" + std::to_string(::getpid()) + ending);
+}
 
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -59,7 +66,7 @@ TEST(ProgramIdentity, ReleaseDateFromTheBuildDate) {
 }
 
 TEST(ProgramIdentity, BuildDateHonoursSourceDateEpoch) {
-  const auto header = std::filesystem::temp_directory_path() / "quelta_build_date_test.hpp";
+  const auto header = scratch_path("quelta_build_date_test", ".hpp");
   std::filesystem::remove(header);
   const std::string command = "SOURCE_DATE_EPOCH=1704412800 cmake -DOUTPUT=" + header.string() +
                               " -P " QUELTA_SOURCE_DIR "/tools/build_date.cmake";
@@ -69,7 +76,7 @@ TEST(ProgramIdentity, BuildDateHonoursSourceDateEpoch) {
 }
 
 TEST(TitleBanner, FifteenRecordsAsTheFortranLayoutWritesThem) {
-  const auto path = std::filesystem::temp_directory_path() / "quelta_title_banner_test.txt";
+  const auto path = scratch_path("quelta_title_banner_test", ".txt");
   ASSERT_EQ(recio::open_unit(41, path.string()), 0);
   TITLE_BANNER(41, "2024.01.05", "12:34:56");
   TITLE_BANNER(41, "2024.01.05", "12:34:56");
@@ -83,7 +90,7 @@ TEST(TitleBanner, FifteenRecordsAsTheFortranLayoutWritesThem) {
 }
 
 TEST(TitleBanner, WriteBannerTakesTheRunDateAndTimeOfTheIdentity) {
-  const auto path = std::filesystem::temp_directory_path() / "quelta_write_banner_test.txt";
+  const auto path = scratch_path("quelta_write_banner_test", ".txt");
   PROGRAM_IDENTITY.RUN_DATE = "2023.03.09";
   PROGRAM_IDENTITY.RUN_TIME = "08:07:06";
   ASSERT_EQ(recio::open_unit(42, path.string()), 0);

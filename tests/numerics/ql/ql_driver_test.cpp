@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/units.hpp"
 #include "ql_fixture.hpp"
 
@@ -20,7 +22,9 @@ constexpr int kUnit = 61;
 
 // Runs the solver with messages to a file on kUnit and returns the file's content.
 std::string solve_capturing(Qp& qp, qltest::Options o, qltest::Result& r, int iprint = 10) {
-  const std::string path = ::testing::TempDir() + "ql_messages.txt";
+  // One file per process: ctest runs the cases of this program side by side.
+  const std::string path =
+      ::testing::TempDir() + "ql_messages_" + std::to_string(::getpid()) + ".txt";
   recio::OpenOptions open;
   open.status = recio::FileStatus::Replace;
   EXPECT_EQ(recio::open_unit(kUnit, path, open), 0);
