@@ -6,10 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +28,9 @@
 #include "main/main_program.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
+
+#include "../support/file_text.hpp"
+#include "../support/working_folder.hpp"
 
 // One call of a service: its name, its numbers (integers widened) and its texts, in the
 // order of its argument list (units and statuses left out).
@@ -174,21 +175,10 @@ inline void reset_run_state() {
 
 class MainRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quelta_main_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-    reset_run_state();
-  }
+  void SetUp() override { reset_run_state(); }
   void TearDown() override {
     reset_run_state();
     set_command_arguments(std::vector<std::string>{});
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
   }
 
   // Runs the program in batch mode on a main input file of the given text, named on the
@@ -207,7 +197,7 @@ class MainRunTest : public ::testing::Test {
   std::string run_interactive(const std::string& main_input) {
     write("main.inp", main_input);
     write("keyboard", "main.inp\n");
-    const int keyboard = ::open((dir_ / "keyboard").c_str(), O_RDONLY);
+    const int keyboard = ::open((folder_.path() / "keyboard").c_str(), O_RDONLY);
     const int saved_stdin = ::dup(0);
     ::dup2(keyboard, 0);
     ::close(keyboard);
@@ -222,22 +212,15 @@ class MainRunTest : public ::testing::Test {
   }
 
   void write(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories((dir_ / name).parent_path());
-    std::ofstream(dir_ / name, std::ios::binary) << text;
+    write_file(folder_.path() / name, text);
   }
-  std::string file(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string file(const std::string& name) const { return file_text(folder_.path() / name); }
   std::vector<std::string> lines(const std::string& name) const {
-    std::vector<std::string> result;
-    std::istringstream in(file(name));
-    for (std::string line; std::getline(in, line);) result.push_back(line);
-    return result;
+    return file_lines(folder_.path() / name);
   }
-  bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  bool exists(const std::string& name) const {
+    return std::filesystem::exists(folder_.path() / name);
+  }
 
   // The lines of the status file as the summary copies them into the log.
   std::vector<std::string> status_lines() const {
@@ -252,5 +235,5 @@ class MainRunTest : public ::testing::Test {
 
   FakeServices fakes;
   int exit_status_ = -1;  // of the last interactive run
-  std::filesystem::path dir_, previous_;
+  WorkingFolder folder_{"main"};  // the runs' working folder
 };

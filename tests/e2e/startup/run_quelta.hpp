@@ -3,27 +3,20 @@
 // keyboard input, and collects its screen output, exit status and files.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "../../support/file_text.hpp"
+#include "../../support/scratch_folder.hpp"
 
 struct QueltaRun {
   int exit_status = -1;
   std::string screen;  // standard output
   std::string errors;  // standard error
 };
-
-inline std::string read_text_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 inline std::string shell_quoted(const std::string& text) {
   std::string quoted = "'";
@@ -33,26 +26,16 @@ inline std::string shell_quoted(const std::string& text) {
 
 class ScratchFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quelta_e2e_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   void write_file(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories((dir_ / name).parent_path());
-    std::ofstream(dir_ / name, std::ios::binary) << text;
+    ::write_file(folder_.path() / name, text);
   }
-  std::string file(const std::string& name) { return read_text_file(dir_ / name); }
-  bool exists(const std::string& name) { return std::filesystem::exists(dir_ / name); }
+  std::string file(const std::string& name) { return file_text(folder_.path() / name); }
+  bool exists(const std::string& name) { return std::filesystem::exists(folder_.path() / name); }
 
   // keyboard: the text on standard input; nullptr for an empty, at once ended input.
   QueltaRun run(const std::vector<std::string>& arguments, const char* keyboard = nullptr) {
     write_file(".keyboard", keyboard == nullptr ? "" : keyboard);
-    std::string command = "cd " + shell_quoted(dir_.string()) + " && " +
+    std::string command = "cd " + shell_quoted(folder_.path().string()) + " && " +
                           shell_quoted(QUELTA_BINARY_DIR "/quelta");
     for (const std::string& a : arguments) command += " " + shell_quoted(a);
     command += " <.keyboard >.screen 2>.errors";
@@ -64,5 +47,5 @@ class ScratchFolderTest : public ::testing::Test {
     return result;
   }
 
-  std::filesystem::path dir_;
+  ScratchFolder folder_{"e2e"};
 };

@@ -18,14 +18,14 @@ std::string release_date() {
 
 // The title banner (written by gfortran from the same edit lists) for this build and run.
 std::string banner(const std::string& run_date_time) {
-  std::string text = read_text_file(kTexts + "title_banner.txt");
+  std::string text = file_text(kTexts + "title_banner.txt");
   text.replace(text.find("DD-MMM-YYYY"), 11, release_date());
   text.replace(text.find("YYYY.MM.DD HH:MM:SS"), 19, run_date_time);
   return text;
 }
 
-const std::string kHelp = read_text_file(kTexts + "help_text.txt");
-const std::string kDescription = read_text_file(kTexts + "input_description.txt");
+const std::string kHelp = file_text(kTexts + "help_text.txt");
+const std::string kDescription = file_text(kTexts + "input_description.txt");
 const std::string kPrompt = "  Give name of input file (default: quelta.inp) : ";
 
 // A main input that asks for nothing, and what the rest of the run then adds to the log.
@@ -181,7 +181,7 @@ TEST_F(StartupTest, TheLogOfAnEarlierRunIsReplaced) {
 namespace {
 
 TEST_F(StartupTest, ALogFileThatCannotBeCreatedEndsTheRun) {
-  std::filesystem::create_directories(dir_ / "quelta.log");
+  std::filesystem::create_directories(folder_.path() / "quelta.log");
   const QueltaRun r = run({"-h"});
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.screen, "** ERROR : Cannot create the log file quelta.log **\n");

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "../fake_services.hpp"
-#include "../temp_folder.hpp"
+#include "../../support/file_text.hpp"
+#include "../../support/working_folder.hpp"
 #include "framework/file_opening.hpp"
 #include "framework/framework_run.hpp"
 #include "framework/named_settings.hpp"
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct FileOpening : ::testing::Test {
-  TempFolder folder;
+  WorkingFolder folder{"framework"};
   void SetUp() override {
     reset_framework_state();
     std::string on = "ON";
@@ -130,7 +131,7 @@ TEST_F(FileOpening, ScratchIgnoresTheNameParts) {
   EXPECT_EQ(open("SCRATCH", "scratch.txt"), 0);
   recio::write(31, "(A)", "gone");
   recio::close_unit(31);
-  EXPECT_TRUE(fs::is_empty(folder.path));
+  EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
 TEST_F(FileOpening, UnknownStatusOrFormWordIsAnErrorAndLeavesTheUnitAlone) {

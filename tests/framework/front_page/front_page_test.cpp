@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "../fake_services.hpp"
-#include "../temp_folder.hpp"
+#include "../../support/file_text.hpp"
+#include "../../support/working_folder.hpp"
 #include "framework/framework_run.hpp"
 #include "framework/framework_units.hpp"
 #include "framework/front_page.hpp"
@@ -18,7 +19,7 @@ const std::string kName = "QUELTA         ";
 const std::string kTitle = "Analysis of Vererul Cross Sections                ";
 
 struct FrontPage : ::testing::Test {
-  TempFolder folder;
+  WorkingFolder folder{"framework"};
   FakeServices fake;
   UseFake use{fake};
   void SetUp() override { reset_framework_state(); }

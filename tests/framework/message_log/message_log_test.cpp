@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../temp_folder.hpp"
+#include "../../support/file_text.hpp"
+#include "../../support/working_folder.hpp"
 #include "framework/framework_run.hpp"
 #include "framework/framework_units.hpp"
 #include "framework/message_log.hpp"
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct MessageLog : ::testing::Test {
-  TempFolder folder;
+  WorkingFolder folder{"framework"};
   void SetUp() override {
     reset_framework_state();
     put("BATCH", "ON");
@@ -41,7 +42,7 @@ TEST_F(MessageLog, OutnameNamesTheLogOrNoneAtAll) {
   put("OUTNAME", "NOOPEN");
   OPEN_MESSAGE_LOG("QUELTA", 101);
   EXPECT_FALSE(recio::unit_is_open(101));
-  EXPECT_TRUE(fs::is_empty(folder.path));
+  EXPECT_TRUE(fs::is_empty(folder.path()));
 
   put("OUTNAME", "other.log");
   OPEN_MESSAGE_LOG("QUELTA", 101);
@@ -181,7 +182,7 @@ TEST_F(MessageBuffer, KeysAreEightCharactersAndTextsAreCutTo132) {
 }
 
 TEST_F(MessageBuffer, PrintWritesAfterOneBlankToThePrintUnit) {
-  TempFolder folder;
+  WorkingFolder folder{"framework"};
   ASSERT_EQ(recio::open_unit(44, "printed.txt", {recio::FileStatus::Replace}), 0);
   int in = 5, pr = 44;
   SETGET_UNITS(1, in, pr);

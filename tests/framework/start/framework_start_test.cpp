@@ -4,7 +4,8 @@
 #include <string>
 
 #include "../fake_services.hpp"
-#include "../temp_folder.hpp"
+#include "../../support/file_text.hpp"
+#include "../../support/working_folder.hpp"
 #include "framework/framework_run.hpp"
 #include "framework/framework_units.hpp"
 #include "framework/identification_lines.hpp"
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct FrameworkStart : ::testing::Test {
-  TempFolder folder;
+  WorkingFolder folder{"framework"};
   FakeServices fake;
   UseFake use{fake};
   void SetUp() override { reset_framework_state(); }

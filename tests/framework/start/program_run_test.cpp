@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "../temp_folder.hpp"
+#include "../../support/file_text.hpp"
+#include "../../support/working_folder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +21,7 @@ int run_program(const std::string& arguments) {
 }
 
 TEST(ProgramRun, EveryRunLeavesTheLogAndKeepsTheEarlierOne) {
-  TempFolder folder;
+  WorkingFolder folder{"framework"};
   ASSERT_EQ(run_program("-h"), 0);
   const auto lines = file_lines("QUELTA.MLG");
   ASSERT_EQ(lines.size(), 53u);
@@ -39,7 +40,7 @@ TEST(ProgramRun, EveryRunLeavesTheLogAndKeepsTheEarlierOne) {
 }
 
 TEST(ProgramRun, ALogWhoseBackupCannotBeMadeEndsTheRunWithExitCode1) {
-  TempFolder folder;
+  WorkingFolder folder{"framework"};
   write_file("QUELTA.MLG", "earlier\n");
   fs::create_directories("QUELTA.MLG.bak/full");
   EXPECT_EQ(run_program("-h"), 1);

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "../temp_folder.hpp"
+#include "../../support/file_text.hpp"
+#include "../../support/working_folder.hpp"
 #include "framework/framework_run.hpp"
 #include "framework/framework_units.hpp"
 #include "platform/units.hpp"
@@ -49,7 +50,7 @@ TEST_F(FrameworkUnits, ProgramNameIsCutTo20AndABlankNameKeepsTheOldOne) {
 }
 
 TEST_F(FrameworkUnits, FrameworkLineGoesToThePrintUnitOnlyWithSwitch0) {
-  TempFolder folder;
+  WorkingFolder folder{"framework"};
   ASSERT_EQ(recio::open_unit(44, "lines.txt", {recio::FileStatus::Replace}), 0);
   int in = 5, pr = 44;
   SETGET_UNITS(1, in, pr);
@@ -92,7 +93,7 @@ TEST_F(FrameworkUnits, UpcaseChangesOnlyLettersAmongTheFirstN) {
 }
 
 TEST(FrameworkExit, ExitRunEndsWithTheCodeAndFlushesUnits) {
-  TempFolder folder;
+  WorkingFolder folder{"framework"};
   EXPECT_EXIT(
       {
         recio::open_unit(45, "flushed.txt", {recio::FileStatus::Replace});

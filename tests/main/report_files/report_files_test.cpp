@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework/temp_folder.hpp"
+#include "../../support/file_text.hpp"
+#include "../../support/working_folder.hpp"
 #include "include/fatigue_condition_data.hpp"
 #include "include/interface_units.hpp"
 #include "include/program_identity.hpp"
@@ -33,7 +34,7 @@ class ReportFilesTest : public ::testing::Test {
     RESET_INTERFACE_UNITS();
     RESET_PROGRAM_IDENTITY();
   }
-  TempFolder folder;
+  WorkingFolder folder{"main"};
 };
 
 TEST_F(ReportFilesTest, StatusLinesCarryTheLevelLabelInNineCharacters) {

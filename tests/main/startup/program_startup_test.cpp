@@ -1,9 +1,7 @@
 // The start-up in process, on its one path that returns: a batch run with an input file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "include/fixed_units.hpp"
@@ -13,15 +11,14 @@
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
+#include "../../support/file_text.hpp"
+#include "../../support/working_folder.hpp"
+
 namespace {
 
 TEST(ProgramStartup, BatchRunOpensTheInputAndKeepsItsNameWithoutTheFolder) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("quelta_startup_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "runs");
-  std::ofstream(dir / "runs" / "case.inp") << "first line\n";
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
+  const WorkingFolder folder("startup");
+  write_file("runs/case.inp", "first line\n");
 
   RESET_PROGRAM_IDENTITY();
   PROGRAM_IDENTITY.PROGRAM_NAME = recio::fixed("quelta", 20);
@@ -42,11 +39,9 @@ TEST(ProgramStartup, BatchRunOpensTheInputAndKeepsItsNameWithoutTheFolder) {
 
   recio::close_unit(INPUT_UNIT);
   recio::close_unit(LISTING_UNIT);
-  EXPECT_TRUE(std::filesystem::exists(dir / "quelta.log"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "quelta.log"));
   RESET_PROGRAM_IDENTITY();
   set_command_arguments(std::vector<std::string>{});
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
