@@ -5,6 +5,7 @@
 #include "framework/framework_units.hpp"
 #include "framework/sys/system_services.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/integer_field.hpp"
 
 namespace {
 
@@ -16,26 +17,6 @@ int month_of_name(std::string_view name) {
   const size_t found = kMonthNames.find(name);
   const int p = found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
   return (p + 2) / 3;
-}
-
-// An integer field read with blanks as nulls (I2, I4); nothing when it holds anything else.
-std::optional<int> integer_field(std::string_view field) {
-  int value = 0;
-  int sign = 1;
-  bool sign_allowed = true;
-  for (char c : field) {
-    if (c == ' ') continue;
-    if ((c == '-' || c == '+') && sign_allowed) {
-      sign = c == '-' ? -1 : 1;
-      sign_allowed = false;
-    } else if (c >= '0' && c <= '9') {
-      value = value * 10 + (c - '0');
-      sign_allowed = false;
-    } else {
-      return std::nullopt;
-    }
-  }
-  return sign * value;
 }
 
 std::string two_digits(int n) {
@@ -63,14 +44,14 @@ std::optional<Date> read_date(std::string text) {
   std::optional<int> day, month, year;
   if (length == 11) {
     date.form = 2;
-    day = integer_field(text.substr(0, 2));
+    day = recio::read_integer_field(text.substr(0, 2));
     month = month_of_name(std::string_view(text).substr(3, 3));
-    year = integer_field(text.substr(7, 4));
+    year = recio::read_integer_field(text.substr(7, 4));
   } else if (length == 8) {
     date.form = 1;
-    year = integer_field(text.substr(0, 4));
-    month = integer_field(text.substr(4, 2));
-    day = integer_field(text.substr(6, 2));
+    year = recio::read_integer_field(text.substr(0, 4));
+    month = recio::read_integer_field(text.substr(4, 2));
+    day = recio::read_integer_field(text.substr(6, 2));
   } else {
     return std::nullopt;
   }
@@ -110,7 +91,7 @@ void CONVERT_DATE(std::string_view in, std::string& out) {
   const size_t blank = in.find(' ', 1);
   if (blank != std::string_view::npos && static_cast<int>(blank) < n) n = static_cast<int>(blank);
   const auto month_name = [](std::string_view digits) -> std::optional<std::string_view> {
-    const std::optional<int> m = integer_field(digits);
+    const std::optional<int> m = recio::read_integer_field(digits);
     if (!m || *m < 1 || *m > 12) return std::nullopt;
     return kMonthNames.substr(static_cast<size_t>(3 * (*m - 1)), 3);
   };

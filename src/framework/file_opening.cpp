@@ -8,6 +8,7 @@
 #include "framework/run_options.hpp"
 #include "framework/sys/system_services.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/integer_field.hpp"
 #include "platform/io_status.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
@@ -22,25 +23,6 @@ std::optional<recio::FileForm> form_of_word(std::string_view word) {
   if (recio::same_text(upper, "UNFORMATTED") || recio::same_text(upper, "IEEE-UNFORMATTED"))
     return recio::FileForm::Unformatted;
   return std::nullopt;
-}
-
-// An I4 field: blanks are nulls; nothing for anything but digits and a sign.
-std::optional<int> read_i4(std::string_view field) {
-  int value = 0;
-  int sign = 1;
-  bool sign_allowed = true;
-  for (char c : field) {
-    if (c == ' ') continue;
-    if ((c == '-' || c == '+') && sign_allowed) {
-      sign = c == '-' ? -1 : 1;
-    } else if (c >= '0' && c <= '9') {
-      value = value * 10 + (c - '0');
-    } else {
-      return std::nullopt;
-    }
-    sign_allowed = false;
-  }
-  return sign * value;
 }
 
 // The backup failed: the run cannot keep the earlier file, so it ends here.
@@ -82,7 +64,7 @@ bool split_form_word(std::string_view form, std::string& word, int& recl) {
     return true;
   }
   word = std::string(form20.substr(0, equals));
-  const std::optional<int> length = read_i4(recio::fixed(form20.substr(equals + 1), 4));
+  const std::optional<int> length = recio::read_integer_field(recio::fixed(form20.substr(equals + 1), 4));
   if (!length) return false;
   recl = *length;
   return true;

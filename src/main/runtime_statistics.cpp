@@ -10,6 +10,7 @@
 #include "include/interface_units.hpp"
 #include "include/program_identity.hpp"
 #include "main/run_clock.hpp"
+#include "platform/integer_field.hpp"
 #include "platform/list_input.hpp"
 #include "platform/units.hpp"
 
@@ -17,21 +18,6 @@ namespace {
 
 constexpr const char* kTimeRecords =
     R"f((/,5X,'Total run time....................: ',G12.4,/,5X,'Total CPU time....................: ',G12.4))f";
-
-// An I2 field: blanks count for nothing, anything but digits and a sign gives 0.
-int i2_field(const std::string& text, size_t at) {
-  int value = 0, sign = 1;
-  for (size_t i = at; i < at + 2 && i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '-')
-      sign = -1;
-    else if (c >= '0' && c <= '9')
-      value = value * 10 + (c - '0');
-    else if (c != ' ' && c != '+')
-      return 0;
-  }
-  return sign * value;
-}
 
 void write_fatigue_block(int unit, float run_time, float cpu_time) {
   const int64_t analysed = int64_t{FATIGUE_CONDITION_DATA.NCOND} * FATIGUE_INPUT_DATA.NCASE *
@@ -69,8 +55,8 @@ float TIME_TO_SECONDS(std::string& time) {
     head.resize(10, ' ');
     time.replace(0, 10, head);
   }
-  const int hours = i2_field(time, 0);
-  const int minutes = i2_field(time, 2);
+  const int hours = recio::read_integer_field(std::string_view(time).substr(0, 2)).value_or(0);
+  const int minutes = recio::read_integer_field(std::string_view(time).substr(2, 2)).value_or(0);
   float seconds = 0.0f;
   recio::read_list(std::string_view(time).substr(4, 6), seconds);
   return static_cast<float>(hours * 3600 + minutes * 60) + seconds;
