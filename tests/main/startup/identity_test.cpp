@@ -1,11 +1,7 @@
 // Program identity texts, release date, title banner and run date and time.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "framework/title_banner.hpp"
@@ -13,20 +9,11 @@
 #include "main/run_clock.hpp"
 #include "platform/units.hpp"
 
+#include "../../support/file_text.hpp"
+#include "../../support/scratch_folder.hpp"
+#include "../../support/unit_capture.hpp"
+
 namespace {
-
-// A scratch file of this process, so that test programs run side by side do not share it.
-std::filesystem::path scratch_path(const std::string& stem, const std::string& ending) {
-  return std::filesystem::temp_directory_path() /
-         (stem + "_" + std::to_string(::getpid()) + ending);
-}
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string release_date() {
   std::string name(15, ' '), title(50, ' '), version(10, ' '), update(10, ' '), notes(10, ' '),
@@ -66,40 +53,37 @@ TEST(ProgramIdentity, ReleaseDateFromTheBuildDate) {
 }
 
 TEST(ProgramIdentity, BuildDateHonoursSourceDateEpoch) {
-  const auto header = scratch_path("quelta_build_date_test", ".hpp");
-  std::filesystem::remove(header);
-  const std::string command = "SOURCE_DATE_EPOCH=1704412800 cmake -DOUTPUT=" + header.string() +
+  const ScratchFolder folder("build_date");
+  const std::string header = folder.file("build_date.hpp");
+  const std::string command = "SOURCE_DATE_EPOCH=1704412800 cmake -DOUTPUT=" + header +
                               " -P " QUELTA_SOURCE_DIR "/tools/build_date.cmake";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_NE(read_file(header).find("#define QUELTA_BUILD_DATE \"Jan 05 2024\""), std::string::npos);
-  std::filesystem::remove(header);
+  EXPECT_NE(file_text(header).find("#define QUELTA_BUILD_DATE \"Jan 05 2024\""), std::string::npos);
 }
 
 TEST(TitleBanner, FifteenRecordsAsTheFortranLayoutWritesThem) {
-  const auto path = scratch_path("quelta_title_banner_test", ".txt");
-  ASSERT_EQ(recio::open_unit(41, path.string()), 0);
+  UnitCapture out(41);
+  ASSERT_EQ(out.open_status(), 0);
   TITLE_BANNER(41, "2024.01.05", "12:34:56");
   TITLE_BANNER(41, "2024.01.05", "12:34:56");
-  recio::close_unit(41);
+  out.close();
   // Expected: written by gfortran from the same edit lists (oracle_texts.f90).
-  std::string banner = read_file(QUELTA_TEST_DATA_DIR "/title_banner.txt");
+  std::string banner = file_text(QUELTA_TEST_DATA_DIR "/title_banner.txt");
   replace(banner, "DD-MMM-YYYY", release_date());
   replace(banner, "YYYY.MM.DD HH:MM:SS", "2024.01.05 12:34:56");
-  EXPECT_EQ(read_file(path), banner + banner);
-  std::filesystem::remove(path);
+  EXPECT_EQ(out.text(), banner + banner);
 }
 
 TEST(TitleBanner, WriteBannerTakesTheRunDateAndTimeOfTheIdentity) {
-  const auto path = scratch_path("quelta_write_banner_test", ".txt");
   PROGRAM_IDENTITY.RUN_DATE = "2023.03.09";
   PROGRAM_IDENTITY.RUN_TIME = "08:07:06";
-  ASSERT_EQ(recio::open_unit(42, path.string()), 0);
+  UnitCapture out(42);
+  ASSERT_EQ(out.open_status(), 0);
   WRITE_BANNER(42);
-  recio::close_unit(42);
+  out.close();
   RESET_PROGRAM_IDENTITY();
-  const std::string text = read_file(path);
+  const std::string text = out.text();
   EXPECT_NE(text.find("\n  Run date and time    : 2023.03.09 08:07:06\n\n"), std::string::npos);
-  std::filesystem::remove(path);
 }
 
 TEST(RunClock, RunDateAndTimeFromTheClockTexts) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "numerics/distributions/gliest.hpp"
-#include "unit_capture.hpp"
+#include "../../support/unit_capture.hpp"
 
 namespace {
 

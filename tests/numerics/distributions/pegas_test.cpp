@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "unit_capture.hpp"
+#include "../../support/unit_capture.hpp"
 
 namespace {
 

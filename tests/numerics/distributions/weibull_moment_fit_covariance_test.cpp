@@ -7,7 +7,7 @@
 
 #include "numerics/distributions/weibull_moment_fit.hpp"
 #include "numerics/stats/moments.hpp"
-#include "unit_capture.hpp"
+#include "../../support/unit_capture.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "unit_capture.hpp"
+#include "../../support/unit_capture.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "../distributions/unit_capture.hpp"
+#include "../../support/unit_capture.hpp"
 #include "numerics/distributions/class_grids.hpp"
 
 namespace {

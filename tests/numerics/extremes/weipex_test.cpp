@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../distributions/unit_capture.hpp"
+#include "../../support/unit_capture.hpp"
 #include "numerics/distributions/gumbel_functions.hpp"
 #include "numerics/distributions/weibull_max_functions.hpp"
 

@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/units.hpp"
 #include "ql_fixture.hpp"
+
+#include "../../support/unit_capture.hpp"
 
 namespace {
 
@@ -22,21 +19,13 @@ constexpr int kUnit = 61;
 
 // Runs the solver with messages to a file on kUnit and returns the file's content.
 std::string solve_capturing(Qp& qp, qltest::Options o, qltest::Result& r, int iprint = 10) {
-  // One file per process: ctest runs the cases of this program side by side.
-  const std::string path =
-      ::testing::TempDir() + "ql_messages_" + std::to_string(::getpid()) + ".txt";
-  recio::OpenOptions open;
-  open.status = recio::FileStatus::Replace;
-  EXPECT_EQ(recio::open_unit(kUnit, path, open), 0);
+  UnitCapture out(kUnit);
+  EXPECT_EQ(out.open_status(), 0);
   o.iout = kUnit;
   o.iprint = iprint;
   r = qltest::solve(qp, o);
-  recio::close_unit(kUnit);
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::remove(path.c_str());
-  return text.str();
+  out.close();
+  return out.text();
 }
 
 Qp small_problem() {  // x >= 1 for |x|^2/2 in two variables

@@ -4,17 +4,18 @@
 // test reads back.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/units.hpp"
+
+#include "../../support/file_text.hpp"
+#include "../../support/scratch_folder.hpp"
+#include "../../support/unit_capture.hpp"
 
 class ScratchFilesTest : public ::testing::Test {
  protected:
@@ -22,18 +23,15 @@ class ScratchFilesTest : public ::testing::Test {
   static constexpr int kMessageUnit = 42;
 
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quelta_records_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-    ASSERT_EQ(recio::open_unit(kMessageUnit, path("messages.txt")), 0);
+    messages_.emplace(kMessageUnit);
+    ASSERT_EQ(messages_->open_status(), 0);
   }
   void TearDown() override {
+    messages_.reset();
     recio::reset_units();
-    std::filesystem::remove_all(dir_);
   }
 
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string path(const std::string& name) const { return folder_.file(name); }
 
   static void put_word(std::string& bytes, uint32_t word) {
     for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((word >> (8 * b)) & 0xFF));
@@ -56,18 +54,15 @@ class ScratchFilesTest : public ::testing::Test {
   }
 
   void write_bytes(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
+    write_file(path(name), bytes);
   }
 
   // The lines written to the message unit so far; the unit is opened again, empty.
   std::vector<std::string> messages() {
-    recio::close_unit(kMessageUnit);
-    std::ifstream in(path("messages.txt"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    recio::OpenOptions replace;
-    replace.status = recio::FileStatus::Replace;
-    EXPECT_EQ(recio::open_unit(kMessageUnit, path("messages.txt"), replace), 0);
+    messages_->close();
+    const std::vector<std::string> lines = messages_->lines();
+    messages_.emplace(kMessageUnit);
+    EXPECT_EQ(messages_->open_status(), 0);
     return lines;
   }
 
@@ -78,5 +73,6 @@ class ScratchFilesTest : public ::testing::Test {
     return t;
   }
 
-  std::filesystem::path dir_;
+  ScratchFolder folder_{"records"};
+  std::optional<UnitCapture> messages_;
 };

@@ -2,17 +2,15 @@
 // histograms as plot blocks.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "numerics/report/histogram_plot.hpp"
 #include "numerics/report/matrix_blocks.hpp"
 #include "platform/units.hpp"
+
+#include "../../support/unit_capture.hpp"
 
 namespace {
 
@@ -22,25 +20,15 @@ class ReportTables : public ::testing::Test {
  protected:
   static constexpr int kUnit = 44;
   void SetUp() override {
-    file_ = std::filesystem::temp_directory_path() /
-            ("quelta_report_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
-    recio::OpenOptions replace;
-    replace.status = recio::FileStatus::Replace;
-    ASSERT_EQ(recio::open_unit(kUnit, file_.string(), replace), 0);
+    out_.emplace(kUnit);
+    ASSERT_EQ(out_->open_status(), 0);
   }
-  void TearDown() override {
-    recio::close_unit(kUnit);
-    std::filesystem::remove(file_);
-  }
+  void TearDown() override { out_.reset(); }
   Lines written() {
-    recio::close_unit(kUnit);
-    std::ifstream in(file_);
-    Lines lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    out_->close();
+    return out_->lines();
   }
-  std::filesystem::path file_;
+  std::optional<UnitCapture> out_;
 };
 
 TEST_F(ReportTables, MatrixBlockLayout) {
@@ -124,6 +112,7 @@ TEST_F(ReportTables, BlockCountsAndClampedWidths) {
     }
   }
   // Nothing to print: nothing written, and the width is not clamped.
+  SetUp();
   int nb = 0;
   const float a[1] = {};
   PRINT_MATRIX_BLOCKS(a, 1, 0, 1, nb, kUnit);

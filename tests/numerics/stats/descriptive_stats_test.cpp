@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "numerics/stats/descriptive_stats.hpp"
 #include "platform/units.hpp"
+
+#include "../../support/unit_capture.hpp"
 
 namespace {
 
@@ -112,15 +111,11 @@ TEST(DescriptiveStats, CovarianceMatrix) {
 }
 
 std::string print_block(const std::vector<float>& x) {
-  const std::string name = std::string(QUELTA_BINARY_DIR) + "/print_array_statistics.txt";
-  EXPECT_EQ(recio::open_unit(77, name), 0);
+  UnitCapture out(77);
+  EXPECT_EQ(out.open_status(), 0);
   PRINT_ARRAY_STATISTICS(x.data(), static_cast<int>(x.size()), 77);
-  recio::close_unit(77);
-  std::ifstream in(name);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::remove(name.c_str());
-  return text.str();
+  out.close();
+  return out.text();
 }
 
 TEST(DescriptiveStats, PrintedBlockLayout) {
