@@ -8,17 +8,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 #include "layout_case_file.hpp"
+
+#include "../../support/file_text.hpp"
+#include "../../support/gfortran_program.hpp"
+#include "../../support/scratch_folder.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool have_gfortran() { return std::system("gfortran --version >/dev/null 2>&1") == 0; }
 
 std::vector<std::string> case_files() {
   std::vector<std::string> files;
@@ -54,23 +53,14 @@ std::string differences(const std::vector<std::string>& theirs, const std::vecto
 // Compiles and runs the Fortran program of the cases in dir; the records of each case.
 std::vector<std::vector<std::string>> gfortran_records(const std::vector<layout_cases::Case>& cases,
                                                        const fs::path& dir, std::string& error) {
-  {
-    std::ofstream(dir / "cases.f90") << layout_cases::fortran_program(cases, "records.txt");
-  }
-  const std::string cd = "cd '" + dir.string() + "' && ";
-  if (std::system((cd + "gfortran -O0 -ffree-line-length-none -fno-range-check cases.f90 -o cases "
-                        ">compile.log 2>&1").c_str()) != 0) {
-    error = "gfortran could not compile " + (dir / "cases.f90").string();
-    return {};
-  }
-  if (std::system((cd + "./cases >run.log 2>&1").c_str()) != 0) {
-    error = "the gfortran program failed, see " + (dir / "run.log").string();
+  const GfortranRun run = run_gfortran(dir, "cases", layout_cases::fortran_program(cases, "records.txt"),
+                                       "-O0 -ffree-line-length-none -fno-range-check");
+  if (!run.ok) {
+    error = run.failure;
     return {};
   }
   std::vector<std::vector<std::string>> out(1);
-  std::ifstream in(dir / "records.txt");
-  std::string line;
-  while (std::getline(in, line)) {
+  for (const std::string& line : file_lines(dir / "records.txt")) {
     if (line == layout_cases::kCaseEnd) {
       out.emplace_back();
     } else {
@@ -83,14 +73,13 @@ std::vector<std::vector<std::string>> gfortran_records(const std::vector<layout_
 
 TEST(GfortranDifferential, LayoutAndFreeFormatRecords) {
   if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
-  const fs::path dir = fs::temp_directory_path() / ("quelta_layout_cases_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const ScratchFolder folder("layout_cases");
   int compared = 0;
   for (const std::string& file : case_files()) {
     std::string error;
     const auto cases = layout_cases::read_case_file(file, error);
     ASSERT_TRUE(error.empty()) << error;
-    const auto theirs = gfortran_records(cases, dir, error);
+    const auto theirs = gfortran_records(cases, folder.path(), error);
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_EQ(theirs.size(), cases.size()) << file;
     int failures = 0;
@@ -105,7 +94,6 @@ TEST(GfortranDifferential, LayoutAndFreeFormatRecords) {
     }
   }
   EXPECT_GT(compared, 0);
-  fs::remove_all(dir);
 }
 
 }  // namespace

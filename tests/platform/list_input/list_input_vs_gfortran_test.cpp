@@ -4,22 +4,19 @@
 // class and the bit patterns of all targets must agree.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <bit>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/list_input.hpp"
 
-namespace {
+#include "../../support/file_text.hpp"
+#include "../../support/gfortran_program.hpp"
+#include "../../support/scratch_folder.hpp"
 
-namespace fs = std::filesystem;
+namespace {
 
 struct Case {
   std::string types;
@@ -28,11 +25,9 @@ struct Case {
 };
 
 std::vector<Case> load_cases(const std::string& path) {
-  std::ifstream in(path);
   std::vector<Case> cases;
-  std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  for (const std::string& line : file_lines(path)) {
     ++number;
     if (line.empty() || line[0] == '#') continue;
     const size_t bar = line.find('|');
@@ -120,23 +115,16 @@ std::string fortran_program(const std::vector<Case>& cases) {
   return f.str();
 }
 
-bool have_gfortran() { return std::system("gfortran --version >/dev/null 2>&1") == 0; }
-
 // Runs the cases through a generated gfortran program and compares with our side.
 void compare_with_gfortran(const std::vector<Case>& cases, const char* tag) {
-  const fs::path dir = fs::temp_directory_path() /
-                       ("quelta_list_diff_" + std::string(tag) + "_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  {
-    std::ofstream texts(dir / "texts.txt", std::ios::binary);
-    for (const Case& c : cases) texts << c.text << '\n';
-    std::ofstream(dir / "list_cases.f90") << fortran_program(cases);
-  }
-  const std::string cmd = "cd '" + dir.string() +
-                          "' && gfortran -O0 -o list_cases list_cases.f90 && ./list_cases";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << "gfortran side failed in " << dir;
+  const ScratchFolder folder("list_diff_" + std::string(tag));
+  std::string texts;
+  for (const Case& c : cases) texts += c.text + '\n';
+  write_file(folder.path() / "texts.txt", texts);
+  const GfortranRun run = run_gfortran(folder.path(), "list_cases", fortran_program(cases));
+  ASSERT_TRUE(run.ok) << run.failure;
 
-  std::ifstream theirs(dir / "gfortran.out");
+  std::istringstream theirs(file_text(folder.path() / "gfortran.out"));
   std::string expected;
   for (const Case& c : cases) {
     ASSERT_TRUE(std::getline(theirs, expected));
@@ -148,7 +136,6 @@ void compare_with_gfortran(const std::vector<Case>& cases, const char* tag) {
     if (end != std::string::npos) expected.resize(end);
     EXPECT_EQ(mine, expected) << "case " << c.line << ": " << c.types << "|" << c.text;
   }
-  fs::remove_all(dir);
 }
 
 TEST(ListInputVsGfortran, EveryCaseOfTheCaseFileReadsAlike) {

@@ -2,52 +2,38 @@
 // round: records of 4-byte little-endian words, no markers, short records padded with zeros.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <bit>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
 
+#include "../../support/gfortran_program.hpp"
+#include "../../support/scratch_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-bool have_gfortran() { return std::system("gfortran --version >/dev/null 2>&1") == 0; }
 
 class DirectVsGfortran : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
-    dir_ = fs::temp_directory_path() / ("quelta_direct_diff_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
     recio::reset_units();
   }
-  void TearDown() override {
-    recio::reset_units();
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
-  // Compiles and runs a Fortran program in the temporary folder; returns its output file.
+  void TearDown() override { recio::reset_units(); }
+  // Compiles and runs a Fortran program in the scratch folder; returns its output.
   std::string run_fortran(const std::string& source) {
-    std::ofstream(dir_ / "prog.f90") << source;
-    const std::string cmd =
-        "cd '" + dir_.string() + "' && gfortran -O0 -o prog prog.f90 && ./prog > prog.out";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << source;
-    std::ifstream in(dir_ / "prog.out");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    const GfortranRun run = run_gfortran(folder_.path(), "prog", source);
+    EXPECT_TRUE(run.ok) << run.failure << source;
+    return run.output;
   }
-  std::string path(const char* name) const { return (dir_ / name).string(); }
-  fs::path dir_;
+  std::string path(const char* name) const { return folder_.file(name); }
+  ScratchFolder folder_{"direct_diff"};
 };
 
 TEST_F(DirectVsGfortran, GfortranReadsOurRecords) {

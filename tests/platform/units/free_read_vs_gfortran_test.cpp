@@ -3,13 +3,8 @@
 // the bit patterns of the values must agree after every read.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <bit>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,9 +12,11 @@
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
 
-namespace {
+#include "../../support/file_text.hpp"
+#include "../../support/gfortran_program.hpp"
+#include "../../support/scratch_folder.hpp"
 
-namespace fs = std::filesystem;
+namespace {
 
 // The file's records (lone CRs end records too), then the number of values each read asks for.
 const char* const kFile =
@@ -36,10 +33,9 @@ std::string bits(double v) {
 }
 
 TEST(FreeReadVsGfortran, ReadsOverRecordsAgree) {
-  if (std::system("gfortran --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "gfortran not found";
-  const fs::path dir = fs::temp_directory_path() / ("quelta_free_diff_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  std::ofstream(dir / "values.dat", std::ios::binary) << kFile;
+  if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
+  const ScratchFolder folder("free_diff");
+  write_file(folder.path() / "values.dat", kFile);
 
   std::ostringstream f;
   f << "program free_reads\n  implicit none\n  real(8) :: v(10)\n  integer :: ios, k, cls\n"
@@ -52,14 +48,12 @@ TEST(FreeReadVsGfortran, ReadsOverRecordsAgree) {
       << "  end do\n  write(*, '(A)') ''\n";
   }
   f << "end program\n";
-  std::ofstream(dir / "free_reads.f90") << f.str();
-  const std::string cmd = "cd '" + dir.string() +
-                          "' && gfortran -O0 -o free_reads free_reads.f90 && ./free_reads > gfortran.out";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const GfortranRun run = run_gfortran(folder.path(), "free_reads", f.str());
+  ASSERT_TRUE(run.ok) << run.failure;
 
   recio::reset_units();
-  ASSERT_EQ(recio::open_unit(99, (dir / "values.dat").string(), {.status = recio::FileStatus::Old}), 0);
-  std::ifstream theirs(dir / "gfortran.out");
+  ASSERT_EQ(recio::open_unit(99, folder.file("values.dat"), {.status = recio::FileStatus::Old}), 0);
+  std::istringstream theirs(run.output);
   std::string expected;
   int index = 0;
   for (const int n : kReads) {
@@ -72,7 +66,6 @@ TEST(FreeReadVsGfortran, ReadsOverRecordsAgree) {
     EXPECT_EQ(mine, expected) << "read " << index;
   }
   recio::reset_units();
-  fs::remove_all(dir);
 }
 
 }  // namespace

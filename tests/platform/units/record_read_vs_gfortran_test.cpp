@@ -4,12 +4,7 @@
 // their count must agree.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,9 +13,11 @@
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
 
-namespace {
+#include "../../support/file_text.hpp"
+#include "../../support/gfortran_program.hpp"
+#include "../../support/scratch_folder.hpp"
 
-namespace fs = std::filesystem;
+namespace {
 
 // Files built from pieces that hold every kind of line end: LF, CR LF, lone CRs, a CR or
 // CR LF at the very end, and a last line without any line end.
@@ -48,12 +45,11 @@ std::string record_line(const std::string& text) {
 }
 
 TEST(RecordReadVsGfortran, RecordsOfEveryLineEndAgree) {
-  if (std::system("gfortran --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "gfortran not found";
-  const fs::path dir = fs::temp_directory_path() / ("quelta_record_diff_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
+  const ScratchFolder folder("record_diff");
   const std::vector<std::string> files = random_files(300);
   for (size_t k = 0; k < files.size(); ++k) {
-    std::ofstream(dir / ("f" + std::to_string(k) + ".txt"), std::ios::binary) << files[k];
+    write_file(folder.path() / ("f" + std::to_string(k) + ".txt"), files[k]);
   }
 
   std::ostringstream f;
@@ -68,18 +64,13 @@ TEST(RecordReadVsGfortran, RecordsOfEveryLineEndAgree) {
        "        else\n          write(*, '(A)', advance='no') line(j:j)\n        end if\n"
        "      end do\n      write(*, '(A)') ']'\n    end do\n"
        "    write(*, '(A,I0)') 'status ', ios\n    close(10)\n  end do\nend program\n";
-  std::ofstream(dir / "records.f90") << f.str();
-  const std::string cmd = "cd '" + dir.string() +
-                          "' && gfortran -O0 -o records records.f90 && ./records > gfortran.out";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  std::ifstream theirs_file(dir / "gfortran.out", std::ios::binary);
-  std::ostringstream theirs_text;
-  theirs_text << theirs_file.rdbuf();
-  std::istringstream theirs(theirs_text.str());
+  const GfortranRun run = run_gfortran(folder.path(), "records", f.str());
+  ASSERT_TRUE(run.ok) << run.failure;
+  std::istringstream theirs(run.output);
 
   recio::reset_units();
   for (size_t k = 0; k < files.size(); ++k) {
-    const std::string name = (dir / ("f" + std::to_string(k) + ".txt")).string();
+    const std::string name = folder.file("f" + std::to_string(k) + ".txt");
     ASSERT_EQ(recio::open_unit(10, name, {.status = recio::FileStatus::Old, .action = recio::FileAction::Read}), 0);
     std::string mine;
     std::string line;
@@ -101,7 +92,6 @@ TEST(RecordReadVsGfortran, RecordsOfEveryLineEndAgree) {
     EXPECT_EQ(mine, expected) << "file " << k << ": \"" << shown << "\"";
   }
   recio::reset_units();
-  fs::remove_all(dir);
 }
 
 }  // namespace

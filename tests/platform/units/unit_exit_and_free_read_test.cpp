@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,32 +18,19 @@
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
 
+#include "../../support/file_text.hpp"
+#include "../../support/scratch_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class UnitFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quelta_units_exit_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    recio::reset_units();
-  }
-  void TearDown() override {
-    recio::reset_units();
-    fs::remove_all(dir_);
-  }
-  std::string file(const char* name) const { return (dir_ / name).string(); }
-  static std::string content(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void put(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  fs::path dir_;
+  void SetUp() override { recio::reset_units(); }
+  void TearDown() override { recio::reset_units(); }
+  std::string file(const char* name) const { return folder_.file(name); }
+  ScratchFolder folder_{"units_exit"};
 };
 
 [[noreturn]] void throw_escaping() { throw std::runtime_error("escaped"); }
@@ -64,7 +49,7 @@ TEST_F(UnitFiles, ExitFromAnywhereFlushesAndClosesFiles) {
         std::exit(3);
       },
       ::testing::ExitedWithCode(3), "");
-  EXPECT_EQ(content(path), "first\nsecond\n");
+  EXPECT_EQ(file_text(path), "first\nsecond\n");
 }
 
 TEST_F(UnitFiles, TerminateFlushesAndClosesFiles) {
@@ -75,7 +60,7 @@ TEST_F(UnitFiles, TerminateFlushesAndClosesFiles) {
         std::terminate();
       },
       "");
-  EXPECT_EQ(content(path), "first\nsecond\n");
+  EXPECT_EQ(file_text(path), "first\nsecond\n");
 }
 
 TEST_F(UnitFiles, UncaughtExceptionFlushesAndClosesFiles) {
@@ -87,12 +72,12 @@ TEST_F(UnitFiles, UncaughtExceptionFlushesAndClosesFiles) {
         []() noexcept { throw_escaping(); }();
       },
       "");
-  EXPECT_EQ(content(path), "first\nsecond\n");
+  EXPECT_EQ(file_text(path), "first\nsecond\n");
 }
 
 TEST_F(UnitFiles, UnknownOpenTruncatesOnlyAtTheFirstWriteAfterExit) {
   const std::string path = file("unknown.txt");
-  put(path, "1\n2\n3\n");
+  write_file(path, "1\n2\n3\n");
   EXPECT_EXIT(
       {
         recio::open_unit(94, path);
@@ -100,14 +85,14 @@ TEST_F(UnitFiles, UnknownOpenTruncatesOnlyAtTheFirstWriteAfterExit) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(content(path), "x\n");
+  EXPECT_EQ(file_text(path), "x\n");
 }
 
 TEST_F(UnitFiles, FreeReadContinuesOverRecords) {
   const std::string path = file("curves.dat");
   // The comma opening record 3 ends the value of record 2; the comma opening a new read is
   // a null value.
-  put(path, "id line\n 1.5 2.5\n3\n,4 5\n,7 8\nnext\n");
+  write_file(path, "id line\n 1.5 2.5\n3\n,4 5\n,7 8\nnext\n");
   ASSERT_EQ(recio::open_unit(99, path, {.status = recio::FileStatus::Old}), 0);
   std::string line;
   ASSERT_EQ(recio::read_record(99, line), 0);
@@ -130,7 +115,7 @@ TEST_F(UnitFiles, FreeReadContinuesOverRecords) {
 
 TEST_F(UnitFiles, FreeReadEndsAtSlashEndOfFileOrBadValue) {
   const std::string path = file("values.dat");
-  put(path, "1 / 9\n2\nx 3\n4\n");
+  write_file(path, "1 / 9\n2\nx 3\n4\n");
   ASSERT_EQ(recio::open_unit(99, path, {.status = recio::FileStatus::Old}), 0);
   int32_t a = 0, b = 0;
   EXPECT_EQ(recio::read_free(99, a, b), 0);  // slash: b keeps its value
@@ -185,9 +170,9 @@ TEST_F(UnitFiles, HugeRecordLengthNeedsNoRecordSizedMemory) {
   GTEST_SKIP() << "an address-space limit does not fit the address sanitizer";
 #else
   const std::string path = file("text_as_records.dat");
-  put(path, "abcdefgh\n");
+  write_file(path, "abcdefgh\n");
   EXPECT_EXIT(read_with_huge_record_length(path), ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(content(path), "abcdefgh\n");
+  EXPECT_EQ(file_text(path), "abcdefgh\n");
 #endif
 }
 

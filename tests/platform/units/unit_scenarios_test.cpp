@@ -4,15 +4,16 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
+
+#include "../../support/file_text.hpp"
+#include "../../support/scratch_folder.hpp"
 
 namespace {
 
@@ -173,39 +174,27 @@ const std::vector<Scenario>& scenarios() {
   return all;
 }
 
-std::optional<std::string> slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+// The file's content, or none when there is no such file.
+std::optional<std::string> content_if_any(const std::string& path) {
+  if (!fs::exists(path)) return std::nullopt;
+  return file_text(path);
 }
 
 class UnitScenario : public ::testing::TestWithParam<Scenario> {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("quelta_units_" + std::to_string(::getpid()) + "_" +
-            std::to_string(reinterpret_cast<uintptr_t>(this)));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    recio::reset_units();
-  }
-  void TearDown() override {
-    recio::reset_units();
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { recio::reset_units(); }
+  void TearDown() override { recio::reset_units(); }
   std::string path_of(const std::string& key) const {
-    return key.empty() ? std::string() : (dir_ / (key + ".txt")).string();
+    return key.empty() ? std::string() : folder_.file(key + ".txt");
   }
-  fs::path dir_;
+  ScratchFolder folder_{"units"};
 };
 
 TEST_P(UnitScenario, StepsGiveTheExpectedStatusesAndContent) {
   const Scenario& sc = GetParam();
   SCOPED_TRACE(sc.title);
   const std::string main_path = path_of("main");
-  if (sc.initial) std::ofstream(main_path, std::ios::binary) << *sc.initial;
+  if (sc.initial) write_file(main_path, *sc.initial);
 
   int index = 0;
   for (const Step& st : sc.steps) {
@@ -246,7 +235,7 @@ TEST_P(UnitScenario, StepsGiveTheExpectedStatusesAndContent) {
     }
   }
   recio::close_all_units();
-  EXPECT_EQ(slurp(main_path), sc.final);
+  EXPECT_EQ(content_if_any(main_path), sc.final);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnitScenario, ::testing::ValuesIn(scenarios()),
