@@ -3,11 +3,8 @@
 // constants, double routines in double with the widened single-precision pi.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,32 +14,13 @@
 #include "numerics/kit/sorting.hpp"
 #include "numerics/kit/splines.hpp"
 
-namespace {
+#include "../../support/oracle_sections.hpp"
 
-bool is_hex_word(const std::string& w) {
-  return (w.size() == 8 || w.size() == 16) &&
-         w.find_first_not_of("0123456789ABCDEF") == std::string::npos;
-}
+namespace {
 
 // Section title -> the hexadecimal words that follow it.
 const std::map<std::string, std::vector<std::string>>& reference() {
-  static const auto ref = [] {
-    std::map<std::string, std::vector<std::string>> out;
-    std::ifstream in(std::string(QUELTA_TEST_DATA_DIR) + "/kit_oracle.txt");
-    std::string line, section;
-    while (std::getline(in, line)) {
-      std::istringstream words(line);
-      std::string w;
-      if (!(words >> w)) continue;
-      if (!is_hex_word(w)) {
-        section = line;
-        continue;
-      }
-      do out[section].push_back(w);
-      while (words >> w);
-    }
-    return out;
-  }();
+  static const auto ref = read_hex_sections(std::string(QUELTA_TEST_DATA_DIR) + "/kit_oracle.txt");
   return ref;
 }
 
@@ -58,31 +36,19 @@ const std::vector<std::string>& words(const std::string& title) {
 
 std::vector<float> floats(const std::string& title) {
   std::vector<float> out;
-  for (const std::string& w : words(title)) {
-    const uint32_t u = static_cast<uint32_t>(std::stoul(w, nullptr, 16));
-    float f;
-    std::memcpy(&f, &u, 4);
-    out.push_back(f);
-  }
+  for (const std::string& w : words(title)) out.push_back(float_of_hex(w));
   return out;
 }
 
 std::vector<int> ints(const std::string& title) {
   std::vector<int> out;
-  for (const std::string& w : words(title)) {
-    out.push_back(static_cast<int>(static_cast<uint32_t>(std::stoul(w, nullptr, 16))));
-  }
+  for (const std::string& w : words(title)) out.push_back(int_of_hex(w));
   return out;
 }
 
 std::vector<double> doubles(const std::string& title) {
   std::vector<double> out;
-  for (const std::string& w : words(title)) {
-    const uint64_t u = std::stoull(w, nullptr, 16);
-    double d;
-    std::memcpy(&d, &u, 8);
-    out.push_back(d);
-  }
+  for (const std::string& w : words(title)) out.push_back(double_of_hex(w));
   return out;
 }
 

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -18,14 +17,16 @@
 #include "numerics/stats/drand.hpp"
 #include "numerics/stats/random_numbers.hpp"
 
+#include "../../support/file_text.hpp"
+#include "../../support/scratch_folder.hpp"
+
 namespace {
 
 // Scenario name -> lines of two words.
 std::map<std::string, std::vector<std::pair<std::string, std::string>>> read_oracle() {
-  std::ifstream in(std::string(QUELTA_TEST_DATA_DIR) + "/ran2_oracle.txt");
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> out;
-  std::string line, current;
-  while (std::getline(in, line)) {
+  std::string current;
+  for (const std::string& line : file_lines(std::string(QUELTA_TEST_DATA_DIR) + "/ran2_oracle.txt")) {
     std::istringstream words(line);
     std::string a, b;
     words >> a;
@@ -208,16 +209,13 @@ void with_screen_to(const std::string& path, F f) {
 TEST_F(RandomDeathTest, TableFromANegativeStartStopsTheProgram) {
   // The reference shows slot -30 on the first draw after a first call with 160000, and
   // slot -56 for a resample from seed -200000 on the first draw of the run.
-  const std::string screen = std::string(QUELTA_BINARY_DIR) + "/ran2_fatal_screen.txt";
+  const ScratchFolder folder("ran2_screen");
+  const std::string screen = folder.file("screen.txt");
   for (void (*f)() : {first_call_with_160000, resample_from_minus_200000}) {
     std::remove(screen.c_str());
     EXPECT_EXIT(with_screen_to(screen, f), ::testing::ExitedWithCode(1), "");
-    std::ifstream in(screen);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), " ** Fatal error in routine RAN2 **\n");
+    EXPECT_EQ(file_text(screen), " ** Fatal error in routine RAN2 **\n");
   }
-  std::remove(screen.c_str());
 }
 
 TEST(Drand, RestartsAndStaysInTheUnitInterval) {

@@ -3,45 +3,23 @@
 // REAL, DOUBLE where it sums in DOUBLE, the REAL-rounded mean of MEAN_STDDEV_R.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/stats/moments.hpp"
 
+#include "../../support/oracle_sections.hpp"
+
 namespace {
-
-float from_bits(const std::string& hex) {
-  const uint32_t u = static_cast<uint32_t>(std::stoul(hex, nullptr, 16));
-  float f;
-  std::memcpy(&f, &u, 4);
-  return f;
-}
-
-bool is_hex_word(const std::string& w) {
-  return w.size() == 8 && w.find_first_not_of("0123456789ABCDEF") == std::string::npos;
-}
 
 // Section title line -> the REAL values that follow it.
 std::map<std::string, std::vector<float>> read_reference() {
-  std::ifstream in(std::string(QUELTA_TEST_DATA_DIR) + "/stats_oracle.txt");
   std::map<std::string, std::vector<float>> out;
-  std::string line, section;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string w;
-    if (!(words >> w)) continue;
-    if (!is_hex_word(w)) {
-      section = line;
-      continue;
-    }
-    do out[section].push_back(from_bits(w));
-    while (words >> w);
+  for (const auto& [title, words] :
+       read_hex_sections(std::string(QUELTA_TEST_DATA_DIR) + "/stats_oracle.txt")) {
+    for (const std::string& w : words) out[title].push_back(float_of_hex(w));
   }
   return out;
 }
