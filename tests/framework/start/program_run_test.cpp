@@ -1,28 +1,20 @@
 // The built program leaves its message log with the front page on every run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "../../support/file_text.hpp"
+#include "../../support/quelta_program.hpp"
 #include "../../support/working_folder.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int run_program(const std::string& arguments) {
-  const std::string command = std::string(QUELTA_BINARY_DIR) + "/quelta " + arguments +
-                              " >stdout.txt 2>stderr.txt </dev/null";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(ProgramRun, EveryRunLeavesTheLogAndKeepsTheEarlierOne) {
   WorkingFolder folder{"framework"};
-  ASSERT_EQ(run_program("-h"), 0);
+  ASSERT_EQ(run_quelta(folder.path(), {"-h"}).exit_status, 0);
   const auto lines = file_lines("QUELTA.MLG");
   ASSERT_EQ(lines.size(), 53u);
   EXPECT_EQ(lines[0], "1");
@@ -34,7 +26,7 @@ TEST(ProgramRun, EveryRunLeavesTheLogAndKeepsTheEarlierOne) {
   EXPECT_EQ(lines[45].substr(79, 19), "Operating system : ");
   EXPECT_EQ(lines[47].substr(79, 21), "Installation     : , ");
   const std::string first = file_text("QUELTA.MLG");
-  ASSERT_EQ(run_program("-v"), 0);
+  ASSERT_EQ(run_quelta(folder.path(), {"-v"}).exit_status, 0);
   EXPECT_EQ(file_text("QUELTA.MLG.bak"), first);
   EXPECT_EQ(file_lines("QUELTA.MLG").size(), 53u);
 }
@@ -43,8 +35,9 @@ TEST(ProgramRun, ALogWhoseBackupCannotBeMadeEndsTheRunWithExitCode1) {
   WorkingFolder folder{"framework"};
   write_file("QUELTA.MLG", "earlier\n");
   fs::create_directories("QUELTA.MLG.bak/full");
-  EXPECT_EQ(run_program("-h"), 1);
-  EXPECT_EQ(file_text("stderr.txt"), "RENAME FILE as .BAK FAILED: QUELTA.MLG\n");
+  const QueltaRun run = run_quelta(folder.path(), {"-h"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.errors, "RENAME FILE as .BAK FAILED: QUELTA.MLG\n");
   EXPECT_EQ(file_text("QUELTA.MLG"), "earlier\n");
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// Runs the built program as its own process in a folder, with the given arguments and
+// keyboard input, and collects its exit status and screen output.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "file_text.hpp"
+
+struct QueltaRun {
+  int exit_status = -1;
+  std::string screen;  // standard output
+  std::string errors;  // standard error
+};
+
+inline std::string shell_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// keyboard: the text on standard input; nullptr for an empty, at once ended input. The
+// input and the screen output pass through the files .keyboard, .screen and .errors of the
+// folder.
+inline QueltaRun run_quelta(const std::filesystem::path& folder,
+                            const std::vector<std::string>& arguments,
+                            const char* keyboard = nullptr) {
+  write_file(folder / ".keyboard", keyboard == nullptr ? "" : keyboard);
+  std::string command = "cd " + shell_quoted(folder.string()) + " && " +
+                        shell_quoted(QUELTA_BINARY_DIR "/quelta");
+  for (const std::string& a : arguments) command += " " + shell_quoted(a);
+  command += " <.keyboard >.screen 2>.errors";
+  const int status = std::system(command.c_str());
+  QueltaRun result;
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.screen = file_text(folder / ".screen");
+  result.errors = file_text(folder / ".errors");
+  return result;
+}
