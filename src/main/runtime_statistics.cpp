@@ -4,11 +4,11 @@
 #include <ctime>
 #include <limits>
 
-#include "include/fatigue_condition_data.hpp"
-#include "include/fatigue_input_data.hpp"
-#include "include/fatigue_time_steps.hpp"
-#include "include/interface_units.hpp"
-#include "include/program_identity.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/fatigue_time_steps.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "framework/settings/program_identity.hpp"
 #include "main/run_clock.hpp"
 #include "platform/integer_field.hpp"
 #include "platform/list_input.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/title_banner.hpp"
-#include "include/program_identity.hpp"
+#include "framework/settings/program_identity.hpp"
 #include "main/run_clock.hpp"
 #include "platform/units.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
-// MODEL_SCALARS: the counts, switches and scalar loads of the cross-section model, written
-// by the cross-section reader and read by every analysis.
+// MODEL_SCALARS: the counts, switches and scalar loads of the cross-section model.
+// Written by the cross-section reader (READ_CROSS_SECTION); read by every analysis and, for
+// RING_LAYER_FLAG, FRICTION_CAP_FLAG and nhclay, by the main program.
 struct ModelScalars {
   int nlay = 0;                   // layers
   int nhlay = 0;                  // helix layers

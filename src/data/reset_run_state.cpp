@@ -1,0 +1,40 @@
+#include "data/reset_run_state.hpp"
+
+#include "data/axisym/axisym_model.hpp"
+#include "data/bending/modal_damping_input.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/fatigue_time_steps.hpp"
+#include "data/model/model_scalars.hpp"
+#include "framework/framework_run.hpp"
+#include "framework/input_lines.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "framework/settings/program_identity.hpp"
+#include "framework/settings/progress_flag.hpp"
+#include "framework/settings/run_settings.hpp"
+#include "numerics/stats/drand.hpp"
+#include "numerics/stats/random_numbers.hpp"
+#include "numerics/store/identifier_index.hpp"
+#include "platform/units.hpp"
+
+void reset_run_state() {
+  // Platform, framework and run-wide settings.
+  recio::reset_units();
+  RESET_INPUT_LINES();
+  RESET_PROGRAM_IDENTITY();
+  RESET_PROGRESS_FLAG();
+  reset_framework_state();
+  RESET_INTERFACE_UNITS();
+  RESET_RUN_SETTINGS();
+  // Numerical library.
+  reset_ran2_state();
+  reset_drand_state();
+  reset_identifier_index();
+  // Shared data areas of the analyses.
+  RESET_MODEL_SCALARS();
+  RESET_AXISYM_MODEL();
+  RESET_MODAL_DAMPING_INPUT();
+  RESET_FATIGUE_INPUT_DATA();
+  RESET_FATIGUE_CONDITION_DATA();
+  RESET_FATIGUE_TIME_STEPS();
+}
