@@ -260,6 +260,15 @@ TEST_F(ModalDampingTest, AnEquidistantGridReplacesUnevenLevelsUnlessTheFileAllow
   }
 }
 
+TEST_F(ModalDampingTest, AnUnknownModeFormReadsOneValuePerLevelAndLaterValuesAreIgnored) {
+  MODAL_DAMPING_INPUT.MODES_LIST_FLAG = 1;
+  EXPECT_EQ(run("1 3 1 2 77\n0 0 9\n1 0 9\n2 0 9\n12.5 9\n0 9 9\n-2 9 9\n0 9 9\n"), 0);
+  const std::vector<std::string> listing = lines("modes.lis");
+  ASSERT_EQ(listing.size(), 13u);
+  // The spline through (0, 0), (1, -2), (2, 0) normalised: the middle -1, slope 0 there.
+  EXPECT_EQ(numbers(listing[11]), (std::vector<double>{2, 1, -1, 0, 3}));
+}
+
 TEST_F(ModalDampingTest, AMissingEigenmodeFileIsNamedWithItsFolderAndNothingIsWritten) {
   FOLDER_PATH = "data";
   FOLDER_PATH.resize(200, ' ');
