@@ -71,8 +71,8 @@ void singular_stiffness_warning(double diag, double axial_force, double torsiona
       lunit,
       R"f((/,5X,'** Warning in routine RIZODO3 **',/,)f"
       R"f(5X,'Axis-symmetrical analysis: the stiffness matrix of the model is singular.',/,)f"
-      R"f(5X,'The solver added ',G12.5,' to its diagonal to solve the load state',/,)f"
-      R"f(5X,'axial force ',G12.5,' and torsional moment ',G12.5,'.',/,)f"
+      R"f(5X,'The solver added ',E12.5,' to its diagonal to solve the load state',/,)f"
+      R"f(5X,'axial force ',E12.5,' and torsional moment ',E12.5,'.',/,)f"
       R"f(5X,'Displacements along the mechanism of the model are not determined.'))f",
       diag, axial_force, torsional_moment);
 }
