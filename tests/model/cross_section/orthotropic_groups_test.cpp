@@ -11,16 +11,16 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "group_reading_fixture.hpp"
-#include "model/cross_section/orthotropic_input.hpp"
+#include "model/cross_section/cross_section_groups.hpp"
 #include "model/orthotropic_material_checks.hpp"
 
 namespace {
 
 using OrthotropicLayerGroup = GroupReadingTest;
 
-auto layer_group(int exchange_axes) {
-  return [exchange_axes](reader::InputFile& in) { READ_ORTHOTROPIC_LAYER(in, exchange_axes); };
-}
+constexpr auto kLayerGroup = READ_ORTHOTROPIC_LAYER_GROUP;
+constexpr const char* kW442 = "ORTHOTROPIC MATERIAL DATA IN W442 FORMAT";
+constexpr const char* kQuelta = "ORTHOTROPIC MATERIAL DATA IN QUELTA FORMAT";
 
 double field(int ilay, int f) { return LAYER_SECTION_DATA.section(ilay)(f); }
 
@@ -29,7 +29,7 @@ TEST_F(OrthotropicLayerGroup, StoresTheLayer) {
                    "  Liner, wound  \n"
                    "0.1 0.005 90.0 9.0e9 9.0D9 140.0e9 3.2e9 5.0e9 4.0e9 0.45 0.02 0.03 extra\n"
                    "2.0e7,1.0e6\n",
-                   layer_group(0)));
+                   kLayerGroup));
   EXPECT_EQ(MODEL_SCALARS.nlay, 1);
   EXPECT_EQ(LAYER_DATA.type(1), layer_type::ORTHOTROPIC);
   EXPECT_EQ(LAYER_SECTION_DATA.identifier(1), "Liner, wound");
@@ -62,7 +62,8 @@ Compliance compliance(double e11, double e22, double e33, double p12, double p13
 }
 
 TEST_F(OrthotropicLayerGroup, W442DataHaveAxesOneAndThreeExchanged) {
-  ASSERT_TRUE(read("Layer\n0.1 0.01 0.0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", layer_group(1)));
+  ASSERT_TRUE(read("", READ_ORTHOTROPIC_FORMAT_GROUP, kW442));
+  ASSERT_TRUE(read("Layer\n0.1 0.01 0.0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", kLayerGroup));
   const double expected[][2] = {{layer_section::E11, 2.0},  {layer_section::E22, 5.0},
                                 {layer_section::E33, 10.0}, {layer_section::G12, 0.8},
                                 {layer_section::G13, 0.5},  {layer_section::G23, 1.0},
@@ -86,14 +87,14 @@ TEST_F(OrthotropicLayerGroup, W442DataHaveAxesOneAndThreeExchanged) {
 TEST_F(OrthotropicLayerGroup, SwitchHoldsForTheLayersReadAfterIt) {
   // The switch in force when a layer is read decides; a later switch leaves it as read.
   const std::string layer = "L\n0.1 0.01 0.0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n";
-  int axes = ORTHOTROPIC_AXES_SWITCH("ORTHOTROPIC MATERIAL DATA IN W442 FORMAT");
-  EXPECT_EQ(axes, 1);
-  ASSERT_TRUE(read(layer, layer_group(axes)));
-  axes = ORTHOTROPIC_AXES_SWITCH("ORTHOTROPIC MATERIAL DATA IN QUELTA FORMAT");
-  EXPECT_EQ(axes, 0);
-  ASSERT_TRUE(read(layer, layer_group(axes)));
-  EXPECT_EQ(field(1, layer_section::E11), 2.0);
-  EXPECT_EQ(field(2, layer_section::E11), 10.0);
+  ASSERT_TRUE(read(layer, kLayerGroup));
+  ASSERT_TRUE(read("", READ_ORTHOTROPIC_FORMAT_GROUP, kW442));
+  ASSERT_TRUE(read(layer, kLayerGroup));
+  ASSERT_TRUE(read(layer, kLayerGroup));
+  ASSERT_TRUE(read("", READ_ORTHOTROPIC_FORMAT_GROUP, kQuelta));
+  ASSERT_TRUE(read(layer, kLayerGroup));
+  const double e11[] = {10.0, 2.0, 2.0, 10.0};
+  for (int ilay = 1; ilay <= 4; ++ilay) EXPECT_EQ(field(ilay, layer_section::E11), e11[ilay - 1]);
 }
 
 TEST_F(OrthotropicLayerGroup, MalformedLinesAreReadErrorsOfTheirLine) {
@@ -118,7 +119,7 @@ TEST_F(OrthotropicLayerGroup, MalformedLinesAreReadErrorsOfTheirLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fresh_run();
-    EXPECT_FALSE(read(c.text, layer_group(0)));
+    EXPECT_FALSE(read(c.text, kLayerGroup));
     EXPECT_EQ(failed_line, c.line);
     const std::vector<std::string> block = log_block("** Error in routine READ_CROSS_SECTION", "");
     ASSERT_EQ(block.size(), 3u);
@@ -167,7 +168,7 @@ TEST(MpropCheck4, AdmissibleIsAPositiveDefiniteCompliance) {
 }
 
 TEST_F(OrthotropicLayerGroup, ShearModuliG12AndG13AreNotTested) {
-  ASSERT_TRUE(read("L\n0.1 0.01 0 9e9 9e9 140e9 0 -1 5e9 0.45 0.02 0.02\n0 0\n", layer_group(0)));
+  ASSERT_TRUE(read("L\n0.1 0.01 0 9e9 9e9 140e9 0 -1 5e9 0.45 0.02 0.02\n0 0\n", kLayerGroup));
   EXPECT_EQ(field(1, layer_section::G12), 0.0);
   EXPECT_EQ(field(1, layer_section::G13), -1.0);
 }
@@ -181,7 +182,7 @@ TEST_F(OrthotropicLayerGroup, InadmissibleConstantsEndTheGroupWithTheCheckMessag
     std::snprintf(line, sizeof line,
                   "Layer\n0.1 0.01 0 %.17g %.17g %.17g 1 1 %.17g %.17g %.17g %.17g\n0 0\n", c.e11,
                   c.e22, c.e33, c.g23, c.p12, c.p13, c.p23);
-    EXPECT_FALSE(read(line, layer_group(0)));
+    EXPECT_FALSE(read(line, kLayerGroup));
     EXPECT_EQ(failed_line, 2);  // the data line
     // The check's block (its condition, or the moduli), then the read error.
     const std::string text = log_text();
@@ -199,7 +200,7 @@ TEST_F(OrthotropicLayerGroup, InadmissibleConstantsEndTheGroupWithTheCheckMessag
 
 TEST_F(OrthotropicLayerGroup, DeterminantFailureMessageInFull) {
   EXPECT_FALSE(read("Layer\n0.1 0.01 0 2e9 2e9 2e9 1e9 1e9 1e9 0.5 0.5 0.5\n0 0\n",
-                    layer_group(0)));
+                    kLayerGroup));
   const std::vector<std::string> expected = {
       "",
       "     ** Error in Routine MPROP_CHECK **",
@@ -239,7 +240,7 @@ TEST_F(OrthotropicLayerGroup, DeterminantFailureMessageInFull) {
 }
 
 TEST_F(OrthotropicLayerGroup, FirstConditionsHaveNoDerivedBlock) {
-  EXPECT_FALSE(read("Layer\n0.1 0.01 0 4 1 1 1 1 1 2 0 0\n0 0\n", layer_group(0)));
+  EXPECT_FALSE(read("Layer\n0.1 0.01 0 4 1 1 1 1 1 2 0 0\n0 0\n", kLayerGroup));
   const std::vector<std::string> block = log_block("MPROP_CHECK **", "MPROP_CHECK4");
   ASSERT_EQ(block.size(), 18u);
   EXPECT_EQ(block[5], "     ABS(P12) .GE. SQRT(E11/E22)");
@@ -253,7 +254,8 @@ TEST_F(OrthotropicLayerGroup, NonPositiveModulusMessageShowsTheModuliAsGfortranW
   char text[300];
   std::snprintf(text, sizeof text, "L\n0.1 0.01 0 %.17g %.17g %.17g %.17g 1 1 0 0 0\n0 0\n", e11,
                 e22, e33, g12);
-  EXPECT_FALSE(read(text, layer_group(1)));
+  ASSERT_TRUE(read("", READ_ORTHOTROPIC_FORMAT_GROUP, kW442));
+  EXPECT_FALSE(read(text, kLayerGroup));
   const std::vector<std::string> block = log_block("MPROP_CHECK4", "READ_CROSS_SECTION");
   ASSERT_EQ(block.size(), 9u);  // the empty line before the read error ends it
   EXPECT_EQ(block[2], "     Negative material modulus specified");

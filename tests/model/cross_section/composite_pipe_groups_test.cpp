@@ -9,15 +9,14 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "group_reading_fixture.hpp"
-#include "model/cross_section/composite_pipe_input.hpp"
+#include "model/cross_section/cross_section_groups.hpp"
 
 namespace {
 
 using CompositePipeGroup = GroupReadingTest;
 
-auto pipe_group(int exchange_axes = 0) {
-  return [exchange_axes](reader::InputFile& in) { READ_COMPOSITE_PIPE(in, exchange_axes); };
-}
+constexpr auto kPipeGroup = READ_COMPOSITE_PIPE_GROUP;
+constexpr auto kBendingModelGroup = READ_COMPOSITE_BENDING_MODEL_GROUP;
 
 double field(int ilay, int f) { return LAYER_SECTION_DATA.section(ilay)(f); }
 
@@ -27,7 +26,7 @@ constexpr double kDegree = 0.017453293005625408;  // the program's degree in rad
 
 TEST_F(CompositePipeGroup, DoubleCrosswoundPliesAlternateTheirAngle) {
   ASSERT_TRUE(read("0.1 1\nDOUBLE CROSSWOUND PLIES\n" + kPly + kStrength + "2\n3.0e7 1.0e5\n",
-                   pipe_group()));
+                   kPipeGroup));
   EXPECT_EQ(MODEL_SCALARS.nlay, 4);
   EXPECT_EQ(MODEL_SCALARS.composite_pipe_count, 1);
   EXPECT_EQ(LAYER_SECTION_DATA.pipe_first_layer(1), 1);
@@ -83,7 +82,7 @@ TEST_F(CompositePipeGroup, PliesAreNumberedThroughTheGroupsAndPipesAfterTheLayer
   ASSERT_TRUE(read("0.2, 2\nsingle ply\n" + kPly + kStrength + "Unidirectional Plies\n" +
                        "0.002 -10.0 9.0e9 9.0e9 140.0e9 3.2e9 5.0e9 4.0e9 0.45 0.02 0.03\n" +
                        kStrength + "3\n0 0\n",
-                   pipe_group()));
+                   kPipeGroup));
   EXPECT_EQ(MODEL_SCALARS.nlay, 5);
   EXPECT_EQ(LAYER_SECTION_DATA.pipe_first_layer(1), 2);
   EXPECT_EQ(LAYER_SECTION_DATA.pipe_last_layer(1), 5);
@@ -101,7 +100,7 @@ TEST_F(CompositePipeGroup, PliesAreNumberedThroughTheGroupsAndPipesAfterTheLayer
   EXPECT_EQ(field(2, layer_section::INNER_RADIUS), 0.2);
 
   // A second pipe starts its ply count again.
-  ASSERT_TRUE(read("0.3 1\nSINGLE PLY\n" + kPly + kStrength + "1.0e6 2.0e6\n", pipe_group()));
+  ASSERT_TRUE(read("0.3 1\nSINGLE PLY\n" + kPly + kStrength + "1.0e6 2.0e6\n", kPipeGroup));
   EXPECT_EQ(MODEL_SCALARS.composite_pipe_count, 2);
   EXPECT_EQ(LAYER_SECTION_DATA.identifier(6), "Cpipe2_ply1");
   EXPECT_EQ(LAYER_SECTION_DATA.composite_pipe(6), 2);
@@ -113,9 +112,10 @@ TEST_F(CompositePipeGroup, PliesAreNumberedThroughTheGroupsAndPipesAfterTheLayer
 }
 
 TEST_F(CompositePipeGroup, W442PliesHaveAxesOneAndThreeExchanged) {
+  ASSERT_TRUE(read("", READ_ORTHOTROPIC_FORMAT_GROUP, "ORTHOTROPIC MATERIAL DATA IN W442 FORMAT"));
   ASSERT_TRUE(read("0.1 1\nSINGLE PLY\n0.01 30 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n" + kStrength +
                        "0 0\n",
-                   pipe_group(1)));
+                   kPipeGroup));
   EXPECT_EQ(field(1, layer_section::E11), 2.0);
   EXPECT_EQ(field(1, layer_section::E33), 10.0);
   EXPECT_EQ(field(1, layer_section::G12), 0.8);
@@ -132,11 +132,11 @@ TEST_F(CompositePipeGroup, BendingModelIsTwoOrNone) {
                                                {"0 extra words\n", 0}};
   for (const auto& [line, model] : cases) {
     MODEL_SCALARS.COMPOSITE_BENDING_MODEL = -1;
-    EXPECT_TRUE(read(line, READ_COMPOSITE_BENDING_MODEL)) << line;
+    EXPECT_TRUE(read(line, kBendingModelGroup)) << line;
     EXPECT_EQ(MODEL_SCALARS.COMPOSITE_BENDING_MODEL, model) << line;
   }
   for (const char* bad : {"2.0\n", "two\n", "\n"}) {
-    EXPECT_FALSE(read(bad, READ_COMPOSITE_BENDING_MODEL)) << bad;
+    EXPECT_FALSE(read(bad, kBendingModelGroup)) << bad;
     EXPECT_EQ(failed_line, 1) << bad;
   }
 }
@@ -180,7 +180,7 @@ TEST_F(CompositePipeGroup, MalformedGroupsAreReadErrorsOfTheirLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fresh_run();
-    EXPECT_FALSE(read(c.text, pipe_group()));
+    EXPECT_FALSE(read(c.text, kPipeGroup));
     EXPECT_EQ(failed_line, c.line);
     EXPECT_LE(MODEL_SCALARS.nlay, MAX_LAYERS);
   }
@@ -188,7 +188,7 @@ TEST_F(CompositePipeGroup, MalformedGroupsAreReadErrorsOfTheirLine) {
 
 TEST_F(CompositePipeGroup, InadmissiblePlyConstantsShowTheCheckMessages) {
   EXPECT_FALSE(read("0.1 1\nSINGLE PLY\n0.01 55 4 1 1 1 1 1 2.5 0 0\n" + kStrength + "0 0\n",
-                    pipe_group()));
+                    kPipeGroup));
   EXPECT_EQ(failed_line, 3);
   const std::string text = log_text();
   EXPECT_NE(text.find("\n     ABS(P12) .GE. SQRT(E11/E22)\n"), std::string::npos);
@@ -198,14 +198,14 @@ TEST_F(CompositePipeGroup, InadmissiblePlyConstantsShowTheCheckMessages) {
 
 TEST_F(CompositePipeGroup, TheNinthPipeAndThe201stLayerAreRefused) {
   const std::string one_ply = "0.1 1\nSINGLE PLY\n" + kPly + kStrength + "0 0\n";
-  for (int pipe = 1; pipe <= MAX_COMPOSITE_PIPES; ++pipe) ASSERT_TRUE(read(one_ply, pipe_group()));
-  EXPECT_FALSE(read(one_ply, pipe_group()));
+  for (int pipe = 1; pipe <= MAX_COMPOSITE_PIPES; ++pipe) ASSERT_TRUE(read(one_ply, kPipeGroup));
+  EXPECT_FALSE(read(one_ply, kPipeGroup));
   EXPECT_EQ(MODEL_SCALARS.composite_pipe_count, MAX_COMPOSITE_PIPES);
   EXPECT_NE(log_text().find("The count exceeds the room for     8 values"), std::string::npos);
 
   fresh_run();
   MODEL_SCALARS.nlay = MAX_LAYERS - 2;
-  EXPECT_FALSE(read("0.1 1\nUNIDIRECTIONAL PLIES\n" + kPly + kStrength + "3\n0 0\n", pipe_group()));
+  EXPECT_FALSE(read("0.1 1\nUNIDIRECTIONAL PLIES\n" + kPly + kStrength + "3\n0 0\n", kPipeGroup));
   EXPECT_EQ(MODEL_SCALARS.nlay, MAX_LAYERS - 2);
   EXPECT_NE(log_text().find("The count exceeds the room for   200 values"), std::string::npos);
 }
