@@ -72,7 +72,12 @@ class LaminateSetup : public ::testing::Test {
     LAYER_SECTION_DATA.pipe_last_layer(pipe) = MODEL_SCALARS.nlay;
   }
 
-  static reader::MessageUnits log_only() { return {kLog, -1, false}; }
+  // Runs the set-up with its messages to the log unit; returns its status.
+  static int set_up() {
+    int status = 99;
+    TCP_LAMINATE_SETUP(kLog, status);
+    return status;
+  }
 };
 
 // The pipe of the example cross section: one "DOUBLE CROSSWOUND PLIES" group of one pair.
@@ -84,7 +89,7 @@ TEST_F(LaminateSetup, MapsEveryPlyLayerOfTwoPipesAndSolvesTheirLaminates) {
   add_cylinder();                                             // layer 4
   add_pipe(0.2, {{fibre_ply(), 20.0, 0.002}, {fibre_ply(), -20.0, 0.002}, {orthotropic(), 90.0, 0.003}});
   UnitCapture log(kLog);
-  ASSERT_EQ(TCP_LAMINATE_SETUP(log_only()), LAMINATE_SETUP_OK);
+  ASSERT_EQ(set_up(), 0);
   EXPECT_EQ(log.text(), "");
 
   const std::vector<int> laminate = {1, 1, 0, 0, 2, 2, 2};
@@ -125,7 +130,7 @@ TEST_F(LaminateSetup, UnstablePlyEndsTheSetUpWithALogMessage) {
   add_pipe(0.1, cross_wound(fibre_ply(), 55.0, 1, 0.001));
   add_pipe(0.2, {{fibre_ply(), 30.0, 0.001}, {bad, -30.0, 0.001}});
   UnitCapture log(kLog);
-  EXPECT_EQ(TCP_LAMINATE_SETUP(log_only()), LAMINATE_SETUP_FAILED);
+  EXPECT_LT(set_up(), 0);
   EXPECT_EQ(log.text(),
             "\n"
             "     ** Error in routine TCP_LAMINATE_SETUP **\n"
@@ -174,7 +179,7 @@ TEST_F(LaminateSetup, PlyWithoutParticularSolutionIsRefusedByName) {
 
   add_pipe(0.1, {{fibre_ply(), 0.0, 0.001}, {m, 0.0, 0.001}});
   UnitCapture log(kLog);
-  EXPECT_EQ(TCP_LAMINATE_SETUP(log_only()), LAMINATE_SETUP_FAILED);
+  EXPECT_LT(set_up(), 0);
   EXPECT_EQ(log.text(),
             "\n"
             "     ** Error in routine TCP_LAMINATE_SETUP **\n"
@@ -188,7 +193,7 @@ TEST_F(LaminateSetup, PlyWithoutParticularSolutionIsRefusedByName) {
 TEST_F(LaminateSetup, UnsolvedLaminateEndsTheSetUpWithALogMessage) {
   add_pipe(1.0e-200, cross_wound(fibre_ply(), 30.0, 1, 0.001));
   UnitCapture log(kLog);
-  EXPECT_EQ(TCP_LAMINATE_SETUP(log_only()), LAMINATE_SETUP_FAILED);
+  EXPECT_LT(set_up(), 0);
   EXPECT_EQ(log.text(),
             "\n"
             "     ** Error in routine TCP_LAMINATE_SETUP **\n"
@@ -198,19 +203,9 @@ TEST_F(LaminateSetup, UnsolvedLaminateEndsTheSetUpWithALogMessage) {
             "     ACCURACY INSUFFICIENT TO SATISFY CONVERGENCE CRITERION\n");
 }
 
-TEST_F(LaminateSetup, ErrorBlocksGoToTheScreenAfterTheLogWhenAsked) {
-  Material bad = fibre_ply();
-  bad.p12 = 10.0;  // above sqrt(E11 / E22) = 1
-  add_pipe(0.1, {{bad, 0.0, 0.001}});
-  UnitCapture log(kLog), screen(6);
-  EXPECT_EQ(TCP_LAMINATE_SETUP({kLog, 6, true}), LAMINATE_SETUP_FAILED);
-  EXPECT_EQ(log.text(), screen.text());
-  EXPECT_NE(log.text().find("Cpipe1_ply1"), std::string::npos);
-}
-
 TEST_F(LaminateSetup, UnitDataStartEmptyAndResetWithTheRun) {
   add_pipe(0.1, {{fibre_ply(), 0.0, 0.001}});
-  ASSERT_EQ(TCP_LAMINATE_SETUP(log_only()), LAMINATE_SETUP_OK);
+  ASSERT_EQ(set_up(), 0);
   TCP_LAMINATE_DATA.CURRENT_TCP_LAYER = 1;
   reset_run_state();
   EXPECT_TRUE(TCP_LAMINATE_DATA.LAMINATES.empty());
