@@ -1,7 +1,8 @@
 // 100 series of 10^6 steps read by identifier from a time-series store of 10^5 identifiers.
 // "prepare" writes store.key and store.ts: only the time axis and the 100 wanted records are
-// written, so the series file is sparse (about 400 MB on disk for an apparent 400 GB);
-// "clean" removes both. prepare exits 77 where the file system keeps no holes (skipped). A run reads the key list as the analyses do (count, rewind, read),
+// written, so the series file is sparse (about 400 MB on disk for an apparent 400 GB); it
+// exits 77 where the file system keeps no holes (the benchmark is then skipped). "clean"
+// removes both files. A run reads the key list as the analyses do (count, rewind, read),
 // builds the identifier index, opens the series file, reads the time axis and the 100 series
 // by identifier, and prints "<seconds> <check sum> <seconds of the key list> <seconds of
 // the index> <seconds of the 100 lookups and reads>". Every value read is checked against
@@ -67,6 +68,16 @@ bool holes_supported() {
   return ok;
 }
 
+// Opens store.ts for writing its records, one series of the size's steps a record.
+int open_series_file(recio::FileStatus status, const Size& size) {
+  recio::OpenOptions options;
+  options.status = status;
+  options.form = recio::FileForm::Unformatted;
+  options.access = recio::FileAccess::Direct;
+  options.recl_words = size.steps;
+  return recio::open_unit(kSeriesUnit, kSeries, options);
+}
+
 void write_series(int irec, const std::vector<float>& values, int& status) {
   WRAREC(irec, kSeriesUnit, values.data(), static_cast<int>(values.size()), 0, status);
 }
@@ -87,12 +98,7 @@ int prepare(const Size& size) {
   std::fclose(key);
 
   std::remove(kSeries);
-  recio::OpenOptions replace;
-  replace.status = recio::FileStatus::Replace;
-  replace.form = recio::FileForm::Unformatted;
-  replace.access = recio::FileAccess::Direct;
-  replace.recl_words = size.steps;
-  if (recio::open_unit(kSeriesUnit, kSeries, replace) != 0) return 1;
+  if (open_series_file(recio::FileStatus::Replace, size) != 0) return 1;
   std::vector<float> values(static_cast<size_t>(size.steps));
   int status = 0;
   const int32_t head[2] = {size.steps, size.identifiers + 1};
@@ -121,12 +127,7 @@ int spoil(const Size& size) {
   std::vector<float> values(static_cast<size_t>(size.steps));
   for (int j = 0; j < size.steps; ++j) values[static_cast<size_t>(j)] = series_value(k, j);
   values[values.size() / 2] += 0.5f;
-  recio::OpenOptions old;
-  old.status = recio::FileStatus::Old;
-  old.form = recio::FileForm::Unformatted;
-  old.access = recio::FileAccess::Direct;
-  old.recl_words = size.steps;
-  if (recio::open_unit(kSeriesUnit, kSeries, old) != 0) return 1;
+  if (open_series_file(recio::FileStatus::Old, size) != 0) return 1;
   int status = 0;
   write_series(k + 1, values, status);
   recio::close_unit(kSeriesUnit);
