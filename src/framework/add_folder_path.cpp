@@ -1,6 +1,6 @@
 #include "framework/add_folder_path.hpp"
 
-#include "include/run_settings.hpp"
+#include "framework/settings/run_settings.hpp"
 #include "platform/fixed_text.hpp"
 
 void ADD_FOLDER_PATH(std::string& name) {

@@ -1,7 +1,7 @@
 #include "framework/title_banner.hpp"
 
 #include "build_date.hpp"
-#include "include/program_identity.hpp"
+#include "framework/settings/program_identity.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 

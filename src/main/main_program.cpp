@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "include/axisym_model.hpp"
-#include "include/fixed_units.hpp"
-#include "include/interface_units.hpp"
-#include "include/model_scalars.hpp"
-#include "include/program_identity.hpp"
-#include "include/progress_flag.hpp"
-#include "include/run_settings.hpp"
+#include "data/axisym/axisym_model.hpp"
+#include "framework/settings/fixed_units.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "data/model/model_scalars.hpp"
+#include "framework/settings/program_identity.hpp"
+#include "framework/settings/progress_flag.hpp"
+#include "framework/settings/run_settings.hpp"
 #include "main/keyword_loop.hpp"
 #include "main/program_startup.hpp"
 #include "main/report_files.hpp"

@@ -1,7 +1,7 @@
 #include "main/program_startup.hpp"
 
 #include "framework/title_banner.hpp"
-#include "include/program_identity.hpp"
+#include "framework/settings/program_identity.hpp"
 #include "main/command_line.hpp"
 #include "main/run_clock.hpp"
 #include "main/start_run_framework.hpp"

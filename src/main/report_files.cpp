@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/title_banner.hpp"
-#include "include/interface_units.hpp"
-#include "include/program_identity.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "framework/settings/program_identity.hpp"
 #include "main/stop_program.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"

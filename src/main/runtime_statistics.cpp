@@ -1,14 +1,14 @@
 #include "main/runtime_statistics.hpp"
 
 #include <cstdint>
-#include <ctime>
 #include <limits>
 
-#include "include/fatigue_condition_data.hpp"
-#include "include/fatigue_input_data.hpp"
-#include "include/fatigue_time_steps.hpp"
-#include "include/interface_units.hpp"
-#include "include/program_identity.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/fatigue_time_steps.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "framework/settings/program_identity.hpp"
+#include "framework/sys/system_services.hpp"
 #include "main/run_clock.hpp"
 #include "platform/integer_field.hpp"
 #include "platform/list_input.hpp"
@@ -43,7 +43,7 @@ RunClockReading READ_RUN_CLOCK() {
   RunClockReading reading;
   std::string date;
   clock_texts(date, reading.time_of_day);
-  reading.cpu_seconds = static_cast<float>(std::clock()) / static_cast<float>(CLOCKS_PER_SEC);
+  reading.cpu_seconds = static_cast<float>(sys::services().cpu_seconds());
   return reading;
 }
 

@@ -11,18 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/framework_run.hpp"
-#include "framework/input_lines.hpp"
-#include "include/axisym_model.hpp"
-#include "include/fatigue_condition_data.hpp"
-#include "include/fatigue_input_data.hpp"
-#include "include/fatigue_time_steps.hpp"
-#include "include/interface_units.hpp"
-#include "include/modal_damping_input.hpp"
-#include "include/model_scalars.hpp"
-#include "include/program_identity.hpp"
-#include "include/progress_flag.hpp"
-#include "include/run_settings.hpp"
+#include "data/reset_run_state.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "framework/settings/program_identity.hpp"
+#include "framework/settings/run_settings.hpp"
 #include "main/analysis_services.hpp"
 #include "main/command_arguments.hpp"
 #include "main/main_program.hpp"
@@ -155,23 +147,6 @@ class FakeServices {
     return s;
   }
 };
-
-// Every piece of process-wide state a run touches, back to its start.
-inline void reset_run_state() {
-  recio::reset_units();
-  RESET_INPUT_LINES();
-  RESET_PROGRAM_IDENTITY();
-  RESET_PROGRESS_FLAG();
-  reset_framework_state();
-  RESET_INTERFACE_UNITS();
-  RESET_RUN_SETTINGS();
-  RESET_MODAL_DAMPING_INPUT();
-  RESET_MODEL_SCALARS();
-  RESET_AXISYM_MODEL();
-  RESET_FATIGUE_INPUT_DATA();
-  RESET_FATIGUE_CONDITION_DATA();
-  RESET_FATIGUE_TIME_STEPS();
-}
 
 class MainRunTest : public ::testing::Test {
  protected:

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "include/run_settings.hpp"
+#include "framework/settings/run_settings.hpp"
 #include "platform/io_status.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"

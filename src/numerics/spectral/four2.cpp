@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "include/fixed_units.hpp"
+#include "framework/settings/fixed_units.hpp"
 #include "platform/units.hpp"
 
 namespace {

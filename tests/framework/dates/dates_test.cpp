@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../fake_services.hpp"
+#include "../../support/fake_system_services.hpp"
 #include "framework/dates.hpp"
 
 namespace {
@@ -117,7 +117,7 @@ TEST(ConvertDate, BetweenDigitAndNameForms) {
 }
 
 TEST(ClockTexts, FromTheSystemClock) {
-  FakeServices fake;
+  FakeSystemServices fake;
   UseFake use(fake);
   std::string digits(10, '?');
   TODAY_DIGITS(digits);

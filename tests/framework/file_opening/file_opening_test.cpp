@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../fake_services.hpp"
+#include "../../support/fake_system_services.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/working_folder.hpp"
 #include "framework/file_opening.hpp"
@@ -79,7 +79,7 @@ TEST(FormWord, RecordLengthAfterTheEqualsSign) {
 }
 
 TEST_F(FileOpening, NewKeepsTheEarlierFileAsItsBackupReplacingAnOlderOne) {
-  FakeServices fake;
+  FakeSystemServices fake;
   UseFake use(fake);
   write_file("out.txt", "second\n");
   write_file("out.txt.bak", "first\n");
@@ -179,7 +179,7 @@ TEST_F(FileOpening, EveryOpenTakesTheBatchDecision) {
 }
 
 TEST_F(FileOpening, AnUnknownExistenceAnswerIsNoBackup) {
-  FakeServices fake;
+  FakeSystemServices fake;
   fake.existence = sys::ExistenceAnswer::Unknown;
   UseFake use(fake);
   int status = 99;
@@ -188,7 +188,7 @@ TEST_F(FileOpening, AnUnknownExistenceAnswerIsNoBackup) {
 }
 
 TEST_F(FileOpening, AFailedRenameIsReported) {
-  FakeServices fake;
+  FakeSystemServices fake;
   fake.rename_fails = true;
   UseFake use(fake);
   write_file("out.txt", "x\n");
@@ -199,7 +199,7 @@ TEST_F(FileOpening, AFailedRenameIsReported) {
 }
 
 TEST_F(FileOpening, NamesGoToTheSystemWithSlashes) {
-  FakeServices fake;
+  FakeSystemServices fake;
   UseFake use(fake);
   fs::create_directory("dir");
   write_file("dir/out.txt", "x\n");
@@ -221,7 +221,7 @@ TEST_F(FileOpeningDeath, ABackupThatCannotBeMadeEndsTheRunWithAMessage) {
 
 TEST_F(FileOpeningDeath, OutsideABatchRunTheMessageBoxTellsIt) {
   reset_framework_state();
-  FakeServices fake;
+  FakeSystemServices fake;
   fake.existence = sys::ExistenceAnswer::Unknown;
   UseFake use(fake);
   EXPECT_EXIT(

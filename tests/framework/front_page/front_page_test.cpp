@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../fake_services.hpp"
+#include "../../support/fake_system_services.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/working_folder.hpp"
 #include "framework/framework_run.hpp"
@@ -20,7 +20,7 @@ const std::string kTitle = "Analysis of Vererul Cross Sections                ";
 
 struct FrontPage : ::testing::Test {
   WorkingFolder folder{"framework"};
-  FakeServices fake;
+  FakeSystemServices fake;
   UseFake use{fake};
   void SetUp() override { reset_framework_state(); }
   void TearDown() override { reset_framework_state(); }

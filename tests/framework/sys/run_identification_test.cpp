@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../fake_services.hpp"
+#include "../../support/fake_system_services.hpp"
 #include "framework/framework_run.hpp"
 #include "framework/identification_lines.hpp"
 #include "framework/named_settings.hpp"
@@ -12,7 +12,7 @@
 namespace {
 
 struct RunIdentification : ::testing::Test {
-  FakeServices fake;
+  FakeSystemServices fake;
   UseFake use{fake};
   void SetUp() override { reset_framework_state(); }
   void TearDown() override { reset_framework_state(); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../main_run_fixture.hpp"
+#include "data/bending/modal_damping_input.hpp"
 #include "framework/add_folder_path.hpp"
 
 namespace {

@@ -8,9 +8,10 @@
 
 #include "../../support/file_text.hpp"
 #include "../../support/working_folder.hpp"
-#include "include/fatigue_condition_data.hpp"
-#include "include/interface_units.hpp"
-#include "include/program_identity.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/reset_run_state.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "framework/settings/program_identity.hpp"
 #include "main/runtime_statistics.hpp"
 #include "main/status_line.hpp"
 #include "platform/fixed_text.hpp"
@@ -23,17 +24,11 @@ constexpr int kLog = 16;
 class ReportFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    recio::reset_units();
-    RESET_INTERFACE_UNITS();
-    RESET_PROGRAM_IDENTITY();
+    reset_run_state();
     PROGRAM_IDENTITY.PROGRAM_NAME = recio::fixed("quelta", 20);
     ASSERT_EQ(recio::open_unit(kLog, "quelta.log"), 0);
   }
-  void TearDown() override {
-    recio::reset_units();
-    RESET_INTERFACE_UNITS();
-    RESET_PROGRAM_IDENTITY();
-  }
+  void TearDown() override { reset_run_state(); }
   WorkingFolder folder{"main"};
 };
 

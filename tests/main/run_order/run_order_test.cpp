@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "../main_run_fixture.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/fatigue_time_steps.hpp"
+#include "data/model/model_scalars.hpp"
+#include "framework/settings/progress_flag.hpp"
 
 namespace {
 

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "framework/title_banner.hpp"
-#include "include/program_identity.hpp"
+#include "framework/settings/program_identity.hpp"
+#include "framework/sys/system_services.hpp"
 #include "main/run_clock.hpp"
+#include "main/runtime_statistics.hpp"
 #include "platform/units.hpp"
 
+#include "../../support/fake_system_services.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/scratch_folder.hpp"
 #include "../../support/unit_capture.hpp"
@@ -96,6 +99,22 @@ TEST(RunClock, RunDateAndTimeFromTheClockTexts) {
   EXPECT_EQ(yyyymmdd.size(), 8u);
   EXPECT_EQ(hhmmss.size(), 10u);
   EXPECT_EQ(hhmmss[6], '.');
+}
+
+TEST(RunClock, TheClockAndTheProcessorTimeComeFromTheSystemServices) {
+  FakeSystemServices fake;
+  fake.date = "20261231";
+  fake.time = "235959.875";
+  fake.cpu = 2.5;
+  sys::use_services(&fake);
+  std::string yyyymmdd, hhmmss;
+  clock_texts(yyyymmdd, hhmmss);
+  const RunClockReading reading = READ_RUN_CLOCK();
+  sys::use_services(nullptr);
+  EXPECT_EQ(yyyymmdd, "20261231");
+  EXPECT_EQ(hhmmss, "235959.875");
+  EXPECT_EQ(reading.time_of_day, "235959.875");
+  EXPECT_EQ(reading.cpu_seconds, 2.5f);
 }
 
 }  // namespace

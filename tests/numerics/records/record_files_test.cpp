@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "include/run_settings.hpp"
+#include "framework/settings/run_settings.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"
 #include "scratch_files.hpp"

@@ -1,4 +1,4 @@
-#include "include/progress_flag.hpp"
+#include "framework/settings/progress_flag.hpp"
 
 int PROGRESS_FLAG = 0;
 

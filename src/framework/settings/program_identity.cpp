@@ -1,4 +1,4 @@
-#include "include/program_identity.hpp"
+#include "framework/settings/program_identity.hpp"
 
 ProgramIdentity PROGRAM_IDENTITY;
 

@@ -1,5 +1,7 @@
 #pragma once
-// AXISYM_MODEL: the solution of the axi-symmetric analysis that later analyses read.
+// AXISYM_MODEL: the solution of the axi-symmetric analysis.
+// Written by the axi-symmetric analysis (RIZODO3); read by the main program, the bending,
+// stress tabulation and composite-pipe analyses and the helix contact force model.
 #include <vector>
 
 struct AxisymModel {

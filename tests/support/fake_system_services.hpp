@@ -9,7 +9,7 @@
 #include "framework/sys/linux_services.hpp"
 #include "framework/sys/system_services.hpp"
 
-struct FakeServices : sys::SystemServices {
+struct FakeSystemServices : sys::SystemServices {
   std::optional<std::string> user = std::string("tester");
   std::optional<std::string> computer = std::string("bench-01");
   int processor = 586;
@@ -52,6 +52,6 @@ struct FakeServices : sys::SystemServices {
 
 // Installs the fake for the lifetime of the object.
 struct UseFake {
-  explicit UseFake(FakeServices& fake) { sys::use_services(&fake); }
+  explicit UseFake(FakeSystemServices& fake) { sys::use_services(&fake); }
   ~UseFake() { sys::use_services(nullptr); }
 };

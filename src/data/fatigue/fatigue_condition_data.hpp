@@ -1,5 +1,7 @@
 #pragma once
 // FATIGUE_CONDITION_DATA: the short-term fatigue conditions in memory.
+// Written by the fatigue conditions reader; read by the fatigue analysis driver and the
+// runtime statistics of the main program.
 struct FatigueConditionData {
   int NCOND = 0;  // conditions read
 };

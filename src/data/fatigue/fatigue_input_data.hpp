@@ -1,5 +1,7 @@
 #pragma once
-// FATIGUE_INPUT_DATA: the fatigue input in memory, filled by the fatigue input reader.
+// FATIGUE_INPUT_DATA: the fatigue input in memory.
+// Written by the fatigue input reader (READ_FATIGUE_INPUT); read by the fatigue analyses and
+// the runtime statistics of the main program.
 struct FatigueInputData {
   int NCASE = 0;  // fatigue load cases
   int NPOS = 0;   // helix positions

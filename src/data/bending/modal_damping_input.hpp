@@ -1,6 +1,7 @@
 #pragma once
 // MODAL_DAMPING_INPUT: the data of the main input groups "MODAL DAMPING", "MODAL DAMPING
-// PLOT" and "PRINT MODES", read only by the modal damping analysis.
+// PLOT" and "PRINT MODES".
+// Written by the keyword loop of the main program; read only by the modal damping analysis.
 #include <array>
 
 inline constexpr int MODAL_DAMPING_LIST_SIZE = 104;

@@ -1,0 +1,56 @@
+#include "data/reset_run_state.hpp"
+
+#include "data/axisym/axisym_model.hpp"
+#include "data/bending/modal_damping_input.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/fatigue_time_steps.hpp"
+#include "data/model/contact_layer_results.hpp"
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/hotspot_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "data/model/radial_constraint_data.hpp"
+#include "data/model/thermal_load_data.hpp"
+#include "framework/framework_run.hpp"
+#include "framework/input_lines.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "framework/settings/program_identity.hpp"
+#include "framework/settings/progress_flag.hpp"
+#include "framework/settings/run_settings.hpp"
+#include "numerics/stats/drand.hpp"
+#include "numerics/stats/random_numbers.hpp"
+#include "numerics/store/identifier_index.hpp"
+#include "platform/units.hpp"
+
+void reset_run_state() {
+  // Platform, framework and run-wide settings.
+  recio::reset_units();
+  RESET_INPUT_LINES();
+  RESET_PROGRAM_IDENTITY();
+  RESET_PROGRESS_FLAG();
+  reset_framework_state();
+  RESET_INTERFACE_UNITS();
+  RESET_RUN_SETTINGS();
+  // Numerical library.
+  reset_ran2_state();
+  reset_drand_state();
+  reset_identifier_index();
+  // Shared data areas of the analyses.
+  RESET_MODEL_SCALARS();
+  RESET_LAYER_DATA();
+  RESET_LAYER_SECTION_DATA();
+  RESET_HELIX_LAYER_DATA();
+  RESET_HELIX_COMPONENT_DATA();
+  RESET_RADIAL_CONSTRAINT_DATA();
+  RESET_CONTACT_LAYER_RESULTS();
+  RESET_HOTSPOT_DATA();
+  RESET_THERMAL_LOAD_DATA();
+  RESET_AXISYM_MODEL();
+  RESET_MODAL_DAMPING_INPUT();
+  RESET_FATIGUE_INPUT_DATA();
+  RESET_FATIGUE_CONDITION_DATA();
+  RESET_FATIGUE_TIME_STEPS();
+}
