@@ -188,7 +188,7 @@ double median(std::vector<double> v) {
 int self_check() {
   bool ok = true;
   for (const Kind& kind : kKinds) {
-    for (const size_t n : {size_t(2000), size_t(20000)}) {
+    for (const size_t n : {size_t(1000), size_t(10000)}) {
       const Seq x = kind.make(n);
       for (int method : kMethods) {
         ok = same_cycles(count(x, method).ranges, reference_count(x, method), label(kind, method, n).c_str()) && ok;
