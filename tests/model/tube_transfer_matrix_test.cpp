@@ -41,6 +41,20 @@ double strain_scale(const RadialSolution& s, const Wall& w, const double* u) {
   return scale;
 }
 
+// The strains of the transfer matrix at the collocation radii against the numerical
+// solution of the wall's equilibrium.
+void expect_equilibrium_strains(const Mat4& cc, const Wall& w, const double* u) {
+  const RadialSolution s = solve_radial_equilibrium(cc.data(), w.r1, w.r2, u);
+  const double scale = strain_scale(s, w, u);
+  for (size_t j = 0; j < s.r.size(); ++j) {
+    const auto e = strains(cc, s.r[j], w, u);
+    EXPECT_NEAR(e[0], s.du[j], 1e-11 * scale) << "du/dr at r = " << s.r[j];
+    EXPECT_NEAR(e[1], s.u[j] / s.r[j], 1e-12 * scale) << "u/r at r = " << s.r[j];
+    EXPECT_EQ(e[2], u[2]);
+    EXPECT_NEAR(e[3], s.r[j] * u[3], 1e-15 * std::abs(s.r[j] * u[3]));
+  }
+}
+
 TEST(TubeTransferMatrix, SolvesTheRadialEquilibriumOfTheWall) {
   // Each degree of freedom alone, and all together.
   const double dofs[][4] = {{1e-4, 0, 0, 0}, {0, 1e-4, 0, 0}, {0, 0, 1e-3, 0}, {0, 0, 0, 1e-2},
@@ -53,15 +67,7 @@ TEST(TubeTransferMatrix, SolvesTheRadialEquilibriumOfTheWall) {
         for (const auto& u : dofs) {
           SCOPED_TRACE(m.name + " angle " + std::to_string(angle) + " wall " +
                        std::to_string(w.r1) + ".." + std::to_string(w.r2));
-          const RadialSolution s = solve_radial_equilibrium(cc.data(), w.r1, w.r2, u);
-          const double scale = strain_scale(s, w, u);
-          for (size_t j = 0; j < s.r.size(); ++j) {
-            const auto e = strains(cc, s.r[j], w, u);
-            EXPECT_NEAR(e[0], s.du[j], 1e-11 * scale) << "du/dr at r = " << s.r[j];
-            EXPECT_NEAR(e[1], s.u[j] / s.r[j], 1e-12 * scale) << "u/r at r = " << s.r[j];
-            EXPECT_EQ(e[2], u[2]);
-            EXPECT_NEAR(e[3], s.r[j] * u[3], 1e-15 * std::abs(s.r[j] * u[3]));
-          }
+          expect_equilibrium_strains(cc, w, u);
         }
       }
     }
@@ -77,13 +83,7 @@ TEST(TubeTransferMatrix, IsotropicFieldKeepsTheTwistCoupling) {
   for (const Wall& w : kWalls) {
     for (const auto& u : dofs) {
       SCOPED_TRACE("wall " + std::to_string(w.r1) + ".." + std::to_string(w.r2));
-      const RadialSolution s = solve_radial_equilibrium(cc.data(), w.r1, w.r2, u);
-      const double scale = strain_scale(s, w, u);
-      for (size_t j = 0; j < s.r.size(); ++j) {
-        const auto e = strains(cc, s.r[j], w, u);
-        EXPECT_NEAR(e[0], s.du[j], 1e-11 * scale) << "du/dr at r = " << s.r[j];
-        EXPECT_NEAR(e[1], s.u[j] / s.r[j], 1e-12 * scale) << "u/r at r = " << s.r[j];
-      }
+      expect_equilibrium_strains(cc, w, u);
     }
   }
 }
