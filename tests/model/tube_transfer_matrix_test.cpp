@@ -88,6 +88,22 @@ TEST(TubeTransferMatrix, IsotropicFieldKeepsTheTwistCoupling) {
   }
 }
 
+TEST(TubeTransferMatrix, UncoupledWallWithHoopFourTimesRadialStiffnessIsFinite) {
+  // C22 = 4 C11 at reference direction 0 (no Poisson coupling): the twist term's divisor
+  // 4 C11 - C22 is 0, and so is its coupling 2 C14 - C24.
+  const OrthoMaterial m{"hoop four times radial", 1.0e9, 4.0e9, 10.0e9, 2.0e9, 0.0, 0.0, 0.0};
+  Mat4 cc{};
+  ORTHO_PLY_STIFFNESS(m.e11, m.e22, m.e33, m.g23, m.p12, m.p13, m.p23, 0.0, cc.data());
+  ASSERT_EQ(4.0 * cc[0] - cc[5], 0.0);
+  const double u[4] = {2e-4, -1e-4, 3e-3, 5e-3};
+  for (const Wall& w : kWalls) {
+    Mat4 trm{};
+    TUBE_TRANSFER_MATRIX(0.5 * (w.r1 + w.r2), w.r1, w.r2, cc.data(), trm.data());
+    for (double v : trm) EXPECT_TRUE(std::isfinite(v));
+    expect_equilibrium_strains(cc, w, u);
+  }
+}
+
 TEST(TubeTransferMatrix, HoopStrainAtTheFacesIsTheFaceDisplacementOverTheRadius) {
   // Row 2 at r1 is (1/r1, 0, 0, 0) and at r2 (0, 1/r2, 0, 0), in both fields.
   const Wall w{0.1, 0.13};
