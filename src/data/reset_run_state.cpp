@@ -13,6 +13,7 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
+#include "data/model/tcp_laminate_data.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "framework/framework_run.hpp"
 #include "framework/input_lines.hpp"
@@ -48,6 +49,7 @@ void reset_run_state() {
   RESET_CONTACT_LAYER_RESULTS();
   RESET_HOTSPOT_DATA();
   RESET_THERMAL_LOAD_DATA();
+  RESET_TCP_LAMINATE_DATA();
   RESET_AXISYM_MODEL();
   RESET_MODAL_DAMPING_INPUT();
   RESET_FATIGUE_INPUT_DATA();
