@@ -16,7 +16,6 @@
 // --self-check runs each model for a few states, then shows that the check refuses a
 // reference off by 1e-5 (make test runs it).
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "../round_rates.hpp"
 #include "axisym/axisym_analyses.hpp"
 #include "axisym/axsyresp.hpp"
 #include "data/axisym/axisym_model.hpp"
@@ -209,18 +209,7 @@ int main(int argc, char** argv) {
       ok = false;
       continue;
     }
-    std::vector<double> rates;
-    for (int round = 0; round < 5; ++round) {
-      const int before = b.solves;
-      const auto start = std::chrono::steady_clock::now();
-      double elapsed = 0.0;
-      while (elapsed < 0.2 || b.solves - before < 3) {
-        b.solve();
-        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      }
-      rates.push_back((b.solves - before) / elapsed);
-    }
-    std::sort(rates.begin(), rates.end());
+    const std::vector<double> rates = round_rates([&] { b.solve(); });
     const std::string spread = std::to_string(static_cast<long>(rates.front())) + "-" +
                                std::to_string(static_cast<long>(rates.back()));
     std::printf("%-16s %6d %6d %10d %12.1f %20s %12.2f %10.2e\n", b.name, AXISYM_MODEL.NDOF,

@@ -132,6 +132,29 @@ TEST_F(AxisymSolve, AFailingSolveReportsAndKeepsNoResults) {
   EXPECT_EQ(hcf, std::vector<double>(2, 7.0));
 }
 
+// A second analysis in one run builds its model afresh: nothing of the first model's sizes or
+// values stays behind.
+TEST_F(AxisymSolve, ASecondModelLeavesNothingOfTheFirst) {
+  flexible_pipe();
+  ASSERT_EQ(run_axisym(1, 8.0e5, 0.0).status, 0);
+  const AxisymModel first = AXISYM_MODEL;
+  auto tube = [] {
+    ModelBuilder m;
+    m.cylinder(layer_type::THICK_CYLINDER, 0.10, 0.13, 2.1e11, 0.3, 2.0e7);
+    m.finish();
+  };
+  tube();
+  ASSERT_EQ(run_axisym(1, 1.0e5, 0.0).status, 0);
+  const std::vector<double> fresh(am.X.data(), am.X.data() + am.NDOF);
+  tube();
+  AXISYM_MODEL = first;
+  ASSERT_EQ(run_axisym(1, 1.0e5, 0.0).status, 0);
+  EXPECT_EQ(am.NDOF, 4);
+  EXPECT_EQ(am.C.ld(), 4);
+  EXPECT_EQ(am.RCFORCE.size(), 1);
+  EXPECT_EQ(std::vector<double>(am.X.data(), am.X.data() + am.NDOF), fresh);
+}
+
 TEST_F(AxisymSolve, AModelWithoutLayersIsLeftAlone) {
   ModelBuilder m;
   m.finish();
