@@ -65,6 +65,13 @@ if [ -n "$store" ]; then
   (cd "$work" && "$store" clean)
 fi
 
+# Cross-section reader: a model of 200 layers and 100 components, read and completed.
+cross_section=$(find "$build/bench" -type f -name bench_cross_section | head -n 1)
+if [ -n "$cross_section" ]; then
+  echo
+  (cd "$work" && "$cross_section")
+fi
+
 # Cycle counting: throughput, working memory and growth with the series length.
 if [ -x "$build/bench/bin/bench_rainflow" ]; then
   echo
