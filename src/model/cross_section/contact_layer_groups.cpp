@@ -7,7 +7,6 @@
 
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
-#include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "model/cross_section/cross_section_groups.hpp"
 #include "model/multilinear_curve.hpp"
@@ -15,8 +14,6 @@
 #include "platform/fixed_text.hpp"
 
 namespace {
-
-constexpr double kShortestPitch = 1.000000013351432e-10;
 
 // Reads a word that is either "COMPUTE" (any letter case: returns true) or a number.
 bool compute_or_value(const std::string& word, double& value) {
@@ -185,14 +182,9 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
   else
     require_positive(pitch_radius);  // a radius of 0 or below gives no lay angle
   read_word_values(line, pitch);
-  require(std::fabs(pitch) > kShortestPitch);
+  require(std::fabs(pitch) > SHORTEST_PITCH);
 
-  r.in.next();
-  int niht = 0;
-  read_values(r.in, niht);
-  require(niht > 0);
-  reader::check_room(niht, MAX_COMPONENT_TYPES);
-  HELIX_LAYER_DATA.type_count(ilay) = niht;
+  const int niht = READ_TYPE_COUNT(r, ilay);
   ElementTotal elements;
   for (int iht = 1; iht <= niht; ++iht) {
     r.in.next();
@@ -210,12 +202,9 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
   r.in.next();
   read_values(r.in, LAYER_DATA.inner_friction(ilay), LAYER_DATA.outer_friction(ilay),
               LAYER_DATA.circumferential_friction(ilay));
-  LAYER_SECTION_DATA.inner_pressure(ilay) = 0.0;
-  LAYER_SECTION_DATA.outer_pressure(ilay) = 0.0;
+  NUMBER_COMPONENT_TYPES(r, ilay, niht);
   geom(layer_geom::PITCH) = pitch;
   geom(layer_geom::PITCH_RADIUS) = pitch_radius;
-  HELIX_LAYER_DATA.first_type_number(ilay) = r.component_type_counter + 1;
-  r.component_type_counter += niht;
 
   if (!contact) {
     r.in.next();

@@ -53,6 +53,17 @@ int ADD_LAYER(int type_code);
 // its number; a constraint beyond MAX_RADIAL_CONSTRAINTS is a read error.
 int ADD_RADIAL_CONSTRAINT(int ilay, double activation, double stiffness);
 
+// Reads a helix layer's count line: its number of component types (1 to
+// MAX_COMPONENT_TYPES), stored for the layer and returned.
+int READ_TYPE_COUNT(CrossSectionReading& r, int ilay);
+
+// After a helix layer's component type lines: its zero hydrostatic pressures and the number
+// of its first component type in the numbering over all helix layers.
+void NUMBER_COMPONENT_TYPES(CrossSectionReading& r, int ilay, int niht);
+
+// Pitches at or below this length give a lay angle of 90 degrees: no helix.
+inline constexpr double SHORTEST_PITCH = 1.000000013351432e-10;
+
 // Takes the first blank-separated word off the line (the line keeps the rest,
 // left-adjusted) and returns it without trailing blanks.
 std::string TAKE_WORD(std::string& line);
