@@ -13,6 +13,13 @@
 void READ_CROSS_SECTION(int input_unit, int print_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);
 
-// Reads the thermal loads of the named file (the flag is not used).
+// Reads the thermal loads of the named file (FOLDER put in front; the flag is not used) into
+// THERMAL_LOAD_DATA and the cylinder sections, in layer order: per helix component type a
+// component identifier line and a line of two values (expansion coefficient, temperature
+// change), per cylinder layer the values line; then echoes them to print_unit. The file is
+// read on unit 90 (the cross-section data's unit) whatever input_unit holds. status 0: read;
+// -1: the file could not be opened, a line is missing or unreadable, a values line is not two
+// values, or an identifier names no helix component (the message names the file and line;
+// what was read before stays stored, nothing is echoed).
 void READ_THERMAL_LOADS(int input_unit, int print_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);
