@@ -6,6 +6,7 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
 #include "data/model/cross_section_model_reset.hpp"
+#include "data/model/tcp_laminate_data.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "framework/framework_run.hpp"
 #include "framework/input_lines.hpp"
@@ -34,6 +35,7 @@ void reset_run_state() {
   // Shared data areas of the analyses.
   RESET_CROSS_SECTION_MODEL();
   RESET_THERMAL_LOAD_DATA();
+  RESET_TCP_LAMINATE_DATA();
   RESET_AXISYM_MODEL();
   RESET_MODAL_DAMPING_INPUT();
   RESET_FATIGUE_INPUT_DATA();
