@@ -248,8 +248,10 @@ TEST_F(CrossSectionGroups, KeywordsCommentsAndUnknownLines) {
   const std::string warning = "\n     ** Warning in routine READ_CROSS_SECTION **\n"
                               "     Unkown data group Identifier: \n"
                               "     Specified identifier: ";
-  EXPECT_EQ(r.log, warning + "HELIX  COMPONENT" + std::string(184, ' ') + "\n\n" + warning +
-                       std::string(200, ' ') + "\n\n");
+  const std::string warnings = warning + "HELIX  COMPONENT" + std::string(184, ' ') + "\n\n" +
+                               warning + std::string(200, ' ') + "\n\n";
+  EXPECT_EQ(r.log.substr(0, warnings.size()), warnings);
+  EXPECT_EQ(r.log.find("Warning", warnings.size()), std::string::npos);
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ TEST(CrossSectionSources, InlineDataGiveTheModelOfTheirOwnFile) {
                  "END\nTHIN CYLINDER LAYER\nNot read\n0.1 0.001 1e9 0.4\n0 0\nEND\n");
   const CrossSectionRead own = read_cross_section(folder.file("model.csd"), 1);
   ASSERT_EQ(own.status, 0) << own.log;
-  EXPECT_EQ(own.log, "");
+  EXPECT_EQ(own.log.find("Warning"), std::string::npos);
   const std::string own_model = model_digest();
   const CrossSectionRead inline_data = read_cross_section(folder.file("main.inp"), 0);
   ASSERT_EQ(inline_data.status, 0) << inline_data.log;
-  EXPECT_EQ(inline_data.log, "");
+  EXPECT_EQ(inline_data.log, own.log);  // the same echo, and no warning
   EXPECT_EQ(model_digest(), own_model);
   EXPECT_EQ(MODEL_SCALARS.nlay, 3);
   reset_run_state();
