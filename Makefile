@@ -21,10 +21,11 @@ build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The demo builds the program only (not the tests) and runs it in batch mode on a bundled
-# example, a main input file that holds its data, in a folder of its own.
+# example in a folder of its own: the main input file with the files beside it.
 demo: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target quelta
-	@rm -rf $(BUILD)/demo && mkdir -p $(BUILD)/demo && cp $(DEMO_INPUT) $(BUILD)/demo/
+	@rm -rf $(BUILD)/demo && mkdir -p $(BUILD)/demo
+	@find $(dir $(DEMO_INPUT)) -maxdepth 1 -type f -exec cp {} $(BUILD)/demo/ \;
 	cd $(BUILD)/demo && ../quelta -b $(notdir $(DEMO_INPUT)); echo "quelta exit status: $$?"
 	@echo "Files of the run in $(abspath $(BUILD))/demo:" && ls $(BUILD)/demo
 	@echo "The log of the run is $(abspath $(BUILD))/demo/quelta.log; it ends with:"
