@@ -5,6 +5,7 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/framework_run.hpp"
 #include "framework/input_lines.hpp"
@@ -37,4 +38,5 @@ void reset_run_state() {
   RESET_FATIGUE_INPUT_DATA();
   RESET_FATIGUE_CONDITION_DATA();
   RESET_FATIGUE_TIME_STEPS();
+  RESET_SN_CURVE_DATA();
 }
