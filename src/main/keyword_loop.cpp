@@ -6,11 +6,11 @@
 #include <span>
 #include <string>
 
-#include "framework/input_lines.hpp"
+#include "data/bending/modal_damping_input.hpp"
 #include "framework/line_words.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/settings/fixed_units.hpp"
 #include "framework/settings/interface_units.hpp"
-#include "data/bending/modal_damping_input.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "numerics/kit/angles.hpp"
@@ -21,52 +21,8 @@
 
 namespace {
 
-// A line of the main input that cannot be read or used. room > 0: a count asked for more
-// values than the data model has room for.
-struct ReadError {
-  int room = 0;
-};
-
-// The main input file as the keyword loop reads it: every line through RECOLINE, numbers
-// free-format from the whole line.
-class MainInput {
- public:
-  explicit MainInput(int& line_counter) : counter_(line_counter) {}
-
-  // The next line that is not a comment; the end of the file or a failed read is an error.
-  void next() {
-    int status = 0;
-    RECOLINE(line_, counter_, INPUT_UNIT, status, LISTING_UNIT);
-    if (status != 0) throw ReadError{};
-  }
-
-  // The line as stored (200 characters, left-adjusted, letter case kept).
-  std::string& stored() { return line_; }
-
-  // The whole line upper-cased, without trailing blanks.
-  std::string upper() const { return recio::upper_az_copy(WHOLE_INPUT_LINE()); }
-
-  // A file name: the whole line as read, blank-padded to at least 200 characters.
-  std::string name() const { return padded_name(WHOLE_INPUT_LINE()); }
-
-  static std::string padded_name(std::string_view text) {
-    std::string name(recio::trim_right(text));
-    if (name.size() < 200) name.resize(200, ' ');
-    return name;
-  }
-
-  // Reads values free-format from the line; values the line does not give keep theirs.
-  template <class... T>
-  void values(T&&... targets) const {
-    if (recio::read_list(WHOLE_INPUT_LINE(), std::forward<T>(targets)...).outcome ==
-        recio::ListOutcome::Bad)
-      throw ReadError{};
-  }
-
- private:
-  int& counter_;
-  std::string line_ = std::string(200, ' ');
-};
+using reader::InputFile;
+using reader::ReadError;
 
 // An angle in degrees read into a radian value: only a value the line gives is converted,
 // so a value kept from an earlier group is not converted twice.
@@ -82,11 +38,6 @@ class DegreeValue {
   double& radians_;
   double degrees_ = std::numeric_limits<double>::quiet_NaN();
 };
-
-// A count of values for an array of the given room: above it is a read error.
-void check_room(int count, int room) {
-  if (count > room) throw ReadError{room};
-}
 
 enum class Group {
   DeactivateWarnings,
@@ -191,20 +142,20 @@ Group group_of(std::string_view upper_line) {
 
 bool is_blank(std::string_view text) { return recio::len_trim(text) == 0; }
 
-void read_cylinder_load_cases(MainInput& in, RunSetup& s, int kind) {
+void read_cylinder_load_cases(InputFile& in, RunSetup& s, int kind) {
   s.cylinder_kind = kind;
   in.next();
-  in.values(s.cylinder_load_case_count);
-  check_room(s.cylinder_load_case_count, MAX_CYLINDER_LOAD_CASES);
+  in.values_or_keep(s.cylinder_load_case_count);
+  reader::check_room(s.cylinder_load_case_count, MAX_CYLINDER_LOAD_CASES);
   for (int i = 0; i < s.cylinder_load_case_count; ++i) {
     std::array<double, 4>& c = s.CYLINDER_LOAD_CASES[i];
     in.next();
     DegreeValue angle(c[3]);
-    in.values(c[0], c[1], c[2], angle.target());
+    in.values_or_keep(c[0], c[1], c[2], angle.target());
   }
 }
 
-void read_helix_bending(MainInput& in, RunSetup& s) {
+void read_helix_bending(InputFile& in, RunSetup& s) {
   s.bundle_stress_switch = 0;
   for (;;) {
     in.next();
@@ -216,21 +167,21 @@ void read_helix_bending(MainInput& in, RunSetup& s) {
     } else if (recio::same_text(option, "BUNDLE STRESS CALCULATION")) {
       s.bundle_stress_switch = 1;
       in.next();
-      in.values(s.bundle_value1, s.bundle_value2);
+      in.values_or_keep(s.bundle_value1, s.bundle_value2);
     } else {
       break;
     }
   }
-  in.values(s.helix_layer, s.helix_component);
+  in.values_or_keep(s.helix_layer, s.helix_component);
   in.next();
   {
     DegreeValue b1(s.B1), b3(s.B3);
-    in.values(b1.target(), s.B2, b3.target(), s.B4, s.B5, s.B6);
+    in.values_or_keep(b1.target(), s.B2, b3.target(), s.B4, s.B5, s.B6);
   }
   s.helix_bending_switch = 1;
 }
 
-void read_helix_ts_bending(MainInput& in, RunSetup& s) {
+void read_helix_ts_bending(InputFile& in, RunSetup& s) {
   in.next();
   const std::string option = in.upper();
   if (recio::same_text(option, "FORCE METHOD")) {
@@ -240,36 +191,36 @@ void read_helix_ts_bending(MainInput& in, RunSetup& s) {
     s.ts_bending_method = 1;
     in.next();
   }
-  in.values(s.ts_layer, s.ts_component);
+  in.values_or_keep(s.ts_layer, s.ts_component);
   in.next();
   {
     DegreeValue t1(s.T1);
-    in.values(t1.target(), s.T2, s.T3);
+    in.values_or_keep(t1.target(), s.T2, s.T3);
   }
   in.next();
-  s.time_series_file = in.name();
+  s.time_series_file = in.name_line();
   s.ts_bending_switch = 1;
 }
 
-void read_helix_bitumen_bending(MainInput& in, RunSetup& s) {
+void read_helix_bitumen_bending(InputFile& in, RunSetup& s) {
   in.next();
-  in.values(s.bitumen_layer, s.bitumen_component);
+  in.values_or_keep(s.bitumen_layer, s.bitumen_component);
   in.next();
   {
     DegreeValue p1(s.P1), p3(s.P3);
-    in.values(p1.target(), s.P2, p3.target(), s.P4, s.P5, s.P6);
+    in.values_or_keep(p1.target(), s.P2, p3.target(), s.P4, s.P5, s.P6);
   }
   in.next();
-  in.values(s.Q1, s.Q2, s.Q3, s.Q4, s.Q5);
+  in.values_or_keep(s.Q1, s.Q2, s.Q3, s.Q4, s.Q5);
   s.bitumen_switch = 1;
 }
 
 // One line "count, first, last" of a tabulation: at most 200 levels from first to last,
 // both included; a single level is the first value.
-void read_levels(MainInput& in, int& count, std::array<double, MAX_TABULATION_LEVELS>& levels) {
+void read_levels(InputFile& in, int& count, std::array<double, MAX_TABULATION_LEVELS>& levels) {
   double first = 0.0, last = 0.0;
   in.next();
-  in.values(count, first, last);
+  in.values_or_keep(count, first, last);
   if (count < 0) throw ReadError{};
   count = std::min(count, MAX_TABULATION_LEVELS);
   if (count > 1)
@@ -278,87 +229,87 @@ void read_levels(MainInput& in, int& count, std::array<double, MAX_TABULATION_LE
     levels[0] = first;
 }
 
-void read_stress_tabulation(MainInput& in, RunSetup& s) {
+void read_stress_tabulation(InputFile& in, RunSetup& s) {
   read_levels(in, s.tension_level_count, s.TENSION_LEVELS);
   read_levels(in, s.curvature_level_count, s.CURVATURE_LEVELS);
   in.next();
-  in.values(s.tabulation_option);
+  in.values_or_keep(s.tabulation_option);
   in.next();
-  in.values(s.usage_factor_count);
+  in.values_or_keep(s.usage_factor_count);
   if (s.usage_factor_count < 0) throw ReadError{};
   s.usage_factor_count = std::min(s.usage_factor_count, MAX_USAGE_FACTORS);
   if (s.usage_factor_count > 0) {
     in.next();
-    in.values(std::span<double>(s.USAGE_FACTORS.data(), s.usage_factor_count));
+    in.values_or_keep(std::span<double>(s.USAGE_FACTORS.data(), s.usage_factor_count));
   }
   s.stress_tabulation_switch = 1;
 }
 
-void read_modal_damping(MainInput& in, RunSetup& s) {
+void read_modal_damping(InputFile& in, RunSetup& s) {
   ModalDampingInput& m = MODAL_DAMPING_INPUT;
   in.next();
-  s.eigenmode_file = in.name();
+  s.eigenmode_file = in.name_line();
   in.next();
-  in.values(m.M1);
+  in.values_or_keep(m.M1);
   in.next();
-  in.values(m.R1, m.R2);
+  in.values_or_keep(m.R1, m.R2);
   in.next();
-  in.values(m.n);
-  check_room(m.n, MODAL_DAMPING_LIST_SIZE);
+  in.values_or_keep(m.n);
+  reader::check_room(m.n, MODAL_DAMPING_LIST_SIZE);
   const size_t n = m.n > 0 ? static_cast<size_t>(m.n) : 0;
   in.next();
-  in.values(std::span<float>(m.list1.data(), n));
+  in.values_or_keep(std::span<float>(m.list1.data(), n));
   in.next();
-  in.values(std::span<float>(m.list2.data(), n));
+  in.values_or_keep(std::span<float>(m.list2.data(), n));
   in.next();
-  in.values(m.M2, m.R4, m.R3);
+  in.values_or_keep(m.M2, m.R4, m.R3);
   s.modal_damping_switch = 1;
 }
 
-void read_modal_damping_plot(MainInput& in) {
+void read_modal_damping_plot(InputFile& in) {
   ModalDampingInput& m = MODAL_DAMPING_INPUT;
   in.next();
-  in.values(m.plot_count);
-  check_room(m.plot_count, MODAL_DAMPING_PLOT_SIZE);
+  in.values_or_keep(m.plot_count);
+  reader::check_room(m.plot_count, MODAL_DAMPING_PLOT_SIZE);
   in.next();
-  in.values(std::span<int>(m.plot_list.data(), m.plot_count > 0 ? m.plot_count : 0));
+  in.values_or_keep(std::span<int>(m.plot_list.data(), m.plot_count > 0 ? m.plot_count : 0));
 }
 
-void read_fatigue(MainInput& in, RunSetup& s) {
+void read_fatigue(InputFile& in, RunSetup& s) {
   in.next();
-  s.fatigue_data_file = in.name();
+  s.fatigue_data_file = in.name_line();
   in.next();
-  s.sn_curve_file = in.name();
+  s.sn_curve_file = in.name_line();
   in.next();
-  const std::string_view line = WHOLE_INPUT_LINE();
+  const std::string_view line = in.whole();
   if (recio::same_text(recio::upper_az_copy(line.substr(0, 20)), "GLOBAL RESPONSE FILE")) {
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) throw ReadError{};
     std::string_view after = line.substr(equals + 1);
     after.remove_prefix(std::min(after.find_first_not_of(' '), after.size()));
-    s.global_response_file = MainInput::padded_name(after);
+    s.global_response_file = reader::padded_file_name(after);
     s.global_response_switch = 1;
   } else {
-    s.fatigue_conditions_file = in.name();
+    s.fatigue_conditions_file = in.name_line();
     s.global_response_switch = 0;
   }
   s.fatigue_switch = 1;
 }
 
 // Reads the data lines of a group.
-void read_group(Group group, MainInput& in, RunSetup& s) {
+void read_group(Group group, InputFile& in, RunSetup& s) {
   switch (group) {
     case Group::DeactivateWarnings:
       s.warnings_switch = 0;
       break;
     case Group::CrossSectionData:
       in.next();
-      s.cross_section_file = in.name();
+      s.cross_section_file = in.name_line();
       if (is_blank(s.cross_section_file)) {
         s.warnings_switch = 0;
         s.cross_section_switch = 1;
       } else if (recio::same_text(in.upper(), "NONE")) {
-        s.cross_section_file = MainInput::padded_name("NONE");
+        s.cross_section_file = reader::padded_file_name("NONE");
         s.cross_section_switch = 0;
       } else {
         s.cross_section_switch = 1;
@@ -367,14 +318,14 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
     case Group::BoundaryConditions: {
       int axial = s.axial_bc, torsional = s.torsional_bc;
       in.next();
-      in.values(axial, torsional);
+      in.values_or_keep(axial, torsional);
       s.axial_bc = axial == 0 || axial == 1 ? axial : 0;
       s.torsional_bc = torsional == 0 || torsional == 1 ? torsional : 0;
       break;
     }
     case Group::AxisymLoads:
       in.next();
-      in.values(s.axial_force, s.torsional_moment);
+      in.values_or_keep(s.axial_force, s.torsional_moment);
       s.loads_given = 1;
       break;
     case Group::AxisymAnalysis:
@@ -385,12 +336,12 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
       break;
     case Group::LocalBendingModel:
       in.next();
-      in.values(LOCAL_BENDING_MODEL);
+      in.values_or_keep(LOCAL_BENDING_MODEL);
       LOCAL_BENDING_MODEL = std::clamp(LOCAL_BENDING_MODEL, 0, 1);
       break;
     case Group::BendingAnalysis:
       in.next();
-      in.values(s.bending_value);
+      in.values_or_keep(s.bending_value);
       s.bending_switch = 1;
       break;
     case Group::NoBendingAnalysis:
@@ -404,7 +355,7 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
       break;
     case Group::ContactForceModel:
       in.next();
-      in.values(CONTACT_FORCE_MODEL);
+      in.values_or_keep(CONTACT_FORCE_MODEL);
       break;
     case Group::HelixBending:
       read_helix_bending(in, s);
@@ -420,7 +371,7 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
       break;
     case Group::TabulationTorsion:
       in.next();
-      in.values(s.tabulation_torsional_moment);
+      in.values_or_keep(s.tabulation_torsional_moment);
       break;
     case Group::ModalDamping:
       read_modal_damping(in, s);
@@ -437,9 +388,9 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
       break;
     case Group::ResponseTabulation:
       in.next();
-      in.values(s.response_layer, s.response_component);
+      in.values_or_keep(s.response_layer, s.response_component);
       in.next();
-      in.values(s.response_first_tension, s.response_last_tension, s.response_points);
+      in.values_or_keep(s.response_first_tension, s.response_last_tension, s.response_points);
       s.response_tabulation_switch = 1;
       break;
     case Group::Fatigue:
@@ -447,18 +398,18 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
       break;
     case Group::Histogram:
       in.next();
-      s.histogram_file = in.name();
+      s.histogram_file = in.name_line();
       s.histogram_switch = 1;
       break;
     case Group::Extreme:
       in.next();
-      s.extreme_file = in.name();
+      s.extreme_file = in.name_line();
       if (is_blank(s.extreme_file)) s.warnings_switch = 0;
       s.extreme_switch = 1;
       break;
     case Group::TcpExtreme:
       in.next();
-      s.tcp_extreme_file = in.name();
+      s.tcp_extreme_file = in.name_line();
       if (is_blank(s.tcp_extreme_file)) s.warnings_switch = 0;
       s.tcp_extreme_switch = 1;
       break;
@@ -467,7 +418,7 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
       break;
     case Group::Folder:
       in.next();
-      FOLDER_PATH = in.name();
+      FOLDER_PATH = in.name_line();
       break;
     case Group::PrintLayerStiffness:
       s.print_layer_stiffness = 1;
@@ -480,7 +431,7 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
       break;
     case Group::ThermalLoads:
       in.next();
-      s.thermal_loads_file = in.name();
+      s.thermal_loads_file = in.name_line();
       s.thermal_loads_switch = 1;
       break;
     case Group::DataCheck:
@@ -492,36 +443,22 @@ void read_group(Group group, MainInput& in, RunSetup& s) {
   }
 }
 
-void write_unknown_group_warning(int unit, const std::string& upper_line) {
-  recio::write(unit, R"f((/,5X,'** Warning in program QUELTA **'))f");
-  recio::write(unit, R"f((5X,'Unkown data group Identifier: ',/,5X,'Specified identifier: ',A,/))f",
-               upper_line);
-}
-
-void write_read_error(int unit, std::string_view main_input_name, int line_number, int room) {
-  recio::write(unit, R"f((/,5X,'** Error in program QUELTA **'))f");
-  recio::write(unit, R"f((5X,'File name.....: ',A))f", main_input_name);
-  recio::write(unit, R"f((5X,'Read error in line ',I5,' on input file'))f", line_number);
-  if (room > 0)
-    recio::write(unit, R"f((5X,'The count exceeds the room for ',I5,' values'))f", room);
-}
-
 }  // namespace
 
 int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
-  int line_counter = 0;
-  MainInput in(line_counter);
+  InputFile in(INPUT_UNIT, main_input_name,
+               reader::MessageUnits{LISTING_UNIT, SCREEN_UNIT,
+                                    PROGRAM_IDENTITY.INTERACTIVE_RUN == 1});
   try {
     for (;;) {
       in.next();
-      std::string& line = in.stored();
+      std::string& line = in.kept();
       UPCASE(line, static_cast<int>(recio::len_trim(line)));
       const Group group = group_of(in.upper());
-      if (group == Group::End) return 0;
+      if (group == Group::End) return reader::READ_OK;
       if (group == Group::Unknown) {
         if (setup.warnings_switch == 1) {
-          if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) write_unknown_group_warning(SCREEN_UNIT, line);
-          write_unknown_group_warning(LISTING_UNIT, line);
+          in.write_unknown_line_warning("** Warning in program QUELTA **", line);
           ++setup.WARNING_COUNT;
         }
         continue;
@@ -529,9 +466,7 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
       read_group(group, in, setup);
     }
   } catch (const ReadError& error) {
-    write_read_error(LISTING_UNIT, main_input_name, line_counter, error.room);
-    if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1)
-      write_read_error(SCREEN_UNIT, main_input_name, line_counter, error.room);
-    return -1;
+    in.write_read_error("** Error in program QUELTA **", " on input file", error);
+    return reader::READ_FAILED;
   }
 }

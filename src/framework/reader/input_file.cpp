@@ -1,0 +1,106 @@
+#include "framework/reader/input_file.hpp"
+
+#include <algorithm>
+
+#include "framework/input_lines.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+namespace reader {
+
+void check_room(int count, int room) {
+  if (count > room) throw ReadError{room, {}};
+}
+
+std::string padded_file_name(std::string_view text) {
+  std::string name(recio::trim_right(text));
+  if (name.size() < 200) name.resize(200, ' ');
+  return name;
+}
+
+InputFile::InputFile(int unit, std::string_view name, MessageUnits messages, size_t kept_width)
+    : unit_(unit),
+      name_(name),
+      messages_(messages),
+      kept_(std::max<size_t>(kept_width, 1), ' ') {}
+
+int InputFile::open() {
+  recio::OpenOptions options;
+  options.status = recio::FileStatus::Old;
+  options.action = recio::FileAction::Read;
+  return recio::open_unit(unit_, name_, options);
+}
+
+void InputFile::close() { recio::close_unit(unit_); }
+
+void InputFile::next() {
+  if (next_status() != LINE_READ) throw ReadError{};
+}
+
+int InputFile::next_status(bool silent) {
+  int status = 0;
+  RECOLINE(kept_, line_counter_, unit_, status, silent ? -1 : messages_.listing);
+  return status;
+}
+
+std::string_view InputFile::whole() const { return WHOLE_INPUT_LINE(); }
+
+std::string InputFile::upper() const { return recio::upper_az_copy(whole()); }
+
+bool InputFile::is(std::string_view keyword) const { return recio::same_text(upper(), keyword); }
+
+std::string InputFile::name_line() const { return padded_file_name(whole()); }
+
+std::vector<std::string> InputFile::words(size_t max_words) const {
+  std::vector<std::string> result;
+  const std::string_view line = whole();
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i == line.size()) break;
+    const size_t end = std::min(line.find(' ', i), line.size());
+    if (result.size() == max_words) throw ReadError{};
+    result.emplace_back(line.substr(i, end - i));
+    i = end;
+  }
+  return result;
+}
+
+void InputFile::check_outcome(recio::ListOutcome outcome, bool short_line_allowed) {
+  if (outcome == recio::ListOutcome::Bad ||
+      (outcome == recio::ListOutcome::RanOut && !short_line_allowed))
+    throw ReadError{};
+}
+
+void InputFile::write_read_error(std::string_view heading, std::string_view tail,
+                                 const ReadError& error) const {
+  messages_.listing_first([&](int unit) {
+    recio::write(unit, "(/,5X,A)", heading);
+    recio::write(unit, "(5X,'File name.....: ',A)", name_);
+    recio::write(unit, "(5X,'Read error in line ',I5,A)", line_counter_, tail);
+    if (error.room > 0)
+      recio::write(unit, "(5X,'The count exceeds the room for ',I5,' values')", error.room);
+    for (const std::string& line : error.detail) recio::write(unit, "(5X,A)", line);
+  });
+}
+
+void InputFile::write_open_error(std::string_view heading, int code) const {
+  messages_.listing_first([&](int unit) {
+    recio::write(unit, "(/,5X,A)", heading);
+    recio::write(unit, "(5X,'File open Error')");
+    recio::write(unit, "(5X,'File Unit.....: ',I5)", unit_);
+    recio::write(unit, "(5X,'File name.....: ',A)", name_);
+    recio::write(unit, "(5X,'Error code....: ',I5)", code);
+  });
+}
+
+void InputFile::write_unknown_line_warning(std::string_view heading,
+                                           std::string_view identifier) const {
+  messages_.screen_first([&](int unit) {
+    recio::write(unit, "(/,5X,A)", heading);
+    recio::write(unit, "(5X,'Unkown data group Identifier: ',/,5X,'Specified identifier: ',A,/)",
+                 identifier);
+  });
+}
+
+}  // namespace reader

@@ -1,0 +1,147 @@
+#pragma once
+// The toolkit every reader of an input file uses: the file with its name as the input gave
+// it, its unit and line counter and the units its messages go to; the next data line, its
+// values and words; the standard message blocks of a reader.
+//
+// A reader's entry routine returns an integer status (READ_OK, READ_FAILED). Inside, the
+// reading calls of InputFile throw ReadError for a line that cannot be read or used; the
+// entry catches it, writes the read-error block and returns READ_FAILED, so a ReadError
+// never leaves a reader's entry routine:
+//
+//   int READ_SOMETHING(...) {
+//     reader::InputFile in(unit, name, reader::MessageUnits{lunit, iscr, PROGRESS_FLAG == 1});
+//     if (const int code = in.open(); code != 0) { ...open-error block...; return READ_FAILED; }
+//     try {
+//       in.next();
+//       in.values(n, x);
+//       ...
+//     } catch (const reader::ReadError& e) {
+//       in.write_read_error("** Error in routine READ_SOMETHING **", " on input file", e);
+//       return reader::READ_FAILED;
+//     }
+//     return reader::READ_OK;
+//   }
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/reader/message_units.hpp"
+#include "platform/list_input.hpp"
+
+namespace reader {
+
+// Statuses of a reader's entry routine.
+inline constexpr int READ_OK = 0;
+inline constexpr int READ_FAILED = -1;
+
+// Statuses of InputFile::next_status (those of RECOLINE).
+inline constexpr int LINE_READ = 0;
+inline constexpr int LINE_READ_ERROR = -1;
+inline constexpr int LINE_END_OF_FILE = -2;
+
+// A line that cannot be read or used. `room` above 0: a count asked for more values than
+// the data model has room for (the read-error block then says so). `detail`: lines written
+// after the standard ones, each after 5 blanks (a reader's own explanation).
+struct ReadError {
+  int room = 0;
+  std::vector<std::string> detail;
+};
+
+// Throws ReadError{room} when count is above room.
+void check_room(int count, int room);
+
+// A file name taken from a text: without trailing blanks, blank-padded to 200 characters when
+// shorter (a longer name is kept whole).
+std::string padded_file_name(std::string_view text);
+
+class InputFile {
+ public:
+  // unit: the unit the file is (or will be) connected to. name: the file name as the input
+  // gave it; messages show it as it is given (pass it trimmed, or padded to its field, as the
+  // reader's layout wants); open() hands it to the OS without its trailing blanks.
+  // kept_width: the characters of a line that kept() holds (200 by default; 80 for readers
+  // that keep RECOLIN's width).
+  InputFile(int unit, std::string_view name, MessageUnits messages, size_t kept_width = 200);
+
+  int unit() const { return unit_; }
+  std::string_view name() const { return name_; }
+  const MessageUnits& messages() const { return messages_; }
+  // Physical lines read so far, comment lines and a failed read included.
+  int line_number() const { return line_counter_; }
+  int& line_counter() { return line_counter_; }
+
+  // Opens the file on the unit: an existing formatted file, for reading. Returns 0 or the
+  // platform's error code; nothing is written.
+  int open();
+  // Closes the unit (its file is kept).
+  void close();
+
+  // Reads the next line that is not a comment (RECOLINE: left-adjusted; "**", "'" and "!"
+  // begin a comment; blank lines are data). At the end of the file or a failed read,
+  // RECOLINE's own message goes to the listing unit and ReadError is thrown.
+  void next();
+  // As next(), but returns LINE_READ, LINE_READ_ERROR or LINE_END_OF_FILE instead of
+  // throwing; `silent` keeps RECOLINE's message out of the listing (a normal end of file).
+  int next_status(bool silent = false);
+
+  // The line as kept: left-adjusted, letter case kept, cut to the kept width and padded to
+  // it with blanks. The caller may change it in place (UPCASE, NEXT_WORD, ...).
+  std::string& kept() { return kept_; }
+  // The whole line of the last read, left-adjusted, without trailing blanks: values beyond
+  // the kept width are not lost. Valid until the next read of any line reader.
+  std::string_view whole() const;
+  // The whole line upper-cased (a-z only), without trailing blanks: the text that keywords
+  // are compared with.
+  std::string upper() const;
+  // Whether the whole line, upper-cased, is the keyword (trailing blanks aside).
+  bool is(std::string_view keyword) const;
+  // The whole line as a file name (padded_file_name).
+  std::string name_line() const;
+
+  // Reads values free-format (list-directed) from the whole line into the targets
+  // (variables or spans). A value that cannot be read, or a line that ends before every
+  // target has a value, throws ReadError.
+  template <class... T>
+  void values(T&&... targets) const {
+    check_outcome(recio::read_list(whole(), std::forward<T>(targets)...).outcome, false);
+  }
+  // As values(), but a line that ends early leaves the remaining targets as they were.
+  template <class... T>
+  void values_or_keep(T&&... targets) const {
+    check_outcome(recio::read_list(whole(), std::forward<T>(targets)...).outcome, true);
+  }
+  // Reads values free-format from one word (or any text); as values().
+  template <class... T>
+  static void word_values(std::string_view word, T&&... targets) {
+    check_outcome(recio::read_list(word, std::forward<T>(targets)...).outcome, false);
+  }
+
+  // The blank-separated words of the whole line (only the blank separates: commas and tabs
+  // belong to a word). More than max_words words throws ReadError.
+  std::vector<std::string> words(size_t max_words = 50) const;
+
+  // The standard message blocks, to the listing unit, and to the screen unit as well when
+  // the messages say so. Errors go to the listing first, warnings to the screen first.
+  // Read error: an empty line, the heading, "File name.....: " with the name, "Read error in
+  // line " with the line number (I5) and the tail (" on input file"), then the room line
+  // and the detail lines of the error.
+  void write_read_error(std::string_view heading, std::string_view tail,
+                        const ReadError& error = {}) const;
+  // Open error: an empty line, the heading, "File open Error", "File Unit.....: " with the
+  // unit (I5), "File name.....: " with the name, "Error code....: " with the code (I5).
+  void write_open_error(std::string_view heading, int code) const;
+  // Unrecognised line: an empty line, the heading, "Unkown data group Identifier: ",
+  // "Specified identifier: " with the identifier as given, and an empty line; screen first.
+  void write_unknown_line_warning(std::string_view heading, std::string_view identifier) const;
+
+ private:
+  static void check_outcome(recio::ListOutcome outcome, bool short_line_allowed);
+
+  int unit_;
+  std::string name_;
+  MessageUnits messages_;
+  std::string kept_;
+  int line_counter_ = 0;
+};
+
+}  // namespace reader

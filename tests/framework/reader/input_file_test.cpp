@@ -1,0 +1,157 @@
+#include "framework/reader/input_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/reset_run_state.hpp"
+#include "platform/units.hpp"
+
+#include "../../support/file_text.hpp"
+#include "../../support/scratch_folder.hpp"
+#include "../../support/unit_capture.hpp"
+
+namespace {
+
+using reader::InputFile;
+using reader::MessageUnits;
+using reader::ReadError;
+
+constexpr int kUnit = 90;
+constexpr int kLog = 16;
+constexpr int kScreen = 17;  // stands for the screen, so that the test can read it back
+
+class InputFileTest : public ::testing::Test {
+ protected:
+  void TearDown() override { reset_run_state(); }
+
+  // A file of the given text in the scratch folder, opened through an InputFile.
+  InputFile& opened(const std::string& text, bool also_screen = false) {
+    write_file(folder.path() / "data.txt", text);
+    file = std::make_unique<InputFile>(kUnit, folder.file("data.txt"),
+                                       MessageUnits{kLog, kScreen, also_screen});
+    EXPECT_EQ(file->open(), 0);
+    return *file;
+  }
+
+  ScratchFolder folder{"reader"};
+  UnitCapture log{kLog};
+  UnitCapture screen{kScreen};
+  std::unique_ptr<InputFile> file;
+};
+
+TEST_F(InputFileTest, LinesSkipCommentsAndCountEveryPhysicalLine) {
+  InputFile& in = opened("** comment\n   ' quote comment\n  ! bang\n  Helix Component \n\nx**y\n");
+  in.next();
+  EXPECT_EQ(in.line_number(), 4);
+  EXPECT_EQ(in.whole(), "Helix Component");
+  EXPECT_EQ(in.kept(), "Helix Component" + std::string(185, ' '));
+  EXPECT_TRUE(in.is("HELIX COMPONENT"));
+  EXPECT_FALSE(in.is("HELIX"));
+  in.next();  // a blank line is data
+  EXPECT_EQ(in.line_number(), 5);
+  EXPECT_EQ(in.whole(), "");
+  in.next();
+  EXPECT_EQ(in.whole(), "x**y");
+  EXPECT_THROW(in.next(), ReadError);  // end of the file: RECOLINE's message on the log
+  EXPECT_EQ(in.line_number(), 7);
+  EXPECT_NE(log.text().find("End of file detected"), std::string::npos);
+}
+
+TEST_F(InputFileTest, ASilentStatusReadLeavesTheLogAlone) {
+  InputFile& in = opened("one\n");
+  EXPECT_EQ(in.next_status(), reader::LINE_READ);
+  EXPECT_EQ(in.next_status(true), reader::LINE_END_OF_FILE);
+  EXPECT_EQ(log.text(), "");
+}
+
+TEST_F(InputFileTest, ValuesComeFromTheWholeLineAndAShortLineIsAnErrorUnlessKeptOnPurpose) {
+  const std::string long_line = std::string(1200, ' ') + "1 2.5D0 3*7";
+  InputFile& in = opened(long_line + "\n4\n4 x\n");
+  int n = 0;
+  double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
+  in.next();
+  in.values(n, a, b, c, d);  // leading blanks beyond the kept width, repeat count, D exponent
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(a, 2.5);
+  EXPECT_EQ(d, 7.0);
+  in.next();
+  EXPECT_THROW(in.values(n, a), ReadError);
+  a = 9.0;
+  in.values_or_keep(n, a);
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(a, 9.0);
+  in.next();
+  EXPECT_THROW(in.values_or_keep(n, a), ReadError);  // not a number
+}
+
+TEST_F(InputFileTest, WordsAreSplitAtBlanksOnlyAndBoundedInNumber) {
+  InputFile& in = opened("CIRCULAR  0.0832,0.008\t2  1.0E11\na b c\n");
+  in.next();
+  EXPECT_EQ(in.words(), (std::vector<std::string>{"CIRCULAR", "0.0832,0.008\t2", "1.0E11"}));
+  float first = 0.0f;
+  InputFile::word_values(in.words()[1], first);
+  EXPECT_EQ(first, 0.0832f);
+  in.next();
+  EXPECT_EQ(in.words(3).size(), 3u);
+  EXPECT_THROW(in.words(2), ReadError);
+  EXPECT_THROW(reader::check_room(4, 3), ReadError);
+  EXPECT_NO_THROW(reader::check_room(3, 3));
+}
+
+TEST_F(InputFileTest, AFileNameLineIsPaddedTo200AndALongerNameIsKeptWhole) {
+  const std::string long_name = "folder\\" + std::string(250, 'n') + ".dat";
+  InputFile& in = opened("  data file.txt  \n" + long_name + "\n");
+  in.next();
+  EXPECT_EQ(in.name_line(), "data file.txt" + std::string(187, ' '));
+  in.next();
+  EXPECT_EQ(in.name_line(), long_name);
+  EXPECT_EQ(reader::padded_file_name("").size(), 200u);
+}
+
+TEST_F(InputFileTest, TheReadErrorBlockGoesToTheLogAndThenTheScreen) {
+  InputFile& in = opened("1\n2\n", true);
+  in.next();
+  in.next();
+  in.write_read_error("** Error in routine READ_X **", " on input file",
+                      ReadError{12, {"Uknown vererul layer type"}});
+  const std::string block =
+      "\n     ** Error in routine READ_X **\n     File name.....: " + folder.file("data.txt") +
+      "\n     Read error in line     2 on input file\n"
+      "     The count exceeds the room for    12 values\n"
+      "     Uknown vererul layer type\n";
+  EXPECT_EQ(log.text(), block);
+  EXPECT_EQ(screen.text(), block);
+}
+
+TEST_F(InputFileTest, TheOpenErrorBlockAndAMissingFile) {
+  InputFile in(kUnit, "no such file.dat   ", MessageUnits{kLog, kScreen, false});
+  const int code = in.open();
+  EXPECT_NE(code, 0);
+  in.write_open_error("** Error in routine READ_X **", -1);
+  EXPECT_EQ(log.text(),
+            "\n     ** Error in routine READ_X **\n     File open Error\n"
+            "     File Unit.....:    90\n     File name.....: no such file.dat   \n"
+            "     Error code....:    -1\n");
+  EXPECT_EQ(screen.text(), "");
+}
+
+TEST_F(InputFileTest, TheUnknownLineWarningGoesToTheScreenFirst) {
+  InputFile& in = opened("stray line\n", true);
+  in.next();
+  in.write_unknown_line_warning("** Warning in routine READ_X **", "STRAY LINE");
+  const std::string block =
+      "\n     ** Warning in routine READ_X **\n     Unkown data group Identifier: \n"
+      "     Specified identifier: STRAY LINE\n\n";
+  EXPECT_EQ(screen.text(), block);
+  EXPECT_EQ(log.text(), block);
+  std::vector<int> order;
+  MessageUnits{kLog, kScreen, true}.screen_first([&](int unit) { order.push_back(unit); });
+  MessageUnits{kLog, kScreen, true}.listing_first([&](int unit) { order.push_back(unit); });
+  MessageUnits{kLog, kScreen, false}.screen_first([&](int unit) { order.push_back(unit); });
+  EXPECT_EQ(order, (std::vector<int>{kScreen, kLog, kLog, kScreen, kLog}));
+}
+
+}  // namespace
