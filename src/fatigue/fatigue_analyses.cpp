@@ -10,10 +10,6 @@ void READ_FATIGUE_INPUT(int, int print_unit, int, std::string&, int, int& status
   SERVICE_NOT_BUILT("READ_FATIGUE_INPUT", print_unit, status);
 }
 
-void READ_FATIGUE_CONDITIONS(int, int print_unit, std::string&, int, int, int& status) {
-  SERVICE_NOT_BUILT("READ_FATIGUE_CONDITIONS", print_unit, status);
-}
-
 void FATIGUE_ANALYSIS(int print_unit, int, int& status) {
   SERVICE_NOT_BUILT("FATIGUE_ANALYSIS", print_unit, status);
 }

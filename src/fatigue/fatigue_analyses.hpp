@@ -20,7 +20,12 @@ void READ_SN_LIBRARY(int input_unit, int print_unit, int file_flag, std::string&
 void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::string& name,
                         int screen_unit, int& status);
 
-// Reads the short-term fatigue conditions (note: the name comes before the flag).
+// Reads the short-term fatigue conditions into FATIGUE_CONDITION_DATA, normalises their
+// weights and prints the condition table (fatigue_conditions_reader.cpp). file_flag 1: a file
+// of its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the main input file,
+// whose other lines are passed over. Messages go to the print unit, and to the screen unit
+// while PROGRESS_FLAG is 1. Status 0, or -1 after an error. Note: the name comes before the
+// flag.
 void READ_FATIGUE_CONDITIONS(int input_unit, int print_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
 
