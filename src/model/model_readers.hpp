@@ -2,12 +2,24 @@
 // The data readers of the cross-section model that the main program calls.
 #include <string>
 
-// Reads the cross-section data (flag 1: from the named file; 0: from the main input file,
-// whose path as it was opened is passed: open that as it stands, without FOLDER_PATH) into the model data and echoes them; sets RING_LAYER_FLAG,
-// FRICTION_CAP_FLAG and nhclay of MODEL_SCALARS. Status 0 means the model is complete.
+// Reads the cross-section data into the model data areas (data/model/), completes, checks and
+// echoes the model and writes its blocks to the result interface file. file_flag 1: the data
+// are in the named file, looked for in the run's FOLDER; 0: they are in the main input file,
+// whose path as it was opened is passed and reopened as it stands, and lines that are no
+// cross-section keyword are passed over. The file is read on unit 90 whatever input_unit
+// holds. Messages go to print_unit, and to screen_unit as well while PROGRESS_FLAG is 1.
+// status 0: the model is complete; -1: the file could not be opened or read, or the model
+// failed a check (the message names the file and line).
 void READ_CROSS_SECTION(int input_unit, int print_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);
 
-// Reads the thermal loads of the named file (the flag is not used).
+// Reads the thermal loads of the named file (FOLDER put in front; the flag is not used) into
+// THERMAL_LOAD_DATA and the cylinder sections, in layer order: per helix component type a
+// component identifier line and a line of two values (expansion coefficient, temperature
+// change), per cylinder layer the values line; then echoes them to print_unit. The file is
+// read on unit 90 (the cross-section data's unit) whatever input_unit holds. status 0: read;
+// -1: the file could not be opened, a line is missing or unreadable, a values line is not two
+// values, or an identifier names no helix component (the message names the file and line;
+// what was read before stays stored, nothing is echoed).
 void READ_THERMAL_LOADS(int input_unit, int print_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);

@@ -86,8 +86,8 @@ TEST_F(MainRoadTest, AnInteractiveRunShowsTheReadErrorOnTheScreenToo) {
 }
 
 TEST_F(MainRoadTest, ABlankCrossSectionFileLineSwitchesWarningsOff) {
-  // The cross-section data then stand in the main input file; this build has no reader for
-  // them, which fails the run honestly.
+  // The cross-section data then stand in the main input file; it holds no layer, which fails
+  // the run.
   const QueltaRun r = run_input("CROSS SECTION DATA\n\nLAYER DATA\nfoo\nEND\n");
   EXPECT_EQ(r.exit_status, 1);
   const std::string log = file("quelta.log");

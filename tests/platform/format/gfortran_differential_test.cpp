@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "layout_case_file.hpp"
+#include "../../support/layout_case_file.hpp"
 
 #include "../../support/file_text.hpp"
 #include "../../support/gfortran_program.hpp"
@@ -50,27 +50,6 @@ std::string differences(const std::vector<std::string>& theirs, const std::vecto
   return s;
 }
 
-// Compiles and runs the Fortran program of the cases in dir; the records of each case.
-std::vector<std::vector<std::string>> gfortran_records(const std::vector<layout_cases::Case>& cases,
-                                                       const fs::path& dir, std::string& error) {
-  const GfortranRun run = run_gfortran(dir, "cases", layout_cases::fortran_program(cases, "records.txt"),
-                                       "-O0 -ffree-line-length-none -fno-range-check");
-  if (!run.ok) {
-    error = run.failure;
-    return {};
-  }
-  std::vector<std::vector<std::string>> out(1);
-  for (const std::string& line : file_lines(dir / "records.txt")) {
-    if (line == layout_cases::kCaseEnd) {
-      out.emplace_back();
-    } else {
-      out.back().push_back(line);
-    }
-  }
-  out.pop_back();
-  return out;
-}
-
 TEST(GfortranDifferential, LayoutAndFreeFormatRecords) {
   if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
   const ScratchFolder folder("layout_cases");
@@ -79,7 +58,7 @@ TEST(GfortranDifferential, LayoutAndFreeFormatRecords) {
     std::string error;
     const auto cases = layout_cases::read_case_file(file, error);
     ASSERT_TRUE(error.empty()) << error;
-    const auto theirs = gfortran_records(cases, folder.path(), error);
+    const auto theirs = layout_cases::gfortran_records(cases, folder.path(), error);
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_EQ(theirs.size(), cases.size()) << file;
     int failures = 0;

@@ -1,19 +1,79 @@
-#include "layout_case_file.hpp"
-
+#pragma once
+// Case files for the differential test of the format interpreter and the free-format writer
+// against gfortran. A case file holds, line by line:
+//   # a comment, or an empty line
+//   set NAME v1 v2 ...          a named list of values, used as $NAME on value lines
+//   layout (edit list)          starts a case written through the edit list
+//   free                        starts a case written free-format
+//   i|r|d v1 v2 ...             INTEGER, REAL or DOUBLE values (inf, -inf, nan, -0 allowed)
+//   t |text|                    one text item: everything between the first and last '|'
+// The values of a case are its items, in order.
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "platform/item.hpp"
 #include "platform/layout.hpp"
 
-namespace layout_cases {
-namespace {
+#include "file_text.hpp"
+#include "gfortran_program.hpp"
 
-bool parse_value(char type, const std::string& token, Value& v) {
+namespace layout_cases {
+
+struct Value {
+  char type;  // 'i', 'r', 'd' or 't'
+  int32_t i = 0;
+  float r = 0;
+  double d = 0;
+  std::string t;
+};
+
+struct Case {
+  int line = 0;            // line of the case in its file
+  bool free = false;       // free-format instead of an edit list
+  std::string edit_list;
+  std::vector<Value> values;
+};
+
+// Items of a case built in a test.
+inline Value text_item(std::string t) {
+  Value v;
+  v.type = 't';
+  v.t = std::move(t);
+  return v;
+}
+inline Value int_item(int32_t i) {
+  Value v;
+  v.type = 'i';
+  v.i = i;
+  return v;
+}
+inline Value real_item(float r) {
+  Value v;
+  v.type = 'r';
+  v.r = r;
+  return v;
+}
+inline Value double_item(double d) {
+  Value v;
+  v.type = 'd';
+  v.d = d;
+  return v;
+}
+
+inline const char* const kCaseEnd = "@@@ end of case @@@";
+
+namespace detail {
+
+inline bool parse_value(char type, const std::string& token, Value& v) {
   v.type = type;
   const char* s = token.c_str();
   char* end = nullptr;
@@ -30,7 +90,7 @@ bool parse_value(char type, const std::string& token, Value& v) {
   return end != s && *end == '\0';
 }
 
-std::string quoted(const std::string& s) {
+inline std::string quoted(const std::string& s) {
   std::string q = "'";
   for (char c : s) {
     q += c;
@@ -39,7 +99,7 @@ std::string quoted(const std::string& s) {
   return q + "'";
 }
 
-std::string fortran_value(const Value& v) {
+inline std::string fortran_value(const Value& v) {
   std::ostringstream o;
   switch (v.type) {
     case 'i':
@@ -66,9 +126,11 @@ std::string fortran_value(const Value& v) {
   return o.str();
 }
 
-}  // namespace
+}  // namespace detail
 
-std::vector<Case> read_case_file(const std::string& path, std::string& error) {
+// Reads a case file; on a malformed line sets error to "file:line: what" and returns what
+// was read so far.
+inline std::vector<Case> read_case_file(const std::string& path, std::string& error) {
   std::vector<Case> cases;
   std::ifstream in(path);
   if (!in) {
@@ -132,14 +194,15 @@ std::vector<Case> read_case_file(const std::string& path, std::string& error) {
     }
     for (const std::string& t : tokens) {
       Value v;
-      if (!parse_value(key[0], t, v)) return fail("bad value '" + t + "'");
+      if (!detail::parse_value(key[0], t, v)) return fail("bad value '" + t + "'");
       cases.back().values.push_back(v);
     }
   }
   return cases;
 }
 
-std::vector<std::string> our_records(const Case& c) {
+// The records this layer writes for a case.
+inline std::vector<std::string> our_records(const Case& c) {
   std::vector<recio::Item> items;
   for (const Value& v : c.values) {
     switch (v.type) {
@@ -156,20 +219,46 @@ std::vector<std::string> our_records(const Case& c) {
   return records;
 }
 
-std::string fortran_program(const std::vector<Case>& cases, const std::string& out_name) {
+// A Fortran program that writes every case to the file out_name, each case followed by a
+// record holding kCaseEnd. REAL and DOUBLE values are handed over as exact bit patterns.
+inline std::string fortran_program(const std::vector<Case>& cases, const std::string& out_name) {
   std::ostringstream f;
   f << "program layout_cases\n  implicit none\n  integer :: u\n"
-    << "  open(newunit=u, file=" << quoted(out_name) << ", status='replace', action='write')\n";
+    << "  open(newunit=u, file=" << detail::quoted(out_name) << ", status='replace', action='write')\n";
   for (const Case& c : cases) {
-    f << "  write(u, " << (c.free ? std::string("*") : quoted(c.edit_list)) << ")";
-    for (size_t k = 0; k < c.values.size(); ++k) f << (k == 0 ? " " : ", ") << fortran_value(c.values[k]);
-    f << "\n  write(u, '(A)') " << quoted(kCaseEnd) << "\n";
+    f << "  write(u, " << (c.free ? std::string("*") : detail::quoted(c.edit_list)) << ")";
+    for (size_t k = 0; k < c.values.size(); ++k) f << (k == 0 ? " " : ", ") << detail::fortran_value(c.values[k]);
+    f << "\n  write(u, '(A)') " << detail::quoted(kCaseEnd) << "\n";
   }
   f << "  close(u)\ncontains\n"
     << "  real(4) function r4(b)\n    integer(4), intent(in) :: b\n    r4 = transfer(b, r4)\n  end function\n"
     << "  real(8) function d8(b)\n    integer(8), intent(in) :: b\n    d8 = transfer(b, d8)\n  end function\n"
     << "end program\n";
   return f.str();
+}
+
+
+// Compiles and runs, in the folder, the Fortran program of the cases: the records gfortran
+// writes for each case. On failure sets error and returns nothing.
+inline std::vector<std::vector<std::string>> gfortran_records(const std::vector<Case>& cases,
+                                                              const std::filesystem::path& dir,
+                                                              std::string& error) {
+  const GfortranRun run = run_gfortran(dir, "cases", fortran_program(cases, "records.txt"),
+                                       "-O0 -ffree-line-length-none -fno-range-check");
+  if (!run.ok) {
+    error = run.failure;
+    return {};
+  }
+  std::vector<std::vector<std::string>> out(1);
+  for (const std::string& line : file_lines(dir / "records.txt")) {
+    if (line == kCaseEnd) {
+      out.emplace_back();
+    } else {
+      out.back().push_back(line);
+    }
+  }
+  out.pop_back();
+  return out;
 }
 
 }  // namespace layout_cases

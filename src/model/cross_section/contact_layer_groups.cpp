@@ -1,0 +1,229 @@
+// Helix contact and ring stiffness layers, and the sub-group that gives a contact layer its
+// radial constraints.
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "model/cross_section/cross_section_groups.hpp"
+#include "model/multilinear_curve.hpp"
+#include "model/stiffness_forms.hpp"
+#include "platform/fixed_text.hpp"
+
+namespace {
+
+constexpr double kShortestPitch = 1.000000013351432e-10;
+
+// Reads a word that is either "COMPUTE" (any letter case: returns true) or a number.
+bool compute_or_value(const std::string& word, double& value) {
+  if (recio::upper_az_copy(word) == "COMPUTE") return true;
+  reader::InputFile::word_values(word, value);
+  return false;
+}
+
+// "NO GAP" as the first line of a sub-group: the gap switch stays off and the next line is
+// read. Returns whether the switch is on.
+bool gap_unless_no_gap(CrossSectionReading& r) {
+  r.in.next();
+  if (!r.in.is("NO GAP")) return true;
+  r.in.next();
+  return false;
+}
+
+int read_count(CrossSectionReading& r, int room) {
+  r.in.next();
+  int n = 0;
+  r.in.values(n);
+  require(n > 0);
+  reader::check_room(n, room);
+  return n;
+}
+
+// n table lines of two values each above 0, the abscissae strictly increasing; x and f get
+// the origin first.
+void read_force_table(CrossSectionReading& r, int n, std::vector<double>& x,
+                      std::vector<double>& f) {
+  x.assign(static_cast<size_t>(n) + 1, 0.0);
+  f.assign(static_cast<size_t>(n) + 1, 0.0);
+  for (int i = 1; i <= n; ++i) {
+    r.in.next();
+    r.in.values(x[i], f[i]);
+    require_positive(x[i]);
+    require_positive(f[i]);
+    require(x[i] > x[i - 1]);
+  }
+}
+
+void stiffness_and_displacement(CrossSectionReading& r, int ilay, bool radial) {
+  r.in.next();
+  std::string line(r.in.whole());
+  double displacement = 0.0, stiffness = 0.0;
+  const bool compute = compute_or_value(TAKE_WORD(line), displacement);
+  if (compute) displacement = 0.0;
+  reader::InputFile::word_values(line, stiffness);
+  const int c = ADD_RADIAL_CONSTRAINT(ilay, displacement,
+                                      radial ? RADIAL_TO_CIRC_STIFFNESS(stiffness) : stiffness);
+  r.contact.CONSTRAINT_GAP_INDEX(ilay) = compute ? c : 0;
+}
+
+void radial_force_table(CrossSectionReading& r, int ilay) {
+  const int n = read_count(r, MAX_FORCE_LEVELS - 1);
+  std::vector<double> x, f;
+  read_force_table(r, n, x, f);
+  r.contact.LAYER_FORCE_LEVEL_COUNT(ilay) = n + 1;
+  for (int k = 0; k <= n; ++k) r.contact.LAYER_FORCE_LEVELS(k + 1, ilay) = x[k];
+  std::vector<double> s(x.size()), xb(x.size());
+  int m = 0;
+  MULTILINEAR_CURVE_SETUP(f.data(), x.data(), n + 1, s.data(), xb.data(), m);
+  for (int j = 0; j < m; ++j) {
+    const int c = ADD_RADIAL_CONSTRAINT(ilay, xb[j], RADIAL_TO_CIRC_STIFFNESS(s[j]));
+    r.contact.CONSTRAINT_GAP_INDEX(ilay) = c;
+  }
+}
+
+void component_material_model(CrossSectionReading& r, int ilay) {
+  r.in.next();
+  MODEL_SCALARS.COMPONENT_RESULTS_FLAG = r.in.is("COMPONENT RESULTS") ? 1 : 0;
+  if (MODEL_SCALARS.COMPONENT_RESULTS_FLAG == 1) r.in.next();
+  double& e = r.contact.material_modulus(ilay);
+  double& nu = r.contact.material_poisson_ratio(ilay);
+  r.in.values(e, nu);
+  // The contact compliance divides by E and by 1 - nu^2.
+  require_positive(e);
+  require(std::fabs(nu) < 1.0);
+  const int n = read_count(r, MAX_FORCE_LEVELS - 1);
+  r.in.next();
+  std::vector<double> levels(static_cast<size_t>(n));
+  r.in.values(std::span<double>(levels));
+  // The compliance takes the logarithm of the levels, and the layer's curve needs them
+  // strictly increasing.
+  for (int i = 0; i < n; ++i) require(levels[i] > (i == 0 ? 0.0 : levels[i - 1]));
+  for (int i = 0; i < n; ++i) {
+    const int c = ADD_RADIAL_CONSTRAINT(ilay, 0.0, levels[i]);
+    r.contact.CONSTRAINT_GAP_INDEX(ilay) = c;
+  }
+  r.contact.MATERIAL_CONSTRAINT_COUNT(ilay) = n;
+}
+
+void component_radial_force_table(CrossSectionReading& r, int ilay) {
+  const int n = read_count(r, MAX_FORCE_LEVELS - 1);
+  std::vector<double> x, f;
+  read_force_table(r, n, x, f);
+  std::vector<double> s(x.size()), xb(x.size());
+  int m = 0;
+  MULTILINEAR_CURVE_SETUP(f.data(), x.data(), n + 1, s.data(), xb.data(), m);
+  r.contact.FORCE_TABLE_POINT_COUNT(ilay) = m;
+  // A softening table keeps its last point only.
+  const int first = m == 1 ? n : 1;
+  const int last = m == 1 ? n : m;
+  for (int j = first; j <= last; ++j) {
+    const int c = ADD_RADIAL_CONSTRAINT(ilay, x[j], f[j]);
+    r.contact.CONSTRAINT_GAP_INDEX(ilay) = c;
+  }
+}
+
+void read_subgroup(CrossSectionReading& r, int ilay) {
+  r.in.next();
+  r.subgroup_line(ilay) = r.in.line_number();
+  const std::string keyword = r.in.upper();
+  if (keyword == "LAYER CIRCUMFERENTIAL STIFFNESS AND DISPLACEMENT") {
+    stiffness_and_displacement(r, ilay, false);
+  } else if (keyword == "LAYER RADIAL STIFFNESS AND DISPLACEMENT") {
+    stiffness_and_displacement(r, ilay, true);
+  } else if (keyword == "LAYER CIRCUMFERENTIAL STIFFNESS") {
+    r.in.next();
+    double stiffness = 0.0;
+    r.in.values(stiffness);
+    r.contact.CONSTRAINT_GAP_INDEX(ilay) = ADD_RADIAL_CONSTRAINT(ilay, 0.0, stiffness);
+  } else if (keyword == "LAYER RADIAL STIFFNESS") {
+    const bool gap = gap_unless_no_gap(r);
+    double stiffness = 0.0;
+    r.in.values(stiffness);
+    const int c = ADD_RADIAL_CONSTRAINT(ilay, 0.0, RADIAL_TO_CIRC_STIFFNESS(stiffness));
+    r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
+  } else if (keyword == "LAYER RADIAL STIFFNESS TABLE") {
+    const bool gap = gap_unless_no_gap(r);
+    int n = 0;
+    r.in.values(n);
+    require(n > 0);
+    reader::check_room(n, MAX_RADIAL_CONSTRAINTS);
+    for (int i = 1; i <= n; ++i) {
+      r.in.next();
+      double displacement = 0.0, stiffness = 0.0;
+      r.in.values(displacement, stiffness);
+      const int c = ADD_RADIAL_CONSTRAINT(ilay, displacement, RADIAL_TO_CIRC_STIFFNESS(stiffness));
+      r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
+    }
+  } else if (keyword == "LAYER RADIAL FORCE TABLE") {
+    radial_force_table(r, ilay);
+  } else if (keyword == "COMPONENT MATERIAL MODEL") {
+    component_material_model(r, ilay);
+  } else if (keyword == "COMPONENT RADIAL FORCE TABLE") {
+    component_radial_force_table(r, ilay);
+  } else {
+    throw reader::ReadError{};
+  }
+}
+
+}  // namespace
+
+void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword) {
+  const bool contact = keyword == "HELIX CONTACT LAYER" || keyword == "VERERUL CONTACT LAYER";
+  const int ilay = ADD_LAYER(contact ? layer_type::HELIX_CONTACT : layer_type::HELIX_RING);
+  LayerGeometry& geom = LAYER_DATA.geometry(ilay);
+
+  r.in.next();
+  r.pitch_line(ilay) = r.in.line_number();
+  std::string line(r.in.whole());
+  double pitch_radius = 0.0, pitch = 0.0;
+  if (compute_or_value(TAKE_WORD(line), pitch_radius))
+    pitch_radius = -1.0;
+  else
+    require_positive(pitch_radius);  // a radius of 0 or below gives no lay angle
+  reader::InputFile::word_values(line, pitch);
+  require(std::fabs(pitch) > kShortestPitch);
+
+  r.in.next();
+  int niht = 0;
+  r.in.values(niht);
+  require(niht > 0);
+  reader::check_room(niht, MAX_COMPONENT_TYPES);
+  HELIX_LAYER_DATA.type_count(ilay) = niht;
+  ElementTotal elements;
+  for (int iht = 1; iht <= niht; ++iht) {
+    r.in.next();
+    std::string type_line = r.in.kept();
+    require(recio::len_trim(type_line) > 0);
+    int nht = 0;
+    reader::InputFile::word_values(TAKE_WORD(type_line), nht);
+    require(nht > 0);
+    elements.add(nht);
+    HELIX_LAYER_DATA.nht(iht, ilay) = nht;
+    HELIX_LAYER_DATA.pitch_radius(iht, ilay) = pitch_radius;
+    r.LAYER_COMP_ID(iht, ilay) = std::string(recio::trim_right(type_line));
+  }
+
+  r.in.next();
+  r.in.values(LAYER_DATA.inner_friction(ilay), LAYER_DATA.outer_friction(ilay),
+              LAYER_DATA.circumferential_friction(ilay));
+  LAYER_SECTION_DATA.inner_pressure(ilay) = 0.0;
+  LAYER_SECTION_DATA.outer_pressure(ilay) = 0.0;
+  geom(layer_geom::PITCH) = pitch;
+  geom(layer_geom::PITCH_RADIUS) = pitch_radius;
+  HELIX_LAYER_DATA.first_type_number(ilay) = r.component_type_counter + 1;
+  r.component_type_counter += niht;
+
+  if (!contact) {
+    r.in.next();
+    r.in.values(geom(layer_geom::RING_STIFFNESS));
+    LAYER_DATA.ring_flag(ilay) = 1;
+    return;
+  }
+  MODEL_SCALARS.nhclay += 1;
+  read_subgroup(r, ilay);
+  if (ilay == 1 && niht == 1 && HELIX_LAYER_DATA.nht(1, 1) == 3) MODEL_SCALARS.FRICTION_CAP_FLAG = 1;
+}

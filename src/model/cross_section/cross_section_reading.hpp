@@ -1,0 +1,73 @@
+#pragma once
+// What the groups of the cross-section reader share while the reader runs: the input file,
+// the working tables, the reader's switches and the running counts. The groups write the
+// model data areas directly; their reads throw reader::ReadError, which the reader's entry
+// turns into the read-error exit.
+#include <climits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/model/model_limits.hpp"
+#include "framework/reader/input_file.hpp"
+#include "model/cross_section/contact_layer_tables.hpp"
+#include "platform/fixed_array1.hpp"
+
+// A layer named by number in a group ("HELIX RING STIFFNESS", "INITIAL CYLINDER CONTACT
+// PRESSURE", ...), checked against the number of layers after "END".
+struct LayerReference {
+  int line = 0;   // line number of the data line that names it
+  int layer = 0;
+};
+
+struct CrossSectionReading {
+  CrossSectionReading(reader::InputFile& file, int file_flag) : in(file), own_file(file_flag == 1) {}
+
+  reader::InputFile& in;
+  bool own_file;  // the data are in a file of their own (unknown lines are then reported)
+
+  // (iht, ilay): the identifier of the component that type iht of helix layer ilay names.
+  recio::Fixed2<std::string, MAX_COMPONENT_TYPES, MAX_LAYERS> LAYER_COMP_ID;
+  ContactLayerTables contact;
+  int component_type_counter = 0;  // component types of the helix layers read so far
+
+  // Line numbers kept for the checks after "END": the pitch line of every contact and ring
+  // stiffness layer and the sub-group keyword line of every contact layer.
+  recio::Fixed1<int, MAX_LAYERS> pitch_line;
+  recio::Fixed1<int, MAX_LAYERS> subgroup_line;
+  std::vector<LayerReference> layer_references;
+
+  // Reader switches of the orthotropic and hot-spot groups.
+  int exchange_orthotropic_axes = 0;  // 1: axes 1 and 3 of the following materials exchanged
+  int circular_hotspot_count = 16;
+  int general_hotspot_geometry = 2;  // 1 circular, 2 rectangular
+};
+
+// Adds a layer of the given type code to the model and returns its number; a layer beyond
+// MAX_LAYERS is a read error.
+int ADD_LAYER(int type_code);
+
+// Appends a radial constraint (activation displacement, stiffness) to layer ilay and returns
+// its number; a constraint beyond MAX_RADIAL_CONSTRAINTS is a read error.
+int ADD_RADIAL_CONSTRAINT(int ilay, double activation, double stiffness);
+
+// Takes the first blank-separated word off the line (the line keeps the rest,
+// left-adjusted) and returns it without trailing blanks.
+std::string TAKE_WORD(std::string& line);
+
+// The running number of elements of a helix layer, which must stay a 32-bit count.
+struct ElementTotal {
+  int total = 0;
+  void add(int nht) {
+    if (nht > INT_MAX - total) throw reader::ReadError{};
+    total += nht;
+  }
+};
+
+// A value that must be above zero, else a read error of the current line.
+inline void require_positive(double value) {
+  if (!(value > 0.0)) throw reader::ReadError{};
+}
+inline void require(bool condition) {
+  if (!condition) throw reader::ReadError{};
+}

@@ -1,0 +1,92 @@
+// Isotropic cylinder layers (thin, thick, thin beam) and general cylinders given by their
+// stiffness matrix.
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "model/cross_section/cross_section_groups.hpp"
+#include "platform/fixed_text.hpp"
+
+namespace {
+
+void read_identifier(CrossSectionReading& r, int ilay) {
+  r.in.next();
+  LAYER_SECTION_DATA.identifier(ilay) = std::string(recio::trim_right(r.in.kept()));
+}
+
+void read_pressures(CrossSectionReading& r, int ilay) {
+  r.in.next();
+  r.in.values(LAYER_SECTION_DATA.inner_pressure(ilay), LAYER_SECTION_DATA.outer_pressure(ilay));
+}
+
+}  // namespace
+
+void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword) {
+  int type = layer_type::THIN_CYLINDER;
+  if (keyword == "THICK CYLINDER LAYER" || keyword == "CYLINDER LAYER")
+    type = layer_type::THICK_CYLINDER;
+  else if (keyword == "THIN CYLINDER BEAM LAYER")
+    type = layer_type::THIN_CYLINDER_BEAM;
+  const int ilay = ADD_LAYER(type);
+  read_identifier(r, ilay);
+
+  r.in.next();
+  const std::vector<std::string> words = r.in.words();
+  require(words.size() >= 4);
+  double v[4] = {};
+  for (int i = 0; i < 4; ++i) reader::InputFile::word_values(words[i], v[i]);
+  const double inner_radius = v[0], thickness = v[1], modulus = v[2];
+  double poisson = v[3];
+  require_positive(inner_radius);
+  require_positive(thickness);
+  require_positive(modulus);
+  require(poisson >= 0.0 && poisson <= 0.5);
+  poisson = std::min(poisson, 0.49999);
+  double capacity = -1.0;
+  if (words.size() >= 5) reader::InputFile::word_values(words[4], capacity);
+  read_pressures(r, ilay);
+
+  SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
+  s(layer_section::INNER_RADIUS) = inner_radius;
+  s(layer_section::OUTER_RADIUS) = inner_radius + thickness;
+  s(layer_section::MODULUS) = modulus;
+  s(layer_section::POISSON_RATIO) = poisson;
+  s(layer_section::STRESS_CAPACITY) = capacity;
+}
+
+void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
+  const int ilay = ADD_LAYER(layer_type::GENERAL_3DOF);
+  read_identifier(r, ilay);
+
+  r.in.next();
+  int n = 0;
+  double inner_radius = 0.0, thickness = 0.0;
+  r.in.values(n, inner_radius, thickness);
+  require_positive(inner_radius);
+  require_positive(thickness);
+  require(n == 3 || n == 4);
+  LAYER_DATA.type(ilay) = n == 3 ? layer_type::GENERAL_3DOF : layer_type::GENERAL_4DOF;
+
+  // Row i holds K(i,i..n); the lower triangle mirrors it.
+  GeneralStiffness& k = LAYER_SECTION_DATA.general_stiffness(ilay);
+  const auto at = [n](int i, int j) { return i + (j - 1) * n; };
+  for (int i = 1; i <= n; ++i) {
+    r.in.next();
+    double row[4] = {};
+    r.in.values(std::span<double>(row, static_cast<size_t>(n - i + 1)));
+    for (int j = i; j <= n; ++j) {
+      k(at(i, j)) = row[j - i];
+      k(at(j, i)) = row[j - i];
+    }
+  }
+  read_pressures(r, ilay);
+
+  SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
+  s(layer_section::INNER_RADIUS) = inner_radius;
+  s(layer_section::OUTER_RADIUS) = inner_radius + thickness;
+  s(layer_section::MODULUS) = 0.0;
+  s(layer_section::POISSON_RATIO) = 0.0;
+}

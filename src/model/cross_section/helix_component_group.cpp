@@ -1,0 +1,180 @@
+// "HELIX COMPONENT": the section and material of one kind of helix element.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/model/helix_component_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "model/cross_section/cross_section_groups.hpp"
+#include "platform/fixed_text.hpp"
+
+namespace {
+
+constexpr double kPi = 3.1415927410125732;  // single-precision pi
+constexpr double kQuarterPi = kPi / 4.0;
+constexpr double kPiOver64 = kPi / 64.0;
+constexpr double kRectangleTorsionFactor = 0.6000000238418579;
+
+double sq(double x) { return x * x; }
+
+struct Section {
+  int type = 0;
+  double radial = 0.0, width = 0.0;  // fields 1 and 2
+  double area = 0.0, i2 = 0.0, i3 = 0.0, it = 0.0, e = 0.0, g = 0.0;
+  double wall = 0.0, p_in = 0.0, p_out = 0.0, nu = 0.0, perimeter = 0.0;
+  int poisson_flag = 0;
+};
+
+// Words needed on the element line by type keyword (the type word included); 0 for a word
+// that is no type.
+int words_needed(const std::string& type) {
+  if (type == "CIRCULAR") return 4;
+  if (type == "PIPE" || type == "METALLIC-PIPE" || type == "POISSON-PIPE") return 7;
+  if (type == "RECTANGULAR") return 5;
+  if (type == "GENERAL") return 9;
+  if (type == "RESULTING") return 7;
+  return 0;
+}
+
+Section section_of(const std::string& type, const double* v) {
+  Section s;
+  if (type == "CIRCULAR") {
+    const double d = v[0];
+    s.type = element_type::CIRCULAR;
+    s.e = v[1];
+    s.g = v[2];
+    require_positive(d);
+    require_positive(s.e);
+    require_positive(s.g);
+    s.radial = s.width = d;
+    s.area = kQuarterPi * sq(d);
+    s.i2 = s.i3 = kPiOver64 * sq(sq(d));
+    s.it = 2.0 * s.i2;
+    s.perimeter = kPi * d;
+  } else if (type == "RECTANGULAR" || type == "GENERAL" || type == "RESULTING") {
+    const double w = v[0], h = v[1];
+    require_positive(w);
+    require_positive(h);
+    s.radial = h;
+    s.width = s.wall = w;
+    s.perimeter = 2.0 * (h + w);
+    if (type == "RECTANGULAR") {
+      s.type = element_type::RECTANGULAR;
+      s.e = v[2];
+      s.g = v[3];
+      s.area = w * h;
+      s.i2 = w * h * h * h / 12.0;
+      s.i3 = h * w * w * w / 12.0;
+      const double a = std::max(w, h), b = std::min(w, h);
+      s.it = a * b * b * b / 3.0 * (1.0 - kRectangleTorsionFactor * b / a);
+    } else if (type == "GENERAL") {
+      s.type = element_type::GENERAL;
+      s.area = v[2];
+      s.i2 = v[3];
+      s.i3 = v[4];
+      s.it = v[5];
+      s.e = v[6];
+      s.g = v[7];
+    } else {
+      s.type = element_type::RESULTING;
+      s.area = v[2];  // the stiffnesses stand in the places of A, I2, I3, It
+      s.i2 = v[3];
+      s.i3 = v[4];
+      s.it = v[5];
+      s.e = s.g = 1.0;
+    }
+    require_positive(s.area);
+    require_positive(s.e);
+    require_positive(s.g);
+  } else {  // the three pipe words
+    const double di = v[0], t = v[1];
+    s.type = element_type::PIPE;
+    s.e = v[2];
+    require_positive(di);
+    require_positive(t);
+    require_positive(s.e);
+    if (type == "PIPE") {
+      s.g = v[3];
+      require_positive(s.g);
+    } else {
+      s.nu = std::max(0.0, v[3]);
+      s.g = s.e / (s.nu + 1.0) * 0.5;
+      s.poisson_flag = 1;
+    }
+    const double d_out = di + 2.0 * t;
+    s.radial = s.width = d_out;
+    s.wall = t;
+    s.p_in = v[4];
+    s.p_out = v[5];
+    s.area = kQuarterPi * (sq(d_out) - sq(di));
+    s.i2 = s.i3 = kPiOver64 * (sq(sq(d_out)) - sq(sq(di)));
+    s.it = 2.0 * s.i2;
+    s.perimeter = kPi * d_out;
+  }
+  return s;
+}
+
+}  // namespace
+
+void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
+  reader::check_room(MODEL_SCALARS.helix_component_count + 1, MAX_HELIX_COMPONENTS);
+  const int k = ++MODEL_SCALARS.helix_component_count;
+  HelixComponentData& c = HELIX_COMPONENT_DATA;
+
+  r.in.next();
+  c.identifier(k) = std::string(recio::trim_right(r.in.kept()));
+
+  r.in.next();
+  const std::vector<std::string> words = r.in.words();
+  require(words.size() >= 2);
+  const std::string type = recio::upper_az_copy(words[0]);
+  const int needed = words_needed(type);
+  if (needed == 0) throw reader::ReadError{0, {"Uknown vererul layer type"}};
+  require(static_cast<int>(words.size()) >= needed);
+  double values[8] = {};
+  for (int i = 1; i < needed; ++i) reader::InputFile::word_values(words[i], values[i - 1]);
+  const Section s = section_of(type, values);
+
+  double capacity = -1.0;
+  int curve_flag = 0;
+  std::string curve_file;
+  if (static_cast<int>(words.size()) > needed) {
+    const std::string word = recio::upper_az_copy(words[needed]);
+    if (word == "CAPACITY-CURVE") {
+      r.in.next();
+      curve_file = std::string(recio::trim_right(r.in.whole()));
+      capacity = 1.0;
+      curve_flag = 1;
+    } else {
+      require(s.type != element_type::RESULTING);
+      reader::InputFile::word_values(word, capacity);
+    }
+  }
+
+  ComponentRecord& f = c.record(k);
+  f = ComponentRecord{};
+  f(component_field::RADIAL_SIZE) = s.radial;
+  f(component_field::WIDTH) = s.width;
+  f(component_field::AREA) = s.area;
+  f(component_field::I2) = s.i2;
+  f(component_field::I3) = s.i3;
+  f(component_field::TORSION_CONSTANT) = s.it;
+  f(component_field::MODULUS) = s.e;
+  f(component_field::SHEAR_MODULUS) = s.g;
+  f(component_field::OUTER_DIAMETER) = s.radial;
+  f(component_field::WALL_THICKNESS) = s.wall;
+  f(component_field::INNER_PRESSURE) = s.p_in;
+  f(component_field::OUTER_PRESSURE) = s.p_out;
+  f(component_field::STRESS_CAPACITY) = capacity;
+  f(component_field::EA) = s.area * s.e;
+  f(component_field::EI2) = s.i2 * s.e;
+  f(component_field::EI3) = s.i3 * s.e;
+  f(component_field::GIT) = s.it * s.g;
+  f(component_field::PERIMETER) = s.perimeter;
+  f(component_field::POISSON_RATIO) = s.nu;
+  c.element_type(k) = s.type;
+  c.capacity_curve_flag(k) = curve_flag;
+  c.capacity_curve_file(k) = curve_file;
+  c.poisson_flag(k) = s.poisson_flag;
+  MODEL_SCALARS.poisson_pipe_count += s.poisson_flag;
+}

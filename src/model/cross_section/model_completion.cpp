@@ -1,0 +1,353 @@
+#include "model/cross_section/model_completion.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "data/model/radial_constraint_data.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "framework/text_search.hpp"
+#include "model/cross_section/cross_section_echo.hpp"
+#include "model/cross_section/model_interface_blocks.hpp"
+#include "model/helix/helix_contact_layer_table.hpp"
+#include "model/helix/helix_hotspots.hpp"
+#include "model/helix/helix_layer_geometry.hpp"
+#include "model/laminate/tcp_laminate_setup.hpp"
+#include "model/multilinear_curve.hpp"
+#include "model/stiffness_forms.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr const char* kHeading = "(/,5X,'** Error in routine READ_CROSS_SECTION **')";
+
+std::string with_layer(const char* text, int ilay) {
+  std::string number = std::to_string(ilay);
+  if (number.size() < 5) number.insert(0, 5 - number.size(), ' ');
+  return text + number;
+}
+
+// A message to the listing only.
+template <class F>
+void to_listing(const reader::MessageUnits& units, F&& write) {
+  if (units.listing >= 0) write(units.listing);
+}
+
+// A read error of an earlier line, with an explanation.
+[[noreturn]] void fail_at_line(CrossSectionReading& r, int line, std::string detail) {
+  r.in.line_counter() = line;
+  throw reader::ReadError{0, {std::move(detail)}};
+}
+
+const ComponentRecord& component_of(int iht, int ilay) {
+  return HELIX_COMPONENT_DATA.record(HELIX_LAYER_DATA.component(iht, ilay));
+}
+double diameter_of(int iht, int ilay) { return component_of(iht, ilay)(component_field::RADIAL_SIZE); }
+double width_of(int iht, int ilay) { return component_of(iht, ilay)(component_field::WIDTH); }
+
+// Step 2: tests of every layer and identifier lookup; the errors are counted over all
+// layers before the read-error exit.
+void check_layers_and_resolve_identifiers(CrossSectionReading& r) {
+  const reader::MessageUnits& units = r.in.messages();
+  int errors = 0;
+  for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
+    if (layer_type::is_cylinder(LAYER_DATA.type(ilay))) {
+      if (LAYER_DATA.ring_flag(ilay) == 1) {
+        to_listing(units, [&](int unit) {
+          recio::write(unit, kHeading);
+          recio::write(unit, "(5X,'Circumferential stiffness specified for non-helix layer no:',I5)", ilay);
+        });
+        ++errors;
+      }
+      if (RADIAL_CONSTRAINT_DATA.ncons(ilay) > 0) {
+        to_listing(units, [&](int unit) {
+          recio::write(unit, kHeading);
+          recio::write(unit, "(5X,'Circumferential contact specified for non-helix layer no:',I5)", ilay);
+        });
+        ++errors;
+      }
+      continue;
+    }
+    for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht) {
+      int index = 0;
+      FIND_IN_LIST(HELIX_COMPONENT_DATA.identifier.data(), MODEL_SCALARS.helix_component_count,
+                   r.LAYER_COMP_ID(iht, ilay), index);
+      if (index > 0) {
+        HELIX_LAYER_DATA.component(iht, ilay) = index;
+        continue;
+      }
+      units.listing_first([&](int unit) {
+        recio::write(unit, kHeading);
+        recio::write(unit, "(5X,'Uknown vererul component : ',A)", r.LAYER_COMP_ID(iht, ilay));
+      });
+      ++errors;
+    }
+  }
+  if (errors > 0) throw reader::ReadError{};
+}
+
+// Step 3: the number of the i-th constraint of each layer, the constraints being numbered
+// over the layers in layer order.
+void build_constraint_index() {
+  const int nlay = MODEL_SCALARS.nlay;
+  int max_cons = 0;
+  for (int ilay = 1; ilay <= nlay; ++ilay)
+    max_cons = std::max(max_cons, RADIAL_CONSTRAINT_DATA.ncons(ilay));
+  recio::Mat1<int>& index = RADIAL_CONSTRAINT_DATA.CONSTRAINT_INDEX;
+  index.resize(max_cons, nlay);
+  int before = 0;
+  for (int ilay = 1; ilay <= nlay; ++ilay) {
+    for (int i = 1; i <= RADIAL_CONSTRAINT_DATA.ncons(ilay); ++i) index(i, ilay) = before + i;
+    before += RADIAL_CONSTRAINT_DATA.ncons(ilay);
+  }
+}
+
+int constraint_of(int i, int ilay) { return RADIAL_CONSTRAINT_DATA.CONSTRAINT_INDEX(i, ilay); }
+
+// The stop of step 4 for a contact or ring stiffness layer.
+void write_contact_layer_stop(const reader::MessageUnits& units, const char* message, int ilay) {
+  units.listing_first([&](int unit) {
+    recio::write(unit, kHeading);
+    recio::write(unit, "(/,5X,A,/,5X,'Layer number :',I3,/)", message, ilay);
+  });
+}
+
+int element_total(int ilay) {
+  int total = 0;
+  for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
+    total += HELIX_LAYER_DATA.nht(iht, ilay);
+  HELIX_LAYER_DATA.element_count(ilay) = total;
+  return total;
+}
+
+void set_section_radii(int ilay) {
+  const LayerGeometry& geom = LAYER_DATA.geometry(ilay);
+  LAYER_SECTION_DATA.section(ilay)(layer_section::INNER_RADIUS) = geom(layer_geom::INNER_RADIUS);
+  LAYER_SECTION_DATA.section(ilay)(layer_section::OUTER_RADIUS) = geom(layer_geom::OUTER_RADIUS);
+}
+
+void derive_tendon_layer(int ilay) {
+  LayerGeometry& geom = LAYER_DATA.geometry(ilay);
+  const double rin = geom(layer_geom::INNER_RADIUS);
+  const int nelem = element_total(ilay);
+  double width = 0.0, pitch_sum = 0.0, outer_sum = 0.0;
+  for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht) {
+    const double d = diameter_of(iht, ilay), w = width_of(iht, ilay);
+    const int nht = HELIX_LAYER_DATA.nht(iht, ilay);
+    HELIX_LAYER_DATA.inner_radius(iht, ilay) = rin;
+    HELIX_LAYER_DATA.contact_width(iht, ilay) = w;
+    HELIX_LAYER_DATA.pitch_radius(iht, ilay) = rin + d / 2.0;
+    HELIX_LAYER_DATA.lay_angle(iht, ilay) = geom(layer_geom::LAY_ANGLE);
+    width += nht * w;
+    pitch_sum += nht * (rin + d / 2.0);
+    outer_sum += nht * (rin + d);
+  }
+  geom(layer_geom::CONTACT_WIDTH) = width;
+  geom(layer_geom::PITCH_RADIUS) = pitch_sum / nelem;
+  geom(layer_geom::OUTER_RADIUS) = outer_sum / nelem;
+  const double pitch = PITCH_FROM_LAY_ANGLE(geom(layer_geom::LAY_ANGLE), geom(layer_geom::PITCH_RADIUS));
+  geom(layer_geom::PITCH) = geom(layer_geom::LAY_ANGLE) < 0.0 ? -pitch : pitch;
+  set_section_radii(ilay);
+}
+
+// Returns false after the stop for an identifier named twice.
+bool derive_pitch_layer(CrossSectionReading& r, int ilay) {
+  LayerGeometry& geom = LAYER_DATA.geometry(ilay);
+  const int niht = HELIX_LAYER_DATA.type_count(ilay);
+  const int nelem = element_total(ilay);
+  double inner_sum = 0.0, width = 0.0, outer_sum = 0.0;
+  for (int iht = 1; iht <= niht; ++iht) {
+    const double d = diameter_of(iht, ilay);
+    const int nht = HELIX_LAYER_DATA.nht(iht, ilay);
+    const double rin = HELIX_LAYER_DATA.pitch_radius(iht, ilay) - d / 2.0;
+    double& cw = HELIX_LAYER_DATA.contact_width(iht, ilay);
+    if (cw < 0.0) cw = width_of(iht, ilay);
+    HELIX_LAYER_DATA.inner_radius(iht, ilay) = rin;
+    inner_sum += nht * rin;
+    width += nht * cw;
+    outer_sum += nht * (rin + d);
+  }
+  geom(layer_geom::INNER_RADIUS) = inner_sum / nelem;
+  geom(layer_geom::CONTACT_WIDTH) = width;
+  geom(layer_geom::OUTER_RADIUS) = outer_sum / nelem;
+  set_section_radii(ilay);
+
+  for (int i = 1; i <= niht; ++i)
+    for (int j = i + 1; j <= niht; ++j) {
+      if (r.LAYER_COMP_ID(i, ilay) != r.LAYER_COMP_ID(j, ilay)) continue;
+      const reader::MessageUnits& units = r.in.messages();
+      units.listing_first([&](int unit) {
+        recio::write(unit, kHeading);
+        recio::write(unit, "(5X,'Non unique identifiers for Helix pitch layer',/,5X,'Layer no :',I5)", ilay);
+        if (unit != units.listing) return;
+        recio::write(unit, "(A)", "");
+        for (int iht = 1; iht <= niht; ++iht) recio::write(unit, "(5X,A)", r.LAYER_COMP_ID(iht, ilay));
+      });
+      return false;
+    }
+  return true;
+}
+
+// Step 4f: the radial curve of a contact layer from its force levels or component force
+// table, turned into the layer's constraints and tabulated displacements.
+void build_radial_curve(CrossSectionReading& r, int ilay, double d, double pitch, int nelem) {
+  const int n = RADIAL_CONSTRAINT_DATA.ncons(ilay);
+  const bool material = r.contact.MATERIAL_CONSTRAINT_COUNT(ilay) > 0;
+  if (!material && r.contact.FORCE_TABLE_POINT_COUNT(ilay) <= 0) return;
+  std::vector<double> f(n + 1, 0.0), x(n + 1, 0.0), w(n + 1, 0.0), u(n + 1, 0.0);
+  for (int i = 1; i <= n; ++i) {
+    f[i] = RADIAL_CONSTRAINT_DATA.stiffness(constraint_of(i, ilay));
+    x[i] = RADIAL_CONSTRAINT_DATA.activation_displacement(constraint_of(i, ilay));
+  }
+  if (material) {
+    HELIX_CONTACT_LAYER_TABLE(&f[1], n, r.contact.material_modulus(ilay),
+                              r.contact.material_poisson_ratio(ilay), d, pitch, nelem, &u[1]);
+    w = f;
+  } else {
+    HELIX_LAYER_GEOMETRY(&f[1], &x[1], n, d, pitch, nelem, &w[1], &u[1]);
+  }
+  // The curve's ramps divide by the steps of the displacements.
+  for (int i = 1; i <= n; ++i)
+    if (!(u[i] > u[i - 1]) || !std::isfinite(u[i]) || !std::isfinite(w[i]))
+      fail_at_line(r, r.subgroup_line(ilay),
+                   with_layer("No increasing radial curve from the table of layer no:", ilay));
+  std::vector<double> s(n + 1, 0.0), xb(n + 1, 0.0);
+  int m = 0;
+  MULTILINEAR_CURVE_SETUP(w.data(), u.data(), n + 1, s.data(), xb.data(), m);
+  r.contact.LAYER_FORCE_LEVEL_COUNT(ilay) = n + 1;
+  for (int k = 0; k <= n; ++k) r.contact.LAYER_FORCE_LEVELS(k + 1, ilay) = u[k];
+  for (int i = 1; i <= n; ++i) {
+    const int c = constraint_of(i, ilay);
+    RADIAL_CONSTRAINT_DATA.activation_displacement(c) = i <= m ? xb[i - 1] : 0.0;
+    RADIAL_CONSTRAINT_DATA.stiffness(c) = i <= m ? RADIAL_TO_CIRC_STIFFNESS(s[i - 1]) : 0.0;
+  }
+}
+
+// Returns false after a stop of the read.
+bool derive_contact_layer(CrossSectionReading& r, int ilay) {
+  const reader::MessageUnits& units = r.in.messages();
+  LayerGeometry& geom = LAYER_DATA.geometry(ilay);
+  const bool contact = LAYER_DATA.type(ilay) == layer_type::HELIX_CONTACT;
+  if (LAYER_DATA.ring_flag(ilay) > 0) {
+    MODEL_SCALARS.RING_LAYER_COUNT += 1;
+    if (contact) {
+      write_contact_layer_stop(units, "Additioal contact or ring stiffness specified for contact layer", ilay);
+      return false;
+    }
+  }
+  const double pitch = geom(layer_geom::PITCH);
+  const double given_radius = geom(layer_geom::PITCH_RADIUS);
+  const int niht = HELIX_LAYER_DATA.type_count(ilay);
+  const int nelem = element_total(ilay);
+  if (niht < 1 || nelem < 3) {
+    write_contact_layer_stop(units, "Less than 3 helix elements specified for contact layer", ilay);
+    return false;
+  }
+  double diameter_sum = 0.0;
+  for (int iht = 1; iht <= niht; ++iht) diameter_sum += HELIX_LAYER_DATA.nht(iht, ilay) * diameter_of(iht, ilay);
+  const double d = diameter_sum / nelem;
+  if (!(CONTACT_LAYER_PITCH_RADICAND(pitch, nelem, d / 2.0) > 0.0))
+    fail_at_line(r, r.pitch_line(ilay), with_layer("Helix pitch too short for the elements of layer no:", ilay));
+  const double locking = CONTACT_LAYER_PITCH_RADIUS(pitch, nelem, d / 2.0);
+  double alpha = LAY_ANGLE_FROM_PITCH(pitch, locking);
+  const double k = CONTACT_FORCE_DIRECTION(alpha, nelem);
+  double radius = locking;
+  if (given_radius < 0.0) {
+    geom(layer_geom::PITCH_RADIUS) = geom(layer_geom::LOCKING_PITCH_RADIUS) = locking;
+  } else {
+    radius = given_radius;
+    alpha = LAY_ANGLE_FROM_PITCH(pitch, given_radius);
+    geom(layer_geom::LOCKING_PITCH_RADIUS) = std::min(given_radius, locking);
+  }
+
+  build_radial_curve(r, ilay, d, pitch, nelem);
+
+  if (r.contact.CONSTRAINT_GAP_INDEX(ilay) > 0) {
+    const double gap = std::max(0.0, radius - geom(layer_geom::LOCKING_PITCH_RADIUS));
+    for (int i = 1; i <= RADIAL_CONSTRAINT_DATA.ncons(ilay); ++i)
+      RADIAL_CONSTRAINT_DATA.activation_displacement(constraint_of(i, ilay)) += gap;
+    for (int j = 1; j <= r.contact.LAYER_FORCE_LEVEL_COUNT(ilay); ++j)
+      r.contact.LAYER_FORCE_LEVELS(j, ilay) += gap;
+  }
+
+  double inner_sum = 0.0, width = 0.0, outer_sum = 0.0;
+  for (int iht = 1; iht <= niht; ++iht) {
+    const double de = diameter_of(iht, ilay), w = width_of(iht, ilay);
+    const int nht = HELIX_LAYER_DATA.nht(iht, ilay);
+    const double rin = radius - de / 2.0;
+    HELIX_LAYER_DATA.pitch_radius(iht, ilay) = radius;
+    HELIX_LAYER_DATA.inner_radius(iht, ilay) = rin;
+    HELIX_LAYER_DATA.contact_width(iht, ilay) = w;
+    HELIX_LAYER_DATA.lay_angle(iht, ilay) = alpha;
+    inner_sum += nht * rin;
+    width += nht * w;
+    outer_sum += nht * (rin + de);
+  }
+  geom(layer_geom::LAY_ANGLE) = alpha;
+  geom(layer_geom::INNER_RADIUS) = inner_sum / nelem;
+  geom(layer_geom::CONTACT_WIDTH) = width;
+  geom(layer_geom::OUTER_RADIUS) = outer_sum / nelem;
+  geom(layer_geom::ELEMENT_DIAMETER) = d;
+  geom(layer_geom::CONTACT_DIRECTION) = k;
+  set_section_radii(ilay);
+  return true;
+}
+
+// Step 4; returns false after a stop of the read.
+bool derive_helix_layers(CrossSectionReading& r) {
+  MODEL_SCALARS.nhlay = 0;
+  MODEL_SCALARS.nhcomp = 0;
+  MODEL_SCALARS.RING_LAYER_COUNT = 0;
+  for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
+    const int type = LAYER_DATA.type(ilay);
+    if (!layer_type::is_helix(type)) continue;
+    if (type == layer_type::HELIX_TENDON || type == layer_type::HELIX_BEAM) {
+      if (LAYER_DATA.ring_flag(ilay) == 1) MODEL_SCALARS.RING_LAYER_COUNT += 1;
+      derive_tendon_layer(ilay);
+    } else if (type == layer_type::HELIX_PITCH) {
+      if (LAYER_DATA.ring_flag(ilay) == 1) MODEL_SCALARS.RING_LAYER_COUNT += 1;
+      MODEL_SCALARS.nhlay += 1;
+      MODEL_SCALARS.nhcomp += HELIX_LAYER_DATA.type_count(ilay);
+      if (!derive_pitch_layer(r, ilay)) return false;
+      continue;
+    } else if (!derive_contact_layer(r, ilay)) {
+      return false;
+    }
+    MODEL_SCALARS.nhlay += 1;
+    MODEL_SCALARS.nhcomp += HELIX_LAYER_DATA.type_count(ilay);
+  }
+  return true;
+}
+
+}  // namespace
+
+int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
+  if (MODEL_SCALARS.nlay == 0) throw reader::ReadError{0, {"No layers in the cross-section data"}};
+  for (const LayerReference& ref : r.layer_references)
+    if (ref.layer > MODEL_SCALARS.nlay)
+      fail_at_line(r, ref.line, with_layer("The model has no layer no:", ref.layer));
+
+  check_layers_and_resolve_identifiers(r);
+  if (MODEL_SCALARS.nhclay > 0) build_constraint_index();
+  if (!derive_helix_layers(r)) return -1;
+  if (MODEL_SCALARS.RING_LAYER_COUNT > 0 || MODEL_SCALARS.nhclay > 0) MODEL_SCALARS.RING_LAYER_FLAG = 1;
+
+  const int lunit = r.in.messages().listing;
+  if (MODEL_SCALARS.composite_pipe_count > 0 && MODEL_SCALARS.COMPOSITE_BENDING_MODEL == 2) {
+    int status = 0;
+    TCP_LAMINATE_SETUP(lunit, status);
+    if (status != 0) return -1;
+  }
+  MODEL_SCALARS.stress_capacity_count = 0;
+  MODEL_SCALARS.capacity_component_count = 0;
+  ECHO_CROSS_SECTION(r.contact, lunit);
+  HELIX_HOTSPOTS(r.circular_hotspot_count, r.general_hotspot_geometry, 1, lunit);
+  WRITE_MODEL_INTERFACE_BLOCKS(r.contact, RESULT_INTERFACE_UNIT);
+  return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// What the cross-section reader does after "END": tests what only the whole model shows,
+// resolves the component identifiers, builds CONSTRAINT_INDEX, derives the geometry of the
+// helix layers and the radial springs of the contact layers, sets RING_LAYER_FLAG, sets up
+// the composite-pipe laminates, echoes the model, builds the hot-spot table and writes the
+// model blocks of the result interface file.
+#include "model/cross_section/cross_section_reading.hpp"
+
+// Returns 0, or -1 after a failed check whose message it has written. A check that takes the
+// read-error exit throws reader::ReadError (the line counter then names the line at fault:
+// the "END" line, or the line that named a layer or a pitch). Nothing is echoed or written to
+// the interface file after a failure.
+int COMPLETE_CROSS_SECTION(CrossSectionReading& r);

@@ -1,0 +1,153 @@
+// READ_CROSS_SECTION: the entry of the cross-section reader, its group loop and its exits.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/model/contact_layer_results.hpp"
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/hotspot_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "data/model/radial_constraint_data.hpp"
+#include "framework/add_folder_path.hpp"
+#include "framework/settings/progress_flag.hpp"
+#include "model/cross_section/cross_section_groups.hpp"
+#include "model/cross_section/model_completion.hpp"
+#include "model/model_readers.hpp"
+#include "platform/fixed_text.hpp"
+
+namespace {
+
+constexpr int kCrossSectionUnit = 90;
+constexpr const char* kErrorHeading = "** Error in routine READ_CROSS_SECTION **";
+
+using GroupReader = void (*)(CrossSectionReading&, std::string_view);
+
+struct Group {
+  std::string_view keyword;
+  GroupReader read;
+};
+
+// The group keywords in the order in which the loop compares them.
+constexpr Group kGroups[] = {
+    {"VERERUL COMPONENT", READ_HELIX_COMPONENT_GROUP},
+    {"HELIX COMPONENT", READ_HELIX_COMPONENT_GROUP},
+    {"VERERUL LAYER", READ_HELIX_TENDON_LAYER_GROUP},
+    {"VERERUL TENDON LAYER", READ_HELIX_TENDON_LAYER_GROUP},
+    {"VERERUL BEAM LAYER", READ_HELIX_TENDON_LAYER_GROUP},
+    {"HELIX LAYER", READ_HELIX_TENDON_LAYER_GROUP},
+    {"HELIX TENDON LAYER", READ_HELIX_TENDON_LAYER_GROUP},
+    {"HELIX BEAM LAYER", READ_HELIX_TENDON_LAYER_GROUP},
+    {"VERERUL PITCH LAYER", READ_HELIX_PITCH_LAYER_GROUP},
+    {"HELIX PITCH LAYER", READ_HELIX_PITCH_LAYER_GROUP},
+    {"VERERUL CONTACT LAYER", READ_HELIX_CONTACT_LAYER_GROUP},
+    {"HELIX CONTACT LAYER", READ_HELIX_CONTACT_LAYER_GROUP},
+    {"VERERUL RING STIFFNESS LAYER", READ_HELIX_CONTACT_LAYER_GROUP},
+    {"HELIX RING STIFFNESS LAYER", READ_HELIX_CONTACT_LAYER_GROUP},
+    {"HELIX RING STIFFNESS", READ_RING_STIFFNESS_GROUP},
+    {"VERERUL RING STIFFNESS", READ_RING_STIFFNESS_GROUP},
+    {"HELIX CIRCUMFERENTIAL STIFFNESS", READ_RING_STIFFNESS_GROUP},
+    {"VERERUL CIRCUMFERENTIAL STIFFNESS", READ_RING_STIFFNESS_GROUP},
+    {"CIRCUMFERENTIAL FRICTION", READ_RING_FRICTION_GROUP},
+    {"RING FRICTION", READ_RING_FRICTION_GROUP},
+    {"CYLINDER LAYER", READ_CYLINDER_LAYER_GROUP},
+    {"THIN CYLINDER LAYER", READ_CYLINDER_LAYER_GROUP},
+    {"THICK CYLINDER LAYER", READ_CYLINDER_LAYER_GROUP},
+    {"THIN CYLINDER BEAM LAYER", READ_CYLINDER_LAYER_GROUP},
+    {"GENERAL CYLINDER LAYER", READ_GENERAL_CYLINDER_GROUP},
+    {"COMPOSITE PIPE BENDING MODEL", READ_COMPOSITE_BENDING_MODEL_GROUP},
+    {"ORTHOTROPIC MATERIAL DATA IN W442 FORMAT", READ_ORTHOTROPIC_FORMAT_GROUP},
+    {"ORTHOTROPIC MATERIAL DATA IN QUELTA FORMAT", READ_ORTHOTROPIC_FORMAT_GROUP},
+    {"ORTHOTROPIC CYLINDER LAYER", READ_ORTHOTROPIC_LAYER_GROUP},
+    {"ORTHOTROPIC LAYER", READ_ORTHOTROPIC_LAYER_GROUP},
+    {"COMPOSITE PIPE", READ_COMPOSITE_PIPE_GROUP},
+    {"INITIAL CONTACT PRESSURE", READ_INITIAL_CONTACT_PRESSURE_GROUP},
+    {"INITIAL HELIX CONTACT PRESSURE", READ_INITIAL_CONTACT_PRESSURE_GROUP},
+    {"INITIAL CYLINDER CONTACT PRESSURE", READ_CYLINDER_CONTACT_PRESSURE_GROUP},
+    {"ADDITIONAL ENDCAP FORCE", READ_ENDCAP_FORCE_GROUP},
+    {"CIRCULAR ELEMENT HOTSPOTS", READ_HOTSPOT_GROUP},
+    {"GENERAL HELIX ELEMENT CIRCULAR HOTSPOTS", READ_HOTSPOT_GROUP},
+    {"GENERAL HELIX ELEMENT RECTANGULAR HOTSPOTS", READ_HOTSPOT_GROUP},
+};
+
+void fill_layer_type_names() {
+  const std::pair<int, const char*> names[] = {
+      {layer_type::HELIX_TENDON, "Helix tendon"},
+      {layer_type::HELIX_BEAM, "Helix beam"},
+      {layer_type::HELIX_PITCH, "Helix beam"},
+      {layer_type::HELIX_CONTACT, "Helix contact"},
+      {layer_type::HELIX_RING, "Helix ring"},
+      {layer_type::THIN_CYLINDER, "Thin cylinder"},
+      {layer_type::THICK_CYLINDER, "Thick cylinder"},
+      {layer_type::THIN_CYLINDER_BEAM, "Thin cylinder beam"},
+      {layer_type::ORTHOTROPIC, "Ortho 4-dof cylinder"},
+      {layer_type::GENERAL_3DOF, "Gen. 3-dof cylinder"},
+      {layer_type::GENERAL_4DOF, "Gen. 4-dof cylinder"},
+  };
+  for (const auto& [code, name] : names) LAYER_TYPE_NAMES(code) = name;
+}
+
+// The model areas that the reader fills start empty, so a read never builds on an earlier one.
+void clear_model() {
+  RESET_MODEL_SCALARS();
+  RESET_LAYER_DATA();
+  RESET_LAYER_SECTION_DATA();
+  RESET_HELIX_LAYER_DATA();
+  RESET_HELIX_COMPONENT_DATA();
+  RESET_RADIAL_CONSTRAINT_DATA();
+  RESET_CONTACT_LAYER_RESULTS();
+  RESET_HOTSPOT_DATA();
+}
+
+// The groups up to "END". Lines between groups that are no keyword are reported when the
+// data have a file of their own, and passed over silently in the main input file.
+void read_groups(CrossSectionReading& r) {
+  for (;;) {
+    r.in.next();
+    const std::string line = r.in.upper();
+    if (line == "END") return;
+    bool matched = false;
+    for (const Group& group : kGroups) {
+      if (line != group.keyword) continue;
+      group.read(r, group.keyword);
+      matched = true;
+      break;
+    }
+    if (!matched && r.own_file)
+      r.in.write_unknown_line_warning("** Warning in routine READ_CROSS_SECTION **",
+                                      recio::upper_az_copy(r.in.kept()));
+  }
+}
+
+}  // namespace
+
+void READ_CROSS_SECTION(int input_unit, int print_unit, std::string& name, int file_flag,
+                        int screen_unit, int& status) {
+  input_unit = kCrossSectionUnit;
+  clear_model();
+  fill_layer_type_names();
+
+  // A file of its own is looked for in the run's folder; the main input file is reopened by
+  // the path it was opened with.
+  std::string file_name = recio::fixed(name, 200);
+  if (file_flag == 1) ADD_FOLDER_PATH(file_name);
+  reader::InputFile in(input_unit, recio::trim_right(file_name),
+                       reader::MessageUnits{print_unit, screen_unit, PROGRESS_FLAG == 1});
+  if (in.open() != 0) {
+    status = reader::READ_FAILED;
+    in.write_open_error(kErrorHeading, status);
+    return;
+  }
+  auto reading = std::make_unique<CrossSectionReading>(in, file_flag);
+  try {
+    read_groups(*reading);
+    in.close();
+    status = COMPLETE_CROSS_SECTION(*reading);
+  } catch (const reader::ReadError& error) {
+    in.close();
+    in.write_read_error(kErrorHeading, " on input file", error);
+    status = reader::READ_FAILED;
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Friction between a helix element and its neighbours on a bent cross section. While the
+// element sticks it follows the axial strain of the section (the stick force); friction can
+// hold at most the available friction force per unit length Q times the helix length from the
+// nearest neutral point (the slip limit); beyond it the element slips and the friction stress
+// stays at the limit. Under a load history the element behaves as a friction slider: after a
+// turn of the load it sticks again and needs a change of twice the limit to slip the other way.
+// ALPHA is the lay angle, A the element's section area, E its modulus, R its pitch radius,
+// PSI0 its angular position in the layer; curvatures (K1, K2) as in helix_curvature_angles.hpp.
+// Pure routines, free of allocation (they run per time step in the long series).
+
+// S = FOLDED_ANGLE(PSI) R Q / (sin|ALPHA| A): the slip-limit stress at the position PSI
+// (relative to the curvature direction, in [0, 2pi)).
+void HELIX_FOLDED_ANGLE_TERM(double psi, double r, double a, double alpha, double q, double& s);
+
+// C1 / (C2 sin|ALPHA| cos^2 ALPHA). With the available friction C1 = Q and the axial stiffness
+// C2 = E A it is the curvature at which the first element slips. ALPHA must be neither 0 nor
+// +-pi/2 (the caller checks the lay angle).
+double HELIX_CRITICAL_CURVATURE(double alpha, double c1, double c2);
+
+// Friction stress SF(1..n) of one element over n load steps (K1(i), K2(i)) with the available
+// friction Q(i), starting unloaded. At each step the stick force relative to the last turn
+// is limited to the slip limit of the step; a turn of the load after a slip moves the
+// reference so that the element leaves the limit with its stick stiffness. At a step of zero
+// curvature the element keeps the bending plane of the last step with a curvature (the first
+// axis before any), so a load history gives the same stresses whatever the plane it acts in.
+// Magnitudes below 1e-8 are returned as 0. Nothing for n < 1.
+void HELIX_FRICTION_STRESS(int n, const double* k1, const double* k2, const double* q,
+                           double alpha, double a, double e, double r, double psi0, double* sf);
+
+// The same, with the slip limit no longer growing beyond a position of pi/3 from the neutral
+// point (used for an inner contact layer of three elements).
+void HELIX_FRICTION_STRESS_CAPPED(int n, const double* k1, const double* k2, const double* q,
+                                  double alpha, double a, double e, double r, double psi0,
+                                  double* sf);
