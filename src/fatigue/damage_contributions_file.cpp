@@ -2,7 +2,6 @@
 #include "fatigue/damage_contributions_file.hpp"
 
 #include <algorithm>
-#include <cstdint>
 #include <span>
 
 #include "fatigue/fatigue_file_names.hpp"
@@ -20,16 +19,7 @@ int write_record(int unit, int rec, const float* values, int nres) {
 
 int CREATE_CONTRIBUTIONS_FILE(int unit, std::string_view name, int nres, int ncond) {
   if (nres < 1) return kFatigueFileSizeRefused;
-  const int irecl = std::max(nres, 2);
-  if (const int code = recio::open_unit(unit, name,
-                                        {.status = recio::FileStatus::Replace,
-                                         .form = recio::FileForm::Unformatted,
-                                         .access = recio::FileAccess::Direct,
-                                         .recl_words = irecl});
-      code != 0)
-    return -code;
-  const int32_t header[2] = {irecl, ncond + 1};
-  return -recio::write_direct(unit, 1, std::span<const int32_t>(header));
+  return CREATE_RECORD_FILE(unit, name, std::max(nres, 2), ncond + 1);
 }
 
 int WRITE_CONDITION_CONTRIBUTIONS(int unit, int icond, float* values, int nres, float weight,

@@ -10,16 +10,7 @@
 
 int CREATE_DIS_FILE(int unit, std::string_view name, int nclas, int ndistr) {
   if (nclas < 1) return kFatigueFileSizeRefused;
-  const int irecl = nclas + 1;
-  if (const int code = recio::open_unit(unit, name,
-                                        {.status = recio::FileStatus::Replace,
-                                         .form = recio::FileForm::Unformatted,
-                                         .access = recio::FileAccess::Direct,
-                                         .recl_words = irecl});
-      code != 0)
-    return -code;
-  const int32_t header[2] = {irecl, 2 * ndistr + 1};
-  return -recio::write_direct(unit, 1, std::span<const int32_t>(header));
+  return CREATE_RECORD_FILE(unit, name, nclas + 1, 2 * ndistr + 1);
 }
 
 int WRITE_DISTRIBUTION(int unit, int k, int nclas, const float* limits, const float* counts) {

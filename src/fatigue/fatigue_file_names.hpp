@@ -1,5 +1,6 @@
 #pragma once
-// Names and statuses shared by the writers of the fatigue result files.
+// Names, statuses and the record-file start shared by the writers of the fatigue result
+// files.
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,7 @@ inline constexpr int kFatigueFileSizeRefused = -2;
 
 // Whether every one of values(1..n) is finite.
 bool all_finite(const float* values, int n);
+
+// Creates a direct-access file of records of irecl words (an existing one is replaced) whose
+// record 1 holds irecl and nrec, the rest zero. irecl must be 2 or more.
+int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec);
