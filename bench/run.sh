@@ -1,72 +1,210 @@
 #!/bin/sh
-# Runs each I/O benchmark beside its gfortran twin and prints the time ratios ours/gfortran.
+# Runs every benchmark and checks its results; exits 1 when any check fails.
 #
-# A benchmark is a folder bench/<name>/ with <name>.f90 (the gfortran program, compiled
-# here with -O2) and a CMake target bench_<name> (ours). Both run in the same work folder:
-# "bench_<name> prepare" first writes the input files the two need (if any); then each
-# program does the timed work and prints one line "<seconds> <check values...>", the seconds
-# measured inside the program around the work (open to close).
-set -e
-build=$(cd "${1:-build-bench}" && pwd)
+#   sh bench/run.sh [--self-check] [build folder, default build-bench]
+#
+# I/O benchmarks: a folder bench/<name>/ with <name>.f90 (the gfortran twin, compiled here
+# with -O2) and a CMake target bench_<name> (ours), both run in one work folder.
+# "bench_<name> prepare <count>" first writes the input files the two need (if any); then
+# each program, given <count>, does the timed work and prints one line
+# "<seconds> <check values...>", the seconds measured inside the program around the work.
+# Every run's check values must equal those of ours' first run, and where the programs
+# write <name>.out the two files must be equal byte for byte. Ours and the twin run
+# alternately (ours, twin, ours, twin, ...), so that a change of load on a shared machine
+# favours neither; the report gives the median time of each with its spread (fastest to
+# slowest run), the ratio of the medians and the spread of the ratios of the pairs.
+# BENCH_RUNS sets the number of runs of each (default 5).
+#
+# The other benchmarks check themselves and exit non-zero when a result is wrong.
+#
+# --self-check runs the I/O benchmarks once each on a small count, checks them as above,
+# and shows that the comparison refuses a wrong check value and a changed output byte
+# (make test runs this; exit status 77, a skip, without gfortran).
+set -u
+self_check=0
+if [ "${1:-}" = "--self-check" ]; then
+  self_check=1
+  shift
+fi
+build=$(cd "${1:-build-bench}" && pwd) || exit 1
 src=$(cd "$(dirname "$0")" && pwd)
-work="$build/bench/work"
-mkdir -p "$work"
+bin="$build/bench/bin"
+runs=${BENCH_RUNS:-5}
+failed=0
 
-# Best of three runs: prints "<seconds> <check values...>" of the fastest.
-best_of_three() {
-  best=""
-  for run in 1 2 3; do
-    line=$(cd "$work" && "$@")
-    t=${line%% *}
-    if [ -z "$best" ] || awk "BEGIN { exit !($t < ${best%% *}) }"; then best=$line; fi
+fail() {
+  echo "CHECK FAILED: $*"
+  failed=1
+}
+
+# Whether two result lines hold the same check values (the words after the time): numbers
+# compared as numbers, other words as texts.
+same_checks() {
+  printf '%s\n%s\n' "$1" "$2" | awk '
+    function num(s) { return s ~ /^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$/ }
+    NR == 1 { n = NF; for (i = 2; i <= NF; i++) w[i] = $i; next }
+    NF != n || n < 2 { exit 1 }
+    { for (i = 2; i <= NF; i++) if ((num(w[i]) && num($i)) ? (w[i] + 0 != $i + 0) : (w[i] != $i)) exit 1 }'
+}
+
+# "<median> <fastest> <slowest>" of the numbers given.
+spread() {
+  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[1], v[NR] }'
+}
+
+# a / b, or 0 when b is 0 (times below the clock's resolution).
+ratio() {
+  awk "BEGIN { printf \"%.3f\", ($2 > 0 ? $1 / $2 : 0) }"
+}
+
+# Runs a program in the work folder and prints its result line; fails without one.
+result_of() {
+  line=$(cd "$work" && "$@") && [ -n "$line" ] && echo "$line"
+}
+
+# One I/O benchmark: name, count, number of runs of each program.
+io_benchmark() {
+  name=$1
+  count=$2
+  n_runs=$3
+  ours="$bin/bench_$name"
+  twin="$work/gfortran_$name"
+  if [ ! -x "$ours" ]; then
+    fail "$name: bench_$name was not built"
+    return
+  fi
+  if ! gfortran -O2 -o "$twin" "$src/$name/$name.f90"; then
+    fail "$name: gfortran could not compile $name.f90"
+    return
+  fi
+  if ! (cd "$work" && "$ours" prepare "$count"); then
+    fail "$name: its input files could not be written"
+    return
+  fi
+  rm -f "$work/$name.out" "$work/$name.ours.out" "$work/$name.gfortran.out"
+  reference=""
+  t_ours=""
+  t_twin=""
+  ratios=""
+  k=0
+  while [ "$k" -lt "$n_runs" ]; do
+    k=$((k + 1))
+    if ! o=$(result_of "$ours" "$count"); then
+      fail "$name: bench_$name failed"
+      return
+    fi
+    [ -f "$work/$name.out" ] && mv "$work/$name.out" "$work/$name.ours.out"
+    if ! g=$(result_of "$twin" "$count"); then
+      fail "$name: the gfortran twin failed"
+      return
+    fi
+    [ -f "$work/$name.out" ] && mv "$work/$name.out" "$work/$name.gfortran.out"
+    [ -n "$reference" ] || reference=$o
+    same_checks "$reference" "$o" || fail "$name: ours gave \"$o\", first \"$reference\""
+    same_checks "$reference" "$g" || fail "$name: gfortran gave \"$g\", ours \"$reference\""
+    if [ -f "$work/$name.ours.out" ] || [ -f "$work/$name.gfortran.out" ]; then
+      cmp "$work/$name.ours.out" "$work/$name.gfortran.out" || fail "$name: the output files differ"
+    fi
+    t_ours="$t_ours ${o%% *}"
+    t_twin="$t_twin ${g%% *}"
+    ratios="$ratios $(ratio "${o%% *}" "${g%% *}")"
   done
-  echo "$best"
+  echo "$name: ours     $o"
+  echo "$name: gfortran $g"
+  set -- $(spread $t_ours) $(spread $t_twin) $(spread $ratios)
+  summary="$summary$(printf '%-12s ours %7.3f s (%.3f-%.3f)   gfortran %7.3f s (%.3f-%.3f)   ratio %.3f (%.3f-%.3f)' \
+    "$name" "$1" "$2" "$3" "$4" "$5" "$6" "$(ratio "$1" "$4")" "$8" "$9")
+"
 }
 
 summary=""
+o=""
+if [ "$self_check" -eq 1 ]; then
+  if ! gfortran --version >/dev/null 2>&1; then
+    echo "no gfortran here: the I/O benchmarks cannot be checked against their twins"
+    exit 77
+  fi
+  work="$build/bench/self-check/io"
+  rm -rf "$work"
+  mkdir -p "$work"
+  for name in list_read record_read format; do
+    io_benchmark "$name" 2000 1
+    # The comparison must refuse a wrong check value and a changed byte of an output file.
+    wrong=$(echo "$o" | awk '{ $NF = $NF + 1; print }')
+    if same_checks "$o" "$wrong"; then fail "$name: \"$wrong\" passed for \"$o\""; fi
+    if [ -f "$work/$name.ours.out" ]; then
+      sed '1s/./#/' "$work/$name.ours.out" >"$work/$name.spoiled.out"
+      if cmp -s "$work/$name.spoiled.out" "$work/$name.gfortran.out"; then
+        fail "$name: a changed output file passed"
+      fi
+    fi
+  done
+  printf '%s' "$summary"
+  if [ "$failed" -ne 0 ]; then
+    echo "I/O benchmark self-check FAILED"
+    exit 1
+  fi
+  echo "I/O benchmark self-check passed"
+  exit 0
+fi
+
+work="$build/bench/work"
+mkdir -p "$work"
 for name in list_read record_read format; do
-  if [ ! -f "$src/$name/$name.f90" ]; then
-    echo "$name: no benchmark here"
-    continue
-  fi
-  ours=$(find "$build/bench" -type f -name "bench_$name" | head -n 1)
-  if [ -z "$ours" ]; then
-    echo "$name: bench_$name was not built"
-    continue
-  fi
-  gfortran -O2 -o "$work/gfortran_$name" "$src/$name/$name.f90"
-  (cd "$work" && "$ours" prepare)
-  o=$(best_of_three "$ours")
-  g=$(best_of_three "$work/gfortran_$name")
-  echo "$name: ours     $o"
-  echo "$name: gfortran $g"
-  ratio=$(awk "BEGIN { printf \"%.3f\", ${o%% *} / ${g%% *} }")
-  summary="$summary$(printf '%-12s ours %7.3f s   gfortran %7.3f s   ratio %s' "$name" "${o%% *}" "${g%% *}" "$ratio")
-"
+  io_benchmark "$name" 1000000 "$runs"
 done
 echo
-echo "Time ratios ours/gfortran (goal: at most 0.5):"
+echo "Time ratios ours/gfortran, median of $runs alternate runs, spread in brackets (goal: at most 0.5):"
 printf '%s' "$summary"
 
 # The quadratic-programming solver has no gfortran twin: it reports solves per second.
-ql=$(find "$build/bench" -type f -name bench_ql | head -n 1)
-if [ -n "$ql" ]; then
-  echo
-  "$ql"
-fi
+echo
+"$bin/bench_ql" || fail "bench_ql"
+
 # The time-series store: its files are removed afterwards whatever happened.
-store=$(find "$build/bench" -type f -name bench_store | head -n 1)
-if [ -n "$store" ]; then
-  if (cd "$work" && "$store" prepare) && s=$(best_of_three "$store"); then
-    echo "store        100 series of 10^6 steps read by identifier from 10^5 identifiers: ${s%% *} s"
-  else
-    echo "store: skipped or failed"
-  fi
-  (cd "$work" && "$store" clean)
-fi
+echo
+(cd "$work" && "$bin/bench_store" prepare)
+case $? in
+  0)
+    t_all=""
+    t_key=""
+    t_index=""
+    t_reads=""
+    k=0
+    while [ "$k" -lt "$runs" ]; do
+      k=$((k + 1))
+      if ! s=$(result_of "$bin/bench_store"); then
+        fail "bench_store"
+        break
+      fi
+      set -- $s
+      t_all="$t_all $1"
+      t_key="$t_key $3"
+      t_index="$t_index $4"
+      t_reads="$t_reads $5"
+    done
+    if [ -n "$t_all" ]; then
+      echo "store: 100 series of 10^6 steps read by identifier from 10^5 identifiers, median of $k runs (spread):"
+      set -- $(spread $t_all) $(spread $t_key) $(spread $t_index) $(spread $t_reads)
+      printf '  all %.3f s (%.3f-%.3f); key list %.3f s (%.3f-%.3f); index %.3f s (%.3f-%.3f); lookups and reads %.3f s (%.3f-%.3f)\n' "$@"
+    fi
+    ;;
+  77) echo "store: skipped (no sparse files here)" ;;
+  *) fail "bench_store prepare" ;;
+esac
+(cd "$work" && "$bin/bench_store" clean)
+
+# Cross-section reader: a model of 200 layers and 100 components, read and completed.
+echo
+(cd "$work" && "$bin/bench_cross_section") || fail "bench_cross_section"
 
 # Cycle counting: throughput, working memory and growth with the series length.
-if [ -x "$build/bench/bin/bench_rainflow" ]; then
-  echo
-  "$build/bench/bin/bench_rainflow"
+echo
+"$bin/bench_rainflow" || fail "bench_rainflow"
+
+echo
+if [ "$failed" -ne 0 ]; then
+  echo "Some benchmark checks FAILED"
+  exit 1
 fi
+echo "Every benchmark check passed"

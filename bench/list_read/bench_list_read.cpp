@@ -1,7 +1,10 @@
 // 10^6 lines of 8 DOUBLE values read list-directed, one external free-format read a line.
-// "prepare" writes the input file list_read.dat when it is missing.
+// "prepare [lines]" writes the input file list_read.dat (10^6 lines unless told otherwise)
+// when it is missing. A run prints "<seconds> lines <count> sum <sum>", the sum with 17
+// digits, as the gfortran twin list_read.f90 does, so that run.sh can compare the two.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 
@@ -9,9 +12,7 @@
 
 namespace {
 
-constexpr long kLines = 1000000;
-
-void prepare(const char* name) {
+void prepare(const char* name, long lines) {
   if (std::FILE* f = std::fopen(name, "rb")) {
     std::fclose(f);
     return;
@@ -19,7 +20,7 @@ void prepare(const char* name) {
   std::FILE* f = std::fopen(name, "wb");
   if (f == nullptr) return;
   unsigned long long state = 12345;
-  for (long line = 0; line < kLines; ++line) {
+  for (long line = 0; line < lines; ++line) {
     for (int k = 0; k < 8; ++k) {
       state = state * 6364136223846793005ULL + 1442695040888963407ULL;
       const double unit = static_cast<double>(state >> 11) * 0x1.0p-53 - 0.5;
@@ -43,7 +44,7 @@ void prepare(const char* name) {
 int main(int argc, char** argv) {
   const char* name = "list_read.dat";
   if (argc > 1 && std::strcmp(argv[1], "prepare") == 0) {
-    prepare(name);
+    prepare(name, argc > 2 ? std::atol(argv[2]) : 1000000);
     return 0;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -58,6 +59,6 @@ int main(int argc, char** argv) {
   recio::close_unit(10);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%.3f lines %ld sum %.10e\n", seconds, lines, sum);
+  std::printf("%.3f lines %ld sum %.16E\n", seconds, lines, sum);
   return 0;
 }

@@ -18,6 +18,6 @@ program list_read
   end do
   close(u)
   call system_clock(c1)
-  write(*, '(F0.3,A,I0,A,ES17.10)') real(c1 - c0, 8) / real(rate, 8), ' lines ', lines, &
+  write(*, '(F0.3,A,I0,A,ES23.16)') real(c1 - c0, 8) / real(rate, 8), ' lines ', lines, &
       ' sum ', total
 end program

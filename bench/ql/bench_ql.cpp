@@ -3,12 +3,19 @@
 // constraints (two equalities fixing degrees of freedom, the rest contact inequalities
 // between neighbouring variables), about half of the inequalities active. Each problem is
 // built around a known solution x* with known multipliers, and every solve is checked
-// against it. The work arrays are allocated once per size, as a caller would.
+// against it: the program exits 1 when a solve fails or misses x* by more than 1e-9.
+// Solves per second are the median of five rounds of at least 0.2 s, with their spread.
+// The work arrays are allocated once per size, as a caller would.
+//
+// --self-check solves a few small problems, then shows that the check refuses a wrong x*
+// (make test runs it).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "numerics/ql/ql.hpp"
@@ -79,37 +86,105 @@ Shape make_shape(int n, int variants, std::mt19937& gen) {
   return s;
 }
 
+// Largest error allowed in a solution, against x* of order 1.
+constexpr double kTolerance = 1.0e-9;
+
+// Solves the load variants of a shape in turn and checks each solution against x*.
+struct Solver {
+  Shape& s;
+  int mnn, lwar;
+  std::vector<double> x, u, war;
+  std::vector<int> iwar;
+  int solves = 0, failures = 0;
+  double worst = 0.0;
+
+  explicit Solver(Shape& shape)
+      : s(shape),
+        mnn(shape.m + 2 * shape.n),
+        lwar(3 * shape.n * shape.n / 2 + 10 * shape.n + 2 * shape.m + 1),
+        x(static_cast<size_t>(shape.n)),
+        u(static_cast<size_t>(mnn)),
+        war(static_cast<size_t>(lwar)),
+        iwar(static_cast<size_t>(shape.n)) {}
+
+  void solve() {
+    const int n = s.n;
+    const size_t v = static_cast<size_t>(solves) % s.d.size();
+    iwar[0] = 1;
+    int ifail = 0;
+    QL(s.m, s.me, s.m, n, n, mnn, s.c.data(), s.d[v].data(), s.a.data(), s.b.data(), s.xl.data(),
+       s.xu.data(), x.data(), u.data(), 6, ifail, 10, war.data(), lwar, iwar.data(), n);
+    if (ifail != 0) ++failures;
+    for (int i = 0; i < n; ++i) worst = std::max(worst, std::fabs(x[i] - s.x_star[v][i]));
+    ++solves;
+  }
+  bool ok() const { return failures == 0 && worst <= kTolerance; }
+  void report_failure() const {
+    std::printf("CHECK FAILED: N = %d: %d of %d solves failed, largest |x-x*| %.2e (allowed %.0e)\n",
+                s.n, failures, solves, worst, kTolerance);
+  }
+};
+
+int self_check() {
+  std::mt19937 gen(12345);
+  bool ok = true;
+  for (int n : {20, 50}) {
+    Shape shape = make_shape(n, 8, gen);
+    Solver solver(shape);
+    for (int k = 0; k < 16; ++k) solver.solve();
+    if (!solver.ok()) {
+      solver.report_failure();
+      ok = false;
+    }
+  }
+  // A reference off by 1e-6 in one component must be refused.
+  Shape wrong = make_shape(20, 1, gen);
+  wrong.x_star[0][7] += 1.0e-6;
+  Solver solver(wrong);
+  solver.solve();
+  std::printf("A wrong reference follows; the check must refuse it:\n");
+  if (solver.ok()) {
+    std::printf("CHECK FAILED: a wrong x* was accepted\n");
+    ok = false;
+  } else {
+    solver.report_failure();
+  }
+  std::printf(ok ? "QL self-check passed\n" : "QL self-check FAILED\n");
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--self-check") == 0) return self_check();
   std::mt19937 gen(12345);
-  std::printf("QL solves per second (M = N constraints, about half active)\n");
-  std::printf("%6s %6s %12s %14s %12s\n", "N", "M", "solves", "solves/s", "max |x-x*|");
+  bool ok = true;
+  std::printf("QL solves per second (M = N constraints, about half active); median of 5 rounds\n");
+  std::printf("%6s %6s %12s %14s %20s %12s\n", "N", "M", "solves", "solves/s", "spread", "max |x-x*|");
   for (int n : {20, 50, 100, 200, 400}) {
-    const int variants = 8;
-    Shape s = make_shape(n, variants, gen);
-    const int mnn = s.m + 2 * n;
-    const int lwar = 3 * n * n / 2 + 10 * n + 2 * s.m + 1;
-    std::vector<double> x(n), u(mnn), war(lwar);
-    std::vector<int> iwar(n);
-    double worst = 0.0;
-    int solves = 0;
-    int failures = 0;
-    const auto start = std::chrono::steady_clock::now();
-    double elapsed = 0.0;
-    while (elapsed < 1.0 || solves < 3) {
-      const int v = solves % variants;
-      iwar[0] = 1;
-      int ifail = 0;
-      QL(s.m, s.me, s.m, n, n, mnn, s.c.data(), s.d[v].data(), s.a.data(), s.b.data(), s.xl.data(),
-         s.xu.data(), x.data(), u.data(), 6, ifail, 10, war.data(), lwar, iwar.data(), n);
-      if (ifail != 0) ++failures;
-      for (int i = 0; i < n; ++i) worst = std::max(worst, std::fabs(x[i] - s.x_star[v][i]));
-      ++solves;
-      elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Shape shape = make_shape(n, 8, gen);
+    Solver solver(shape);
+    std::vector<double> rates;
+    for (int round = 0; round < 5; ++round) {
+      const int before = solver.solves;
+      const auto start = std::chrono::steady_clock::now();
+      double elapsed = 0.0;
+      while (elapsed < 0.2 || solver.solves - before < 3) {
+        solver.solve();
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      }
+      rates.push_back((solver.solves - before) / elapsed);
     }
-    std::printf("%6d %6d %12d %14.1f %12.2e%s\n", n, s.m, solves, solves / elapsed, worst,
-                failures ? "  FAILURES" : "");
+    std::sort(rates.begin(), rates.end());
+    const std::string spread = std::to_string(static_cast<long>(rates.front())) + "-" +
+                               std::to_string(static_cast<long>(rates.back()));
+    std::printf("%6d %6d %12d %14.1f %20s %12.2e\n", n, shape.m, solver.solves, rates[2],
+                spread.c_str(), solver.worst);
+    if (!solver.ok()) {
+      solver.report_failure();
+      ok = false;
+    }
   }
-  return 0;
+  if (!ok) std::printf("QL: CHECK FAILED\n");
+  return ok ? 0 : 1;
 }

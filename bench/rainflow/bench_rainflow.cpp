@@ -1,27 +1,41 @@
 // Counts random, narrow-band and growing-then-decaying series of 10^5, 10^6 and 10^7
 // points with each cycle counting method, as the fatigue analysis does: turning points
 // about the mean, then the rainflow method (or, for method 10, the ranges between mean
-// up-crossings of the series itself). Prints the time, the points per second, the peak
-// heap memory the count itself takes, and the time per point at each length (linear
-// growth shows as a constant time per point).
+// up-crossings of the series itself). Prints the time per point at each length (median of
+// five runs; a constant time per point shows linear growth) with the spread at 10^7, the
+// points per second, the heap memory the count allocates and the fresh memory it touches.
+//
+// Every count is checked, and the program exits 1 when one is wrong: each run must give
+// the cycles of the first run, and on the 10^5-point series the cycles of every method
+// must equal, range by range, those of the literal step-by-step forms in
+// tests/support/literal_rainflow.hpp.
+//
+// --self-check counts short series once, checks them the same way, and shows that the
+// check fails when the reference is wrong (make test runs it).
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "literal_rainflow.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/stats/level_crossings.hpp"
 #include "numerics/stats/rainflow.hpp"
 #include "numerics/stats/turning_points.hpp"
 
-// Heap accounting: current and peak bytes obtained through operator new.
+// Heap accounting: current and peak bytes obtained through operator new. The release is
+// kept out of line, so that the compiler does not take the free() inside it for a release
+// of memory from operator new at the callers.
 namespace {
 size_t heap_now = 0;
 size_t heap_peak = 0;
@@ -35,7 +49,7 @@ void* operator new(size_t size) {
   return p;
 }
 void* operator new[](size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
   if (!p) return;
   heap_now -= malloc_usable_size(p);
   std::free(p);
@@ -46,17 +60,19 @@ void operator delete[](void* p, size_t) noexcept { operator delete(p); }
 
 namespace {
 
-std::vector<float> random_series(size_t n) {
+using Seq = std::vector<float>;
+
+Seq random_series(size_t n) {
   std::mt19937 gen(1);
   std::normal_distribution<float> g(100.0f, 30.0f);
-  std::vector<float> x(n);
+  Seq x(n);
   for (auto& v : x) v = g(gen);
   return x;
 }
 
 // Sum of 20 cosines with frequencies within 5 % of 1 rad/s, random phases, 0.1 s steps
 // (about 63 samples per cycle): a slowly modulated oscillation.
-std::vector<float> narrow_band_series(size_t n) {
+Seq narrow_band_series(size_t n) {
   std::mt19937 gen(2);
   std::uniform_real_distribution<double> u(0.0, 1.0);
   double w[20], phi[20];
@@ -64,7 +80,7 @@ std::vector<float> narrow_band_series(size_t n) {
     w[k] = 0.95 + 0.1 * u(gen);
     phi[k] = 6.283185307179586 * u(gen);
   }
-  std::vector<float> x(n);
+  Seq x(n);
   for (size_t i = 0; i < n; ++i) {
     const double t = 0.1 * double(i);
     double s = 0.0;
@@ -76,8 +92,8 @@ std::vector<float> narrow_band_series(size_t n) {
 
 // Amplitude growing to the middle and decaying after: the residue of the first pass is as
 // long as the series, the worst case for a scan that restarts after every cycle.
-std::vector<float> growing_decaying_series(size_t n) {
-  std::vector<float> x(n);
+Seq growing_decaying_series(size_t n) {
+  Seq x(n);
   const double half = double(n) / 2;
   for (size_t i = 0; i < n; ++i) {
     const double a = 1.0 + (i < n / 2 ? double(i) : double(n - i)) / half * 1000.0;
@@ -86,18 +102,35 @@ std::vector<float> growing_decaying_series(size_t n) {
   return x;
 }
 
-struct Result {
+struct Kind {
+  const char* name;
+  Seq (*make)(size_t);
+};
+const Kind kKinds[] = {{"random", random_series},
+                       {"narrow-band", narrow_band_series},
+                       {"grow-decay", growing_decaying_series}};
+const int kMethods[] = {1, 2, 3, 10};
+
+struct Run {
   double seconds;
-  int cycles;
-  size_t peak_bytes;
+  size_t heap_bytes;   // peak heap the count allocated
+  size_t fresh_bytes;  // memory it touched for the first time (minor page faults)
+  Seq ranges;
 };
 
+long minor_faults() {
+  struct rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
 // Turning points about the mean and the count, as one call of the fatigue analysis.
-Result count(const std::vector<float>& x, int method) {
+Run count(const Seq& x, int method) {
   const int n = static_cast<int>(x.size());
-  std::vector<float> tp(x.size()), ranges(x.size());
+  Seq tp(x.size()), ranges(x.size());
   const size_t base = heap_now;
   heap_peak = heap_now;
+  const long faults = minor_faults();
   const auto t0 = std::chrono::steady_clock::now();
   int ncyc = 0;
   if (method == 10) {
@@ -110,52 +143,121 @@ Result count(const std::vector<float>& x, int method) {
     CYCLE_COUNT_METHOD(method, tp.data(), ntp, ranges.data(), ncyc);
   }
   const auto t1 = std::chrono::steady_clock::now();
-  return {std::chrono::duration<double>(t1 - t0).count(), ncyc, heap_peak - base};
+  const size_t fresh = static_cast<size_t>(minor_faults() - faults) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  ranges.resize(static_cast<size_t>(ncyc));
+  return {std::chrono::duration<double>(t1 - t0).count(), heap_peak - base, fresh, std::move(ranges)};
 }
 
-// Best of three runs.
-Result best_count(const std::vector<float>& x, int method) {
-  Result best = count(x, method);
-  for (int run = 0; run < 2; ++run) {
-    const Result r = count(x, method);
-    if (r.seconds < best.seconds) best = r;
+// The same count by the literal forms.
+Seq reference_count(const Seq& x, int method) {
+  const int n = static_cast<int>(x.size());
+  if (method == 10) {
+    float sd, mean;
+    MEAN_STDDEV_R(x.data(), n, sd, mean);
+    return literal::upcrossing_ranges(x, mean);
   }
-  return best;
+  const Seq tp = literal::turning_points_about(x, MEAN_R(x.data(), n));
+  if (tp.size() <= 3) return {};
+  if (method == 1) return literal::periodic(tp, true);
+  if (method == 2) return literal::moving_start(tp);
+  return literal::four_point(tp);
+}
+
+// Whether the counted ranges are the expected ones; prints the first difference when not.
+bool same_cycles(const Seq& got, const Seq& want, const char* what) {
+  if (got == want) return true;
+  size_t k = 0;
+  while (k < got.size() && k < want.size() && got[k] == want[k]) ++k;
+  std::printf("CHECK FAILED: %s: %zu cycles, expected %zu", what, got.size(), want.size());
+  if (k < got.size() && k < want.size()) std::printf("; cycle %zu has range %g, expected %g", k + 1, got[k], want[k]);
+  std::printf("\n");
+  return false;
+}
+
+std::string label(const Kind& kind, int method, size_t n) {
+  return std::string(kind.name) + " method " + std::to_string(method) + " at " + std::to_string(n) + " points";
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Short series counted once each and compared with the literal forms; then one reference
+// with a changed range and one with a cycle too many must both be refused.
+int self_check() {
+  bool ok = true;
+  for (const Kind& kind : kKinds) {
+    for (const size_t n : {size_t(1000), size_t(10000)}) {
+      const Seq x = kind.make(n);
+      for (int method : kMethods) {
+        ok = same_cycles(count(x, method).ranges, reference_count(x, method), label(kind, method, n).c_str()) && ok;
+      }
+    }
+  }
+  const Seq x = random_series(2000);
+  const Seq got = count(x, 3).ranges;
+  Seq changed = reference_count(x, 3);
+  Seq longer = changed;
+  changed[changed.size() / 2] += 1.0f;
+  longer.push_back(1.0f);
+  std::printf("Two wrong references follow; the check must refuse both:\n");
+  if (same_cycles(got, changed, "changed range") || same_cycles(got, longer, "one cycle more")) {
+    std::printf("CHECK FAILED: a wrong reference was accepted\n");
+    ok = false;
+  }
+  std::printf(ok ? "rainflow self-check passed\n" : "rainflow self-check FAILED\n");
+  return ok ? 0 : 1;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--self-check") == 0) return self_check();
   const size_t lengths[] = {100000, 1000000, 10000000};
-  const int methods[] = {1, 2, 3, 10};
-  struct Kind {
-    const char* name;
-    std::vector<float> (*make)(size_t);
-  };
-  const Kind kinds[] = {{"random", random_series},
-                        {"narrow-band", narrow_band_series},
-                        {"grow-decay", growing_decaying_series}};
+  const int runs = 5;
+  bool ok = true;
   std::printf("Cycle counting: turning points about the mean + method (10: up-crossing ranges)\n");
-  std::printf("%-12s %6s %10s %9s %12s %10s %10s   ns/point at 1e5 1e6 1e7\n", "series",
-              "method", "points", "cycles", "points/s", "seconds", "work MB");
-  for (const Kind& kind : kinds) {
-    std::vector<std::vector<float>> series;
+  std::printf("Median of %d runs; every count checked (literal forms at 10^5 points)\n", runs);
+  std::printf("%-12s %6s %9s %10s %8s %8s   ns/point at 1e5 1e6 1e7   1e7 spread\n", "series",
+              "method", "cycles", "points/s", "work MB", "new MB");
+  for (const Kind& kind : kKinds) {
+    std::vector<Seq> series;
     for (size_t n : lengths) series.push_back(kind.make(n));
-    for (int method : methods) {
+    for (int method : kMethods) {
       double ns[3];
-      Result last{};
+      double fastest = 0, slowest = 0;
+      Run first{};
+      size_t fresh = 0;
       for (int k = 0; k < 3; ++k) {
-        last = best_count(series[static_cast<size_t>(k)], method);
-        ns[k] = last.seconds / double(lengths[k]) * 1e9;
+        const Seq& x = series[static_cast<size_t>(k)];
+        const std::string what = label(kind, method, x.size());
+        std::vector<double> seconds;
+        fresh = 0;
+        for (int run = 0; run < runs; ++run) {
+          Run r = count(x, method);
+          seconds.push_back(r.seconds);
+          fresh = std::max(fresh, r.fresh_bytes);
+          if (run == 0) {
+            first = std::move(r);
+          } else {
+            ok = same_cycles(r.ranges, first.ranges, (what + ", a later run").c_str()) && ok;
+          }
+        }
+        if (k == 0) ok = same_cycles(first.ranges, reference_count(x, method), what.c_str()) && ok;
+        ns[k] = median(seconds) / double(x.size()) * 1e9;
+        fastest = *std::min_element(seconds.begin(), seconds.end()) / double(x.size()) * 1e9;
+        slowest = *std::max_element(seconds.begin(), seconds.end()) / double(x.size()) * 1e9;
       }
-      std::printf("%-12s %6d %10zu %9d %12.3g %10.4f %10.1f   %6.2f %6.2f %6.2f\n", kind.name,
-                  method, lengths[2], last.cycles, double(lengths[2]) / last.seconds,
-                  last.seconds, double(last.peak_bytes) / 1048576.0, ns[0], ns[1], ns[2]);
+      std::printf("%-12s %6d %9zu %10.3g %8.1f %8.1f   %6.2f %6.2f %6.2f   %5.2f-%.2f\n", kind.name,
+                  method, first.ranges.size(), 1e9 / ns[2], double(first.heap_bytes) / 1048576.0,
+                  double(fresh) / 1048576.0, ns[0], ns[1], ns[2], fastest, slowest);
     }
   }
   struct rusage usage;
   getrusage(RUSAGE_SELF, &usage);
   std::printf("Peak resident memory of the whole run (series included): %.0f MB\n",
               double(usage.ru_maxrss) / 1024.0);
-  return 0;
+  if (!ok) std::printf("rainflow: CHECK FAILED\n");
+  return ok ? 0 : 1;
 }

@@ -1,7 +1,10 @@
 // 10^6 whole records read as text, one in ten a comment line starting with '*'.
-// "prepare" writes the input file record_read.dat when it is missing.
+// "prepare [lines]" writes the input file record_read.dat (10^6 lines unless told otherwise)
+// when it is missing. A run prints "<seconds> comments <n> data <n> characters <n>", as the
+// gfortran twin record_read.f90 does.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -9,16 +12,14 @@
 
 namespace {
 
-constexpr long kLines = 1000000;
-
-void prepare(const char* name) {
+void prepare(const char* name, long lines) {
   if (std::FILE* f = std::fopen(name, "rb")) {
     std::fclose(f);
     return;
   }
   std::FILE* f = std::fopen(name, "wb");
   if (f == nullptr) return;
-  for (long line = 0; line < kLines; ++line) {
+  for (long line = 0; line < lines; ++line) {
     if (line % 10 == 0) {
       std::fprintf(f, "** layer %ld: tensile armour wires, lay angle and radius follow\n", line);
     } else {
@@ -35,7 +36,7 @@ void prepare(const char* name) {
 int main(int argc, char** argv) {
   const char* name = "record_read.dat";
   if (argc > 1 && std::strcmp(argv[1], "prepare") == 0) {
-    prepare(name);
+    prepare(name, argc > 2 ? std::atol(argv[2]) : 1000000);
     return 0;
   }
   const auto start = std::chrono::steady_clock::now();

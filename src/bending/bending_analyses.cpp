@@ -25,7 +25,3 @@ void HELIX_BITUMEN_BENDING(double, double, double, double, double, int, double, 
 void CYLINDER_STRESS_COMPONENTS(const double*, int, int, int print_unit, int& status) {
   SERVICE_NOT_BUILT("CYLINDER_STRESS_COMPONENTS", print_unit, status);
 }
-
-void MODAL_DAMPING(std::string&, int print_unit, int& status) {
-  SERVICE_NOT_BUILT("MODAL_DAMPING", print_unit, status);
-}

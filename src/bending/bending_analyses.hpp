@@ -29,5 +29,11 @@ void HELIX_BITUMEN_BENDING(double axial_force, double p4, double p5, double p6, 
 void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, int kind,
                                 int print_unit, int& status);
 
-// Modal damping from layer friction; the eigenmode file name may get the folder in front.
+// Modal damping that friction between the layers adds to the vibration modes of a structure,
+// from the eigenmode file (eigenmode_file, 200 characters; the folder is put in front of it in
+// place) and MODAL_DAMPING_INPUT, whose PLOT_MODES it compacts to the modes the file has.
+// Writes "modal_damping.lis" and, as asked, "modal_damping.plo", "modes.lis" and the three
+// mode plot files in the working folder; errors go to print_unit. status: 0 when the analysis
+// ran through, -1 when the eigenmode file could not be opened or read or the analysis could
+// not be done (message written). The working file "temp_modes.dat" is gone on return.
 void MODAL_DAMPING(std::string& eigenmode_file, int print_unit, int& status);

@@ -250,29 +250,29 @@ void read_modal_damping(InputFile& in, RunSetup& s) {
   in.next();
   s.eigenmode_file = in.name_line();
   in.next();
-  in.values_or_keep(m.M1);
+  in.values_or_keep(m.NPOINT);
   in.next();
-  in.values_or_keep(m.R1, m.R2);
+  in.values_or_keep(m.EI_STICK, m.EI_SLIP);
   in.next();
-  in.values_or_keep(m.n);
-  reader::check_room(m.n, MODAL_DAMPING_LIST_SIZE);
-  const size_t n = m.n > 0 ? static_cast<size_t>(m.n) : 0;
+  in.values_or_keep(m.NTAB);
+  reader::check_room(m.NTAB, MODAL_DAMPING_LIST_SIZE);
+  const size_t n = m.NTAB > 0 ? static_cast<size_t>(m.NTAB) : 0;
   in.next();
-  in.values_or_keep(std::span<float>(m.list1.data(), n));
+  in.values_or_keep(std::span<float>(m.TAB_TENSION.data(), n));
   in.next();
-  in.values_or_keep(std::span<float>(m.list2.data(), n));
+  in.values_or_keep(std::span<float>(m.TAB_SLIP_CURVATURE.data(), n));
   in.next();
-  in.values_or_keep(m.M2, m.R4, m.R3);
+  in.values_or_keep(m.NAMP, m.AD_MAX, m.DIAMETER);
   s.modal_damping_switch = 1;
 }
 
 void read_modal_damping_plot(InputFile& in) {
   ModalDampingInput& m = MODAL_DAMPING_INPUT;
   in.next();
-  in.values_or_keep(m.plot_count);
-  reader::check_room(m.plot_count, MODAL_DAMPING_PLOT_SIZE);
+  in.values_or_keep(m.NPLOT_MODES);
+  reader::check_room(m.NPLOT_MODES, MODAL_DAMPING_PLOT_SIZE);
   in.next();
-  in.values_or_keep(std::span<int>(m.plot_list.data(), m.plot_count > 0 ? m.plot_count : 0));
+  in.values_or_keep(std::span<int>(m.PLOT_MODES.data(), m.NPLOT_MODES > 0 ? m.NPLOT_MODES : 0));
 }
 
 void read_fatigue(InputFile& in, RunSetup& s) {
@@ -380,8 +380,8 @@ void read_group(Group group, InputFile& in, RunSetup& s) {
       read_modal_damping_plot(in);
       break;
     case Group::PrintModes:
-      MODAL_DAMPING_INPUT.list_modes_flag = 1;
-      MODAL_DAMPING_INPUT.plot_modes_flag = 1;
+      MODAL_DAMPING_INPUT.MODES_LIST_FLAG = 1;
+      MODAL_DAMPING_INPUT.MODES_PLOT_FLAG = 1;
       break;
     case Group::ResultDatabase:
       RESULT_DATABASE_SWITCH = 1;

@@ -1,5 +1,8 @@
 #include "platform/fixed_text.hpp"
 
+#include <cstdint>
+#include <cstring>
+
 namespace recio {
 
 std::string fixed(std::string_view text, size_t n) {
@@ -20,7 +23,15 @@ void assign_fixed(std::string& dest, std::string_view text) {
 std::string_view trim_right(std::string_view text) { return text.substr(0, len_trim(text)); }
 
 size_t len_trim(std::string_view text) {
+  // Fixed-length texts are mostly trailing blanks: step over them eight at a time.
+  constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
   size_t n = text.size();
+  while (n >= 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + n - 8, 8);
+    if (word != kEightBlanks) break;
+    n -= 8;
+  }
   while (n > 0 && text[n - 1] == ' ') --n;
   return n;
 }

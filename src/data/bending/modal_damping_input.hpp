@@ -1,26 +1,27 @@
 #pragma once
 // MODAL_DAMPING_INPUT: the data of the main input groups "MODAL DAMPING", "MODAL DAMPING
 // PLOT" and "PRINT MODES".
-// Written by the keyword loop of the main program; read only by the modal damping analysis.
+// Written by the keyword loop of the main program; read by the modal damping analysis
+// (MODAL_DAMPING), which also compacts PLOT_MODES to the mode numbers the eigenmode file has.
 #include <array>
 
 inline constexpr int MODAL_DAMPING_LIST_SIZE = 104;
 inline constexpr int MODAL_DAMPING_PLOT_SIZE = 56;
 
 struct ModalDampingInput {
-  int M1 = 0;
-  float R1 = 0.0f;
-  float R2 = 0.0f;
-  int n = 0;  // values in each list; a negative count stays negative
-  std::array<float, MODAL_DAMPING_LIST_SIZE> list1{};
-  std::array<float, MODAL_DAMPING_LIST_SIZE> list2{};
-  int M2 = 0;
-  float R4 = 0.0f;  // first value after M2 on its line
-  float R3 = 0.0f;  // second value after M2
-  int plot_count = 0;
-  std::array<int, MODAL_DAMPING_PLOT_SIZE> plot_list{};
-  int list_modes_flag = 0;  // "PRINT MODES"
-  int plot_modes_flag = 0;  // "PRINT MODES"
+  int NPOINT = 0;          // equidistant grid points asked for; 0 or 1 asks for none
+  float EI_STICK = 0.0f;   // bending stiffness of the cross section below the slip curvature
+  float EI_SLIP = 0.0f;    // bending stiffness above the slip curvature
+  int NTAB = 0;            // points of the slip-curvature table; a negative count stays negative
+  std::array<float, MODAL_DAMPING_LIST_SIZE> TAB_TENSION{};         // effective tensions
+  std::array<float, MODAL_DAMPING_LIST_SIZE> TAB_SLIP_CURVATURE{};  // slip curvature there
+  int NAMP = 0;            // amplitude steps
+  float AD_MAX = 0.0f;     // largest amplitude-to-diameter ratio (first value after NAMP)
+  float DIAMETER = 0.0f;   // diameter (second value after NAMP)
+  int NPLOT_MODES = 0;     // "MODAL DAMPING PLOT": modes whose damping curves are plotted
+  std::array<int, MODAL_DAMPING_PLOT_SIZE> PLOT_MODES{};
+  int MODES_LIST_FLAG = 0;  // "PRINT MODES": the listing of the modes
+  int MODES_PLOT_FLAG = 0;  // "PRINT MODES": the plot files of the modes
 };
 
 inline ModalDampingInput MODAL_DAMPING_INPUT;

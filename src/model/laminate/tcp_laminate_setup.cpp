@@ -1,4 +1,90 @@
+// Every composite pipe of the cross section becomes a solved laminate.
 #include "model/laminate/tcp_laminate_setup.hpp"
 
-// Built by a later stage of the program's development; until then no laminate is set up.
-void TCP_LAMINATE_SETUP(int, int& status) { status = 0; }
+#include <string>
+#include <string_view>
+
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "data/model/tcp_laminate_data.hpp"
+#include "model/laminate/laminate_operations.hpp"
+#include "model/laminate/laminate_solve_failure.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr int SETUP_FAILED = -1;
+
+void write_heading(int unit) {
+  recio::write(unit, "(/,5X,'** Error in routine TCP_LAMINATE_SETUP **')");
+}
+
+// A ply layer whose material cannot be used: the reason, the layer and its identifier.
+void write_ply_error(int unit, std::string_view reason, int layer) {
+  if (unit < 0) return;
+  write_heading(unit);
+  recio::write(unit, "(5X,A)", reason);
+  recio::write(unit, "(5X,'Layer no......:',I5)", layer);
+  recio::write(unit, "(5X,'Identifier....: ',A)", LAYER_SECTION_DATA.identifier(layer));
+}
+
+void write_solve_error(int unit, int pipe, int ifail) {
+  if (unit < 0) return;
+  const std::string reason = LAMINATE_SOLVE_FAILURE_TEXT(ifail);
+  write_heading(unit);
+  recio::write(unit, "(5X,'Laminate of a composite pipe not solved')");
+  recio::write(unit, "(5X,'Pipe no.......:',I5)", pipe);
+  recio::write(unit, "(5X,'QL error code.:',I5)", ifail);
+  if (!reason.empty()) recio::write(unit, "(5X,A)", reason);
+}
+
+// Sets the input record of every ply of pipe p from its layer's section record and maps
+// the layers; false at the first unstable material (reported).
+bool set_ply_inputs(int print_unit, int p, Laminate& lam) {
+  namespace f = layer_section;
+  const int first = LAYER_SECTION_DATA.pipe_first_layer(p);
+  const int last = LAYER_SECTION_DATA.pipe_last_layer(p);
+  for (int layer = first; layer <= last; ++layer) {
+    const int k = layer - first + 1;
+    const SectionRecord& s = LAYER_SECTION_DATA.section(layer);
+    if (!PLYIN_SET(lam.PLYINS(k), k, s(f::REFERENCE_DIRECTION), s(f::INNER_RADIUS),
+                   s(f::OUTER_RADIUS), s(f::E11), s(f::E22), s(f::E33), s(f::G12), s(f::G23),
+                   s(f::G13), s(f::P12), s(f::P23), s(f::P13))) {
+      write_ply_error(print_unit, recio::trim_right(TCP_LAMINATE_DATA.MATERIAL_STATUS), layer);
+      return false;
+    }
+    TCP_LAMINATE_DATA.LAMINATE_INDEX(layer) = p;
+    TCP_LAMINATE_DATA.PLY_INDEX(layer) = k;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TCP_LAMINATE_SETUP(int print_unit, int& status) {
+  status = 0;
+  const int pipes = MODEL_SCALARS.composite_pipe_count;
+  std::vector<Laminate>& laminates = TCP_LAMINATE_DATA.LAMINATES;
+  if (laminates.empty()) laminates.resize(static_cast<size_t>(pipes > 0 ? pipes : 0));
+  for (int p = 1; p <= pipes; ++p) {
+    Laminate& lam = laminates[static_cast<size_t>(p - 1)];
+    const int first = LAYER_SECTION_DATA.pipe_first_layer(p);
+    LAMINATE_ALLOCATE(lam, LAYER_SECTION_DATA.pipe_last_layer(p) - first + 1);
+    if (!set_ply_inputs(print_unit, p, lam)) {
+      status = SETUP_FAILED;
+      return;
+    }
+    if (const int bad = LAMINATE_INIT_PLIES(lam); bad != 0) {
+      write_ply_error(print_unit, "Bending solution of the ply not found", first + bad - 1);
+      status = SETUP_FAILED;
+      return;
+    }
+    LAMINATE_ASSEMBLE(lam);
+    if (const int ifail = LAMINATE_SOLVE(lam); ifail != 0) {
+      write_solve_error(print_unit, p, ifail);
+      status = SETUP_FAILED;
+      return;
+    }
+  }
+}

@@ -7,11 +7,11 @@
 #include "numerics/stats/rainflow.hpp"
 #include "numerics/stats/rainflow_work.hpp"
 
-int rainflow_detail::four_point_stack(float* w, int n, float* ranges, float* means,
-                                      int& ncyc) {
+int rainflow_detail::four_point_stack(const float* in, int n, float* w, float* ranges,
+                                      float* means, int& ncyc) {
   int t = 0;  // stack height; the stack is w[0..t-1]
   for (int j = 0; j < n; ++j) {
-    w[t++] = w[j];
+    w[t++] = in[j];
     while (t >= 4) {
       // The 4-tuple w[t-4..t-1]: its inner range closes when neither outer one is smaller.
       const float r = std::abs(w[t - 2] - w[t - 3]);
@@ -29,18 +29,19 @@ int rainflow_detail::four_point_stack(float* w, int n, float* ranges, float* mea
 void FOUR_POINT_PASS(float* w, int& n, float* ranges, int& ncyc) {
   ncyc = 0;
   if (n <= 3) return;
-  n = rainflow_detail::four_point_stack(w, n, ranges, nullptr, ncyc);
+  n = rainflow_detail::four_point_stack(w, n, w, ranges, nullptr, ncyc);
 }
 
 void rainflow_four_point_means(const float* x, int n, float* ranges, float* means,
                                int& ncyc) {
   ncyc = 0;
   if (n <= 3) return;
-  // One block holds the sequence and, after the first pass, the doubled residue (2r <= 2n).
+  // One block holds the stack of the first pass and then the doubled residue (2r <= 2n).
+  // The first pass reads x itself, so only as much of the block is touched as the stack
+  // grows: a long series with a short residue costs no fresh memory of its own size.
   auto block = rainflow_detail::scratch(2 * static_cast<std::size_t>(n));
   float* w = block.get();
-  std::memcpy(w, x, static_cast<std::size_t>(n) * sizeof(float));
-  const int r = rainflow_detail::four_point_stack(w, n, ranges, means, ncyc);
+  const int r = rainflow_detail::four_point_stack(x, n, w, ranges, means, ncyc);
   if (r == 2) {
     ranges[ncyc] = std::abs(w[0] - w[1]);
     if (means) means[ncyc] = (w[0] + w[1]) * 0.5f;
@@ -71,7 +72,7 @@ void rainflow_four_point_means(const float* x, int n, float* ranges, float* mean
     }
     len = 2 * r - 1;
   }
-  rainflow_detail::four_point_stack(w, len, ranges, means, ncyc);
+  rainflow_detail::four_point_stack(w, len, w, ranges, means, ncyc);
 }
 
 void RAINFLOW_FOUR_POINT(const float* x, int n, float* ranges, int& ncyc) {

@@ -37,12 +37,13 @@ class ThreePointStack {
   int ncyc_ = 0;
 };
 
-// One four-point pass over w[0..n-1] in place, with w itself as the stack (the stack never
-// runs ahead of the point being read). Counts into ranges (and means, when given) from
-// index ncyc on and returns the length of the residue, which is left in w[0..].
+// One four-point pass over in[0..n-1] with w as the stack. Counts into ranges (and means,
+// when given) from index ncyc on and returns the length of the residue, which is left in
+// w[0..]. w needs room for the longest stack, at most n values; in may be w itself (the
+// stack never runs ahead of the point being read), which makes the pass work in place.
 // Restarting the scan at the first live value after each closed cycle, as the textbook
 // form does, only repeats 4-tuples already found open; the stack skips them, so the pass
 // is O(n) and closes the same cycles in the same order.
-int four_point_stack(float* w, int n, float* ranges, float* means, int& ncyc);
+int four_point_stack(const float* in, int n, float* w, float* ranges, float* means, int& ncyc);
 
 }  // namespace rainflow_detail

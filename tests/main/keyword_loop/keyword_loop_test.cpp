@@ -141,29 +141,29 @@ TEST_F(KeywordLoopTest, ModalDampingFillsItsInputAndPassesTheEigenmodeFile) {
             0);
   EXPECT_EQ(call("MODAL_DAMPING").texts, Texts{"Modes\\eigen.dat"});
   const ModalDampingInput& m = MODAL_DAMPING_INPUT;
-  EXPECT_EQ(m.M1, 3);
-  EXPECT_EQ(m.R1, 0.5f);
-  EXPECT_EQ(m.R2, 0.25f);
-  EXPECT_EQ(m.n, 2);
-  EXPECT_EQ(m.list1[0], 1.f);
-  EXPECT_EQ(m.list1[1], 2.f);
-  EXPECT_EQ(m.list2[0], 3.f);
-  EXPECT_EQ(m.list2[1], 4.f);
-  EXPECT_EQ(m.M2, 7);
-  EXPECT_EQ(m.R4, 8.5f);
-  EXPECT_EQ(m.R3, 9.5f);
-  EXPECT_EQ(m.plot_count, 3);
-  EXPECT_EQ((std::vector<int>(m.plot_list.begin(), m.plot_list.begin() + 4)),
+  EXPECT_EQ(m.NPOINT, 3);
+  EXPECT_EQ(m.EI_STICK, 0.5f);
+  EXPECT_EQ(m.EI_SLIP, 0.25f);
+  EXPECT_EQ(m.NTAB, 2);
+  EXPECT_EQ(m.TAB_TENSION[0], 1.f);
+  EXPECT_EQ(m.TAB_TENSION[1], 2.f);
+  EXPECT_EQ(m.TAB_SLIP_CURVATURE[0], 3.f);
+  EXPECT_EQ(m.TAB_SLIP_CURVATURE[1], 4.f);
+  EXPECT_EQ(m.NAMP, 7);
+  EXPECT_EQ(m.AD_MAX, 8.5f);
+  EXPECT_EQ(m.DIAMETER, 9.5f);
+  EXPECT_EQ(m.NPLOT_MODES, 3);
+  EXPECT_EQ((std::vector<int>(m.PLOT_MODES.begin(), m.PLOT_MODES.begin() + 4)),
             (std::vector<int>{1, 2, 5, 0}));
-  EXPECT_EQ(m.list_modes_flag, 1);
-  EXPECT_EQ(m.plot_modes_flag, 1);
+  EXPECT_EQ(m.MODES_LIST_FLAG, 1);
+  EXPECT_EQ(m.MODES_PLOT_FLAG, 1);
 }
 
 TEST_F(KeywordLoopTest, ANegativeModalDampingCountReadsNoListValues) {
   EXPECT_EQ(run_groups("MODAL DAMPING\neigen.dat\n1\n0 0\n-2\n1 2\n3 4\n5 6 7\n"), 0);
-  EXPECT_EQ(MODAL_DAMPING_INPUT.n, -2);
-  EXPECT_EQ(MODAL_DAMPING_INPUT.list1[0], 0.f);
-  EXPECT_EQ(MODAL_DAMPING_INPUT.M2, 5);
+  EXPECT_EQ(MODAL_DAMPING_INPUT.NTAB, -2);
+  EXPECT_EQ(MODAL_DAMPING_INPUT.TAB_TENSION[0], 0.f);
+  EXPECT_EQ(MODAL_DAMPING_INPUT.NAMP, 5);
 }
 
 TEST_F(KeywordLoopTest, FatigueExtremeAndHistogramFileNamesKeepTheirLetterCase) {

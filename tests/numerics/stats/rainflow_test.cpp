@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/literal_rainflow.hpp"
 #include "numerics/stats/rainflow.hpp"
 
 namespace {
@@ -141,52 +142,6 @@ TEST(Rainflow, FourPointMeans) {
   EXPECT_EQ(m[1], 1.5f);
 }
 
-// The four-point pass as the textbook array form: after each closed cycle the live values
-// before it move two places up and the scan restarts at the first live value.
-int literal_four_point_pass(std::vector<float>& w1, int n, std::vector<float>& ranges) {
-  auto w = [&](int i) -> float& { return w1[static_cast<size_t>(i - 1)]; };
-  if (n <= 3) return n;
-  int b = 1, i = 1;
-  while (i + 3 <= n) {
-    const float r = std::abs(w(i + 2) - w(i + 1));
-    if (std::abs(w(i + 1) - w(i)) < r || std::abs(w(i + 3) - w(i + 2)) < r) {
-      ++i;
-    } else {
-      ranges.push_back(r);
-      for (int k = i; k >= b; --k) w(k + 2) = w(k);
-      b += 2;
-      i = b;
-    }
-  }
-  for (int k = b; k <= n; ++k) w(k - b + 1) = w(k);
-  return n - b + 1;
-}
-
-Seq literal_method3(const Seq& x) {
-  Seq ranges;
-  int n = static_cast<int>(x.size());
-  if (n <= 3) return ranges;
-  std::vector<float> w = x;
-  const int r = literal_four_point_pass(w, n, ranges);
-  if (r == 2) {
-    ranges.push_back(std::abs(w[0] - w[1]));
-    return ranges;
-  }
-  const float s1 = w[1] - w[0], s2 = w[r - 1] - w[r - 2];
-  const bool t = (s1 > 0 && w[r - 1] > w[0]) || (s1 < 0 && w[r - 1] < w[0]);
-  std::vector<float> res(w.begin(), w.begin() + r), d;
-  auto append = [&](int from, int to) {
-    for (int k = from; k <= to; ++k) d.push_back(res[static_cast<size_t>(k - 1)]);
-  };
-  if (s1 * s2 >= 0) {
-    if (t) { append(1, r); append(1, r); } else { append(1, r - 1); append(2, r); }
-  } else {
-    if (t) { append(1, r - 1); append(1, r); } else { append(1, r); append(2, r); }
-  }
-  literal_four_point_pass(d, static_cast<int>(d.size()), ranges);
-  return ranges;
-}
-
 Seq random_turning_points(std::mt19937& gen, int n, bool integers) {
   std::uniform_real_distribution<float> u(0.0f, 10.0f);
   std::uniform_int_distribution<int> ui(0, 6);
@@ -206,7 +161,9 @@ TEST(Rainflow, FourPointStackMatchesTheArrayForm) {
   for (int trial = 0; trial < 3000; ++trial) {
     const int n = 4 + trial % 60;
     const Seq x = random_turning_points(gen, n, trial % 3 == 0);
-    ASSERT_EQ(count_with(RAINFLOW_FOUR_POINT, x), literal_method3(x)) << "trial " << trial;
+    const Seq before = x;
+    ASSERT_EQ(count_with(RAINFLOW_FOUR_POINT, x), literal::four_point(x)) << "trial " << trial;
+    ASSERT_EQ(x, before) << "the count changed its input, trial " << trial;
   }
 }
 
@@ -265,92 +222,6 @@ TEST(Rainflow, DispatcherTestsTheEndSlopesInDouble) {
 
 namespace {
 
-// Methods 1 and 2 written out step by step on 1-based arrays, for sequences of any shape.
-Seq literal_stack_pass(const Seq& p) {
-  Seq s(1), ranges;  // s(1..h), s[0] unused
-  for (float v : p) {
-    s.push_back(v);
-    for (;;) {
-      const size_t h = s.size() - 1;
-      if (h < 3) break;
-      const float y = std::abs(s[h - 1] - s[h - 2]);
-      const float x = std::abs(s[h] - s[h - 1]);
-      if (y > x) break;
-      ranges.push_back(y);
-      s[h - 2] = s[h];
-      s.resize(h - 1);
-    }
-  }
-  return ranges;
-}
-
-Seq literal_periodic(const Seq& x0) {
-  const int n = static_cast<int>(x0.size());
-  if (n <= 2) return {};
-  auto x = [&](int i) { return x0[static_cast<size_t>(i - 1)]; };
-  int k = 1;
-  for (int i = 2; i <= n; ++i)
-    if (x(i) > x(k)) k = i;
-  const int m = (x(n) - x(n - 1)) * (x(2) - x(1)) < 0.0f ? n - 1 : n;
-  Seq work;
-  for (int i = k; i <= m; ++i) work.push_back(x(i));
-  for (int i = 1; i <= k; ++i) work.push_back(x(i));
-  return literal_stack_pass(work);
-}
-
-Seq literal_moving_start(const Seq& x0) {
-  const int n = static_cast<int>(x0.size());
-  Seq ranges;
-  if (n <= 2) return ranges;
-  auto x = [&](int i) { return x0[static_cast<size_t>(i - 1)]; };
-  std::vector<float> s(static_cast<size_t>(2 * n + 2), 0.0f);
-  auto S = [&](int i) -> float& { return s[static_cast<size_t>(i)]; };
-  int i = 2;
-  while (i <= n && x(i) == x(1)) ++i;
-  if (i > n) return ranges;
-  S(1) = x(1);
-  S(2) = x(i);
-  int h = 2, b = 1;
-  float d = x(1) > x(i) ? -1.0f : 1.0f;
-  // Steps a to f; with_e false drops step e (closing). Returns when the next point is due.
-  auto settle = [&](bool with_e) {
-    for (;;) {
-      if (h <= b) return;                               // a
-      const float X = (S(h) - S(h - 1)) * d;            // b
-      if (X <= 0.0f) {
-        h = h - 1;
-        d = -d;
-        S(h) = S(h + 1);
-        continue;
-      }
-      if (h < b + 2) return;                            // c
-      const float Y = (S(h - 2) - S(h - 1)) * d;        // d
-      if (Y > X) return;
-      if (with_e && h - 2 == b) {                       // e
-        if (X > Y) b = b + 1;
-        return;
-      }
-      ranges.push_back(Y);                              // f
-      S(h - 2) = S(h);
-      h = h - 2;
-    }
-  };
-  for (int p = i + 1; p <= n; ++p) {
-    h = h + 1;
-    S(h) = x(p);
-    d = -d;
-    settle(true);
-  }
-  const int bfix = b;
-  for (int k = 1; k <= bfix; ++k) {
-    h = h + 1;
-    S(h) = S(k);
-    d = -d;
-    settle(false);
-  }
-  return ranges;
-}
-
 TEST(Rainflow, PeriodicAndMovingStartFollowTheirStepsOnAnySequence) {
   // Small integers give repeats, points that do not reverse, equal ranges and repeated
   // largest values: the cases where a shortcut would part from the steps.
@@ -360,9 +231,9 @@ TEST(Rainflow, PeriodicAndMovingStartFollowTheirStepsOnAnySequence) {
     const int n = 3 + trial % 25;
     Seq x;
     for (int i = 0; i < n; ++i) x.push_back(static_cast<float>(ui(gen)));
-    ASSERT_EQ(count_with(RAINFLOW_PERIODIC, x), literal_periodic(x)) << "trial " << trial;
-    ASSERT_EQ(count_with(RAINFLOW_MOVING_START, x), literal_moving_start(x)) << "trial " << trial;
-    ASSERT_EQ(count_with(RAINFLOW_STACK_PASS, x), literal_stack_pass(x)) << "trial " << trial;
+    ASSERT_EQ(count_with(RAINFLOW_PERIODIC, x), literal::periodic(x)) << "trial " << trial;
+    ASSERT_EQ(count_with(RAINFLOW_MOVING_START, x), literal::moving_start(x)) << "trial " << trial;
+    ASSERT_EQ(count_with(RAINFLOW_STACK_PASS, x), literal::stack_pass(x)) << "trial " << trial;
   }
 }
 

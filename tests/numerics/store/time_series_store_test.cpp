@@ -177,7 +177,8 @@ TEST_F(TimeSeriesStore, AMissingSeriesFileGivesTheOpenBlock) {
 }
 
 // The hashed lookup agrees with the first-match scan on a long list with repeats, texts
-// padded to different lengths, and a list refilled in place with other identifiers.
+// padded to different lengths, and a list refilled in place with other identifiers, whether
+// the index is built by the first lookup or ahead of it.
 TEST(IdentifierIndex, AgreesWithTheFirstMatchScan) {
   reset_identifier_index();
   const int n = 100000;
@@ -195,7 +196,11 @@ TEST(IdentifierIndex, AgreesWithTheFirstMatchScan) {
   };
   const std::vector<std::string> probes = {"ID0", "ID69999", "ID12345   ", "ID70000", "te", "TE", "",
                                            "ID5", "  ID7", "ID99999"};
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < 3; ++round) {
+    if (round == 2) {  // an index built ahead of the lookups
+      reset_identifier_index();
+      index_identifiers(ids.data(), n);
+    }
     for (const std::string& p : probes) {
       EXPECT_EQ(find_identifier(ids.data(), n, p), first_match(p)) << p << " round " << round;
     }

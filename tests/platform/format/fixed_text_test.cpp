@@ -18,6 +18,15 @@ TEST(FixedText, CutPadTrimAndCompare) {
   EXPECT_EQ(recio::trim_right("a b  "), "a b");
   EXPECT_EQ(recio::len_trim("    "), 0u);
   EXPECT_EQ(recio::len_trim(" x\t "), 3u);  // a tab is no blank
+  // Blanks are skipped by words of eight: a last character at any place in the word.
+  for (size_t size = 0; size <= 40; ++size) {
+    for (size_t last = 0; last <= size; ++last) {
+      std::string text(size, ' ');
+      if (last > 0) text[last - 1] = last % 2 ? 'x' : '\0';
+      if (last > 1) text[0] = 'a';
+      EXPECT_EQ(recio::len_trim(text), last) << "size " << size << ", last non-blank " << last;
+    }
+  }
   EXPECT_TRUE(recio::same_text("END", "END   "));
   EXPECT_FALSE(recio::same_text("END", "end"));
   EXPECT_FALSE(recio::same_text(" END", "END"));

@@ -1,0 +1,58 @@
+#pragma once
+// The eigenmode file of the modal damping analysis, read line by line: comment lines are
+// skipped but counted, values are read free-format from the whole line. The first data line
+// holds NMODE, NLEVEL, EQUIDISTANT_FLAG and MODE_FORM; NLEVEL lines of level coordinate and
+// effective tension follow; then per mode a line with its eigen period and NLEVEL lines with
+// the shape (MODE_FORM 3: shape, slope and curvature) at each level.
+//
+// A line that ends before it gives every value it is read for, a value that cannot be read,
+// the end of the file, and contents that the analysis cannot use (fewer than 2 levels, a
+// negative mode count, level coordinates that do not increase) throw reader::ReadError; the
+// caller writes the read-error block. The file is closed when the object goes.
+#include <string>
+#include <string_view>
+
+#include "framework/reader/input_file.hpp"
+
+inline constexpr int EIGENMODE_UNIT = 101;
+
+struct EigenmodeHeader {
+  int NMODE = 0;
+  int NLEVEL = 0;
+  int EQUIDISTANT_FLAG = 0;
+  int MODE_FORM = 0;  // 1 or 3 (any other value in the file reads as 1)
+};
+
+class EigenmodeFile {
+ public:
+  // name: the file name as the analysis holds it (folder in front); lunit: the print unit of
+  // the messages (RECOLINE's and the error blocks; none when negative).
+  EigenmodeFile(std::string_view name, int lunit);
+  ~EigenmodeFile();
+  EigenmodeFile(const EigenmodeFile&) = delete;
+  EigenmodeFile& operator=(const EigenmodeFile&) = delete;
+
+  // Opens the file on unit 101 (ending the message log's connection there). On failure
+  // writes the open-error block and returns false.
+  bool open();
+
+  EigenmodeHeader header();
+  // coord, tension: nlevel values each.
+  void levels(int nlevel, float* coord, float* tension);
+  // One mode: its period and nlevel shape values (with mode form 3 also slope and
+  // curvature; otherwise those are not touched).
+  void mode(int nlevel, int mode_form, float& period, float* shape, float* slope,
+            float* curvature);
+
+  // Throws the read error of the current line with a line of explanation.
+  [[noreturn]] void fail(std::string explanation) const;
+  // The read-error block: heading, "Read error from eignemode file", the name, the number of
+  // lines read so far and the explanation lines of the error.
+  void write_read_error(const reader::ReadError& error) const;
+
+ private:
+  std::string name_;  // without trailing blanks
+  int lunit_;
+  reader::InputFile in_;
+  bool open_ = false;
+};
