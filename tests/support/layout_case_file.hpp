@@ -25,6 +25,7 @@
 
 #include "file_text.hpp"
 #include "gfortran_program.hpp"
+#include "scratch_folder.hpp"
 
 namespace layout_cases {
 
@@ -238,6 +239,36 @@ inline std::string fortran_program(const std::vector<Case>& cases, const std::st
 }
 
 
+// Cases built in a test, one write at a time: layout(edit list) or free() starts a case, the
+// value calls add its items in order.
+class CaseList {
+ public:
+  CaseList& layout(std::string edit_list) {
+    Case c;
+    c.edit_list = std::move(edit_list);
+    cases_.push_back(std::move(c));
+    return *this;
+  }
+  CaseList& free() {
+    Case c;
+    c.free = true;
+    cases_.push_back(std::move(c));
+    return *this;
+  }
+  CaseList& i(int32_t v) { return add(int_item(v)); }
+  CaseList& r(float v) { return add(real_item(v)); }
+  CaseList& d(double v) { return add(double_item(v)); }
+  CaseList& t(std::string v) { return add(text_item(std::move(v))); }
+  const std::vector<Case>& cases() const { return cases_; }
+
+ private:
+  CaseList& add(Value v) {
+    cases_.back().values.push_back(std::move(v));
+    return *this;
+  }
+  std::vector<Case> cases_;
+};
+
 // Compiles and runs, in the folder, the Fortran program of the cases: the records gfortran
 // writes for each case. On failure sets error and returns nothing.
 inline std::vector<std::vector<std::string>> gfortran_records(const std::vector<Case>& cases,
@@ -259,6 +290,16 @@ inline std::vector<std::vector<std::string>> gfortran_records(const std::vector<
   }
   out.pop_back();
   return out;
+}
+
+// Every record gfortran writes for the cases, in order, the cases run together. On failure
+// sets error and returns nothing.
+inline std::vector<std::string> gfortran_lines(const std::vector<Case>& cases, std::string& error) {
+  const ScratchFolder folder("gfortran_cases");
+  std::vector<std::string> lines;
+  for (const auto& records : gfortran_records(cases, folder.path(), error))
+    lines.insert(lines.end(), records.begin(), records.end());
+  return lines;
 }
 
 }  // namespace layout_cases
