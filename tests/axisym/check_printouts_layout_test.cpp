@@ -25,17 +25,14 @@ using Lines = std::vector<std::string>;
 const AxisymModel& am = AXISYM_MODEL;
 constexpr int kUnit = 44;
 
-void empty_lines(CaseList& c, int n) {
-  for (int k = 0; k < n; ++k) c.layout("(A)").t("");
-}
 void indented(CaseList& c, const std::string& text) { c.layout("(5X,A)").t(text); }
 void free_blank(CaseList& c) { c.free().t(" "); }
 void banner(CaseList& c, const std::string& title) {
-  empty_lines(c, 2);
+  c.empty(2);
   indented(c, std::string(title.size(), '-'));
   indented(c, title);
   indented(c, std::string(title.size(), '-'));
-  empty_lines(c, 1);
+  c.empty(1);
 }
 
 // Values of G10.4 after three blanks each, twenty to a line.
@@ -130,12 +127,12 @@ CaseList layer_stiffness_printout() {
   banner(c, "-- AXIS-SYMMETRICAL ANALYSIS : Layer stiffness matrices --");
   for (int l = 1; l <= MODEL_SCALARS.nlay; ++l) {
     const int n = am.NLDOF(l);
-    empty_lines(c, 1);
+    c.empty(1);
     indented(c, std::string(50, '-'));
     c.layout("(5X,A,I3)").t("Layer number...........: ").i(l);
     c.layout("(5X,A,A)").t("Layer type.............: ").t(LAYER_TYPE_NAMES(LAYER_DATA.type(l)));
     indented(c, std::string(50, '-'));
-    empty_lines(c, 1);
+    c.empty(1);
     free_blank(c);
     if (n == 3) {
       for (const char* t : {"dof no 1 ..............: radial displacement", "dof no 2 ..............: axial  displacement",
@@ -154,15 +151,15 @@ CaseList layer_stiffness_printout() {
     }
     if (LAYER_DATA.ring_flag(l) == 1) {
       const double ring = LAYER_DATA.geometry(l)(layer_geom::RING_STIFFNESS);
-      empty_lines(c, 1);
+      c.empty(1);
       indented(c, "Radial ring stiffness included ");
       indented(c, std::string(30, '-'));
-      empty_lines(c, 1);
+      c.empty(1);
       c.layout("(5X,A,G12.6)").t("Radial stiffness...........................: ").d(ring * 39.47841980153157);
       c.layout("(5X,A,G12.6)").t("Corresponding cricumferential stiffness....: ").d(ring);
     }
     if (rc.ncons(l) > 0) {
-      empty_lines(c, 1);
+      c.empty(1);
       indented(c, "Radial displacement constraints ");
       indented(c, std::string(31, '-'));
       for (int j = 1; j <= rc.ncons(l); ++j) {
@@ -180,34 +177,22 @@ CaseList layer_stiffness_printout() {
   return c;
 }
 
-Lines gfortran(const CaseList& c) {
-  std::string error;
-  Lines lines = layout_cases::gfortran_lines(c.cases(), error);
-  EXPECT_EQ(error, "");
-  return lines;
-}
-
-// Equal line lists, or the first line where they part.
-void expect_lines(const Lines& ours, const Lines& expected, const std::string& what) {
-  size_t k = 0;
-  while (k < ours.size() && k < expected.size() && ours[k] == expected[k]) ++k;
-  if (k == ours.size() && k == expected.size()) return;
-  ADD_FAILURE() << what << ": line " << k + 1 << " of " << ours.size() << " (expected "
-                << expected.size() << ")\n ours    : [" << (k < ours.size() ? ours[k] : "<none>")
-                << "]\n gfortran: [" << (k < expected.size() ? expected[k] : "<none>") << "]";
-}
-
 // Both printouts of the solution that the data areas hold, against gfortran.
 void expect_printouts(const PrintedResults& p, const std::string& what) {
   ASSERT_EQ(p.status, 0) << what;
   UnitCapture out(kUnit);
   AXI_TEST_PRINTOUT(p.q.data(), p.u.data(), kUnit);
   out.close();
-  expect_lines(out.lines(), gfortran(test_printout(p.q, p.u)), what + " test printout");
   UnitCapture stiffness(kUnit);
   AXI_LAYER_STIFFNESS_PRINTOUT(kUnit);
   stiffness.close();
-  expect_lines(stiffness.lines(), gfortran(layer_stiffness_printout()), what + " layer stiffness");
+  std::string error;
+  const std::vector<Lines> expected =
+      layout_cases::gfortran_lines({test_printout(p.q, p.u), layer_stiffness_printout()}, error);
+  ASSERT_EQ(error, "");
+  ASSERT_EQ(expected.size(), 2u);
+  EXPECT_EQ(layout_cases::first_difference(out.lines(), expected[0]), "") << what << " test printout";
+  EXPECT_EQ(layout_cases::first_difference(stiffness.lines(), expected[1]), "") << what << " layer stiffness";
 }
 
 class CheckPrintoutsLayout : public ::testing::Test {

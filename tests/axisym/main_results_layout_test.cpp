@@ -24,16 +24,13 @@ using Lines = std::vector<std::string>;
 
 const AxisymModel& am = AXISYM_MODEL;
 
-void empty_lines(CaseList& c, int n) {
-  for (int k = 0; k < n; ++k) c.layout("(A)").t("");
-}
 void indented(CaseList& c, const std::string& text) { c.layout("(5X,A)").t(text); }
 void free_blank(CaseList& c) { c.free().t(" "); }
 void heading(CaseList& c, const std::string& text, int dashes) {
-  empty_lines(c, 2);
+  c.empty(2);
   indented(c, text);
   indented(c, std::string(static_cast<size_t>(dashes), '-'));
-  empty_lines(c, 1);
+  c.empty(1);
 }
 void labelled(CaseList& c, const std::string& label, double v) {
   c.layout("(5X,A,E12.6)").t(label).d(v);
@@ -51,18 +48,18 @@ std::string name20(int l) {
 std::string bc_word(int bc) { return bc == 1 ? "constrained" : "free"; }
 
 void title(CaseList& c) {
-  empty_lines(c, 2);
+  c.empty(2);
   indented(c, std::string(55, '-'));
   indented(c, "--- AXIS-SYMMETRICAL ANALYSIS : Main results ----------");
   indented(c, std::string(55, '-'));
-  empty_lines(c, 1);
+  c.empty(1);
 }
 
 void constraint_table(CaseList& c, const PrintedResults& p) {
   heading(c, "Constraints and internal reaction forces", 40);
   c.layout("(5X,A9,5X,A9,8X,A9)").t("Layer      ").t(" Contact   ").t("Contact  ");
   c.layout("(5X,A9,5X,A9,8X,A9)").t("interface  ").t(" force     ").t("pressure ");
-  empty_lines(c, 2);
+  c.empty(2);
   for (int i = 1; i < nlay(); ++i)
     c.layout("(5X,I2,'  - ',I2,2(5X,E12.6))").i(i).i(i + 1).d(am.RCFORCE(i)).d(p.r.contact_pressure(i));
 }
@@ -76,7 +73,7 @@ CaseList listing(const PrintedResults& p) {
   c.layout("(5X,A,I3)").t("Number of layers...................: ").i(nlay());
   c.layout("(5X,A,I3)").t("Number of dofs.....................: ").i(am.NDOF);
   c.layout("(5X,A,I3)").t("Number of constraints..............: ").i(am.M);
-  empty_lines(c, 1);
+  c.empty(1);
   indented(c, "Results given in global cross sectional coordinate system");
   indented(c, "Contact force given per unit lenght along cross-section");
   indented(c, "Possible initial contact pressure on helix layers not included");
@@ -124,7 +121,7 @@ CaseList listing(const PrintedResults& p) {
     if (four_dofs(l)) c.layout("(36X,2(5X,E12.6))").d(xv(dof + 1)).d(q[dof]);
   }
 
-  empty_lines(c, 2);
+  c.empty(2);
   const double adef = xv(am.IADOF), tdef = xv(am.ITDOF), rdef = xv(am.NRDOF);
   if (p.bc[0] != 1) {
     labelled(c, "Axial displacement.................: ", adef);
@@ -144,7 +141,7 @@ CaseList listing(const PrintedResults& p) {
 
   if (nlay() >= 2) constraint_table(c, p);
   if (am.NFIXDOF >= 1) {
-    empty_lines(c, 3);
+    c.empty(3);
     std::vector<std::string> labels;  // 29 characters each, then a blank
     if (p.bc[1] == 1) labels.push_back("Torsional reaction moment..: ");
     if (p.bc[0] == 1) labels.push_back("Axial reaction force ......: ");
@@ -158,7 +155,7 @@ CaseList listing(const PrintedResults& p) {
   free_blank(c);
   for (int l = 1; l <= nlay(); ++l)
     c.layout("(6X,I4,6X,A20,5(5X,E12.6))").i(l).t(name20(l)).d(r.axial_force(l)).d(r.torsion_moment(l)).d(r.radial_force(l));
-  empty_lines(c, 2);
+  c.empty(2);
   c.layout("(16X,A20,3(5X,E12.6))").t("Sum of all layers   ").d(r.sum_axial_force).d(r.sum_torsion_moment).d(r.sum_radial_force);
 
   if (MODEL_SCALARS.nhclay >= 1) {
@@ -319,43 +316,17 @@ CaseList bar_plots(const PrintedResults& p) {
   return c;
 }
 
-// The records gfortran writes for each case list, all rendered by one program.
-std::vector<Lines> gfortran(const std::vector<CaseList>& lists) {
-  std::vector<layout_cases::Case> all;
-  for (const CaseList& c : lists) all.insert(all.end(), c.cases().begin(), c.cases().end());
-  std::string error;
-  const ScratchFolder folder("main_results_cases");
-  const std::vector<Lines> records = layout_cases::gfortran_records(all, folder.path(), error);
-  EXPECT_EQ(error, "");
-  std::vector<Lines> out;
-  size_t next = 0;
-  for (const CaseList& c : lists) {
-    out.emplace_back();
-    for (size_t k = 0; k < c.cases().size() && next < records.size(); ++k, ++next)
-      out.back().insert(out.back().end(), records[next].begin(), records[next].end());
-  }
-  return out;
-}
-
-// Equal line lists, or the first line where they part.
-void expect_lines(const Lines& ours, const Lines& expected, const std::string& what) {
-  size_t k = 0;
-  while (k < ours.size() && k < expected.size() && ours[k] == expected[k]) ++k;
-  if (k == ours.size() && k == expected.size()) return;
-  ADD_FAILURE() << what << ": line " << k + 1 << " of " << ours.size() << " (expected "
-                << expected.size() << ")\n ours    : [" << (k < ours.size() ? ours[k] : "<none>")
-                << "]\n gfortran: [" << (k < expected.size() ? expected[k] : "<none>") << "]";
-}
-
 void expect_as_gfortran_writes(const PrintedResults& p, const std::string& what) {
   ASSERT_EQ(p.status, 0) << what;
+  std::string error;
   const std::vector<Lines> expected =
-      gfortran({listing(p), manager(p), interface_blocks(p), bar_plots(p)});
+      layout_cases::gfortran_lines({listing(p), manager(p), interface_blocks(p), bar_plots(p)}, error);
+  ASSERT_EQ(error, "");
   ASSERT_EQ(expected.size(), 4u);
-  expect_lines(p.log, expected[0], what + " log");
-  expect_lines(p.manager, expected[1], what + " manager file");
-  expect_lines(p.interface_file, expected[2], what + " result interface file");
-  expect_lines(p.plot, expected[3], what + " plot file");
+  EXPECT_EQ(layout_cases::first_difference(p.log, expected[0]), "") << what << " log";
+  EXPECT_EQ(layout_cases::first_difference(p.manager, expected[1]), "") << what << " manager file";
+  EXPECT_EQ(layout_cases::first_difference(p.interface_file, expected[2]), "") << what << " interface file";
+  EXPECT_EQ(layout_cases::first_difference(p.plot, expected[3]), "") << what << " plot file";
 }
 
 class MainResultsLayout : public ::testing::Test {
