@@ -1,5 +1,5 @@
 // The echo, the hot-spot tables and the model blocks of the result interface file for the
-// example models (and a composite pipe model of the test data), byte for byte against
+// example models (and a model of an orthotropic liner and plies of the test data), byte for byte against
 // gfortran's rendering of the same edit lists and values. The case files of examples/ hold,
 // in order, every record the reader writes to the log and to the result interface file,
 // with the values of the model.
@@ -52,6 +52,7 @@ TEST_P(ExampleListings, EchoAndInterfaceBlocksAsGfortranWritesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleListings,
-                         ::testing::Values("flexible_pipe", "umbilical", "composite_pipe"));
+                         ::testing::Values("flexible_pipe", "umbilical", "composite_pipe",
+                                           "liner_and_plies"));
 
 }  // namespace
