@@ -121,44 +121,32 @@ void cross_section_response(const AxiMainResults& r, int unit) {
     recio::write(unit, "(5X,'Radial/axial displacement ratio....: ',E12.6)", r.radial_axial_ratio);
 }
 
-// The manager's summary of the cross-sectional properties; " NA " where a value does not
-// exist.
+// A line of the manager's summary: the label and the value, or " NA " where the value does
+// not exist.
+void summary_line(int unit, std::string_view label, bool exists, double v) {
+  if (exists)
+    recio::write(unit, "(5X,A,E12.6)", label, v);
+  else
+    recio::write(unit, "(5X,A,' NA ')", label);
+}
+
+// The manager's summary of the cross-sectional properties.
 void manager_summary(const AxiMainResults& r, int unit) {
   title(unit);
   heading(unit, "Resulting cross-sectional properties", 36);
   recio::write(unit, "(5X,'Boundary condition, axial displ................: ',A)", bc_text(r.axial_free));
   recio::write(unit, "(5X,'Boundary condition, torsion displ..............: ',A)", bc_text(r.torsion_free));
-  if (r.axial_free) {
-    recio::write(unit, "(5X,'Effective axial force..........................: ',E12.6)", r.Te);
-    recio::write(unit, "(5X,'End-cap force (pressure load)..................: ',E12.6)", r.endcap);
-    recio::write(unit, "(5X,'True axial force...............................: ',E12.6)", r.Tt);
-    recio::write(unit, "(5X,'Axial displacement.............................: ',E12.6)", r.Adef);
-  } else {
-    recio::write(unit, "(5X,'Effective axial force..........................:  NA ')");
-    recio::write(unit, "(5X,'End-cap force (pressure load)..................:  NA ')");
-    recio::write(unit, "(5X,'True axial force...............................:  NA ')");
-    recio::write(unit, "(5X,'Axial displacement.............................:  NA ')");
-  }
-  if (r.axial_free && r.Astf > 0.0)
-    recio::write(unit, "(5X,'Axial stiffness ...............................: ',E12.6)", r.Astf);
-  else
-    recio::write(unit, "(5X,'Axial stiffness ...............................:  NA ')");
-  if (r.torsion_free) {
-    recio::write(unit, "(5X,'Torsional load.................................: ',E12.6)", r.torque);
-    recio::write(unit, "(5X,'Torsional displacement ........................: ',E12.6)", r.Tdef);
-  } else {
-    recio::write(unit, "(5X,'Torsional load.................................:  NA ')");
-    recio::write(unit, "(5X,'Torsional displacement ........................:  NA ')");
-  }
-  if (r.torsion_free && r.Tstf > 0.0)
-    recio::write(unit, "(5X,'Torsional stiffness ...........................: ',E12.6)", r.Tstf);
-  else
-    recio::write(unit, "(5X,'Torsional stiffness ...........................:  NA ')");
-  if (r.axial_free && r.torsion_free && r.torsion_axial_flag == 1)
-    recio::write(unit, "(5X,'Torsional/axial displacement ratio.............: ',E12.6)",
-                 r.torsion_axial_ratio);
-  else
-    recio::write(unit, "(5X,'Torsional/axial displacement ratio.............:  NA ')");
+  const bool axial = r.axial_free, torsion = r.torsion_free;
+  summary_line(unit, "Effective axial force..........................: ", axial, r.Te);
+  summary_line(unit, "End-cap force (pressure load)..................: ", axial, r.endcap);
+  summary_line(unit, "True axial force...............................: ", axial, r.Tt);
+  summary_line(unit, "Axial displacement.............................: ", axial, r.Adef);
+  summary_line(unit, "Axial stiffness ...............................: ", axial && r.Astf > 0.0, r.Astf);
+  summary_line(unit, "Torsional load.................................: ", torsion, r.torque);
+  summary_line(unit, "Torsional displacement ........................: ", torsion, r.Tdef);
+  summary_line(unit, "Torsional stiffness ...........................: ", torsion && r.Tstf > 0.0, r.Tstf);
+  summary_line(unit, "Torsional/axial displacement ratio.............: ",
+               axial && torsion && r.torsion_axial_flag == 1, r.torsion_axial_ratio);
 }
 
 void constraint_table(const AxiMainResults& r, const double* rcforce, int unit) {
