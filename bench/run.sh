@@ -194,6 +194,10 @@ case $? in
 esac
 (cd "$work" && "$bin/bench_store" clean)
 
+# Cross-section reader: a model of 200 layers and 100 components, read and completed.
+echo
+(cd "$work" && "$bin/bench_cross_section") || fail "bench_cross_section"
+
 # Cycle counting: throughput, working memory and growth with the series length.
 echo
 "$bin/bench_rainflow" || fail "bench_rainflow"

@@ -52,12 +52,17 @@ void ORTHO_TUBE_TRANSFER(double r, double r1, double r2, double c11, double /*c1
             ((c11 - c22) * r * h);
   t(2, 3) = -(c13 - c23) * (r * h + p2 * (r2 * p3 * (p5 - 1.0) - r1 * p6 * (p1 - 1.0))) /
             ((c11 - c22) * r * h);
-  t(1, 4) = -(2.0 * c14 - c24) *
-            (2.0 * r * r * h + k * p2 * (r2 * r2 * p3 * (p5 + 1.0) - r1 * r1 * p6 * (p1 + 1.0))) /
-            ((4.0 * c11 - c22) * r * h);
-  t(2, 4) = -(2.0 * c14 - c24) *
-            (r * r * h + p2 * (r2 * r2 * p3 * (p5 - 1.0) - r1 * r1 * p6 * (p1 - 1.0))) /
-            ((4.0 * c11 - c22) * r * h);
+  // A wall without twist coupling (2 C14 = C24, as at reference directions of 0 and 90
+  // degrees) has no twist term; its coefficient is not formed, as it would be 0/0 for
+  // C22 = 4 C11.
+  if (2.0 * c14 - c24 != 0.0) {
+    t(1, 4) = -(2.0 * c14 - c24) *
+              (2.0 * r * r * h + k * p2 * (r2 * r2 * p3 * (p5 + 1.0) - r1 * r1 * p6 * (p1 + 1.0))) /
+              ((4.0 * c11 - c22) * r * h);
+    t(2, 4) = -(2.0 * c14 - c24) *
+              (r * r * h + p2 * (r2 * r2 * p3 * (p5 - 1.0) - r1 * r1 * p6 * (p1 - 1.0))) /
+              ((4.0 * c11 - c22) * r * h);
+  }
   t(3, 3) = 1.0;
   t(4, 4) = r;
 }

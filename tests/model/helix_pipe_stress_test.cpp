@@ -6,7 +6,9 @@
 #include <cmath>
 #include <tuple>
 
+#include "../support/cross_section_reading.hpp"
 #include "../support/lame_cylinder.hpp"
+#include "../support/scratch_folder.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
@@ -113,6 +115,27 @@ TEST_F(HelixPipeStress, UnresolvedComponentGivesZero) {
   double s = -1.0;
   HELIX_PIPE_ASTRESS(1, 1, s);
   EXPECT_EQ(s, 0.0);
+}
+
+TEST(HelixPipeStressOfReadModel, MetallicPipesCountAsPoissonPipes) {
+  // A metallic pipe and a plain pipe read by the cross-section reader: the metallic pipe
+  // carries the Poisson stress, the plain one none.
+  ScratchFolder folder("pipe_stress");
+  write_file(folder.path() / "tubes.csd",
+             "HELIX COMPONENT\nSteel tube\nMETALLIC-PIPE 0.0127 0.0015 2.0e11 0.3 3.45e7 1.0e6\n"
+             "HELIX COMPONENT\nPlain tube\nPIPE 0.0127 0.0015 2.0e11 8.0e10 3.45e7 1.0e6\n"
+             "HELIX TENDON LAYER\n0.05 20.0\n2\n6 Steel tube\n6 Plain tube\n0.1 0.1\nEND\n");
+  const CrossSectionRead r = read_cross_section(folder.file("tubes.csd"));
+  ASSERT_EQ(r.status, 0) << r.log;
+  // The element line gives the inner diameter.
+  const LameCylinder l{0.00635, 0.00785, 2.0e11, 0.3, 3.45e7, 1.0e6};
+  const double expected = l.nu * (l.radial(l.a) + l.hoop(l.a));
+  double s = 0.0;
+  HELIX_PIPE_ASTRESS(1, 1, s);
+  EXPECT_NEAR(s, expected, 1e-9 * std::abs(expected));
+  HELIX_PIPE_ASTRESS(1, 2, s);
+  EXPECT_EQ(s, 0.0);
+  reset_run_state();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "model/orthotropic_layer.hpp"
 #include "model/orthotropic_stiffness.hpp"
 #include "orthotropic_material.hpp"
-#include "rotation_oracle.hpp"
+#include "../support/ply_rotation_oracle.hpp"
 
 namespace {
 

@@ -41,6 +41,20 @@ double strain_scale(const RadialSolution& s, const Wall& w, const double* u) {
   return scale;
 }
 
+// The strains of the transfer matrix at the collocation radii against the numerical
+// solution of the wall's equilibrium.
+void expect_equilibrium_strains(const Mat4& cc, const Wall& w, const double* u) {
+  const RadialSolution s = solve_radial_equilibrium(cc.data(), w.r1, w.r2, u);
+  const double scale = strain_scale(s, w, u);
+  for (size_t j = 0; j < s.r.size(); ++j) {
+    const auto e = strains(cc, s.r[j], w, u);
+    EXPECT_NEAR(e[0], s.du[j], 1e-11 * scale) << "du/dr at r = " << s.r[j];
+    EXPECT_NEAR(e[1], s.u[j] / s.r[j], 1e-12 * scale) << "u/r at r = " << s.r[j];
+    EXPECT_EQ(e[2], u[2]);
+    EXPECT_NEAR(e[3], s.r[j] * u[3], 1e-15 * std::abs(s.r[j] * u[3]));
+  }
+}
+
 TEST(TubeTransferMatrix, SolvesTheRadialEquilibriumOfTheWall) {
   // Each degree of freedom alone, and all together.
   const double dofs[][4] = {{1e-4, 0, 0, 0}, {0, 1e-4, 0, 0}, {0, 0, 1e-3, 0}, {0, 0, 0, 1e-2},
@@ -53,15 +67,7 @@ TEST(TubeTransferMatrix, SolvesTheRadialEquilibriumOfTheWall) {
         for (const auto& u : dofs) {
           SCOPED_TRACE(m.name + " angle " + std::to_string(angle) + " wall " +
                        std::to_string(w.r1) + ".." + std::to_string(w.r2));
-          const RadialSolution s = solve_radial_equilibrium(cc.data(), w.r1, w.r2, u);
-          const double scale = strain_scale(s, w, u);
-          for (size_t j = 0; j < s.r.size(); ++j) {
-            const auto e = strains(cc, s.r[j], w, u);
-            EXPECT_NEAR(e[0], s.du[j], 1e-11 * scale) << "du/dr at r = " << s.r[j];
-            EXPECT_NEAR(e[1], s.u[j] / s.r[j], 1e-12 * scale) << "u/r at r = " << s.r[j];
-            EXPECT_EQ(e[2], u[2]);
-            EXPECT_NEAR(e[3], s.r[j] * u[3], 1e-15 * std::abs(s.r[j] * u[3]));
-          }
+          expect_equilibrium_strains(cc, w, u);
         }
       }
     }
@@ -77,14 +83,24 @@ TEST(TubeTransferMatrix, IsotropicFieldKeepsTheTwistCoupling) {
   for (const Wall& w : kWalls) {
     for (const auto& u : dofs) {
       SCOPED_TRACE("wall " + std::to_string(w.r1) + ".." + std::to_string(w.r2));
-      const RadialSolution s = solve_radial_equilibrium(cc.data(), w.r1, w.r2, u);
-      const double scale = strain_scale(s, w, u);
-      for (size_t j = 0; j < s.r.size(); ++j) {
-        const auto e = strains(cc, s.r[j], w, u);
-        EXPECT_NEAR(e[0], s.du[j], 1e-11 * scale) << "du/dr at r = " << s.r[j];
-        EXPECT_NEAR(e[1], s.u[j] / s.r[j], 1e-12 * scale) << "u/r at r = " << s.r[j];
-      }
+      expect_equilibrium_strains(cc, w, u);
     }
+  }
+}
+
+TEST(TubeTransferMatrix, UncoupledWallWithHoopFourTimesRadialStiffnessIsFinite) {
+  // C22 = 4 C11 at reference direction 0 (no Poisson coupling): the twist term's divisor
+  // 4 C11 - C22 is 0, and so is its coupling 2 C14 - C24.
+  const OrthoMaterial m{"hoop four times radial", 1.0e9, 4.0e9, 10.0e9, 2.0e9, 0.0, 0.0, 0.0};
+  Mat4 cc{};
+  ORTHO_PLY_STIFFNESS(m.e11, m.e22, m.e33, m.g23, m.p12, m.p13, m.p23, 0.0, cc.data());
+  ASSERT_EQ(4.0 * cc[0] - cc[5], 0.0);
+  const double u[4] = {2e-4, -1e-4, 3e-3, 5e-3};
+  for (const Wall& w : kWalls) {
+    Mat4 trm{};
+    TUBE_TRANSFER_MATRIX(0.5 * (w.r1 + w.r2), w.r1, w.r2, cc.data(), trm.data());
+    for (double v : trm) EXPECT_TRUE(std::isfinite(v));
+    expect_equilibrium_strains(cc, w, u);
   }
 }
 

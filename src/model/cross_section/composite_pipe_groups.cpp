@@ -1,10 +1,142 @@
-// The composite-pipe groups of the cross-section data.
-#include "model/cross_section/cross_section_groups.hpp"
+// The composite-pipe groups of the cross-section data: the bending model switch and the
+// pipe, a stack of orthotropic plies, each ply a layer of type 14.
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
 
-void READ_COMPOSITE_BENDING_MODEL_GROUP(CrossSectionReading&, std::string_view keyword) {
-  GROUP_NOT_BUILT(keyword);
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "model/cross_section/cross_section_groups.hpp"
+#include "model/cross_section/orthotropic_constants.hpp"
+#include "numerics/kit/angles.hpp"
+
+namespace {
+
+constexpr size_t kPlyWords = 11;   // thickness, angle, 9 constants
+constexpr int kStrengthWords = 5;  // the five stress capacities
+constexpr double kCapacityNotGiven = -1.0;
+
+// What a ply group gives each of its plies.
+struct PlyGroup {
+  double thickness = 0.0;
+  double angle = 0.0;  // radians
+  OrthotropicConstants constants;
+  double capacity[kStrengthWords] = {};
+};
+
+// The ply line and the strength line of a ply group.
+PlyGroup read_ply_group(CrossSectionReading& r) {
+  PlyGroup g;
+  r.in.next();
+  const std::vector<std::string> ply = r.in.words();
+  require(ply.size() >= kPlyWords);
+  double angle_degrees = 0.0;
+  reader::InputFile::word_values(ply[0], g.thickness);
+  reader::InputFile::word_values(ply[1], angle_degrees);
+  require_positive(g.thickness);
+  g.constants = READ_ORTHOTROPIC_CONSTANTS(r.in, ply, 2, r.exchange_orthotropic_axes);
+  g.angle = DEG_TO_RAD_D(angle_degrees);
+
+  r.in.next();
+  const std::vector<std::string> strength = r.in.words();
+  require(strength.size() >= kStrengthWords);
+  for (int i = 0; i < kStrengthWords; ++i)
+    reader::InputFile::word_values(strength[static_cast<size_t>(i)], g.capacity[i]);
+  return g;
 }
 
-void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading&, std::string_view keyword) {
-  GROUP_NOT_BUILT(keyword);
+// The count line of a pattern of several plies: m above 0.
+int read_ply_count(CrossSectionReading& r) {
+  r.in.next();
+  int m = 0;
+  r.in.values(m);
+  require(m > 0);
+  return m;
+}
+
+// Adds the next ply of pipe `pipe` from radius r outwards.
+void add_ply(int pipe, int ply_number, double r, double angle, const PlyGroup& g) {
+  const int ilay = ADD_LAYER(layer_type::ORTHOTROPIC);
+  LAYER_SECTION_DATA.identifier(ilay) =
+      "Cpipe" + std::to_string(pipe) + "_ply" + std::to_string(ply_number);
+  SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
+  s(layer_section::INNER_RADIUS) = r;
+  s(layer_section::OUTER_RADIUS) = r + g.thickness;
+  s(layer_section::REFERENCE_DIRECTION) = angle;
+  STORE_ORTHOTROPIC_CONSTANTS(g.constants, s);
+  s(layer_section::PLY_STRESS_CAPACITY) = kCapacityNotGiven;
+  s(layer_section::FIBRE_TENSILE_CAPACITY) = g.capacity[0];
+  s(layer_section::FIBRE_COMPRESSION_CAPACITY) = g.capacity[1];
+  s(layer_section::MATRIX_SHEAR_CAPACITY) = g.capacity[2];
+  s(layer_section::DELAMINATION_SHEAR_CAPACITY) = g.capacity[3];
+  s(layer_section::DELAMINATION_TENSILE_CAPACITY) = g.capacity[4];
+  LAYER_SECTION_DATA.inner_pressure(ilay) = 0.0;
+  LAYER_SECTION_DATA.outer_pressure(ilay) = 0.0;
+}
+
+}  // namespace
+
+void READ_COMPOSITE_BENDING_MODEL_GROUP(CrossSectionReading& r, std::string_view) {
+  r.in.next();
+  int model = 0;
+  r.in.values(model);
+  MODEL_SCALARS.COMPOSITE_BENDING_MODEL = model < 2 ? 0 : 2;
+}
+
+void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
+  r.in.next();
+  double inner_radius = 0.0;
+  int group_count = 0;
+  r.in.values(inner_radius, group_count);
+  require(group_count > 0);
+  require_positive(inner_radius);
+
+  reader::check_room(MODEL_SCALARS.composite_pipe_count + 1, MAX_COMPOSITE_PIPES);
+  const int pipe = ++MODEL_SCALARS.composite_pipe_count;
+  const int first_layer = MODEL_SCALARS.nlay + 1;
+  int ply_number = 0;
+  double radius = inner_radius;
+
+  for (int group = 1; group <= group_count; ++group) {
+    r.in.next();
+    const std::string pattern = r.in.upper();
+    const PlyGroup g = read_ply_group(r);
+    // The pattern is known to be wrong only after the ply and strength lines.
+    long long plies = 0;
+    bool alternate = false;
+    if (pattern == "SINGLE PLY") {
+      plies = 1;
+    } else if (pattern == "DOUBLE CROSSWOUND PLIES") {
+      plies = 2LL * read_ply_count(r);
+      alternate = true;
+    } else if (pattern == "UNIDIRECTIONAL PLIES") {
+      plies = read_ply_count(r);
+    } else {
+      throw reader::ReadError{};
+    }
+    reader::check_room(static_cast<int>(std::min<long long>(MODEL_SCALARS.nlay + plies, INT_MAX)),
+                       MAX_LAYERS);
+    double angle = g.angle;
+    for (long long i = 0; i < plies; ++i) {
+      add_ply(pipe, ++ply_number, radius, angle, g);
+      radius = radius + g.thickness;
+      if (alternate) angle = -angle;
+    }
+  }
+
+  r.in.next();
+  double inner_pressure = 0.0, outer_pressure = 0.0;
+  r.in.values(inner_pressure, outer_pressure);
+
+  const int last_layer = MODEL_SCALARS.nlay;
+  LAYER_SECTION_DATA.pipe_first_layer(pipe) = first_layer;
+  LAYER_SECTION_DATA.pipe_last_layer(pipe) = last_layer;
+  LAYER_SECTION_DATA.inner_pressure(first_layer) = inner_pressure;
+  LAYER_SECTION_DATA.outer_pressure(last_layer) = outer_pressure;
+  for (int ilay = first_layer; ilay <= last_layer; ++ilay) {
+    LAYER_DATA.type(ilay) = layer_type::ORTHOTROPIC;
+    LAYER_SECTION_DATA.composite_pipe(ilay) = pipe;
+  }
 }

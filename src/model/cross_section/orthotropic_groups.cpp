@@ -1,10 +1,51 @@
-// The orthotropic material groups of the cross-section data.
-#include "model/cross_section/cross_section_groups.hpp"
+// The orthotropic material groups of the cross-section data: the axis-convention switches
+// and the orthotropic cylinder layer.
+#include <string>
+#include <vector>
 
-void READ_ORTHOTROPIC_FORMAT_GROUP(CrossSectionReading&, std::string_view keyword) {
-  GROUP_NOT_BUILT(keyword);
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "model/cross_section/cross_section_groups.hpp"
+#include "model/cross_section/orthotropic_constants.hpp"
+#include "numerics/kit/angles.hpp"
+#include "platform/fixed_text.hpp"
+
+namespace {
+
+constexpr size_t kLayerWords = 12;  // inner radius, thickness, reference direction, 9 constants
+
+}  // namespace
+
+void READ_ORTHOTROPIC_FORMAT_GROUP(CrossSectionReading& r, std::string_view keyword) {
+  r.exchange_orthotropic_axes = keyword == "ORTHOTROPIC MATERIAL DATA IN W442 FORMAT" ? 1 : 0;
 }
 
-void READ_ORTHOTROPIC_LAYER_GROUP(CrossSectionReading&, std::string_view keyword) {
-  GROUP_NOT_BUILT(keyword);
+void READ_ORTHOTROPIC_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
+  const int ilay = ADD_LAYER(layer_type::ORTHOTROPIC);
+  r.in.next();
+  LAYER_SECTION_DATA.identifier(ilay) = std::string(recio::trim_right(r.in.kept()));
+
+  r.in.next();
+  const std::vector<std::string> words = r.in.words();
+  require(words.size() >= kLayerWords);
+  double inner_radius = 0.0, thickness = 0.0, direction = 0.0;
+  reader::InputFile::word_values(words[0], inner_radius);
+  reader::InputFile::word_values(words[1], thickness);
+  reader::InputFile::word_values(words[2], direction);
+  require_positive(inner_radius);
+  require_positive(thickness);
+  const OrthotropicConstants c =
+      READ_ORTHOTROPIC_CONSTANTS(r.in, words, 3, r.exchange_orthotropic_axes);
+
+  r.in.next();
+  double inner_pressure = 0.0, outer_pressure = 0.0;
+  r.in.values(inner_pressure, outer_pressure);
+
+  SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
+  s(layer_section::INNER_RADIUS) = inner_radius;
+  s(layer_section::OUTER_RADIUS) = inner_radius + thickness;
+  s(layer_section::REFERENCE_DIRECTION) = DEG_TO_RAD_D(direction);
+  STORE_ORTHOTROPIC_CONSTANTS(c, s);
+  LAYER_SECTION_DATA.inner_pressure(ilay) = inner_pressure;
+  LAYER_SECTION_DATA.outer_pressure(ilay) = outer_pressure;
 }

@@ -1,67 +1,16 @@
 #pragma once
-// Outside oracles of the laminate tests: the rotation of stress and strain tensors about the
-// radial axis, the equilibrium of a stress field in cylinder coordinates, and classical
-// lamination theory of a thin tube wall in bending.
+// Outside oracles of the laminate tests: the equilibrium of a stress field in cylinder
+// coordinates and classical lamination theory of a thin tube wall in bending (the rotation
+// of stress and strain tensors is ../../support/ply_rotation_oracle.hpp).
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "../../support/ply_rotation_oracle.hpp"
 #include "data/model/laminate_records.hpp"
 #include "model/laminate/laminate_operations.hpp"
 
 namespace laminate_test {
-
-using Vec6 = std::array<double, 6>;
-using Tensor3 = std::array<std::array<double, 3>, 3>;
-
-// Voigt vector (1 r, 2 theta, 3 z, 4 r-theta, 5 r-z, 6 theta-z) <-> symmetric tensor; the
-// shear entries of a strain vector are engineering strains (twice the tensor entry).
-inline Tensor3 to_tensor(const Vec6& v, double shear_factor) {
-  Tensor3 t{};
-  t[0][0] = v[0];
-  t[1][1] = v[1];
-  t[2][2] = v[2];
-  t[0][1] = t[1][0] = v[3] * shear_factor;
-  t[0][2] = t[2][0] = v[4] * shear_factor;
-  t[1][2] = t[2][1] = v[5] * shear_factor;
-  return t;
-}
-
-inline Vec6 to_voigt(const Tensor3& t, double shear_factor) {
-  return {t[0][0], t[1][1], t[2][2], t[0][1] / shear_factor, t[0][2] / shear_factor,
-          t[1][2] / shear_factor};
-}
-
-// The material axes of a ply of angle a in cylinder components (r, theta, z): axis 1 radial,
-// axis 3 (the fibre) at angle a from the pipe's axis towards the hoop direction.
-inline Tensor3 material_axes(double a) {
-  return {{{1.0, 0.0, 0.0}, {0.0, std::cos(a), std::sin(a)}, {0.0, -std::sin(a), std::cos(a)}}};
-}
-
-// A tensor given in material components, in cylinder components (or the reverse).
-inline Tensor3 rotate(const Tensor3& t, double a, bool into_material) {
-  const Tensor3 e = material_axes(a);
-  Tensor3 out{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      double s = 0.0;
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-          s += into_material ? e[i][k] * t[k][l] * e[j][l] : e[k][i] * t[k][l] * e[l][j];
-      out[i][j] = s;
-    }
-  return out;
-}
-
-inline Vec6 stress_to_cylinder(const Vec6& s, double a) {
-  return to_voigt(rotate(to_tensor(s, 1.0), a, false), 1.0);
-}
-inline Vec6 stress_to_material(const Vec6& s, double a) {
-  return to_voigt(rotate(to_tensor(s, 1.0), a, true), 1.0);
-}
-inline Vec6 strain_to_material(const Vec6& e, double a) {
-  return to_voigt(rotate(to_tensor(e, 0.5), a, true), 0.5);
-}
 
 // Amplitudes of a ply's stress field: components 1, 2, 3, 6 with sin(theta), 4, 5 with
 // cos(theta).
