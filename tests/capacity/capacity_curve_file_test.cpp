@@ -3,39 +3,21 @@
 // readers, their listing, and each way a file can fail to give a curve.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "../support/file_text.hpp"
 #include "../support/gfortran_program.hpp"
-#include "../support/unit_capture.hpp"
-#include "../support/working_folder.hpp"
 #include "capacity/capacity_curve_file.hpp"
 #include "capacity/capacity_curve_print.hpp"
-#include "data/capacity/capacity_curve_data.hpp"
-#include "data/reset_run_state.hpp"
+#include "capacity_test_folder.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-constexpr int kListing = 9;
 constexpr int kCurveUnit = 99;
 
-class CapacityCurveFile : public ::testing::Test {
+class CapacityCurveFile : public CapacityTestFolder {
  protected:
-  void SetUp() override {
-    reset_run_state();
-    folder_ = std::make_unique<WorkingFolder>("curve_file");
-    listing_.reset();  // closes the unit before the next capture opens it
-    listing_ = std::make_unique<UnitCapture>(kListing);
-  }
-  void TearDown() override {
-    listing_.reset();
-    folder_.reset();
-    reset_run_state();
-  }
-
   // Writes the curve to a file of that name through the writer; returns its status.
   static int write_curve(const std::string& name, int nt, int nuf, const std::vector<double>& uf,
                          const std::vector<double>& eff, const std::vector<double>& tru,
@@ -54,11 +36,6 @@ class CapacityCurveFile : public ::testing::Test {
     EXPECT_FALSE(recio::unit_is_open(CAPACITY_CURVE_READ_UNIT));
     return status;
   }
-
-  std::string listing() const { return listing_->text(); }
-
-  std::unique_ptr<WorkingFolder> folder_;
-  std::unique_ptr<UnitCapture> listing_;
 };
 
 // The curve of three tension levels and two usage factors of the file format's description.
@@ -300,8 +277,7 @@ TEST_F(CapacityCurveFile, FilesThatCannotGiveACurveFailAtTheirLine) {
   };
   for (const Case& c : cases) {
     write_file("bad.dat", c.text);
-    listing_.reset();  // closes the unit before the next capture opens it
-    listing_ = std::make_unique<UnitCapture>(kListing);
+    new_listing();
     EXPECT_EQ(read_cc("bad.dat"), -1) << c.what;
     const std::string block = "\n     ** Error in routine READ_CC_CAPACITY_CURVE_DATAFILE **\n"
                               "     File name.....: bad.dat\n"
