@@ -34,7 +34,13 @@ struct CheckFailure {
 
 void write_failure(int unit, const CheckFailure& failure) {
   recio::write(unit, "(/,5X,A)", "** Error in routine EXTREME_CAPACITY_CHECK**");
-  for (const std::string& line : failure.detail) recio::write(unit, "(5X,A)", line);
+  for (const std::string& line : failure.detail) {
+    if (line.empty()) {
+      recio::write(unit, "(A)", "");
+    } else {
+      recio::write(unit, "(5X,A)", line);
+    }
+  }
 }
 
 // The part of a name after its last folder separator.
