@@ -39,13 +39,24 @@ void InputFile::next() {
 
 int InputFile::next_status(bool silent) {
   int status = 0;
-  RECOLINE(kept_, line_counter_, unit_, status, silent ? -1 : messages_.listing);
+  const int message_unit = silent ? -1 : messages_.listing;
+  if (kept_.size() == 80) {
+    RECOLIN(kept_, line_counter_, unit_, status, message_unit);
+  } else {
+    RECOLINE(kept_, line_counter_, unit_, status, message_unit);
+  }
   return status;
 }
 
 std::string_view InputFile::whole() const { return WHOLE_INPUT_LINE(); }
 
 std::string InputFile::upper() const { return recio::upper_az_copy(whole()); }
+
+std::string InputFile::upper_echo() const {
+  std::string text = upper();
+  if (text.size() < kept_.size()) text.resize(kept_.size(), ' ');
+  return text;
+}
 
 bool InputFile::is(std::string_view keyword) const { return recio::same_text(upper(), keyword); }
 
