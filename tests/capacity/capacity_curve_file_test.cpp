@@ -225,7 +225,7 @@ TEST_F(CapacityCurveFile, PrintingTheCurveWithBothTensions) {
             "     0.1000E+07  0.1120E+07   0.000      0.3000E-01\n");
 }
 
-TEST_F(CapacityCurveFile, CommentsBlankFreeRowsAndExtraNumbersAreRead) {
+TEST_F(CapacityCurveFile, CommentsCommasExtraNumbersAndShortRowsAreRead) {
   write_file("curve.dat",
              "  ** a curve with comments of every kind\n"
              "3\n"
@@ -235,10 +235,11 @@ TEST_F(CapacityCurveFile, CommentsBlankFreeRowsAndExtraNumbersAreRead) {
              "' rows\n"
              "0 0 0.1 0.2 99 99\n"
              "500 600 0.05 0.1\n"
-             "1000 1100 0 0.05\n");
+             "1000 1100 0\n");  // short: its last curvature is 0
   ASSERT_EQ(read_cc("curve.dat"), 0);
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.ALLOWABLE_CURVATURE(1, 2), 0.2);
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.TRUE_TENSION(3), 1100.0);
+  EXPECT_EQ(CC_CAPACITY_CURVE_DATA.ALLOWABLE_CURVATURE(3, 2), 0.0);
 }
 
 TEST_F(CapacityCurveFile, AMissingFileGivesTheOpenErrorBlock) {
