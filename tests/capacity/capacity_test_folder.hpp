@@ -11,6 +11,7 @@
 #include "../support/unit_capture.hpp"
 #include "../support/working_folder.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
+#include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/polar_capacity_curve.hpp"
 #include "data/reset_run_state.hpp"
 
@@ -73,6 +74,24 @@ class CapacityTestFolder : public ::testing::Test {
     SET_CAPACITY_CURVE(CC_CAPACITY_CURVE_DATA, 11, 2, uf.data(), t.data(), t.data(), k.data(),
                        PolarTension::Effective, status);
     ASSERT_EQ(status, POLAR_CURVE_OK);
+  }
+
+  // The extreme conditions and load cases (y-curvature, z-curvature and tension identifiers).
+  struct LoadCase {
+    std::string y, z, t;
+  };
+  static void set_extreme_data(const std::vector<std::string>& conditions,
+                               const std::vector<LoadCase>& cases) {
+    ExtremeInputData& d = EXTREME_INPUT_DATA;
+    d = {};
+    d.CONDITION_FILES = conditions;
+    d.NCOND = static_cast<int>(conditions.size());
+    for (const LoadCase& c : cases) {
+      d.YCURV_IDS.push_back(c.y);
+      d.ZCURV_IDS.push_back(c.z);
+      d.TENSION_IDS.push_back(c.t);
+    }
+    d.NCASE = static_cast<int>(cases.size());
   }
 
   std::unique_ptr<WorkingFolder> folder_;

@@ -26,9 +26,8 @@ class ExtremeAnalysis : public CapacityTestFolder {
   // Condition "c<j>" whose case i has a tension-only series "te<i>" of three steps with
   // the largest value 1000 u(i, j): its deterministic utilisation is u(i, j).
   static void add_conditions(const std::vector<std::vector<float>>& u_by_condition) {
-    ExtremeInputData& d = EXTREME_INPUT_DATA;
-    d = {};
     const size_t ncase = u_by_condition.front().size();
+    std::vector<std::string> conditions;
     for (size_t j = 0; j < u_by_condition.size(); ++j) {
       GlobalResponse r;
       r.identifiers = {"time"};
@@ -37,17 +36,12 @@ class ExtremeAnalysis : public CapacityTestFolder {
         r.identifiers.push_back("te" + std::to_string(i + 1));
         r.series.push_back({0.0f, 1000.0f * u_by_condition[j][i], 0.0f});
       }
-      const std::string name = "c" + std::to_string(j + 1);
-      write_global_response(name, r);
-      d.CONDITION_FILES.push_back(name);
+      conditions.push_back("c" + std::to_string(j + 1));
+      write_global_response(conditions.back(), r);
     }
-    d.NCOND = static_cast<int>(u_by_condition.size());
-    for (size_t i = 0; i < ncase; ++i) {
-      d.YCURV_IDS.push_back("ZERO");
-      d.ZCURV_IDS.push_back("ZERO");
-      d.TENSION_IDS.push_back("te" + std::to_string(i + 1));
-    }
-    d.NCASE = static_cast<int>(ncase);
+    std::vector<LoadCase> cases;
+    for (size_t i = 0; i < ncase; ++i) cases.push_back({"ZERO", "ZERO", "te" + std::to_string(i + 1)});
+    set_extreme_data(conditions, cases);
   }
 
   int analyse() {
@@ -165,14 +159,7 @@ TEST_F(ExtremeAnalysis, FailedEstimatesAreMarkedAndExplained) {
   c2.identifiers = {"time", "ky"};
   c2.series = {time_axis(5, 1.0f), std::vector<float>(5, 0.0f)};
   write_global_response("c2", c2);
-  ExtremeInputData& d = EXTREME_INPUT_DATA;
-  d = {};
-  d.NCOND = 2;
-  d.CONDITION_FILES = {"c1", "c2"};
-  d.NCASE = 2;
-  d.YCURV_IDS = {"ZERO", "ky"};
-  d.ZCURV_IDS = {"ZERO", "ZERO"};
-  d.TENSION_IDS = {"ZERO", "ZERO"};
+  set_extreme_data({"c1", "c2"}, {{"ZERO", "ZERO", "ZERO"}, {"ky", "ZERO", "ZERO"}});
   ExtremeParameters& p = EXTREME_PARAMETERS;
   p.ESTIMATION_METHOD = STATISTICAL_ESTIMATION;
   p.EXTREME_DURATION = 400.0f;

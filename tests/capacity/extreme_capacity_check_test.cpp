@@ -26,23 +26,18 @@ namespace {
 // Utilisation of (T, k) against the quarter circle.
 double circle(double t, double k) { return std::hypot(t / 1000.0, k / 0.2); }
 
-// 81 steps of 0.5 s: the curvature turns about the axis with a constant magnitude of 0.12
-// (given in 1/km, a factor 0.001 makes it 1/m); the tension (in kN, factor 1000) rises from
-// 500 kN by 10 kN a step to 900 kN at step 41 and falls again.
+// The turning condition with its curvature in 1/km (a factor 0.001 makes it 0.12 1/m) and
+// its tension in kN (factor 1000), with two series more: the tension as a compression, and a
+// z-curvature of three peaks of 100 (steps 11, 31 and 51).
 GlobalResponse turning_condition() {
-  GlobalResponse r;
-  r.identifiers = {"time", "ky", "kz", "te", "te_compression", "kz_three_peaks"};
-  const size_t n = 81;
-  r.series.assign(6, std::vector<float>(n));
-  r.series[0] = time_axis(n, 0.5f);
-  for (size_t k = 0; k < n; ++k) {
-    r.series[1][k] = static_cast<float>(120.0 * std::cos(0.3 * k));
-    r.series[2][k] = static_cast<float>(120.0 * std::sin(0.3 * k));
-    const double te = k <= 40 ? 0.5 + 0.01 * k : 0.9 - 0.01 * (k - 40.0);
-    r.series[3][k] = static_cast<float>(te);
-    r.series[4][k] = static_cast<float>(-te);
-    r.series[5][k] = k == 10 || k == 30 || k == 50 ? 100.0f : 0.0f;
-  }
+  GlobalResponse r = turning_response(120.0);
+  r.identifiers.insert(r.identifiers.end(), {"te_compression", "kz_three_peaks"});
+  std::vector<float> compression = r.series[3];
+  for (float& t : compression) t = -t;
+  std::vector<float> peaks(compression.size(), 0.0f);
+  for (const size_t k : {10, 30, 50}) peaks[k] = 100.0f;
+  r.series.push_back(compression);
+  r.series.push_back(peaks);
   return r;
 }
 

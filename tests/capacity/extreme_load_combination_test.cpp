@@ -43,14 +43,7 @@ class ExtremeLoadCombination : public CapacityTestFolder {
     c2.identifiers = {"time", "ky", "kz", "te", "te_const"};
     c2.series = {{0, 1, 2}, {3, 4, 0.5f}, {0, 0, 0}, {100, 99.9f, 99.8f}, {50, 50, 50}};
     write_global_response("c2", c2);
-    ExtremeInputData& d = EXTREME_INPUT_DATA;
-    d = {};
-    d.NCOND = 2;
-    d.CONDITION_FILES = {"c1", "c2"};
-    d.NCASE = 2;
-    d.YCURV_IDS = {"ky", "ky"};
-    d.ZCURV_IDS = {"kz", "kz"};
-    d.TENSION_IDS = {"te", "te_const"};
+    set_extreme_data({"c1", "c2"}, {{"ky", "kz", "te"}, {"ky", "kz", "te_const"}});
   }
 
   int combine(std::vector<int> selected) {

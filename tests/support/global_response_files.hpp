@@ -39,6 +39,25 @@ inline std::vector<float> time_axis(size_t n, float dt) {
   return t;
 }
 
+// 81 steps of 0.5 s in which the curvature turns about the axis with the constant size
+// curvature_size (series "ky" and "kz") while the tension "te" rises from 0.5 by 0.01 a step
+// to 0.9 at step 41 and falls again: with the tension in units of 1000 and the quarter-circle
+// capacity curve the largest utilisation is sqrt(0.81 + (curvature_size / 0.2)^2) at step 41.
+inline GlobalResponse turning_response(double curvature_size) {
+  GlobalResponse r;
+  r.identifiers = {"time", "ky", "kz", "te"};
+  const size_t n = 81;
+  r.series.assign(4, std::vector<float>(n));
+  r.series[0] = time_axis(n, 0.5f);
+  for (size_t k = 0; k < n; ++k) {
+    r.series[1][k] = static_cast<float>(curvature_size * std::cos(0.3 * static_cast<double>(k)));
+    r.series[2][k] = static_cast<float>(curvature_size * std::sin(0.3 * static_cast<double>(k)));
+    r.series[3][k] = static_cast<float>(k <= 40 ? 0.5 + 0.01 * static_cast<double>(k)
+                                                : 0.9 - 0.01 * (static_cast<double>(k) - 40.0));
+  }
+  return r;
+}
+
 // Uniform numbers in (0, 1) from a generator with a fixed seed, the same on every platform
 // (the standard library's distributions are not).
 class SeededUniform {

@@ -23,17 +23,7 @@ class ExtremeAnalysisRun : public ScratchFolderTest {
   // (kN) rises to 900 and falls: largest utilisation sqrt(0.81 + 0.36) = 1.082. Condition
   // "sea_b": 2000 curvature peaks of a Weibull distribution, tension 0 (the statistical case).
   void write_conditions() {
-    GlobalResponse a;
-    a.identifiers = {"time", "ky", "kz", "te"};
-    const size_t n = 81;
-    a.series.assign(4, std::vector<float>(n));
-    a.series[0] = time_axis(n, 0.5f);
-    for (size_t k = 0; k < n; ++k) {
-      a.series[1][k] = static_cast<float>(0.12 * std::cos(0.3 * k));
-      a.series[2][k] = static_cast<float>(0.12 * std::sin(0.3 * k));
-      a.series[3][k] = static_cast<float>(k <= 40 ? 0.5 + 0.01 * k : 0.9 - 0.01 * (k - 40.0));
-    }
-    write_global_response(folder_.path() / "sea_a", a);
+    write_global_response(folder_.path() / "sea_a", turning_response(0.12));
     const std::vector<float> u = weibull_peak_series(4, 2000, 0.0, 0.3, 0.1, 2.0);
     GlobalResponse b;
     b.identifiers = {"time", "ky", "kz", "te"};
