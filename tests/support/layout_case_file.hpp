@@ -261,4 +261,23 @@ inline std::vector<std::vector<std::string>> gfortran_records(const std::vector<
   return out;
 }
 
+// The records of a case file as gfortran writes them, one after the other; as this program's
+// layer writes them when gfortran cannot be run, so that a comparison still guards the
+// layout. On failure sets error.
+inline std::vector<std::string> rendered_records(const std::string& case_file,
+                                                 const std::filesystem::path& dir,
+                                                 std::string& error) {
+  const std::vector<Case> cases = read_case_file(case_file, error);
+  std::vector<std::string> lines;
+  if (!error.empty()) return lines;
+  if (have_gfortran()) {
+    for (const auto& records : gfortran_records(cases, dir, error))
+      lines.insert(lines.end(), records.begin(), records.end());
+  } else {
+    for (const Case& c : cases)
+      for (const std::string& record : our_records(c)) lines.push_back(record);
+  }
+  return lines;
+}
+
 }  // namespace layout_cases
