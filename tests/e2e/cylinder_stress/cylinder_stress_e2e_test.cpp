@@ -36,10 +36,9 @@ class CylinderStressRun : public ScratchFolderTest {
   }
   // The records of a case file of this folder as gfortran writes them.
   std::string rendered(const std::string& name) {
-    const ScratchFolder cases("cylinder_stress_cases");
     std::string error;
-    const std::vector<std::string> lines = layout_cases::rendered_records(
-        std::string(QUELTA_TEST_DATA_DIR) + "/" + name, cases.path(), error);
+    const std::vector<std::string> lines =
+        layout_cases::rendered_records(std::string(QUELTA_TEST_DATA_DIR) + "/" + name, error);
     EXPECT_EQ(error, "");
     return joined(lines);
   }

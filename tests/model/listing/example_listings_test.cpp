@@ -17,9 +17,8 @@
 namespace {
 
 std::vector<std::string> rendered(const std::string& case_file) {
-  const ScratchFolder folder("listing_cases");
   std::string error;
-  const std::vector<std::string> lines = layout_cases::rendered_records(case_file, folder.path(), error);
+  const std::vector<std::string> lines = layout_cases::rendered_records(case_file, error);
   EXPECT_EQ(error, "");
   return lines;
 }
