@@ -6,8 +6,6 @@
 #include "model/laminate/laminate_operations.hpp"
 #include "model/orthotropic_layer.hpp"
 #include "model/orthotropic_stiffness.hpp"
-#include "model/tube_transfer_matrix.hpp"
-#include "numerics/kit/array_ops.hpp"
 
 namespace {
 
@@ -56,11 +54,8 @@ void ORTHO_POINT_STRESS_STRAIN(double ri, double ro, double r, double theta, dou
                                double* stress, double* strain, double* local_stress,
                                double* local_strain) {
   double cc[N * N];
-  double trm[N * N];
   ORTHO_PLY_STIFFNESS(e11, e22, e33, g23, p12, p13, p23, alpha, cc);
-  TUBE_TRANSFER_MATRIX(r, ri, ro, cc, trm);
-  MATRIX_PRODUCT_D(trm, u, strain, N, N, 1);
-  MATRIX_PRODUCT_D(cc, strain, stress, N, N, 1);
+  ORTHO_WALL_STRESS(ri, ro, r, cc, u, stress, strain);
 
   switch (MODEL_SCALARS.COMPOSITE_BENDING_MODEL) {
     case 0:

@@ -52,6 +52,14 @@ void ORTHO_LAYER_STIFFNESS(double angle, double e11, double e22, double e33, dou
   LAYER_STIFFNESS_GAUSS(ri, ro, cc, k);
 }
 
+void ORTHO_WALL_STRESS(double ri, double ro, double r, const double* cc, const double* u,
+                       double* sig, double* eps) {
+  double trm[N * N];
+  TUBE_TRANSFER_MATRIX(r, ri, ro, cc, trm);
+  MATRIX_PRODUCT_D(trm, u, eps, N, N, 1);
+  MATRIX_PRODUCT_D(cc, eps, sig, N, N, 1);
+}
+
 void PLY_MATERIAL_AXES(double angle, const double* sig, const double* eps, double* sigl,
                        double* epsl) {
   double tp[N * N];
@@ -70,10 +78,7 @@ void ORTHO_PLY_STRESS(double ri, double ro, double r, double angle, double e11, 
                       double e33, double g23, double p12, double p13, double p23, const double* u,
                       double* sig, double* eps, double* sigl, double* epsl) {
   double cc[N * N];
-  double trm[N * N];
   ORTHO_PLY_STIFFNESS(e11, e22, e33, g23, p12, p13, p23, angle, cc);
-  TUBE_TRANSFER_MATRIX(r, ri, ro, cc, trm);
-  MATRIX_PRODUCT_D(trm, u, eps, N, N, 1);
-  MATRIX_PRODUCT_D(cc, eps, sig, N, N, 1);
+  ORTHO_WALL_STRESS(ri, ro, r, cc, u, sig, eps);
   PLY_MATERIAL_AXES(angle, sig, eps, sigl, epsl);
 }

@@ -16,6 +16,11 @@ void LAYER_STIFFNESS_GAUSS(double ri, double ro, const double* cc, double* k);
 void ORTHO_LAYER_STIFFNESS(double angle, double e11, double e22, double e33, double g23,
                            double p12, double p13, double p23, double ri, double ro, double* k);
 
+// Strains eps = TRM(r) u and stresses sig = CC eps (4 each, cylinder axes) at radius r of a
+// layer of stiffness CC (cylinder axes) under its degrees of freedom u(1..4).
+void ORTHO_WALL_STRESS(double ri, double ro, double r, const double* cc, const double* u,
+                       double* sig, double* eps);
+
 // sigl, epsl (4 each) = the stress sig and the strain eps (cylinder axes) in the material
 // axes of a ply turned by `angle`: the stress by the inverse of the stress rotation and the
 // strain by its transpose, so that sigl = CM epsl holds in the material's own axes.
