@@ -13,6 +13,7 @@
 #include "numerics/distributions/class_extremes_interp.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/grids.hpp"
+#include "numerics/report/plot_block.hpp"
 #include "platform/array1.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
@@ -114,14 +115,6 @@ void collect_class_extremes(int nsel, const int* selected, ExtremeLoading& x, in
   }
 }
 
-// One curve of a plot block: its point count, abscissae and ordinates, free-format.
-int write_plot_curve(int unit, std::span<const float> x, std::span<const float> y) {
-  int code = recio::write_free(unit, static_cast<int>(x.size()));
-  if (code == recio::kOk) code = recio::write_free(unit, x);
-  if (code == recio::kOk) code = recio::write_free(unit, y);
-  return code;
-}
-
 void write_plot(int nsel, const int* selected, const ExtremeLoading& x) {
   const CapacityCurveData& cc = CC_CAPACITY_CURVE_DATA;
   const int unit = EXTREME_LOADING_PLOT_UNIT;
@@ -141,11 +134,11 @@ void write_plot(int nsel, const int* selected, const ExtremeLoading& x) {
     put(recio::write_free(unit, cc.NUF + 2, cc.NUF + 2, cc.NUF + 6));
     for (int j = 1; j <= cc.NUF; ++j) {
       for (int i = 1; i <= cc.NT; ++i) curvature[i - 1] = static_cast<float>(cc.ALLOWABLE_CURVATURE(i, j));
-      put(write_plot_curve(unit, tension, curvature));
+      PLOT_CURVE(unit, tension, curvature);
     }
     const std::vector<float> mid = x.midpoints(k);
-    put(write_plot_curve(unit, mid, std::span<const float>(&x.cmin(1, k), kClasses)));
-    put(write_plot_curve(unit, mid, std::span<const float>(&x.cmax(1, k), kClasses)));
+    PLOT_CURVE(unit, mid, std::span<const float>(&x.cmin(1, k), kClasses));
+    PLOT_CURVE(unit, mid, std::span<const float>(&x.cmax(1, k), kClasses));
     put(recio::write(unit, "('extreme loading/capacity curve, case= ',I4)", selected[k - 1]));
     put(recio::write_free(unit, "Effective tension"));
     put(recio::write_free(unit, "Curvature"));
