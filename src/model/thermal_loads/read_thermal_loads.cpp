@@ -53,6 +53,7 @@ ThermalPair read_pair(reader::InputFile& in) {
   ThermalPair pair;
   reader::InputFile::word_values(words[0], pair.cte);
   reader::InputFile::word_values(words[1], pair.dt);
+  reader::check_finite(pair.cte, pair.dt);
   return pair;
 }
 
