@@ -93,8 +93,8 @@ class Mutator {
     return b;
   }
 
-  // One text line of a value list: words replaced as text() does, for values written in
-  // code rather than read from a seed.
+  // A value that replaces a number: one of replacement_values(), now and then one of
+  // path_values() unless path_safe.
   std::string value(bool path_safe) {
     if (!path_safe && one_in(12)) return pick(path_values());
     return pick(replacement_values());
