@@ -18,6 +18,8 @@ struct Prepared {
   float mean = 0.0f;    // of the series as given
   float duration = 0.0f;
   std::vector<int> kept;  // given position of each point left, when the dead band dropped any
+  // MEAN_R of the series left, the level of its turning points about the mean.
+  float level = 0.0f;
 };
 
 // kept_positions: keep the given positions of the points the dead band leaves (needed to take
@@ -27,11 +29,9 @@ Prepared prepare(float* x, int& n, float dt, int deadband, int truncation, float
   Prepared p;
   p.duration = static_cast<float>(std::max(n - 1, 0)) * dt;
   if (n <= 2) return p;
-  float sd;
-  MEAN_STDDEV_R(x, n, sd, p.mean);
-  if (threshold >= sd) return p;
+  if (!STDDEV_ABOVE_R(x, n, threshold, p.mean, p.level)) return p;
+  const int given = n;
   if (deadband == 1) {
-    const int given = n;
     if (kept_positions) {
       p.kept.resize(static_cast<size_t>(n));
       DEADBAND_FILTER_KEPT(x, n, p.kept.data());
@@ -54,6 +54,7 @@ Prepared prepare(float* x, int& n, float dt, int deadband, int truncation, float
     if (!p.kept.empty())
       std::copy(p.kept.begin() + first - 1, p.kept.begin() + last, p.kept.begin());
   }
+  if (n != given || truncation == 1) p.level = MEAN_R(x, n);
   p.count = true;
   return p;
 }
@@ -70,10 +71,8 @@ void COUNT_CYCLES(float* x, int& n, float dt, int deadband, int truncation, floa
   const Prepared p = prepare(x, n, dt, deadband, truncation, threshold, truncation == 1);
   duration = p.duration;
   if (!p.count) return;
-  std::vector<float> tp(static_cast<size_t>(n));
-  int ntp;
-  TURNING_POINTS(x, n, tp.data(), ntp);
-  RAINFLOW_COUNT(tp.data(), ntp, ranges, means, ncyc);
+  // RAINFLOW_COUNT of the TURNING_POINTS of x, found and counted as x is read.
+  RAINFLOW_FOUR_POINT_OF_SERIES(x, n, 0.0f, ranges, means, ncyc);
 }
 
 void COUNT_CYCLES_METHOD(float* x, int& n, float dt, int method, int deadband, int truncation,
@@ -85,6 +84,11 @@ void COUNT_CYCLES_METHOD(float* x, int& n, float dt, int method, int deadband, i
   if (!p.count) return;
   if (method == 10) {
     UPCROSSING_RANGES(x, n, p.mean, ncyc, ranges);
+    return;
+  }
+  if (method != 1 && method != 2) {
+    // The four-point method, its turning points about the mean counted as x is read.
+    RAINFLOW_FOUR_POINT_OF_SERIES(x, n, p.level, ranges, nullptr, ncyc);
     return;
   }
   std::vector<float> peaks(static_cast<size_t>(n));

@@ -54,7 +54,7 @@ Distribution group_distribution(const float* c, const float* l, const Group& g, 
 
 // The group members: per sample and group, NINT(group total) classes drawn with the chance of
 // their counts, each adding its mid-point damage.
-void sample_groups(int cutoff, int nseg, const float* table, int nc, const float* c,
+void sample_groups(int cutoff, int nseg, const float* table, const float* c,
                    const float* l, float tacc, float t, int nsample, int& seed, float& sd,
                    float& mean, const std::vector<Group>& groups, bool diagnostics) {
   restart_generator(seed);
@@ -116,7 +116,7 @@ void DAMAGE_UNCERTAINTY_GROUPS(int cutoff, int nseg, const float* table, int nc,
                                int& seed, float& sd, float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
-  sample_groups(cutoff, nseg, table, nc, c, l, tacc, t, nsample, seed, sd, mean, five_groups(nc),
+  sample_groups(cutoff, nseg, table, c, l, tacc, t, nsample, seed, sd, mean, five_groups(nc),
                 true);
 }
 
@@ -136,7 +136,7 @@ void DAMAGE_UNCERTAINTY_ADAPTIVE(int cutoff, int nseg, const float* table, int n
       groups.back().last = nc;
     }
   }
-  sample_groups(cutoff, nseg, table, nc, c, l, tacc, t, nsample, seed, sd, mean, groups, false);
+  sample_groups(cutoff, nseg, table, c, l, tacc, t, nsample, seed, sd, mean, groups, false);
 }
 
 void DAMAGE_UNCERTAINTY_GROUPS_D(int cutoff, int nseg, const float* table, int nc,
