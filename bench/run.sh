@@ -161,6 +161,10 @@ printf '%s' "$summary"
 echo
 "$bin/bench_ql" || fail "bench_ql"
 
+# The axi-symmetric solve of further load states: solves per second of AXSYRESP.
+echo
+(cd "$work" && "$bin/bench_axisym") || fail "bench_axisym"
+
 # The time-series store: its files are removed afterwards whatever happened.
 echo
 (cd "$work" && "$bin/bench_store" prepare)
