@@ -74,9 +74,7 @@ void FATIGUE_DAMAGE_UNCERTAINTY(int cutoff, int nseg, const float* table, int nc
                                 int nsample, int& seed, float& sd, float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
-  float sum = 0.0f;
-  for (int j = 0; j < nc; ++j) sum += c[j];
-  const int64_t ntot = nearest(sum);
+  const int64_t ntot = nearest(count_sum(c, nc));
   recio::write_free(kScreen, "NR=", shown(ntot));
   const std::vector<Partition> parts = partitions(c, nc, tacc, t, ntot);
   const int npart = static_cast<int>(parts.size());

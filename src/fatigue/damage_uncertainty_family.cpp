@@ -95,8 +95,7 @@ void DAMAGE_UNCERTAINTY_SINGLE(int cutoff, int nseg, const float* table, int nc,
                                int& seed, float& sd, float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
-  float sum = 0.0f;
-  for (int j = 0; j < nc; ++j) sum += c[j];
+  const float sum = count_sum(c, nc);
   Distribution dist = class_distribution(c, l, 1, nc, tacc, 1.0001f, t);
   recio::write_free(kScreen, "RNR =", sum);
   recio::write_free(kScreen, "ARNR=", dist.total);
@@ -125,10 +124,8 @@ void DAMAGE_UNCERTAINTY_ADAPTIVE(int cutoff, int nseg, const float* table, int n
                                  int nsample, int& seed, float& sd, float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
-  float sum = 0.0f;
-  for (int j = 0; j < nc; ++j) sum += c[j];
   std::vector<Group> groups = {{1, nc}};
-  if (nearest(sum) >= 501) {
+  if (nearest(count_sum(c, nc)) >= 501) {
     groups = five_groups(nc);
     const Group fifth = groups.back();
     if (class_distribution(c, l, fifth.first, fifth.last, tacc, 1.0001f, t).cls.size() <= 1) {
@@ -184,17 +181,9 @@ void DAMAGE_UNCERTAINTY_RESAMPLE(int cutoff, int nseg, const float* table, int n
   std::vector<float> d(static_cast<size_t>(nsample), 0.0f);
   std::vector<float> list;
   for (float& di : d) {
-    list.clear();
-    for (int j = 1; j <= nc; ++j) {
-      const float cj = c[j - 1];
-      if (!takes_part(tacc, 1.00001f, cj, t)) continue;
-      const int64_t k = std::max<int64_t>(1, nearest(cj));
-      const float weight = cj / static_cast<float>(k);
-      for (int64_t q = 0; q < k; ++q) {
-        const float s = RANDOM_BETWEEN_R(l[j - 1], l[j], 1, seed);
-        list.push_back(SN_CYCLE_DAMAGE(cutoff, nseg, table, s) * weight);
-      }
-    }
+    class_entries(list, c, nc, tacc, 1.00001f, t, [&](int j) {
+      return SN_CYCLE_DAMAGE(cutoff, nseg, table, RANDOM_BETWEEN_R(l[j - 1], l[j], 1, seed));
+    });
     if (!list.empty()) di = resampled_sum(list, seed);
   }
   sample_statistics(d, tacc, t, sd, mean);
@@ -206,13 +195,8 @@ void DAMAGE_UNCERTAINTY_CLASSES(int cutoff, int nseg, const float* table, int nc
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
   std::vector<float> list;
-  for (int j = 1; j <= nc; ++j) {
-    const float cj = c[j - 1];
-    if (!takes_part(tacc, 1.0001f, cj, t)) continue;
-    const int64_t k = std::max<int64_t>(1, nearest(cj));
-    list.insert(list.end(), static_cast<size_t>(k),
-                midpoint_damage(cutoff, nseg, table, l, j) * (cj / static_cast<float>(k)));
-  }
+  class_entries(list, c, nc, tacc, 1.0001f, t,
+                [&](int j) { return midpoint_damage(cutoff, nseg, table, l, j); });
   std::vector<float> d(static_cast<size_t>(nsample), 0.0f);
   if (!list.empty())
     for (float& di : d) di = resampled_sum(list, seed);

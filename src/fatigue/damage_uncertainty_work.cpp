@@ -14,6 +14,12 @@ bool takes_part(float tacc, float factor, float c, float t) { return tacc * fact
 
 int64_t nearest(float x) { return std::llround(x); }
 
+float count_sum(const float* c, int nc) {
+  float sum = 0.0f;
+  for (int j = 0; j < nc; ++j) sum += c[j];
+  return sum;
+}
+
 Distribution class_distribution(const float* c, const float* l, int first, int last, float tacc,
                                 float factor, float t) {
   Distribution d;

@@ -2,6 +2,7 @@
 // The pieces that the members of the damage uncertainty family share: which classes take
 // part, cumulative distributions over a range of classes, draws from them, the restart of the
 // random generator and the last step of every member.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,24 @@ bool takes_part(float tacc, float factor, float c, float t);
 
 // The nearest integer, halves away from zero, in 64 bits.
 int64_t nearest(float x);
+
+// The sum of the counts c(1..nc), in REAL.
+float count_sum(const float* c, int nc);
+
+// The cycle list of the bootstraps: for every class j taking part (by the factor),
+// k = max(1, NINT(c(j))) entries, each value(j) x c(j) / k (value is called for every entry).
+template <class Value>
+void class_entries(std::vector<float>& list, const float* c, int nc, float tacc, float factor,
+                   float t, Value value) {
+  list.clear();
+  for (int j = 1; j <= nc; ++j) {
+    const float cj = c[j - 1];
+    if (!takes_part(tacc, factor, cj, t)) continue;
+    const int64_t k = std::max<int64_t>(1, nearest(cj));
+    const float weight = cj / static_cast<float>(k);
+    for (int64_t q = 0; q < k; ++q) list.push_back(value(j) * weight);
+  }
+}
 
 // Cumulative distribution over the classes first..last (1-based) that take part: u(1) = 0 at
 // s(1) = the lower limit of the first of them, then per class a point at its upper limit with
