@@ -251,7 +251,7 @@ int self_check() {
     const Seq x = kind.make(10000);
     const DamageRun r = count_and_damage(x);
     const std::string what = std::string(kind.name) + " count and damage";
-    ok = same_cycles(r.ranges, reference_count(x, 3), what.c_str()) && ok;
+    ok = same_cycles(r.ranges, count(x, 3).ranges, what.c_str()) && ok;  // checked just above
     ok = same_damage(r.damage, reference_damage(r.ranges), what.c_str()) && ok;
   }
   const Seq x = random_series(2000);

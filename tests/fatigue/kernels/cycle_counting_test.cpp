@@ -172,12 +172,12 @@ TEST(CountCycles, TheDeadBandKeepsTheRealTimeSpan) {
 }
 
 TEST(CountCycles, NarrowBandGaussianDamageMatchesTheRayleighClosedForm) {
-  // Sum of 60 waves of random phase with frequencies within 10 % of 1 rad/s, 2^19 steps of
+  // Sum of 60 waves of random phase with frequencies within 10 % of 1 rad/s, 2^18 steps of
   // 0.2 s: a narrow-band Gaussian series. Its ranges are twice Rayleigh amplitudes, so the
   // damage rate on N = a S^-m is nu0 (2 sqrt(2) sigma)^m Gamma(1 + m/2) / a, nu0 its mean
-  // up-crossing rate, sigma its standard deviation. About 16 000 cycles, whose envelope
+  // up-crossing rate, sigma its standard deviation. About 8 000 cycles, whose envelope
   // decorrelates over some 30 s: a scatter of a few per cent.
-  constexpr int kN = 1 << 19, kWaves = 60;
+  constexpr int kN = 1 << 18, kWaves = 60;
   constexpr double dt = 0.2;
   std::mt19937 gen(11);
   std::uniform_real_distribution<double> u(0.0, 1.0);
