@@ -76,13 +76,21 @@ void AXSYRESP_IP_FILE(int npts, int nt, const double* t, int iunit, int& irec, i
   };
 
   if (!distinct) {
-    // No interval to interpolate over: each run of equal tensions is solved once.
+    // No interval to interpolate over: each run of equal tensions is solved once, all of
+    // them before the first record is written.
+    std::vector<double> runs;
     for (int j = 1; j <= nt; ++j) {
-      const double tj = t[j - 1];
-      if ((j == 1 || tj != t[j - 2]) && !solve_record(tj, layout, rec, hcf, lunit)) {
+      if (j > 1 && t[j - 1] == t[j - 2]) continue;
+      if (!solve_record(t[j - 1], layout, rec, hcf, lunit)) {
         ierr = -1;
         return;
       }
+      runs.insert(runs.end(), rec.begin(), rec.end());
+    }
+    std::size_t run = 0;
+    for (int j = 1; j <= nt; ++j) {
+      if (j > 1 && t[j - 1] != t[j - 2]) ++run;
+      std::copy_n(runs.begin() + static_cast<std::ptrdiff_t>(run * rec.size()), rec.size(), rec.begin());
       if (!write_record(j)) {
         ierr = -1;
         return;

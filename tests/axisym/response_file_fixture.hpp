@@ -100,10 +100,13 @@ class ResponseFileTest : public ::testing::Test {
   // outer radius of the cross section (x r_out). Rounding noise of a value that is 0 in
   // theory (a twist held at 0, a contact force between parted layers) thus counts at the
   // scale of the response, not on its own.
-  static double scaled_difference(const std::vector<double>& a, const std::vector<double>& b) {
+  // front_forces: the number of forces before the displacements (a record's K by default).
+  static double scaled_difference(const std::vector<double>& a, const std::vector<double>& b,
+                                  int front_forces = -1) {
     if (a.size() != b.size() || a.empty()) return INFINITY;
     const AxisymModel& am = AXISYM_MODEL;
-    const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
+    AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
+    if (front_forces >= 0) layout.k = front_forces;
     const double r_out = LAYER_SECTION_DATA.section(MODEL_SCALARS.nlay)(layer_section::OUTER_RADIUS);
     auto scale_of = [&](size_t i) {
       const int dof = static_cast<int>(i) - layout.k + 1;
@@ -121,18 +124,6 @@ class ResponseFileTest : public ::testing::Test {
       const double d = std::fabs(a[i] - b[i]) * (is_force(i) ? 1.0 : scale_of(i));
       const double scale = is_force(i) ? fmax : umax;
       if (d > 0.0) worst = std::max(worst, d / scale);
-    }
-    return worst;
-  }
-
-  // Largest |a - b| / max(|a|, |b|) over the values of two records (0 where both are 0).
-  static double relative_difference(const std::vector<double>& a, const std::vector<double>& b) {
-    if (a.size() != b.size()) return INFINITY;
-    double worst = 0.0;
-    for (size_t i = 0; i < a.size(); ++i) {
-      const double scale = std::max(std::fabs(a[i]), std::fabs(b[i]));
-      if (scale > 0.0) worst = std::max(worst, std::fabs(a[i] - b[i]) / scale);
-      if (std::isnan(a[i]) || std::isnan(b[i])) worst = INFINITY;
     }
     return worst;
   }

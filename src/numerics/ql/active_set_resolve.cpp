@@ -10,18 +10,24 @@ constexpr int REFINE_STEPS = 3;
 
 using Index = std::ptrdiff_t;
 
+// Smallest pivot of a factorisation relative to its diagonal entry: below it the matrix is
+// taken as singular (dependent rows leave pivots of rounding size).
+constexpr double kPivotFloor = 1.0e-14;
+
 // In-place Cholesky factor L (lower, by columns, leading dimension n) of the n by n matrix
-// held in l. False when a pivot is not positive and finite.
+// held in l. False when a pivot is not positive, finite and above kPivotFloor of its
+// diagonal entry.
 bool cholesky(std::vector<double>& l, int n) {
   for (Index j = 0; j < n; ++j) {
     double* cj = &l[static_cast<std::size_t>(j * n)];
+    const double diagonal = cj[j];
     for (Index k = 0; k < j; ++k) {
       const double* ck = &l[static_cast<std::size_t>(k * n)];
       const double f = ck[j];
       for (Index i = j; i < n; ++i) cj[i] -= f * ck[i];
     }
     const double pivot = cj[j];
-    if (!(pivot > 0.0) || !std::isfinite(pivot)) return false;
+    if (!(pivot > kPivotFloor * diagonal) || !std::isfinite(pivot)) return false;
     const double root = std::sqrt(pivot);
     for (Index i = j; i < n; ++i) cj[i] /= root;
     for (Index i = 0; i < j; ++i) cj[i] = 0.0;
