@@ -5,7 +5,7 @@ DEBUG_BUILD ?= build-debug
 BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 # The bundled example that `make demo` runs.
-DEMO_INPUT ?= examples/demo.inp
+DEMO_INPUT ?= examples/flexible_pipe/flexible_pipe.inp
 
 .PHONY: all deps build demo test test-debug bench clean
 

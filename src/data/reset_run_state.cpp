@@ -6,6 +6,7 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
 #include "data/model/cross_section_model_reset.hpp"
 #include "data/model/tcp_laminate_data.hpp"
 #include "data/model/thermal_load_data.hpp"
@@ -43,4 +44,5 @@ void reset_run_state() {
   RESET_FATIGUE_INPUT_DATA();
   RESET_FATIGUE_CONDITION_DATA();
   RESET_FATIGUE_TIME_STEPS();
+  RESET_SN_CURVE_DATA();
 }

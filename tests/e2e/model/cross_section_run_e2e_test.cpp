@@ -20,18 +20,19 @@ class CrossSectionRun : public ScratchFolderTest {
 };
 
 TEST_F(CrossSectionRun, ExampleModelsAreEchoedAndDescribedToTheManager) {
-  for (const char* name : {"flexible_pipe", "umbilical"}) {
+  for (const std::string name : {"flexible_pipe", "umbilical", "composite_pipe"}) {
     SCOPED_TRACE(name);
     copy_example(name);
-    const QueltaRun r = run({"-b", std::string(name) + ".inp"});
+    const QueltaRun r = run({"-b", name + ".inp"});
     EXPECT_EQ(r.exit_status, 0) << file("quelta.log");
     const std::string log = file("quelta.log");
+    const bool helix = name != "composite_pipe";
     EXPECT_TRUE(contains(log, "\n     ----   C R O S S   S E C T I O N   D A T A    ----\n"));
-    EXPECT_TRUE(contains(log, "\n     Helix components\n     ----------------\n"));
-    EXPECT_TRUE(contains(log, "\n     Hot-spots for helix stress calculation\n"));
+    EXPECT_EQ(contains(log, "\n     Helix components\n     ----------------\n"), helix);
+    EXPECT_EQ(contains(log, "\n     Hot-spots for helix stress calculation\n"), helix);
     const std::string blocks = file("Quelta_result_interface.txt");
     EXPECT_TRUE(blocks.starts_with(" MODEL LAYER TYPES\n"));
-    EXPECT_EQ(contains(blocks, "\n MODEL RADIAL CONSTRAINT STIFFNESS\n"), std::string(name) == "umbilical");
+    EXPECT_EQ(contains(blocks, "\n MODEL RADIAL CONSTRAINT STIFFNESS\n"), name == "umbilical");
   }
 }
 
