@@ -1,11 +1,7 @@
 #include "axisym/axi_series_solve.hpp"
 
-#include <algorithm>
-#include <cmath>
-
+#include "axisym/axi_response_miss.hpp"
 #include "data/axisym/axisym_model.hpp"
-#include "data/model/layer_section_data.hpp"
-#include "data/model/model_scalars.hpp"
 
 namespace {
 
@@ -17,28 +13,6 @@ constexpr double kAgreement = 1.0e-13;
 const double* rows_of_a() {
   static const double no_rows = 0.0;
   return AXISYM_MODEL.M > 0 ? AXISYM_MODEL.A.data() : &no_rows;
-}
-
-// Largest difference of two solutions on the scale of the response: displacements over the
-// largest displacement (the axial strain and the twist as displacements at the outer radius
-// of the cross section), multipliers (contact forces) over the largest multiplier.
-double solution_miss(const double* x1, const double* u1, const double* x2, const double* u2) {
-  const AxisymModel& am = AXISYM_MODEL;
-  const int nlay = MODEL_SCALARS.nlay;
-  const double r_out = nlay >= 1 ? LAYER_SECTION_DATA.section(nlay)(layer_section::OUTER_RADIUS) : 1.0;
-  double xmax = 0.0, dx = 0.0, umax = 0.0, du = 0.0;
-  for (int i = 1; i <= am.NDOF; ++i) {
-    const double s = i == am.IADOF || i == am.ITDOF ? std::fabs(r_out) : 1.0;
-    xmax = std::max({xmax, std::fabs(x1[i - 1]) * s, std::fabs(x2[i - 1]) * s});
-    dx = std::max(dx, std::fabs(x1[i - 1] - x2[i - 1]) * s);
-  }
-  for (int j = 0; j < am.M; ++j) {
-    umax = std::max({umax, std::fabs(u1[j]), std::fabs(u2[j])});
-    du = std::max(du, std::fabs(u1[j] - u2[j]));
-  }
-  const double mx = xmax > 0.0 ? dx / xmax : dx;
-  const double mu = umax > 0.0 ? du / umax : du;
-  return std::max(mx, mu);
 }
 
 }  // namespace
@@ -86,13 +60,16 @@ void AxiSeriesSolve::keep_active_set(const double* x) {
   for (int j = 1; j <= m; ++j)
     if (j <= am.ME || work_.U[static_cast<std::size_t>(j - 1)] > 0.0) rows_.push_back(j);
   if (!resolve_.add_active_set(rows_of_a(), m, rows_)) return;
-  check_x_.resize(static_cast<std::size_t>(n));
-  check_u_.resize(static_cast<std::size_t>(std::max(m, 1)));
+  // Both solutions as (row multipliers, displacements).
+  ql_answer_.assign(work_.U.begin(), work_.U.begin() + m);
+  ql_answer_.insert(ql_answer_.end(), x, x + n);
+  set_answer_.assign(static_cast<std::size_t>(m + n), 0.0);
   const bool served = resolve_.solve(work_.D.data(), rows_of_a(), m, am.B.data(), m, am.ME,
-                                     work_.XL.data(), work_.XU.data(), check_x_.data(), check_u_.data());
+                                     work_.XL.data(), work_.XU.data(), set_answer_.data() + m,
+                                     set_answer_.data());
   if (!served) {
     resolve_.forget_front_set();  // the optimum lies on the edge of the set: no reuse of it
-  } else if (solution_miss(x, work_.U.data(), check_x_.data(), check_u_.data()) > kAgreement) {
+  } else if (AXI_RESPONSE_MISS(m, m + n, ql_answer_.data(), set_answer_.data()) > kAgreement) {
     reuse_ = false;
   }
 }

@@ -31,5 +31,5 @@ class AxiSeriesSolve {
   bool reuse_;
   int ql_solves_ = 0;
   std::vector<int> rows_;
-  std::vector<double> check_x_, check_u_;
+  std::vector<double> ql_answer_, set_answer_;  // the check of a new set
 };

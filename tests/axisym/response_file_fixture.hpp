@@ -11,6 +11,7 @@
 
 #include "../support/cross_section_reading.hpp"
 #include "../support/scratch_folder.hpp"
+#include "axisym/axi_response_miss.hpp"
 #include "axisym/axsyresp.hpp"
 #include "axisym/axsyresp_records.hpp"
 #include "model_builder.hpp"
@@ -94,38 +95,13 @@ class ResponseFileTest : public ::testing::Test {
     return rec;
   }
 
-  // Largest difference of two records on the scale of the response: the contact forces
-  // (RCFORCE and the ring part) over the largest force of the two, the displacements over
-  // the largest of the two, the axial strain and the twist taken as displacements at the
-  // outer radius of the cross section (x r_out). Rounding noise of a value that is 0 in
-  // theory (a twist held at 0, a contact force between parted layers) thus counts at the
-  // scale of the response, not on its own.
-  // front_forces: the number of forces before the displacements (a record's K by default).
+  // How far two records lie apart on the response's scale (AXI_RESPONSE_MISS); front_forces:
+  // the number of forces before the displacements, a record's K by default.
   static double scaled_difference(const std::vector<double>& a, const std::vector<double>& b,
                                   int front_forces = -1) {
     if (a.size() != b.size() || a.empty()) return INFINITY;
-    const AxisymModel& am = AXISYM_MODEL;
-    AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
-    if (front_forces >= 0) layout.k = front_forces;
-    const double r_out = LAYER_SECTION_DATA.section(MODEL_SCALARS.nlay)(layer_section::OUTER_RADIUS);
-    auto scale_of = [&](size_t i) {
-      const int dof = static_cast<int>(i) - layout.k + 1;
-      return dof == am.IADOF || dof == am.ITDOF ? r_out : 1.0;
-    };
-    auto is_force = [&](size_t i) { return i < static_cast<size_t>(layout.k) || i >= static_cast<size_t>(layout.k + layout.n); };
-    double fmax = 0.0, umax = 0.0;
-    for (size_t i = 0; i < a.size(); ++i) {
-      const double m = std::max(std::fabs(a[i]), std::fabs(b[i])) * (is_force(i) ? 1.0 : scale_of(i));
-      (is_force(i) ? fmax : umax) = std::max(is_force(i) ? fmax : umax, m);
-    }
-    double worst = 0.0;
-    for (size_t i = 0; i < a.size(); ++i) {
-      if (std::isnan(a[i]) || std::isnan(b[i])) return INFINITY;
-      const double d = std::fabs(a[i] - b[i]) * (is_force(i) ? 1.0 : scale_of(i));
-      const double scale = is_force(i) ? fmax : umax;
-      if (d > 0.0) worst = std::max(worst, d / scale);
-    }
-    return worst;
+    if (front_forces < 0) front_forces = AXSYRESP_RECORD_LAYOUT().k;
+    return AXI_RESPONSE_MISS(front_forces, static_cast<int>(a.size()), a.data(), b.data());
   }
 
  private:
