@@ -59,14 +59,16 @@ void AxiSeriesSolve::keep_active_set(const double* x) {
   rows_.clear();
   for (int j = 1; j <= m; ++j)
     if (j <= am.ME || work_.U[static_cast<std::size_t>(j - 1)] > 0.0) rows_.push_back(j);
-  if (!resolve_.add_active_set(rows_of_a(), m, rows_)) return;
+  if (!resolve_.add_active_set(rows_of_a(), m, m, rows_, work_.D.data(), am.B.data(), x,
+                               work_.U.data()))
+    return;
   // Both solutions as (row multipliers, displacements).
   ql_answer_.assign(work_.U.begin(), work_.U.begin() + m);
   ql_answer_.insert(ql_answer_.end(), x, x + n);
   set_answer_.assign(static_cast<std::size_t>(m + n), 0.0);
   const bool served = resolve_.solve(work_.D.data(), rows_of_a(), m, am.B.data(), m, am.ME,
                                      work_.XL.data(), work_.XU.data(), set_answer_.data() + m,
-                                     set_answer_.data());
+                                     set_answer_.data(), false);
   if (!served) {
     resolve_.forget_front_set();  // the optimum lies on the edge of the set: no reuse of it
   } else if (AXI_RESPONSE_MISS(m, m + n, ql_answer_.data(), set_answer_.data()) > kAgreement) {

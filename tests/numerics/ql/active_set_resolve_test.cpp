@@ -93,7 +93,7 @@ TEST(ActiveSetResolve, GivesThePublishedOptimaFromTheirActiveSets) {
   for (const Case& c : cases) {
     ActiveSetResolve r;
     ASSERT_TRUE(r.set_hessian(c.qp.n, c.qp.n, c.qp.c.data())) << c.name;
-    ASSERT_TRUE(r.add_active_set(c.qp.a.data(), c.qp.m, c.active)) << c.name;
+    ASSERT_TRUE(r.add_active_set(c.qp.a.data(), c.qp.m, c.qp.m, c.active)) << c.name;
     const Solution s = resolve(r, c.qp);
     ASSERT_TRUE(s.served) << c.name;
     for (size_t i = 0; i < c.x_star.size(); ++i) EXPECT_NEAR(s.x[i], c.x_star[i], 1e-14) << c.name << " " << i;
@@ -116,14 +116,14 @@ TEST(ActiveSetResolve, ServesOnlyStatesOfTheSetsItKeeps) {
 
   ActiveSetResolve r(2);
   ASSERT_TRUE(r.set_hessian(4, 4, base.c.data()));
-  ASSERT_TRUE(r.add_active_set(base.a.data(), base.m, std::vector<int>{1, 6}));
+  ASSERT_TRUE(r.add_active_set(base.a.data(), base.m, base.m, std::vector<int>{1, 6}));
   EXPECT_FALSE(resolve(r, moved).served);
   const Solution s_near = resolve(r, near);
   ASSERT_TRUE(s_near.served);
   const qltest::Result ql_near = qltest::solve(near);
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(s_near.x[static_cast<size_t>(i)], ql_near.x[static_cast<size_t>(i)], 1e-14);
 
-  ASSERT_TRUE(r.add_active_set(moved.a.data(), moved.m, moved_rows));
+  ASSERT_TRUE(r.add_active_set(moved.a.data(), moved.m, moved.m, moved_rows));
   const Solution s_moved = resolve(r, moved);
   ASSERT_TRUE(s_moved.served);
   EXPECT_LT(qltest::kkt_error(moved, s_moved.x, s_moved.u), 1e-14);
@@ -131,9 +131,37 @@ TEST(ActiveSetResolve, ServesOnlyStatesOfTheSetsItKeeps) {
   EXPECT_EQ(r.kept_sets(), 2);
 
   // A third set pushes out the one used least recently (the moved state's).
-  ASSERT_TRUE(r.add_active_set(base.a.data(), base.m, std::vector<int>{1}));
+  ASSERT_TRUE(r.add_active_set(base.a.data(), base.m, base.m, std::vector<int>{1}));
   EXPECT_EQ(r.kept_sets(), 2);
   EXPECT_FALSE(resolve(r, moved).served);
+}
+
+// With QL's optimum as the set's reference, the reference state gives it back as it was,
+// and states of other d (or of other constants b, solved by the factorisation) give QL's
+// optimum of theirs.
+TEST(ActiveSetResolve, ReachesStatesFromAReference) {
+  Qp base = hs76();
+  const qltest::Result ql = qltest::solve(base);
+  ActiveSetResolve r;
+  ASSERT_TRUE(r.set_hessian(4, 4, base.c.data()));
+  ASSERT_TRUE(r.add_active_set(base.a.data(), base.m, base.m, ql_active_rows(base), base.d.data(),
+                               base.b.data(), ql.x.data(), ql.u.data()));
+  const Solution same = resolve(r, base);
+  ASSERT_TRUE(same.served);
+  EXPECT_EQ(same.x, std::vector<double>(ql.x.begin(), ql.x.end()));
+  EXPECT_EQ(std::vector<double>(same.u.begin(), same.u.begin() + base.m),
+            std::vector<double>(ql.u.begin(), ql.u.begin() + base.m));
+
+  Qp other_d = hs76(), other_b = hs76();
+  other_d.d = {-1.2, -2.9, 1.1, -0.8};
+  other_b.b[0] = 5.2;
+  for (Qp* qp : {&other_d, &other_b}) {
+    const Solution s = resolve(r, *qp);
+    ASSERT_TRUE(s.served);
+    const qltest::Result q = qltest::solve(*qp);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(s.x[static_cast<size_t>(i)], q.x[static_cast<size_t>(i)], 1e-14) << i;
+    EXPECT_LT(qltest::kkt_error(*qp, s.x, s.u), 1e-14);
+  }
 }
 
 // What cannot be factorised is not kept: dependent rows, a Hessian that is not positive
@@ -144,11 +172,11 @@ TEST(ActiveSetResolve, RefusesWhatItCannotFactorise) {
   ASSERT_TRUE(r.set_hessian(4, 4, qp.c.data()));
   Qp doubled = hs76();  // row 2 made a copy of row 1
   doubled.set_row(2, {-1, -2, -1, -1}, 5.0);
-  EXPECT_FALSE(r.add_active_set(doubled.a.data(), doubled.m, std::vector<int>{1, 2, 6}));
+  EXPECT_FALSE(r.add_active_set(doubled.a.data(), doubled.m, doubled.m, std::vector<int>{1, 2, 6}));
   EXPECT_EQ(r.kept_sets(), 0);
   Qp equality = hs76();  // row 1 held with equality, the set without it
   equality.me = 1;
-  ASSERT_TRUE(r.add_active_set(equality.a.data(), equality.m, std::vector<int>{6}));
+  ASSERT_TRUE(r.add_active_set(equality.a.data(), equality.m, equality.m, std::vector<int>{6}));
   EXPECT_FALSE(resolve(r, equality).served);
 
   const Qp singular = hs51();
