@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hs_problems.hpp"
 #include "ql_fixture.hpp"
 
 namespace {
@@ -28,33 +29,9 @@ Qp with_lower_bound_rows(const Qp& p) {
   return qp;
 }
 
-Qp hs76() {  // bounds x >= 0 as rows 4..7
-  Qp qp(3, 0, 4);
-  qp.set_c({2, 0, -1, 0, 0, 1, 0, 0, -1, 0, 2, 1, 0, 0, 1, 1});
-  qp.d = {-1, -3, 1, -1};
-  qp.set_row(1, {-1, -2, -1, -1}, 5.0);
-  qp.set_row(2, {-3, -1, -2, 1}, 4.0);
-  qp.set_row(3, {0, 1, 4, 0}, -1.5);
-  return with_lower_bound_rows(qp);
-}
-
-Qp hs35() {  // bounds x >= 0 as rows 2..4
-  Qp qp(1, 0, 3);
-  qp.set_c({4, 2, 2, 2, 4, 0, 2, 0, 2});
-  qp.d = {-8, -6, -4};
-  qp.set_row(1, {-1, -1, -2}, 3.0);
-  return with_lower_bound_rows(qp);
-}
-
-Qp hs51() {
-  Qp qp(3, 3, 5);
-  qp.set_c({2, -2, 0, 0, 0, -2, 4, 2, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2});
-  qp.d = {0, -4, -4, -2, -2};
-  qp.set_row(1, {1, 3, 0, 0, 0}, -4.0);
-  qp.set_row(2, {0, 0, 1, 1, -2}, 0.0);
-  qp.set_row(3, {0, 1, 0, 0, -1}, 0.0);
-  return qp;
-}
+Qp hs76() { return with_lower_bound_rows(qltest::hs76()); }  // bounds x >= 0 as rows 4..7
+Qp hs35() { return with_lower_bound_rows(qltest::hs35()); }  // bounds x >= 0 as rows 2..4
+using qltest::hs51;
 
 struct Solution {
   bool served = false;
