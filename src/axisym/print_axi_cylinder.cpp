@@ -165,6 +165,7 @@ void thin_cylinder(int ilay, const double* u, int unit, int iunit) {
       eps[i] += teps[i];
     }
   }
+  // Hoop, axial and shear stand under the columns "_11" to "_23" of the cylinder legend.
   thin_column_header(unit);
   recio::write(unit, "(3X,8(2X,G10.4))", sig[0], sig[1], sig[2], sig[3], eps[0], eps[1], eps[2],
                eps[3]);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../support/file_text.hpp"
+#include "../support/lame_cylinder.hpp"
 #include "../support/working_folder.hpp"
 #include "armour_models.hpp"
 #include "axi_printouts.hpp"
@@ -128,20 +129,30 @@ TEST_F(Aretab, TabulatesTheWiresOverTension) {
 }
 
 // A pitch layer's type is tabulated at its own element lay angle and radius, a contact
-// layer's at the layer's: the axial stress is E times the strain of that helix.
-TEST_F(Aretab, PitchLayersTakeTheirElementsGeometry) {
+// layer's at the layer's: the axial stress is E times the strain of that helix, plus for a
+// pipe given as a Poisson pipe the axial stress its pressures cause with its ends held,
+// nu (sigma_r + sigma_theta) of Lame's tube.
+TEST_F(Aretab, GeometryOfEachLayerTypeAndThePoissonStressOfPipes) {
   const double layer_angle = 35.0 * kPi / 180.0, own = 25.0 * kPi / 180.0, own_r = 0.0905;
-  for (const int type : {layer_type::HELIX_PITCH, layer_type::HELIX_CONTACT}) {
+  const double od = kWire, wall = 0.0008, nu = 0.3, p_in = 3.0e7;
+  struct Case {
+    int type;
+    bool pipe;
+  };
+  for (const Case c : {Case{layer_type::HELIX_PITCH, false}, Case{layer_type::HELIX_CONTACT, false},
+                       Case{layer_type::HELIX_PITCH, true}}) {
     reset_run_state();
     ModelBuilder m;
     stiff_core(m);
-    const int k = m.component(kWire, kArea, 6.4e-11, 1.0e-10, kEw, 7.96e10, element_type::CIRCULAR);
-    m.helix(type, kCore, layer_angle, {{30, k, own_r, own}});
+    const int k =
+        c.pipe ? m.pipe(od, wall, kEw, kEw / 2.6, nu, p_in, 0.0, true)
+               : m.component(kWire, kArea, 6.4e-11, 1.0e-10, kEw, 7.96e10, element_type::CIRCULAR);
+    m.helix(c.type, kCore, layer_angle, {{30, k, own_r, own}});
     m.finish();
     ASSERT_EQ(run_with_outputs(1, 1.0e5, 0.0, 0, 1).status, 0);
     const WorkingFolder folder("aretab");
     ASSERT_EQ(tabulate(2, 1, 1.0e5, 2.0e5, 2).status, 0);
-    const bool pitch = type == layer_type::HELIX_PITCH;
+    const bool pitch = c.type == layer_type::HELIX_PITCH;
     const double alpha = pitch ? own : layer_angle;
     const double r = (pitch ? own_r : kCore) + kWire / 2;
     const HelixGradients g = helix_gradients(r, alpha, true);
@@ -149,7 +160,11 @@ TEST_F(Aretab, PitchLayersTakeTheirElementsGeometry) {
     const double strain = g.strain[0] * x[static_cast<size_t>(am.MRDOF(2) - 1)] +
                           g.strain[1] * x[static_cast<size_t>(am.IADOF - 1)] +
                           g.strain[2] * x[static_cast<size_t>(am.ITDOF - 1)];
-    EXPECT_NEAR(ARETAB_TABLE.ASTRESS[1], kEw * strain, 1e-6 * std::fabs(kEw * strain)) << type;
+    const LameCylinder tube{od / 2 - wall, od / 2, kEw, nu, p_in, 0.0};
+    const double poisson = c.pipe ? nu * (tube.radial(od / 2) + tube.hoop(od / 2)) : 0.0;
+    const double expected = kEw * strain + poisson;
+    EXPECT_NEAR(ARETAB_TABLE.ASTRESS[1], expected, 1e-6 * std::fabs(expected))
+        << c.type << (c.pipe ? " pipe" : "");
   }
 }
 
