@@ -165,6 +165,10 @@ echo
 echo
 (cd "$work" && "$bin/bench_axisym") || fail "bench_axisym"
 
+# The axi-symmetric response file: states per second of its writers.
+echo
+(cd "$work" && "$bin/bench_axsyresp") || fail "bench_axsyresp"
+
 # The time-series store: its files are removed afterwards whatever happened.
 echo
 (cd "$work" && "$bin/bench_store" prepare)
@@ -201,6 +205,10 @@ esac
 # Cross-section reader: a model of 200 layers and 100 components, read and completed.
 echo
 (cd "$work" && "$bin/bench_cross_section") || fail "bench_cross_section"
+
+# The extreme response analysis; its files are written and removed in the work folder.
+echo
+(cd "$work" && "$bin/bench_extreme") || fail "bench_extreme"
 
 # Cycle counting: throughput, working memory and growth with the series length.
 echo
