@@ -1,6 +1,7 @@
 #include "data/reset_run_state.hpp"
 
 #include "data/axisym/axisym_model.hpp"
+#include "data/bending/helix_ts_stress.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
@@ -39,6 +40,7 @@ void reset_run_state() {
   RESET_TCP_LAMINATE_DATA();
   RESET_AXISYM_MODEL();
   RESET_MODAL_DAMPING_INPUT();
+  RESET_HELIX_TS_STRESS();
   RESET_FATIGUE_INPUT_DATA();
   RESET_FATIGUE_CONDITION_DATA();
   RESET_FATIGUE_TIME_STEPS();

@@ -37,21 +37,9 @@ void friction_stress_steps(bool capped, int n, const double* pk1, const double* 
     if (capped) folded = std::min(folded, kCapAngle);
     const double limit = q(i) * folded * r / sin_alpha;
     const double stick = -(kappa * a * e * cos2_alpha * std::sin(phi) * r);
-    if (i > 1) {
-      const double excess = previous_stick - reference;
-      // The element slipped at the step before and the load turns: it sticks again at the
-      // limit it slipped at, on the side it slipped to.
-      if (std::fabs(excess) > previous_limit && excess * (stick - previous_stick) < 0.0) {
-        const double side = excess < 0.0 ? -1.0 : 1.0;
-        reference = previous_stick - side * previous_limit;
-      }
-    }
-    const double d = stick - reference;
-    if (std::fabs(d) > limit) {
-      sf(i) = (d < 0.0 ? -1.0 : 1.0) * limit / a;
-    } else {
-      sf(i) = d / a;
-    }
+    // A turn after a slip is tested against the limit the element slipped at.
+    if (i > 1) FRICTION_SLIDER_TURN(reference, previous_stick, stick, previous_limit);
+    sf(i) = FRICTION_SLIDER_FORCE(stick, reference, limit) / a;
     if (std::fabs(sf(i)) < kZeroStress) sf(i) = 0.0;
     previous_stick = stick;
     previous_limit = limit;
