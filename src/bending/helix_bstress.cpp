@@ -5,8 +5,8 @@
 #include "data/model/model_limits.hpp"
 #include "model/helix/helix_element_section.hpp"
 #include "model/helix_bending_stress.hpp"
-#include "model/helix_curvature_angles.hpp"
 #include "model/helix_friction_stress.hpp"
+#include "model/helix_step_angles.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/array1.hpp"
 
@@ -34,28 +34,24 @@ void HELIX_BSTRESS(int nt, const double* pk2, const double* pk3, double x2, doub
   const double c = std::cos(alpha);
   // Slip curvature per unit friction at the neutral axis.
   const double c0 = 1.0 / (c * c * std::sin(std::fabs(alpha)) * s.area * s.modulus);
+  HelixSignedStepAngles angles(hpos);
+  const HelixBendingFactors bending(alpha, s.modulus, x2, x3);
+  const HelixStickStressFactor stick(s.pitch_radius, alpha, s.modulus);
   double reference = 0.0;  // signed curvature at which the friction is zero
   double previous = 0.0;   // signed curvature of the step before
-  double theta = 0.0;      // axis of the last step with a curvature
-  double plane = hpos;     // the element's angle from that axis
   for (int k = 1; k <= nt; ++k) {
     double kappa = 0.0;
-    double psi = 0.0;
-    HELIX_SIGNED_CURVATURE_ANGLE(k2(k), k3(k), hpos, theta, kappa, psi);
-    if (kappa == 0.0) {
-      caxis(k) = 0.0;
-      psi = plane;
-    } else {
-      caxis(k) = theta;
-      plane = psi;
-    }
-    HELIX_BENDING_STRESS(kappa, alpha, psi, s.modulus, x2, x3, sb(k));
+    // The angle from the axis of this step, or of the last step with a curvature: the
+    // friction keeps its bending plane (and its slip memory) across a step without one.
+    const ElementAngle& plane = angles.next(k2(k), k3(k), kappa);
+    const ElementAngle& at = kappa != 0.0 ? plane : angles.own();
+    caxis(k) = kappa != 0.0 ? angles.theta() : 0.0;
+    sb(k) = bending.stress(kappa, at.cos_phi, at.sin_phi);
     double friction = 0.0;
     if (ifric > 0) {
-      const double limit = fric(k) * c0 * X_OVER_SIN(FOLDED_ANGLE(psi));
+      const double limit = fric(k) * c0 * plane.folded_over_sin;
       if (k > 1) FRICTION_SLIDER_TURN(reference, previous, kappa, limit);
-      HELIX_BENDING_STRESS_TERM(FRICTION_SLIDER_FORCE(kappa, reference, limit), s.pitch_radius,
-                                alpha, psi, s.modulus, friction);
+      friction = stick.stress(FRICTION_SLIDER_FORCE(kappa, reference, limit), plane.sin_phi);
     }
     sf(k) = friction;
     curvs(k) = kappa;

@@ -6,11 +6,13 @@
 #include "model/helix/helix_element_section.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_friction_stress.hpp"
+#include "model/helix_step_angles.hpp"
 #include "numerics/kit/angles.hpp"
+#include "platform/array1.hpp"
 
-void HELIX_BSTRESS3(int nt, const double* curv2, const double* curv3, double x2, double x3,
-                    double hpos, int ilay, int iht, int ifric, const double* fric, double* sb1,
-                    double* sb2, double* sf, int lunit, int& ierr) {
+void HELIX_BSTRESS3(int nt, const double* pk2, const double* pk3, double x2, double x3,
+                    double hpos, int ilay, int iht, int ifric, const double* pfric, double* psb1,
+                    double* psb2, double* psf, int lunit, int& ierr) {
   if (!HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_RING)) {
     HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_BSTRESS3");
     HELIX_COMPONENT_SPECIFICATION_ERROR(lunit, ilay, iht);
@@ -23,18 +25,22 @@ void HELIX_BSTRESS3(int nt, const double* curv2, const double* curv3, double x2,
     ierr = -1;
     return;
   }
+  recio::Vec1View<const double> k2(pk2, nt), k3(pk3, nt), fric(pfric, nt);
+  recio::Vec1View<double> sb1(psb1, nt), sb2(psb2, nt), sf(psf, nt);
   const HelixElementSection s =
       HELIX_ELEMENT_SECTION(ilay, iht, OwnElementGeometry::PitchContactRingLayers);
-  const double position = ANGLE_WRAP_2PI_D(hpos);
-  HELIX_BSTRESS_POSITIONS(nt, curv2, curv3, s.lay_angle, s.modulus, x2, x3, position, sb1, sb2);
-  if (ifric == 0) {
-    std::fill(sf, sf + nt, 0.0);
-  } else if (FRICTION_CAPPED(ilay)) {
-    HELIX_FRICTION_STRESS_CAPPED(nt, curv2, curv3, fric, s.lay_angle, s.area, s.modulus,
-                                 s.pitch_radius, position, sf);
-  } else {
-    HELIX_FRICTION_STRESS(nt, curv2, curv3, fric, s.lay_angle, s.area, s.modulus,
-                          s.pitch_radius, position, sf);
+  // One pass: the bending stress parts (HELIX_BSTRESS_POSITIONS) and the friction stress
+  // (HELIX_FRICTION_STRESS or its capped form) of each step from one angle of the element.
+  HelixStepAngles angles(ANGLE_WRAP_2PI_D(hpos));
+  const HelixBendingFactors bending(s.lay_angle, s.modulus, x2, x3);
+  HelixFrictionSteps friction(FRICTION_CAPPED(ilay), s.lay_angle, s.area, s.modulus,
+                              s.pitch_radius);
+  for (int k = 1; k <= nt; ++k) {
+    double kappa = 0.0;
+    const ElementAngle& plane = angles.next(k2(k), k3(k), kappa);
+    const ElementAngle& at = kappa > 0.0 ? plane : angles.own();
+    bending.pair(kappa, at.cos_phi, at.sin_phi, sb1(k), sb2(k));
+    sf(k) = ifric == 0 ? 0.0 : friction.next(kappa, plane, fric(k));
   }
   ierr = 0;
 }

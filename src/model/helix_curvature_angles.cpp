@@ -17,19 +17,11 @@ constexpr double kOnSecondAxis = 0.9999899864196777;
 
 }  // namespace
 
-double FOLDED_ANGLE(double x) {
-  if (x < kHalfPi) return x;
-  if (x < kPi) return kPi - x;
-  if (x < kThreeHalfPi) return x - kPi;
-  return kTwoPi - x;
-}
-
 void HELIX_CURVATURE_ANGLE(double psi0, double k1, double k2, double& theta, double& phi,
                            double& kappa) {
   kappa = std::sqrt(k1 * k1 + k2 * k2);
   if (kappa > 0.0) {
-    theta = ANGLE_WRAP_2PI_D(std::atan2(k2 / kappa, k1 / kappa));
-    phi = ANGLE_WRAP_2PI_D(psi0 - theta);
+    HELIX_DIRECTION_ANGLE(psi0, k1 / kappa, k2 / kappa, theta, phi);
   } else {
     phi = psi0;
   }
@@ -43,19 +35,33 @@ void HELIX_SIGNED_CURVATURE_ANGLE(double k1, double k2, double psi0, double& the
     phi = psi0;
     return;
   }
-  const double u1 = k1 / k0;
-  const double u2 = k2 / k0;
+  switch (HELIX_SIGNED_DIRECTION_ANGLE(psi0, k1 / k0, k2 / k0, theta, phi)) {
+    case CurvatureSign::OnSecondAxis:
+      kappa = k2;
+      break;
+    case CurvatureSign::Reversed:
+      kappa = -k0;
+      break;
+    case CurvatureSign::Forward:
+      kappa = k0;
+      break;
+  }
+}
+
+CurvatureSign HELIX_SIGNED_DIRECTION_ANGLE(double psi0, double u1, double u2, double& theta,
+                                           double& phi) {
+  CurvatureSign sign = CurvatureSign::Forward;
   if (std::fabs(u2) > kOnSecondAxis) {
-    kappa = k2;
+    sign = CurvatureSign::OnSecondAxis;
     theta = kHalfPi;
   } else if (u1 < 0.0) {
-    kappa = -k0;
+    sign = CurvatureSign::Reversed;
     theta = std::atan2(-u2, -u1);
   } else {
-    kappa = k0;
     theta = std::atan2(u2, u1);
   }
   phi = ANGLE_WRAP_2PI_D(psi0 - ANGLE_WRAP_2PI_D(theta));
+  return sign;
 }
 
 void CURVATURE_TO_POLAR(int n, const double* pk1, const double* pk2, double* pkappa,
