@@ -202,6 +202,10 @@ esac
 echo
 (cd "$work" && "$bin/bench_cross_section") || fail "bench_cross_section"
 
+# The extreme response analysis; its files are written and removed in the work folder.
+echo
+(cd "$work" && "$bin/bench_extreme") || fail "bench_extreme"
+
 # The stick/slip kernels of a helix element: steps per second, both methods.
 echo
 "$bin/bench_helix_kernels" || fail "bench_helix_kernels"
