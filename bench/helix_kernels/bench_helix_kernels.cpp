@@ -131,8 +131,10 @@ Run series(History h, size_t n) {
       r.k2[i] = m * std::cos(kFixedAxis);
       r.k3[i] = m * std::sin(kFixedAxis);
     } else {
-      r.k2[i] = a * (0.6 * std::sin(t / 97.0) + 0.3 * std::sin(t / 13.1 + 1.0) + 0.1 * std::sin(t / 3.7));
-      r.k3[i] = a * (0.5 * std::sin(t / 151.0 + 2.0) + 0.4 * std::sin(t / 23.9) + 0.1 * std::sin(t / 5.3 + 0.5));
+      r.k2[i] = a * (0.6 * std::sin(t / 97.0) + 0.3 * std::sin(t / 13.1 + 1.0) +
+                     0.1 * std::sin(t / 3.7));
+      r.k3[i] = a * (0.5 * std::sin(t / 151.0 + 2.0) + 0.4 * std::sin(t / 23.9) +
+                     0.1 * std::sin(t / 5.3 + 0.5));
     }
   }
   return r;
@@ -165,7 +167,8 @@ void check_fixed_axis(const Run& force, const Run& curvature, double limit_facto
   const std::vector<double> slider = friction_slider(stick);
   for (size_t i = 0; i < stick.size(); ++i) {
     c.miss(std::fabs(force.sf[i] - slider[i] * limit), 1e-6 * limit, "force method friction", i);
-    c.miss(std::fabs(curvature.sf[i] - slider[i] * limit), 1e-6 * limit, "curvature method friction", i);
+    c.miss(std::fabs(curvature.sf[i] - slider[i] * limit), 1e-6 * limit,
+           "curvature method friction", i);
     c.miss(std::fabs(force.sb[i] - curvature.sb[i]), 1e-6 * bending_scale(), "bending stresses", i);
   }
 }
@@ -208,7 +211,8 @@ void check_turning_axis(Method m, const Run& run, Check& c) {
     }
   }
   for (size_t i = 0; i < run.k2.size(); ++i)
-    c.miss(std::max(0.0, std::fabs(run.sf[i]) - limit), 1e-9 * limit, "friction above the limit", i);
+    c.miss(std::max(0.0, std::fabs(run.sf[i]) - limit), 1e-9 * limit, "friction above the limit",
+           i);
 }
 
 const char* name(Method m) { return m == Method::Force ? "force" : "curvature"; }
@@ -223,8 +227,8 @@ bool bench(History h, size_t n, bool timed) {
     if (timed) {
       const std::vector<double> rates = round_rates<ThreadCpuClock>([&] { r.call(m); });
       const double steps = static_cast<double>(n);
-      std::printf("%-13s %-10s %8zu %14.3e %26s %10.2f\n", name(h), name(m), n, rates[2] * steps,
-                  (std::to_string(rates.front() * steps) + "-" + std::to_string(rates.back() * steps)).c_str(),
+      std::printf("%-13s %-10s %8zu %10.3e %10.3e-%-10.3e %8.1f\n", name(h), name(m), n,
+                  rates[2] * steps, rates.front() * steps, rates.back() * steps,
                   1e9 / (rates[2] * steps));
     } else {
       r.call(m);
@@ -274,8 +278,9 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--self-check") == 0) return self_check();
   build_model();
   bool ok = true;
-  std::printf("Helix stick/slip kernels: steps per second of processor time (one core), one call over a series at one position; median of 5 rounds\n");
-  std::printf("%-13s %-10s %8s %14s %26s %10s\n", "series", "method", "steps", "steps/s", "spread",
+  std::printf("Helix stick/slip kernels: steps per second of processor time (one core), one call\n"
+              "over a series at one position; median of 5 rounds\n");
+  std::printf("%-13s %-10s %8s %10s %21s %8s\n", "series", "method", "steps", "steps/s", "spread",
               "ns/step");
   for (History h : {History::FixedAxis, History::TurningAxis})
     for (size_t n : {size_t{100000}, size_t{1000000}}) ok = bench(h, n, true) && ok;

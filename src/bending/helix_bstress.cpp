@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "bending/helix_bending_kernels.hpp"
@@ -39,23 +40,35 @@ void HELIX_BSTRESS(int nt, const double* pk2, const double* pk3, double x2, doub
   const HelixStickStressFactor stick(s.pitch_radius, alpha, s.modulus);
   double reference = 0.0;  // signed curvature at which the friction is zero
   double previous = 0.0;   // signed curvature of the step before
-  for (int k = 1; k <= nt; ++k) {
-    double kappa = 0.0;
-    // The angle from the axis of this step, or of the last step with a curvature: the
-    // friction keeps its bending plane (and its slip memory) across a step without one.
-    const ElementAngle& plane = angles.next(k2(k), k3(k), kappa);
-    const ElementAngle& at = kappa != 0.0 ? plane : angles.own();
-    caxis(k) = kappa != 0.0 ? angles.theta() : 0.0;
-    sb(k) = bending.stress(kappa, at.cos_phi, at.sin_phi);
-    double friction = 0.0;
-    if (ifric > 0) {
-      const double limit = fric(k) * c0 * plane.folded_over_sin;
-      if (k > 1) FRICTION_SLIDER_TURN(reference, previous, kappa, limit);
-      friction = stick.stress(FRICTION_SLIDER_FORCE(kappa, reference, limit), plane.sin_phi);
+  // The angles of a block of steps first, so that their trigonometric calls follow one
+  // another instead of waiting each for the stress formulas of the step before.
+  constexpr int kBlock = 64;
+  ElementAngle plane[kBlock];
+  double kappa[kBlock], axis[kBlock];
+  for (int first = 1; first <= nt; first += kBlock) {
+    const int m = std::min(kBlock, nt - first + 1);
+    for (int j = 0; j < m; ++j) {
+      plane[j] = angles.next(k2(first + j), k3(first + j), kappa[j]);
+      axis[j] = angles.theta();
     }
-    sf(k) = friction;
-    curvs(k) = kappa;
-    previous = kappa;
+    for (int j = 0; j < m; ++j) {
+      const int k = first + j;
+      // At a step without curvature the friction keeps the plane of the last step with one
+      // (and its slip memory); the bending formula takes the element's own position.
+      const ElementAngle& at = kappa[j] != 0.0 ? plane[j] : angles.own();
+      caxis(k) = kappa[j] != 0.0 ? axis[j] : 0.0;
+      sb(k) = bending.stress(kappa[j], at.cos_phi, at.sin_phi);
+      double friction = 0.0;
+      if (ifric > 0) {
+        const double limit = fric(k) * c0 * plane[j].folded_over_sin;
+        if (k > 1) FRICTION_SLIDER_TURN(reference, previous, kappa[j], limit);
+        friction =
+            stick.stress(FRICTION_SLIDER_FORCE(kappa[j], reference, limit), plane[j].sin_phi);
+      }
+      sf(k) = friction;
+      curvs(k) = kappa[j];
+      previous = kappa[j];
+    }
   }
   ierr = 0;
 }

@@ -35,12 +35,20 @@ void HELIX_BSTRESS3(int nt, const double* pk2, const double* pk3, double x2, dou
   const HelixBendingFactors bending(s.lay_angle, s.modulus, x2, x3);
   HelixFrictionSteps friction(FRICTION_CAPPED(ilay), s.lay_angle, s.area, s.modulus,
                               s.pitch_radius);
-  for (int k = 1; k <= nt; ++k) {
-    double kappa = 0.0;
-    const ElementAngle& plane = angles.next(k2(k), k3(k), kappa);
-    const ElementAngle& at = kappa > 0.0 ? plane : angles.own();
-    bending.pair(kappa, at.cos_phi, at.sin_phi, sb1(k), sb2(k));
-    sf(k) = ifric == 0 ? 0.0 : friction.next(kappa, plane, fric(k));
+  // The angles of a block of steps first, so that their trigonometric calls follow one
+  // another instead of waiting each for the stress formulas of the step before.
+  constexpr int kBlock = 64;
+  ElementAngle plane[kBlock];
+  double kappa[kBlock];
+  for (int first = 1; first <= nt; first += kBlock) {
+    const int m = std::min(kBlock, nt - first + 1);
+    for (int j = 0; j < m; ++j) plane[j] = angles.next(k2(first + j), k3(first + j), kappa[j]);
+    for (int j = 0; j < m; ++j) {
+      const int k = first + j;
+      const ElementAngle& at = kappa[j] > 0.0 ? plane[j] : angles.own();
+      bending.pair(kappa[j], at.cos_phi, at.sin_phi, sb1(k), sb2(k));
+      sf(k) = ifric == 0 ? 0.0 : friction.next(kappa[j], plane[j], fric(k));
+    }
   }
   ierr = 0;
 }

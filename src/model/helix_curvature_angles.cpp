@@ -5,18 +5,6 @@
 #include "numerics/kit/angles.hpp"
 #include "platform/array1.hpp"
 
-namespace {
-
-// Single-precision pi/2, pi, 3pi/2 and 2pi widened to double.
-constexpr double kHalfPi = 1.5707963705062866;
-constexpr double kPi = 3.1415927410125732;
-constexpr double kThreeHalfPi = 4.71238911151886;
-constexpr double kTwoPi = 6.2831854820251465;
-// A normalised second component above this counts as lying on the second axis.
-constexpr double kOnSecondAxis = 0.9999899864196777;
-
-}  // namespace
-
 void HELIX_CURVATURE_ANGLE(double psi0, double k1, double k2, double& theta, double& phi,
                            double& kappa) {
   kappa = std::sqrt(k1 * k1 + k2 * k2);
@@ -46,22 +34,6 @@ void HELIX_SIGNED_CURVATURE_ANGLE(double k1, double k2, double psi0, double& the
       kappa = k0;
       break;
   }
-}
-
-CurvatureSign HELIX_SIGNED_DIRECTION_ANGLE(double psi0, double u1, double u2, double& theta,
-                                           double& phi) {
-  CurvatureSign sign = CurvatureSign::Forward;
-  if (std::fabs(u2) > kOnSecondAxis) {
-    sign = CurvatureSign::OnSecondAxis;
-    theta = kHalfPi;
-  } else if (u1 < 0.0) {
-    sign = CurvatureSign::Reversed;
-    theta = std::atan2(-u2, -u1);
-  } else {
-    theta = std::atan2(u2, u1);
-  }
-  phi = ANGLE_WRAP_2PI_D(psi0 - ANGLE_WRAP_2PI_D(theta));
-  return sign;
 }
 
 void CURVATURE_TO_POLAR(int n, const double* pk1, const double* pk2, double* pkappa,

@@ -9,14 +9,25 @@
 
 #include "numerics/kit/angles.hpp"
 
+// (Some routines are inline: the stick/slip kernels call them at every step.)
+namespace helix_angle {
+// Single-precision pi/2, pi, 3pi/2 and 2pi widened to double.
+inline constexpr double kHalfPi = 1.5707963705062866;
+inline constexpr double kPi = 3.1415927410125732;
+inline constexpr double kThreeHalfPi = 4.71238911151886;
+inline constexpr double kTwoPi = 6.2831854820251465;
+// A normalised second component above this counts as lying on the second axis.
+inline constexpr double kOnSecondAxis = 0.9999899864196777;
+}  // namespace helix_angle
+
 // X of [0, 2pi) folded onto [0, pi/2]: the angle between X and the nearer of the directions 0
 // and pi (the distance from the nearer neutral point).
 inline double FOLDED_ANGLE(double x) {
-  // Single-precision pi/2, pi, 3pi/2 and 2pi widened to double.
-  if (x < 1.5707963705062866) return x;
-  if (x < 3.1415927410125732) return 3.1415927410125732 - x;
-  if (x < 4.71238911151886) return x - 3.1415927410125732;
-  return 6.2831854820251465 - x;
+  using namespace helix_angle;
+  if (x < kHalfPi) return x;
+  if (x < kPi) return kPi - x;
+  if (x < kThreeHalfPi) return x - kPi;
+  return kTwoPi - x;
 }
 
 // KAPPA = |(K1, K2)|. When KAPPA > 0: THETA = the direction reduced into [0, 2pi) and PHI =
@@ -44,8 +55,22 @@ enum class CurvatureSign { OnSecondAxis, Reversed, Forward };
 
 // The direction part of HELIX_SIGNED_CURVATURE_ANGLE for a vector of magnitude KAPPA > 0 given
 // by its unit vector (U1, U2) = (K1, K2) / KAPPA: THETA, PHI and how the magnitude is signed.
-CurvatureSign HELIX_SIGNED_DIRECTION_ANGLE(double psi0, double u1, double u2, double& theta,
-                                           double& phi);
+inline CurvatureSign HELIX_SIGNED_DIRECTION_ANGLE(double psi0, double u1, double u2,
+                                                  double& theta, double& phi) {
+  CurvatureSign sign = CurvatureSign::Forward;
+  if (std::fabs(u2) > helix_angle::kOnSecondAxis) {
+    sign = CurvatureSign::OnSecondAxis;
+    theta = helix_angle::kHalfPi;
+  } else if (u1 < 0.0) {
+    sign = CurvatureSign::Reversed;
+    theta = std::atan2(-u2, -u1);
+  } else {
+    theta = std::atan2(u2, u1);
+  }
+  phi = ANGLE_WRAP_2PI_D(psi0 - ANGLE_WRAP_2PI_D(theta));
+  return sign;
+}
+
 
 // For i = 1..n the signed polar form of (K1(i), K2(i)): KAPPA(i) negative when K1(i) < 0,
 // THETA(i) within [-pi/2, pi/2]; a zero vector gives 0 and 0. Nothing for n < 1.

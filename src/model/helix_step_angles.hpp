@@ -101,7 +101,8 @@ class HelixSignedStepAngles {
  private:
   static ElementAngle signed_angle(double phi) {
     ElementAngle a = ELEMENT_ANGLE(phi);
-    a.folded_over_sin = X_OVER_SIN(a.folded);
+    // Within a quarter turn of the axis the folded angle is the angle itself.
+    a.folded_over_sin = X_OVER_SIN_OF(a.folded, a.folded == phi ? a.sin_phi : std::sin(a.folded));
     return a;
   }
   double psi0_;

@@ -14,7 +14,7 @@
 
 struct HelixTsStress {
   int N = 0;                  // steps of every array; 0 while not allocated
-  recio::Vec1<double> TCAXIS;  // direction angle of the curvature vector, radians (0 at zero curvature)
+  recio::Vec1<double> TCAXIS;  // direction of the curvature vector, radians (0 without curvature)
   recio::Vec1<double> TFRIC;   // available friction per unit length along the helix
   recio::Vec1<double> TCURV;   // total curvature with its sign
   recio::Vec1<double> TSF;     // friction stress

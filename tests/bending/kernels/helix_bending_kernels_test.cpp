@@ -31,7 +31,8 @@ struct Wire {
 void build(const Wire& w, int type = layer_type::HELIX_TENDON, int layers_before = 0) {
   ModelBuilder m;
   const int c = m.component(w.d, w.area, 1e-10, 1e-10, w.modulus, 8.0e10);
-  for (int i = 0; i < layers_before; ++i) m.cylinder(layer_type::THIN_CYLINDER, 0.05, 0.06, 2e11, 0.3);
+  for (int i = 0; i < layers_before; ++i)
+    m.cylinder(layer_type::THIN_CYLINDER, 0.05, 0.06, 2e11, 0.3);
   m.helix(type, w.r_in, w.alpha, {{40, c, w.r_in, w.alpha}});
   m.finish();
 }
@@ -190,7 +191,8 @@ TEST(HelixBendingKernels, TheTwoMethodsAgreeOnOneHistory) {
   // bending and friction stresses by either memory, the stick force or the signed curvature.
   const Wire w;
   build(w);
-  const double onset = 1500.0 / (w.modulus * w.area * std::sin(w.alpha) * std::pow(std::cos(w.alpha), 2));
+  const double onset =
+      w.friction / (w.modulus * w.area * std::sin(w.alpha) * std::pow(std::cos(w.alpha), 2));
   const std::vector<double> m = {0.0, 1.0, 2.5, 4.0, 0.0, -3.0, -5.0, -2.0, 0.0, 0.0, 3.0,
                                  6.0, 1.0, -1.0, -6.0, 0.0, 2.0};
   for (double axis : {0.0, 0.5, kPi / 2, 2.0, kPi, -kPi / 2, -0.3}) {
@@ -334,7 +336,8 @@ TEST(HelixBendingKernels, ForceMethodCapsTheSlipLimitOfAnInnerContactLayerAtAThi
       const double expected = layers_before == 0 ? capped : slip_limit(w, phi);
       EXPECT_NEAR(std::fabs(s.sf[0]), expected, 1e-6 * expected);
     }
-    EXPECT_EQ(SLIP_CURVATURE_FACTOR(ilay), layers_before == 0 ? 1.0471975803375244 : 1.5707963705062866);
+    EXPECT_EQ(SLIP_CURVATURE_FACTOR(ilay),
+              layers_before == 0 ? 1.0471975803375244 : 1.5707963705062866);
     // The curvature method does not take contact layers.
     UnitCapture log(kLog);
     EXPECT_EQ(curvature_method({0.5}, {0.0}, 1.0, w.friction, ilay).ierr, -1);

@@ -45,7 +45,7 @@ int fill_one_position(int n, int method, int ilay, std::vector<double>* tsf = nu
   int ierr = 0;
   HELIX_TS_KERNEL(method, k2.data(), k3.data(), 0.002, 0.003, hpos, ilay, 1, 1, kLog, ierr);
   if (ierr != 0) return ierr;
-  if (tsf != nullptr) *tsf = std::vector<double>(HELIX_TS_STRESS.TSF.data(), HELIX_TS_STRESS.TSF.data() + n);
+  if (tsf != nullptr) tsf->assign(HELIX_TS_STRESS.TSF.data(), HELIX_TS_STRESS.TSF.data() + n);
   return 0;
 }
 
@@ -79,7 +79,8 @@ TEST(HelixTsStress, BothMethodsFillTheSeriesOfAPosition) {
     double curv, axis;
   };
   const std::vector<Expected> polar = {
-      {0.0, 0.0}, {-s2 * 1e-3, std::numbers::pi / 4}, {2e-3, std::numbers::pi / 2}, {3e-3, 0.0}, {1e-3, 0.0}};
+      {0.0, 0.0}, {-s2 * 1e-3, std::numbers::pi / 4}, {2e-3, std::numbers::pi / 2},
+      {3e-3, 0.0}, {1e-3, 0.0}};
   std::vector<std::vector<double>> sf, sb;
   for (int method : {FORCE_METHOD, CURVATURE_METHOD}) {
     SCOPED_TRACE(method);
