@@ -7,6 +7,8 @@
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/result_database.hpp"
+#include "data/capacity/tcp_extreme_parameters.hpp"
+#include "data/capacity/tcp_ply_data.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
@@ -49,6 +51,8 @@ void reset_run_state() {
   RESET_CAPACITY_CURVE_DATA();
   RESET_RESULT_DATABASE_STATE();
   RESET_EXTREME_INPUT_DATA();
+  RESET_TCP_EXTREME_PARAMETERS();
+  RESET_TCP_PLY_DATA();
   RESET_FATIGUE_INPUT_DATA();
   RESET_FATIGUE_CONDITION_DATA();
   RESET_FATIGUE_TIME_STEPS();
