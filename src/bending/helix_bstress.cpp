@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "axisym/helix_component_section.hpp"
 #include "bending/helix_bending_kernels.hpp"
+#include "bending/helix_component_check.hpp"
 #include "bending/helix_routine_errors.hpp"
+#include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
-#include "model/helix/helix_element_section.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_friction_stress.hpp"
 #include "model/helix_step_angles.hpp"
@@ -14,30 +16,24 @@
 void HELIX_BSTRESS(int nt, const double* pk2, const double* pk3, double x2, double x3,
                    double& hpos, int ilay, int iht, int ifric, const double* pfric, double* psb,
                    double* psf, double* pcurvs, double* pcaxis, int lunit, int& ierr) {
-  if (!HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH)) {
-    HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_BSTRESS");
-    HELIX_COMPONENT_SPECIFICATION_ERROR(lunit, ilay, iht);
-    ierr = -1;
-    return;
-  }
-  if (nt < 1) {
-    HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_BSTRESS");
-    HELIX_LOAD_CASE_SPECIFICATION_ERROR(lunit, kLoadCaseCountLabel, nt);
+  if (!HELIX_ROUTINE_ARGUMENTS_OK("HELIX_BSTRESS", ilay, iht, layer_type::HELIX_PITCH, nt,
+                                  kLoadCaseCountLabel, lunit)) {
     ierr = -1;
     return;
   }
   recio::Vec1View<const double> k2(pk2, nt), k3(pk3, nt), fric(pfric, nt);
   recio::Vec1View<double> sb(psb, nt), sf(psf, nt), curvs(pcurvs, nt), caxis(pcaxis, nt);
-  const HelixElementSection s =
-      HELIX_ELEMENT_SECTION(ilay, iht, OwnElementGeometry::PitchContactRingLayers);
-  const double alpha = s.lay_angle;
+  // A pitch layer gives its elements a lay angle and radius of their own.
+  const HelixComponentSection s =
+      HELIX_COMPONENT_SECTION(ilay, iht, LAYER_DATA.type(ilay) == layer_type::HELIX_PITCH);
+  const double alpha = s.alpha;
   hpos = ANGLE_WRAP_2PI_D(hpos);
   const double c = std::cos(alpha);
   // Slip curvature per unit friction at the neutral axis.
-  const double c0 = 1.0 / (c * c * std::sin(std::fabs(alpha)) * s.area * s.modulus);
+  const double c0 = 1.0 / (c * c * std::sin(std::fabs(alpha)) * s.area * s.e);
   HelixSignedStepAngles angles(hpos);
-  const HelixBendingFactors bending(alpha, s.modulus, x2, x3);
-  const HelixStickStressFactor stick(s.pitch_radius, alpha, s.modulus);
+  const HelixBendingFactors bending(alpha, s.e, x2, x3);
+  const HelixStickStressFactor stick(s.rc, alpha, s.e);
   double reference = 0.0;  // signed curvature at which the friction is zero
   double previous = 0.0;   // signed curvature of the step before
   // The angles of a block of steps first, so that their trigonometric calls follow one

@@ -1,40 +1,44 @@
 #include <algorithm>
 
+#include "axisym/helix_component_section.hpp"
 #include "bending/helix_bending_kernels.hpp"
+#include "bending/helix_component_check.hpp"
 #include "bending/helix_routine_errors.hpp"
+#include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
-#include "model/helix/helix_element_section.hpp"
+#include "data/model/model_scalars.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_friction_stress.hpp"
 #include "model/helix_step_angles.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/array1.hpp"
 
+namespace {
+
+// Whether the friction capacity of layer ilay stops growing beyond pi/3 from the neutral
+// point: layer 1 when it is a contact layer of three elements (FRICTION_CAP_FLAG).
+bool friction_capped(int ilay) { return ilay == 1 && MODEL_SCALARS.FRICTION_CAP_FLAG == 1; }
+
+}  // namespace
+
 void HELIX_BSTRESS3(int nt, const double* pk2, const double* pk3, double x2, double x3,
                     double hpos, int ilay, int iht, int ifric, const double* pfric, double* psb1,
                     double* psb2, double* psf, int lunit, int& ierr) {
-  if (!HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_RING)) {
-    HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_BSTRESS3");
-    HELIX_COMPONENT_SPECIFICATION_ERROR(lunit, ilay, iht);
-    ierr = -1;
-    return;
-  }
-  if (nt < 1) {
-    HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_BSTRESS3");
-    HELIX_LOAD_CASE_SPECIFICATION_ERROR(lunit, kTimeStepCountLabel, nt);
+  if (!HELIX_ROUTINE_ARGUMENTS_OK("HELIX_BSTRESS3", ilay, iht, layer_type::HELIX_RING, nt,
+                                  kTimeStepCountLabel, lunit)) {
     ierr = -1;
     return;
   }
   recio::Vec1View<const double> k2(pk2, nt), k3(pk3, nt), fric(pfric, nt);
   recio::Vec1View<double> sb1(psb1, nt), sb2(psb2, nt), sf(psf, nt);
-  const HelixElementSection s =
-      HELIX_ELEMENT_SECTION(ilay, iht, OwnElementGeometry::PitchContactRingLayers);
+  // Pitch, contact and ring layers give their elements a lay angle and radius of their own.
+  const HelixComponentSection s =
+      HELIX_COMPONENT_SECTION(ilay, iht, LAYER_DATA.type(ilay) >= layer_type::HELIX_PITCH);
   // One pass: the bending stress parts (HELIX_BSTRESS_POSITIONS) and the friction stress
   // (HELIX_FRICTION_STRESS or its capped form) of each step from one angle of the element.
   HelixStepAngles angles(ANGLE_WRAP_2PI_D(hpos));
-  const HelixBendingFactors bending(s.lay_angle, s.modulus, x2, x3);
-  HelixFrictionSteps friction(FRICTION_CAPPED(ilay), s.lay_angle, s.area, s.modulus,
-                              s.pitch_radius);
+  const HelixBendingFactors bending(s.alpha, s.e, x2, x3);
+  HelixFrictionSteps friction(friction_capped(ilay), s.alpha, s.area, s.e, s.rc);
   // The angles of a block of steps first, so that their trigonometric calls follow one
   // another instead of waiting each for the stress formulas of the step before.
   constexpr int kBlock = 64;
@@ -54,5 +58,5 @@ void HELIX_BSTRESS3(int nt, const double* pk2, const double* pk3, double x2, dou
 }
 
 double SLIP_CURVATURE_FACTOR(int ilay) {
-  return FRICTION_CAPPED(ilay) ? 1.0471975803375244 : 1.5707963705062866;
+  return friction_capped(ilay) ? 1.0471975803375244 : 1.5707963705062866;
 }
