@@ -1,5 +1,6 @@
 #include "data/reset_run_state.hpp"
 
+#include "data/axisym/adistab_table.hpp"
 #include "data/axisym/aretab_table.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/bending/helix_ts_stress.hpp"
@@ -45,6 +46,7 @@ void reset_run_state() {
   RESET_THERMAL_LOAD_DATA();
   RESET_TCP_LAMINATE_DATA();
   RESET_AXISYM_MODEL();
+  RESET_ADISTAB_TABLE();
   RESET_ARETAB_TABLE();
   RESET_MODAL_DAMPING_INPUT();
   RESET_HELIX_TS_STRESS();
