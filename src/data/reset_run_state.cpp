@@ -1,5 +1,6 @@
 #include "data/reset_run_state.hpp"
 
+#include "data/axisym/aretab_table.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
@@ -51,6 +52,7 @@ void reset_run_state() {
   RESET_THERMAL_LOAD_DATA();
   RESET_TCP_LAMINATE_DATA();
   RESET_AXISYM_MODEL();
+  RESET_ARETAB_TABLE();
   RESET_MODAL_DAMPING_INPUT();
   RESET_FATIGUE_INPUT_DATA();
   RESET_FATIGUE_CONDITION_DATA();
