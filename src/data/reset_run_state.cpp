@@ -6,6 +6,7 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
 #include "data/model/contact_layer_results.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
@@ -57,4 +58,5 @@ void reset_run_state() {
   RESET_FATIGUE_INPUT_DATA();
   RESET_FATIGUE_CONDITION_DATA();
   RESET_FATIGUE_TIME_STEPS();
+  RESET_SN_CURVE_DATA();
 }

@@ -6,16 +6,8 @@ void HISTOGRAM_TO_TIMESERIES(int, int print_unit, int, std::string&, int, int& s
   SERVICE_NOT_BUILT("HISTOGRAM_TO_TIMESERIES", print_unit, status);
 }
 
-void READ_SN_LIBRARY(int, int print_unit, int, std::string&, int, int& status) {
-  SERVICE_NOT_BUILT("READ_SN_LIBRARY", print_unit, status);
-}
-
 void READ_FATIGUE_INPUT(int, int print_unit, int, std::string&, int, int& status) {
   SERVICE_NOT_BUILT("READ_FATIGUE_INPUT", print_unit, status);
-}
-
-void READ_FATIGUE_CONDITIONS(int, int print_unit, std::string&, int, int, int& status) {
-  SERVICE_NOT_BUILT("READ_FATIGUE_CONDITIONS", print_unit, status);
 }
 
 void FATIGUE_ANALYSIS(int print_unit, int, int& status) {

@@ -6,17 +6,26 @@
 void HISTOGRAM_TO_TIMESERIES(int input_unit, int print_unit, int file_flag, std::string& name,
                              int screen_unit, int& status);
 
-// Reads the SN curves (flag 1: separate file, 0: main input); the fifth argument is unused.
+// Reads the SN library file into SN_CURVE_DATA (sn_library_reader.cpp). file_flag 1: a file
+// of its own, which takes FOLDER_PATH in front and whose unrecognised lines are warned and
+// make it fail at "END"; 0: the SN groups stand in the main input file, whose other lines are
+// passed over. With print_switch 1 the summary of all curves is printed at "END". Messages go
+// to the print unit. Status 0, or -1 after an error (the curves read before stay).
 // The fatigue readers get, with flag 0, the path the main input file was opened with: they
 // open it as it stands, without FOLDER_PATH in front.
-void READ_SN_LIBRARY(int input_unit, int print_unit, int file_flag, std::string& name, int unused,
-                     int& status);
+void READ_SN_LIBRARY(int input_unit, int print_unit, int file_flag, std::string& name,
+                     int print_switch, int& status);
 
 // Reads and checks the fatigue data.
 void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::string& name,
                         int screen_unit, int& status);
 
-// Reads the short-term fatigue conditions (note: the name comes before the flag).
+// Reads the short-term fatigue conditions into FATIGUE_CONDITION_DATA, normalises their
+// weights and prints the condition table (fatigue_conditions_reader.cpp). file_flag 1: a file
+// of its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the main input file,
+// whose other lines are passed over. Messages go to the print unit, and to the screen unit
+// while PROGRESS_FLAG is 1. Status 0, or -1 after an error. Note: the name comes before the
+// flag.
 void READ_FATIGUE_CONDITIONS(int input_unit, int print_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
 

@@ -1,9 +1,42 @@
 #pragma once
-// FATIGUE_CONDITION_DATA: the short-term fatigue conditions in memory.
-// Written by the fatigue conditions reader; read by the fatigue analysis driver and the
-// runtime statistics of the main program.
+// FATIGUE_CONDITION_DATA: the short-term fatigue conditions of the run, each a global
+// response time series with its probability, and the settings of the uncertainty assessments.
+// Written by the fatigue conditions reader (READ_FATIGUE_CONDITIONS). Read by the fatigue
+// analysis driver (names, modes, weights, short-term switch), the short-term processing
+// (short-term uncertainty settings), the long-term processing (names, weights, both
+// uncertainty settings) and the runtime statistics of the main program (NCOND).
+//
+// Condition i (1..NCOND) lives at index i - 1 of the per-condition vectors, which hold exactly
+// NCOND entries, in file order.
+#include <array>
+#include <string>
+#include <vector>
+
+inline constexpr int kMaxFatigueConditions = 10000;
+inline constexpr int kMaxContourLines = 10;
+inline constexpr int kConditionNameLength = 200;
+
 struct FatigueConditionData {
   int NCOND = 0;  // conditions read
+  // Generic name of each condition: its global response pair and the base of its ".log" and
+  // ".sfd" files; left-adjusted, case kept, blank-padded to 200 characters (a longer name is
+  // kept whole).
+  std::vector<std::string> CONDITION_NAME;
+  std::vector<float> CONDITION_WEIGHT;  // probability, normalised unless switched off
+  std::vector<int> CONDITION_MODE;      // 1 analyse, 0 read the damage from its ".sfd" file
+  std::vector<float> CONDITION_H;       // H value (with "H-T DATA" only, else 0)
+  std::vector<float> CONDITION_T;       // T value (likewise)
+  int HT_DATA_SWITCH = 0;               // 1 after "H-T DATA"
+  int HT_CONTOUR_COUNT = 0;             // entries given after "H-T CONTOUR LINES"
+  // The two lines of each contour entry, as read, 200 characters.
+  std::array<std::string, kMaxContourLines> HT_CONTOUR_LINE_A;
+  std::array<std::string, kMaxContourLines> HT_CONTOUR_LINE_B;
+  int IUALT = 0;           // long-term uncertainty assessment asked for
+  int LT_SAMPLE_COUNT = 0; // its number of samples
+  int LT_RANDOM_SEED = 0;  // the seed of its random draws
+  int SHORT_TERM_UNCERTAINTY_SWITCH = 0;  // short-term uncertainty assessment asked for
+  int ST_RESAMPLE_COUNT = 0;  // resampled cycle sets per result
+  int ST_SEED_OFFSET = 0;     // added to the number of each resampled set to give its seed
 };
 
 inline FatigueConditionData FATIGUE_CONDITION_DATA;

@@ -39,7 +39,12 @@ void InputFile::next() {
 
 int InputFile::next_status(bool silent) {
   int status = 0;
-  RECOLINE(kept_, line_counter_, unit_, status, silent ? -1 : messages_.listing);
+  const int message_unit = silent ? -1 : messages_.listing;
+  if (kept_.size() == 80) {
+    RECOLIN(kept_, line_counter_, unit_, status, message_unit);
+  } else {
+    RECOLINE(kept_, line_counter_, unit_, status, message_unit);
+  }
   return status;
 }
 

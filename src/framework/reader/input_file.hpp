@@ -60,7 +60,8 @@ class InputFile {
   // gave it; messages show it as it is given (pass it trimmed, or padded to its field, as the
   // reader's layout wants); open() hands it to the OS without its trailing blanks.
   // kept_width: the characters of a line that kept() holds (200 by default; 80 for readers
-  // that keep RECOLIN's width).
+  // that keep RECOLIN's width: they read their lines through RECOLIN, and its messages name
+  // it).
   InputFile(int unit, std::string_view name, MessageUnits messages, size_t kept_width = 200);
 
   int unit() const { return unit_; }
@@ -76,9 +77,10 @@ class InputFile {
   // Closes the unit (its file is kept).
   void close();
 
-  // Reads the next line that is not a comment (RECOLINE: left-adjusted; "**", "'" and "!"
-  // begin a comment; blank lines are data). At the end of the file or a failed read,
-  // RECOLINE's own message goes to the listing unit and ReadError is thrown.
+  // Reads the next line that is not a comment (RECOLINE, or RECOLIN for a kept width of 80:
+  // left-adjusted; "**", "'" and "!" begin a comment; blank lines are data). At the end of
+  // the file or a failed read, the line reader's own message goes to the listing unit and
+  // ReadError is thrown.
   void next();
   // As next(), but returns LINE_READ, LINE_READ_ERROR or LINE_END_OF_FILE instead of
   // throwing; `silent` keeps RECOLINE's message out of the listing (a normal end of file).

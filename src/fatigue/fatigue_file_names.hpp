@@ -1,0 +1,23 @@
+#pragma once
+// Names, statuses and the record-file start shared by the writers of the fatigue result
+// files.
+#include <string>
+#include <string_view>
+
+// The name of a fatigue output file: the base (an output or condition name, trailing blanks
+// cut) followed by its ending, with FOLDER_PATH put in front (ADD_FOLDER_PATH). No trailing
+// blanks.
+std::string FATIGUE_OUTPUT_FILE_NAME(std::string_view base, std::string_view ending);
+
+// Statuses of the fatigue file writers: 0, minus the platform's error number of a failed
+// open or transfer, or one of these two: a value that is not finite (it is never written), a
+// size that gives no room for the file's first record (the file is not made).
+inline constexpr int kFatigueValueNotFinite = -1;
+inline constexpr int kFatigueFileSizeRefused = -2;
+
+// Whether every one of values(1..n) is finite.
+bool all_finite(const float* values, int n);
+
+// Creates a direct-access file of records of irecl words (an existing one is replaced) whose
+// record 1 holds irecl and nrec, the rest zero. irecl must be 2 or more.
+int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec);

@@ -1,0 +1,57 @@
+#pragma once
+// The short-term fatigue damage file (".sfd"), a formatted text file: the hand-over of one
+// condition's damage from the short-term analysis to the long-term accumulation, and the file
+// that a later run reads instead of analysing the condition again.
+//
+// Line 1 holds the leading value (the counted duration of a short-term file, the mean of the
+// conditions' durations in the accumulated file); then per result, in result order (hot-spot
+// fastest, then helix position, then case), an identifier line and a data line: the damage
+// rate and the largest stress range, and in a short-term file written with the short-term
+// uncertainty assessment also the mean and the standard deviation of the resampled damage
+// rate. Identifier lines hold the identifier alone, without trailing blanks.
+#include <string>
+#include <string_view>
+
+#include "framework/reader/input_file.hpp"
+
+// How the numbers are laid out: the short-term processing writes each value after 2 blanks
+// in G16.8, at most 5 a line; the long-term processing writes free-format records. Both read
+// back the same way.
+enum class SfdLayout { ShortTerm, Accumulated };
+
+// Writer. Each returns a status of fatigue_file_names.hpp: 0, minus the platform's error
+// number, or kFatigueValueNotFinite (nothing written).
+// Creates the file (an existing one is replaced) on the unit, formatted.
+int CREATE_SFD_FILE(int unit, std::string_view name);
+int WRITE_SFD_LEADING_VALUE(int unit, float value, SfdLayout layout);
+// The identifier line and the data line of one result with values(1..n), n of 1 to 5.
+int WRITE_SFD_RESULT(int unit, std::string_view identifier, const float* values, int n,
+                     SfdLayout layout);
+
+// Reader statuses.
+inline constexpr int SFD_READ_OK = 0;
+inline constexpr int SFD_READ_FAILED = -1;  // end of file, read error or a value not readable
+
+// Reads a ".sfd" file line by line, as every input file is read (left-adjusted lines of up to
+// 200 characters kept; comment lines passed over), counting its lines from 0. At the end of
+// the file or a read error the line reader's message goes to the message unit (when 0 or
+// more); the caller writes its own error block.
+class SfdReader {
+ public:
+  SfdReader(int unit, std::string_view name, int message_unit);
+
+  // Opens the existing file for reading: 0 or the platform's error number.
+  int open();
+  // Line 1: its first value (0 when the line has none).
+  int read_leading_value(float& value);
+  // One result: the identifier line's first 80 characters (blank-padded) and the first n
+  // values of the data line; values that the line does not give are 0.
+  int read_result(std::string& identifier, float* values, int n);
+  // Physical lines read so far.
+  int line_number() const { return in_.line_number(); }
+  void close() { in_.close(); }
+
+ private:
+  int read_values(float* values, int n);
+  reader::InputFile in_;
+};

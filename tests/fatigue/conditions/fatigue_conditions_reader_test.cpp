@@ -1,0 +1,236 @@
+// The short-term fatigue conditions: groups, modes, H-T lines and uncertainty settings, the
+// normalised weights and their table, and the faults of a conditions file.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../fatigue_test_fixture.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "fatigue/fatigue_analyses.hpp"
+#include "framework/settings/progress_flag.hpp"
+#include "framework/settings/run_settings.hpp"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const Lines kTableHead = {"",
+                          "",
+                          "     Short-term fatigue load conditions",
+                          "     -----------------------------------",
+                          "",
+                          "     Condition    Short-term   Generic file name",
+                          "     number      probability ",
+                          " "};
+
+Lines table_tail(const std::string& sum) {
+  return {"", "     Sum of input condition weight factors..: " + sum, ""};
+}
+
+std::string name200(const std::string& s) { return s + std::string(200 - s.size(), ' '); }
+
+class ConditionsTest : public FatigueTest {
+ protected:
+  int read(const std::string& text, int ifile = 1) {
+    write("cond.inp", text);
+    std::string name = "cond.inp" + std::string(192, ' ');
+    int ierr = 99;
+    READ_FATIGUE_CONDITIONS(12, kPrint, name, ifile, kScreen, ierr);
+    EXPECT_FALSE(recio::unit_is_open(12) && ierr == 0);
+    return ierr;
+  }
+  static const FatigueConditionData& c() { return FATIGUE_CONDITION_DATA; }
+  // The lines printed after the first `from`.
+  Lines printed_from(size_t from) const {
+    const Lines all = printed();
+    return Lines(all.begin() + static_cast<long>(std::min(from, all.size())), all.end());
+  }
+};
+
+TEST_F(ConditionsTest, WeightsAreNormalisedAndTabled) {
+  ASSERT_EQ(read("SHORT TERM CONDITIONS\n1\nsea_1\n1.0\n  Sea 2\n2\nsea_3\n"
+                 "END SHORT TERM CONDITIONS\nEND\n"),
+            0);
+  ASSERT_EQ(c().NCOND, 3);
+  EXPECT_EQ(c().CONDITION_WEIGHT, (std::vector<float>{0.25f, 0.25f, 0.5f}));
+  EXPECT_EQ(c().CONDITION_MODE, (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(c().CONDITION_NAME[1], name200("Sea 2"));
+  EXPECT_EQ(printed(), (kTableHead +
+                           Lines{"         1         0.2500      sea_1",
+                                 "         2         0.2500      Sea 2",
+                                 "         3         0.5000      sea_3"} +
+                           table_tail(" 4.00000    ")));
+}
+
+TEST_F(ConditionsTest, WithoutNormalisation) {
+  ASSERT_EQ(read("no probability normalization\nSHORT TERM CONDITIONS\n1\na\n1\nb\n2\nc\n"
+                 "END SHORT TERM CONDITIONS\nEND\n"),
+            0);
+  EXPECT_EQ(c().CONDITION_WEIGHT, (std::vector<float>{1.0f, 1.0f, 2.0f}));
+  EXPECT_EQ(printed().back(), "");
+  EXPECT_EQ(printed()[printed().size() - 2],
+            "     Sum of input condition weight factors..:  4.00000    ");
+}
+
+TEST_F(ConditionsTest, AFileOfOnlyEnd) {
+  ASSERT_EQ(read("END\n"), 0);
+  EXPECT_EQ(c().NCOND, 0);
+  EXPECT_EQ(printed(), kTableHead + table_tail(" 0.00000    "));
+}
+
+TEST_F(ConditionsTest, ModesGroupsAndHtLines) {
+  ASSERT_EQ(read("  H-T data\nREAD SHORT TERM CONDITIONS\nSHORT TERM CONDITIONS\n"
+                 "2.5 8.0\n0.5\nsea_1\n3.5, 9\n0.25\nsea_2\nEND SHORT TERM CONDITIONS\n"
+                 "ANALYSE SHORT TERM FATIGUE DAMAGE\nSHORT TERM CONDITIONS\n4.5\n\nsea_3\n"
+                 "END SHORT TERM CONDITIONS\nEND\n"),
+            0);
+  ASSERT_EQ(c().NCOND, 3);
+  EXPECT_EQ(c().HT_DATA_SWITCH, 1);
+  EXPECT_EQ(c().CONDITION_MODE, (std::vector<int>{0, 0, 1}));
+  EXPECT_EQ(c().CONDITION_H, (std::vector<float>{2.5f, 3.5f, 4.5f}));
+  EXPECT_EQ(c().CONDITION_T, (std::vector<float>{8.0f, 9.0f, 0.0f}));  // a short H-T line
+  // A blank weight line is no error: the weight stays 0.
+  EXPECT_EQ(c().CONDITION_WEIGHT, (std::vector<float>{0.5f / 0.75f, 0.25f / 0.75f, 0.0f}));
+}
+
+TEST_F(ConditionsTest, ContourLinesAndUncertaintySettings) {
+  UnitCapture standard_output(6);
+  ASSERT_EQ(read("H-T CONTOUR LINES\n2\nline A1\nline B1\nline a2\nline b2\n"
+                 "SHORT TERM UNCERTAINTY ASSESSMENT\n100 7\nLONG TERM UNCERTAINTY ASSESSMENT\n"
+                 "500 12345\nEND\n"),
+            0);
+  EXPECT_EQ(c().HT_CONTOUR_COUNT, 2);
+  EXPECT_EQ(c().HT_CONTOUR_LINE_A[1], name200("line a2"));
+  EXPECT_EQ(c().HT_CONTOUR_LINE_B[0], name200("line B1"));
+  EXPECT_EQ(c().SHORT_TERM_UNCERTAINTY_SWITCH, 1);
+  EXPECT_EQ(c().ST_RESAMPLE_COUNT, 100);
+  EXPECT_EQ(c().ST_SEED_OFFSET, 7);
+  EXPECT_EQ(c().IUALT, 1);
+  EXPECT_EQ(c().LT_SAMPLE_COUNT, 500);
+  EXPECT_EQ(c().LT_RANDOM_SEED, 12345);
+}
+
+TEST_F(ConditionsTest, TheLongTermUncertaintyLineGoesToTheScreenInBatchToo) {
+  PROGRESS_FLAG = 0;
+  UnitCapture standard_output(6);
+  ASSERT_EQ(read("UNCERTAINTY ASSESSMENT\n10 3\nEND\n"), 0);
+  EXPECT_EQ(standard_output.lines(), Lines{" IUALT=           1"});
+}
+
+TEST_F(ConditionsTest, UnknownLinesOfAFileOfItsOwnAreWarned) {
+  ASSERT_EQ(read("SHORT TERM CONDITIONS 2\nEND SHORT TERM CONDITIONS\n\nEND\n"), 0);
+  const auto warning = [](const std::string& line) {
+    return Lines{"", "     ** Warning in routine READ_FATIGUE_CONDITIONS **",
+                 "     Unkown data group Identifier: ", "     Specified identifier: " + name200(line),
+                 ""};
+  };
+  EXPECT_EQ(printed(), warning("SHORT TERM CONDITIONS 2") + warning("END SHORT TERM CONDITIONS") +
+                           warning("") + kTableHead + table_tail(" 0.00000    "));
+}
+
+TEST_F(ConditionsTest, TheMainInputIsReadToItsFirstEndWithoutWarnings) {
+  FOLDER_PATH = "elsewhere" + std::string(191, ' ');  // not put in front of the main input
+  ASSERT_EQ(read("FATIGUE ANALYSIS\nfat.dat\nsn.dat\n\nSHORT TERM CONDITIONS\n1\nsea\n"
+                 "END SHORT TERM CONDITIONS\nEND\nSHORT TERM CONDITIONS\n1\nmore\n"
+                 "END SHORT TERM CONDITIONS\nEND\n",
+                 0),
+            0);
+  EXPECT_EQ(c().NCOND, 1);
+  EXPECT_EQ(printed(), (kTableHead + Lines{"         1          1.000      sea"} +
+                           table_tail(" 1.00000    ")));
+}
+
+TEST_F(ConditionsTest, AFileOfItsOwnIsFoundInTheFolder) {
+  FOLDER_PATH = "sub" + std::string(197, ' ');
+  write("sub/cond.inp", "SHORT TERM CONDITIONS\n1\nin_sub\nEND SHORT TERM CONDITIONS\nEND\n");
+  ASSERT_EQ(read("END\n"), 0);
+  EXPECT_EQ(c().NCOND, 1);
+}
+
+TEST_F(ConditionsTest, LongNamesAreKeptWhole) {
+  const std::string long_name(230, 'n');
+  ASSERT_EQ(read("SHORT TERM CONDITIONS\n1\n" + long_name + "\nEND SHORT TERM CONDITIONS\nEND\n"), 0);
+  EXPECT_EQ(c().CONDITION_NAME[0], long_name);
+}
+
+TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
+  std::string many = "SHORT TERM CONDITIONS\n";
+  for (int i = 0; i < kMaxFatigueConditions + 1; ++i) many += "1\nc\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    int line;
+    Lines before;  // lines before the read-error block
+    Lines after;   // its detail lines
+  };
+  const Lines eof = {"", "     ** Error in routine RECOLINE **", "     End of file detected",
+                     "     File unit.....:    12"};
+  const std::vector<Case> cases = {
+      {"no END", "NO PROBABILITY NORMALIZATION\n", 2, eof + Lines{"     Line number...:     2"}, {}},
+      {"END inside a group", "SHORT TERM CONDITIONS\nEND\nEND\n", 2, {}, {}},
+      {"weight not a number", "SHORT TERM CONDITIONS\n0.5x\nc\n", 2, {}, {}},
+      {"H-T DATA after a condition", "SHORT TERM CONDITIONS\n1\nc\nEND SHORT TERM CONDITIONS\nH-T DATA\nEND\n",
+       5, {}, {"     H-T DATA must come before the first condition"}},
+      {"too many conditions", many, 2 * kMaxFatigueConditions + 2, {},
+       {"     Maximum number of fatigue conditions exceeded",
+        "     Maximum number of fatigue conditions .....: 10000"}},
+      {"weights adding up to 0", "SHORT TERM CONDITIONS\n0\nc\n0\nd\nEND SHORT TERM CONDITIONS\nEND\n", 7,
+       {}, {"     The condition weights add up to 0 and cannot be normalised"}},
+      {"contour count beyond its table", "H-T CONTOUR LINES\n11\n", 2, {},
+       {"     The count exceeds the room for    10 values"}},
+      {"long-term seed 0", "UNCERTAINTY ASSESSMENT\n100\nEND\n", 2, {},
+       {"     Random seeds must lie from 1 to 2147332758"}},
+      {"long-term seed too large", "LONG TERM UNCERTAINTY ASSESSMENT\n100 2147332759\nEND\n", 2, {},
+       {"     Random seeds must lie from 1 to 2147332758"}},
+      {"short-term seed offset negative", "SHORT TERM UNCERTAINTY ASSESSMENT\n100 -1\nEND\n", 2, {},
+       {"     Random seeds must lie from 1 to 2147332758"}},
+      {"short-term seeds beyond the range", "SHORT TERM UNCERTAINTY ASSESSMENT\n100 2147332700\nEND\n", 2,
+       {}, {"     Random seeds must lie from 1 to 2147332758"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const size_t from = printed().size();
+    EXPECT_EQ(read(k.text), -1);
+    char line[6];
+    std::snprintf(line, sizeof line, "%5d", k.line);
+    EXPECT_EQ(printed_from(from), (k.before + Lines{"", "     ** Error in routine READ_FATIGUE_CONDITIONS **",
+                               "     File name.....: cond.inp",
+                               std::string("     Read error in line ") + line + " on input file"} +
+                  k.after));
+  }
+  // The conditions read before the fault stay.
+  EXPECT_EQ(c().NCOND, 0);
+  const size_t from = printed().size();
+  EXPECT_EQ(read(many), -1);
+  (void)from;
+  EXPECT_EQ(c().NCOND, kMaxFatigueConditions);
+}
+
+TEST_F(ConditionsTest, AFileThatCannotBeOpened) {
+  std::string name = "none.inp";
+  int ierr = 0;
+  READ_FATIGUE_CONDITIONS(12, kPrint, name, 1, kScreen, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(), (Lines{"", "     ** Error in routine READ_FATIGUE_CONDITIONS **",
+                              "     File open Error", "     File Unit.....:    12",
+                              "     File name.....: " + name200("none.inp"),
+                              "     Error code....:    -1"}));
+}
+
+TEST_F(ConditionsTest, AnInteractiveRunShowsWarningsAndErrorsOnTheScreen) {
+  capture_screen();
+  PROGRESS_FLAG = 1;
+  EXPECT_EQ(read("foo\nSHORT TERM CONDITIONS\nx\n"), -1);
+  const Lines screen_lines = screen();
+  ASSERT_GE(screen_lines.size(), 8u);
+  EXPECT_EQ(screen_lines[1], "     ** Warning in routine READ_FATIGUE_CONDITIONS **");
+  EXPECT_EQ(screen_lines[6], "     ** Error in routine READ_FATIGUE_CONDITIONS **");
+  EXPECT_EQ(screen_lines.back(), "     Read error in line     3 on input file");
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The short-term fatigue damage file: its line layouts, and every value read back as written.
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "../fatigue_test_fixture.hpp"
+#include "fatigue/fatigue_file_names.hpp"
+#include "fatigue/sfd_file.hpp"
+#include "framework/settings/run_settings.hpp"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr int kUnit = 95;
+
+class SfdFile : public FatigueTest {
+ protected:
+  void write_short_term(const std::string& name, int nvalues) {
+    ASSERT_EQ(CREATE_SFD_FILE(kUnit, name), 0);
+    ASSERT_EQ(WRITE_SFD_LEADING_VALUE(kUnit, 600.0f, SfdLayout::ShortTerm), 0);
+    for (size_t k = 0; k < ids_.size(); ++k)
+      ASSERT_EQ(WRITE_SFD_RESULT(kUnit, ids_[k], values_[k].data(), nvalues, SfdLayout::ShortTerm), 0);
+    recio::close_unit(kUnit);
+  }
+  const std::vector<std::string> ids_ = {"case1_layer3_component1_location1_hotspot1" + std::string(38, ' '),
+                                         "case1_layer3_component1_location1_hotspot2",
+                                         "case2_layer3_component1_location1_hotspot1"};
+  const std::vector<std::vector<float>> values_ = {{1.5e-9f, 123.456f, 1.4e-9f, 0x1p-32f},
+                                                   {0.0f, 0.0f, 0.0f, 0.0f},
+                                                   {3.25e-7f, 99999999.0f, -1.0f, 0.1f}};
+};
+
+TEST_F(SfdFile, ShortTermLayout) {
+  write_short_term("c.sfd", 2);
+  EXPECT_EQ(file_lines("c.sfd"),
+            (Lines{"     600.00000    ",
+                   "case1_layer3_component1_location1_hotspot1",
+                   "    0.15000000E-08     123.45600    ",
+                   "case1_layer3_component1_location1_hotspot2",
+                   "     0.0000000         0.0000000    ",
+                   "case2_layer3_component1_location1_hotspot1",
+                   "    0.32500000E-06    0.10000000E+09"}));
+  // With the uncertainty values every data line has four.
+  write_short_term("u.sfd", 4);
+  EXPECT_EQ(file_lines("u.sfd")[2],
+            "    0.15000000E-08     123.45600        0.14000000E-08    0.23283064E-09");
+  EXPECT_EQ(file_lines("u.sfd")[6],
+            "    0.32500000E-06    0.10000000E+09    -1.0000000        0.10000000    ");
+}
+
+TEST_F(SfdFile, AccumulatedLayoutIsFreeFormat) {
+  ASSERT_EQ(CREATE_SFD_FILE(kUnit, "a.sfd"), 0);
+  ASSERT_EQ(WRITE_SFD_LEADING_VALUE(kUnit, 900.0f, SfdLayout::Accumulated), 0);
+  const float v[] = {1.5e-9f, 123.456f};
+  ASSERT_EQ(WRITE_SFD_RESULT(kUnit, "case1_layer3_hotspot1", v, 2, SfdLayout::Accumulated), 0);
+  recio::close_unit(kUnit);
+  EXPECT_EQ(file_lines("a.sfd"),
+            (Lines{"   900.000000    ", "case1_layer3_hotspot1", "   1.50000001E-09   123.456001    "}));
+}
+
+TEST_F(SfdFile, BothLayoutsReadBack) {
+  for (const int nvalues : {2, 4}) {
+    SCOPED_TRACE(nvalues);
+    write_short_term("c.sfd", nvalues);
+    SfdReader in(108, "c.sfd", kPrint);
+    ASSERT_EQ(in.open(), 0);
+    float lead = -1;
+    ASSERT_EQ(in.read_leading_value(lead), SFD_READ_OK);
+    EXPECT_EQ(lead, 600.0f);
+    for (size_t k = 0; k < ids_.size(); ++k) {
+      std::string id;
+      float v[4] = {-9, -9, -9, -9};
+      ASSERT_EQ(in.read_result(id, v, 4), SFD_READ_OK);
+      EXPECT_EQ(id, ids_[k] + std::string(80 - ids_[k].size(), ' ').substr(0, 80 - ids_[k].size()));
+      // G16.8 keeps 8 significant digits: within a unit of the last place of a REAL.
+      for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(v[i], i < nvalues ? values_[k][static_cast<size_t>(i)] : 0.0f) << i;
+    }
+    EXPECT_EQ(in.line_number(), 7);
+    in.close();
+  }
+  // The free-format layout reads back exactly.
+  ASSERT_EQ(CREATE_SFD_FILE(kUnit, "a.sfd"), 0);
+  const float v[] = {1.2345679e-9f, 0.1f};
+  ASSERT_EQ(WRITE_SFD_LEADING_VALUE(kUnit, 654.321f, SfdLayout::Accumulated), 0);
+  ASSERT_EQ(WRITE_SFD_RESULT(kUnit, "x", v, 2, SfdLayout::Accumulated), 0);
+  recio::close_unit(kUnit);
+  SfdReader in(108, "a.sfd", kPrint);
+  ASSERT_EQ(in.open(), 0);
+  float lead, back[2];
+  std::string id;
+  ASSERT_EQ(in.read_leading_value(lead), 0);
+  ASSERT_EQ(in.read_result(id, back, 2), 0);
+  EXPECT_EQ(lead, 654.321f);
+  EXPECT_EQ(back[0], v[0]);
+  EXPECT_EQ(back[1], v[1]);
+}
+
+TEST_F(SfdFile, ReadFaults) {
+  write("f.sfd", "600\nid1\n1.0E-9\nid2\n1.0E-9 x\n");
+  SfdReader in(108, "f.sfd", kPrint);
+  ASSERT_EQ(in.open(), 0);
+  float lead, v[2];
+  std::string id;
+  ASSERT_EQ(in.read_leading_value(lead), SFD_READ_OK);
+  // A short data line is no error: what it does not give is 0.
+  v[1] = 7;
+  ASSERT_EQ(in.read_result(id, v, 2), SFD_READ_OK);
+  EXPECT_EQ(v[1], 0.0f);
+  EXPECT_EQ(in.read_result(id, v, 2), SFD_READ_FAILED);  // a value that is not a number
+  EXPECT_EQ(in.line_number(), 5);
+  EXPECT_EQ(printed_text(), "");
+  EXPECT_EQ(in.read_result(id, v, 2), SFD_READ_FAILED);  // the end of the file
+  EXPECT_EQ(printed(), (Lines{"", "     ** Error in routine RECOLINE **", "     End of file detected",
+                              "     File unit.....:   108", "     Line number...:     6"}));
+  SfdReader missing(108, "none.sfd", kPrint);
+  EXPECT_NE(missing.open(), 0);
+}
+
+TEST_F(SfdFile, NonFiniteValuesAreNeverWritten) {
+  ASSERT_EQ(CREATE_SFD_FILE(kUnit, "n.sfd"), 0);
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(WRITE_SFD_LEADING_VALUE(kUnit, nan, SfdLayout::ShortTerm), kFatigueValueNotFinite);
+  const float v[] = {1.0f, inf};
+  EXPECT_EQ(WRITE_SFD_RESULT(kUnit, "id", v, 2, SfdLayout::ShortTerm), kFatigueValueNotFinite);
+  recio::close_unit(kUnit);
+  EXPECT_EQ(file_text("n.sfd"), "");
+}
+
+TEST_F(SfdFile, OutputNamesTakeTheFolder) {
+  EXPECT_EQ(FATIGUE_OUTPUT_FILE_NAME("cond_1   ", ".sfd"), "cond_1.sfd");
+  FOLDER_PATH = "results" + std::string(193, ' ');
+  EXPECT_EQ(FATIGUE_OUTPUT_FILE_NAME("cond_1   ", "_cycles.dis"), "results\\cond_1_cycles.dis");
+}
+
+}  // namespace
