@@ -161,6 +161,10 @@ printf '%s' "$summary"
 echo
 "$bin/bench_ql" || fail "bench_ql"
 
+# The axi-symmetric solve of further load states: solves per second of AXSYRESP.
+echo
+(cd "$work" && "$bin/bench_axisym") || fail "bench_axisym"
+
 # The time-series store: its files are removed afterwards whatever happened.
 echo
 (cd "$work" && "$bin/bench_store" prepare)
@@ -193,6 +197,10 @@ case $? in
   *) fail "bench_store prepare" ;;
 esac
 (cd "$work" && "$bin/bench_store" clean)
+
+# Cross-section reader: a model of 200 layers and 100 components, read and completed.
+echo
+(cd "$work" && "$bin/bench_cross_section") || fail "bench_cross_section"
 
 # Cycle counting: throughput, working memory and growth with the series length.
 echo

@@ -10,7 +10,6 @@
 // --self-check solves a few small problems, then shows that the check refuses a wrong x*
 // (make test runs it).
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../round_rates.hpp"
 #include "numerics/ql/ql.hpp"
 
 namespace {
@@ -164,18 +164,7 @@ int main(int argc, char** argv) {
   for (int n : {20, 50, 100, 200, 400}) {
     Shape shape = make_shape(n, 8, gen);
     Solver solver(shape);
-    std::vector<double> rates;
-    for (int round = 0; round < 5; ++round) {
-      const int before = solver.solves;
-      const auto start = std::chrono::steady_clock::now();
-      double elapsed = 0.0;
-      while (elapsed < 0.2 || solver.solves - before < 3) {
-        solver.solve();
-        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      }
-      rates.push_back((solver.solves - before) / elapsed);
-    }
-    std::sort(rates.begin(), rates.end());
+    const std::vector<double> rates = round_rates([&] { solver.solve(); });
     const std::string spread = std::to_string(static_cast<long>(rates.front())) + "-" +
                                std::to_string(static_cast<long>(rates.back()));
     std::printf("%6d %6d %12d %14.1f %20s %12.2e\n", n, shape.m, solver.solves, rates[2],

@@ -60,4 +60,7 @@ THICK CYLINDER LAYER
 Outer sheath
 0.0615 0.006 8.0e8 0.45
 0.0 2.0e6
+** stresses of circular elements at 8 points of their outline
+CIRCULAR ELEMENT HOTSPOTS
+8
 END

@@ -1,9 +1,22 @@
 #pragma once
 // The axi-symmetric analyses that the main program calls.
 
-// Solves the axi-symmetric model under the given loads; boundary_conditions holds three
-// integers: axial, torsional (0 free, 1 constrained) and the inner radial one (the main
-// program passes 0). Fills AXISYM_MODEL, prints to print_unit, plots to plot_unit.
+// The axi-symmetric analysis of the cross section under axial force, torsional moment,
+// hydrostatic and contact pressures, pipe pressures and temperature changes: builds
+// AXISYM_MODEL from the model data (dofs, layer elements, loads, constraint rows), solves its
+// quadratic programme, derives the contact forces and prints the results.
+// loads_given: 1 applies axial_force and torsional_moment, any other value neither.
+// axial_force, torsional_moment (in/out): set to 0 when the axial or torsional boundary
+// condition is constrained, before anything uses them.
+// boundary_conditions(3): axial, torsional (1 constrained, else free) and the inner radial
+// one (1 fixes the inner radial dof of layer 1 when it is a thick cylinder; the main program
+// passes 0).
+// test_print above 0 writes the test printout, print_layer_stiffness 1 the layer matrices;
+// plot_unit receives the plot blocks, print_unit the listing and the solver's messages.
+// status (out): 0 normal; 1 when the stiffness matrix is singular and the solver had to
+// regularise it (a warning on print_unit; the results stand as computed); -1 when the solver
+// finds no solution ("** Error in routine RIZODO3 **", no results printed). With no layer it
+// returns at once with status unchanged. AXISYM_MODEL stays as built, also after a failure.
 void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
              int* boundary_conditions, int test_print, int print_layer_stiffness, int plot_unit,
              int& status, int print_unit);

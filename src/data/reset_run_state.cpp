@@ -7,14 +7,7 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
-#include "data/model/contact_layer_results.hpp"
-#include "data/model/helix_component_data.hpp"
-#include "data/model/helix_layer_data.hpp"
-#include "data/model/hotspot_data.hpp"
-#include "data/model/layer_data.hpp"
-#include "data/model/layer_section_data.hpp"
-#include "data/model/model_scalars.hpp"
-#include "data/model/radial_constraint_data.hpp"
+#include "data/model/cross_section_model_reset.hpp"
 #include "data/model/tcp_laminate_data.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "framework/framework_run.hpp"
@@ -42,14 +35,7 @@ void reset_run_state() {
   reset_drand_state();
   reset_identifier_index();
   // Shared data areas of the analyses.
-  RESET_MODEL_SCALARS();
-  RESET_LAYER_DATA();
-  RESET_LAYER_SECTION_DATA();
-  RESET_HELIX_LAYER_DATA();
-  RESET_HELIX_COMPONENT_DATA();
-  RESET_RADIAL_CONSTRAINT_DATA();
-  RESET_CONTACT_LAYER_RESULTS();
-  RESET_HOTSPOT_DATA();
+  RESET_CROSS_SECTION_MODEL();
   RESET_THERMAL_LOAD_DATA();
   RESET_TCP_LAMINATE_DATA();
   RESET_AXISYM_MODEL();

@@ -8,7 +8,8 @@ namespace input_line_buffer {
 
 // Reads records of the unit until a data line, adding 1 to line_counter per read. Only the
 // first `columns` columns of a record count (the rest is cut) for the left-adjusting and
-// the comment test. Returns 0, -1 (read failed; error_code set) or -2 (end of file).
+// the comment test. Returns 0, -1 (read failed, or a record longer than
+// recio::kMaxRecordLength; error_code set) or -2 (end of file).
 int read_data_line(int unit, int& line_counter, size_t columns, int& error_code);
 
 // The data line of the last successful read: left-adjusted within its first `columns`

@@ -4,6 +4,9 @@
 //
 // Lines are left-adjusted first; a line that then begins with "**", "'" or "!" is a comment.
 // Blank lines are data. Only the blank is a blank (a tab is a character of the line).
+// A record longer than recio::kMaxRecordLength (1 MiB) is a failed read of that line
+// (error code recio::kInputRecordTooLong), so no input can exhaust memory; the next read
+// goes on with the line after it.
 // Line readers return status 0 (a line), -1 (read failed) or -2 (end of file) and add 1 to
 // the caller's line counter for every physical read, the failing or end-of-file read
 // included. They write their messages to message_unit when it is 0 or more.

@@ -1,8 +1,11 @@
 #include "main/command_line.hpp"
 
 #include "framework/title_banner.hpp"
+#include "framework/settings/fixed_units.hpp"
 #include "main/command_arguments.hpp"
 #include "main/command_line_texts.hpp"
+#include "main/failure_notice.hpp"
+#include "main/report_files.hpp"
 #include "main/stop_program.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
@@ -29,7 +32,9 @@ std::string prompt_for_input_name(std::string_view default_name, int screen_unit
   recio::flush_unit(screen_unit);
   std::string answer;
   if (recio::read_record(keyboard_unit, answer) != recio::kOk) {
-    recio::write(screen_unit, "(/,A)", "** ERROR : No input file name given (end of input) **");
+    // The prompt's line is ended on the screen; the message goes to standard error.
+    recio::write(screen_unit, "()");
+    recio::write(ERROR_UNIT, "(A)", "** ERROR : No input file name given (end of input) **");
     stop_program(1);
   }
   return is_blank(answer) ? std::string(default_name) : answer;
@@ -69,6 +74,8 @@ void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, 
     stop_program(1);
   }
   TITLE_BANNER(log_unit, run_date, run_time);
+  // On disk now, so that a run killed later (or waiting for its input) leaves its banner.
+  recio::flush_unit(log_unit);
 
   std::vector<std::string> arguments;
   for (int i = 1; i <= command_argument_count(); ++i) arguments.push_back(command_argument(i));
@@ -109,6 +116,8 @@ void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, 
     const std::string_view shown = recio::trim_right(input_name);
     recio::write(log_unit, "('Failed to open file ',A,' for reading.')", shown);
     if (interactive == 1) recio::write(screen_unit, "('Failed to open file ',A,' for reading.')", shown);
+    remove_earlier_result_files();
+    write_failure_notice("cannot open the main input file " + std::string(shown));
     stop_program(1);
   }
 }

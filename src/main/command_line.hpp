@@ -21,8 +21,10 @@ CommandLineChoice examine_command_line(const std::vector<std::string>& arguments
 
 // Handles the command line of the process and returns only when the main input file is
 // open on input_unit; otherwise it ends the process: 0 after help, revision history or
-// input description, 1 when the input file cannot be opened or the prompt meets the end of
-// the keyboard input, 2 on an invalid argument.
+// input description, 1 when the input file cannot be opened (after removing the result
+// interface files of an earlier run, with one line on standard error) or the prompt meets
+// the end of the keyboard input (its message on standard error), 2 on an invalid argument.
+// The log is on disk with its banner before the input file is opened.
 void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, int input_unit,
                   int keyboard_unit, int& interactive, std::string_view run_date,
                   std::string_view run_time);

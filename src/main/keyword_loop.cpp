@@ -7,7 +7,6 @@
 #include <string>
 
 #include "data/bending/modal_damping_input.hpp"
-#include "framework/line_words.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/fixed_units.hpp"
 #include "framework/settings/interface_units.hpp"
@@ -452,13 +451,12 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
   try {
     for (;;) {
       in.next();
-      std::string& line = in.kept();
-      UPCASE(line, static_cast<int>(recio::len_trim(line)));
+      // The keyword is the whole line, however long; the warning shows what was compared.
       const Group group = group_of(in.upper());
       if (group == Group::End) return reader::READ_OK;
       if (group == Group::Unknown) {
         if (setup.warnings_switch == 1) {
-          in.write_unknown_line_warning("** Warning in program QUELTA **", line);
+          in.write_unknown_line_warning("** Warning in program QUELTA **", in.upper_echo());
           ++setup.WARNING_COUNT;
         }
         continue;

@@ -10,6 +10,7 @@
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "main/failure_notice.hpp"
 #include "main/keyword_loop.hpp"
 #include "main/program_startup.hpp"
 #include "main/report_files.hpp"
@@ -300,9 +301,12 @@ int QUELTA_MAIN(const AnalysisServices& services) {
   MODEL_SCALARS.helix_component_count = 0;
   MODEL_SCALARS.poisson_pipe_count = 0;
 
+  int exit_status = kFailedRun;
   if (KEYWORD_LOOP(setup, main_input_name) != 0) {
     STATUS_SUMMARY(LISTING_UNIT);
-    return kFailedRun;
+  } else {
+    exit_status = Run(services, setup, std::move(main_input_path)).after_main_input();
   }
-  return Run(services, setup, std::move(main_input_path)).after_main_input();
+  if (exit_status == kFailedRun) write_failure_notice("the run ended with an error");
+  return exit_status;
 }

@@ -27,6 +27,10 @@ void OPEN_RUN_FILES(int plot_unit) {
   create_report_file(plot_unit,
                      std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)) + ".plo");
   if (STATUS_UNIT > 0) create_report_file(STATUS_UNIT, STATUS_FILE);
+  remove_earlier_result_files();
+}
+
+void remove_earlier_result_files() {
   std::remove(recio::os_path(RESULT_INTERFACE_FILE).c_str());
   std::remove(recio::os_path(MANAGER_INTERFACE_FILE).c_str());
 }

@@ -13,6 +13,10 @@ inline constexpr std::string_view MANAGER_INTERFACE_FILE = "Quelta_Manager_resul
 // interface files left by an earlier run, so that no earlier result can pass for this run's.
 void OPEN_RUN_FILES(int plot_unit);
 
+// Removes the result interface file and the manager result interface file of an earlier
+// run (at start-up, and when the main input file cannot be opened).
+void remove_earlier_result_files();
+
 // After the main input file is read: opens the manager interface file with the title
 // banner (when MANAGER_INTERFACE_UNIT is positive) and the result interface file (when
 // RESULT_INTERFACE_UNIT is positive), each written from its start.

@@ -3,5 +3,7 @@
 #include <string_view>
 
 // "WARNING :" for a positive level, "NORMAL  :" for 0, "ERROR   :" for a negative one;
-// the text without its trailing blanks. Writes nothing for a unit of 0 or less.
+// the text without its trailing blanks. Writes nothing for a unit of 0 or less. The status
+// file and the log (LISTING_UNIT) are then put on disk, so that a run killed later leaves
+// every step it had ended.
 void STATUS_LINE(int level, int unit, std::string_view text);

@@ -19,7 +19,8 @@ void HELIX_COMPONENT_MOMENT_CURVATURE(double s, double k1, double k2, int m, dou
 
 // Moment-curvature curve of the whole cross section from the n components S(1..n),
 // K1(1..n), K2(1..n), the base stiffness EI0 and the largest curvature of interest KMAX.
-// In: np, the number of points wanted; the arrays KAP, STF, MOM must hold max(np, 10) points.
+// In: np, the number of points wanted, at least 2 per component (the bending analysis asks
+// for 100 per component); the arrays KAP, STF, MOM must hold max(np, 10) points.
 // Out: np, the number of points made; KAP(1..np) the curvature grid, strictly ascending from
 // 0, STF(1..np) the tangent stiffness, MOM(1..np) the moment at each grid point.
 // The grid resolves the slip ranges: equal steps from 0 to (pi/2) times the smallest slip

@@ -7,6 +7,7 @@ inline constexpr int kOk = 0;
 inline constexpr int kEnd = -1;
 inline constexpr int kEndOfRecord = -2;
 
+inline constexpr int kInputRecordTooLong = 22;
 inline constexpr int kRecordNumberOutOfRange = 25;
 inline constexpr int kNoSuchUnit = 26;
 inline constexpr int kFileNotFound = 29;

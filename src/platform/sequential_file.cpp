@@ -24,6 +24,7 @@ void SequentialFile::attach(int fd, bool standard, bool flush_each_record) {
   at_end_ = false;
   tail_unterminated_ = false;
   skip_lf_ = false;
+  skip_record_rest_ = false;
 }
 
 int SequentialFile::write_all(const char* data, size_t size) {
@@ -84,11 +85,12 @@ int SequentialFile::settle_for_write() {
     }
   }
   skip_lf_ = false;
+  skip_record_rest_ = false;  // the write lands where the reading of a too long record stopped
   return kOk;
 }
 
 int SequentialFile::write_text(std::string_view text, bool end_record) {
-  if (rlen_ != 0 || at_end_ || tail_unterminated_ || skip_lf_) {
+  if (rlen_ != 0 || at_end_ || tail_unterminated_ || skip_lf_ || skip_record_rest_) {
     if (const int s = settle_for_write(); s != kOk) return s;
   }
   wbuf_.append(text);
@@ -111,13 +113,59 @@ ssize_t SequentialFile::fill() {
   return n;
 }
 
+namespace {
+
+// Offset of the first LF or CR in the n bytes at p, or n when there is none.
+size_t line_end_offset(const char* p, size_t n) {
+  const void* lf = std::memchr(p, '\n', n);
+  const size_t span = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - p) : n;
+  const void* cr = std::memchr(p, '\r', span);
+  return cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - p) : span;
+}
+
+}  // namespace
+
+// CR LF is one line end. When the buffer ends at the CR, the next read looks for the LF
+// (reading ahead now could wait on a keyboard or pipe for a line not yet typed).
+void SequentialFile::step_over_line_end() {
+  if (rbuf_[rpos_++] != '\r') return;
+  if (rpos_ == rlen_) {
+    skip_lf_ = true;
+  } else if (rbuf_[rpos_] == '\n') {
+    ++rpos_;
+  }
+}
+
+// Reads on to the end of a record that was too long to keep, without keeping it.
+int SequentialFile::skip_rest_of_record() {
+  skip_record_rest_ = false;
+  for (;;) {
+    if (rpos_ == rlen_) {
+      const ssize_t n = fill();
+      if (n < 0) return kReadError;
+      if (n == 0) {
+        tail_unterminated_ = true;  // it was the last line, without a line end
+        return kOk;
+      }
+    }
+    rpos_ += line_end_offset(rbuf_.get() + rpos_, rlen_ - rpos_);
+    if (rpos_ < rlen_) {
+      step_over_line_end();
+      return kOk;
+    }
+  }
+}
+
 // A record ends at LF, at CR LF, or at a lone CR, as gfortran reads formatted files; a last
 // record needs no line end.
-int SequentialFile::read_record(std::string& line) {
+int SequentialFile::read_record(std::string& line, size_t max_length) {
   line.clear();
   if (at_end_) return kEnd;
   if (!wbuf_.empty() || truncate_pending_ || line_open_) {
     if (const int s = settle_for_read(); s != kOk) return s;
+  }
+  if (skip_record_rest_) {
+    if (const int s = skip_rest_of_record(); s != kOk) return s;
   }
   if (skip_lf_) {
     // The last record ended at a CR that closed the buffer: an LF right behind it belongs
@@ -141,30 +189,25 @@ int SequentialFile::read_record(std::string& line) {
       }
     }
     const char* p = rbuf_.get() + rpos_;
-    const size_t avail = rlen_ - rpos_;
-    const void* lf = std::memchr(p, '\n', avail);
-    const size_t span = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - p) : avail;
-    const void* cr = std::memchr(p, '\r', span);
-    if (cr != nullptr) {
-      const size_t len = static_cast<size_t>(static_cast<const char*>(cr) - p);
-      line.append(p, len);
-      rpos_ += len + 1;
-      // CR LF is one line end. When the buffer ends at the CR, the next read looks for the
-      // LF (reading ahead now could wait on a keyboard or pipe for a line not yet typed).
-      if (rpos_ == rlen_) {
-        skip_lf_ = true;
-      } else if (rbuf_[rpos_] == '\n') {
-        ++rpos_;
+    const size_t len = line_end_offset(p, rlen_ - rpos_);
+    if (line.size() + len > max_length) {
+      // Too long to keep: nothing of it is handed back, and the reading stops here, so an
+      // endless record ends too. The rest of an unfinished record waits for the next read.
+      line.clear();
+      rpos_ += len;
+      if (rpos_ < rlen_) {
+        step_over_line_end();
+      } else {
+        skip_record_rest_ = true;
       }
+      return kInputRecordTooLong;
+    }
+    line.append(p, len);
+    rpos_ += len;
+    if (rpos_ < rlen_) {
+      step_over_line_end();
       return kOk;
     }
-    if (lf != nullptr) {
-      line.append(p, span);
-      rpos_ += span + 1;
-      return kOk;
-    }
-    line.append(p, avail);
-    rpos_ = rlen_;
     got_any = true;
   }
 }
@@ -175,6 +218,7 @@ int SequentialFile::rewind() {
   at_end_ = false;
   tail_unterminated_ = false;
   skip_lf_ = false;
+  skip_record_rest_ = false;
   if (!standard_ && ::lseek(fd_, 0, SEEK_SET) < 0 && status == kOk) status = kReadError;
   return status;
 }

@@ -24,8 +24,9 @@ class SequentialFile {
 
   // Appends text to the current record; end_record ends it with LF.
   int write_text(std::string_view text, bool end_record);
-  // Reads the next record into line (its capacity is reused). 0, kEnd or an error number.
-  int read_record(std::string& line);
+  // Reads the next record into line (its capacity is reused). 0, kEnd or an error number;
+  // kInputRecordTooLong for a record longer than max_length, whose rest the next read skips.
+  int read_record(std::string& line, size_t max_length);
   int rewind();
   int flush();
   // Ends an unfinished record, flushes, cuts after the last written record, closes the fd
@@ -38,6 +39,9 @@ class SequentialFile {
   int apply_truncation();
   int write_all(const char* data, size_t size);
   ssize_t fill();
+  int skip_rest_of_record();
+  // Steps over the line end at rbuf_[rpos_] (an LF, or a CR with the LF that may follow).
+  void step_over_line_end();
 
   int fd_ = -1;
   bool standard_ = false;
@@ -53,6 +57,7 @@ class SequentialFile {
   bool at_end_ = false;
   bool tail_unterminated_ = false;  // the last record read had no line end (end of file)
   bool skip_lf_ = false;            // the last record ended at a CR that closed the buffer
+  bool skip_record_rest_ = false;   // the last record was too long and is not yet read to its end
 };
 
 }  // namespace recio

@@ -329,7 +329,7 @@ int read_record(int unit, std::string& line) {
   }
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   if (u->fd == STDIN_FILENO && u->standard) flush_screen_units();
-  return u->seq.read_record(line);
+  return u->seq.read_record(line, kMaxRecordLength);
 }
 
 int read_free_items(int unit, std::span<const ListTarget> targets) {

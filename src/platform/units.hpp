@@ -71,9 +71,16 @@ int write_no_advance(int unit, std::string_view edit_list, const A&... a) {
   return write_no_advance_items(unit, edit_list, std::span<const Item>(items, sizeof...(A)));
 }
 
+// The longest record a read keeps (1 MiB), so that no input, however it is made, can
+// exhaust memory: a longer record is an error of that record.
+inline constexpr size_t kMaxRecordLength = size_t{1} << 20;
+
 // Reads one whole record as text, without its line end. A record ends at LF, CR LF or a
 // lone CR (as gfortran reads); a last line without a line end is a record. Returns 0, kEnd
-// (again on every later call), or a positive error number.
+// (again on every later call), or a positive error number: kInputRecordTooLong for a record
+// of more than kMaxRecordLength characters (the line is left empty; the read stops soon
+// after the limit, so an endless record ends too); the next read first skips the rest of
+// that record and reads the one after it.
 int read_record(int unit, std::string& line);
 
 // One external list-directed read: takes further records until every target has a value,

@@ -1,6 +1,7 @@
 #pragma once
 // Reading cross-section data in the test process: a call of READ_CROSS_SECTION on a file with
-// the log captured, and a digest of the model data that it leaves, for comparing two reads.
+// the log and the result interface file captured, and a digest of the model data that it
+// leaves, for comparing two reads.
 #include <cstdio>
 #include <string>
 
@@ -11,12 +12,14 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "data/reset_run_state.hpp"
+#include "framework/settings/interface_units.hpp"
 #include "model/model_readers.hpp"
 #include "unit_capture.hpp"
 
 struct CrossSectionRead {
   int status = 1;
   std::string log;
+  std::string interface_file;  // what the reader wrote to the result interface unit
 };
 
 inline constexpr int kCrossSectionTestLogUnit = 16;
@@ -26,11 +29,14 @@ inline constexpr int kCrossSectionTestLogUnit = 16;
 inline CrossSectionRead read_cross_section(const std::string& path, int file_flag = 1) {
   reset_run_state();
   UnitCapture log(kCrossSectionTestLogUnit);
+  UnitCapture interface_file(RESULT_INTERFACE_UNIT);
   CrossSectionRead result;
   std::string name = path;
   READ_CROSS_SECTION(12, kCrossSectionTestLogUnit, name, file_flag, 6, result.status);
   log.close();
+  interface_file.close();
   result.log = log.text();
+  result.interface_file = interface_file.text();
   return result;
 }
 

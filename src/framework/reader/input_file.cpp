@@ -52,6 +52,12 @@ std::string_view InputFile::whole() const { return WHOLE_INPUT_LINE(); }
 
 std::string InputFile::upper() const { return recio::upper_az_copy(whole()); }
 
+std::string InputFile::upper_echo() const {
+  std::string text = upper();
+  if (text.size() < kept_.size()) text.resize(kept_.size(), ' ');
+  return text;
+}
+
 bool InputFile::is(std::string_view keyword) const { return recio::same_text(upper(), keyword); }
 
 std::string InputFile::name_line() const { return padded_file_name(whole()); }

@@ -95,6 +95,10 @@ class InputFile {
   // The whole line upper-cased (a-z only), without trailing blanks: the text that keywords
   // are compared with.
   std::string upper() const;
+  // upper(), blank-padded to the kept width when shorter: the identifier an unknown-line
+  // warning shows, so that the echo is the text the keywords were compared with (a line
+  // longer than the kept width is shown whole).
+  std::string upper_echo() const;
   // Whether the whole line, upper-cased, is the keyword (trailing blanks aside).
   bool is(std::string_view keyword) const;
   // The whole line as a file name (padded_file_name).

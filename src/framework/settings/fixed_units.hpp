@@ -1,5 +1,6 @@
 #pragma once
 // The run's fixed unit numbers.
+inline constexpr int ERROR_UNIT = 0;  // standard error
 inline constexpr int KEYBOARD_UNIT = 5;
 inline constexpr int SCREEN_UNIT = 6;
 inline constexpr int INPUT_UNIT = 12;

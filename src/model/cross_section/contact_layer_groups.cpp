@@ -7,7 +7,6 @@
 
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
-#include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "model/cross_section/cross_section_groups.hpp"
 #include "model/multilinear_curve.hpp"
@@ -16,12 +15,10 @@
 
 namespace {
 
-constexpr double kShortestPitch = 1.000000013351432e-10;
-
 // Reads a word that is either "COMPUTE" (any letter case: returns true) or a number.
 bool compute_or_value(const std::string& word, double& value) {
   if (recio::upper_az_copy(word) == "COMPUTE") return true;
-  reader::InputFile::word_values(word, value);
+  read_word_values(word, value);
   return false;
 }
 
@@ -37,7 +34,7 @@ bool gap_unless_no_gap(CrossSectionReading& r) {
 int read_count(CrossSectionReading& r, int room) {
   r.in.next();
   int n = 0;
-  r.in.values(n);
+  read_values(r.in, n);
   require(n > 0);
   reader::check_room(n, room);
   return n;
@@ -51,7 +48,7 @@ void read_force_table(CrossSectionReading& r, int n, std::vector<double>& x,
   f.assign(static_cast<size_t>(n) + 1, 0.0);
   for (int i = 1; i <= n; ++i) {
     r.in.next();
-    r.in.values(x[i], f[i]);
+    read_values(r.in, x[i], f[i]);
     require_positive(x[i]);
     require_positive(f[i]);
     require(x[i] > x[i - 1]);
@@ -64,7 +61,7 @@ void stiffness_and_displacement(CrossSectionReading& r, int ilay, bool radial) {
   double displacement = 0.0, stiffness = 0.0;
   const bool compute = compute_or_value(TAKE_WORD(line), displacement);
   if (compute) displacement = 0.0;
-  reader::InputFile::word_values(line, stiffness);
+  read_word_values(line, stiffness);
   const int c = ADD_RADIAL_CONSTRAINT(ilay, displacement,
                                       radial ? RADIAL_TO_CIRC_STIFFNESS(stiffness) : stiffness);
   r.contact.CONSTRAINT_GAP_INDEX(ilay) = compute ? c : 0;
@@ -91,14 +88,14 @@ void component_material_model(CrossSectionReading& r, int ilay) {
   if (MODEL_SCALARS.COMPONENT_RESULTS_FLAG == 1) r.in.next();
   double& e = r.contact.material_modulus(ilay);
   double& nu = r.contact.material_poisson_ratio(ilay);
-  r.in.values(e, nu);
+  read_values(r.in, e, nu);
   // The contact compliance divides by E and by 1 - nu^2.
   require_positive(e);
   require(std::fabs(nu) < 1.0);
   const int n = read_count(r, MAX_FORCE_LEVELS - 1);
   r.in.next();
   std::vector<double> levels(static_cast<size_t>(n));
-  r.in.values(std::span<double>(levels));
+  read_values(r.in, std::span<double>(levels));
   // The compliance takes the logarithm of the levels, and the layer's curve needs them
   // strictly increasing.
   for (int i = 0; i < n; ++i) require(levels[i] > (i == 0 ? 0.0 : levels[i - 1]));
@@ -137,24 +134,24 @@ void read_subgroup(CrossSectionReading& r, int ilay) {
   } else if (keyword == "LAYER CIRCUMFERENTIAL STIFFNESS") {
     r.in.next();
     double stiffness = 0.0;
-    r.in.values(stiffness);
+    read_values(r.in, stiffness);
     r.contact.CONSTRAINT_GAP_INDEX(ilay) = ADD_RADIAL_CONSTRAINT(ilay, 0.0, stiffness);
   } else if (keyword == "LAYER RADIAL STIFFNESS") {
     const bool gap = gap_unless_no_gap(r);
     double stiffness = 0.0;
-    r.in.values(stiffness);
+    read_values(r.in, stiffness);
     const int c = ADD_RADIAL_CONSTRAINT(ilay, 0.0, RADIAL_TO_CIRC_STIFFNESS(stiffness));
     r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
   } else if (keyword == "LAYER RADIAL STIFFNESS TABLE") {
     const bool gap = gap_unless_no_gap(r);
     int n = 0;
-    r.in.values(n);
+    read_values(r.in, n);
     require(n > 0);
     reader::check_room(n, MAX_RADIAL_CONSTRAINTS);
     for (int i = 1; i <= n; ++i) {
       r.in.next();
       double displacement = 0.0, stiffness = 0.0;
-      r.in.values(displacement, stiffness);
+      read_values(r.in, displacement, stiffness);
       const int c = ADD_RADIAL_CONSTRAINT(ilay, displacement, RADIAL_TO_CIRC_STIFFNESS(stiffness));
       r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
     }
@@ -184,22 +181,17 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
     pitch_radius = -1.0;
   else
     require_positive(pitch_radius);  // a radius of 0 or below gives no lay angle
-  reader::InputFile::word_values(line, pitch);
-  require(std::fabs(pitch) > kShortestPitch);
+  read_word_values(line, pitch);
+  require(std::fabs(pitch) > SHORTEST_PITCH);
 
-  r.in.next();
-  int niht = 0;
-  r.in.values(niht);
-  require(niht > 0);
-  reader::check_room(niht, MAX_COMPONENT_TYPES);
-  HELIX_LAYER_DATA.type_count(ilay) = niht;
+  const int niht = READ_TYPE_COUNT(r, ilay);
   ElementTotal elements;
   for (int iht = 1; iht <= niht; ++iht) {
     r.in.next();
     std::string type_line = r.in.kept();
     require(recio::len_trim(type_line) > 0);
     int nht = 0;
-    reader::InputFile::word_values(TAKE_WORD(type_line), nht);
+    read_word_values(TAKE_WORD(type_line), nht);
     require(nht > 0);
     elements.add(nht);
     HELIX_LAYER_DATA.nht(iht, ilay) = nht;
@@ -208,18 +200,15 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
   }
 
   r.in.next();
-  r.in.values(LAYER_DATA.inner_friction(ilay), LAYER_DATA.outer_friction(ilay),
+  read_values(r.in, LAYER_DATA.inner_friction(ilay), LAYER_DATA.outer_friction(ilay),
               LAYER_DATA.circumferential_friction(ilay));
-  LAYER_SECTION_DATA.inner_pressure(ilay) = 0.0;
-  LAYER_SECTION_DATA.outer_pressure(ilay) = 0.0;
+  NUMBER_COMPONENT_TYPES(r, ilay, niht);
   geom(layer_geom::PITCH) = pitch;
   geom(layer_geom::PITCH_RADIUS) = pitch_radius;
-  HELIX_LAYER_DATA.first_type_number(ilay) = r.component_type_counter + 1;
-  r.component_type_counter += niht;
 
   if (!contact) {
     r.in.next();
-    r.in.values(geom(layer_geom::RING_STIFFNESS));
+    read_values(r.in, geom(layer_geom::RING_STIFFNESS));
     LAYER_DATA.ring_flag(ilay) = 1;
     return;
   }

@@ -1,5 +1,22 @@
 #include "model/cross_section/cross_section_echo.hpp"
 
-// The echo is written by a later stage of the program's development; until then the
-// listing holds no echo of the model.
-void ECHO_CROSS_SECTION(const ContactLayerTables&, int) {}
+#include "data/model/layer_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "model/cross_section/echo_lines.hpp"
+#include "model/cross_section/layer_echo.hpp"
+#include "model/cross_section/layer_echo_header.hpp"
+
+void ECHO_CROSS_SECTION(const ContactLayerTables& tables, int print_unit) {
+  const EchoLines out{print_unit};
+  WRITE_ECHO_BANNER(print_unit, "----   C R O S S   S E C T I O N   D A T A    ----");
+  out.real("Initial helix contact pressure............: ", MODEL_SCALARS.initial_helix_contact_pressure);
+  out.real("Additional endcap force...................: ", MODEL_SCALARS.additional_endcap_force);
+  for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
+    WRITE_LAYER_ECHO_HEADER(print_unit, ilay);
+    if (layer_type::is_helix(LAYER_DATA.type(ilay))) {
+      ECHO_HELIX_LAYER(tables, print_unit, ilay);
+    } else {
+      ECHO_CYLINDER_LAYER(print_unit, ilay);
+    }
+  }
+}

@@ -4,6 +4,8 @@
 // model data areas directly; their reads throw reader::ReadError, which the reader's entry
 // turns into the read-error exit.
 #include <climits>
+#include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,17 @@ int ADD_LAYER(int type_code);
 // its number; a constraint beyond MAX_RADIAL_CONSTRAINTS is a read error.
 int ADD_RADIAL_CONSTRAINT(int ilay, double activation, double stiffness);
 
+// Reads a helix layer's count line: its number of component types (1 to
+// MAX_COMPONENT_TYPES), stored for the layer and returned.
+int READ_TYPE_COUNT(CrossSectionReading& r, int ilay);
+
+// After a helix layer's component type lines: its zero hydrostatic pressures and the number
+// of its first component type in the numbering over all helix layers.
+void NUMBER_COMPONENT_TYPES(CrossSectionReading& r, int ilay, int niht);
+
+// Pitches at or below this length give a lay angle of 90 degrees: no helix.
+inline constexpr double SHORTEST_PITCH = 1.000000013351432e-10;
+
 // Takes the first blank-separated word off the line (the line keeps the rest,
 // left-adjusted) and returns it without trailing blanks.
 std::string TAKE_WORD(std::string& line);
@@ -63,6 +76,27 @@ struct ElementTotal {
     total += nht;
   }
 };
+
+// Values of the current line (read_values) or of one word (read_word_values), read
+// free-format as the toolkit reads them; a value that is not a finite number (NaN, Inf, a
+// value beyond the range) is a read error as well, so that no such value reaches the model.
+inline void check_finite(int) {}
+inline void check_finite(double v) {
+  if (!std::isfinite(v)) throw reader::ReadError{};
+}
+inline void check_finite(std::span<double> v) {
+  for (double x : v) check_finite(x);
+}
+template <class... T>
+void read_values(const reader::InputFile& in, T&&... targets) {
+  in.values(targets...);
+  (check_finite(targets), ...);
+}
+template <class... T>
+void read_word_values(std::string_view word, T&&... targets) {
+  reader::InputFile::word_values(word, targets...);
+  (check_finite(targets), ...);
+}
 
 // A value that must be above zero, else a read error of the current line.
 inline void require_positive(double value) {

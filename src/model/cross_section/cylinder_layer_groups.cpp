@@ -19,7 +19,7 @@ void read_identifier(CrossSectionReading& r, int ilay) {
 
 void read_pressures(CrossSectionReading& r, int ilay) {
   r.in.next();
-  r.in.values(LAYER_SECTION_DATA.inner_pressure(ilay), LAYER_SECTION_DATA.outer_pressure(ilay));
+  read_values(r.in, LAYER_SECTION_DATA.inner_pressure(ilay), LAYER_SECTION_DATA.outer_pressure(ilay));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
   const std::vector<std::string> words = r.in.words();
   require(words.size() >= 4);
   double v[4] = {};
-  for (int i = 0; i < 4; ++i) reader::InputFile::word_values(words[i], v[i]);
+  for (int i = 0; i < 4; ++i) read_word_values(words[i], v[i]);
   const double inner_radius = v[0], thickness = v[1], modulus = v[2];
   double poisson = v[3];
   require_positive(inner_radius);
@@ -46,7 +46,7 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
   require(poisson >= 0.0 && poisson <= 0.5);
   poisson = std::min(poisson, 0.49999);
   double capacity = -1.0;
-  if (words.size() >= 5) reader::InputFile::word_values(words[4], capacity);
+  if (words.size() >= 5) read_word_values(words[4], capacity);
   read_pressures(r, ilay);
 
   SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
@@ -64,7 +64,7 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   int n = 0;
   double inner_radius = 0.0, thickness = 0.0;
-  r.in.values(n, inner_radius, thickness);
+  read_values(r.in, n, inner_radius, thickness);
   require_positive(inner_radius);
   require_positive(thickness);
   require(n == 3 || n == 4);
@@ -76,7 +76,7 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     double row[4] = {};
-    r.in.values(std::span<double>(row, static_cast<size_t>(n - i + 1)));
+    read_values(r.in, std::span<double>(row, static_cast<size_t>(n - i + 1)));
     for (int j = i; j <= n; ++j) {
       k(at(i, j)) = row[j - i];
       k(at(j, i)) = row[j - i];

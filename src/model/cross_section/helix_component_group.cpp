@@ -132,7 +132,7 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   if (needed == 0) throw reader::ReadError{0, {"Uknown vererul layer type"}};
   require(static_cast<int>(words.size()) >= needed);
   double values[8] = {};
-  for (int i = 1; i < needed; ++i) reader::InputFile::word_values(words[i], values[i - 1]);
+  for (int i = 1; i < needed; ++i) read_word_values(words[i], values[i - 1]);
   const Section s = section_of(type, values);
 
   double capacity = -1.0;
@@ -147,7 +147,7 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
       curve_flag = 1;
     } else {
       require(s.type != element_type::RESULTING);
-      reader::InputFile::word_values(word, capacity);
+      read_word_values(word, capacity);
     }
   }
 

@@ -4,7 +4,6 @@
 
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
-#include "data/model/layer_section_data.hpp"
 #include "model/cross_section/cross_section_groups.hpp"
 #include "model/helix/helix_layer_geometry.hpp"
 #include "numerics/kit/angles.hpp"
@@ -12,27 +11,11 @@
 
 namespace {
 
-// Pitches at or below this length give a lay angle of 90 degrees.
-constexpr double kShortestPitch = 1.000000013351432e-10;
-
-int read_type_count(CrossSectionReading& r, int ilay) {
-  r.in.next();
-  int niht = 0;
-  r.in.values(niht);
-  require(niht > 0);
-  reader::check_room(niht, MAX_COMPONENT_TYPES);
-  HELIX_LAYER_DATA.type_count(ilay) = niht;
-  return niht;
-}
-
-// The friction line, the zero pressures and the numbering of the layer's component types.
+// The friction line, then the zero pressures and the numbering of the component types.
 void finish_layer(CrossSectionReading& r, int ilay, int niht) {
   r.in.next();
-  r.in.values(LAYER_DATA.inner_friction(ilay), LAYER_DATA.outer_friction(ilay));
-  LAYER_SECTION_DATA.inner_pressure(ilay) = 0.0;
-  LAYER_SECTION_DATA.outer_pressure(ilay) = 0.0;
-  HELIX_LAYER_DATA.first_type_number(ilay) = r.component_type_counter + 1;
-  r.component_type_counter += niht;
+  read_values(r.in, LAYER_DATA.inner_friction(ilay), LAYER_DATA.outer_friction(ilay));
+  NUMBER_COMPONENT_TYPES(r, ilay, niht);
 }
 
 }  // namespace
@@ -43,18 +26,18 @@ void READ_HELIX_TENDON_LAYER_GROUP(CrossSectionReading& r, std::string_view keyw
 
   r.in.next();
   double inner_radius = 0.0, lay_angle_deg = 0.0;
-  r.in.values(inner_radius, lay_angle_deg);
+  read_values(r.in, inner_radius, lay_angle_deg);
   require_positive(inner_radius);
   // The bending and friction formulas divide by the sine and the cosine of the lay angle.
   require(lay_angle_deg != 0.0 && std::fabs(lay_angle_deg) < 90.0);
 
-  const int niht = read_type_count(r, ilay);
+  const int niht = READ_TYPE_COUNT(r, ilay);
   ElementTotal elements;
   for (int iht = 1; iht <= niht; ++iht) {
     r.in.next();
     std::string line = r.in.kept();
     int nht = 0;
-    reader::InputFile::word_values(TAKE_WORD(line), nht);
+    read_word_values(TAKE_WORD(line), nht);
     require(nht > 0);
     elements.add(nht);
     const std::string identifier(recio::trim_right(line));
@@ -71,11 +54,11 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   const int ilay = ADD_LAYER(layer_type::HELIX_PITCH);
   r.in.next();
   double pitch = 0.0;
-  r.in.values(pitch);
-  require(std::fabs(pitch) > kShortestPitch);
+  read_values(r.in, pitch);
+  require(std::fabs(pitch) > SHORTEST_PITCH);
   LAYER_DATA.geometry(ilay)(layer_geom::PITCH) = pitch;
 
-  const int niht = read_type_count(r, ilay);
+  const int niht = READ_TYPE_COUNT(r, ilay);
   double sum = 0.0;
   ElementTotal elements;
   for (int iht = 1; iht <= niht; ++iht) {
@@ -83,16 +66,16 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
     std::string line = r.in.kept();
     require(recio::len_trim(line) > 0);
     int nht = 0;
-    reader::InputFile::word_values(TAKE_WORD(line), nht);
+    read_word_values(TAKE_WORD(line), nht);
     require(nht > 0 && recio::len_trim(line) > 0);
     double pitch_radius = 0.0;
-    reader::InputFile::word_values(TAKE_WORD(line), pitch_radius);
+    read_word_values(TAKE_WORD(line), pitch_radius);
     require_positive(pitch_radius);  // a radius of 0 gives a lay angle of 0
     require(recio::len_trim(line) > 0);
     const std::string width_word = recio::upper_az_copy(TAKE_WORD(line));
     double width = -1.0;  // the component's width, set after "END"
     if (width_word != "STRUCTURAL" && width_word != "\\")
-      reader::InputFile::word_values(width_word, width);
+      read_word_values(width_word, width);
     const std::string identifier(recio::trim_right(line));
     require(!identifier.empty());
     HELIX_LAYER_DATA.nht(iht, ilay) = nht;

@@ -1,4 +1,25 @@
-// The hot-spot settings of the cross-section data.
+// The hot-spot settings of the cross-section data: the number of hot-spots on the outline of
+// circular sections, and the geometry taken for general elements.
+#include <algorithm>
+#include <string>
+
+#include "data/model/model_limits.hpp"
+#include "framework/input_lines.hpp"
 #include "model/cross_section/cross_section_groups.hpp"
 
-void READ_HOTSPOT_GROUP(CrossSectionReading&, std::string_view keyword) { GROUP_NOT_BUILT(keyword); }
+void READ_HOTSPOT_GROUP(CrossSectionReading& r, std::string_view keyword) {
+  if (keyword == "GENERAL HELIX ELEMENT CIRCULAR HOTSPOTS") {
+    r.general_hotspot_geometry = 1;
+  } else if (keyword == "GENERAL HELIX ELEMENT RECTANGULAR HOTSPOTS") {
+    r.general_hotspot_geometry = 2;
+  } else {
+    // The count line is read as a line of 80 characters; its value from the whole line.
+    std::string line(80, ' ');
+    int status = 0;
+    RECOLIN(line, r.in.line_counter(), r.in.unit(), status, r.in.messages().listing);
+    if (status != 0) throw reader::ReadError{};
+    int count = 0;
+    r.in.values(count);
+    r.circular_hotspot_count = std::clamp(count, 1, MAX_HOTSPOTS);
+  }
+}

@@ -20,7 +20,7 @@ void READ_RING_STIFFNESS_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   int ilay = 0;
   double stiffness = 0.0, friction = 0.0;
-  r.in.values(ilay, stiffness, friction);
+  read_values(r.in, ilay, stiffness, friction);
   note_layer(r, ilay);
   LAYER_DATA.geometry(ilay)(layer_geom::RING_STIFFNESS) = stiffness;
   LAYER_DATA.circumferential_friction(ilay) = friction;
@@ -31,21 +31,21 @@ void READ_RING_FRICTION_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   int ilay = 0;
   double friction = 0.0;
-  r.in.values(ilay, friction);
+  read_values(r.in, ilay, friction);
   note_layer(r, ilay);
   LAYER_DATA.circumferential_friction(ilay) = friction;
 }
 
 void READ_INITIAL_CONTACT_PRESSURE_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
-  r.in.values(MODEL_SCALARS.initial_helix_contact_pressure);
+  read_values(r.in, MODEL_SCALARS.initial_helix_contact_pressure);
 }
 
 void READ_CYLINDER_CONTACT_PRESSURE_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   int ilay = 0;
   double inner = 0.0, outer = 0.0;
-  r.in.values(ilay, inner, outer);
+  read_values(r.in, ilay, inner, outer);
   note_layer(r, ilay);
   LAYER_SECTION_DATA.initial_inner_contact_pressure(ilay) = inner;
   LAYER_SECTION_DATA.initial_outer_contact_pressure(ilay) = outer;
@@ -54,5 +54,5 @@ void READ_CYLINDER_CONTACT_PRESSURE_GROUP(CrossSectionReading& r, std::string_vi
 
 void READ_ENDCAP_FORCE_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
-  r.in.values(MODEL_SCALARS.additional_endcap_force);
+  read_values(r.in, MODEL_SCALARS.additional_endcap_force);
 }

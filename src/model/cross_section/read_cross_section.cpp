@@ -3,14 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/model/contact_layer_results.hpp"
-#include "data/model/helix_component_data.hpp"
-#include "data/model/helix_layer_data.hpp"
-#include "data/model/hotspot_data.hpp"
-#include "data/model/layer_data.hpp"
-#include "data/model/layer_section_data.hpp"
-#include "data/model/model_scalars.hpp"
-#include "data/model/radial_constraint_data.hpp"
+#include "data/model/cross_section_model_reset.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "model/cross_section/cross_section_groups.hpp"
@@ -89,18 +82,6 @@ void fill_layer_type_names() {
   for (const auto& [code, name] : names) LAYER_TYPE_NAMES(code) = name;
 }
 
-// The model areas that the reader fills start empty, so a read never builds on an earlier one.
-void clear_model() {
-  RESET_MODEL_SCALARS();
-  RESET_LAYER_DATA();
-  RESET_LAYER_SECTION_DATA();
-  RESET_HELIX_LAYER_DATA();
-  RESET_HELIX_COMPONENT_DATA();
-  RESET_RADIAL_CONSTRAINT_DATA();
-  RESET_CONTACT_LAYER_RESULTS();
-  RESET_HOTSPOT_DATA();
-}
-
 // The groups up to "END". Lines between groups that are no keyword are reported when the
 // data have a file of their own, and passed over silently in the main input file.
 void read_groups(CrossSectionReading& r) {
@@ -126,7 +107,7 @@ void read_groups(CrossSectionReading& r) {
 void READ_CROSS_SECTION(int input_unit, int print_unit, std::string& name, int file_flag,
                         int screen_unit, int& status) {
   input_unit = kCrossSectionUnit;
-  clear_model();
+  RESET_CROSS_SECTION_MODEL();
   fill_layer_type_names();
 
   // A file of its own is looked for in the run's folder; the main input file is reopened by

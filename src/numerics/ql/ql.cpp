@@ -34,7 +34,9 @@ bool work_arrays_fit(int m, int mmax, int n, int nmax, int mnn, int lwar, int li
 
 void QL(int m, int me, int mmax, int n, int nmax, int mnn, double* c, const double* d,
         const double* a, const double* b, const double* xl, const double* xu, double* x, double* u,
-        int iout, int& ifail, int iprint, double* war, int lwar, int* iwar, int liwar) {
+        int iout, int& ifail, int iprint, double* war, int lwar, int* iwar, int liwar,
+        double& diag) {
+  diag = 0.0;
   double& c_last = c[static_cast<std::ptrdiff_t>(nmax) * nmax - 1];
   if (std::fabs(c_last) < kTolerance) c_last = kTolerance;
 
@@ -47,7 +49,6 @@ void QL(int m, int me, int mmax, int n, int nmax, int mnn, double* c, const doub
   const int lw = static_cast<int>(3 * static_cast<std::int64_t>(nmax) * nmax / 2 + 10 * nmax + m);
   int nact = 0;
   int info = 0;
-  double diag = 0.0;
   QL_CORE(n, m, me, mmax, m + n, mnn, nmax, factorise, a, war, d, c, xl, xu, x, nact, iwar, maxit,
           kTolerance, info, diag, war + mmax, lw);
 
@@ -83,4 +84,12 @@ void QL(int m, int me, int mmax, int n, int nmax, int mnn, double* c, const doub
   ifail = 0;
   for (int k = 0; k < mnn; ++k) u[k] = 0.0;
   for (int k = 1; k <= nact; ++k) u[iwar[k - 1] - 1] = war[mmax + k - 1];
+}
+
+void QL(int m, int me, int mmax, int n, int nmax, int mnn, double* c, const double* d,
+        const double* a, const double* b, const double* xl, const double* xu, double* x, double* u,
+        int iout, int& ifail, int iprint, double* war, int lwar, int* iwar, int liwar) {
+  double diag = 0.0;
+  QL(m, me, mmax, n, nmax, mnn, c, d, a, b, xl, xu, x, u, iout, ifail, iprint, war, lwar, iwar,
+     liwar, diag);
 }

@@ -12,3 +12,13 @@
 void QL(int m, int me, int mmax, int n, int nmax, int mnn, double* c, const double* d,
         const double* a, const double* b, const double* xl, const double* xu, double* x, double* u,
         int iout, int& ifail, int iprint, double* war, int lwar, int* iwar, int liwar);
+
+// As QL, and DIAG (out) tells whether C had to be regularised: the multiple of the unit
+// matrix that the internal factorisation added to C's diagonal to make it positive definite
+// (0 when C was factorised as it came; C's diagonal is restored before the return). A DIAG
+// above 0 means C is singular or not positive definite: the solution then has an arbitrary
+// part along C's null space. Set on every return that got as far as the factorisation, else 0.
+void QL(int m, int me, int mmax, int n, int nmax, int mnn, double* c, const double* d,
+        const double* a, const double* b, const double* xl, const double* xu, double* x, double* u,
+        int iout, int& ifail, int iprint, double* war, int lwar, int* iwar, int liwar,
+        double& diag);

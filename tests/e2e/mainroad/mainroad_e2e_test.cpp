@@ -1,6 +1,7 @@
 // Whole runs of the built program on small main input files, each in an empty folder.
 #include <string>
 
+#include "../../support/quelta_process.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -129,6 +130,50 @@ TEST_F(MainRoadTest, AValueThatCannotBeReadEndsThroughTheReadErrorExit) {
   EXPECT_NE(log.find("     Read error in line     6 on input file\n" + kSummaryHead),
             std::string::npos);
   EXPECT_TRUE(log.ends_with(kSummaryHead));
+}
+
+// A failing batch run says so in one line on standard error, naming the log; standard
+// output stays empty. A run that ends normally writes nothing there.
+TEST_F(MainRoadTest, OnlyAFailingRunWritesOneLineToStandardError) {
+  struct Case {
+    const char* what;
+    const char* input;
+    int exit_status;
+  };
+  const std::string failed = "quelta: the run ended with an error, see quelta.log\n";
+  for (const Case& c : {Case{"read-error exit", "CROSS SECTION DATA\nNONE\n", 1},
+                        Case{"error exit of a failed step", "END\n", 1},
+                        Case{"normal end", "CROSS SECTION DATA\nNONE\nEND\n", 0},
+                        Case{"warning level", "CROSS SECTION DATA\nNONE\nfoo\nEND\n", 0},
+                        Case{"data check", "DATA CHECK\nCROSS SECTION DATA\nNONE\nEND\n", 0}}) {
+    SCOPED_TRACE(c.what);
+    const QueltaRun r = run_input(c.input);
+    EXPECT_EQ(r.exit_status, c.exit_status);
+    EXPECT_EQ(r.errors, c.exit_status == 0 ? "" : failed);
+    EXPECT_EQ(r.screen, "");
+  }
+}
+
+// One endless line: the read stops at the record limit, well before memory runs short.
+TEST_F(MainRoadTest, AnEndlessInputLineEndsThroughTheReadErrorExitWithBoundedMemory) {
+  QueltaProcess quelta(folder_.path(), {"-b", "/dev/zero"});
+  ASSERT_TRUE(quelta.started());
+  // It ends in milliseconds; an unbounded read would still be growing at the limit.
+  const FinishedProcess r = quelta.wait(10.0);
+  ASSERT_FALSE(r.timed_out) << "still reading after " << r.seconds << " s";
+  EXPECT_EQ(r.exit_status, 1);
+  // A few MiB for the program and its record buffers (more under the sanitizers); the
+  // record limit is 1 MiB.
+  EXPECT_LT(r.peak_memory_kib, 160 * 1024);
+  EXPECT_EQ(file("quelta.log").substr(banner().size()),
+            "\n     ** Error in routine RECOLINE **\n     Read error \n"
+            "     File unit.....:    12\n     Line number...:     1\n"
+            "     Error code....:    22\n"
+            "\n     ** Error in program QUELTA **\n"
+            "     File name.....: /dev/zero" +
+                std::string(191, ' ') +
+                "\n     Read error in line     1 on input file\n" + kSummaryHead);
+  EXPECT_EQ(file(".errors"), "quelta: the run ended with an error, see quelta.log\n");
 }
 
 TEST_F(MainRoadTest, DataCheckEndsTheRunWithoutTheSummary) {

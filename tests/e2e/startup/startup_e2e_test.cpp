@@ -1,7 +1,14 @@
 // The program's start-up as a user sees it: screen texts, the log file and exit statuses.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "../../support/quelta_process.hpp"
 #include "framework/title_banner.hpp"
 #include "run_quelta.hpp"
 
@@ -96,10 +103,16 @@ TEST_F(StartupTest, InvalidArgumentExitsWithStatus2) {
   }
 }
 
-TEST_F(StartupTest, BatchRunWithAMissingInputFileWritesToTheLogOnly) {
+TEST_F(StartupTest, BatchRunWithAMissingInputFileWritesToTheLogAndOneLineToStandardError) {
+  // Result interface files of an earlier run go, so none passes for this run's result.
+  write_file("Quelta_result_interface.txt", " QUELTA EXECUTION STATUS\n 1\nNORMAL  :   old\n");
+  write_file("Quelta_Manager_result_interface.txt", "old banner\n");
   const QueltaRun r = run({"-b", "nofile.inp"});
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.screen, "");
+  EXPECT_EQ(r.errors, "quelta: cannot open the main input file nofile.inp, see quelta.log\n");
+  EXPECT_FALSE(exists("Quelta_result_interface.txt"));
+  EXPECT_FALSE(exists("Quelta_Manager_result_interface.txt"));
   EXPECT_EQ(file("quelta.log"),
             banner(run_date_time()) + "Failed to open file nofile.inp for reading.\n");
   // "-b" alone takes the default input file.
@@ -155,6 +168,7 @@ TEST_F(StartupTest, InteractiveRunWithAMissingFileTellsTheScreenToo) {
   EXPECT_EQ(r.exit_status, 1);
   const std::string b = banner(run_date_time());
   EXPECT_EQ(r.screen, b + kPrompt + "Failed to open file missing.inp for reading.\n");
+  EXPECT_EQ(r.errors, "quelta: cannot open the main input file missing.inp, see quelta.log\n");
   EXPECT_EQ(file("quelta.log"), b + "Failed to open file missing.inp for reading.\n");
 }
 
@@ -163,9 +177,32 @@ TEST_F(StartupTest, EndOfKeyboardInputAtThePromptEndsWithOneLine) {
   const QueltaRun r = run({});
   EXPECT_EQ(r.exit_status, 1);
   const std::string b = banner(run_date_time());
-  EXPECT_EQ(r.screen, b + kPrompt + "\n** ERROR : No input file name given (end of input) **\n");
-  EXPECT_EQ(r.errors, "");
+  // The prompt's line is ended; the message goes to standard error.
+  EXPECT_EQ(r.screen, b + kPrompt + "\n");
+  EXPECT_EQ(r.errors, "** ERROR : No input file name given (end of input) **\n");
   EXPECT_EQ(file("quelta.log"), b);
+}
+
+// The main input is a pipe that nobody writes yet, so the run waits at its first line: it
+// is killed there, after start-up. The log keeps its banner and the message log its front
+// page, as a run killed in a long analysis keeps them.
+TEST_F(StartupTest, ARunKilledAfterStartUpLeavesTheBannerAndTheFrontPage) {
+  const std::string input = (folder_.path() / "main.inp").string();
+  ASSERT_EQ(::mkfifo(input.c_str(), 0600), 0);
+  QueltaProcess quelta(folder_.path(), {"-b", "main.inp"});
+  ASSERT_TRUE(quelta.started());
+  // A writer can open the pipe only once the program has opened it for reading.
+  int writer = -1;
+  for (int i = 0; i < 1000 && writer < 0; ++i) {
+    writer = ::open(input.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_GE(writer, 0) << "the program never opened its main input";
+  const FinishedProcess killed = quelta.kill();
+  ::close(writer);
+  EXPECT_EQ(killed.exit_status, -1);
+  EXPECT_EQ(file("quelta.log"), banner(run_date_time()));
+  EXPECT_NE(file("QUELTA.MLG").find("Program id   : "), std::string::npos) << file("QUELTA.MLG");
 }
 
 TEST_F(StartupTest, TheLogOfAnEarlierRunIsReplaced) {

@@ -96,6 +96,34 @@ TEST_F(LineReaderTest, LongRecordsAreCutToTheReadersWidths) {
   EXPECT_EQ(counter, 4);
 }
 
+// A line beyond the record limit is a read error of that line, with the line reader's own
+// message; the lines after it read as usual.
+TEST_F(LineReaderTest, ALineBeyondTheRecordLimitIsAReadErrorOfThatLine) {
+  open_text("first\n" + std::string(recio::kMaxRecordLength, ' ') + "1 2 3\nlast\n");
+  open_messages();
+  std::string line(200, ' ');
+  int counter = 0, status = 0;
+  RECOLINE(line, counter, kUnit, status, kMessageUnit);
+  EXPECT_EQ(status, 0);
+  RECOLINE(line, counter, kUnit, status, kMessageUnit);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(line, std::string(200, ' '));
+  EXPECT_EQ(counter, 2);
+  RECOLINE(line, counter, kUnit, status, kMessageUnit);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(trimmed(line), "last");
+  EXPECT_EQ(counter, 3);
+  const std::vector<std::string> expected = {
+      "",
+      "     ** Error in routine RECOLINE **",
+      "     Read error ",
+      "     File unit.....:    31",
+      "     Line number...:     2",
+      "     Error code....:    22",
+  };
+  EXPECT_EQ(message_lines(), expected);
+}
+
 TEST_F(LineReaderTest, RecolinKeepsALongerCallerTextBlankBehindColumn80) {
   open_text("  abc\n");
   std::string line(200, '#');

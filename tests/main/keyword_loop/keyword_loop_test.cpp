@@ -221,6 +221,35 @@ TEST_F(KeywordLoopTest, UnknownLinesAreCountedAsWarningsWhileWarningsAreOn) {
   EXPECT_EQ(status_lines(), Texts{"WARNING :   Read main input file"});
 }
 
+// The keyword is the whole line, however far behind column 200 its words stand, and the
+// warning shows the line that was compared.
+TEST_F(KeywordLoopTest, ALineIsAKeywordOnlyAsAWholeAndTheWarningShowsItWhole) {
+  struct Case {
+    const char* what;
+    std::string line;
+    std::string echo;  // "": the line is "END" and ends the loop
+  };
+  const std::string blanks(201, ' ');
+  for (const Case& c : {Case{"END with trailing blanks", "END" + blanks + blanks, ""},
+                        Case{"end in lower case", "end" + blanks, ""},
+                        Case{"a word behind column 200", "end" + blanks + "x", "END" + blanks + "X"},
+                        Case{"a short unknown line", "ends", "ENDS" + std::string(196, ' ')}}) {
+    SCOPED_TRACE(c.what);
+    reset_run_state();
+    EXPECT_EQ(run_groups(c.line + "\nRESULT DATABASE\n"), 0);
+    const bool ended = c.echo.empty();
+    EXPECT_EQ(RESULT_DATABASE_SWITCH, ended ? 0 : 1);
+    const size_t echo = log().find("     Specified identifier: ");
+    if (ended) {
+      EXPECT_EQ(echo, std::string::npos);
+    } else {
+      ASSERT_NE(echo, std::string::npos);
+      EXPECT_EQ(log().substr(echo, 27 + c.echo.size() + 1),
+                "     Specified identifier: " + c.echo + "\n");
+    }
+  }
+}
+
 TEST_F(KeywordLoopTest, ABlankExtremeFileLineSwitchesWarningsOff) {
   for (const char* keyword : {"EXTREME ANALYSIS", "TCP EXTREME ANALYSIS"}) {
     SCOPED_TRACE(keyword);

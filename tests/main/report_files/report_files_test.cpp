@@ -46,6 +46,15 @@ TEST_F(ReportFilesTest, StatusLinesCarryTheLevelLabelInNineCharacters) {
                                       "ERROR   :   Extreme analysis", "NORMAL  :   "}));
 }
 
+// A run killed after a step keeps that step's status line and what it wrote to the log.
+TEST_F(ReportFilesTest, AStatusLineIsOnDiskWithTheLogBeforeTheRunEnds) {
+  OPEN_RUN_FILES(47);
+  recio::write(kLog, "(A)", "results of the step");
+  STATUS_LINE(0, STATUS_UNIT, "Axis-symmetrical analysis");
+  EXPECT_EQ(file_text(STATUS_FILE), "NORMAL  :   Axis-symmetrical analysis\n");
+  EXPECT_EQ(file_text("quelta.log"), "results of the step\n");
+}
+
 TEST_F(ReportFilesTest, StartUpLeavesAnEmptyPlotFileAndNoInterfaceFileOfAnEarlierRun) {
   write_file("quelta.plo", "old plot\n");
   write_file(std::string(STATUS_FILE), "NORMAL  :   old line\n");

@@ -1,0 +1,55 @@
+#include "axisym/axi_solve.hpp"
+
+#include "data/axisym/axisym_model.hpp"
+#include "data/model/model_scalars.hpp"
+#include "numerics/ql/ql.hpp"
+
+void AXI_TOTAL_LOAD(bool loads_given, double axial_force, double torsional_moment, double* q) {
+  const AxisymModel& am = AXISYM_MODEL;
+  const ModelScalars& ms = MODEL_SCALARS;
+  const int n = am.NDOF;
+  for (int i = 1; i <= n; ++i) q[i - 1] = am.QP(i);
+  if (loads_given) {
+    q[am.IADOF - 1] += axial_force;
+    q[am.ITDOF - 1] = torsional_moment;
+  }
+  if (ms.poisson_pipe_count > 0)
+    for (int i = 1; i <= n; ++i) q[i - 1] += am.QPR(i);
+  if (ms.NTHERM_HELIX > 0 || ms.NTHERM_CYL > 0)
+    for (int i = 1; i <= n; ++i) q[i - 1] += am.QDT(i);
+}
+
+namespace {
+
+constexpr double kBound = 1.0e10;
+
+// LWAR of every solve: floor(3 N^2 / 2) + 10 N + 2 M + 1, in 64 bits while it is formed.
+std::size_t work_length(int n, int m) {
+  const long long nn = n;
+  return static_cast<std::size_t>(3 * nn * nn / 2 + 10 * nn + 2LL * m + 1);
+}
+
+}  // namespace
+
+AxiSolveWork::AxiSolveWork()
+    : D(static_cast<std::size_t>(AXISYM_MODEL.NDOF)),
+      XL(static_cast<std::size_t>(AXISYM_MODEL.NDOF), -kBound),
+      XU(static_cast<std::size_t>(AXISYM_MODEL.NDOF), kBound),
+      U(static_cast<std::size_t>(AXISYM_MODEL.M + 2 * AXISYM_MODEL.NDOF)),
+      WAR(work_length(AXISYM_MODEL.NDOF, AXISYM_MODEL.M)),
+      IWAR(static_cast<std::size_t>(AXISYM_MODEL.NDOF)) {}
+
+int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int lunit, double& diag) {
+  AxisymModel& am = AXISYM_MODEL;
+  const int n = am.NDOF, m = am.M;
+  for (int i = 0; i < n; ++i) w.D[static_cast<std::size_t>(i)] = -q[i];
+  w.IWAR[0] = 1;  // QL factorises C itself
+  // A model without constraint rows has an empty A; QL reads no row of it.
+  static const double no_rows = 0.0;
+  const double* a = m > 0 ? am.A.data() : &no_rows;
+  int ifail = 0;
+  QL(m, am.ME, m, n, n, m + 2 * n, am.C.data(), w.D.data(), a, am.B.data(), w.XL.data(),
+     w.XU.data(), x, w.U.data(), lunit, ifail, 10, w.WAR.data(), static_cast<int>(w.WAR.size()),
+     w.IWAR.data(), n, diag);
+  return ifail;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// One solve of the axi-symmetric quadratic programme of AXISYM_MODEL:
+//   minimise 1/2 x'Cx - Q'x  subject to the constraint rows (A, B, ME, M),
+//   -1e10 <= x <= 1e10,
+// by QL. The multipliers of the rows are the contact forces, the forces of the radial
+// constraints and the reactions of the fixed dofs. Every solve of the model - the first one
+// (RIZODO3), those of further load states (AXSYRESP) and of the response-file writers - goes
+// through here with the same C, A and B; only Q differs.
+#include <vector>
+
+// Total load vector Q (NDOF) of a load state: Q = QP; when loads_given, Q(IADOF) += the
+// axial force and Q(ITDOF) = the torsional moment (the moment replaces the torsional entry
+// of QP); then Q += QPR when the model has Poisson pipes and Q += QDT when it has thermal
+// entries.
+void AXI_TOTAL_LOAD(bool loads_given, double axial_force, double torsional_moment, double* q);
+
+// The work arrays of QL for the model as it stands (NDOF, M), with the fixed settings of
+// every solve: bounds -1e10 and +1e10, LWAR = floor(3 NDOF^2/2) + 10 NDOF + 2 M + 1,
+// LIWAR = NDOF. Keep one across the solves of a series of load states.
+struct AxiSolveWork {
+  AxiSolveWork();
+  std::vector<double> D;   // linear term, -Q
+  std::vector<double> XL;  // lower bounds
+  std::vector<double> XU;  // upper bounds
+  std::vector<double> U;   // multipliers: the M rows first, then the bounds (M + 2 NDOF)
+  std::vector<double> WAR;
+  std::vector<int> IWAR;
+};
+
+// Solves for the load vector q (NDOF): x (NDOF, out) the displacements and w.U the
+// multipliers. QL writes its messages to lunit (print level 10). Returns QL's IFAIL (0 on
+// success; x and w.U are then not to be used). diag (out) is above 0 when QL had to
+// regularise C, a singular stiffness (a mechanism of the model): x then has an arbitrary part
+// along the mechanism. C is passed in place: QL raises C(NDOF,NDOF) to 1e-15 for good when
+// it is smaller in magnitude, and restores the rest of its diagonal.
+int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int lunit, double& diag);

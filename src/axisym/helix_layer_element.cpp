@@ -1,0 +1,59 @@
+#include "axisym/helix_elements.hpp"
+#include "axisym/layer_elements.hpp"
+#include "data/axisym/axisym_model.hpp"
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "data/model/thermal_load_data.hpp"
+#include "model/stiffness_forms.hpp"
+
+namespace {
+constexpr double kPiSingle = 3.1415927410125732;
+namespace cf = component_field;
+}  // namespace
+
+void HELIX_LAYER_ELEMENT(int l, LayerElement& el) {
+  AxisymModel& am = AXISYM_MODEL;
+  const int type = LAYER_DATA.type(l);
+  el.ndof = 3;
+  double alpha = LAYER_DATA.geometry(l)(layer_geom::LAY_ANGLE);
+  double r_in = LAYER_DATA.geometry(l)(layer_geom::INNER_RADIUS);
+  for (int t = 1; t <= HELIX_LAYER_DATA.type_count(l); ++t) {
+    if (type == layer_type::HELIX_PITCH) {
+      alpha = HELIX_LAYER_DATA.lay_angle(t, l);
+      r_in = HELIX_LAYER_DATA.inner_radius(t, l);
+    }
+    const int k = HELIX_LAYER_DATA.component(t, l);
+    const ComponentRecord& rec = HELIX_COMPONENT_DATA.record(k);
+    const double n_t = HELIX_LAYER_DATA.nht(t, l);
+    const double d = rec(cf::RADIAL_SIZE);
+    const double r = (r_in + (r_in + d)) * 0.5;
+    const double ea = rec(cf::AREA) * rec(cf::MODULUS);
+    const double git = rec(cf::TORSION_CONSTANT) * rec(cf::SHEAR_MODULUS);
+    const double ei = rec(cf::I3) * rec(cf::MODULUS);
+
+    double* k3 = &am.HCSTIF(1, HELIX_LAYER_DATA.first_type_number(l) + t - 1);
+    HELIX_AXI_STIFFNESS(r, alpha, ea, git, ei, type - 1, k3);
+    for (int i = 0; i < 9; ++i) el.ke[i] += n_t * k3[i];
+
+    if (HELIX_COMPONENT_DATA.element_type(k) == element_type::PIPE) {
+      const double r_o = rec(cf::OUTER_DIAMETER) * 0.5;
+      const double r_i = r_o - rec(cf::WALL_THICKNESS);
+      const double p_i = rec(cf::INNER_PRESSURE), p_o = rec(cf::OUTER_PRESSURE);
+      am.QP(am.IADOF) += kPiSingle * (p_i * r_i * r_i - p_o * r_o * r_o) * n_t;
+      if (HELIX_COMPONENT_DATA.poisson_flag(k) == 1) {
+        double q[3];
+        HELIX_POISSON_LOAD(r, alpha, r_i, r_o, rec(cf::POISSON_RATIO), p_i, p_o, q);
+        for (int i = 0; i < 3; ++i) el.poisson[i] += n_t * q[i];
+      }
+    }
+    if (MODEL_SCALARS.NTHERM_HELIX > 0) {
+      double q[3];
+      HELIX_FORCE_LOAD(r, alpha, ea, THERMAL_LOAD_DATA.CTE(l, k), THERMAL_LOAD_DATA.DT(l, k), q);
+      for (int i = 0; i < 3; ++i) el.thermal[i] += n_t * q[i];
+    }
+  }
+  if (LAYER_DATA.ring_flag(l) == 1)
+    el.ke[0] += CIRC_TO_RADIAL_STIFFNESS(LAYER_DATA.geometry(l)(layer_geom::RING_STIFFNESS));
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Empties every area of the cross-section model that the cross-section reader fills (all of
+// data/model/ but the thermal loads, which their own reader adds later). The reader calls it
+// at its entry, so a read never builds on an earlier one.
+#include "data/model/contact_layer_results.hpp"
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/hotspot_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "data/model/radial_constraint_data.hpp"
+
+inline void RESET_CROSS_SECTION_MODEL() {
+  RESET_MODEL_SCALARS();
+  RESET_LAYER_DATA();
+  RESET_LAYER_SECTION_DATA();
+  RESET_HELIX_LAYER_DATA();
+  RESET_HELIX_COMPONENT_DATA();
+  RESET_RADIAL_CONSTRAINT_DATA();
+  RESET_CONTACT_LAYER_RESULTS();
+  RESET_HOTSPOT_DATA();
+}

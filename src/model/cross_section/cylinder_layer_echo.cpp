@@ -1,0 +1,176 @@
+// The echo of a cylinder layer: isotropic cylinders with their stiffnesses, orthotropic
+// layers and plies of composite pipes with their constants and capacities, general
+// cylinders with their stiffness matrix.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "model/cross_section/echo_lines.hpp"
+#include "model/cross_section/layer_echo.hpp"
+#include "numerics/kit/angles.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr double kPi = 3.1415927410125732;
+constexpr double kQuarterPi = 0.7853981852531433;
+
+std::string_view cylinder_element_name(int type) {
+  switch (type) {
+    case layer_type::THIN_CYLINDER:
+      return "Thin cylinder";
+    case layer_type::THICK_CYLINDER:
+      return "Thick cylinder";
+    case layer_type::THIN_CYLINDER_BEAM:
+      return "Thin cylinder beam";
+    case layer_type::ORTHOTROPIC:
+      return "Orthotropic cylinder";
+    case layer_type::GENERAL_3DOF:
+      return "General 3-dof Cylinder,";
+    default:
+      return "General 4-dof Cylinder,";
+  }
+}
+
+// Element name, identifier, thickness and radii: the lines every cylinder layer begins with.
+void echo_shell(const EchoLines& out, int ilay) {
+  const SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
+  out.text("Type of cylinder element..................: ", cylinder_element_name(LAYER_DATA.type(ilay)));
+  out.text("Component identifier......................: ", LAYER_SECTION_DATA.identifier(ilay));
+  out.real("Cylinder thickness........................: ",
+           s(layer_section::OUTER_RADIUS) - s(layer_section::INNER_RADIUS));
+  out.real("Layer inner radius........................: ", s(layer_section::INNER_RADIUS));
+  out.real("Layer outer radius........................: ", s(layer_section::OUTER_RADIUS));
+}
+
+void echo_pressures(const EchoLines& out, int ilay) {
+  out.real("Inner hydrostatic pressure ...............: ", LAYER_SECTION_DATA.inner_pressure(ilay));
+  out.real("Outer hydrostatic pressure................: ", LAYER_SECTION_DATA.outer_pressure(ilay));
+}
+
+void echo_initial_contact_pressure(const EchoLines& out, int ilay) {
+  if (LAYER_SECTION_DATA.initial_contact_flag(ilay) == 1) {
+    out.real("Inner initial contact pressure............: ",
+             LAYER_SECTION_DATA.initial_inner_contact_pressure(ilay));
+    out.real("Outer initial contact pressure............: ",
+             LAYER_SECTION_DATA.initial_outer_contact_pressure(ilay));
+  } else {
+    out.line("Initial contact pressure..................:  Not specified");
+  }
+}
+
+void echo_isotropic(const EchoLines& out, int ilay) {
+  const SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
+  const double ri = s(layer_section::INNER_RADIUS);
+  const double ro = s(layer_section::OUTER_RADIUS);
+  const double e = s(layer_section::MODULUS);
+  const double nu = s(layer_section::POISSON_RATIO);
+  const double p_in = LAYER_SECTION_DATA.inner_pressure(ilay);
+  const double p_out = LAYER_SECTION_DATA.outer_pressure(ilay);
+  const double area = kPi * (ro * ro - ri * ri);
+  const double inertia = kQuarterPi * ((ro * ro) * (ro * ro) - (ri * ri) * (ri * ri));
+  const double g = e / (nu + 1.0) * 0.5;
+  echo_shell(out, ilay);
+  out.real("Layer cross-sectional area................: ", area);
+  out.real("Modulus of elasticity.....................: ", e);
+  out.real("Poissons ratio............................: ", nu);
+  out.real("Axial stiffness ..........................: ", e * area);
+  out.real("Bending stiffness ........................: ", e * inertia);
+  out.real("Torsional stiffness ......................: ", g * 2.0 * inertia);
+  echo_pressures(out, ilay);
+  out.real("Endcap force..............................: ", kPi * (p_in * (ri * ri) - p_out * (ro * ro)));
+  echo_initial_contact_pressure(out, ilay);
+  const double capacity = s(layer_section::STRESS_CAPACITY);
+  if (capacity > 0.0) {
+    out.real("Stress capacity...........................: ", capacity);
+    ++MODEL_SCALARS.stress_capacity_count;
+  } else {
+    out.line("Stress capacity...........................:  Not specified");
+  }
+}
+
+void echo_ply_capacity(const EchoLines& out, std::string_view label, double value) {
+  if (value > 0.0) {
+    out.real(label, value);
+  } else {
+    // The label without its last blank, then two blanks.
+    out.text(label.substr(0, label.size() - 1), "  Not specified");
+  }
+}
+
+void echo_orthotropic(const EchoLines& out, int ilay) {
+  const SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
+  echo_shell(out, ilay);
+  out.real("Material reference direction (deg)........: ",
+           RAD_TO_DEG_D(s(layer_section::REFERENCE_DIRECTION)));
+  out.real("E-modulus, E11............................: ", s(layer_section::E11));
+  out.real("E-modulus, E22............................: ", s(layer_section::E22));
+  out.real("E-modulus, E33............................: ", s(layer_section::E33));
+  out.real("Shear modulus, G12........................: ", s(layer_section::G12));
+  out.real("Shear modulus, G13........................: ", s(layer_section::G13));
+  out.real("Shear modulus, G23........................: ", s(layer_section::G23));
+  out.real("Poissons number, P12......................: ", s(layer_section::P12));
+  out.real("Poissons number, P13......................: ", s(layer_section::P13));
+  out.real("Poissons number, P23......................: ", s(layer_section::P23));
+  echo_pressures(out, ilay);
+  echo_initial_contact_pressure(out, ilay);
+  if (LAYER_SECTION_DATA.composite_pipe(ilay) == 0) return;
+  out.empty();
+  echo_ply_capacity(out, "Fibre tensile stress capacity....................: ",
+                    s(layer_section::FIBRE_TENSILE_CAPACITY));
+  echo_ply_capacity(out, "Fibre compression stress capacity................: ",
+                    s(layer_section::FIBRE_COMPRESSION_CAPACITY));
+  echo_ply_capacity(out, "Matrix in-plane shear stress capacity............: ",
+                    s(layer_section::MATRIX_SHEAR_CAPACITY));
+  echo_ply_capacity(out, "Delamination out-of-plane shear stress capacity..: ",
+                    s(layer_section::DELAMINATION_SHEAR_CAPACITY));
+  echo_ply_capacity(out, "Delamination out-of-plane tensile stress capacity: ",
+                    s(layer_section::DELAMINATION_TENSILE_CAPACITY));
+}
+
+void echo_general(const EchoLines& out, int ilay) {
+  const int n = LAYER_DATA.type(ilay) == layer_type::GENERAL_3DOF ? 3 : 4;
+  const GeneralStiffness& k = LAYER_SECTION_DATA.general_stiffness(ilay);
+  echo_shell(out, ilay);
+  echo_pressures(out, ilay);
+  echo_initial_contact_pressure(out, ilay);
+  out.empty();
+  out.line("Element stiffness matrix :");
+  out.empty();
+  for (int i = 1; i <= n; ++i) {
+    double row[4];
+    for (int j = 1; j <= n; ++j) row[j - 1] = k(i + (j - 1) * n);
+    recio::write(out.unit, "(2X,4(2X,G12.6))", std::span<const double>(row, static_cast<size_t>(n)));
+  }
+  out.empty();
+  if (n == 3) {
+    out.line("dof no 1 : radial displacement");
+    out.line("dof no 2 : Axial  displacement");
+    out.line("dof no 3 : rotation");
+  } else {
+    out.line("dof no 1 : inner radial displacement");
+    out.line("dof no 2 : outer radial displacement");
+    out.line("dof no 3 : Axial  displacement");
+    out.line("dof no 4 : rotation");
+  }
+}
+
+}  // namespace
+
+void ECHO_CYLINDER_LAYER(int print_unit, int ilay) {
+  const EchoLines out{print_unit};
+  switch (LAYER_DATA.type(ilay)) {
+    case layer_type::ORTHOTROPIC:
+      echo_orthotropic(out, ilay);
+      break;
+    case layer_type::GENERAL_3DOF:
+    case layer_type::GENERAL_4DOF:
+      echo_general(out, ilay);
+      break;
+    default:
+      echo_isotropic(out, ilay);
+  }
+}

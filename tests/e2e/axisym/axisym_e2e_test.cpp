@@ -1,0 +1,68 @@
+// The axi-symmetric analysis run by the built program: the example models end normally; a
+// singular model ends with a warning, a model the solver cannot solve through the error exit.
+#include <string>
+
+#include "../startup/run_quelta.hpp"
+
+namespace {
+
+const std::string kSummaryHead = "\n     Quelta execution status :\n     ------------------------\n\n";
+
+class AxisymRunTest : public ScratchFolderTest {
+ protected:
+  // Runs main.inp on the cross-section data given.
+  QueltaRun run_model(const std::string& cross_section) {
+    write_file("model.csd", cross_section);
+    write_file("main.inp", "CROSS SECTION DATA\nmodel.csd\nAXI-SYMMETRICAL LOADS\n1.0E6 0.0\nEND\n");
+    return run({"-b", "main.inp"});
+  }
+};
+
+TEST_F(AxisymRunTest, TheExampleModelsEndNormally) {
+  for (const std::string name : {"flexible_pipe", "umbilical", "composite_pipe"}) {
+    const std::string folder = QUELTA_SOURCE_DIR "/examples/" + name + "/";
+    write_file(name + ".inp", file_text(folder + name + ".inp"));
+    write_file(name + ".csd", file_text(folder + name + ".csd"));
+    const QueltaRun r = run({"-b", name + ".inp"});
+    EXPECT_EQ(r.exit_status, 0) << name << r.errors;
+    EXPECT_TRUE(file("quelta.log")
+                    .ends_with(kSummaryHead +
+                               "     NORMAL  :   Read main input file\n"
+                               "     NORMAL  :   Read cross-section data from file\n"
+                               "     NORMAL  :   Axis-symmetrical analysis\n"))
+        << name << file("quelta.log");
+  }
+}
+
+// Two counter-wound armour layers alone: nothing holds them radially but their wires.
+TEST_F(AxisymRunTest, ASingularModelEndsWithAWarning) {
+  const QueltaRun r = run_model(
+      "HELIX COMPONENT\nwire\nRECTANGULAR 0.012 0.004 2.07e11 7.96e10\n"
+      "HELIX TENDON LAYER\n0.0989 35.0\n1\n40 wire\n0.15 0.15\n"
+      "HELIX TENDON LAYER\n0.1029 -35.0\n1\n42 wire\n0.15 0.15\nEND\n");
+  EXPECT_EQ(r.exit_status, 0) << r.errors;
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find("\n     ** Warning in routine RIZODO3 **\n"
+                     "     Axis-symmetrical analysis: the stiffness matrix of the model is singular.\n"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(log.ends_with("     WARNING :   Axis-symmetrical analysis\n")) << log;
+}
+
+// A general cylinder whose stiffness overflows: the solver fails, the analysis says so and the
+// run ends through the error exit.
+TEST_F(AxisymRunTest, AFailingSolveEndsTheRunWithAnError) {
+  const QueltaRun r = run_model(
+      "THICK CYLINDER LAYER\nsheath\n0.08 0.01 3.0e8 0.45\n0.0 0.0\n"
+      "GENERAL CYLINDER LAYER\nwall\n3 0.09 0.01\n1.0e308 1.0e308 0.0\n1.0e308 0.0\n1.0e9\n"
+      "0.0 0.0\nEND\n");
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find("        ***QL: ACCURACY INSUFFICIENT TO ATTAIN CONVERGENCE\n"
+                     "\n     ** Error in routine RIZODO3 **\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("     ERROR   :   Axis-symmetrical analysis\n"), std::string::npos) << log;
+}
+
+}  // namespace

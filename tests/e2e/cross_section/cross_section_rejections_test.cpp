@@ -1,0 +1,192 @@
+// Bad cross-section files end the run through the reader's error exits, with the message
+// block that names the file and the line, and exit status 1.
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "../startup/run_quelta.hpp"
+
+namespace {
+
+const std::string kWire = "HELIX COMPONENT\nWire\nCIRCULAR 0.004 2.07e11 7.96e10\n";  // lines 1-3
+const std::string kSheath = "THICK CYLINDER LAYER\nSheath\n0.1 0.01 3e8 0.45\n0 0\n";  // 4 lines
+const std::string kTendon = "HELIX TENDON LAYER\n0.05 35\n1\n30 Wire\n0.1 0.1\n";       // 5 lines
+// A contact layer of three wires after kWire: pitch line 5, sub-group keyword line 9.
+std::string contact(const std::string& pitch_line, const std::string& subgroup) {
+  return kWire + "HELIX CONTACT LAYER\n" + pitch_line + "\n1\n3 Wire\n0.1 0.1 0.1\n" + subgroup;
+}
+
+std::string repeated(const std::string& text, int n) {
+  std::string all;
+  for (int i = 0; i < n; ++i) all += text;
+  return all;
+}
+
+struct Case {
+  const char* what;
+  std::string file;
+  int line;           // the line the read-error block names; 0: the run stops without it
+  std::string extra;  // a further text of the log, or empty
+};
+
+std::string numbered(std::string text, int n) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%5d", n);
+  return text + digits;
+}
+
+const Case kCases[] = {
+    {"no END", kSheath, 5, "     End of file detected\n"},
+    {"no layer", "END\n", 1, "     No layers in the cross-section data\n"},
+    {"element line of one word", "HELIX COMPONENT\nWire\nCIRCULAR\n" + kSheath + "END\n", 3, ""},
+    {"too few words for the type", "HELIX COMPONENT\nWire\nCIRCULAR 0.004 2e11\n" + kSheath + "END\n", 3, ""},
+    {"element value no number", "HELIX COMPONENT\nWire\nCIRCULAR 0.004 x 8e10\n" + kSheath + "END\n", 3, ""},
+    {"pipe inner diameter 0", "HELIX COMPONENT\nTube\nPIPE 0 0.001 2e11 8e10 0 0\n" + kSheath + "END\n", 3, ""},
+    {"pipe wall 0", "HELIX COMPONENT\nTube\nPOISSON-PIPE 0.01 0 2e11 0.3 0 0\n" + kSheath + "END\n", 3, ""},
+    {"pipe shear modulus 0", "HELIX COMPONENT\nTube\nPIPE 0.01 0.001 2e11 0 0 0\n" + kSheath + "END\n", 3, ""},
+    {"resulting with a capacity value",
+     "HELIX COMPONENT\nCore\nRESULTING 0.01 0.01 1e6 1 1 1 5e8\n" + kSheath + "END\n", 3, ""},
+    {"capacity word no number", "HELIX COMPONENT\nWire\nCIRCULAR 0.004 2e11 8e10 high\n" + kSheath + "END\n", 3, ""},
+    {"unknown element type", "HELIX COMPONENT\nWire\nOVAL 0.004 2e11 8e10\n" + kSheath + "END\n", 3,
+     "     Read error in line     3 on input file\n     Uknown vererul layer type\n"},
+    {"circular diameter 0", "HELIX COMPONENT\nWire\nCIRCULAR 0 2e11 8e10\n" + kSheath + "END\n", 3, ""},
+    {"rectangle of no width", "HELIX COMPONENT\nStrip\nRECTANGULAR 0 0.004 2e11 8e10\n" + kSheath + "END\n", 3, ""},
+    {"general element of no area",
+     "HELIX COMPONENT\nProfile\nGENERAL 0.01 0.004 0 1e-10 1e-10 1e-10 2e11 8e10\n" + kSheath + "END\n", 3, ""},
+    {"element line of 51 words",
+     "HELIX COMPONENT\nWire\nCIRCULAR 0.004 2e11 8e10" + repeated(" 1", 47) + "\n" + kSheath + "END\n", 3, ""},
+    {"101 components", repeated(kWire, 101) + kSheath + "END\n", 301,
+     "     The count exceeds the room for   100 values\n"},
+    {"tendon inner radius 0", kWire + "HELIX TENDON LAYER\n0 35\n1\n30 Wire\n0.1 0.1\nEND\n", 5, ""},
+    {"tendon lay angle 0", kWire + "HELIX TENDON LAYER\n0.05 0\n1\n30 Wire\n0.1 0.1\nEND\n", 5, ""},
+    {"tendon lay angle 90", kWire + "HELIX TENDON LAYER\n0.05 -90\n1\n30 Wire\n0.1 0.1\nEND\n", 5, ""},
+    {"tendon geometry line short", kWire + "HELIX TENDON LAYER\n0.05\n1\n30 Wire\n0.1 0.1\nEND\n", 5, ""},
+    {"tendon no component types", kWire + "HELIX TENDON LAYER\n0.05 35\n0\nEND\n", 6, ""},
+    {"tendon 51 component types", kWire + "HELIX TENDON LAYER\n0.05 35\n51\nEND\n", 6, ""},
+    {"tendon count 3.0", kWire + "HELIX TENDON LAYER\n0.05 35\n3.0\nEND\n", 6, ""},
+    {"tendon no elements", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n0 Wire\n0.1 0.1\nEND\n", 7, ""},
+    {"tendon type without identifier", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n30\n0.1 0.1\nEND\n", 7, ""},
+    {"blank line inside a group", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n\n0.1 0.1\nEND\n", 7, ""},
+    {"tendon friction missing", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n30 Wire\n0.1\nEND\n", 8, ""},
+    {"pitch of 0", kWire + "HELIX PITCH LAYER\n0\n1\n6 0.05 \\ Wire\n0.1 0.1\nEND\n", 5, ""},
+    {"pitch type without identifier", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0.05 \\\n0.1 0.1\nEND\n", 7, ""},
+    {"pitch radius no number", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 r 0.01 Wire\n0.1 0.1\nEND\n", 7, ""},
+    {"pitch radius 0", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0 0.01 Wire\n0.1 0.1\nEND\n", 7, ""},
+    {"pitch width no number", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0.05 wide Wire\n0.1 0.1\nEND\n", 7, ""},
+    {"pitch type no elements", kWire + "HELIX PITCH LAYER\n2.0\n1\n0 0.05 0.01 Wire\n0.1 0.1\nEND\n", 7, ""},
+    {"contact pitch 0", contact("COMPUTE 0", "LAYER RADIAL STIFFNESS\n1e6\nEND\n"), 5, ""},
+    {"contact pitch radius 0", contact("0 1.0", "LAYER RADIAL STIFFNESS\n1e6\nEND\n"), 5, ""},
+    {"contact pitch too short for the ring", contact("COMPUTE 0.005", "LAYER RADIAL STIFFNESS\n1e6\nEND\n"), 5,
+     "     Helix pitch too short for the elements of layer no:    1\n"},
+    {"contact without sub-group", contact("COMPUTE 1.0", kSheath + "END\n"), 9, ""},
+    {"unknown sub-group", contact("COMPUTE 1.0", "LAYER STIFFNESS\n1e6\nEND\n"), 9, ""},
+    {"stiffness table of no lines", contact("COMPUTE 1.0", "LAYER RADIAL STIFFNESS TABLE\nNO GAP\n0\nEND\n"), 11, ""},
+    {"stiffness table of 101 lines", contact("COMPUTE 1.0", "LAYER RADIAL STIFFNESS TABLE\n101\nEND\n"), 10, ""},
+    {"force table value 0", contact("COMPUTE 1.0", "LAYER RADIAL FORCE TABLE\n2\n0.001 10\n0.002 0\nEND\n"), 12, ""},
+    {"force table not increasing",
+     contact("COMPUTE 1.0", "LAYER RADIAL FORCE TABLE\n2\n0.002 10\n0.002 30\nEND\n"), 12, ""},
+    {"component force table not increasing",
+     contact("COMPUTE 1.0", "COMPONENT RADIAL FORCE TABLE\n2\n0.0002 10\n0.0001 30\nEND\n"), 12, ""},
+    {"component force table beyond the wire",
+     contact("COMPUTE 1.0", "COMPONENT RADIAL FORCE TABLE\n2\n0.001 10\n0.5 30\nEND\n"), 9,
+     "     No increasing radial curve from the table of layer no:    1\n"},
+    {"material modulus 0", contact("COMPUTE 1.0", "COMPONENT MATERIAL MODEL\n0 0.3\n1\n1e3\nEND\n"), 10, ""},
+    {"material Poisson ratio 1", contact("COMPUTE 1.0", "COMPONENT MATERIAL MODEL\n2e11 1\n1\n1e3\nEND\n"), 10, ""},
+    {"material force level 0",
+     contact("COMPUTE 1.0", "COMPONENT MATERIAL MODEL\nCOMPONENT RESULTS\n2e11 0.3\n2\n0 1e3\nEND\n"), 13, ""},
+    {"material levels not increasing",
+     contact("COMPUTE 1.0", "COMPONENT MATERIAL MODEL\n2e11 0.3\n2\n2e3 1e3\nEND\n"), 12, ""},
+    {"material levels short", contact("COMPUTE 1.0", "COMPONENT MATERIAL MODEL\n2e11 0.3\n3\n1e3 2e3\nEND\n"), 12, ""},
+    {"101 radial constraints",
+     kWire + repeated("HELIX CONTACT LAYER\nCOMPUTE 1.0\n1\n3 Wire\n0.1 0.1 0.1\nLAYER RADIAL STIFFNESS\n1e6\n", 101) +
+         "END\n",
+     710, "     The count exceeds the room for   100 values\n"},
+    {"contact layer of two wires", kWire + "HELIX CONTACT LAYER\nCOMPUTE 1.0\n1\n2 Wire\n0.1 0.1 0.1\nLAYER RADIAL STIFFNESS\n1e6\nEND\n",
+     0, "     Less than 3 helix elements specified for contact layer\n     Layer number :  1\n"},
+    {"contact layer with ring stiffness",
+     contact("COMPUTE 1.0", "LAYER RADIAL STIFFNESS\n1e6\nHELIX RING STIFFNESS\n1 2.5 0.1\nEND\n"), 0,
+     "     Additioal contact or ring stiffness specified for contact layer\n     Layer number :  1\n"},
+    {"ring stiffness of layer 0", kSheath + "HELIX RING STIFFNESS\n0 2.5 0.1\nEND\n", 6, ""},
+    {"ring stiffness of layer 201", kSheath + "HELIX RING STIFFNESS\n201 2.5 0.1\nEND\n", 6, ""},
+    {"ring stiffness of a missing layer", kSheath + "HELIX RING STIFFNESS\n2 2.5 0.1\nEND\n", 6,
+     "     The model has no layer no:    2\n"},
+    {"ring friction unreadable", kSheath + "RING FRICTION\n1 x\nEND\n", 6, ""},
+    {"ring stiffness of a cylinder", kSheath + "HELIX CIRCUMFERENTIAL STIFFNESS\n1 2.5 0.1\nEND\n", 7,
+     "     Circumferential stiffness specified for non-helix layer no:    1\n"},
+    {"cylinder contact pressure of a missing layer", kSheath + "INITIAL CYLINDER CONTACT PRESSURE\n3 1e5 2e5\nEND\n",
+     6, "     The model has no layer no:    3\n"},
+    {"initial pressure unreadable", kSheath + "INITIAL CONTACT PRESSURE\np\nEND\n", 6, ""},
+    {"endcap force missing", kSheath + "ADDITIONAL ENDCAP FORCE\n\nEND\n", 6, ""},
+    {"cylinder of three words", "THIN CYLINDER LAYER\nTape\n0.1 0.001 1e9\n0 0\nEND\n", 3, ""},
+    {"cylinder value no number", "THIN CYLINDER LAYER\nTape\n0.1 0.001 E 0.4\n0 0\nEND\n", 3, ""},
+    {"cylinder radius 0", "THIN CYLINDER LAYER\nTape\n0 0.001 1e9 0.4\n0 0\nEND\n", 3, ""},
+    {"cylinder thickness 0", "THIN CYLINDER LAYER\nTape\n0.1 0 1e9 0.4\n0 0\nEND\n", 3, ""},
+    {"cylinder modulus 0", "THIN CYLINDER LAYER\nTape\n0.1 0.001 0 0.4\n0 0\nEND\n", 3, ""},
+    {"cylinder Poisson ratio 0.51", "THIN CYLINDER LAYER\nTape\n0.1 0.001 1e9 0.51\n0 0\nEND\n", 3, ""},
+    {"cylinder Poisson ratio below 0", "THIN CYLINDER LAYER\nTape\n0.1 0.001 1e9 -0.1\n0 0\nEND\n", 3, ""},
+    {"cylinder pressures missing", "THIN CYLINDER LAYER\nTape\n0.1 0.001 1e9 0.4\n0\nEND\n", 4, ""},
+    {"general cylinder radius 0", "GENERAL CYLINDER LAYER\nG\n3 0 0.01\nEND\n", 3, ""},
+    {"general cylinder of 5 dofs", "GENERAL CYLINDER LAYER\nG\n5 0.1 0.01\nEND\n", 3, ""},
+    {"general cylinder row short", "GENERAL CYLINDER LAYER\nG\n3 0.1 0.01\n1 2 3\n4\n", 5, ""},
+    {"201 layers", repeated(kSheath, 201) + "END\n", 801, "     The count exceeds the room for   200 values\n"},
+    {"unknown component", kTendon + kSheath + "END\n", 10, "     Uknown vererul component : Wire\n"},
+    {"two unknown components",
+     "HELIX TENDON LAYER\n0.05 35\n2\n10 Wire A\n10 Wire B\n0.1 0.1\n" + kSheath + "END\n", 11,
+     "     Uknown vererul component : Wire A\n\n     ** Error in routine READ_CROSS_SECTION **\n"
+     "     Uknown vererul component : Wire B\n"},
+    {"pitch layer naming a component twice",
+     kWire + "HELIX PITCH LAYER\n2.0\n2\n6 0.05 \\ Wire\n6 0.06 \\ Wire\n0.1 0.1\nEND\n", 0,
+     "     Non unique identifiers for Helix pitch layer\n     Layer no :    1\n\n     Wire\n     Wire\n"},
+    {"orthotropic layer of three words", "ORTHOTROPIC LAYER\nLiner\n0.1 0.01 0\n0 0\nEND\n", 3, ""},
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+class CrossSectionRejections : public ScratchFolderTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CrossSectionRejections, EndTheRunThroughTheReadersErrorExit) {
+  const Case& c = GetParam();
+  write_file("bad.csd", c.file);
+  write_file("main.inp", "CROSS SECTION DATA\nbad.csd\nDATA CHECK\nEND\n");
+  const QueltaRun r = run({"-b", "main.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find("\n     ** Error in routine READ_CROSS_SECTION **\n"), std::string::npos) << log;
+  if (c.line > 0) {
+    const std::string block = numbered("\n     ** Error in routine READ_CROSS_SECTION **\n"
+                                       "     File name.....: bad.csd\n"
+                                       "     Read error in line ",
+                                       c.line) +
+                              " on input file\n";
+    EXPECT_NE(log.find(block), std::string::npos) << log;
+  } else {
+    EXPECT_EQ(log.find("Read error in line"), std::string::npos) << log;
+  }
+  if (!c.extra.empty()) EXPECT_NE(log.find(c.extra), std::string::npos) << log;
+  EXPECT_NE(log.find("     ERROR   :   Read cross-section data from file\n"), std::string::npos);
+}
+
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char* p = info.param.what; *p != '\0'; ++p)
+    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, CrossSectionRejections, ::testing::ValuesIn(kCases), case_name);
+
+TEST_F(ScratchFolderTest, AMissingCrossSectionFileGivesTheOpenErrorBlock) {
+  write_file("main.inp", "CROSS SECTION DATA\nmissing.csd\nDATA CHECK\nEND\n");
+  const QueltaRun r = run({"-b", "main.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_NE(file("quelta.log").find("\n     ** Error in routine READ_CROSS_SECTION **\n"
+                                    "     File open Error\n"
+                                    "     File Unit.....:    90\n"
+                                    "     File name.....: missing.csd\n"
+                                    "     Error code....:    -1\n"),
+            std::string::npos)
+      << file("quelta.log");
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// What the groups of the cross-section data store, read from small files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../../support/cross_section_reading.hpp"
+#include "../../support/file_text.hpp"
+#include "../../support/scratch_folder.hpp"
+
+namespace {
+
+constexpr double kPiSingle = 3.1415927410125732;
+constexpr double kRadialPerCirc = 39.47841980153157;
+
+const std::string kSheath = "THICK CYLINDER LAYER\nSheath\n0.1 0.01 3e8 0.45\n0 0\n";
+const std::string kWire = "HELIX COMPONENT\nWire\nCIRCULAR 0.004 2.07e11 7.96e10\n";
+
+class CrossSectionGroups : public ::testing::Test {
+ protected:
+  CrossSectionRead read(const std::string& text) {
+    write_file(folder_.path() / "model.csd", text);
+    return read_cross_section(folder_.file("model.csd"));
+  }
+  void TearDown() override { reset_run_state(); }
+  ScratchFolder folder_{"csgroups"};
+};
+
+const ComponentRecord& component(int k) { return HELIX_COMPONENT_DATA.record(k); }
+
+TEST_F(CrossSectionGroups, ElementSectionsOfEveryType) {
+  const CrossSectionRead r = read(
+      "helix component\nRod\nCIRCULAR 2 1 1\n"
+      "HELIX COMPONENT\nTube\nPIPE 0.1 0.01 2e11 8e10 1e6 2e5\n"
+      "HELIX COMPONENT\nPoisson tube\nPOISSON-PIPE 0.1 0.01 2e11 -0.2 0 0\n"
+      "HELIX COMPONENT\nMetallic tube\nmetallic-pipe 0.1 0.01 2.6e11 0.3 0 0 4e8\n"
+      "HELIX COMPONENT\nFlat\nRECTANGULAR 2 1 1 1\n"
+      "HELIX COMPONENT\nUpright\nRECTANGULAR 1 2 1 1 capacity-curve\nupright curve.dat\n"
+      "HELIX COMPONENT\nCore\nRESULTING 0.03 0.02 1e7 80 90 60\n" +
+      kSheath + "END\n");
+  ASSERT_EQ(r.status, 0) << r.log;
+  EXPECT_EQ(MODEL_SCALARS.helix_component_count, 7);
+  // A solid circle of diameter 2: area pi, outline 2 pi, polar moment twice I.
+  const ComponentRecord& rod = component(1);
+  EXPECT_EQ(rod(component_field::RADIAL_SIZE), 2.0);
+  EXPECT_EQ(rod(component_field::WIDTH), 2.0);
+  EXPECT_EQ(rod(component_field::OUTER_DIAMETER), 2.0);
+  EXPECT_EQ(rod(component_field::WALL_THICKNESS), 0.0);
+  EXPECT_EQ(rod(component_field::AREA), kPiSingle);
+  EXPECT_EQ(rod(component_field::PERIMETER), 2.0 * kPiSingle);
+  EXPECT_NEAR(rod(component_field::I2), kPiSingle / 4.0, 1e-15);
+  EXPECT_EQ(rod(component_field::TORSION_CONSTANT), 2.0 * rod(component_field::I3));
+  EXPECT_EQ(rod(component_field::STRESS_CAPACITY), -1.0);
+  // A pipe of inner diameter 0.1 and wall 0.01.
+  const ComponentRecord& tube = component(2);
+  EXPECT_NEAR(tube(component_field::OUTER_DIAMETER), 0.12, 1e-15);
+  EXPECT_EQ(tube(component_field::WALL_THICKNESS), 0.01);
+  EXPECT_NEAR(tube(component_field::AREA), kPiSingle / 4.0 * (0.0144 - 0.01), 1e-15);
+  EXPECT_EQ(tube(component_field::OUTER_PRESSURE), 2e5);
+  EXPECT_EQ(HELIX_COMPONENT_DATA.poisson_flag(2), 0);
+  // Both pipe words of the Poisson effect set its flag; a negative ratio counts as 0.
+  EXPECT_EQ(component(3)(component_field::POISSON_RATIO), 0.0);
+  EXPECT_EQ(component(3)(component_field::SHEAR_MODULUS), 1e11);
+  EXPECT_NEAR(component(4)(component_field::SHEAR_MODULUS), 1e11, 1e-3);
+  EXPECT_EQ(component(4)(component_field::STRESS_CAPACITY), 4e8);
+  EXPECT_EQ(HELIX_COMPONENT_DATA.poisson_flag(3), 1);
+  EXPECT_EQ(HELIX_COMPONENT_DATA.poisson_flag(4), 1);
+  EXPECT_EQ(MODEL_SCALARS.poisson_pipe_count, 2);
+  // Turning a rectangle on its side exchanges I2 and I3 and keeps its torsion constant.
+  const ComponentRecord& flat = component(5);
+  const ComponentRecord& upright = component(6);
+  EXPECT_EQ(flat(component_field::RADIAL_SIZE), 1.0);
+  EXPECT_EQ(flat(component_field::WIDTH), 2.0);
+  EXPECT_EQ(flat(component_field::I2), upright(component_field::I3));
+  EXPECT_EQ(flat(component_field::I3), upright(component_field::I2));
+  EXPECT_EQ(flat(component_field::TORSION_CONSTANT), upright(component_field::TORSION_CONSTANT));
+  // Torsion constant of a 2:1 rectangle: 0.229 a b^3 (series solution), within the
+  // approximation's few per cent.
+  EXPECT_NEAR(flat(component_field::TORSION_CONSTANT), 0.229 * 2.0, 0.02 * 0.458);
+  EXPECT_EQ(upright(component_field::STRESS_CAPACITY), 1.0);
+  EXPECT_EQ(HELIX_COMPONENT_DATA.capacity_curve_file(6), "upright curve.dat");
+  // A resulting element holds its stiffnesses with unit moduli.
+  const ComponentRecord& core = component(7);
+  EXPECT_EQ(core(component_field::EI2), 80.0);
+  EXPECT_EQ(core(component_field::EI3), 90.0);
+  EXPECT_EQ(core(component_field::MODULUS), 1.0);
+  EXPECT_EQ(core(component_field::RADIAL_SIZE), 0.02);
+}
+
+TEST_F(CrossSectionGroups, CylinderLayers) {
+  const CrossSectionRead r = read(
+      "CYLINDER LAYER\nLiner\n0.1 0.01 3e8 0.5\n1e6 0\n"
+      "THIN CYLINDER LAYER\ntape (outer)\n0.11 0.001 1e9 0.0 -2\n0 0\n"
+      "THIN CYLINDER BEAM LAYER\nBeam\n0.111 0.001 1e9 0.3 5e7 extra words\n0 0\n"
+      "GENERAL CYLINDER LAYER\nGeneral\n3, 0.2, 0.01\n1 2 3\n4 5\n6\n0 3e5\n"
+      "GENERAL CYLINDER LAYER\nGeneral 4\n4 0.21 0.01\n1 2 3 4\n5 6 7\n8 9\n10\n0 0\n"
+      "END\n");
+  ASSERT_EQ(r.status, 0) << r.log;
+  EXPECT_EQ(LAYER_DATA.type(1), layer_type::THICK_CYLINDER);
+  EXPECT_EQ(LAYER_DATA.type(2), layer_type::THIN_CYLINDER);
+  EXPECT_EQ(LAYER_DATA.type(3), layer_type::THIN_CYLINDER_BEAM);
+  EXPECT_EQ(LAYER_DATA.type(4), layer_type::GENERAL_3DOF);
+  EXPECT_EQ(LAYER_DATA.type(5), layer_type::GENERAL_4DOF);
+  EXPECT_EQ(LAYER_SECTION_DATA.section(1)(layer_section::POISSON_RATIO), 0.49999);
+  EXPECT_EQ(LAYER_SECTION_DATA.section(1)(layer_section::STRESS_CAPACITY), -1.0);
+  EXPECT_EQ(LAYER_SECTION_DATA.identifier(2), "tape (outer)");
+  EXPECT_EQ(LAYER_SECTION_DATA.section(2)(layer_section::STRESS_CAPACITY), -2.0);
+  EXPECT_EQ(LAYER_SECTION_DATA.section(3)(layer_section::STRESS_CAPACITY), 5e7);
+  const double expected[9] = {1, 2, 3, 2, 4, 5, 3, 5, 6};
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(LAYER_SECTION_DATA.general_stiffness(4)(i), expected[i - 1]);
+  EXPECT_EQ(LAYER_SECTION_DATA.general_stiffness(4)(10), 0.0);
+  EXPECT_EQ(LAYER_SECTION_DATA.general_stiffness(5)(16), 10.0);
+  EXPECT_EQ(LAYER_SECTION_DATA.general_stiffness(5)(13), 4.0);
+  EXPECT_EQ(LAYER_SECTION_DATA.outer_pressure(4), 3e5);
+  EXPECT_EQ(MODEL_SCALARS.nhlay, 0);
+  EXPECT_EQ(MODEL_SCALARS.RING_LAYER_FLAG, 0);
+}
+
+struct SubgroupCase {
+  const char* subgroup;
+  std::vector<std::pair<double, double>> constraints;  // activation, radial stiffness
+};
+
+TEST_F(CrossSectionGroups, ContactSubgroupsGiveTheirRadialSprings) {
+  const SubgroupCase cases[] = {
+      {"LAYER RADIAL STIFFNESS\n39.47841980153157\n", {{0.0, 39.47841980153157}}},
+      {"LAYER CIRCUMFERENTIAL STIFFNESS\n1.0\n", {{0.0, 39.47841980153157}}},
+      {"LAYER RADIAL STIFFNESS AND DISPLACEMENT\n0.001 2e6\n", {{0.001, 2e6}}},
+      {"LAYER CIRCUMFERENTIAL STIFFNESS AND DISPLACEMENT\ncompute 1.0\n", {{0.0, 39.47841980153157}}},
+      {"LAYER RADIAL STIFFNESS TABLE\nNO GAP\n2\n0.0 1e6\n0.001 3e6\n", {{0.0, 1e6}, {0.001, 3e6}}},
+      {"LAYER RADIAL FORCE TABLE\n3\n1 1\n2 3\n3 6\n", {{0.0, 1.0}, {1.0, 1.0}, {2.0, 1.0}}},
+      {"LAYER RADIAL FORCE TABLE\n2\n1 2\n2 3\n", {{0.0, 1.5}}},
+  };
+  for (const SubgroupCase& c : cases) {
+    const CrossSectionRead r =
+        read(kWire + "HELIX CONTACT LAYER\nCOMPUTE 1.0\n1\n3 Wire\n0.1 0.2 0.3\n" + c.subgroup + "END\n");
+    ASSERT_EQ(r.status, 0) << c.subgroup << r.log;
+    ASSERT_EQ(RADIAL_CONSTRAINT_DATA.ncons(1), static_cast<int>(c.constraints.size())) << c.subgroup;
+    for (size_t i = 0; i < c.constraints.size(); ++i) {
+      const int k = static_cast<int>(i) + 1;
+      EXPECT_EQ(RADIAL_CONSTRAINT_DATA.layer(k), 1);
+      EXPECT_NEAR(RADIAL_CONSTRAINT_DATA.activation_displacement(k), c.constraints[i].first, 1e-15) << c.subgroup;
+      EXPECT_NEAR(RADIAL_CONSTRAINT_DATA.stiffness(k) * kRadialPerCirc, c.constraints[i].second,
+                  1e-12 * c.constraints[i].second)
+          << c.subgroup;
+    }
+    EXPECT_EQ(LAYER_DATA.circumferential_friction(1), 0.3);
+    EXPECT_EQ(MODEL_SCALARS.FRICTION_CAP_FLAG, 1);
+  }
+}
+
+// A pitch radius given above the locking radius leaves a gap that the springs close first,
+// unless the input fixes their activation ("NO GAP", a given displacement).
+TEST_F(CrossSectionGroups, GapBetweenGivenAndLockingPitchRadius) {
+  const double locking = 0.0023094 + 0.0;  // about 2 r / sqrt(3) for r = 0.002 at a long pitch
+  struct Case {
+    const char* subgroup;
+    bool shifted;
+  };
+  for (const Case c : {Case{"LAYER RADIAL STIFFNESS\n1e6\n", true},
+                       Case{"LAYER RADIAL STIFFNESS\nNO GAP\n1e6\n", false},
+                       Case{"LAYER RADIAL STIFFNESS AND DISPLACEMENT\n0.0001 1e6\n", false},
+                       Case{"LAYER RADIAL FORCE TABLE\n2\n0.001 1e3\n0.002 3e3\n", true}}) {
+    const CrossSectionRead r =
+        read(kWire + "HELIX CONTACT LAYER\n0.003 10.0\n1\n3 Wire\n0.1 0.1 0.1\n" + c.subgroup + "END\n");
+    ASSERT_EQ(r.status, 0) << r.log;
+    const LayerGeometry& g = LAYER_DATA.geometry(1);
+    EXPECT_NEAR(g(layer_geom::LOCKING_PITCH_RADIUS), locking, 1e-6);
+    EXPECT_EQ(g(layer_geom::PITCH_RADIUS), 0.003);
+    const double gap = 0.003 - g(layer_geom::LOCKING_PITCH_RADIUS);
+    const double first = RADIAL_CONSTRAINT_DATA.activation_displacement(1);
+    if (c.shifted)
+      EXPECT_NEAR(first, gap, 1e-15) << c.subgroup;
+    else
+      EXPECT_LT(first, gap / 2.0) << c.subgroup;
+  }
+  // Below the locking radius the given radius becomes the locking radius: no gap.
+  const CrossSectionRead r =
+      read(kWire + "HELIX CONTACT LAYER\n0.002 10.0\n1\n3 Wire\n0.1 0.1 0.1\nLAYER RADIAL STIFFNESS\n1e6\nEND\n");
+  ASSERT_EQ(r.status, 0) << r.log;
+  EXPECT_EQ(LAYER_DATA.geometry(1)(layer_geom::LOCKING_PITCH_RADIUS), 0.002);
+  EXPECT_EQ(RADIAL_CONSTRAINT_DATA.activation_displacement(1), 0.0);
+}
+
+TEST_F(CrossSectionGroups, FrictionCapNeedsLayerOneOfOneTypeOfThreeElements) {
+  const std::string springs = "LAYER RADIAL STIFFNESS\n1e6\n";
+  struct Case {
+    std::string layers;
+    int flag;
+  };
+  const Case cases[] = {
+      {"HELIX CONTACT LAYER\nCOMPUTE 1\n1\n3 Wire\n0 0 0\n" + springs, 1},
+      {kSheath + "HELIX CONTACT LAYER\nCOMPUTE 1\n1\n3 Wire\n0 0 0\n" + springs, 0},
+      {"HELIX CONTACT LAYER\nCOMPUTE 1\n1\n4 Wire\n0 0 0\n" + springs, 0},
+      {"HELIX CONTACT LAYER\nCOMPUTE 1\n2\n2 Wire\n1 Wire\n0 0 0\n" + springs, 0},
+      {"HELIX RING STIFFNESS LAYER\nCOMPUTE 1\n1\n3 Wire\n0 0 0\n2.5\n", 0},
+  };
+  for (const Case& c : cases) {
+    const CrossSectionRead r = read(kWire + c.layers + "END\n");
+    ASSERT_EQ(r.status, 0) << c.layers << r.log;
+    EXPECT_EQ(MODEL_SCALARS.FRICTION_CAP_FLAG, c.flag) << c.layers;
+  }
+}
+
+TEST_F(CrossSectionGroups, RingLayersAndLayerNumberGroups) {
+  const CrossSectionRead r = read(
+      "RING FRICTION\n2 0.05\n"
+      "HELIX CIRCUMFERENTIAL STIFFNESS\n1 2.5 0.1\n" + kWire +
+      "HELIX TENDON LAYER\n0.05 -15\n1\n20 Wire\n0.1 0.2\n" +
+      "HELIX RING STIFFNESS LAYER\nCOMPUTE 200.0\n1\n30 Wire\n0.1 0.1 0.15\n7.5\n" +
+      "CIRCUMFERENTIAL FRICTION\n2 0.25\n"
+      "INITIAL HELIX CONTACT PRESSURE\n2.5\nINITIAL CONTACT PRESSURE\n1.0\n"
+      "INITIAL CYLINDER CONTACT PRESSURE\n3 1e5 2e5\nINITIAL CYLINDER CONTACT PRESSURE\n3 3e5 4e5\n"
+      "ADDITIONAL ENDCAP FORCE\n-1e4\n" + kSheath + "END\n");
+  ASSERT_EQ(r.status, 0) << r.log;
+  EXPECT_EQ(LAYER_DATA.ring_flag(1), 1);
+  EXPECT_EQ(LAYER_DATA.geometry(1)(layer_geom::RING_STIFFNESS), 2.5);
+  EXPECT_EQ(LAYER_DATA.circumferential_friction(1), 0.1);
+  EXPECT_EQ(LAYER_DATA.geometry(1)(layer_geom::LAY_ANGLE), -15.0 * 0.017453293005625408);
+  EXPECT_LT(LAYER_DATA.geometry(1)(layer_geom::PITCH), 0.0);
+  EXPECT_EQ(LAYER_DATA.ring_flag(2), 1);
+  EXPECT_EQ(LAYER_DATA.geometry(2)(layer_geom::RING_STIFFNESS), 7.5);
+  EXPECT_EQ(LAYER_DATA.circumferential_friction(2), 0.25);  // the later group wins
+  EXPECT_EQ(MODEL_SCALARS.RING_LAYER_COUNT, 2);
+  EXPECT_EQ(MODEL_SCALARS.RING_LAYER_FLAG, 1);
+  EXPECT_EQ(MODEL_SCALARS.nhclay, 0);
+  EXPECT_EQ(MODEL_SCALARS.initial_helix_contact_pressure, 1.0);
+  EXPECT_EQ(MODEL_SCALARS.additional_endcap_force, -1e4);
+  EXPECT_EQ(LAYER_SECTION_DATA.initial_contact_flag(3), 1);
+  EXPECT_EQ(LAYER_SECTION_DATA.initial_inner_contact_pressure(3), 3e5);
+  EXPECT_EQ(LAYER_SECTION_DATA.initial_outer_contact_pressure(3), 4e5);
+  EXPECT_EQ(LAYER_SECTION_DATA.initial_contact_flag(1), 0);
+  // The ring of 30 touching wires closes at r / sin(pi/30) for a long pitch.
+  EXPECT_NEAR(LAYER_DATA.geometry(2)(layer_geom::PITCH_RADIUS), 0.002 / std::sin(3.141592653589793 / 30.0),
+              2e-6);
+}
+
+TEST_F(CrossSectionGroups, KeywordsCommentsAndUnknownLines) {
+  const CrossSectionRead r = read(
+      "** a comment\n"
+      "   ! another\n"
+      "HELIX  COMPONENT\n"
+      "\n"
+      "Thick Cylinder Layer\n'quoted comment\nSheath ** not a comment\n0.1 0.01 3e8 0.45\n0 0\n"
+      "END\n");
+  ASSERT_EQ(r.status, 0) << r.log;
+  EXPECT_EQ(LAYER_SECTION_DATA.identifier(1), "Sheath ** not a comment");
+  const std::string warning = "\n     ** Warning in routine READ_CROSS_SECTION **\n"
+                              "     Unkown data group Identifier: \n"
+                              "     Specified identifier: ";
+  const std::string warnings = warning + "HELIX  COMPONENT" + std::string(184, ' ') + "\n\n" +
+                               warning + std::string(200, ' ') + "\n\n";
+  EXPECT_EQ(r.log.substr(0, warnings.size()), warnings);
+  EXPECT_EQ(r.log.find("Warning", warnings.size()), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Feeds the cross-section reader generated and mutated files for a bounded time: every file
+// must end with status 0 or -1, never a crash, a hang or (in the Debug build) a sanitizer
+// finding, and a model read with status 0 holds only finite numbers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../../support/cross_section_reading.hpp"
+#include "../../support/file_text.hpp"
+#include "../../support/scratch_folder.hpp"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Seeds: the examples and a file with every group that they do not use.
+Lines seed_lines(int which) {
+  if (which < 2) {
+    const std::string name = which == 0 ? "flexible_pipe" : "umbilical";
+    return file_lines(std::string(QUELTA_SOURCE_DIR) + "/examples/" + name + "/" + name + ".csd");
+  }
+  return text_lines(
+      "HELIX COMPONENT\nWire\nCIRCULAR 0.004 2.07e11 7.96e10 1.1e9\n"
+      "HELIX COMPONENT\nTube\nMETALLIC-PIPE 0.01 0.001 2e11 0.3 1e6 0\n"
+      "HELIX COMPONENT\nProfile\nGENERAL 0.01 0.004 4e-5 5e-11 3e-10 1e-10 2e11 8e10 CAPACITY-CURVE\ncurve.dat\n"
+      "HELIX CONTACT LAYER\n0.0025 0.8\n1\n3 Wire\n0.1 0.1 0.1\n"
+      "COMPONENT RADIAL FORCE TABLE\n3\n0.0001 10\n0.0002 30\n0.0003 60\n"
+      "HELIX CONTACT LAYER\nCOMPUTE 1.0\n2\n2 Wire\n2 Profile\n0.1 0.1 0.1\n"
+      "LAYER RADIAL STIFFNESS TABLE\nNO GAP\n2\n0 1e6\n0.001 2e6\n"
+      "HELIX RING STIFFNESS LAYER\nCOMPUTE 2.0\n1\n12 Tube\n0.1 0.1 0.1\n5.0\n"
+      "HELIX CONTACT LAYER\n0.03 1.2\n1\n20 Wire\n0.1 0.1 0.1\nLAYER RADIAL FORCE TABLE\n2\n0.001 1e3\n0.002 3e3\n"
+      "HELIX CONTACT LAYER\nCOMPUTE 1.5\n1\n4 Tube\n0 0 0\nLAYER CIRCUMFERENTIAL STIFFNESS AND DISPLACEMENT\nCOMPUTE 5.0\n"
+      "GENERAL CYLINDER LAYER\nG\n4 0.1 0.01\n1 2 3 4\n5 6 7\n8 9\n10\n0 0\n"
+      "HELIX PITCH LAYER\n-2.5\n2\n4 0.12 STRUCTURAL Wire\n2 0.125 0.004 Tube\n0.1 0.1\n"
+      "HELIX RING STIFFNESS\n8 1.5 0.2\nRING FRICTION\n1 0.3\n"
+      "INITIAL CYLINDER CONTACT PRESSURE\n7 1e5 2e5\nINITIAL CONTACT PRESSURE\n1e4\nADDITIONAL ENDCAP FORCE\n2e3\n"
+      "THIN CYLINDER BEAM LAYER\nBeam\n0.2 0.002 1e9 0.3 1e7\n0 0\n"
+      "END\n");
+}
+
+const char* const kWords[] = {"0", "-1", "1e308", "-1e308", "1e-320", "nan", "inf", "x", "3.0",
+                              "2147483647", "-2147483648", "99999999999", "COMPUTE", "NO GAP",
+                              "\\", "1,2", "3*0.5", "/", ",", "END", "", " ", "50", "101", "201"};
+
+std::string random_word(std::mt19937& rng) {
+  return kWords[std::uniform_int_distribution<size_t>(0, std::size(kWords) - 1)(rng)];
+}
+
+// One mutation of the lines.
+void mutate(Lines& lines, const Lines& all_lines, std::mt19937& rng) {
+  if (lines.empty()) {
+    lines.push_back(random_word(rng));
+    return;
+  }
+  std::uniform_int_distribution<size_t> at(0, lines.size() - 1);
+  const size_t i = at(rng);
+  switch (std::uniform_int_distribution<int>(0, 7)(rng)) {
+    case 0:
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    case 1:
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), lines[at(rng)]);
+      break;
+    case 2:
+      std::swap(lines[i], lines[at(rng)]);
+      break;
+    case 3:  // a line from another seed, keywords included
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                   all_lines[std::uniform_int_distribution<size_t>(0, all_lines.size() - 1)(rng)]);
+      break;
+    case 4: {  // replace one word of the line
+      std::string& line = lines[i];
+      std::vector<size_t> starts;
+      for (size_t k = 0; k < line.size(); ++k)
+        if (line[k] != ' ' && (k == 0 || line[k - 1] == ' ')) starts.push_back(k);
+      if (starts.empty()) {
+        line = random_word(rng);
+        break;
+      }
+      const size_t s = starts[std::uniform_int_distribution<size_t>(0, starts.size() - 1)(rng)];
+      const size_t e = std::min(line.find(' ', s), line.size());
+      line.replace(s, e - s, random_word(rng));
+      break;
+    }
+    case 5:  // cut the file
+      lines.resize(i);
+      break;
+    case 6:  // a character changed
+      if (!lines[i].empty())
+        lines[i][std::uniform_int_distribution<size_t>(0, lines[i].size() - 1)(rng)] =
+            static_cast<char>(std::uniform_int_distribution<int>(32, 126)(rng));
+      break;
+    default:  // a long line
+      lines[i] += std::string(std::uniform_int_distribution<int>(150, 1200)(rng), '9');
+      break;
+  }
+}
+
+bool model_is_finite() {
+  const auto finite = [](const auto& record, int size) {
+    for (int f = 1; f <= size; ++f)
+      if (!std::isfinite(record(f))) return false;
+    return true;
+  };
+  for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
+    if (!finite(LAYER_DATA.geometry(ilay), layer_geom::SIZE)) return false;
+    if (!finite(LAYER_SECTION_DATA.section(ilay), layer_section::SIZE)) return false;
+    for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
+      for (double v : {HELIX_LAYER_DATA.inner_radius(iht, ilay), HELIX_LAYER_DATA.pitch_radius(iht, ilay),
+                       HELIX_LAYER_DATA.lay_angle(iht, ilay), HELIX_LAYER_DATA.contact_width(iht, ilay)})
+        if (!std::isfinite(v)) return false;
+  }
+  for (int k = 1; k <= MODEL_SCALARS.helix_component_count; ++k)
+    if (!finite(HELIX_COMPONENT_DATA.record(k), component_field::SIZE)) return false;
+  for (int c = 1; c <= MODEL_SCALARS.constraint_count; ++c)
+    if (!std::isfinite(RADIAL_CONSTRAINT_DATA.activation_displacement(c)) ||
+        !std::isfinite(RADIAL_CONSTRAINT_DATA.stiffness(c)))
+      return false;
+  return true;
+}
+
+TEST(CrossSectionFuzz, MutatedFilesEndInAStatusAndAFiniteModel) {
+  ScratchFolder folder("csfuzz");
+  const std::string path = folder.file("fuzz.csd");
+  std::vector<Lines> seeds;
+  Lines all_lines;
+  for (int s = 0; s < 3; ++s) {
+    seeds.push_back(seed_lines(s));
+    all_lines.insert(all_lines.end(), seeds.back().begin(), seeds.back().end());
+  }
+  std::mt19937 rng(20261214);
+  const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  int files = 0, complete = 0;
+  while (files < 20000 && std::chrono::steady_clock::now() < stop) {
+    Lines lines = seeds[static_cast<size_t>(files) % seeds.size()];
+    const int mutations = std::uniform_int_distribution<int>(1, 6)(rng);
+    for (int m = 0; m < mutations; ++m) mutate(lines, all_lines, rng);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    write_file(path, text);
+    const int flag = std::uniform_int_distribution<int>(0, 1)(rng);
+    const CrossSectionRead r = read_cross_section(path, flag);
+    ++files;
+    ASSERT_TRUE(r.status == 0 || r.status == -1) << r.status << "\n" << text;
+    if (r.status == 0) {
+      ++complete;
+      ASSERT_TRUE(model_is_finite()) << text;
+    }
+  }
+  reset_run_state();
+  EXPECT_GT(files, 50);
+  EXPECT_GT(complete, 0);  // the mutations leave some models whole
+  RecordProperty("files", files);
+  RecordProperty("complete", complete);
+}
+
+}  // namespace
