@@ -9,8 +9,8 @@
 
 namespace {
 
-// Until the axi-symmetric analysis is part of the build, the runs leave it out: the fatigue
-// data are read all the same.
+// The runs of small bad files leave out the axi-symmetric analysis: the fatigue data are
+// read the same without it.
 const char* const kNoAxisymmetricAnalysis = "NO AXIS-SYMMETRICAL ANALYSIS\n";
 
 // The lines of the text, each whole.
@@ -43,17 +43,14 @@ class FatigueInputRunTest : public ScratchFolderTest {
 };
 
 TEST_F(FatigueInputRunTest, TheExampleRiserReadsItsFatigueData) {
-  for (const char* name : {"flexible_pipe.csd", "riser_fatigue.fat", "riser_sn_curves.lib",
-                           "riser_conditions.inp"})
+  for (const char* name : {"riser_fatigue.inp", "flexible_pipe.csd", "riser_fatigue.fat",
+                           "riser_sn_curves.lib", "riser_conditions.inp"})
     copy_example(name);
-  std::string main_input = file_text(std::filesystem::path(QUELTA_SOURCE_DIR) / "examples" /
-                                     "flexible_pipe" / "riser_fatigue.inp");
-  main_input.insert(main_input.rfind("END"), kNoAxisymmetricAnalysis);
-  write_file("riser_fatigue.inp", main_input);
   run({"-b", "riser_fatigue.inp"});
 
   const std::vector<std::string> status = lines_of(file("Quelta_result_interface.txt"));
-  EXPECT_TRUE(has_block(status, {"NORMAL  :   Read SN curve from file",
+  EXPECT_TRUE(has_block(status, {"NORMAL  :   Axis-symmetrical analysis",
+                                 "NORMAL  :   Read SN curve from file",
                                  "NORMAL  :   Read fatigue analysis data from file"}))
       << file("Quelta_result_interface.txt");
 
