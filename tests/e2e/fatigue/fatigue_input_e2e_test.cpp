@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/fatigue_test_model.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -78,22 +79,7 @@ TEST_F(FatigueInputRunTest, TheExampleRiserReadsItsFatigueData) {
                               "     Tension identifier...........: te_hangoff"}));
 }
 
-// A run of fatigue data on a small model: a thick cylinder (layer 1), a helix tendon layer
-// of a 30 mm wire, a 20 mm wire and a steel tube (layer 2), a helix layer of a resulting
-// element (layer 3); the curves "wire-air" and "wire-tc" (with thickness correction).
-const char* const kModel =
-    "HELIX COMPONENT\nArmour wire\nCIRCULAR 0.03 2.07e11 7.96e10\n"
-    "HELIX COMPONENT\nThin wire\nCIRCULAR 0.02 2.07e11 7.96e10\n"
-    "HELIX COMPONENT\nSteel tube\nPIPE 0.02 0.002 2.07e11 7.96e10 0 0\n"
-    "HELIX COMPONENT\nPower core\nRESULTING 0.03 0.03 1.05e7 80.0 80.0 60.0\n"
-    "THICK CYLINDER LAYER\nLiner\n0.1 0.01 3.0e8 0.45\n0 0\n"
-    "HELIX TENDON LAYER\n0.11 35.0\n3\n20 Armour wire\n10 Thin wire\n4 Steel tube\n0.15 0.15\n"
-    "HELIX TENDON LAYER\n0.2 12.0\n1\n6 Power core\n0.1 0.1\n"
-    "END\n";
-const char* const kLibrary =
-    "FATIGUE CAPACITY DATA\nwire-air\n12.164 3.0 1.0E7 5.0\n0 0\n"
-    "FATIGUE CAPACITY DATA\nwire-tc\n15.117 4.0 1.0E7 5.0\n25.0 0.25\n"
-    "END\n";
+// Runs of fatigue data on the small model and library of fatigue_test_model.hpp.
 const char* const kElement = "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nwire-air\n1.2\n";
 const char* const kCases = "FATIGUE LOAD CASES\nky\nkz\nte\nEND FATIGUE LOAD CASES\n";
 
@@ -101,8 +87,8 @@ struct BadFile {
   const char* name;
   std::string fatigue_data;          // the fatigue data file
   std::vector<std::string> message;  // consecutive lines of the log
-  std::string model = kModel;
-  std::string library = kLibrary;
+  std::string model = kFatigueTestModel;
+  std::string library = kFatigueTestLibrary;
 };
 
 // The read-error block of the given line of fatigue.dat.
@@ -179,7 +165,7 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
        error({"", "     No helix layer specified"}),
        "THICK CYLINDER LAYER\nLiner\n0.1 0.01 3.0e8 0.45\n0 0\nEND\n"},
       {"an SN library without curves", valid + "END\n", error({"", "     No SN-curves specified"}),
-       kModel, "END\n"},
+       kFatigueTestModel, "END\n"},
       {"no load case", element + "END\n", error({"", "     No fatigue cases specified"})},
       {"no element", cases + "END\n", error({"     No structural component specified"})},
       {"a layer beyond the model",
@@ -235,8 +221,8 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
 // A response tabulation stops the reader after the listing of the load cases, with the
 // error heading alone after the tabulation's own message.
 TEST_F(FatigueInputRunTest, AFailedTabulationLeavesTheHeadingAlone) {
-  write_file("model.csd", kModel);
-  write_file("sn.lib", kLibrary);
+  write_file("model.csd", kFatigueTestModel);
+  write_file("sn.lib", kFatigueTestLibrary);
   write_file("fatigue.dat", std::string(kElement) + kCases +
                                 "AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 1\nEND\n");
   write_file("main.inp", std::string("CROSS SECTION DATA\nmodel.csd\n") + kNoAxisymmetricAnalysis +
@@ -253,8 +239,8 @@ TEST_F(FatigueInputRunTest, AFailedTabulationLeavesTheHeadingAlone) {
 }
 
 TEST_F(FatigueInputRunTest, AMissingFileIsAnOpenError) {
-  write_file("model.csd", kModel);
-  write_file("sn.lib", kLibrary);
+  write_file("model.csd", kFatigueTestModel);
+  write_file("sn.lib", kFatigueTestLibrary);
   write_file("main.inp", std::string("CROSS SECTION DATA\nmodel.csd\n") + kNoAxisymmetricAnalysis +
                              "FATIGUE ANALYSIS\nnone.dat\nsn.lib\nconditions.inp\nEND\n");
   EXPECT_EQ(run({"-b", "main.inp"}).exit_status, 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/line_mutations.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue_input_fixture.hpp"
 
@@ -48,59 +49,6 @@ const char* const kWords[] = {
     ",", "END", "", " ", "ZERO", "zero", "STRUCTURAL", "CIRCULAR", "GENERAL", "PIPE", "TUBE",
     "Armour wire", "Power core", "wire-tc", "1 10000", "CASE", "HELIX MODEL",
     "END FATIGUE LOAD CASES", "END LOCAL HELIX FATIGUE LOAD CASES", "CONTACT PRESSURE FATIGUE LOADING"};
-
-std::string random_word(std::mt19937& rng) {
-  return kWords[std::uniform_int_distribution<size_t>(0, std::size(kWords) - 1)(rng)];
-}
-
-void mutate(Lines& lines, const Lines& all_lines, std::mt19937& rng) {
-  if (lines.empty()) {
-    lines.push_back(random_word(rng));
-    return;
-  }
-  std::uniform_int_distribution<size_t> at(0, lines.size() - 1);
-  const size_t i = at(rng);
-  switch (std::uniform_int_distribution<int>(0, 7)(rng)) {
-    case 0:
-      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-      break;
-    case 1:
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), lines[at(rng)]);
-      break;
-    case 2:
-      std::swap(lines[i], lines[at(rng)]);
-      break;
-    case 3:  // a line of another seed, keywords included
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i),
-                   all_lines[std::uniform_int_distribution<size_t>(0, all_lines.size() - 1)(rng)]);
-      break;
-    case 4: {  // one word of the line replaced
-      std::string& line = lines[i];
-      std::vector<size_t> starts;
-      for (size_t k = 0; k < line.size(); ++k)
-        if (line[k] != ' ' && (k == 0 || line[k - 1] == ' ')) starts.push_back(k);
-      if (starts.empty()) {
-        line = random_word(rng);
-        break;
-      }
-      const size_t s = starts[std::uniform_int_distribution<size_t>(0, starts.size() - 1)(rng)];
-      const size_t e = std::min(line.find(' ', s), line.size());
-      line.replace(s, e - s, random_word(rng));
-      break;
-    }
-    case 5:  // the file cut
-      lines.resize(i);
-      break;
-    case 6:  // a character changed
-      if (!lines[i].empty())
-        lines[i][std::uniform_int_distribution<size_t>(0, lines[i].size() - 1)(rng)] =
-            static_cast<char>(std::uniform_int_distribution<int>(32, 126)(rng));
-      break;
-    default:  // a long line
-      lines[i] += std::string(std::uniform_int_distribution<int>(100, 1200)(rng), '9');
-      break;
-  }
-}
 
 bool finite(double v) { return std::isfinite(v); }
 
@@ -175,7 +123,7 @@ TEST_F(FatigueInputTest, MutatedFilesEndInAStatusAndCompleteData) {
     RESET_ARETAB_TABLE();
     Lines lines = seeds[static_cast<size_t>(files) % seeds.size()];
     const int mutations = std::uniform_int_distribution<int>(0, 5)(rng);
-    for (int m = 0; m < mutations; ++m) mutate(lines, all_lines, rng);
+    for (int m = 0; m < mutations; ++m) mutate_lines(lines, all_lines, kWords, rng);
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     const int flag = std::uniform_int_distribution<int>(0, 1)(rng);
