@@ -111,4 +111,16 @@ TEST_F(FatigueInputTest, TheFolderAppliesToAFileOfItsOwnOnly) {
   EXPECT_EQ(status, 0) << printed_text();
 }
 
+// A name longer than the 200 characters of the name field is used whole.
+TEST_F(FatigueInputTest, ALongFileNameIsNotCut) {
+  const std::string folder(150, 'f');
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "/" + std::string(100, 'g') + ".dat";
+  write(path, fatigue_file());
+  std::string name = path;
+  int status = 99;
+  READ_FATIGUE_INPUT(12, kPrint, 1, name, kScreen, status);
+  EXPECT_EQ(status, 0) << printed_text();
+}
+
 }  // namespace
