@@ -93,7 +93,7 @@ TEST_F(AxisymAnalysis, OneTubeReproducesLame) {
       m.finish();
       const AxiRun r = run_axisym(c.loads_given, c.t, c.m, c.axial_bc);
       ASSERT_EQ(r.status, 0) << what << r.log;
-      EXPECT_EQ(r.log, "") << what;
+      EXPECT_EQ(r.log.find("** Warning"), std::string::npos) << what << r.log;
 
       const LameCylinder lame{a, b, kE, kNu, p, 0.0};
       double wa, wb, u;

@@ -25,6 +25,7 @@
 
 #include "file_text.hpp"
 #include "gfortran_program.hpp"
+#include "scratch_folder.hpp"
 
 namespace layout_cases {
 
@@ -238,6 +239,41 @@ inline std::string fortran_program(const std::vector<Case>& cases, const std::st
 }
 
 
+// Cases built in a test, one write at a time: layout(edit list) or free() starts a case, the
+// value calls add its items in order.
+class CaseList {
+ public:
+  CaseList& layout(std::string edit_list) {
+    Case c;
+    c.edit_list = std::move(edit_list);
+    cases_.push_back(std::move(c));
+    return *this;
+  }
+  CaseList& free() {
+    Case c;
+    c.free = true;
+    cases_.push_back(std::move(c));
+    return *this;
+  }
+  CaseList& i(int32_t v) { return add(int_item(v)); }
+  CaseList& r(float v) { return add(real_item(v)); }
+  CaseList& d(double v) { return add(double_item(v)); }
+  CaseList& t(std::string v) { return add(text_item(std::move(v))); }
+  // n empty records.
+  CaseList& empty(int n) {
+    for (int k = 0; k < n; ++k) layout("(A)").t("");
+    return *this;
+  }
+  const std::vector<Case>& cases() const { return cases_; }
+
+ private:
+  CaseList& add(Value v) {
+    cases_.back().values.push_back(std::move(v));
+    return *this;
+  }
+  std::vector<Case> cases_;
+};
+
 // Compiles and runs, in the folder, the Fortran program of the cases: the records gfortran
 // writes for each case. On failure sets error and returns nothing.
 inline std::vector<std::vector<std::string>> gfortran_records(const std::vector<Case>& cases,
@@ -259,6 +295,45 @@ inline std::vector<std::vector<std::string>> gfortran_records(const std::vector<
   }
   out.pop_back();
   return out;
+}
+
+// Every record gfortran writes for the cases, in order, the cases run together. On failure
+// sets error and returns nothing.
+inline std::vector<std::string> gfortran_lines(const std::vector<Case>& cases, std::string& error) {
+  const ScratchFolder folder("gfortran_cases");
+  std::vector<std::string> lines;
+  for (const auto& records : gfortran_records(cases, folder.path(), error))
+    lines.insert(lines.end(), records.begin(), records.end());
+  return lines;
+}
+
+// The records gfortran writes for each case list, all rendered by one program.
+inline std::vector<std::vector<std::string>> gfortran_lines(const std::vector<CaseList>& lists,
+                                                            std::string& error) {
+  std::vector<Case> all;
+  for (const CaseList& c : lists) all.insert(all.end(), c.cases().begin(), c.cases().end());
+  const ScratchFolder folder("gfortran_cases");
+  const std::vector<std::vector<std::string>> records = gfortran_records(all, folder.path(), error);
+  std::vector<std::vector<std::string>> out;
+  size_t next = 0;
+  for (const CaseList& c : lists) {
+    out.emplace_back();
+    for (size_t k = 0; k < c.cases().size() && next < records.size(); ++k, ++next)
+      out.back().insert(out.back().end(), records[next].begin(), records[next].end());
+  }
+  return out;
+}
+
+// Empty when the two lists of records are equal; else where they first part, with the record
+// of each there.
+inline std::string first_difference(const std::vector<std::string>& ours,
+                                    const std::vector<std::string>& expected) {
+  size_t k = 0;
+  while (k < ours.size() && k < expected.size() && ours[k] == expected[k]) ++k;
+  if (k == ours.size() && k == expected.size()) return "";
+  return "line " + std::to_string(k + 1) + " of " + std::to_string(ours.size()) + " (expected " +
+         std::to_string(expected.size()) + ")\n ours    : [" + (k < ours.size() ? ours[k] : "<none>") +
+         "]\n expected: [" + (k < expected.size() ? expected[k] : "<none>") + "]";
 }
 
 }  // namespace layout_cases

@@ -125,6 +125,8 @@ const Case kCases[] = {
     {"cylinder modulus 0", "THIN CYLINDER LAYER\nTape\n0.1 0.001 0 0.4\n0 0\nEND\n", 3, ""},
     {"cylinder Poisson ratio 0.51", "THIN CYLINDER LAYER\nTape\n0.1 0.001 1e9 0.51\n0 0\nEND\n", 3, ""},
     {"cylinder Poisson ratio below 0", "THIN CYLINDER LAYER\nTape\n0.1 0.001 1e9 -0.1\n0 0\nEND\n", 3, ""},
+    {"cylinder pressure not a number", "THIN CYLINDER LAYER\nTape\n0.1 0.001 1e9 0.4\n0 NaN\nEND\n", 4, ""},
+    {"friction infinite", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n30 Wire\nInf 0.1\nEND\n", 8, ""},
     {"cylinder pressures missing", "THIN CYLINDER LAYER\nTape\n0.1 0.001 1e9 0.4\n0\nEND\n", 4, ""},
     {"general cylinder radius 0", "GENERAL CYLINDER LAYER\nG\n3 0 0.01\nEND\n", 3, ""},
     {"general cylinder of 5 dofs", "GENERAL CYLINDER LAYER\nG\n5 0.1 0.01\nEND\n", 3, ""},
