@@ -79,6 +79,27 @@ TEST_F(FatigueInputRunTest, TheExampleRiserReadsItsFatigueData) {
                               "     Tension identifier...........: te_hangoff"}));
 }
 
+// With the axi-symmetric model analysed, a tabulation request of the fatigue data tabulates
+// the response of the analysed wire after the load cases, and the read succeeds.
+TEST_F(FatigueInputRunTest, TheExampleRiserWithItsResponseTabulated) {
+  for (const char* name : {"riser_fatigue.inp", "flexible_pipe.csd", "riser_sn_curves.lib",
+                           "riser_conditions.inp", "riser_fatigue.fat"})
+    copy_example(name);
+  std::string data = file("riser_fatigue.fat");
+  data.insert(data.rfind("END"), "AXIS-SYMMETRICAL RESPONSE TABULATION\n0.0 2.0E6 5\n");
+  write_file("riser_fatigue.fat", data);
+  run({"-b", "riser_fatigue.inp"});
+  EXPECT_TRUE(has_block(lines_of(file("Quelta_result_interface.txt")),
+                        {"NORMAL  :   Read fatigue analysis data from file"}))
+      << file("quelta.log");
+  const std::vector<std::string> log = lines_of(file("quelta.log"));
+  const size_t cases = find_line(log, "     Fatigue load cases");
+  ASSERT_NE(cases, std::string::npos);
+  EXPECT_NE(find_line(log, "     --  Axis-Symmetrical Response Tabulation   -------", cases),
+            std::string::npos);
+  EXPECT_TRUE(exists("tabulated_axi_symmetric_reponse.plo"));
+}
+
 // Runs of fatigue data on the small model and library of fatigue_test_model.hpp.
 const char* const kElement = "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nwire-air\n1.2\n";
 const char* const kCases = "FATIGUE LOAD CASES\nky\nkz\nte\nEND FATIGUE LOAD CASES\n";
