@@ -17,16 +17,6 @@ const char* const kNoAxisymmetricAnalysis = "NO AXIS-SYMMETRICAL ANALYSIS\n";
 // The lines of the text, each whole.
 std::vector<std::string> lines_of(const std::string& text) { return text_lines(text); }
 
-// Whether the lines hold the block as consecutive lines.
-bool has_block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
-  for (size_t i = 0; i + block.size() <= lines.size(); ++i) {
-    size_t k = 0;
-    while (k < block.size() && lines[i + k] == block[k]) ++k;
-    if (k == block.size()) return true;
-  }
-  return false;
-}
-
 // The index of the first line equal to the text at or after from, or npos.
 size_t find_line(const std::vector<std::string>& lines, const std::string& text, size_t from = 0) {
   for (size_t i = from; i < lines.size(); ++i)
