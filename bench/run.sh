@@ -202,6 +202,10 @@ esac
 echo
 (cd "$work" && "$bin/bench_cross_section") || fail "bench_cross_section"
 
+# The extreme response analysis; its files are written and removed in the work folder.
+echo
+(cd "$work" && "$bin/bench_extreme") || fail "bench_extreme"
+
 # Cycle counting: throughput, working memory and growth with the series length.
 echo
 "$bin/bench_rainflow" || fail "bench_rainflow"

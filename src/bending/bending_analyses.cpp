@@ -16,7 +16,3 @@ void HELIX_BITUMEN_BENDING(double, double, double, double, double, int, double, 
                            int, int, double, double, int print_unit, int& status) {
   SERVICE_NOT_BUILT("HELIX_BITUMEN_BENDING", print_unit, status);
 }
-
-void CYLINDER_STRESS_COMPONENTS(const double*, int, int, int print_unit, int& status) {
-  SERVICE_NOT_BUILT("CYLINDER_STRESS_COMPONENTS", print_unit, status);
-}

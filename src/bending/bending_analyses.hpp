@@ -31,9 +31,13 @@ void HELIX_BITUMEN_BENDING(double axial_force, double p4, double p5, double p6, 
                            double p3, double q1, int q2, int q3, int layer, int component,
                            double q4, double q5, int print_unit, int& status);
 
-// Stress components of cylinder layers (kind 1) or composite pipes (kind 2) per load case;
-// load_cases holds 4 values per case (axial force, torsional moment, curvature, angle in
-// radians), case i in column i of a 4 x 20 array.
+// Stress and strain components of the cylinder layers (kind 1) or of the composite-pipe
+// plies (kind 2) for each load case (AXSYBEND_CYLINDER), on print_unit and in the block
+// "AXI-BEN CYLINDER RESPONSE" of the result interface file. load_cases holds 4 values per
+// case (effective axial force, torsional moment, curvature, angle in radians), case i in
+// column i of a 4 x 20 array. kind 0 or no load case: nothing is written, status 0.
+// status: 0, or -1 when a load case fails ("** Error in routine CYLINDER_STRESS_COMPONENTS **"
+// after its messages); the later cases are not evaluated.
 void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, int kind,
                                 int print_unit, int& status);
 

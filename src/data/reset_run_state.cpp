@@ -2,6 +2,9 @@
 
 #include "data/axisym/aretab_table.hpp"
 #include "data/axisym/axisym_model.hpp"
+#include "data/capacity/capacity_curve_data.hpp"
+#include "data/capacity/extreme_input_data.hpp"
+#include "data/capacity/result_database.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
@@ -41,6 +44,9 @@ void reset_run_state() {
   RESET_AXISYM_MODEL();
   RESET_ARETAB_TABLE();
   RESET_MODAL_DAMPING_INPUT();
+  RESET_CAPACITY_CURVE_DATA();
+  RESET_RESULT_DATABASE_STATE();
+  RESET_EXTREME_INPUT_DATA();
   RESET_FATIGUE_INPUT_DATA();
   RESET_FATIGUE_CONDITION_DATA();
   RESET_FATIGUE_TIME_STEPS();

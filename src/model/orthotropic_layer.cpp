@@ -52,17 +52,18 @@ void ORTHO_LAYER_STIFFNESS(double angle, double e11, double e22, double e33, dou
   LAYER_STIFFNESS_GAUSS(ri, ro, cc, k);
 }
 
-void ORTHO_PLY_STRESS(double ri, double ro, double r, double angle, double e11, double e22,
-                      double e33, double g23, double p12, double p13, double p23, const double* u,
-                      double* sig, double* eps, double* sigl, double* epsl) {
-  double cc[N * N];
+void ORTHO_WALL_STRESS(double ri, double ro, double r, const double* cc, const double* u,
+                       double* sig, double* eps) {
   double trm[N * N];
-  double tp[N * N];
-  double tpt[N * N];
-  ORTHO_PLY_STIFFNESS(e11, e22, e33, g23, p12, p13, p23, angle, cc);
   TUBE_TRANSFER_MATRIX(r, ri, ro, cc, trm);
   MATRIX_PRODUCT_D(trm, u, eps, N, N, 1);
   MATRIX_PRODUCT_D(cc, eps, sig, N, N, 1);
+}
+
+void PLY_MATERIAL_AXES(double angle, const double* sig, const double* eps, double* sigl,
+                       double* epsl) {
+  double tp[N * N];
+  double tpt[N * N];
   // Stresses into material axes by TP(-angle), the inverse of TP(angle); strains by the
   // transpose of TP(angle), the rotation that keeps the strain energy, so that the material
   // law holds between the two in the material's own axes.
@@ -71,4 +72,13 @@ void ORTHO_PLY_STRESS(double ri, double ro, double r, double angle, double e11, 
   PLY_TRANSFORMATION_MATRIX(angle, tp);
   transpose4(tp, tpt);
   MATRIX_PRODUCT_D(tpt, eps, epsl, N, N, 1);
+}
+
+void ORTHO_PLY_STRESS(double ri, double ro, double r, double angle, double e11, double e22,
+                      double e33, double g23, double p12, double p13, double p23, const double* u,
+                      double* sig, double* eps, double* sigl, double* epsl) {
+  double cc[N * N];
+  ORTHO_PLY_STIFFNESS(e11, e22, e33, g23, p12, p13, p23, angle, cc);
+  ORTHO_WALL_STRESS(ri, ro, r, cc, u, sig, eps);
+  PLY_MATERIAL_AXES(angle, sig, eps, sigl, epsl);
 }

@@ -336,4 +336,17 @@ inline std::string first_difference(const std::vector<std::string>& ours,
          "]\n expected: [" + (k < expected.size() ? expected[k] : "<none>") + "]";
 }
 
+// The records of a case file as gfortran writes them, one after the other; as this program's
+// layer writes them when gfortran cannot be run, so that a comparison still guards the
+// layout. On failure sets error.
+inline std::vector<std::string> rendered_records(const std::string& case_file, std::string& error) {
+  const std::vector<Case> cases = read_case_file(case_file, error);
+  if (!error.empty()) return {};
+  if (have_gfortran()) return gfortran_lines(cases, error);
+  std::vector<std::string> lines;
+  for (const Case& c : cases)
+    for (const std::string& record : our_records(c)) lines.push_back(record);
+  return lines;
+}
+
 }  // namespace layout_cases

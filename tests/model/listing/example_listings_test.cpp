@@ -16,22 +16,10 @@
 
 namespace {
 
-// The records of the case file as gfortran writes them (as this program's layer writes them
-// when gfortran cannot be run, so the comparison still guards the listing).
 std::vector<std::string> rendered(const std::string& case_file) {
   std::string error;
-  const std::vector<layout_cases::Case> cases = layout_cases::read_case_file(case_file, error);
+  const std::vector<std::string> lines = layout_cases::rendered_records(case_file, error);
   EXPECT_EQ(error, "");
-  std::vector<std::string> lines;
-  if (have_gfortran()) {
-    const ScratchFolder folder("listing_cases");
-    for (const auto& records : layout_cases::gfortran_records(cases, folder.path(), error))
-      lines.insert(lines.end(), records.begin(), records.end());
-    EXPECT_EQ(error, "");
-  } else {
-    for (const layout_cases::Case& c : cases)
-      for (const std::string& record : layout_cases::our_records(c)) lines.push_back(record);
-  }
   return lines;
 }
 

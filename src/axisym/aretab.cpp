@@ -1,0 +1,169 @@
+// The axi-symmetric response of one helix component tabulated over effective axial force.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "axisym/axisym_analyses.hpp"
+#include "axisym/axsyresp.hpp"
+#include "axisym/helix_axi_force.hpp"
+#include "axisym/helix_component_section.hpp"
+#include "data/axisym/aretab_table.hpp"
+#include "data/axisym/axisym_model.hpp"
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "model/helix/helix_contact_force.hpp"
+#include "numerics/kit/grids.hpp"
+#include "numerics/report/plot_block.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr int kPlotUnit = 99;
+constexpr std::string_view kPlotFile = "tabulated_axi_symmetric_reponse.plo";
+
+void error_line(int unit) { recio::write(unit, "(/,5X,'** Error in routine ARETAB **')"); }
+
+// The error line with the reason below it.
+void error_block(int unit, std::string_view reason) {
+  recio::write(unit, "(/,5X,'** Error in routine ARETAB **',//,5X,A,/)", reason);
+}
+
+// Layer and component numbers in two digits: 100 and more show as "**".
+void title(int ilay, int iht, int unit) {
+  const std::string dashes(50, '-');
+  recio::write(unit, "(///,5X,A,/,5X,A,/,5X,A,/)", dashes,
+               "--  Axis-Symmetrical Response Tabulation   -------", dashes);
+  recio::write(unit,
+               "(/,5X,A,/,5X,'Layer number...............: ',I2,/,"
+               "5X,'Helix component ...........: ',I2,/,5X,A,/)",
+               dashes, ilay, iht, dashes);
+}
+
+// The contact forces of each point, in the table that the printout shows; the table proper
+// is ARETAB_TABLE's.
+struct ContactForces {
+  std::vector<double> inner, outer, circumferential;
+};
+
+void print_tables(const AretabTable& t, const ContactForces& c, double x3, int unit) {
+  recio::write(unit,
+               "(/,6X,'Effective',4X,'Cont. force',3X,'Cont. force',3X,'Cont. force',/,"
+               "6X,'axial force',2X,'inner side',4X,'outer side',4X,'circumf.',/)");
+  for (size_t i = 0; i < t.TENSION.size(); ++i)
+    recio::write(unit, "(3X,4(2X,G12.6))", t.TENSION[i], c.inner[i], c.outer[i],
+                 c.circumferential[i]);
+  recio::write(unit, "(/,5X,'Initial contact pressure included, CPINI= ',G12.4)",
+               MODEL_SCALARS.initial_helix_contact_pressure);
+  recio::write(unit, "(//)");
+  recio::write(unit,
+               "(5X,'Effective',9X,'Friction',2X,'Stress from',3X,'Stress from',/,"
+               "5X,'axial force',7X,'force',5X,'axial stiff.',2X,'bending stif',/)");
+  for (size_t i = 0; i < t.TENSION.size(); ++i)
+    recio::write(unit, "(3X,4(2X,G12.6))", t.TENSION[i], t.AFRIC[i], t.ASTRESS[i], t.BSTRESS[i]);
+  recio::write(unit, "(/,5X,'Stress from bending stiffness computed at X3= ',G12.4)", x3);
+}
+
+void plot_block(std::string_view title, const std::vector<float>& tension,
+                const std::vector<double>& values, std::string_view ordinate) {
+  const std::vector<float> y(values.begin(), values.end());
+  PLOT_BLOCK_HEAD(kPlotUnit, title, "1  1  3");
+  PLOT_CURVE(kPlotUnit, std::span<const float>(tension), std::span<const float>(y));
+  PLOT_BLOCK_TEXTS(kPlotUnit,
+                   {"Tabulated axi-symmetric response", "Effective axial force", ordinate});
+}
+
+// The plot file of the table; false when it cannot be written.
+bool write_plot_file(const AretabTable& t) {
+  if (recio::open_unit(kPlotUnit, kPlotFile, {.status = recio::FileStatus::Replace}) != 0)
+    return false;
+  const std::vector<float> tension(t.TENSION.begin(), t.TENSION.end());
+  plot_block("friction", tension, t.AFRIC, "Available friction");
+  plot_block("bending stress", tension, t.BSTRESS, "Bending stress");
+  plot_block("Axial stress", tension, t.ASTRESS, "Axial stress");
+  return recio::close_unit(kPlotUnit) == 0;
+}
+
+}  // namespace
+
+void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int lunit, int& ierr) {
+  const ModelScalars& ms = MODEL_SCALARS;
+  // A table needs two points to interpolate in; the table of an earlier call stays.
+  if (npts < 2) {
+    ierr = -1;
+    error_block(lunit, "The response tabulation needs 2 points or more");
+    return;
+  }
+  const AxisymModel& am = AXISYM_MODEL;
+  if (am.NDOF < 1) {
+    ierr = -1;
+    error_block(lunit, "No axi-symmetric model has been analysed");
+    return;
+  }
+  title(ilay, iht, lunit);
+  // The layer's type is read only once the layer number is known to be valid.
+  if (ilay < 1 || ilay > ms.nlay || !layer_type::is_helix(LAYER_DATA.type(ilay)) || iht < 1 ||
+      iht > HELIX_LAYER_DATA.type_count(ilay)) {
+    ierr = -1;
+    error_line(lunit);
+    return;
+  }
+  const int type = LAYER_DATA.type(ilay);
+  const HelixComponentSection s =
+      HELIX_COMPONENT_SECTION(ilay, iht, type == layer_type::HELIX_PITCH);
+  if (HELIX_COMPONENT_DATA.element_type(s.component) > element_type::GENERAL) {
+    ierr = -1;
+    recio::write(lunit, "(/,5X,'** Error in routine ARETAB **',//,5X,A,A,/)",
+                 "Tabulation of axi-symmetric not possible for", " Resulting helix element");
+    return;
+  }
+
+  const double x3 = s.d / 2.0;
+  const size_t n = static_cast<size_t>(npts);
+  AretabTable t;
+  t.NTAB = npts;
+  t.TENSION.assign(n, 0.0);
+  t.ASTRESS.assign(n, 0.0);
+  t.BSTRESS.assign(n, 0.0);
+  t.AFRIC.assign(n, 0.0);
+  ContactForces c{std::vector<double>(n), std::vector<double>(n), std::vector<double>(n, 0.0)};
+  EQUIDISTANT_GRID_D(tfrom, tto, npts, t.TENSION.data());
+
+  std::vector<double> x(static_cast<size_t>(am.NDOF));
+  std::vector<double> rcf(static_cast<size_t>(ms.nlay), 0.0),
+      hcf(static_cast<size_t>(ms.nlay), 0.0);
+  for (size_t i = 0; i < n; ++i) {
+    int status = 0;
+    AXSYRESP(t.TENSION[i], 0.0, x.data(), rcf.data(), hcf.data(), status, lunit);
+    if (status != 0) {
+      ierr = -1;
+      error_line(lunit);
+      return;
+    }
+    HELIX_CONTACT_FORCE(ilay, iht, rcf.data(), x.data(), t.AFRIC[i], c.inner[i], c.outer[i]);
+    if (ms.RING_LAYER_FLAG == 1) {
+      double qf = 0.0;
+      // The force of both neighbours, whole (the helix printout's block shows half of it).
+      HELIX_CONTACT_LINE_LOAD(ilay, hcf.data(), c.circumferential[i], qf);
+      t.AFRIC[i] += qf;
+    }
+    double u[3];
+    for (int j = 1; j <= 3; ++j) u[j - 1] = x[static_cast<size_t>(am.LAYDOF(j, ilay) - 1)];
+    // The bending stress is tabulated for tendon layers too, although their stiffness has no
+    // bending term: the fatigue analysis reads the table as it stands.
+    HELIX_AXI_FORCE(u, s.rc, s.alpha, s.e, x3, t.ASTRESS[i], t.BSTRESS[i]);
+    ADD_POISSON_THERMAL_STRESS(ilay, iht, 1.0, t.ASTRESS[i]);
+  }
+  print_tables(t, c, x3, lunit);
+  // The table keeps the bending stress per unit x3.
+  for (double& b : t.BSTRESS) b /= x3;
+  ARETAB_TABLE = std::move(t);
+  if (!write_plot_file(ARETAB_TABLE)) {
+    ierr = -1;
+    error_block(lunit, "Open or write error of file : " + std::string(kPlotFile));
+    return;
+  }
+  ierr = 0;
+}

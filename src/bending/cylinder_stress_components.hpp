@@ -1,0 +1,18 @@
+#pragma once
+// The stress and strain components of the cylinder layers, or of the composite-pipe plies,
+// of the cross section for one load case. CYLINDER_STRESS_COMPONENTS (bending_analyses.hpp)
+// runs it for every load case of the main input.
+
+// Solves the axi-symmetric response under the effective axial force axf and the torsional
+// moment tmom, and lists on lunit the components at the inner wall, the middle and the
+// outer wall of each layer, the bending strain of the curvature curv taken at the angle
+// rpos (radians) around the cross section; the same go to the block "AXI-BEN CYLINDER
+// RESPONSE" of the result interface file, after the three lines of the case.
+// itype 1 lists the layers of types 11, 12 and 14; any other non-zero value the plies of
+// each composite pipe, in cylinder and in material axes. itype 0, or a model of helix
+// layers only, writes nothing.
+// ierr (out): 0, or -1 when the axi-symmetric model has not been built or its solve fails
+// ("** Error in routine AXSYBEND_CYLINDER **" on lunit after the solver's messages).
+// TCP_LAMINATE_DATA.CURRENT_TCP_LAYER is left at the last layer evaluated.
+void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int itype, int lunit,
+                       int& ierr);

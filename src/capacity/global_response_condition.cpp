@@ -1,0 +1,83 @@
+#include "capacity/global_response_condition.hpp"
+
+#include "data/capacity/extreme_input_data.hpp"
+#include "framework/add_folder_path.hpp"
+#include "framework/input_lines.hpp"
+#include "numerics/records/exdaf_open.hpp"
+#include "numerics/records/record_transfer.hpp"
+#include "numerics/store/identifier_index.hpp"
+#include "numerics/store/series_by_identifier.hpp"
+#include "numerics/store/time_window.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/io_status.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr size_t kIdentifierLength = 80;
+
+// The generic name with the ending, behind FOLDER_PATH, without trailing blanks.
+std::string file_name(std::string_view generic_name, std::string_view ending) {
+  std::string name = std::string(recio::trim_right(generic_name)) + std::string(ending);
+  ADD_FOLDER_PATH(name);
+  return std::string(recio::trim_right(name));
+}
+
+}  // namespace
+
+GlobalResponseCondition::~GlobalResponseCondition() { recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT); }
+
+ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int print_unit) {
+  key_name_ = file_name(generic_name, ".key");
+  series_name_ = file_name(generic_name, ".ts");
+  nstep_ = 0;
+  nw_ = 0;
+
+  recio::OpenOptions old;
+  old.status = recio::FileStatus::Old;
+  if (recio::open_unit(GLOBAL_RESPONSE_KEY_UNIT, key_name_, old) != recio::kOk) {
+    recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
+    return ConditionFailure::KeyOpen;
+  }
+  int nkey = 0;
+  int lines = 0;
+  int status = 0;
+  NATLIN(GLOBAL_RESPONSE_KEY_UNIT, nkey, lines, 0, status);
+  if (status == 0) {
+    recio::rewind_unit(GLOBAL_RESPONSE_KEY_UNIT);
+    identifiers_.assign(static_cast<size_t>(nkey), std::string(kIdentifierLength, ' '));
+    RATLIN(GLOBAL_RESPONSE_KEY_UNIT, identifiers_.data(), nkey, nkey, lines, 0, status);
+  }
+  recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
+  if (status != 0) return ConditionFailure::KeyRead;
+  if (nkey < 1) return ConditionFailure::Empty;
+  // The list may reuse the storage of the previous condition's list: index it afresh.
+  reset_identifier_index();
+  index_identifiers(identifiers_.data(), nkey);
+
+  OPEN_EXDAF2(series_name_, GLOBAL_RESPONSE_SERIES_UNIT, nstep_, print_unit, status);
+  if (status != 0) {
+    nstep_ = 0;
+    return ConditionFailure::SeriesOpen;
+  }
+  if (nstep_ < 3) return ConditionFailure::Empty;
+  time_.assign(static_cast<size_t>(nstep_), 0.0f);
+  series_.assign(static_cast<size_t>(nstep_), 0.0f);
+  RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time_.data(), nstep_, print_unit, status);
+  if (status != 0) return ConditionFailure::SeriesRead;
+  dt_ = (time_[nstep_ - 1] - time_[0]) / static_cast<float>(nstep_ - 1);
+  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  TIME_WINDOW_INDICES(time_.data(), nstep_, p.TIME_WINDOW_START, p.TIME_WINDOW_END,
+                      p.TIME_WINDOW_FLAG, i1_, i2_, nw_);
+  return ConditionFailure::None;
+}
+
+bool GlobalResponseCondition::read_window(std::string_view identifier, float factor, float* window,
+                                          int print_unit) {
+  int status = 0;
+  ZRTSDAF(identifiers_.data(), static_cast<int>(identifiers_.size()), identifier, nstep_,
+          GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, print_unit);
+  if (status != 0) return false;
+  for (int k = 0; k < nw_; ++k) window[k] = series_[static_cast<size_t>(i1_ - 1 + k)] * factor;
+  return true;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// One extreme condition as the extreme capacity check and the load combination read it: the
+// global response files of its generic name ("<name>.key", the identifiers in record order,
+// and "<name>.ts", the series), both behind FOLDER_PATH; the time axis and the analysis time
+// window of EXTREME_PARAMETERS.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Units of the series file and of the key file.
+inline constexpr int GLOBAL_RESPONSE_SERIES_UNIT = 81;
+inline constexpr int GLOBAL_RESPONSE_KEY_UNIT = 82;
+
+// How reading a condition can fail; the caller reports it.
+enum class ConditionFailure {
+  None,
+  KeyOpen,     // the key file cannot be opened
+  KeyRead,     // a line of the key file cannot be read
+  Empty,       // no identifier, or fewer than 3 time steps
+  SeriesOpen,  // the series file cannot be opened (its opener has written its message)
+  SeriesRead,  // the time axis or a series cannot be read (the reader has written its message)
+};
+
+class GlobalResponseCondition {
+ public:
+  GlobalResponseCondition() = default;
+  ~GlobalResponseCondition();
+  GlobalResponseCondition(const GlobalResponseCondition&) = delete;
+  GlobalResponseCondition& operator=(const GlobalResponseCondition&) = delete;
+
+  // Reads the key file (closed again), opens the series file (kept open until the object
+  // goes or the next open), reads the time axis and sets the window. Messages of the series
+  // file's opener and reader go to print_unit.
+  ConditionFailure open(std::string_view generic_name, int print_unit);
+
+  // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,
+  // times the factor, into window(1..nw). Returns false after the reader's message.
+  bool read_window(std::string_view identifier, float factor, float* window, int print_unit);
+
+  const std::string& key_name() const { return key_name_; }        // folder in front
+  const std::string& series_name() const { return series_name_; }  // folder in front
+  int nstep() const { return nstep_; }
+  int first() const { return i1_; }  // window: steps first()..last()
+  int last() const { return i2_; }
+  int nw() const { return nw_; }
+  float dt() const { return dt_; }  // mean step of the whole series
+  const float* time() const { return time_.data(); }  // the nstep times
+
+ private:
+  std::string key_name_;
+  std::string series_name_;
+  std::vector<std::string> identifiers_;
+  std::vector<float> time_;
+  std::vector<float> series_;
+  int nstep_ = 0;
+  int i1_ = 1;
+  int i2_ = 0;
+  int nw_ = 0;
+  float dt_ = 0.0f;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// EXTREME_INPUT_DATA and EXTREME_PARAMETERS: the extreme conditions and load cases, and the
+// parameters of the extreme response analysis.
+// Written by the extreme analysis reader (READ_EXTREME_ANALYSIS_INPUT), which sets the
+// parameters to their defaults and clears the cases and conditions at every read; the
+// composite-pipe extreme analysis reader fills EXTREME_INPUT_DATA afresh from its own file
+// (with the functional identifiers).
+// Read by the extreme analysis (the driver, the capacity check and the load combination) and
+// the composite-pipe extreme analysis.
+#include <string>
+#include <vector>
+
+inline constexpr int MAX_EXTREME_CASES = 10000;
+inline constexpr int MAX_EXTREME_CONDITIONS = 10000;
+
+struct ExtremeInputData {
+  int NCOND = 0;
+  // Per condition the generic name of its global response files, as written in the data
+  // (letter case kept, without trailing blanks, never cut).
+  std::vector<std::string> CONDITION_FILES;
+  int NCASE = 0;
+  // Per load case the identifiers of its series, as written in the data (left-adjusted,
+  // letter case kept, at most 80 characters, without trailing blanks).
+  std::vector<std::string> YCURV_IDS;
+  std::vector<std::string> ZCURV_IDS;
+  std::vector<std::string> TENSION_IDS;
+  std::vector<std::string> FUNCTIONAL_IDS;  // composite-pipe analysis only
+};
+
+// Estimation methods.
+inline constexpr int STATISTICAL_ESTIMATION = 1;
+inline constexpr int DETERMINISTIC_ESTIMATION = 2;
+
+struct ExtremeParameters {
+  int ESTIMATION_METHOD = DETERMINISTIC_ESTIMATION;
+  float EXTREME_DURATION = 0.0f;    // statistical method: duration of the extreme
+  float EXTREME_PERCENTILE = 0.0f;  // statistical method: percentile, within (0, 1)
+  int TIME_WINDOW_FLAG = 0;         // 1 once an analysis time window is given
+  float TIME_WINDOW_START = 0.0f;
+  float TIME_WINDOW_END = 1.0e12f;  // 999999995904.0
+  float ZERO_UTILISATION_CRITERION = 0.01f;
+  float CURVATURE_FACTOR = 1.0f;  // applied to both curvature series
+  float TENSION_FACTOR = 1.0f;    // applied to the tension series
+  // Load cases, largest deterministic utilisation first, handed to the load combination;
+  // 0 or less hands on none.
+  int EXTREME_CASE_OUTPUT_COUNT = 20;
+  int EXTENDED_PRINT = 0;      // 1: extended result print of the checks
+  int UTILISATION_EXPORT = 0;  // 1: the utilisation series of every condition are exported
+};
+
+inline ExtremeInputData EXTREME_INPUT_DATA;
+inline ExtremeParameters EXTREME_PARAMETERS;
+
+inline void RESET_EXTREME_INPUT_DATA() {
+  EXTREME_INPUT_DATA = ExtremeInputData{};
+  EXTREME_PARAMETERS = ExtremeParameters{};
+}

@@ -1,0 +1,115 @@
+#include "data/capacity/polar_capacity_curve.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "numerics/kit/angles.hpp"
+#include "numerics/kit/interpolation.hpp"
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963705062866;        // pi/2 in single precision, widened
+constexpr double kEndOffset = 0.009999999776482582;  // 0.01 in single precision, widened
+
+// Whether every column of R(levels, npol) is finite and strictly increasing.
+bool columns_increase(const recio::Mat1View<double>& r, int levels, int npol) {
+  for (int k = 1; k <= npol; ++k) {
+    for (int l = 1; l <= levels; ++l) {
+      if (!std::isfinite(r(l, k))) return false;
+      if (l > 1 && !(r(l, k) > r(l - 1, k))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void POLAR_CAPACITY_CURVE(int nuf, int nt, const double* ptension, const double* pcurvature,
+                          const double* puf, int npol, double* pradius, double* pangles,
+                          double* plevels, double& tnorm, double& cnorm, int& status) {
+  recio::Vec1View<const double> tension(ptension, nt);
+  recio::Mat1View<const double> curvature(pcurvature, nt, nuf);
+  recio::Vec1View<const double> uf(puf, nuf);
+  recio::Mat1View<double> radius(pradius, nuf + 1, npol);
+  recio::Vec1View<double> angles(pangles, npol);
+  recio::Vec1View<double> levels(plevels, nuf + 1);
+
+  const double d = kHalfPi / (npol - 1);
+  for (int k = 1; k <= npol; ++k) angles(k) = (k - 1) * d;
+  angles(1) = angles(1) + d * kEndOffset;
+  angles(npol) = angles(npol) - d * kEndOffset;
+
+  levels(1) = 0.0;
+  for (int j = 1; j <= nuf; ++j) levels(j + 1) = uf(j);
+  for (int k = 1; k <= npol; ++k) radius(1, k) = 0.0;
+
+  double tmax = 0.0;
+  for (int i = 1; i <= nt; ++i) tmax = std::max(tmax, tension(i));
+  double cmax = 0.0;
+  for (int j = 1; j <= nuf; ++j)
+    for (int i = 1; i <= nt; ++i) cmax = std::max(cmax, curvature(i, j));
+  tnorm = 1.0 / tmax;
+  cnorm = 1.0 / cmax;
+
+  std::vector<double> r(static_cast<size_t>(nt));
+  std::vector<double> t(static_cast<size_t>(nt));
+  for (int j = 1; j <= nuf; ++j) {
+    for (int i = 1; i <= nt; ++i) {
+      CART_TO_POLAR_D(tension(i) * tnorm, curvature(i, j) * cnorm, r[i - 1], t[i - 1]);
+    }
+    for (int k = 1; k <= npol; ++k) TABLE_INTERP_D(t.data(), r.data(), nt, angles(k), radius(j + 1, k));
+  }
+
+  const bool normalised = tmax > 0.0 && cmax > 0.0 && std::isfinite(tnorm) && std::isfinite(cnorm);
+  status = normalised && columns_increase(radius, nuf + 1, npol) ? POLAR_CURVE_OK
+                                                                  : POLAR_CURVE_UNUSABLE;
+}
+
+void SET_CAPACITY_CURVE(CapacityCurveData& curve, int nt, int nuf, const double* uf,
+                        const double* effective, const double* true_tension,
+                        const double* curvature, PolarTension basis, int& status) {
+  curve = CapacityCurveData{};
+  curve.NT = nt;
+  curve.NUF = nuf;
+  curve.NPOL = std::max(nt, 100);
+  curve.USAGE_FACTORS.resize(nuf);
+  curve.EFFECTIVE_TENSION.resize(nt);
+  curve.TRUE_TENSION.resize(nt);
+  curve.ALLOWABLE_CURVATURE.resize(nt, nuf);
+  std::copy(uf, uf + nuf, curve.USAGE_FACTORS.data());
+  std::copy(effective, effective + nt, curve.EFFECTIVE_TENSION.data());
+  std::copy(true_tension, true_tension + nt, curve.TRUE_TENSION.data());
+  std::copy(curvature, curvature + static_cast<size_t>(nt) * static_cast<size_t>(nuf),
+            curve.ALLOWABLE_CURVATURE.data());
+  curve.POLAR_ANGLES.resize(curve.NPOL);
+  curve.POLAR_USAGE_LEVELS.resize(nuf + 1);
+  curve.POLAR_RADIUS.resize(nuf + 1, curve.NPOL);
+  const double* levels =
+      basis == PolarTension::Effective ? curve.EFFECTIVE_TENSION.data() : curve.TRUE_TENSION.data();
+  POLAR_CAPACITY_CURVE(nuf, nt, levels, curve.ALLOWABLE_CURVATURE.data(), curve.USAGE_FACTORS.data(),
+                       curve.NPOL, curve.POLAR_RADIUS.data(), curve.POLAR_ANGLES.data(),
+                       curve.POLAR_USAGE_LEVELS.data(), curve.TNORM, curve.CNORM, status);
+  if (status != POLAR_CURVE_OK) curve = CapacityCurveData{};
+}
+
+void CAPACITY_UTILIZATION(const CapacityCurveData& curve, const double* curvature,
+                          const double* tension, int n, double* util) {
+  if (n < 1) return;
+  std::vector<double> r(static_cast<size_t>(n));
+  std::vector<double> t(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    CART_TO_POLAR_D(std::fabs(tension[i]) * curve.TNORM, curvature[i] * curve.CNORM, r[i], t[i]);
+  }
+  CURVE_FAMILY_INTERP_D(curve.NUF + 1, curve.NPOL, curve.POLAR_RADIUS.data(),
+                        curve.POLAR_ANGLES.data(), curve.POLAR_USAGE_LEVELS.data(), n, r.data(),
+                        t.data(), util);
+}
+
+void CC_CAPACITY_UTILIZATION(const double* curvature, const double* tension, int n, double* util) {
+  CAPACITY_UTILIZATION(CC_CAPACITY_CURVE_DATA, curvature, tension, n, util);
+}
+
+void HE_CAPACITY_UTILIZATION(const double* curvature, const double* tension, int n, double* util) {
+  CAPACITY_UTILIZATION(HE_CAPACITY_CURVE_DATA, curvature, tension, n, util);
+}

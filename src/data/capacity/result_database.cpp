@@ -1,0 +1,202 @@
+#include "data/capacity/result_database.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "framework/number_texts.hpp"
+#include "framework/settings/run_settings.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/io_status.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr size_t kIdentifierLength = 80;
+
+ResultDatabaseState& db() { return RESULT_DATABASE_STATE; }
+
+// The decimal text of a number, without blanks.
+std::string number(int value) {
+  std::string text(12, ' ');
+  int length = 0;
+  INT_TO_TEXT(value, text, length);
+  return text.substr(0, static_cast<size_t>(length));
+}
+
+// The failure of an open, write or close: the message, both files closed (kept as they are),
+// the database failed.
+void fail(int print_unit, std::string_view routine, std::string_view what,
+          std::string_view file_name, int record, int code, int& status) {
+  if (print_unit >= 0) {
+    recio::write(print_unit, R"f((/,5X,'** Error in routine ',A,' **',/,5X,A,/,5X,'File name.....: ',A))f",
+                 routine, what, file_name);
+    if (record > 0) recio::write(print_unit, R"f((5X,'Record number.: ',I8))f", record);
+    recio::write(print_unit, R"f((5X,'Error code....: ',I5))f", code);
+  }
+  recio::close_unit(db().DB_UNIT);
+  recio::close_unit(db().KEY_UNIT);
+  db().OPEN = false;
+  db().FAILED = true;
+  status = -1;
+}
+
+// Writes the values, rounded to single precision, as record rec; 0 or the error code.
+int write_series(int rec, const double* values, int n) {
+  std::vector<float> words(static_cast<size_t>(std::max(n, 0)));
+  for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<float>(values[i]);
+  return recio::write_direct(db().DB_UNIT, rec, std::span<const float>(words));
+}
+
+// A model text as the key header shows it: cut to 80 characters and trimmed.
+std::string_view header_text(std::string_view text) {
+  return recio::trim_right(text.substr(0, std::min(text.size(), kIdentifierLength)));
+}
+
+// The key header: the layers of the model, then the legend between two dashed lines.
+// Returns 0 or the first error code.
+int write_key_header(int unit) {
+  int code = recio::kOk;
+  auto put = [&](int c) {
+    if (code == recio::kOk) code = c;
+  };
+  for (int l = 1; l <= MODEL_SCALARS.nlay; ++l) {
+    if (layer_type::is_helix(LAYER_DATA.type(l))) {
+      const int ncomp = HELIX_LAYER_DATA.type_count(l);
+      if (ncomp < 1) continue;
+      put(recio::write(unit, R"f(("'Layer no: ",I3,5X,"Helix layer "))f", l));
+      for (int iht = 1; iht <= ncomp; ++iht) {
+        const int c = HELIX_LAYER_DATA.component(iht, l);
+        put(recio::write(unit, R"f(("'",18X,"ihcomp : ",I3,"    identifier :",5X,A))f", iht,
+                         header_text(HELIX_COMPONENT_DATA.identifier(c))));
+      }
+    } else {
+      put(recio::write(unit, R"f(("'Layer no: ",I3,5X,"Cylinder layer. Identifier :",5X,A))f", l,
+                       header_text(LAYER_SECTION_DATA.identifier(l))));
+    }
+  }
+  static constexpr std::array<const char*, 18> kLegend = {
+      "axi_outer_sr: Cylinder outer wall, axi-symmetric, radial stress",
+      "axi_outer_sh: Cylinder outer wall, axi-symmetric, hoop stress",
+      "axi_outer_sa: Cylinder outer wall, axi-symmetric, axial stress",
+      "axi_inner_sr: Cylinder inner wall, axi-symmetric, radial stress",
+      "axi_inner_sh: Cylinder inner wall, axi-symmetric, hoop stress",
+      "axi_inner_sa: Cylinder inner wall, axi-symmetric, axial stress",
+      "sa     : Helix, axi-symmetric+bending, axial stress",
+      "sb2    : Helix, axi-symmetric+bending, x2=1 ,x2-bending stress",
+      "sb3    : Helix, axi-symmetric+bending, x3=1 ,x3-bending stress",
+      "axi_sa : Helix, axi-symmetric, axial stress",
+      "axi_sb3: Helix, axi-symmetric, x3=1 ,x3-bending stress",
+      "it##     : Tension level ##",
+      "ipos##   : Helix position  ##",
+      "layer##  : Layer no  ##",
+      "ihcomp## : Helix component no  ##",
+      "Helix axi-symmetric+bending response is stored as function of curvatue",
+      "Helix axi-symmetric response is stored as function of tension",
+      "Cylinder response is stored as function of tension"};
+  const std::string dashes = "'" + std::string(76, '-');
+  put(recio::write(unit, "(A)", dashes));
+  for (const char* line : kLegend) put(recio::write(unit, R"f(("'",A))f", line));
+  put(recio::write(unit, "(A)", dashes));
+  return code;
+}
+
+}  // namespace
+
+void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* curvature_levels,
+                          int ncurv, int print_unit, int& status) {
+  constexpr std::string_view kRoutine = "OPEN_RESULT_DATABASE";
+  ResultDatabaseState& s = db();
+  s.DB_FILE_NAME = "result_database.db";
+  s.KEY_FILE_NAME = "result_database.key";
+  s.DB_UNIT = 101;
+  s.KEY_UNIT = 100;
+  s.NT = nt;
+  s.NCURV = ncurv;
+  s.DB_RECORD_LENGTH = std::max({4, nt, ncurv});
+  s.DB_LAST_RECORD = 0;
+  s.OPEN = false;
+  s.FAILED = false;
+  status = 0;
+
+  recio::OpenOptions direct;
+  direct.status = recio::FileStatus::Replace;
+  direct.form = recio::FileForm::Unformatted;
+  direct.access = recio::FileAccess::Direct;
+  direct.recl_words = RECL_FACTOR * s.DB_RECORD_LENGTH;
+  if (const int code = recio::open_unit(s.DB_UNIT, s.DB_FILE_NAME, direct); code != recio::kOk)
+    return fail(print_unit, kRoutine, "File open Error", s.DB_FILE_NAME, 0, code, status);
+  if (const int code = recio::open_unit(s.KEY_UNIT, s.KEY_FILE_NAME); code != recio::kOk)
+    return fail(print_unit, kRoutine, "File open Error", s.KEY_FILE_NAME, 0, code, status);
+  s.OPEN = true;
+
+  if (const int code = write_key_header(s.KEY_UNIT); code != recio::kOk)
+    return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+                0, code, status);
+  s.DB_LAST_RECORD = 2;
+  if (const int code = write_series(2, tension_levels, nt); code != recio::kOk)
+    return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 2,
+                code, status);
+  s.DB_LAST_RECORD = 3;
+  if (const int code = write_series(3, curvature_levels, ncurv); code != recio::kOk)
+    return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 3,
+                code, status);
+  int code = recio::write_free(s.KEY_UNIT, "effective tension");
+  if (code == recio::kOk) code = recio::write_free(s.KEY_UNIT, "curvature");
+  if (code != recio::kOk)
+    return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+                0, code, status);
+}
+
+void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int n, int print_unit,
+                          int& status) {
+  constexpr std::string_view kRoutine = "APPEND_RESULT_RECORD";
+  ResultDatabaseState& s = db();
+  status = s.FAILED ? -1 : 0;
+  if (!s.OPEN) return;
+  const int rec = s.DB_LAST_RECORD + 1;
+  if (const int code = write_series(rec, values, n); code != recio::kOk)
+    return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, rec,
+                code, status);
+  s.DB_LAST_RECORD = rec;
+  if (const int code = recio::write(s.KEY_UNIT, "(A)", recio::trim_right(identifier));
+      code != recio::kOk)
+    return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+                0, code, status);
+}
+
+void FINISH_RESULT_DATABASE(int print_unit, int& status) {
+  constexpr std::string_view kRoutine = "FINISH_RESULT_DATABASE";
+  ResultDatabaseState& s = db();
+  status = s.FAILED ? -1 : 0;
+  if (!s.OPEN) return;
+  const std::array<int32_t, 4> record1 = {s.DB_RECORD_LENGTH, s.DB_LAST_RECORD, s.NT, s.NCURV};
+  if (const int code = recio::write_direct(s.DB_UNIT, 1, std::span<const int32_t>(record1));
+      code != recio::kOk)
+    return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 1,
+                code, status);
+  s.OPEN = false;
+  if (const int code = recio::close_unit(s.DB_UNIT); code != recio::kOk)
+    return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 0,
+                code, status);
+  if (const int code = recio::close_unit(s.KEY_UNIT); code != recio::kOk)
+    return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+                0, code, status);
+}
+
+void HELIX_RESULT_IDENTIFIER(int ilay, int iht, int it, int ipos, std::string& id) {
+  std::string built = "layer" + number(ilay) + "_ihcomp" + number(iht);
+  if (it >= 1 && ipos >= 1) built += "_it" + number(it) + "_ipos" + number(ipos);
+  id = recio::fixed(built, kIdentifierLength);
+}
+
+void CYLINDER_RESULT_IDENTIFIER(int ilay, std::string& id) {
+  id = recio::fixed("cylinder_layer" + number(ilay) + "_axi", kIdentifierLength);
+}

@@ -1,0 +1,131 @@
+// The extreme response analysis run by the built program in a scratch folder, on global
+// response files made by the test generator and the quarter-circle capacity curve: the log,
+// the files and the interface blocks of a run, and the error exit of a reader error and of an
+// identifier that is not in a condition's store.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../../support/global_response_files.hpp"
+#include "../startup/run_quelta.hpp"
+
+namespace {
+
+const char* const kQuarterCircle =
+    "** utilisation = sqrt((T/1000)^2+(k/0.2)^2)\n11\n2\n0.5 1.0\n0 0 0.1 0.2\n"
+    "100 100 0.09797959 0.19899749\n200 200 0.091651514 0.19595918\n300 300 0.08 0.19078784\n"
+    "400 400 0.06 0.18330303\n500 500 0 0.17320508\n600 600 0 0.16\n700 700 0 0.14282857\n"
+    "800 800 0 0.12\n900 900 0 0.087177979\n1000 1000 0 0\n";
+
+class ExtremeAnalysisRun : public ScratchFolderTest {
+ protected:
+  // Condition "sea_a": the curvature turns with a constant size of 0.12 while the tension
+  // (kN) rises to 900 and falls: largest utilisation sqrt(0.81 + 0.36) = 1.082. Condition
+  // "sea_b": 2000 curvature peaks of a Weibull distribution, tension 0 (the statistical case).
+  void write_conditions() {
+    write_global_response(folder_.path() / "sea_a", turning_response(0.12));
+    const std::vector<float> u = weibull_peak_series(4, 2000, 0.0, 0.3, 0.1, 2.0);
+    GlobalResponse b;
+    b.identifiers = {"time", "ky", "kz", "te"};
+    b.series = {time_axis(u.size(), 1.0f), u, std::vector<float>(u.size(), 0.0f),
+                std::vector<float>(u.size(), 0.0f)};
+    for (float& k : b.series[1]) k *= 0.2f;
+    write_global_response(folder_.path() / "sea_b", b);
+    write_file("capacity.dat", kQuarterCircle);
+  }
+
+  void write_data(const std::string& cases) {
+    write_file("extreme.dat",
+               "** extreme analysis of two sea states\n"
+               "TENSION CONVERSION FACTOR\n1000.0\n"
+               "STATISTICAL EXTREME RESPONSE ESTIMATION\n2000.0  0.57\n"
+               "EXTREME LOAD CASES\n" + cases + "END EXTREME LOAD CASES\n"
+               "EXTREME CONDITIONS\nsea_a\nsea_b\nEND EXTREME CONDITIONS\n"
+               "CROSS SECTION CAPACITY CURVE\ncapacity.dat\n"
+               "UTILISATION TIMESERIES EXPORT\nEND\n");
+    write_file("run.inp", "CROSS SECTION DATA\nNONE\nEXTREME ANALYSIS\nextreme.dat\nEND\n");
+  }
+};
+
+TEST_F(ExtremeAnalysisRun, TwoSeaStatesGiveTheirExtremesFilesAndBlocks) {
+  write_conditions();
+  write_data("ky\nkz\nte\n");
+  const QueltaRun r = run({"-b", "run.inp"});
+  EXPECT_EQ(r.exit_status, 0) << r.errors;
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find("     ---------   E X T R E M E   A N A L Y S I S  ----------\n"), std::string::npos);
+  EXPECT_NE(log.find("     ------- Extreme analysis result summary ---------------\n"), std::string::npos);
+  // sea_a: 1.082 exactly as the circle gives it; sea_b: the largest of its peaks.
+  EXPECT_NE(log.find("      1   1.082      "), std::string::npos) << log;
+  EXPECT_NE(log.find("     Maximum deterministic utilisation,- all conditions\n"
+                     "     --------------------------------------------------\n"
+                     "\n"
+                     "     load case   utilisation\n"
+                     "\n"
+                     "        1         1.082    \n"),
+            std::string::npos)
+      << log;
+  // The statistical extreme of sea_a fails (too few peaks), that of sea_b does not.
+  EXPECT_NE(log.find("     Maximum statisitcal utilisation,- all conditions\n"), std::string::npos);
+  EXPECT_NE(log.find("    One or more Weibul fits failed\n"), std::string::npos) << log;
+  EXPECT_TRUE(log.ends_with("     NORMAL  :   Read main input file\n"
+                            "     NORMAL  :   Read extreme analysis data from file\n"
+                            "     NORMAL  :   Extreme analysis\n"))
+      << log.substr(log.size() - 300);
+  for (const char* name : {"extreme_loading.plo", "util_sea_a.ts", "util_sea_a.key",
+                           "util_sea_b.ts", "util_sea_b.key"})
+    EXPECT_TRUE(exists(name)) << name;
+  const std::string blocks = file("Quelta_result_interface.txt");
+  for (const char* block : {"\n EXTREME ANALYSIS\n", "  EXTREME ANALYSIS CAPACITY CURVE\n",
+                            "\n  EXTREME LOADING\n"})
+    EXPECT_NE(blocks.find(block), std::string::npos) << block;
+  EXPECT_EQ(file("util_sea_a.key"), " time\nextreme_load_case_1\nEND\n");
+}
+
+TEST_F(ExtremeAnalysisRun, DataInTheMainInputFileAreReadFromIt) {
+  write_conditions();
+  write_file("run.inp",
+             "CROSS SECTION DATA\nNONE\nEXTREME ANALYSIS\n\n"
+             "EXTREME LOAD CASES\nky\nkz\nte\nEND EXTREME LOAD CASES\n"
+             "TENSION CONVERSION FACTOR\n1000.0\n"
+             "EXTREME CONDITIONS\nsea_a\nEND EXTREME CONDITIONS\n"
+             "CROSS SECTION CAPACITY CURVE\ncapacity.dat\nEND\n");
+  const QueltaRun r = run({"-b", "run.inp"});
+  EXPECT_EQ(r.exit_status, 0) << r.errors;
+  EXPECT_NE(file("quelta.log").find("        1         1.082    \n"), std::string::npos);
+}
+
+TEST_F(ExtremeAnalysisRun, AReaderErrorEndsTheRunThroughTheErrorExit) {
+  write_conditions();
+  write_data("");
+  const QueltaRun r = run({"-b", "run.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find("     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
+                     "     No/incufficient extreme load case data\n"
+                     "\n     ** Error in program QUELTA **\n"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(log.ends_with("     ERROR   :   Read extreme analysis data from file\n"));
+  EXPECT_FALSE(exists("extreme_loading.plo"));
+}
+
+TEST_F(ExtremeAnalysisRun, AnIdentifierThatIsNotInTheStoreEndsTheRun) {
+  write_conditions();
+  write_data("ky\nkz\ntension\n");
+  const QueltaRun r = run({"-b", "run.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find("     Response identifier not found\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("     ** Error in routine EXTREME_CAPACITY_CHECK**\n"
+                     "     Error reading global response timeseries file\n"
+                     "\n     ** Error in routine EXTREME_ANALYSIS **\n"
+                     "\n     ** Error in program QUELTA **\n"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(log.ends_with("     NORMAL  :   Read extreme analysis data from file\n"
+                            "     ERROR   :   Extreme analysis\n"));
+  EXPECT_FALSE(exists("extreme_loading.plo"));
+}
+
+}  // namespace
