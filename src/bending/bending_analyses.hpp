@@ -11,7 +11,8 @@
 // to curvature_limit. Writes the stiffness tables to print_unit, the plot blocks to plot_unit
 // when it is positive, the tables with the performance table to the manager result interface
 // file and the CRSBEN blocks to the result interface file while their units are positive.
-// test_print is not used. status: 0; the analysis has no failure.
+// test_print is not used. status: 0, or -1 when the axi-symmetric analysis has not built its
+// model (message on print_unit, nothing else written).
 void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const double* x,
                            double curvature_limit, int test_print, int plot_unit, int& status,
                            int print_unit);

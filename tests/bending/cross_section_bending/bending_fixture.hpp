@@ -50,9 +50,10 @@ INITIAL HELIX CONTACT PRESSURE
 END
 )";
 
-// The example's cross-section file.
-inline std::string example(const std::string& name) {
-  return std::string(QUELTA_SOURCE_DIR) + "/examples/" + name + "/" + name + ".csd";
+// Reads the cross-section data of the example; fails the test on a read error.
+inline void read_example(const std::string& name) {
+  const CrossSectionRead read = read_example_cross_section(name);
+  ASSERT_EQ(read.status, 0) << read.log;
 }
 
 // Reads the cross-section data of the file; fails the test on a read error.
@@ -68,17 +69,25 @@ inline void read_model_text(const std::string& csd) {
   read_model_file(folder.file("model.csd"));
 }
 
-// The axi-symmetric solution at the effective tension te, free to stretch, and free to twist
-// unless torsion_bc is 1.
-inline void solve(double te, int torsion_bc = 0) {
+// The axi-symmetric solution at the effective tension te, free to stretch and twist unless
+// a boundary condition is 1.
+inline void solve(double te, int axial_bc = 0, int torsion_bc = 0) {
   UnitCapture sink(kLog);
   RESULT_INTERFACE_UNIT = 0;
   MANAGER_INTERFACE_UNIT = 0;
-  int bc[3] = {0, torsion_bc, 0};
+  int bc[3] = {axial_bc, torsion_bc, 0};
   double torque = 0.0;
   int status = 99;
   RIZODO3(1, te, torque, bc, 0, 0, 0, status, kLog);
   ASSERT_EQ(status, 0) << sink.text();
+}
+
+// The example read and solved under the loads of its main input file.
+inline void solve_example(const std::string& name) {
+  read_example(name);
+  for (const ExampleLoads& e : kExampleLoads)
+    if (name == e.name) return solve(e.te, e.axial_bc, e.torsion_bc);
+  FAIL() << "no loads for " << name;
 }
 
 // The state the analysis reads: the solution's, or zeros for a model that was not solved.

@@ -50,21 +50,18 @@ void expect_continuous_and_ascending(const CrsbenResults& r, double limit) {
 class Performance : public BendingTest {};
 
 TEST_F(Performance, MomentContinuousAndAscendingThroughTheSlipRanges) {
-  struct Case {
-    std::string model;
-    double te;
-  };
-  for (const Case& c : {Case{"flexible_pipe", 1.0e6}, Case{"umbilical", 2.0e5}, Case{"tendons", 1.0e6}}) {
-    if (c.model == "tendons")
+  for (const std::string model : {"flexible_pipe", "umbilical", "tendons"}) {
+    if (model == "tendons") {
       read_model_text(kTendonsOnly);
-    else
-      read_model_file(example(c.model));
-    solve(c.te, c.model == "flexible_pipe" ? 1 : 0);
+      solve(1.0e6);
+    } else {
+      solve_example(model);
+    }
     // The default limit, and one beyond every full slip curvature.
     const double wide = 2.0 * largest_full_slip(results(0.001));
-    ASSERT_GT(wide, 0.0) << c.model;
+    ASSERT_GT(wide, 0.0) << model;
     for (double limit : {0.0010000000474974513, wide}) {
-      SCOPED_TRACE(c.model + " limit " + std::to_string(limit));
+      SCOPED_TRACE(model + " limit " + std::to_string(limit));
       expect_continuous_and_ascending(results(limit), limit);
     }
   }

@@ -246,7 +246,6 @@ class ReportLayout : public BendingTest {
 
 struct LayoutCase {
   std::string name;  // an example, "tendons" or "cylinders"
-  double te;         // tension of the axi-symmetric solution; 0: not solved
   double limit;      // curvature limit
   int close_ups;     // close-up blocks expected
 };
@@ -255,13 +254,15 @@ void expect_as_gfortran_writes(const std::vector<LayoutCase>& cases) {
   std::vector<CaseList> expected_lists;
   std::vector<BendingRun> runs;
   for (const LayoutCase& k : cases) {
-    if (k.name == "tendons")
+    if (k.name == "tendons") {
       read_model_text(kTendonsOnly);
-    else if (k.name == "cylinders")
+      solve(1.0e6);
+    } else if (k.name == "cylinders") {
       read_model_text(kCylindersOnly);
-    else
-      read_model_file(example(k.name));
-    if (k.te > 0.0) solve(k.te);
+      solve(1.0e5);
+    } else {
+      solve_example(k.name);
+    }
     runs.push_back(run_bending(k.limit));
     const CrsbenResults& r = runs.back().r;
     expected_lists.push_back(listing(r, false));
@@ -287,24 +288,40 @@ void expect_as_gfortran_writes(const std::vector<LayoutCase>& cases) {
 
 // Three of its six components slip below the limit: the close-ups end just beyond the second
 // slip range, within the curve.
-TEST_F(ReportLayout, UmbilicalExample) { expect_as_gfortran_writes({{"umbilical", 2.0e5, 0.05, 2}}); }
+TEST_F(ReportLayout, UmbilicalExample) { expect_as_gfortran_writes({{"umbilical", 0.05, 2}}); }
 
 // Tendons: full-slip stiffness 0; cylinders: no helix component, no curve point.
 TEST_F(ReportLayout, TendonLayersOnlyAndCylindersOnly) {
-  expect_as_gfortran_writes({{"tendons", 1.0e6, 0.0010000000474974513, 2}, {"cylinders", 0.0, 0.001, 0}});
+  expect_as_gfortran_writes({{"tendons", 0.0010000000474974513, 2}, {"cylinders", 0.001, 0}});
 }
+
+class Outputs : public BendingTest {};
 
 // Without a plot unit no block is written, while the listing and the blocks of the result
 // interface file stay; without the manager unit no copy.
-TEST_F(ReportLayout, NoPlotUnitNoManagerUnit) {
-  read_model_file(example("umbilical"));
-  solve(2.0e5);
+TEST_F(Outputs, NoPlotUnitNoManagerUnit) {
+  solve_example("umbilical");
   const BendingRun with = run_bending(0.001);
   const BendingRun without = run_bending(0.001, 0, false);
   EXPECT_TRUE(without.plot.empty());
   EXPECT_TRUE(without.manager.empty());
   EXPECT_EQ(without.log, with.log);
   EXPECT_EQ(without.interface_file, with.interface_file);
+}
+
+// Without the axi-symmetric model there are no contact forces: an error, and nothing else.
+TEST_F(Outputs, NoAxisymmetricModel) {
+  read_example("umbilical");
+  int status = 99;
+  UnitCapture log(kLog), plot(kPlot), interface_file(kInterface);
+  RESULT_INTERFACE_UNIT = kInterface;
+  const double none[1] = {0.0};
+  CROSS_SECTION_BENDING(none, none, none, 0.001, 0, kPlot, status, kLog);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(log.lines(), (Lines{"", "     The axi-symmetric analysis has not been run", "",
+                                "     ** Error in routine CROSS_SECTION_BENDING **"}));
+  EXPECT_TRUE(plot.lines().empty());
+  EXPECT_TRUE(interface_file.lines().empty());
 }
 
 }  // namespace

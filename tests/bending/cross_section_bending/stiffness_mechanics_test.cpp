@@ -140,8 +140,7 @@ TEST_F(Stiffness, HelixWiresAgainstPlaneSectionsAndTheirOwnBending) {
 // A pitch layer's component types lie at their own pitch radius and lay angle: each row's
 // stick stiffness is that of its own wires.
 TEST_F(Stiffness, PitchLayerTypesAtTheirOwnRadiusAndLayAngle) {
-  read_model_file(example("umbilical"));
-  solve(2.0e5);
+  solve_example("umbilical");
   const CrsbenResults r = results(0.001);
   int rows = 0;
   for (int k = 1; k <= r.nhcomp; ++k) {
@@ -207,6 +206,7 @@ END
                         Case{"no laminate model", "", 0.0}}) {
     SCOPED_TRACE(c.name);
     read_model_text(c.bending_model + cylinders);
+    solve(1.0e5);
     const CrsbenResults r = results(0.001);
     ASSERT_EQ(r.nlay, 6);
     for (int l = 1; l <= 3; ++l) EXPECT_NEAR(r.bstif(l) / tubes[l - 1], 1.0, 1e-7) << "layer " << l;
@@ -232,9 +232,8 @@ END
 // layer of three cores (layer 1 of the umbilical) slips fully at pi/3 times the initial slip
 // curvature, the others at pi/2 times.
 TEST_F(Stiffness, SlipCurvaturesAreWhereTheElementsSlip) {
-  read_model_file(example("umbilical"));
+  solve_example("umbilical");
   ASSERT_EQ(MODEL_SCALARS.FRICTION_CAP_FLAG, 1);
-  solve(2.0e5);
   const CrsbenResults r = results(0.001);
   for (int k = 1; k <= r.nhcomp; ++k) {
     const int l = r.ilay(k), t = r.iht(k);
@@ -269,9 +268,8 @@ TEST_F(Stiffness, SlipCurvaturesAreWhereTheElementsSlip) {
 // The contact layer of the umbilical is a ring: its elements' available friction adds the
 // circumferential friction of their contact line load to the friction of their faces.
 TEST_F(Stiffness, RingLayerAddsItsCircumferentialFriction) {
-  read_model_file(example("umbilical"));
+  solve_example("umbilical");
   ASSERT_EQ(MODEL_SCALARS.RING_LAYER_FLAG, 1);
-  solve(2.0e5);
   const CrsbenResults r = results(0.001);
   ASSERT_EQ(r.ilay(1), 1);
   const State s = state();
