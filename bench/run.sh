@@ -165,6 +165,10 @@ echo
 echo
 (cd "$work" && "$bin/bench_axisym") || fail "bench_axisym"
 
+# The axi-symmetric response file: states per second of its writers.
+echo
+(cd "$work" && "$bin/bench_axsyresp") || fail "bench_axsyresp"
+
 # The time-series store: its files are removed afterwards whatever happened.
 echo
 (cd "$work" && "$bin/bench_store" prepare)

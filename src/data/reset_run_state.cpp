@@ -1,5 +1,6 @@
 #include "data/reset_run_state.hpp"
 
+#include "data/axisym/adistab_table.hpp"
 #include "data/axisym/aretab_table.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
@@ -44,6 +45,7 @@ void reset_run_state() {
   RESET_THERMAL_LOAD_DATA();
   RESET_TCP_LAMINATE_DATA();
   RESET_AXISYM_MODEL();
+  RESET_ADISTAB_TABLE();
   RESET_ARETAB_TABLE();
   RESET_MODAL_DAMPING_INPUT();
   RESET_CAPACITY_CURVE_DATA();
