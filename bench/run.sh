@@ -210,6 +210,10 @@ echo
 echo
 (cd "$work" && "$bin/bench_extreme") || fail "bench_extreme"
 
+# The stick/slip kernels of a helix element: steps per second, both methods.
+echo
+"$bin/bench_helix_kernels" || fail "bench_helix_kernels"
+
 # Cycle counting: throughput, working memory and growth with the series length.
 echo
 "$bin/bench_rainflow" || fail "bench_rainflow"

@@ -3,12 +3,13 @@
 #include "data/axisym/adistab_table.hpp"
 #include "data/axisym/aretab_table.hpp"
 #include "data/axisym/axisym_model.hpp"
+#include "data/bending/helix_ts_stress.hpp"
+#include "data/bending/modal_damping_input.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/result_database.hpp"
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "data/capacity/tcp_ply_data.hpp"
-#include "data/bending/modal_damping_input.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
@@ -48,6 +49,7 @@ void reset_run_state() {
   RESET_ADISTAB_TABLE();
   RESET_ARETAB_TABLE();
   RESET_MODAL_DAMPING_INPUT();
+  RESET_HELIX_TS_STRESS();
   RESET_CAPACITY_CURVE_DATA();
   RESET_RESULT_DATABASE_STATE();
   RESET_EXTREME_INPUT_DATA();
