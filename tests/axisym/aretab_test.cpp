@@ -277,6 +277,22 @@ TEST_F(Aretab, AFailingSolveEndsTheTabulation) {
   EXPECT_EQ(ARETAB_TABLE.NTAB, 0);
 }
 
+// A plot file that cannot be written (a folder of its name stands in the way) fails the
+// tabulation after its listing; the table is complete and kept.
+TEST_F(Aretab, APlotFileThatCannotBeWrittenIsAnError) {
+  wires_on_a_core();
+  const WorkingFolder folder("aretab");
+  std::filesystem::create_directory(kPlotFile);
+  const Tabulation t = tabulate(2, 1, 0.0, 1.0e5, 3);
+  EXPECT_EQ(t.status, -1);
+  EXPECT_EQ(ARETAB_TABLE.NTAB, 3);
+  ASSERT_GE(t.log.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(t.log.end() - 5, t.log.end()),
+            (std::vector<std::string>{
+                "", "     ** Error in routine ARETAB **", "",
+                "     Open or write error of file : tabulated_axi_symmetric_reponse.plo", ""}));
+}
+
 TEST_F(Aretab, NoModelNoTabulation) {
   ModelBuilder m;
   m.cylinder(layer_type::THICK_CYLINDER, 0.1, 0.12, 2e11, 0.3);
