@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -267,6 +268,22 @@ TEST_F(HelixStress, ResultDatabaseRecordsPerPositionWithUtilisation) {
   const int before = RESULT_DATABASE_STATE.DB_LAST_RECORD;
   EXPECT_EQ(stress(lv, 2).ierr, HELIX_STRESS_OK);
   EXPECT_EQ(RESULT_DATABASE_STATE.DB_LAST_RECORD, before);
+}
+
+TEST_F(HelixStress, AFailedDatabaseIsAnError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  std::filesystem::create_symlink("/dev/full", "result_database.db");
+  const std::vector<double> lv = levels();
+  int status = 0;
+  OPEN_RESULT_DATABASE(lv.data(), 1, lv.data(), 6, kListing, status);
+  ASSERT_EQ(status, -1);
+  new_listing();
+  RESULT_DATABASE_SWITCH = 1;
+  const Outputs o = stress(lv, 2);
+  EXPECT_EQ(o.ierr, HELIX_STRESS_FAILED);
+  const std::vector<std::string> lines = listing_lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.back(), "     ** Error in routine HELIX_STRESS **");
 }
 
 TEST_F(HelixStress, PipeElementsGetTheVonMisesStressOfTheirWall) {
