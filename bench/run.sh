@@ -165,6 +165,10 @@ echo
 echo
 (cd "$work" && "$bin/bench_axisym") || fail "bench_axisym"
 
+# The axi-symmetric response file: states per second of its writers.
+echo
+(cd "$work" && "$bin/bench_axsyresp") || fail "bench_axsyresp"
+
 # The time-series store: its files are removed afterwards whatever happened.
 echo
 (cd "$work" && "$bin/bench_store" prepare)
@@ -205,6 +209,10 @@ echo
 # The extreme response analysis; its files are written and removed in the work folder.
 echo
 (cd "$work" && "$bin/bench_extreme") || fail "bench_extreme"
+
+# The stick/slip kernels of a helix element: steps per second, both methods.
+echo
+"$bin/bench_helix_kernels" || fail "bench_helix_kernels"
 
 # Cycle counting: throughput, working memory and growth with the series length.
 echo

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "fatigue/cycle_counting.hpp"
+#include "fatigue/sn_damage.hpp"
 #include "literal_rainflow.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/stats/level_crossings.hpp"
@@ -183,6 +185,56 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The fatigue analysis's pass over one stress series (method 3, neither dead band nor
+// truncation): the count with its preparation (standard deviation against the threshold,
+// turning points about the mean, four-point rainflow), then the Miner sum of the ranges on
+// a bi-linear curve: log10 a1 = 12.164, m1 = 3, the knee at 1.0E7 cycles, m2 = 5.
+struct Curve {
+  float a1 = std::pow(10.0f, 12.164f);
+  float knee = std::pow(10.0f, (std::log10(a1) - 7.0f) / 3.0f);
+  float table[6] = {a1, 3.0f, knee, a1 * std::pow(knee, 2.0f), 5.0f, 0.0f};
+};
+const Curve kCurve;
+
+struct DamageRun {
+  double seconds;
+  size_t heap_bytes;
+  size_t fresh_bytes;
+  Seq ranges;
+  float damage;
+};
+
+DamageRun count_and_damage(const Seq& series) {
+  Seq x = series;  // the count may change its series; this one is changed only by a dead band
+  Seq ranges(x.size());
+  int n = static_cast<int>(x.size()), ncyc = 0;
+  float duration = 0.0f, damage = 0.0f;
+  const size_t base = heap_now;
+  heap_peak = heap_now;
+  const long faults = minor_faults();
+  const auto t0 = std::chrono::steady_clock::now();
+  COUNT_CYCLES_METHOD(x.data(), n, 0.1f, 3, 0, 0, 0.0f, ncyc, ranges.data(), duration);
+  SN_DAMAGE_SUM(0, 2, kCurve.table, ncyc, ranges.data(), damage);
+  const auto t1 = std::chrono::steady_clock::now();
+  const size_t fresh = static_cast<size_t>(minor_faults() - faults) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  ranges.resize(static_cast<size_t>(ncyc));
+  return {std::chrono::duration<double>(t1 - t0).count(), heap_peak - base, fresh, std::move(ranges), damage};
+}
+
+// Miner's rule by the curve's definition: each range's cycles to failure 1.0E7 (S / knee)^-m
+// of its side of the knee, summed in DOUBLE.
+double reference_damage(const Seq& ranges) {
+  double d = 0.0;
+  for (const float s : ranges) d += std::pow(double(s) / kCurve.knee, s >= kCurve.knee ? 3.0 : 5.0) / 1.0e7;
+  return d;
+}
+
+bool same_damage(float got, double want, const char* what) {
+  if (std::abs(got - want) <= 1.0e-5 * std::abs(want)) return true;
+  std::printf("CHECK FAILED: %s: damage %.9g, expected %.9g\n", what, double(got), want);
+  return false;
+}
+
 // Short series counted once each and compared with the literal forms; then one reference
 // with a changed range and one with a cycle too many must both be refused.
 int self_check() {
@@ -195,14 +247,23 @@ int self_check() {
       }
     }
   }
+  for (const Kind& kind : kKinds) {
+    const Seq x = kind.make(10000);
+    const DamageRun r = count_and_damage(x);
+    const std::string what = std::string(kind.name) + " count and damage";
+    ok = same_cycles(r.ranges, count(x, 3).ranges, what.c_str()) && ok;  // checked just above
+    ok = same_damage(r.damage, reference_damage(r.ranges), what.c_str()) && ok;
+  }
   const Seq x = random_series(2000);
   const Seq got = count(x, 3).ranges;
   Seq changed = reference_count(x, 3);
   Seq longer = changed;
   changed[changed.size() / 2] += 1.0f;
   longer.push_back(1.0f);
-  std::printf("Two wrong references follow; the check must refuse both:\n");
-  if (same_cycles(got, changed, "changed range") || same_cycles(got, longer, "one cycle more")) {
+  std::printf("Three wrong references follow; the check must refuse them all:\n");
+  const DamageRun r = count_and_damage(x);
+  if (same_cycles(got, changed, "changed range") || same_cycles(got, longer, "one cycle more") ||
+      same_damage(r.damage, reference_damage(r.ranges) * (1 + 1.0e-4), "damage 1.0E-4 off")) {
     std::printf("CHECK FAILED: a wrong reference was accepted\n");
     ok = false;
   }
@@ -221,6 +282,7 @@ int main(int argc, char** argv) {
   std::printf("Median of %d runs; every count checked (literal forms at 10^5 points)\n", runs);
   std::printf("%-12s %6s %9s %10s %8s %8s   ns/point at 1e5 1e6 1e7   1e7 spread\n", "series",
               "method", "cycles", "points/s", "work MB", "new MB");
+  double alone_ns[3] = {};  // method 3 at 10^7 points, per kind of series
   for (const Kind& kind : kKinds) {
     std::vector<Seq> series;
     for (size_t n : lengths) series.push_back(kind.make(n));
@@ -249,10 +311,43 @@ int main(int argc, char** argv) {
         fastest = *std::min_element(seconds.begin(), seconds.end()) / double(x.size()) * 1e9;
         slowest = *std::max_element(seconds.begin(), seconds.end()) / double(x.size()) * 1e9;
       }
+      if (method == 3) alone_ns[&kind - kKinds] = ns[2];
       std::printf("%-12s %6d %9zu %10.3g %8.1f %8.1f   %6.2f %6.2f %6.2f   %5.2f-%.2f\n", kind.name,
                   method, first.ranges.size(), 1e9 / ns[2], double(first.heap_bytes) / 1048576.0,
                   double(fresh) / 1048576.0, ns[0], ns[1], ns[2], fastest, slowest);
     }
+  }
+  std::printf("\nCount and damage pass of the fatigue analysis (COUNT_CYCLES_METHOD, method 3, and\n"
+              "SN_DAMAGE_SUM on a bi-linear curve); every count checked against the count above,\n"
+              "every damage against Miner's rule in DOUBLE\n");
+  std::printf("%-12s %9s %10s %8s %8s   ns/point at 1e5 1e6 1e7   1e7 spread   / count alone\n",
+              "series", "cycles", "points/s", "work MB", "new MB");
+  for (const Kind& kind : kKinds) {
+    double ns[3];
+    double fastest = 0, slowest = 0;
+    DamageRun first{};
+    size_t fresh = 0;
+    for (int k = 0; k < 3; ++k) {
+      const Seq x = kind.make(lengths[k]);
+      const std::string what = std::string(kind.name) + " count and damage at " + std::to_string(x.size());
+      std::vector<double> seconds;
+      fresh = 0;
+      for (int run = 0; run < runs; ++run) {
+        DamageRun r = count_and_damage(x);
+        seconds.push_back(r.seconds);
+        fresh = std::max(fresh, r.fresh_bytes);
+        if (run == 0) first = std::move(r);
+      }
+      ok = same_cycles(first.ranges, count(x, 3).ranges, what.c_str()) && ok;
+      ok = same_damage(first.damage, reference_damage(first.ranges), what.c_str()) && ok;
+      ns[k] = median(seconds) / double(x.size()) * 1e9;
+      fastest = *std::min_element(seconds.begin(), seconds.end()) / double(x.size()) * 1e9;
+      slowest = *std::max_element(seconds.begin(), seconds.end()) / double(x.size()) * 1e9;
+    }
+    std::printf("%-12s %9zu %10.3g %8.1f %8.1f   %6.2f %6.2f %6.2f   %5.2f-%.2f   %5.2f\n", kind.name,
+                first.ranges.size(), 1e9 / ns[2], double(first.heap_bytes) / 1048576.0,
+                double(fresh) / 1048576.0, ns[0], ns[1], ns[2], fastest, slowest,
+                ns[2] / alone_ns[&kind - kKinds]);
   }
   struct rusage usage;
   getrusage(RUSAGE_SELF, &usage);

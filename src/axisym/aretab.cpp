@@ -31,6 +31,7 @@ void error_block(int unit, std::string_view reason) {
   recio::write(unit, "(/,5X,'** Error in routine ARETAB **',//,5X,A,/)", reason);
 }
 
+// Layer and component numbers in two digits: 100 and more show as "**".
 void title(int ilay, int iht, int unit) {
   const std::string dashes(50, '-');
   recio::write(unit, "(///,5X,A,/,5X,A,/,5X,A,/)", dashes,
@@ -144,11 +145,14 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int lunit, in
     HELIX_CONTACT_FORCE(ilay, iht, rcf.data(), x.data(), t.AFRIC[i], c.inner[i], c.outer[i]);
     if (ms.RING_LAYER_FLAG == 1) {
       double qf = 0.0;
+      // The force of both neighbours, whole (the helix printout's block shows half of it).
       HELIX_CONTACT_LINE_LOAD(ilay, hcf.data(), c.circumferential[i], qf);
       t.AFRIC[i] += qf;
     }
     double u[3];
     for (int j = 1; j <= 3; ++j) u[j - 1] = x[static_cast<size_t>(am.LAYDOF(j, ilay) - 1)];
+    // The bending stress is tabulated for tendon layers too, although their stiffness has no
+    // bending term: the fatigue analysis reads the table as it stands.
     HELIX_AXI_FORCE(u, s.rc, s.alpha, s.e, x3, t.ASTRESS[i], t.BSTRESS[i]);
     ADD_POISSON_THERMAL_STRESS(ilay, iht, 1.0, t.ASTRESS[i]);
   }

@@ -165,6 +165,7 @@ void thin_cylinder(int ilay, const double* u, int unit, int iunit) {
       eps[i] += teps[i];
     }
   }
+  // Hoop, axial and shear stand under the columns "_11" to "_23" of the cylinder legend.
   thin_column_header(unit);
   recio::write(unit, "(3X,8(2X,G10.4))", sig[0], sig[1], sig[2], sig[3], eps[0], eps[1], eps[2],
                eps[3]);
@@ -267,6 +268,20 @@ void pipe_plot_blocks(int unit, const PipePlot& p) {
                   "Composite pipe -global stress 33.", "Global stress 33 (axial direction)*.");
 }
 
+// Calls f(ply number, layer, wall k, radius, stresses) at the inner, mid and outer wall of
+// every ply of layers first..last.
+template <class F>
+void for_each_ply_wall(int first, int last, const double* x, F f) {
+  for (int ilay = first, ply = 1; ilay <= last; ++ilay, ++ply) {
+    double u[MXLDOF] = {};
+    gather(ilay, x, u);
+    for (int k = 0; k < 3; ++k) {
+      const double r = wall_radius(ilay, k);
+      f(ply, ilay, k, r, ortho_wall(ilay, u, r));
+    }
+  }
+}
+
 void composite_pipe(int pipe, const double* x, int unit, int iunit, int plot_unit) {
   const int first = LAYER_SECTION_DATA.pipe_first_layer(pipe);
   const int last = LAYER_SECTION_DATA.pipe_last_layer(pipe);
@@ -279,36 +294,24 @@ void composite_pipe(int pipe, const double* x, int unit, int iunit, int plot_uni
   global_components(unit);
   cylinder_legend(unit);
   ply_column_header(unit);
-  for (int ilay = first, ply = 1; ilay <= last; ++ilay, ++ply) {
-    double u[MXLDOF] = {};
-    gather(ilay, x, u);
-    for (int k = 0; k < 3; ++k) {
-      const double r = wall_radius(ilay, k);
-      const Wall w = ortho_wall(ilay, u, r);
-      ply_row(unit, k, ply, angle_in_degrees(ilay), r, w.sig, w.eps);
-      interface_row(iunit, ilay, k + 1, w.sig, w.eps);
-      interface_row(iunit, ilay, k + 11, w.sigl, w.epsl);
-    }
-  }
+  for_each_ply_wall(first, last, x, [&](int ply, int ilay, int k, double r, const Wall& w) {
+    ply_row(unit, k, ply, angle_in_degrees(ilay), r, w.sig, w.eps);
+    interface_row(iunit, ilay, k + 1, w.sig, w.eps);
+    interface_row(iunit, ilay, k + 11, w.sigl, w.epsl);
+  });
 
   recio::write(unit, "(//,5X,A,/)", "Local cylinder stress/strain components");
   material_legend(unit);
   ply_column_header(unit);
   PipePlot plot;
-  for (int ilay = first, ply = 1; ilay <= last; ++ilay, ++ply) {
-    double u[MXLDOF] = {};
-    gather(ilay, x, u);
-    for (int k = 0; k < 3; ++k) {
-      const double r = wall_radius(ilay, k);
-      const Wall w = ortho_wall(ilay, u, r);
-      ply_row(unit, k, ply, angle_in_degrees(ilay), r, w.sigl, w.epsl);
-      plot.radius.push_back(static_cast<float>(r));
-      plot.local33.push_back(static_cast<float>(w.sigl[2]));
-      plot.global11.push_back(static_cast<float>(w.sig[0]));
-      plot.global22.push_back(static_cast<float>(w.sig[1]));
-      plot.global33.push_back(static_cast<float>(w.sig[2]));
-    }
-  }
+  for_each_ply_wall(first, last, x, [&](int ply, int ilay, int k, double r, const Wall& w) {
+    ply_row(unit, k, ply, angle_in_degrees(ilay), r, w.sigl, w.epsl);
+    plot.radius.push_back(static_cast<float>(r));
+    plot.local33.push_back(static_cast<float>(w.sigl[2]));
+    plot.global11.push_back(static_cast<float>(w.sig[0]));
+    plot.global22.push_back(static_cast<float>(w.sig[1]));
+    plot.global33.push_back(static_cast<float>(w.sig[2]));
+  });
   if (plot_unit > 0) pipe_plot_blocks(plot_unit, plot);
 }
 

@@ -48,15 +48,8 @@ void add_laminate_bending(const Laminate& lam, int ply, double r, double theta, 
 
 }  // namespace
 
-void ORTHO_POINT_STRESS_STRAIN(double ri, double ro, double r, double theta, double alpha,
-                               double e11, double e22, double e33, double g23, double p12,
-                               double p13, double p23, const double* u, double kappa,
-                               double* stress, double* strain, double* local_stress,
-                               double* local_strain) {
-  double cc[N * N];
-  ORTHO_PLY_STIFFNESS(e11, e22, e33, g23, p12, p13, p23, alpha, cc);
-  ORTHO_WALL_STRESS(ri, ro, r, cc, u, stress, strain);
-
+void ADD_ORTHO_BENDING(double r, double theta, const double* cc, double kappa, double* stress,
+                       double* strain) {
   switch (MODEL_SCALARS.COMPOSITE_BENDING_MODEL) {
     case 0:
       add_beam_bending(r, theta, cc, kappa, stress, strain);
@@ -72,5 +65,16 @@ void ORTHO_POINT_STRESS_STRAIN(double ri, double ro, double r, double theta, dou
     default:
       break;
   }
+}
+
+void ORTHO_POINT_STRESS_STRAIN(double ri, double ro, double r, double theta, double alpha,
+                               double e11, double e22, double e33, double g23, double p12,
+                               double p13, double p23, const double* u, double kappa,
+                               double* stress, double* strain, double* local_stress,
+                               double* local_strain) {
+  double cc[N * N];
+  ORTHO_PLY_STIFFNESS(e11, e22, e33, g23, p12, p13, p23, alpha, cc);
+  ORTHO_WALL_STRESS(ri, ro, r, cc, u, stress, strain);
+  ADD_ORTHO_BENDING(r, theta, cc, kappa, stress, strain);
   PLY_MATERIAL_AXES(alpha, stress, strain, local_stress, local_strain);
 }

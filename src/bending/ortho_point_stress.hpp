@@ -12,16 +12,25 @@
 // shear), local_stress and local_strain in material axes (radial, normal, fibre,
 // normal-fibre shear), the two related by the material law in the ply's own axes.
 //
-// The bending term follows COMPOSITE_BENDING_MODEL of MODEL_SCALARS:
-//  0 - a beam of the layer's axial modulus with the hoop and radial stresses free:
-//      sin(theta) r kappa on the axial strain, times that modulus on the axial stress;
-//  2 - the ply strains and stresses of the solved laminate of the composite pipe to which
-//      layer TCP_LAMINATE_DATA.CURRENT_TCP_LAYER belongs, scaled by kappa (radial, hoop,
-//      axial and hoop-axial shear entries); a layer of no composite pipe bends as under 0;
-//  any other value - no bending term.
+// The bending term is ADD_ORTHO_BENDING's.
 // No status, no message.
 void ORTHO_POINT_STRESS_STRAIN(double ri, double ro, double r, double theta, double alpha,
                                double e11, double e22, double e33, double g23, double p12,
                                double p13, double p23, const double* u, double kappa,
                                double* stress, double* strain, double* local_stress,
                                double* local_strain);
+
+// Adds the bending of the cross section under the curvature kappa at radius r and angle
+// theta to stress and strain (cylinder axes, 4 each) of an orthotropic layer or ply of
+// stiffness cc (cylinder axes, 4 by 4 by columns). The term follows COMPOSITE_BENDING_MODEL
+// of MODEL_SCALARS:
+//  0 - a beam of the layer's axial modulus with the hoop and radial stresses free
+//      (ORTHO_BENDING_STRESS):
+//      sin(theta) r kappa on the axial strain, times that modulus on the axial stress;
+//  2 - the ply strains and stresses of the solved laminate of the composite pipe to which
+//      layer TCP_LAMINATE_DATA.CURRENT_TCP_LAYER belongs, scaled by kappa (radial, hoop,
+//      axial and hoop-axial shear entries); a layer of no composite pipe bends as under 0;
+//  any other value - no bending term.
+// No status, no message.
+void ADD_ORTHO_BENDING(double r, double theta, const double* cc, double kappa, double* stress,
+                       double* strain);

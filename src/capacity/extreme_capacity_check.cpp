@@ -118,25 +118,6 @@ class UtilisationExport {
   std::string key_name_;
 };
 
-void print_time_series_information(const GlobalResponseCondition& c, const std::string& name,
-                                   int unit) {
-  recio::write(unit,
-               R"f((/,5X,'Time series information',/,5X,A,/,/,5X,'Generic file name ...........: ',A,/,5X,'No. of time steps ...........: ',I8,/,5X,'Time step ...................: ',G12.6,/,5X,'Start time ..................: ',G12.6,/,5X,'End time ....................: ',G12.6))f",
-               std::string(23, '-'), recio::trim_right(name), c.nw(), c.dt(),
-               c.time()[c.first() - 1], c.time()[c.last() - 1]);
-}
-
-void print_series_statistics(const float* tension, const float* ycurv, const float* zcurv, int nw,
-                             int unit) {
-  recio::write(unit, R"f((/,/,5X,'Global response statistics',/,5X,A))f", std::string(26, '-'));
-  const std::pair<const char*, const float*> series[] = {
-      {"Axial force :", tension}, {"Y-curvature :", ycurv}, {"Z-curvature :", zcurv}};
-  for (const auto& [label, x] : series) {
-    recio::write(unit, "(/,5X,A,/)", label);
-    PRINT_ARRAY_STATISTICS(x, nw, unit);
-  }
-}
-
 void print_result_summary(const float* udet, const float* ustat, const int* iecode, int ncase,
                           bool statistical, int unit) {
   recio::write(unit, R"f((/,/,5X,'Result summary',/,5X,A,/))f", std::string(14, '-'));
@@ -161,21 +142,12 @@ void check_condition(const std::string& name, const std::string& outname, float*
   const ExtremeParameters& p = EXTREME_PARAMETERS;
   if (recio::len_trim(name) == 0) throw CheckFailure{{"No global response file specified"}};
   GlobalResponseCondition condition;
-  switch (condition.open(name, print_unit)) {
-    case ConditionFailure::None: break;
-    case ConditionFailure::KeyOpen:
-      throw CheckFailure{{"Open error of global response key file", "", condition.key_name()}};
-    case ConditionFailure::KeyRead: throw CheckFailure{{"Error reading global response key file"}};
-    case ConditionFailure::Empty: throw CheckFailure{{"Empty global response data file"}};
-    case ConditionFailure::SeriesOpen:
-      throw CheckFailure{{"Open error of global response timeseries file", "", condition.series_name()}};
-    case ConditionFailure::SeriesRead:
-      throw CheckFailure{{"Error reading global response timeseries file"}};
-  }
+  const ConditionFailure failure = condition.open(name, print_unit);
+  if (failure != ConditionFailure::None) throw CheckFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
   const bool extended = p.EXTENDED_PRINT == 1;
   const bool statistical = p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION;
-  if (extended) print_time_series_information(condition, name, print_unit);
+  if (extended) condition.print_time_series_information(name, print_unit);
 
   std::unique_ptr<UtilisationExport> exported;
   if (p.UTILISATION_EXPORT == 1) {
@@ -194,7 +166,7 @@ void check_condition(const std::string& name, const std::string& outname, float*
         !condition.read_window(d.ZCURV_IDS[i - 1], p.CURVATURE_FACTOR, zcurv.data(), print_unit) ||
         !condition.read_window(d.TENSION_IDS[i - 1], p.TENSION_FACTOR, tension.data(), print_unit))
       throw CheckFailure{{"Error reading global response timeseries file"}};
-    if (extended) print_series_statistics(tension.data(), ycurv.data(), zcurv.data(), nw, print_unit);
+    if (extended) PRINT_GLOBAL_RESPONSE_STATISTICS(tension.data(), ycurv.data(), zcurv.data(), nw, print_unit);
     for (int k = 0; k < nw; ++k) {
       tension8[k] = tension[k];
       curv8[k] = std::sqrt(ycurv[k] * ycurv[k] + zcurv[k] * zcurv[k]);  // single precision

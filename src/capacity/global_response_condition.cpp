@@ -1,9 +1,12 @@
 #include "capacity/global_response_condition.hpp"
 
+#include <utility>
+
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/input_lines.hpp"
 #include "numerics/records/exdaf_open.hpp"
+#include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/records/record_transfer.hpp"
 #include "numerics/store/identifier_index.hpp"
 #include "numerics/store/series_by_identifier.hpp"
@@ -28,6 +31,13 @@ std::string file_name(std::string_view generic_name, std::string_view ending) {
 GlobalResponseCondition::~GlobalResponseCondition() { recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT); }
 
 ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int print_unit) {
+  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  return open(generic_name, print_unit,
+              AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
+}
+
+ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int print_unit,
+                                               const AnalysisTimeWindow& window) {
   key_name_ = file_name(generic_name, ".key");
   series_name_ = file_name(generic_name, ".ts");
   nstep_ = 0;
@@ -66,9 +76,7 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time_.data(), nstep_, print_unit, status);
   if (status != 0) return ConditionFailure::SeriesRead;
   dt_ = (time_[nstep_ - 1] - time_[0]) / static_cast<float>(nstep_ - 1);
-  const ExtremeParameters& p = EXTREME_PARAMETERS;
-  TIME_WINDOW_INDICES(time_.data(), nstep_, p.TIME_WINDOW_START, p.TIME_WINDOW_END,
-                      p.TIME_WINDOW_FLAG, i1_, i2_, nw_);
+  TIME_WINDOW_INDICES(time_.data(), nstep_, window.start, window.end, window.flag, i1_, i2_, nw_);
   return ConditionFailure::None;
 }
 
@@ -80,4 +88,35 @@ bool GlobalResponseCondition::read_window(std::string_view identifier, float fac
   if (status != 0) return false;
   for (int k = 0; k < nw_; ++k) window[k] = series_[static_cast<size_t>(i1_ - 1 + k)] * factor;
   return true;
+}
+
+std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailure failure) const {
+  switch (failure) {
+    case ConditionFailure::None: break;
+    case ConditionFailure::KeyOpen: return {"Open error of global response key file", "", key_name_};
+    case ConditionFailure::KeyRead: return {"Error reading global response key file"};
+    case ConditionFailure::Empty: return {"Empty global response data file"};
+    case ConditionFailure::SeriesOpen:
+      return {"Open error of global response timeseries file", "", series_name_};
+    case ConditionFailure::SeriesRead: return {"Error reading global response timeseries file"};
+  }
+  return {};
+}
+
+void GlobalResponseCondition::print_time_series_information(std::string_view name, int unit) const {
+  recio::write(unit,
+               R"f((/,5X,'Time series information',/,5X,A,/,/,5X,'Generic file name ...........: ',A,/,5X,'No. of time steps ...........: ',I8,/,5X,'Time step ...................: ',G12.6,/,5X,'Start time ..................: ',G12.6,/,5X,'End time ....................: ',G12.6))f",
+               std::string(23, '-'), recio::trim_right(name), nw_, dt_, time_[static_cast<size_t>(i1_ - 1)],
+               time_[static_cast<size_t>(i2_ - 1)]);
+}
+
+void PRINT_GLOBAL_RESPONSE_STATISTICS(const float* tension, const float* ycurv, const float* zcurv,
+                                      int nw, int unit) {
+  recio::write(unit, R"f((/,/,5X,'Global response statistics',/,5X,A))f", std::string(26, '-'));
+  const std::pair<const char*, const float*> series[] = {
+      {"Axial force :", tension}, {"Y-curvature :", ycurv}, {"Z-curvature :", zcurv}};
+  for (const auto& [label, x] : series) {
+    recio::write(unit, "(/,5X,A,/)", label);
+    PRINT_ARRAY_STATISTICS(x, nw, unit);
+  }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// One extreme condition as the extreme capacity check and the load combination read it: the
-// global response files of its generic name ("<name>.key", the identifiers in record order,
-// and "<name>.ts", the series), both behind FOLDER_PATH; the time axis and the analysis time
-// window of EXTREME_PARAMETERS.
+// One extreme condition as the extreme capacity check, the load combination and the
+// composite-pipe capacity check read it: the global response files of its generic name
+// ("<name>.key", the identifiers in record order, and "<name>.ts", the series), both behind
+// FOLDER_PATH; the time axis and the analysis time window; and the listing blocks of the
+// checks about the condition.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,13 @@ enum class ConditionFailure {
   SeriesRead,  // the time axis or a series cannot be read (the reader has written its message)
 };
 
+// The analysis time window (flag 1: from start to end; 0: the whole series).
+struct AnalysisTimeWindow {
+  int flag = 0;
+  float start = 0.0f;
+  float end = 1.0e12f;
+};
+
 class GlobalResponseCondition {
  public:
   GlobalResponseCondition() = default;
@@ -30,8 +38,17 @@ class GlobalResponseCondition {
 
   // Reads the key file (closed again), opens the series file (kept open until the object
   // goes or the next open), reads the time axis and sets the window. Messages of the series
-  // file's opener and reader go to print_unit.
+  // file's opener and reader go to print_unit. Without a window, that of EXTREME_PARAMETERS.
+  ConditionFailure open(std::string_view generic_name, int print_unit,
+                        const AnalysisTimeWindow& window);
   ConditionFailure open(std::string_view generic_name, int print_unit);
+
+  // The detail lines of a failure as the checks report it: one line, and for an open error
+  // an empty line and the file's name (folder in front).
+  std::vector<std::string> failure_detail(ConditionFailure failure) const;
+
+  // The block "Time series information" of the window (generic name as the data give it).
+  void print_time_series_information(std::string_view name, int unit) const;
 
   // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,
   // times the factor, into window(1..nw). Returns false after the reader's message.
@@ -58,3 +75,7 @@ class GlobalResponseCondition {
   int nw_ = 0;
   float dt_ = 0.0f;
 };
+
+// The block "Global response statistics" of the three series of a load case (nw values).
+void PRINT_GLOBAL_RESPONSE_STATISTICS(const float* tension, const float* ycurv, const float* zcurv,
+                                      int nw, int unit);

@@ -1,11 +1,15 @@
 #include "data/reset_run_state.hpp"
 
+#include "data/axisym/adistab_table.hpp"
 #include "data/axisym/aretab_table.hpp"
 #include "data/axisym/axisym_model.hpp"
+#include "data/bending/helix_ts_stress.hpp"
+#include "data/bending/modal_damping_input.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/result_database.hpp"
-#include "data/bending/modal_damping_input.hpp"
+#include "data/capacity/tcp_extreme_parameters.hpp"
+#include "data/capacity/tcp_ply_data.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
@@ -42,11 +46,15 @@ void reset_run_state() {
   RESET_THERMAL_LOAD_DATA();
   RESET_TCP_LAMINATE_DATA();
   RESET_AXISYM_MODEL();
+  RESET_ADISTAB_TABLE();
   RESET_ARETAB_TABLE();
   RESET_MODAL_DAMPING_INPUT();
+  RESET_HELIX_TS_STRESS();
   RESET_CAPACITY_CURVE_DATA();
   RESET_RESULT_DATABASE_STATE();
   RESET_EXTREME_INPUT_DATA();
+  RESET_TCP_EXTREME_PARAMETERS();
+  RESET_TCP_PLY_DATA();
   RESET_FATIGUE_INPUT_DATA();
   RESET_FATIGUE_CONDITION_DATA();
   RESET_FATIGUE_TIME_STEPS();

@@ -15,8 +15,10 @@
 // The damage of one range: S^m / a in REAL, 0 when S gives no damage.
 float SN_CYCLE_DAMAGE(int cutoff, int nseg, const float* table, float s);
 
-// The Miner sum d of ranges(1..n); 0 for n < 1. S^m (REAL) is summed per segment in DOUBLE
-// and divided by a_k once per segment, so d equals the sum of SN_CYCLE_DAMAGE up to rounding.
+// The Miner sum d of ranges(1..n); 0 for n < 1. S^m is summed per segment in DOUBLE and
+// divided by a_k once per segment, so d equals the sum of SN_CYCLE_DAMAGE up to rounding. For
+// a whole slope m of 1 to 16 the power is formed in DOUBLE, otherwise in REAL: the sum lies
+// within 1.0E-7 (relative) of the sum of the REAL powers.
 void SN_DAMAGE_SUM(int cutoff, int nseg, const float* table, int n, const float* ranges,
                    float& d);
 

@@ -4,55 +4,49 @@
 #include <cmath>
 
 #include "model/helix_curvature_angles.hpp"
+#include "model/helix_step_angles.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/array1.hpp"
 
 void HELIX_BENDING_STRESS(double kappa, double alpha, double phi, double e, double y1, double y2,
                           double& sig) {
-  const double c = std::cos(alpha);
-  const double s = std::sin(alpha);
-  const double c2 = c * c;
-  sig = (y1 * c * (1.0 + s * s) * std::cos(phi) - y2 * (c2 * c2) * std::sin(phi)) * e * kappa;
+  sig = HelixBendingFactors(alpha, e, y1, y2).stress(kappa, std::cos(phi), std::sin(phi));
 }
 
 void HELIX_BENDING_STRESS_PAIR(double kappa, double alpha, double phi, double e, double y1,
                                double y2, double& s1, double& s2) {
-  const double c = std::cos(alpha);
-  const double s = std::sin(alpha);
-  const double c2 = c * c;
-  s1 = y1 * c * (1.0 + s * s) * std::cos(phi) * e * kappa;
-  s2 = -y2 * (c2 * c2) * std::sin(phi) * e * kappa;
+  HelixBendingFactors(alpha, e, y1, y2).pair(kappa, std::cos(phi), std::sin(phi), s1, s2);
 }
 
 void HELIX_BSTRESS_POSITIONS(int n, const double* pk1, const double* pk2, double alpha, double e,
                              double y1, double y2, double psi0, double* ps1, double* ps2) {
   recio::Vec1View<const double> k1(pk1, n), k2(pk2, n);
   recio::Vec1View<double> s1(ps1, n), s2(ps2, n);
-  const double position = ANGLE_WRAP_2PI_D(psi0);
-  double theta = 0.0;
-  double phi = 0.0;
-  double kappa = 0.0;
+  const HelixBendingFactors factors(alpha, e, y1, y2);
+  HelixStepAngles angles(ANGLE_WRAP_2PI_D(psi0));
   for (int i = 1; i <= n; ++i) {
-    HELIX_CURVATURE_ANGLE(position, k1(i), k2(i), theta, phi, kappa);
-    HELIX_BENDING_STRESS_PAIR(kappa, alpha, phi, e, y1, y2, s1(i), s2(i));
+    double kappa = 0.0;
+    const ElementAngle& a = angles.next(k1(i), k2(i), kappa);
+    const ElementAngle& at = kappa > 0.0 ? a : angles.own();
+    factors.pair(kappa, at.cos_phi, at.sin_phi, s1(i), s2(i));
   }
 }
 
 void HELIX_BENDING_STRESS_TERM(double kappa, double r, double alpha, double phi, double e,
                                double& s) {
-  const double c = std::cos(alpha);
-  s = -(e * r * (c * c) * std::sin(phi) * kappa);
+  s = HelixStickStressFactor(r, alpha, e).stress(kappa, std::sin(phi));
 }
 
 double SECANT(double x) { return 1.0 / std::cos(x); }
 
-double X_OVER_SIN(double x) {
-  const double s = std::sin(x);
-  if (std::fabs(s) < 0.009999999776482582) {
+double X_OVER_SIN(double x) { return X_OVER_SIN_OF(x, std::sin(x)); }
+
+double X_OVER_SIN_OF(double x, double sin_x) {
+  if (std::fabs(sin_x) < 0.009999999776482582) {
     const double x2 = x * x;
     return 1.0 + x2 / 6.0 + 7.0 * (x2 * x2) / 360.0;
   }
-  return x / s;
+  return x / sin_x;
 }
 
 void MAX_AXIAL_BENDING_STRESS(int n, double c2, double c1, const double* pu1, const double* pv1,

@@ -5,6 +5,41 @@
 // stress. ALPHA is the lay angle, PHI the element's position measured from the neutral axis
 // of the bending (see helix_curvature_angles.hpp), E its modulus of elasticity. Pure routines.
 
+#include <cmath>
+
+// The factors of HELIX_BENDING_STRESS and HELIX_BENDING_STRESS_PAIR that depend on the lay
+// angle, worked out once for a series; with the sine and cosine of PHI the stresses come out
+// as those routines give them.
+struct HelixBendingFactors {
+  HelixBendingFactors(double alpha, double e, double y1, double y2) : modulus(e) {
+    const double c = std::cos(alpha);
+    const double s = std::sin(alpha);
+    const double c2 = c * c;
+    transverse = y1 * c * (1.0 + s * s);
+    normal = y2 * (c2 * c2);
+  }
+  double stress(double kappa, double cos_phi, double sin_phi) const {
+    return (transverse * cos_phi - normal * sin_phi) * modulus * kappa;
+  }
+  void pair(double kappa, double cos_phi, double sin_phi, double& s1, double& s2) const {
+    s1 = transverse * cos_phi * modulus * kappa;
+    s2 = -normal * sin_phi * modulus * kappa;
+  }
+  double transverse;  // Y1 cos ALPHA (1 + sin^2 ALPHA)
+  double normal;      // Y2 cos^4 ALPHA
+  double modulus;
+};
+
+// The factor of HELIX_BENDING_STRESS_TERM for a series: E R cos^2 ALPHA.
+struct HelixStickStressFactor {
+  HelixStickStressFactor(double r, double alpha, double e) {
+    const double c = std::cos(alpha);
+    factor = e * r * (c * c);
+  }
+  double stress(double kappa, double sin_phi) const { return -(factor * sin_phi * kappa); }
+  double factor;
+};
+
 // SIG = (Y1 cos ALPHA (1 + sin^2 ALPHA) cos PHI - Y2 cos^4 ALPHA sin PHI) E KAPPA: the
 // transverse (Y1) and the normal (Y2) curvature change of an element that sticks.
 void HELIX_BENDING_STRESS(double kappa, double alpha, double phi, double e, double y1, double y2,
@@ -29,6 +64,9 @@ double SECANT(double x);
 
 // X / sin X, by its series 1 + X^2/6 + 7 X^4/360 where |sin X| < 0.01 (1 at X = 0).
 double X_OVER_SIN(double x);
+
+// The same with sin X given.
+double X_OVER_SIN_OF(double x, double sin_x);
 
 // For i = 1..n the largest stress magnitude over an outer diameter DO of the axial stress
 // b = (V1(i) + V2(i)) G / H and the bending stress (DO/2) |(a, c)| with the bending terms

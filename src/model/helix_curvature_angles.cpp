@@ -5,31 +5,11 @@
 #include "numerics/kit/angles.hpp"
 #include "platform/array1.hpp"
 
-namespace {
-
-// Single-precision pi/2, pi, 3pi/2 and 2pi widened to double.
-constexpr double kHalfPi = 1.5707963705062866;
-constexpr double kPi = 3.1415927410125732;
-constexpr double kThreeHalfPi = 4.71238911151886;
-constexpr double kTwoPi = 6.2831854820251465;
-// A normalised second component above this counts as lying on the second axis.
-constexpr double kOnSecondAxis = 0.9999899864196777;
-
-}  // namespace
-
-double FOLDED_ANGLE(double x) {
-  if (x < kHalfPi) return x;
-  if (x < kPi) return kPi - x;
-  if (x < kThreeHalfPi) return x - kPi;
-  return kTwoPi - x;
-}
-
 void HELIX_CURVATURE_ANGLE(double psi0, double k1, double k2, double& theta, double& phi,
                            double& kappa) {
   kappa = std::sqrt(k1 * k1 + k2 * k2);
   if (kappa > 0.0) {
-    theta = ANGLE_WRAP_2PI_D(std::atan2(k2 / kappa, k1 / kappa));
-    phi = ANGLE_WRAP_2PI_D(psi0 - theta);
+    HELIX_DIRECTION_ANGLE(psi0, k1 / kappa, k2 / kappa, theta, phi);
   } else {
     phi = psi0;
   }
@@ -43,19 +23,17 @@ void HELIX_SIGNED_CURVATURE_ANGLE(double k1, double k2, double psi0, double& the
     phi = psi0;
     return;
   }
-  const double u1 = k1 / k0;
-  const double u2 = k2 / k0;
-  if (std::fabs(u2) > kOnSecondAxis) {
-    kappa = k2;
-    theta = kHalfPi;
-  } else if (u1 < 0.0) {
-    kappa = -k0;
-    theta = std::atan2(-u2, -u1);
-  } else {
-    kappa = k0;
-    theta = std::atan2(u2, u1);
+  switch (HELIX_SIGNED_DIRECTION_ANGLE(psi0, k1 / k0, k2 / k0, theta, phi)) {
+    case CurvatureSign::OnSecondAxis:
+      kappa = k2;
+      break;
+    case CurvatureSign::Reversed:
+      kappa = -k0;
+      break;
+    case CurvatureSign::Forward:
+      kappa = k0;
+      break;
   }
-  phi = ANGLE_WRAP_2PI_D(psi0 - ANGLE_WRAP_2PI_D(theta));
 }
 
 void CURVATURE_TO_POLAR(int n, const double* pk1, const double* pk2, double* pkappa,

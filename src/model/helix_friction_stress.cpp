@@ -4,57 +4,23 @@
 #include <cmath>
 
 #include "model/helix_curvature_angles.hpp"
+#include "model/helix_step_angles.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/array1.hpp"
 
 namespace {
-
-// Single-precision pi/3: the cap of the folded position angle.
-constexpr double kCapAngle = 1.0471975803375244;
-// Friction stresses of smaller magnitude are returned as zero.
-constexpr double kZeroStress = 1e-8;
 
 void friction_stress_steps(bool capped, int n, const double* pk1, const double* pk2,
                            const double* pq, double alpha, double a, double e, double r,
                            double psi0, double* psf) {
   recio::Vec1View<const double> k1(pk1, n), k2(pk2, n), q(pq, n);
   recio::Vec1View<double> sf(psf, n);
-  const double sin_alpha = std::fabs(std::sin(alpha));
-  const double cos_alpha = std::cos(alpha);
-  const double cos2_alpha = cos_alpha * cos_alpha;
-  double reference = 0.0;       // stick force at which the friction force is zero
-  double previous_stick = 0.0;  // stick force of the step before
-  double previous_limit = 0.0;  // slip limit of the step before
-  double theta = 0.0;           // direction of the last non-zero curvature
+  HelixStepAngles angles(psi0);
+  HelixFrictionSteps friction(capped, alpha, a, e, r);
   for (int i = 1; i <= n; ++i) {
-    double phi = 0.0;
     double kappa = 0.0;
-    HELIX_CURVATURE_ANGLE(psi0, k1(i), k2(i), theta, phi, kappa);
-    // Without curvature the bending plane of the last step holds, so the slip limit (and the
-    // slip memory tested against it at the next step) stays that of the element's position.
-    if (kappa == 0.0) phi = ANGLE_WRAP_2PI_D(psi0 - theta);
-    double folded = FOLDED_ANGLE(phi);
-    if (capped) folded = std::min(folded, kCapAngle);
-    const double limit = q(i) * folded * r / sin_alpha;
-    const double stick = -(kappa * a * e * cos2_alpha * std::sin(phi) * r);
-    if (i > 1) {
-      const double excess = previous_stick - reference;
-      // The element slipped at the step before and the load turns: it sticks again at the
-      // limit it slipped at, on the side it slipped to.
-      if (std::fabs(excess) > previous_limit && excess * (stick - previous_stick) < 0.0) {
-        const double side = excess < 0.0 ? -1.0 : 1.0;
-        reference = previous_stick - side * previous_limit;
-      }
-    }
-    const double d = stick - reference;
-    if (std::fabs(d) > limit) {
-      sf(i) = (d < 0.0 ? -1.0 : 1.0) * limit / a;
-    } else {
-      sf(i) = d / a;
-    }
-    if (std::fabs(sf(i)) < kZeroStress) sf(i) = 0.0;
-    previous_stick = stick;
-    previous_limit = limit;
+    const ElementAngle& at = angles.next(k1(i), k2(i), kappa);
+    sf(i) = friction.next(kappa, at, q(i));
   }
 }
 

@@ -11,21 +11,18 @@
 #include <vector>
 
 #include "../support/file_text.hpp"
+#include "../support/lame_cylinder.hpp"
 #include "../support/working_folder.hpp"
+#include "armour_models.hpp"
 #include "axi_printouts.hpp"
 #include "axisym/axsyresp.hpp"
 #include "data/axisym/aretab_table.hpp"
 #include "deformed_helix.hpp"
-#include "model/helix/helix_layer_geometry.hpp"
-#include "model_builder.hpp"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kAlpha = 35.0 * kPi / 180.0;
-constexpr double kWire = 0.004, kWidth = 0.012, kArea = 4.8e-5, kEw = 2.07e11;
-constexpr int kWires = 40;
-constexpr double kCore = 0.09, kKa = 1.0e6;
+using namespace armour;
 const char* const kPlotFile = "tabulated_axi_symmetric_reponse.plo";
 
 const AxisymModel& am = AXISYM_MODEL;
@@ -34,18 +31,11 @@ class Aretab : public ::testing::Test {
  protected:
   void TearDown() override { reset_run_state(); }
 
-  // Wires on a core (as in the helix printout test), analysed once under 1e5 with torsion
-  // held; the tabulation solves the same model again.
+  // Wires on a core (armour_models.hpp), analysed once under 1e5 with torsion held; the
+  // tabulation solves the same model again.
   void wires_on_a_core() {
     ModelBuilder m;
-    m.general(0.08, kCore, {1e12, 0, 0, 0, kKa, 0, 0, 0, 1e4});
-    const int k = m.component(kWire, kArea, 6.4e-11, 1.0e-10, kEw, 7.96e10);
-    HELIX_COMPONENT_DATA.record(k)(component_field::WIDTH) = kWidth;
-    m.helix(layer_type::HELIX_TENDON, kCore, kAlpha, {{kWires, k}});
-    LAYER_DATA.geometry(2)(layer_geom::CONTACT_WIDTH) = kWires * kWidth;
-    LAYER_DATA.inner_friction(2) = 0.1;
-    LAYER_DATA.outer_friction(2) = 0.2;
-    m.finish();
+    armour::wires_on_a_core(m);
     ASSERT_EQ(run_with_outputs(1, 1.0e5, 0.0, 0, 1).status, 0);
   }
 
@@ -139,20 +129,30 @@ TEST_F(Aretab, TabulatesTheWiresOverTension) {
 }
 
 // A pitch layer's type is tabulated at its own element lay angle and radius, a contact
-// layer's at the layer's: the axial stress is E times the strain of that helix.
-TEST_F(Aretab, PitchLayersTakeTheirElementsGeometry) {
+// layer's at the layer's: the axial stress is E times the strain of that helix, plus for a
+// pipe given as a Poisson pipe the axial stress its pressures cause with its ends held,
+// nu (sigma_r + sigma_theta) of Lame's tube.
+TEST_F(Aretab, GeometryOfEachLayerTypeAndThePoissonStressOfPipes) {
   const double layer_angle = 35.0 * kPi / 180.0, own = 25.0 * kPi / 180.0, own_r = 0.0905;
-  for (const int type : {layer_type::HELIX_PITCH, layer_type::HELIX_CONTACT}) {
+  const double od = kWire, wall = 0.0008, nu = 0.3, p_in = 3.0e7;
+  struct Case {
+    int type;
+    bool pipe;
+  };
+  for (const Case c : {Case{layer_type::HELIX_PITCH, false}, Case{layer_type::HELIX_CONTACT, false},
+                       Case{layer_type::HELIX_PITCH, true}}) {
     reset_run_state();
     ModelBuilder m;
-    m.general(0.08, kCore, {1e12, 0, 0, 0, kKa, 0, 0, 0, 1e4});
-    const int k = m.component(kWire, kArea, 6.4e-11, 1.0e-10, kEw, 7.96e10, element_type::CIRCULAR);
-    m.helix(type, kCore, layer_angle, {{30, k, own_r, own}});
+    stiff_core(m);
+    const int k =
+        c.pipe ? m.pipe(od, wall, kEw, kEw / 2.6, nu, p_in, 0.0, true)
+               : m.component(kWire, kArea, 6.4e-11, 1.0e-10, kEw, 7.96e10, element_type::CIRCULAR);
+    m.helix(c.type, kCore, layer_angle, {{30, k, own_r, own}});
     m.finish();
     ASSERT_EQ(run_with_outputs(1, 1.0e5, 0.0, 0, 1).status, 0);
     const WorkingFolder folder("aretab");
     ASSERT_EQ(tabulate(2, 1, 1.0e5, 2.0e5, 2).status, 0);
-    const bool pitch = type == layer_type::HELIX_PITCH;
+    const bool pitch = c.type == layer_type::HELIX_PITCH;
     const double alpha = pitch ? own : layer_angle;
     const double r = (pitch ? own_r : kCore) + kWire / 2;
     const HelixGradients g = helix_gradients(r, alpha, true);
@@ -160,7 +160,11 @@ TEST_F(Aretab, PitchLayersTakeTheirElementsGeometry) {
     const double strain = g.strain[0] * x[static_cast<size_t>(am.MRDOF(2) - 1)] +
                           g.strain[1] * x[static_cast<size_t>(am.IADOF - 1)] +
                           g.strain[2] * x[static_cast<size_t>(am.ITDOF - 1)];
-    EXPECT_NEAR(ARETAB_TABLE.ASTRESS[1], kEw * strain, 1e-6 * std::fabs(kEw * strain)) << type;
+    const LameCylinder tube{od / 2 - wall, od / 2, kEw, nu, p_in, 0.0};
+    const double poisson = c.pipe ? nu * (tube.radial(od / 2) + tube.hoop(od / 2)) : 0.0;
+    const double expected = kEw * strain + poisson;
+    EXPECT_NEAR(ARETAB_TABLE.ASTRESS[1], expected, 1e-6 * std::fabs(expected))
+        << c.type << (c.pipe ? " pipe" : "");
   }
 }
 
@@ -169,14 +173,7 @@ TEST_F(Aretab, PitchLayersTakeTheirElementsGeometry) {
 TEST_F(Aretab, ARingAddsItsCircumferentialForce) {
   const double alpha = 10.0 * kPi / 180.0;
   ModelBuilder m;
-  const int k = m.component(0.03, 7.0e-4, 4.0e-8, 8.0e-8, 1.5e10, 6.0e9, element_type::CIRCULAR);
-  const int l = m.helix(layer_type::HELIX_CONTACT, 0.0, alpha, {{3, k, 0.0, alpha}});
-  HELIX_LAYER_DATA.contact_width(1, l) = 0.03;
-  LAYER_DATA.geometry(l)(layer_geom::CONTACT_WIDTH) = 0.09;
-  LAYER_DATA.geometry(l)(layer_geom::CONTACT_DIRECTION) = CONTACT_FORCE_DIRECTION(alpha, 3);
-  LAYER_DATA.circumferential_friction(l) = 0.25;
-  m.constraint(l, 1e-6, 1e16);
-  m.finish();
+  locked_ring(m, alpha);
   ASSERT_EQ(run_with_outputs(1, 2.0e5, 0.0, 0, 1).status, 0);
   const WorkingFolder folder("aretab");
   const Tabulation t = tabulate(1, 1, 1.0e5, 2.0e5, 2);
@@ -278,6 +275,22 @@ TEST_F(Aretab, AFailingSolveEndsTheTabulation) {
   EXPECT_EQ(count_lines(t.log, "Effective"), 0);
   EXPECT_FALSE(std::filesystem::exists(kPlotFile));
   EXPECT_EQ(ARETAB_TABLE.NTAB, 0);
+}
+
+// A plot file that cannot be written (a folder of its name stands in the way) fails the
+// tabulation after its listing; the table is complete and kept.
+TEST_F(Aretab, APlotFileThatCannotBeWrittenIsAnError) {
+  wires_on_a_core();
+  const WorkingFolder folder("aretab");
+  std::filesystem::create_directory(kPlotFile);
+  const Tabulation t = tabulate(2, 1, 0.0, 1.0e5, 3);
+  EXPECT_EQ(t.status, -1);
+  EXPECT_EQ(ARETAB_TABLE.NTAB, 3);
+  ASSERT_GE(t.log.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(t.log.end() - 5, t.log.end()),
+            (std::vector<std::string>{
+                "", "     ** Error in routine ARETAB **", "",
+                "     Open or write error of file : tabulated_axi_symmetric_reponse.plo", ""}));
 }
 
 TEST_F(Aretab, NoModelNoTabulation) {

@@ -205,8 +205,7 @@ class CheckPrintoutsLayout : public ::testing::Test {
 
 TEST_F(CheckPrintoutsLayout, ExampleModels) {
   for (const char* name : {"flexible_pipe", "umbilical"}) {
-    const CrossSectionRead read = read_cross_section(std::string(QUELTA_SOURCE_DIR) + "/examples/" +
-                                                     name + "/" + name + ".csd");
+    const CrossSectionRead read = read_example_cross_section(name);
     ASSERT_EQ(read.status, 0) << read.log;
     expect_printouts(print_main_results(1, 2.0e5, 0.0, 0, 0), name);
   }

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "armour_models.hpp"
 #include "axisym/helix_axi_force.hpp"
 #include "deformed_helix.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -87,37 +88,22 @@ class HelixElementForces : public ::testing::Test {
   }
 };
 
-constexpr double kAlpha = 35.0 * kDeg, kWire = 0.004, kWidth = 0.012, kArea = 4.8e-5;
-constexpr double kEw = 2.07e11;
-constexpr int kWires = 40;
-
-// An armour layer of tendon wires at 35 degrees from radius b; the layer's contact width and
-// the wires' width set for the contact force models.
-int armour(ModelBuilder& m, double b) {
-  const int k = m.component(kWire, kArea, 6.4e-11, 1.0e-10, kEw, 7.96e10);
-  HELIX_COMPONENT_DATA.record(k)(component_field::WIDTH) = kWidth;
-  const int l = m.helix(layer_type::HELIX_TENDON, b, kAlpha, {{kWires, k}});
-  LAYER_DATA.geometry(l)(layer_geom::CONTACT_WIDTH) = kWires * kWidth;
-  LAYER_DATA.inner_friction(l) = 0.1;
-  LAYER_DATA.outer_friction(l) = 0.2;
-  return l;
-}
+using namespace armour;
 
 // The wires on a core of given radial, axial and torsional stiffness (torsion held): the
 // wires carry what the core does not, n F cos(alpha) = T - ka u, and each wire is pressed
 // onto the core by its radial line load F sin^2(alpha)/r per unit wire length (a rope on a
 // drum) - whichever model shares it out.
 TEST_F(HelixElementForces, WiresOnACoreCarryTheTension) {
-  const double b = 0.09, tension = 5.0e5, ka = 1.0e6;
+  const double b = kCore, tension = 5.0e5;
   ModelBuilder m;
-  m.general(0.08, b, {1e12, 0, 0, 0, ka, 0, 0, 0, 1e4});
-  const int l = armour(m, b);
-  m.finish();
+  wires_on_a_core(m);
+  const int l = 2;
   const AxiRun run = run_axisym(1, tension, 0.0, 0, 1);
   ASSERT_EQ(run.status, 0) << run.log;
 
   const double r = b + kWire / 2, s = std::sin(kAlpha), c = std::cos(kAlpha);
-  const double wire_force = (tension - ka * am.X(am.IADOF)) / (kWires * c);
+  const double wire_force = (tension - kKa * am.X(am.IADOF)) / (kWires * c);
   const Vec3 u = element_dofs(l);
   double sa = 0.0, sb = 0.0;
   HELIX_AXI_FORCE(u.data(), r, kAlpha, kEw, 0.0, sa, sb);
@@ -143,7 +129,7 @@ TEST_F(HelixElementForces, ElementModelsBalanceTheWiresRadialLoad) {
   const double b = 0.09;
   ModelBuilder m;
   m.cylinder(layer_type::THICK_CYLINDER, 0.08, b, 3.0e8, 0.45);
-  const int l = armour(m, b);
+  const int l = tendon_armour(m, b);
   m.cylinder(layer_type::THICK_CYLINDER, b + kWire, b + kWire + 0.01, 3.5e8, 0.45, 0.0, 2.0e6);
   m.finish();
   const AxiRun run = run_axisym(1, 3.0e5, 0.0, 0, 1);

@@ -10,17 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "armour_models.hpp"
 #include "axi_printouts.hpp"
-#include "model/helix/helix_layer_geometry.hpp"
-#include "model_builder.hpp"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kAlpha = 35.0 * kPi / 180.0;
-constexpr double kWire = 0.004, kWidth = 0.012, kArea = 4.8e-5, kEw = 2.07e11;
-constexpr int kWires = 40;
-constexpr double kCore = 0.09, kKa = 1.0e6;
+using namespace armour;
 
 const AxisymModel& am = AXISYM_MODEL;
 
@@ -40,24 +36,17 @@ void expect_printed(double printed, double expected, const std::string& what) {
   EXPECT_NEAR(printed, expected, 6e-6 * std::fabs(expected) + 1e-300) << what;
 }
 
-// Tendon wires on a core of radial stiffness only (but a small axial one, ka): with torsion
-// held the wires carry T - ka u, n F cos(alpha) of it.
-void wires_on_a_core(ModelBuilder& m, int element = element_type::RECTANGULAR) {
-  m.general(0.08, kCore, {1e12, 0, 0, 0, kKa, 0, 0, 0, 1e4});
-  const int k = m.component(kWire, kArea, 6.4e-11, 1.0e-10, kEw, 7.96e10, element);
-  HELIX_COMPONENT_DATA.record(k)(component_field::WIDTH) = kWidth;
-  HELIX_COMPONENT_DATA.identifier(k) = "Tensile armour wire of a long name, cut at 30 characters";
-  const int l = m.helix(layer_type::HELIX_TENDON, kCore, kAlpha, {{kWires, k}});
-  LAYER_DATA.geometry(l)(layer_geom::CONTACT_WIDTH) = kWires * kWidth;
-  LAYER_DATA.inner_friction(l) = 0.1;
-  LAYER_DATA.outer_friction(l) = 0.2;
-  m.finish();
+// Tendon wires on a core (armour_models.hpp), the wires' identifier longer than 30 characters.
+void wires_on_a_core_named(ModelBuilder& m, int element = element_type::RECTANGULAR) {
+  wires_on_a_core(m, element);
+  HELIX_COMPONENT_DATA.identifier(HELIX_LAYER_DATA.component(1, 2)) =
+      "Tensile armour wire of a long name, cut at 30 characters";
 }
 
 TEST_F(HelixPrintout, WiresOnACoreCarryTheTensionTheCoreDoesNot) {
   const double tension = 5.0e5;
   ModelBuilder m;
-  wires_on_a_core(m);
+  wires_on_a_core_named(m);
   const AxiOutputs o = run_with_outputs(1, tension, 0.0, 0, 1, 1);
   ASSERT_EQ(o.status, 0);
   const double r = kCore + kWire / 2, s = std::sin(kAlpha), c = std::cos(kAlpha);
@@ -111,10 +100,7 @@ TEST_F(HelixPrintout, WiresOnACoreCarryTheTensionTheCoreDoesNot) {
 TEST_F(HelixPrintout, NoAxialLoadGivesARatioOfZero) {
   ModelBuilder m;
   m.cylinder(layer_type::THICK_CYLINDER, 0.5, 1.0, 3.0e8, 0.45, 4.0e6, 1.0e6);
-  const int k = m.component(kWire, kArea, 6.4e-11, 1.0e-10, kEw, 7.96e10);
-  HELIX_COMPONENT_DATA.record(k)(component_field::WIDTH) = kWidth;
-  m.helix(layer_type::HELIX_TENDON, 1.0, kAlpha, {{kWires, k}});
-  LAYER_DATA.geometry(2)(layer_geom::CONTACT_WIDTH) = kWires * kWidth;
+  tendon_armour(m, 1.0);
   m.finish();
   const AxiOutputs o = run_with_outputs(0, 0.0, 0.0, 0, 1);
   ASSERT_EQ(o.status, 0);
@@ -178,7 +164,7 @@ TEST_F(HelixPrintout, ManagerCopyAndModelsWithoutHelixLayers) {
 TEST_F(HelixPrintout, PitchLayerTypesUseTheirOwnLayAngles) {
   const double tension = 4.0e5;
   ModelBuilder m;
-  m.general(0.08, kCore, {1e12, 0, 0, 0, kKa, 0, 0, 0, 1e4});
+  stiff_core(m);
   const int k1 = m.component(kWire, kArea, 6.4e-11, 1.0e-10, kEw, 7.96e10);
   const int k2 = m.component(0.006, 6.0e-5, 1.8e-10, 2.0e-10, kEw, 7.96e10);
   const double a1 = 30.0 * kPi / 180.0, a2 = 40.0 * kPi / 180.0;
@@ -199,14 +185,7 @@ TEST_F(HelixPrintout, PitchLayerTypesUseTheirOwnLayAngles) {
 TEST_F(HelixPrintout, ARingReportsTheForceBetweenNeighbours) {
   const double alpha = 10.0 * kPi / 180.0;
   ModelBuilder m;
-  const int k = m.component(0.03, 7.0e-4, 4.0e-8, 8.0e-8, 1.5e10, 6.0e9, element_type::CIRCULAR);
-  const int l = m.helix(layer_type::HELIX_CONTACT, 0.0, alpha, {{3, k, 0.0, alpha}});
-  HELIX_LAYER_DATA.contact_width(1, l) = 0.03;
-  LAYER_DATA.geometry(l)(layer_geom::CONTACT_WIDTH) = 0.09;
-  LAYER_DATA.geometry(l)(layer_geom::CONTACT_DIRECTION) = CONTACT_FORCE_DIRECTION(alpha, 3);
-  LAYER_DATA.circumferential_friction(l) = 0.25;
-  m.constraint(l, 1e-6, 1e16);
-  m.finish();
+  locked_ring(m, alpha);
   const AxiOutputs o = run_with_outputs(1, 2.0e5, 0.0, 0, 1);
   ASSERT_EQ(o.status, 0);
   ASSERT_LT(am.HCFORCE(1), 0.0);

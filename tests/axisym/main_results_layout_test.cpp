@@ -339,15 +339,8 @@ class MainResultsLayout : public ::testing::Test {
 
 // The examples under the loads and boundary conditions of their main input files.
 TEST_F(MainResultsLayout, ExampleModels) {
-  struct Example {
-    const char* name;
-    double te;
-    int axial_bc, torsion_bc;
-  };
-  for (const Example& e : {Example{"flexible_pipe", 1.0e6, 0, 1}, Example{"umbilical", 2.0e5, 0, 0},
-                           Example{"composite_pipe", 1.0e5, 0, 0}}) {
-    const CrossSectionRead read = read_cross_section(std::string(QUELTA_SOURCE_DIR) + "/examples/" +
-                                                     e.name + "/" + e.name + ".csd");
+  for (const ExampleLoads& e : kExampleLoads) {
+    const CrossSectionRead read = read_example_cross_section(e.name);
     ASSERT_EQ(read.status, 0) << read.log;
     expect_as_gfortran_writes(print_main_results(1, e.te, 0.0, e.axial_bc, e.torsion_bc), e.name);
   }

@@ -98,8 +98,7 @@ TEST_F(MainResultsValues, LayerForcesOfTheExamplesBalanceTheLoads) {
   };
   for (const Example& e : {Example{"flexible_pipe", 1.0e6, 1}, Example{"umbilical", 2.0e5, 0},
                            Example{"composite_pipe", 1.0e5, 0}}) {
-    const CrossSectionRead read = read_cross_section(std::string(QUELTA_SOURCE_DIR) + "/examples/" +
-                                                     e.name + "/" + e.name + ".csd");
+    const CrossSectionRead read = read_example_cross_section(e.name);
     ASSERT_EQ(read.status, 0) << read.log;
     const PrintedResults p = print_main_results(1, e.te, 0.0, 0, e.torsion_bc);
     ASSERT_EQ(p.status, 0) << e.name;

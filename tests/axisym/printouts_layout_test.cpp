@@ -501,15 +501,8 @@ class PrintoutsLayout : public ::testing::Test {
 };
 
 TEST_F(PrintoutsLayout, ExampleModels) {
-  struct Example {
-    const char* name;
-    double te;
-    int axial_bc, torsion_bc;
-  };
-  for (const Example& e : {Example{"flexible_pipe", 1.0e6, 0, 1}, Example{"umbilical", 2.0e5, 0, 0},
-                           Example{"composite_pipe", 1.0e5, 0, 0}}) {
-    const CrossSectionRead read = read_cross_section(std::string(QUELTA_SOURCE_DIR) + "/examples/" +
-                                                     e.name + "/" + e.name + ".csd");
+  for (const ExampleLoads& e : kExampleLoads) {
+    const CrossSectionRead read = read_example_cross_section(e.name);
     ASSERT_EQ(read.status, 0) << read.log;
     const AxiOutputs o = run_with_outputs(1, e.te, 0.0, e.axial_bc, e.torsion_bc, 1);
     ASSERT_EQ(o.status, 0) << e.name;
@@ -561,8 +554,7 @@ TEST_F(PrintoutsLayout, ResponseTabulation) {
   };
   for (const Example& e :
        {Example{"flexible_pipe", 1.0e6, 0, 1, 5, 1}, Example{"umbilical", 2.0e5, 0, 0, 3, 1}}) {
-    const CrossSectionRead read = read_cross_section(std::string(QUELTA_SOURCE_DIR) + "/examples/" +
-                                                     e.name + "/" + e.name + ".csd");
+    const CrossSectionRead read = read_example_cross_section(e.name);
     ASSERT_EQ(read.status, 0) << read.log;
     ASSERT_EQ(run_with_outputs(1, e.te, 0.0, e.axial_bc, e.torsion_bc).status, 0);
     const WorkingFolder folder("tabulation_layout");

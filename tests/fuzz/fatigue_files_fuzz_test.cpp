@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../support/fuzz_campaign.hpp"
+#include "../support/gallery_files.hpp"
 #include "../support/scratch_folder.hpp"
 #include "../support/unit_capture.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
@@ -25,6 +26,11 @@ namespace {
 
 constexpr int kLog = 16;
 
+// A file of the gallery, or of the seeds beside the fuzz tests (the groups and forms that the
+// gallery does not use).
+fuzz::Input gallery_file(const std::string& entry, const std::string& name) {
+  return {{name, file_text(gallery_folder() / entry / name)}};
+}
 fuzz::Input seed_file(const std::string& name) {
   return {{name, file_text(std::string(QUELTA_TEST_DATA_DIR) + "/seeds/" + name)}};
 }
@@ -44,7 +50,7 @@ bool curves_are_finite() {
 TEST(ReaderFuzz, SnLibrary) {
   fuzz::Target t;
   t.name = "sn_library";
-  t.seeds = {seed_file("sn_library.dat")};
+  t.seeds = {gallery_file("flexible_pipe", "riser_sn_curves.lib"), seed_file("sn_library.dat")};
   t.text.words = {"END", "FATIGUE CAPACITY DATA", "GENERAL SN FATIGUE CURVE", "20", "21", "101"};
   int reads = 0;
   t.check = [&reads](const fuzz::Input& input) -> std::string {
@@ -75,7 +81,7 @@ bool conditions_are_finite() {
 TEST(ReaderFuzz, FatigueConditions) {
   fuzz::Target t;
   t.name = "fatigue_conditions";
-  t.seeds = {seed_file("fatigue_conditions.dat")};
+  t.seeds = {gallery_file("flexible_pipe", "riser_conditions.inp"), seed_file("fatigue_conditions.dat")};
   t.text.words = {"END", "END SHORT TERM CONDITIONS", "SHORT TERM CONDITIONS", "H-T DATA",
                   "2147332758", "2147332759"};
   int reads = 0;

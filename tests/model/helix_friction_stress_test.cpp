@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "../support/friction_slider.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "model/helix_friction_stress.hpp"
@@ -37,20 +38,6 @@ double stick_per_curvature(const Wire& w, double phi) {
   return -w.area * w.modulus * std::cos(w.alpha) * std::cos(w.alpha) * w.radius * std::sin(phi);
 }
 
-// Friction slider (elastic spring in series with a Coulomb slider of limit 1): the force
-// follows the stick force changes and is cut at +-1.
-std::vector<double> slider(const std::vector<double>& stick) {
-  std::vector<double> f;
-  double force = 0.0;
-  double previous = 0.0;
-  for (double v : stick) {
-    force = std::clamp(force + (v - previous), -1.0, 1.0);
-    previous = v;
-    f.push_back(force);
-  }
-  return f;
-}
-
 struct SliderCase {
   const char* name;
   std::vector<double> stick;  // stick force of each step, in units of the slip limit
@@ -78,7 +65,7 @@ TEST(HelixFrictionStress, FollowsTheFrictionSliderThroughMasingLoops) {
     for (int i = 0; i < n; ++i) k1[i] = c.stick[i] * limit / per_curvature;
     HELIX_FRICTION_STRESS(n, k1.data(), k2.data(), q.data(), w.alpha, w.area, w.modulus,
                           w.radius, psi0, sf.data());
-    const std::vector<double> expected = slider(c.stick);
+    const std::vector<double> expected = friction_slider(c.stick);
     for (int i = 0; i < n; ++i)
       EXPECT_NEAR(sf[i], expected[i] * limit / w.area, 1e-6 * limit / w.area) << "step " << i + 1;
   }

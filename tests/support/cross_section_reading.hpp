@@ -40,6 +40,22 @@ inline CrossSectionRead read_cross_section(const std::string& path, int file_fla
   return result;
 }
 
+// The cross-section data of examples/<name>/<name>.csd, read as read_cross_section does.
+inline CrossSectionRead read_example_cross_section(const std::string& name) {
+  return read_cross_section(std::string(QUELTA_SOURCE_DIR) + "/examples/" + name + "/" + name +
+                            ".csd");
+}
+
+// The examples of examples/ with the axi-symmetric loads of their main input files: the
+// effective axial force and the axial and torsional boundary conditions.
+struct ExampleLoads {
+  const char* name;
+  double te;
+  int axial_bc, torsion_bc;
+};
+inline constexpr ExampleLoads kExampleLoads[] = {
+    {"flexible_pipe", 1.0e6, 0, 1}, {"umbilical", 2.0e5, 0, 0}, {"composite_pipe", 1.0e5, 0, 0}};
+
 // Every count, code, value and text of the model data, one line per layer, component and
 // constraint, with values written to 17 digits.
 inline std::string model_digest() {

@@ -191,6 +191,15 @@ bool derive_pitch_layer(CrossSectionReading& r, int ilay) {
       });
       return false;
     }
+  // The contact force models share the interface forces over this width.
+  if (!(width > 0.0)) {
+    r.in.messages().listing_first([&](int unit) {
+      recio::write(unit, kHeading);
+      recio::write(unit, "(5X,'Zero contact pressure width for Helix pitch layer',/,5X,'Layer no :',I5)",
+                   ilay);
+    });
+    return false;
+  }
   return true;
 }
 

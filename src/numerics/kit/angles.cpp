@@ -27,23 +27,10 @@ float DEG_TO_RAD_R(float degrees) { return degrees * kDegToRadR; }
 double RAD_TO_DEG_D(double radians) { return radians * kRadToDegD; }
 float RAD_TO_DEG_R(float radians) { return radians * kRadToDegR; }
 
-double ANGLE_WRAP_PI_D(double angle) {
-  double r = std::fmod(angle, kTwoPiD);  // exact, with the sign of the angle
-  if (r > kPiD) r = r - kTwoPiD;
-  if (r < -kPiD) r = r + kTwoPiD;
-  return r;
-}
-
 float ANGLE_WRAP_PI_R(float angle) {
   float r = std::fmod(angle, kTwoPiR);
   if (r > kPiR) r = r - kTwoPiR;
   if (r < -kPiR) r = r + kTwoPiR;
-  return r;
-}
-
-double ANGLE_WRAP_2PI_D(double angle) {
-  double r = std::fabs(angle) > kPiD ? ANGLE_WRAP_PI_D(angle) : angle;
-  if (r < 0.0) r = r + kTwoPiD;
   return r;
 }
 

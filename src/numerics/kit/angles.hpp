@@ -2,18 +2,32 @@
 // Angle conversions and reductions with the program's value of pi, the float nearest to pi.
 // The double routines use that value widened to double and constants derived from it; the
 // float routines use float constants and round every intermediate to float.
+#include <cmath>
 
 double DEG_TO_RAD_D(double degrees);
 float DEG_TO_RAD_R(float degrees);
 double RAD_TO_DEG_D(double radians);
 float RAD_TO_DEG_R(float radians);
 
-// The angle reduced into [-pi, pi]; pi stays pi and -pi stays -pi.
-double ANGLE_WRAP_PI_D(double angle);
+// The angle reduced into [-pi, pi]; pi stays pi and -pi stays -pi. (Inline: the stick/slip
+// kernels reduce angles at every step.)
+inline double ANGLE_WRAP_PI_D(double angle) {
+  constexpr double pi = static_cast<double>(3.1415927f), two_pi = 2.0 * pi;
+  // Exact, with the sign of the angle; an angle within a turn is its own remainder.
+  double r = std::fabs(angle) < two_pi ? angle : std::fmod(angle, two_pi);
+  if (r > pi) r = r - two_pi;
+  if (r < -pi) r = r + two_pi;
+  return r;
+}
 float ANGLE_WRAP_PI_R(float angle);
 
 // The angle reduced into [0, 2pi).
-double ANGLE_WRAP_2PI_D(double angle);
+inline double ANGLE_WRAP_2PI_D(double angle) {
+  constexpr double pi = static_cast<double>(3.1415927f), two_pi = 2.0 * pi;
+  double r = std::fabs(angle) > pi ? ANGLE_WRAP_PI_D(angle) : angle;
+  if (r < 0.0) r = r + two_pi;
+  return r;
+}
 float ANGLE_WRAP_2PI_R(float angle);
 
 // When a and b have opposite signs, adds 2pi to the negative one, in place.

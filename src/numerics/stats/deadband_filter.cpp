@@ -4,8 +4,15 @@
 #include "numerics/kit/extremes.hpp"
 #include "numerics/stats/turning_points.hpp"
 
-void DEADBAND_FILTER(float* x, int& n) {
-  if (n <= 2) return;
+namespace {
+
+// kept may be null.
+void deadband(float* x, int& n, int* kept) {
+  if (n <= 2) {
+    if (kept)
+      for (int i = 0; i < n; ++i) kept[i] = i + 1;
+    return;
+  }
   float xmin, xmax;
   int imin, imax;
   MINMAX_INDEX_R(x, n, xmin, imin, xmax, imax);
@@ -13,12 +20,20 @@ void DEADBAND_FILTER(float* x, int& n) {
   // Compaction in place: the kept values move to the front (a kept point is compared with
   // the last point kept, never with the last point seen).
   float last = x[0];
+  if (kept) kept[0] = 1;
   int m = 1;
   for (int i = 1; i < n; ++i) {
     if (std::abs(last - x[i]) > tol) {
+      if (kept) kept[m] = i + 1;
       x[m++] = x[i];
       last = x[i];
     }
   }
   n = m;
 }
+
+}  // namespace
+
+void DEADBAND_FILTER(float* x, int& n) { deadband(x, n, nullptr); }
+
+void DEADBAND_FILTER_KEPT(float* x, int& n, int* kept) { deadband(x, n, kept); }

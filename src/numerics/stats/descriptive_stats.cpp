@@ -76,6 +76,20 @@ void MEAN_STD_SKEW_KURT_R(const float* x, int n, float& mean, float& sd, float& 
   CM_TO_STD_SKEW_KURT_R(m2, m3, m4, sd, skew, kurt);
 }
 
+namespace {
+
+// The sum of the squared REAL deviations from the mean, in DOUBLE.
+double squared_deviations(const float* x, int n, float mean) {
+  double s = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const float d = mean - x[i];
+    s += double(d * d);
+  }
+  return s;
+}
+
+}  // namespace
+
 void MEAN_STDDEV_R(const float* xp, int n, float& sd, float& mean) {
   if (n < 1) {
     sd = mean = 0.0f;
@@ -85,10 +99,34 @@ void MEAN_STDDEV_R(const float* xp, int n, float& sd, float& mean) {
   double sum = 0.0;
   for (int i = 1; i <= n; ++i) sum += double(x(i));
   mean = static_cast<float>(sum / n);
-  double s = 0.0;
-  for (int i = 1; i <= n; ++i) {
-    const float d = mean - x(i);
-    s += double(d * d);
-  }
+  const double s = squared_deviations(xp, n, mean);
   sd = static_cast<float>(n >= 2 ? std::sqrt(std::abs(s) / (n - 1)) : std::sqrt(std::abs(s)));
+}
+
+bool STDDEV_ABOVE_R(const float* x, int n, float threshold, float& mean, float& mean_r) {
+  if (n < 1) {
+    mean = mean_r = 0.0f;
+    return !(threshold >= 0.0f);
+  }
+  double sum = 0.0;
+  float sum_r = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    sum += double(x[i]);
+    sum_r += x[i];
+  }
+  mean = static_cast<float>(sum / n);
+  mean_r = sum_r / static_cast<float>(n);
+  if (threshold > 0.0f) {
+    const double s = squared_deviations(x, n, mean);
+    const float sd =
+        static_cast<float>(n >= 2 ? std::sqrt(std::abs(s) / (n - 1)) : std::sqrt(std::abs(s)));
+    return !(threshold >= sd);
+  }
+  // The deviation is 0 only when every squared deviation is 0: the first that is not (or is
+  // NaN) decides.
+  for (int i = 0; i < n; ++i) {
+    const float d = mean - x[i];
+    if (!(d * d == 0.0f)) return true;
+  }
+  return !(threshold >= 0.0f);
 }

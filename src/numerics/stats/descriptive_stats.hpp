@@ -22,6 +22,11 @@ void MEAN_STD_SKEW_KURT_R(const float* x, int n, float& mean, float& sd, float& 
 // rounded to REAL before the REAL deviations are formed, their squares summed in DOUBLE.
 // Both 0 for n < 1. Note the order: the standard deviation comes first.
 void MEAN_STDDEV_R(const float* x, int n, float& sd, float& mean);
+// Whether the standard deviation of MEAN_STDDEV_R exceeds the threshold (not threshold >= sd,
+// so a NaN counts as exceeding), with the mean of MEAN_STDDEV_R and that of MEAN_R, both sums
+// taken in one reading of x. For a threshold of 0 or less the deviations are read only up to
+// the first that is not 0. The same answer as MEAN_STDDEV_R, bit for bit, in fewer passes.
+bool STDDEV_ABOVE_R(const float* x, int n, float threshold, float& mean, float& mean_r);
 // Writes mean, standard deviation, minimum and maximum of x(1..n) to a unit, four lines.
 // For n < 1 all four values print as 0. Nothing is written to a negative unit.
 void PRINT_ARRAY_STATISTICS(const float* x, int n, int unit);

@@ -33,3 +33,11 @@ void FOUR_POINT_PASS(float* w, int& n, float* ranges, int& ncyc);
 // arguments in the same order), which needs the means for its mean stress correction.
 // means may be null; it needs room for n values like ranges.
 void rainflow_four_point_means(const float* x, int n, float* ranges, float* means, int& ncyc);
+
+// The same count of the turning points of x(1..n) - level (TURNING_POINTS of the shifted
+// series), found and counted as the series is read, without an array of them: level 0 gives
+// the count of TURNING_POINTS(x), level MEAN_R(x) that of TURNING_POINTS_ABOUT_MEAN(x).
+// Fewer than four turning points give no cycles. means may be null; ranges (and means) need
+// room for n values.
+void RAINFLOW_FOUR_POINT_OF_SERIES(const float* x, int n, float level, float* ranges,
+                                   float* means, int& ncyc);

@@ -3,45 +3,21 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <algorithm>
 
 #include "numerics/stats/rainflow.hpp"
 #include "numerics/stats/rainflow_work.hpp"
+#include "numerics/stats/turning_point_scan.hpp"
 
 int rainflow_detail::four_point_stack(const float* in, int n, float* w, float* ranges,
                                       float* means, int& ncyc) {
-  int t = 0;  // stack height; the stack is w[0..t-1]
-  for (int j = 0; j < n; ++j) {
-    w[t++] = in[j];
-    while (t >= 4) {
-      // The 4-tuple w[t-4..t-1]: its inner range closes when neither outer one is smaller.
-      const float r = std::abs(w[t - 2] - w[t - 3]);
-      if (std::abs(w[t - 3] - w[t - 4]) < r || std::abs(w[t - 1] - w[t - 2]) < r) break;
-      ranges[ncyc] = r;
-      if (means) means[ncyc] = (w[t - 3] + w[t - 2]) * 0.5f;
-      ++ncyc;
-      w[t - 3] = w[t - 1];
-      t -= 2;
-    }
-  }
-  return t;
+  FourPointStack stack(w, ranges, means, ncyc);
+  for (int j = 0; j < n; ++j) stack.push(in[j]);
+  return stack.height();
 }
 
-void FOUR_POINT_PASS(float* w, int& n, float* ranges, int& ncyc) {
-  ncyc = 0;
-  if (n <= 3) return;
-  n = rainflow_detail::four_point_stack(w, n, w, ranges, nullptr, ncyc);
-}
-
-void rainflow_four_point_means(const float* x, int n, float* ranges, float* means,
-                               int& ncyc) {
-  ncyc = 0;
-  if (n <= 3) return;
-  // One block holds the stack of the first pass and then the doubled residue (2r <= 2n).
-  // The first pass reads x itself, so only as much of the block is touched as the stack
-  // grows: a long series with a short residue costs no fresh memory of its own size.
-  auto block = rainflow_detail::scratch(2 * static_cast<std::size_t>(n));
-  float* w = block.get();
-  const int r = rainflow_detail::four_point_stack(x, n, w, ranges, means, ncyc);
+void rainflow_detail::count_closed_residue(float* w, int r, float* ranges, float* means,
+                                           int& ncyc) {
   if (r == 2) {
     ranges[ncyc] = std::abs(w[0] - w[1]);
     if (means) means[ncyc] = (w[0] + w[1]) * 0.5f;
@@ -72,7 +48,50 @@ void rainflow_four_point_means(const float* x, int n, float* ranges, float* mean
     }
     len = 2 * r - 1;
   }
-  rainflow_detail::four_point_stack(w, len, w, ranges, means, ncyc);
+  four_point_stack(w, len, w, ranges, means, ncyc);
+}
+
+void FOUR_POINT_PASS(float* w, int& n, float* ranges, int& ncyc) {
+  ncyc = 0;
+  if (n <= 3) return;
+  n = rainflow_detail::four_point_stack(w, n, w, ranges, nullptr, ncyc);
+}
+
+void rainflow_four_point_means(const float* x, int n, float* ranges, float* means,
+                               int& ncyc) {
+  ncyc = 0;
+  if (n <= 3) return;
+  // One block holds the stack of the first pass and then the doubled residue (2r <= 2n).
+  // The first pass reads x itself, so only as much of the block is touched as the stack
+  // grows: a long series with a short residue costs no fresh memory of its own size.
+  auto block = rainflow_detail::scratch(2 * static_cast<std::size_t>(n));
+  float* w = block.get();
+  const int r = rainflow_detail::four_point_stack(x, n, w, ranges, means, ncyc);
+  rainflow_detail::count_closed_residue(w, r, ranges, means, ncyc);
+}
+
+void RAINFLOW_FOUR_POINT_OF_SERIES(const float* x, int n, float level, float* ranges,
+                                   float* means, int& ncyc) {
+  ncyc = 0;
+  if (n <= 2) return;
+  // The stack holds at most the n - 2 turning points, the doubled residue twice as many; a
+  // chunk of the series at a time gives its turning points to a small array first, so that
+  // the scan runs without branches on its test.
+  constexpr int kChunk = 1024;
+  float tp[kChunk + 1];
+  auto block = rainflow_detail::scratch(2 * static_cast<std::size_t>(n));
+  rainflow_detail::FourPointStack stack(block.get(), ranges, means, ncyc);
+  turning_point_detail::RepeatFreeScan scan(tp);
+  int total = 0;
+  for (int start = 0; start < n; start += kChunk) {
+    const int end = std::min(n, start + kChunk);
+    for (int i = start; i < end; ++i) scan.add(x[i] - level);
+    for (int k = 0; k < scan.count(); ++k) stack.push(tp[k]);
+    total += scan.count();
+    scan.restart_output();
+  }
+  if (total <= 3) return;  // fewer than four turning points: no cycle, as with an array
+  rainflow_detail::count_closed_residue(block.get(), stack.height(), ranges, means, ncyc);
 }
 
 void RAINFLOW_FOUR_POINT(const float* x, int n, float* ranges, int& ncyc) {

@@ -37,6 +37,37 @@ class ThreePointStack {
   int ncyc_ = 0;
 };
 
+// The four-point pass as a stack that takes one point at a time: after each push, while the
+// inner range of the top four points is not smaller than either outer one, it is counted (with
+// its mean, half the sum of its two points, when means is given) and its two points leave the
+// stack. w needs room for every point pushed; ncyc counts on from its value.
+class FourPointStack {
+ public:
+  FourPointStack(float* w, float* ranges, float* means, int& ncyc)
+      : w_(w), ranges_(ranges), means_(means), ncyc_(ncyc) {}
+  void push(float v) {
+    w_[t_++] = v;
+    while (t_ >= 4) {
+      const float r = std::abs(w_[t_ - 2] - w_[t_ - 3]);
+      if (std::abs(w_[t_ - 3] - w_[t_ - 4]) < r || std::abs(w_[t_ - 1] - w_[t_ - 2]) < r) return;
+      ranges_[ncyc_] = r;
+      if (means_) means_[ncyc_] = (w_[t_ - 3] + w_[t_ - 2]) * 0.5f;
+      ++ncyc_;
+      w_[t_ - 3] = w_[t_ - 1];
+      t_ -= 2;
+    }
+  }
+  // Points on the stack: after the last push, the residue in w[0..].
+  int height() const { return t_; }
+
+ private:
+  float* w_;
+  float* ranges_;
+  float* means_;
+  int& ncyc_;
+  int t_ = 0;
+};
+
 // One four-point pass over in[0..n-1] with w as the stack. Counts into ranges (and means,
 // when given) from index ncyc on and returns the length of the residue, which is left in
 // w[0..]. w needs room for the longest stack, at most n values; in may be w itself (the
@@ -45,5 +76,10 @@ class ThreePointStack {
 // form does, only repeats 4-tuples already found open; the stack skips them, so the pass
 // is O(n) and closes the same cycles in the same order.
 int four_point_stack(const float* in, int n, float* w, float* ranges, float* means, int& ncyc);
+
+// The second part of the four-point count: the residue w[0..r-1] of a first pass (r >= 2)
+// closed on itself and counted again (two points make one cycle); what remains is dropped.
+// w needs room for 2r values.
+void count_closed_residue(float* w, int r, float* ranges, float* means, int& ncyc);
 
 }  // namespace rainflow_detail

@@ -14,3 +14,6 @@ void TURNING_POINTS_RAW(const float* x, int n, float* tp, int& ntp);
 // Drops, in place, every point within 1.0E-6 * (max - min) of the last point kept; n
 // becomes the number kept. n <= 2 changes nothing.
 void DEADBAND_FILTER(float* x, int& n);
+// The same, kept(1..n) receiving the position in the given series of each point kept (room
+// for the n points given).
+void DEADBAND_FILTER_KEPT(float* x, int& n, int* kept);

@@ -59,7 +59,7 @@ class HotspotTable : public FatigueTest {
 TEST_F(HotspotTable, EachElementItsHotspots) {
   struct Case {
     const char* name;
-    int cylinder, method, spec, ilay, iht;
+    int cylinder, method, stress_specification, ilay, iht;
     int nhot;
     double radius;  // of polar hot-spots
   };
@@ -83,7 +83,7 @@ TEST_F(HotspotTable, EachElementItsHotspots) {
     SCOPED_TRACE(c.name);
     FATIGUE_INPUT_DATA.CYLINDER_SWITCH = c.cylinder;
     FATIGUE_INPUT_DATA.STRESS_METHOD = c.method;
-    FATIGUE_INPUT_DATA.HELIX_STRESS_SPEC = c.spec;
+    FATIGUE_INPUT_DATA.HELIX_STRESS_SPEC = c.stress_specification;
     FATIGUE_INPUT_DATA.BENDING_DIAMETER = 0.08;
     FATIGUE_INPUT_DATA.NHOT = 99;
     FATIGUE_HOTSPOT_TABLE(c.ilay, c.iht, 0, kPrint);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ TEST(SnDamageSum, MinersRuleByHand) {
   const Curve linear{0, {1.0e12f, 3.0f, 0.0f}};
   const Curve bilinear{0, {1.0e12f, 3.0f, knee, static_cast<float>(kA2), 5.0f, 0.0f}};
   const Curve cutoff{1, {1.0e12f, 3.0f, knee}};
+  const Curve bilinear_cutoff{1, bilinear.table};
   const std::vector<Block> history = {{100.0f, 1000}, {knee, 10}, {10.0f, 10000}, {0.0f, 5}};
   // sum n_i / N_i, N_i from the segment each range falls in.
   const double n100 = 1.0e6, n_knee = 1.0e7, n10_linear = 1.0e9, n10_lower = cycles(kA2, 5, 10);
@@ -104,6 +106,7 @@ TEST(SnDamageSum, MinersRuleByHand) {
       {"linear", linear, 1000 / n100 + 10 / n_knee + 10000 / n10_linear},
       {"bi-linear", bilinear, 1000 / n100 + 10 / n_knee + 10000 / n10_lower},
       {"cut-off", cutoff, 1000 / n100 + 10 / n_knee},
+      {"bi-linear cut off below the knee", bilinear_cutoff, 1000 / n100 + 10 / n_knee},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,6 +128,31 @@ TEST(SnDamageSum, EqualsTheSumOfTheCycleDamagesToRounding) {
   float d;
   SN_DAMAGE_SUM(three.cutoff, 3, three.table.data(), 500, ranges.data(), d);
   EXPECT_NEAR(d, sum, 1e-5 * sum);
+}
+
+TEST(SnDamageSum, WholeSlopesStayWithinTheToleranceOfRealPowers) {
+  // The sum of REAL powers per segment, in DOUBLE, divided once by a: the reference for the
+  // powers that whole slopes multiply out in DOUBLE.
+  std::mt19937 gen(3);
+  std::uniform_real_distribution<float> u(0.0f, 300.0f);
+  std::vector<float> ranges(20000);
+  for (float& s : ranges) s = u(gen);
+  for (const float m2 : {5.0f, 4.5f, 16.0f}) {
+    SCOPED_TRACE(m2);
+    const float table[] = {1.0e12f, 3.0f, 100.0f, 1.0e14f, m2, 0.0f};
+    double p1 = 0, p2 = 0;
+    for (const float s : ranges) {
+      if (s >= 100.0f) {
+        p1 += std::pow(s, 3.0f);
+      } else {
+        p2 += std::pow(s, m2);
+      }
+    }
+    const double reference = p1 / 1.0e12 + p2 / 1.0e14;
+    float d;
+    SN_DAMAGE_SUM(0, 2, table, 20000, ranges.data(), d);
+    EXPECT_NEAR(d, reference, 1e-7 * reference);
+  }
 }
 
 class ResampledDamage : public ::testing::Test {

@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "hs_problems.hpp"
 #include "ql_fixture.hpp"
 
 namespace {
 
 using qltest::Qp;
+using qltest::hs35;
+using qltest::hs51;
+using qltest::hs51_objective;
+using qltest::hs76;
 
 struct Published {
   std::string name;
@@ -32,26 +37,6 @@ Qp hs21() {
   return qp;
 }
 
-Qp hs35() {
-  Qp qp(1, 0, 3);
-  qp.set_c({4, 2, 2, 2, 4, 0, 2, 0, 2});
-  qp.d = {-8, -6, -4};
-  qp.set_row(1, {-1, -1, -2}, 3.0);
-  qp.xl = {0, 0, 0};
-  return qp;
-}
-
-Qp hs76() {
-  Qp qp(3, 0, 4);
-  qp.set_c({2, 0, -1, 0, 0, 1, 0, 0, -1, 0, 2, 1, 0, 0, 1, 1});
-  qp.d = {-1, -3, 1, -1};
-  qp.set_row(1, {-1, -2, -1, -1}, 5.0);
-  qp.set_row(2, {-3, -1, -2, 1}, 4.0);
-  qp.set_row(3, {0, 1, 4, 0}, -1.5);
-  qp.xl = {0, 0, 0, 0};
-  return qp;
-}
-
 Qp hs28() {  // singular Hessian: solved through the diagonal safeguard
   Qp qp(1, 1, 3);
   qp.set_c({2, 2, 0, 2, 4, 2, 0, 2, 2});
@@ -65,21 +50,6 @@ Qp hs48() {
   qp.d = {-2, 0, 0, 0, 0};
   qp.set_row(1, {1, 1, 1, 1, 1}, -5.0);
   qp.set_row(2, {0, 0, 1, -2, -2}, 3.0);
-  return qp;
-}
-
-Qp hs51_objective(int m) {
-  Qp qp(m, m, 5);
-  qp.set_c({2, -2, 0, 0, 0, -2, 4, 2, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2});
-  qp.d = {0, -4, -4, -2, -2};
-  return qp;
-}
-
-Qp hs51() {
-  Qp qp = hs51_objective(3);
-  qp.set_row(1, {1, 3, 0, 0, 0}, -4.0);
-  qp.set_row(2, {0, 0, 1, 1, -2}, 0.0);
-  qp.set_row(3, {0, 1, 0, 0, -1}, 0.0);
   return qp;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,29 @@ TEST(DescriptiveStats, PrecisionRecipes) {
   double exact_mean = sum / 7, t = 0.0;
   for (float v : x) t += (v - exact_mean) * (v - exact_mean);
   EXPECT_NE(sd, static_cast<float>(std::sqrt(t / 6)));  // the recipe shows in the result
+}
+
+TEST(DescriptiveStats, StddevAboveAnswersAsMeanStddevDoes) {
+  // Whether MEAN_STDDEV_R's deviation exceeds a threshold, with its mean and MEAN_R's: the
+  // edge cases of a deviation of 0 (constant series, deviations whose squares vanish in REAL,
+  // NaN) and thresholds at, just below and around 0.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<std::vector<float>> series = {
+      {}, {3.0f}, {2.0f, 2.0f, 2.0f}, {1.0f, 1.0f + 1.0e-7f, 1.0f},
+      {1.0e-30f, 0.0f, 0.0f}, {0.0f, 1.0f, 2.0f, 5.0f}, {1.0f, nan, 2.0f}};
+  for (const auto& x : series) {
+    const int n = static_cast<int>(x.size());
+    float sd = 0, mean = 0;
+    MEAN_STDDEV_R(x.data(), n, sd, mean);
+    for (const float threshold : {-1.0f, -0.0f, 0.0f, sd, std::nextafter(sd, -1.0f), 10.0f}) {
+      SCOPED_TRACE(std::to_string(n) + " values, threshold " + std::to_string(threshold));
+      float m = -9, mr = -9;
+      EXPECT_EQ(STDDEV_ABOVE_R(x.data(), n, threshold, m, mr), !(threshold >= sd));
+      EXPECT_TRUE(m == mean || (std::isnan(m) && std::isnan(mean)));
+      const float want_r = MEAN_R(x.data(), n);
+      EXPECT_TRUE(mr == want_r || (std::isnan(mr) && std::isnan(want_r)));
+    }
+  }
 }
 
 TEST(DescriptiveStats, CovarianceMatrix) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "../../support/literal_rainflow.hpp"
+#include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/stats/rainflow.hpp"
+#include "numerics/stats/turning_points.hpp"
 
 namespace {
 
@@ -301,6 +303,47 @@ TEST(Rainflow, CountWithMeansMatchesItsStepByStepForm) {
     m.resize(static_cast<size_t>(nc));
     ASSERT_EQ(r, want_r) << "trial " << trial;
     ASSERT_EQ(m, want_m) << "trial " << trial;
+  }
+}
+
+TEST(Rainflow, CountOfASeriesAsItIsReadEqualsTheCountOfItsTurningPoints) {
+  // Series of every length around the chunks of the scan, with repeats and a shifted level;
+  // the count of the turning points found first must come out the same, means included.
+  std::mt19937 gen(5);
+  std::uniform_int_distribution<int> step(-3, 3);
+  auto by_array = [](const Seq& x, bool about_mean, Seq& r, Seq& m) {
+    Seq tp(x.size() + 1);
+    int ntp = 0, nc = 0;
+    const int n = static_cast<int>(x.size());
+    if (about_mean) {
+      TURNING_POINTS_ABOUT_MEAN(x.data(), n, tp.data(), ntp);
+    } else {
+      TURNING_POINTS(x.data(), n, tp.data(), ntp);
+    }
+    r.assign(x.size() + 1, 0.0f);
+    m.assign(x.size() + 1, 0.0f);
+    rainflow_four_point_means(tp.data(), ntp, r.data(), m.data(), nc);
+    r.resize(static_cast<size_t>(nc));
+    m.resize(static_cast<size_t>(nc));
+  };
+  for (const int n : {0, 1, 2, 3, 4, 5, 6, 7, 50, 1023, 1024, 1025, 2049, 5000}) {
+    for (const bool about_mean : {false, true}) {
+      SCOPED_TRACE(std::to_string(n) + (about_mean ? " about the mean" : ""));
+      Seq x(static_cast<size_t>(n));
+      float v = 0.0f;
+      // A drifting walk with repeats, and a growing oscillation for a long residue.
+      for (int i = 0; i < n; ++i) x[i] = v += static_cast<float>(step(gen)) + (i % 2 ? 0.001f * i : -0.001f * i);
+      Seq want_r, want_m;
+      by_array(x, about_mean, want_r, want_m);
+      Seq r(x.size() + 1), m(x.size() + 1);
+      int nc = -1;
+      RAINFLOW_FOUR_POINT_OF_SERIES(x.data(), n, about_mean ? MEAN_R(x.data(), n) : 0.0f, r.data(),
+                                    m.data(), nc);
+      r.resize(static_cast<size_t>(nc));
+      m.resize(static_cast<size_t>(nc));
+      ASSERT_EQ(r, want_r);
+      ASSERT_EQ(m, want_m);
+    }
   }
 }
 

@@ -93,6 +93,21 @@ TEST(DeadBand, ComparesWithTheLastPointKeptAndDropsTheExactBand) {
   EXPECT_EQ(y[1], 1.0e6f);
 }
 
+TEST(DeadBand, GivesThePositionsOfThePointsKept) {
+  Seq x = {0, 0.6f, 1.2f, 1.8f, 2.4f, 1.0e6f};
+  std::vector<int> kept(6, -1);
+  int n = 6;
+  DEADBAND_FILTER_KEPT(x.data(), n, kept.data());
+  ASSERT_EQ(n, 4);
+  EXPECT_EQ(Seq(x.begin(), x.begin() + 4), (Seq{0, 1.2f, 2.4f, 1.0e6f}));
+  EXPECT_EQ(std::vector<int>(kept.begin(), kept.begin() + 4), (std::vector<int>{1, 3, 5, 6}));
+  Seq two = {1, 1};
+  n = 2;
+  DEADBAND_FILTER_KEPT(two.data(), n, kept.data());
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(kept[1], 2);
+}
+
 TEST(LevelCrossings, Cases) {
   const Seq a = {-1, 1, -1, 1, -1};
   EXPECT_EQ(COUNT_UPCROSSINGS(a.data(), 5, 0.0f), 2);

@@ -1,0 +1,39 @@
+#include "axisym/adistab.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "axisym/axsyresp.hpp"
+#include "data/axisym/adistab_table.hpp"
+#include "data/axisym/axisym_model.hpp"
+#include "data/model/model_scalars.hpp"
+#include "numerics/kit/grids.hpp"
+#include "numerics/kit/interpolation.hpp"
+#include "platform/units.hpp"
+
+void ADISTAB(double tfrom, double tto, int npts, int lunit, int& ierr) {
+  AdistabTable& tab = ADISTAB_TABLE;
+  const int ndof = AXISYM_MODEL.NDOF;
+  tab.NDIS = npts > 2 ? npts : 2;
+  tab.TLOAD.resize(tab.NDIS);
+  tab.XTAB.resize(tab.NDIS, ndof);
+  EQUIDISTANT_GRID_D(tfrom, tto, tab.NDIS, tab.TLOAD.data());
+  const std::size_t nlay = static_cast<std::size_t>(std::max(MODEL_SCALARS.nlay, 1));
+  std::vector<double> x(static_cast<std::size_t>(ndof)), rcf(nlay), hcf(nlay);
+  for (int i = 1; i <= tab.NDIS; ++i) {
+    AXSYRESP(tab.TLOAD(i), 0.0, x.data(), rcf.data(), hcf.data(), ierr, lunit);
+    if (ierr != 0) {
+      recio::write(lunit, R"f((/,5X,A))f", "** Error in routine ADISTAB **");
+      recio::write(lunit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
+      ierr = -1;
+      return;
+    }
+    for (int k = 1; k <= ndof; ++k) tab.XTAB(i, k) = x[static_cast<std::size_t>(k - 1)];
+  }
+  ierr = 0;
+}
+
+void ADISTAB_INTERP(double v, double* xv) {
+  const AdistabTable& tab = ADISTAB_TABLE;
+  TABLE_INTERP_COLUMNS_D(tab.TLOAD.data(), tab.XTAB.data(), tab.NDIS, tab.XTAB.cols(), v, xv);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The solution of the axi-symmetric model tabulated over axial force (ADISTAB_TABLE), and
+// the solution interpolated in that table.
+
+// Sizes ADISTAB_TABLE afresh for NDIS = max(npts, 2) points from tfrom to tto (descending
+// when tfrom > tto; 0, 1 or 2 points give the two ends), solves the model at each (AXSYRESP,
+// no torsional moment, the pressure vector as it stands) and keeps each solution in XTAB.
+// ierr (out): 0, or -1 when a point could not be solved: the solver's lines, then "** Error
+// in routine ADISTAB **" and "** Error in Axis-symmetrical analysis **" (layout /, 5X, A) on
+// lunit; the points solved before it stay in the table, the later ones are zero.
+void ADISTAB(double tfrom, double tto, int npts, int lunit, int& ierr);
+
+// xv (NDOF, out) = every column of XTAB interpolated linearly at axial force v between the
+// bracketing points, the first and last segments continued beyond the ends. An empty table
+// leaves xv unchanged.
+void ADISTAB_INTERP(double v, double* xv);

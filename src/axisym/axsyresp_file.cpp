@@ -1,0 +1,108 @@
+#include "axisym/axsyresp_file.hpp"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "axisym/axi_contact_forces.hpp"
+#include "axisym/axi_series_solve.hpp"
+#include "axisym/axi_solve.hpp"
+#include "axisym/axsyresp_records.hpp"
+#include "data/axisym/axisym_model.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// The load entry i of a state from its pressure part: then the Poisson and the thermal
+// term of the entry where the model has such loads (the order of the base vector's sum).
+double state_entry(int i, double pressure_part) {
+  const AxisymModel& am = AXISYM_MODEL;
+  const ModelScalars& ms = MODEL_SCALARS;
+  double v = pressure_part;
+  if (ms.poisson_pipe_count > 0) v += am.QPR(i);
+  if (ms.NTHERM_HELIX > 0 || ms.NTHERM_CYL > 0) v += am.QDT(i);
+  return v;
+}
+
+// The error groups of a state that could not be solved.
+void solve_error(std::string_view routine, bool analysis_group, int lunit) {
+  recio::write(lunit, R"f((/,5X,'** Error in routine ',A,' **'))f", routine);
+  if (analysis_group) recio::write(lunit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
+}
+
+// Solves and writes the states k = 0..nlc-1; set_state(k, q) sets the entries of the base
+// load vector q that change from state to state. A state whose load vector equals the one
+// before gives the same record without a further solve.
+template <class SetState>
+void write_states(int nlc, SetState set_state, std::string_view routine, bool analysis_group,
+                  int iunit, int& irec, int& ierr, int lunit) {
+  ierr = 0;
+  if (nlc < 1) return;
+  const AxisymModel& am = AXISYM_MODEL;
+  if (am.NDOF < 1) {  // no model has been built: nothing to solve
+    solve_error(routine, analysis_group, lunit);
+    ierr = -1;
+    return;
+  }
+  const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
+  const std::size_t n = static_cast<std::size_t>(am.NDOF);
+  std::vector<double> q(n), q_solved(n), x(n), buffer;
+  std::vector<double> rcf(static_cast<std::size_t>(layout.k), 0.0);
+  std::vector<double> hcf(static_cast<std::size_t>(std::max(MODEL_SCALARS.nlay, 1)), 0.0);
+  AXI_TOTAL_LOAD(false, 0.0, 0.0, q.data());
+  AxiSeriesSolve solver;
+  bool solved = false;
+  for (int k = 0; k < nlc; ++k) {
+    set_state(k, q.data());
+    if (!solved || q != q_solved) {
+      if (solver.solve(q.data(), x.data(), lunit) != 0) {
+        solve_error(routine, analysis_group, lunit);
+        ierr = -1;
+        return;
+      }
+      AXI_CONTACT_FORCES(x.data(), solver.multipliers(), rcf.data(), hcf.data());
+      q_solved = q;
+      solved = true;
+    }
+    const int code = WRITE_AXSYRESP_RECORD(iunit, irec + 1, layout, rcf.data(), x.data(), hcf.data(), buffer);
+    if (code != 0) {
+      AXSYRESP_WRITE_ERROR(routine, irec + 1, iunit, code, lunit);
+      ierr = -1;
+      return;
+    }
+    ++irec;
+  }
+}
+
+}  // namespace
+
+void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int lunit) {
+  const int ia = AXISYM_MODEL.IADOF;
+  const double qp_axial = AXISYM_MODEL.QP(ia);
+  write_states(
+      nlc, [&](int k, double* q) { q[ia - 1] = state_entry(ia, fa[k] + qp_axial); },
+      "AXSYRESP_FILE", true, iunit, irec, ierr, lunit);
+}
+
+void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, int& irec,
+                       int& ierr, int lunit) {
+  const AxisymModel& am = AXISYM_MODEL;
+  const int nlay = MODEL_SCALARS.nlay;
+  const int ia = am.IADOF;
+  // The radial dof of the outer face of the outermost layer (its only one for a 3-dof
+  // layer): the contact pressure acts on the face whose radius gives its line load.
+  const int jr = nlay >= 1 ? am.LAYDOF(am.NLDOF(nlay) == 4 ? 2 : 1, nlay) : 0;
+  const double r_out = nlay >= 1 ? LAYER_SECTION_DATA.section(nlay)(layer_section::OUTER_RADIUS) : 0.0;
+  const double w = 6.2831854820251465 * r_out;
+  const double qp_axial = am.QP(ia);
+  const double qp_radial = jr > 0 ? am.QP(jr) : 0.0;
+  write_states(
+      nlc,
+      [&](int k, double* q) {
+        q[ia - 1] = state_entry(ia, fa[k] + qp_axial);
+        q[jr - 1] = state_entry(jr, qp_radial - po[k] * w);
+      },
+      "AXSYRESP_OCP_FILE", false, iunit, irec, ierr, lunit);
+}

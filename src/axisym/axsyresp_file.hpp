@@ -1,0 +1,30 @@
+#pragma once
+// Writers of the axi-symmetric response file (axsyresp_records.hpp) that solve every load
+// state: the model of AXISYM_MODEL, with its stiffness, constraint rows and pressure,
+// Poisson and thermal loads as the axi-symmetric analysis built them, under the axial force
+// (and outer contact pressure) of each state, one record per state.
+//
+// Common arguments:
+//   nlc   number of load states; below 1 nothing is solved or written, irec unchanged, ierr 0.
+//   fa    (nlc) axial force of each state, added to the pressure vector's axial entry; the
+//         torsional entry keeps the model's own loads (no torsional moment).
+//   iunit unit on which the caller opened the file with the record length AXSYRESP_RECL.
+//   irec  in: the last record written; out: the last record this call wrote. State k goes
+//         to record irec + k.
+//   ierr  out: 0, or -1 when a state could not be solved or its record not be written.
+//   lunit print unit of the error lines and the solver's messages.
+// A failure at state k leaves the records of states 1..k-1 written and counted in irec;
+// states k.. have no record. A failed solve writes the solver's lines, then the routine's
+// error groups (layout /, 5X, A); a failed write the write-error lines.
+
+// The states of axial forces fa. Error groups: "** Error in routine AXSYRESP_FILE **",
+// "** Error in Axis-symmetrical analysis **".
+void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int lunit);
+
+// The states of axial forces fa and outer contact pressures po (nlc): the pressure of each
+// state acts on the outer face of the outermost layer as the radial line load
+// -po 2 pi r_out (2 pi of single precision, r_out the layer's outer radius), set afresh
+// from the pressure vector for every state. Error group: "** Error in routine
+// AXSYRESP_OCP_FILE **" alone.
+void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, int& irec,
+                       int& ierr, int lunit);

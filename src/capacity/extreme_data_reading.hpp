@@ -1,0 +1,93 @@
+#pragma once
+// The reading rules that the extreme analysis reader and the composite-pipe extreme analysis
+// reader share: keyword lines compared as whole upper-cased lines (first 80 characters),
+// identifier lines of 80 characters, condition names of any length, the load-case and
+// condition blocks of EXTREME_INPUT_DATA with their room, the keywords both readers know,
+// the frame of a read (open, keyword loop up to "END", unknown lines, the failure reports)
+// and the condition part of the echo.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "data/capacity/extreme_input_data.hpp"
+#include "framework/reader/input_file.hpp"
+
+namespace extreme_reading {
+
+// The keyword of the line: its first 80 characters upper-cased, without trailing blanks.
+std::string keyword_of(const reader::InputFile& in);
+
+// The next line as a series identifier: its first 80 characters, left-adjusted, without
+// trailing blanks.
+std::string next_identifier(reader::InputFile& in);
+
+// The identifier lines of one load case after its first (identifier_lines 3: y-curvature,
+// z-curvature, tension; 4: the functional identifier first). The load case beyond the
+// 10000th throws the limit report.
+void add_load_case(reader::InputFile& in, const std::string& first, int identifier_lines);
+
+// The block after "EXTREME LOAD CASES": load cases of identifier_lines lines each, up to a
+// line "END EXTREME LOAD CASES" (any letter case) where a load case would begin.
+void read_load_cases(reader::InputFile& in, int identifier_lines);
+
+// The block after "EXTREME CONDITIONS": one generic name a line, up to "END EXTREME
+// CONDITIONS" (any letter case).
+void read_conditions(reader::InputFile& in);
+
+// The line after "STATISTICAL EXTREME RESPONSE ESTIMATION": both values are needed, and the
+// percentile must lie within (0, 1) (the Gumbel percentile takes its logarithm).
+void read_statistical_estimation(reader::InputFile& in, float& duration, float& percentile,
+                                 int& method);
+
+// The keywords both readers know, for the parameter area P (EXTREME_PARAMETERS or
+// TCP_EXTREME_PARAMETERS, whose fields share these names). Returns false for any other key.
+template <class P>
+bool read_shared_keyword(reader::InputFile& in, const std::string& key, P& p) {
+  if (key == "GENERIC OUTPUT FILE" || key == "GENERIC EXTREME OUTPUT FILE") {
+    in.next();
+  } else if (key == "ANALYSIS TIME WINDOW") {
+    in.next();
+    in.values_or_keep(p.TIME_WINDOW_START, p.TIME_WINDOW_END);
+    p.TIME_WINDOW_FLAG = 1;
+  } else if (key == "CURVATURE CONVERSION FACTOR") {
+    in.next();
+    in.values_or_keep(p.CURVATURE_FACTOR);
+  } else if (key == "TENSION CONVERSION FACTOR") {
+    in.next();
+    in.values_or_keep(p.TENSION_FACTOR);
+  } else if (key == "ZERO UTILISATION CRITERION") {
+    in.next();
+    in.values_or_keep(p.ZERO_UTILISATION_CRITERION);
+  } else if (key == "EXTREME CONDITIONS") {
+    read_conditions(in);
+  } else if (key == "STATISTICAL EXTREME RESPONSE ESTIMATION") {
+    read_statistical_estimation(in, p.EXTREME_DURATION, p.EXTREME_PERCENTILE, p.ESTIMATION_METHOD);
+  } else if (key == "DETERMINISTIC EXTREME RESPONSE ESTIMATION") {
+    p.ESTIMATION_METHOD = DETERMINISTIC_ESTIMATION;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Reads a data file of keyword lines up to "END" into EXTREME_INPUT_DATA (cleared first)
+// and whatever `keyword` stores. `keyword` reads the data lines of a keyword line (given
+// its key) and returns false for a line that is no keyword; such a line is warned of
+// ("** Warning in <routine> **", "Unknown data group identifier : " and the upper-cased
+// line) when the data stand in a file of their own (file_flag 1) and passed over silently
+// in the main input file (file_flag 0, name the path that file was opened with, opened as it
+// stands; a file of its own gets FOLDER_PATH in front).
+// Returns true when the data are complete; otherwise false after the report under the
+// heading "** Error in <routine> **" on print_unit: the open error, the read error of a line
+// (also the end of the file before "END"), the limit of load cases or conditions, unknown
+// lines (the heading alone), no load case, no condition. The input unit is closed on every
+// way out.
+bool READ_EXTREME_DATA_FILE(int input_unit, int print_unit, int file_flag, const std::string& name,
+                            std::string_view routine,
+                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword);
+
+// The condition part of the echo: heading, column heads and one line per condition with the
+// first 80 characters of its name.
+void PRINT_EXTREME_CONDITIONS(int unit);
+
+}  // namespace extreme_reading

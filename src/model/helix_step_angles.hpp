@@ -1,0 +1,126 @@
+#pragma once
+// The angle of a helix element from the curvature direction step by step over a curvature
+// series, with what the stress formulas take of it, as HELIX_CURVATURE_ANGLE and
+// HELIX_SIGNED_CURVATURE_ANGLE give it for each step. Consecutive steps of one direction
+// reuse the values of the step before (the direction is compared as the routines compute it,
+// so every value is theirs), which spares a history about a fixed axis all trigonometry.
+// A step without curvature keeps the direction of the last step with one (the first axis
+// before any), so that the friction of an element keeps its bending plane across it.
+// For the kernels' one pass over a series; no allocation.
+#include <cmath>
+#include <limits>
+
+#include "model/helix_bending_stress.hpp"
+#include "model/helix_curvature_angles.hpp"
+#include "numerics/kit/angles.hpp"
+
+struct ElementAngle {
+  double phi = 0.0;  // angle from the curvature direction, [0, 2pi) (as the routines give it)
+  double sin_phi = 0.0;
+  double cos_phi = 0.0;
+  double folded = 0.0;           // FOLDED_ANGLE(phi): the angle from the nearer neutral point
+  double folded_over_sin = 1.0;  // X_OVER_SIN(folded), kept by HelixSignedStepAngles only
+};
+
+// The angle of PSI0 itself, what the formulas take at a step without curvature.
+inline ElementAngle ELEMENT_ANGLE(double phi) {
+  ElementAngle a;
+  a.phi = phi;
+  a.sin_phi = std::sin(phi);
+  a.cos_phi = std::cos(phi);
+  a.folded = FOLDED_ANGLE(phi);
+  return a;
+}
+
+// The unit vector of the last direction that the angles were worked out for.
+class LastDirection {
+ public:
+  // Whether (u1, u2) differs from the last direction (always before the first), which it
+  // then becomes.
+  bool replaced_by(double u1, double u2) {
+    if (u1 == u1_ && u2 == u2_) return false;
+    u1_ = u1;
+    u2_ = u2;
+    return true;
+  }
+
+ private:
+  double u1_ = std::numeric_limits<double>::quiet_NaN();
+  double u2_ = std::numeric_limits<double>::quiet_NaN();
+};
+
+// HELIX_CURVATURE_ANGLE step by step, for the element position psi0.
+class HelixStepAngles {
+ public:
+  explicit HelixStepAngles(double psi0)
+      : psi0_(psi0), own_(ELEMENT_ANGLE(psi0)), plane_(ELEMENT_ANGLE(ANGLE_WRAP_2PI_D(psi0))) {}
+
+  // The step (k1, k2): kappa (out) its magnitude; returns the angle from its direction, or,
+  // for kappa 0, from the direction of the last step with a curvature.
+  const ElementAngle& next(double k1, double k2, double& kappa) {
+    kappa = std::sqrt(k1 * k1 + k2 * k2);
+    if (kappa > 0.0) {
+      const double u1 = k1 / kappa;
+      const double u2 = k2 / kappa;
+      if (last_.replaced_by(u1, u2)) {
+        double theta = 0.0;
+        double phi = 0.0;
+        HELIX_DIRECTION_ANGLE(psi0_, u1, u2, theta, phi);
+        plane_ = ELEMENT_ANGLE(phi);
+      }
+    }
+    return plane_;
+  }
+  // The angle the formulas take at a step without curvature: psi0 as given.
+  const ElementAngle& own() const { return own_; }
+
+ private:
+  double psi0_;
+  LastDirection last_;
+  ElementAngle own_;
+  ElementAngle plane_;
+};
+
+// HELIX_SIGNED_CURVATURE_ANGLE step by step, for the element position psi0 (in [0, 2pi)).
+class HelixSignedStepAngles {
+ public:
+  explicit HelixSignedStepAngles(double psi0)
+      : psi0_(psi0), own_(signed_angle(psi0)), plane_(own_) {}
+
+  // The step (k1, k2): kappa (out) its signed magnitude; returns the angle from its axis, or,
+  // for kappa 0, from the axis of the last step with a curvature.
+  const ElementAngle& next(double k1, double k2, double& kappa) {
+    const double k0 = std::sqrt(k1 * k1 + k2 * k2);
+    if (k0 == 0.0) {
+      kappa = 0.0;
+      return plane_;
+    }
+    const double u1 = k1 / k0;
+    const double u2 = k2 / k0;
+    if (last_.replaced_by(u1, u2)) {
+      double phi = 0.0;
+      sign_ = HELIX_SIGNED_DIRECTION_ANGLE(psi0_, u1, u2, theta_, phi);
+      plane_ = signed_angle(phi);
+    }
+    kappa = sign_ == CurvatureSign::OnSecondAxis ? k2 : sign_ == CurvatureSign::Reversed ? -k0 : k0;
+    return plane_;
+  }
+  // The axis of the last step with a curvature, within [-pi/2, pi/2] (0 before any).
+  double theta() const { return theta_; }
+  // The angle the formulas take at a step without curvature: psi0.
+  const ElementAngle& own() const { return own_; }
+
+ private:
+  static ElementAngle signed_angle(double phi) {
+    ElementAngle a = ELEMENT_ANGLE(phi);
+    // Within a quarter turn of the axis the folded angle is the angle itself.
+    a.folded_over_sin = X_OVER_SIN_OF(a.folded, a.folded == phi ? a.sin_phi : std::sin(a.folded));
+    return a;
+  }
+  double psi0_;
+  LastDirection last_;
+  double theta_ = 0.0;
+  CurvatureSign sign_ = CurvatureSign::Forward;
+  ElementAngle own_;
+  ElementAngle plane_;
+};
