@@ -2,11 +2,6 @@
 
 #include "model/service_not_built.hpp"
 
-void CROSS_SECTION_BENDING(const double*, const double*, const double*, double, int, int,
-                           int& status, int print_unit) {
-  SERVICE_NOT_BUILT("CROSS_SECTION_BENDING", print_unit, status);
-}
-
 void HELIX_BENDING(double, double, double, double, double, int, double, int, int, int, int, double,
                    double, int print_unit, int& status) {
   SERVICE_NOT_BUILT("HELIX_BENDING", print_unit, status);

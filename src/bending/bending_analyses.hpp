@@ -3,9 +3,18 @@
 #include <string>
 #include <string_view>
 
-// Cross-sectional bending stiffness from the axi-symmetric solution.
+// Cross-sectional bending stiffness from the axi-symmetric solution (rcforce: radial contact
+// forces between the layers, hcforce: circumferential forces of the layers, nlay values each;
+// x: the solution, NDOF values): the stick and slip bending stiffness, slip curvatures and
+// available friction of every helix component, the bending stiffness of every cylinder
+// layer, and the bending moment and stiffness of the cross section against the curvature up
+// to curvature_limit. Writes the stiffness tables to print_unit, the plot blocks to plot_unit
+// when it is positive, the tables with the performance table to the manager result interface
+// file and the CRSBEN blocks to the result interface file while their units are positive.
+// test_print is not used. status: 0, or -1 when the axi-symmetric analysis has not built its
+// model (message on print_unit, nothing else written).
 void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const double* x,
-                           double bending_value, int test_print, int plot_unit, int& status,
+                           double curvature_limit, int test_print, int plot_unit, int& status,
                            int print_unit);
 
 // Helix element bending of one component (angles b1, b3 in radians; method 1 curvature,

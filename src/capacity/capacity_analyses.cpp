@@ -6,7 +6,3 @@ void STRESS_TABULATION(const double*, const double*, int, int, int, int, const d
                        int print_unit, int& status) {
   SERVICE_NOT_BUILT("STRESS_TABULATION", print_unit, status);
 }
-
-void TCP_EXTREME_ANALYSIS(int print_unit, int, int& status) {
-  SERVICE_NOT_BUILT("TCP_EXTREME_ANALYSIS", print_unit, status);
-}

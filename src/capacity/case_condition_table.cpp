@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/layout.hpp"
 #include "platform/units.hpp"
 
 void PRINT_CASE_CONDITION_CELLS(int nrow, int ncol, const std::function<std::string(int, int)>& cell,
@@ -24,4 +25,23 @@ void PRINT_CASE_CONDITION_CELLS(int nrow, int ncol, const std::function<std::str
       recio::write(unit, "(3X,I4,5(2X,A))", i, std::span<const std::string>(cells));
     }
   }
+}
+
+void PRINT_CASE_CONDITION_TABLE(int nrow, int ncol, const float* a, int unit) {
+  const auto cell = [&](int i, int j) {
+    std::string text(10, ' ');
+    recio::internal_write_into(text, "(G10.4)", a[static_cast<size_t>(j - 1) * static_cast<size_t>(nrow) + static_cast<size_t>(i - 1)]);
+    return text;
+  };
+  PRINT_CASE_CONDITION_CELLS(nrow, ncol, cell, unit);
+}
+
+void PRINT_MAXIMUM_TABLE_HEADING(const std::string& title, int unit) {
+  recio::write(unit, "(/,/,5X,A,/,5X,A)", title, std::string(title.size(), '-'));
+  recio::write(unit, "(/,5X,'load case   utilisation',/)");
+}
+
+void PRINT_CASE_MAXIMA(const std::string& title, int ncase, const float* umax, int unit) {
+  PRINT_MAXIMUM_TABLE_HEADING(title, unit);
+  for (int i = 1; i <= ncase; ++i) recio::write(unit, "(5X,I4,8X,G10.4)", i, umax[i - 1]);
 }

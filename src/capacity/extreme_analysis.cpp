@@ -44,11 +44,6 @@ void write_heading(int unit, const char* title) {
   recio::write(unit, "(/,/,5X,A,/,5X,A)", title, std::string(std::string(title).size(), '-'));
 }
 
-void write_maximum_heading(int unit, const char* title) {
-  write_heading(unit, title);
-  recio::write(unit, "(/,5X,'load case   utilisation',/)");
-}
-
 // The deterministic tables; umax(i) the largest deterministic utilisation of case i.
 void print_deterministic(const ExtremeResults& r, int ncase, int ncond, std::vector<float>& umax,
                          int print_unit) {
@@ -66,10 +61,8 @@ void print_deterministic(const ExtremeResults& r, int ncase, int ncond, std::vec
     write_heading(unit, "Cross-sectional utilisation,- deterministic extreme values");
     if (ncond > 1) PRINT_CASE_CONDITION_CELLS(ncase, ncond, cell, unit);
   }
-  for (const int unit : units) {
-    write_maximum_heading(unit, "Maximum deterministic utilisation,- all conditions");
-    for (int i = 1; i <= ncase; ++i) recio::write(unit, "(5X,I4,8X,G10.4)", i, umax[i - 1]);
-  }
+  for (const int unit : units)
+    PRINT_CASE_MAXIMA("Maximum deterministic utilisation,- all conditions", ncase, umax.data(), unit);
 }
 
 void print_statistical(const ExtremeResults& r, int ncase, int ncond, int print_unit) {
@@ -92,7 +85,7 @@ void print_statistical(const ExtremeResults& r, int ncase, int ncond, int print_
   for (const int unit : summary_units(print_unit)) {
     write_heading(unit, "Cross-sectional utilisation,- statistical extreme values");
     if (ncond > 1) PRINT_CASE_CONDITION_CELLS(ncase, ncond, cell, unit);
-    write_maximum_heading(unit, "Maximum statisitcal utilisation,- all conditions");
+    PRINT_MAXIMUM_TABLE_HEADING("Maximum statisitcal utilisation,- all conditions", unit);
     std::string text;
     for (int i = 1; i <= ncase; ++i) {
       const int failed = nfail[i - 1];

@@ -4,6 +4,7 @@
 // is the record length in words, and the number of records; record k + 1: the series of
 // identifier k, 4-byte little-endian reals), written byte by byte without the program's own
 // record layer; and series with reproducible random content (a fixed seed).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -89,6 +90,32 @@ inline std::vector<float> weibull_peak_series(uint32_t seed, size_t npeak, doubl
   for (size_t i = 0; i < npeak; ++i) {
     x.push_back(static_cast<float>(weibull_draw(u, a, b, c)));
     x.push_back(static_cast<float>(base));
+  }
+  return x;
+}
+
+// An irregular stationary series of n steps of dt: the mean plus the sum of `harmonics`
+// cosines whose periods are spread evenly from period_low to period_high, with phases drawn
+// from a generator with a fixed seed, scaled so that the standard deviation of the sum is
+// amplitude / 2. Computed in double, stored as single precision.
+inline std::vector<float> irregular_series(uint32_t seed, size_t n, double dt, double mean,
+                                           double amplitude, double period_low = 8.0,
+                                           double period_high = 16.0, int harmonics = 20) {
+  SeededUniform u(seed);
+  constexpr double two_pi = 6.283185307179586;
+  std::vector<double> omega(static_cast<size_t>(harmonics)), phase(omega.size());
+  for (int h = 0; h < harmonics; ++h) {
+    const double period = period_low + (period_high - period_low) * h / std::max(harmonics - 1, 1);
+    omega[static_cast<size_t>(h)] = two_pi / period;
+    phase[static_cast<size_t>(h)] = two_pi * u();
+  }
+  // Each harmonic of height c has variance c^2 / 2: c = amplitude / sqrt(2 harmonics).
+  const double c = amplitude / std::sqrt(2.0 * harmonics);
+  std::vector<float> x(n);
+  for (size_t k = 0; k < n; ++k) {
+    double s = mean;
+    for (size_t h = 0; h < omega.size(); ++h) s += c * std::cos(omega[h] * dt * static_cast<double>(k) + phase[h]);
+    x[k] = static_cast<float>(s);
   }
   return x;
 }

@@ -19,7 +19,14 @@ class AxisymRunTest : public ScratchFolderTest {
 };
 
 TEST_F(AxisymRunTest, TheExampleModelsEndNormally) {
-  for (const std::string name : {"flexible_pipe", "umbilical", "composite_pipe"}) {
+  // The umbilical's run goes on to the cross-section bending analysis.
+  struct Example {
+    std::string name, further_steps;
+  };
+  for (const Example& e : {Example{"flexible_pipe", ""},
+                           Example{"umbilical", "     NORMAL  :   Cross section bending analysis\n"},
+                           Example{"composite_pipe", ""}}) {
+    const std::string& name = e.name;
     const std::string folder = QUELTA_SOURCE_DIR "/examples/" + name + "/";
     write_file(name + ".inp", file_text(folder + name + ".inp"));
     write_file(name + ".csd", file_text(folder + name + ".csd"));
@@ -29,7 +36,8 @@ TEST_F(AxisymRunTest, TheExampleModelsEndNormally) {
                     .ends_with(kSummaryHead +
                                "     NORMAL  :   Read main input file\n"
                                "     NORMAL  :   Read cross-section data from file\n"
-                               "     NORMAL  :   Axis-symmetrical analysis\n"))
+                               "     NORMAL  :   Axis-symmetrical analysis\n" +
+                               e.further_steps))
         << name << file("quelta.log");
   }
 }

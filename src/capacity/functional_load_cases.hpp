@@ -1,0 +1,25 @@
+#pragma once
+// The functional load case file of the composite-pipe extreme analysis ("<name>.flc", behind
+// FOLDER_PATH): pairs of an identifier line (the whole line, 80 characters, left-adjusted)
+// and a data line of four numbers (vertical coordinate, functional effective tension,
+// functional y-curvature and z-curvature), up to a line "END" in place of an identifier.
+#include <array>
+#include <string>
+#include <vector>
+
+struct FunctionalLoadCases {
+  std::vector<std::string> identifiers;       // without trailing blanks, in file order
+  std::vector<std::array<float, 4>> values;   // z, tension, y-curvature, z-curvature
+};
+
+// Reads the file of the generic name on unit 99 (closed again). Returns false after the
+// error lines on lunit ("** Error in routine TCP_EXTREME_ANALYSIS **" and the detail): the
+// open error (with the generic name), a line that cannot be read or the end of the file
+// before "END" (the line reader's message first), a data line without four numbers (with
+// the file and line), no pair before "END".
+bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int lunit,
+                                FunctionalLoadCases& cases);
+
+// The index (1-based) of the first pair whose identifier is the text (letter case counts),
+// 0 when none is.
+int FIND_FUNCTIONAL_LOAD_CASE(const FunctionalLoadCases& cases, const std::string& identifier);

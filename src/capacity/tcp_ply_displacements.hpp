@@ -1,0 +1,41 @@
+#pragma once
+// The displacement series of the plies of the composite pipe under analysis for one load
+// case: the axi-symmetric response of every time step (solved per step, interpolated between
+// a few solved tensions, or interpolated in the tabulated solution, ADISTAB_TABLE), cut to
+// the degrees of freedom of each ply and kept in the working file
+// "axisymmetrical_displacements.dat", one record per ply: D(dof, t), dof fastest, single
+// precision, in a record of twice that length. Methods but the tabulation solve through the
+// working file "axisymmetrical_response.dat". Both files are deleted when the object goes.
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view TCP_PLY_DISPLACEMENT_DAF = "axisymmetrical_displacements.dat";
+inline constexpr int TCP_PLY_DISPLACEMENT_UNIT = 88;
+inline constexpr int TCP_AXSYRESP_UNIT = 89;
+
+class PlyDisplacementSeries {
+ public:
+  PlyDisplacementSeries() = default;
+  ~PlyDisplacementSeries();
+  PlyDisplacementSeries(const PlyDisplacementSeries&) = delete;
+  PlyDisplacementSeries& operator=(const PlyDisplacementSeries&) = delete;
+
+  // The series of the n effective tensions t (no torsional moment, the model's pressure
+  // loads as QP holds them) by AXISYM_RESPONSE_METHOD of TCP_EXTREME_PARAMETERS, for the
+  // nply plies from layer `first` (nldof degrees of freedom each). Returns false after the
+  // messages on lunit: the solver's and its routine's lines, or an open, write or read error
+  // of a working file (heading, detail, file name).
+  bool build(int n, const float* t, int first, int nply, int nldof, int lunit);
+
+  // d(nldof, n) = the record of ply k. False after a read error message on lunit.
+  bool read(int k, float* d, int lunit) const;
+
+ private:
+  int n_ = 0;
+  int nldof_ = 0;
+  std::string name_;
+};
+
+// The error lines of the factorisation about a working file: the routine's heading, the
+// detail and the file's name.
+void TCP_WORKING_FILE_ERROR(std::string_view detail, std::string_view file, int lunit);
