@@ -2,7 +2,15 @@
 // The fatigue readers and analyses that the main program calls.
 #include <string>
 
-// Converts the histograms of the named file into time series and a conditions file.
+// Converts the histogram of curvature cycles of the named file (histogram_to_timeseries.cpp):
+// each bin becomes the global response pair "Cycle_Class<bin>" (".ts" and ".key": time,
+// tension, y- and z-curvature over ten harmonic cycles at the histogram's mean period) and
+// "fatigue_condition.inp" lists the pairs with each bin's share of the cycles as its
+// probability; all written with FOLDER_PATH in front, where the fatigue analysis looks for
+// them. Pairs of an earlier run numbered above the bins are removed. file_flag 1: a file of
+// its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the main input file.
+// Messages go to the print unit, and to the screen unit while PROGRESS_FLAG is 1. Status 0,
+// or -1 after an error (the files of a group converted before it stay).
 void HISTOGRAM_TO_TIMESERIES(int input_unit, int print_unit, int file_flag, std::string& name,
                              int screen_unit, int& status);
 
