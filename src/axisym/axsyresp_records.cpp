@@ -48,6 +48,20 @@ int READ_AXSYRESP_RECORD(int unit, int rec, const AxsyrespRecordLayout& layout, 
   return 0;
 }
 
+int READ_AXSYRESP_RECORD(int unit, int rec, const AxsyrespRecordLayout& layout, double* rcf,
+                         double* x, double* hcf, std::vector<double>& buffer) {
+  buffer.resize(static_cast<std::size_t>(layout.values()));
+  const int code = recio::read_direct(unit, rec, std::span<double>(buffer));
+  if (code != 0) return code;
+  const double* from = buffer.data();
+  std::copy(from, from + layout.k, rcf);
+  from += layout.k;
+  std::copy(from, from + layout.n, x);
+  from += layout.n;
+  std::copy(from, from + layout.ring, hcf);
+  return 0;
+}
+
 void AXSYRESP_WRITE_ERROR(std::string_view routine, int rec, int unit, int code, int lunit) {
   recio::write(lunit, R"f((/,5X,'** Error in routine ',A,' **'))f", routine);
   recio::write(lunit,

@@ -47,6 +47,11 @@ int WRITE_AXSYRESP_RECORD(int unit, int rec, const AxsyrespRecordLayout& layout,
 int READ_AXSYRESP_RECORD(int unit, int rec, const AxsyrespRecordLayout& layout, double* rcf,
                          double* x, std::vector<double>& buffer);
 
+// Reads the whole record rec of unit: rcf (K), x (N) and, when the layout has a ring part,
+// hcf (nlay). Returns as the reader above.
+int READ_AXSYRESP_RECORD(int unit, int rec, const AxsyrespRecordLayout& layout, double* rcf,
+                         double* x, double* hcf, std::vector<double>& buffer);
+
 // The error lines of a writer whose record could not be written: the routine heading,
 // then the record, the unit and the error number (layout /, 5X, A and the field lines).
 void AXSYRESP_WRITE_ERROR(std::string_view routine, int rec, int unit, int code, int lunit);

@@ -6,10 +6,6 @@ void HISTOGRAM_TO_TIMESERIES(int, int print_unit, int, std::string&, int, int& s
   SERVICE_NOT_BUILT("HISTOGRAM_TO_TIMESERIES", print_unit, status);
 }
 
-void READ_FATIGUE_INPUT(int, int print_unit, int, std::string&, int, int& status) {
-  SERVICE_NOT_BUILT("READ_FATIGUE_INPUT", print_unit, status);
-}
-
 void FATIGUE_ANALYSIS(int print_unit, int, int& status) {
   SERVICE_NOT_BUILT("FATIGUE_ANALYSIS", print_unit, status);
 }

@@ -16,7 +16,14 @@ void HISTOGRAM_TO_TIMESERIES(int input_unit, int print_unit, int file_flag, std:
 void READ_SN_LIBRARY(int input_unit, int print_unit, int file_flag, std::string& name,
                      int print_switch, int& status);
 
-// Reads and checks the fatigue data.
+// Reads the fatigue data file into FATIGUE_INPUT_DATA (read_fatigue_input.cpp), checks it
+// against the cross-section model and SN_CURVE_DATA (read before), completes it, prints the
+// parameter summary, hot-spots and load cases, and sizes and zeroes the result tables.
+// file_flag 1: a file of its own, which takes FOLDER_PATH in front and whose lines that are
+// no keyword are warned and make it fail at "END"; 0: the data stand in the main input file
+// (name: the path it was opened with), whose other lines are passed over. Messages go to the
+// print unit only. Status 0, or -1 after the open-error, read-error or error message; the
+// result tables are then left empty.
 void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::string& name,
                         int screen_unit, int& status);
 

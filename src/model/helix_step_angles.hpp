@@ -32,6 +32,23 @@ inline ElementAngle ELEMENT_ANGLE(double phi) {
   return a;
 }
 
+// The unit vector of the last direction that the angles were worked out for.
+class LastDirection {
+ public:
+  // Whether (u1, u2) differs from the last direction (always before the first), which it
+  // then becomes.
+  bool replaced_by(double u1, double u2) {
+    if (u1 == u1_ && u2 == u2_) return false;
+    u1_ = u1;
+    u2_ = u2;
+    return true;
+  }
+
+ private:
+  double u1_ = std::numeric_limits<double>::quiet_NaN();
+  double u2_ = std::numeric_limits<double>::quiet_NaN();
+};
+
 // HELIX_CURVATURE_ANGLE step by step, for the element position psi0.
 class HelixStepAngles {
  public:
@@ -45,9 +62,7 @@ class HelixStepAngles {
     if (kappa > 0.0) {
       const double u1 = k1 / kappa;
       const double u2 = k2 / kappa;
-      if (u1 != u1_ || u2 != u2_) {
-        u1_ = u1;
-        u2_ = u2;
+      if (last_.replaced_by(u1, u2)) {
         double theta = 0.0;
         double phi = 0.0;
         HELIX_DIRECTION_ANGLE(psi0_, u1, u2, theta, phi);
@@ -61,8 +76,7 @@ class HelixStepAngles {
 
  private:
   double psi0_;
-  double u1_ = std::numeric_limits<double>::quiet_NaN();
-  double u2_ = std::numeric_limits<double>::quiet_NaN();
+  LastDirection last_;
   ElementAngle own_;
   ElementAngle plane_;
 };
@@ -83,9 +97,7 @@ class HelixSignedStepAngles {
     }
     const double u1 = k1 / k0;
     const double u2 = k2 / k0;
-    if (u1 != u1_ || u2 != u2_) {
-      u1_ = u1;
-      u2_ = u2;
+    if (last_.replaced_by(u1, u2)) {
       double phi = 0.0;
       sign_ = HELIX_SIGNED_DIRECTION_ANGLE(psi0_, u1, u2, theta_, phi);
       plane_ = signed_angle(phi);
@@ -106,8 +118,7 @@ class HelixSignedStepAngles {
     return a;
   }
   double psi0_;
-  double u1_ = std::numeric_limits<double>::quiet_NaN();
-  double u2_ = std::numeric_limits<double>::quiet_NaN();
+  LastDirection last_;
   double theta_ = 0.0;
   CurvatureSign sign_ = CurvatureSign::Forward;
   ElementAngle own_;

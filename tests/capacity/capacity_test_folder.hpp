@@ -36,6 +36,26 @@ inline const char* const kQuarterCircleCurve =
     "900 900 0 0.087177979\n"
     "1000 1000 0 0\n";
 
+// The quarter circle as a capacity curve in memory, its tensions and curvatures scaled: the
+// utilisation of (T, k) is sqrt((T / (1000 tension_scale))^2 + (k / (0.2 curvature_scale))^2).
+inline void load_quarter_circle(CapacityCurveData& curve, double tension_scale = 1.0,
+                                double curvature_scale = 1.0) {
+  const std::vector<double> uf = {0.5, 1.0};
+  std::vector<double> t(11), k(22);
+  for (int i = 0; i < 11; ++i) t[i] = 100.0 * i * tension_scale;
+  const double k05[11] = {0.1, 0.09797959, 0.091651514, 0.08, 0.06, 0, 0, 0, 0, 0, 0};
+  const double k10[11] = {0.2,  0.19899749, 0.19595918, 0.19078784, 0.18330303, 0.17320508,
+                          0.16, 0.14282857, 0.12,       0.087177979, 0};
+  for (int i = 0; i < 11; ++i) {
+    k[i] = k05[i] * curvature_scale;
+    k[11 + i] = k10[i] * curvature_scale;
+  }
+  int status = -9;
+  SET_CAPACITY_CURVE(curve, 11, 2, uf.data(), t.data(), t.data(), k.data(),
+                     PolarTension::Effective, status);
+  ASSERT_EQ(status, POLAR_CURVE_OK);
+}
+
 class CapacityTestFolder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,22 +79,7 @@ class CapacityTestFolder : public ::testing::Test {
   bool listing_has(const std::string& text) const { return listing().find(text) != std::string::npos; }
 
   // The quarter circle as the cross-section capacity curve in memory.
-  static void load_quarter_circle() {
-    const std::vector<double> uf = {0.5, 1.0};
-    std::vector<double> t(11), k(22);
-    for (int i = 0; i < 11; ++i) t[i] = 100.0 * i;
-    const double k05[11] = {0.1, 0.09797959, 0.091651514, 0.08, 0.06, 0, 0, 0, 0, 0, 0};
-    const double k10[11] = {0.2,  0.19899749, 0.19595918, 0.19078784, 0.18330303, 0.17320508,
-                            0.16, 0.14282857, 0.12,       0.087177979, 0};
-    for (int i = 0; i < 11; ++i) {
-      k[i] = k05[i];
-      k[11 + i] = k10[i];
-    }
-    int status = -9;
-    SET_CAPACITY_CURVE(CC_CAPACITY_CURVE_DATA, 11, 2, uf.data(), t.data(), t.data(), k.data(),
-                       PolarTension::Effective, status);
-    ASSERT_EQ(status, POLAR_CURVE_OK);
-  }
+  static void load_quarter_circle() { ::load_quarter_circle(CC_CAPACITY_CURVE_DATA); }
 
   // The extreme conditions and load cases (y-curvature, z-curvature and tension identifiers).
   struct LoadCase {

@@ -29,6 +29,7 @@
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "data/capacity/tcp_ply_data.hpp"
+#include "framework/settings/interface_units.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
 
@@ -322,6 +323,7 @@ TEST_F(TcpCapacityCheck, TheAnalysisLeavesQpAsItFoundIt) {
   p.FLUID_DATA_FLAG = 1;
   p.FLUID_DATA(fluid::INTERNAL_PRESSURE) = 3.0e7f;
   p.FUNCTIONAL_LOAD_FILE = "flc";
+  RESULT_INTERFACE_UNIT = 0;  // no block
   write_file("flc.flc", "f\n0.0 2.0e5 0.0 0.0\nEND\n");
   ExtremeInputData& d = EXTREME_INPUT_DATA;
   for (const char* condition : {"sea", "nowhere"}) {
@@ -333,6 +335,26 @@ TEST_F(TcpCapacityCheck, TheAnalysisLeavesQpAsItFoundIt) {
     for (int i = 1; i <= AXISYM_MODEL.NDOF; ++i) EXPECT_EQ(AXISYM_MODEL.QP(i), entry_qp[i - 1]) << i;
     EXPECT_EQ(TCP_PLY_DATA.NPLY, 0);
   }
+}
+
+// No limit state switched on: the block is its three head lines, the listing has no limit
+// state, and the factorisation still ran (and left no working file).
+TEST_F(TcpCapacityCheck, NoLimitStateGivesTheHeadOfTheBlockAlone) {
+  TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
+  for (int ls = 1; ls <= TCP_LIMIT_STATES; ++ls) p.LIMIT_STATE_SWITCHES(ls) = 0;
+  p.FUNCTIONAL_LOAD_FILE = "flc";
+  write_file("flc.flc", "f\n0.0 2.0e5 0.0 0.0\nEND\n");
+  EXTREME_INPUT_DATA.CONDITION_FILES = {"sea"};
+  EXTREME_INPUT_DATA.NCOND = 1;
+  UnitCapture block(RESULT_INTERFACE_UNIT);
+  int status = -9;
+  TCP_EXTREME_ANALYSIS(kListing, 6, status);
+  EXPECT_EQ(status, 0) << listing();
+  block.close();
+  EXPECT_EQ(block.text(), " TCP ULS LRFD UTILIZATION\n  ** ncond    , ncase    nlsf\n"
+                          "           1           1           0\n");
+  EXPECT_EQ(listing().find("Limit state function"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("tcp_local_stress_components_LRFD.dat"));
 }
 
 TEST_F(TcpCapacityCheck, FailuresOfTheConditionAreReported) {

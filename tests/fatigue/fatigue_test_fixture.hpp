@@ -48,15 +48,3 @@ class FatigueTest : public ::testing::Test {
   std::optional<UnitCapture> print_;
   std::optional<UnitCapture> screen_;
 };
-
-// Whether the lines hold these lines one after the other.
-inline bool has_block(const std::vector<std::string>& lines,
-                      const std::vector<std::string>& block) {
-  if (block.empty()) return true;
-  for (size_t i = 0; i + block.size() <= lines.size(); ++i) {
-    size_t k = 0;
-    while (k < block.size() && lines[i + k] == block[k]) ++k;
-    if (k == block.size()) return true;
-  }
-  return false;
-}

@@ -27,6 +27,18 @@ inline std::vector<std::string> file_lines(const std::filesystem::path& path) {
   return text_lines(file_text(path));
 }
 
+// Whether the lines hold these lines one after the other.
+inline bool has_block(const std::vector<std::string>& lines,
+                      const std::vector<std::string>& block) {
+  if (block.empty()) return true;
+  for (size_t i = 0; i + block.size() <= lines.size(); ++i) {
+    size_t k = 0;
+    while (k < block.size() && lines[i + k] == block[k]) ++k;
+    if (k == block.size()) return true;
+  }
+  return false;
+}
+
 // Writes the text as the whole file, making its folder first when there is none.
 inline void write_file(const std::filesystem::path& path, std::string_view text) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());

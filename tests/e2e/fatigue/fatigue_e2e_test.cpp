@@ -20,7 +20,7 @@ TEST_F(FatigueRunTest, AValidLibraryIsRead) {
   const QueltaRun r = run_fatigue(
       "FATIGUE CAPACITY DATA\nDNV-D-air\n12.164 3.0 1.0E7 5.0\n0 0\n"
       "GENERAL SN FATIGUE CURVE\nwire\n2\n13.0 3.0 2.0E6 5.0 1.0E13\n25 0.25\nEND\n");
-  // The fatigue data reader is not part of this build: the run stops there.
+  // The run has no fatigue data file: it stops there.
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(file("Quelta_result_interface.txt"),
             " QUELTA EXECUTION STATUS\n           3\nNORMAL  :   Read main input file\n"

@@ -11,6 +11,7 @@
 
 #include "../../support/cross_section_reading.hpp"
 #include "../../support/file_text.hpp"
+#include "../../support/line_mutations.hpp"
 #include "../../support/scratch_folder.hpp"
 
 namespace {
@@ -45,60 +46,6 @@ Lines seed_lines(int which) {
 const char* const kWords[] = {"0", "-1", "1e308", "-1e308", "1e-320", "nan", "inf", "x", "3.0",
                               "2147483647", "-2147483648", "99999999999", "COMPUTE", "NO GAP",
                               "\\", "1,2", "3*0.5", "/", ",", "END", "", " ", "50", "101", "201"};
-
-std::string random_word(std::mt19937& rng) {
-  return kWords[std::uniform_int_distribution<size_t>(0, std::size(kWords) - 1)(rng)];
-}
-
-// One mutation of the lines.
-void mutate(Lines& lines, const Lines& all_lines, std::mt19937& rng) {
-  if (lines.empty()) {
-    lines.push_back(random_word(rng));
-    return;
-  }
-  std::uniform_int_distribution<size_t> at(0, lines.size() - 1);
-  const size_t i = at(rng);
-  switch (std::uniform_int_distribution<int>(0, 7)(rng)) {
-    case 0:
-      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-      break;
-    case 1:
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), lines[at(rng)]);
-      break;
-    case 2:
-      std::swap(lines[i], lines[at(rng)]);
-      break;
-    case 3:  // a line from another seed, keywords included
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i),
-                   all_lines[std::uniform_int_distribution<size_t>(0, all_lines.size() - 1)(rng)]);
-      break;
-    case 4: {  // replace one word of the line
-      std::string& line = lines[i];
-      std::vector<size_t> starts;
-      for (size_t k = 0; k < line.size(); ++k)
-        if (line[k] != ' ' && (k == 0 || line[k - 1] == ' ')) starts.push_back(k);
-      if (starts.empty()) {
-        line = random_word(rng);
-        break;
-      }
-      const size_t s = starts[std::uniform_int_distribution<size_t>(0, starts.size() - 1)(rng)];
-      const size_t e = std::min(line.find(' ', s), line.size());
-      line.replace(s, e - s, random_word(rng));
-      break;
-    }
-    case 5:  // cut the file
-      lines.resize(i);
-      break;
-    case 6:  // a character changed
-      if (!lines[i].empty())
-        lines[i][std::uniform_int_distribution<size_t>(0, lines[i].size() - 1)(rng)] =
-            static_cast<char>(std::uniform_int_distribution<int>(32, 126)(rng));
-      break;
-    default:  // a long line
-      lines[i] += std::string(std::uniform_int_distribution<int>(150, 1200)(rng), '9');
-      break;
-  }
-}
 
 bool model_is_finite() {
   const auto finite = [](const auto& record, int size) {
@@ -138,7 +85,7 @@ TEST(CrossSectionFuzz, MutatedFilesEndInAStatusAndAFiniteModel) {
   while (files < 20000 && std::chrono::steady_clock::now() < stop) {
     Lines lines = seeds[static_cast<size_t>(files) % seeds.size()];
     const int mutations = std::uniform_int_distribution<int>(1, 6)(rng);
-    for (int m = 0; m < mutations; ++m) mutate(lines, all_lines, rng);
+    for (int m = 0; m < mutations; ++m) mutate_lines(lines, all_lines, kWords, rng);
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     write_file(path, text);

@@ -1,0 +1,143 @@
+#pragma once
+// What the parts of the fatigue input reader share while it runs: the input file, the
+// reader's working state between the keyword loop and the set-up after "END", the readers of
+// the keywords, and the value reads they use. The keyword readers write FATIGUE_INPUT_DATA
+// (and ARETAB_TABLE) directly; their reads throw reader::ReadError, and their other failures
+// FatigueInputFailure, which the reader's entry turns into its exits.
+#include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/reader/input_file.hpp"
+
+// Identifiers of the fatigue data file (component, SN curve, load-case series) are kept in
+// this many characters.
+inline constexpr int kFatigueTextLength = 80;
+
+struct FatigueInputReading {
+  FatigueInputReading(reader::InputFile& file, int file_flag)
+      : in(file), own_file(file_flag == 1) {}
+
+  reader::InputFile& in;
+  bool own_file;  // a file of its own: lines that are no keyword are warned and counted
+
+  std::string helix_component_id = std::string(kFatigueTextLength, ' ');
+  std::string sn_curve_id = std::string(kFatigueTextLength, ' ');
+  int unrecognised_lines = 0;
+  int hotspot_definitions = 0;   // "CIRCULAR ELEMENT HOTSPOT(S ...)", "HOTSPOT SPECIFICATION"
+  int position_definitions = 0;  // "HELIX ELEMENT POSITION(S ...)"
+  bool hotspot_coordinates_given = false;
+  bool hotspot_angles_given = false;
+  bool position_angles_given = false;
+  bool helix_element_given = false;
+  // The axi-symmetric response tabulation asked for by the file, carried out after "END".
+  bool tabulation_requested = false;
+  double tabulation_first_tension = 0.0;
+  double tabulation_last_tension = 0.0;
+  int tabulation_points = 0;
+};
+
+// A failure of the reader that is not a read error of a line: the lines written after the
+// error heading, each after 5 blanks; an empty text is an empty line.
+struct FatigueInputFailure {
+  std::vector<std::string> detail;
+};
+
+using FatigueKeywordReader = void (*)(FatigueInputReading&);
+
+// The reader of a keyword line (upper-cased, without trailing blanks), or nullptr when the
+// line is no keyword of the fatigue data file.
+FatigueKeywordReader FATIGUE_KEYWORD_READER(std::string_view keyword);
+
+// The keyword readers, by group (fatigue_*_keywords.cpp); each reads the lines that follow
+// its keyword.
+void READ_GENERIC_OUTPUT_FILE(FatigueInputReading& r);
+void READ_STRESS_EXPORT(FatigueInputReading& r);
+void READ_DEBUG_STRESS_EXPORT(FatigueInputReading& r);
+void READ_COMPONENT_STATISTICS(FatigueInputReading& r);
+void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r);
+void READ_CYCLE_DISTRIBUTION(FatigueInputReading& r);
+void READ_PRINT_CYCLE_DISTRIBUTION(FatigueInputReading& r);
+void READ_SORTED_RESULT_SUMMARY(FatigueInputReading& r);
+void READ_NOMINAL_STRESS_CLASSES(FatigueInputReading& r);
+void READ_DEBUG_PLOT_FILE(FatigueInputReading& r);
+
+void READ_TIME_WINDOW(FatigueInputReading& r);
+void READ_LOW_PASS_FILTER(FatigueInputReading& r);
+void READ_HIGH_PASS_FILTER(FatigueInputReading& r);
+void READ_BAND_PASS_FILTER(FatigueInputReading& r);
+void READ_ZERO_MEAN_CURVATURE(FatigueInputReading& r);
+void READ_REMOVE_EQUAL_STRESSES(FatigueInputReading& r);
+void READ_MEAN_CROSSING_TRUNCATION(FatigueInputReading& r);
+void READ_ZERO_STRESS_CRITERION(FatigueInputReading& r);
+void READ_CYCLE_COUNTING_METHOD(FatigueInputReading& r);
+void READ_MEAN_STRESS_CORRECTION(FatigueInputReading& r);
+void READ_STRESS_CONVERSION(FatigueInputReading& r);
+void READ_CURVATURE_CONVERSION(FatigueInputReading& r);
+void READ_TENSION_CONVERSION(FatigueInputReading& r);
+void READ_THICKNESS_REFERENCE_CONVERSION(FatigueInputReading& r);
+void READ_ACCUMULATION_TIME(FatigueInputReading& r);
+
+void READ_HELIX_ELEMENT(FatigueInputReading& r);
+void READ_CYLINDER_ELEMENT(FatigueInputReading& r);
+void READ_HELIX_POSITIONS(FatigueInputReading& r);
+void READ_HELIX_POSITION_ANGLES(FatigueInputReading& r);
+void READ_CIRCULAR_HOTSPOTS(FatigueInputReading& r);
+void READ_CIRCULAR_HOTSPOT_ANGLES(FatigueInputReading& r);
+void READ_HOTSPOT_SPECIFICATION(FatigueInputReading& r);
+void READ_HELIX_STRESS_SPECIFICATION(FatigueInputReading& r);
+
+void READ_EQUIVALENT_TUBE_MODEL(FatigueInputReading& r);
+void READ_FULL_SLIP_TUBE_MODEL(FatigueInputReading& r);
+void READ_FULL_STICK_TUBE_MODEL(FatigueInputReading& r);
+void READ_HELIX_MODEL(FatigueInputReading& r);
+void READ_TABULATED_RESPONSE(FatigueInputReading& r);
+void READ_RESPONSE_INTERPOLATION(FatigueInputReading& r);
+void READ_RESPONSE_TABULATION(FatigueInputReading& r);
+void READ_CONTACT_PRESSURE_LOADING(FatigueInputReading& r);
+
+void READ_FATIGUE_LOAD_CASES(FatigueInputReading& r);
+void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r);
+void READ_SINGLE_CASE(FatigueInputReading& r);
+
+// The checks and set-up after "END" (the file is closed by then): completes
+// FATIGUE_INPUT_DATA, prints the parameter summary, the hot-spots and the load cases to
+// print_unit, runs the tabulation the file asked for and sizes the result tables. A failed
+// check throws FatigueInputFailure (the result tables then stay empty).
+void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int print_unit);
+
+// Value reads of the current line: free-format from the whole line; a line short of values
+// leaves the targets it does not reach as they were. A value that cannot be read, or a real
+// that is not a finite number, is a read error of the line.
+namespace fatigue_reading {
+inline void check_finite(int) {}
+inline void check_finite(float v) {
+  if (!std::isfinite(v)) throw reader::ReadError{};
+}
+inline void check_finite(double v) {
+  if (!std::isfinite(v)) throw reader::ReadError{};
+}
+template <class T>
+void check_finite(std::span<T> v) {
+  for (T x : v) check_finite(x);
+}
+}  // namespace fatigue_reading
+
+template <class... T>
+void read_values(const FatigueInputReading& r, T&&... targets) {
+  r.in.values_or_keep(targets...);
+  (fatigue_reading::check_finite(targets), ...);
+}
+// As read_values, from a text of the caller (a line with a word taken off).
+template <class... T>
+void read_text_values(std::string_view text, T&&... targets) {
+  if (recio::read_list(text, targets...).outcome == recio::ListOutcome::Bad)
+    throw reader::ReadError{};
+  (fatigue_reading::check_finite(targets), ...);
+}
+
+// The whole current line without its first blank-separated word, left-adjusted, without
+// trailing blanks.
+std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r);

@@ -1,0 +1,428 @@
+// What each keyword of the fatigue data file stores: the defaults, the values and switches
+// of every keyword, the counts kept within their tables, the hot-spot forms, the load cases
+// and the lines read whole.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "../../support/gfortran_program.hpp"
+#include "fatigue_input_fixture.hpp"
+#include "platform/fixed_text.hpp"
+
+namespace {
+
+using Check = std::function<void(const FatigueInputData&)>;
+
+struct KeywordCase {
+  const char* lines;  // put in front of "END" of a complete file
+  Check check;
+};
+
+float rad(float degrees) { return degrees * 0.017453292f; }
+
+TEST_F(FatigueInputTest, AFileOfEndAloneKeepsTheDefaultsAndHasNoCases) {
+  // Values that an earlier read could have left are set back at the start.
+  FATIGUE_INPUT_DATA.NCASE = 3;
+  FATIGUE_INPUT_DATA.STRESS_METHOD = 3;
+  FATIGUE_INPUT_DATA.TIME_WINDOW_END = 5.0f;
+  EXPECT_EQ(read("END\n"), -1);
+  EXPECT_TRUE(has_block(printed(), {"     ** Error in READ_FATIGUE_INPUT **", "",
+                                    "     No fatigue cases specified"}))
+      << printed_text();
+  EXPECT_EQ(f().NCASE, 0);
+  EXPECT_EQ(f().STRESS_METHOD, 1);
+  EXPECT_EQ(f().TIME_WINDOW_START, 0.0f);
+  EXPECT_EQ(f().TIME_WINDOW_END, 1.0e12f);
+  EXPECT_EQ(f().NHEPOS, 16);
+  EXPECT_EQ(f().NCIRCHOT, 8);
+  EXPECT_EQ(f().STRESS_SCALING, 1.0e-6f);
+  EXPECT_EQ(f().ACCUMULATION_TIME, 31536000.0f);
+  EXPECT_EQ(f().FRICTION_STRESS_MODEL, 2);
+  EXPECT_EQ(f().CYCLE_COUNTING_METHOD, 3);
+  EXPECT_EQ(f().COMPONENT_STATISTICS, 1);
+  EXPECT_EQ(f().SCF_CLASSES, 1);
+  EXPECT_EQ(f().AXISYM_RESPONSE_MODE, 1);
+  EXPECT_TRUE(f().DAMAGE_TABLE.empty());
+}
+
+TEST_F(FatigueInputTest, EachKeywordStoresItsValues) {
+  const KeywordCase cases[] = {
+      {"ANALYSIS TIME WINDOW\n100.0\n",
+       [](auto& d) {
+         EXPECT_EQ(d.TIME_WINDOW_START, 100.0f);
+         EXPECT_EQ(d.TIME_WINDOW_END, 1.0e12f);
+         EXPECT_EQ(d.TIME_WINDOW_FLAG, 1);
+       }},
+      {"analysis time window\n100.0, 3700.0\n",
+       [](auto& d) { EXPECT_EQ(d.TIME_WINDOW_END, 3700.0f); }},
+      {"CYCLE DISTRIBUTION\n1500\n",
+       [](auto& d) {
+         EXPECT_EQ(d.NCLASS, 1000);
+         EXPECT_EQ(d.CLASS_LIMIT_MODE, 2);
+         EXPECT_EQ(d.CYCLE_DISTRIBUTION, 1);
+       }},
+      {"CYCLE DISTRIBUTION\n20 100.0\n",
+       [](auto& d) {
+         ASSERT_EQ(d.CLASS_LIMITS.size(), 21u);
+         for (size_t i = 0; i < 21; ++i) EXPECT_FLOAT_EQ(d.CLASS_LIMITS[i], 5.0f * i);
+         EXPECT_EQ(d.CLASS_LIMIT_MODE, 1);
+       }},
+      {"CYCLE DISTRIBUTION\n20 -5\n", [](auto& d) { EXPECT_EQ(d.CLASS_LIMIT_MODE, 2); }},
+      {"CYCLE COUNTING METHOD\n0\n", [](auto& d) { EXPECT_EQ(d.CYCLE_COUNTING_METHOD, 3); }},
+      {"CYCLE COUNTING METHOD\n4\n", [](auto& d) { EXPECT_EQ(d.CYCLE_COUNTING_METHOD, 3); }},
+      {"CYCLE COUNTING METHOD\n11\n", [](auto& d) { EXPECT_EQ(d.CYCLE_COUNTING_METHOD, 3); }},
+      {"CYCLE COUNTING METHOD\n10\n", [](auto& d) { EXPECT_EQ(d.CYCLE_COUNTING_METHOD, 10); }},
+      {"CYCLE COUNTING METHOD\n1\n", [](auto& d) { EXPECT_EQ(d.CYCLE_COUNTING_METHOD, 1); }},
+      {"MEAN STRESS CORRECTION\n5 1100.0\n",
+       [](auto& d) {
+         EXPECT_EQ(d.MEAN_STRESS_SWITCH, 1);
+         EXPECT_EQ(d.MEAN_STRESS_METHOD, 0);
+       }},
+      {"MEAN STRESS CORRECTION\n-1 1100.0\n", [](auto& d) { EXPECT_EQ(d.MEAN_STRESS_METHOD, 0); }},
+      {"CYCLE COUNTING METHOD\n10\nMEAN STRESS CORRECTION\n2 1100.0\n",
+       [](auto& d) {
+         EXPECT_EQ(d.MEAN_STRESS_METHOD, 2);
+         EXPECT_EQ(d.MEAN_STRESS_REFERENCE, 1100.0f);
+         EXPECT_EQ(d.CYCLE_COUNTING_METHOD, 3);  // a mean stress correction counts by method 3
+       }},
+      {"HELIX ELEMENT POSITIONS\n0\n", [](auto& d) { EXPECT_EQ(d.NHEPOS, 1); }},
+      {"HELIX ELEMENT POSITIONS\n80\n", [](auto& d) { EXPECT_EQ(d.NHEPOS, 50); }},
+      {"HELIX ELEMENT POSITIONS\n4\n",
+       [](auto& d) {
+         const float expected[] = {0.0f, rad(90.0f), rad(180.0f), rad(270.0f)};
+         for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(d.hepos[i], expected[i]);
+       }},
+      {"HELIX ELEMENT POSITION SPECIFICATION\n3\n10 20 30\n",
+       [](auto& d) {
+         EXPECT_EQ(d.NHEPOS, 3);
+         EXPECT_EQ(d.hepos[2], 30.0f * 0.017453292f);
+       }},
+      {"CIRCULAR ELEMENT HOTSPOT SPECIFICATION\n2\n45 225\n",
+       [](auto& d) {
+         EXPECT_EQ(d.NCIRCHOT, 2);
+         EXPECT_EQ(d.NHOT, 2);
+         EXPECT_NEAR(d.x2[0], 0.015 * std::cos(std::numbers::pi / 4), 1e-8);
+         EXPECT_NEAR(d.x3[1], -0.015 * std::sin(std::numbers::pi / 4), 1e-8);
+       }},
+      {"CIRCULAR ELEMENT HOTSPOTS\n0\n", [](auto& d) { EXPECT_EQ(d.NHOT, 1); }},
+      {"HELIX FATIGUE STRESS SPECIFICATION\npipe 0.1 2.1E11\n",
+       [](auto& d) {
+         EXPECT_EQ(d.HELIX_STRESS_SPEC, 2);
+         EXPECT_EQ(d.AXIAL_STRESS_RATIO, 1.0);
+         EXPECT_EQ(d.BENDING_DIAMETER, 0.1);
+         EXPECT_EQ(d.ELASTIC_MODULUS, 2.1e11);
+       }},
+      {"HELIX FATIGUE STRESS SPECIFICATION\nequivalent tube 1.5 0.1 2.1E11\n",
+       [](auto& d) {
+         EXPECT_EQ(d.HELIX_STRESS_SPEC, 1);
+         EXPECT_EQ(d.AXIAL_STRESS_RATIO, 1.5);
+       }},
+      {"HELIX FATIGUE STRESS SPECIFICATION\n1.5 0.1 2.1E11\n",
+       [](auto& d) {
+         EXPECT_EQ(d.HELIX_STRESS_SPEC, 1);
+         EXPECT_EQ(d.ELASTIC_MODULUS, 2.1e11);
+       }},
+      {"EQUIVALENT TUBE MODEL\nZERO\n",
+       [](auto& d) {
+         EXPECT_EQ(d.STRESS_METHOD, 2);
+         EXPECT_EQ(d.FRICTION_STRESS_MODEL, 0);
+         EXPECT_EQ(d.EQUIV_TUBE_FRICTION, 0);
+         EXPECT_EQ(d.NPOS, 1);
+       }},
+      {"EQUIVALENT TUBE MODEL\n\n", [](auto& d) { EXPECT_EQ(d.EQUIV_TUBE_FRICTION, 0); }},
+      {"EQUIVALENT TUBE MODEL\n25.0\n",
+       [](auto& d) {
+         EXPECT_EQ(d.EQUIV_TUBE_FRICTION, 1);
+         EXPECT_EQ(d.FRICTION_STRESS_RANGE, 25.0f);
+       }},
+      {"EQUIVALENT TUBE MODEL\n-1\n", [](auto& d) { EXPECT_EQ(d.EQUIV_TUBE_FRICTION, 0); }},
+      {"FULL SLIP TUBE MODEL\n", [](auto& d) { EXPECT_EQ(d.STRESS_METHOD, 2); }},
+      {"FULL STICK TUBE MODEL\n",
+       [](auto& d) {
+         EXPECT_EQ(d.STRESS_METHOD, 3);
+         EXPECT_EQ(d.FRICTION_STRESS_MODEL, 0);
+       }},
+      {"HELIX MODEL\n2\n",
+       [](auto& d) {
+         EXPECT_EQ(d.FRICTION_STRESS_MODEL, 2);
+         EXPECT_EQ(d.CONTACT_FORCE_OPTION, 0);
+       }},
+      {"HELIX MODEL\n3\n",
+       [](auto& d) {
+         EXPECT_EQ(d.FRICTION_STRESS_MODEL, 1);
+         EXPECT_EQ(d.CONTACT_FORCE_OPTION, 2);
+       }},
+      {"HELIX MODEL\n4 5.0E5\n",
+       [](auto& d) {
+         EXPECT_EQ(d.CONTACT_FORCE_OPTION, 1);
+         EXPECT_EQ(d.SPECIFIED_AXIAL_FORCE, 5.0e5f);
+       }},
+      {"FULL STICK TUBE MODEL\nHELIX MODEL\n7\n",
+       [](auto& d) {
+         EXPECT_EQ(d.STRESS_METHOD, 1);
+         EXPECT_EQ(d.FRICTION_STRESS_MODEL, 0);
+         EXPECT_EQ(d.NPOS, 16);
+       }},
+      {"LOCAL HELIX RESPONSE EXPORT\nriser_response\n0.25\n",
+       [](auto& d) {
+         EXPECT_EQ(d.HELIX_RESPONSE_EXPORT, 1);
+         EXPECT_EQ(recio::trim_right(d.HELIX_RESPONSE_NAME), "riser_response");
+         EXPECT_EQ(d.HELIX_SURFACE_AREA, 0.25f);
+       }},
+      // The component's own area: pi d of the 30 mm wire.
+      {"LOCAL HELIX RESPONSE EXPORT\nriser_response\nstructural\n",
+       [](auto& d) {
+         EXPECT_EQ(d.HELIX_SURFACE_AREA, static_cast<float>(std::numbers::pi * 0.03));
+       }},
+      {"LOCAL HELIX RESPONSE EXPORT\n\n\\\n",
+       [](auto& d) {
+         EXPECT_EQ(recio::trim_right(d.HELIX_RESPONSE_NAME), "helix_response");
+         EXPECT_EQ(d.HELIX_SURFACE_AREA, static_cast<float>(std::numbers::pi * 0.03));
+       }},
+      // A blank area line stands for the component's area too, never for 0.
+      {"LOCAL HELIX RESPONSE EXPORT\nname\n\n",
+       [](auto& d) {
+         EXPECT_EQ(d.HELIX_SURFACE_AREA, static_cast<float>(std::numbers::pi * 0.03));
+       }},
+      {"DEBUG FATIGUE STRESS PLOT FILE\n2\n1 3 5\n2 1\n",
+       [](auto& d) {
+         EXPECT_EQ(d.NDEBUG_PLOT, 2);
+         EXPECT_EQ(d.DEBUG_PLOT_LIST, (std::vector<float>{1, 3, 5, 2, 1, 0}));
+       }},
+      {"DEBUG FATIGUE STRESS PLOT FILE\n-2\n",
+       [](auto& d) {
+         EXPECT_EQ(d.NDEBUG_PLOT, -2);
+         EXPECT_TRUE(d.DEBUG_PLOT_LIST.empty());
+       }},
+      {"GENERIC OUTPUT FILE\nEND\nGENERIC FATIGUE OUTPUT FILE\nCASE\n",
+       [](auto& d) { EXPECT_EQ(d.NCASE, 1); }},
+      {"FATIGUE STRESS EXPORT\nFATIGUE STRESS COMPONENT STATISTICS\nPRINT SHORT-TERM CYCLE "
+       "DISTRIBUTION\nSORTED RESULT SUMMARY\nNOMINAL STRESS CYCLE DISTRIBUTION CLASSES\n",
+       [](auto& d) {
+         EXPECT_EQ(d.STRESS_EXPORT, 1);
+         EXPECT_EQ(d.COMPONENT_STATISTICS, 2);
+         EXPECT_EQ(d.PRINT_CYCLE_DISTRIBUTION, 1);
+         EXPECT_EQ(d.SORTED_SUMMARY, 1);
+         EXPECT_EQ(d.SCF_CLASSES, 0);
+       }},
+      {"DEBUG FATIGUE STRESS EXPORT\n", [](auto& d) { EXPECT_EQ(d.STRESS_EXPORT, 2); }},
+      {"LOW PASS FILTERING\n10.0\n",
+       [](auto& d) {
+         EXPECT_EQ(d.FILTER_TYPE, 1);
+         EXPECT_EQ(d.FILTER_PERIOD, 10.0f);
+       }},
+      {"HIGH PASS FILTERING\n20.0\n", [](auto& d) { EXPECT_EQ(d.FILTER_TYPE, 2); }},
+      {"BAND PASS FILTERING\n5.0 25.0\n",
+       [](auto& d) {
+         EXPECT_EQ(d.FILTER_TYPE, 3);
+         EXPECT_EQ(d.BAND_PERIODS[1], 25.0f);
+       }},
+      {"ZERO MEAN CURVATURE\nREMOVE EQUAL STRESSES\nMEAN CROSSING TRUNCATION\n"
+       "ZERO STRESS CRITERION\n0.5\n",
+       [](auto& d) {
+         EXPECT_EQ(d.ZERO_MEAN_CURVATURE, 1);
+         EXPECT_EQ(d.REMOVE_EQUAL_STRESSES, 1);
+         EXPECT_EQ(d.MEAN_CROSSING_TRUNCATION, 1);
+         EXPECT_EQ(d.ZERO_STRESS_CRITERION, 0.5f);
+       }},
+      {"STRESS CONVERSION FACTOR\n1.0\nCURVATURE CONVERSION FACTOR\n2.0\nTENSION CONVERSION "
+       "FACTOR\n1000.0\nTHICKNESS REFERENCE CONVERSION FACTOR\n0.001\nFATIGUE DAMAGE "
+       "ACCUMULATION TIME\n3600.0\n",
+       [](auto& d) {
+         EXPECT_EQ(d.STRESS_SCALING, 1.0f);
+         EXPECT_EQ(d.CURVATURE_SCALING, 2.0f);
+         EXPECT_EQ(d.TENSION_SCALING, 1000.0f);
+         EXPECT_EQ(d.THICKNESS_REF_SCALING, 0.001f);
+         EXPECT_EQ(d.ACCUMULATION_TIME, 3600.0f);
+       }},
+      {"AXIS-SYMMETRICAL RESPONSE INTERPOLATION\n20\n",
+       [](auto& d) {
+         EXPECT_EQ(d.NINTERP, 20);
+         EXPECT_EQ(d.RESPONSE_INTERPOLATION, 1);
+       }},
+      {"CONTACT PRESSURE FATIGUE LOADING\nHELIX MODEL\n0\n",
+       [](auto& d) {
+         EXPECT_EQ(d.CONTACT_PRESSURE_LOADING, 1);
+         EXPECT_EQ(d.FRICTION_STRESS_MODEL, 2);  // contact pressure loading needs friction
+       }},
+  };
+  for (const KeywordCase& c : cases) {
+    SCOPED_TRACE(c.lines);
+    fresh_run();
+    ASSERT_EQ(read(fatigue_file(c.lines)), 0) << printed_text();
+    c.check(f());
+  }
+}
+
+TEST_F(FatigueInputTest, HotspotSpecificationForms) {
+  // Circular: REAL angles and products, so the third of 8 points is not exactly on the axis.
+  ASSERT_EQ(read(fatigue_file("HOTSPOT SPECIFICATION\nCircular 8 0.2\n")), 0) << printed_text();
+  EXPECT_EQ(f().NHOT, 8);
+  EXPECT_EQ(f().x2[0], 0.1f);
+  EXPECT_EQ(f().x3[0], 0.0);
+  EXPECT_EQ(f().x2[2], static_cast<double>(-4.371139e-09f));
+  EXPECT_EQ(f().x3[2], 0.1f);
+
+  ASSERT_EQ(read(fatigue_file("HOTSPOT SPECIFICATION\nrectangular 0.02 0.006\n")), 0);
+  EXPECT_EQ(f().NHOT, 4);
+  const double corners[4][2] = {{0.01f, 0.003f}, {-0.01f, 0.003f}, {0.01f, -0.003f},
+                                {-0.01f, -0.003f}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(f().x2[i], corners[i][0]) << i;
+    EXPECT_EQ(f().x3[i], corners[i][1]) << i;
+  }
+
+  ASSERT_EQ(read(fatigue_file("HOTSPOT SPECIFICATION\nGENERAL\n2\n0.01 0.0\n-0.01 0.002\n")), 0);
+  EXPECT_EQ(f().NHOT, 2);
+  EXPECT_EQ(f().x3[1], 0.002);  // DOUBLE as read
+
+  ASSERT_EQ(read(fatigue_file("HOTSPOT SPECIFICATION\n1\n0.5D-2 0.25\n")), 0);
+  EXPECT_EQ(f().NHOT, 1);
+  EXPECT_EQ(f().x2[0], 0.005);
+  // The hot-spots given by coordinates are listed with them.
+  EXPECT_TRUE(has_block(printed(), {"     Hotspots for fatigue damage calculation",
+                                    "     ---------------------------------------", "",
+                                    "     Hotspot     Hotspot     Hotspot   ",
+                                    "     number      X2-coord    X3-coord  ", " ",
+                                    "       1         0.5000E-02  0.2500    "}))
+      << printed_text();
+}
+
+// The circular form against gfortran computing the points in REAL from the same line.
+TEST_F(FatigueInputTest, CircularHotspotsMatchGfortran) {
+  if (!have_gfortran()) GTEST_SKIP() << "gfortran not available";
+  const GfortranRun run = run_gfortran(std::filesystem::current_path(), "circle", R"f90(
+program circle
+  character(80) :: line
+  integer :: n, i
+  real :: d, a
+  line = ' 7 0.0137'
+  read (line, *) n, d
+  do i = 1, n
+    a = real(i - 1) * 6.2831855 / real(n)
+    write (*, '(2ES26.17E3)') dble((0.5 * d) * cos(a)), dble((0.5 * d) * sin(a))
+  end do
+end program
+)f90");
+  ASSERT_TRUE(run.ok) << run.failure;
+  ASSERT_EQ(read(fatigue_file("HOTSPOT SPECIFICATION\nCIRCULAR 7 0.0137\n")), 0) << printed_text();
+  ASSERT_EQ(f().NHOT, 7);
+  std::vector<double> theirs;
+  for (const std::string& line : text_lines(run.output)) {
+    double a = 0, b = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%lf %lf", &a, &b), 2) << line;
+    theirs.push_back(a);
+    theirs.push_back(b);
+  }
+  ASSERT_EQ(theirs.size(), 14u);
+  for (size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(f().x2[i], theirs[2 * i]) << i;
+    EXPECT_EQ(f().x3[i], theirs[2 * i + 1]) << i;
+  }
+}
+
+// Values are read from the whole line, however long: 50 angles on one line all count.
+TEST_F(FatigueInputTest, FiftyAnglesOnOneLineAreAllRead) {
+  std::string angles;
+  for (int i = 0; i < 50; ++i) angles += std::to_string(i * 7) + ".25 ";
+  ASSERT_GT(angles.size(), 200u);
+  ASSERT_EQ(read(fatigue_file("HELIX ELEMENT POSITION SPECIFICATION\n50\n" + angles +
+                              "\nCIRCULAR ELEMENT HOTSPOT SPECIFICATION\n50\n" + angles + "\n")),
+            0)
+      << printed_text();
+  EXPECT_EQ(f().NHEPOS, 50);
+  EXPECT_EQ(f().hepos[49], 343.25f * 0.017453292f);
+  EXPECT_EQ(f().HOTANG[49], 343.25f * 0.017453292f);
+  EXPECT_EQ(f().NHOT, 50);
+}
+
+TEST_F(FatigueInputTest, LoadCasesOfEachGroup) {
+  const std::string cases =
+      "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nwire-air\n1.2\n"
+      "FATIGUE LOAD CASES\nKy_A\nkz_a\nte_a\nEnd Fatigue Load Cases\n"
+      "CONTACT PRESSURE FATIGUE LOADING\n"
+      "FATIGUE LOAD CASES\nky_b\nzero\nte_b\ncp_b\nEND FATIGUE LOAD CASES\n"
+      "CASE\nky_c\nkz_c\nte_c\ncp_c\n"
+      "LOCAL HELIX FATIGUE LOAD CASES\nrange A\n3 5\nrange B\n2 1\n"
+      "END LOCAL HELIX FATIGUE LOAD CASES\n"
+      "END\n";
+  ASSERT_EQ(read(cases), 0) << printed_text();
+  ASSERT_EQ(f().NCASE, 6);
+  const auto id = [](const std::string& text) { return text + std::string(80 - text.size(), ' '); };
+  EXPECT_EQ(f().YCURV_ID[0], id("Ky_A"));
+  EXPECT_EQ(f().CPRESS_ID[0], id(""));  // before contact pressure loading: three lines
+  EXPECT_EQ(f().ZCURV_ID[1], id("zero"));
+  EXPECT_EQ(f().CPRESS_ID[1], id("cp_b"));
+  EXPECT_EQ(f().CPRESS_ID[2], id("cp_c"));  // a single case reads its fourth line too
+  const char* const local[][4] = {{"case3_hcurv2", "case3_hcurv3", "case3_haxf", "case3_ecpress"},
+                                  {"case4_hcurv2", "case4_hcurv3", "case4_haxf", "case4_ecpress"},
+                                  {"case5_hcurv2", "case5_hcurv3", "case5_haxf", "case5_ecpress"}};
+  for (size_t c = 0; c < 3; ++c) {
+    EXPECT_EQ(f().YCURV_ID[3 + c], id(local[c][0]));
+    EXPECT_EQ(f().ZCURV_ID[3 + c], id(local[c][1]));
+    EXPECT_EQ(f().TENSION_ID[3 + c], id(local[c][2]));
+    EXPECT_EQ(f().CPRESS_ID[3 + c], id(local[c][3]));
+  }
+  // The listing shows the three series of each case, not the contact pressure.
+  EXPECT_TRUE(has_block(printed(), {"", "     Fatigue load case number.....:    2",
+                                    "     Y-curvature identifier ......: ky_b",
+                                    "     Z-curvature identifier.......: zero",
+                                    "     Tension identifier...........: te_b", ""}))
+      << printed_text();
+}
+
+TEST_F(FatigueInputTest, LocalHelixCasesSwitchOnContactPressureWithoutEntries) {
+  ASSERT_EQ(read(fatigue_file("LOCAL HELIX FATIGUE LOAD CASES\nEND LOCAL HELIX FATIGUE LOAD "
+                              "CASES\n")),
+            0);
+  EXPECT_EQ(f().CONTACT_PRESSURE_LOADING, 1);
+  EXPECT_EQ(f().NCASE, 1);
+}
+
+TEST_F(FatigueInputTest, TabulatedResponseIsKeptPerUnitX3) {
+  const std::string table =
+      "TABULATED AXIS-SYMMETRICAL RESPONSE\n3 0.002\n0.0 10.0 100.0 0.2\n"
+      "1.0E5 20.0 200.0 0.4\n2.0E5 30.0 300.0 0.6\n";
+  ASSERT_EQ(read(fatigue_file(table)), 0) << printed_text();
+  const AretabTable& t = ARETAB_TABLE;
+  ASSERT_EQ(t.NTAB, 3);
+  EXPECT_EQ(t.TENSION, (std::vector<double>{0.0, 1.0e5, 2.0e5}));
+  EXPECT_EQ(t.AFRIC, (std::vector<double>{10.0, 20.0, 30.0}));
+  EXPECT_EQ(t.ASTRESS, (std::vector<double>{100.0, 200.0, 300.0}));
+  // Divided by the REAL 0.002 of the line.
+  EXPECT_EQ(t.BSTRESS[2], 0.6 / static_cast<double>(0.002f));
+  EXPECT_EQ(f().AXISYM_RESPONSE_MODE, 2);
+
+  // Falling forces are a table too; an X3 of 0 gives no bending stress.
+  ASSERT_EQ(read(fatigue_file("IMPORT TABULATED AXIS-SYMMETRICAL RESPONSE\n2 0\n5 1 2 3\n"
+                              "4 1 2 3\n")),
+            0);
+  EXPECT_EQ(ARETAB_TABLE.BSTRESS, (std::vector<double>{0.0, 0.0}));
+}
+
+// The main input file holds the other data groups: lines that are no keyword, blank ones
+// among them, are passed over; in a file of its own they are warned and fail the read.
+TEST_F(FatigueInputTest, LinesThatAreNoKeyword) {
+  const std::string main_input =
+      "CROSS SECTION DATA\nmodel.csd\n\nFATIGUE ANALYSIS\n\nsn.lib\nconditions.inp\n" +
+      fatigue_file();
+  EXPECT_EQ(read(main_input, 0), 0) << printed_text();
+  EXPECT_EQ(printed_text().find("Warning"), std::string::npos);
+
+  EXPECT_EQ(read(fatigue_file("unknown group\n\n")), -1);
+  const std::vector<std::string> lines = printed();
+  EXPECT_TRUE(has_block(lines, {"", "     ** Warning in READ_FATIGUE_INPUT **",
+                                "     Unknown data group identifier : UNKNOWN GROUP" +
+                                    std::string(67, ' '),
+                                "", "     ** Warning in READ_FATIGUE_INPUT **",
+                                "     Unknown data group identifier : " + std::string(80, ' '),
+                                "", "     ** Error in READ_FATIGUE_INPUT **"}))
+      << printed_text();
+  EXPECT_TRUE(f().DAMAGE_TABLE.empty());
+}
+
+}  // namespace
