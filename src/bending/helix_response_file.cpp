@@ -1,5 +1,7 @@
 #include "bending/helix_response_file.hpp"
 
+#include <algorithm>
+
 #include "axisym/axsyresp_file.hpp"
 #include "axisym/axsyresp_records.hpp"
 #include "data/axisym/axisym_model.hpp"
@@ -21,10 +23,16 @@ bool HelixResponseFile::open(int lunit) {
 }
 
 int HelixResponseFile::write(double reference, int nt, const double* fa, int lunit) {
-  std::vector<double> forces(1, reference);
-  if (nt > 0) forces.insert(forces.end(), fa, fa + nt);
   int irec = 0;
   int ierr = 0;
-  AXSYRESP_FILE(static_cast<int>(forces.size()), forces.data(), HELIX_RESPONSE_UNIT, irec, ierr, lunit);
+  const int steps = nt > 0 ? nt : 0;
+  if (std::all_of(fa, fa + steps, [&](double f) { return f == reference; })) {
+    // One state throughout: one call, whose states after the first take its record.
+    const std::vector<double> forces(static_cast<size_t>(steps) + 1, reference);
+    AXSYRESP_FILE(steps + 1, forces.data(), HELIX_RESPONSE_UNIT, irec, ierr, lunit);
+    return ierr;
+  }
+  AXSYRESP_FILE(1, &reference, HELIX_RESPONSE_UNIT, irec, ierr, lunit);
+  if (ierr == 0) AXSYRESP_FILE(nt, fa, HELIX_RESPONSE_UNIT, irec, ierr, lunit);
   return ierr;
 }

@@ -18,9 +18,10 @@ class HelixResponseFile {
   bool open(int lunit);
 
   // Record 1: the state of the axial force reference; records 2..nt+1: the states of the
-  // axial forces fa(1..nt) (none when nt is below 1). States equal to the one before take
-  // its record without a solve, so a constant tension costs one solve for the whole file,
-  // and the records are those of a solve per state. Returns AXSYRESP_FILE's status (0, or -1
-  // after its messages on lunit).
+  // axial forces fa(1..nt) (none when nt is below 1), written by AXSYRESP_FILE, record 1 by
+  // a call of its own. When every force is the reference, one call writes them all: its
+  // states after the first take the first one's record, so the file costs one solve and
+  // holds the same records. Returns AXSYRESP_FILE's status (0, or -1 after its messages on
+  // lunit).
   int write(double reference, int nt, const double* fa, int lunit);
 };
