@@ -1,7 +1,6 @@
 // HELIX_BENDING: one helix component through a full cycle of cross-section bending at the
 // tension of the axi-symmetric loads, reported at a number of helix positions.
 #include <cmath>
-#include <new>
 #include <vector>
 
 #include "axisym/helix_component_section.hpp"
@@ -133,19 +132,17 @@ void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
                    int method, int bundle, double b1, double b2, int lunit, int& status) {
   HELIX_BENDING_HEADING(lunit, "--  Helix Element Bending Performance Analysis  --");
   if (MANAGER_INTERFACE_UNIT > 0)
-    HELIX_BENDING_HEADING(MANAGER_INTERFACE_UNIT, "--  Helix Element Bending Performance Analysis  --");
+    HELIX_BENDING_HEADING(MANAGER_INTERFACE_UNIT,
+                          "--  Helix Element Bending Performance Analysis  --");
   HELIX_BENDING_METHOD_LINE(lunit, method == FORCE_METHOD ? "Force method " : "Curvature method");
   status = -1;
   bool ok = HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) && npos >= 2;
   if (ok) ok = AXISYM_MODEL_BUILT(lunit);
   if (ok) {
     HelixBendingCycle c = HELIX_BENDING_CYCLE(axial_force, x2, x3, ilay, iht);
-    try {
-      ok = run(c, amplitude, axis_angle, position_range, npos, method, bundle, b1, b2, lunit);
-    } catch (const std::bad_alloc&) {
-      recio::write(lunit, "(/,5X,A)", "Not enough memory for the time series");
-      ok = false;
-    }
+    ok = RUN_WITHIN_MEMORY(lunit, [&] {
+      return run(c, amplitude, axis_angle, position_range, npos, method, bundle, b1, b2, lunit);
+    });
   }
   if (!ok) {
     HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_BENDING");

@@ -43,9 +43,11 @@ HelixBendingCycle HELIX_BENDING_CYCLE(double axial_force, double x2, double x3, 
   return c;
 }
 
-bool HELIX_BENDING_FRICTION_AT_REFERENCE(const HelixBendingCycle& c, int unit, int lunit, double& f) {
+bool HELIX_BENDING_FRICTION_AT_REFERENCE(const HelixBendingCycle& c, int unit, int lunit,
+                                         double& f) {
   const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
-  std::vector<double> rcforce(static_cast<size_t>(layout.k)), x(static_cast<size_t>(layout.n)), buffer;
+  std::vector<double> rcforce(static_cast<size_t>(layout.k)), x(static_cast<size_t>(layout.n)),
+      buffer;
   if (READ_AXSYRESP_RECORD(unit, 1, layout, rcforce.data(), x.data(), buffer) != 0) {
     recio::write(lunit, "(/,5X,A,/)", "Error reading Axi-symmetric solution from file");
     return false;
@@ -95,7 +97,8 @@ void HELIX_BENDING_FULL_STICK_PLOT(const HelixBendingCycle& c, double amplitude,
   const int n = static_cast<int>(c.time.size());
   const double step = 6.2831854820251465 / (n - 1);
   std::vector<float> angle(static_cast<size_t>(n));
-  for (int i = 1; i <= n; ++i) angle[static_cast<size_t>(i - 1)] = static_cast<float>((i - 1) * (180.0 * step) / kPi);
+  for (int i = 1; i <= n; ++i)
+    angle[static_cast<size_t>(i - 1)] = static_cast<float>((i - 1) * (180.0 * step) / kPi);
   const HelixComponentSection& s = c.section;
   std::vector<double> stress(static_cast<size_t>(n));
   auto curve = [&](double x2, double x3) {
@@ -113,9 +116,9 @@ void HELIX_BENDING_FULL_STICK_PLOT(const HelixBendingCycle& c, double amplitude,
   curve(-t, r);
   curve(t, -r);
   curve(-t, -r);
-  PLOT_BLOCK_TEXTS(unit, {" *.", "Helix position angle ", " Bending stress", " *.",
-                          " 0.5*TDIM ;  0.5*RDIM", "-0.5*TDIM ;  0.5*RDIM", " 0.5*TDIM ; -0.5*RDIM",
-                          "-0.5*TDIM ; -0.5*RDIM"});
+  PLOT_BLOCK_TEXTS(
+      unit, {" *.", "Helix position angle ", " Bending stress", " *.", " 0.5*TDIM ;  0.5*RDIM",
+             "-0.5*TDIM ;  0.5*RDIM", " 0.5*TDIM ; -0.5*RDIM", "-0.5*TDIM ; -0.5*RDIM"});
   PLOT_BLOCK_HEAD(unit, " *.", 5, 9);
   curve(t, 0.0);
   curve(-t, 0.0);

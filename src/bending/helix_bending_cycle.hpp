@@ -8,10 +8,10 @@
 struct HelixBendingCycle {
   int ilay = 0, iht = 0;
   int layer_type = 0;
-  double axial_force = 0.0;      // tension of every step
-  double x2 = 0.0, x3 = 0.0;     // the stress point in the element's section
-  HelixComponentSection section; // the element's (a pitch layer's elements their own geometry)
-  double rdim = 0.0, tdim = 0.0; // first and second section dimension
+  double axial_force = 0.0;       // tension of every step
+  double x2 = 0.0, x3 = 0.0;      // the stress point in the element's section
+  HelixComponentSection section;  // the element's (a pitch layer's elements their own geometry)
+  double rdim = 0.0, tdim = 0.0;  // first and second section dimension
   std::vector<double> tension, curv2, curv3, time;  // the steps of the cycle
   std::vector<double> largest_friction;  // largest friction stress of each helix position
 };
@@ -22,7 +22,8 @@ HelixBendingCycle HELIX_BENDING_CYCLE(double axial_force, double x2, double x3, 
 // The available friction f per unit length of the element in the state of record 1 of the
 // response file on unit (HELIX_CONTACT_FORCE). False, after "Error reading Axi-symmetric
 // solution from file" on lunit, when the record cannot be read.
-bool HELIX_BENDING_FRICTION_AT_REFERENCE(const HelixBendingCycle& c, int unit, int lunit, double& f);
+bool HELIX_BENDING_FRICTION_AT_REFERENCE(const HelixBendingCycle& c, int unit, int lunit,
+                                         double& f);
 
 // The friction stress table on lunit: for each helix position (its angle (j - 1) step in
 // degrees) the slip-limit stress of the element at that angle from the neutral axis of the

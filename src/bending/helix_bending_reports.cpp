@@ -77,3 +77,7 @@ bool ReportFiles::open(int unit, std::string_view name, int lunit) {
   units_.push_back(unit);
   return true;
 }
+
+void HELIX_SERIES_MEMORY_ERROR(int lunit) {
+  recio::write(lunit, "(/,5X,A)", "Not enough memory for the time series");
+}

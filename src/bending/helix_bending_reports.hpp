@@ -1,6 +1,7 @@
 #pragma once
 // Listing, result-interface and plot lines that the helix bending analyses (the harmonic
 // cycle, the time series, the bitumen interlayer) share.
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -53,3 +54,18 @@ class ReportFiles {
  private:
   std::vector<int> units_;
 };
+
+// "Not enough memory for the time series" after an empty line.
+void HELIX_SERIES_MEMORY_ERROR(int lunit);
+
+// body() (returning whether the analysis went through), with a series too long for the
+// memory taken as its failure (HELIX_SERIES_MEMORY_ERROR) instead of an exception.
+template <class Body>
+bool RUN_WITHIN_MEMORY(int lunit, Body&& body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    HELIX_SERIES_MEMORY_ERROR(lunit);
+    return false;
+  }
+}

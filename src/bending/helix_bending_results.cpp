@@ -18,10 +18,10 @@ namespace {
 // The series that the plot blocks and tables show.
 enum Series {
   TIME,
-  AXIAL,            // TSA
-  AXI_BENDING,      // TSB1
-  AXI_STRESS,       // TSA + TSB1
-  FRICTION,         // TFRIC
+  AXIAL,        // TSA
+  AXI_BENDING,  // TSB1
+  AXI_STRESS,   // TSA + TSB1
+  FRICTION,     // TFRIC
   CURV2,
   CURV3,
   CURVATURE,        // TCURV
@@ -107,7 +107,8 @@ class PlotBlocks {
         records_[s] = recio::free_format_text(std::span<const double>(v));
       } else {
         std::vector<float> v(static_cast<size_t>(n));
-        for (int i = 1; i <= n; ++i) v[static_cast<size_t>(i - 1)] = static_cast<float>(steps_.at(s, i));
+        for (int i = 1; i <= n; ++i)
+          v[static_cast<size_t>(i - 1)] = static_cast<float>(steps_.at(s, i));
         records_[s] = recio::free_format_text(std::span<const float>(v));
       }
       kept_[s] = true;
@@ -183,8 +184,8 @@ void stress_range_table(int lunit, const StepSeries& steps) {
     const char* name;
     Series series;
   };
-  static constexpr Row kRows[] = {{"tsa     ", AXIAL},       {"tsb1    ", AXI_BENDING},
-                                  {"tsa+tsb1", AXI_STRESS},  {"tsb2    ", BENDING_STRESS},
+  static constexpr Row kRows[] = {{"tsa     ", AXIAL},           {"tsb1    ", AXI_BENDING},
+                                  {"tsa+tsb1", AXI_STRESS},      {"tsb2    ", BENDING_STRESS},
                                   {"tsf     ", FRICTION_STRESS}, {"total   ", TOTAL}};
   std::vector<double> work(static_cast<size_t>(n));
   for (const Row& row : kRows) {
@@ -211,7 +212,8 @@ constexpr std::array<std::string_view, 11> kLegend = {
 // The legend and heading of the time-series table; as comment lines in the result interface
 // file.
 void table_heading(int unit, bool comments) {
-  for (std::string_view line : kLegend) recio::write(unit, comments ? "(2X,'** ',A)" : "(2X,A)", line);
+  for (std::string_view line : kLegend)
+    recio::write(unit, comments ? "(2X,'** ',A)" : "(2X,A)", line);
   recio::write(unit, comments ? "('**',20(2X,A12))" : "(20(2X,A12))", "TSTIME", "AXF", "CURV2",
                "CURV3", "TSA", "TSB1", "TSB2", "TSF", "TTOT", "TFRIC", "TCURV");
 }
@@ -230,9 +232,10 @@ void table_rows(int itsunit, int iriunit, const StepSeries& steps, const double*
   };
   const HelixTsStress& ts = HELIX_TS_STRESS;
   for (int i = 1; i <= steps.nt(); ++i) {
-    const recio::Item row[] = {steps.at(TIME, i), axf[i - 1],   steps.at(CURV2, i), steps.at(CURV3, i),
-                               ts.TSA(i),         ts.TSB1(i),   ts.TSB2(i),         ts.TSF(i),
-                               steps.at(TOTAL, i), ts.TFRIC(i), ts.TCURV(i)};
+    const recio::Item row[] = {steps.at(TIME, i),  axf[i - 1], steps.at(CURV2, i),
+                               steps.at(CURV3, i), ts.TSA(i),  ts.TSB1(i),
+                               ts.TSB2(i),         ts.TSF(i),  steps.at(TOTAL, i),
+                               ts.TFRIC(i),        ts.TCURV(i)};
     recio::format_records("(20(2X,E12.6))", row, records);
     batch.push_back(records.empty() ? std::string() : records.front());
     if (static_cast<int>(batch.size()) == kBatch) flush();

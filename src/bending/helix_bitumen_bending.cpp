@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <new>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -113,8 +112,8 @@ void summary(int unit, const BitumenCase& b, double amplitude_seen, double dt,
                R"f(5X,'Alay - Helix lay angle ...............: ',E14.6,/,)f"
                R"f(5X,'C/T........... .......................: ',E14.6,/,)f"
                R"f(5X,'(C/T)*(R**2/EA).......................: ',E14.6,/))f",
-               b.c, b.k, amplitude_seen, b.t, b.ntper, dt, ea, b.r, RAD_TO_DEG_D(s.alpha), b.c / b.t,
-               b.c * b.r * b.r / b.t / ea);
+               b.c, b.k, amplitude_seen, b.t, b.ntper, dt, ea, b.r, RAD_TO_DEG_D(s.alpha),
+               b.c / b.t, b.c * b.r * b.r / b.t / ea);
   recio::write(unit, "(3X,10(2X,A12))", "APOS      ", "SSMAX      ", "SFMAX     ", "SFMAX/SSMAX");
   recio::write_free(unit, " ");
   for (const PositionSummary& p : rows) {
@@ -157,8 +156,8 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
                   contact.data(), HELIX_RESPONSE_UNIT, lunit, ierr);
     if (ierr != 0) return false;
     HELIX_BITUMEN_BSTRESS(nt, h.curv2.data(), h.curv3.data(), b.x2, b.x3, apos, b.ilay, b.iht, h.dt,
-                          b.k, b.c, ts.TSB2.data(), ts.TSF.data(), ts.TCURV.data(), ts.TCAXIS.data(),
-                          lunit, ierr);
+                          b.k, b.c, ts.TSB2.data(), ts.TSF.data(), ts.TCURV.data(),
+                          ts.TCAXIS.data(), lunit, ierr);
     if (ierr != 0) return false;
     for (int i = 1; i <= nt; ++i) {
       stress[static_cast<size_t>(i - 1)] = b.layer_type == layer_type::HELIX_BEAM
@@ -174,11 +173,13 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
     // The full-stick stress of each step.
     for (int i = 1; i <= nt; ++i) {
       double axis = 0.0, kappa = 0.0, phi = 0.0;
-      HELIX_SIGNED_CURVATURE_ANGLE(h.curv2[static_cast<size_t>(i - 1)], h.curv3[static_cast<size_t>(i - 1)],
-                                   apos, axis, kappa, phi);
-      HELIX_BENDING_STRESS_TERM(kappa, b.r, b.s.alpha, phi, b.s.e, stress[static_cast<size_t>(i - 1)]);
+      HELIX_SIGNED_CURVATURE_ANGLE(h.curv2[static_cast<size_t>(i - 1)],
+                                   h.curv3[static_cast<size_t>(i - 1)], apos, axis, kappa, phi);
+      HELIX_BENDING_STRESS_TERM(kappa, b.r, b.s.alpha, phi, b.s.e,
+                                stress[static_cast<size_t>(i - 1)]);
     }
-    comparison_block(h, apos, "Bitumen model, helix position :", "Bitumen model ", stress, ts.TSF.data());
+    comparison_block(h, apos, "Bitumen model, helix position :", "Bitumen model ", stress,
+                     ts.TSF.data());
     PositionSummary& row = rows[static_cast<size_t>(j - 1)];
     MAXIMUM_D(ts.TCURV.data(), nt, row.curvature);
     MAXIMUM_D(ts.TSF.data(), nt, row.bitumen);
@@ -200,7 +201,8 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
 
 void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, double x3,
                            double apos_range, int npos, double curv_direction, double t, int ntper,
-                           int nper, int ilay, int iht, double k, double c, int lunit, int& status) {
+                           int nper, int ilay, int iht, double k, double c, int lunit,
+                           int& status) {
   constexpr std::string_view kTitle = "--  Helix Element Bitumen Bending Performance Analysis  --";
   HELIX_BENDING_HEADING(lunit, kTitle);
   status = -1;
@@ -209,15 +211,20 @@ void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, doub
             ntper > 0;
   if (ok) ok = AXISYM_MODEL_BUILT(lunit);
   if (ok) {
-    BitumenCase b{ilay, iht, LAYER_DATA.type(ilay), x2, x3, t, k, c, ntper,
+    BitumenCase b{ilay,
+                  iht,
+                  LAYER_DATA.type(ilay),
+                  x2,
+                  x3,
+                  t,
+                  k,
+                  c,
+                  ntper,
                   HELIX_COMPONENT_SECTION(ilay, iht, false)};
     b.r = (2.0 * b.s.r_in + b.s.d) * 0.5;
-    try {
-      ok = run(b, axial_force, amplitude, curv_direction, apos_range, npos, nper, lunit);
-    } catch (const std::bad_alloc&) {
-      recio::write(lunit, "(/,5X,A)", "Not enough memory for the time series");
-      ok = false;
-    }
+    ok = RUN_WITHIN_MEMORY(lunit, [&] {
+      return run(b, axial_force, amplitude, curv_direction, apos_range, npos, nper, lunit);
+    });
   }
   if (!ok) {
     HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_BITUMEN_BENDING");

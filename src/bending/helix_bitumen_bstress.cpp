@@ -48,7 +48,8 @@ void HELIX_BITUMEN_BSTRESS(int nt, const double* curv2, const double* curv3, dou
   const bool viscous = c > kElasticViscosity;
   if (viscous && !(dt > 0.0)) {
     HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_BITUMEN_BSTRESS");
-    recio::write(lunit, R"f((/,5X,'Impossible time step ',/,/,5X,'Time step ..........: ',E14.6))f", dt);
+    recio::write(lunit, R"f((/,5X,'Impossible time step ',/,/,5X,'Time step ..........: ',E14.6))f",
+                 dt);
     return;
   }
   const HelixComponentSection s = HELIX_COMPONENT_SECTION(ilay, iht, false);

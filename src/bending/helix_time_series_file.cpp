@@ -47,10 +47,13 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
     try {
       in.values(v[0], v[1], v[2], v[3]);
     } catch (const reader::ReadError&) {
-      fail("A data line holds time, effective tension, curvature about the 2-axis and about the 3-axis");
+      fail(
+          "A data line holds time, effective tension, curvature about the 2-axis and about the "
+          "3-axis");
       break;
     }
-    if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]) || !std::isfinite(v[3])) {
+    if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]) ||
+        !std::isfinite(v[3])) {
       fail("A value is not a finite number");
       break;
     }

@@ -1,9 +1,9 @@
 // HELIX_TS_BENDING: one helix component at one helix position under a load history read
 // from a time-series file.
-#include <new>
 #include <string>
 #include <vector>
 
+#include "axisym/helix_component_section.hpp"
 #include "bending/axisym_model_check.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/helix_astress.hpp"
@@ -14,7 +14,6 @@
 #include "bending/helix_routine_errors.hpp"
 #include "bending/helix_time_series_file.hpp"
 #include "bending/helix_ts_kernel.hpp"
-#include "axisym/helix_component_section.hpp"
 #include "data/bending/helix_ts_stress.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
@@ -28,8 +27,9 @@ constexpr int TS_TABLE_UNIT = 52;
 
 // The messages of a time-series file that could not be opened or read.
 void time_series_file_error(const TimeSeriesReading& r, std::string_view name, int lunit) {
-  const char* what = r.status == TIME_SERIES_NOT_OPENED ? "** Error opening formatted ts input file **"
-                                                        : "** Error reading formatted ts input file **";
+  const char* what = r.status == TIME_SERIES_NOT_OPENED
+                         ? "** Error opening formatted ts input file **"
+                         : "** Error reading formatted ts input file **";
   recio::write(lunit, "(/,5X,A,/,/,5X,'File name: ',A)", what, recio::trim_right(name));
   if (r.line > 0) recio::write(lunit, "(5X,'Read error in line ',I0)", r.line);
   for (const std::string& why : r.why) recio::write(lunit, "(5X,A)", why);
@@ -95,12 +95,9 @@ void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, dou
   bool ok = HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) && AXISYM_MODEL_BUILT(lunit);
   bool headed = false;
   if (ok) {
-    try {
-      ok = run(time_series_file, axial_force, x2, x3, hpos, ilay, iht, method, lunit, headed);
-    } catch (const std::bad_alloc&) {
-      recio::write(lunit, "(/,5X,A)", "Not enough memory for the time series");
-      ok = false;
-    }
+    ok = RUN_WITHIN_MEMORY(lunit, [&] {
+      return run(time_series_file, axial_force, x2, x3, hpos, ilay, iht, method, lunit, headed);
+    });
   }
   if (!ok) {
     if (!headed) HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_TS_BENDING");
