@@ -1,6 +1,7 @@
 // The fatigue analysis over conditions read from their damage files: the long-term damage is
 // the probability-weighted sum of the conditions' Miner damages per unit time, scaled to the
 // accumulation time; the files it keeps and removes; its failures.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -146,6 +147,57 @@ TEST_F(DriverTest, CriticalPointsLivesAndShares) {
   }
   EXPECT_NE(printed_text().find("\n     Relative contributions computed at critical hotspot\n"),
             std::string::npos);
+}
+
+// The critical point of a case is its first largest damage, hot-spots before positions; a
+// case without damage keeps hot-spot 1 and position 1 with the life 1e32 and no shares; cases
+// of equal life keep their order.
+TEST_F(DriverTest, CriticalPointTiesAndCasesWithoutDamage) {
+  set_data(4, 2, 2, 1);
+  // Per case, in result order (hot-spot 1 and 2 at position 1, then at position 2).
+  const float rates[4][4] = {{1e-9f, 1e-9f, 1e-9f, 1e-9f},
+                             {1e-9f, 3e-9f, 3e-9f, 2e-9f},
+                             {0.0f, 0.0f, 0.0f, 0.0f},
+                             {1e-9f, 1e-9f, 1e-9f, 1e-9f}};
+  std::vector<SfdResult> results;
+  for (const auto& c : rates)
+    for (float r : c) results.emplace_back(r, 10.0f);
+  write_sfd("sea", 600.0f, results);
+  add_condition("sea", 1.0f);
+  ASSERT_EQ(run_analysis(), 0) << printed_text();
+  const Lines listing = lines_of("fatigue_analysis_results.lis");
+  auto rows = [&](const std::string& title) {
+    size_t at = std::find(listing.begin(), listing.end(), "     " + title) - listing.begin();
+    std::vector<std::vector<float>> r;
+    for (size_t k = at + 6; k < at + 10 && k < listing.size(); ++k) {
+      int c, h, p;
+      float life, largest;
+      read_line(listing[k], c, life, largest, h, p);
+      r.push_back({float(c), life, float(h), float(p)});
+    }
+    return r;
+  };
+  const auto life = rows("Estimated Fatigue Life :");
+  ASSERT_EQ(life.size(), 4u);
+  const float expected_point[4][2] = {{1, 1}, {1, 2}, {1, 1}, {1, 1}};
+  for (size_t c = 0; c < 4; ++c) {
+    EXPECT_EQ(life[c][2], expected_point[c][0]) << c + 1;
+    EXPECT_EQ(life[c][3], expected_point[c][1]) << c + 1;
+  }
+  EXPECT_EQ(life[2][1], 1e32f);
+  const auto sorted = rows("Estimated Fatigue Life - Sorted:");
+  ASSERT_EQ(sorted.size(), 4u);
+  EXPECT_EQ((std::vector<float>{sorted[0][0], sorted[1][0], sorted[2][0], sorted[3][0]}),
+            (std::vector<float>{2, 1, 4, 3}));
+  // Case 3 has no share of any condition.
+  const Lines log = printed();
+  const size_t k = std::find(log.begin(), log.end(), "     Relative Contributions to Fatigue Damage (%)") -
+                   log.begin();
+  ASSERT_LT(k + 6, log.size());
+  int i;
+  float shares[4];
+  read_line(log[k + 6], i, shares[0], shares[1], shares[2], shares[3]);
+  EXPECT_EQ((std::vector<float>(shares, shares + 4)), (std::vector<float>{100, 100, 0, 100}));
 }
 
 TEST_F(DriverTest, AccumulatedDamageFileRunAloneGivesTheSameLongTermDamage) {
