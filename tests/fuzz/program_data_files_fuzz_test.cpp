@@ -1,7 +1,10 @@
 // Data files read in the course of a gallery run, mutated one at a time and run by the
-// program: the extreme analysis data with the capacity curve they name and the series of
-// their conditions, and the eigenmode file of the modal damping.
+// program: the extreme analysis data, the composite-pipe extreme analysis data with its
+// functional load cases, the eigenmode file of the modal damping, and the time series of the
+// helix element time-series analysis.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "program_targets.hpp"
 
@@ -14,8 +17,39 @@ TEST(ReaderFuzz, ExtremeAnalysisData) {
   fuzz::run_campaign(t);
 }
 
+TEST(ReaderFuzz, CompositePipeExtremeData) {
+  fuzz::Target t = gallery_program_target("composite_pipe_extreme_data", "composite_pipe",
+                                          "composite_pipe_extreme.inp", "composite_pipe_extreme.dat");
+  t.text.words = {"END", "ky_top", "te_tdp", "hs4_tp9", "missing", "riser_functional", "NORMAL", "HIGH",
+                  "END EXTREME LOAD CASES", "END EXTREME CONDITIONS", "LIMIT STATES", "SAFETY CLASS"};
+  // The functional load cases file (".flc") that the data name is mutated as often as the data.
+  fuzz::TextOptions text = t.text;
+  for (const fuzz::File& f : t.seeds.front())
+    if (f.name == "composite_pipe_extreme.dat" || f.name == "riser_functional.flc")
+      for (const std::string& line : fuzz::Mutator::split_lines(f.bytes)) text.donor_lines.push_back(line);
+  t.mutate = [text](fuzz::Input& input, fuzz::Mutator& m) {
+    fuzz::File& file = m.one_in(2) ? input.front() : *std::find_if(input.begin(), input.end(), [](const fuzz::File& f) {
+      return f.name == "riser_functional.flc";
+    });
+    file.bytes = m.text(file.bytes, text);
+  };
+  fuzz::run_campaign(t);
+}
+
 TEST(ReaderFuzz, Eigenmodes) {
   fuzz::run_campaign(gallery_program_target("eigenmodes", "modal_damping", "riser_damping.inp", "riser_modes.dat"));
+}
+
+// The gallery's time series read by a run of the time-series analysis alone.
+TEST(ReaderFuzz, HelixTimeSeries) {
+  fuzz::Target t = gallery_program_target("helix_time_series", "flexible_pipe", "series_only.inp",
+                                          "riser_hang_off.txt");
+  t.seeds.front().push_back({"series_only.inp",
+                             "CROSS SECTION DATA\nflexible_pipe.csd\nAXI-SYMMETRICAL LOADS\n1.0E6 0.0\n"
+                             "HELIX ELEMENT BENDING TIMESERIES ANALYSIS\nCURVATURE METHOD\n7 1\n"
+                             "90.0 0.006 0.002\nriser_hang_off.txt\nEND\n"});
+  t.text.words = {"END", "**", "'", "!"};
+  fuzz::run_campaign(t);
 }
 
 }  // namespace
