@@ -9,7 +9,3 @@ void HISTOGRAM_TO_TIMESERIES(int, int print_unit, int, std::string&, int, int& s
 void FATIGUE_ANALYSIS(int print_unit, int, int& status) {
   SERVICE_NOT_BUILT("FATIGUE_ANALYSIS", print_unit, status);
 }
-
-void HELIX_FATIGUE(std::string&, std::string&, int print_unit, int& status) {
-  SERVICE_NOT_BUILT("HELIX_FATIGUE", print_unit, status);
-}
