@@ -25,6 +25,7 @@
 #include "fatigue/helix_fatigue_run.hpp"
 #include "fatigue/listing_fields.hpp"
 #include "fatigue/short_term_processing.hpp"
+#include "framework/padded_copy.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -129,8 +130,8 @@ bool run_cases(HelixFatigueRun& run) {
     HelixFatigueStep step = HELIX_FATIGUE_CASE(run, icase);
     for (int ipos = 1; step == HelixFatigueStep::Done && ipos <= f.NPOS; ++ipos) {
       step = HELIX_FATIGUE_POSITION(run, ipos);
-      for (int ihot = 1; step == HelixFatigueStep::Done && ihot <= f.NHOT; ++ihot)
-        if (HELIX_FATIGUE_HOTSPOT(run, icase, ipos, ihot) != 0) step = HelixFatigueStep::Failed;
+      if (step == HelixFatigueStep::Done && HELIX_FATIGUE_HOTSPOTS(run, icase, ipos) != 0)
+        step = HelixFatigueStep::Failed;
     }
     if (step == HelixFatigueStep::SeriesReadFailed)
       error(run.lunit, {"Error reading global response timeseries file"});
@@ -147,7 +148,15 @@ bool analyse(std::string& generic_name, std::string& output_name, int lunit) {
     error(lunit, {"No global response file specified"});
     return false;
   }
-  if (recio::trim_right(output_name).empty()) output_name = generic_name;
+  if (recio::trim_right(output_name).empty()) {
+    // The caller's text keeps its length (a name longer than it is kept whole).
+    const std::string_view generic = recio::trim_right(generic_name);
+    if (output_name.size() < generic.size()) {
+      output_name = generic;
+    } else {
+      copy_padded(output_name, generic);
+    }
+  }
 
   HelixFatigueRun run(lunit);
   run.output_name = output_name;

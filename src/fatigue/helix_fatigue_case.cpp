@@ -17,6 +17,7 @@
 #include "fatigue/helix_fatigue_run.hpp"
 #include "fatigue/stress_series_tools.hpp"
 #include "model/helix_curvature_angles.hpp"
+#include "model/helix_step_angles.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "platform/units.hpp"
@@ -107,6 +108,8 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
   if (contact_pressure) widen(run.cpress, run.cpress8, run.nw);
   CURVATURE_TO_POLAR(run.nw, run.curvy8.data(), run.curvz8.data(), ts.TCURV.data(),
                      ts.TCAXIS.data());
+  if (f.STRESS_METHOD == 1)
+    CURVATURE_DIRECTIONS(run.nw, run.curvy8.data(), run.curvz8.data(), run.directions);
 
   double t0 = 0.0;
   if (f.FRICTION_STRESS_MODEL == 1) {
@@ -132,7 +135,8 @@ HelixFatigueStep HELIX_FATIGUE_POSITION(HelixFatigueRun& run, int ipos) {
   if (f.STRESS_METHOD != 1) return HelixFatigueStep::Done;
   HelixTsStress& ts = HELIX_TS_STRESS;
   int ierr = 0;
-  HELIX_BSTRESS3(run.nw, run.curvy8.data(), run.curvz8.data(), 1.0, 1.0,
+  // HELIX_BSTRESS3 of the Y- and Z-curvature, over their directions worked out for the case.
+  HELIX_BSTRESS3(run.nw, run.directions, 1.0, 1.0,
                  static_cast<double>(f.hepos[static_cast<size_t>(ipos - 1)]), f.LAYER, f.iht,
                  f.FRICTION_STRESS_MODEL, ts.TFRIC.data(), run.sb2.data(), run.sb3.data(),
                  ts.TSF.data(), run.lunit, ierr);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "capacity/global_response_condition.hpp"
+#include "model/helix_step_angles.hpp"
 
 struct HelixFatigueRun {
   explicit HelixFatigueRun(int print_unit) : lunit(print_unit) {}
@@ -39,14 +40,18 @@ struct HelixFatigueRun {
   // Case series (7.221): converted global series of the window, their DOUBLE copies.
   std::vector<float> curvy, curvz, tension, cpress;
   std::vector<double> curvy8, curvz8, tension8, cpress8;
+  // The directions of the case's curvature steps (helix model), for the positions' passes.
+  CurvatureDirections directions;
   // Local bending stress per unit x3 due to the axi-symmetric loading, contact line load.
   std::vector<double> axb, cload;
   // Position series: bending stress per unit x2 and x3, local curvatures (export only).
   std::vector<double> sb2, sb3, lcurv2, lcurv3;
 
-  // Hot-spot series (7.222): the fatigue stress (as handed to ST_FPROS), the copy that is
-  // filtered and counted, and the counted cycles (nominal and times sf).
-  std::vector<float> fstress, counted, srange, smean, scaled_range, scaled_mean;
+  // Hot-spot series: the fatigue stress of a group of hot-spots of the position (as handed to
+  // ST_FPROS; hot-spot h of the group in row h, nw values a row), the copy that is filtered
+  // and counted, and the counted cycles (nominal and times sf).
+  static constexpr int kHotspotGroup = 8;
+  std::vector<float> group_stress, counted, srange, smean, scaled_range, scaled_mean;
 
   // Sizes every series for the window (nw of the response) and the switches of
   // FATIGUE_INPUT_DATA; series a switch leaves unused stay empty.
@@ -67,10 +72,10 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase);
 // The bending and friction stress of helix position ipos (helix model only).
 HelixFatigueStep HELIX_FATIGUE_POSITION(HelixFatigueRun& run, int ipos);
 
-// The hot-spot ihot of position ipos of case icase: result identifier and header, stress,
-// filter, cycle count and damage, then ST_FPROS. Status 0, or -1 when ST_FPROS failed (it
-// has written its message).
-int HELIX_FATIGUE_HOTSPOT(HelixFatigueRun& run, int icase, int ipos, int ihot);
+// The hot-spots of position ipos of case icase in order: for each its result identifier and
+// header, stress, filter, cycle count and damage, then ST_FPROS. Status 0, or -1 when ST_FPROS
+// failed (it has written its message; no later hot-spot is processed).
+int HELIX_FATIGUE_HOTSPOTS(HelixFatigueRun& run, int icase, int ipos);
 
 // The header of one result on the print unit: element, hot-spot and position, case and the
 // result identifier, by the stress method of FATIGUE_INPUT_DATA (nothing for a stress method

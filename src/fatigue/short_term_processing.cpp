@@ -213,7 +213,7 @@ void ST_FPROS(const float* fstress, int nt, float dt, const float* time, const f
     PRINT_PEAK_PERIODS(log, periods);
     f.TZ_TABLE[j] = periods.tz;
     f.TC_TABLE[j] = periods.tc;
-    if (helix_model && (f.STRESS_EXPORT == 2 || plot > 0 || f.COMPONENT_STATISTICS == 2)) {
+    if (SHORT_TERM_COMPONENTS_NEEDED(icase, ipos, ihot)) {
       const int k = HELIX_LAYER_DATA.component(f.iht, f.LAYER);
       const ComponentRecord& c = HELIX_COMPONENT_DATA.record(k);
       STRESS_COMPONENT_SERIES(nt, c(component_field::AREA), c(component_field::MODULUS),
@@ -300,3 +300,9 @@ void ST_FPROS(const float* fstress, int nt, float dt, const float* time, const f
 }
 
 void ABANDON_ST_FPROS() { close_all(); }
+
+bool SHORT_TERM_COMPONENTS_NEEDED(int icase, int ipos, int ihot) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  return f.STRESS_METHOD == 1 && (f.STRESS_EXPORT == 2 || f.COMPONENT_STATISTICS == 2 ||
+                                  plot_request(icase, ipos, ihot) > 0);
+}

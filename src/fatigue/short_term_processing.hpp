@@ -40,3 +40,8 @@ void ST_FPROS(const float* fstress, int nt, float dt, const float* time, const f
 // Closes the files of an analysis whose caller stopped before the last call (the life tables
 // are not written); nothing when none is open.
 void ABANDON_ST_FPROS();
+
+// Whether the call of ST_FPROS for the result (icase, ipos, ihot) reads the bending parts TSB1
+// and TSB2 of HELIX_TS_STRESS (for the stress components of a debug export, a plot request or
+// the component statistics, helix model).
+bool SHORT_TERM_COMPONENTS_NEEDED(int icase, int ipos, int ihot);
