@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <numbers>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "../support/axisym_model_builder.hpp"
 #include "../support/file_text.hpp"
+#include "../support/result_database_files.hpp"
 #include "axisym/axsyresp.hpp"
 #include "capacity/helix_stress.hpp"
 #include "capacity_test_folder.hpp"
@@ -198,25 +198,6 @@ TEST_F(HelixStress, OnePositionAndAComponentWithoutHotSpots) {
   EXPECT_EQ(o.smax, std::vector<double>(6, 0.0));
 }
 
-// Reads the series of the database's key lines (after its quoted header) and records.
-struct Database {
-  std::vector<std::string> ids;
-  std::vector<std::vector<float>> records;  // records 2 on
-};
-Database read_database(int record_length) {
-  Database d;
-  for (const std::string& line : text_lines(file_text("result_database.key")))
-    if (!line.empty() && line[0] != '\'') d.ids.push_back(line);
-  const std::string bytes = file_text("result_database.db");
-  const size_t length = static_cast<size_t>(record_length) * 4;
-  for (size_t at = length; at + length <= bytes.size(); at += length) {
-    std::vector<float> r(static_cast<size_t>(record_length));
-    std::memcpy(r.data(), bytes.data() + at, length);
-    d.records.push_back(r);
-  }
-  return d;
-}
-
 TEST_F(HelixStress, ResultDatabaseRecordsPerPositionWithUtilisation) {
   // A capacity curve: a quarter circle of 2000 N and a curvature of 0.01, so the utilisation
   // of the wire's tension T and its own curvature k is sqrt((T/2000)^2 + (k/0.01)^2).
@@ -236,7 +217,7 @@ TEST_F(HelixStress, ResultDatabaseRecordsPerPositionWithUtilisation) {
   FINISH_RESULT_DATABASE(kListing, status);
   ASSERT_EQ(status, 0);
 
-  const Database d = read_database(6);
+  const ResultDatabaseFiles d = read_result_database(6);
   const std::vector<std::string> ids = {
       " effective tension",           " curvature",
       "layer1_ihcomp1_it1_ipos1_sa",  "layer1_ihcomp1_it1_ipos1_sb2",
