@@ -80,7 +80,8 @@ void write_states(int nlc, SetState set_state, std::string_view routine, bool an
 
 void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int lunit) {
   const int ia = AXISYM_MODEL.IADOF;
-  const double qp_axial = AXISYM_MODEL.QP(ia);
+  // Without an analysed model there is no pressure vector; write_states reports the error.
+  const double qp_axial = AXISYM_MODEL.NDOF >= 1 ? AXISYM_MODEL.QP(ia) : 0.0;
   write_states(
       nlc, [&](int k, double* q) { q[ia - 1] = state_entry(ia, fa[k] + qp_axial); },
       "AXSYRESP_FILE", true, iunit, irec, ierr, lunit);
@@ -93,11 +94,13 @@ void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, i
   const int ia = am.IADOF;
   // The radial dof of the outer face of the outermost layer (its only one for a 3-dof
   // layer): the contact pressure acts on the face whose radius gives its line load.
-  const int jr = nlay >= 1 ? am.LAYDOF(am.NLDOF(nlay) == 4 ? 2 : 1, nlay) : 0;
-  const double r_out = nlay >= 1 ? LAYER_SECTION_DATA.section(nlay)(layer_section::OUTER_RADIUS) : 0.0;
+  // (Without an analysed model nothing is read here; write_states reports the error.)
+  const bool built = am.NDOF >= 1 && nlay >= 1;
+  const int jr = built ? am.LAYDOF(am.NLDOF(nlay) == 4 ? 2 : 1, nlay) : 0;
+  const double r_out = built ? LAYER_SECTION_DATA.section(nlay)(layer_section::OUTER_RADIUS) : 0.0;
   const double w = 6.2831854820251465 * r_out;
-  const double qp_axial = am.QP(ia);
-  const double qp_radial = jr > 0 ? am.QP(jr) : 0.0;
+  const double qp_axial = built ? am.QP(ia) : 0.0;
+  const double qp_radial = built ? am.QP(jr) : 0.0;
   write_states(
       nlc,
       [&](int k, double* q) {

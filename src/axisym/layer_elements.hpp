@@ -8,7 +8,9 @@
 struct LayerElement {
   int ndof = 0;               // NLDOF of the layer, 3 or 4
   double ke[16] = {};         // element matrix, ndof by ndof by columns
-  double poisson[3] = {};     // Poisson load of the pipe elements with the Poisson flag
+  // Poisson load of the pipe elements with the Poisson flag; an entry for every element dof
+  // (the fourth stays 0: only 3-dof helix layers have pipe elements).
+  double poisson[4] = {};
   double thermal[4] = {};     // thermal load (used when the model has thermal entries)
 };
 

@@ -226,6 +226,26 @@ TEST_F(AxisymAnalysis, FreeThermalExpansionLeavesNoStress) {
   EXPECT_NE(am.EFDT(3, 1), 0.0);
 }
 
+// A heated thick core under an armour of unpressurised tubes with the Poisson flag, tubes and
+// core of one expansion coefficient heated alike: the tubes carry no Poisson load, so the
+// Poisson load vector is zero, and the section expands freely without a twist.
+TEST_F(AxisymAnalysis, PoissonTubesOnAHeatedThickCoreExpandFreely) {
+  const double cte = 1.2e-5, dt = 50.0, strain = cte * dt;
+  ModelBuilder m;
+  const int core = m.cylinder(layer_type::THICK_CYLINDER, 0.08, 0.09, kE, kNu);
+  const int k = m.pipe(0.0127, 0.0015, kE, 8.0e10, kNu, 0.0, 0.0, true);
+  const int armour = m.helix(layer_type::HELIX_BEAM, 0.09, 0.3, {{12, k}});
+  m.cylinder_thermal(core, cte, dt);
+  m.helix_thermal(armour, k, cte, dt);
+  m.finish();
+  const AxiRun run = run_axisym(0, 0.0, 0.0);
+  ASSERT_EQ(run.status, 0) << run.log;
+  for (int i = 1; i <= am.NDOF; ++i) EXPECT_EQ(am.QPR(i), 0.0) << i;
+  EXPECT_NEAR(x(am.IADOF), strain, 1e-7 * strain);
+  EXPECT_NEAR(x(am.ITDOF), 0.0, 1e-7 * strain / 0.09);
+  EXPECT_NEAR(w_out(1), strain * 0.09, 1e-7 * strain * 0.09);
+}
+
 // A helix contact layer pulled with torsion held contracts; its radial constraint takes over
 // once the contraction passes the activation displacement. The constraint's radial force
 // 2 pi HCFORCE balances the radial force of the elements; so does the ring of a ring

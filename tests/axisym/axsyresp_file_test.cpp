@@ -210,4 +210,28 @@ TEST_F(AxsyrespFile, NoStatesAndUnwritableRecords) {
   EXPECT_NE(text.find("Record number................... :        1"), std::string::npos) << text;
 }
 
+// A cross section read but never analysed (RIZODO3 not run): both writers report their
+// solve error and write nothing, instead of reading a model that does not exist.
+TEST_F(AxsyrespFile, WithoutAnAnalysedModelNothingIsWritten) {
+  ModelBuilder m;
+  m.cylinder(layer_type::THICK_CYLINDER, kTubeA, kTubeB, kTubeE, kTubeNu, kTubeP);
+  m.finish();
+  open_file(10);
+  const double fa[1] = {1.0e5}, po[1] = {1.0e6};
+  for (const bool contact_pressure : {false, true}) {
+    int irec = 0, ierr = 9;
+    UnitCapture log(kAxiLogUnit);
+    if (contact_pressure)
+      AXSYRESP_OCP_FILE(1, fa, po, kResponseUnit, irec, ierr, kAxiLogUnit);
+    else
+      AXSYRESP_FILE(1, fa, kResponseUnit, irec, ierr, kAxiLogUnit);
+    EXPECT_EQ(ierr, -1) << contact_pressure;
+    EXPECT_EQ(irec, 0) << contact_pressure;
+    const std::string routine = contact_pressure ? "AXSYRESP_OCP_FILE" : "AXSYRESP_FILE";
+    EXPECT_NE(log.text().find("** Error in routine " + routine + " **"), std::string::npos)
+        << log.text();
+  }
+  EXPECT_EQ(std::filesystem::file_size(file_name()), 0u);
+}
+
 }  // namespace

@@ -33,8 +33,8 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
   const std::vector<std::string> ply = r.in.words();
   require(ply.size() >= kPlyWords);
   double angle_degrees = 0.0;
-  reader::InputFile::word_values(ply[0], g.thickness);
-  reader::InputFile::word_values(ply[1], angle_degrees);
+  read_word_values(ply[0], g.thickness);
+  read_word_values(ply[1], angle_degrees);
   require_positive(g.thickness);
   g.constants = READ_ORTHOTROPIC_CONSTANTS(r.in, ply, 2, r.exchange_orthotropic_axes);
   g.angle = DEG_TO_RAD_D(angle_degrees);
@@ -43,7 +43,7 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
   const std::vector<std::string> strength = r.in.words();
   require(strength.size() >= kStrengthWords);
   for (int i = 0; i < kStrengthWords; ++i)
-    reader::InputFile::word_values(strength[static_cast<size_t>(i)], g.capacity[i]);
+    read_word_values(strength[static_cast<size_t>(i)], g.capacity[i]);
   return g;
 }
 
@@ -51,7 +51,7 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
 int read_ply_count(CrossSectionReading& r) {
   r.in.next();
   int m = 0;
-  r.in.values(m);
+  read_values(r.in, m);
   require(m > 0);
   return m;
 }
@@ -81,7 +81,7 @@ void add_ply(int pipe, int ply_number, double r, double angle, const PlyGroup& g
 void READ_COMPOSITE_BENDING_MODEL_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   int model = 0;
-  r.in.values(model);
+  read_values(r.in, model);
   MODEL_SCALARS.COMPOSITE_BENDING_MODEL = model < 2 ? 0 : 2;
 }
 
@@ -89,7 +89,7 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   double inner_radius = 0.0;
   int group_count = 0;
-  r.in.values(inner_radius, group_count);
+  read_values(r.in, inner_radius, group_count);
   require(group_count > 0);
   require_positive(inner_radius);
 
@@ -128,7 +128,7 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
 
   r.in.next();
   double inner_pressure = 0.0, outer_pressure = 0.0;
-  r.in.values(inner_pressure, outer_pressure);
+  read_values(r.in, inner_pressure, outer_pressure);
 
   const int last_layer = MODEL_SCALARS.nlay;
   LAYER_SECTION_DATA.pipe_first_layer(pipe) = first_layer;

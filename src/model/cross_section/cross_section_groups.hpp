@@ -34,6 +34,3 @@ void READ_COMPOSITE_BENDING_MODEL_GROUP(CrossSectionReading& r, std::string_view
 void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view keyword);
 // Hot-spot settings: the circular hot-spot count and the geometry of general elements.
 void READ_HOTSPOT_GROUP(CrossSectionReading& r, std::string_view keyword);
-
-// A group whose reading is not part of this build: a read error that names it.
-[[noreturn]] void GROUP_NOT_BUILT(std::string_view keyword);

@@ -6,7 +6,6 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "framework/line_words.hpp"
-#include "model/cross_section/cross_section_groups.hpp"
 #include "platform/fixed_text.hpp"
 
 int ADD_LAYER(int type_code) {
@@ -47,9 +46,4 @@ std::string TAKE_WORD(std::string& line) {
   std::string word(line.size(), ' ');
   NEXT_WORD(line, word);
   return std::string(recio::trim_right(word));
-}
-
-void GROUP_NOT_BUILT(std::string_view keyword) {
-  throw reader::ReadError{
-      0, {"Data group not part of this build of the program: " + std::string(keyword)}};
 }

@@ -177,15 +177,6 @@ bool derive_pitch_layer(CrossSectionReading& r, int ilay) {
   geom(layer_geom::CONTACT_WIDTH) = width;
   geom(layer_geom::OUTER_RADIUS) = outer_sum / nelem;
   set_section_radii(ilay);
-  // The contact force models share the interface forces over this width.
-  if (!(width > 0.0)) {
-    r.in.messages().listing_first([&](int unit) {
-      recio::write(unit, kHeading);
-      recio::write(unit, "(5X,'Zero contact pressure width for Helix pitch layer',/,5X,'Layer no :',I5)",
-                   ilay);
-    });
-    return false;
-  }
 
   for (int i = 1; i <= niht; ++i)
     for (int j = i + 1; j <= niht; ++j) {
@@ -200,6 +191,15 @@ bool derive_pitch_layer(CrossSectionReading& r, int ilay) {
       });
       return false;
     }
+  // The contact force models share the interface forces over this width.
+  if (!(width > 0.0)) {
+    r.in.messages().listing_first([&](int unit) {
+      recio::write(unit, kHeading);
+      recio::write(unit, "(5X,'Zero contact pressure width for Helix pitch layer',/,5X,'Layer no :',I5)",
+                   ilay);
+    });
+    return false;
+  }
   return true;
 }
 

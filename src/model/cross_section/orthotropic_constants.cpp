@@ -1,5 +1,6 @@
 #include "model/cross_section/orthotropic_constants.hpp"
 
+#include "model/cross_section/cross_section_reading.hpp"
 #include "model/orthotropic_material_checks.hpp"
 
 OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(const reader::InputFile& in,
@@ -9,7 +10,7 @@ OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(const reader::InputFile& in,
   OrthotropicConstants c;
   double* const in_order[] = {&c.e11, &c.e22, &c.e33, &c.g12, &c.g13,
                               &c.g23, &c.p12, &c.p13, &c.p23};
-  for (size_t i = 0; i < 9; ++i) reader::InputFile::word_values(words[first + i], *in_order[i]);
+  for (size_t i = 0; i < 9; ++i) read_word_values(words[first + i], *in_order[i]);
   if (exchange_axes == 1)
     SWAP_MATERIAL_AXES_13(c.e11, c.e22, c.e33, c.g12, c.g13, c.g23, c.p12, c.p13, c.p23);
   int status = MATERIAL_ADMISSIBLE;

@@ -17,7 +17,7 @@ struct OrthotropicConstants {
 
 // Reads words[first .. first+8] in the input order E11 E22 E33 G12 G13 G23 P12 P13 P23,
 // exchanges axes 1 and 3 when exchange_axes is 1, and checks the result (MPROP_CHECK4, its
-// messages to the listing unit of `in`). A word that is no number, a missing word, or
+// messages to the listing unit of `in`). A word that is no finite number, a missing word, or
 // inadmissible constants throw reader::ReadError.
 OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(const reader::InputFile& in,
                                                 const std::vector<std::string>& words,

@@ -29,9 +29,9 @@ void READ_ORTHOTROPIC_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   const std::vector<std::string> words = r.in.words();
   require(words.size() >= kLayerWords);
   double inner_radius = 0.0, thickness = 0.0, direction = 0.0;
-  reader::InputFile::word_values(words[0], inner_radius);
-  reader::InputFile::word_values(words[1], thickness);
-  reader::InputFile::word_values(words[2], direction);
+  read_word_values(words[0], inner_radius);
+  read_word_values(words[1], thickness);
+  read_word_values(words[2], direction);
   require_positive(inner_radius);
   require_positive(thickness);
   const OrthotropicConstants c =
@@ -39,7 +39,7 @@ void READ_ORTHOTROPIC_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
 
   r.in.next();
   double inner_pressure = 0.0, outer_pressure = 0.0;
-  r.in.values(inner_pressure, outer_pressure);
+  read_values(r.in, inner_pressure, outer_pressure);
 
   SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
   s(layer_section::INNER_RADIUS) = inner_radius;

@@ -13,6 +13,7 @@
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/text_search.hpp"
+#include "model/cross_section/cross_section_reading.hpp"
 #include "model/cross_section/layer_echo_header.hpp"
 #include "model/model_readers.hpp"
 #include "platform/fixed_text.hpp"
@@ -51,8 +52,8 @@ ThermalPair read_pair(reader::InputFile& in) {
     throw reader::ReadError{
         0, {"Two values expected: thermal expansion coefficient and temperature change"}};
   ThermalPair pair;
-  reader::InputFile::word_values(words[0], pair.cte);
-  reader::InputFile::word_values(words[1], pair.dt);
+  read_word_values(words[0], pair.cte);
+  read_word_values(words[1], pair.dt);
   return pair;
 }
 

@@ -140,6 +140,10 @@ const Case kCases[] = {
     {"pitch layer naming a component twice",
      kWire + "HELIX PITCH LAYER\n2.0\n2\n6 0.05 \\ Wire\n6 0.06 \\ Wire\n0.1 0.1\nEND\n", 0,
      "     Non unique identifiers for Helix pitch layer\n     Layer no :    1\n\n     Wire\n     Wire\n"},
+    // The identifiers are checked before the width that the model adds.
+    {"pitch layer naming a component twice, of no contact width",
+     kWire + "HELIX PITCH LAYER\n2.0\n2\n6 0.05 0 Wire\n6 0.06 0 Wire\n0.1 0.1\nEND\n", 0,
+     "     Non unique identifiers for Helix pitch layer\n     Layer no :    1\n\n     Wire\n     Wire\n"},
     {"pitch layer of no contact width",
      kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0.05 0 Wire\n0.1 0.1\nEND\n", 0,
      "     Zero contact pressure width for Helix pitch layer\n     Layer no :    1\n"},

@@ -176,6 +176,18 @@ TEST_F(CompositePipeGroup, MalformedGroupsAreReadErrorsOfTheirLine) {
        "0.1 1\nDOUBLE CROSSWOUND PLIES\n" + kPly + kStrength + "101\n0 0\n", 5},
       {"a ply count that doubles past the integers",
        "0.1 1\nDOUBLE CROSSWOUND PLIES\n" + kPly + kStrength + "2000000000\n0 0\n", 5},
+      // Values that are no finite numbers never reach the model.
+      {"inner radius infinite", "Inf 1\n" + ply + "0 0\n", 1},
+      {"ply thickness infinite",
+       "0.1 1\nSINGLE PLY\nInf 55 9e9 9e9 140e9 3.2e9 5e9 4e9 0.45 0.02 0.03\n" + kStrength +
+           "0 0\n",
+       3},
+      {"ply shear modulus not a number",
+       "0.1 1\nSINGLE PLY\n0.01 55 9e9 9e9 140e9 NaN 5e9 4e9 0.45 0.02 0.03\n" + kStrength +
+           "0 0\n",
+       3},
+      {"a capacity not a number", "0.1 1\nSINGLE PLY\n" + kPly + "1 2 3 NaN 5\n0 0\n", 4},
+      {"pressure infinite", "0.1 1\n" + ply + "0 -Inf\n", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

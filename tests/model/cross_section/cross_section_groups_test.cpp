@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "../../support/cross_section_reading.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/scratch_folder.hpp"
+#include "model/multilinear_curve.hpp"
 
 namespace {
 
@@ -180,6 +182,47 @@ TEST_F(CrossSectionGroups, GapBetweenGivenAndLockingPitchRadius) {
   ASSERT_EQ(r.status, 0) << r.log;
   EXPECT_EQ(LAYER_DATA.geometry(1)(layer_geom::LOCKING_PITCH_RADIUS), 0.002);
   EXPECT_EQ(RADIAL_CONSTRAINT_DATA.activation_displacement(1), 0.0);
+}
+
+// The force between neighbouring wires of a ring, given against each wire's loss of radius,
+// becomes the ring's radial curve. For a very long pitch the ring is the plane ring of n
+// touching circles: centres on r / sin(pi/n), so a wire that loses x of its radius lets the
+// ring fall by x / sin(pi/n); a force F between neighbours presses each wire inwards with
+// 2 F sin(pi/n), n of them the ring with 2 n F sin(pi/n).
+TEST_F(CrossSectionGroups, ComponentForceTableBecomesTheRingsRadialCurve) {
+  const int n = 6;
+  const double s = std::sin(3.141592653589793 / n);
+  const std::string layer = "HELIX CONTACT LAYER\nCOMPUTE 1.0e4\n1\n6 Wire\n0 0 0\n";
+  struct Case {
+    const char* table;
+    std::vector<std::pair<double, double>> points;  // wire radius loss, neighbour force
+    int springs;
+  };
+  const Case cases[] = {
+      {"COMPONENT RADIAL FORCE TABLE\n3\n1e-4 10\n2e-4 30\n3e-4 60\n",
+       {{1e-4, 10.0}, {2e-4, 30.0}, {3e-4, 60.0}}, 3},
+      // Softening: the ring keeps the secant to the last point.
+      {"COMPONENT RADIAL FORCE TABLE\n2\n1e-4 20\n2e-4 30\n", {{2e-4, 30.0}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const CrossSectionRead r = read(kWire + layer + c.table + "END\n");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_NEAR(LAYER_DATA.geometry(1)(layer_geom::PITCH_RADIUS), 0.002 / s, 1e-12);
+    ASSERT_EQ(RADIAL_CONSTRAINT_DATA.ncons(1), c.springs);
+    std::vector<double> stiffness, activation;
+    for (int i = 1; i <= c.springs; ++i) {
+      stiffness.push_back(RADIAL_CONSTRAINT_DATA.stiffness(i) * kRadialPerCirc);
+      activation.push_back(RADIAL_CONSTRAINT_DATA.activation_displacement(i));
+    }
+    EXPECT_EQ(activation[0], 0.0);
+    for (const auto& [x, f] : c.points) {
+      const double u = x / s, w = 2.0 * n * f * s;
+      EXPECT_NEAR(MULTILINEAR_CURVE_SUM(stiffness.data(), activation.data(), c.springs, u), w,
+                  1e-6 * w)
+          << x;
+    }
+  }
 }
 
 TEST_F(CrossSectionGroups, FrictionCapNeedsLayerOneOfOneTypeOfThreeElements) {

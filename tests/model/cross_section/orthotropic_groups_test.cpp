@@ -115,6 +115,12 @@ TEST_F(OrthotropicLayerGroup, MalformedLinesAreReadErrorsOfTheirLine) {
       {"blank pressure line", id + good + "\n", 3},
       {"end of file", id + good, 3},
       {"comment before the end of file", "** c\n" + id + good + "** end\n", 5},
+      // Values that are no finite numbers never reach the model, also where no check
+      // would catch them (G13 is not tested, the reference direction nowhere).
+      {"shear modulus not a number", id + "0.1 0.01 0 10 5 2 1 NaN 0.8 0.3 0.2 0.25\n0 0\n", 2},
+      {"reference direction infinite", id + "0.1 0.01 Inf 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
+      {"modulus infinite", id + "0.1 0.01 0 Inf 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
+      {"pressure not a number", id + good + "0 NaN\n", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
