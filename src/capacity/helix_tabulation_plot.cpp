@@ -42,44 +42,47 @@ class PlotWriter {
   int code_ = recio::kOk;
 };
 
+// A block of n curves over the tension levels, the k-th from curve(k): its title, control
+// line, curves, the title again, the axis labels, a blank line and one legend per curve.
+template <class Curve, class Legend>
+void curves_block(PlotWriter& p, const char* title, const char* label, int n, Curve curve,
+                  Legend legend) {
+  p.line(title);
+  p.line(n, n, n + 4);
+  for (int k = 1; k <= n; ++k) curve(k);
+  p.line(title);
+  p.line("Tension");
+  p.line(label);
+  p.line(" ");
+  for (int k = 1; k <= n; ++k) legend(k);
+}
+
+// A block of one curve over the tension levels, the values at stride from v.
+void curve_block(PlotWriter& p, const char* title, const double* v, int stride, const char* text,
+                 const char* label) {
+  p.line(title);
+  p.line(1, 1, 3);
+  p.curve(v, stride);
+  p.line(text);
+  p.line("Tension");
+  p.line(label);
+}
+
 void cross_section_blocks(PlotWriter& p, const HelixTabulationWork& w) {
   const AxisymModel& am = AXISYM_MODEL;
   const int ld = w.DISPLACEMENT.ld();
-  p.line("cross-sectional axial deformation");
-  p.line(1, 1, 3);
-  p.curve(&w.DISPLACEMENT(am.IADOF, 1), ld);
-  p.line("cross-sectional deformation");
-  p.line("Tension");
-  p.line("axial disp ");
-
-  p.line("cross-sectional torsion deformation");
-  p.line(1, 1, 3);
-  p.curve(&w.DISPLACEMENT(am.ITDOF, 1), ld);
-  p.line("cross-sectional deformation");
-  p.line("Tension");
-  p.line("torsional def");
-
-  const int nr = am.IADOF - 1;
-  p.line("cross-sectional radial deformation");
-  p.line(nr, nr, nr + 4);
-  for (int j = 1; j <= nr; ++j) p.curve(&w.DISPLACEMENT(j, 1), ld);
-  p.line("cross-sectional radial deformation");
-  p.line("Tension");
-  p.line("displacement");
-  p.line(" ");
-  for (int j = 1; j <= nr; ++j) p.line(j);
-
-  const int ni = MODEL_SCALARS.nlay - 1;
-  if (ni < 1) return;
-  const int lc = w.CONTACT_FORCE.ld();
-  p.line("radial layer contact forces");
-  p.line(ni, ni, ni + 4);
-  for (int i = 1; i <= ni; ++i) p.curve(&w.CONTACT_FORCE(i, 1), lc);
-  p.line("radial layer contact forces");
-  p.line("Tension");
-  p.line("radial contact force");
-  p.line(" ");
-  for (int i = 1; i <= ni; ++i) p.line(i, "-", i + 1);
+  curve_block(p, "cross-sectional axial deformation", &w.DISPLACEMENT(am.IADOF, 1), ld,
+              "cross-sectional deformation", "axial disp ");
+  curve_block(p, "cross-sectional torsion deformation", &w.DISPLACEMENT(am.ITDOF, 1), ld,
+              "cross-sectional deformation", "torsional def");
+  curves_block(
+      p, "cross-sectional radial deformation", "displacement", am.IADOF - 1,
+      [&](int j) { p.curve(&w.DISPLACEMENT(j, 1), ld); }, [&](int j) { p.line(j); });
+  if (MODEL_SCALARS.nlay < 2) return;
+  curves_block(
+      p, "radial layer contact forces", "radial contact force", MODEL_SCALARS.nlay - 1,
+      [&](int i) { p.curve(&w.CONTACT_FORCE(i, 1), w.CONTACT_FORCE.ld()); },
+      [&](int i) { p.line(i, "-", i + 1); });
 }
 
 }  // namespace

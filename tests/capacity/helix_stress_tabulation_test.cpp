@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/armour_layer_model.hpp"
 #include "../support/axisym_model_builder.hpp"
 #include "../support/gfortran_program.hpp"
 #include "../support/layout_case_file.hpp"
@@ -31,12 +32,10 @@ namespace {
 using layout_cases::CaseList;
 namespace tl = tabulation_layouts;
 
+using namespace armour;
 constexpr double kPi = std::numbers::pi;
-constexpr double kAlpha = 35.0 * kPi / 180.0, kInner = 0.1, kThick = 0.004, kWidth = 0.012,
-                 kArea = kThick * kWidth, kE = 2.07e11, kMu = 0.15, kContactPressure = 1.0e5;
-constexpr int kWires = 40;
 
-double friction() { return 2 * kMu * kWidth * kContactPressure; }
+// Slip onset curvature of an armour wire: friction over EA sin(alpha) cos^2(alpha).
 double slip_onset() {
   return friction() / (kE * kArea * std::sin(kAlpha) * std::pow(std::cos(kAlpha), 2));
 }
@@ -48,30 +47,13 @@ class HelixTabulation : public CapacityTestFolder {
   std::vector<double> uf = {0.5, 1.0};
   int npos = 5;
 
-  // The armour wire with the stress capacity given, on `layers` layers of alternating lay,
-  // analysed at 200 kN.
-  void armour(double capacity, int layers = 1) {
+  // The armour wire with the stress capacity given, on that many layers, analysed at 200 kN.
+  void armour_model(double capacity, int layers = 1) {
     ModelBuilder m;
-    const int c = m.component(kThick, kArea, 6.4e-11, 2.0e-10, kE, 7.96e10);
-    HELIX_COMPONENT_DATA.record(c)(component_field::WIDTH) = kWidth;
+    const int c = wire(m);
     HELIX_COMPONENT_DATA.record(c)(component_field::STRESS_CAPACITY) = capacity;
     HELIX_COMPONENT_DATA.identifier(c) = "Tensile armour wire";
-    for (int l = 1; l <= layers; ++l) {
-      m.helix(layer_type::HELIX_TENDON, kInner + (l - 1) * kThick, l % 2 ? kAlpha : -kAlpha,
-              {{kWires, c}});
-      LAYER_DATA.geometry(l)(layer_geom::CONTACT_WIDTH) = kWires * kWidth;
-      LAYER_DATA.inner_friction(l) = LAYER_DATA.outer_friction(l) = kMu;
-      m.ring(l, 1.0e10);
-    }
-    m.finish();
-    MODEL_SCALARS.initial_helix_contact_pressure = kContactPressure;
-    HOTSPOT_DATA.count(c) = 4;
-    const double x2[4] = {kWidth / 2, -kWidth / 2, -kWidth / 2, kWidth / 2};
-    const double x3[4] = {kThick / 2, kThick / 2, -kThick / 2, -kThick / 2};
-    for (int h = 1; h <= 4; ++h) {
-      HOTSPOT_DATA.X2(h, c) = x2[h - 1];
-      HOTSPOT_DATA.X3(h, c) = x3[h - 1];
-    }
+    armour::layers(m, c, layers);
     ASSERT_LE(run_axisym(1, 2.0e5, 0.0, 0, 1).status, 1);
     new_listing();
   }
@@ -117,7 +99,7 @@ std::vector<double> numbers(const std::string& line) {
 }
 
 TEST_F(HelixTabulation, TablesOverTheTensionFollowTheArmour) {
-  armour(3.0e8);
+  armour_model(3.0e8);
   ASSERT_EQ(OPEN_ELEMENT_CURVES_FILE(), 0);
   ASSERT_EQ(tabulate(1), HELIX_TABULATION_OK) << listing();
   // The plot file: four cross-section blocks (one layer: no contact forces), then the five
@@ -152,7 +134,7 @@ TEST_F(HelixTabulation, TablesOverTheTensionFollowTheArmour) {
 }
 
 TEST_F(HelixTabulation, CapacityCurveOfAWireWithItsOwnCurveFollowsTheCircle) {
-  armour(3.0e8);
+  armour_model(3.0e8);
   own_curve(20.0, 0.05);  // 20 kN and a curvature of 0.01
   curvatures.clear();
   for (int j = 0; j <= 80; ++j) curvatures.push_back(0.012 * j / 80);
@@ -193,7 +175,7 @@ TEST_F(HelixTabulation, CapacityCurveOfAWireWithItsOwnCurveFollowsTheCircle) {
 // What the listing shows of the wire, rendered from the helix stress of each level.
 TEST_F(HelixTabulation, ListingOfAComponent) {
   if (!have_gfortran()) GTEST_SKIP() << "gfortran is not available";
-  armour(3.0e8);
+  armour_model(3.0e8);
   tensions = {0.0, 1.0e5, 2.0e5};
   npos = 3;
   ASSERT_EQ(OPEN_ELEMENT_CURVES_FILE(), 0);
@@ -292,7 +274,7 @@ TEST_F(HelixTabulation, ListingOfAComponent) {
 // Two layers of the same wire: two tabulations, two curves, two sets of series; the plot file
 // with the contact force between the layers, against gfortran's free-format rendering.
 TEST_F(HelixTabulation, TheSameWireInTwoLayersWithDatabaseAndPlotFile) {
-  armour(3.0e8, 2);
+  armour_model(3.0e8, 2);
   tensions = {1.0e5, 2.0e5};
   curvatures = {0.0, 0.001, 0.002};
   npos = 2;
@@ -401,7 +383,7 @@ TEST_F(HelixTabulation, WhatAddsNothing) {
     EXPECT_FALSE(std::filesystem::exists("helix_stress_tabulation.plo"));
   }
   // A helix layer without components: the banner alone, and under test print an empty file.
-  armour(3.0e8);
+  armour_model(3.0e8);
   HELIX_LAYER_DATA.type_count(1) = 0;
   EXPECT_EQ(tabulate(1), HELIX_TABULATION_OK);
   EXPECT_EQ(listing_lines().size(), 8u);
@@ -409,7 +391,7 @@ TEST_F(HelixTabulation, WhatAddsNothing) {
   // No capacity, or no usage factor: every table, no curve, nothing for the file.
   for (bool capacity : {false, true}) {
     SCOPED_TRACE(capacity);
-    armour(capacity ? 3.0e8 : -1.0);
+    armour_model(capacity ? 3.0e8 : -1.0);
     if (capacity) uf.clear();
     ASSERT_EQ(OPEN_ELEMENT_CURVES_FILE(), 0);
     EXPECT_EQ(tabulate(), HELIX_TABULATION_OK);
@@ -423,7 +405,7 @@ TEST_F(HelixTabulation, WhatAddsNothing) {
 
 TEST_F(HelixTabulation, ErrorsEndTheTabulation) {
   const std::string heading = "\n     ** Error in routine HELIX_STRESS_TABULATION **\n";
-  armour(3.0e8);
+  armour_model(3.0e8);
   // Grid counts below 1: the heading alone.
   for (int which = 0; which < 3; ++which) {
     new_listing();
