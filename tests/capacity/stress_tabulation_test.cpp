@@ -293,6 +293,24 @@ TEST_F(StressTabulation, ARangeThatHoldsTheCurveGivesNoWarning) {
   EXPECT_FALSE(listing_has("Warning"));
 }
 
+// Tensions that alone use more than the capacity leave no allowable curvature: the curve is
+// written as it is, but it has no polar form, so it is not kept for utilisations.
+TEST_F(StressTabulation, ACurveWithoutAPolarFormWarnsAndIsNotKept) {
+  model({kSteel});
+  tensions = {3.0e6, 4.0e6};
+  curvatures = {0.0, 0.01};
+  load_quarter_circle();
+  EXPECT_EQ(tabulate(), 1) << listing();
+  EXPECT_TRUE(listing().ends_with(
+      "\n     ** Warning in routine STRESS_TABULATION **\n\n"
+      "     The cross section capacity curve has no polar form: no positive tension\n"
+      "     level, no positive allowable curvature, or the curves of two usage factors\n"
+      "     meet or cross. No utilisation can be computed against it in this run.\n\n"))
+      << listing();
+  EXPECT_EQ(CC_CAPACITY_CURVE_DATA.NT, 0);
+  EXPECT_NE(file_text("cross_section_capacity_curve.dat"), "");
+}
+
 TEST_F(StressTabulation, WithoutUsageFactorsOrCapacitiesNoCurveIsMade) {
   tensions = {0.0, 4.0e5, 8.0e5};
   curvatures = {0.0, 0.01, 0.02};
