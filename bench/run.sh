@@ -210,6 +210,11 @@ echo
 echo
 (cd "$work" && "$bin/bench_extreme") || fail "bench_extreme"
 
+# The long-term fatigue analysis over many results and conditions; its files are written and
+# removed in the work folder.
+echo
+(cd "$work" && "$bin/bench_fatigue") || fail "bench_fatigue"
+
 # The stick/slip kernels of a helix element: steps per second, both methods.
 echo
 "$bin/bench_helix_kernels" || fail "bench_helix_kernels"

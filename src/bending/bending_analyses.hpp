@@ -17,20 +17,63 @@ void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const d
                            double curvature_limit, int test_print, int plot_unit, int& status,
                            int print_unit);
 
-// Helix element bending of one component (angles b1, b3 in radians; method 1 curvature,
-// 2 force).
-void HELIX_BENDING(double axial_force, double b4, double b5, double b6, double b1, int b2,
-                   double b3, int layer, int component, int method, int bundle_stress_switch,
-                   double bundle_value1, double bundle_value2, int print_unit, int& status);
+// Helix element bending analysis: component type iht of helix layer ilay (a tendon, beam or
+// pitch layer) through one harmonic cycle of cross-section bending of 1000 steps, the
+// curvature amplitude about the axis axis_angle (radians from the 2-axis towards the 3-axis),
+// at the tension axial_force, at the point (x2, x3) of the element's section, at npos helix
+// positions equally spaced over position_range (radians) from 0. method: 2 the force method
+// (HELIX_BSTRESS3), any other the curvature method (HELIX_BSTRESS). bundle 1: axial stresses
+// per unit area times b1, bending stresses per unit modulus times b2.
+// Writes the listing (legend, positions with their stress range tables, friction stress
+// table) to lunit, "hysteresis.plo", "bending_stress.plo" and "max_friction_stress.plo" to
+// the working folder, a block " HELIX ELEMENT BENDING" per position to the result interface
+// file and the heading and position tables to the manager result interface file while
+// their units are positive. The working file "axisymmetrical_response.dat" exists only
+// during the call.
+// status: 0, or -1 after "** Error in routine HELIX_BENDING **" (behind the messages of a
+// failing routine): a layer or type that is no helix tendon, beam or pitch component, npos
+// below 2, no axi-symmetric model, a failed solve, read or file open.
+void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
+                   double position_range, int npos, double axis_angle, int ilay, int iht,
+                   int method, int bundle, double b1, double b2, int lunit, int& status);
 
-// Helix element bending from a time series (t1 in radians).
-void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, double t2, double t3,
-                      double t1, int layer, int component, int method, int print_unit, int& status);
+// Helix element bending from a time series: component type iht of helix layer ilay (a
+// tendon, beam or pitch layer) at the position angle hpos (radians) and the point (x2, x3)
+// of its section, under the steps of the time-series file time_series_file (name as the
+// input gave it, opened as it stands): each data line holds the time, the effective
+// tension and the curvatures about the 2- and the 3-axis of a step (comment lines "**", "'",
+// "!" skipped; the data end at a line "END" or the end of the file). The available friction
+// follows each step's tension. method as for HELIX_BENDING; axial_force: the tension of
+// the response file's reference record, which no result uses.
+// Writes the listing to lunit, "ts_bending_stress.plo" and "ts_bending_stress.dat" to the
+// working folder, the block " HELIX ELEMENT TS BENDING" to the result interface file and the
+// heading and position table to the manager result interface file while their units are
+// positive.
+// status: 0, or -1 after "** Error in routine HELIX_TS_BENDING **": besides the failures of
+// HELIX_BENDING, a file that cannot be opened ("** Error opening formatted ts input file **")
+// or read, without data lines, or with a line of fewer than four values or a value that is
+// no finite number ("** Error reading formatted ts input file **", the line number).
+void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, double x2, double x3,
+                      double hpos, int ilay, int iht, int method, int lunit, int& status);
 
-// Helix element bending in a bitumen layer (p1, p3 in radians).
-void HELIX_BITUMEN_BENDING(double axial_force, double p4, double p5, double p6, double p1, int p2,
-                           double p3, double q1, int q2, int q3, int layer, int component,
-                           double q4, double q5, int print_unit, int& status);
+// Helix element bending with a bitumen interlayer (HELIX_BITUMEN_BSTRESS, interlayer
+// stiffness k and viscosity c): component type iht of helix layer ilay (a tendon or beam
+// layer) at the point (x2, x3) of its section through nper periods of period t of a
+// harmonic curvature of the given amplitude about the axis curv_direction (radians), ntper
+// steps per period, step 1 at time 0, at the tension axial_force, at npos helix positions
+// equally spaced over apos_range (radians) from 0; each position compared with full stick
+// and with the stick/slip curvature method.
+// Writes the listing and a summary (also on the screen) to lunit, "bitumen_hysteresis.plo",
+// "bitumen_bending_stress.plo" and "bitumen_bending_stress2.plo" to the working folder and a
+// block " HELIX ELEMENT BITUMEN BENDING" per position to the result interface file while its
+// unit is positive.
+// status: 0, or -1 after "** Error in routine HELIX_BITUMEN_BENDING **": a layer or type that
+// is no helix tendon or beam component, npos below 2, t or ntper 0 or below, no step
+// (nper below 1: the load case error of HELIX_ASTRESS), no axi-symmetric model, a failed
+// solve, kernel or file open.
+void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, double x3,
+                           double apos_range, int npos, double curv_direction, double t, int ntper,
+                           int nper, int ilay, int iht, double k, double c, int lunit, int& status);
 
 // Stress and strain components of the cylinder layers (kind 1) or of the composite-pipe
 // plies (kind 2) for each load case (AXSYBEND_CYLINDER), on print_unit and in the block

@@ -2,7 +2,15 @@
 // The fatigue readers and analyses that the main program calls.
 #include <string>
 
-// Converts the histograms of the named file into time series and a conditions file.
+// Converts the histogram of curvature cycles of the named file (histogram_to_timeseries.cpp):
+// each bin becomes the global response pair "Cycle_Class<bin>" (".ts" and ".key": time,
+// tension, y- and z-curvature over ten harmonic cycles at the histogram's mean period) and
+// "fatigue_condition.inp" lists the pairs with each bin's share of the cycles as its
+// probability; all written with FOLDER_PATH in front, where the fatigue analysis looks for
+// them. Pairs of an earlier run numbered above the bins are removed. file_flag 1: a file of
+// its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the main input file.
+// Messages go to the print unit, and to the screen unit while PROGRESS_FLAG is 1. Status 0,
+// or -1 after an error (the files of a group converted before it stay).
 void HISTOGRAM_TO_TIMESERIES(int input_unit, int print_unit, int file_flag, std::string& name,
                              int screen_unit, int& status);
 
@@ -36,7 +44,16 @@ void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::stri
 void READ_FATIGUE_CONDITIONS(int input_unit, int print_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
 
-// Long-term fatigue analysis over the conditions read before.
+// The fatigue analysis over the conditions of FATIGUE_CONDITION_DATA
+// (fatigue_analysis_driver.cpp). A condition to be analysed gets its listing "<name>.log" and
+// one HELIX_FATIGUE, which writes "<name>.sfd"; every condition's "<name>.sfd" is read back,
+// its results checked against the result identifiers of the fatigue data, its damage rates
+// weighted by the condition's probability and the accumulation time; then the long-term
+// processing (LT_FPROS). Every file takes FOLDER_PATH in front. The working files
+// "fatigue_damage_contributions.dat" and "fatigue_damage_uncertainty.dat" are gone on return.
+// No conditions, or a long-term uncertainty assessment without cycle distributions, is
+// refused before any condition runs. Messages go to the print unit (and the screen unit while
+// PROGRESS_FLAG is 1). Status 0, or -1 after an error.
 void FATIGUE_ANALYSIS(int print_unit, int screen_unit, int& status);
 
 // Short-term helix fatigue from one global response file; sets FATIGUE_TIME_STEPS.

@@ -177,6 +177,7 @@ void read_helix_bending(InputFile& in, RunSetup& s) {
     DegreeValue b1(s.B1), b3(s.B3);
     in.values_or_keep(b1.target(), s.B2, b3.target(), s.B4, s.B5, s.B6);
   }
+  reader::check_room(s.B2, MAX_HELIX_POSITIONS);
   s.helix_bending_switch = 1;
 }
 
@@ -209,8 +210,12 @@ void read_helix_bitumen_bending(InputFile& in, RunSetup& s) {
     DegreeValue p1(s.P1), p3(s.P3);
     in.values_or_keep(p1.target(), s.P2, p3.target(), s.P4, s.P5, s.P6);
   }
+  reader::check_room(s.P2, MAX_HELIX_POSITIONS);
   in.next();
   in.values_or_keep(s.Q1, s.Q2, s.Q3, s.Q4, s.Q5);
+  // The time step is the period over the steps per period.
+  if (!(s.Q1 > 0.0) || s.Q2 < 1)
+    throw ReadError{0, {"The period and the number of time steps per period must be above 0"}};
   s.bitumen_switch = 1;
 }
 

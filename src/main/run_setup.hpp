@@ -8,6 +8,7 @@
 inline constexpr int MAX_CYLINDER_LOAD_CASES = 20;
 inline constexpr int MAX_TABULATION_LEVELS = 200;
 inline constexpr int MAX_USAGE_FACTORS = 10;
+inline constexpr int MAX_HELIX_POSITIONS = 100;  // of the helix bending analyses' tables
 
 struct RunSetup {
   int warnings_switch = 1;

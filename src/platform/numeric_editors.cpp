@@ -27,9 +27,83 @@ void edit_inf_nan(std::string& out, double x, int w) {
   out.append(text);
 }
 
+// The fast paths below round a value scaled by a power of ten in double arithmetic. The
+// scaled value has a relative error of at most two units in the last place (the power of
+// ten is correctly rounded, the product rounded once); a result
+// is taken only when the scaled value lies clearly off the half-way point between two
+// integers, so that the exact value rounds the same way. Otherwise, and outside their
+// ranges, the editors take the exact digits of std::to_chars.
+
+// 10^k, k = -308..308, correctly rounded, at index k + 308.
+const double* powers_of_ten() {
+  static const auto table = [] {
+    static double p[617];
+    char text[8] = {'1', 'e'};
+    for (int k = -308; k <= 308; ++k) {
+      const auto r = std::to_chars(text + 2, text + sizeof text, k);
+      std::from_chars(text, r.ptr, p[k + 308]);
+    }
+    return p;
+  }();
+  return table + 308;
+}
+
+// ax (finite, > 0) times 10^k, |k| <= 308.
+double scaled_by_ten_to(double ax, int k) { return ax * powers_of_ten()[k]; }
+
+// The integer nearest to the scaled value s (0 <= s < 2^52), when the exact value it stands
+// for rounds to it whatever its error; false near a half-way point.
+bool nearest_integer(double s, uint64_t& n) {
+  const double floor_s = std::floor(s);
+  const double frac = s - floor_s;
+  const double margin = s * 0x1p-48 + 0x1p-60;
+  if (std::fabs(frac - 0.5) <= margin) return false;
+  n = static_cast<uint64_t>(floor_s) + (frac > 0.5 ? 1 : 0);
+  return true;
+}
+
+// round_significant for n <= 9 significant digits of an ax within 1e-290..1e290.
+bool round_significant_fast(double ax, int n, char* digits, int& e) {
+  if (n > 9 || !(ax >= 1e-290 && ax <= 1e290)) return false;
+  static constexpr uint64_t kTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                      100000000, 1000000000, 10000000000};
+  // floor(log10(ax)) is k or k + 1, since ax (a normal number here) lies in [2^b, 2^(b+1)).
+  uint64_t bits = 0;
+  std::memcpy(&bits, &ax, sizeof bits);
+  const int b = static_cast<int>(bits >> 52) - 1023;
+  int k = static_cast<int>(std::floor(b * 0.30102999566398120));
+  double s = scaled_by_ten_to(ax, n - 1 - k);
+  if (s >= static_cast<double>(kTen[n])) {
+    ++k;
+    s = scaled_by_ten_to(ax, n - 1 - k);
+  }
+  uint64_t v = 0;
+  if (!nearest_integer(s, v)) return false;
+  if (v == kTen[n]) {  // rounded up into the next decade
+    v = kTen[n - 1];
+    ++k;
+  }
+  if (v < kTen[n - 1]) {
+    // Just below a power of ten: one digit short. Scale by one more and try again.
+    --k;
+    s = scaled_by_ten_to(ax, n - 1 - k);
+    if (!nearest_integer(s, v)) return false;
+    if (v == kTen[n]) {
+      v = kTen[n - 1];
+      ++k;
+    }
+    if (v < kTen[n - 1] || v >= kTen[n]) return false;
+  }
+  for (int i = n - 1; i >= 0; --i, v /= 10) digits[i] = static_cast<char>('0' + v % 10);
+  e = k + 1;
+  return true;
+}
+
 // Rounds ax (finite, > 0) to n significant digits. Writes the n digits and returns the
 // exponent e of the form 0.d1d2...dn * 10^e.
 int round_significant(double ax, int n, char* digits) {
+  int fast_e = 0;
+  if (round_significant_fast(ax, n, digits, fast_e)) return fast_e;
   char buf[kMaxDigits + 16];
   const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, n - 1);
   const char* p = buf;
@@ -89,6 +163,28 @@ void put_exponent_form(std::string& out, int w, bool neg, const char* digits, in
   put_number(out, w, neg, nullptr, 0, tail, d + ne);
 }
 
+// The text std::to_chars writes for ax (finite, >= 0) in fixed form with d decimals
+// ("0.500", "12", "3.25"), for d <= 17 and ax * 10^d below 2^50.
+bool fixed_digits_fast(double ax, int d, char* buf, int& len) {
+  if (d > 17 || !(ax < 1e15)) return false;
+  const double s = ax * powers_of_ten()[d];
+  uint64_t v = 0;
+  if (!(s < 0x1p50) || !nearest_integer(s, v)) return false;
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (n <= d) digits[n++] = '0';  // at least one integer digit
+  len = 0;
+  for (int i = n - 1; i >= 0; --i) {
+    buf[len++] = digits[i];
+    if (i == d && d > 0) buf[len++] = '.';
+  }
+  return true;
+}
+
 }  // namespace
 
 void edit_integer(std::string& out, int32_t v, int w) {
@@ -112,8 +208,11 @@ void edit_fixed(std::string& out, double x, int w, int d) {
   }
   // Up to 309 integer digits, the point and d decimals.
   char buf[320 + kMaxDigits];
-  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, d);
-  const int len = static_cast<int>(r.ptr - buf);
+  int len = 0;
+  if (!fixed_digits_fast(std::fabs(x), d, buf, len)) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, d);
+    len = static_cast<int>(r.ptr - buf);
+  }
   const int nints = d > 0 ? len - d - 1 : len;
   const bool zero_int = nints == 1 && buf[0] == '0';
   put_number(out, w, std::signbit(x), zero_int ? buf + 1 : buf, zero_int ? 0 : nints, buf + nints + (d > 0 ? 1 : 0), d);
@@ -138,10 +237,21 @@ namespace {
 
 // 10^k computed as gfortran computes it, by repeated multiplication in type T.
 template <class T>
-T power_of_ten(int k) {
+T power_of_ten_product(int k) {
   T r = 1;
   for (int i = 0; i < (k >= 0 ? k : -k); ++i) r *= 10;
   return k >= 0 ? r : T(1) / r;
+}
+
+// The same, the values for k = -1..64 kept in a table.
+template <class T>
+T power_of_ten(int k) {
+  static const auto table = [] {
+    static T p[66];
+    for (int j = -1; j <= 64; ++j) p[j + 1] = power_of_ten_product<T>(j);
+    return p;
+  }();
+  return k >= -1 && k <= 64 ? table[k + 1] : power_of_ten_product<T>(k);
 }
 
 // gfortran's choice for Gw.d of m = |x| > 0: 0 for the exponent form, else mid, which

@@ -72,8 +72,13 @@ TEST_F(MainRoadTest, AnInteractiveRunAlsoShowsTheWarningOnTheScreen) {
 TEST_F(MainRoadTest, AnInteractiveRunShowsTheProgressOfItsSteps) {
   write_file("main.inp", "CROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nh.dat\nEND\n");
   const QueltaRun r = run({}, "main.inp\n");
-  EXPECT_EQ(r.exit_status, 1);  // this build has no histogram converter
-  EXPECT_TRUE(r.screen.ends_with("\n     Time series generation from histogram\n")) << r.screen;
+  // The histogram file is missing: the converter's error follows its progress line.
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_TRUE(r.screen.ends_with("\n     Time series generation from histogram\n\n"
+                                 "     ** Error in routine HISTOGRAM TO TIMESERIES **\n"
+                                 "     File name.....: h.dat\n"
+                                 "     Open error of input fatigue data file\n"))
+      << r.screen;
 }
 
 TEST_F(MainRoadTest, AnInteractiveRunShowsTheReadErrorOnTheScreenToo) {

@@ -301,7 +301,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadErrorCase{"NegativeLevelCount", "STRESS TABULATION\n-2 0 1\n", 4, 0},
         ReadErrorCase{"NegativeUsageFactorCount", "STRESS TABULATION\n2 0 1\n2 0 1\n0\n-1\n", 7, 0},
         ReadErrorCase{"GlobalResponseWithoutEquals",
-                      "FATIGUE ANALYSIS\nf\ns\nglobal response file resp\n", 6, 0}),
+                      "FATIGUE ANALYSIS\nf\ns\nglobal response file resp\n", 6, 0},
+        ReadErrorCase{"TooManyHelixPositions", "HELIX BENDING ANALYSIS\n1 2\n360. 101 0. 1. 0. 0.\n", 5, 100},
+        ReadErrorCase{"TooManyBitumenPositions",
+                      "HELIX ELEMENT BITUMEN BENDING ANALYSIS\n1 2\n360. 101 0. 1. 0. 0.\n1. 8 2 1. 0.\n", 5, 100},
+        ReadErrorCase{"BitumenPeriodZero",
+                      "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n0. 8 2 1. 0.\n", 6, 0},
+        ReadErrorCase{"BitumenNegativePeriod",
+                      "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n-1. 8 2 1. 0.\n", 6, 0},
+        ReadErrorCase{"BitumenNoStepsPerPeriod",
+                      "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n1. 0 2 1. 0.\n", 6, 0},
+        ReadErrorCase{"BitumenLineWithoutItsPeriod",
+                      "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n\n", 6, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AddFolderPath, OneBackslashBetweenFolderAndName) {

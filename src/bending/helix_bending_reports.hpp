@@ -1,0 +1,71 @@
+#pragma once
+// Listing, result-interface and plot lines that the helix bending analyses (the harmonic
+// cycle, the time series, the bitumen interlayer) share.
+#include <new>
+#include <string_view>
+#include <vector>
+
+// Plot units of the analyses.
+inline constexpr int HYSTERESIS_PLOT_UNIT = 48;
+inline constexpr int BENDING_PLOT_UNIT = 49;
+
+// The analysis heading: three empty lines, the title between two lines of dashes as long as
+// the title, two empty lines.
+void HELIX_BENDING_HEADING(int unit, std::string_view title);
+
+// "Stick/slip algorithm.......: " with the method's name, after two empty lines.
+void HELIX_BENDING_METHOD_LINE(int unit, std::string_view method_name);
+
+// The layer block: layer and component numbers, the lay angle in degrees.
+void HELIX_BENDING_LAYER_BLOCK(int unit, int ilay, int iht, double lay_angle);
+
+// The position block: the point's X2 and X3, the position angle hpos (radians) in degrees.
+void HELIX_BENDING_POSITION_BLOCK(int unit, double x2, double x3, double hpos);
+
+// The head of a result interface block of one position: its name (with the leading blank),
+// the layer, component and step count, X2, X3 and the position angle in degrees (single
+// precision) under the comment line "** x2   x3 <angle_name>". Nothing when unit is 0 or less.
+void HELIX_BENDING_BLOCK_HEAD(int unit, std::string_view block_name, int ilay, int iht, int nt,
+                              double x2, double x3, std::string_view angle_name, double hpos);
+
+// The hysteresis plot: one block of one stress-curvature loop per helix position.
+// Head: "helix_hysteresis" and the control line npos, npos, npos + 4.
+void HYSTERESIS_PLOT_HEAD(int unit, int npos);
+// One loop: the nt steps' signed curvature and stress, in single precision.
+void HYSTERESIS_PLOT_CURVE(int unit, int nt, const double* curvature, const double* stress);
+// The texts: title, labels, separator, and one legend per position, its angle (j - 1) step
+// (radians) in degrees as F8.3.
+void HYSTERESIS_PLOT_TEXTS(int unit, int npos, double step);
+
+// Opens a formatted file of the working folder on unit, created or overwritten. False, after
+// "Open error of output file" and the name on lunit, when it cannot be.
+bool OPEN_REPORT_FILE(int unit, std::string_view name, int lunit);
+
+// The report files of an analysis, closed (and kept) when the object goes, on every path.
+class ReportFiles {
+ public:
+  ReportFiles() = default;
+  ~ReportFiles();
+  ReportFiles(const ReportFiles&) = delete;
+  ReportFiles& operator=(const ReportFiles&) = delete;
+  // OPEN_REPORT_FILE, the unit then closed with the others.
+  bool open(int unit, std::string_view name, int lunit);
+
+ private:
+  std::vector<int> units_;
+};
+
+// "Not enough memory for the time series" after an empty line.
+void HELIX_SERIES_MEMORY_ERROR(int lunit);
+
+// body() (returning whether the analysis went through), with a series too long for the
+// memory taken as its failure (HELIX_SERIES_MEMORY_ERROR) instead of an exception.
+template <class Body>
+bool RUN_WITHIN_MEMORY(int lunit, Body&& body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    HELIX_SERIES_MEMORY_ERROR(lunit);
+    return false;
+  }
+}

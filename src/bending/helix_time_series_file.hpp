@@ -1,0 +1,33 @@
+#pragma once
+// The time-series file of the helix element bending time-series analysis: one step per data
+// line, its time, effective tension and curvatures about the 2- and the 3-axis, read
+// free-format from the whole line (values after the fourth ignored). Comment lines ("**",
+// "'", "!" after leading blanks) are skipped but counted; the data end at a line "END" (any
+// letter case) or at the end of the file, and later lines are not read.
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int TIME_SERIES_UNIT = 53;
+
+struct HelixTimeSeries {
+  std::vector<double> time, tension, curv2, curv3;
+};
+
+// Outcomes of READ_HELIX_TIME_SERIES.
+inline constexpr int TIME_SERIES_READ = 0;
+inline constexpr int TIME_SERIES_NOT_OPENED = -1;
+inline constexpr int TIME_SERIES_NOT_READ = -2;
+
+struct TimeSeriesReading {
+  int status = TIME_SERIES_READ;
+  int line = 0;                  // the line that failed (0: none, the file as a whole)
+  std::vector<std::string> why;  // what was wrong with it
+};
+
+// Reads the file named name (as the input gave it; opened as it stands on
+// TIME_SERIES_UNIT, closed again) into series. TIME_SERIES_NOT_OPENED: the file cannot be
+// opened. TIME_SERIES_NOT_READ: a line cannot be read, a data line holds fewer than four
+// values, a value is no number or no finite number, or the file has no data line. Nothing
+// is written.
+TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries& series);

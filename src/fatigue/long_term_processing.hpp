@@ -1,0 +1,24 @@
+#pragma once
+// Long-term fatigue processing: the weighted damages of all fatigue conditions, held in the
+// damage contributions file, turned into long-term damage and lives with their reports.
+#include <string>
+
+// Sums the condition records of the contributions file open on iunit (damage_contributions
+// _file.hpp: records 2..NCOND + 1, and the largest ranges in record NCOND + 2) into the
+// accumulated damage of every result; finds per case the critical hot-spot and position
+// (largest damage, the lowest hot-spot, then position, among equal ones), the case lives, the
+// share of every condition in each case's critical damage and the order of the cases by
+// life. With the short-term uncertainty assessment on, iunit2 holds the twin of weighted
+// standard deviations. Reports: the damage, life and contribution tables on lunit,
+// "fatigue_analysis_results.lis", the result interface block " FATIGUE DAMAGE", the manager
+// copy, "accumulated_fatigue_damage.sfd" (the mean damage rates over the conditions, with
+// tmean, the mean duration of the conditions, as its leading value), and with "CYCLE
+// DISTRIBUTION" the accumulated distributions ("accumulated_distributions.dis",
+// "fatigue_histograms.plo", the block "LONGTERM FATIGUE CYCLE DISTRIBUTION"), then the
+// uncertainty assessment. Output files take FOLDER_PATH in front.
+//
+// idlist(1..NRES): the result identifiers in result order. iscr: the screen unit of the
+// uncertainty assessment. ierr 0, or -1 after "** Error in LT_FPROS **" on lunit; what was
+// written before an error stays. iunit and iunit2 are only read and stay connected.
+void LT_FPROS(int iunit, int iunit2, int lunit, int iscr, const std::string* idlist, float tmean,
+              int& ierr);
