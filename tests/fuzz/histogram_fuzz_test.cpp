@@ -21,7 +21,7 @@ constexpr int kLog = 16;
 TEST(ReaderFuzz, HistogramFile) {
   fuzz::Target t;
   t.name = "histogram_file";
-  t.seeds = {gallery_input(gallery_folder() / "histogram", "curvature_histogram.dat")};
+  t.seeds = {gallery_input(gallery_folder() / "flexible_pipe", "curvature_histogram.dat")};
   t.text.words = {"END", "HISTOGRAM CONDITIONS", "END HISTOGRAM CONDITIONS", "100000", "100001"};
   t.check = [](const fuzz::Input& input) -> std::string {
     reset_run_state();

@@ -3,7 +3,6 @@
 // analysis the main input can ask for.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,11 +49,6 @@ const std::vector<std::vector<std::string>> kGroups = {
     {"DATA CHECK", "NO CALCULATION"},
 };
 
-// Groups whose analysis is not yet part of this build (a gallery run of them would fail), and
-// the result database, which only the stress tabulation fills.
-const std::vector<std::string> kNotYetBuilt = {"STRESS TABULATION", "TORSIONAL MOMENT IN STRESS TABULATION",
-                                               "RESULT DATABASE", "FATIGUE ANALYSIS"};
-
 TEST(Gallery, EveryDataGroupOfTheMainInputRunsInSomeGalleryRun) {
   std::vector<std::string> lines;
   for (const GalleryRun& run : gallery_runs())
@@ -64,9 +58,7 @@ TEST(Gallery, EveryDataGroupOfTheMainInputRunsInSomeGalleryRun) {
     bool used = false;
     for (const std::string& keyword : spellings)
       for (const std::string& line : lines) used = used || line == keyword;
-    if (std::find(kNotYetBuilt.begin(), kNotYetBuilt.end(), spellings.front()) == kNotYetBuilt.end()) {
-      EXPECT_TRUE(used) << spellings.front() << " is in no main input of examples/gallery.txt";
-    }
+    EXPECT_TRUE(used) << spellings.front() << " is in no main input of examples/gallery.txt";
   }
 }
 
