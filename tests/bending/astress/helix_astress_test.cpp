@@ -81,6 +81,12 @@ TEST_F(HelixAstress, EveryLoadCaseFromItsOwnRecordAndTheFrictionByMode) {
   std::vector<State> states;
   for (double t : kSeries) states.push_back(solve(t));
   const AxisymModel& am = AXISYM_MODEL;
+  // Only a pitch layer's elements lie at a radius and lay angle of their own: those of the
+  // contact layer's and the armour layers' elements must not count.
+  for (int ilay : {1, 5, 6}) {
+    HELIX_LAYER_DATA.lay_angle(1, ilay) = 0.2;
+    HELIX_LAYER_DATA.inner_radius(1, ilay) = 0.5;
+  }
   struct Element {
     int ilay, iht;
   };

@@ -124,6 +124,9 @@ const std::vector<Loop> kLoops = {
     // line, it does not jump to the opposite limit.
     {"turns back across the reference in one step", {1.2, -0.3, -0.5, 0.0},
      {1.0, -0.5, -0.7, -0.2}},
+    // Back onto the reference exactly (an exact zero curvature) after a slip on the negative
+    // side: half the limit, not the opposite limit.
+    {"returns onto the reference in one step", {-1.5, 0.0, 0.3}, {-1.0, 0.5, 0.8}},
     {"unloads through an exact zero and reloads", {0.5, 1.0, 1.5, 1.0, 0.5, 0.0, 0.5, 1.0},
      {0.5, 1.0, 1.0, 0.5, 0.0, -0.5, 0.0, 0.5}},
     {"slips on the negative side first", {-0.6, -1.4, -1.1, -0.2, 0.9, 1.3, 0.6},
@@ -159,16 +162,20 @@ TEST(HelixBendingKernels, FollowMasingLoopsOfAFrictionSlider) {
 TEST(HelixBendingKernels, SlipLimitIsTheFrictionAlongTheHelixFromTheNeutralPoint) {
   // A curvature far beyond the slip onset: every point carries its slip limit, with the
   // sign of the stick stress (tension on the outer side of the bend), and a point on the
-  // neutral axis carries nothing. A pitch layer takes its element's own lay angle and radius.
-  for (int type : {layer_type::HELIX_TENDON, layer_type::HELIX_PITCH}) {
+  // neutral axis carries nothing. Pitch layers take their element's own lay angle and radius
+  // in both methods, contact and ring layers in the force method (the curvature method does
+  // not take them).
+  for (int type : {layer_type::HELIX_TENDON, layer_type::HELIX_PITCH, layer_type::HELIX_CONTACT,
+                   layer_type::HELIX_RING}) {
     Wire w;
     build(w, type);
-    if (type == layer_type::HELIX_PITCH) {
+    if (type != layer_type::HELIX_TENDON) {
       // The layer's own geometry fields must not count.
       LAYER_DATA.geometry(1)(layer_geom::LAY_ANGLE) = 0.2;
       LAYER_DATA.geometry(1)(layer_geom::INNER_RADIUS) = 0.5;
     }
     for (Method method : {Method::Force, Method::Curvature}) {
+      if (method == Method::Curvature && type > layer_type::HELIX_PITCH) continue;
       for (double phi : {0.0, 0.3, 1.0, kPi / 2, 2.5, kPi, 3.7, 4.9, 6.0}) {
         SCOPED_TRACE(std::string(name(method)) + ", type " + std::to_string(type) + ", phi " +
                      std::to_string(phi));
