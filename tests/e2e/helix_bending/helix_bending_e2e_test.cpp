@@ -20,15 +20,6 @@ class HelixBendingRun : public ScratchFolderTest {
     write_file(input, file_text(folder + input));
     return run({"-b", input});
   }
-  void expect_in_order(const std::string& name, const std::vector<std::string>& texts) {
-    const std::string f = "\n" + file(name);
-    size_t from = 0;
-    for (const std::string& t : texts) {
-      const size_t p = f.find("\n" + t, from);
-      EXPECT_NE(p, std::string::npos) << name << ": [" << t << "] missing or out of order";
-      if (p != std::string::npos) from = p + 1;
-    }
-  }
   void expect_files(const std::vector<std::string>& names) {
     for (const std::string& n : names) EXPECT_TRUE(exists(n)) << n;
     EXPECT_FALSE(exists("axisymmetrical_response.dat"));
