@@ -1,5 +1,5 @@
 # Quick start: `make demo` builds the program alone and runs it on a bundled example;
-# `make test` builds and runs every test.
+# `make test` builds and runs every test; `make examples` runs the gallery of examples/.
 BUILD ?= build
 DEBUG_BUILD ?= build-debug
 BENCH_BUILD ?= build-bench
@@ -7,7 +7,13 @@ JOBS ?= $(shell nproc)
 # The bundled example that `make demo` runs.
 DEMO_INPUT ?= examples/flexible_pipe/flexible_pipe.inp
 
-.PHONY: all deps build demo test test-debug bench clean
+# `make fuzz`: every fuzz target for FUZZ_SECONDS each (FUZZ_JOBS at a time) in the Debug
+# build with its sanitizers; FUZZ_SEED varies the mutations (empty: each target's own seed).
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 4
+FUZZ_SEED ?=
+
+.PHONY: all deps build demo examples test test-debug fuzz bench clean
 
 all: build
 
@@ -31,6 +37,12 @@ demo: $(BUILD)/build.ninja
 	@echo "The log of the run is $(abspath $(BUILD))/demo/quelta.log; it ends with:"
 	@sed -n '/Quelta execution status/,$$p' $(BUILD)/demo/quelta.log
 
+# The gallery: every main input of examples/ run in its own folder of $(BUILD)/examples/;
+# fails when a run ends with a non-zero exit status or an error in its execution status.
+examples: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target quelta global_response_series
+	sh tools/run-examples.sh $(BUILD)
+
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -38,6 +50,14 @@ test-debug: deps
 	cmake -S . -B $(DEBUG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(DEBUG_BUILD) -j $(JOBS)
 	cd $(DEBUG_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	cmake -S . -B $(DEBUG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(DEBUG_BUILD) -j $(JOBS) --target test_fuzz quelta global_response_series
+	rm -f $(DEBUG_BUILD)/fuzz-findings/*.summary
+	cd $(DEBUG_BUILD) && QUELTA_FUZZ_SECONDS=$(FUZZ_SECONDS) QUELTA_FUZZ_SEED=$(FUZZ_SEED) \
+	  ctest -R '^ReaderFuzz[.]' -j $(FUZZ_JOBS) --timeout $$(($(FUZZ_SECONDS) + 600)) --output-on-failure; \
+	  status=$$?; cat fuzz-findings/*.summary 2>/dev/null; exit $$status
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELTA_BENCH=ON -DQUELTA_TESTS=OFF

@@ -52,9 +52,11 @@ void read_conditions(InputFile& in, ReaderState& r) {
     float h = 0.0f, t = 0.0f, weight = 0.0f;
     if (c.HT_DATA_SWITCH == 1) {
       in.values_or_keep(h, t);
+      reader::check_finite(h, t);
       in.next();
     }
     in.values_or_keep(weight);
+    reader::check_finite(weight);
     in.next();
     c.CONDITION_MODE.push_back(r.mode);
     c.CONDITION_H.push_back(h);
@@ -141,9 +143,9 @@ void read_file(InputFile& in, int ifile) {
       if (in.messages().listing >= 0) print_condition_table(in.messages().listing, r.weight_sum);
       return;
     } else if (ifile == 1) {
-      std::string line = in.kept();
-      recio::upper_az(line);
-      in.write_unknown_line_warning("** Warning in routine READ_FATIGUE_CONDITIONS **", line);
+      // The warning shows the text the keywords were compared with, whole.
+      in.write_unknown_line_warning("** Warning in routine READ_FATIGUE_CONDITIONS **",
+                                    in.upper_echo());
     }
   }
 }

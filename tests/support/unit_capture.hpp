@@ -1,6 +1,7 @@
 #pragma once
 // Connects a numbered unit to a fresh file of a scratch folder for the life of the object and
 // hands back what has been written on it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 class UnitCapture {
  public:
   explicit UnitCapture(int unit)
-      : unit_(unit),
-        open_status_(recio::open_unit(unit, file(), {.status = recio::FileStatus::Replace})) {}
+      : folder_(std::in_place, "capture"), file_(folder_->file("unit.txt")), unit_(unit), open_status_(open()) {}
+  // Captures into the named file (replaced; kept when the object goes) instead of a scratch
+  // folder of its own: for tests that capture a unit for every one of many inputs.
+  UnitCapture(int unit, std::string file) : file_(std::move(file)), unit_(unit), open_status_(open()) {}
   ~UnitCapture() {
     if (!closed_) recio::close_unit(unit_);
   }
@@ -34,9 +37,11 @@ class UnitCapture {
   std::vector<std::string> lines() const { return text_lines(text()); }
 
  private:
-  std::string file() const { return folder_.file("unit.txt"); }
+  int open() const { return recio::open_unit(unit_, file_, {.status = recio::FileStatus::Replace}); }
+  const std::string& file() const { return file_; }
 
-  ScratchFolder folder_{"capture"};
+  std::optional<ScratchFolder> folder_;
+  std::string file_;
   int unit_;
   int open_status_;
   bool closed_ = false;

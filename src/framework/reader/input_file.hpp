@@ -21,8 +21,10 @@
 //     }
 //     return reader::READ_OK;
 //   }
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "framework/reader/message_units.hpp"
@@ -49,6 +51,13 @@ struct ReadError {
 
 // Throws ReadError{room} when count is above room.
 void check_room(int count, int room);
+
+// Throws ReadError unless every value (a number, or a range of numbers such as a span or a
+// vector) is finite. The free-format reads take NaN and Inf, and a value beyond the range of
+// its type as an infinite one; a reader of data for the analyses refuses them with this check
+// right after the read, so that the read-error block names the line. Integers always pass.
+template <class... T>
+void check_finite(const T&... values);
 
 // A file name taken from a text: without trailing blanks, blank-padded to 200 characters when
 // shorter (a longer name is kept whole).
@@ -149,5 +158,19 @@ class InputFile {
   std::string kept_;
   int line_counter_ = 0;
 };
+
+template <class T>
+void check_finite_one(const T& value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) throw ReadError{};
+  } else if constexpr (!std::is_arithmetic_v<T>) {
+    for (const auto& v : value) check_finite_one(v);
+  }
+}
+
+template <class... T>
+void check_finite(const T&... values) {
+  (check_finite_one(values), ...);
+}
 
 }  // namespace reader

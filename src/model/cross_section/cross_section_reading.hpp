@@ -80,22 +80,15 @@ struct ElementTotal {
 // Values of the current line (read_values) or of one word (read_word_values), read
 // free-format as the toolkit reads them; a value that is not a finite number (NaN, Inf, a
 // value beyond the range) is a read error as well, so that no such value reaches the model.
-inline void check_finite(int) {}
-inline void check_finite(double v) {
-  if (!std::isfinite(v)) throw reader::ReadError{};
-}
-inline void check_finite(std::span<double> v) {
-  for (double x : v) check_finite(x);
-}
 template <class... T>
 void read_values(const reader::InputFile& in, T&&... targets) {
   in.values(targets...);
-  (check_finite(targets), ...);
+  reader::check_finite(targets...);
 }
 template <class... T>
 void read_word_values(std::string_view word, T&&... targets) {
   reader::InputFile::word_values(word, targets...);
-  (check_finite(targets), ...);
+  reader::check_finite(targets...);
 }
 
 // A value that must be above zero, else a read error of the current line.

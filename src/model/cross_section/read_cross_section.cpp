@@ -96,9 +96,10 @@ void read_groups(CrossSectionReading& r) {
       matched = true;
       break;
     }
+    // The warning shows the text the keywords were compared with, whole.
     if (!matched && r.own_file)
       r.in.write_unknown_line_warning("** Warning in routine READ_CROSS_SECTION **",
-                                      recio::upper_az_copy(r.in.kept()));
+                                      r.in.upper_echo());
   }
 }
 

@@ -133,6 +133,19 @@ TEST_F(ConditionsTest, UnknownLinesOfAFileOfItsOwnAreWarned) {
                            warning("") + kTableHead + table_tail(" 0.00000    "));
 }
 
+// "END" with a word beyond the 200 characters a line keeps is no "END": the warning shows the
+// whole line as it was compared.
+TEST_F(ConditionsTest, AnEndLineWithAWordBeyondTheKeptWidthIsEchoedWhole) {
+  const std::string line = "End" + std::string(201, ' ') + "more";
+  ASSERT_EQ(read(line + "\nEND\n"), 0);
+  const Lines all = printed();
+  ASSERT_GE(all.size(), 5u);
+  EXPECT_EQ(Lines(all.begin(), all.begin() + 5),
+            (Lines{"", "     ** Warning in routine READ_FATIGUE_CONDITIONS **",
+                   "     Unkown data group Identifier: ",
+                   "     Specified identifier: END" + std::string(201, ' ') + "MORE", ""}));
+}
+
 TEST_F(ConditionsTest, TheMainInputIsReadToItsFirstEndWithoutWarnings) {
   FOLDER_PATH = "elsewhere" + std::string(191, ' ');  // not put in front of the main input
   ASSERT_EQ(read("FATIGUE ANALYSIS\nfat.dat\nsn.dat\n\nSHORT TERM CONDITIONS\n1\nsea\n"
@@ -174,6 +187,8 @@ TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
       {"no END", "NO PROBABILITY NORMALIZATION\n", 2, eof + Lines{"     Line number...:     2"}, {}},
       {"END inside a group", "SHORT TERM CONDITIONS\nEND\nEND\n", 2, {}, {}},
       {"weight not a number", "SHORT TERM CONDITIONS\n0.5x\nc\n", 2, {}, {}},
+      {"weight beyond the range of a real", "SHORT TERM CONDITIONS\n1e308\nc\n", 2, {}, {}},
+      {"wave height that is NaN", "H-T DATA\nSHORT TERM CONDITIONS\nNaN 7\n1\nc\n", 3, {}, {}},
       {"H-T DATA after a condition", "SHORT TERM CONDITIONS\n1\nc\nEND SHORT TERM CONDITIONS\nH-T DATA\nEND\n",
        5, {}, {"     H-T DATA must come before the first condition"}},
       {"too many conditions", many, 2 * kMaxFatigueConditions + 2, {},

@@ -163,6 +163,7 @@ TEST_F(CompositePipeGroup, MalformedGroupsAreReadErrorsOfTheirLine) {
        3},
       {"four capacities", "0.1 1\nSINGLE PLY\n" + kPly + "1 2 3 4\n0 0\n", 4},
       {"a capacity that is no number", "0.1 1\nSINGLE PLY\n" + kPly + "1 2 3 4 x\n0 0\n", 4},
+      {"a capacity beyond the range", "0.1 1\nSINGLE PLY\n" + kPly + "1 2 3 1.8e308 5\n0 0\n", 4},
       {"unknown pattern, found after the strength line",
        "0.1 1\nSINGLE PLIES\n" + kPly + kStrength + "0 0\n", 4},
       {"pattern with a word after it", "0.1 1\nSINGLE PLY NOW\n" + kPly + kStrength + "0 0\n", 4},

@@ -298,3 +298,16 @@ TEST_F(CrossSectionGroups, KeywordsCommentsAndUnknownLines) {
 }
 
 }  // namespace
+
+// "END" with a word beyond the 200 characters a line keeps is no "END": the warning shows
+// the whole line, as it was compared, and the reading goes on to the real "END".
+TEST_F(CrossSectionGroups, AnEndLineWithAWordBeyondTheKeptWidthIsEchoedWhole) {
+  const std::string line = "End" + std::string(201, ' ') + "more";
+  const CrossSectionRead r = read(line + "\nThick Cylinder Layer\nSheath\n0.1 0.01 3e8 0.45\n0 0\nEND\n");
+  ASSERT_EQ(r.status, 0) << r.log;
+  EXPECT_EQ(MODEL_SCALARS.nlay, 1);
+  const std::string warning = "\n     ** Warning in routine READ_CROSS_SECTION **\n"
+                              "     Unkown data group Identifier: \n"
+                              "     Specified identifier: END" + std::string(201, ' ') + "MORE\n\n";
+  EXPECT_EQ(r.log.substr(0, warning.size()), warning);
+}

@@ -111,6 +111,7 @@ TEST_F(OrthotropicLayerGroup, MalformedLinesAreReadErrorsOfTheirLine) {
       {"two values in one word", id + "0.1,0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
       {"inner radius 0", id + "0 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
       {"negative thickness", id + "0.1 -0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
+      {"a modulus beyond the range", id + "0.1 0.01 0 1e999 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
       {"one pressure", id + good + "1.0e6\n", 3},
       {"blank pressure line", id + good + "\n", 3},
       {"end of file", id + good, 3},

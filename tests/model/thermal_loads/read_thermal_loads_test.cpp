@@ -140,6 +140,8 @@ TEST(ReadThermalLoads, BadFilesAreReadErrorsOfTheirLine) {
        {"     Read error in line     2 on input file"}},
       {"temperature change infinite", "Armour wire A\n1.1e-5 Inf\n",
        {"     Read error in line     2 on input file"}},
+      {"value beyond the range", "Armour wire A\n1.1e-5 1e999\n",
+       {"     Read error in line     2 on input file"}},
       {"blank values line", "Armour wire A\n\n",
        {"     Read error in line     2 on input file",
         "     Two values expected: thermal expansion coefficient and temperature change"}},

@@ -1,0 +1,110 @@
+// Writes the global response series of the gallery's extreme analysis: for each line of a
+// description file, the time-series store "<name>.key" / "<name>.ts" of one sea state, with
+// the time axis and the series "ky" and "kz" (curvatures about the two axes, 1/m) and "te"
+// (effective tension, kN). Each series is an irregular response: a sum of harmonics with a
+// Pierson-Moskowitz spectrum about the peak period and random phases from the line's seed,
+// so the same description gives the same files everywhere.
+//
+// Usage: global_response_series <description file> <output folder>
+// Description lines (blank lines and lines beginning "**" are passed over):
+//   name seed steps time_step mean_tension tension_std curvature_std peak_period
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "global_response_files.hpp"
+
+namespace {
+
+struct SeaState {
+  std::string name;
+  uint32_t seed = 0;
+  size_t steps = 0;
+  double dt = 0.0;
+  double mean_tension = 0.0;   // kN
+  double tension_std = 0.0;    // kN
+  double curvature_std = 0.0;  // 1/m
+  double peak_period = 0.0;    // s
+};
+
+// A zero-mean response of unit standard deviation at n steps of dt: 64 harmonics between
+// half and three times the peak frequency, each at a random frequency within its band.
+std::vector<double> irregular_response(SeededUniform& u, size_t n, double dt, double peak_period) {
+  constexpr int kHarmonics = 64;
+  constexpr double kPi = 3.141592653589793;
+  const double fp = 1.0 / peak_period;
+  const double f0 = 0.5 * fp;
+  const double df = 2.5 * fp / kHarmonics;
+  std::vector<double> f(kHarmonics), a(kHarmonics), phase(kHarmonics);
+  double variance = 0.0;
+  for (int i = 0; i < kHarmonics; ++i) {
+    f[i] = f0 + (i + u()) * df;
+    const double s = std::pow(f[i], -5.0) * std::exp(-1.25 * std::pow(fp / f[i], 4.0));
+    a[i] = std::sqrt(2.0 * s * df);
+    phase[i] = 2.0 * kPi * u();
+    variance += 0.5 * a[i] * a[i];
+  }
+  const double scale = 1.0 / std::sqrt(variance);
+  std::vector<double> x(n, 0.0);
+  for (size_t k = 0; k < n; ++k) {
+    const double t = static_cast<double>(k) * dt;
+    for (int i = 0; i < kHarmonics; ++i) x[k] += a[i] * std::cos(2.0 * kPi * f[i] * t + phase[i]);
+    x[k] *= scale;
+  }
+  return x;
+}
+
+// Tension and in-plane curvature follow one response (correlation 0.8); the out-of-plane
+// curvature is smaller and independent.
+GlobalResponse sea_state_response(const SeaState& s) {
+  SeededUniform u(s.seed);
+  const std::vector<double> x1 = irregular_response(u, s.steps, s.dt, s.peak_period);
+  const std::vector<double> x2 = irregular_response(u, s.steps, s.dt, s.peak_period);
+  const std::vector<double> x3 = irregular_response(u, s.steps, s.dt, s.peak_period);
+  GlobalResponse r;
+  r.identifiers = {"time", "ky", "kz", "te"};
+  r.series.assign(4, std::vector<float>(s.steps));
+  r.series[0] = time_axis(s.steps, static_cast<float>(s.dt));
+  for (size_t k = 0; k < s.steps; ++k) {
+    r.series[1][k] = static_cast<float>(s.curvature_std * (0.8 * x1[k] + 0.6 * x2[k]));
+    r.series[2][k] = static_cast<float>(0.4 * s.curvature_std * x3[k]);
+    r.series[3][k] = static_cast<float>(s.mean_tension + s.tension_std * x1[k]);
+  }
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: global_response_series <description file> <output folder>\n");
+    return 2;
+  }
+  std::ifstream in(argv[1]);
+  if (!in) {
+    std::fprintf(stderr, "global_response_series: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  const std::filesystem::path folder = argv[2];
+  std::filesystem::create_directories(folder);
+  int line_number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++line_number;
+    const size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line.compare(first, 2, "**") == 0) continue;
+    std::istringstream words(line);
+    SeaState s;
+    if (!(words >> s.name >> s.seed >> s.steps >> s.dt >> s.mean_tension >> s.tension_std >>
+          s.curvature_std >> s.peak_period) ||
+        s.steps < 2 || !(s.dt > 0.0) || !(s.peak_period > 0.0)) {
+      std::fprintf(stderr, "global_response_series: line %d of %s is no sea state\n", line_number, argv[1]);
+      return 1;
+    }
+    write_global_response(folder / s.name, sea_state_response(s));
+  }
+  return 0;
+}
