@@ -1,7 +1,7 @@
 // Data files read in the course of a gallery run, mutated one at a time and run by the
 // program: the extreme analysis data, the composite-pipe extreme analysis data with its
 // functional load cases, the eigenmode file of the modal damping, and the time series of the
-// helix element time-series analysis.
+// helix element bending time-series analysis.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,15 +40,10 @@ TEST(ReaderFuzz, Eigenmodes) {
   fuzz::run_campaign(gallery_program_target("eigenmodes", "modal_damping", "riser_damping.inp", "riser_modes.dat"));
 }
 
-// The gallery's time series read by a run of the time-series analysis alone.
-TEST(ReaderFuzz, HelixTimeSeries) {
-  fuzz::Target t = gallery_program_target("helix_time_series", "flexible_pipe", "series_only.inp",
-                                          "riser_hang_off.txt");
-  t.seeds.front().push_back({"series_only.inp",
-                             "CROSS SECTION DATA\nflexible_pipe.csd\nAXI-SYMMETRICAL LOADS\n1.0E6 0.0\n"
-                             "HELIX ELEMENT BENDING TIMESERIES ANALYSIS\nCURVATURE METHOD\n7 1\n"
-                             "90.0 0.006 0.002\nriser_hang_off.txt\nEND\n"});
-  t.text.words = {"END", "**", "'", "!"};
+TEST(ReaderFuzz, HelixBendingTimeSeries) {
+  fuzz::Target t = gallery_program_target("helix_bending_time_series", "flexible_pipe",
+                                          "flexible_pipe_ts_bending.inp", "riser_bending_series.ts");
+  t.text.words = {"END", "end", "**"};
   fuzz::run_campaign(t);
 }
 

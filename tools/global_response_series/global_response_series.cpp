@@ -9,9 +9,6 @@
 //     a sea state: the series "ky" and "kz" (curvatures about the two axes, 1/m) and "te"
 //     (effective tension, kN), irregular responses of a Pierson-Moskowitz spectrum about
 //     the peak period;
-//   TEXT name seed steps time_step mean_tension tension_std curvature_std peak_period
-//     a sea state as above written as the text file "name": one line a step of the time,
-//     the tension and the curvatures about the two axes, then "END";
 //   SERIES name identifier seed steps time_step mean amplitude period_low period_high
 //     one series of the store "name" (its series in the order of their lines, all of one
 //     length and step): the mean plus 20 cosines with periods spread evenly between the two
@@ -87,20 +84,6 @@ GlobalResponse sea_state_response(const SeaState& s) {
   return r;
 }
 
-// Writes the sea state as a text file: a comment line, one line of time, tension and the two
-// curvatures a step, and "END".
-void write_text_series(const std::filesystem::path& file, const GlobalResponse& r) {
-  std::ofstream out(file, std::ios::binary);
-  out << "** time (s), effective tension, curvature about the 2- and the 3-axis (1/m)\n";
-  char line[128];
-  for (size_t k = 0; k < r.series[0].size(); ++k) {
-    std::snprintf(line, sizeof line, "%.3f %.6e %.6e %.6e\n", r.series[0][k], r.series[3][k],
-                  r.series[1][k], r.series[2][k]);
-    out << line;
-  }
-  out << "END\n";
-}
-
 // One series of a store given by a SERIES line.
 struct SeriesLine {
   std::string name, identifier;
@@ -162,9 +145,6 @@ int main(int argc, char** argv) {
       }
       continue;
     }
-    const bool text = line.compare(first, 5, "TEXT ") == 0;
-    std::string keyword;
-    if (text) words >> keyword;
     SeaState s;
     if (!(words >> s.name >> s.seed >> s.steps >> s.dt >> s.mean_tension >> s.tension_std >>
           s.curvature_std >> s.peak_period) ||
@@ -172,10 +152,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "global_response_series: line %d of %s is no sea state\n", line_number, argv[1]);
       return 1;
     }
-    if (text)
-      write_text_series(folder / s.name, sea_state_response(s));
-    else
-      write_global_response(folder / s.name, sea_state_response(s));
+    write_global_response(folder / s.name, sea_state_response(s));
   }
   for (const auto& [name, response] : stores) write_global_response(folder / name, response);
   return 0;
