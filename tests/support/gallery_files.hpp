@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -48,8 +49,10 @@ inline void write_gallery_series(const std::filesystem::path& entry, const std::
 }
 
 // The files of a gallery entry (main inputs included), with the generated series; the
-// generator's failure throws.
+// generator's failure throws. Made once per entry in a process.
 inline fuzz::Input gallery_entry_files(const std::filesystem::path& entry) {
+  static std::map<std::filesystem::path, fuzz::Input> made;
+  if (const auto it = made.find(entry); it != made.end()) return it->second;
   fuzz::Input files;
   for (const auto& f : std::filesystem::directory_iterator(entry))
     if (f.is_regular_file()) files.push_back({f.path().filename().string(), file_text(f.path())});
@@ -57,7 +60,7 @@ inline fuzz::Input gallery_entry_files(const std::filesystem::path& entry) {
   write_gallery_series(entry, series.path());
   for (const auto& f : std::filesystem::directory_iterator(series.path()))
     files.push_back({f.path().filename().string(), file_text(f.path())});
-  return files;
+  return made[entry] = files;
 }
 
 // The files of a run with the one named first (the file a fuzz target mutates).
