@@ -11,6 +11,7 @@
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/fixed_units.hpp"
 #include "framework/settings/progress_flag.hpp"
+#include "numerics/report/listing_fields.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -92,7 +93,7 @@ void print_condition_table(int unit, double weight_sum) {
   recio::write(unit, R"f((A))f", " ");
   for (int i = 0; i < c.NCOND; ++i) {
     const size_t k = static_cast<size_t>(i);
-    recio::write(unit, R"f((6X,I4,7X,G12.4,2X,A))f", i + 1, c.CONDITION_WEIGHT[k],
+    recio::write(unit, R"f((6X,A,7X,G12.4,2X,A))f", full_int_text(i + 1, 4), c.CONDITION_WEIGHT[k],
                  recio::trim_right(c.CONDITION_NAME[k]));
   }
   recio::write(unit, R"f((/,5X,'Sum of input condition weight factors..: ',G12.6,/))f",

@@ -16,11 +16,11 @@
 
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/fatigue_file_names.hpp"
-#include "fatigue/listing_fields.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "numerics/kit/extremes.hpp"
+#include "numerics/report/listing_fields.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/os_path.hpp"
@@ -117,6 +117,7 @@ std::vector<Bin> Converter::read_bins() {
   for (Bin& b : bins) {
     in_.next();
     in_.values(b.cycles, b.kmin, b.kmax, b.tension, b.direction);
+    reader::check_finite(b.kmin, b.kmax, b.tension, b.direction);
     if (b.cycles < 0) throw ReadError{0, {"A bin cannot hold a negative number of cycles"}};
     const float theta = b.direction * 3.1415927f / 180.0f;
     const float c = std::cos(theta), s = std::sin(theta);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "numerics/report/listing_fields.hpp"
 #include "platform/array1.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -25,11 +26,8 @@ void print_blocks(const float* a, int ld, int ncol, int nrow, int& nb, int unit,
   std::vector<float> row;
   for (int first = 1; first <= ncol; first += nb) {
     const int last = std::min(first + nb - 1, ncol);
-    labels.assign(static_cast<size_t>(last - first + 1), std::string(10, ' '));
-    for (int j = first; j <= last; ++j) {
-      recio::internal_write_into(labels[static_cast<size_t>(j - first)], R"f(('case',I4,2X))f",
-                                 case_of(j));
-    }
+    labels.clear();
+    for (int j = first; j <= last; ++j) labels.push_back(case_label(case_of(j)));
     recio::write(unit, R"f((A))f", " ");
     recio::write(unit, R"f((3X,2X,A10,100(2X,A10)))f", "Condition",
                  std::span<const std::string>(labels));
