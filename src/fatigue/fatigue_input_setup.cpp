@@ -144,16 +144,6 @@ void thickness_correction(FatigueInputData& f) {
   if (!std::isfinite(f.TCF)) stop("The thickness correction factor is not a finite number");
 }
 
-void print_hotspot_coordinates(int unit, const FatigueInputData& f) {
-  recio::write(unit, "(//,5X,'Hotspots for fatigue damage calculation',/,5X,39('-'),/)");
-  recio::write(unit, "(3X,3(2X,A10))", "Hotspot   ", "Hotspot   ", "Hotspot   ");
-  recio::write(unit, "(3X,3(2X,A10))", "number    ", "X2-coord  ", "X3-coord  ");
-  recio::write(unit, "(A)", " ");
-  for (int i = 1; i <= f.NHOT; ++i)
-    recio::write(unit, "(5X,I3,7X,2(2X,G10.4))", i, f.x2[static_cast<size_t>(i - 1)],
-                 f.x3[static_cast<size_t>(i - 1)]);
-}
-
 void print_load_cases(int unit, const FatigueInputData& f) {
   recio::write(unit, "(//,5X,'Fatigue load cases',/,5X,'------------------',/)");
   const auto shown = [](const std::string& id) {
@@ -186,7 +176,7 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int print_unit) {
 
   PRINT_FATIGUE_PARAMETERS(print_unit);
   if (r.hotspot_coordinates_given) {
-    if (print_unit >= 0) print_hotspot_coordinates(print_unit, f);
+    PRINT_FATIGUE_HOTSPOTS(print_unit);
   } else {
     FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 1, print_unit);
   }
