@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "fatigue/listing_fields.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/array_ops.hpp"
-#include "numerics/report/listing_fields.hpp"
+#include "numerics/report/matrix_blocks.hpp"
 #include "platform/array1.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"

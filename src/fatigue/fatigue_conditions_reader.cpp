@@ -7,11 +7,11 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/listing_fields.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/fixed_units.hpp"
 #include "framework/settings/progress_flag.hpp"
-#include "numerics/report/listing_fields.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"

@@ -18,7 +18,7 @@
 #include "fatigue/fatigue_input_reading.hpp"
 #include "fatigue/fatigue_parameter_summary.hpp"
 #include "fatigue/hotspot_table.hpp"
-#include "numerics/report/listing_fields.hpp"
+#include "fatigue/listing_fields.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"

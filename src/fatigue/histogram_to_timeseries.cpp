@@ -16,11 +16,11 @@
 
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/fatigue_file_names.hpp"
+#include "fatigue/listing_fields.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "numerics/kit/extremes.hpp"
-#include "numerics/report/listing_fields.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/os_path.hpp"

@@ -11,6 +11,7 @@
 #include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/distribution_accumulation.hpp"
 #include "fatigue/fatigue_file_names.hpp"
+#include "fatigue/listing_fields.hpp"
 #include "fatigue/long_term_work.hpp"
 #include "fatigue/result_identifiers.hpp"
 #include "fatigue/sn_damage.hpp"
@@ -18,7 +19,6 @@
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/report/histogram_plot.hpp"
-#include "numerics/report/listing_fields.hpp"
 #include "numerics/store/distribution_by_identifier.hpp"
 #include "platform/units.hpp"
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "fatigue/listing_fields.hpp"
 #include "fatigue/sn_damage.hpp"
 #include "numerics/kit/extremes.hpp"
-#include "numerics/report/listing_fields.hpp"
 #include "numerics/spectral/fft_filter.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/stats/level_crossings.hpp"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "numerics/report/listing_fields.hpp"
 #include "platform/array1.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -41,6 +40,17 @@ void print_blocks(const float* a, int ld, int ncol, int nrow, int& nb, int unit,
 }
 
 }  // namespace
+
+std::string case_label(int icase) {
+  if (icase >= -999 && icase <= 9999) {
+    std::string label(10, ' ');
+    recio::internal_write_into(label, R"f(('case',I4,2X))f", icase);
+    return label;
+  }
+  std::string label = "case" + std::to_string(icase);
+  if (label.size() < 10) label.resize(10, ' ');
+  return label;
+}
 
 void PRINT_MATRIX_BLOCKS(const float* a, int ld, int ncol, int nrow, int& nb, int unit) {
   print_blocks(a, ld, ncol, nrow, nb, unit, [](int j) { return j; });

@@ -1,4 +1,4 @@
-#include "numerics/report/listing_fields.hpp"
+#include "fatigue/listing_fields.hpp"
 
 #include <string>
 
@@ -6,10 +6,4 @@ std::string full_int_text(int64_t value, int width) {
   const std::string digits = std::to_string(value);
   const size_t w = static_cast<size_t>(width);
   return digits.size() >= w ? digits : std::string(w - digits.size(), ' ') + digits;
-}
-
-std::string case_label(int64_t icase) {
-  std::string label = "case" + full_int_text(icase, 4);
-  if (label.size() < 10) label.resize(10, ' ');
-  return label;
 }
