@@ -9,6 +9,8 @@
 
 #include "../fatigue_test_fixture.hpp"
 #include "fatigue/damage_uncertainty.hpp"
+#include "fatigue/damage_uncertainty_work.hpp"
+#include "numerics/kit/interpolation.hpp"
 #include "numerics/stats/random_numbers.hpp"
 
 namespace {
@@ -322,6 +324,31 @@ TEST_F(Uncertainty, SampledDamagesAreKeptToTheBit) {
       members[m](k.cutoff, nseg, table, k.nc, c.data(), l.data(), 31536000.0f, 43200.0f, 5, seed,
                  sd, mean);
       expect(*expected[m], sd, mean, seed);
+    }
+  }
+}
+
+// The search of the draws finds the index of the bisection: in tables that rise with repeated
+// values (a class whose count adds nothing to the rounded running sum), at every value of the
+// table, between them and beyond both ends, and in tables of one value or that do not rise.
+TEST(UncertaintySearch, FindsWhatTheBisectionFinds) {
+  const std::vector<std::vector<float>> tables = {
+      {0.0f, 1.0f},
+      {0.0f, 0.25f, 0.25f, 0.25f, 0.5f, 1.0f},
+      {0.0f, 0.0f, 0.1f, 0.3f, 0.3f, 0.6f, 0.9f, 1.0f, 1.0f},
+      {0.5f},
+      {0.7f, 0.7f, 0.7f},
+      {1.0f, 0.5f, 0.0f},
+  };
+  for (const std::vector<float>& x : tables) {
+    std::vector<float> probes = {-1.0f, 2.0f};
+    for (float v : x) probes.insert(probes.end(), {v, std::nextafter(v, -9.0f), std::nextafter(v, 9.0f)});
+    for (int k = 0; k <= 64; ++k) probes.push_back(static_cast<float>(k) / 64.0f);
+    const int n = static_cast<int>(x.size());
+    for (float v : probes) {
+      int j;
+      LOCATE_R(x.data(), n, v, j);
+      EXPECT_EQ(uncertainty_detail::located(x.data(), n, v), j) << "n " << n << " v " << v;
     }
   }
 }
