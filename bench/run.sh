@@ -219,6 +219,11 @@ echo
 echo
 "$bin/bench_helix_kernels" || fail "bench_helix_kernels"
 
+# The helix element bending time-series analysis over 10^6 steps, phase by phase; its files
+# are written and removed in the work folder.
+echo
+(cd "$work" && "$bin/bench_helix_ts_bending") || fail "bench_helix_ts_bending"
+
 # Cycle counting: throughput, working memory and growth with the series length.
 echo
 "$bin/bench_rainflow" || fail "bench_rainflow"
