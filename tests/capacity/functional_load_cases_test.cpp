@@ -42,7 +42,9 @@ TEST_F(FunctionalLoadCaseFile, FailuresAreReported) {
   const std::string heading = "\n     ** Error in routine TCP_EXTREME_ANALYSIS **\n";
   const std::vector<Case> table = {
       {"no pair", "** none\nEND\n", heading + "     Empty functional load case file\n"},
-      {"no end", "a\n1 2 3 4\n", heading + "     Error reading functional load case file\n"},
+      {"no end", "a\n1 2 3 4\n",
+       heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
+                 "     Read error in line     3\n"},
       {"a word for a number", "a\n1 2 three 4\nEND\n",
        heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
                  "     Read error in line     2\n"},
