@@ -40,6 +40,7 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int lunit,
       in.next();
       std::array<float, 4> v{};
       in.values(v[0], v[1], v[2], v[3]);
+      reader::check_finite(v);
       cases.identifiers.push_back(identifier);
       cases.values.push_back(v);
     }
