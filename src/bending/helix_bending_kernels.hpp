@@ -24,6 +24,8 @@
 // component specification " with the two numbers; nt below 1: the heading and "Impossible
 // load case specification " with the count. Otherwise ierr 0.
 
+struct CurvatureDirections;  // model/helix_step_angles.hpp
+
 // Force method: the memory is the axial force that full stick would give. Layers of types 1
 // to 5. sb1(k) and sb2(k) (out): the bending stress parts of the x2 and the x3 term; sf(k)
 // (out): the friction stress, 0 throughout when ifric is 0, else by the friction capacity at
@@ -31,6 +33,13 @@
 // FRICTION_CAP_FLAG); a turn is tested against the capacity of the step before; magnitudes
 // below 1e-8 give 0. hpos is not changed: the kernel computes with it reduced into [0, 2pi).
 void HELIX_BSTRESS3(int nt, const double* curv2, const double* curv3, double x2, double x3,
+                    double hpos, int ilay, int iht, int ifric, const double* fric, double* sb1,
+                    double* sb2, double* sf, int lunit, int& ierr);
+
+// HELIX_BSTRESS3 over the directions of the curvature series worked out before
+// (CURVATURE_DIRECTIONS of curv2 and curv3, helix_step_angles.hpp): the same results, bit for
+// bit, without the arc tangent of every step, for the passes at several positions.
+void HELIX_BSTRESS3(int nt, const CurvatureDirections& directions, double x2, double x3,
                     double hpos, int ilay, int iht, int ifric, const double* fric, double* sb1,
                     double* sb2, double* sf, int lunit, int& ierr);
 

@@ -56,6 +56,16 @@ void READ_FATIGUE_CONDITIONS(int input_unit, int print_unit, std::string& name, 
 // PROGRESS_FLAG is 1). Status 0, or -1 after an error.
 void FATIGUE_ANALYSIS(int print_unit, int screen_unit, int& status);
 
-// Short-term helix fatigue from one global response file; sets FATIGUE_TIME_STEPS.
-void HELIX_FATIGUE(std::string& global_response_file, std::string& name_copy, int print_unit,
+// The short-term fatigue analysis of the element of FATIGUE_INPUT_DATA under one global
+// response time series (helix_fatigue.cpp): the pair "<generic_name>.key"/".ts" (FOLDER_PATH
+// in front) is read; for every load case, helix position and hot-spot the stress series is
+// formed, its cycles counted and its damage summed, and the short-term processing (ST_FPROS)
+// writes the result files named from output_name (".sfd", "_fatigue_life.lis", and the
+// distribution, export and plot files the fatigue data ask for). A blank output_name is set
+// to generic_name (the caller sees it). The working file "axisymmetrical_response.dat" is
+// gone on return. Called after the SN library and the fatigue data are read and the
+// axi-symmetric model is solved. Messages go to the print unit. Status 0 (FATIGUE_TIME_STEPS
+// then holds the steps of the analysis window), or -1 after the error block; results of the
+// hot-spots handed on before the error stay written.
+void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int print_unit,
                    int& status);

@@ -3,6 +3,7 @@
 // hot-spots and load cases, the response tabulation and the result tables.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "fatigue/fatigue_input_reading.hpp"
 #include "fatigue/fatigue_parameter_summary.hpp"
 #include "fatigue/hotspot_table.hpp"
+#include "fatigue/listing_fields.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -142,16 +144,6 @@ void thickness_correction(FatigueInputData& f) {
   if (!std::isfinite(f.TCF)) stop("The thickness correction factor is not a finite number");
 }
 
-void print_hotspot_coordinates(int unit, const FatigueInputData& f) {
-  recio::write(unit, "(//,5X,'Hotspots for fatigue damage calculation',/,5X,39('-'),/)");
-  recio::write(unit, "(3X,3(2X,A10))", "Hotspot   ", "Hotspot   ", "Hotspot   ");
-  recio::write(unit, "(3X,3(2X,A10))", "number    ", "X2-coord  ", "X3-coord  ");
-  recio::write(unit, "(A)", " ");
-  for (int i = 1; i <= f.NHOT; ++i)
-    recio::write(unit, "(5X,I3,7X,2(2X,G10.4))", i, f.x2[static_cast<size_t>(i - 1)],
-                 f.x3[static_cast<size_t>(i - 1)]);
-}
-
 void print_load_cases(int unit, const FatigueInputData& f) {
   recio::write(unit, "(//,5X,'Fatigue load cases',/,5X,'------------------',/)");
   const auto shown = [](const std::string& id) {
@@ -160,11 +152,11 @@ void print_load_cases(int unit, const FatigueInputData& f) {
   };
   for (size_t i = 0; i < static_cast<size_t>(f.NCASE); ++i) {
     recio::write(unit,
-                 "(/,5X,'Fatigue load case number.....: ',I4,/,"
+                 "(/,5X,'Fatigue load case number.....: ',A,/,"
                  "5X,'Y-curvature identifier ......: ',A,/,"
                  "5X,'Z-curvature identifier.......: ',A,/,"
                  "5X,'Tension identifier...........: ',A)",
-                 static_cast<int>(i + 1), shown(f.YCURV_ID[i]), shown(f.ZCURV_ID[i]),
+                 full_int_text(static_cast<int64_t>(i + 1), 4), shown(f.YCURV_ID[i]), shown(f.ZCURV_ID[i]),
                  shown(f.TENSION_ID[i]));
   }
 }
@@ -184,7 +176,7 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int print_unit) {
 
   PRINT_FATIGUE_PARAMETERS(print_unit);
   if (r.hotspot_coordinates_given) {
-    if (print_unit >= 0) print_hotspot_coordinates(print_unit, f);
+    PRINT_FATIGUE_HOTSPOTS(print_unit);
   } else {
     FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 1, print_unit);
   }

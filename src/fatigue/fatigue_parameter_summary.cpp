@@ -30,23 +30,12 @@ void text_line(int unit, std::string_view label, std::string_view text) {
   recio::write(unit, "(5X,A,A)", label, text);
 }
 
-// The trimmed identifier of helix component iht of the layer, at least one character.
-std::string component_identifier(int layer, int iht) {
-  std::string id;
-  if (layer >= 1 && layer <= MAX_LAYERS && iht >= 1 && iht <= MAX_COMPONENT_TYPES) {
-    const int k = HELIX_LAYER_DATA.component(iht, layer);
-    if (k >= 1 && k <= MAX_HELIX_COMPONENTS)
-      id = recio::trim_right(HELIX_COMPONENT_DATA.identifier(k));
-  }
-  return id.empty() ? " " : id;
-}
-
 void print_element(int unit, const FatigueInputData& f) {
   if (f.STRESS_METHOD > 0) {
     heading(unit, "Helix element for fatigue analysis");
     recio::write(unit, "(5X,'Helix layer number......................: ',I3)", f.LAYER);
     text_line(unit, "Helix element identifier................: ",
-              component_identifier(f.LAYER, f.iht));
+              FATIGUE_COMPONENT_IDENTIFIER(f.LAYER, f.iht));
   } else if (f.CYLINDER_SWITCH > 0) {
     heading(unit, "Cylinder element for fatigue analysis");
     recio::write(unit, "(5X,'Cylinder layer number...................: ',I3)", f.LAYER);
@@ -275,4 +264,26 @@ void PRINT_FATIGUE_PARAMETERS(int print_unit) {
     print_positions(print_unit, f);
   }
   if (f.STRESS_METHOD > 0 && ARETAB_TABLE.NTAB > 1) print_tabulated_response(print_unit);
+}
+
+std::string FATIGUE_COMPONENT_IDENTIFIER(int layer, int iht) {
+  std::string id;
+  if (layer >= 1 && layer <= MAX_LAYERS && iht >= 1 && iht <= MAX_COMPONENT_TYPES) {
+    const int k = HELIX_LAYER_DATA.component(iht, layer);
+    if (k >= 1 && k <= MAX_HELIX_COMPONENTS)
+      id = recio::trim_right(HELIX_COMPONENT_DATA.identifier(k));
+  }
+  return id.empty() ? " " : id;
+}
+
+void PRINT_FATIGUE_HOTSPOTS(int unit) {
+  if (unit < 0) return;
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  recio::write(unit, "(//,5X,'Hotspots for fatigue damage calculation',/,5X,39('-'),/)");
+  recio::write(unit, "(3X,3(2X,A10))", "Hotspot   ", "Hotspot   ", "Hotspot   ");
+  recio::write(unit, "(3X,3(2X,A10))", "number    ", "X2-coord  ", "X3-coord  ");
+  recio::write(unit, "(A)", " ");
+  for (int i = 1; i <= f.NHOT; ++i)
+    recio::write(unit, "(5X,I3,7X,2(2X,G10.4))", i, f.x2[static_cast<size_t>(i - 1)],
+                 f.x3[static_cast<size_t>(i - 1)]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The summary of the fatigue analysis parameters in the listing.
+#include <string>
 
 // Writes the parameters of FATIGUE_INPUT_DATA to the print unit: the analysed element, the
 // storage switches, the series processing, the stress calculation method, the selected SN
@@ -8,3 +9,11 @@
 // negative unit. Called by the fatigue input reader once its checks have passed, so LAYER,
 // iht and ISNCURVE name a component and a curve of the run.
 void PRINT_FATIGUE_PARAMETERS(int print_unit);
+
+// The table "Hotspots for fatigue damage calculation" of the hot-spot coordinates of
+// FATIGUE_INPUT_DATA (NHOT, x2, x3); nothing for a negative unit.
+void PRINT_FATIGUE_HOTSPOTS(int unit);
+
+// The identifier of helix component iht of the layer without trailing blanks, at least one
+// character (a blank when the layer or type names no component).
+std::string FATIGUE_COMPONENT_IDENTIFIER(int layer, int iht);

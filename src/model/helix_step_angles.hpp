@@ -8,7 +8,9 @@
 // before any), so that the friction of an element keeps its bending plane across it.
 // For the kernels' one pass over a series; no allocation.
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
@@ -77,6 +79,62 @@ class HelixStepAngles {
  private:
   double psi0_;
   LastDirection last_;
+  ElementAngle own_;
+  ElementAngle plane_;
+};
+
+// The directions of a curvature series worked out once, for the passes of HelixStepAngles at
+// several element positions: per step the magnitude, the direction theta (the arc tangent
+// reduced into [0, 2pi)) and whether it differs from the direction of the last step before it
+// with a curvature, computed as HelixStepAngles computes them, so that the angles of every
+// position are the same bit for bit.
+struct CurvatureDirections {
+  std::vector<double> kappa;
+  std::vector<double> theta;
+  std::vector<unsigned char> turned;  // 1: a curvature in a new direction
+};
+
+// The directions of the steps (k1(i), k2(i)), i = 1..n (nothing for n below 1).
+inline void CURVATURE_DIRECTIONS(int n, const double* k1, const double* k2, CurvatureDirections& d) {
+  const size_t steps = static_cast<size_t>(n > 0 ? n : 0);
+  d.kappa.resize(steps);
+  d.theta.resize(steps);
+  d.turned.assign(steps, 0);
+  LastDirection last;
+  double theta = 0.0;
+  for (size_t i = 0; i < steps; ++i) {
+    const double kappa = std::sqrt(k1[i] * k1[i] + k2[i] * k2[i]);
+    d.kappa[i] = kappa;
+    if (kappa > 0.0) {
+      const double u1 = k1[i] / kappa;
+      const double u2 = k2[i] / kappa;
+      if (last.replaced_by(u1, u2)) {
+        theta = ANGLE_WRAP_2PI_D(std::atan2(u2, u1));
+        d.turned[i] = 1;
+      }
+    }
+    d.theta[i] = theta;
+  }
+}
+
+// HelixStepAngles over the directions worked out before: the same angles, without the arc
+// tangent of every step at every position.
+class HelixDirectionStepAngles {
+ public:
+  HelixDirectionStepAngles(double psi0, const CurvatureDirections& d)
+      : psi0_(psi0), d_(d), own_(ELEMENT_ANGLE(psi0)), plane_(ELEMENT_ANGLE(ANGLE_WRAP_2PI_D(psi0))) {}
+
+  // Step i (0-based): as HelixStepAngles::next.
+  const ElementAngle& next(size_t i, double& kappa) {
+    kappa = d_.kappa[i];
+    if (d_.turned[i] != 0) plane_ = ELEMENT_ANGLE(ANGLE_WRAP_2PI_D(psi0_ - d_.theta[i]));
+    return plane_;
+  }
+  const ElementAngle& own() const { return own_; }
+
+ private:
+  double psi0_;
+  const CurvatureDirections& d_;
   ElementAngle own_;
   ElementAngle plane_;
 };

@@ -14,6 +14,7 @@
 #include "../../support/friction_slider.hpp"
 #include "../../support/unit_capture.hpp"
 #include "bending/helix_bending_kernels.hpp"
+#include "model/helix_step_angles.hpp"
 
 namespace {
 
@@ -324,6 +325,41 @@ TEST(HelixBendingKernels, FrictionSwitch) {
   EXPECT_EQ(c.sf, zero);
   EXPECT_EQ(f.sf, force_method(k2, k3, 1.0, w.friction, 1, 1).sf);
   EXPECT_NE(f.sf, zero);
+}
+
+// The force method over directions worked out once gives the same stresses, bit for bit, at
+// every position, with zero curvatures, repeated directions and the capped inner layer.
+TEST(HelixBendingKernels, ForceMethodOverCurvatureDirectionsIsTheSame) {
+  const Wire w;
+  build(w, layer_type::HELIX_CONTACT);
+  MODEL_SCALARS.FRICTION_CAP_FLAG = 1;
+  std::vector<double> k2, k3, fric;
+  for (int i = 0; i < 600; ++i) {
+    const double a = i % 50 == 7 ? 0.0 : 3e-3 * std::sin(0.05 * i);  // exact zeros
+    const double turn = i % 3 == 0 ? 0.4 : 0.013 * i;                 // repeated directions
+    k2.push_back(a * std::cos(turn));
+    k3.push_back(a * std::sin(turn));
+    fric.push_back(w.friction * (1.0 + 0.1 * std::sin(0.3 * i)));
+  }
+  const int n = static_cast<int>(k2.size());
+  CurvatureDirections directions;
+  CURVATURE_DIRECTIONS(n, k2.data(), k3.data(), directions);
+  for (double hpos : {0.0, 1.3, kPi, 5.9, -2.0}) {
+    for (int ifric : {0, 2}) {
+      std::vector<double> a1(k2.size()), a2(k2.size()), af(k2.size());
+      std::vector<double> b1(k2.size()), b2(k2.size()), bf(k2.size());
+      int ea = 99, eb = 99;
+      HELIX_BSTRESS3(n, k2.data(), k3.data(), 0.002, -0.001, hpos, 1, 1, ifric, fric.data(),
+                     a1.data(), a2.data(), af.data(), kLog, ea);
+      HELIX_BSTRESS3(n, directions, 0.002, -0.001, hpos, 1, 1, ifric, fric.data(), b1.data(),
+                     b2.data(), bf.data(), kLog, eb);
+      ASSERT_EQ(ea, 0);
+      ASSERT_EQ(eb, 0);
+      EXPECT_EQ(a1, b1) << hpos;
+      EXPECT_EQ(a2, b2) << hpos;
+      EXPECT_EQ(af, bf) << hpos;
+    }
+  }
 }
 
 TEST(HelixBendingKernels, ForceMethodCapsTheSlipLimitOfAnInnerContactLayerAtAThirdOfPi) {

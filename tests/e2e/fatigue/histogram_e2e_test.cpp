@@ -37,25 +37,29 @@ TEST_F(HistogramRunTest, TheFatigueAnalysisOfTheSameRunTakesTheConvertedConditio
   write_file("histo.dat", kHistogram);
   write_file("model.csd", kFatigueTestModel);
   write_file("sn.lib", kFatigueTestLibrary);
+  // The converter's series are "cy", "cz" and "te".
   write_file("fatigue.dat",
              "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nwire-air\n1.0\n"
-             "FATIGUE LOAD CASES\nky\nkz\nte\nEND FATIGUE LOAD CASES\nEND\n");
+             "FATIGUE LOAD CASES\ncy\ncz\nte\nEND FATIGUE LOAD CASES\nEND\n");
   write_file("main.inp",
-             "CROSS SECTION DATA\nmodel.csd\nNO AXIS-SYMMETRICAL ANALYSIS\n"
+             "CROSS SECTION DATA\nmodel.csd\n"
              "HISTOGRAM TIME SERIES CONVERTER\nhisto.dat\n"
              "FATIGUE ANALYSIS\nfatigue.dat\nsn.lib\nfatigue_condition.inp\nEND\n");
   const QueltaRun r = run({"-b", "main.inp"});
-  // The conditions are read; their short-term analysis is not part of this build.
-  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.exit_status, 0) << file("quelta.log");
   const Lines status = text_lines(file("Quelta_result_interface.txt"));
   EXPECT_TRUE(has_block(status, {"NORMAL  :   Time series generation from histogram",
                                  "NORMAL  :   Read SN curve from file",
                                  "NORMAL  :   Read fatigue analysis data from file",
                                  "NORMAL  :   Read short-term fatigue conditions from file",
-                                 "ERROR   :   Helix fatigue analysis"}))
+                                 "NORMAL  :   Helix fatigue analysis"}))
       << file("Quelta_result_interface.txt");
-  EXPECT_TRUE(exists("Cycle_Class1.log"));
-  EXPECT_NE(file("quelta.log").find("Cycle_Class2"), std::string::npos);
+  // Each bin is a condition analysed on its own series.
+  for (const char* name : {"Cycle_Class1.log", "Cycle_Class1.sfd", "Cycle_Class2.sfd",
+                           "accumulated_fatigue_damage.sfd"})
+    EXPECT_TRUE(exists(name)) << name;
+  EXPECT_NE(file("Cycle_Class2.log").find("Generic file name ..............: Cycle_Class2"),
+            std::string::npos);
 }
 
 }  // namespace
