@@ -159,10 +159,12 @@ void put_number(std::string& out, int w, bool neg, const char* ints, int nints, 
   p += nblanks;
   if (neg) *p++ = '-';
   if (lead_zero) *p++ = '0';
-  std::memcpy(p, ints, static_cast<size_t>(nints));
+  // A form without integer digits passes no digits at all (a null pointer, which memcpy
+  // must not be given even for no bytes).
+  if (nints > 0) std::memcpy(p, ints, static_cast<size_t>(nints));
   p += nints;
   *p++ = '.';
-  std::memcpy(p, tail, static_cast<size_t>(ntail));
+  if (ntail > 0) std::memcpy(p, tail, static_cast<size_t>(ntail));
 }
 
 // Exponent part of Ew.d: E+dd, or +ddd without the letter above 99. Returns its length,
