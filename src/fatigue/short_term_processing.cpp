@@ -269,7 +269,10 @@ void ST_FPROS(const float* fstress, int nt, float dt, const float* time, const f
       ST_FPROS_PLOT(nt, time, kPlotUnit, 1, ihot, f.hepos[static_cast<size_t>(ipos - 1)], 1, curvy,
                     curvz, c.axial.data(), c.axial_bending.data(), c.bending.data(),
                     c.friction.data(), plot_status);
-      if (plot_status != 0) return;
+      if (plot_status != 0) {
+        file_error(lunit, "File write Error", kPlotUnit, s.plot_name);
+        return;
+      }
     }
   }
 
