@@ -215,9 +215,19 @@ echo
 echo
 (cd "$work" && "$bin/bench_fatigue") || fail "bench_fatigue"
 
+# The short-term helix fatigue analysis of one condition; its files are written and removed
+# in the work folder.
+echo
+(cd "$work" && "$bin/bench_short_term") || fail "bench_short_term"
+
 # The stick/slip kernels of a helix element: steps per second, both methods.
 echo
 "$bin/bench_helix_kernels" || fail "bench_helix_kernels"
+
+# The helix element bending time-series analysis over 10^6 steps, phase by phase; its files
+# are written and removed in the work folder.
+echo
+(cd "$work" && "$bin/bench_helix_ts_bending") || fail "bench_helix_ts_bending"
 
 # Cycle counting: throughput, working memory and growth with the series length.
 echo

@@ -79,14 +79,19 @@ void thick_stresses(const Wall& w, const double* u, double curv, double& svm, do
 
 void CYLINDER_STRESS(double fa, double tm, double curv, int ilay, double& svm, double& fax,
                      double* sig, int lunit, int& ierr) {
+  CYLINDER_STRESS_LEVELS(fa, tm, &curv, 1, ilay, &svm, fax, sig, lunit, ierr);
+}
+
+void CYLINDER_STRESS_LEVELS(double fa, double tm, const double* curv, int ncurv, int ilay,
+                            double* svm, double& fax, double* sig, int lunit, int& ierr) {
   std::fill(sig, sig + 6, 0.0);
-  svm = 0.0;
+  std::fill(svm, svm + std::max(ncurv, 0), 0.0);
   fax = 0.0;
   const auto fail = [&] {
     recio::write(lunit, R"f((/,5X,A))f", "** Error in routine CYLINDER_STRESS **");
     ierr = -1;
   };
-  if (!is_isotropic_cylinder(ilay) || !AXISYM_MODEL_BUILT(lunit)) return fail();
+  if (ncurv < 1 || !is_isotropic_cylinder(ilay) || !AXISYM_MODEL_BUILT(lunit)) return fail();
 
   const AxisymModel& am = AXISYM_MODEL;
   const int nlay = MODEL_SCALARS.nlay;
@@ -112,12 +117,15 @@ void CYLINDER_STRESS(double fa, double tm, double curv, int ilay, double& svm, d
                LAYER_SECTION_DATA.inner_pressure(ilay),
                LAYER_SECTION_DATA.outer_pressure(ilay),
                MODEL_SCALARS.NTHERM_CYL > 0};
-  if (LAYER_DATA.type(ilay) == layer_type::THIN_CYLINDER_BEAM)
-    beam_stresses(w, curv, axial_force, svm, sig);
-  else if (n == 3)
-    thin_stresses(w, u, curv, svm, sig);
-  else
-    thick_stresses(w, u, curv, svm, sig);
+  const int type = LAYER_DATA.type(ilay);
+  for (int k = 0; k < ncurv; ++k) {
+    if (type == layer_type::THIN_CYLINDER_BEAM)
+      beam_stresses(w, curv[k], axial_force, svm[k], sig);
+    else if (n == 3)
+      thin_stresses(w, u, curv[k], svm[k], sig);
+    else
+      thick_stresses(w, u, curv[k], svm[k], sig);
+  }
   fax = axial_force;
   ierr = 0;
 }

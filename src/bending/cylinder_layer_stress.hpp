@@ -21,3 +21,10 @@
 //           messages) and every output is 0.
 void CYLINDER_STRESS(double fa, double tm, double curv, int ilay, double& svm, double& fax,
                      double* sig, int lunit, int& ierr);
+
+// The same for ncurv curvature levels curv(1..ncurv) of one load state, with one solve:
+// svm(ncurv) per level, fax and sig(6) as above (they do not depend on the curvature).
+// Each svm(k) equals what CYLINDER_STRESS gives for curv(k), with the same messages and
+// statuses; ncurv below 1 is an error too.
+void CYLINDER_STRESS_LEVELS(double fa, double tm, const double* curv, int ncurv, int ilay,
+                            double* svm, double& fax, double* sig, int lunit, int& ierr);

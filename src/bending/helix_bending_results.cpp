@@ -221,26 +221,26 @@ void table_heading(int unit, bool comments) {
 // The rows of the time-series table on each positive unit, each row formatted once. Rows go
 // out in batches, each batch one write of its records.
 void table_rows(int itsunit, int iriunit, const StepSeries& steps, const double* axf) {
-  constexpr int kBatch = 1024;
-  std::vector<std::string> batch, records;
-  batch.reserve(kBatch);
+  constexpr size_t kBatch = 1024;
+  std::vector<std::string> batch(kBatch), records;
+  size_t filled = 0;
   auto flush = [&] {
-    const std::span<const std::string> rows(batch);
+    const std::span<const std::string> rows(batch.data(), filled);
     if (itsunit > 0) recio::write(itsunit, "(A)", rows);
     if (iriunit > 0) recio::write(iriunit, "(A)", rows);
-    batch.clear();
+    filled = 0;
   };
   const HelixTsStress& ts = HELIX_TS_STRESS;
   for (int i = 1; i <= steps.nt(); ++i) {
-    const recio::Item row[] = {steps.at(TIME, i),  axf[i - 1], steps.at(CURV2, i),
-                               steps.at(CURV3, i), ts.TSA(i),  ts.TSB1(i),
-                               ts.TSB2(i),         ts.TSF(i),  steps.at(TOTAL, i),
-                               ts.TFRIC(i),        ts.TCURV(i)};
+    const recio::Item row[] = {
+        steps.at(TIME, i), axf[i - 1], steps.at(CURV2, i), steps.at(CURV3, i),
+        ts.TSA(i),         ts.TSB1(i), ts.TSB2(i),         ts.TSF(i),
+        steps.at(TOTAL, i), ts.TFRIC(i), ts.TCURV(i)};
     recio::format_records("(20(2X,E12.6))", row, records);
-    batch.push_back(records.empty() ? std::string() : records.front());
-    if (static_cast<int>(batch.size()) == kBatch) flush();
+    batch[filled++].assign(records.empty() ? std::string() : records.front());
+    if (filled == kBatch) flush();
   }
-  if (!batch.empty()) flush();
+  if (filled > 0) flush();
 }
 
 }  // namespace

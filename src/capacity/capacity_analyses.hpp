@@ -2,9 +2,19 @@
 // The stress tabulation and the extreme-response analyses that the main program calls.
 #include <string>
 
-// Helix and cylinder stresses over the tension and curvature levels, and capacity curves.
+// The stress tabulation: the cylinder layer and helix component stresses over the tension
+// levels tension_levels(nt) and the curvature levels curvature_levels(ncurv) (npos helix
+// positions, torsional moment of every state), and from those with a stress capacity the
+// capacity curve of the cross section for the usage_factor_count usage factors: its listing,
+// "cross_section_capacity_curve.dat", "capacity_curve.plo", the result interface blocks
+// "CAP SPECIFICATION", "CAP CROSS-SECTION" and "CAP COMPONENTS", and CC_CAPACITY_CURVE_DATA
+// for the extreme analysis of the run. With RESULT_DATABASE_SWITCH 1 it writes the result
+// database. test_print 1 adds the helix tabulation's plot file.
+// status: 0; 1 after a warning (a curve that needs curvatures beyond the last level, or one
+// that has no polar form); -1 after "** Error in routine STRESS_TABULATION **" (no
+// axi-symmetric analysis in the run, a tabulation or file that failed).
 void STRESS_TABULATION(const double* tension_levels, const double* curvature_levels,
-                       int tension_level_count, int curvature_level_count, int option,
+                       int tension_level_count, int curvature_level_count, int npos,
                        int usage_factor_count, const double* usage_factors, int test_print,
                        double torsional_moment, int print_unit, int& status);
 

@@ -237,7 +237,7 @@ void read_stress_tabulation(InputFile& in, RunSetup& s) {
   read_levels(in, s.tension_level_count, s.TENSION_LEVELS);
   read_levels(in, s.curvature_level_count, s.CURVATURE_LEVELS);
   in.next();
-  in.values_or_keep(s.tabulation_option);
+  in.values_or_keep(s.helix_position_count);
   in.next();
   in.values_or_keep(s.usage_factor_count);
   if (s.usage_factor_count < 0) throw ReadError{};

@@ -149,7 +149,7 @@ int Run::run_steps() {
     if (!step(Kind::Analysis, "Stress tabulation & capacity curve", [&](int& st) {
           a.STRESS_TABULATION(s_.TENSION_LEVELS.data(), s_.CURVATURE_LEVELS.data(),
                               s_.tension_level_count, s_.curvature_level_count,
-                              s_.tabulation_option, s_.usage_factor_count, s_.USAGE_FACTORS.data(),
+                              s_.helix_position_count, s_.usage_factor_count, s_.USAGE_FACTORS.data(),
                               s_.test_print3, s_.tabulation_torsional_moment, LISTING_UNIT, st);
         }))
       return kFailedRun;

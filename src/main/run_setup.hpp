@@ -58,7 +58,7 @@ struct RunSetup {
   std::array<double, MAX_TABULATION_LEVELS> TENSION_LEVELS{};
   int curvature_level_count = 0;
   std::array<double, MAX_TABULATION_LEVELS> CURVATURE_LEVELS{};
-  int tabulation_option = 0;
+  int helix_position_count = 0;  // positions around each helix element
   int usage_factor_count = 0;
   std::array<double, MAX_USAGE_FACTORS> USAGE_FACTORS{};
   double tabulation_torsional_moment = 0.0;

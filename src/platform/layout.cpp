@@ -198,6 +198,10 @@ void reset_layout_cache() {
 
 std::string free_format_record(std::span<const Item> items) {
   std::string rec;
+  // Room for the numbers of long lists at once (a REAL takes 17 characters with its blank).
+  size_t values = 0;
+  for (const Item& item : items) values += item.scalar_kind() == Item::Kind::Text ? 0 : item.count();
+  if (values > 64) rec.reserve(values * 17 + 16);
   bool first = true;
   bool after_text = false;
   for (const Item& item : items) {

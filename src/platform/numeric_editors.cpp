@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace recio::detail {
 namespace {
@@ -46,6 +47,27 @@ const double* powers_of_ten() {
     return p;
   }();
   return table + 308;
+}
+
+// The decimal digits of v written backwards from end (as many as v has; at least one).
+void write_digits(uint64_t v, char* end) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (v >= 100) {
+    const unsigned pair = static_cast<unsigned>(v % 100) * 2;
+    v /= 100;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
+  }
+  if (v >= 10) {
+    const unsigned pair = static_cast<unsigned>(v) * 2;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
+  } else {
+    *--end = static_cast<char>('0' + v);
+  }
 }
 
 // ax (finite, > 0) times 10^k, |k| <= 308.
@@ -94,7 +116,7 @@ bool round_significant_fast(double ax, int n, char* digits, int& e) {
     }
     if (v < kTen[n - 1] || v >= kTen[n]) return false;
   }
-  for (int i = n - 1; i >= 0; --i, v /= 10) digits[i] = static_cast<char>('0' + v % 10);
+  write_digits(v, digits + n);
   e = k + 1;
   return true;
 }
@@ -129,12 +151,18 @@ void put_number(std::string& out, int w, bool neg, const char* ints, int nints, 
   }
   const bool lead_zero = nints == 0 && nblanks > 0;
   if (lead_zero) --nblanks;
-  out.append(static_cast<size_t>(nblanks), ' ');
-  if (neg) out.push_back('-');
-  if (lead_zero) out.push_back('0');
-  out.append(ints, static_cast<size_t>(nints));
-  out.push_back('.');
-  out.append(tail, static_cast<size_t>(ntail));
+  // The field in one piece.
+  const size_t start = out.size();
+  out.resize(start + static_cast<size_t>(w));
+  char* p = out.data() + start;
+  std::memset(p, ' ', static_cast<size_t>(nblanks));
+  p += nblanks;
+  if (neg) *p++ = '-';
+  if (lead_zero) *p++ = '0';
+  std::memcpy(p, ints, static_cast<size_t>(nints));
+  p += nints;
+  *p++ = '.';
+  std::memcpy(p, tail, static_cast<size_t>(ntail));
 }
 
 // Exponent part of Ew.d: E+dd, or +ddd without the letter above 99. Returns its length,
@@ -170,17 +198,24 @@ bool fixed_digits_fast(double ax, int d, char* buf, int& len) {
   const double s = ax * powers_of_ten()[d];
   uint64_t v = 0;
   if (!(s < 0x1p50) || !nearest_integer(s, v)) return false;
-  char digits[24];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  while (n <= d) digits[n++] = '0';  // at least one integer digit
-  len = 0;
-  for (int i = n - 1; i >= 0; --i) {
-    buf[len++] = digits[i];
-    if (i == d && d > 0) buf[len++] = '.';
+  char text[24];
+  static constexpr uint64_t kPowers[] = {10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
+                                         10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
+                                         100000000000ull, 1000000000000ull, 10000000000000ull,
+                                         100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                         100000000000000000ull};
+  int n = 1;
+  while (n <= 17 && v >= kPowers[n - 1]) ++n;
+  const int width = n > d ? n : d + 1;  // at least one integer digit
+  std::memset(text, '0', static_cast<size_t>(width - n));
+  write_digits(v, text + width);
+  const int ints = width - d;
+  std::memcpy(buf, text, static_cast<size_t>(ints));
+  len = ints;
+  if (d > 0) {
+    buf[len++] = '.';
+    std::memcpy(buf + len, text + ints, static_cast<size_t>(d));
+    len += d;
   }
   return true;
 }
@@ -258,12 +293,43 @@ T power_of_ten(int k) {
 // gives the fixed form with d + 1 - mid decimals. The boundaries 0.1 and 10^k, reduced by
 // half a unit of the d-th digit, are computed in T (rounded there), not exactly; the lower
 // one through a double product, as gfortran does.
+// The boundaries of general_mid for d digits, each computed in T as gfortran computes it.
+template <class T>
+struct GeneralBounds {
+  explicit GeneralBounds(int d) : digits(d) {
+    exp_d = power_of_ten<T>(d);
+    r_sc = T(1) - T(0.5) / exp_d;
+    volatile T lower_bound = static_cast<T>(0.1 * static_cast<double>(r_sc));
+    lower = static_cast<T>(lower_bound);
+    for (int mid = 0; mid <= d + 1; ++mid) {
+      volatile T temp = power_of_ten<T>(mid - 1) * r_sc;
+      bounds.push_back(static_cast<T>(temp));
+    }
+  }
+  int digits;
+  T exp_d, r_sc, lower;
+  std::vector<T> bounds;  // at mid = 0..d+1
+};
+
+// The bounds of d digits, kept for the small d that free-format output and most layouts use.
+template <class T>
+const GeneralBounds<T>& general_bounds(int d) {
+  constexpr int kKept = 40;
+  static const auto table = [] {
+    std::vector<GeneralBounds<T>> t;
+    for (int k = 0; k <= kKept; ++k) t.emplace_back(k);
+    return t;
+  }();
+  if (d <= kKept) return table[static_cast<size_t>(d)];
+  thread_local GeneralBounds<T> other(kKept + 1);
+  if (other.digits != d) other = GeneralBounds<T>(d);
+  return other;
+}
+
 template <class T>
 int general_mid(T m, int d) {
-  const T exp_d = power_of_ten<T>(d);
-  const T r_sc = T(1) - T(0.5) / exp_d;
-  volatile T temp = static_cast<T>(0.1 * static_cast<double>(r_sc));
-  if (m < temp || T(0.5) >= exp_d - m) return 0;
+  const GeneralBounds<T>& g = general_bounds<T>(d);
+  if (m < g.lower || T(0.5) >= g.exp_d - m) return 0;
   int mid = 0;
   int low = 0;
   int high = d + 1;
@@ -271,7 +337,7 @@ int general_mid(T m, int d) {
   int ubound = d + 1;
   while (low <= high) {
     mid = (low + high) / 2;
-    temp = power_of_ten<T>(mid - 1) * r_sc;
+    const T temp = g.bounds[static_cast<size_t>(mid)];
     if (m < temp) {
       ubound = mid;
       if (ubound == lbound + 1) break;

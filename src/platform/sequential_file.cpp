@@ -93,7 +93,13 @@ int SequentialFile::write_text(std::string_view text, bool end_record) {
   if (rlen_ != 0 || at_end_ || tail_unterminated_ || skip_lf_ || skip_record_rest_) {
     if (const int s = settle_for_write(); s != kOk) return s;
   }
-  wbuf_.append(text);
+  if (text.size() >= kBufferSize) {
+    // A long record goes to the file as it stands, not through the buffer.
+    if (const int s = flush(); s != kOk) return s;
+    if (const int s = write_all(text.data(), text.size()); s != kOk) return s;
+  } else {
+    wbuf_.append(text);
+  }
   if (end_record) wbuf_.push_back('\n');
   line_open_ = !end_record;
   truncate_pending_ = true;

@@ -10,14 +10,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "../support/armour_layer_model.hpp"
 #include "../support/axisym_model_builder.hpp"
 #include "../support/file_text.hpp"
+#include "../support/result_database_files.hpp"
 #include "axisym/axsyresp.hpp"
 #include "capacity/helix_stress.hpp"
 #include "capacity_test_folder.hpp"
@@ -30,10 +31,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// The armour wire and its layer.
-constexpr double kAlpha = 35.0 * kPi / 180.0, kInner = 0.1, kThick = 0.004, kWidth = 0.012,
-                 kArea = kThick * kWidth, kE = 2.07e11, kMu = 0.15, kContactPressure = 1.0e5;
-constexpr int kWires = 40;
+using namespace armour;
 constexpr double kTension = 2.0e5;
 // The pipe of the pipe element: outer diameter, wall, inner and outer pressure.
 constexpr double kPipeD = 0.012, kPipeT = 0.002, kPipeIn = 2.0e7, kPipeOut = 1.0e6;
@@ -42,9 +40,6 @@ constexpr double kPipeD = 0.012, kPipeT = 0.002, kPipeIn = 2.0e7, kPipeOut = 1.0
 struct Element {
   double area = kArea, radius = kInner + kThick / 2;
 };
-// Available friction per unit length: both faces pressed by the contact pressure over the
-// wire's width.
-double friction() { return 2 * kMu * kWidth * kContactPressure; }
 // Slip onset curvature of an armour wire: friction over EA sin(alpha) cos^2(alpha).
 double slip_onset(const Element& el = Element{}) {
   return friction() / (kE * el.area * std::sin(kAlpha) * std::pow(std::cos(kAlpha), 2));
@@ -67,24 +62,11 @@ class HelixStress : public CapacityTestFolder {
     ModelBuilder m;
     const int c = type == element_type::PIPE
                       ? m.pipe(kPipeD, kPipeT, kE, 7.96e10, 0.3, kPipeIn, kPipeOut, false)
-                      : m.component(kThick, kArea, 6.4e-11, 2.0e-10, kE, 7.96e10, type);
+                      : wire(m, type);
+    HELIX_COMPONENT_DATA.record(c)(component_field::WIDTH) = kWidth;
     const ComponentRecord& r = HELIX_COMPONENT_DATA.record(c);
     element_ = {r(component_field::AREA), kInner + r(component_field::RADIAL_SIZE) / 2};
-    HELIX_COMPONENT_DATA.record(c)(component_field::WIDTH) = kWidth;
-    m.helix(layer_type::HELIX_TENDON, kInner, kAlpha, {{kWires, c}});
-    LAYER_DATA.geometry(1)(layer_geom::CONTACT_WIDTH) = kWires * kWidth;
-    LAYER_DATA.inner_friction(1) = LAYER_DATA.outer_friction(1) = kMu;
-    m.ring(1, 1.0e10);
-    m.finish();
-    MODEL_SCALARS.initial_helix_contact_pressure = kContactPressure;
-    // Four hot-spots at the corners of the section.
-    HOTSPOT_DATA.count(c) = 4;
-    const double x2[4] = {kWidth / 2, -kWidth / 2, -kWidth / 2, kWidth / 2};
-    const double x3[4] = {kThick / 2, kThick / 2, -kThick / 2, -kThick / 2};
-    for (int h = 1; h <= 4; ++h) {
-      HOTSPOT_DATA.X2(h, c) = x2[h - 1];
-      HOTSPOT_DATA.X3(h, c) = x3[h - 1];
-    }
+    layers(m, c);  // with four hot-spots at the corners of the wire's section
     const AxiRun run = run_axisym(1, kTension, 0.0, 0, 1);
     ASSERT_LE(run.status, 1) << run.log;
     new_listing();
@@ -198,25 +180,6 @@ TEST_F(HelixStress, OnePositionAndAComponentWithoutHotSpots) {
   EXPECT_EQ(o.smax, std::vector<double>(6, 0.0));
 }
 
-// Reads the series of the database's key lines (after its quoted header) and records.
-struct Database {
-  std::vector<std::string> ids;
-  std::vector<std::vector<float>> records;  // records 2 on
-};
-Database read_database(int record_length) {
-  Database d;
-  for (const std::string& line : text_lines(file_text("result_database.key")))
-    if (!line.empty() && line[0] != '\'') d.ids.push_back(line);
-  const std::string bytes = file_text("result_database.db");
-  const size_t length = static_cast<size_t>(record_length) * 4;
-  for (size_t at = length; at + length <= bytes.size(); at += length) {
-    std::vector<float> r(static_cast<size_t>(record_length));
-    std::memcpy(r.data(), bytes.data() + at, length);
-    d.records.push_back(r);
-  }
-  return d;
-}
-
 TEST_F(HelixStress, ResultDatabaseRecordsPerPositionWithUtilisation) {
   // A capacity curve: a quarter circle of 2000 N and a curvature of 0.01, so the utilisation
   // of the wire's tension T and its own curvature k is sqrt((T/2000)^2 + (k/0.01)^2).
@@ -236,7 +199,7 @@ TEST_F(HelixStress, ResultDatabaseRecordsPerPositionWithUtilisation) {
   FINISH_RESULT_DATABASE(kListing, status);
   ASSERT_EQ(status, 0);
 
-  const Database d = read_database(6);
+  const ResultDatabaseFiles d = read_result_database(6);
   const std::vector<std::string> ids = {
       " effective tension",           " curvature",
       "layer1_ihcomp1_it1_ipos1_sa",  "layer1_ihcomp1_it1_ipos1_sb2",

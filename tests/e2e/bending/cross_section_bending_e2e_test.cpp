@@ -22,15 +22,6 @@ class CrossSectionBendingRun : public ScratchFolderTest {
     write_file("umbilical.csd", file_text(folder + "umbilical.csd"));
     return run({"-b", "umbilical.inp"});
   }
-  void expect_in_order(const std::string& name, const std::vector<std::string>& texts) {
-    const std::string f = "\n" + file(name);
-    size_t from = 0;
-    for (const std::string& t : texts) {
-      const size_t p = f.find("\n" + t, from);
-      EXPECT_NE(p, std::string::npos) << name << ": [" << t << "] missing or out of order";
-      if (p != std::string::npos) from = p + 1;
-    }
-  }
 };
 
 TEST_F(CrossSectionBendingRun, TablesPlotsBlocksAndManagerCopy) {

@@ -69,9 +69,12 @@ TEST_F(HistogramRunTest, TheFatigueAnalysisOfTheConvertedConditionsGivesTheHisto
   EXPECT_TRUE(has_block(status, {"NORMAL  :   Time series generation from histogram",
                                  "NORMAL  :   Read SN curve from file",
                                  "NORMAL  :   Read fatigue analysis data from file",
-                                 "NORMAL  :   Read short-term fatigue conditions from file"}))
+                                 "NORMAL  :   Read short-term fatigue conditions from file",
+                                 "NORMAL  :   Helix fatigue analysis"}))
       << file("Quelta_result_interface.txt");
-  for (const char* f : {"Cycle_Class1.log", "Cycle_Class1.sfd", "Cycle_Class2.sfd"})
+  // Each bin is a condition analysed on its own series.
+  for (const char* f : {"Cycle_Class1.log", "Cycle_Class1.sfd", "Cycle_Class2.sfd",
+                        "accumulated_fatigue_damage.sfd"})
     EXPECT_TRUE(exists(f)) << f;
 
   // The accumulated damage of the hot-spots, from the last block " FATIGUE DAMAGE".

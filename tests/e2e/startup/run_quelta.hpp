@@ -19,6 +19,17 @@ class ScratchFolderTest : public ::testing::Test {
   std::string file(const std::string& name) { return file_text(folder_.path() / name); }
   bool exists(const std::string& name) { return std::filesystem::exists(folder_.path() / name); }
 
+  // Expects a line of the named file to begin with each text, the lines in this order.
+  void expect_in_order(const std::string& name, const std::vector<std::string>& texts) {
+    const std::string f = "\n" + file(name);
+    size_t from = 0;
+    for (const std::string& t : texts) {
+      const size_t p = f.find("\n" + t, from);
+      EXPECT_NE(p, std::string::npos) << name << ": [" << t << "] missing or out of order";
+      if (p != std::string::npos) from = p + 1;
+    }
+  }
+
   // keyboard: the text on standard input; nullptr for an empty, at once ended input.
   QueltaRun run(const std::vector<std::string>& arguments, const char* keyboard = nullptr) {
     return run_quelta(folder_.path(), arguments, keyboard);

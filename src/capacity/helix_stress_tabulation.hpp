@@ -1,0 +1,32 @@
+#pragma once
+// The stress tabulation of the helix components: for every component of every helix layer
+// the helix stress at each effective tension level over the curvature levels and helix
+// positions; its listing, two result database series, the plot file under test print and,
+// for a component with a stress capacity, its capacity curve.
+
+inline constexpr int HELIX_TABULATION_OK = 0;
+inline constexpr int HELIX_TABULATION_FAILED = -1;
+
+// tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels (cgrid(ncurv) the largest
+// of the tabulation), npos helix positions, uf(nuf) usage factors, tmom the torsional moment;
+// iscr the unit of the open element capacity curves file; itest > 0 writes
+// "helix_stress_tabulation.plo"; lunit the listing.
+// Per component type iht of each helix layer ilay (layer order, component order; a component
+// that two layers use is tabulated in each): a component with a capacity-curve file has it
+// read (and listed) first, since the helix stress computes the utilisation against it; the
+// helix stress at each tension level (RESULT_DATABASE_STATE.DB_TENSION_INDEX set to the
+// level first); the listing; while the database switch is on, the series
+// "layer<i>_ihcomp<j>_axi_sa" and "_axi_sb3" over the tension levels; with a stress capacity
+// above 0 and nuf > 0, per usage factor the curvature at which the governing table (the
+// utilisation with a capacity-curve file, else a pipe's von Mises stress, else the largest
+// axial stress) reaches the usage factor times the capacity, written to iscr, listed,
+// copied to the manager interface file when that is on, and a warning for each usage factor
+// whose curve goes beyond cgrid(ncurv).
+// ierr: HELIX_TABULATION_OK; left as it was when the model has no helix layer (nothing
+// written); HELIX_TABULATION_FAILED after "** Error in routine HELIX_STRESS_TABULATION **"
+// (nt, ncurv or npos below 1; after the messages of a curve file that cannot be read, a failed
+// helix stress, database record, file open or write, or an allowable curvature that equal
+// values at two neighbouring levels leave undefined). What was written before stays.
+void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
+                             int npos, int nuf, const double* uf, double tmom, int iscr,
+                             int itest, int lunit, int& ierr);
