@@ -35,18 +35,10 @@ Exports& exports() {
   return state;
 }
 
-void error_block(int lunit, std::string_view what, int unit, std::string_view name,
-                 std::string_view reason = {}) {
-  recio::write(lunit, R"f((/,5X,'** Error in routine ST_FPROS **',/,5X,A,/,)f"
-                      R"f(5X,'File Unit.....: ',I5,/,5X,'File name.....: ',A))f",
-               what, unit, name);
-  if (!reason.empty()) recio::write(lunit, R"f((5X,A))f", reason);
-}
-
 // 0, or -1 after the error block of the store's failed file.
 int checked(int code, const SeriesStoreWriter& store, std::string_view what, int lunit) {
   if (code == 0) return 0;
-  error_block(lunit, what, store.failed_unit(), store.failed_file());
+  ST_FPROS_FILE_ERROR(lunit, what, store.failed_unit(), store.failed_file());
   return -1;
 }
 
@@ -59,7 +51,7 @@ int open_store(SeriesStoreWriter& store, std::string_view output_name, const std
   const std::string key = FATIGUE_OUTPUT_FILE_NAME(output_name, stem + ".key");
   for (const auto& [unit, name] : {std::pair{series_unit, series}, std::pair{key_unit, key}}) {
     if (recio::file_is_open(name)) {
-      error_block(lunit, "File open Error", unit, name, "The file is in use by the run");
+      ST_FPROS_FILE_ERROR(lunit, "File open Error", unit, name, "The file is in use by the run");
       return -1;
     }
   }
@@ -89,6 +81,14 @@ bool local_export_on() {
 }
 
 }  // namespace
+
+void ST_FPROS_FILE_ERROR(int lunit, std::string_view what, int unit, std::string_view name,
+                         std::string_view reason) {
+  recio::write(lunit, R"f((/,5X,'** Error in routine ST_FPROS **',/,5X,A,/,)f"
+                      R"f(5X,'File Unit.....: ',I5,/,5X,'File name.....: ',A))f",
+               what, unit, name);
+  if (!reason.empty()) recio::write(lunit, R"f((5X,A))f", reason);
+}
 
 int OPEN_SHORT_TERM_EXPORTS(std::string_view output_name, int nt, const float* time, int lunit) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;

@@ -31,6 +31,11 @@ struct ShortTermResult {
   const StressComponents* components;  // helix model when computed, else nullptr
 };
 
+// The error block of a file of the short-term processing that could not be opened or written
+// (what: "File open Error" or "File write Error"), with a line of reason when one is given.
+void ST_FPROS_FILE_ERROR(int lunit, std::string_view what, int unit, std::string_view name,
+                         std::string_view reason = {});
+
 // The exports. Each returns 0, or -1 after writing the error block of a file it could not
 // open or write to lunit.
 // First call: opens the fatigue stress export "_stress.ts"/".key" (STRESS_EXPORT 1 or 2) and

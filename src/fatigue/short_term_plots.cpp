@@ -55,13 +55,14 @@ void ST_FPROS_PLOT(int nt, const float* time, int iunit, int axisym_plots, int i
       const float* x;
       const float* y;
       const char* xlabel;
-    } blocks[] = {{"Y-curvature *.", time, curvy, "Time "},
-                  {"Z-curvature *.", time, curvz, "Time "},
-                  {"Y/Z-curvature *.", curvy, curvz, "Y-curvature *."}};
+      const char* ylabel;
+    } blocks[] = {{"Y-curvature *.", time, curvy, "Time ", "Y-curvature *."},
+                  {"Z-curvature *.", time, curvz, "Time ", "Z-curvature *."},
+                  {"Y/Z-curvature *.", curvy, curvz, "Y-curvature *.", "Z-curvature *."}};
     for (const auto& b : blocks) {
       note(PLOT_BLOCK_HEAD(iunit, b.title, "1 1 3"));
       curve(b.x, b.y);
-      note(PLOT_BLOCK_TEXTS(iunit, {" *.", b.xlabel, b.title}));
+      note(PLOT_BLOCK_TEXTS(iunit, {" *.", b.xlabel, b.ylabel}));
     }
   }
 

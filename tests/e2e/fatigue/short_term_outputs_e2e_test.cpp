@@ -18,10 +18,7 @@ class ShortTermOutputsRunTest : public ScratchFolderTest {
   // The armour layer of the test model as a beam layer, under a curvature whose plane turns
   // and a varying tension.
   QueltaRun run_with(const std::string& outputs) {
-    std::string model = kFatigueTestModel;
-    const std::string tendon = "HELIX TENDON LAYER\n0.11 35.0";
-    model.replace(model.find(tendon), tendon.size(), "HELIX LAYER\n0.11 35.0");
-    write_file("model.csd", model);
+    write_file("model.csd", fatigue_test_model_with_beam_layer());
     write_file("sn.lib", kFatigueTestLibrary);
     write_file("fatigue.dat", "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nwire-air\n1.2\n"
                               "HELIX MODEL\n0\nHELIX ELEMENT POSITIONS\n1\nCIRCULAR ELEMENT HOTSPOTS\n2\n" +

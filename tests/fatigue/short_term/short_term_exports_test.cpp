@@ -98,12 +98,7 @@ TEST_F(StressExportTest, TheDebugExportAddsTheCaseSeriesOnlyWithTheCasesFirstRes
 // two hot-spots, under a curvature whose plane turns and a varying tension.
 class HelixExportTest : public ShortTermTest {
  protected:
-  std::string model() const override {
-    std::string m = kFatigueTestModel;
-    const std::string tendon = "HELIX TENDON LAYER\n0.11 35.0";
-    m.replace(m.find(tendon), tendon.size(), "HELIX LAYER\n0.11 35.0");
-    return m;
-  }
+  std::string model() const override { return fatigue_test_model_with_beam_layer(); }
   static constexpr int kSteps = 241;
   static std::string data(const std::string& more) {
     return fatigue_data(kArmourWire, "ky\nkz\nte\n",

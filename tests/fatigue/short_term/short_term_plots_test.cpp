@@ -53,7 +53,7 @@ contains
     write(u,*) ' total stress *.'
     call one(u, 'Y-curvature *.', nt, time, cy, 'Time ', 'Y-curvature *.')
     call one(u, 'Z-curvature *.', nt, time, cz, 'Time ', 'Z-curvature *.')
-    call one(u, 'Y/Z-curvature *.', nt, cy, cz, 'Y-curvature *.', 'Y/Z-curvature *.')
+    call one(u, 'Y/Z-curvature *.', nt, cy, cz, 'Y-curvature *.', 'Z-curvature *.')
     write(u,*) 'curvature *.'
     write(u,*) '1 1 3'
     write(u,*) nt
@@ -194,12 +194,7 @@ TEST_F(PlotLayoutTest, AFailedWriteIsReported) {
 // hot-spots, two cases.
 class PlotRequestTest : public ShortTermTest {
  protected:
-  std::string model() const override {
-    std::string m = kFatigueTestModel;
-    const std::string tendon = "HELIX TENDON LAYER\n0.11 35.0";
-    m.replace(m.find(tendon), tendon.size(), "HELIX LAYER\n0.11 35.0");
-    return m;
-  }
+  std::string model() const override { return fatigue_test_model_with_beam_layer(); }
   static constexpr int kSteps = 161;
   static GlobalResponse response() {
     GlobalResponse r = harmonic_response(kSteps, 0.5f, 0.02, 10.0, 1.0e5, 2.0e4);
