@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "../analysed_example.hpp"
 #include "axisym/axi_contact_forces.hpp"
 #include "axisym/axi_response_miss.hpp"
 #include "axisym/axi_series_solve.hpp"
@@ -35,8 +36,6 @@
 #include "axisym/axsyresp_records.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/model_scalars.hpp"
-#include "data/reset_run_state.hpp"
-#include "model/model_readers.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -44,19 +43,6 @@ namespace {
 constexpr int kLogUnit = 16;
 constexpr int kFileUnit = 50;
 constexpr double kTwoPi = 6.283185307179586;
-
-bool build_example(const std::string& name) {
-  reset_run_state();
-  recio::open_unit(kLogUnit, "bench_axsyresp.log", {.status = recio::FileStatus::Replace});
-  std::string file = QUELTA_SOURCE_DIR "/examples/" + name + "/" + name + ".csd";
-  int status = 0;
-  READ_CROSS_SECTION(12, kLogUnit, file, 1, 6, status);
-  if (status != 0) return false;
-  double t = 1.0e6, m = 0.0;
-  int bc[3] = {0, 1, 0};
-  RIZODO3(1, t, m, bc, 0, 0, 0, status, kLogUnit);
-  return status == 0;
-}
 
 // Tension histories: a fatigue-like one about 1000 kN (the contacts stay as they are), and
 // one from compression to high tension (contacts open and close).
@@ -173,7 +159,7 @@ const char* writer_name(Writer w) {
 
 // Runs a case `runs` times; prints its line; false on a failure or a miss.
 bool run_case(const Case& c, int states, int runs, double skew, bool print) {
-  if (!build_example(c.example)) {
+  if (!analysed_example(c.example, kLogUnit, "bench_axsyresp.log")) {
     std::printf("CHECK FAILED: %s: the model was not solved\n", c.example);
     return false;
   }

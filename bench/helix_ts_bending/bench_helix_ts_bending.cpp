@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "axisym/axisym_analyses.hpp"
+#include "../analysed_example.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/helix_astress.hpp"
 #include "bending/helix_bending_results.hpp"
@@ -40,9 +40,7 @@
 #include "bending/helix_time_series_file.hpp"
 #include "bending/helix_ts_kernel.hpp"
 #include "data/bending/helix_ts_stress.hpp"
-#include "data/reset_run_state.hpp"
 #include "framework/settings/interface_units.hpp"
-#include "model/model_readers.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -54,18 +52,8 @@ constexpr const char* kSeries = "bench_helix_ts_bending.ts";
 const double kAlpha = 35.0 * 3.141592653589793 / 180.0;
 constexpr double kPitchRadius = 0.0989 + 0.004 / 2, kArea = 0.012 * 0.004;
 
-bool build_riser() {
-  reset_run_state();
-  recio::open_unit(kLog, "bench_helix_ts_bending.log", {.status = recio::FileStatus::Replace});
-  std::string file = QUELTA_SOURCE_DIR "/examples/flexible_pipe/flexible_pipe.csd";
-  int status = 0;
-  READ_CROSS_SECTION(12, kLog, file, 1, 6, status);
-  if (status != 0) return false;
-  double t = 1.0e6, m = 0.0;
-  int bc[3] = {0, 1, 0};
-  RIZODO3(1, t, m, bc, 0, 0, 0, status, kLog);
-  return status == 0;
-}
+// The riser of examples/flexible_pipe at 1000 kN.
+bool build_riser() { return analysed_example("flexible_pipe", kLog, "bench_helix_ts_bending.log"); }
 
 void write_series(int n) {
   std::FILE* f = std::fopen(kSeries, "w");

@@ -41,19 +41,6 @@ void bending_cycle(double amplitude, double axis_angle, HelixBendingCycle& c) {
   }
 }
 
-// The stress of the hysteresis loop: a beam layer's element carries its bending stresses
-// too, a tendon's or a pitch layer's only its axial ones.
-std::vector<double> hysteresis_stress(int layer_type) {
-  const HelixTsStress& ts = HELIX_TS_STRESS;
-  std::vector<double> s(static_cast<size_t>(ts.N));
-  for (int i = 1; i <= ts.N; ++i) {
-    s[static_cast<size_t>(i - 1)] = layer_type == layer_type::HELIX_BEAM
-                                        ? ts.TSA(i) + ts.TSB1(i) + ts.TSB2(i) + ts.TSF(i)
-                                        : ts.TSA(i) + ts.TSF(i);
-  }
-  return s;
-}
-
 // The bundle stress option: the axial stresses per unit area times b1, the bending stresses
 // per unit modulus times b2.
 void bundle_stresses(double area, double modulus, double b1, double b2) {
@@ -101,8 +88,7 @@ bool run(HelixBendingCycle& c, double amplitude, double axis_angle, double posit
                     c.curv3.data(), c.x2, c.x3, hpos, c.ilay, c.iht, 1, lunit, ierr);
     if (ierr != 0) return false;
     if (bundle == 1) bundle_stresses(s.area, s.e, b1, b2);
-    const std::vector<double> loop = hysteresis_stress(c.layer_type);
-    HYSTERESIS_PLOT_CURVE(HYSTERESIS_PLOT_UNIT, NT, ts.TCURV.data(), loop.data());
+    HYSTERESIS_PLOT_CURVE(HYSTERESIS_PLOT_UNIT, c.layer_type);
     HELIX_BENDING_POSITION_BLOCK(lunit, c.x2, c.x3, hpos);
     HELIX_BENDING_BLOCK_HEAD(RESULT_INTERFACE_UNIT, " HELIX ELEMENT BENDING", c.ilay, c.iht, NT,
                              c.x2, c.x3, "hpos", hpos);

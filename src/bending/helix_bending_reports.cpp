@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/bending/helix_ts_stress.hpp"
+#include "data/model/layer_data.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/report/plot_block.hpp"
 #include "platform/units.hpp"
@@ -51,8 +53,14 @@ void HYSTERESIS_PLOT_HEAD(int unit, int npos) {
   recio::write_free(unit, npos, npos, npos + 4);
 }
 
-void HYSTERESIS_PLOT_CURVE(int unit, int nt, const double* curvature, const double* stress) {
-  std::vector<float> x(curvature, curvature + nt), y(stress, stress + nt);
+void HYSTERESIS_PLOT_CURVE(int unit, int layer_type) {
+  const HelixTsStress& ts = HELIX_TS_STRESS;
+  std::vector<float> x(ts.TCURV.data(), ts.TCURV.data() + ts.N), y(static_cast<size_t>(ts.N));
+  const bool beam = layer_type == layer_type::HELIX_BEAM;
+  for (int i = 1; i <= ts.N; ++i) {
+    y[static_cast<size_t>(i - 1)] =
+        static_cast<float>(beam ? ts.TSA(i) + ts.TSB1(i) + ts.TSB2(i) + ts.TSF(i) : ts.TSA(i) + ts.TSF(i));
+  }
   PLOT_CURVE(unit, x, y);
 }
 

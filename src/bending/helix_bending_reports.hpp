@@ -31,8 +31,10 @@ void HELIX_BENDING_BLOCK_HEAD(int unit, std::string_view block_name, int ilay, i
 // The hysteresis plot: one block of one stress-curvature loop per helix position.
 // Head: "helix_hysteresis" and the control line npos, npos, npos + 4.
 void HYSTERESIS_PLOT_HEAD(int unit, int npos);
-// One loop: the nt steps' signed curvature and stress, in single precision.
-void HYSTERESIS_PLOT_CURVE(int unit, int nt, const double* curvature, const double* stress);
+// One loop, in single precision: the signed curvature TCURV of the N steps of HELIX_TS_STRESS
+// against the element's stress, TSA + TSB1 + TSB2 + TSF for an element of a helix beam layer
+// (layer_type), TSA + TSF for the others (their loops leave the bending stresses out).
+void HYSTERESIS_PLOT_CURVE(int unit, int layer_type);
 // The texts: title, labels, separator, and one legend per position, its angle (j - 1) step
 // (radians) in degrees as F8.3.
 void HYSTERESIS_PLOT_TEXTS(int unit, int npos, double step);

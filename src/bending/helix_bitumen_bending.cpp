@@ -159,12 +159,7 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
                           b.k, b.c, ts.TSB2.data(), ts.TSF.data(), ts.TCURV.data(),
                           ts.TCAXIS.data(), lunit, ierr);
     if (ierr != 0) return false;
-    for (int i = 1; i <= nt; ++i) {
-      stress[static_cast<size_t>(i - 1)] = b.layer_type == layer_type::HELIX_BEAM
-                                               ? ts.TSA(i) + ts.TSB1(i) + ts.TSB2(i) + ts.TSF(i)
-                                               : ts.TSA(i) + ts.TSF(i);
-    }
-    HYSTERESIS_PLOT_CURVE(HYSTERESIS_PLOT_UNIT, nt, ts.TCURV.data(), stress.data());
+    HYSTERESIS_PLOT_CURVE(HYSTERESIS_PLOT_UNIT, b.layer_type);
     HELIX_BENDING_POSITION_BLOCK(lunit, b.x2, b.x3, apos);
     HELIX_BENDING_BLOCK_HEAD(RESULT_INTERFACE_UNIT, " HELIX ELEMENT BITUMEN BENDING", b.ilay, b.iht,
                              nt, b.x2, b.x3, "apos", apos);

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "fatigue/listing_fields.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/array_ops.hpp"
+#include "numerics/report/matrix_blocks.hpp"
 #include "platform/array1.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -27,9 +29,8 @@ void PRINT_HOTSPOT_DAMAGE_TABLE(const float* ap, int mode, int ncol, int nrow, i
   std::vector<float> row;
   for (int first = 1; first <= ncol; first += kBlock) {
     const int last = std::min(first + kBlock - 1, ncol);
-    labels.assign(static_cast<size_t>(last - first + 1), std::string(10, ' '));
-    for (int c = first; c <= last; ++c)
-      recio::internal_write_into(labels[static_cast<size_t>(c - first)], R"f(('case',I4,2X))f", c);
+    labels.clear();
+    for (int c = first; c <= last; ++c) labels.push_back(case_label(c));
     blank_line(unit);
     recio::write(unit, R"f((3X,2X,A10,5(2X,A10)))f", "Hot spot", std::span<const std::string>(labels));
     blank_line(unit);
@@ -54,9 +55,9 @@ void PRINT_MINIMUM_LIFE_TABLE(const float* lp, int npos, int nhot, int ncase, co
   for (int j = 1; j <= npos; ++j) {
     if (npos > 1) {
       recio::write(unit,
-                   R"f((//,5X,'Case number......................: ',I3,/,)f"
+                   R"f((//,5X,'Case number......................: ',A,/,)f"
                    R"f(5X,'Helix element location (deg).....: ',F9.3,//))f",
-                   icase, RAD_TO_DEG_R(pos(j)));
+                   full_int_text(icase, 3), RAD_TO_DEG_R(pos(j)));
     }
     recio::write(unit, R"f((3X,2(2X,A10)))f", "Hot spot  ", "Fatigue   ");
     recio::write(unit, R"f((3X,2(2X,A10)))f", "number    ", "life      ");

@@ -9,7 +9,6 @@
 
 #include "fatigue/damage_uncertainty_work.hpp"
 #include "fatigue/sn_damage.hpp"
-#include "numerics/kit/interpolation.hpp"
 #include "numerics/stats/random_numbers.hpp"
 #include "platform/units.hpp"
 
@@ -108,8 +107,7 @@ void FATIGUE_DAMAGE_UNCERTAINTY(int cutoff, int nseg, const float* table, int nc
       int k = 1;
       if (npart > 1) {
         const float w = RANDOM_BETWEEN_R(pw.front(), pw.back(), 1, seed);
-        LOCATE_R(pw.data(), npart + 1, w, k);
-        k = std::clamp(k, 1, npart);
+        k = std::clamp(located(pw.data(), npart + 1, w), 1, npart);
       }
       const float s = draw_range(dist[static_cast<size_t>(k - 1)], seed);
       di += SN_CYCLE_DAMAGE(cutoff, nseg, table, s);

@@ -50,8 +50,7 @@ float draw_range(const Distribution& d, int& seed) {
   const int m = d.points();
   if (m == 0) return 0.0f;
   const float p = RANDOM_BETWEEN_R(d.u.front(), d.u.back(), 1, seed);
-  int j;
-  LOCATE_R(d.u.data(), m, p, j);
+  const int j = located(d.u.data(), m, p);
   if (j <= 0) return d.s.front();
   if (j >= m) return d.s.back();
   const size_t k = static_cast<size_t>(j - 1);
@@ -59,8 +58,7 @@ float draw_range(const Distribution& d, int& seed) {
 }
 
 int class_at(const Distribution& d, float p) {
-  int j;
-  LOCATE_R(d.u.data(), d.points(), p, j);
+  const int j = located(d.u.data(), d.points(), p);
   const int segments = static_cast<int>(d.cls.size());
   return d.cls[static_cast<size_t>(std::min(std::max(j, 1), segments) - 1)];
 }

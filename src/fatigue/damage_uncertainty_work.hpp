@@ -6,7 +6,28 @@
 #include <cstdint>
 #include <vector>
 
+#include "numerics/kit/interpolation.hpp"
+
 namespace uncertainty_detail {
+
+// LOCATE_R's j (0..n) for v in x(1..n): for a table that never falls and ends above its
+// start, the number of values at or below v, which is what the bisection gives for such a
+// table; found here without branches, as the draws land anywhere. Other tables go to LOCATE_R.
+inline int located(const float* x, int n, float v) {
+  if (n < 2 || !(x[n - 1] > x[0])) {
+    int j;
+    LOCATE_R(x, n, v, j);
+    return j;
+  }
+  const float* base = x;  // the values before base are at or below v
+  int len = n;            // and those from base + len on above it
+  while (len > 1) {
+    const int half = len / 2;
+    base = base[half] <= v ? base + half : base;
+    len -= half;
+  }
+  return static_cast<int>(base - x) + (*base <= v ? 1 : 0);
+}
 
 // Whether NINT(tacc x factor x c / t) >= 1, in REAL (NINT(x) >= 1 exactly when x >= 0.5).
 bool takes_part(float tacc, float factor, float c, float t);

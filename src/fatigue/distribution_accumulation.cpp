@@ -269,6 +269,9 @@ bool accumulate_automatic(const Accumulation& a, int ncond, const float* weight,
           if (mid < limits[0] || mid > limits[static_cast<size_t>(nc)]) continue;
           int old;
           LOCATE_R(limits.data(), nc, mid, old);
+          // One lower limit has no order, and LOCATE_R takes it as falling (0 above it): the
+          // mid-point lies at or above the first limit, so it is in class 1 at least.
+          old = std::max(old, 1);
           sum[j] += weight[i] * density[static_cast<size_t>(old - 1)];
         }
         return true;

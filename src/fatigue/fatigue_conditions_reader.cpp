@@ -7,6 +7,7 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/listing_fields.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/fixed_units.hpp"
@@ -92,7 +93,7 @@ void print_condition_table(int unit, double weight_sum) {
   recio::write(unit, R"f((A))f", " ");
   for (int i = 0; i < c.NCOND; ++i) {
     const size_t k = static_cast<size_t>(i);
-    recio::write(unit, R"f((6X,I4,7X,G12.4,2X,A))f", i + 1, c.CONDITION_WEIGHT[k],
+    recio::write(unit, R"f((6X,A,7X,G12.4,2X,A))f", full_int_text(i + 1, 4), c.CONDITION_WEIGHT[k],
                  recio::trim_right(c.CONDITION_NAME[k]));
   }
   recio::write(unit, R"f((/,5X,'Sum of input condition weight factors..: ',G12.6,/))f",

@@ -3,6 +3,7 @@
 // hot-spots and load cases, the response tabulation and the result tables.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "fatigue/fatigue_input_reading.hpp"
 #include "fatigue/fatigue_parameter_summary.hpp"
 #include "fatigue/hotspot_table.hpp"
+#include "fatigue/listing_fields.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -150,11 +152,11 @@ void print_load_cases(int unit, const FatigueInputData& f) {
   };
   for (size_t i = 0; i < static_cast<size_t>(f.NCASE); ++i) {
     recio::write(unit,
-                 "(/,5X,'Fatigue load case number.....: ',I4,/,"
+                 "(/,5X,'Fatigue load case number.....: ',A,/,"
                  "5X,'Y-curvature identifier ......: ',A,/,"
                  "5X,'Z-curvature identifier.......: ',A,/,"
                  "5X,'Tension identifier...........: ',A)",
-                 static_cast<int>(i + 1), shown(f.YCURV_ID[i]), shown(f.ZCURV_ID[i]),
+                 full_int_text(static_cast<int64_t>(i + 1), 4), shown(f.YCURV_ID[i]), shown(f.ZCURV_ID[i]),
                  shown(f.TENSION_ID[i]));
   }
 }

@@ -114,6 +114,10 @@ void read_general_curve(InputFile& in, Curve& c) {
     if (is_cutoff_marker(m, cycles)) {
       if (i < n) throw ReadError{0, {"Only the last pair of a curve may end it in a cut-off"}};
       c.cutoff = 1;
+    } else if (cycles <= 0.0f) {
+      // No stress range ends a segment at no cycles (log10); only the lower limit of the last
+      // of several segments is never used, and it stays 0.
+      if (i < n || n == 1) throw ReadError{0, {"The cycles where a segment ends must be above 0"}};
     } else {
       s = std::pow(10.0f, (std::log10(a) - std::log10(cycles)) / m);
     }

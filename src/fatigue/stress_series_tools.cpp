@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fatigue/listing_fields.hpp"
 #include "fatigue/sn_damage.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/spectral/fft_filter.hpp"
@@ -64,9 +65,9 @@ void PRINT_SERIES_STATISTICS(const float* x, int n, float dt, int unit) {
                R"f(5X,'Standard deviation....................: ',G12.6,/,)f"
                R"f(5X,'Min value.............................: ',G12.6,/,)f"
                R"f(5X,'Max value.............................: ',G12.6,/,)f"
-               R"f(5X,'Number of mean level up-crossings.....: ',I6,/,)f"
+               R"f(5X,'Number of mean level up-crossings.....: ',A,/,)f"
                R"f(5X,'Average mean level up-crossing period.: ',G12.6))f",
-               mean, sd, xmin, xmax, count, period);
+               mean, sd, xmin, xmax, full_int_text(count, 6), period);
 }
 
 void COMBINE_STRESS_SERIES(int n, const double* a, const double* b, double factor, double wb,

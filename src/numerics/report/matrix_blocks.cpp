@@ -25,11 +25,8 @@ void print_blocks(const float* a, int ld, int ncol, int nrow, int& nb, int unit,
   std::vector<float> row;
   for (int first = 1; first <= ncol; first += nb) {
     const int last = std::min(first + nb - 1, ncol);
-    labels.assign(static_cast<size_t>(last - first + 1), std::string(10, ' '));
-    for (int j = first; j <= last; ++j) {
-      recio::internal_write_into(labels[static_cast<size_t>(j - first)], R"f(('case',I4,2X))f",
-                                 case_of(j));
-    }
+    labels.clear();
+    for (int j = first; j <= last; ++j) labels.push_back(case_label(case_of(j)));
     recio::write(unit, R"f((A))f", " ");
     recio::write(unit, R"f((3X,2X,A10,100(2X,A10)))f", "Condition",
                  std::span<const std::string>(labels));
@@ -43,6 +40,17 @@ void print_blocks(const float* a, int ld, int ncol, int nrow, int& nb, int unit,
 }
 
 }  // namespace
+
+std::string case_label(int icase) {
+  if (icase >= -999 && icase <= 9999) {
+    std::string label(10, ' ');
+    recio::internal_write_into(label, R"f(('case',I4,2X))f", icase);
+    return label;
+  }
+  std::string label = "case" + std::to_string(icase);
+  if (label.size() < 10) label.resize(10, ' ');
+  return label;
+}
 
 void PRINT_MATRIX_BLOCKS(const float* a, int ld, int ncol, int nrow, int& nb, int unit) {
   print_blocks(a, ld, ncol, nrow, nb, unit, [](int j) { return j; });

@@ -206,6 +206,29 @@ TEST_F(HelixBendingCycle, PlotFilesAndResultBlocks) {
 
 // Without the result interface unit no block is written; the listing and plots stay as
 // they are.
+// An element of a helix beam layer (the riser's pressure armour, layer 3) carries its
+// bending stresses in its loop: TSA + TSB1 + TSB2 + TSF of each step.
+TEST_F(HelixBendingCycle, BeamLayerLoopCarriesItsBendingStresses) {
+  Cycle c;
+  c.ilay = 3;
+  c.npos = 2;
+  c.range_degrees = 180.0;  // position 2 where the wire's width bends most
+  const Outputs out = run_cycle(c);
+  ASSERT_EQ(out.status, 0);
+  const std::vector<double> loop = numbers(out.file("hysteresis.plo").at(2 + 3 + 2));  // position 2
+  const Lines rows = lines_after(out.interface_file, "**        TSTIME           AXF         CURV2         CURV3           TSA          TSB1          TSB2           TSF          TTOT         TFRIC         TCURV", 1000, 1);
+  ASSERT_EQ(loop.size(), 1000u);
+  ASSERT_EQ(rows.size(), 1000u);
+  double largest_bending = 0.0;
+  for (size_t i = 0; i < 1000; i += 37) {
+    const std::vector<double> r = numbers(rows[i]);
+    const double scale = std::fabs(r[4]) + std::fabs(r[5]) + std::fabs(r[6]) + std::fabs(r[7]);
+    EXPECT_NEAR(loop[i], r[4] + r[5] + r[6] + r[7], 2e-6 * scale) << i;
+    largest_bending = std::max(largest_bending, std::fabs(r[6]));
+  }
+  EXPECT_GT(largest_bending, 1e6) << "the bending stress shows in the loop";
+}
+
 TEST_F(HelixBendingCycle, NoResultInterfaceUnit) {
   const Outputs with = run_cycle(Cycle{});
   const Outputs without = run_cycle(Cycle{}, false, false);

@@ -229,6 +229,17 @@ TEST_F(HelixBitumenBending, Checks) {
     EXPECT_EQ(out.log.back(), "     ** Error in routine HELIX_BITUMEN_BENDING **");
     EXPECT_TRUE(out.files.empty());
   }
+  // More steps than a count holds: refused before anything is allocated or opened.
+  {
+    Bitumen b;
+    b.ntper = 100000;
+    b.nper = 100000;
+    const Outputs out = run_bitumen(b);
+    EXPECT_EQ(out.status, -1);
+    EXPECT_EQ(count_of(out.log, "     Too many time steps"), 1);
+    EXPECT_EQ(out.log.back(), "     ** Error in routine HELIX_BITUMEN_BENDING **");
+    EXPECT_TRUE(out.files.empty());
+  }
   // No period at all: the axial stress reader finds no load case; the working file is gone.
   Bitumen b;
   b.nper = 0;

@@ -3,6 +3,7 @@
 // (bitumen), and a cross section of one armour layer between two sheaths that runs all three
 // analyses one after the other. Each leaves its listing, plot files and result interface
 // blocks, its status line, and no working file.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ TEST_F(HelixBendingRun, RiserTimeSeries) {
   expect_in_order("Quelta_result_interface.txt",
                   {"  HELIX ELEMENT TS BENDING", "           7           1        1200", " QUELTA EXECUTION STATUS"});
   EXPECT_EQ(text_lines(file("ts_bending_stress.dat")).size(), 11u + 1 + 1200);
+}
+
+// The riser's series is the generator's output for its arguments, so it can be made again.
+TEST_F(HelixBendingRun, TheRisersSeriesIsTheGeneratorsOutput) {
+  const std::string command = shell_quoted(QUELTA_BINARY_DIR "/helix_bending_series") + " 1200 7 > " +
+                              shell_quoted((folder_.path() / "series.ts").string());
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_EQ(file("series.ts"), file_text(QUELTA_SOURCE_DIR "/examples/flexible_pipe/riser_bending_series.ts"));
 }
 
 TEST_F(HelixBendingRun, UmbilicalBitumen) {

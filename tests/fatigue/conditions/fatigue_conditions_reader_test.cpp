@@ -171,6 +171,17 @@ TEST_F(ConditionsTest, LongNamesAreKeptWhole) {
   EXPECT_EQ(c().CONDITION_NAME[0], long_name);
 }
 
+// The table prints condition numbers of five digits (10000 conditions) in full.
+TEST_F(ConditionsTest, TheLastOfTheMostConditionsIsNumberedInFull) {
+  std::string most = "SHORT TERM CONDITIONS\n";
+  for (int i = 0; i < kMaxFatigueConditions; ++i) most += "1\nc\n";
+  ASSERT_EQ(read(most + "END SHORT TERM CONDITIONS\nEND\n"), 0);
+  const Lines p = printed();
+  ASSERT_EQ(p.size(), kTableHead.size() + 10000 + 3);
+  EXPECT_EQ(p[kTableHead.size() + 9998], "      9999         0.1000E-03  c");
+  EXPECT_EQ(p[kTableHead.size() + 9999], "      10000         0.1000E-03  c");
+}
+
 TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
   std::string many = "SHORT TERM CONDITIONS\n";
   for (int i = 0; i < kMaxFatigueConditions + 1; ++i) many += "1\nc\n";

@@ -215,6 +215,13 @@ TEST_F(HistogramTest, Errors) {
        "HISTOGRAM CONDITIONS\n2\n0 0 1 1 0\n0 0 1 1 0\nEND\n",
        {"     Read error in line     4 on input file",
         "     The bins of the histogram hold no cycles"}},
+      // A value that is no finite number would end in every value of the bin's series.
+      {"a tension that is not finite",
+       "HISTOGRAM CONDITIONS\n2\n10 0 1 1 0\n1000 0 1 Inf 0\nEND\n",
+       {"     Read error in line     4 on input file"}},
+      {"a curvature that is not a number",
+       "HISTOGRAM CONDITIONS\n1\n1000 NaN 1 1 0\nEND\n",
+       {"     Read error in line     3 on input file"}},
       {"negative cycles",
        "HISTOGRAM CONDITIONS\n1\n-5 0 1 1 0\nEND\n",
        {"     Read error in line     3 on input file",

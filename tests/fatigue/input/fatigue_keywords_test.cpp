@@ -375,6 +375,19 @@ TEST_F(FatigueInputTest, LoadCasesOfEachGroup) {
       << printed_text();
 }
 
+// The listing numbers the cases in full up to the most the data allow, 10000.
+TEST_F(FatigueInputTest, TheLastOfTheMostCasesIsNumberedInFull) {
+  ASSERT_EQ(read(fatigue_file("LOCAL HELIX FATIGUE LOAD CASES\nall\n2 10000\n"
+                              "END LOCAL HELIX FATIGUE LOAD CASES\n")),
+            0)
+      << printed_text();
+  ASSERT_EQ(f().NCASE, 10000);
+  EXPECT_TRUE(has_block(printed(), {"", "     Fatigue load case number.....: 9999",
+                                    "     Y-curvature identifier ......: case9999_hcurv2"}));
+  EXPECT_TRUE(has_block(printed(), {"", "     Fatigue load case number.....: 10000",
+                                    "     Y-curvature identifier ......: case10000_hcurv2"}));
+}
+
 TEST_F(FatigueInputTest, LocalHelixCasesSwitchOnContactPressureWithoutEntries) {
   ASSERT_EQ(read(fatigue_file("LOCAL HELIX FATIGUE LOAD CASES\nEND LOCAL HELIX FATIGUE LOAD "
                               "CASES\n")),

@@ -74,6 +74,71 @@ end program
   EXPECT_NE(printed_text().find("0.1000E+33"), std::string::npos);
 }
 
+// Case numbers of five digits (up to 10000 cases) are printed in full, the cells keeping
+// their width: gfortran writes the layout with the label of such a case written by I0.
+TEST_F(DamageTables, FiveDigitCaseLabelsAsGfortranWritesThem) {
+  if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
+  constexpr int kCases = 10002;
+  std::vector<float> a;
+  for (int c = 1; c <= kCases; ++c)
+    for (int h = 1; h <= 2; ++h) a.push_back(0.25f * static_cast<float>(h) + 0.125f * static_cast<float>(c % 4));
+  PRINT_HOTSPOT_DAMAGE_TABLE(a.data(), 1, kCases, 2, kPrint);
+  const std::string source = R"f(program wide
+  implicit none
+  integer, parameter :: nc = 10002
+  real :: v(5)
+  integer :: b, c, i, n
+  character(len=10) :: lab(5)
+  do b = 1, nc, 5
+    n = min(b + 4, nc) - b + 1
+    do c = 1, n
+      if (b + c - 1 <= 9999) then
+        write(lab(c), '(A,I4,2X)') 'case', b + c - 1
+      else
+        write(lab(c), '(A,I0)') 'case', b + c - 1
+      end if
+    end do
+    write(*, '(A)') ' '
+    write(*, '(3X,2X,A10,5(2X,A10))') 'Hot spot', lab(1:n)
+    write(*, '(A)') ' '
+    do i = 1, 2
+      do c = 1, n
+        v(c) = 0.25 * i + 0.125 * mod(b + c - 1, 4)
+      end do
+      write(*, '(8X,I2,5X,5(2X,G10.4))') i, v(1:n)
+    end do
+  end do
+end program
+)f";
+  ScratchFolder folder("wide_tables_gfortran");
+  const GfortranRun run = run_gfortran(folder.path(), "wide", source);
+  ASSERT_TRUE(run.ok) << run.failure;
+  EXPECT_EQ(printed_text(), run.output);
+  const Lines lines = printed();
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[lines.size() - 9],
+            "       Hot spot  case9996    case9997    case9998    case9999    case10000 ");
+  EXPECT_EQ(lines[lines.size() - 4], "       Hot spot  case10001   case10002 ");
+}
+
+// The same without gfortran; the minimum life table numbers case 1000 in full.
+TEST_F(DamageTables, CaseNumbersArePrintedInFull) {
+  const std::vector<float> a(10000, 0.5f);  // one hot-spot, 10000 cases
+  PRINT_HOTSPOT_DAMAGE_TABLE(a.data(), 1, 10000, 1, kPrint);
+  const Lines lines = printed();
+  ASSERT_EQ(lines.size(), 4u * 2000u);
+  EXPECT_EQ(lines[lines.size() - 3],
+            "       Hot spot  case9996    case9997    case9998    case9999    case10000 ");
+  EXPECT_EQ(lines.back(), "         1       0.5000      0.5000      0.5000      0.5000      0.5000    ");
+
+  // The minimum life table of case 1000 of 1000.
+  const std::vector<float> life(2 * 1000, 3.0f);  // one hot-spot, two positions
+  const float pos[] = {0.0f, 1.5707964f};
+  PRINT_MINIMUM_LIFE_TABLE(life.data(), 2, 1, 1000, pos, 1000, kPrint);
+  const Lines all = printed();
+  EXPECT_EQ(all[lines.size() + 2], "     Case number......................: 1000");
+}
+
 TEST_F(DamageTables, NothingForNoCaseOrNoHotspot) {
   const float a[] = {1.0f};
   PRINT_HOTSPOT_DAMAGE_TABLE(a, 1, 0, 1, kPrint);

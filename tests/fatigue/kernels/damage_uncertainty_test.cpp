@@ -9,6 +9,8 @@
 
 #include "../fatigue_test_fixture.hpp"
 #include "fatigue/damage_uncertainty.hpp"
+#include "fatigue/damage_uncertainty_work.hpp"
+#include "numerics/kit/interpolation.hpp"
 #include "numerics/stats/random_numbers.hpp"
 
 namespace {
@@ -244,6 +246,111 @@ TEST_F(Uncertainty, GroupDiagnosticsOfTheFirstSample) {
                    " icdf=           2   clas=   9.00000000      cdf=   1.50000000      no=           2",
                    " icdf=           3   clas=   10.0000000      cdf=   2.50000000      no=           3"});
   EXPECT_EQ(printed(), expected);
+}
+
+// Histograms of nc classes of width 3 from 1: counts per unit time by shape.
+std::vector<float> shaped_counts(int shape, int nc) {
+  std::vector<float> c(static_cast<size_t>(nc));
+  for (int j = 0; j < nc; ++j) {
+    const float x = (static_cast<float>(j) + 0.5f) / static_cast<float>(nc);
+    float& v = c[static_cast<size_t>(j)];
+    switch (shape) {
+      case 0: v = 0.0002f * static_cast<float>(nc - j); break;  // falling straight
+      case 1: v = 0.05f * std::exp(-6.0f * x); break;             // falling exponentially
+      case 2:  // every fifth class and the lowest three too small to take part
+        v = (j % 5 == 1 || j < 3) ? 1e-9f : 0.0005f * static_cast<float>(nc - j);
+        break;
+      default: v = j == 7 ? 0.03f : 0.0f;  // all cycles in one class
+    }
+  }
+  return c;
+}
+
+// The sampled damages are those of the draws located by bisection in each partition's
+// cumulative distribution, to the bit (recorded from that search): a faster search of the
+// same draws keeps them, also in the members that share the distributions.
+TEST_F(Uncertainty, SampledDamagesAreKeptToTheBit) {
+  const float linear[] = {1e12f, 3.0f, 0.0f};
+  const float bilinear[] = {1e12f, 3.0f, 46.4158883f, 2.15443469e15f, 5.0f, 0.0f};
+  struct Expected {
+    float sd, mean;
+    int seed;
+  };
+  struct Case {
+    const char* what;
+    int shape, nc;
+    bool two_segments;
+    int cutoff, nsample, seed;
+    Expected scaled, single, groups, adaptive;
+  };
+  const Case cases[] = {
+      {"one partition (674 cycles)", 0, 12, false, 0, 40, 7,
+       {0x1.93c906p-12f, 0x1.76e66ep-8f, 621372}, {0x1.acd5acp-12f, 0x1.78e75ap-8f, 248912},
+       {0x1.260264p-14f, 0x1.78467ap-8f, 248912}, {0x1.260264p-14f, 0x1.78467ap-8f, 248912}},
+      {"six partitions, bi-linear", 1, 50, true, 0, 30, 12345,
+       {0x1.8411e8p-5f, 0x1.08cc56p+1f, 134270}, {0x1.8f0132p-5f, 0x1.0cb20ep+1f, 8720},
+       {0x1.6aec3ep-7f, 0x1.0776c4p+1f, 228505}, {0x1.6aec3ep-7f, 0x1.0776c4p+1f, 228505}},
+      {"classes not taking part, cut-off", 2, 40, true, 1, 30, 99,
+       {0x1.62ebf8p-5f, 0x1.cd5b5p+1f, 516079}, {0x1.176106p-4f, 0x1.ce3d4ep+1f, 412839},
+       {0x1.082698p-6f, 0x1.d6f012p+1f, 412839}, {0x1.082698p-6f, 0x1.d6f012p+1f, 412839}},
+      {"all in one class", 3, 20, false, 0, 30, 2147332758,
+       {0x1.53f77ap-14f, 0x1.8a81b8p-6f, 330453}, {0x1.08849p-13f, 0x1.898ec6p-6f, 267528},
+       {0.0f, 0x1.88e672p-6f, 267528}, {0.0f, 0x1.88e672p-6f, 267528}},
+      {"eight partitions of nine classes", 1, 9, true, 0, 25, 1,
+       {0x1.57e9a2p-15f, 0x1.281626p-11f, 38901}, {0x1.beb05p-16f, 0x1.24e836p-11f, 425936},
+       {0x1.f3447ap-16f, 0x1.205f3ep-11f, 425936}, {0x1.f3447ap-16f, 0x1.205f3ep-11f, 425936}},
+  };
+  const auto expect = [](const Expected& e, float sd, float mean, int seed) {
+    EXPECT_EQ(sd, e.sd);
+    EXPECT_EQ(mean, e.mean);
+    EXPECT_EQ(seed, e.seed);
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::vector<float> c = shaped_counts(k.shape, k.nc), l;
+    for (int j = 0; j <= k.nc; ++j) l.push_back(3.0f * static_cast<float>(j) + 1.0f);
+    const float* table = k.two_segments ? bilinear : linear;
+    const int nseg = k.two_segments ? 2 : 1;
+    int seed = k.seed;
+    float sd = -1, mean = -1;
+    SCALE_DAMAGE_UNCERTAINTY(k.cutoff, nseg, table, k.nc, c.data(), l.data(), 31536000.0f, 1.25f,
+                             4, 10800.0f, k.nsample, seed, sd, mean);
+    expect(k.scaled, sd, mean, seed);
+    const Member members[] = {DAMAGE_UNCERTAINTY_SINGLE, DAMAGE_UNCERTAINTY_GROUPS,
+                              DAMAGE_UNCERTAINTY_ADAPTIVE};
+    const Expected* expected[] = {&k.single, &k.groups, &k.adaptive};
+    for (int m = 0; m < 3; ++m) {
+      seed = k.seed;
+      members[m](k.cutoff, nseg, table, k.nc, c.data(), l.data(), 31536000.0f, 43200.0f, 5, seed,
+                 sd, mean);
+      expect(*expected[m], sd, mean, seed);
+    }
+  }
+}
+
+// The search of the draws finds the index of the bisection: in tables that rise with repeated
+// values (a class whose count adds nothing to the rounded running sum), at every value of the
+// table, between them and beyond both ends, and in tables of one value or that do not rise.
+TEST(UncertaintySearch, FindsWhatTheBisectionFinds) {
+  const std::vector<std::vector<float>> tables = {
+      {0.0f, 1.0f},
+      {0.0f, 0.25f, 0.25f, 0.25f, 0.5f, 1.0f},
+      {0.0f, 0.0f, 0.1f, 0.3f, 0.3f, 0.6f, 0.9f, 1.0f, 1.0f},
+      {0.5f},
+      {0.7f, 0.7f, 0.7f},
+      {1.0f, 0.5f, 0.0f},
+  };
+  for (const std::vector<float>& x : tables) {
+    std::vector<float> probes = {-1.0f, 2.0f};
+    for (float v : x) probes.insert(probes.end(), {v, std::nextafter(v, -9.0f), std::nextafter(v, 9.0f)});
+    for (int k = 0; k <= 64; ++k) probes.push_back(static_cast<float>(k) / 64.0f);
+    const int n = static_cast<int>(x.size());
+    for (float v : probes) {
+      int j;
+      LOCATE_R(x.data(), n, v, j);
+      EXPECT_EQ(uncertainty_detail::located(x.data(), n, v), j) << "n " << n << " v " << v;
+    }
+  }
 }
 
 }  // namespace

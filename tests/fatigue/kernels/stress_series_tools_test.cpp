@@ -130,4 +130,16 @@ end program
   EXPECT_EQ(printed_text(), run.output);
 }
 
+// A count of up-crossings of seven digits (a series of two million points) is printed in
+// full; the other lines keep their fields.
+TEST_F(SeriesStatistics, AnUpCrossingCountWiderThanItsFieldIsPrintedInFull) {
+  std::vector<float> x(2000002);
+  for (size_t i = 0; i < x.size(); ++i) x[i] = i % 2 == 0 ? -1.0f : 1.0f;
+  PRINT_SERIES_STATISTICS(x.data(), static_cast<int>(x.size()), 1.0f, kPrint);
+  const std::vector<std::string> lines = printed();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[4], "     Number of mean level up-crossings.....: 1000001");
+  EXPECT_EQ(lines[5], "     Average mean level up-crossing period.:  2.00000    ");
+}
+
 }  // namespace

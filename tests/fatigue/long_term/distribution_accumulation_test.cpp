@@ -129,6 +129,26 @@ TEST_F(Accumulation, AutomaticClassesOfOneConditionKeepItsCounts) {
   EXPECT_EQ(nclas, 6);
 }
 
+TEST_F(Accumulation, AutomaticClassesOfOneClassEach) {
+  // "CYCLE DISTRIBUTION" with one class: each condition's distribution is a single class, its
+  // density count / width over the whole class. a: 4 cycles over 0..10, b: 3 over 5..20.
+  write_dis("a", {{0, 10}, {0, 10}}, {{4}, {-1}});
+  write_dis("b", {{5, 20}, {5, 20}}, {{3}, {-1}});
+  const float wa = 0.25f, wb = 0.75f;
+  ASSERT_EQ(automatic({"a_cycles"}, {wa}, 1), 0) << printed_text();
+  int nclas;
+  std::vector<Distribution> d = accumulated(nclas);
+  ASSERT_EQ(nclas, 1);
+  expect_near(d[0].limits, {0, 10});
+  expect_near(d[0].counts, {wa * 4});
+  // Two new classes over 0..20: mid-point 5 lies in both conditions' class, 15 in b's only.
+  ASSERT_EQ(automatic({"a_cycles", "b_cycles"}, {wa, wb}, 2), 0) << printed_text();
+  d = accumulated(nclas);
+  ASSERT_EQ(nclas, 2);
+  expect_near(d[0].limits, {0, 10, 20});
+  expect_near(d[0].counts, {(wa * 4 / 10 + wb * 3 / 15) * 10, wb * 3 / 15 * 10});
+}
+
 TEST_F(Accumulation, Failures) {
   const Values l20 = [] {
     Values l;

@@ -13,14 +13,6 @@
 
 namespace {
 
-// Cycles to failure of the range s (MPa) on "wire-air": log10 a1 = 12.164 with m = 3 down to
-// 1.0E7 cycles, then m = 5 (textbook bi-linear curve, no cut-off).
-double wire_air_cycles(double s) {
-  const double a1 = std::pow(10.0, 12.164);
-  const double knee = std::cbrt(a1 / 1.0e7);
-  return s >= knee ? a1 * std::pow(s, -3.0) : 1.0e7 * std::pow(knee / s, 5.0);
-}
-
 class ConstantAmplitude : public ShortTermTest {};
 
 // 30 whole cycles of the Z-curvature 0.5 sin(2 pi t / 10) at 20 steps a cycle on the liner

@@ -26,6 +26,14 @@ inline const std::string kLiner = "FATIGUE ANALYSIS CYLINDER\n1\nwire-air\n1.2\n
 // The 30 mm armour wire of the tendon layer 2 on "wire-air".
 inline const std::string kArmourWire = "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nwire-air\n1.2\n";
 
+// Cycles to failure of the range s (MPa) on "wire-air": log10 a1 = 12.164 with m = 3 down to
+// 1.0E7 cycles, then m = 5 (textbook bi-linear curve, no cut-off).
+inline double wire_air_cycles(double s) {
+  const double a1 = std::pow(10.0, 12.164);
+  const double knee = std::cbrt(a1 / 1.0e7);
+  return s >= knee ? a1 * std::pow(s, -3.0) : 1.0e7 * std::pow(knee / s, 5.0);
+}
+
 // n steps of dt from 0 of the series "time", "kz" = amplitude sin(2 pi t / period), "ky"
 // (zero) and "te" = tension + tension_amplitude sin(2 pi t / period).
 inline GlobalResponse harmonic_response(int n, float dt, double amplitude, double period,

@@ -104,6 +104,11 @@ TEST_F(SnLibraryTest, TheCurveTypesOfTheTwoGroups) {
        {1e12f, 3, s}, 0},
       {"general, only a marker", "GENERAL SN FATIGUE CURVE\nc\n1\n12.0 3 1.0E13\n0 0\n",
        {1e12f, 3, 0}, 1},
+      // The last segment of several has no lower limit in use: no cycles there is no fault,
+      // and its limit is stored as 0, not as the range of no cycles.
+      {"general, no cycles at the end of the last segment",
+       "GENERAL SN FATIGUE CURVE\nc\n2\n12.0 3 1.0E7 5 0\n0 0\n",
+       {1e12f, 3, s, 2.15443469e15f, 5, 0}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -218,6 +223,15 @@ TEST_F(SnLibraryTest, FaultsOfTheFileAreReadErrorsAtTheirLine) {
        5, with({"     Only the last pair of a curve may end it in a cut-off"})},
       {"too few pairs", "GENERAL SN FATIGUE CURVE\nc\n3\n12 3 1E7 5 1E13\n0 0\nEND\n", 4,
        curve_heading},
+      // log10 of the cycles: a knee at no cycles (or a negative number) has no stress range.
+      {"no cycles at a knee", "GENERAL SN FATIGUE CURVE\nc\n2\n12 3 0 5 1E13\n0 0\nEND\n", 5,
+       with({"     The cycles where a segment ends must be above 0"})},
+      {"negative cycles at a knee",
+       "GENERAL SN FATIGUE CURVE\nc\n3\n12 3 1E7 4 -1E8 5 1E13\n0 0\nEND\n", 5,
+       with({"     The cycles where a segment ends must be above 0"})},
+      {"no cycles at the limit of a single segment",
+       "GENERAL SN FATIGUE CURVE\nc\n1\n12 3 0\n0 0\nEND\n", 5,
+       with({"     The cycles where a segment ends must be above 0"})},
       {"slope 0 with a change of slope", "FATIGUE CAPACITY DATA\nc\n12 0 1.0E7 5\n0 0\nEND\n", 3,
        with({"     A slope m1 of 0 gives no stress range at the change of slope"})},
       {"an intercept that is NaN", "FATIGUE CAPACITY DATA\nc\nNaN 3 0 0\n0 0\nEND\n", 3, curve_heading},

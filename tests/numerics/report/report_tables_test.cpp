@@ -10,6 +10,8 @@
 #include "numerics/report/matrix_blocks.hpp"
 #include "platform/units.hpp"
 
+#include "../../support/gfortran_program.hpp"
+#include "../../support/scratch_folder.hpp"
 #include "../../support/unit_capture.hpp"
 
 namespace {
@@ -60,6 +62,7 @@ TEST_F(ReportTables, GeneralNumericFieldEdges) {
                       "  -1.500      0.1000E-29  -.1000E+31  -0.000      0.5000    ");
 }
 
+// A case number of five digits is printed in full in its 10-character label.
 TEST_F(ReportTables, SortedColumnsCarryTheirCaseNumbers) {
   std::vector<float> a(2 * 10007, 0.0f);
   a[2 * 2 + 1] = 7.5f;       // A(2, 3)
@@ -73,10 +76,56 @@ TEST_F(ReportTables, SortedColumnsCarryTheirCaseNumbers) {
                               "          1       0.000       0.000    ",
                               "          2       7.500       0.000    ",
                               " ",
-                              "      Condition  case****  ",
+                              "      Condition  case10007 ",
                               "",
                               "          1      0.2500    ",
                               "          2       0.000    "}));
+}
+
+// Blocks over more than 9999 cases as gfortran writes them, the label of a five-digit case
+// written by I0 into its 10 characters.
+TEST_F(ReportTables, FiveDigitCaseLabelsAsGfortranWritesThem) {
+  if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
+  constexpr int kCases = 10003;
+  std::vector<float> a;
+  for (int c = 1; c <= kCases; ++c)
+    for (int i = 1; i <= 2; ++i) a.push_back(static_cast<float>(i) + 0.5f * static_cast<float>(c % 8));
+  int nb = 7;
+  PRINT_MATRIX_BLOCKS(a.data(), 2, kCases, 2, nb, kUnit);
+  const std::string source = R"f(program blocks
+  implicit none
+  integer, parameter :: nc = 10003, nb = 7
+  real :: v(nb)
+  integer :: b, c, i, n
+  character(len=10) :: lab(nb)
+  do b = 1, nc, nb
+    n = min(b + nb - 1, nc) - b + 1
+    do c = 1, n
+      if (b + c - 1 <= 9999) then
+        write(lab(c), '(A,I4,2X)') 'case', b + c - 1
+      else
+        write(lab(c), '(A,I0)') 'case', b + c - 1
+      end if
+    end do
+    write(*, '(A)') ' '
+    write(*, '(3X,2X,A10,100(2X,A10))') 'Condition', lab(1:n)
+    write(*, '(A)') ''
+    do i = 1, 2
+      do c = 1, n
+        v(c) = i + 0.5 * mod(b + c - 1, 8)
+      end do
+      write(*, '(5X,I6,4X,100(2X,G10.4))') i, v(1:n)
+    end do
+  end do
+end program
+)f";
+  ScratchFolder folder("matrix_blocks_gfortran");
+  const GfortranRun run = run_gfortran(folder.path(), "blocks", source);
+  ASSERT_TRUE(run.ok) << run.failure;
+  std::string text;
+  for (const std::string& line : written()) text += line + "\n";
+  EXPECT_EQ(text, run.output);
+  EXPECT_NE(text.find("  case9999    case10000   case10001 "), std::string::npos);
 }
 
 TEST_F(ReportTables, BlockCountsAndClampedWidths) {
