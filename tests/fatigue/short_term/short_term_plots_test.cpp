@@ -35,15 +35,9 @@ contains
     end do
     write(u,*) ' *.'
     write(u,*) '3 3 7'
-    write(u,*) nt
-    write(u,*) time
-    write(u,*) sa
-    write(u,*) nt
-    write(u,*) time
-    write(u,*) sab
-    write(u,*) nt
-    write(u,*) time
-    write(u,*) (sa(i) + sab(i), i = 1, nt)
+    call curve(u, nt, time, sa)
+    call curve(u, nt, time, sab)
+    call curve(u, nt, time, sa + sab)
     write(u,*) ' *.'
     write(u,*) 'Time '
     write(u,*) 'Axi-symmetric stress'
@@ -56,23 +50,15 @@ contains
     call one(u, 'Y/Z-curvature *.', nt, cy, cz, 'Y-curvature *.', 'Z-curvature *.')
     write(u,*) 'curvature *.'
     write(u,*) '1 1 3'
-    write(u,*) nt
-    write(u,*) time
-    write(u,*) curv
+    call curve(u, nt, time, curv)
     write(u,*) 'Helix position :', deg, 'ihot=', ihot, ' *.'
     write(u,*) 'Time '
     write(u,*) 'Curvature *.'
     write(u,*) '*.'
     write(u,*) '3 3 7'
-    write(u,*) nt
-    write(u,*) time
-    write(u,*) cy
-    write(u,*) nt
-    write(u,*) time
-    write(u,*) cz
-    write(u,*) nt
-    write(u,*) time
-    write(u,*) curv
+    call curve(u, nt, time, cy)
+    call curve(u, nt, time, cz)
+    call curve(u, nt, time, curv)
     write(u,*) 'Helix position :', deg, 'ihot=', ihot, ' *.'
     write(u,*) 'Time '
     write(u,*) 'Curvature *.'
@@ -82,9 +68,7 @@ contains
     write(u,*) 'Rcurv *.'
     write(u,*) 'curvature axis *.'
     write(u,*) '1 1 3'
-    write(u,*) nt
-    write(u,*) time
-    write(u,*) axis
+    call curve(u, nt, time, axis)
     write(u,*) 'Helix position :', deg, 'ihot=', ihot, ' *.'
     write(u,*) 'Time '
     write(u,*) 'Curvature axis (deg) *.'
@@ -99,13 +83,18 @@ contains
       character(*), intent(in) :: xl, yl
       write(u,*) deg, ' *.'
       write(u,*) '1 1 3'
-      write(u,*) nt
-      write(u,*) x
-      write(u,*) y
+      call curve(u, nt, x, y)
       write(u,*) 'Helix position :', deg, 'ihot=', ihot, ' *.'
       write(u,*) xl
       write(u,*) yl
     end subroutine
+  end subroutine
+  subroutine curve(u, nt, x, y)
+    integer, intent(in) :: u, nt
+    real, intent(in) :: x(nt), y(nt)
+    write(u,*) nt
+    write(u,*) x
+    write(u,*) y
   end subroutine
   subroutine one(u, title, nt, x, y, xl, yl)
     integer, intent(in) :: u, nt
@@ -113,9 +102,7 @@ contains
     real, intent(in) :: x(nt), y(nt)
     write(u,*) title
     write(u,*) '1 1 3'
-    write(u,*) nt
-    write(u,*) x
-    write(u,*) y
+    call curve(u, nt, x, y)
     write(u,*) ' *.'
     write(u,*) xl
     write(u,*) yl
