@@ -253,27 +253,35 @@ TEST_F(HelixExportTest, TheLocalResponseExportHoldsFourSeriesAPosition) {
   EXPECT_EQ(blocks, 2);
 }
 
-// An export that cannot be made (its name taken by a folder) ends the analysis with the file's
-// name on the listing.
+// An export that cannot be made (its name taken by a folder, or by the other export's open
+// file when the local response is named "stress") ends the analysis with the file's name on
+// the listing.
 TEST_F(HelixExportTest, AnExportThatCannotBeOpenedEndsTheAnalysis) {
   const struct {
     const char* keywords;
-    const char* taken;
+    const char* folder;  // nullptr: no folder made
     const char* unit;
-  } cases[] = {{"FATIGUE STRESS EXPORT\n", "cond_stress.ts", "   91"},
-               {"DEBUG FATIGUE STRESS EXPORT\n", "cond_stress.key", "   92"},
-               {"LOCAL HELIX RESPONSE EXPORT\nresp\nSTRUCTURAL\n", "cond_resp.ts", "   97"},
-               {"LOCAL HELIX RESPONSE EXPORT\nresp\nSTRUCTURAL\n", "cond_resp.key", "   98"}};
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"FATIGUE STRESS EXPORT\n", "cond_stress.ts", "   91", "cond_stress.ts", nullptr},
+      {"DEBUG FATIGUE STRESS EXPORT\n", "cond_stress.key", "   92", "cond_stress.key", nullptr},
+      {"LOCAL HELIX RESPONSE EXPORT\nresp\nSTRUCTURAL\n", "cond_resp.ts", "   97", "cond_resp.ts", nullptr},
+      {"LOCAL HELIX RESPONSE EXPORT\nresp\nSTRUCTURAL\n", "cond_resp.key", "   98", "cond_resp.key", nullptr},
+      {"FATIGUE STRESS EXPORT\nLOCAL HELIX RESPONSE EXPORT\nstress\nSTRUCTURAL\n", nullptr, "   97",
+       "cond_stress.ts", "     The file is in use by the run"},
+  };
   for (const auto& c : cases) {
     fresh();
-    std::filesystem::create_directory(c.taken);
+    if (c.folder != nullptr) std::filesystem::create_directory(c.folder);
     ASSERT_TRUE(read_fatigue(data(c.keywords)));
     write_global_response("cond", response());
-    EXPECT_EQ(helix_fatigue("cond"), -1) << c.taken;
-    EXPECT_TRUE(has_block(printed(), {"     ** Error in routine ST_FPROS **", "     File open Error",
+    EXPECT_EQ(helix_fatigue("cond"), -1) << c.name;
+    std::vector<std::string> block = {"     ** Error in routine ST_FPROS **", "     File open Error",
                                       std::string("     File Unit.....: ") + c.unit,
-                                      std::string("     File name.....: ") + c.taken}))
-        << printed_text();
+                                      std::string("     File name.....: ") + c.name};
+    if (c.reason != nullptr) block.push_back(c.reason);
+    EXPECT_TRUE(has_block(printed(), block)) << printed_text();
   }
 }
 
