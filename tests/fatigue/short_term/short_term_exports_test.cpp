@@ -2,6 +2,7 @@
 // reader by identifier: which series are written, under which identifiers, in which order,
 // and their values against the input series and relations that any correct split of the
 // stress must satisfy.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -282,6 +283,96 @@ TEST_F(HelixExportTest, AnExportThatCannotBeOpenedEndsTheAnalysis) {
                                       std::string("     File name.....: ") + c.name};
     if (c.reason != nullptr) block.push_back(c.reason);
     EXPECT_TRUE(has_block(printed(), block)) << printed_text();
+  }
+}
+
+// The component statistics of the listing are those of the exported series (mean, standard
+// deviation, minimum, maximum, worked out here); a beam layer lists the five rows, a tendon
+// layer (whose elements do not bend) the total, friction and axial tensile stress only.
+class ComponentStatisticsTest : public ShortTermTest {
+ protected:
+  // A heading line: five blanks, then each field after two blanks.
+  static std::string columns(std::initializer_list<std::string> fields) {
+    std::string line = "     ";
+    for (const std::string& f : fields) line += "  " + f;
+    return line;
+  }
+  bool beam_ = true;
+  std::string model() const override {
+    return beam_ ? fatigue_test_model_with_beam_layer() : std::string(kFatigueTestModel);
+  }
+};
+
+TEST_F(ComponentStatisticsTest, TheRowsFollowTheLayerTypeAndHoldTheExportedSeriesStatistics) {
+  const struct {
+    bool beam;
+    std::vector<std::pair<std::string, std::string>> rows;  // row name, exported ending
+  } cases[] = {
+      {true,
+       {{"Total stress        ", "_fatigue_stress"},
+        {"Bending stress      ", "_bending_stress"},
+        {"Friction stress     ", "_friction_stress"},
+        {"Axi - tensile stress", "_axi_tensile_stress"},
+        {"Axi - bending stress", "_axi_bending_stress"}}},
+      {false,
+       {{"Total stress        ", "_fatigue_stress"},
+        {"Friction stress     ", "_friction_stress"},
+        {"Axi - tensile stress", "_axi_tensile_stress"}}},
+  };
+  for (const auto& c : cases) {
+    beam_ = c.beam;
+    fresh();
+    ASSERT_TRUE(read_fatigue(fatigue_data(
+        kArmourWire, "ky\nkz\nte\n",
+        "HELIX MODEL\n0\nHELIX ELEMENT POSITIONS\n1\nCIRCULAR ELEMENT HOTSPOTS\n1\n"
+        "DEBUG FATIGUE STRESS EXPORT\nFATIGUE STRESS COMPONENT STATISTICS\n")));
+    GlobalResponse g = harmonic_response(241, 0.5f, 0.02, 10.0, 1.0e5, 2.0e4);
+    for (size_t k = 0; k < 241; ++k) g.series[1][k] = static_cast<float>(0.015 * std::cos(0.37 * static_cast<double>(k)));
+    write_global_response("cond", g);
+    ASSERT_EQ(helix_fatigue("cond"), 0) << printed_text();
+
+    const std::vector<std::string> log = printed();
+    const std::vector<std::string> head = {
+        "     Nominal fatigue stress component statistics ",
+        "     -------------------------------------------",
+        "",
+        columns({"Stress component    ", "    mean    ", "  standard  ", "   minimun  ", "   maximum  "}),
+        columns({std::string(20, ' '), "    value   ", "  deviation ", "   value    ", "   value    "})};
+    ASSERT_TRUE(has_block(log, head)) << printed_text();
+    size_t i = 0;
+    while (log[i] != head[0]) ++i;
+    i += head.size();
+    while (i < log.size() && recio::trim_right(log[i]).empty()) ++i;
+    const std::string id = result_id(1, 1, 1);
+    for (const auto& [name, ending] : c.rows) {
+      ASSERT_LT(i, log.size());
+      ASSERT_EQ(log[i].substr(0, 27), "       " + name) << log[i];
+      double printed_values[4];
+      ASSERT_EQ(std::sscanf(log[i].c_str() + 27, "%lf %lf %lf %lf", &printed_values[0], &printed_values[1],
+                            &printed_values[2], &printed_values[3]),
+                4)
+          << log[i];
+      const std::vector<float> x = stored_series("cond_stress", id + ending);
+      ASSERT_EQ(x.size(), 241u);
+      double sum = 0.0, lo = x[0], hi = x[0];
+      for (float v : x) {
+        sum += v;
+        lo = std::min(lo, static_cast<double>(v));
+        hi = std::max(hi, static_cast<double>(v));
+      }
+      const double mean = sum / 241.0;
+      double squares = 0.0;
+      for (float v : x) squares += (v - mean) * (v - mean);
+      const double sd = std::sqrt(squares / 240.0);
+      const double scale = std::max({std::fabs(lo), std::fabs(hi), 1.0e-3});
+      EXPECT_NEAR(printed_values[0], mean, 1.0e-5 * scale) << name;
+      EXPECT_NEAR(printed_values[1], sd, 1.0e-5 * scale) << name;
+      EXPECT_NEAR(printed_values[2], lo, 1.0e-5 * scale) << name;
+      EXPECT_NEAR(printed_values[3], hi, 1.0e-5 * scale) << name;
+      ++i;
+    }
+    EXPECT_TRUE(i >= log.size() || recio::trim_right(log[i]).empty() || log[i].substr(0, 7) != "       ")
+        << "a further row: " << log[i];
   }
 }
 
