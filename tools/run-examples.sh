@@ -3,8 +3,9 @@
 # its main input file <name>.inp) in a folder of its own, <build>/examples/<name>/, holding
 # the files of its entry and, where the entry has global_response_series.txt, the series
 # that the generator writes from it. A run fails when the program's exit status is not 0 or
-# its log's execution status holds an ERROR line (or is missing). Prints one line per run;
-# the exit status is 1 when any run failed.
+# its log's execution status holds an ERROR line (or is missing; a run of DATA CHECK has
+# none, and fails on an error message in its log instead). Prints one line per run; the
+# exit status is 1 when any run failed.
 #
 # Usage: tools/run-examples.sh <build folder>   (the folder of the built quelta and generator)
 set -u
@@ -44,6 +45,13 @@ while read -r entry_name input; do
   if [ "$status" -ne 0 ]; then
     echo "FAIL $name: exit status $status (see $run/quelta.log)"
     failed=1
+  elif grep -qiE '^ *(DATA CHECK|NO CALCULATION) *$' "$run/$input"; then
+    if grep -q '\*\* Error' "$run/quelta.log"; then
+      echo "FAIL $name: an error in $run/quelta.log"
+      failed=1
+    else
+      echo "ok   $name (data check; $run)"
+    fi
   elif [ -z "$summary" ]; then
     echo "FAIL $name: no execution status in $run/quelta.log"
     failed=1

@@ -39,21 +39,17 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int lunit,
       const std::string identifier(recio::trim_right(in.kept()));
       in.next();
       std::array<float, 4> v{};
-      try {
-        in.values(v[0], v[1], v[2], v[3]);
-      } catch (const reader::ReadError&) {
-        in.close();
-        write_error(lunit, "Error reading functional load case file");
-        recio::write(lunit, "(5X,'File name.....: ',A,/,5X,'Read error in line ',I5)", in.name(),
-                     in.line_number());
-        return false;
-      }
+      in.values(v[0], v[1], v[2], v[3]);
+      reader::check_finite(v);
       cases.identifiers.push_back(identifier);
       cases.values.push_back(v);
     }
   } catch (const reader::ReadError&) {
+    // A short data line, or the end of the file before "END": the file and its line.
     in.close();
     write_error(lunit, "Error reading functional load case file");
+    recio::write(lunit, "(5X,'File name.....: ',A,/,5X,'Read error in line ',I5)", in.name(),
+                 in.line_number());
     return false;
   }
   in.close();

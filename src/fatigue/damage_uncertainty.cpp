@@ -3,12 +3,14 @@
 #include "fatigue/damage_uncertainty.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "fatigue/damage_uncertainty_work.hpp"
 #include "fatigue/sn_damage.hpp"
+#include "numerics/kit/interpolation.hpp"
 #include "numerics/stats/random_numbers.hpp"
 #include "platform/units.hpp"
 
@@ -17,6 +19,7 @@ namespace {
 using namespace uncertainty_detail;
 
 constexpr int kScreen = 6;
+constexpr int kBlock = 256;  // draws of a sample handled together
 
 // A count for a diagnostic line (INTEGER): beyond the INTEGER range it shows the largest.
 int32_t shown(int64_t n) {
@@ -101,16 +104,28 @@ void FATIGUE_DAMAGE_UNCERTAINTY(int cutoff, int nseg, const float* table, int nc
   restart_generator(seed);
   const int64_t ndraw = nearest(grand);
   recio::write_free(kScreen, "NR=", shown(ndraw));
+  // The draws of a sample go in blocks: first the generator's numbers in their order (the
+  // partition, then the point in its distribution), then the ranges and their damages, which
+  // do not depend on one another, then the sum in the order of the draws. The values are
+  // those of one draw after the other; the independent work of a block can overlap.
   std::vector<float> d(static_cast<size_t>(nsample), 0.0f);
+  std::array<const Distribution*, kBlock> from;
+  std::array<float, kBlock> point, damage;
   for (float& di : d) {
-    for (int64_t draw = 0; draw < ndraw; ++draw) {
-      int k = 1;
-      if (npart > 1) {
-        const float w = RANDOM_BETWEEN_R(pw.front(), pw.back(), 1, seed);
-        k = std::clamp(located(pw.data(), npart + 1, w), 1, npart);
+    for (int64_t first = 0; first < ndraw; first += kBlock) {
+      const int n = static_cast<int>(std::min<int64_t>(kBlock, ndraw - first));
+      for (int i = 0; i < n; ++i) {
+        int k = 1;
+        if (npart > 1) {
+          const float w = RANDOM_BETWEEN_R(pw.front(), pw.back(), 1, seed);
+          k = std::clamp(located(pw.data(), npart + 1, w), 1, npart);
+        }
+        from[static_cast<size_t>(i)] = &dist[static_cast<size_t>(k - 1)];
+        point[static_cast<size_t>(i)] = draw_point(dist[static_cast<size_t>(k - 1)], seed);
       }
-      const float s = draw_range(dist[static_cast<size_t>(k - 1)], seed);
-      di += SN_CYCLE_DAMAGE(cutoff, nseg, table, s);
+      for (size_t i = 0; i < static_cast<size_t>(n); ++i)
+        damage[i] = SN_CYCLE_DAMAGE(cutoff, nseg, table, range_at(*from[i], point[i]));
+      for (size_t i = 0; i < static_cast<size_t>(n); ++i) di += damage[i];
     }
   }
   sample_statistics(d, tacc, t, sd, mean);

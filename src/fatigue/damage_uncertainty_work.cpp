@@ -46,10 +46,16 @@ void divide(std::vector<float>& u, float divisor) {
   for (float& v : u) v /= divisor;
 }
 
-float draw_range(const Distribution& d, int& seed) {
+float draw_range(const Distribution& d, int& seed) { return range_at(d, draw_point(d, seed)); }
+
+float draw_point(const Distribution& d, int& seed) {
+  if (d.points() == 0) return 0.0f;
+  return RANDOM_BETWEEN_R(d.u.front(), d.u.back(), 1, seed);
+}
+
+float range_at(const Distribution& d, float p) {
   const int m = d.points();
   if (m == 0) return 0.0f;
-  const float p = RANDOM_BETWEEN_R(d.u.front(), d.u.back(), 1, seed);
   const int j = located(d.u.data(), m, p);
   if (j <= 0) return d.s.front();
   if (j >= m) return d.s.back();

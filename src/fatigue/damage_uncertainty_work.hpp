@@ -70,8 +70,13 @@ Distribution class_distribution(const float* c, const float* l, int first, int l
 void divide(std::vector<float>& u, float divisor);
 
 // A stress range drawn from the distribution: p uniform between u(1) and u(m), the range
-// interpolated linearly at p (s(1) below, s(m) at or beyond the last point).
+// interpolated linearly at p (s(1) below, s(m) at or beyond the last point); 0, and nothing
+// drawn, for a distribution without points.
 float draw_range(const Distribution& d, int& seed);
+// The two halves of draw_range: the draw of p (none without points, p then 0) and the range
+// at p.
+float draw_point(const Distribution& d, int& seed);
+float range_at(const Distribution& d, float p);
 // The class a uniform value p between u(1) and u(m) falls in (the last at or beyond u(m)).
 int class_at(const Distribution& d, float p);
 

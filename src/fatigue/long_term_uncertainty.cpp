@@ -46,6 +46,14 @@ bool resampled_rows(LongTermWork& w) {
   const SnCurveData& sn = SN_CURVE_DATA;
   const size_t isn = static_cast<size_t>(f.ISNCURVE - 1);
   const bool with_short_term = cd.SHORT_TERM_UNCERTAINTY_SWITCH == 1;
+  // The counts are spread over the conditions' time: without one (damage files whose
+  // durations are 0, not written by an analysis) every sampled damage would be 0/0.
+  if (!(w.tmean > 0.0f)) {
+    recio::write(w.lunit, R"f((/,5X,'** Error in LT_FPROS **',/,5X,A))f",
+                 "The damage files give the conditions no positive mean duration to resample over");
+    w.error_reported = true;
+    return false;
+  }
   if (PROGRESS_FLAG == 1)
     recio::write(w.iscr, R"f((/,5X,'Assessment of statistical uncertainty'))f");
   recio::write_free(SCREEN_UNIT);

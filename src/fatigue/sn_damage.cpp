@@ -6,28 +6,6 @@
 
 #include "platform/array1.hpp"
 
-namespace {
-
-// Segment (1..nseg) of the range s, or 0 when s gives no damage.
-int sn_segment(int cutoff, int nseg, recio::Vec1View<const float> table, float s) {
-  if (nseg < 1) return 0;
-  if (nseg == 1) return s >= table(3) ? 1 : 0;
-  if (s >= table(3 * (nseg - 1))) {
-    for (int k = 1; k < nseg; ++k)
-      if (s >= table(3 * k)) return k;
-  }
-  return cutoff == 1 ? 0 : nseg;
-}
-
-}  // namespace
-
-float SN_CYCLE_DAMAGE(int cutoff, int nseg, const float* tp, float s) {
-  recio::Vec1View<const float> table(tp, 3 * nseg);
-  const int k = sn_segment(cutoff, nseg, table, s);
-  if (k == 0) return 0.0f;
-  return std::pow(s, table(3 * k - 1)) / table(3 * k - 2);
-}
-
 void SN_DAMAGE_SUM(int cutoff, int nseg, const float* tp, int n, const float* ranges, float& d) {
   d = 0.0f;
   if (n < 1 || nseg < 1) return;
@@ -63,7 +41,7 @@ void SN_DAMAGE_SUM(int cutoff, int nseg, const float* tp, int n, const float* ra
   } else {
     for (int j = 0; j < n; ++j) {
       const float s = ranges[j];
-      const int k = sn_segment(cutoff, nseg, table, s);
+      const int k = sn_segment(cutoff, nseg, tp, s);
       if (k == 0) continue;
       double p = s;
       if (const int m = whole[k - 1]; m > 0) {

@@ -11,9 +11,26 @@
 // - nseg >= 2: the first k of 1..nseg-1 with S >= S_k; below S_(nseg-1) the last segment, or
 //   no damage when the cut-off switch is 1. The limit S_nseg is never used.
 // - nseg = 1: segment 1 when S >= S_1, else no damage, whatever the cut-off switch.
+#include <cmath>
 
-// The damage of one range: S^m / a in REAL, 0 when S gives no damage.
-float SN_CYCLE_DAMAGE(int cutoff, int nseg, const float* table, float s);
+// The segment (1..nseg) of the range s by the rule above, or 0 when s gives no damage.
+inline int sn_segment(int cutoff, int nseg, const float* table, float s) {
+  if (nseg < 1) return 0;
+  if (nseg == 1) return s >= table[2] ? 1 : 0;
+  if (s >= table[3 * (nseg - 1) - 1]) {
+    for (int k = 1; k < nseg; ++k)
+      if (s >= table[3 * k - 1]) return k;
+  }
+  return cutoff == 1 ? 0 : nseg;
+}
+
+// The damage of one range: S^m / a in REAL, 0 when S gives no damage. Defined here, so that
+// the sampling of the damage uncertainty, which calls it for every drawn range, inlines it.
+inline float SN_CYCLE_DAMAGE(int cutoff, int nseg, const float* table, float s) {
+  const int k = sn_segment(cutoff, nseg, table, s);
+  if (k == 0) return 0.0f;
+  return std::pow(s, table[3 * k - 2]) / table[3 * k - 3];
+}
 
 // The Miner sum d of ranges(1..n); 0 for n < 1. S^m is summed per segment in DOUBLE and
 // divided by a_k once per segment, so d equals the sum of SN_CYCLE_DAMAGE up to rounding. For

@@ -6,6 +6,7 @@
 // result database records; models and layers that add nothing; the errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -240,6 +241,62 @@ TEST_F(CylinderTabulation, WallStressSeriesOfTheResultDatabase) {
     const double sa = (tensions[i] + cap) / kArea;
     EXPECT_NEAR(db.records[4][i], sa, 1e-6 * std::fabs(sa) + 1.0);
     EXPECT_EQ(db.records[7][i], db.records[4][i]);
+  }
+}
+
+// A thick steel pipe alone under internal pressure, closed at its ends: Lame's hoop and
+// radial stresses, the true tension (with the end cap) evenly over the wall, and the bending
+// stress E r k added to the axial stress. Its allowable curvature is where the larger von
+// Mises stress of the two walls and both bending signs reaches u s; the wall stresses of the
+// database are Lame's.
+TEST_F(CylinderTabulation, ThickPipeUnderPressureFollowsLameAndVonMises) {
+  const double a = 0.10, b = 0.13, e = 2.1e11, p = 3.0e7, capacity = 4.5e8;
+  ModelBuilder m;
+  const int l = m.cylinder(layer_type::THICK_CYLINDER, a, b, e, 0.3, p);
+  LAYER_SECTION_DATA.section(l)(layer_section::STRESS_CAPACITY) = capacity;
+  m.finish();
+  ASSERT_EQ(run_axisym(1, 0.0, 0.0).status, 0);
+  new_listing();
+  tensions = {-1.0e6, 0.0, 1.0e6, 3.0e6, 6.0e6};
+  curvatures.clear();
+  for (int j = 0; j < 200; ++j) curvatures.push_back(j * 1.0e-4);
+  uf = {0.6, 0.8, 1.0};
+  ASSERT_EQ(OPEN_ELEMENT_CURVES_FILE(), 0);
+  int status = -9;
+  OPEN_RESULT_DATABASE(tensions.data(), 5, curvatures.data(), 200, kListing, status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(tabulate(), CYLINDER_TABULATION_OK) << listing();
+  FINISH_RESULT_DATABASE(kListing, status);
+  const std::vector<double> c = curves_written(1);
+  const ResultDatabaseFiles db = read_result_database(200);
+  ASSERT_EQ(db.records.size(), 8u);
+
+  const double area = kPi * (b * b - a * a);
+  const double hoop_in = p * (a * a + b * b) / (b * b - a * a), hoop_out = 2.0 * p * a * a / (b * b - a * a);
+  struct WallState {
+    double r, sr, sh;
+  };
+  const WallState walls[2] = {{b, 0.0, hoop_out}, {a, -p, hoop_in}};
+  for (size_t i = 0; i < tensions.size(); ++i) {
+    const double sa = (tensions[i] + kPi * p * a * a) / area;
+    SCOPED_TRACE("tension " + std::to_string(tensions[i]));
+    const double expected_walls[6] = {0.0, hoop_out, sa, -p, hoop_in, sa};
+    for (int w = 0; w < 6; ++w)
+      EXPECT_NEAR(db.records[2 + static_cast<size_t>(w)][i], expected_walls[w], 2e-6 * hoop_in) << w;
+    for (size_t u = 0; u < uf.size(); ++u) {
+      // The axial stresses at which the von Mises stress of a wall reaches u s solve
+      // sz^2 - (sr + sh) sz + sr^2 + sh^2 - sr sh - (u s)^2 = 0.
+      const double target = uf[u] * capacity;
+      double allowable = std::numeric_limits<double>::infinity();
+      for (const WallState& w : walls) {
+        const double sum = w.sr + w.sh;
+        const double disc = sum * sum - 4.0 * (w.sr * w.sr + w.sh * w.sh - w.sr * w.sh - target * target);
+        const double lo = 0.5 * (sum - std::sqrt(disc)), hi = 0.5 * (sum + std::sqrt(disc));
+        allowable = std::min({allowable, (hi - sa) / (e * w.r), (sa - lo) / (e * w.r)});
+      }
+      allowable = std::max(allowable, 0.0);
+      EXPECT_NEAR(c[u * tensions.size() + i], allowable, 2e-7) << "usage " << uf[u];
+    }
   }
 }
 

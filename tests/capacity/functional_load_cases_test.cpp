@@ -40,13 +40,18 @@ TEST_F(FunctionalLoadCaseFile, FailuresAreReported) {
     std::string expected;
   };
   const std::string heading = "\n     ** Error in routine TCP_EXTREME_ANALYSIS **\n";
-  const std::vector<Case> table = {
+  std::vector<Case> table = {
       {"no pair", "** none\nEND\n", heading + "     Empty functional load case file\n"},
-      {"no end", "a\n1 2 3 4\n", heading + "     Error reading functional load case file\n"},
+      {"no end", "a\n1 2 3 4\n",
+       heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
+                 "     Read error in line     3\n"},
       {"a word for a number", "a\n1 2 three 4\nEND\n",
        heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
                  "     Read error in line     2\n"},
   };
+  table.push_back({"a tension beyond single precision", "a\n0 1.0E40 0 0\nEND\n",
+                   heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
+                             "     Read error in line     2\n"});
   for (const Case& c : table) {
     new_listing();
     EXPECT_FALSE(read(c.text)) << c.what;

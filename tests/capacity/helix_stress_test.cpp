@@ -162,7 +162,9 @@ TEST_F(HelixStress, LargestHotSpotStressOverPositionsFollowsTheStickSlipWire) {
     }
     for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(o.smax[i], expected[i], 1e-6 * expected[5]) << i;
     // At full slip a quarter turn from the neutral axis carries the slip limit there.
-    if ((npos - 1) % 4 == 0) EXPECT_NEAR(scale, limit, 1e-6 * limit);
+    if ((npos - 1) % 4 == 0) {
+      EXPECT_NEAR(scale, limit, 1e-6 * limit);
+    }
   }
 }
 
@@ -223,7 +225,9 @@ TEST_F(HelixStress, ResultDatabaseRecordsPerPositionWithUtilisation) {
       const double util = std::hypot(sa * kArea / 2000.0,
                                      std::hypot(w.sb2 / kE, sb3 / kE) / 0.01);
       EXPECT_NEAR(r[3][i], util, 1e-5 * util);
-      if (k == 1) EXPECT_EQ(r[3][i], static_cast<float>(o.util[i]));
+      if (k == 1) {
+        EXPECT_EQ(r[3][i], static_cast<float>(o.util[i]));
+      }
     }
   }
   // Switched off, nothing is added.

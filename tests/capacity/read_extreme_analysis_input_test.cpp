@@ -225,6 +225,18 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
       {"a percentile above 1",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 57\n",
        {"The extreme value percentile must lie between 0 and 1\n"}},
+      // Values that are no finite numbers of their precision never reach the analysis.
+      {"a tension factor beyond single precision",
+       kCases + kConditions + "TENSION CONVERSION FACTOR\n1.0E40\n",
+       {heading + "     File name.....: ext.dat\n     Read error in line    14 on input file\n"}},
+      {"a curvature factor that is no number", kCases + kConditions + "CURVATURE CONVERSION FACTOR\nNaN\n",
+       {"     Read error in line    14 on input file\n"}},
+      {"an infinite window end", kCases + kConditions + "ANALYSIS TIME WINDOW\n0.0 Inf\n",
+       {"     Read error in line    14 on input file\n"}},
+      {"an infinite zero criterion", kCases + kConditions + "ZERO UTILISATION CRITERION\n-Infinity\n",
+       {"     Read error in line    14 on input file\n"}},
+      {"an infinite duration", kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n1E39 0.57\n",
+       {"     Read error in line    14 on input file\n"}},
       {"a load case cut short by the end of the file", "EXTREME LOAD CASES\nky\nkz\n",
        {"     ** Error in routine RECOLINE **\n", heading + "     File name.....: ext.dat\n"}},
   };

@@ -260,6 +260,12 @@ TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {
        "     The tabulation needs two different effective tensions\n"},
       {"a percentile of 1", kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 1.0\n",
        "     The extreme value percentile must lie between 0 and 1\n"},
+      // Values that are no finite numbers of their precision never reach the analysis.
+      {"a fluid density beyond single precision", kCases + kConditions + "FLUID DATA\n1025.0 1.0E40\n",
+       heading + "     File name.....: tcp.dat\n     Read error in line    15 on input file\n"},
+      {"a tabulation bound that is no number",
+       kCases + kConditions + "AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 NaN 10\n",
+       "     Read error in line    15 on input file\n"},
   };
   for (const Case& c : cases) {
     new_listing();

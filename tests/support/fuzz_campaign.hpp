@@ -275,11 +275,12 @@ inline void run_campaign(Target target) {
       input = detail::read_input(folder.is_absolute() ? folder : previous / folder);
       run_one(input);
     } else {
-      // The seeds themselves first: each must pass before its mutations mean anything.
+      // The seeds themselves first: each must pass before its mutations mean anything. A short
+      // run stops among them at its time bound (the gallery's own test runs every seed).
       for (const Input& s : target.seeds) {
         input = s;
         run_one(input);
-        if (!finding.empty()) break;
+        if (!finding.empty() || std::chrono::steady_clock::now() >= stop) break;
       }
       while (finding.empty() && std::chrono::steady_clock::now() < stop) {
         input = target.seeds[mutator.below(target.seeds.size())];

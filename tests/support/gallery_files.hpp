@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -37,22 +38,29 @@ inline std::vector<GalleryRun> gallery_runs() {
   return runs;
 }
 
+// Writes the global response series that the entry's "global_response_series.txt" describes
+// into the folder (nothing where the entry has none); the generator's failure throws.
+inline void write_gallery_series(const std::filesystem::path& entry, const std::filesystem::path& folder) {
+  const std::filesystem::path spec = entry / "global_response_series.txt";
+  if (!std::filesystem::exists(spec)) return;
+  const std::string command = shell_quoted(QUELTA_BINARY_DIR "/global_response_series") + " " +
+                              shell_quoted(spec.string()) + " " + shell_quoted(folder.string());
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("the series generator failed: " + command);
+}
+
 // The files of a gallery entry (main inputs included), with the generated series; the
-// generator's failure throws.
+// generator's failure throws. Made once per entry in a process.
 inline fuzz::Input gallery_entry_files(const std::filesystem::path& entry) {
+  static std::map<std::filesystem::path, fuzz::Input> made;
+  if (const auto it = made.find(entry); it != made.end()) return it->second;
   fuzz::Input files;
   for (const auto& f : std::filesystem::directory_iterator(entry))
     if (f.is_regular_file()) files.push_back({f.path().filename().string(), file_text(f.path())});
-  const std::filesystem::path spec = entry / "global_response_series.txt";
-  if (std::filesystem::exists(spec)) {
-    ScratchFolder series("series");
-    const std::string command = shell_quoted(QUELTA_BINARY_DIR "/global_response_series") + " " +
-                                shell_quoted(spec.string()) + " " + shell_quoted(series.path().string());
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("the series generator failed: " + command);
-    for (const auto& f : std::filesystem::directory_iterator(series.path()))
-      files.push_back({f.path().filename().string(), file_text(f.path())});
-  }
-  return files;
+  ScratchFolder series("series");
+  write_gallery_series(entry, series.path());
+  for (const auto& f : std::filesystem::directory_iterator(series.path()))
+    files.push_back({f.path().filename().string(), file_text(f.path())});
+  return made[entry] = files;
 }
 
 // The files of a run with the one named first (the file a fuzz target mutates).

@@ -1,17 +1,24 @@
-// Writes the global response series of the gallery's extreme analysis: for each line of a
-// description file, the time-series store "<name>.key" / "<name>.ts" of one sea state, with
-// the time axis and the series "ky" and "kz" (curvatures about the two axes, 1/m) and "te"
-// (effective tension, kN). Each series is an irregular response: a sum of harmonics with a
-// Pierson-Moskowitz spectrum about the peak period and random phases from the line's seed,
-// so the same description gives the same files everywhere.
+// Writes the global response series of the gallery: the time-series stores "<name>.key" /
+// "<name>.ts" that a description file describes, each with the time axis first. Every series
+// comes from random phases of a seed of the description, so the same description gives the
+// same files everywhere.
 //
 // Usage: global_response_series <description file> <output folder>
-// Description lines (blank lines and lines beginning "**" are passed over):
+// Description lines (blank lines and lines beginning "**" are passed over), of two forms:
 //   name seed steps time_step mean_tension tension_std curvature_std peak_period
+//     a sea state: the series "ky" and "kz" (curvatures about the two axes, 1/m) and "te"
+//     (effective tension, kN), irregular responses of a Pierson-Moskowitz spectrum about
+//     the peak period;
+//   SERIES name identifier seed steps time_step mean amplitude period_low period_high
+//     one series of the store "name" (its series in the order of their lines, all of one
+//     length and step): the mean plus 20 cosines with periods spread evenly between the two
+//     periods, of standard deviation amplitude / 2.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +84,33 @@ GlobalResponse sea_state_response(const SeaState& s) {
   return r;
 }
 
+// One series of a store given by a SERIES line.
+struct SeriesLine {
+  std::string name, identifier;
+  uint32_t seed = 0;
+  size_t steps = 0;
+  double dt = 0.0, mean = 0.0, amplitude = 0.0, period_low = 0.0, period_high = 0.0;
+};
+
+// Adds the series to its store, which is begun with its time axis; false when the series's
+// steps or step differ from the store's.
+bool add_series(std::vector<std::pair<std::string, GlobalResponse>>& stores, const SeriesLine& l) {
+  auto it = std::find_if(stores.begin(), stores.end(), [&](const auto& s) { return s.first == l.name; });
+  if (it == stores.end()) {
+    GlobalResponse r;
+    r.identifiers = {"time"};
+    r.series = {time_axis(l.steps, static_cast<float>(l.dt))};
+    stores.emplace_back(l.name, r);
+    it = stores.end() - 1;
+  } else if (it->second.series.front() != time_axis(l.steps, static_cast<float>(l.dt))) {
+    return false;
+  }
+  it->second.identifiers.push_back(l.identifier);
+  it->second.series.push_back(
+      irregular_series(l.seed, l.steps, l.dt, l.mean, l.amplitude, l.period_low, l.period_high));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,12 +125,26 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[2];
   std::filesystem::create_directories(folder);
+  std::vector<std::pair<std::string, GlobalResponse>> stores;  // of SERIES lines, in order
   int line_number = 0;
   for (std::string line; std::getline(in, line);) {
     ++line_number;
     const size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line.compare(first, 2, "**") == 0) continue;
     std::istringstream words(line);
+    if (line.compare(first, 7, "SERIES ") == 0) {
+      std::string keyword;
+      SeriesLine l;
+      if (!(words >> keyword >> l.name >> l.identifier >> l.seed >> l.steps >> l.dt >> l.mean >>
+            l.amplitude >> l.period_low >> l.period_high) ||
+          l.steps < 2 || !(l.dt > 0.0) || !(l.period_low > 0.0) || !(l.period_high >= l.period_low) ||
+          !add_series(stores, l)) {
+        std::fprintf(stderr, "global_response_series: line %d of %s is no series of its store\n",
+                     line_number, argv[1]);
+        return 1;
+      }
+      continue;
+    }
     SeaState s;
     if (!(words >> s.name >> s.seed >> s.steps >> s.dt >> s.mean_tension >> s.tension_std >>
           s.curvature_std >> s.peak_period) ||
@@ -106,5 +154,6 @@ int main(int argc, char** argv) {
     }
     write_global_response(folder / s.name, sea_state_response(s));
   }
+  for (const auto& [name, response] : stores) write_global_response(folder / name, response);
   return 0;
 }

@@ -1,5 +1,5 @@
 // The composite-pipe extreme analysis run by the built program: the example with its global
-// response files (the committed files are the generator's), its log, status lines and result
+// response files (written by the gallery's generator), its log, status lines and result
 // interface block; the listing's tables against gfortran's rendering of the values of the
 // block; the failures that end the run through the error exit; and no working file left
 // behind, whatever the end.
@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "../../support/file_text.hpp"
+#include "../../support/gallery_files.hpp"
 #include "../../support/gfortran_program.hpp"
 #include "../../support/layout_case_file.hpp"
 #include "../startup/run_quelta.hpp"
-#include "tcp_example_conditions.hpp"
 
 namespace {
 
@@ -36,7 +36,7 @@ class TcpExtremeRun : public ScratchFolderTest {
       data.replace(at, from.size(), to);
     }
     write_file("composite_pipe_extreme.dat", data);
-    write_tcp_example_conditions(folder_.path());
+    write_gallery_series(kExample, folder_.path());
   }
   QueltaRun run_example() { return run({"-b", "composite_pipe_extreme.inp"}); }
   std::string log() { return file("quelta.log"); }
@@ -44,16 +44,6 @@ class TcpExtremeRun : public ScratchFolderTest {
     for (const char* name : kWorkingFiles) EXPECT_FALSE(exists(name)) << name;
   }
 };
-
-TEST_F(TcpExtremeRun, TheExamplesResponseFilesAreTheGenerators) {
-  if (std::getenv("QUELTA_WRITE_EXAMPLE_RESPONSES") != nullptr) write_tcp_example_conditions(kExample);
-  write_tcp_example_conditions(folder_.path());
-  for (const TcpExampleCondition& c : kTcpExampleConditions)
-    for (const char* ending : {".key", ".ts"}) {
-      const std::string name = std::string(c.name) + ending;
-      EXPECT_EQ(file_text(kExample + name), file(name)) << name;
-    }
-}
 
 TEST_F(TcpExtremeRun, TheExampleRunsToItsBlockAndStatusLines) {
   copy_example();

@@ -191,7 +191,7 @@ class DistributionConditionsTest : public LongTermTest {
   // Two conditions of weight 0.5 whose damage files and distributions agree: the damage rate
   // of a result is the Miner sum of its counts per second at the class mid-ranges times SF.
   void write_conditions(int ncase, int nhot, const std::string& folder = "",
-                        const std::string& stem = "sea") {
+                        const std::string& stem = "sea", float duration = 600.0f) {
     set_data(ncase, nhot);
     FATIGUE_INPUT_DATA.SCF = kSf;
     for (int i = 0; i < 2; ++i) {
@@ -209,7 +209,7 @@ class DistributionConditionsTest : public LongTermTest {
         limits.push_back(kLimits);
         counts.push_back(c);
       }
-      write_sfd(folder + name, 600.0f, results);
+      write_sfd(folder + name, duration, results);
       write_dis(folder + name, limits, counts);
       add_condition(name, 0.5f);
     }

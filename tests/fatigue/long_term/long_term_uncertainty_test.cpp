@@ -128,6 +128,24 @@ TEST_F(UncertaintyTest, ResampledDistributionAlone) {
   EXPECT_TRUE(near_rel(mean, spread_class_damage(0), 0.04)) << rows[0];
 }
 
+// The resampling spreads the accumulated counts over the conditions' mean duration: damage
+// files whose durations give none (0, from a file not written by an analysis) are an error,
+// not a mean and a coefficient of variation of 0/0.
+TEST_F(UncertaintyTest, ResamplingNeedsAPositiveDuration) {
+  FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
+  cd.IUALT = 1;
+  cd.LT_SAMPLE_COUNT = 20;
+  cd.LT_RANDOM_SEED = 5;
+  write_conditions(2, 1, "", "sea", 0.0f);
+  UnitCapture screen(6);
+  EXPECT_EQ(run_analysis(), -1);
+  EXPECT_TRUE(has_block(printed(), {"", "     ** Error in LT_FPROS **",
+                                    "     The damage files give the conditions no positive mean "
+                                    "duration to resample over"}))
+      << printed_text();
+  EXPECT_EQ(file_text("fatigue_analysis_results.lis").find("NaN"), std::string::npos);
+}
+
 TEST_F(UncertaintyTest, NoDamageGivesNoCoefficientOfVariation) {
   set_data(1, 1);
   FATIGUE_INPUT_DATA.CYCLE_DISTRIBUTION = 0;
