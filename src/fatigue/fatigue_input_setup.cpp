@@ -156,8 +156,8 @@ void print_load_cases(int unit, const FatigueInputData& f) {
                  "5X,'Y-curvature identifier ......: ',A,/,"
                  "5X,'Z-curvature identifier.......: ',A,/,"
                  "5X,'Tension identifier...........: ',A)",
-                 full_int_text(static_cast<int64_t>(i + 1), 4), shown(f.YCURV_ID[i]), shown(f.ZCURV_ID[i]),
-                 shown(f.TENSION_ID[i]));
+                 full_int_text(static_cast<int64_t>(i + 1), 4), shown(f.YCURV_ID[i]),
+                 shown(f.ZCURV_ID[i]), shown(f.TENSION_ID[i]));
   }
 }
 

@@ -80,8 +80,10 @@ class Converter {
   }
 
   void write_read_error(const ReadError& e) const {
-    const std::string line = recio::internal_write(
-        R"f(('Read error in line ',I5,' on input file'))f", in_.line_number());
+    // A histogram of the most bins runs beyond line 99999: the number in full.
+    const std::string line =
+        recio::internal_write(R"f(('Read error in line ',A,' on input file'))f",
+                              full_int_text(in_.line_number(), 5));
     recio::write(lunit_, R"f((/,5X,A,/,5X,A))f", kHeading, line);
     for (const std::string& d : e.detail) recio::write(lunit_, R"f((5X,A))f", d);
     if (PROGRESS_FLAG == 1)

@@ -243,6 +243,18 @@ TEST_F(HistogramTest, Errors) {
   }
 }
 
+// A histogram of the most bins has more lines than five digits count: the line of a read error
+// there is numbered in full.
+TEST_F(HistogramTest, AReadErrorBeyondLine99999IsNumberedInFull) {
+  std::string text = "HISTOGRAM CONDITIONS\n100000\n";
+  for (int i = 1; i < 100000; ++i) text += "10 0 1 1 0\n";
+  text += "10 0 one 1 0\nEND\n";
+  EXPECT_EQ(convert(text), -1);
+  EXPECT_TRUE(has_block(printed(), {"", "     ** Error in routine HISTOGRAM TO TIMESERIES **",
+                                    "     Read error in line 100002 on input file"}))
+      << printed_text().substr(0, 2000);
+}
+
 TEST_F(HistogramTest, AnOutputThatCannotBeWrittenIsAnError) {
   fs::create_directory("fatigue_condition.inp");
   EXPECT_EQ(convert(kTwoBins), -1);

@@ -81,7 +81,8 @@ TEST_F(DamageTables, FiveDigitCaseLabelsAsGfortranWritesThem) {
   constexpr int kCases = 10002;
   std::vector<float> a;
   for (int c = 1; c <= kCases; ++c)
-    for (int h = 1; h <= 2; ++h) a.push_back(0.25f * static_cast<float>(h) + 0.125f * static_cast<float>(c % 4));
+    for (int h = 1; h <= 2; ++h)
+      a.push_back(0.25f * static_cast<float>(h) + 0.125f * static_cast<float>(c % 4));
   PRINT_HOTSPOT_DAMAGE_TABLE(a.data(), 1, kCases, 2, kPrint);
   const std::string source = R"f(program wide
   implicit none

@@ -342,7 +342,8 @@ TEST(UncertaintySearch, FindsWhatTheBisectionFinds) {
   };
   for (const std::vector<float>& x : tables) {
     std::vector<float> probes = {-1.0f, 2.0f};
-    for (float v : x) probes.insert(probes.end(), {v, std::nextafter(v, -9.0f), std::nextafter(v, 9.0f)});
+    for (float v : x)
+      probes.insert(probes.end(), {v, std::nextafter(v, -9.0f), std::nextafter(v, 9.0f)});
     for (int k = 0; k <= 64; ++k) probes.push_back(static_cast<float>(k) / 64.0f);
     const int n = static_cast<int>(x.size());
     for (float v : probes) {

@@ -89,7 +89,8 @@ TEST_F(ReportTables, FiveDigitCaseLabelsAsGfortranWritesThem) {
   constexpr int kCases = 10003;
   std::vector<float> a;
   for (int c = 1; c <= kCases; ++c)
-    for (int i = 1; i <= 2; ++i) a.push_back(static_cast<float>(i) + 0.5f * static_cast<float>(c % 8));
+    for (int i = 1; i <= 2; ++i)
+      a.push_back(static_cast<float>(i) + 0.5f * static_cast<float>(c % 8));
   int nb = 7;
   PRINT_MATRIX_BLOCKS(a.data(), 2, kCases, 2, nb, kUnit);
   const std::string source = R"f(program blocks
