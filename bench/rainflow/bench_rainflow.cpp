@@ -12,7 +12,6 @@
 //
 // --self-check counts short series once, checks them the same way, and shows that the
 // check fails when the reference is wrong (make test runs it).
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "../heap_accounting.hpp"
 #include "fatigue/cycle_counting.hpp"
 #include "fatigue/sn_damage.hpp"
 #include "literal_rainflow.hpp"
@@ -34,31 +34,6 @@
 #include "numerics/stats/level_crossings.hpp"
 #include "numerics/stats/rainflow.hpp"
 #include "numerics/stats/turning_points.hpp"
-
-// Heap accounting: current and peak bytes obtained through operator new. The release is
-// kept out of line, so that the compiler does not take the free() inside it for a release
-// of memory from operator new at the callers.
-namespace {
-size_t heap_now = 0;
-size_t heap_peak = 0;
-}  // namespace
-
-void* operator new(size_t size) {
-  void* p = std::malloc(size);
-  if (!p) throw std::bad_alloc();
-  heap_now += malloc_usable_size(p);
-  if (heap_now > heap_peak) heap_peak = heap_now;
-  return p;
-}
-void* operator new[](size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  if (!p) return;
-  heap_now -= malloc_usable_size(p);
-  std::free(p);
-}
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, size_t) noexcept { operator delete(p); }
 
 namespace {
 

@@ -11,8 +11,8 @@
 //   harmonic curvature of 10^4, 10^5, 10^6 and 4 x 10^6 steps, and under an adversarial
 //   series for rainflow counting (an amplitude that grows to the middle and decays after,
 //   alternating every step) of 10^5 and 10^6 steps.
-// Each run prints the time of the analysis, per result and per result and time step, and the
-// peak heap the analysis allocates per time step.
+// Each run prints the wall-clock and processor time of the analysis, per result and per
+// result and time step, and the peak heap the analysis allocates per time step.
 //
 // Checks, each against values worked out here, not by the routines under test: B3's damage
 // of every hot-spot is Miner's sum of the cycles by hand (harmonic: whole cycles of the range
@@ -26,7 +26,6 @@
 //
 // --self-check runs every scenario on small sizes, then shows that the check refuses a
 // reference 1e-3 off (make test runs it).
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -36,11 +35,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../heap_accounting.hpp"
 #include "axisym/axisym_analyses.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/reset_run_state.hpp"
@@ -51,31 +50,6 @@
 #include "model/model_readers.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "platform/units.hpp"
-
-// Heap accounting: current and peak bytes obtained through operator new. The release is
-// kept out of line, so that the compiler does not take the free() inside it for a release
-// of memory from operator new at the callers.
-namespace {
-size_t heap_now = 0;
-size_t heap_peak = 0;
-}  // namespace
-
-void* operator new(size_t size) {
-  void* p = std::malloc(size);
-  if (!p) throw std::bad_alloc();
-  heap_now += malloc_usable_size(p);
-  if (heap_now > heap_peak) heap_peak = heap_now;
-  return p;
-}
-void* operator new[](size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  if (!p) return;
-  heap_now -= malloc_usable_size(p);
-  std::free(p);
-}
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -91,6 +65,7 @@ const char* const kGeneric = "bench_condition";
 // What one analysis took.
 struct Timing {
   double seconds = 0.0;
+  double cpu_seconds = 0.0;  // user and system time of the process
   size_t heap_bytes = 0;  // peak heap allocated during the analysis
   bool ok = false;
 };
@@ -121,16 +96,26 @@ bool set_up(const char* model, const char* library, const std::string& fatigue_d
   return status == 0;
 }
 
+// User and system time of the process so far.
+double cpu_seconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
 Timing analyse() {
   std::string generic = kGeneric, output = kGeneric;
   int status = 99;
   const size_t base = heap_now;
   heap_peak = heap_now;
+  const double c0 = cpu_seconds();
   const auto t0 = Clock::now();
   HELIX_FATIGUE(generic, output, kListing, status);
   const auto t1 = Clock::now();
+  const double c1 = cpu_seconds();
   recio::flush_unit(kListing);
-  return {std::chrono::duration<double>(t1 - t0).count(), heap_peak - base, status == 0};
+  return {std::chrono::duration<double>(t1 - t0).count(), c1 - c0, heap_peak - base, status == 0};
 }
 
 // The damage rates of the results, in result order, from the damage file.
@@ -154,9 +139,12 @@ bool near_rel(double a, double b, double tol) {
 }
 
 void report(const char* what, int n, int nres, const Timing& t) {
-  std::printf("  %-44s %9d steps %8.3f s  %8.3f ms/result  %6.2f ns/(result step)  heap %6.1f B/step\n",
-              what, n, t.seconds, 1e3 * t.seconds / nres, 1e9 * t.seconds / nres / n,
-              static_cast<double>(t.heap_bytes) / n);
+  // Per result and per result and step from the processor time, which a busy machine
+  // stretches less than the wall-clock time.
+  std::printf("  %-40s %8d steps %7.3f s (cpu %7.3f s) %8.3f ms/result %6.2f ns/(result step)"
+              " heap %5.1f B/step\n",
+              what, n, t.seconds, t.cpu_seconds, 1e3 * t.cpu_seconds / nres,
+              1e9 * t.cpu_seconds / nres / n, static_cast<double>(t.heap_bytes) / n);
 }
 
 // ---- B1 and B2: the riser ---------------------------------------------------------------

@@ -47,7 +47,9 @@ void error(int lunit, const std::vector<std::string>& detail = {}) {
   }
 }
 
-// "axisymmetrical_response.dat" for the time of the analysis; deleted when it goes.
+// "axisymmetrical_response.dat" for the time of the analysis; deleted when it goes. Its
+// records are written once per step and read back in order: they pass through the unit's
+// buffer.
 class ResponseFile {
  public:
   ~ResponseFile() {
@@ -60,7 +62,8 @@ class ResponseFile {
                               .form = recio::FileForm::Unformatted,
                               .access = recio::FileAccess::Direct,
                               .recl_words = AXSYRESP_RECL(AXISYM_MODEL.NDOF, MODEL_SCALARS.nlay,
-                                                          MODEL_SCALARS.RING_LAYER_FLAG)}) == 0;
+                                                          MODEL_SCALARS.RING_LAYER_FLAG),
+                              .buffered = true}) == 0;
     return open_;
   }
   const std::string& name() const { return name_; }

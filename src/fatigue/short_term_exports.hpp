@@ -31,6 +31,11 @@ struct ShortTermResult {
   const StressComponents* components;  // helix model when computed, else nullptr
 };
 
+// The error block of a file of the short-term processing that could not be opened or written
+// (what: "File open Error" or "File write Error"), with a line of reason when one is given.
+void ST_FPROS_FILE_ERROR(int lunit, std::string_view what, int unit, std::string_view name,
+                         std::string_view reason = {});
+
 // The exports. Each returns 0, or -1 after writing the error block of a file it could not
 // open or write to lunit.
 // First call: opens the fatigue stress export "_stress.ts"/".key" (STRESS_EXPORT 1 or 2) and
@@ -47,9 +52,12 @@ int CLOSE_SHORT_TERM_EXPORTS(int nt, int lunit);
 // Closes the exports without completing them (an analysis stopped by an error).
 void ABANDON_SHORT_TERM_EXPORTS();
 
-// The plot blocks of one requested hot-spot (helix model) on the open plot unit: its
-// curvatures and the stress components against time and curvature. status 0, or -1 after the
-// error block of a failed write.
+// The plot blocks of one requested hot-spot (helix model) on the open plot unit: with
+// axisym_plots 1 its axi-symmetric stresses, with curv_plots 1 the case's curvature
+// components, then always the resulting curvature and its axis (HELIX_TS_STRESS: TCURV and
+// TCAXIS of the case) and the stress components and total stress against time and curvature;
+// hpos is the position's angle in radians. Nothing is changed. status 0, or -1 when a write
+// failed (the caller reports it with the file's name).
 void ST_FPROS_PLOT(int nt, const float* time, int iunit, int axisym_plots, int ihot, float hpos,
                    int curv_plots, const float* curvy, const float* curvz, const float* saxial,
                    const float* saxbend, const float* slocbend, const float* sfric, int& status);

@@ -57,10 +57,7 @@ void close_all() {
 // The error block of a file that could not be opened or written; false.
 bool file_error(int lunit, std::string_view what, int unit, std::string_view name,
                 std::string_view reason = {}) {
-  recio::write(lunit, R"f((/,5X,'** Error in routine ST_FPROS **',/,5X,A,/,)f"
-                      R"f(5X,'File Unit.....: ',I5,/,5X,'File name.....: ',A))f",
-               what, unit, name);
-  if (!reason.empty()) recio::write(lunit, R"f((5X,A))f", reason);
+  ST_FPROS_FILE_ERROR(lunit, what, unit, name, reason);
   return false;
 }
 
@@ -269,7 +266,10 @@ void ST_FPROS(const float* fstress, int nt, float dt, const float* time, const f
       ST_FPROS_PLOT(nt, time, kPlotUnit, 1, ihot, f.hepos[static_cast<size_t>(ipos - 1)], 1, curvy,
                     curvz, c.axial.data(), c.axial_bending.data(), c.bending.data(),
                     c.friction.data(), plot_status);
-      if (plot_status != 0) return;
+      if (plot_status != 0) {
+        file_error(lunit, "File write Error", kPlotUnit, s.plot_name);
+        return;
+      }
     }
   }
 

@@ -27,6 +27,18 @@ static_assert(std::endian::native == std::endian::little,
 namespace recio {
 namespace {
 
+// The records of a buffered direct-access unit held in memory: the run of whole records from
+// the file offset `offset`, `size` bytes; dirty when some are not yet in the file.
+struct RecordBuffer {
+  std::vector<char> bytes;
+  off_t offset = 0;
+  size_t size = 0;
+  bool dirty = false;
+  bool holds(off_t from, off_t end) const {
+    return size > 0 && from >= offset && end <= offset + static_cast<off_t>(size);
+  }
+};
+
 struct Unit {
   std::string name;  // as the program gave it
   std::string path;  // as the OS sees it ("" for standard streams and scratch files)
@@ -35,7 +47,18 @@ struct Unit {
   size_t record_bytes = 0;  // direct access
   int fd = -1;
   SequentialFile seq;
+  size_t buffer_records = 0;  // buffered direct access: records the buffer holds at most
+  RecordBuffer buffer;
 };
+
+int pwrite_all(int fd, const void* data, size_t size, off_t offset);
+
+// Writes the buffer's records to the file when it holds records written behind.
+int flush_records(Unit& u) {
+  if (!u.buffer.dirty) return kOk;
+  u.buffer.dirty = false;
+  return pwrite_all(u.fd, u.buffer.bytes.data(), u.buffer.size, u.buffer.offset);
+}
 
 class UnitTable {
  public:
@@ -113,8 +136,9 @@ int close_connected(Unit& u, bool delete_file) {
   int status = kOk;
   if (u.access == FileAccess::Sequential) {
     status = u.seq.close();
-  } else if (::close(u.fd) != 0) {
-    status = kWriteError;
+  } else {
+    if (!delete_file) status = flush_records(u);
+    if (::close(u.fd) != 0 && status == kOk) status = kWriteError;
   }
   if (delete_file && !u.standard && !u.path.empty()) ::unlink(u.path.c_str());
   return status;
@@ -214,6 +238,53 @@ bool record_span(int rec, size_t record_bytes, off_t& offset, off_t& end) {
          !__builtin_add_overflow(offset, length, &end);
 }
 
+// Reads record span [offset, end) of a buffered unit into its buffer, with the records after
+// it up to the buffer's size that the file holds; false when the file does not hold the whole
+// record (status kOk) or the read fails (status set).
+bool fill_records(Unit& u, off_t offset, off_t end, int& status) {
+  status = flush_records(u);
+  RecordBuffer& b = u.buffer;
+  b.size = 0;
+  if (status != kOk) return false;
+  b.bytes.resize(u.buffer_records * u.record_bytes);
+  size_t got = 0;
+  while (got < b.bytes.size()) {
+    const ssize_t n = ::pread(u.fd, b.bytes.data() + got, b.bytes.size() - got,
+                              offset + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      status = kReadError;
+      return false;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  b.offset = offset;
+  b.size = got - got % u.record_bytes;
+  return b.holds(offset, end);
+}
+
+// Puts a record span written by the program into the buffer: within the buffer's run, or
+// right after it while there is room; otherwise the buffer is written out and starts afresh
+// at the record. The bytes beyond nbytes up to the record's end are zero.
+int buffer_record(Unit& u, off_t offset, off_t end, const void* bytes, size_t nbytes) {
+  RecordBuffer& b = u.buffer;
+  const bool appends = b.size > 0 && offset == b.offset + static_cast<off_t>(b.size) &&
+                       b.size + u.record_bytes <= u.buffer_records * u.record_bytes;
+  if (!b.holds(offset, end) && !appends) {
+    if (const int s = flush_records(u); s != kOk) return s;
+    b.bytes.resize(u.buffer_records * u.record_bytes);
+    b.offset = offset;
+    b.size = 0;
+  }
+  if (!b.holds(offset, end)) b.size += u.record_bytes;
+  char* at = b.bytes.data() + (offset - b.offset);
+  std::memcpy(at, bytes, nbytes);
+  std::memset(at + nbytes, 0, u.record_bytes - nbytes);
+  b.dirty = true;
+  return kOk;
+}
+
 int pwrite_all(int fd, const void* data, size_t size, off_t offset) {
   const char* from = static_cast<const char*>(data);
   size_t done = 0;
@@ -250,6 +321,10 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   u.fd = fd;
   if (direct) {
     u.record_bytes = 4 * static_cast<size_t>(options.recl_words);
+    // Records of up to 16 KiB pass through the buffer; longer ones go straight to the file.
+    constexpr size_t kBufferBytes = size_t{1} << 16;
+    if (options.buffered && u.record_bytes <= kBufferBytes / 4)
+      u.buffer_records = kBufferBytes / u.record_bytes;
   } else {
     u.seq.attach(fd, false, false);
   }
@@ -299,9 +374,11 @@ void reset_units() {
   table().connect_standard();
 }
 
-void flush_unit(int unit) {
+int flush_unit(int unit) {
   Unit* u = table().find(unit);
-  if (u != nullptr && u->access == FileAccess::Sequential) u->seq.flush();
+  if (u == nullptr) return kOk;
+  if (u->access == FileAccess::Sequential) return u->seq.flush();
+  return flush_records(*u);
 }
 
 int write_items(int unit, std::string_view edit_list, std::span<const Item> items) {
@@ -354,6 +431,12 @@ int read_direct_bytes(int unit, int rec, void* bytes, size_t nbytes) {
   off_t offset = 0;
   off_t end = 0;
   if (!record_span(rec, u->record_bytes, offset, end)) return kNonExistentRecord;
+  if (u->buffer_records > 0) {
+    if (!u->buffer.holds(offset, end) && !fill_records(*u, offset, end, status))
+      return status != kOk ? status : kNonExistentRecord;
+    std::memcpy(bytes, u->buffer.bytes.data() + (offset - u->buffer.offset), nbytes);
+    return kOk;
+  }
   struct stat st {};
   if (::fstat(u->fd, &st) != 0) return kReadError;
   if (st.st_size < end) return kNonExistentRecord;
@@ -381,6 +464,7 @@ int write_direct_bytes(int unit, int rec, const void* bytes, size_t nbytes) {
   off_t offset = 0;
   off_t end = 0;
   if (!record_span(rec, u->record_bytes, offset, end)) return kRecordNumberOutOfRange;
+  if (u->buffer_records > 0) return buffer_record(*u, offset, end, bytes, nbytes);
   // The values, then zeros up to the end of the record; records skipped before it read as
   // zeros (the file system leaves them as holes).
   if (const int s = pwrite_all(u->fd, bytes, nbytes, offset); s != kOk) return s;

@@ -27,6 +27,12 @@ struct OpenOptions {
   int recl_words = 0;  // record length of a direct-access file, in 4-byte words
   FileAction action = FileAction::ReadWrite;
   FilePosition position = FilePosition::AsIs;
+  // Direct access: records pass through a buffer of the unit (about 64 KiB of whole records),
+  // read ahead from the file and written behind, so that a long run of short records costs
+  // few system calls. The file is brought up to date before a read that the buffer cannot
+  // serve, when a write leaves the buffer's run of records, at flush_unit and at close; a
+  // write error shows at that point. For a working file that no other unit has open.
+  bool buffered = false;
 };
 
 // Connects a unit to a file (name as the program holds it; see os_path). A unit that is
@@ -44,8 +50,9 @@ std::string unit_file_name(int unit);
 bool file_is_open(std::string_view name);
 // Flushes and closes every unit (files kept, scratch files deleted). Runs at exit too.
 void close_all_units();
-// Flushes a unit's buffered output to the OS.
-void flush_unit(int unit);
+// Flushes a unit's buffered output to the OS (for a buffered direct-access unit, its records
+// written behind). Returns 0 or a positive error number.
+int flush_unit(int unit);
 // For tests: closes every unit and connects 0, 5 and 6 again.
 void reset_units();
 

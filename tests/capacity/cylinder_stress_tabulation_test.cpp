@@ -300,6 +300,58 @@ TEST_F(CylinderTabulation, ThickPipeUnderPressureFollowsLameAndVonMises) {
   }
 }
 
+// A thin steel tube alone under internal pressure, closed at its ends: Barlow's hoop stress
+// p a / t, the true tension over the wall, and the radial stress -p on the inner face. Its
+// allowable curvature is where the von Mises stress of (hoop, axial +- E r k, radial) at
+// either face reaches u s.
+TEST_F(CylinderTabulation, ThinTubeUnderPressureFollowsBarlowAndVonMises) {
+  const double a = 0.10, b = 0.104, e = 2.1e11, p = 1.0e7, capacity = 4.5e8;
+  ModelBuilder m;
+  const int l = m.cylinder(layer_type::THIN_CYLINDER, a, b, e, 0.3, p);
+  LAYER_SECTION_DATA.section(l)(layer_section::STRESS_CAPACITY) = capacity;
+  m.finish();
+  ASSERT_EQ(run_axisym(1, 0.0, 0.0).status, 0);
+  new_listing();
+  tensions = {-1.0e6, 0.0, 1.0e6, 2.0e6, 3.0e6};
+  curvatures.clear();
+  for (int j = 0; j < 200; ++j) curvatures.push_back(j * 1.0e-4);
+  uf = {0.6, 1.0};
+  ASSERT_EQ(OPEN_ELEMENT_CURVES_FILE(), 0);
+  int status = -9;
+  OPEN_RESULT_DATABASE(tensions.data(), 5, curvatures.data(), 200, kListing, status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(tabulate(), CYLINDER_TABULATION_OK) << listing();
+  FINISH_RESULT_DATABASE(kListing, status);
+  const std::vector<double> c = curves_written(1);
+  const ResultDatabaseFiles db = read_result_database(200);
+  ASSERT_EQ(db.records.size(), 8u);
+
+  const double area = kPi * (b * b - a * a), hoop = p * a / (b - a);
+  struct Face {
+    double r, sr;
+  };
+  const Face faces[2] = {{b, 0.0}, {a, -p}};
+  for (size_t i = 0; i < tensions.size(); ++i) {
+    const double sa = (tensions[i] + kPi * p * a * a) / area;
+    SCOPED_TRACE("tension " + std::to_string(tensions[i]));
+    const double expected_walls[6] = {0.0, hoop, sa, -p, hoop, sa};
+    for (int w = 0; w < 6; ++w)
+      EXPECT_NEAR(db.records[2 + static_cast<size_t>(w)][i], expected_walls[w], 2e-6 * hoop) << w;
+    for (size_t u = 0; u < uf.size(); ++u) {
+      const double target = uf[u] * capacity;
+      double allowable = std::numeric_limits<double>::infinity();
+      for (const Face& f : faces) {
+        const double sum = f.sr + hoop;
+        const double disc = sum * sum - 4.0 * (f.sr * f.sr + hoop * hoop - f.sr * hoop - target * target);
+        const double lo = 0.5 * (sum - std::sqrt(disc)), hi = 0.5 * (sum + std::sqrt(disc));
+        allowable = std::min({allowable, (hi - sa) / (e * f.r), (sa - lo) / (e * f.r)});
+      }
+      allowable = std::max(allowable, 0.0);
+      EXPECT_NEAR(c[u * tensions.size() + i], allowable, 2e-7) << "usage " << uf[u];
+    }
+  }
+}
+
 TEST_F(CylinderTabulation, LayersAndModelsThatAddNothing) {
   // Only helix layers: nothing at all.
   {

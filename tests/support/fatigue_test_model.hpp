@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // A small cross-section model and SN library for the tests of the fatigue input: a thick
 // cylinder (layer 1, inner radius 0.1, wall 0.01), a helix tendon layer (layer 2) of a 30 mm
 // wire "Armour wire", a 20 mm wire "Thin wire" and a steel tube (wall 0.002), and a helix
@@ -19,3 +21,11 @@ inline const char* const kFatigueTestLibrary =
     "FATIGUE CAPACITY DATA\nwire-air\n12.164 3.0 1.0E7 5.0\n0 0\n"
     "FATIGUE CAPACITY DATA\nwire-tc\n15.117 4.0 1.0E7 5.0\n25.0 0.25\n"
     "END\n";
+
+// The test model with layer 2 as a helix (beam) layer, whose elements bend.
+inline std::string fatigue_test_model_with_beam_layer() {
+  std::string m = kFatigueTestModel;
+  const std::string tendon = "HELIX TENDON LAYER\n0.11 35.0";
+  m.replace(m.find(tendon), tendon.size(), "HELIX LAYER\n0.11 35.0");
+  return m;
+}

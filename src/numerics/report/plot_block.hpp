@@ -7,7 +7,8 @@
 //   the text lines: title, abscissa label, ordinate label and, for named curves, a line " *."
 //   and one legend per curve.
 // A plot file is a sequence of such blocks. Writers that keep a fixed control text ("1  1  3")
-// or write the point count as a text ("4") pass items of their own.
+// or write the point count as a text ("4") pass items of their own. Each writer returns 0 or
+// the error number of its first failed write (the later lines are still attempted).
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -15,18 +16,18 @@
 #include "platform/item.hpp"
 
 // Title line and control line: ncurves, ncurves, ntexts as three integers.
-void PLOT_BLOCK_HEAD(int unit, std::string_view title, int ncurves, int ntexts);
+int PLOT_BLOCK_HEAD(int unit, std::string_view title, int ncurves, int ntexts);
 
 // Title line and a control line written as the given text.
-void PLOT_BLOCK_HEAD(int unit, std::string_view title, std::string_view control_text);
+int PLOT_BLOCK_HEAD(int unit, std::string_view title, std::string_view control_text);
 
 // One curve of np = x.size() points (x and y of the same size): the count as an integer,
 // then the abscissae and the ordinates in single precision.
-void PLOT_CURVE(int unit, std::span<const float> x, std::span<const float> y);
+int PLOT_CURVE(int unit, std::span<const float> x, std::span<const float> y);
 
 // One curve given as three items: the count (an integer or a text), the abscissae and the
 // ordinates (spans of integers or reals).
-void PLOT_CURVE(int unit, const recio::Item& count, const recio::Item& x, const recio::Item& y);
+int PLOT_CURVE(int unit, const recio::Item& count, const recio::Item& x, const recio::Item& y);
 
 // The text lines of a block, one free-format line each.
-void PLOT_BLOCK_TEXTS(int unit, std::initializer_list<std::string_view> texts);
+int PLOT_BLOCK_TEXTS(int unit, std::initializer_list<std::string_view> texts);

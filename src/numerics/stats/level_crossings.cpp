@@ -10,9 +10,10 @@ bool upcrossing(float a, float level, float b) { return a < level && level < b; 
 }  // namespace
 
 int COUNT_UPCROSSINGS(const float* x, int n, float level) {
+  // Summed without branches (the test is true at random on a random series).
   int count = 0;
   for (int i = 0; i + 1 < n; ++i)
-    if (upcrossing(x[i], level, x[i + 1])) ++count;
+    count += static_cast<int>(x[i] < level) & static_cast<int>(level < x[i + 1]);
   return count;
 }
 
@@ -56,7 +57,7 @@ void UPCROSSING_RANGES(const float* xp, int n, float level, int& ncyc, float* rp
 int COUNT_LOCAL_MAXIMA(const float* x, int n) {
   int count = 0;
   for (int i = 1; i + 1 < n; ++i)
-    if (x[i] > x[i - 1] && x[i] > x[i + 1]) ++count;
+    count += static_cast<int>(x[i] > x[i - 1]) & static_cast<int>(x[i] > x[i + 1]);
   return count;
 }
 

@@ -1,5 +1,8 @@
 // Whole runs of the histogram converter: its status line, listing blocks and files, and the
 // fatigue analysis of the same run taking its conditions.
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,20 +36,35 @@ TEST_F(HistogramRunTest, TheHistogramConverterWritesSeriesAndConditions) {
     EXPECT_TRUE(exists(f)) << f;
 }
 
-TEST_F(HistogramRunTest, TheFatigueAnalysisOfTheSameRunTakesTheConvertedConditions) {
-  write_file("histo.dat", kHistogram);
+// Cycles to failure of the range s (MPa) on "wire-air": log10 a1 = 12.164 with m = 3 down to
+// 1.0E7 cycles, then m = 5 (the textbook bi-linear curve, no cut-off).
+double wire_air_cycles(double s) {
+  const double a1 = std::pow(10.0, 12.164);
+  const double knee = std::cbrt(a1 / 1.0e7);
+  return s >= knee ? a1 * std::pow(s, -3.0) : 1.0e7 * std::pow(knee / s, 5.0);
+}
+
+// The round trip: the histogram's series analysed as the conditions of a fatigue analysis of
+// the liner (outer radius 0.11, E = 3.0e8, SCF 1.2) give the yearly damage of the histogram's
+// cycles by Miner's rule. A bin of curvature range dk about one axis gives the hot-spot in
+// line with it the range 1.2 x 3.0e8 x 0.11 x dk x 1.0e-6 = 39.6 dk MPa, 1000 cycles of
+// 39.6 MPa and 3000 of 19.8 MPa a year; the damage of the year is the sum of n / N(S). The
+// analysis counts the ten cycles of a series over its counted duration, 999 of the 1000 steps
+// that hold the ten periods: its damage is 1000 / 999 of the histogram's.
+TEST_F(HistogramRunTest, TheFatigueAnalysisOfTheConvertedConditionsGivesTheHistogramsDamage) {
+  write_file("histo.dat",
+             "HISTOGRAM CONDITIONS\n2\n1000 -0.5 0.5 1000.0 0.0\n3000 -0.25 0.25 1000.0 0.0\n"
+             "END HISTOGRAM CONDITIONS\nEND\n");
   write_file("model.csd", kFatigueTestModel);
   write_file("sn.lib", kFatigueTestLibrary);
-  // The converter's series are "cy", "cz" and "te".
   write_file("fatigue.dat",
-             "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nwire-air\n1.0\n"
+             "FATIGUE ANALYSIS CYLINDER\n1\nwire-air\n1.2\n"
              "FATIGUE LOAD CASES\ncy\ncz\nte\nEND FATIGUE LOAD CASES\nEND\n");
   write_file("main.inp",
-             "CROSS SECTION DATA\nmodel.csd\n"
-             "HISTOGRAM TIME SERIES CONVERTER\nhisto.dat\n"
+             "CROSS SECTION DATA\nmodel.csd\nHISTOGRAM TIME SERIES CONVERTER\nhisto.dat\n"
              "FATIGUE ANALYSIS\nfatigue.dat\nsn.lib\nfatigue_condition.inp\nEND\n");
   const QueltaRun r = run({"-b", "main.inp"});
-  EXPECT_EQ(r.exit_status, 0) << file("quelta.log");
+  ASSERT_EQ(r.exit_status, 0) << file("quelta.log");
   const Lines status = text_lines(file("Quelta_result_interface.txt"));
   EXPECT_TRUE(has_block(status, {"NORMAL  :   Time series generation from histogram",
                                  "NORMAL  :   Read SN curve from file",
@@ -55,11 +73,28 @@ TEST_F(HistogramRunTest, TheFatigueAnalysisOfTheSameRunTakesTheConvertedConditio
                                  "NORMAL  :   Helix fatigue analysis"}))
       << file("Quelta_result_interface.txt");
   // Each bin is a condition analysed on its own series.
-  for (const char* name : {"Cycle_Class1.log", "Cycle_Class1.sfd", "Cycle_Class2.sfd",
-                           "accumulated_fatigue_damage.sfd"})
-    EXPECT_TRUE(exists(name)) << name;
-  EXPECT_NE(file("Cycle_Class2.log").find("Generic file name ..............: Cycle_Class2"),
-            std::string::npos);
+  for (const char* f : {"Cycle_Class1.log", "Cycle_Class1.sfd", "Cycle_Class2.sfd",
+                        "accumulated_fatigue_damage.sfd"})
+    EXPECT_TRUE(exists(f)) << f;
+
+  // The accumulated damage of the hot-spots, from the last block " FATIGUE DAMAGE".
+  const Lines lines = status;
+  size_t k = lines.size();
+  while (k > 0 && lines[k - 1] != " ** icase  ipos   ihot    fdam") --k;
+  ASSERT_GT(k, 0u) << file("Quelta_result_interface.txt");
+  double largest = 0.0;
+  int rows = 0;
+  for (; k < lines.size(); ++k) {
+    std::istringstream row(lines[k]);
+    int c, p, h;
+    double d;
+    if (!(row >> c >> p >> h >> d)) break;
+    ++rows;
+    largest = std::max(largest, d);
+  }
+  EXPECT_EQ(rows, 8);
+  const double by_hand = 1000.0 / wire_air_cycles(39.6) + 3000.0 / wire_air_cycles(19.8);
+  EXPECT_NEAR(largest / by_hand, 1000.0 / 999.0, 1.0e-4) << largest << " against " << by_hand;
 }
 
 }  // namespace

@@ -52,12 +52,7 @@ TEST_F(ConstantAmplitude, DamageIsMinersSumOfTheCyclesByHand) {
 // The same model with the armour layer 2 as a beam layer, whose elements bend.
 class HelixModelStress : public ShortTermTest {
  protected:
-  std::string model() const override {
-    std::string m = kFatigueTestModel;
-    const std::string tendon = "HELIX TENDON LAYER\n0.11 35.0";
-    m.replace(m.find(tendon), tendon.size(), "HELIX LAYER\n0.11 35.0");
-    return m;
-  }
+  std::string model() const override { return fatigue_test_model_with_beam_layer(); }
 };
 
 // Under the helix model without friction and at a constant tension, the fatigue stress of a

@@ -1,0 +1,31 @@
+#pragma once
+// Heap accounting for a benchmark program: the global operator new and delete replaced so
+// that heap_now holds the bytes obtained through them and heap_peak the most held at once
+// (a benchmark sets heap_peak = heap_now before the work it measures). Include it in one
+// source file of the program only. The release is kept out of line, so that the compiler
+// does not take the free() inside it for a release of memory from operator new at the
+// callers.
+#include <malloc.h>
+
+#include <cstdlib>
+#include <new>
+
+inline size_t heap_now = 0;
+inline size_t heap_peak = 0;
+
+void* operator new(size_t size) {
+  void* p = std::malloc(size);
+  if (!p) throw std::bad_alloc();
+  heap_now += malloc_usable_size(p);
+  if (heap_now > heap_peak) heap_peak = heap_now;
+  return p;
+}
+void* operator new[](size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  if (!p) return;
+  heap_now -= malloc_usable_size(p);
+  std::free(p);
+}
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, size_t) noexcept { operator delete(p); }
