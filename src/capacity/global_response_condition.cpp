@@ -1,5 +1,6 @@
 #include "capacity/global_response_condition.hpp"
 
+#include <cmath>
 #include <utility>
 
 #include "data/capacity/extreme_input_data.hpp"
@@ -86,7 +87,19 @@ bool GlobalResponseCondition::read_window(std::string_view identifier, float fac
   ZRTSDAF(identifiers_.data(), static_cast<int>(identifiers_.size()), identifier, nstep_,
           GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, print_unit);
   if (status != 0) return false;
-  for (int k = 0; k < nw_; ++k) window[k] = series_[static_cast<size_t>(i1_ - 1 + k)] * factor;
+  for (int k = 0; k < nw_; ++k) {
+    window[k] = series_[static_cast<size_t>(i1_ - 1 + k)] * factor;
+    // A NaN or an infinity (a diverged global analysis, or a factor beyond the range of a
+    // real) would pass through the analyses as zero damage or a meaningless extreme.
+    if (!std::isfinite(window[k])) {
+      recio::write(print_unit,
+                   R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,'Identifier....: ',A,/,)f"
+                   R"f(5X,'Time step.....: ',I0))f",
+                   "Value that is not a finite number in global response timeseries",
+                   series_name_, recio::trim_right(identifier), i1_ + k);
+      return false;
+    }
+  }
   return true;
 }
 

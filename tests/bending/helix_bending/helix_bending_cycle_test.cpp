@@ -92,6 +92,35 @@ TEST_F(HelixBendingCycle, TendonWireInFullSlipMeetsTheClosedForm) {
   }
 }
 
+// Well below its slip onset a tendon wire sticks: its axial stress follows the bend like a
+// plane section through the pipe axis, E R cos^2(alpha) kappa sin(psi), with R the pitch
+// radius (inner radius 0.0989 plus half the 4 mm wire) and psi the angle from the neutral
+// axis. The largest friction stress of the cycle is that with the amplitude.
+TEST_F(HelixBendingCycle, TendonWireInStickMeetsThePlaneSectionStress) {
+  const double pi = 3.141592653589793;
+  const double r = 0.0989 + 0.002, alpha = 35.0 * pi / 180.0;
+  for (int method : {FORCE_METHOD, CURVATURE_METHOD}) {
+    SCOPED_TRACE(method);
+    Cycle c;
+    c.method = method;
+    c.amplitude = 0.001;
+    c.axis_degrees = 30.0;
+    c.npos = 13;
+    const Outputs out = run_cycle(c);
+    ASSERT_EQ(out.status, 0) << ::testing::PrintToString(out.log);
+    const auto rows = friction_rows(out.log, c.npos);
+    ASSERT_EQ(rows.size(), 13u);
+    const double stick = kModulus * r * std::pow(std::cos(alpha), 2) * c.amplitude;
+    for (size_t j = 0; j < rows.size(); ++j) {
+      const double psi = (30.0 * static_cast<double>(j) - c.axis_degrees) * pi / 180.0;
+      // The table prints four digits: half a unit of the fourth of the largest value.
+      EXPECT_NEAR(rows[j][2], stick * std::fabs(std::sin(psi)), 5e-4 * stick) << j;
+      // Everywhere below the capacity of its arc from the neutral axis.
+      if (j != 1 && j != 7) EXPECT_LT(rows[j][2], rows[j][1]) << j;
+    }
+  }
+}
+
 // With B1 = 1/A and B2 = E the bundle option scales by one: the listing and the stresses
 // are those of a run without it, up to rounding.
 TEST_F(HelixBendingCycle, BundleOptionWithNeutralFactors) {

@@ -3,6 +3,7 @@
 // satisfy (scaling, symmetry), not through the routine's own formulas.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../support/file_text.hpp"
@@ -47,6 +48,26 @@ TEST_F(ConstantAmplitude, DamageIsMinersSumOfTheCyclesByHand) {
   EXPECT_NEAR(written_rate / rate, 1.0, 1.0e-5);
   EXPECT_NEAR(written_range, 39.6f, 2.0e-5f);
   EXPECT_EQ(FATIGUE_TIME_STEPS, n);
+}
+
+// Under a Y-curvature alone the first hot-spot (angle 0, on the neutral axis) has no stress
+// and no cycle: the damage file still begins with the duration of the series, and that
+// hot-spot's damage rate is 0 while the one at 90 degrees has its Miner sum.
+TEST_F(ConstantAmplitude, AnUncountedFirstResultKeepsTheSeriesDuration) {
+  ASSERT_TRUE(read_fatigue(fatigue_data(kLiner, "ky\nZERO\nZERO\n")));
+  const int cycles = 30, n = 20 * cycles + 1;
+  GlobalResponse r = harmonic_response(n, 0.5f, 0.5, 10.0);
+  std::swap(r.series[1], r.series[2]);  // the harmonic about the y-axis
+  write_global_response("cond", r);
+  ASSERT_EQ(helix_fatigue("cond"), 0) << printed_text();
+  const std::vector<std::string> sfd = file_lines("cond.sfd");
+  ASSERT_EQ(sfd.size(), 1u + 2u * 8u);
+  EXPECT_EQ(sfd[0], "     300.00000    ");
+  float rate = -1.0f, range = -1.0f;
+  ASSERT_EQ(std::sscanf(sfd[2].c_str(), "%f %f", &rate, &range), 2);
+  EXPECT_EQ(rate, 0.0f);
+  ASSERT_EQ(std::sscanf(sfd[6].c_str(), "%f %f", &rate, &range), 2);  // hot-spot 3, 90 degrees
+  EXPECT_NEAR(rate / (cycles / wire_air_cycles(39.6) / 300.0), 1.0, 1.0e-5);
 }
 
 // The same model with the armour layer 2 as a beam layer, whose elements bend.

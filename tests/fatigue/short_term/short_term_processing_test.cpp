@@ -13,6 +13,7 @@
 #include "../../support/scratch_folder.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "fatigue/short_term_processing.hpp"
+#include "framework/settings/progress_flag.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "platform/units.hpp"
 #include "short_term_fixture.hpp"
@@ -255,6 +256,35 @@ end program
   const size_t head = text.find("\n\n\n     " + std::string(47, '-'));
   ASSERT_NE(head, std::string::npos) << text;
   EXPECT_EQ(text.substr(head + 1), run.output);
+}
+
+// With the progress flag at 2 each position gets its head on the screen and each result its
+// row (zero damage included); at 1 the screen gets nothing.
+TEST_F(ShortTermProcessing, ProgressRowsOnTheScreenAtFlag2) {
+  for (int flag : {1, 2}) {
+    UnitCapture screen(6);
+    PROGRESS_FLAG = flag;
+    four_results();
+    const Lines lines = screen.lines();
+    if (flag == 1) {
+      EXPECT_TRUE(lines.empty()) << screen.text();
+      continue;
+    }
+    const Lines head = {"     Case number......................:   1",
+                        "     Helix element location (deg).....:     0.000", "", "", "",
+                        "     Hot spot    Stress      Stress      Stress      Fatigue   ",
+                        "     number      Tz          Tc          s.dev       life      ", ""};
+    EXPECT_TRUE(has_block(lines, head)) << screen.text();
+    size_t rows = 0;
+    for (const std::string& line : lines)
+      rows += line.starts_with("       1       ") || line.starts_with("       2       ");
+    EXPECT_EQ(rows, 4u) << screen.text();
+    // The zero-damage result: periods 0, life 1e32 (I3, 7 blanks, then 2 blanks and G10.4 each).
+    EXPECT_TRUE(has_block(lines, {std::string("       1") + "       " + "   0.000    " +
+                                  "   0.000    " + "   1.173    " + "  0.1000E+33"}))
+        << screen.text();
+  }
+  RESET_PROGRESS_FLAG();
 }
 
 TEST_F(ShortTermProcessing, ZeroDamageByTheCriterion) {

@@ -1,0 +1,52 @@
+// A global response series with a value that is no finite number (a global analysis that
+// diverged writes NaN; a conversion factor can carry a large value past the range of a real)
+// ends the short-term fatigue analysis with the file, the series and the step named, instead
+// of passing on damages that the value has silently made zero.
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "short_term_fixture.hpp"
+
+namespace {
+
+class ResponseSeriesValues : public ShortTermTest {};
+
+TEST_F(ResponseSeriesValues, AValueThatIsNoFiniteNumberEndsTheAnalysis) {
+  struct Case {
+    const char* name;
+    int series;  // 2 Z-curvature, 3 tension
+    float value;
+    const char* more;  // fatigue data keywords
+    const char* identifier;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"NaN curvature", 2, nan, "", "kz"},
+      {"infinite tension", 3, -inf, "", "te"},
+      {"a curvature that the conversion factor makes infinite", 2, 1.0e30f,
+       "CURVATURE CONVERSION FACTOR\n1.0E10\n", "kz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    ASSERT_TRUE(read_fatigue(fatigue_data(kLiner, "ZERO\nkz\nte\n", c.more)));
+    GlobalResponse r = harmonic_response(41, 0.5f, 0.5, 10.0, 1000.0, 10.0);
+    r.series[static_cast<size_t>(c.series)][7] = c.value;
+    write_global_response("cond", r);
+    EXPECT_EQ(helix_fatigue("cond"), -1);
+    EXPECT_TRUE(has_block(printed(),
+                          {"     Value that is not a finite number in global response timeseries",
+                           "     File name.....: cond.ts",
+                           std::string("     Identifier....: ") + c.identifier,
+                           "     Time step.....: 8", "",
+                           "     ** Error in routine HELIX_FATIGUE**",
+                           "     Error reading global response timeseries file"}))
+        << printed_text();
+    EXPECT_FALSE(std::filesystem::exists("cond.sfd"));
+  }
+}
+
+}  // namespace
