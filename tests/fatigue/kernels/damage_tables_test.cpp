@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/fortran_case_label.hpp"
 #include "../../support/gfortran_program.hpp"
 #include "../../support/scratch_folder.hpp"
 #include "../fatigue_test_fixture.hpp"
@@ -93,11 +94,7 @@ TEST_F(DamageTables, FiveDigitCaseLabelsAsGfortranWritesThem) {
   do b = 1, nc, 5
     n = min(b + 4, nc) - b + 1
     do c = 1, n
-      if (b + c - 1 <= 9999) then
-        write(lab(c), '(A,I4,2X)') 'case', b + c - 1
-      else
-        write(lab(c), '(A,I0)') 'case', b + c - 1
-      end if
+      lab(c) = case_label(b + c - 1)
     end do
     write(*, '(A)') ' '
     write(*, '(3X,2X,A10,5(2X,A10))') 'Hot spot', lab(1:n)
@@ -109,8 +106,8 @@ TEST_F(DamageTables, FiveDigitCaseLabelsAsGfortranWritesThem) {
       write(*, '(8X,I2,5X,5(2X,G10.4))') i, v(1:n)
     end do
   end do
-end program
-)f";
+contains
+)f" + std::string(kFortranCaseLabel) + "end program\n";
   ScratchFolder folder("wide_tables_gfortran");
   const GfortranRun run = run_gfortran(folder.path(), "wide", source);
   ASSERT_TRUE(run.ok) << run.failure;

@@ -10,6 +10,7 @@
 #include "numerics/report/matrix_blocks.hpp"
 #include "platform/units.hpp"
 
+#include "../../support/fortran_case_label.hpp"
 #include "../../support/gfortran_program.hpp"
 #include "../../support/scratch_folder.hpp"
 #include "../../support/unit_capture.hpp"
@@ -102,11 +103,7 @@ TEST_F(ReportTables, FiveDigitCaseLabelsAsGfortranWritesThem) {
   do b = 1, nc, nb
     n = min(b + nb - 1, nc) - b + 1
     do c = 1, n
-      if (b + c - 1 <= 9999) then
-        write(lab(c), '(A,I4,2X)') 'case', b + c - 1
-      else
-        write(lab(c), '(A,I0)') 'case', b + c - 1
-      end if
+      lab(c) = case_label(b + c - 1)
     end do
     write(*, '(A)') ' '
     write(*, '(3X,2X,A10,100(2X,A10))') 'Condition', lab(1:n)
@@ -118,8 +115,8 @@ TEST_F(ReportTables, FiveDigitCaseLabelsAsGfortranWritesThem) {
       write(*, '(5X,I6,4X,100(2X,G10.4))') i, v(1:n)
     end do
   end do
-end program
-)f";
+contains
+)f" + std::string(kFortranCaseLabel) + "end program\n";
   ScratchFolder folder("matrix_blocks_gfortran");
   const GfortranRun run = run_gfortran(folder.path(), "blocks", source);
   ASSERT_TRUE(run.ok) << run.failure;
