@@ -84,6 +84,7 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
     HELIX_LAYER_DATA.lay_angle(iht, ilay) = LAY_ANGLE_FROM_PITCH(pitch, pitch_radius);
     r.LAYER_COMP_ID(iht, ilay) = identifier;
     sum += nht * pitch_radius;
+    require(std::isfinite(sum));  // the layer's mean radius must be a number
     elements.add(nht);
   }
   finish_layer(r, ilay, niht);

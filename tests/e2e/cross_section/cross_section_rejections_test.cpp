@@ -73,6 +73,8 @@ const Case kCases[] = {
     {"pitch type without identifier", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0.05 \\\n0.1 0.1\nEND\n", 7, ""},
     {"pitch radius no number", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 r 0.01 Wire\n0.1 0.1\nEND\n", 7, ""},
     {"pitch radius 0", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0 0.01 Wire\n0.1 0.1\nEND\n", 7, ""},
+    {"pitch radii whose mean overflows",
+     kWire + "HELIX PITCH LAYER\n2.0\n2\n1 0.05 \\ Wire\n3 1e308 \\ Wire\n0.1 0.1\nEND\n", 8, ""},
     {"pitch width no number", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0.05 wide Wire\n0.1 0.1\nEND\n", 7, ""},
     {"pitch type no elements", kWire + "HELIX PITCH LAYER\n2.0\n1\n0 0.05 0.01 Wire\n0.1 0.1\nEND\n", 7, ""},
     {"contact pitch 0", contact("COMPUTE 0", "LAYER RADIAL STIFFNESS\n1e6\nEND\n"), 5, ""},
