@@ -1,6 +1,7 @@
 // Writing and reading the stress-range distribution file.
 #include "fatigue/dis_file.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -26,8 +27,9 @@ int READ_DIS_HEADER(int unit, int& nclas, int& ndistr) {
   int32_t header[2] = {0, 0};
   if (const int code = recio::read_direct(unit, 1, std::span<int32_t>(header)); code != 0)
     return -code;
-  nclas = header[0] - 1;
-  ndistr = (header[1] - 1) / 2;
+  // Words below 1 describe no classes and no distributions (and must not overflow).
+  nclas = std::max(header[0], 1) - 1;
+  ndistr = (std::max(header[1], 1) - 1) / 2;
   return 0;
 }
 

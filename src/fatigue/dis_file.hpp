@@ -17,8 +17,8 @@ int CREATE_DIS_FILE(int unit, std::string_view name, int nclas, int ndistr);
 int WRITE_DISTRIBUTION(int unit, int k, int nclas, const float* limits, const float* counts);
 
 // Record 1 of a file opened by OPEN_EXDAF2: nclas = its record length - 1 and ndistr =
-// (records - 1) / 2 (an even record count leaves the last record unread). Returns 0 or minus
-// the platform's error number.
+// (records - 1) / 2 (an even record count leaves the last record unread); header words
+// below 1 give 0. Returns 0 or minus the platform's error number.
 int READ_DIS_HEADER(int unit, int& nclas, int& ndistr);
 
 // Distribution k by its number, through RRAREC; status 0 or -1.

@@ -75,7 +75,7 @@ class Accumulation {
       return false;
     }
     h = {words[0] - 1, words[1]};
-    if ((h.nrec - 1) / 2 != ndistr_) {
+    if ((int64_t{h.nrec} - 1) / 2 != ndistr_) {  // any record count, without overflow
       inconsistent_identifiers(name);
       return false;
     }

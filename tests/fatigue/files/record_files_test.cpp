@@ -95,6 +95,26 @@ TEST_F(RecordFiles, AnEvenRecordCountLeavesTheLastRecordUnread) {
   recio::close_unit(96);
 }
 
+// Header words of a damaged file, down to the smallest integer, describe no classes and no
+// distributions.
+TEST_F(RecordFiles, HeaderWordsBelowOneDescribeNothing) {
+  for (const int32_t word : {0, -1, std::numeric_limits<int32_t>::min()}) {
+    SCOPED_TRACE(word);
+    ASSERT_EQ(recio::open_unit(96, "d.dis", {.status = recio::FileStatus::Replace,
+                                             .form = recio::FileForm::Unformatted,
+                                             .access = recio::FileAccess::Direct,
+                                             .recl_words = 4}),
+              0);
+    const int32_t header[] = {word, word};
+    ASSERT_EQ(recio::write_direct(96, 1, std::span<const int32_t>(header)), 0);
+    int nclas = 99, ndistr = 99;
+    ASSERT_EQ(READ_DIS_HEADER(96, nclas, ndistr), 0);
+    EXPECT_EQ(nclas, 0);
+    EXPECT_EQ(ndistr, 0);
+    recio::close_unit(96);
+  }
+}
+
 TEST_F(RecordFiles, DistributionFileRefusals) {
   EXPECT_EQ(CREATE_DIS_FILE(96, "z.dis", 0, 2), kFatigueFileSizeRefused);
   EXPECT_FALSE(std::filesystem::exists("z.dis"));

@@ -1,6 +1,9 @@
 // Accumulation of the conditions' stress-range distributions, with fixed classes (counts
 // summed class by class) and automatic classes (densities sampled on a common grid), checked
 // against the weighted sums worked out by hand; and the failures of both.
+#include <cstdint>
+#include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,6 +164,14 @@ TEST_F(Accumulation, Failures) {
   write_dis("three", {kFixedLimits, kFixedLimits, kFixedLimits},
             {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}});
   write_dis("flat", {{3, 3, 3, 3, 3}, {3, 3, 3, 3, 3}}, {{1, 1, 1, 1}, {1, 1, 1, 1}});
+  // A damaged header: the record count the smallest integer.
+  write_dis("damaged", {kFixedLimits, kFixedLimits}, {{1, 1, 1, 1}, {1, 1, 1, 1}});
+  {
+    std::fstream f("damaged_cycles.dis", std::ios::in | std::ios::out | std::ios::binary);
+    const int32_t smallest = std::numeric_limits<int32_t>::min();
+    f.seekp(4);
+    f.write(reinterpret_cast<const char*>(&smallest), 4);
+  }
   const std::string c10_name = "c10_cycles.dis" + std::string(200 - 14, ' ');
   struct Case {
     const char* what;
@@ -199,6 +210,11 @@ TEST_F(Accumulation, Failures) {
        {"three_cycles"},
        {"     ** Error in SDACC2B**", "     Inconsistent response identifiers",
         "     File name.....: three_cycles.dis"}},
+      {"a damaged record count",
+       false,
+       {"c10_cycles", "damaged_cycles"},
+       {"     ** Error in SDACC1B**", "     Inconsistent response identifiers",
+        "     File name.....: damaged_cycles.dis" + std::string(182, ' ')}},
       {"classes of no width",
        true,
        {"c10_cycles", "flat_cycles"},
