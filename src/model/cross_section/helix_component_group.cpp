@@ -1,5 +1,6 @@
 // "HELIX COMPONENT": the section and material of one kind of helix element.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,9 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   double values[8] = {};
   for (int i = 1; i < needed; ++i) read_word_values(words[i], values[i - 1]);
   const Section s = section_of(type, values);
+  // The section's properties and stiffnesses must be numbers, however large the values read.
+  for (const double v : {s.area, s.i2, s.i3, s.it, s.perimeter, s.area * s.e, s.i2 * s.e, s.i3 * s.e, s.it * s.g})
+    require(std::isfinite(v));
 
   double capacity = -1.0;
   int curve_flag = 0;

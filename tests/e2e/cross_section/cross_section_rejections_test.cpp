@@ -50,6 +50,8 @@ const Case kCases[] = {
     {"capacity word no number", "HELIX COMPONENT\nWire\nCIRCULAR 0.004 2e11 8e10 high\n" + kSheath + "END\n", 3, ""},
     {"unknown element type", "HELIX COMPONENT\nWire\nOVAL 0.004 2e11 8e10\n" + kSheath + "END\n", 3,
      "     Read error in line     3 on input file\n     Uknown vererul layer type\n"},
+    {"rectangle whose stiffness overflows",
+     "HELIX COMPONENT\nStrip\nRECTANGULAR 0.025 1d300 1.93e11 7.4e10\n" + kSheath + "END\n", 3, ""},
     {"circular diameter 0", "HELIX COMPONENT\nWire\nCIRCULAR 0 2e11 8e10\n" + kSheath + "END\n", 3, ""},
     {"rectangle of no width", "HELIX COMPONENT\nStrip\nRECTANGULAR 0 0.004 2e11 8e10\n" + kSheath + "END\n", 3, ""},
     {"general element of no area",
