@@ -34,8 +34,10 @@ struct CrossSectionReading {
   int component_type_counter = 0;  // component types of the helix layers read so far
 
   // Line numbers kept for the checks after "END": the pitch line of every contact and ring
-  // stiffness layer and the sub-group keyword line of every contact layer.
+  // stiffness layer, the radius line of every tendon and beam layer, and the sub-group
+  // keyword line of every contact layer.
   recio::Fixed1<int, MAX_LAYERS> pitch_line;
+  recio::Fixed1<int, MAX_LAYERS> radius_line;
   recio::Fixed1<int, MAX_LAYERS> subgroup_line;
   std::vector<LayerReference> layer_references;
 

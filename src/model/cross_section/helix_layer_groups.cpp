@@ -25,6 +25,7 @@ void READ_HELIX_TENDON_LAYER_GROUP(CrossSectionReading& r, std::string_view keyw
   const int ilay = ADD_LAYER(tendon ? layer_type::HELIX_TENDON : layer_type::HELIX_BEAM);
 
   r.in.next();
+  r.radius_line(ilay) = r.in.line_number();
   double inner_radius = 0.0, lay_angle_deg = 0.0;
   read_values(r.in, inner_radius, lay_angle_deg);
   require_positive(inner_radius);

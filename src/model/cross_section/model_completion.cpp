@@ -132,7 +132,7 @@ void set_section_radii(int ilay) {
   LAYER_SECTION_DATA.section(ilay)(layer_section::OUTER_RADIUS) = geom(layer_geom::OUTER_RADIUS);
 }
 
-void derive_tendon_layer(int ilay) {
+void derive_tendon_layer(CrossSectionReading& r, int ilay) {
   LayerGeometry& geom = LAYER_DATA.geometry(ilay);
   const double rin = geom(layer_geom::INNER_RADIUS);
   const int nelem = element_total(ilay);
@@ -152,6 +152,10 @@ void derive_tendon_layer(int ilay) {
   geom(layer_geom::PITCH_RADIUS) = pitch_sum / nelem;
   geom(layer_geom::OUTER_RADIUS) = outer_sum / nelem;
   const double pitch = PITCH_FROM_LAY_ANGLE(geom(layer_geom::LAY_ANGLE), geom(layer_geom::PITCH_RADIUS));
+  // A huge inner radius overflows the sums of the mean radii or the pitch.
+  if (!std::isfinite(outer_sum) || !std::isfinite(pitch) || !std::isfinite(width))
+    fail_at_line(r, r.radius_line(ilay),
+                 with_layer("Helix layer radius beyond the range of a real number for layer no:", ilay));
   geom(layer_geom::PITCH) = geom(layer_geom::LAY_ANGLE) < 0.0 ? -pitch : pitch;
   set_section_radii(ilay);
 }
@@ -318,7 +322,7 @@ bool derive_helix_layers(CrossSectionReading& r) {
     if (!layer_type::is_helix(type)) continue;
     if (type == layer_type::HELIX_TENDON || type == layer_type::HELIX_BEAM) {
       if (LAYER_DATA.ring_flag(ilay) == 1) MODEL_SCALARS.RING_LAYER_COUNT += 1;
-      derive_tendon_layer(ilay);
+      derive_tendon_layer(r, ilay);
     } else if (type == layer_type::HELIX_PITCH) {
       if (LAYER_DATA.ring_flag(ilay) == 1) MODEL_SCALARS.RING_LAYER_COUNT += 1;
       MODEL_SCALARS.nhlay += 1;

@@ -75,6 +75,8 @@ const Case kCases[] = {
     {"pitch type without identifier", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0.05 \\\n0.1 0.1\nEND\n", 7, ""},
     {"pitch radius no number", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 r 0.01 Wire\n0.1 0.1\nEND\n", 7, ""},
     {"pitch radius 0", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0 0.01 Wire\n0.1 0.1\nEND\n", 7, ""},
+    {"tendon radius whose mean overflows", kWire + "HELIX TENDON LAYER\n1e308 35\n1\n40 Wire\n0.1 0.1\nEND\n", 5,
+     "     Helix layer radius beyond the range of a real number for layer no:    1\n"},
     {"pitch radii whose mean overflows",
      kWire + "HELIX PITCH LAYER\n2.0\n2\n1 0.05 \\ Wire\n3 1e308 \\ Wire\n0.1 0.1\nEND\n", 8, ""},
     {"pitch width no number", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0.05 wide Wire\n0.1 0.1\nEND\n", 7, ""},
