@@ -145,7 +145,7 @@ TEST_F(AxsyrespFile, ZeroOuterPressureWritesTheRecordsOfTheAxialForces) {
   ASSERT_EQ(irec, 12);
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(record(k + 4), record(k)) << k;
-    if (k != 2) EXPECT_LE(scaled_difference(record(k + 8), record(k)), 1e-12) << k;
+    if (k != 2) { EXPECT_LE(scaled_difference(record(k + 8), record(k)), 1e-12) << k; }
   }
   EXPECT_GT(scaled_difference(record(10), record(2)), 1e-3);
 }

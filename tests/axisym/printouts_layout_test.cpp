@@ -484,13 +484,6 @@ Lines from(const Lines& lines, const std::string& text, size_t before = 0) {
       return Lines(lines.begin() + static_cast<long>(k - before), lines.end());
   return {};
 }
-// The lines up to the first that starts with `text`.
-Lines until(const Lines& lines, const std::string& text) {
-  for (size_t k = 0; k < lines.size(); ++k)
-    if (lines[k].starts_with(text))
-      return Lines(lines.begin(), lines.begin() + static_cast<long>(k));
-  return lines;
-}
 
 class PrintoutsLayout : public ::testing::Test {
  protected:

@@ -116,7 +116,7 @@ TEST_F(HelixBendingCycle, TendonWireInStickMeetsThePlaneSectionStress) {
       // The table prints four digits: half a unit of the fourth of the largest value.
       EXPECT_NEAR(rows[j][2], stick * std::fabs(std::sin(psi)), 5e-4 * stick) << j;
       // Everywhere below the capacity of its arc from the neutral axis.
-      if (j != 1 && j != 7) EXPECT_LT(rows[j][2], rows[j][1]) << j;
+      if (j != 1 && j != 7) { EXPECT_LT(rows[j][2], rows[j][1]) << j; }
     }
   }
 }

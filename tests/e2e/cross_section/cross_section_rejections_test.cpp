@@ -178,7 +178,7 @@ TEST_P(CrossSectionRejections, EndTheRunThroughTheReadersErrorExit) {
   } else {
     EXPECT_EQ(log.find("Read error in line"), std::string::npos) << log;
   }
-  if (!c.extra.empty()) EXPECT_NE(log.find(c.extra), std::string::npos) << log;
+  if (!c.extra.empty()) { EXPECT_NE(log.find(c.extra), std::string::npos) << log; }
   EXPECT_NE(log.find("     ERROR   :   Read cross-section data from file\n"), std::string::npos);
 }
 

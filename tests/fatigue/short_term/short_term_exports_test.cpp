@@ -140,8 +140,9 @@ TEST_F(HelixExportTest, TheDebugExportSplitsEveryResultIntoItsComponents) {
     const double y = g.series[1][k], z = g.series[2][k];
     const double r = std::hypot(y, z);
     EXPECT_NEAR(size[k], y < 0.0 ? -r : r, 1.0e-6 * 0.025) << k;
-    if (r > 1.0e-6)
+    if (r > 1.0e-6) {
       EXPECT_NEAR(axis[k], std::atan(z / y) * 57.29577951308232, 1.0e-3) << k;
+    }
   }
   EXPECT_EQ(stored_series("cond_stress", "ky"), g.series[1]);
 

@@ -285,8 +285,8 @@ TEST_F(PlotRequestTest, AFileWithoutBlocksKeepsItsContentAndOneWithBlocksIsRewri
     ASSERT_TRUE(std::filesystem::exists("cond_pf1.plo")) << c.what;
     const std::vector<std::string> lines = file_lines("cond_pf1.plo");
     EXPECT_EQ(lines.size(), c.lines) << c.what;
-    if (c.lines == 2) EXPECT_EQ(lines.front(), "earlier") << c.what;
-    if (c.lines == 116) EXPECT_EQ(lines.front(), "  *.") << c.what;
+    if (c.lines == 2) { EXPECT_EQ(lines.front(), "earlier") << c.what; }
+    if (c.lines == 116) { EXPECT_EQ(lines.front(), "  *.") << c.what; }
   }
 }
 

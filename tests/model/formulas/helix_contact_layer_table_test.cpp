@@ -51,7 +51,7 @@ TEST_F(ContactLayerTable, PitchRadiusFallsAsTheElementsFlatten) {
     EXPECT_NEAR(CONTACT_LAYER_RESULTS.CONTACT_FORCE(i + 1), q, 1e-9 * q);
     EXPECT_NEAR(CONTACT_LAYER_RESULTS.RADIAL_COMPRESSION(i + 1), delta / 2.0, 1e-6 * delta);
     EXPECT_NEAR(u[i], r0 - CONTACT_LAYER_PITCH_RADIUS(pitch, 3, (d - delta) / 2.0), 1e-6 * u[i]);
-    if (i > 0) EXPECT_GT(u[i], u[i - 1]);
+    if (i > 0) { EXPECT_GT(u[i], u[i - 1]); }
   }
 }
 
