@@ -52,7 +52,7 @@ struct FatigueInputData {
   float FRICTION_STRESS_RANGE = 0.0f;
   int HELIX_STRESS_SPEC = 0;           // 0 none, 1 three values, 2 tube or pipe (two values)
   double AXIAL_STRESS_RATIO = 0.0;
-  double BENDING_DIAMETER = 0.0;       // hot-spots lie on half of it with a stress specification
+  double BENDING_DIAMETER = 0.0;       // hot-spots lie on half of it when HELIX_STRESS_SPEC is set
   double ELASTIC_MODULUS = 0.0;
 
   // Axi-symmetric response.
