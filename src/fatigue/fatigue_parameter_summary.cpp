@@ -209,7 +209,7 @@ void print_curve_and_factors(int unit, const FatigueInputData& f) {
   recio::write(unit, "(5X,'Resulting stress correction factor SF ..: ',G12.6)", sf);
 }
 
-void print_helix_stress_specification(int unit, const FatigueInputData& f) {
+void print_helix_stress_input(int unit, const FatigueInputData& f) {
   if (f.HELIX_STRESS_SPEC == 1) {
     heading(unit, "Helix fatigue stress specification");
     recio::write(unit,
@@ -260,7 +260,7 @@ void PRINT_FATIGUE_PARAMETERS(int print_unit) {
   print_methodology(print_unit, f);
   print_curve_and_factors(print_unit, f);
   if (f.STRESS_METHOD == 1) {
-    print_helix_stress_specification(print_unit, f);
+    print_helix_stress_input(print_unit, f);
     print_positions(print_unit, f);
   }
   if (f.STRESS_METHOD > 0 && ARETAB_TABLE.NTAB > 1) print_tabulated_response(print_unit);

@@ -15,8 +15,8 @@
 
 namespace {
 
-// The forms of the hot-spot stress HSTRESS by the stress method, the fatigue stress
-// specification and the beam switch.
+// The forms of the hot-spot stress HSTRESS by the stress method, the helix stress input
+// (HELIX_STRESS_SPEC) and the beam switch.
 enum class StressForm {
   HelixBeam,      // TSA + TSB1 + TSB2 + TSF
   HelixTendon,    // TSA + TSF
