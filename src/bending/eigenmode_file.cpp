@@ -40,11 +40,17 @@ EigenmodeHeader EigenmodeFile::header() {
   return h;
 }
 
-void EigenmodeFile::levels(int nlevel, float* coord, float* tension) {
+void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<float>& tension) {
+  coord.clear();
+  tension.clear();
   for (int i = 0; i < nlevel; ++i) {
+    float x = 0.0f;
+    float t = 0.0f;
     in_.next();
-    in_.values(coord[i], tension[i]);
-    if (i > 0 && !(coord[i] > coord[i - 1])) fail("The level coordinates do not increase");
+    in_.values(x, t);
+    if (i > 0 && !(x > coord.back())) fail("The level coordinates do not increase");
+    coord.push_back(x);
+    tension.push_back(t);
   }
 }
 

@@ -11,6 +11,7 @@
 // caller writes the read-error block. The file is closed when the object goes.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/reader/input_file.hpp"
 
@@ -37,8 +38,9 @@ class EigenmodeFile {
   bool open();
 
   EigenmodeHeader header();
-  // coord, tension: nlevel values each.
-  void levels(int nlevel, float* coord, float* tension);
+  // coord, tension: the nlevel level lines, grown line by line, so that a count in the header
+  // beyond the lines of the file ends in a read error rather than in memory for the count.
+  void levels(int nlevel, std::vector<float>& coord, std::vector<float>& tension);
   // One mode: its period and nlevel shape values (with mode form 3 also slope and
   // curvature; otherwise those are not touched).
   void mode(int nlevel, int mode_form, float& period, float* shape, float* slope,

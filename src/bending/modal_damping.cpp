@@ -99,9 +99,9 @@ bool read_modes(std::string_view file_name, int lunit, const ModalDampingInput& 
     // The levels serve as the grid only when the file allows it and no grid is asked for.
     const bool equidistant = !(h.EQUIDISTANT_FLAG == 1 && in.NPOINT <= 1);
     grid.n = in.NPOINT > 1 ? in.NPOINT : nlevel;
-    std::vector<float> level_coord(static_cast<size_t>(nlevel));
-    std::vector<float> level_tension(level_coord.size());
-    file.levels(nlevel, level_coord.data(), level_tension.data());
+    std::vector<float> level_coord;
+    std::vector<float> level_tension;
+    file.levels(nlevel, level_coord, level_tension);
     grid.coord.resize(static_cast<size_t>(grid.n));
     grid.tension.resize(grid.coord.size());
     MODAL_GRID(level_coord.data(), level_tension.data(), nlevel, equidistant, grid.n,
@@ -109,7 +109,8 @@ bool read_modes(std::string_view file_name, int lunit, const ModalDampingInput& 
 
     if (temp.open(grid.n) != 0)
       throw AnalysisError{"Open error of working file : " + std::string(TEMP_MODES_DAF)};
-    periods.assign(static_cast<size_t>(h.NMODE), 0.0f);
+    // The periods grow mode by mode, as the file holds them (not by the header's count).
+    periods.clear();
     std::vector<float> shape(level_coord.size());
     std::vector<float> slope(level_coord.size());
     std::vector<float> curvature(level_coord.size());
@@ -118,8 +119,9 @@ bool read_modes(std::string_view file_name, int lunit, const ModalDampingInput& 
                             nlevel};
     GridMode mode(grid.n);
     for (int k = 1; k <= h.NMODE; ++k) {
-      file.mode(nlevel, h.MODE_FORM, periods[static_cast<size_t>(k - 1)], shape.data(),
-                slope.data(), curvature.data());
+      float period = 0.0f;
+      file.mode(nlevel, h.MODE_FORM, period, shape.data(), slope.data(), curvature.data());
+      periods.push_back(period);
       const float largest =
           MODE_ON_GRID(levels, h.MODE_FORM, equidistant, grid.coord.data(), grid.n,
                        spline_y2.data(), mode.shape.data(), mode.slope.data(),

@@ -303,6 +303,11 @@ TEST_F(ModalDampingTest, ABadEigenmodeFileIsAReadErrorWithItsLineAndWritesNothin
       {"negative mode count", "-1 3 1 1\n", 1, "     The number of modes is negative\n"},
       {"a mode without displacement", "1 3 1 1\n" + levels + "1.5\n0\n0\n0\n", 8,
        "     The shape of mode 1 is zero at every grid point\n"},
+      // Counts far beyond the lines of the file end at the file's end, with no memory taken
+      // for the counts first.
+      {"a level count beyond the file", "1 2147483647 1 1\n" + levels, 5, ""},
+      {"a mode count beyond the file", "715827882 3 1 1\n" + levels + "1.5\n0\n1\n0\n", 9,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
