@@ -78,8 +78,9 @@ void READ_HELIX_MODEL(FatigueInputReading& r) {
 // n (at least 2) and the X3 at which the bending stresses are given, then n lines of
 // effective axial force, available friction force, stress from axial stiffness and stress
 // from bending stiffness. The forces must rise or fall strictly, so that the table can be
-// interpolated; the bending stresses are kept per unit X3. The columns grow as their lines
-// are read, so a count that the file does not hold ends at the end of the file.
+// interpolated; the bending stresses are kept per unit X3, and one that the division takes
+// beyond the range of a number is an error of its line. The columns grow as their lines are
+// read, so a count that the file does not hold ends at the end of the file.
 void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
   r.in.next();
   int n = ARETAB_TABLE.NTAB;
@@ -97,12 +98,15 @@ void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
       if (step == 0.0 || (step > 0.0) != (first_step > 0.0))
         throw reader::ReadError{0, {"The axial forces of the table must rise or fall strictly"}};
     }
+    const double bending_per_x3 = std::abs(x3) > 0.0f ? bending / x3 : 0.0;
+    if (!std::isfinite(bending_per_x3))
+      throw reader::ReadError{
+          0, {"The bending stress per unit X3 is beyond the range of a number"}};
     table.TENSION.push_back(force);
     table.AFRIC.push_back(friction);
     table.ASTRESS.push_back(axial);
-    table.BSTRESS.push_back(bending);
+    table.BSTRESS.push_back(bending_per_x3);
   }
-  for (double& b : table.BSTRESS) b = std::abs(x3) > 0.0f ? b / x3 : 0.0;
   table.NTAB = n;
   ARETAB_TABLE = std::move(table);
   data().AXISYM_RESPONSE_MODE = 2;
