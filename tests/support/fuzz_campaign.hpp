@@ -36,7 +36,7 @@
 
 namespace fuzz {
 
-// Sanitizer findings end a process at the first one (UBSan would otherwise report and go on),
+// Sanitizer findings end a process at the first one (also where UBSan is built to recover),
 // and an allocation beyond 2 GB is a finding rather than a machine out of memory. A fuzz
 // program returns these from the sanitizers' option hooks.
 inline constexpr const char* kUbsanOptions = "halt_on_error=1:print_stacktrace=1";
