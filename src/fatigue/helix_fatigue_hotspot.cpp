@@ -20,9 +20,9 @@ namespace {
 enum class StressForm {
   HelixBeam,      // TSA + TSB1 + TSB2 + TSF
   HelixTendon,    // TSA + TSF
-  HelixBeamArea,  // (TSA + TSF) A R + (TSB1 + TSB2) M / E   (specification 1)
+  HelixBeamArea,  // (TSA + TSF) A R + (TSB1 + TSB2) M / E   (HELIX_STRESS_SPEC 1)
   HelixTendonArea,
-  HelixBeamModulus,  // (TSA + TSF) M / E + (TSB1 + TSB2) M / E   (specification 2)
+  HelixBeamModulus,  // (TSA + TSF) M / E + (TSB1 + TSB2) M / E   (HELIX_STRESS_SPEC 2)
   HelixTendonModulus,
   TubeBeam,    // TSA + TSB1 + TSB2
   TubeTendon,  // TSA

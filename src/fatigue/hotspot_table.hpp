@@ -8,8 +8,8 @@
 //   helix tendon or beam layer (type codes 1 to 3);
 // - a helix element (layer type codes 1 to 5; none on a cylinder layer): under the full stick
 //   tube model (STRESS_METHOD 3) the angles on the equivalent tube, the element's radial size
-//   D plus the inner radius of the element (layer type 3) or of the layer; with a helix
-//   fatigue stress specification on half its bending stress diameter; a circular or pipe
+//   D plus the inner radius of the element (layer type 3) or of the layer; after "HELIX
+//   FATIGUE STRESS SPECIFICATION" on half its bending stress diameter; a circular or pipe
 //   element on half its diameter; a rectangular or general element on its four corners under
 //   the helix model, else on the circle through them (equivalent tube); none for any other
 //   element.
