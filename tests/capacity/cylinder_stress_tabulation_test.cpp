@@ -69,6 +69,34 @@ class CylinderTabulation : public CapacityTestFolder {
     if (ids) *ids = identifiers;
     return c;
   }
+  // A tube alone of the given type under bore pressure p, with its capacity, analysed and
+  // tabulated over the tensions and usage factors given and 200 curvatures 1e-4 apart, with
+  // the result database open; leaves the curves of the file and the database's records.
+  void tabulate_tube(int type, double a, double b, double e, double p, double capacity,
+                     std::vector<double> t, std::vector<double> u) {
+    ModelBuilder m;
+    const int l = m.cylinder(type, a, b, e, 0.3, p);
+    LAYER_SECTION_DATA.section(l)(layer_section::STRESS_CAPACITY) = capacity;
+    m.finish();
+    ASSERT_EQ(run_axisym(1, 0.0, 0.0).status, 0);
+    new_listing();
+    tensions = std::move(t);
+    curvatures.clear();
+    for (int j = 0; j < 200; ++j) curvatures.push_back(j * 1.0e-4);
+    uf = std::move(u);
+    ASSERT_EQ(OPEN_ELEMENT_CURVES_FILE(), 0);
+    int status = -9;
+    OPEN_RESULT_DATABASE(tensions.data(), static_cast<int>(tensions.size()), curvatures.data(), 200,
+                         kListing, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(tabulate(), CYLINDER_TABULATION_OK) << listing();
+    FINISH_RESULT_DATABASE(kListing, status);
+    curves = curves_written(1);
+    database = read_result_database(200);
+  }
+  std::vector<double> curves;
+  ResultDatabaseFiles database;
+
   static double von_mises(double t, double k) { return t / kArea + kE * k * kB; }
   static double allowable(double t, double u) {
     return std::max(0.0, (u * kCapacity - t / kArea) / (kE * kB));
@@ -244,6 +272,27 @@ TEST_F(CylinderTabulation, WallStressSeriesOfTheResultDatabase) {
   }
 }
 
+// A face of a tube wall: its radius and its radial and hoop stresses.
+struct WallFace {
+  double r, sr, sh;
+};
+
+// The allowable curvature of a tube of modulus e whose faces carry the axial stress sa +- E r k:
+// the smallest k at which the von Mises stress of a face reaches target. The axial stresses at
+// which it does solve sz^2 - (sr + sh) sz + sr^2 + sh^2 - sr sh - target^2 = 0; 0 when a face
+// is beyond target already.
+double von_mises_allowable_curvature(const std::vector<WallFace>& faces, double sa, double e,
+                                     double target) {
+  double allowable = std::numeric_limits<double>::infinity();
+  for (const WallFace& w : faces) {
+    const double sum = w.sr + w.sh;
+    const double disc = sum * sum - 4.0 * (w.sr * w.sr + w.sh * w.sh - w.sr * w.sh - target * target);
+    const double lo = 0.5 * (sum - std::sqrt(disc)), hi = 0.5 * (sum + std::sqrt(disc));
+    allowable = std::min({allowable, (hi - sa) / (e * w.r), (sa - lo) / (e * w.r)});
+  }
+  return std::max(allowable, 0.0);
+}
+
 // A thick steel pipe alone under internal pressure, closed at its ends: Lame's hoop and
 // radial stresses, the true tension (with the end cap) evenly over the wall, and the bending
 // stress E r k added to the axial stress. Its allowable curvature is where the larger von
@@ -251,52 +300,23 @@ TEST_F(CylinderTabulation, WallStressSeriesOfTheResultDatabase) {
 // database are Lame's.
 TEST_F(CylinderTabulation, ThickPipeUnderPressureFollowsLameAndVonMises) {
   const double a = 0.10, b = 0.13, e = 2.1e11, p = 3.0e7, capacity = 4.5e8;
-  ModelBuilder m;
-  const int l = m.cylinder(layer_type::THICK_CYLINDER, a, b, e, 0.3, p);
-  LAYER_SECTION_DATA.section(l)(layer_section::STRESS_CAPACITY) = capacity;
-  m.finish();
-  ASSERT_EQ(run_axisym(1, 0.0, 0.0).status, 0);
-  new_listing();
-  tensions = {-1.0e6, 0.0, 1.0e6, 3.0e6, 6.0e6};
-  curvatures.clear();
-  for (int j = 0; j < 200; ++j) curvatures.push_back(j * 1.0e-4);
-  uf = {0.6, 0.8, 1.0};
-  ASSERT_EQ(OPEN_ELEMENT_CURVES_FILE(), 0);
-  int status = -9;
-  OPEN_RESULT_DATABASE(tensions.data(), 5, curvatures.data(), 200, kListing, status);
-  ASSERT_EQ(status, 0);
-  ASSERT_EQ(tabulate(), CYLINDER_TABULATION_OK) << listing();
-  FINISH_RESULT_DATABASE(kListing, status);
-  const std::vector<double> c = curves_written(1);
-  const ResultDatabaseFiles db = read_result_database(200);
-  ASSERT_EQ(db.records.size(), 8u);
+  ASSERT_NO_FATAL_FAILURE(tabulate_tube(layer_type::THICK_CYLINDER, a, b, e, p, capacity,
+                                        {-1.0e6, 0.0, 1.0e6, 3.0e6, 6.0e6}, {0.6, 0.8, 1.0}));
+  ASSERT_EQ(database.records.size(), 8u);
 
   const double area = kPi * (b * b - a * a);
   const double hoop_in = p * (a * a + b * b) / (b * b - a * a), hoop_out = 2.0 * p * a * a / (b * b - a * a);
-  struct WallState {
-    double r, sr, sh;
-  };
-  const WallState walls[2] = {{b, 0.0, hoop_out}, {a, -p, hoop_in}};
+  const std::vector<WallFace> walls = {{b, 0.0, hoop_out}, {a, -p, hoop_in}};
   for (size_t i = 0; i < tensions.size(); ++i) {
     const double sa = (tensions[i] + kPi * p * a * a) / area;
     SCOPED_TRACE("tension " + std::to_string(tensions[i]));
     const double expected_walls[6] = {0.0, hoop_out, sa, -p, hoop_in, sa};
     for (int w = 0; w < 6; ++w)
-      EXPECT_NEAR(db.records[2 + static_cast<size_t>(w)][i], expected_walls[w], 2e-6 * hoop_in) << w;
-    for (size_t u = 0; u < uf.size(); ++u) {
-      // The axial stresses at which the von Mises stress of a wall reaches u s solve
-      // sz^2 - (sr + sh) sz + sr^2 + sh^2 - sr sh - (u s)^2 = 0.
-      const double target = uf[u] * capacity;
-      double allowable = std::numeric_limits<double>::infinity();
-      for (const WallState& w : walls) {
-        const double sum = w.sr + w.sh;
-        const double disc = sum * sum - 4.0 * (w.sr * w.sr + w.sh * w.sh - w.sr * w.sh - target * target);
-        const double lo = 0.5 * (sum - std::sqrt(disc)), hi = 0.5 * (sum + std::sqrt(disc));
-        allowable = std::min({allowable, (hi - sa) / (e * w.r), (sa - lo) / (e * w.r)});
-      }
-      allowable = std::max(allowable, 0.0);
-      EXPECT_NEAR(c[u * tensions.size() + i], allowable, 2e-7) << "usage " << uf[u];
-    }
+      EXPECT_NEAR(database.records[2 + static_cast<size_t>(w)][i], expected_walls[w], 2e-6 * hoop_in) << w;
+    for (size_t u = 0; u < uf.size(); ++u)
+      EXPECT_NEAR(curves[u * tensions.size() + i],
+                  von_mises_allowable_curvature(walls, sa, e, uf[u] * capacity), 2e-7)
+          << "usage " << uf[u];
   }
 }
 
@@ -306,49 +326,22 @@ TEST_F(CylinderTabulation, ThickPipeUnderPressureFollowsLameAndVonMises) {
 // either face reaches u s.
 TEST_F(CylinderTabulation, ThinTubeUnderPressureFollowsBarlowAndVonMises) {
   const double a = 0.10, b = 0.104, e = 2.1e11, p = 1.0e7, capacity = 4.5e8;
-  ModelBuilder m;
-  const int l = m.cylinder(layer_type::THIN_CYLINDER, a, b, e, 0.3, p);
-  LAYER_SECTION_DATA.section(l)(layer_section::STRESS_CAPACITY) = capacity;
-  m.finish();
-  ASSERT_EQ(run_axisym(1, 0.0, 0.0).status, 0);
-  new_listing();
-  tensions = {-1.0e6, 0.0, 1.0e6, 2.0e6, 3.0e6};
-  curvatures.clear();
-  for (int j = 0; j < 200; ++j) curvatures.push_back(j * 1.0e-4);
-  uf = {0.6, 1.0};
-  ASSERT_EQ(OPEN_ELEMENT_CURVES_FILE(), 0);
-  int status = -9;
-  OPEN_RESULT_DATABASE(tensions.data(), 5, curvatures.data(), 200, kListing, status);
-  ASSERT_EQ(status, 0);
-  ASSERT_EQ(tabulate(), CYLINDER_TABULATION_OK) << listing();
-  FINISH_RESULT_DATABASE(kListing, status);
-  const std::vector<double> c = curves_written(1);
-  const ResultDatabaseFiles db = read_result_database(200);
-  ASSERT_EQ(db.records.size(), 8u);
+  ASSERT_NO_FATAL_FAILURE(tabulate_tube(layer_type::THIN_CYLINDER, a, b, e, p, capacity,
+                                        {-1.0e6, 0.0, 1.0e6, 2.0e6, 3.0e6}, {0.6, 1.0}));
+  ASSERT_EQ(database.records.size(), 8u);
 
   const double area = kPi * (b * b - a * a), hoop = p * a / (b - a);
-  struct Face {
-    double r, sr;
-  };
-  const Face faces[2] = {{b, 0.0}, {a, -p}};
+  const std::vector<WallFace> faces = {{b, 0.0, hoop}, {a, -p, hoop}};
   for (size_t i = 0; i < tensions.size(); ++i) {
     const double sa = (tensions[i] + kPi * p * a * a) / area;
     SCOPED_TRACE("tension " + std::to_string(tensions[i]));
     const double expected_walls[6] = {0.0, hoop, sa, -p, hoop, sa};
     for (int w = 0; w < 6; ++w)
-      EXPECT_NEAR(db.records[2 + static_cast<size_t>(w)][i], expected_walls[w], 2e-6 * hoop) << w;
-    for (size_t u = 0; u < uf.size(); ++u) {
-      const double target = uf[u] * capacity;
-      double allowable = std::numeric_limits<double>::infinity();
-      for (const Face& f : faces) {
-        const double sum = f.sr + hoop;
-        const double disc = sum * sum - 4.0 * (f.sr * f.sr + hoop * hoop - f.sr * hoop - target * target);
-        const double lo = 0.5 * (sum - std::sqrt(disc)), hi = 0.5 * (sum + std::sqrt(disc));
-        allowable = std::min({allowable, (hi - sa) / (e * f.r), (sa - lo) / (e * f.r)});
-      }
-      allowable = std::max(allowable, 0.0);
-      EXPECT_NEAR(c[u * tensions.size() + i], allowable, 2e-7) << "usage " << uf[u];
-    }
+      EXPECT_NEAR(database.records[2 + static_cast<size_t>(w)][i], expected_walls[w], 2e-6 * hoop) << w;
+    for (size_t u = 0; u < uf.size(); ++u)
+      EXPECT_NEAR(curves[u * tensions.size() + i],
+                  von_mises_allowable_curvature(faces, sa, e, uf[u] * capacity), 2e-7)
+          << "usage " << uf[u];
   }
 }
 
