@@ -61,7 +61,9 @@ TEST(CrossSectionSources, TheCallersUnitVariableHoldsTheReadersUnit) {
     const CrossSectionRead r = read_cross_section(folder.file(c.file), c.flag);
     EXPECT_EQ(r.status, c.status) << c.file << "\n" << r.log;
     EXPECT_EQ(r.input_unit, 90) << c.file;
-    if (c.status != 0) EXPECT_NE(r.log.find("File Unit.....:    90"), std::string::npos) << r.log;
+    if (c.status != 0) {
+      EXPECT_NE(r.log.find("File Unit.....:    90"), std::string::npos) << r.log;
+    }
   }
   reset_run_state();
 }
