@@ -14,7 +14,8 @@ inline bool analysed_example(const std::string& name, int log_unit, const char* 
   recio::open_unit(log_unit, log_name, {.status = recio::FileStatus::Replace});
   std::string file = QUELTA_SOURCE_DIR "/examples/" + name + "/" + name + ".csd";
   int status = 0;
-  READ_CROSS_SECTION(12, log_unit, file, 1, 6, status);
+  int input_unit = 12;
+  READ_CROSS_SECTION(input_unit, log_unit, file, 1, 6, status);
   if (status != 0) return false;
   double t = 1.0e6, m = 0.0;
   int bc[3] = {0, 1, 0};

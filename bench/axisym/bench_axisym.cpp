@@ -68,7 +68,8 @@ bool build_riser() {
   recio::open_unit(kLogUnit, "bench_axisym.log", {.status = recio::FileStatus::Replace});
   std::string name = QUELTA_SOURCE_DIR "/examples/flexible_pipe/flexible_pipe.csd";
   int status = 0;
-  READ_CROSS_SECTION(12, kLogUnit, name, 1, 6, status);
+  int input_unit = 12;
+  READ_CROSS_SECTION(input_unit, kLogUnit, name, 1, 6, status);
   return status == 0;
 }
 

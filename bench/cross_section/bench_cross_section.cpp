@@ -97,7 +97,8 @@ double read_model(const std::string& path) {
   std::string name = path;
   int status = 1;
   const auto start = std::chrono::steady_clock::now();
-  READ_CROSS_SECTION(12, kLogUnit, name, 1, 6, status);
+  int input_unit = 12;
+  READ_CROSS_SECTION(input_unit, kLogUnit, name, 1, 6, status);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   recio::close_unit(kLogUnit);
   return status == 0 ? seconds : -1.0;

@@ -84,7 +84,8 @@ bool set_up(const char* model, const char* library, const std::string& fatigue_d
     return false;
   std::string csd = "bench.csd", lib = "bench.lib", fat = "bench.fat";
   int status = 99;
-  READ_CROSS_SECTION(kInput, kListing, csd, 1, -1, status);
+  int input_unit = kInput;
+  READ_CROSS_SECTION(input_unit, kListing, csd, 1, -1, status);
   if (status != 0) return false;
   double t = 0.0, m = 0.0;
   int bc[3] = {0, 0, 0};

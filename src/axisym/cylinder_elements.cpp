@@ -1,13 +1,11 @@
 #include "axisym/cylinder_elements.hpp"
 
-#include <numbers>
-
+#include "axisym/element_end_form.hpp"
 #include "platform/array1.hpp"
 
 namespace {
 
 constexpr double kPiSingle = 3.1415927410125732;  // stiffnesses: pi of single precision
-constexpr double kPi = std::numbers::pi;          // thermal loads: pi of double precision
 
 // G J of a tube: pi E (b^4 - a^4) / (4 (1 + nu)).
 double torsion_stiffness(double a, double b, double e, double nu) {
@@ -26,7 +24,7 @@ void DIAGONAL_MATRIX_3X3(double d2, double d3, double d1, double* k) {
   km(3, 3) = d3;
 }
 
-void CYL_THIN_STIFFNESS(double a, double b, double e, double nu, double* k) {
+void CYL_THIN_STIFFNESS_3X3(double a, double b, double e, double nu, double* k) {
   const double ka = kPiSingle * e * (a - b) * (a + b) / (nu * nu - 1.0);
   const double rm = (a + b) / 2.0;
   const double kr = ka / (rm * rm);
@@ -37,7 +35,7 @@ void CYL_THIN_STIFFNESS(double a, double b, double e, double nu, double* k) {
   km(2, 1) = kc;
 }
 
-void CYL_THICK_STIFFNESS(double a, double b, double e, double nu, double* k) {
+void CYL_THICK_STIFFNESS_4X4(double a, double b, double e, double nu, double* k) {
   const double a2 = a * a, b2 = b * b;
   const double d = (b2 - a2) * (1.0 - 2.0 * nu) * (1.0 + nu);
   const double k11 = 2.0 * kPiSingle * e * (a2 + (1.0 - 2.0 * nu) * b2) / d;
@@ -56,34 +54,32 @@ void CYL_THICK_STIFFNESS(double a, double b, double e, double nu, double* k) {
     for (int i = 1; i <= 4; ++i) km(i, j) = values[i - 1][j - 1];
 }
 
+void CYL_THIN_STIFFNESS_5X5(double a, double b, double e, double nu, double* k) {
+  double k3[9];
+  CYL_THIN_STIFFNESS_3X3(a, b, e, nu, k3);
+  EXPAND_TO_END_FORM(k3, 1, k);
+}
+
+void CYL_THICK_STIFFNESS_6X6(double a, double b, double e, double nu, double* k) {
+  double k4[16];
+  CYL_THICK_STIFFNESS_4X4(a, b, e, nu, k4);
+  EXPAND_TO_END_FORM(k4, 2, k);
+}
+
+void CYL_THIN_STIFFNESS(double a, double b, double e, double nu, double* k) {
+  double k5[25];
+  CYL_THIN_STIFFNESS_5X5(a, b, e, nu, k5);
+  REDUCE_END_FORM(k5, 1, k);
+}
+
+void CYL_THICK_STIFFNESS(double a, double b, double e, double nu, double* k) {
+  double k6[36];
+  CYL_THICK_STIFFNESS_6X6(a, b, e, nu, k6);
+  REDUCE_END_FORM(k6, 2, k);
+}
+
 void CYL_BEAM_STIFFNESS(double a, double b, double e, double nu, double* k) {
   const double ea = kPiSingle * e * (b * b - a * a);
   const double rm = (a + b) / 2.0;
   DIAGONAL_MATRIX_3X3(ea, torsion_stiffness(a, b, e, nu), ea / ((1.0 - nu * nu) * rm * rm), k);
-}
-
-void CYL_THIN_THERMAL_LOAD(double a, double b, double e, double nu, double cte, double dt,
-                           double* q) {
-  const double f = kPi * e * cte * dt * (b * b - a * a) / (1.0 - nu);
-  const double rm = (a + b) / 2.0;
-  q[0] = f / rm;
-  q[1] = f;
-  q[2] = 0.0;
-}
-
-void CYL_THICK_THERMAL_LOAD(double a, double b, double e, double nu, double cte, double dt,
-                            double* q) {
-  const double g = kPi * e * cte * dt / (1.0 - 2.0 * nu);
-  q[0] = -2.0 * a * g;
-  q[1] = 2.0 * b * g;
-  q[2] = (b * b - a * a) * g;
-  q[3] = 0.0;
-}
-
-void CYL_BEAM_THERMAL_LOAD(double a, double b, double e, double /*nu*/, double cte, double dt,
-                           double* q) {
-  q[0] = 0.0;
-  q[1] = kPi * e * cte * dt * (b * b - a * a);
-  q[2] = 0.0;
-  q[3] = 0.0;
 }

@@ -10,11 +10,22 @@
 
 // Thin cylinder (plane stress at the mean radius r_m): K(3,3) =
 // [[k_a/r_m^2, nu k_a/r_m, 0], [nu k_a/r_m, k_a, 0], [0, 0, k_t]] with
-// k_a = pi E (b^2 - a^2)/(1 - nu^2) and k_t = G J = pi E (b^4 - a^4)/(4 (1 + nu)).
+// k_a = pi E (b^2 - a^2)/(1 - nu^2) and k_t = G J = pi E (b^4 - a^4)/(4 (1 + nu)), formed
+// through the end form (CYL_THIN_STIFFNESS_5X5) with its first end held.
 void CYL_THIN_STIFFNESS(double a, double b, double e, double nu, double* k);
+// The same K(3,3) written directly.
+void CYL_THIN_STIFFNESS_3X3(double a, double b, double e, double nu, double* k);
+// The end form K(5,5) in (w, u1, u2, phi1, phi2): the axial and torsional stiffness act
+// between the two ends, the Poisson coupling between w and each end (element_end_form.hpp).
+void CYL_THIN_STIFFNESS_5X5(double a, double b, double e, double nu, double* k);
 
-// Thick cylinder (generalised plane strain, the exact Lame field): K(4,4) in (w_a, w_b, u, phi).
+// Thick cylinder (generalised plane strain, the exact Lame field): K(4,4) in (w_a, w_b, u, phi),
+// formed through the end form (CYL_THICK_STIFFNESS_6X6) with its first end held.
 void CYL_THICK_STIFFNESS(double a, double b, double e, double nu, double* k);
+// The same K(4,4) written directly.
+void CYL_THICK_STIFFNESS_4X4(double a, double b, double e, double nu, double* k);
+// The end form K(6,6) in (w_a, w_b, u1, u2, phi1, phi2).
+void CYL_THICK_STIFFNESS_6X6(double a, double b, double e, double nu, double* k);
 
 // Thin cylinder beam: K(3,3) = diag(EA/((1 - nu^2) r_m^2), EA, k_t), EA = pi E (b^2 - a^2):
 // no Poisson coupling and the axial stiffness without 1/(1 - nu^2).

@@ -10,6 +10,6 @@ void ADD_ELEMENT_MATRIX(const int* idx, int n, int ldc, const double* ke, double
     for (int i = 1; i <= n; ++i) sm(idx[i - 1], idx[j - 1]) += k(i, j);
 }
 
-void ADD_ELEMENT_VECTOR(const int* idx, int n, const double* qe, double* v) {
+void ADD_ELEMENT_VECTOR(const int* idx, int n, int /*ldc*/, const double* qe, double* v) {
   for (int i = 0; i < n; ++i) v[idx[i] - 1] += qe[i];
 }

@@ -5,5 +5,6 @@
 // dimension ldc. A dof listed twice gets both contributions. Nothing when n < 1.
 void ADD_ELEMENT_MATRIX(const int* idx, int n, int ldc, const double* ke, double* s);
 
-// v(idx(i)) += qe(i) for i = 1..n.
-void ADD_ELEMENT_VECTOR(const int* idx, int n, const double* qe, double* v);
+// v(idx(i)) += qe(i) for i = 1..n. ldc, the leading dimension of the system matrix, is
+// taken with the other arguments of the scatter and not used.
+void ADD_ELEMENT_VECTOR(const int* idx, int n, int ldc, const double* qe, double* v);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "axisym/element_end_form.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "platform/array1.hpp"
 
@@ -14,6 +15,14 @@ constexpr double kPi = std::numbers::pi;  // Poisson load: pi of double precisio
 struct Sym3 {
   double k11, k12, k13, k22, k23, k33;
 };
+
+// The axial terms, (EA/c) v v^T with v = (s^2/r, c^2, r s c).
+Sym3 axial_terms(double r, double s, double c, double ea) {
+  const double t = s / c;
+  const double s2 = s * s, s3 = s2 * s;
+  return {ea * s3 * t / (r * r), ea * c * s2 / r, ea * s3,
+          ea * c * c * c, ea * r * c * c * s, ea * r * r * c * s2};
+}
 
 // Bending and torsion terms of the changes of curvature and torsion.
 Sym3 curvature_change_terms(double r, double s, double c, double t, double c2, double s4,
@@ -51,23 +60,7 @@ void strain_vector_over_cos(double r, double alpha, double* v) {
   v[2] = r * s;
 }
 
-}  // namespace
-
-void HELIX_AXI_STIFFNESS(double r, double alpha, double ea, double git, double ei, int itype,
-                         double* k) {
-  const double s = std::sin(alpha), c = std::cos(alpha);
-  const double t = s / c;
-  const double s2 = s * s, s3 = s2 * s;
-  Sym3 m{ea * s3 * t / (r * r), ea * c * s2 / r, ea * s3,
-         ea * c * c * c, ea * r * c * c * s, ea * r * r * c * s2};
-  if (itype != 0) {
-    const double c2 = std::cos(2.0 * alpha);
-    const Sym3 b = LOCAL_BENDING_MODEL == 1
-                       ? curvature_change_terms(r, s, c, t, c2, std::sin(4.0 * alpha), ei, git)
-                       : stretched_curvature_change_terms(r, s, c, c2, ei, git);
-    m = {m.k11 + b.k11, m.k12 + b.k12, m.k13 + b.k13,
-         m.k22 + b.k22, m.k23 + b.k23, m.k33 + b.k33};
-  }
+void fill_symmetric(const Sym3& m, double* k) {
   recio::Mat1View<double> km(k, 3, 3);
   km(1, 1) = m.k11;
   km(1, 2) = km(2, 1) = m.k12;
@@ -75,6 +68,39 @@ void HELIX_AXI_STIFFNESS(double r, double alpha, double ea, double git, double e
   km(2, 2) = m.k22;
   km(2, 3) = km(3, 2) = m.k23;
   km(3, 3) = m.k33;
+}
+
+}  // namespace
+
+void HELIX_AXI_STIFFNESS(double r, double alpha, double ea, double git, double ei, int itype,
+                         double* k) {
+  const double s = std::sin(alpha), c = std::cos(alpha);
+  Sym3 m = axial_terms(r, s, c, ea);
+  if (itype != 0) {
+    const double t = s / c;
+    const double c2 = std::cos(2.0 * alpha);
+    const Sym3 b = LOCAL_BENDING_MODEL == 1
+                       ? curvature_change_terms(r, s, c, t, c2, std::sin(4.0 * alpha), ei, git)
+                       : stretched_curvature_change_terms(r, s, c, c2, ei, git);
+    m = {m.k11 + b.k11, m.k12 + b.k12, m.k13 + b.k13,
+         m.k22 + b.k22, m.k23 + b.k23, m.k33 + b.k33};
+  }
+  fill_symmetric(m, k);
+}
+
+void HELIX_AXI_STIFFNESS_5X5(double r, double alpha, double ea, double* k) {
+  double k3[9];
+  fill_symmetric(axial_terms(r, std::sin(alpha), std::cos(alpha), ea), k3);
+  EXPAND_TO_END_FORM(k3, 1, k);
+}
+
+void HELIX_BEND_STIFFNESS_5X5(double r, double alpha, double ei, double* k) {
+  const double s = std::sin(alpha), c = std::cos(alpha);
+  double k3[9];
+  fill_symmetric(curvature_change_terms(r, s, c, s / c, std::cos(2.0 * alpha),
+                                        std::sin(4.0 * alpha), ei, 0.0),
+                 k3);
+  EXPAND_TO_END_FORM(k3, 1, k);
 }
 
 void HELIX_FORCE_LOAD(double r, double alpha, double f1, double f2, double f3, double* q) {

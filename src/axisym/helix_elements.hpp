@@ -16,6 +16,13 @@
 void HELIX_AXI_STIFFNESS(double r, double alpha, double ea, double git, double ei, int itype,
                          double* k);
 
+// The end forms K(5,5) in (w, u1, u2, phi1, phi2) (element_end_form.hpp) of parts of K(3,3):
+// the axial terms of an element of axial stiffness ea, and the bending terms of an element of
+// bending stiffness ei of LOCAL_BENDING_MODEL 1 (the changes of curvature and torsion), the
+// switch itself not read.
+void HELIX_AXI_STIFFNESS_5X5(double r, double alpha, double ea, double* k);
+void HELIX_BEND_STIFFNESS_5X5(double r, double alpha, double ei, double* k);
+
 // q(3) = F (s^2/(r c), c, r s) with F = f1 f2 f3: the load of an axial element force F
 // (the caller passes EA, cte and dt for the thermal load of one element).
 void HELIX_FORCE_LOAD(double r, double alpha, double f1, double f2, double f3, double* q);

@@ -38,11 +38,11 @@ void assemble_layers() {
     ADD_ELEMENT_MATRIX(dofs, el.ndof, am.NDOF, el.ke, am.C.data());
     for (int i = 0; i < el.ndof * el.ndof; ++i) am.LAYSTIF(i + 1, l) = el.ke[i];
     if (poisson) {
-      ADD_ELEMENT_VECTOR(dofs, el.ndof, el.poisson, am.QPR.data());
+      ADD_ELEMENT_VECTOR(dofs, el.ndof, am.NDOF, el.poisson, am.QPR.data());
       for (int i = 1; i <= 3; ++i) am.EF(i, l) = el.poisson[i - 1];
     }
     if (thermal) {
-      ADD_ELEMENT_VECTOR(dofs, el.ndof, el.thermal, am.QDT.data());
+      ADD_ELEMENT_VECTOR(dofs, el.ndof, am.NDOF, el.thermal, am.QDT.data());
       for (int i = 1; i <= 4; ++i) am.EFDT(i, l) = el.thermal[i - 1];
     }
   }

@@ -48,20 +48,24 @@ void add_laminate_bending(const Laminate& lam, int ply, double r, double theta, 
 
 }  // namespace
 
+bool ADD_LAMINATE_BENDING(double r, double theta, double kappa, double* stress, double* strain) {
+  int ply = 0;
+  const Laminate* lam = current_laminate(ply);
+  if (lam == nullptr) return false;
+  add_laminate_bending(*lam, ply, r, theta, kappa, stress, strain);
+  return true;
+}
+
 void ADD_ORTHO_BENDING(double r, double theta, const double* cc, double kappa, double* stress,
                        double* strain) {
   switch (MODEL_SCALARS.COMPOSITE_BENDING_MODEL) {
     case 0:
       add_beam_bending(r, theta, cc, kappa, stress, strain);
       break;
-    case 2: {
-      int ply = 0;
-      if (const Laminate* lam = current_laminate(ply))
-        add_laminate_bending(*lam, ply, r, theta, kappa, stress, strain);
-      else
+    case 2:
+      if (!ADD_LAMINATE_BENDING(r, theta, kappa, stress, strain))
         add_beam_bending(r, theta, cc, kappa, stress, strain);
       break;
-    }
     default:
       break;
   }

@@ -34,3 +34,8 @@ void ORTHO_POINT_STRESS_STRAIN(double ri, double ro, double r, double theta, dou
 // No status, no message.
 void ADD_ORTHO_BENDING(double r, double theta, const double* cc, double kappa, double* stress,
                        double* strain);
+
+// The laminate term of COMPOSITE_BENDING_MODEL 2 alone: adds the ply strains and stresses of
+// the solved laminate to which layer TCP_LAMINATE_DATA.CURRENT_TCP_LAYER belongs, scaled by
+// kappa, and returns true; returns false, adding nothing, for a layer of no composite pipe.
+bool ADD_LAMINATE_BENDING(double r, double theta, double kappa, double* stress, double* strain);

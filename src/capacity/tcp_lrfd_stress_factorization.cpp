@@ -86,12 +86,13 @@ struct PlyPoint {
   const double* tr;
   const double* tt;
   const double* te;
+  double ea;
   double r;
 
   PlyState at(const double* u, double theta, double kappa) const {
     double sig[N4], eps[N4];
     PlyState s;
-    TCP_PLY_STRESS_STRAIN(r, theta, q, tr, tt, te, u, kappa, sig, eps, s.sig, s.eps);
+    TCP_PLY_STRESS_STRAIN(r, theta, q, tr, tt, te, ea, u, kappa, sig, eps, s.sig, s.eps);
     return s;
   }
 };
@@ -120,7 +121,7 @@ void write_ply_records(int k, int layer, const double* x0, const double* x1, con
   std::vector<PlyState> axi(static_cast<size_t>(n));
   for (int p = 1; p <= 3; ++p) {
     const PlyPoint pt{pd.stiffness(k), pd.transfer(k, p), pd.transformation(k),
-                      pd.strain_transformation(k), radius[p - 1]};
+                      pd.strain_transformation(k), pd.axial_modulus(k), radius[p - 1]};
     const PlyState s0 = pt.at(u0, 0.0, 0.0);
     const PlyState s1 = pt.at(u1, 0.0, 0.0);
     for (int c = 0; c < N4; ++c) {

@@ -25,6 +25,7 @@ void TCP_PLY_SETUP(int ipipe) {
   d.TCP_PLY_TRANSFORMATION.assign(16 * n, 0.0);
   d.TCP_PLY_STRAIN_TRANSFORMATION.assign(16 * n, 0.0);
   d.TCP_PLY_STIFFNESS.assign(16 * n, 0.0);
+  d.TCP_PLY_AXIAL_MODULUS.assign(n, 0.0);
 
   namespace ls = layer_section;
   for (int k = 1; k <= nply; ++k) {
@@ -37,6 +38,7 @@ void TCP_PLY_SETUP(int ipipe) {
     double tp[16];
     PLY_TRANSFORMATION_MATRIX(angle, tp);
     transpose4(tp, &d.TCP_PLY_STRAIN_TRANSFORMATION[d.at(k, 1)]);
+    d.TCP_PLY_AXIAL_MODULUS[static_cast<size_t>(k - 1)] = ORTHO_CONDENSED_MODULUS(stiffness);
     const double ri = s(ls::INNER_RADIUS);
     const double ro = s(ls::OUTER_RADIUS);
     const double radius[3] = {ri, (ri + ro) * 0.5, ro};

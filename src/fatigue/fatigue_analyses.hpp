@@ -9,6 +9,8 @@
 // probability; all written with FOLDER_PATH in front, where the fatigue analysis looks for
 // them. Pairs of an earlier run numbered above the bins are removed. file_flag 1: a file of
 // its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the main input file.
+// An output whose name is that of a file the run holds open (the histogram input itself,
+// the log, plot or interface files) is not written: an error, the open file untouched.
 // Messages go to the print unit, and to the screen unit while PROGRESS_FLAG is 1. Status 0,
 // or -1 after an error (the files of a group converted before it stay).
 void HISTOGRAM_TO_TIMESERIES(int input_unit, int print_unit, int file_flag, std::string& name,

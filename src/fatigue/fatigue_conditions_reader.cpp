@@ -58,6 +58,8 @@ void read_conditions(InputFile& in, ReaderState& r) {
     }
     in.values_or_keep(weight);
     reader::check_finite(weight);
+    // A probability of occurrence cannot be negative.
+    if (weight < 0.0f) throw ReadError{0, {"The weight of a condition cannot be negative"}};
     in.next();
     c.CONDITION_MODE.push_back(r.mode);
     c.CONDITION_H.push_back(h);

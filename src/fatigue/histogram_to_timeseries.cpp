@@ -96,13 +96,21 @@ class Converter {
   bool write_series(int bin, const Bin& b, const SeriesTiming& timing);
   bool write_conditions_file(const std::vector<Bin>& bins, const std::vector<float>& probability);
   void remove_stale_series(int nbins) const;
-  bool output_failed(std::string_view what, std::string_view name) const {
+  bool output_failed(std::string_view what, std::string_view name,
+                     std::string_view reason = {}) const {
     auto block = [&](int unit) {
       recio::write(unit, R"f((/,5X,A,/,5X,A,/,5X,'File name.....: ',A))f", kHeading, what, name);
+      if (!reason.empty()) recio::write(unit, R"f((5X,A))f", reason);
     };
     block(lunit_);
     if (PROGRESS_FLAG == 1) block(iscr_);
     return false;
+  }
+  // An output may not replace a file the run holds open (its log, plot or interface files,
+  // the histogram input itself): true after the error block.
+  bool held_open(const std::string& name) const {
+    return recio::file_is_open(name) &&
+           !output_failed("File open Error", name, "The file is in use by the run");
   }
 
   InputFile& in_;
@@ -197,6 +205,7 @@ bool Converter::write_series(int bin, const Bin& b, const SeriesTiming& timing) 
     kz[k] = az * s + mz;
     tension[k] = b.tension;
   }
+  if (held_open(ts) || held_open(key)) return false;
   if (CREATE_RECORD_FILE(kSeriesUnit, ts, kSteps, 5) != 0)
     return output_failed("File open Error", ts);
   bool written = true;
@@ -237,6 +246,7 @@ bool Converter::write_conditions_file(const std::vector<Bin>& bins,
                                       const std::vector<float>& probability) {
   const std::string name = FATIGUE_OUTPUT_FILE_NAME("fatigue_condition.inp", "");
   const int u = kConditionsUnit;
+  if (held_open(name)) return false;
   if (recio::open_unit(u, name, {.status = recio::FileStatus::Replace}) != 0)
     return output_failed("File open Error", name);
   const std::string rule = "**" + std::string(56, '=');

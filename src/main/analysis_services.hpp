@@ -7,7 +7,7 @@
 #include <string_view>
 
 struct AnalysisServices {
-  std::function<void(int, int, std::string&, int, int, int&)> READ_CROSS_SECTION;
+  std::function<void(int&, int, std::string&, int, int, int&)> READ_CROSS_SECTION;
   std::function<void(int, int, std::string&, int, int, int&)> READ_THERMAL_LOADS;
   std::function<void(int, double&, double&, int*, int, int, int, int&, int)> RIZODO3;
   std::function<void(int, int, double, double, int, int, int&)> ARETAB;

@@ -91,15 +91,18 @@ int Run::after_main_input() {
   if (s_.cross_section_switch == 1) {
     std::string& name = s_.cross_section_file;
     const int flag = reader_file_flag(name);
+    // The cross-section reader leaves its own unit in this variable; the thermal loads are
+    // read on it.
+    int input_unit = INPUT_UNIT;
     if (!step(Kind::Reader, "Read cross-section data from file", [&](int& st) {
-          services_.READ_CROSS_SECTION(INPUT_UNIT, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
+          services_.READ_CROSS_SECTION(input_unit, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
         }))
       return error_exit();
     if (MODEL_SCALARS.nhclay == 1 && MODEL_SCALARS.FRICTION_CAP_FLAG == 1)
       s_.allow_contact_layer_bending = 1;
     if (s_.thermal_loads_switch == 1 &&
         !step(Kind::Reader, "Read thermal loads from file", [&](int& st) {
-          services_.READ_THERMAL_LOADS(INPUT_UNIT, LISTING_UNIT, s_.thermal_loads_file, 1,
+          services_.READ_THERMAL_LOADS(input_unit, LISTING_UNIT, s_.thermal_loads_file, 1,
                                        SCREEN_UNIT, st);
         }))
       return error_exit();

@@ -6,11 +6,12 @@
 // echoes the model and writes its blocks to the result interface file. file_flag 1: the data
 // are in the named file, looked for in the run's FOLDER; 0: they are in the main input file,
 // whose path as it was opened is passed and reopened as it stands, and lines that are no
-// cross-section keyword are passed over. The file is read on unit 90 whatever input_unit
-// holds. Messages go to print_unit, and to screen_unit as well while PROGRESS_FLAG is 1.
+// cross-section keyword are passed over. The file is read on unit 90, which the reader puts
+// into input_unit before anything else (the caller's variable holds 90 afterwards, on every
+// return). Messages go to print_unit, and to screen_unit as well while PROGRESS_FLAG is 1.
 // status 0: the model is complete; -1: the file could not be opened or read, or the model
 // failed a check (the message names the file and line).
-void READ_CROSS_SECTION(int input_unit, int print_unit, std::string& name, int file_flag,
+void READ_CROSS_SECTION(int& input_unit, int print_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);
 
 // Reads the thermal loads of the named file (FOLDER put in front; the flag is not used) into

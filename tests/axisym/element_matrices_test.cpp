@@ -270,7 +270,7 @@ TEST(ElementAssembly, ARepeatedDofGetsBothContributions) {
   EXPECT_EQ(s[4], 10.0);  // S(2,2)
   double v[3] = {};
   const double qe[2] = {1.5, 2.5};
-  ADD_ELEMENT_VECTOR(idx, 2, qe, v);
+  ADD_ELEMENT_VECTOR(idx, 2, 3, qe, v);
   EXPECT_EQ(v[1], 4.0);
 }
 

@@ -2,7 +2,7 @@
 // ply against Lamé's displacement field and Hooke's law at its inner, mid and outer radius,
 // the rotation into ply axes against the textbook transformation of plane stress, the
 // material law in ply axes (the ply's strains rotated so that its compliance holds), and
-// the beam bending term.
+// the beam bending term with the kept axial modulus.
 #include <cmath>
 #include <vector>
 
@@ -59,7 +59,7 @@ class TcpPlyStress : public CapacityTestFolder {
     const double r[3] = {ri, (ri + ro) * 0.5, ro};
     Point pt;
     TCP_PLY_STRESS_STRAIN(r[p - 1], theta, d.stiffness(k), d.transfer(k, p), d.transformation(k),
-                          d.strain_transformation(k), u, kappa, pt.sig, pt.eps, pt.sigp, pt.epsp);
+                          d.strain_transformation(k), d.axial_modulus(k), u, kappa, pt.sig, pt.eps, pt.sigp, pt.epsp);
     return pt;
   }
 };
@@ -142,6 +142,34 @@ TEST_F(TcpPlyStress, PlainBendingAddsTheBeamStrainOnTheTwoSides) {
   EXPECT_NEAR(tension.sig[2] - straight.sig[2], 70.0e9 * r * kappa, 1.0e-3 * 70.0e9 * r * kappa);
   EXPECT_NEAR(tension.sig[2] - straight.sig[2], straight.sig[2] - compression.sig[2], 1.0);
   EXPECT_EQ(tension.sig[1], straight.sig[1]);  // the hoop stress stays
+}
+
+// The kept axial modulus is the ply's modulus along the pipe with the radial and hoop
+// stresses free: E of an isotropic ply, E3 of a ply with its fibre along the axis, E2 with
+// the fibre along the hoop. The beam term takes the modulus it is given.
+TEST_F(TcpPlyStress, TheBeamTermTakesTheKeptAxialModulus) {
+  set_pipe(kGlass, {0.0, 90.0});
+  ASSERT_EQ(TCP_PLY_DATA.TCP_PLY_AXIAL_MODULUS.size(), 2u);
+  EXPECT_NEAR(TCP_PLY_DATA.axial_modulus(1), kGlass.e3, 1.0e-12 * kGlass.e3);
+  EXPECT_NEAR(TCP_PLY_DATA.axial_modulus(2), kGlass.e2, 1.0e-12 * kGlass.e2);
+  set_pipe(kIsotropic, {30.0});
+  EXPECT_NEAR(TCP_PLY_DATA.axial_modulus(1), 70.0e9, 1.0e-12 * 70.0e9);
+
+  const TcpPlyData& d = TCP_PLY_DATA;
+  const double u[4] = {2.0e-5, 1.5e-5, 1.0e-4, 0.0};
+  const double r = 0.105, kappa = 0.02, theta = LOCATION_ANGLE[TENSION_SIDE - 1];
+  double increment[2];
+  for (int twice = 0; twice <= 1; ++twice) {
+    const double ea = 50.0e9 * (1 + twice);
+    double straight[4], bent[4], eps[4], sigp[4], epsp[4];
+    TCP_PLY_STRESS_STRAIN(r, theta, d.stiffness(1), d.transfer(1, 3), d.transformation(1),
+                          d.strain_transformation(1), ea, u, 0.0, straight, eps, sigp, epsp);
+    TCP_PLY_STRESS_STRAIN(r, theta, d.stiffness(1), d.transfer(1, 3), d.transformation(1),
+                          d.strain_transformation(1), ea, u, kappa, bent, eps, sigp, epsp);
+    increment[twice] = bent[2] - straight[2];
+    EXPECT_NEAR(increment[twice], ea * r * kappa, 1.0e-9 * ea * r * kappa);
+  }
+  EXPECT_NEAR(increment[1], 2.0 * increment[0], 1.0e-9 * increment[1]);
 }
 
 TEST_F(TcpPlyStress, APipeOutsideTheModelHasNoPlies) {

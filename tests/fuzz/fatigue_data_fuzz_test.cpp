@@ -119,7 +119,8 @@ TEST(ReaderFuzz, FatigueData) {
       UnitCapture model_log(kModelLog, fuzz::kListingFile);
       std::string csd = "model.csd", lib = "sn.lib";
       int status = 99;
-      READ_CROSS_SECTION(12, kModelLog, csd, 1, -1, status);
+      int unit = 12;
+      READ_CROSS_SECTION(unit, kModelLog, csd, 1, -1, status);
       if (status != 0) return "the seed's model was not read:\n" + model_log.text();
       READ_SN_LIBRARY(12, kModelLog, 1, lib, 0, status);
       if (status != 0) return "the seed's SN library was not read:\n" + model_log.text();

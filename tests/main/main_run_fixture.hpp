@@ -58,7 +58,7 @@ class FakeServices {
       if (on_call) on_call(name);
     };
     auto trimmed = [](const std::string& t) { return std::string(recio::trim_right(t)); };
-    s.READ_CROSS_SECTION = [=](int, int, std::string& name, int flag, int, int& st) {
+    s.READ_CROSS_SECTION = [=](int&, int, std::string& name, int flag, int, int& st) {
       done({"READ_CROSS_SECTION", {double(flag)}, {trimmed(name)}}, st);
     };
     s.READ_THERMAL_LOADS = [=](int, int, std::string& name, int flag, int, int& st) {

@@ -18,6 +18,7 @@
 
 struct CrossSectionRead {
   int status = 1;
+  int input_unit = 12;  // the unit variable passed, as the reader leaves it
   std::string log;
   std::string interface_file;  // what the reader wrote to the result interface unit
 };
@@ -32,7 +33,8 @@ inline CrossSectionRead read_cross_section(const std::string& path, int file_fla
   UnitCapture interface_file(RESULT_INTERFACE_UNIT);
   CrossSectionRead result;
   std::string name = path;
-  READ_CROSS_SECTION(12, kCrossSectionTestLogUnit, name, file_flag, 6, result.status);
+  READ_CROSS_SECTION(result.input_unit, kCrossSectionTestLogUnit, name, file_flag, 6,
+                     result.status);
   log.close();
   interface_file.close();
   result.log = log.text();

@@ -1,7 +1,8 @@
 #pragma once
 // TCP_PLY_DATA: the matrices of every ply of the composite pipe under analysis that its ply
 // stresses need: the transfer matrices at the inner, mid and outer radius, the rotation of
-// stresses and of strains into the ply's axes and the stiffness in cylinder axes.
+// stresses and of strains into the ply's axes, the stiffness in cylinder axes and the axial
+// modulus of its plain bending.
 // Written by TCP_PLY_SETUP at the start of the composite-pipe extreme analysis, which frees
 // it (RESET_TCP_PLY_DATA) on every way out.
 // Read by the stress factorisation of the composite-pipe analysis.
@@ -23,11 +24,15 @@ struct TcpPlyData {
   std::vector<double> TCP_PLY_STRAIN_TRANSFORMATION;
   // (16, NPLY): the ply stiffness in cylinder axes.
   std::vector<double> TCP_PLY_STIFFNESS;
+  // (NPLY): the axial modulus of the ply with its radial and hoop stresses free
+  // (ORTHO_CONDENSED_MODULUS of its stiffness), which its beam bending stress takes.
+  std::vector<double> TCP_PLY_AXIAL_MODULUS;
 
   const double* transfer(int k, int p) const { return &TCP_PLY_TRANSFER[at(k, p)]; }
   const double* transformation(int k) const { return &TCP_PLY_TRANSFORMATION[at(k, 1)]; }
   const double* strain_transformation(int k) const { return &TCP_PLY_STRAIN_TRANSFORMATION[at(k, 1)]; }
   const double* stiffness(int k) const { return &TCP_PLY_STIFFNESS[at(k, 1)]; }
+  double axial_modulus(int k) const { return TCP_PLY_AXIAL_MODULUS[static_cast<size_t>(k - 1)]; }
 
   // Offset of the matrix of ply k (1-based) at position p (1-based; 1 for the per-ply
   // matrices).

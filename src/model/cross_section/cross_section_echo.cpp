@@ -6,7 +6,8 @@
 #include "model/cross_section/layer_echo.hpp"
 #include "model/cross_section/layer_echo_header.hpp"
 
-void ECHO_CROSS_SECTION(const ContactLayerTables& tables, int print_unit) {
+void ECHO_CROSS_SECTION(const ContactLayerTables& tables, const EchoNameTables& names,
+                        int print_unit) {
   const EchoLines out{print_unit};
   WRITE_ECHO_BANNER(print_unit, "----   C R O S S   S E C T I O N   D A T A    ----");
   out.real("Initial helix contact pressure............: ", MODEL_SCALARS.initial_helix_contact_pressure);
@@ -14,9 +15,9 @@ void ECHO_CROSS_SECTION(const ContactLayerTables& tables, int print_unit) {
   for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
     WRITE_LAYER_ECHO_HEADER(print_unit, ilay);
     if (layer_type::is_helix(LAYER_DATA.type(ilay))) {
-      ECHO_HELIX_LAYER(tables, print_unit, ilay);
+      ECHO_HELIX_LAYER(tables, names, print_unit, ilay);
     } else {
-      ECHO_CYLINDER_LAYER(print_unit, ilay);
+      ECHO_CYLINDER_LAYER(names, print_unit, ilay);
     }
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the groups of the cross-section reader share while the reader runs: the input file,
-// the working tables, the reader's switches and the running counts. The groups write the
+// the working tables, the names the echo prints, the reader's switches and the running counts. The groups write the
 // model data areas directly; their reads throw reader::ReadError, which the reader's entry
 // turns into the read-error exit.
 #include <climits>
@@ -13,6 +13,7 @@
 #include "data/model/model_limits.hpp"
 #include "framework/reader/input_file.hpp"
 #include "model/cross_section/contact_layer_tables.hpp"
+#include "model/cross_section/echo_name_tables.hpp"
 #include "platform/fixed_array1.hpp"
 
 // A layer named by number in a group ("HELIX RING STIFFNESS", "INITIAL CYLINDER CONTACT
@@ -31,6 +32,7 @@ struct CrossSectionReading {
   // (iht, ilay): the identifier of the component that type iht of helix layer ilay names.
   recio::Fixed2<std::string, MAX_COMPONENT_TYPES, MAX_LAYERS> LAYER_COMP_ID;
   ContactLayerTables contact;
+  EchoNameTables echo_names;  // filled at the reader's entry
   int component_type_counter = 0;  // component types of the helix layers read so far
 
   // Line numbers kept for the checks after "END": the pitch line of every contact and ring

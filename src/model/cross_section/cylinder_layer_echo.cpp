@@ -11,6 +11,7 @@
 #include "model/cross_section/echo_lines.hpp"
 #include "model/cross_section/layer_echo.hpp"
 #include "numerics/kit/angles.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -18,27 +19,23 @@ namespace {
 constexpr double kPi = 3.1415927410125732;
 constexpr double kQuarterPi = 0.7853981852531433;
 
-std::string_view cylinder_element_name(int type) {
+// The name of a cylinder element: types 11 to 14 from the reader's table, the general
+// cylinders by their number of dofs.
+std::string_view cylinder_element_name(const EchoNameTables& names, int type) {
   switch (type) {
-    case layer_type::THIN_CYLINDER:
-      return "Thin cylinder";
-    case layer_type::THICK_CYLINDER:
-      return "Thick cylinder";
-    case layer_type::THIN_CYLINDER_BEAM:
-      return "Thin cylinder beam";
-    case layer_type::ORTHOTROPIC:
-      return "Orthotropic cylinder";
     case layer_type::GENERAL_3DOF:
       return "General 3-dof Cylinder,";
-    default:
+    case layer_type::GENERAL_4DOF:
       return "General 4-dof Cylinder,";
+    default:
+      return recio::trim_right(names.cylinder_names(type - layer_type::THIN_CYLINDER + 1));
   }
 }
 
 // Element name, identifier, thickness and radii: the lines every cylinder layer begins with.
-void echo_shell(const EchoLines& out, int ilay) {
+void echo_shell(const EchoLines& out, int ilay, std::string_view name) {
   const SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
-  out.text("Type of cylinder element..................: ", cylinder_element_name(LAYER_DATA.type(ilay)));
+  out.text("Type of cylinder element..................: ", name);
   out.text("Component identifier......................: ", LAYER_SECTION_DATA.identifier(ilay));
   out.real("Cylinder thickness........................: ",
            s(layer_section::OUTER_RADIUS) - s(layer_section::INNER_RADIUS));
@@ -62,7 +59,7 @@ void echo_initial_contact_pressure(const EchoLines& out, int ilay) {
   }
 }
 
-void echo_isotropic(const EchoLines& out, int ilay) {
+void echo_isotropic(const EchoLines& out, int ilay, std::string_view name) {
   const SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
   const double ri = s(layer_section::INNER_RADIUS);
   const double ro = s(layer_section::OUTER_RADIUS);
@@ -73,7 +70,7 @@ void echo_isotropic(const EchoLines& out, int ilay) {
   const double area = kPi * (ro * ro - ri * ri);
   const double inertia = kQuarterPi * ((ro * ro) * (ro * ro) - (ri * ri) * (ri * ri));
   const double g = e / (nu + 1.0) * 0.5;
-  echo_shell(out, ilay);
+  echo_shell(out, ilay, name);
   out.real("Layer cross-sectional area................: ", area);
   out.real("Modulus of elasticity.....................: ", e);
   out.real("Poissons ratio............................: ", nu);
@@ -101,9 +98,9 @@ void echo_ply_capacity(const EchoLines& out, std::string_view label, double valu
   }
 }
 
-void echo_orthotropic(const EchoLines& out, int ilay) {
+void echo_orthotropic(const EchoLines& out, int ilay, std::string_view name) {
   const SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
-  echo_shell(out, ilay);
+  echo_shell(out, ilay, name);
   out.real("Material reference direction (deg)........: ",
            RAD_TO_DEG_D(s(layer_section::REFERENCE_DIRECTION)));
   out.real("E-modulus, E11............................: ", s(layer_section::E11));
@@ -131,10 +128,10 @@ void echo_orthotropic(const EchoLines& out, int ilay) {
                     s(layer_section::DELAMINATION_TENSILE_CAPACITY));
 }
 
-void echo_general(const EchoLines& out, int ilay) {
+void echo_general(const EchoLines& out, int ilay, std::string_view name) {
   const int n = LAYER_DATA.type(ilay) == layer_type::GENERAL_3DOF ? 3 : 4;
   const GeneralStiffness& k = LAYER_SECTION_DATA.general_stiffness(ilay);
-  echo_shell(out, ilay);
+  echo_shell(out, ilay, name);
   echo_pressures(out, ilay);
   echo_initial_contact_pressure(out, ilay);
   out.empty();
@@ -160,17 +157,19 @@ void echo_general(const EchoLines& out, int ilay) {
 
 }  // namespace
 
-void ECHO_CYLINDER_LAYER(int print_unit, int ilay) {
+void ECHO_CYLINDER_LAYER(const EchoNameTables& names, int print_unit, int ilay) {
   const EchoLines out{print_unit};
-  switch (LAYER_DATA.type(ilay)) {
+  const int type = LAYER_DATA.type(ilay);
+  const std::string_view name = cylinder_element_name(names, type);
+  switch (type) {
     case layer_type::ORTHOTROPIC:
-      echo_orthotropic(out, ilay);
+      echo_orthotropic(out, ilay, name);
       break;
     case layer_type::GENERAL_3DOF:
     case layer_type::GENERAL_4DOF:
-      echo_general(out, ilay);
+      echo_general(out, ilay, name);
       break;
     default:
-      echo_isotropic(out, ilay);
+      echo_isotropic(out, ilay, name);
   }
 }

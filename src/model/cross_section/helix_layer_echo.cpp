@@ -17,6 +17,7 @@
 #include "model/helix/helix_layer_geometry.hpp"
 #include "model/stiffness_forms.hpp"
 #include "numerics/kit/angles.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -138,10 +139,9 @@ void echo_constraints(const ContactLayerTables& tables, const EchoLines& out, in
     echo_column_row(unit, results.RADIAL_COMPRESSION(i), results.CONTACT_FORCE(i));
 }
 
-std::string_view element_type_name(int code) {
-  static constexpr std::string_view kNames[] = {"Circular", "Pipe", "Rectangular", "General",
-                                                "Resulting"};
-  return code >= 1 && code <= 5 ? kNames[code - 1] : std::string_view();
+std::string_view element_type_name(const EchoNameTables& names, int code) {
+  const auto& table = names.element_type_names;
+  return code >= 1 && code <= table.size() ? recio::trim_right(table(code)) : std::string_view();
 }
 
 void echo_stiffnesses(const EchoLines& out, const ComponentRecord& f) {
@@ -242,7 +242,7 @@ void echo_stress_capacity(const EchoLines& out, int c) {
   }
 }
 
-void echo_components(const EchoLines& out, int ilay) {
+void echo_components(const EchoNameTables& names, const EchoLines& out, int ilay) {
   const int types = HELIX_LAYER_DATA.type_count(ilay);
   const int type = LAYER_DATA.type(ilay);
   const LayerGeometry& g = LAYER_DATA.geometry(ilay);
@@ -257,7 +257,7 @@ void echo_components(const EchoLines& out, int ilay) {
     elements += nht;
     out.text("Component identifier......................: ", HELIX_COMPONENT_DATA.identifier(c));
     out.text("Type of helix element.....................: ",
-             element_type_name(HELIX_COMPONENT_DATA.element_type(c)));
+             element_type_name(names, HELIX_COMPONENT_DATA.element_type(c)));
     out.integer("Number of helix elements..................: ", nht);
     const double rp = HELIX_LAYER_DATA.pitch_radius(iht, ilay);
     if (types > 1 && (type == layer_type::HELIX_TENDON || type == layer_type::HELIX_BEAM)) {
@@ -287,10 +287,11 @@ void echo_components(const EchoLines& out, int ilay) {
 
 }  // namespace
 
-void ECHO_HELIX_LAYER(const ContactLayerTables& tables, int print_unit, int ilay) {
+void ECHO_HELIX_LAYER(const ContactLayerTables& tables, const EchoNameTables& names,
+                      int print_unit, int ilay) {
   const EchoLines out{print_unit};
   echo_geometry(out, ilay);
   echo_friction_and_ring(out, ilay);
   if (RADIAL_CONSTRAINT_DATA.ncons(ilay) > 0) echo_constraints(tables, out, ilay);
-  echo_components(out, ilay);
+  echo_components(names, out, ilay);
 }

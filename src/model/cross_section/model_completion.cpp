@@ -359,7 +359,7 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
   }
   MODEL_SCALARS.stress_capacity_count = 0;
   MODEL_SCALARS.capacity_component_count = 0;
-  ECHO_CROSS_SECTION(r.contact, lunit);
+  ECHO_CROSS_SECTION(r.contact, r.echo_names, lunit);
   HELIX_HOTSPOTS(r.circular_hotspot_count, r.general_hotspot_geometry, 1, lunit);
   WRITE_MODEL_INTERFACE_BLOCKS(r.contact, RESULT_INTERFACE_UNIT);
   return 0;

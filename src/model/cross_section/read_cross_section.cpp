@@ -105,7 +105,7 @@ void read_groups(CrossSectionReading& r) {
 
 }  // namespace
 
-void READ_CROSS_SECTION(int input_unit, int print_unit, std::string& name, int file_flag,
+void READ_CROSS_SECTION(int& input_unit, int print_unit, std::string& name, int file_flag,
                         int screen_unit, int& status) {
   input_unit = kCrossSectionUnit;
   RESET_CROSS_SECTION_MODEL();
@@ -117,12 +117,13 @@ void READ_CROSS_SECTION(int input_unit, int print_unit, std::string& name, int f
   if (file_flag == 1) ADD_FOLDER_PATH(file_name);
   reader::InputFile in(input_unit, recio::trim_right(file_name),
                        reader::MessageUnits{print_unit, screen_unit, PROGRESS_FLAG == 1});
+  auto reading = std::make_unique<CrossSectionReading>(in, file_flag);
+  FILL_ECHO_NAME_TABLES(reading->echo_names);
   if (in.open() != 0) {
     status = reader::READ_FAILED;
     in.write_open_error(kErrorHeading, status);
     return;
   }
-  auto reading = std::make_unique<CrossSectionReading>(in, file_flag);
   try {
     read_groups(*reading);
     in.close();

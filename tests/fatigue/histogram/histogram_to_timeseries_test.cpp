@@ -264,6 +264,25 @@ TEST_F(HistogramTest, AnOutputThatCannotBeWrittenIsAnError) {
       << printed_text();
 }
 
+// An output named like a file the run holds open is refused and the open file left as it
+// is: the histogram read from a file named like the conditions file or like a bin's series.
+TEST_F(HistogramTest, AnOutputMayNotReplaceAFileTheRunHoldsOpen) {
+  for (const std::string input : {"fatigue_condition.inp", "Cycle_Class2.key", "Cycle_Class1.ts"}) {
+    write(input, kTwoBins);
+    std::string name = recio::fixed(input, 200);
+    int status = 99;
+    HISTOGRAM_TO_TIMESERIES(kInput, kPrint, 1, name, kScreen, status);
+    EXPECT_EQ(status, -1) << input;
+    EXPECT_TRUE(has_block(printed(), {"     ** Error in routine HISTOGRAM TO TIMESERIES **",
+                                      "     File open Error", "     File name.....: " + input,
+                                      "     The file is in use by the run"}))
+        << printed_text();
+    EXPECT_EQ(file_text(input), kTwoBins) << input;
+    EXPECT_FALSE(recio::file_is_open(input));
+    fs::remove(input);
+  }
+}
+
 TEST_F(HistogramTest, OpenErrorAndItsScreenCopy) {
   capture_screen();
   PROGRESS_FLAG = 1;

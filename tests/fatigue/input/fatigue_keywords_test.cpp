@@ -244,6 +244,11 @@ TEST_F(FatigueInputTest, EachKeywordStoresItsValues) {
          EXPECT_EQ(d.NINTERP, 20);
          EXPECT_EQ(d.RESPONSE_INTERPOLATION, 1);
        }},
+      {"AXIS SYMMETRICAL RESPONSE INTERPOLATION\n7\n",
+       [](auto& d) {
+         EXPECT_EQ(d.NINTERP, 7);
+         EXPECT_EQ(d.RESPONSE_INTERPOLATION, 1);
+       }},
       {"CONTACT PRESSURE FATIGUE LOADING\nHELIX MODEL\n0\n",
        [](auto& d) {
          EXPECT_EQ(d.CONTACT_PRESSURE_LOADING, 1);

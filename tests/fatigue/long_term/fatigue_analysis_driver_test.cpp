@@ -338,7 +338,8 @@ TEST_F(DriverTest, NoConditionsIsAnError) {
 }
 
 TEST_F(DriverTest, AnalysedConditionKeepsItsListingAndStopsOnTheAnalysisError) {
-  // The short-term analysis is a placeholder in this build: it fails, and the driver with it.
+  // The condition's short-term analysis finds no model and no series here: it fails, and the
+  // driver with it.
   add_condition("sea1", 1.0f, 1);
   EXPECT_EQ(run_analysis(), -1);
   const Lines log = file_lines("sea1.log");

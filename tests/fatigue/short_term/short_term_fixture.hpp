@@ -66,7 +66,8 @@ class ShortTermTest : public FatigueTest {
     write("sn.lib", kFatigueTestLibrary);
     std::string csd = "model.csd", lib = "sn.lib";
     int status = 99;
-    READ_CROSS_SECTION(12, kModelPrint, csd, 1, -1, status);
+    int unit = 12;
+    READ_CROSS_SECTION(unit, kModelPrint, csd, 1, -1, status);
     ASSERT_EQ(status, 0) << log.text();
     READ_SN_LIBRARY(12, kModelPrint, 1, lib, 0, status);
     ASSERT_EQ(status, 0) << log.text();

@@ -46,4 +46,26 @@ TEST(CrossSectionSources, ABlankLineOfTheirOwnFileIsReportedAndPassedOver) {
   reset_run_state();
 }
 
+// The caller's unit variable holds the reader's unit 90 after every return, read or not;
+// a file that cannot be opened is reported on that unit.
+TEST(CrossSectionSources, TheCallersUnitVariableHoldsTheReadersUnit) {
+  ScratchFolder folder("cssources");
+  write_file(folder.path() / "model.csd", kGroups + "END\n");
+  write_file(folder.path() / "main.inp", "CROSS SECTION DATA\n\n" + kGroups + "END\n");
+  struct Case {
+    std::string file;
+    int flag, status;
+  };
+  const Case cases[] = {{"model.csd", 1, 0}, {"main.inp", 0, 0}, {"missing.csd", 1, -1}};
+  for (const Case& c : cases) {
+    const CrossSectionRead r = read_cross_section(folder.file(c.file), c.flag);
+    EXPECT_EQ(r.status, c.status) << c.file << "\n" << r.log;
+    EXPECT_EQ(r.input_unit, 90) << c.file;
+    if (c.status != 0) {
+      EXPECT_NE(r.log.find("File Unit.....:    90"), std::string::npos) << r.log;
+    }
+  }
+  reset_run_state();
+}
+
 }  // namespace

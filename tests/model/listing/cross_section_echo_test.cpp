@@ -28,7 +28,10 @@ constexpr int kLog = 16;
 
 class CrossSectionEcho : public ::testing::Test {
  protected:
-  void SetUp() override { reset_run_state(); }
+  void SetUp() override {
+    reset_run_state();
+    FILL_ECHO_NAME_TABLES(names_);
+  }
   void TearDown() override { reset_run_state(); }
 
   int add_layer(int type) {
@@ -55,12 +58,13 @@ class CrossSectionEcho : public ::testing::Test {
 
   std::vector<std::string> echo() {
     UnitCapture log(kLog);
-    ECHO_CROSS_SECTION(tables_, kLog);
+    ECHO_CROSS_SECTION(tables_, names_, kLog);
     log.close();
     return log.lines();
   }
 
   ContactLayerTables tables_;
+  EchoNameTables names_;
 };
 
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {
@@ -104,6 +108,26 @@ TEST_F(CrossSectionEcho, ThickTubeSectionStiffnesses) {
   EXPECT_TRUE(has_line(lines, "     Initial contact pressure..................:  Not specified"));
   EXPECT_TRUE(has_line(lines, "     Stress capacity...........................:  Not specified"));
   EXPECT_EQ(MODEL_SCALARS.stress_capacity_count, 0);
+}
+
+// The element type and cylinder names are those of the reader's tables, without the blanks
+// that pad them to their lengths; the general cylinders keep their own.
+TEST_F(CrossSectionEcho, NamesComeFromTheReadersTables) {
+  const int wires = add_layer(layer_type::HELIX_TENDON);
+  add_type(wires, add_component("Wire", element_type::CIRCULAR, -1.0), 30, 0.1, 0.004);
+  add_layer(layer_type::THIN_CYLINDER_BEAM);
+  add_layer(layer_type::GENERAL_3DOF);
+  std::vector<std::string> lines = echo();
+  const std::string helix = "     Type of helix element.....................: ";
+  const std::string cylinder = "     Type of cylinder element..................: ";
+  EXPECT_TRUE(has_line(lines, helix + "Circular"));
+  EXPECT_TRUE(has_line(lines, cylinder + "Thin cylinder beam"));
+  EXPECT_TRUE(has_line(lines, cylinder + "General 3-dof Cylinder,"));
+  names_.element_type_names(element_type::CIRCULAR) = "Round wire  ";
+  names_.cylinder_names(3) = "Beam wall";
+  lines = echo();
+  EXPECT_TRUE(has_line(lines, helix + "Round wire"));
+  EXPECT_TRUE(has_line(lines, cylinder + "Beam wall"));
 }
 
 TEST_F(CrossSectionEcho, RingStiffnessWithoutConstraints) {
