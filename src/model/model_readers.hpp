@@ -18,6 +18,8 @@ void READ_CROSS_SECTION(int input_unit, int print_unit, std::string& name, int f
 // Every group keyword of the cross-section data, spellings of one group included, in the
 // order of comparison (for the input reference and its test).
 std::vector<std::string_view> CROSS_SECTION_KEYWORDS();
+// The sub-group keywords of a helix contact layer.
+std::vector<std::string_view> CONTACT_LAYER_SUBGROUP_KEYWORDS();
 
 // Reads the thermal loads of the named file (FOLDER put in front; the flag is not used) into
 // THERMAL_LOAD_DATA and the cylinder sections, in layer order: per helix component type a

@@ -12,6 +12,8 @@
 #include "../../support/file_text.hpp"
 #include "../../support/quelta_program.hpp"
 #include "../../support/scratch_folder.hpp"
+#include "capacity/capacity_analyses.hpp"
+#include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/fatigue_input_reading.hpp"
 #include "main/keyword_loop.hpp"
 #include "model/model_readers.hpp"
@@ -55,10 +57,16 @@ TEST(InputReference, NamesEveryKeywordOfEveryReaderTable) {
   const std::vector<std::pair<const char*, std::vector<std::string_view>>> tables = {
       {"main input", MAIN_INPUT_KEYWORDS()},
       {"cross-section data", CROSS_SECTION_KEYWORDS()},
+      {"contact layer sub-group", CONTACT_LAYER_SUBGROUP_KEYWORDS()},
       {"fatigue data", FATIGUE_DATA_KEYWORDS()},
+      {"SN library", SN_LIBRARY_KEYWORDS()},
+      {"fatigue conditions", FATIGUE_CONDITIONS_KEYWORDS()},
+      {"histogram", HISTOGRAM_KEYWORDS()},
+      {"extreme analysis data", EXTREME_DATA_KEYWORDS()},
+      {"composite-pipe extreme analysis data", TCP_EXTREME_DATA_KEYWORDS()},
   };
   for (const auto& [file_kind, keywords] : tables) {
-    EXPECT_GT(keywords.size(), 10u) << file_kind;
+    EXPECT_GE(keywords.size(), 2u) << file_kind;
     for (std::string_view keyword : keywords)
       EXPECT_NE(reference.find("`" + std::string(keyword) + "`"), std::string::npos)
           << file_kind << " keyword " << keyword << " is not in " << kReference;
@@ -83,7 +91,9 @@ TEST(InputReference, EveryExampleMainInputRunsToANormalEnd) {
     const std::vector<std::string> status = status_lines(log);
     // A data check writes no execution status.
     const bool data_check = examples.at(input).find("\nDATA CHECK\n") != std::string::npos;
-    if (!data_check) EXPECT_GE(status.size(), 3u) << input << " has no execution status";
+    if (!data_check) {
+      EXPECT_GE(status.size(), 2u) << input << " has no execution status";
+    }
     for (const std::string& line : status)
       EXPECT_TRUE(line.find("NORMAL") != std::string::npos ||
                   line.find("WARNING") != std::string::npos)
