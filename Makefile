@@ -27,15 +27,14 @@ build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The demo builds the program only (not the tests) and runs it in batch mode on a bundled
-# example in a folder of its own: the main input file with the files beside it.
+# example in a folder of its own: the main input file with the files beside it. It ends with
+# the files the run wrote, the key results from the log and the execution status.
 demo: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target quelta
 	@rm -rf $(BUILD)/demo && mkdir -p $(BUILD)/demo
 	@find $(dir $(DEMO_INPUT)) -maxdepth 1 -type f -exec cp {} $(BUILD)/demo/ \;
 	cd $(BUILD)/demo && ../quelta -b $(notdir $(DEMO_INPUT)); echo "quelta exit status: $$?"
-	@echo "Files of the run in $(abspath $(BUILD))/demo:" && ls $(BUILD)/demo
-	@echo "The log of the run is $(abspath $(BUILD))/demo/quelta.log; it ends with:"
-	@sed -n '/Quelta execution status/,$$p' $(BUILD)/demo/quelta.log
+	@sh tools/demo-summary.sh $(BUILD)/demo $(dir $(DEMO_INPUT))
 
 # The gallery: every main input of examples/ run in its own folder of $(BUILD)/examples/;
 # fails when a run ends with a non-zero exit status or an error in its execution status.

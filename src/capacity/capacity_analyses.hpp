@@ -1,6 +1,8 @@
 #pragma once
 // The stress tabulation and the extreme-response analyses that the main program calls.
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The stress tabulation: the cylinder layer and helix component stresses over the tension
 // levels tension_levels(nt) and the curvature levels curvature_levels(ncurv) (npos helix
@@ -30,6 +32,11 @@ void EXTREME_ANALYSIS(int print_unit, int screen_unit, int& status);
 // path as it was opened is passed: open it as it stands, without FOLDER_PATH).
 void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_flag,
                                      std::string& name, int second_print_unit, int& status);
+
+// The keywords of the extreme analysis data and of the composite-pipe extreme analysis data,
+// spellings of one keyword included (for the input reference and its test).
+std::vector<std::string_view> EXTREME_DATA_KEYWORDS();
+std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS();
 
 // The composite-pipe load-and-resistance-factor checks on the data read before.
 void TCP_EXTREME_ANALYSIS(int print_unit, int screen_unit, int& status);

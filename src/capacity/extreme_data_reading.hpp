@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/reader/input_file.hpp"
@@ -39,39 +40,73 @@ void read_conditions(reader::InputFile& in);
 void read_statistical_estimation(reader::InputFile& in, float& duration, float& percentile,
                                  int& method);
 
-// The keywords both readers know, for the parameter area P (EXTREME_PARAMETERS or
-// TCP_EXTREME_PARAMETERS, whose fields share these names). Returns false for any other key.
+// A keyword of a reader, with the reader of its data lines into the parameter area P.
 template <class P>
-bool read_shared_keyword(reader::InputFile& in, const std::string& key, P& p) {
-  if (key == "GENERIC OUTPUT FILE" || key == "GENERIC EXTREME OUTPUT FILE") {
-    in.next();
-  } else if (key == "ANALYSIS TIME WINDOW") {
-    in.next();
-    in.values_or_keep(p.TIME_WINDOW_START, p.TIME_WINDOW_END);
-    reader::check_finite(p.TIME_WINDOW_START, p.TIME_WINDOW_END);
-    p.TIME_WINDOW_FLAG = 1;
-  } else if (key == "CURVATURE CONVERSION FACTOR") {
-    in.next();
-    in.values_or_keep(p.CURVATURE_FACTOR);
-    reader::check_finite(p.CURVATURE_FACTOR);
-  } else if (key == "TENSION CONVERSION FACTOR") {
-    in.next();
-    in.values_or_keep(p.TENSION_FACTOR);
-    reader::check_finite(p.TENSION_FACTOR);
-  } else if (key == "ZERO UTILISATION CRITERION") {
-    in.next();
-    in.values_or_keep(p.ZERO_UTILISATION_CRITERION);
-    reader::check_finite(p.ZERO_UTILISATION_CRITERION);
-  } else if (key == "EXTREME CONDITIONS") {
-    read_conditions(in);
-  } else if (key == "STATISTICAL EXTREME RESPONSE ESTIMATION") {
-    read_statistical_estimation(in, p.EXTREME_DURATION, p.EXTREME_PERCENTILE, p.ESTIMATION_METHOD);
-  } else if (key == "DETERMINISTIC EXTREME RESPONSE ESTIMATION") {
-    p.ESTIMATION_METHOD = DETERMINISTIC_ESTIMATION;
-  } else {
-    return false;
+struct ExtremeKeyword {
+  std::string_view text;
+  void (*read)(reader::InputFile&, P&);
+};
+
+// The keywords both readers know, for the parameter area P (EXTREME_PARAMETERS or
+// TCP_EXTREME_PARAMETERS, whose fields share these names).
+template <class P>
+inline constexpr ExtremeKeyword<P> SHARED_EXTREME_KEYWORDS[] = {
+    {"GENERIC OUTPUT FILE", [](reader::InputFile& in, P&) { in.next(); }},
+    {"GENERIC EXTREME OUTPUT FILE", [](reader::InputFile& in, P&) { in.next(); }},
+    {"ANALYSIS TIME WINDOW",
+     [](reader::InputFile& in, P& p) {
+       in.next();
+       in.values_or_keep(p.TIME_WINDOW_START, p.TIME_WINDOW_END);
+       reader::check_finite(p.TIME_WINDOW_START, p.TIME_WINDOW_END);
+       p.TIME_WINDOW_FLAG = 1;
+     }},
+    {"CURVATURE CONVERSION FACTOR",
+     [](reader::InputFile& in, P& p) {
+       in.next();
+       in.values_or_keep(p.CURVATURE_FACTOR);
+       reader::check_finite(p.CURVATURE_FACTOR);
+     }},
+    {"TENSION CONVERSION FACTOR",
+     [](reader::InputFile& in, P& p) {
+       in.next();
+       in.values_or_keep(p.TENSION_FACTOR);
+       reader::check_finite(p.TENSION_FACTOR);
+     }},
+    {"ZERO UTILISATION CRITERION",
+     [](reader::InputFile& in, P& p) {
+       in.next();
+       in.values_or_keep(p.ZERO_UTILISATION_CRITERION);
+       reader::check_finite(p.ZERO_UTILISATION_CRITERION);
+     }},
+    {"EXTREME CONDITIONS", [](reader::InputFile& in, P&) { read_conditions(in); }},
+    {"STATISTICAL EXTREME RESPONSE ESTIMATION",
+     [](reader::InputFile& in, P& p) {
+       read_statistical_estimation(in, p.EXTREME_DURATION, p.EXTREME_PERCENTILE,
+                                   p.ESTIMATION_METHOD);
+     }},
+    {"DETERMINISTIC EXTREME RESPONSE ESTIMATION",
+     [](reader::InputFile&, P& p) { p.ESTIMATION_METHOD = DETERMINISTIC_ESTIMATION; }},
+};
+
+// Reads the data lines of the key when it is a keyword of the table; false for any other key.
+template <class P, size_t N>
+bool read_table_keyword(const ExtremeKeyword<P> (&table)[N], reader::InputFile& in,
+                        const std::string& key, P& p) {
+  for (const ExtremeKeyword<P>& k : table) {
+    if (key != k.text) continue;
+    k.read(in, p);
+    return true;
   }
-  return true;
+  return false;
+}
+
+// The texts of the keywords of two tables (entries with a member `text`), in their order.
+template <class Shared, class Own>
+std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own) {
+  std::vector<std::string_view> texts;
+  for (const auto& k : shared) texts.push_back(k.text);
+  for (const auto& k : own) texts.push_back(k.text);
+  return texts;
 }
 
 // Reads a data file of keyword lines up to "END" into EXTREME_INPUT_DATA (cleared first)

@@ -3,6 +3,7 @@
 // cross-section capacity curve from the file the data name.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/capacity_curve_file.hpp"
@@ -35,31 +36,52 @@ void write_failure(int unit, std::string_view detail) {
   recio::write(unit, "(5X,A)", detail);
 }
 
+// A keyword of this reader alone, with the reader of its data lines.
+struct OwnKeyword {
+  std::string_view text;
+  void (*read)(reader::InputFile&, ExtremeParameters&, ReadOutcome&);
+};
+
+constexpr OwnKeyword kOwnKeywords[] = {
+    {"EXTREME LOAD CASES",
+     [](reader::InputFile& in, ExtremeParameters&, ReadOutcome&) {
+       extreme_reading::read_load_cases(in, kIdentifierLines);
+     }},
+    {"OUTPUT OF EXTREME LOAD CASES",
+     [](reader::InputFile& in, ExtremeParameters& p, ReadOutcome&) {
+       in.next();
+       in.values_or_keep(p.EXTREME_CASE_OUTPUT_COUNT);
+     }},
+    {"CASE",
+     [](reader::InputFile& in, ExtremeParameters&, ReadOutcome&) {
+       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kIdentifierLines);
+     }},
+    {"CROSS SECTION CAPACITY CURVE",
+     [](reader::InputFile& in, ExtremeParameters&, ReadOutcome& outcome) {
+       in.next();
+       outcome.curve_file = in.name_line();
+       outcome.curve_file_given = true;
+     }},
+    {"PRINT POLAR CAPACITY CURVE",
+     [](reader::InputFile&, ExtremeParameters&, ReadOutcome& outcome) { outcome.print_polar = true; }},
+    {"EXTENDED RESULT PRINT",
+     [](reader::InputFile&, ExtremeParameters& p, ReadOutcome&) { p.EXTENDED_PRINT = 1; }},
+    {"UTILISATION TIMESERIES EXPORT",
+     [](reader::InputFile&, ExtremeParameters& p, ReadOutcome&) { p.UTILISATION_EXPORT = 1; }},
+};
+
 // The data lines of a keyword of this reader; false for a line that is no keyword.
 bool read_keyword(reader::InputFile& in, const std::string& key, ReadOutcome& outcome) {
   ExtremeParameters& p = EXTREME_PARAMETERS;
-  if (extreme_reading::read_shared_keyword(in, key, p)) return true;
-  if (key == "EXTREME LOAD CASES") {
-    extreme_reading::read_load_cases(in, kIdentifierLines);
-  } else if (key == "OUTPUT OF EXTREME LOAD CASES") {
-    in.next();
-    in.values_or_keep(p.EXTREME_CASE_OUTPUT_COUNT);
-  } else if (key == "CASE") {
-    extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kIdentifierLines);
-  } else if (key == "CROSS SECTION CAPACITY CURVE") {
-    in.next();
-    outcome.curve_file = in.name_line();
-    outcome.curve_file_given = true;
-  } else if (key == "PRINT POLAR CAPACITY CURVE") {
-    outcome.print_polar = true;
-  } else if (key == "EXTENDED RESULT PRINT") {
-    p.EXTENDED_PRINT = 1;
-  } else if (key == "UTILISATION TIMESERIES EXPORT") {
-    p.UTILISATION_EXPORT = 1;
-  } else {
-    return false;
+  if (extreme_reading::read_table_keyword(extreme_reading::SHARED_EXTREME_KEYWORDS<ExtremeParameters>,
+                                          in, key, p))
+    return true;
+  for (const OwnKeyword& k : kOwnKeywords) {
+    if (key != k.text) continue;
+    k.read(in, p, outcome);
+    return true;
   }
-  return true;
+  return false;
 }
 
 // The curve the checks will use: read from the named file, or left by the stress tabulation
@@ -120,6 +142,11 @@ void PRINT_EXTREME_ANALYSIS_INPUT(int unit) {
                  i, d.YCURV_IDS[i - 1], d.ZCURV_IDS[i - 1], d.TENSION_IDS[i - 1]);
   }
   extreme_reading::PRINT_EXTREME_CONDITIONS(unit);
+}
+
+std::vector<std::string_view> EXTREME_DATA_KEYWORDS() {
+  return extreme_reading::keyword_texts(
+      extreme_reading::SHARED_EXTREME_KEYWORDS<ExtremeParameters>, kOwnKeywords);
 }
 
 void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_flag, std::string& name,

@@ -4,6 +4,7 @@
 // analysis data; a load case here has four identifiers, the functional one first.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/extreme_data_reading.hpp"
@@ -44,43 +45,61 @@ void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
   p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_TABULATION;
 }
 
+void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p) {
+  in.next();
+  in.values_or_keep(p.INTERPOLATION_LEVELS);
+  p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_INTERPOLATION;
+}
+
+void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p) {
+  in.next();
+  p.FUNCTIONAL_LOAD_FILE = std::string(recio::trim_right(in.whole()));
+}
+
+// The keywords of this reader alone, each with the reader of its data lines.
+constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kOwnKeywords[] = {
+    {"LIMIT STATES",
+     [](reader::InputFile& in, TcpExtremeParameters& p) {
+       in.next();
+       in.values_or_keep(std::span<int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
+     }},
+    {"AXIS SYMMETRICAL RESPONSE INTERPOLATION", read_interpolation},
+    {"AXIS-SYMMETRICAL RESPONSE INTERPOLATION", read_interpolation},
+    {"AXIS SYMMETRICAL RESPONSE TABULATION", read_tabulation},
+    {"AXIS-SYMMETRICAL RESPONSE TABULATION", read_tabulation},
+    {"EXTREME LOAD CASES",
+     [](reader::InputFile& in, TcpExtremeParameters&) {
+       extreme_reading::read_load_cases(in, kIdentifierLines);
+     }},
+    {"CASE",
+     [](reader::InputFile& in, TcpExtremeParameters&) {
+       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kIdentifierLines);
+     }},
+    {"FUNCTIONAL LOADCASE", read_functional_load_file},
+    {"FUNCTIONAL LOAD CASE", read_functional_load_file},
+    {"EXTENDED RESULT PRINT",
+     [](reader::InputFile& in, TcpExtremeParameters& p) {
+       in.next();
+       in.values_or_keep(p.PRINT_LEVEL);
+     }},
+    {"SAFETY CLASS",
+     [](reader::InputFile& in, TcpExtremeParameters& p) { read_safety_class(in, p.SAFETY_CLASS); }},
+    {"FLUID DATA",
+     [](reader::InputFile& in, TcpExtremeParameters& p) {
+       // A short line leaves the missing values at their default, zero.
+       in.next();
+       in.values_or_keep(std::span<float>(p.FLUID_DATA.data(), 6));
+       reader::check_finite(std::span<const float>(p.FLUID_DATA.data(), 6));
+       p.FLUID_DATA_FLAG = 1;
+     }},
+};
+
 // The data lines of a keyword of this reader; false for a line that is no keyword.
 bool read_keyword(reader::InputFile& in, const std::string& key) {
   TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
-  if (extreme_reading::read_shared_keyword(in, key, p)) return true;
-  if (key == "LIMIT STATES") {
-    in.next();
-    in.values_or_keep(std::span<int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
-  } else if (key == "AXIS SYMMETRICAL RESPONSE INTERPOLATION" ||
-             key == "AXIS-SYMMETRICAL RESPONSE INTERPOLATION") {
-    in.next();
-    in.values_or_keep(p.INTERPOLATION_LEVELS);
-    p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_INTERPOLATION;
-  } else if (key == "AXIS SYMMETRICAL RESPONSE TABULATION" ||
-             key == "AXIS-SYMMETRICAL RESPONSE TABULATION") {
-    read_tabulation(in, p);
-  } else if (key == "EXTREME LOAD CASES") {
-    extreme_reading::read_load_cases(in, kIdentifierLines);
-  } else if (key == "CASE") {
-    extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kIdentifierLines);
-  } else if (key == "FUNCTIONAL LOADCASE" || key == "FUNCTIONAL LOAD CASE") {
-    in.next();
-    p.FUNCTIONAL_LOAD_FILE = std::string(recio::trim_right(in.whole()));
-  } else if (key == "EXTENDED RESULT PRINT") {
-    in.next();
-    in.values_or_keep(p.PRINT_LEVEL);
-  } else if (key == "SAFETY CLASS") {
-    read_safety_class(in, p.SAFETY_CLASS);
-  } else if (key == "FLUID DATA") {
-    // A short line leaves the missing values at their default, zero.
-    in.next();
-    in.values_or_keep(std::span<float>(p.FLUID_DATA.data(), 6));
-    reader::check_finite(std::span<const float>(p.FLUID_DATA.data(), 6));
-    p.FLUID_DATA_FLAG = 1;
-  } else {
-    return false;
-  }
-  return true;
+  return extreme_reading::read_table_keyword(
+             extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, in, key, p) ||
+         extreme_reading::read_table_keyword(kOwnKeywords, in, key, p);
 }
 
 void write_title(int unit, const char* title, size_t dashes) {
@@ -145,6 +164,11 @@ void PRINT_TCP_EXTREME_INPUT(int unit) {
                R"f((5X,'External fluid density....................: ',G12.6,/,5X,'External fluid pressure ..................: ',G12.6,/,5X,'Vertical reference for external pressure..: ',G12.6,/,5X,'Internal fluid density....................: ',G12.6,/,5X,'Internal fluid pressure ..................: ',G12.6,/,5X,'Vertical reference for internal pressure..: ',G12.6))f",
                p.FLUID_DATA(1), p.FLUID_DATA(2), p.FLUID_DATA(3), p.FLUID_DATA(4), p.FLUID_DATA(5),
                p.FLUID_DATA(6));
+}
+
+std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS() {
+  return extreme_reading::keyword_texts(
+      extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, kOwnKeywords);
 }
 
 void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_flag,

@@ -1,6 +1,8 @@
 #pragma once
 // The fatigue readers and analyses that the main program calls.
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Converts the histogram of curvature cycles of the named file (histogram_to_timeseries.cpp):
 // each bin becomes the global response pair "Cycle_Class<bin>" (".ts" and ".key": time,
@@ -45,6 +47,13 @@ void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::stri
 // flag.
 void READ_FATIGUE_CONDITIONS(int input_unit, int print_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
+
+// The keywords of the files that these readers take, spellings of one keyword included (for
+// the input reference and its test): the conditions file's (before "END"), the SN library's
+// curve groups and the histogram file's.
+std::vector<std::string_view> FATIGUE_CONDITIONS_KEYWORDS();
+std::vector<std::string_view> SN_LIBRARY_KEYWORDS();
+std::vector<std::string_view> HISTOGRAM_KEYWORDS();
 
 // The fatigue analysis over the conditions of FATIGUE_CONDITION_DATA
 // (fatigue_analysis_driver.cpp). A condition to be analysed gets its listing "<name>.log" and

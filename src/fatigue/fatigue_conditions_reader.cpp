@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
@@ -102,40 +104,58 @@ void print_condition_table(int unit, double weight_sum) {
                weight_sum);
 }
 
+void read_uncertainty(InputFile& in, ReaderState&) {
+  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  in.next();
+  in.values_or_keep(c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
+  check_seeds(c.LT_RANDOM_SEED, c.LT_RANDOM_SEED);
+  c.IUALT = 1;
+  recio::write_free(SCREEN_UNIT, "IUALT=", c.IUALT);
+}
+
+void read_short_term_uncertainty(InputFile& in, ReaderState&) {
+  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  in.next();
+  in.values_or_keep(c.ST_RESAMPLE_COUNT, c.ST_SEED_OFFSET);
+  // Resampled set r takes the seed r + offset.
+  check_seeds(int64_t{c.ST_SEED_OFFSET} + 1,
+              int64_t{c.ST_SEED_OFFSET} + std::max(c.ST_RESAMPLE_COUNT, 1));
+  c.SHORT_TERM_UNCERTAINTY_SWITCH = 1;
+}
+
+void start_ht_data(InputFile&, ReaderState&) {
+  FATIGUE_CONDITION_DATA.HT_DATA_SWITCH = 1;
+  if (FATIGUE_CONDITION_DATA.NCOND > 0)
+    throw ReadError{0, {"H-T DATA must come before the first condition"}};
+}
+
+struct Keyword {
+  std::string_view text;
+  void (*read)(InputFile&, ReaderState&);
+};
+
+// The keywords before "END", each with the reader of its lines.
+constexpr Keyword kKeywords[] = {
+    {"H-T DATA", start_ht_data},
+    {"H-T CONTOUR LINES", [](InputFile& in, ReaderState&) { read_contour_lines(in); }},
+    {"NO PROBABILITY NORMALIZATION", [](InputFile&, ReaderState& r) { r.normalise = false; }},
+    {"ANALYSE SHORT TERM FATIGUE DAMAGE", [](InputFile&, ReaderState& r) { r.mode = 1; }},
+    {"ANALYSE SHORT TERM CONDITIONS", [](InputFile&, ReaderState& r) { r.mode = 1; }},
+    {"READ SHORT TERM FATIGUE DAMAGE", [](InputFile&, ReaderState& r) { r.mode = 0; }},
+    {"READ SHORT TERM CONDITIONS", [](InputFile&, ReaderState& r) { r.mode = 0; }},
+    {"SHORT TERM CONDITIONS", read_conditions},
+    {"UNCERTAINTY ASSESSMENT", read_uncertainty},
+    {"LONG TERM UNCERTAINTY ASSESSMENT", read_uncertainty},
+    {"SHORT TERM UNCERTAINTY ASSESSMENT", read_short_term_uncertainty},
+};
+
 // Reads from the first line to "END"; throws ReadError for any line it cannot use.
 void read_file(InputFile& in, int ifile) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   ReaderState r;
   for (;;) {
     in.next();
-    if (in.is("H-T DATA")) {
-      c.HT_DATA_SWITCH = 1;
-      if (c.NCOND > 0) throw ReadError{0, {"H-T DATA must come before the first condition"}};
-    } else if (in.is("H-T CONTOUR LINES")) {
-      read_contour_lines(in);
-    } else if (in.is("NO PROBABILITY NORMALIZATION")) {
-      r.normalise = false;
-    } else if (in.is("ANALYSE SHORT TERM FATIGUE DAMAGE") ||
-               in.is("ANALYSE SHORT TERM CONDITIONS")) {
-      r.mode = 1;
-    } else if (in.is("READ SHORT TERM FATIGUE DAMAGE") || in.is("READ SHORT TERM CONDITIONS")) {
-      r.mode = 0;
-    } else if (in.is("SHORT TERM CONDITIONS")) {
-      read_conditions(in, r);
-    } else if (in.is("UNCERTAINTY ASSESSMENT") || in.is("LONG TERM UNCERTAINTY ASSESSMENT")) {
-      in.next();
-      in.values_or_keep(c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
-      check_seeds(c.LT_RANDOM_SEED, c.LT_RANDOM_SEED);
-      c.IUALT = 1;
-      recio::write_free(SCREEN_UNIT, "IUALT=", c.IUALT);
-    } else if (in.is("SHORT TERM UNCERTAINTY ASSESSMENT")) {
-      in.next();
-      in.values_or_keep(c.ST_RESAMPLE_COUNT, c.ST_SEED_OFFSET);
-      // Resampled set r takes the seed r + offset.
-      check_seeds(int64_t{c.ST_SEED_OFFSET} + 1,
-                  int64_t{c.ST_SEED_OFFSET} + std::max(c.ST_RESAMPLE_COUNT, 1));
-      c.SHORT_TERM_UNCERTAINTY_SWITCH = 1;
-    } else if (in.is("END")) {
+    if (in.is("END")) {
       in.close();
       if (r.normalise && c.NCOND > 0) {
         if (r.weight_sum == 0.0)
@@ -145,6 +165,12 @@ void read_file(InputFile& in, int ifile) {
       }
       if (in.messages().listing >= 0) print_condition_table(in.messages().listing, r.weight_sum);
       return;
+    }
+    const Keyword* keyword = nullptr;
+    for (const Keyword& k : kKeywords)
+      if (in.is(k.text)) keyword = &k;
+    if (keyword != nullptr) {
+      keyword->read(in, r);
     } else if (ifile == 1) {
       // The warning shows the text the keywords were compared with, whole.
       in.write_unknown_line_warning("** Warning in routine READ_FATIGUE_CONDITIONS **",
@@ -154,6 +180,12 @@ void read_file(InputFile& in, int ifile) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> FATIGUE_CONDITIONS_KEYWORDS() {
+  std::vector<std::string_view> keywords;
+  for (const Keyword& k : kKeywords) keywords.push_back(k.text);
+  return keywords;
+}
 
 void READ_FATIGUE_CONDITIONS(int iunit, int lunit, std::string& fname, int ifile, int iscr,
                              int& ierr) {

@@ -51,6 +51,10 @@ using FatigueKeywordReader = void (*)(FatigueInputReading&);
 // line is no keyword of the fatigue data file.
 FatigueKeywordReader FATIGUE_KEYWORD_READER(std::string_view keyword);
 
+// Every keyword of the fatigue data file, spellings of one keyword included, in the order of
+// comparison (for the input reference and its test).
+std::vector<std::string_view> FATIGUE_DATA_KEYWORDS();
+
 // The keyword readers, by group (fatigue_*_keywords.cpp); each reads the lines that follow
 // its keyword.
 void READ_GENERIC_OUTPUT_FILE(FatigueInputReading& r);

@@ -40,6 +40,9 @@ constexpr double kYear = 31536000.0;  // seconds
 constexpr int kMaxBins = 100000;
 constexpr std::string_view kHeading = "** Error in routine HISTOGRAM TO TIMESERIES **";
 constexpr std::string_view kSeriesBase = "Cycle_Class";
+// The keywords of the file: a group of bins, and the line that may close it.
+constexpr std::string_view kGroupStart = "HISTOGRAM CONDITIONS";
+constexpr std::string_view kGroupEnd = "END HISTOGRAM CONDITIONS";
 
 struct Bin {
   int cycles = 0;                                                    // per year
@@ -66,9 +69,9 @@ class Converter {
   bool read_file(int ifile) {
     for (;;) {
       in_.next();
-      if (in_.is("HISTOGRAM CONDITIONS")) {
+      if (in_.is(kGroupStart)) {
         if (!convert_group()) return false;
-      } else if (in_.is("END HISTOGRAM CONDITIONS")) {
+      } else if (in_.is(kGroupEnd)) {
         // closes a group: nothing to do
       } else if (in_.is("END")) {
         return true;
@@ -296,6 +299,8 @@ void Converter::remove_stale_series(int nbins) const {
 }
 
 }  // namespace
+
+std::vector<std::string_view> HISTOGRAM_KEYWORDS() { return {kGroupStart, kGroupEnd}; }
 
 void HISTOGRAM_TO_TIMESERIES(int iunit, int lunit, int ifile, std::string& fname, int iscr,
                              int& ierr) {

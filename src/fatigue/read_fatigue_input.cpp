@@ -154,6 +154,12 @@ FatigueKeywordReader FATIGUE_KEYWORD_READER(std::string_view keyword) {
   return nullptr;
 }
 
+std::vector<std::string_view> FATIGUE_DATA_KEYWORDS() {
+  std::vector<std::string_view> keywords;
+  for (const Keyword& k : kKeywords) keywords.push_back(k.text);
+  return keywords;
+}
+
 std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r) {
   std::string rest(r.in.whole());
   DROP_FIRST_WORD(rest);

@@ -2,7 +2,9 @@
 #include "fatigue/sn_library_reader.hpp"
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fatigue/fatigue_analyses.hpp"
@@ -29,6 +31,17 @@ struct Curve {
   float tref = 0.0f;
   float exponent = 0.0f;
 };
+
+// The group keywords of the library: a bi-linear curve and a general curve of segments.
+constexpr std::string_view kCapacityData = "FATIGUE CAPACITY DATA";
+constexpr std::string_view kGeneralCurve = "GENERAL SN FATIGUE CURVE";
+constexpr std::string_view kCurveKeywords[] = {kCapacityData, kGeneralCurve};
+
+bool is_curve_keyword(std::string_view keyword) {
+  for (std::string_view k : kCurveKeywords)
+    if (recio::same_text(keyword, k)) return true;
+  return false;
+}
 
 // A pair that ends a general curve in a cut-off: more than 1.0E12 cycles or a slope of 1 or
 // less.
@@ -139,10 +152,14 @@ void store(const Curve& c, SnCurveData& curves) {
 
 }  // namespace
 
+std::vector<std::string_view> SN_LIBRARY_KEYWORDS() {
+  return {std::begin(kCurveKeywords), std::end(kCurveKeywords)};
+}
+
 void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves, int& status) {
   status = 0;
-  const bool capacity = recio::same_text(keyword, "FATIGUE CAPACITY DATA");
-  if (!capacity && !recio::same_text(keyword, "GENERAL SN FATIGUE CURVE")) return;
+  if (!is_curve_keyword(keyword)) return;
+  const bool capacity = recio::same_text(keyword, kCapacityData);
   const int print_unit = in.messages().listing;
   try {
     if (curves.SN_CURVE_COUNT >= kMaxSnCurves) {
@@ -204,8 +221,7 @@ void READ_SN_LIBRARY(int input_unit, int print_unit, int warning_switch, std::st
         }
         return;
       }
-      if (recio::same_text(keyword, "FATIGUE CAPACITY DATA") ||
-          recio::same_text(keyword, "GENERAL SN FATIGUE CURVE")) {
+      if (is_curve_keyword(keyword)) {
         READ_SN_CURVE(in, keyword, SN_CURVE_DATA, curve_status);
         if (curve_status == 0) continue;
       } else {

@@ -33,6 +33,8 @@ void PRINT_REVISION_HISTORY(int unit) {
 void PRINT_INPUT_DESCRIPTION(int unit) {
   recio::write(unit, "(2X,A)", "Input file description:");
   recio::write(unit, "(2X,A)", "-----------------------");
-  recio::write(unit, "(2X,A)", "See User Manual");
+  recio::write(unit, "(2X,A)", "See docs/input-reference.md of the program's sources: the grammar");
+  recio::write(unit, "(2X,A)", "of every input file, with units and examples.");
+  recio::write(unit, "(2X,A)", "The output files are described in docs/outputs.md.");
   recio::write(unit, "(/)");
 }

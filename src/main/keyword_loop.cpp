@@ -449,6 +449,12 @@ void read_group(Group group, InputFile& in, RunSetup& s) {
 
 }  // namespace
 
+std::vector<std::string_view> MAIN_INPUT_KEYWORDS() {
+  std::vector<std::string_view> keywords;
+  for (const Keyword& k : kKeywords) keywords.push_back(k.text);
+  return keywords;
+}
+
 int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
   InputFile in(INPUT_UNIT, main_input_name,
                reader::MessageUnits{LISTING_UNIT, SCREEN_UNIT,

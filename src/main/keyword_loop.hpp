@@ -1,6 +1,7 @@
 #pragma once
 // The keyword loop over the main input file, open on INPUT_UNIT, up to the line "END".
 #include <string_view>
+#include <vector>
 
 #include "main/run_setup.hpp"
 
@@ -9,3 +10,7 @@
 // MODAL_DAMPING_INPUT). Returns 0 at "END"; -1 after the read-error messages naming
 // main_input_name, when a line cannot be read or used or the file ends before "END".
 int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name);
+
+// Every keyword line of the main input, spellings of one group included, in the order of
+// comparison (for the input reference and its test).
+std::vector<std::string_view> MAIN_INPUT_KEYWORDS();

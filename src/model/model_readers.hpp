@@ -1,6 +1,8 @@
 #pragma once
 // The data readers of the cross-section model that the main program calls.
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Reads the cross-section data into the model data areas (data/model/), completes, checks and
 // echoes the model and writes its blocks to the result interface file. file_flag 1: the data
@@ -13,6 +15,12 @@
 // failed a check (the message names the file and line).
 void READ_CROSS_SECTION(int& input_unit, int print_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);
+
+// Every group keyword of the cross-section data, spellings of one group included, in the
+// order of comparison (for the input reference and its test).
+std::vector<std::string_view> CROSS_SECTION_KEYWORDS();
+// The sub-group keywords of a helix contact layer.
+std::vector<std::string_view> CONTACT_LAYER_SUBGROUP_KEYWORDS();
 
 // Reads the thermal loads of the named file (FOLDER put in front; the flag is not used) into
 // THERMAL_LOAD_DATA and the cylinder sections, in layer order: per helix component type a

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "model/cross_section/cross_section_groups.hpp"
+#include "model/model_readers.hpp"
 #include "model/multilinear_curve.hpp"
 #include "model/stiffness_forms.hpp"
 #include "platform/fixed_text.hpp"
@@ -123,50 +125,74 @@ void component_radial_force_table(CrossSectionReading& r, int ilay) {
   }
 }
 
+void circumferential_stiffness(CrossSectionReading& r, int ilay) {
+  r.in.next();
+  double stiffness = 0.0;
+  read_values(r.in, stiffness);
+  r.contact.CONSTRAINT_GAP_INDEX(ilay) = ADD_RADIAL_CONSTRAINT(ilay, 0.0, stiffness);
+}
+
+void radial_stiffness(CrossSectionReading& r, int ilay) {
+  const bool gap = gap_unless_no_gap(r);
+  double stiffness = 0.0;
+  read_values(r.in, stiffness);
+  const int c = ADD_RADIAL_CONSTRAINT(ilay, 0.0, RADIAL_TO_CIRC_STIFFNESS(stiffness));
+  r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
+}
+
+void radial_stiffness_table(CrossSectionReading& r, int ilay) {
+  const bool gap = gap_unless_no_gap(r);
+  int n = 0;
+  read_values(r.in, n);
+  require(n > 0);
+  reader::check_room(n, MAX_RADIAL_CONSTRAINTS);
+  for (int i = 1; i <= n; ++i) {
+    r.in.next();
+    double displacement = 0.0, stiffness = 0.0;
+    read_values(r.in, displacement, stiffness);
+    const int c = ADD_RADIAL_CONSTRAINT(ilay, displacement, RADIAL_TO_CIRC_STIFFNESS(stiffness));
+    r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
+  }
+}
+
+struct Subgroup {
+  std::string_view keyword;
+  void (*read)(CrossSectionReading&, int);
+};
+
+// The sub-groups that give a contact layer its radial constraints.
+constexpr Subgroup kSubgroups[] = {
+    {"LAYER CIRCUMFERENTIAL STIFFNESS AND DISPLACEMENT",
+     [](CrossSectionReading& r, int ilay) { stiffness_and_displacement(r, ilay, false); }},
+    {"LAYER RADIAL STIFFNESS AND DISPLACEMENT",
+     [](CrossSectionReading& r, int ilay) { stiffness_and_displacement(r, ilay, true); }},
+    {"LAYER CIRCUMFERENTIAL STIFFNESS", circumferential_stiffness},
+    {"LAYER RADIAL STIFFNESS", radial_stiffness},
+    {"LAYER RADIAL STIFFNESS TABLE", radial_stiffness_table},
+    {"LAYER RADIAL FORCE TABLE", radial_force_table},
+    {"COMPONENT MATERIAL MODEL", component_material_model},
+    {"COMPONENT RADIAL FORCE TABLE", component_radial_force_table},
+};
+
 void read_subgroup(CrossSectionReading& r, int ilay) {
   r.in.next();
   r.subgroup_line(ilay) = r.in.line_number();
   const std::string keyword = r.in.upper();
-  if (keyword == "LAYER CIRCUMFERENTIAL STIFFNESS AND DISPLACEMENT") {
-    stiffness_and_displacement(r, ilay, false);
-  } else if (keyword == "LAYER RADIAL STIFFNESS AND DISPLACEMENT") {
-    stiffness_and_displacement(r, ilay, true);
-  } else if (keyword == "LAYER CIRCUMFERENTIAL STIFFNESS") {
-    r.in.next();
-    double stiffness = 0.0;
-    read_values(r.in, stiffness);
-    r.contact.CONSTRAINT_GAP_INDEX(ilay) = ADD_RADIAL_CONSTRAINT(ilay, 0.0, stiffness);
-  } else if (keyword == "LAYER RADIAL STIFFNESS") {
-    const bool gap = gap_unless_no_gap(r);
-    double stiffness = 0.0;
-    read_values(r.in, stiffness);
-    const int c = ADD_RADIAL_CONSTRAINT(ilay, 0.0, RADIAL_TO_CIRC_STIFFNESS(stiffness));
-    r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
-  } else if (keyword == "LAYER RADIAL STIFFNESS TABLE") {
-    const bool gap = gap_unless_no_gap(r);
-    int n = 0;
-    read_values(r.in, n);
-    require(n > 0);
-    reader::check_room(n, MAX_RADIAL_CONSTRAINTS);
-    for (int i = 1; i <= n; ++i) {
-      r.in.next();
-      double displacement = 0.0, stiffness = 0.0;
-      read_values(r.in, displacement, stiffness);
-      const int c = ADD_RADIAL_CONSTRAINT(ilay, displacement, RADIAL_TO_CIRC_STIFFNESS(stiffness));
-      r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
-    }
-  } else if (keyword == "LAYER RADIAL FORCE TABLE") {
-    radial_force_table(r, ilay);
-  } else if (keyword == "COMPONENT MATERIAL MODEL") {
-    component_material_model(r, ilay);
-  } else if (keyword == "COMPONENT RADIAL FORCE TABLE") {
-    component_radial_force_table(r, ilay);
-  } else {
-    throw reader::ReadError{};
+  for (const Subgroup& s : kSubgroups) {
+    if (keyword != s.keyword) continue;
+    s.read(r, ilay);
+    return;
   }
+  throw reader::ReadError{};
 }
 
 }  // namespace
+
+std::vector<std::string_view> CONTACT_LAYER_SUBGROUP_KEYWORDS() {
+  std::vector<std::string_view> keywords;
+  for (const Subgroup& s : kSubgroups) keywords.push_back(s.keyword);
+  return keywords;
+}
 
 void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword) {
   const bool contact = keyword == "HELIX CONTACT LAYER" || keyword == "VERERUL CONTACT LAYER";

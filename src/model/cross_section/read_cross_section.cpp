@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/model/cross_section_model_reset.hpp"
 #include "framework/add_folder_path.hpp"
@@ -104,6 +105,12 @@ void read_groups(CrossSectionReading& r) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> CROSS_SECTION_KEYWORDS() {
+  std::vector<std::string_view> keywords;
+  for (const Group& group : kGroups) keywords.push_back(group.keyword);
+  return keywords;
+}
 
 void READ_CROSS_SECTION(int& input_unit, int print_unit, std::string& name, int file_flag,
                         int screen_unit, int& status) {

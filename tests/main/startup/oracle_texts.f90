@@ -24,7 +24,9 @@ program oracle
   open(10, file='input_description.txt', status='replace')
   write(10,'(2X,A)') 'Input file description:'
   write(10,'(2X,A)') '-----------------------'
-  write(10,'(2X,A)') 'See User Manual'
+  write(10,'(2X,A)') 'See docs/input-reference.md of the program''s sources: the grammar'
+  write(10,'(2X,A)') 'of every input file, with units and examples.'
+  write(10,'(2X,A)') 'The output files are described in docs/outputs.md.'
   write(10,'(/)')
   close(10)
 end program
