@@ -2,13 +2,16 @@
 
 #include "framework/title_banner.hpp"
 #include "framework/settings/fixed_units.hpp"
+#include "framework/settings/program_identity.hpp"
 #include "main/command_arguments.hpp"
 #include "main/command_line_texts.hpp"
 #include "main/failure_notice.hpp"
 #include "main/report_files.hpp"
+#include "main/run_output_files.hpp"
 #include "main/stop_program.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/os_path.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -62,6 +65,23 @@ CommandLineChoice examine_command_line(const std::vector<std::string>& arguments
   return choice;
 }
 
+CommandLineChoice process_command_line_choice(std::string_view program_name) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i <= command_argument_count(); ++i) arguments.push_back(command_argument(i));
+  return examine_command_line(arguments, std::string(recio::trim_right(program_name)) + ".inp");
+}
+
+bool MAIN_INPUT_NAME_ACCEPTED(std::string_view input_name) {
+  const std::string run_file = startup_output_named(recio::os_path(input_name));
+  if (run_file.empty()) return true;
+  recio::write(ERROR_UNIT,
+               "(A,': the main input file ',A,' is the file ',A,' that the run writes; give it "
+               "another name')",
+               recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME), recio::trim_right(input_name),
+               run_file);
+  return false;
+}
+
 void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, int input_unit,
                   int keyboard_unit, int& interactive, std::string_view run_date,
                   std::string_view run_time) {
@@ -77,9 +97,7 @@ void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, 
   // On disk now, so that a run killed later (or waiting for its input) leaves its banner.
   recio::flush_unit(log_unit);
 
-  std::vector<std::string> arguments;
-  for (int i = 1; i <= command_argument_count(); ++i) arguments.push_back(command_argument(i));
-  const CommandLineChoice choice = examine_command_line(arguments, default_input_name);
+  const CommandLineChoice choice = process_command_line_choice(program_name);
   interactive = choice.interactive;
 
   switch (choice.request) {
@@ -107,6 +125,7 @@ void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, 
   if (interactive == 1) {
     TITLE_BANNER(screen_unit, run_date, run_time);
     input_name = prompt_for_input_name(default_input_name, screen_unit, keyboard_unit);
+    if (!MAIN_INPUT_NAME_ACCEPTED(input_name)) stop_program(1);
   }
 
   recio::OpenOptions options;

@@ -19,9 +19,18 @@ struct CommandLineChoice {
 CommandLineChoice examine_command_line(const std::vector<std::string>& arguments,
                                        std::string_view default_input_name);
 
+// What the process's own arguments ask for, with "<program>.inp" as the default input name.
+CommandLineChoice process_command_line_choice(std::string_view program_name);
+
+// False, after one line on standard error, when the main input file of this name is one of
+// the run files that a run writes or removes at its start (the log, the plot file, ...): the
+// run then stops before it touches that file.
+bool MAIN_INPUT_NAME_ACCEPTED(std::string_view input_name);
+
 // Handles the command line of the process and returns only when the main input file is
 // open on input_unit; otherwise it ends the process: 0 after help, revision history or
-// input description, 1 when the input file cannot be opened (after removing the result
+// input description, 1 when the input file cannot be opened or is a run file (see
+// MAIN_INPUT_NAME_ACCEPTED) (after removing the result
 // interface files of an earlier run, with one line on standard error) or the prompt meets
 // the end of the keyboard input (its message on standard error), 2 on an invalid argument.
 // The log is on disk with its banner before the input file is opened.

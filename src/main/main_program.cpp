@@ -10,10 +10,13 @@
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "main/command_line.hpp"
 #include "main/failure_notice.hpp"
+#include "main/input_name_check.hpp"
 #include "main/keyword_loop.hpp"
 #include "main/program_startup.hpp"
 #include "main/report_files.hpp"
+#include "main/run_folder_lock.hpp"
 #include "main/run_setup.hpp"
 #include "main/runtime_statistics.hpp"
 #include "main/status_line.hpp"
@@ -84,6 +87,14 @@ int Run::after_main_input() {
     s_.bending_switch = 0;
     s_.response_tabulation_switch = 0;
     s_.helix_bending_switch = 0;
+  }
+
+  // Nothing is written after the main input until the run holds its folders and knows that
+  // it overwrites none of its input files.
+  if (LOCK_DATA_FOLDER(s_, LISTING_UNIT) != 0 ||
+      CHECK_INPUT_FILE_NAMES(s_, main_input_path_, LISTING_UNIT) != 0) {
+    STATUS_LINE(-1, STATUS_UNIT, "Check of the run's folders and input file names");
+    return error_exit();
   }
 
   OPEN_INTERFACE_FILES();
@@ -287,6 +298,14 @@ int QUELTA_MAIN(const AnalysisServices& services) {
   MANAGER_INTERFACE_UNIT = 0;
   RECL_FACTOR = 1;
   PROGRAM_IDENTITY.PROGRAM_NAME = recio::fixed("quelta", 20);
+
+  // Before the run opens any file: one run at a time in the folder, and a main input file
+  // named as a batch run gives it that is none of the run's own files.
+  if (!LOCK_WORKING_FOLDER()) return kFailedRun;
+  if (const CommandLineChoice choice = process_command_line_choice(PROGRAM_IDENTITY.PROGRAM_NAME);
+      choice.request == CommandRequest::Run && choice.interactive == 0 &&
+      !MAIN_INPUT_NAME_ACCEPTED(choice.input_name))
+    return kFailedRun;
 
   std::string main_input_name;
   PROGRAM_STARTUP(LISTING_UNIT, INPUT_UNIT, SCREEN_UNIT, KEYBOARD_UNIT, main_input_name);

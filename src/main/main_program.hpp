@@ -6,5 +6,6 @@
 // Runs the program once and returns its exit status: 0 when the run ends normally (normal or
 // warning levels, "DATA CHECK" included), 1 when it ends through the error exit or the
 // read-error exit of the keyword loop (then with one line on standard error that names
-// the log).
+// the log), and at once, with one line on standard error and no file touched, when another
+// run works in the folder or a batch run's main input file is one of the run files.
 int QUELTA_MAIN(const AnalysisServices& services);

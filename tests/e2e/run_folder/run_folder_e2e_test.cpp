@@ -1,0 +1,275 @@
+// The built program and the folder it works in: one run at a time in a folder, and input
+// files that a run would overwrite refused before the run writes anything.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../../support/quelta_process.hpp"
+#include "../startup/run_quelta.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBusy =
+    "quelta: another run is working in this folder (it holds quelta.lock); this run stopped "
+    "without touching any file\n";
+const std::string kEndedWithError = "quelta: the run ended with an error, see quelta.log\n";
+
+// The files of a folder and their bytes, the test's own screen and keyboard files aside.
+std::map<std::string, std::string> folder_files(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name == ".screen" || name == ".errors" || name == ".keyboard") continue;
+    files[name] = e.is_regular_file() ? file_text(e.path()) : "(not a regular file)";
+  }
+  return files;
+}
+
+// An exclusive lock on a folder's lock file, held by the test process as another run would.
+class HeldLock {
+ public:
+  explicit HeldLock(const fs::path& folder)
+      : fd_(::open((folder / "quelta.lock").c_str(), O_RDWR | O_CREAT, 0644)) {
+    locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  }
+  ~HeldLock() { release(); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  bool locked() const { return locked_; }
+  void release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+  bool locked_ = false;
+};
+
+// The files an earlier run left in the folder, which a refused run must leave as they are.
+const std::map<std::string, std::string> kEarlierRun = {
+    {"quelta.log", "the log of the run at work\n"},
+    {"quelta.plo", "its plot file\n"},
+    {"QUELTA.MLG", "its message log\n"},
+    {"Quelta_result_interface.txt", "its result interface\n"},
+    {"Quelta_Manager_status.txt", "NORMAL  :   Read main input file\n"},
+    {"axisymmetrical_response.dat", "its working file\n"},
+};
+
+const char* const kNoModel = "CROSS SECTION DATA\nNONE\nEND\n";
+
+class RunFolderTest : public ScratchFolderTest {
+ protected:
+  void write_files(const std::map<std::string, std::string>& files) {
+    for (const auto& [name, text] : files) write_file(name, text);
+  }
+  void empty_folder() {
+    std::vector<fs::path> entries;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder_.path()))
+      entries.push_back(e.path());
+    for (const fs::path& p : entries) fs::remove_all(p);
+  }
+};
+
+TEST_F(RunFolderTest, ASecondRunInAFolderWhoseLockIsHeldStopsAndTouchesNoFile) {
+  write_files(kEarlierRun);
+  write_file("main.inp", kNoModel);
+  HeldLock other_run(folder_.path());
+  ASSERT_TRUE(other_run.locked());
+  const std::map<std::string, std::string> before = folder_files(folder_.path());
+
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"-b", "main.inp"}, std::vector<std::string>{"-h"}}) {
+    SCOPED_TRACE(arguments.back());
+    const QueltaRun r = run(arguments);
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.errors, kBusy);
+    EXPECT_EQ(r.screen, "");
+    EXPECT_EQ(folder_files(folder_.path()), before);
+  }
+
+  other_run.release();
+  const QueltaRun r = run({"-b", "main.inp"});
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.errors, "");
+}
+
+// A run that waits in its start-up (its main input a named pipe that nobody writes) holds the
+// folder; once it is killed, the next run works at once.
+TEST_F(RunFolderTest, ARunAtWorkHoldsTheFolderAndAKilledRunFreesIt) {
+  ASSERT_EQ(::mkfifo((folder_.path() / "waiting.inp").c_str(), 0644), 0);
+  QueltaProcess waiting(folder_.path(), {"-b", "waiting.inp"});
+  ASSERT_TRUE(waiting.started());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (file("quelta.log").empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::string log = file("quelta.log");
+  ASSERT_NE(log, "") << "the waiting run wrote no banner";
+
+  write_file("main.inp", kNoModel);
+  const QueltaRun second = run({"-b", "main.inp"});
+  EXPECT_EQ(second.exit_status, 1);
+  EXPECT_EQ(second.errors, kBusy);
+  EXPECT_EQ(file("quelta.log"), log);
+  EXPECT_FALSE(exists("quelta.plo"));
+
+  waiting.kill();
+  const QueltaRun after = run({"-b", "main.inp"});
+  EXPECT_EQ(after.exit_status, 0);
+  EXPECT_EQ(after.errors, "");
+  EXPECT_NE(file("quelta.log").find("NORMAL  :   Read main input file"), std::string::npos);
+}
+
+// The FOLDER folder is held too when the run writes there (here the histogram converter).
+TEST_F(RunFolderTest, AHeldDataFolderStopsARunThatWritesThereBeforeItWritesAnyResult) {
+  ScratchFolder data("data");
+  ::write_file(data.path() / "fatigue_condition.inp", "the other run's conditions\n");
+  ::write_file(data.path() / "histogram.dat", "not read\n");
+  HeldLock other_run(data.path());
+  ASSERT_TRUE(other_run.locked());
+  const std::map<std::string, std::string> data_before = folder_files(data.path());
+  const std::string folder_group = "FOLDER\n" + data.path().string() + "\n";
+
+  write_file("main.inp", folder_group +
+                             "CROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\n"
+                             "histogram.dat\nEND\n");
+  const QueltaRun r = run({"-b", "main.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.errors, kEndedWithError);
+  expect_in_order("quelta.log", {"     ** ERROR : Another run is working in the folder " +
+                                     data.path().string() + " **",
+                                 "     The run stops before it writes there",
+                                 "     ** Error in program QUELTA **",
+                                 "     ERROR   :   Check of the run's folders and input file names"});
+  EXPECT_FALSE(exists("Quelta_result_interface.txt"));
+  EXPECT_EQ(folder_files(data.path()), data_before);
+
+  // A run that only reads from the folder is not held up.
+  write_file("main.inp", folder_group + kNoModel);
+  EXPECT_EQ(run({"-b", "main.inp"}).exit_status, 0);
+}
+
+// A main input named like a file the run writes before it reads its main input: refused
+// before the log, or any other file, is opened.
+TEST_F(RunFolderTest, AMainInputNamedLikeARunFileIsRefusedBeforeAnyFileIsWritten) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"quelta.log", "quelta.log"},
+      {"./quelta.plo", "quelta.plo"},
+      {"QUELTA.MLG", "QUELTA.MLG"},
+      {"Quelta_result_interface.txt", "Quelta_result_interface.txt"},
+      {"Quelta_Manager_result_interface.txt", "Quelta_Manager_result_interface.txt"},
+  };
+  for (const auto& [input, run_file] : cases) {
+    SCOPED_TRACE(input);
+    empty_folder();
+    write_file(input, kNoModel);
+    const std::map<std::string, std::string> before = folder_files(folder_.path());
+    const QueltaRun r = run({"-b", input});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.errors, "quelta: the main input file " + input + " is the file " + run_file +
+                            " that the run writes; give it another name\n");
+    std::map<std::string, std::string> after = folder_files(folder_.path());
+    after.erase("quelta.lock");
+    EXPECT_EQ(after, before);
+  }
+}
+
+// A data file of the main input that is one of the files the run writes, compared as its
+// reader opens it (FOLDER in front) and as the OS sees it (a link is the file it leads to).
+struct InputNameCase {
+  const char* what;
+  std::string main_input;  // after the FOLDER group, when the case has a data folder
+  std::string input_file;  // made in the working folder with its own name as text
+  std::string refused_as;    // the output file named in the refusal; empty: not refused
+  bool data_folder = false;
+  std::string link_to = {};  // input_file is made as a link to this file
+};
+
+const std::string kTabulation =
+    "STRESS TABULATION\n11 0.0 2.0E6\n11 0.0 1.0\n9\n2\n0.8 1.0\n";
+
+TEST_F(RunFolderTest, AnInputFileThatTheRunWritesIsRefusedBeforeAnythingIsWritten) {
+  const std::vector<InputNameCase> cases = {
+      {"cross-section data in the working file",
+       "CROSS SECTION DATA\naxisymmetrical_response.dat\nEND\n", "axisymmetrical_response.dat",
+       "axisymmetrical_response.dat"},
+      {"the working file by another spelling",
+       "CROSS SECTION DATA\n./axisymmetrical_response.dat\nEND\n", "axisymmetrical_response.dat",
+       "axisymmetrical_response.dat"},
+      {"a link to the working file", "CROSS SECTION DATA\nmodel.csd\nEND\n", "model.csd",
+       "axisymmetrical_response.dat", false, "axisymmetrical_response.dat"},
+      {"a thermal loads file named like a working file of the data folder",
+       "CROSS SECTION DATA\nmodel.csd\nTHERMAL LOADS\nfatigue_damage_contributions.dat\nEND\n",
+       "fatigue_damage_contributions.dat", "fatigue_damage_contributions.dat"},
+      {"a bending series in the series table",
+       "CROSS SECTION DATA\nmodel.csd\nAXIS-SYMMETRICAL ANALYSIS\n"
+       "HELIX ELEMENT BENDING TIMESERIES ANALYSIS\nCURVATURE METHOD\n7 1\n45.0 0.006 0.002\n"
+       "ts_bending_stress.dat\nEND\n",
+       "ts_bending_stress.dat", "ts_bending_stress.dat"},
+      {"a histogram in the conditions file it makes",
+       "CROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nfatigue_condition.inp\nEND\n",
+       "fatigue_condition.inp", "fatigue_condition.inp"},
+      {"extreme data in the capacity curve file of a stress tabulation",
+       "CROSS SECTION DATA\nmodel.csd\nAXIS-SYMMETRICAL ANALYSIS\n" + kTabulation +
+           "EXTREME ANALYSIS\ncross_section_capacity_curve.dat\nEND\n",
+       "cross_section_capacity_curve.dat", "cross_section_capacity_curve.dat"},
+      {"extreme data in the capacity curve file of an earlier run",
+       "CROSS SECTION DATA\nNONE\nEXTREME ANALYSIS\ncross_section_capacity_curve.dat\nEND\n",
+       "cross_section_capacity_curve.dat", ""},
+      {"the conditions file that the histogram converter writes for the fatigue analysis",
+       "CROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nhistogram.dat\n"
+       "FATIGUE ANALYSIS\nfatigue.fat\nsn.lib\nfatigue_condition.inp\nEND\n",
+       "fatigue_condition.inp", ""},
+      {"a working file's name in the data folder",
+       "CROSS SECTION DATA\naxisymmetrical_response.dat\nEND\n", "axisymmetrical_response.dat",
+       "", true},
+  };
+  for (const InputNameCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    empty_folder();
+    std::string main_input = c.main_input;
+    fs::path input_folder = folder_.path();
+    if (c.data_folder) {
+      input_folder /= "data";
+      fs::create_directory(input_folder);
+      main_input = "FOLDER\n" + input_folder.string() + "\n" + main_input;
+    }
+    if (c.link_to.empty()) {
+      ::write_file(input_folder / c.input_file, c.input_file + "\n");
+    } else {
+      ::write_file(input_folder / c.link_to, c.link_to + "\n");
+      fs::create_symlink(c.link_to, input_folder / c.input_file);
+    }
+    write_file("main.inp", main_input);
+    const std::string input_before = file_text(input_folder / c.input_file);
+
+    const QueltaRun r = run({"-b", "main.inp"});
+    const std::string log = file("quelta.log");
+    if (c.refused_as.empty()) {
+      EXPECT_EQ(log.find("that this run writes"), std::string::npos) << log;
+      continue;
+    }
+    EXPECT_EQ(file_text(input_folder / c.input_file), input_before);
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.errors, kEndedWithError);
+    const std::string given = text_lines(main_input)[text_lines(main_input).size() - 2];
+    EXPECT_NE(log.find(" " + given + " is the file " + c.refused_as + " that this run writes **"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("ERROR   :   Check of the run's folders and input file names"),
+              std::string::npos);
+    EXPECT_FALSE(exists("Quelta_result_interface.txt"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The folder lock against another process that holds it, and the comparison of file names
+// as the OS sees them.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../../support/file_text.hpp"
+#include "../../support/scratch_folder.hpp"
+#include "framework/sys/file_identity.hpp"
+#include "framework/sys/folder_lock.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A child process that locks the file and waits until it is killed.
+class LockingChild {
+ public:
+  explicit LockingChild(const std::string& lock_file) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT, 0644);
+      const char locked = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
+      if (::write(ready[1], &locked, 1) != 1) ::_exit(1);
+      for (;;) ::pause();
+    }
+    char answer = 'n';
+    locked_ = pid_ > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+    ::close(ready[0]);
+    ::close(ready[1]);
+  }
+  ~LockingChild() { kill(); }
+  bool locked() const { return locked_; }
+  void kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool locked_ = false;
+};
+
+TEST(FolderLock, AnotherProcessHoldsItUntilItIsKilledAndThisProcessThenKeepsIt) {
+  ScratchFolder folder("lock");
+  const std::string lock_file = folder.file("run.lock");
+  ::write_file(lock_file, "kept\n");
+  LockingChild other(lock_file);
+  ASSERT_TRUE(other.locked());
+  EXPECT_EQ(sys::lock_folder(lock_file), sys::FolderLock::Busy);
+
+  other.kill();
+  EXPECT_EQ(sys::lock_folder(lock_file), sys::FolderLock::Held);
+  // Asked again, by another spelling of the name, this process still holds it.
+  EXPECT_EQ(sys::lock_folder(folder.path().string() + "/./run.lock"), sys::FolderLock::Held);
+  EXPECT_EQ(file_text(lock_file), "kept\n");
+}
+
+TEST(FolderLock, AFolderWhereNoLockFileCanBeMadeIsUnavailable) {
+  ScratchFolder folder("lock");
+  EXPECT_EQ(sys::lock_folder(folder.file("missing/run.lock")), sys::FolderLock::Unavailable);
+}
+
+TEST(SameFile, NamesAreComparedAsTheOsSeesThem) {
+  ScratchFolder folder("same");
+  const fs::path dir = folder.path();
+  ::write_file(dir / "a.dat", "a\n");
+  ::write_file(dir / "b.dat", "b\n");
+  fs::create_symlink("a.dat", dir / "link.dat");
+  fs::create_hard_link(dir / "a.dat", dir / "hard.dat");
+  const std::string a = (dir / "a.dat").string();
+  struct Case {
+    std::string other;
+    bool same;
+  };
+  const Case cases[] = {
+      {a, true},
+      {(dir / "." / "a.dat").string(), true},
+      {dir.string() + "//a.dat", true},
+      {(dir / "link.dat").string(), true},
+      {(dir / "hard.dat").string(), true},
+      {(dir / "b.dat").string(), false},
+      {(dir / "A.dat").string(), false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sys::same_file(a, c.other), c.same) << c.other;
+  // Names of files that do not exist are the same only when they are one path.
+  EXPECT_TRUE(sys::same_file("out.dat", "./out.dat"));
+  EXPECT_FALSE(sys::same_file("out.dat", "sub/out.dat"));
+}
+
+}  // namespace
