@@ -5,11 +5,10 @@
 
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/add_folder_path.hpp"
-#include "framework/input_lines.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/records/record_transfer.hpp"
-#include "numerics/store/identifier_index.hpp"
+#include "numerics/store/key_list.hpp"
 #include "numerics/store/series_by_identifier.hpp"
 #include "numerics/store/time_window.hpp"
 #include "platform/fixed_text.hpp"
@@ -17,8 +16,6 @@
 #include "platform/units.hpp"
 
 namespace {
-
-constexpr size_t kIdentifierLength = 80;
 
 // The generic name with the ending, behind FOLDER_PATH, without trailing blanks.
 std::string file_name(std::string_view generic_name, std::string_view ending) {
@@ -50,21 +47,12 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
     recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
     return ConditionFailure::KeyOpen;
   }
-  int nkey = 0;
   int lines = 0;
   int status = 0;
-  NATLIN(GLOBAL_RESPONSE_KEY_UNIT, nkey, lines, 0, status);
-  if (status == 0) {
-    recio::rewind_unit(GLOBAL_RESPONSE_KEY_UNIT);
-    identifiers_.assign(static_cast<size_t>(nkey), std::string(kIdentifierLength, ' '));
-    RATLIN(GLOBAL_RESPONSE_KEY_UNIT, identifiers_.data(), nkey, nkey, lines, 0, status);
-  }
+  READ_KEY_LIST(GLOBAL_RESPONSE_KEY_UNIT, identifiers_, lines, status);
   recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
   if (status != 0) return ConditionFailure::KeyRead;
-  if (nkey < 1) return ConditionFailure::Empty;
-  // The list may reuse the storage of the previous condition's list: index it afresh.
-  reset_identifier_index();
-  index_identifiers(identifiers_.data(), nkey);
+  if (identifiers_.size() < 1) return ConditionFailure::Empty;
 
   OPEN_EXDAF2(series_name_, GLOBAL_RESPONSE_SERIES_UNIT, nstep_, print_unit, status);
   if (status != 0) {
@@ -84,8 +72,7 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
 bool GlobalResponseCondition::read_window(std::string_view identifier, float factor, float* window,
                                           int print_unit) {
   int status = 0;
-  ZRTSDAF(identifiers_.data(), static_cast<int>(identifiers_.size()), identifier, nstep_,
-          GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, print_unit);
+  ZRTSDAF(identifiers_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, print_unit);
   if (status != 0) return false;
   for (int k = 0; k < nw_; ++k) {
     window[k] = series_.data()[i1_ - 1 + k] * factor;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numerics/store/key_list.hpp"
 #include "platform/work_array.hpp"
 
 // Units of the series file and of the key file.
@@ -69,7 +70,7 @@ class GlobalResponseCondition {
  private:
   std::string key_name_;
   std::string series_name_;
-  std::vector<std::string> identifiers_;
+  KeyList identifiers_;
   recio::WorkArray<float> time_;
   recio::WorkArray<float> series_;
   int nstep_ = 0;
