@@ -176,8 +176,8 @@ case $? in
   0)
     t_all=""
     t_key=""
-    t_index=""
     t_reads=""
+    t_floor=""
     k=0
     while [ "$k" -lt "$runs" ]; do
       k=$((k + 1))
@@ -188,13 +188,14 @@ case $? in
       set -- $s
       t_all="$t_all $1"
       t_key="$t_key $3"
-      t_index="$t_index $4"
-      t_reads="$t_reads $5"
+      t_reads="$t_reads $4"
+      t_floor="$t_floor $5"
     done
     if [ -n "$t_all" ]; then
       echo "store: 100 series of 10^6 steps read by identifier from 10^5 identifiers, median of $k runs (spread):"
-      set -- $(spread $t_all) $(spread $t_key) $(spread $t_index) $(spread $t_reads)
-      printf '  all %.3f s (%.3f-%.3f); key list %.3f s (%.3f-%.3f); index %.3f s (%.3f-%.3f); lookups and reads %.3f s (%.3f-%.3f)\n' "$@"
+      set -- $(spread $t_all) $(spread $t_key) $(spread $t_reads) $(spread $t_floor)
+      printf '  all %.3f s (%.3f-%.3f); key list with its index %.3f s (%.3f-%.3f); lookups and reads %.3f s (%.3f-%.3f); the same bytes, one read each %.3f s (%.3f-%.3f)\n' "$@"
+      echo "  ratio of the medians, all / the same bytes (goal: at most 2): $(ratio "$1" "${10}")"
     fi
     ;;
   77) echo "store: skipped (no sparse files here)" ;;

@@ -1,6 +1,7 @@
 // Reads a cross-section file of 200 layers built from 100 helix components (tendon, pitch,
 // contact layers with force tables and material models, cylinders) through READ_CROSS_SECTION,
-// the completion after "END" included, and prints the best time of several reads. The model
+// the completion after "END" included, and prints the time of the first read (as a run makes
+// it) and the best of several reads. The model
 // it leaves is checked against values of the file and of helix geometry; a wrong model
 // exits with status 1. --self-check reads a model of 10 layers once, checks it the same way,
 // and shows that the check refuses a model with one value changed (make test runs it).
@@ -125,15 +126,19 @@ int main(int argc, char** argv) {
   const std::string path = "bench_cross_section.csd";
   std::ofstream(path) << model_text(kBlocks, rin4);
   double best = 1e30;
+  double first = 0.0;
   for (int run = 0; run < 5; ++run) {
     const double seconds = read_model(path);
     if (seconds < 0.0 || !check_model(kBlocks, rin4)) {
       std::printf("cross_section: wrong model\n");
       return 1;
     }
+    if (run == 0) first = seconds;
     if (seconds < best) best = seconds;
   }
-  std::printf("cross_section: %d layers, %d components read and completed, best of 5: %.4f s\n",
-              5 * kBlocks, kComponents, best);
+  // The first read is the one a run makes: its memory is fresh to the process.
+  std::printf("cross_section: %d layers, %d components read and completed, first read %.4f s, "
+              "best of 5: %.4f s\n",
+              5 * kBlocks, kComponents, first, best);
   return 0;
 }

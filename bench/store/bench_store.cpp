@@ -2,10 +2,11 @@
 // "prepare" writes store.key and store.ts: only the time axis and the 100 wanted records are
 // written, so the series file is sparse (about 400 MB on disk for an apparent 400 GB); it
 // exits 77 where the file system keeps no holes (the benchmark is then skipped). "clean"
-// removes both files. A run reads the key list as the analyses do (count, rewind, read),
-// builds the identifier index, opens the series file, reads the time axis and the 100 series
-// by identifier, and prints "<seconds> <check sum> <seconds of the key list> <seconds of
-// the index> <seconds of the 100 lookups and reads>". Every value read is checked against
+// removes both files. A run reads the key list as the analyses do (one pass, with its
+// index), opens the series file, reads the time axis and the 100 series by identifier, then
+// reads the same bytes with one read per file region (the key file whole, each record whole),
+// and prints "<seconds> <check sum> <seconds of the key list> <seconds of the 100 lookups
+// and reads> <seconds of the same bytes with one read each>". Every value read is checked against
 // what prepare wrote (series k holds k + (j mod 7) at step j); a wrong one makes it exit 1.
 //
 // --self-check does all this on a small store, then changes one value in the file and
@@ -23,10 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/input_lines.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"
-#include "numerics/store/identifier_index.hpp"
+#include "numerics/store/key_list.hpp"
 #include "numerics/store/series_by_identifier.hpp"
 #include "platform/units.hpp"
 
@@ -143,6 +143,32 @@ int first_wrong(const float* values, int steps, float (*expected)(int k, int j),
 
 float time_axis(int, int j) { return time_value(j); }
 
+// The floor of the run's reading: the same bytes with one read per file region, the key
+// file whole into a buffer, then the time axis and the wanted records, each whole, into two
+// buffers as the run uses them (all from the page cache). Returns its seconds, or -1.
+double same_bytes_read(const Size& size, float* time, float* series) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const int key = ::open(kKey, O_RDONLY);
+  const int ts = ::open(kSeries, O_RDONLY);
+  struct stat st {};
+  bool ok = key >= 0 && ts >= 0 && ::fstat(key, &st) == 0;
+  if (ok) {
+    const auto text = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(st.st_size));
+    ok = ::read(key, text.get(), static_cast<size_t>(st.st_size)) == st.st_size;
+    const size_t bytes = 4 * static_cast<size_t>(size.steps);
+    auto record = [&](int irec, float* to) {
+      return ::pread(ts, to, bytes, static_cast<off_t>(irec - 1) * static_cast<off_t>(bytes)) ==
+             static_cast<ssize_t>(bytes);
+    };
+    ok = ok && record(2, time);
+    for (int i = 0; i < size.wanted && ok; ++i) ok = record(wanted_position(size, i) + 1, series);
+  }
+  if (key >= 0) ::close(key);
+  if (ts >= 0) ::close(ts);
+  return ok ? std::chrono::duration<double>(Clock::now() - start).count() : -1.0;
+}
+
 // One run: returns 0 when every value read is right, 1 otherwise (message on stdout).
 int run(const Size& size) {
   using Clock = std::chrono::steady_clock;
@@ -153,21 +179,17 @@ int run(const Size& size) {
   recio::OpenOptions old;
   old.status = recio::FileStatus::Old;
   if (recio::open_unit(kKeyUnit, kKey, old) != 0) return 1;
-  int nid = 0;
+  KeyList ids;
   int lines = 0;
   int status = 0;
-  NATLIN(kKeyUnit, nid, lines, 6, status);
-  recio::rewind_unit(kKeyUnit);
-  std::vector<std::string> ids(static_cast<size_t>(nid));  // RATLIN makes each 80 long
-  RATLIN(kKeyUnit, ids.data(), nid, nid, lines, 6, status);
+  READ_KEY_LIST(kKeyUnit, ids, lines, status);
   recio::close_unit(kKeyUnit);
-  if (status != 0 || nid != size.identifiers) {
-    std::printf("CHECK FAILED: the key list gave %d identifiers, expected %d\n", nid, size.identifiers);
+  if (status != 0 || ids.size() != size.identifiers) {
+    std::printf("CHECK FAILED: the key list gave %d identifiers, expected %d\n", ids.size(),
+                size.identifiers);
     return 1;
   }
   const auto keyed = Clock::now();
-  index_identifiers(ids.data(), nid);
-  const auto indexed = Clock::now();
 
   int nt = 0;
   OPEN_EXDAF2(kSeries, kSeriesUnit, nt, 6, status);
@@ -184,7 +206,7 @@ int run(const Size& size) {
   for (int i = 0; i < size.wanted && status == 0 && wrong < 0; ++i) {
     const int k = wanted_position(size, i);
     const auto before = Clock::now();
-    ZRTSDAF(ids.data(), nid, identifier(k), nt, kSeriesUnit, series.get(), status, 6);
+    ZRTSDAF(ids, identifier(k), nt, kSeriesUnit, series.get(), status, 6);
     read_seconds += seconds(before, Clock::now());
     check += series[0] + series[static_cast<size_t>(nt - 1)];
     wrong = first_wrong(series.get(), nt, series_value, k);
@@ -199,9 +221,15 @@ int run(const Size& size) {
     std::printf("CHECK FAILED: identifier %d, step %d: wrong value\n", wrong_series, wrong + 1);
     return 1;
   }
+  // The same buffers again (their pages touched already, as they are for the run's reads).
+  const double floor = same_bytes_read(size, time.get(), series.get());
+  if (floor < 0) {
+    std::printf("CHECK FAILED: the files could not be read whole\n");
+    return 1;
+  }
   // The checking of the values read is left out of the times.
-  std::printf("%.3f %.1f %.3f %.3f %.3f\n", seconds(start, reads) + read_seconds, check,
-              seconds(start, keyed), seconds(keyed, indexed), read_seconds);
+  const double all = seconds(start, reads) + read_seconds;
+  std::printf("%.3f %.1f %.3f %.3f %.3f\n", all, check, seconds(start, keyed), read_seconds, floor);
   return 0;
 }
 

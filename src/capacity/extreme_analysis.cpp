@@ -8,6 +8,7 @@
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/case_condition_table.hpp"
 #include "capacity/extreme_capacity_check.hpp"
+#include "capacity/extreme_condition_work.hpp"
 #include "capacity/extreme_load_combination.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/settings/interface_units.hpp"
@@ -134,13 +135,14 @@ void EXTREME_ANALYSIS(int print_unit, int, int& status) {
   const int ncase = d.NCASE;
   const int ncond = d.NCOND;
   ExtremeResults r(ncase, ncond);
+  ExtremeConditionWork work;
 
   for (int j = 1; j <= ncond; ++j) {
     if (p.EXTENDED_PRINT == 1) write_condition_banner(print_unit, j);
     const std::string name = d.CONDITION_FILES[j - 1];
     std::string outname = name;
     int check_status = 0;
-    EXTREME_CAPACITY_CHECK(name, outname, &r.udet(1, j), &r.ustat(1, j), &r.iecode(1, j),
+    EXTREME_CAPACITY_CHECK(name, outname, work, &r.udet(1, j), &r.ustat(1, j), &r.iecode(1, j),
                            print_unit, check_status);
     if (check_status != 0) {
       write_error(print_unit);
@@ -167,7 +169,7 @@ void EXTREME_ANALYSIS(int print_unit, int, int& status) {
     std::vector<int> selected(static_cast<size_t>(nsel));
     for (int k = 1; k <= nsel; ++k) selected[k - 1] = order[static_cast<size_t>(ncase - k)];
     int combination_status = 0;
-    EXTREME_LOAD_COMBINATION(nsel, selected.data(), print_unit, combination_status);
+    EXTREME_LOAD_COMBINATION(nsel, selected.data(), work, print_unit, combination_status);
     if (combination_status != 0) {
       write_error(print_unit);
       status = -1;

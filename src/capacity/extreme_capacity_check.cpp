@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "capacity/global_response_condition.hpp"
+#include "capacity/extreme_condition_work.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/polar_capacity_curve.hpp"
 #include "framework/add_folder_path.hpp"
@@ -136,12 +136,12 @@ void print_result_summary(const float* udet, const float* ustat, const int* ieco
   }
 }
 
-void check_condition(const std::string& name, const std::string& outname, float* udet,
-                     float* ustat, int* iecode, int print_unit) {
+void check_condition(const std::string& name, const std::string& outname, ExtremeConditionWork& w,
+                     float* udet, float* ustat, int* iecode, int print_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const ExtremeParameters& p = EXTREME_PARAMETERS;
   if (recio::len_trim(name) == 0) throw CheckFailure{{"No global response file specified"}};
-  GlobalResponseCondition condition;
+  GlobalResponseCondition& condition = w.condition;
   const ConditionFailure failure = condition.open(name, print_unit);
   if (failure != ConditionFailure::None) throw CheckFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
@@ -156,36 +156,42 @@ void check_condition(const std::string& name, const std::string& outname, float*
     exported->write_time(condition.time() + (condition.first() - 1));
   }
 
-  const size_t n = static_cast<size_t>(condition.nstep());
-  std::vector<float> tension(n), ycurv(n), zcurv(n), util(n), work(n);
-  std::vector<double> tension8(n), curv8(n), util8(n);
+  const int n = condition.nstep();
+  float* const tension = w.tension.room(n);
+  float* const ycurv = w.ycurv.room(n);
+  float* const zcurv = w.zcurv.room(n);
+  float* const util = w.util.room(n);
+  float* const peaks = w.peaks.room(n);
+  double* const tension8 = w.tension8.room(n);
+  double* const curv8 = w.curv8.room(n);
+  double* const util8 = w.util8.room(n);
   for (int i = 1; i <= d.NCASE; ++i) {
     if (extended)
       recio::write(print_unit, R"f((/,/,5X,'Analysis Case no : ',I6,/,5X,A,/))f", i, std::string(26, '='));
-    if (!condition.read_window(d.YCURV_IDS[i - 1], p.CURVATURE_FACTOR, ycurv.data(), print_unit) ||
-        !condition.read_window(d.ZCURV_IDS[i - 1], p.CURVATURE_FACTOR, zcurv.data(), print_unit) ||
-        !condition.read_window(d.TENSION_IDS[i - 1], p.TENSION_FACTOR, tension.data(), print_unit))
+    if (!condition.read_window(d.YCURV_IDS[i - 1], p.CURVATURE_FACTOR, ycurv, print_unit) ||
+        !condition.read_window(d.ZCURV_IDS[i - 1], p.CURVATURE_FACTOR, zcurv, print_unit) ||
+        !condition.read_window(d.TENSION_IDS[i - 1], p.TENSION_FACTOR, tension, print_unit))
       throw CheckFailure{{"Error reading global response timeseries file"}};
-    if (extended) PRINT_GLOBAL_RESPONSE_STATISTICS(tension.data(), ycurv.data(), zcurv.data(), nw, print_unit);
+    if (extended) PRINT_GLOBAL_RESPONSE_STATISTICS(tension, ycurv, zcurv, nw, print_unit);
     for (int k = 0; k < nw; ++k) {
       tension8[k] = tension[k];
       curv8[k] = std::sqrt(ycurv[k] * ycurv[k] + zcurv[k] * zcurv[k]);  // single precision
     }
-    CC_CAPACITY_UTILIZATION(curv8.data(), tension8.data(), nw, util8.data());
+    CC_CAPACITY_UTILIZATION(curv8, tension8, nw, util8);
     for (int k = 0; k < nw; ++k) util[k] = static_cast<float>(util8[k]);
-    if (exported) exported->write_case(i, util.data());
+    if (exported) exported->write_case(i, util);
     if (extended) {
       recio::write(print_unit, R"f((/,/,5X,'Utilisation statistics',/,5X,A))f", std::string(22, '-'));
-      PRINT_ARRAY_STATISTICS(util.data(), nw, print_unit);
+      PRINT_ARRAY_STATISTICS(util, nw, print_unit);
     }
     float umin = 0.0f;
     int imin = 0;
     int imax = 0;
-    MINMAX_INDEX_R(util.data(), nw, umin, imin, udet[i - 1], imax);
+    MINMAX_INDEX_R(util, nw, umin, imin, udet[i - 1], imax);
     if (statistical) {
       float xext = 0.0f, xse = 0.0f, stats[4], pstats[4], wpar[3];
       int npeak = 0, code = 0;
-      WEIPEX(nw, util.data(), work.data(), kGumbelPercentile, p.EXTREME_PERCENTILE, condition.dt(),
+      WEIPEX(nw, util, peaks, kGumbelPercentile, p.EXTREME_PERCENTILE, condition.dt(),
              p.EXTREME_DURATION, xext, xse, npeak, stats, pstats, wpar, 0,
              p.ZERO_UTILISATION_CRITERION, 0, code);
       // A percentile outside (0, 1) leaves no estimate: report the window maximum as for the
@@ -209,11 +215,11 @@ void UTILISATION_TEXT(int flag, float u, std::string& text) {
   }
 }
 
-void EXTREME_CAPACITY_CHECK(const std::string& name, std::string& outname, float* udet,
-                            float* ustat, int* iecode, int print_unit, int& status) {
+void EXTREME_CAPACITY_CHECK(const std::string& name, std::string& outname, ExtremeConditionWork& work,
+                            float* udet, float* ustat, int* iecode, int print_unit, int& status) {
   if (recio::len_trim(outname) == 0) outname = name;
   try {
-    check_condition(name, outname, udet, ustat, iecode, print_unit);
+    check_condition(name, outname, work, udet, ustat, iecode, print_unit);
   } catch (const CheckFailure& failure) {
     write_failure(print_unit, failure);
     status = -1;

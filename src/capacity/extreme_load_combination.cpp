@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "capacity/global_response_condition.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/settings/interface_units.hpp"
@@ -59,24 +58,24 @@ void open_condition(GlobalResponseCondition& condition, const std::string& name,
 }
 
 void read_window(GlobalResponseCondition& condition, const std::string& identifier, float factor,
-                 std::vector<float>& window, int print_unit) {
-  if (!condition.read_window(identifier, factor, window.data(), print_unit))
+                 float* window, int print_unit) {
+  if (!condition.read_window(identifier, factor, window, print_unit))
     throw CombinationFailure{"Error reading global response timeseries file"};
 }
 
 // Pass 1: the tension range of every selected case over all conditions; then the limits.
-void find_tension_classes(int nsel, const int* selected, ExtremeLoading& x, int print_unit) {
+void find_tension_classes(int nsel, const int* selected, ExtremeConditionWork& w, ExtremeLoading& x,
+                          int print_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const ExtremeParameters& p = EXTREME_PARAMETERS;
-  std::vector<float> tension;
+  GlobalResponseCondition& condition = w.condition;
   for (int j = 1; j <= d.NCOND; ++j) {
-    GlobalResponseCondition condition;
     open_condition(condition, d.CONDITION_FILES[j - 1], print_unit);
-    tension.resize(static_cast<size_t>(condition.nstep()));
+    float* const tension = w.tension.room(condition.nstep());
     for (int k = 1; k <= nsel; ++k) {
       read_window(condition, d.TENSION_IDS[selected[k - 1] - 1], p.TENSION_FACTOR, tension, print_unit);
       float tmin = 0.0f, tmax = 0.0f;
-      MINMAX_R(tension.data(), condition.nw(), tmin, tmax);
+      MINMAX_R(tension, condition.nw(), tmin, tmax);
       if (j == 1) {
         x.range(1, k) = tmin;
         x.range(2, k) = tmax;
@@ -90,18 +89,18 @@ void find_tension_classes(int nsel, const int* selected, ExtremeLoading& x, int 
 }
 
 // Pass 2: the class extremes of the resultant curvature over all conditions.
-void collect_class_extremes(int nsel, const int* selected, ExtremeLoading& x, int print_unit) {
+void collect_class_extremes(int nsel, const int* selected, ExtremeConditionWork& w,
+                            ExtremeLoading& x, int print_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const ExtremeParameters& p = EXTREME_PARAMETERS;
-  std::vector<float> tension, ycurv, zcurv, curv;
+  GlobalResponseCondition& condition = w.condition;
   for (int j = 1; j <= d.NCOND; ++j) {
-    GlobalResponseCondition condition;
     open_condition(condition, d.CONDITION_FILES[j - 1], print_unit);
-    const size_t n = static_cast<size_t>(condition.nstep());
-    tension.resize(n);
-    ycurv.resize(n);
-    zcurv.resize(n);
-    curv.resize(n);
+    const int n = condition.nstep();
+    float* const tension = w.tension.room(n);
+    float* const ycurv = w.ycurv.room(n);
+    float* const zcurv = w.zcurv.room(n);
+    float* const curv = w.curv.room(n);
     for (int k = 1; k <= nsel; ++k) {
       const int i = selected[k - 1];
       read_window(condition, d.YCURV_IDS[i - 1], p.CURVATURE_FACTOR, ycurv, print_unit);
@@ -109,8 +108,8 @@ void collect_class_extremes(int nsel, const int* selected, ExtremeLoading& x, in
       read_window(condition, d.TENSION_IDS[i - 1], p.TENSION_FACTOR, tension, print_unit);
       const int nw = condition.nw();
       for (int m = 0; m < nw; ++m) curv[m] = std::sqrt(ycurv[m] * ycurv[m] + zcurv[m] * zcurv[m]);
-      CLASS_EXTREMES_INTERP(tension.data(), curv.data(), nw, kClasses, &x.limits(1, k),
-                            &x.cmin(1, k), &x.cmax(1, k), &x.hits(1, k));
+      CLASS_EXTREMES_INTERP(tension, curv, nw, kClasses, &x.limits(1, k), &x.cmin(1, k),
+                            &x.cmax(1, k), &x.hits(1, k));
     }
   }
 }
@@ -179,11 +178,12 @@ void write_interface_blocks(int nsel, const int* selected, const ExtremeLoading&
 
 }  // namespace
 
-void EXTREME_LOAD_COMBINATION(int nsel, const int* selected, int print_unit, int& status) {
+void EXTREME_LOAD_COMBINATION(int nsel, const int* selected, ExtremeConditionWork& work,
+                              int print_unit, int& status) {
   try {
     ExtremeLoading x(nsel);
-    find_tension_classes(nsel, selected, x, print_unit);
-    collect_class_extremes(nsel, selected, x, print_unit);
+    find_tension_classes(nsel, selected, work, x, print_unit);
+    collect_class_extremes(nsel, selected, work, x, print_unit);
     write_plot(nsel, selected, x);
     if (RESULT_INTERFACE_UNIT > 0) write_interface_blocks(nsel, selected, x, RESULT_INTERFACE_UNIT);
   } catch (const CombinationFailure& failure) {

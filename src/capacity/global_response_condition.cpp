@@ -5,11 +5,10 @@
 
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/add_folder_path.hpp"
-#include "framework/input_lines.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/records/record_transfer.hpp"
-#include "numerics/store/identifier_index.hpp"
+#include "numerics/store/key_list.hpp"
 #include "numerics/store/series_by_identifier.hpp"
 #include "numerics/store/time_window.hpp"
 #include "platform/fixed_text.hpp"
@@ -17,8 +16,6 @@
 #include "platform/units.hpp"
 
 namespace {
-
-constexpr size_t kIdentifierLength = 80;
 
 // The generic name with the ending, behind FOLDER_PATH, without trailing blanks.
 std::string file_name(std::string_view generic_name, std::string_view ending) {
@@ -50,21 +47,12 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
     recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
     return ConditionFailure::KeyOpen;
   }
-  int nkey = 0;
   int lines = 0;
   int status = 0;
-  NATLIN(GLOBAL_RESPONSE_KEY_UNIT, nkey, lines, 0, status);
-  if (status == 0) {
-    recio::rewind_unit(GLOBAL_RESPONSE_KEY_UNIT);
-    identifiers_.assign(static_cast<size_t>(nkey), std::string(kIdentifierLength, ' '));
-    RATLIN(GLOBAL_RESPONSE_KEY_UNIT, identifiers_.data(), nkey, nkey, lines, 0, status);
-  }
+  READ_KEY_LIST(GLOBAL_RESPONSE_KEY_UNIT, identifiers_, lines, status);
   recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
   if (status != 0) return ConditionFailure::KeyRead;
-  if (nkey < 1) return ConditionFailure::Empty;
-  // The list may reuse the storage of the previous condition's list: index it afresh.
-  reset_identifier_index();
-  index_identifiers(identifiers_.data(), nkey);
+  if (identifiers_.size() < 1) return ConditionFailure::Empty;
 
   OPEN_EXDAF2(series_name_, GLOBAL_RESPONSE_SERIES_UNIT, nstep_, print_unit, status);
   if (status != 0) {
@@ -72,23 +60,22 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
     return ConditionFailure::SeriesOpen;
   }
   if (nstep_ < 3) return ConditionFailure::Empty;
-  time_.assign(static_cast<size_t>(nstep_), 0.0f);
-  series_.assign(static_cast<size_t>(nstep_), 0.0f);
-  RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time_.data(), nstep_, print_unit, status);
+  float* const time = time_.room(nstep_);
+  series_.room(nstep_);
+  RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time, nstep_, print_unit, status);
   if (status != 0) return ConditionFailure::SeriesRead;
-  dt_ = (time_[nstep_ - 1] - time_[0]) / static_cast<float>(nstep_ - 1);
-  TIME_WINDOW_INDICES(time_.data(), nstep_, window.start, window.end, window.flag, i1_, i2_, nw_);
+  dt_ = (time[nstep_ - 1] - time[0]) / static_cast<float>(nstep_ - 1);
+  TIME_WINDOW_INDICES(time, nstep_, window.start, window.end, window.flag, i1_, i2_, nw_);
   return ConditionFailure::None;
 }
 
 bool GlobalResponseCondition::read_window(std::string_view identifier, float factor, float* window,
                                           int print_unit) {
   int status = 0;
-  ZRTSDAF(identifiers_.data(), static_cast<int>(identifiers_.size()), identifier, nstep_,
-          GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, print_unit);
+  ZRTSDAF(identifiers_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, print_unit);
   if (status != 0) return false;
   for (int k = 0; k < nw_; ++k) {
-    window[k] = series_[static_cast<size_t>(i1_ - 1 + k)] * factor;
+    window[k] = series_.data()[i1_ - 1 + k] * factor;
     // A NaN or an infinity (a diverged global analysis, or a factor beyond the range of a
     // real) would pass through the analyses as zero damage or a meaningless extreme.
     if (!std::isfinite(window[k])) {
@@ -119,8 +106,8 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
 void GlobalResponseCondition::print_time_series_information(std::string_view name, int unit) const {
   recio::write(unit,
                R"f((/,5X,'Time series information',/,5X,A,/,/,5X,'Generic file name ...........: ',A,/,5X,'No. of time steps ...........: ',I8,/,5X,'Time step ...................: ',G12.6,/,5X,'Start time ..................: ',G12.6,/,5X,'End time ....................: ',G12.6))f",
-               std::string(23, '-'), recio::trim_right(name), nw_, dt_, time_[static_cast<size_t>(i1_ - 1)],
-               time_[static_cast<size_t>(i2_ - 1)]);
+               std::string(23, '-'), recio::trim_right(name), nw_, dt_, time_.data()[i1_ - 1],
+               time_.data()[i2_ - 1]);
 }
 
 void PRINT_GLOBAL_RESPONSE_STATISTICS(const float* tension, const float* ycurv, const float* zcurv,

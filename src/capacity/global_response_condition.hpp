@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "numerics/store/key_list.hpp"
+#include "platform/work_array.hpp"
+
 // Units of the series file and of the key file.
 inline constexpr int GLOBAL_RESPONSE_SERIES_UNIT = 81;
 inline constexpr int GLOBAL_RESPONSE_KEY_UNIT = 82;
@@ -37,7 +40,8 @@ class GlobalResponseCondition {
   GlobalResponseCondition& operator=(const GlobalResponseCondition&) = delete;
 
   // Reads the key file (closed again), opens the series file (kept open until the object
-  // goes or the next open), reads the time axis and sets the window. Messages of the series
+  // goes or the next open), reads the time axis and sets the window. An object opened again
+  // for the next condition reuses its storage (grown, never shrunk). Messages of the series
   // file's opener and reader go to print_unit. Without a window, that of EXTREME_PARAMETERS.
   ConditionFailure open(std::string_view generic_name, int print_unit,
                         const AnalysisTimeWindow& window);
@@ -66,9 +70,9 @@ class GlobalResponseCondition {
  private:
   std::string key_name_;
   std::string series_name_;
-  std::vector<std::string> identifiers_;
-  std::vector<float> time_;
-  std::vector<float> series_;
+  KeyList identifiers_;
+  recio::WorkArray<float> time_;
+  recio::WorkArray<float> series_;
   int nstep_ = 0;
   int i1_ = 1;
   int i2_ = 0;

@@ -67,11 +67,11 @@ void set_case_pressures(const double* base_qp, const float* fluid_pressures, int
 
 void check_condition(const std::string& generic_name, const float* functional_loads,
                      const double* base_qp, const float* fluid_pressures, float* udet,
-                     float* ustat, int lunit) {
+                     float* ustat, TcpConditionWork& work, int lunit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   if (recio::len_trim(generic_name) == 0) throw CheckFailure{{"No global response file specified"}};
-  GlobalResponseCondition condition;
+  GlobalResponseCondition& condition = work.condition;
   const ConditionFailure failure = condition.open(
       generic_name, lunit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
   if (failure != ConditionFailure::None) throw CheckFailure{condition.failure_detail(failure)};
@@ -82,21 +82,23 @@ void check_condition(const std::string& generic_name, const float* functional_lo
   for (size_t i = 0; i < 4 * static_cast<size_t>(ncase); ++i) udet[i] = ustat[i] = 0.0f;
   const int ipipe = p.CURRENT_TCP;
   const int nply = LAYER_SECTION_DATA.pipe_last_layer(ipipe) - LAYER_SECTION_DATA.pipe_first_layer(ipipe) + 1;
-  const size_t n = static_cast<size_t>(condition.nstep());
-  std::vector<float> tension(n), ycurv(n), zcurv(n);
+  const int n = condition.nstep();
+  float* const tension = work.tension.room(n);
+  float* const ycurv = work.ycurv.room(n);
+  float* const zcurv = work.zcurv.room(n);
   std::vector<float> ply_udet(static_cast<size_t>(nply)), ply_ustat(static_cast<size_t>(nply));
   std::vector<int> irec(9 * static_cast<size_t>(MODEL_SCALARS.nlay), 0);
   for (int icase = 1; icase <= ncase; ++icase) {
     const float ft = p.TENSION_FACTOR * functional_loads[3 * static_cast<size_t>(icase - 1)];
-    if (!condition.read_window(d.YCURV_IDS[icase - 1], p.CURVATURE_FACTOR, ycurv.data(), lunit) ||
-        !condition.read_window(d.ZCURV_IDS[icase - 1], p.CURVATURE_FACTOR, zcurv.data(), lunit) ||
-        !condition.read_window(d.TENSION_IDS[icase - 1], p.TENSION_FACTOR, tension.data(), lunit))
+    if (!condition.read_window(d.YCURV_IDS[icase - 1], p.CURVATURE_FACTOR, ycurv, lunit) ||
+        !condition.read_window(d.ZCURV_IDS[icase - 1], p.CURVATURE_FACTOR, zcurv, lunit) ||
+        !condition.read_window(d.TENSION_IDS[icase - 1], p.TENSION_FACTOR, tension, lunit))
       throw CheckFailure{{"Error reading global response timeseries file"}};
     if (p.PRINT_LEVEL >= 1) {
       const std::string dashes(55, '-');
       recio::write(lunit, R"f((/,/,5X,A,/,5X,'------  Condtion : ',A,/,5X,'------  Case no  : ',I6,/,5X,A))f",
                    dashes, recio::trim_right(generic_name), icase, dashes);
-      PRINT_GLOBAL_RESPONSE_STATISTICS(tension.data(), ycurv.data(), zcurv.data(), nw, lunit);
+      PRINT_GLOBAL_RESPONSE_STATISTICS(tension, ycurv, zcurv, nw, lunit);
     }
     set_case_pressures(base_qp, fluid_pressures, icase, lunit);
     int status = 0;
@@ -106,13 +108,13 @@ void check_condition(const std::string& generic_name, const float* functional_lo
       if (status != 0) throw CheckFailure{};
     }
     LrfdFilesOfCase files;
-    TCP_LRFD_STRESS_FACTORIZATION(nw, ft, tension.data(), ycurv.data(), zcurv.data(),
+    TCP_LRFD_STRESS_FACTORIZATION(nw, ft, tension, ycurv, zcurv,
                                   TCP_LRFD_STRESS_UNIT, TCP_LRFD_STRAIN_UNIT, irec.data(), lunit, status);
     if (status != 0) throw CheckFailure{};
     for (int ls = 1; ls <= TCP_LIMIT_STATES; ++ls) {
       if (p.LIMIT_STATE_SWITCHES(ls) != 1) continue;
       TCP_UTILIZATION(TCP_LRFD_STRESS_UNIT, irec.data(), ls, nw, condition.dt(), ply_udet.data(),
-                      ply_ustat.data(), lunit, status);
+                      ply_ustat.data(), work.ply, lunit, status);
       if (status != 0) throw CheckFailure{};
       const size_t at = 4 * static_cast<size_t>(icase - 1) + static_cast<size_t>(ls - 1);
       MAXIMUM_R(ply_udet.data(), nply, udet[at]);
@@ -124,13 +126,13 @@ void check_condition(const std::string& generic_name, const float* functional_lo
 }  // namespace
 
 void TCP_UTILIZATION(int stress_unit, const int* irec, int ls, int nw, float dt, float* ply_udet,
-                     float* ply_ustat, int lunit, int& ierr) {
+                     float* ply_ustat, TcpPlyWork& work, int lunit, int& ierr) {
   const int ipipe = TCP_EXTREME_PARAMETERS.CURRENT_TCP;
   const int first = LAYER_SECTION_DATA.pipe_first_layer(ipipe);
   const int nply = LAYER_SECTION_DATA.pipe_last_layer(ipipe) - first + 1;
   for (int k = 1; k <= nply; ++k) {
     TCP_PLY_UTILIZATION(stress_unit, irec, k, first + k - 1, ls, nw, dt, ply_udet[k - 1],
-                        ply_ustat[k - 1], lunit, ierr);
+                        ply_ustat[k - 1], work, lunit, ierr);
     if (ierr != 0) {
       recio::write(lunit, "(/,5X,A)", "** Error in Routine TCP_UTILIZATION **");
       ierr = -1;
@@ -142,9 +144,9 @@ void TCP_UTILIZATION(int stress_unit, const int* irec, int ls, int nw, float dt,
 
 void TCP_CAPACITY_CHECK(const std::string& generic_name, const float* functional_loads,
                         const double* base_qp, const float* fluid_pressures, float* udet,
-                        float* ustat, int lunit, int& ierr) {
+                        float* ustat, TcpConditionWork& work, int lunit, int& ierr) {
   try {
-    check_condition(generic_name, functional_loads, base_qp, fluid_pressures, udet, ustat, lunit);
+    check_condition(generic_name, functional_loads, base_qp, fluid_pressures, udet, ustat, work, lunit);
   } catch (const CheckFailure& failure) {
     write_failure(lunit, failure);
     ierr = -1;

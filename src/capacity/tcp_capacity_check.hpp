@@ -4,6 +4,8 @@
 // state.
 #include <string>
 
+#include "capacity/tcp_condition_work.hpp"
+
 // generic_name: the condition's global response files (behind FOLDER_PATH). Per load case i
 // of EXTREME_INPUT_DATA: functional_loads(1..3, i) its functional effective tension and
 // curvatures (the tension times TENSION_FACTOR enters the factorisation), fluid_pressures
@@ -17,13 +19,13 @@
 // utilisation over the plies, 0 for limit states that are not switched on.
 // ierr 0, or -1 after "** Error in routine TCP_CAPACITY_CHECK**" (with its detail for the
 // condition's files) on lunit. The working files of the factorisation are deleted on every
-// way out.
+// way out. work: the condition and arrays the caller keeps for all its conditions.
 void TCP_CAPACITY_CHECK(const std::string& generic_name, const float* functional_loads,
                         const double* base_qp, const float* fluid_pressures, float* udet,
-                        float* ustat, int lunit, int& ierr);
+                        float* ustat, TcpConditionWork& work, int lunit, int& ierr);
 
 // For every ply k of pipe CURRENT_TCP in order: TCP_PLY_UTILIZATION of limit state ls over
 // the nw steps (time step dt) into ply_udet(k) and ply_ustat(k). ierr 0, or -1 after
 // "** Error in Routine TCP_UTILIZATION **" on lunit at the first ply that fails.
 void TCP_UTILIZATION(int stress_unit, const int* irec, int ls, int nw, float dt, float* ply_udet,
-                     float* ply_ustat, int lunit, int& ierr);
+                     float* ply_ustat, TcpPlyWork& work, int lunit, int& ierr);

@@ -12,6 +12,7 @@
 #include "capacity/case_condition_table.hpp"
 #include "capacity/functional_load_cases.hpp"
 #include "capacity/tcp_capacity_check.hpp"
+#include "capacity/tcp_condition_work.hpp"
 #include "capacity/tcp_ply_setup.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/capacity/extreme_input_data.hpp"
@@ -215,11 +216,12 @@ int run(int lunit) {
   const size_t per_condition = 4 * static_cast<size_t>(ncase);
   std::vector<float> umdet(per_condition * static_cast<size_t>(ncond));
   std::vector<float> umstat(umdet.size());
+  TcpConditionWork work;
   for (int j = 1; j <= ncond; ++j) {
     int status = 0;
     const size_t at = per_condition * static_cast<size_t>(j - 1);
     TCP_CAPACITY_CHECK(d.CONDITION_FILES[static_cast<size_t>(j - 1)], loads.data(), base_qp.data(),
-                       pressures.data(), &umdet[at], &umstat[at], lunit, status);
+                       pressures.data(), &umdet[at], &umstat[at], work, lunit, status);
     if (status != 0) fail(lunit);
   }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "capacity/tcp_lrfd_files.hpp"
 #include "data/capacity/tcp_extreme_parameters.hpp"
@@ -29,15 +28,18 @@ constexpr int kCapacity[TCP_LIMIT_STATES] = {
 
 // One record of the stress file: P(4), F(4), E(4, n).
 struct StressRecord {
-  std::vector<float> words;
-  float p(int c) const { return words[static_cast<size_t>(c - 1)]; }
-  float f(int c) const { return words[static_cast<size_t>(c + 3)]; }
+  const float* words;
+  float p(int c) const { return words[c - 1]; }
+  float f(int c) const { return words[c + 3]; }
   float e(int c, int t) const { return words[8 + 4 * static_cast<size_t>(t - 1) + static_cast<size_t>(c - 1)]; }
 };
 
-bool read_record(int unit, int rec, int n, StressRecord& r) {
-  r.words.assign(tcp_lrfd_record_words(n), 0.0f);
-  return recio::read_direct(unit, rec, std::span<float>(r.words)) == recio::kOk;
+// Reads record rec (n steps) into the work's record buffer.
+bool read_record(int unit, int rec, int n, TcpPlyWork& work, StressRecord& r) {
+  const size_t words = tcp_lrfd_record_words(n);
+  float* const buffer = work.record.room(static_cast<std::ptrdiff_t>(words));
+  r.words = buffer;
+  return recio::read_direct(unit, rec, std::span<float>(buffer, words)) == recio::kOk;
 }
 
 // u(t) = the factored stress of component c over the capacity.
@@ -82,7 +84,7 @@ void print_ply_header(int k, int l, int ls, int unit) {
 }  // namespace
 
 void TCP_LRFD_LSF(int stress_unit, const int* irec, int k, int l, int ipos, int ls, float gf,
-                  float ge, float gm, int n, float* u, int lunit, int& ierr) {
+                  float ge, float gm, int n, float* u, TcpPlyWork& work, int lunit, int& ierr) {
   std::fill(u, u + std::max(n, 0), 0.0f);
   ierr = 0;
   const SectionRecord& s = LAYER_SECTION_DATA.section(l);
@@ -90,9 +92,9 @@ void TCP_LRFD_LSF(int stress_unit, const int* irec, int k, int l, int ipos, int 
   const double capacity = s(kCapacity[ls - 1]);
   if (!(capacity > 0.0)) return;
 
-  StressRecord r;
+  StressRecord r{};
   const auto read = [&](int location) {
-    if (read_record(stress_unit, lrfd_record(irec, ipos, location, k), n, r)) return true;
+    if (read_record(stress_unit, lrfd_record(irec, ipos, location, k), n, work, r)) return true;
     recio::write(lunit, "(/,5X,A,/,/,5X,A)", "** Error in Routine TCP_LRFD_LSF **",
                  "** Read error from LRFD stress factorisation file**");
     ierr = -1;
@@ -114,17 +116,17 @@ void TCP_LRFD_LSF(int stress_unit, const int* irec, int k, int l, int ipos, int 
       // two sides.
       if (!read(TENSION_SIDE)) return;
       factored_utilisation(r, kShear, gf, ge, gm, capacity, n, u);
-      std::vector<float> other(static_cast<size_t>(n));
+      float* const other = work.other.room(n);
       if (!read(COMPRESSION_SIDE)) return;
-      factored_utilisation(r, kShear, gf, ge, gm, capacity, n, other.data());
-      for (int t = 0; t < n; ++t) u[t] = std::max(std::fabs(u[t]), std::fabs(other[static_cast<size_t>(t)]));
+      factored_utilisation(r, kShear, gf, ge, gm, capacity, n, other);
+      for (int t = 0; t < n; ++t) u[t] = std::max(std::fabs(u[t]), std::fabs(other[t]));
       break;
     }
   }
 }
 
 void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls, int n, float dt,
-                         float& ply_udet, float& ply_ustat, int lunit, int& ierr) {
+                         float& ply_udet, float& ply_ustat, TcpPlyWork& work, int lunit, int& ierr) {
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   ply_udet = 0.0f;
   ply_ustat = 0.0f;
@@ -134,25 +136,25 @@ void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls,
   const bool print = p.PRINT_LEVEL >= 1;
   if (print) print_ply_header(k, l, ls, lunit);
 
-  const size_t steps = static_cast<size_t>(std::max(n, 1));
-  std::vector<float> u(steps), w(steps);
+  float* const u = work.util.room(std::max(n, 1));
+  float* const w = work.peaks.room(std::max(n, 1));
   for (int pos = PLY_INNER_RADIUS; pos <= PLY_OUTER_RADIUS; ++pos) {
     for (int j = 1; j <= TCP_LOAD_COMBINATIONS; ++j) {
       TCP_LRFD_LSF(stress_unit, irec, k, l, pos, ls, p.FUNCTIONAL_LOAD_FACTORS(j),
-                   p.ENVIRONMENTAL_LOAD_FACTORS(j), gm, n, u.data(), lunit, ierr);
+                   p.ENVIRONMENTAL_LOAD_FACTORS(j), gm, n, u, work, lunit, ierr);
       if (ierr != 0) {
         recio::write(lunit, "(/,5X,A)", "** Error in Routine TCP_PLY_UTILIZATION **");
         ierr = -1;
         return;
       }
       float ud = 0.0f;
-      MAXIMUM_R(u.data(), n, ud);
+      MAXIMUM_R(u, n, ud);
       float us = ud;
       int code = 0;
       if (p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION) {
         float serr = 0.0f, stats[4], pstats[4], wpar[3];
         int npeak = 0;
-        WEIPEX(n, u.data(), w.data(), kGumbelPercentile, p.EXTREME_PERCENTILE, dt,
+        WEIPEX(n, u, w, kGumbelPercentile, p.EXTREME_PERCENTILE, dt,
                p.EXTREME_DURATION, us, serr, npeak, stats, pstats, wpar, 0,
                p.ZERO_UTILISATION_CRITERION, 0, code);
       }
@@ -160,7 +162,7 @@ void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls,
       ply_ustat = std::max(ply_ustat, us);
       if (print) {
         recio::write(lunit, "(3X,3(6X,I2,4X),2(2X,G10.4))", pos, j, code, ud, us);
-        if (p.PRINT_LEVEL >= 10) PRINT_ARRAY_STATISTICS(u.data(), n, lunit);
+        if (p.PRINT_LEVEL >= 10) PRINT_ARRAY_STATISTICS(u, n, lunit);
       }
     }
   }

@@ -19,14 +19,17 @@
 // the environmental one by its environmental factor; the utilisation is GM times it,
 // widened, divided by the capacity, rounded to single precision.
 
+#include "capacity/tcp_condition_work.hpp"
+
 // U(1..n) = the utilisation series of ply k (layer l) at radial position ipos for limit
 // state ls and the factors gf, ge (load combination) and gm (material). A capacity of 0 or
 // less, or limit state 4, gives zeros without a read. stress_unit: the open stress file;
 // irec: TCP_LRFD_RECORD_INDEX. ierr 0, or -1 after "** Error in Routine TCP_LRFD_LSF **"
 // and "** Read error from LRFD stress factorisation file**" on lunit when its record cannot
 // be read.
+// work: the record buffer (and the second side's series) reused from call to call.
 void TCP_LRFD_LSF(int stress_unit, const int* irec, int k, int l, int ipos, int ls, float gf,
-                  float ge, float gm, int n, float* u, int lunit, int& ierr);
+                  float ge, float gm, int n, float* u, TcpPlyWork& work, int lunit, int& ierr);
 
 // ply_udet = the largest utilisation of ply k (layer l) for limit state ls over the three
 // radial positions, the three load combinations and the n steps; ply_ustat the largest
@@ -37,5 +40,6 @@ void TCP_LRFD_LSF(int stress_unit, const int* irec, int k, int l, int ipos, int 
 // status of the estimate in "Error code") go to lunit; 10 or more adds the statistics of
 // each series. ierr 0, or -1 after "** Error in Routine TCP_PLY_UTILIZATION **" when a
 // record cannot be read (the maxima then hold the rows done).
+// work: the series and buffers, reused from ply to ply (its util array is overwritten).
 void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls, int n, float dt,
-                         float& ply_udet, float& ply_ustat, int lunit, int& ierr);
+                         float& ply_udet, float& ply_ustat, TcpPlyWork& work, int lunit, int& ierr);

@@ -65,9 +65,13 @@ class ExtremeCapacityCheck : public CapacityTestFolder {
     ustat.assign(n, -9.0f);
     iecode.assign(n, -99);
     int status = -9;
-    EXTREME_CAPACITY_CHECK(name, outname, udet.data(), ustat.data(), iecode.data(), kListing, status);
+    EXTREME_CAPACITY_CHECK(name, outname, work, udet.data(), ustat.data(), iecode.data(), kListing,
+                           status);
     return status;
   }
+
+  // One work for all the checks of a test, as an analysis keeps it over its conditions.
+  ExtremeConditionWork work;
 
   std::vector<float> udet, ustat;
   std::vector<int> iecode;
@@ -92,6 +96,29 @@ TEST_F(ExtremeCapacityCheck, TheDeterministicExtremeIsTheLargestUtilisationOfThe
   EXTREME_PARAMETERS.TIME_WINDOW_END = 15.2f;
   ASSERT_EQ(check("turning"), 0);
   EXPECT_NEAR(udet[0], circle(800.0, 0.12), 1.0e-6);
+}
+
+// The work kept over conditions of other lengths and other key orders (the same number of
+// identifiers, so that the key list is refilled in place) gives each condition its own extremes.
+TEST_F(ExtremeCapacityCheck, AWorkKeptOverConditionsGivesEachConditionItsOwnExtremes) {
+  write_global_response("long", turning_condition());
+  GlobalResponse r;
+  r.identifiers = {"time", "kz_three_peaks", "te", "ky", "te_compression", "kz"};
+  r.series = {{0, 1, 2}, {7, 7, 7}, {0.1f, 0.2f, 0.3f}, {0, 60, 0}, {0, 0, 0}, {0, 0, 0}};
+  write_global_response("short", r);
+  add_case("ky", "kz", "te");
+  EXTREME_PARAMETERS.ESTIMATION_METHOD = STATISTICAL_ESTIMATION;
+  EXTREME_PARAMETERS.EXTREME_DURATION = 100.0f;
+  EXTREME_PARAMETERS.EXTREME_PERCENTILE = 0.57f;
+  const double long_extreme = circle(900.0, 0.12);
+  const double short_extreme = circle(200.0, 0.06);
+  std::vector<float> long_stat;
+  for (const char* name : {"long", "short", "long", "short"}) {
+    ASSERT_EQ(check(name), 0) << name << "\n" << listing();
+    EXPECT_NEAR(udet[0], std::string(name) == "long" ? long_extreme : short_extreme, 1.0e-6) << name;
+    if (std::string(name) == "long") long_stat.push_back(ustat[0]);
+  }
+  EXPECT_EQ(long_stat[0], long_stat[1]);  // the Weibull fit over the same peaks again
 }
 
 TEST_F(ExtremeCapacityCheck, TheExportIsATimeSeriesStoreNamedAfterTheConditionsLastComponent) {

@@ -48,7 +48,9 @@ class ExtremeLoadCombination : public CapacityTestFolder {
 
   int combine(std::vector<int> selected) {
     int status = -9;
-    EXTREME_LOAD_COMBINATION(static_cast<int>(selected.size()), selected.data(), kListing, status);
+    ExtremeConditionWork work;
+    EXTREME_LOAD_COMBINATION(static_cast<int>(selected.size()), selected.data(), work, kListing,
+                             status);
     return status;
   }
 };

@@ -237,9 +237,10 @@ class TcpCapacityCheck : public TcpFactorization {
     ustat.assign(4, -1.0f);
     int status = -9;
     TCP_CAPACITY_CHECK("sea", functional.data(), base_qp.data(), fluid.data(), udet.data(),
-                       ustat.data(), kListing, status);
+                       ustat.data(), work, kListing, status);
     return status;
   }
+  TcpConditionWork work;  // kept over the checks of a test, as the analysis keeps it
   std::vector<double> entry_qp;
   std::vector<float> udet, ustat;
 };
@@ -369,7 +370,7 @@ TEST_F(TcpCapacityCheck, FailuresOfTheConditionAreReported) {
     ustat.assign(4, -1.0f);
     int status = -9;
     TCP_CAPACITY_CHECK(c.name, functional.data(), entry_qp.data(), fluid.data(), udet.data(),
-                       ustat.data(), kListing, status);
+                       ustat.data(), work, kListing, status);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(listing(), "\n     ** Error in routine TCP_CAPACITY_CHECK**\n" + c.expected);
   }

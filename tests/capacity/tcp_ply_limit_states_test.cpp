@@ -80,11 +80,12 @@ class TcpPlyLimitStates : public CapacityTestFolder {
   Result evaluate(int ls) {
     Result r;
     TCP_PLY_UTILIZATION(TCP_LRFD_STRESS_UNIT, index_.data(), kPly, kLayer, ls, kSteps, 1.0f, r.udet,
-                        r.ustat, kListing, r.status);
+                        r.ustat, work_, kListing, r.status);
     return r;
   }
 
   std::vector<int> index_ = std::vector<int>(9, 0);
+  TcpPlyWork work_;  // one for all the calls of a test, as the analysis keeps it
 };
 
 // Safety class HIGH: brittle factor 1.75, ductile 1.5. Combinations (GF, GE): (1.1, 1.3),
@@ -122,18 +123,18 @@ TEST_F(TcpPlyLimitStates, SeriesOfOneCombination) {
   // Unit factors: (P + F + E) / capacity at every step; compression counts only where the
   // fibre stress is negative, as a positive utilisation; shear by its size.
   TCP_LRFD_LSF(TCP_LRFD_STRESS_UNIT, index_.data(), kPly, kLayer, 1, FIBRE_TENSILE_FAILURE, 1.0f,
-               1.0f, gm, kSteps, u.data(), kListing, status);
+               1.0f, gm, kSteps, u.data(), work_, kListing, status);
   EXPECT_EQ(status, 0);
   EXPECT_FLOAT_EQ(u[0], 61.0f / 100.0f);
   EXPECT_FLOAT_EQ(u[1], -70.0f / 100.0f);  // negative in compression
   TCP_LRFD_LSF(TCP_LRFD_STRESS_UNIT, index_.data(), kPly, kLayer, 2, FIBRE_COMPRESSIVE_FAILURE,
-               1.0f, 1.0f, gm, kSteps, u.data(), kListing, status);
+               1.0f, 1.0f, gm, kSteps, u.data(), work_, kListing, status);
   EXPECT_EQ(u, (std::vector<float>{0.0f, 120.0f / 80.0f, 0.0f}));
   TCP_LRFD_LSF(TCP_LRFD_STRESS_UNIT, index_.data(), kPly, kLayer, 3, MATRIX_FAILURE, 1.0f, 1.0f,
-               gm, kSteps, u.data(), kListing, status);
+               gm, kSteps, u.data(), work_, kListing, status);
   EXPECT_EQ(u, (std::vector<float>{37.0f / 10.0f, 7.0f / 10.0f, 8.0f / 10.0f}));
   TCP_LRFD_LSF(TCP_LRFD_STRESS_UNIT, index_.data(), kPly, kLayer, 3, DELAMINATION, 1.0f, 1.0f,
-               gm, kSteps, u.data(), kListing, status);
+               gm, kSteps, u.data(), work_, kListing, status);
   EXPECT_EQ(u, std::vector<float>(kSteps, 0.0f));
 }
 

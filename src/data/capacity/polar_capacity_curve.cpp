@@ -95,15 +95,21 @@ void SET_CAPACITY_CURVE(CapacityCurveData& curve, int nt, int nuf, const double*
 
 void CAPACITY_UTILIZATION(const CapacityCurveData& curve, const double* curvature,
                           const double* tension, int n, double* util) {
-  if (n < 1) return;
-  std::vector<double> r(static_cast<size_t>(n));
-  std::vector<double> t(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    CART_TO_POLAR_D(std::fabs(tension[i]) * curve.TNORM, curvature[i] * curve.CNORM, r[i], t[i]);
+  // The polar coordinates of a block of points at a time, on the stack: a long series
+  // needs no work memory of its own.
+  constexpr int kBlock = 512;
+  double r[kBlock];
+  double t[kBlock];
+  for (int first = 0; first < n; first += kBlock) {
+    const int m = std::min(kBlock, n - first);
+    for (int i = 0; i < m; ++i) {
+      CART_TO_POLAR_D(std::fabs(tension[first + i]) * curve.TNORM, curvature[first + i] * curve.CNORM,
+                      r[i], t[i]);
+    }
+    CURVE_FAMILY_INTERP_D(curve.NUF + 1, curve.NPOL, curve.POLAR_RADIUS.data(),
+                          curve.POLAR_ANGLES.data(), curve.POLAR_USAGE_LEVELS.data(), m, r, t,
+                          util + first);
   }
-  CURVE_FAMILY_INTERP_D(curve.NUF + 1, curve.NPOL, curve.POLAR_RADIUS.data(),
-                        curve.POLAR_ANGLES.data(), curve.POLAR_USAGE_LEVELS.data(), n, r.data(),
-                        t.data(), util);
 }
 
 void CC_CAPACITY_UTILIZATION(const double* curvature, const double* tension, int n, double* util) {

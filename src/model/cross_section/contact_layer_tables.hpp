@@ -4,6 +4,7 @@
 // the layers' radial constraints, and the echo and the model blocks of the result interface
 // file print the tabulated radial curve from them. They live only while the reader runs.
 #include "data/model/model_limits.hpp"
+#include "model/cross_section/grown_table.hpp"
 #include "platform/fixed_array1.hpp"
 
 struct ContactLayerTables {
@@ -20,5 +21,5 @@ struct ContactLayerTables {
   // The layer's tabulated radial curve: its number of levels and their radial
   // displacements (k, ilay), the origin first.
   recio::Fixed1<int, MAX_LAYERS> LAYER_FORCE_LEVEL_COUNT;
-  recio::Fixed2<double, MAX_FORCE_LEVELS, MAX_LAYERS> LAYER_FORCE_LEVELS;
+  GrownTable<double> LAYER_FORCE_LEVELS;
 };

@@ -14,6 +14,7 @@
 #include "framework/reader/input_file.hpp"
 #include "model/cross_section/contact_layer_tables.hpp"
 #include "model/cross_section/echo_name_tables.hpp"
+#include "model/cross_section/grown_table.hpp"
 #include "platform/fixed_array1.hpp"
 
 // A layer named by number in a group ("HELIX RING STIFFNESS", "INITIAL CYLINDER CONTACT
@@ -30,7 +31,7 @@ struct CrossSectionReading {
   bool own_file;  // the data are in a file of their own (unknown lines are then reported)
 
   // (iht, ilay): the identifier of the component that type iht of helix layer ilay names.
-  recio::Fixed2<std::string, MAX_COMPONENT_TYPES, MAX_LAYERS> LAYER_COMP_ID;
+  GrownTable<std::string> LAYER_COMP_ID;
   ContactLayerTables contact;
   EchoNameTables echo_names;  // filled at the reader's entry
   int component_type_counter = 0;  // component types of the helix layers read so far

@@ -64,8 +64,7 @@ void rainflow_four_point_means(const float* x, int n, float* ranges, float* mean
   // One block holds the stack of the first pass and then the doubled residue (2r <= 2n).
   // The first pass reads x itself, so only as much of the block is touched as the stack
   // grows: a long series with a short residue costs no fresh memory of its own size.
-  auto block = rainflow_detail::scratch(2 * static_cast<std::size_t>(n));
-  float* w = block.get();
+  float* const w = rainflow_detail::scratch(2 * static_cast<std::size_t>(n));
   const int r = rainflow_detail::four_point_stack(x, n, w, ranges, means, ncyc);
   rainflow_detail::count_closed_residue(w, r, ranges, means, ncyc);
 }
@@ -79,8 +78,8 @@ void RAINFLOW_FOUR_POINT_OF_SERIES(const float* x, int n, float level, float* ra
   // the scan runs without branches on its test.
   constexpr int kChunk = 1024;
   float tp[kChunk + 1];
-  auto block = rainflow_detail::scratch(2 * static_cast<std::size_t>(n));
-  rainflow_detail::FourPointStack stack(block.get(), ranges, means, ncyc);
+  float* const block = rainflow_detail::scratch(2 * static_cast<std::size_t>(n));
+  rainflow_detail::FourPointStack stack(block, ranges, means, ncyc);
   turning_point_detail::RepeatFreeScan scan(tp);
   int total = 0;
   for (int start = 0; start < n; start += kChunk) {
@@ -91,7 +90,7 @@ void RAINFLOW_FOUR_POINT_OF_SERIES(const float* x, int n, float level, float* ra
     scan.restart_output();
   }
   if (total <= 3) return;  // fewer than four turning points: no cycle, as with an array
-  rainflow_detail::count_closed_residue(block.get(), stack.height(), ranges, means, ncyc);
+  rainflow_detail::count_closed_residue(block, stack.height(), ranges, means, ncyc);
 }
 
 void RAINFLOW_FOUR_POINT(const float* x, int n, float* ranges, int& ncyc) {

@@ -85,8 +85,8 @@ void RAINFLOW_MOVING_START(const float* xp, int n, float* ranges, int& ncyc) {
   while (i <= n && !(x(i) != x(1))) ++i;
   if (i > n) return;
   // The live stack holds at most n values and the closing appends at most n more.
-  auto stack = rainflow_detail::scratch(2 * static_cast<std::size_t>(n) + 1);
-  MovingStart count(stack.get(), ranges);
+  float* const stack = rainflow_detail::scratch(2 * static_cast<std::size_t>(n) + 1);
+  MovingStart count(stack, ranges);
   count.start(x(1), x(i));
   for (int p = i + 1; p <= n; ++p) count.add(x(p));
   count.close();

@@ -9,8 +9,8 @@
 void RAINFLOW_STACK_PASS(const float* x, int n, float* ranges, int& ncyc) {
   ncyc = 0;
   if (n < 1) return;
-  auto stack = rainflow_detail::scratch(static_cast<std::size_t>(n));
-  rainflow_detail::ThreePointStack pass(stack.get(), ranges);
+  float* const stack = rainflow_detail::scratch(static_cast<std::size_t>(n));
+  rainflow_detail::ThreePointStack pass(stack, ranges);
   for (int i = 0; i < n; ++i) pass.push(x[i]);
   ncyc = pass.cycles();
 }
@@ -33,8 +33,8 @@ void rainflow_detail::periodic_count(const float* xp, int n, float* ranges, int&
   }
   const int m = same_kind ? n - 1 : n;
   // Work sequence x(k..m), x(1..k): at most m + 1 values, fed to the stack straight away.
-  auto stack = scratch(static_cast<std::size_t>(m) + 1);
-  ThreePointStack pass(stack.get(), ranges);
+  float* const stack = scratch(static_cast<std::size_t>(m) + 1);
+  ThreePointStack pass(stack, ranges);
   for (int i = k; i <= m; ++i) pass.push(x(i));
   for (int i = 1; i <= k; ++i) pass.push(x(i));
   ncyc = pass.cycles();

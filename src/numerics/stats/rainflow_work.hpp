@@ -1,15 +1,15 @@
 #pragma once
-// Scratch storage of the rainflow routines: one block per call, sized from the input and
-// left uninitialised (every value is written before it is read).
+// Scratch storage of the rainflow routines: one block per thread, kept for the process and
+// grown to the largest count asked for, its values left uninitialised (every value is written
+// before it is read). Series counted one after the other thus take no fresh memory.
 #include <cmath>
 #include <cstddef>
-#include <memory>
 
 namespace rainflow_detail {
 
-inline std::unique_ptr<float[]> scratch(std::size_t count) {
-  return std::unique_ptr<float[]>(new float[count > 0 ? count : 1]);
-}
+// Room for at least count values (at least one). A routine uses the block only while it
+// counts and calls no other routine that uses it meanwhile.
+float* scratch(std::size_t count);
 
 // The three-point pass as a stack that takes one point at a time: after each push, while
 // the range below the top (Y) is not larger than the top range (X), Y is counted and its

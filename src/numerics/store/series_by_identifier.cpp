@@ -13,11 +13,9 @@ namespace {
 
 constexpr size_t kIdentifierLength = 80;
 
-}  // namespace
-
-void RTSDAF(const std::string* identifiers, int nid, std::string_view identifier, int n, int unit,
-            float* values, int& status, int message_unit) {
-  const int k = find_identifier(identifiers, nid, identifier);
+// Reads record k + 1 (k the identifier's position in the key list, 0 when it is not there).
+void read_series(int k, std::string_view identifier, int n, int unit, float* values, int& status,
+                 int message_unit) {
   if (k == 0) {
     status = -1;
     write_identifier_not_found(message_unit, "RTSDAF", unit, identifier);
@@ -31,20 +29,51 @@ void RTSDAF(const std::string* identifiers, int nid, std::string_view identifier
   }
 }
 
-void ZRTSDAF(const std::string* identifiers, int nid, std::string_view identifier, int n, int unit,
-             float* values, int& status, int message_unit) {
-  // The identifier as an 80-character text, upper-cased up to its last non-blank character.
+// Whether the identifier, upper-cased as an 80-character text, is "ZERO".
+bool is_zero_identifier(std::string_view identifier) {
   std::string copy(identifier.substr(0, std::min(identifier.size(), kIdentifierLength)));
   copy.resize(kIdentifierLength, ' ');
   UPCASE(copy, static_cast<int>(recio::trim_right(copy).size()));
-  if (recio::trim_right(copy) == "ZERO") {
+  return recio::trim_right(copy) == "ZERO";
+}
+
+// ZRTSDAF over either kind of key list: zeros, or the series found by lookup(identifier).
+template <class Lookup>
+void zero_or_series(const Lookup& lookup, std::string_view identifier, int n, int unit,
+                    float* values, int& status, int message_unit) {
+  if (is_zero_identifier(identifier)) {
     std::fill(values, values + std::max(n, 0), 0.0f);
     status = 0;
     return;
   }
-  RTSDAF(identifiers, nid, identifier, n, unit, values, status, message_unit);
+  read_series(lookup(identifier), identifier, n, unit, values, status, message_unit);
   if (status != 0) {
     status = -1;
     if (message_unit >= 0) recio::write(message_unit, R"f((/,5X,'** Error in routine ZRTSDAF **'))f");
   }
+}
+
+}  // namespace
+
+void RTSDAF(const std::string* identifiers, int nid, std::string_view identifier, int n, int unit,
+            float* values, int& status, int message_unit) {
+  read_series(find_identifier(identifiers, nid, identifier), identifier, n, unit, values, status,
+              message_unit);
+}
+
+void RTSDAF(const KeyList& identifiers, std::string_view identifier, int n, int unit,
+            float* values, int& status, int message_unit) {
+  read_series(identifiers.find(identifier), identifier, n, unit, values, status, message_unit);
+}
+
+void ZRTSDAF(const std::string* identifiers, int nid, std::string_view identifier, int n, int unit,
+             float* values, int& status, int message_unit) {
+  zero_or_series([&](std::string_view id) { return find_identifier(identifiers, nid, id); },
+                 identifier, n, unit, values, status, message_unit);
+}
+
+void ZRTSDAF(const KeyList& identifiers, std::string_view identifier, int n, int unit,
+             float* values, int& status, int message_unit) {
+  zero_or_series([&](std::string_view id) { return identifiers.find(id); }, identifier, n, unit,
+                 values, status, message_unit);
 }

@@ -1,0 +1,33 @@
+#pragma once
+// A work array reused across the calls of an analysis: it grows to the largest size asked
+// for and never shrinks, and its values are left uninitialised. An analysis that holds one
+// for its whole run neither zero-fills its work memory nor has the system supply fresh pages
+// for every condition, case or step; every user writes the values it reads.
+#include <cstddef>
+#include <memory>
+
+namespace recio {
+
+template <class T>
+class WorkArray {
+ public:
+  // Room for at least n elements (n <= 0: none), first element returned. The values held
+  // before are kept when no growth is needed, and lost when it is.
+  T* room(std::ptrdiff_t n) {
+    const std::size_t want = n > 0 ? static_cast<std::size_t>(n) : 0;
+    if (want > capacity_) {
+      data_ = std::make_unique_for_overwrite<T[]>(want);
+      capacity_ = want;
+    }
+    return data_.get();
+  }
+  T* data() { return data_.get(); }
+  const T* data() const { return data_.get(); }
+  std::size_t capacity() const { return capacity_; }
+
+ private:
+  std::unique_ptr<T[]> data_;
+  std::size_t capacity_ = 0;
+};
+
+}  // namespace recio
