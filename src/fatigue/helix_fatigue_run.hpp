@@ -30,6 +30,8 @@ struct HelixFatigueSeries {
   // Position series (helix model): bending stress per unit x2 and x3, local curvatures
   // (export only).
   std::vector<double> sb2, sb3, lcurv2, lcurv3;
+  // The directions of the case's curvature steps (helix model), for the positions' passes.
+  CurvatureDirections directions;
 
   // Hot-spot series: the fatigue stress of a group of hot-spots of the position (as handed to
   // ST_FPROS; hot-spot h of the group in row h, nw values a row), the copy that is filtered
@@ -64,9 +66,6 @@ struct HelixFatigueRun : HelixFatigueSeries {
   int sn_cutoff = 0;             // the element's SN curve
   int sn_nseg = 0;
   const float* sn_table = nullptr;
-
-  // The directions of the case's curvature steps (helix model), for the positions' passes.
-  CurvatureDirections directions;
 
   // Sizes the series for the window (nw of the response) and the switches of
   // FATIGUE_INPUT_DATA; series that the stress method and the switches leave unused are
