@@ -289,14 +289,25 @@ bool accumulate_automatic(const Accumulation& a, int ncond, const float* weight,
           density[static_cast<size_t>(j)] = counts[static_cast<size_t>(j)] / width;
         const float* grid = new_limits.data() + (m + 1) * static_cast<size_t>(k - 1);
         float* sum = sums.data() + m * static_cast<size_t>(k - 1);
+        // Lower limits that do not descend and rise overall: the class of each mid-point (they
+        // ascend) is found by stepping on from the class of the one before, the class
+        // LOCATE_R gives; other limits, and a mid-point that is no number, go through LOCATE_R.
+        const size_t lower = static_cast<size_t>(nc);
+        bool ordered = nc == 1 || limits[lower - 1] > limits[0];
+        for (size_t j = 1; ordered && j < lower; ++j) ordered = limits[j] >= limits[j - 1];
+        int old = 1;
         for (size_t j = 0; j < m; ++j) {
           const float mid = (grid[j] + grid[j + 1]) * 0.5f;
-          if (mid < limits[0] || mid > limits[static_cast<size_t>(nc)]) continue;
-          int old;
-          LOCATE_R(limits.data(), nc, mid, old);
-          // One lower limit has no order, and LOCATE_R takes it as falling (0 above it): the
-          // mid-point lies at or above the first limit, so it is in class 1 at least.
-          old = std::max(old, 1);
+          if (mid < limits[0] || mid > limits[lower]) continue;
+          if (ordered && mid == mid) {
+            while (old < nc && limits[static_cast<size_t>(old)] <= mid) ++old;
+            while (old > 1 && limits[static_cast<size_t>(old - 1)] > mid) --old;
+          } else {
+            LOCATE_R(limits.data(), nc, mid, old);
+            // One lower limit has no order, and LOCATE_R takes it as falling (0 above it): the
+            // mid-point lies at or above the first limit, so it is in class 1 at least.
+            old = std::max(old, 1);
+          }
           sum[j] += weight[i] * density[static_cast<size_t>(old - 1)];
         }
         return true;
