@@ -4,7 +4,8 @@
 // Scenarios:
 // - B1: the example riser's outer tensile armour, solved axi-symmetric response, a 3-hour
 //   series at 0.1 s (108000 steps), 3 load cases of their own series, 16 helix positions,
-//   8 hot-spots (384 results), 100 fixed classes up to 400 MPa;
+//   8 hot-spots (384 results), 100 fixed classes up to 400 MPa; run twice, the second time
+//   as a later condition of a run (the analysis keeps its series storage between conditions);
 // - B2: B1 with the response interpolated over 50 solved tensions, and with the tabulated
 //   response (50 tensions; no working file);
 // - B3: a cylinder layer (cheap mechanics, interpolated response) with 8 hot-spots under a
@@ -213,9 +214,12 @@ bool riser(const std::string& model, const char* library, int n, bool quiet) {
     if (first_sfd.empty()) {
       first_sfd = file_text(std::string(kGeneric) + ".sfd");
       first_dis = file_text(std::string(kGeneric) + "_cycles.dis");
-      // The rerun of the same analysis.
-      if (!set_up(model.c_str(), library, riser_fatigue_data(v.response)) || !analyse().ok ||
-          file_text(std::string(kGeneric) + ".sfd") != first_sfd ||
+      // The rerun of the same analysis: a later condition of a run, which finds the series
+      // storage of the one before.
+      const bool again = set_up(model.c_str(), library, riser_fatigue_data(v.response));
+      const Timing rerun = again ? analyse() : Timing{};
+      if (rerun.ok && !quiet) report("B1 again, as the next condition", n, nres, rerun);
+      if (!rerun.ok || file_text(std::string(kGeneric) + ".sfd") != first_sfd ||
           file_text(std::string(kGeneric) + "_cycles.dis") != first_dis) {
         std::printf("CHECK FAILED: %s: a rerun wrote other damage or distribution files\n", v.name);
         ok = false;

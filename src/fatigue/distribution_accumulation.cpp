@@ -64,7 +64,7 @@ class Accumulation {
   // results' number of distributions.
   bool open_condition(const std::string& name, DisHeader& h) const {
     int irecl, status;
-    OPEN_EXDAF2(name, kConditionUnit, irecl, lunit_, status);
+    OPEN_EXDAF2(name, kConditionUnit, irecl, lunit_, status, true);
     if (status != 0) {
       file_error("File open Error", kConditionUnit, name);
       return false;
@@ -90,7 +90,7 @@ class Accumulation {
   }
 
   bool create_accumulated(std::string_view accfile, int nclas, int nrec) const {
-    if (CREATE_RECORD_FILE(kAccumulatedUnit, accfile, nclas + 1, nrec) != 0) {
+    if (CREATE_RECORD_FILE(kAccumulatedUnit, accfile, nclas + 1, nrec, true) != 0) {
       file_error("File open Error", kAccumulatedUnit, accfile);
       return false;
     }
@@ -100,6 +100,15 @@ class Accumulation {
     if (!all_finite(values, n) ||
         recio::write_direct(kAccumulatedUnit, rec,
                             std::span<const float>(values, static_cast<size_t>(n))) != 0) {
+      file_error("File write Error", kAccumulatedUnit, accfile);
+      return false;
+    }
+    return true;
+  }
+  // Closes the accumulated file; its buffered records reach the file here, so a failure is a
+  // write error of the file.
+  bool close_accumulated(std::string_view accfile) const {
+    if (recio::close_unit(kAccumulatedUnit) != 0) {
       file_error("File write Error", kAccumulatedUnit, accfile);
       return false;
     }
@@ -133,6 +142,22 @@ void close_both() {
   recio::close_unit(kConditionUnit);
 }
 
+// Writes distribution k = 1 .. ndistr of the accumulated file: the limits of the first
+// condition file (open on its unit) and counts(k), record after record, so that the buffer of
+// the accumulated file writes them in large blocks.
+template <class Counts>
+bool write_fixed_distributions(const Accumulation& a, const std::string& first,
+                               std::string_view accfile, int nclas, std::vector<float>& limits,
+                               Counts counts) {
+  for (int k = 1; k <= a.ndistr(); ++k) {
+    if (!a.read(2 * k, first, limits.data(), nclas + 1, "File read Error") ||
+        !a.write_accumulated(accfile, 2 * k, limits.data(), nclas + 1) ||
+        !a.write_accumulated(accfile, 2 * k + 1, counts(k), nclas))
+      return false;
+  }
+  return true;
+}
+
 bool accumulate_fixed(const Accumulation& a, int ncond, const float* weight,
                       const std::vector<std::string>& names, std::string_view accfile) {
   DisHeader first;
@@ -146,11 +171,11 @@ bool accumulate_fixed(const Accumulation& a, int ncond, const float* weight,
   const int ndistr = a.ndistr();
   const size_t n = static_cast<size_t>(nclas);
   std::vector<float> limits(n + 1), counts(n);
-  for (int k = 1; k <= ndistr; ++k) {
-    if (!a.read(2 * k, names[0], limits.data(), nclas + 1, "File read Error") ||
-        !a.write_accumulated(accfile, 2 * k, limits.data(), nclas + 1))
-      return false;
-  }
+  // The limits first, with zero counts: what a failure below leaves in the file.
+  const std::vector<float> zeros(n, 0.0f);
+  if (!write_fixed_distributions(a, names[0], accfile, nclas, limits,
+                                 [&](int) { return zeros.data(); }))
+    return false;
   std::vector<float> sums(n * static_cast<size_t>(ndistr), 0.0f);
   for (int i = 0; i < ncond; ++i) {
     DisHeader h;
@@ -168,12 +193,12 @@ bool accumulate_fixed(const Accumulation& a, int ncond, const float* weight,
       for (size_t j = 0; j < n; ++j) sum[j] += weight[i] * counts[j];
     }
   }
-  for (int k = 1; k <= ndistr; ++k) {
-    if (!a.write_accumulated(accfile, 2 * k + 1, sums.data() + n * static_cast<size_t>(k - 1),
-                             nclas))
-      return false;
-  }
-  return true;
+  DisHeader again;
+  return a.open_condition(names[0], again) &&
+         write_fixed_distributions(a, names[0], accfile, nclas, limits, [&](int k) {
+           return sums.data() + n * static_cast<size_t>(k - 1);
+         }) &&
+         a.close_accumulated(accfile);
 }
 
 // The common grid of one distribution in SDACC2B.
@@ -264,27 +289,41 @@ bool accumulate_automatic(const Accumulation& a, int ncond, const float* weight,
           density[static_cast<size_t>(j)] = counts[static_cast<size_t>(j)] / width;
         const float* grid = new_limits.data() + (m + 1) * static_cast<size_t>(k - 1);
         float* sum = sums.data() + m * static_cast<size_t>(k - 1);
+        // Lower limits that do not descend and rise overall: the class of each mid-point (they
+        // ascend) is found by stepping on from the class of the one before, the class
+        // LOCATE_R gives; other limits, and a mid-point that is no number, go through LOCATE_R.
+        const size_t lower = static_cast<size_t>(nc);
+        bool ordered = nc == 1 || limits[lower - 1] > limits[0];
+        for (size_t j = 1; ordered && j < lower; ++j) ordered = limits[j] >= limits[j - 1];
+        int old = 1;
         for (size_t j = 0; j < m; ++j) {
           const float mid = (grid[j] + grid[j + 1]) * 0.5f;
-          if (mid < limits[0] || mid > limits[static_cast<size_t>(nc)]) continue;
-          int old;
-          LOCATE_R(limits.data(), nc, mid, old);
-          // One lower limit has no order, and LOCATE_R takes it as falling (0 above it): the
-          // mid-point lies at or above the first limit, so it is in class 1 at least.
-          old = std::max(old, 1);
+          if (mid < limits[0] || mid > limits[lower]) continue;
+          if (ordered && mid == mid) {
+            while (old < nc && limits[static_cast<size_t>(old)] <= mid) ++old;
+            while (old > 1 && limits[static_cast<size_t>(old - 1)] > mid) --old;
+          } else {
+            LOCATE_R(limits.data(), nc, mid, old);
+            // One lower limit has no order, and LOCATE_R takes it as falling (0 above it): the
+            // mid-point lies at or above the first limit, so it is in class 1 at least.
+            old = std::max(old, 1);
+          }
           sum[j] += weight[i] * density[static_cast<size_t>(old - 1)];
         }
         return true;
       });
   if (!sampled) return false;
+  // Each grid again before its counts, so that the records go out one after the other.
   for (int k = 1; k <= ndistr; ++k) {
     const float* grid = new_limits.data() + (m + 1) * static_cast<size_t>(k - 1);
     const float width = grid[1] - grid[0];
     float* sum = sums.data() + m * static_cast<size_t>(k - 1);
     for (size_t j = 0; j < m; ++j) sum[j] *= width;
-    if (!a.write_accumulated(accfile, 2 * k + 1, sum, nout)) return false;
+    if (!a.write_accumulated(accfile, 2 * k, grid, nout + 1) ||
+        !a.write_accumulated(accfile, 2 * k + 1, sum, nout))
+      return false;
   }
-  return true;
+  return a.close_accumulated(accfile);
 }
 
 }  // namespace

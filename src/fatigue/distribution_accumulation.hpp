@@ -15,12 +15,16 @@
 // Status ierr 0, or -1 after the message block (an empty line, "** Error in SDACC1B**" or
 // "** Error in SDACC2B**" and its detail lines) on lunit; OPEN_EXDAF2 and RRAREC write their
 // own messages first. Units 98 and 99 are closed on every return; the accumulated file keeps
-// what was written before a failure.
+// what was written before a failure. Both files pass through their unit's record buffer: the
+// accumulated file is written record after record, and a write that fails when the buffer
+// goes to the file (at the latest when the file is closed) is its "File write Error".
 #include <string>
 #include <string_view>
 
 // Fixed class limits: every condition file must have the classes of the first (at least 3);
 // the accumulated file takes the first file's limits and the counts summed class by class.
+// The limits are written before the conditions are read, with zero counts, so a failure
+// leaves them in the file.
 void SDACC1B(int ncond, const float* weight, const std::string* fnames, std::string_view accfile,
              int ndistr, int& ierr, int lunit);
 

@@ -46,10 +46,10 @@ bool uses_bending(StressForm form) {
          form == StressForm::Cylinder;
 }
 
-// The bending parts of the hot-spot (x2, x3) over steps k0 .. k0 + m - 1: tsb1 = AXB x3, and
-// tsb2 by COMBINE_STRESS_SERIES (out = (a wa + b wb) factor, the weight of b given first):
-// SB2 x2 + SB3 x3 under the helix model, E (Y-curvature x3 + Z-curvature x2) under the tube
-// models and for the cylinder.
+// The bending parts of the hot-spot (x2, x3) over steps k0 .. k0 + m - 1: tsb1 = AXB x3 (not
+// for the cylinder, whose stress has no such part), and tsb2 by COMBINE_STRESS_SERIES (out =
+// (a wa + b wb) factor, the weight of b given first): SB2 x2 + SB3 x3 under the helix model,
+// E (Y-curvature x3 + Z-curvature x2) under the tube models and for the cylinder.
 void bending_parts(const HelixFatigueRun& run, int k0, int m, double x2, double x3, double* tsb1,
                    double* tsb2) {
   const size_t k = static_cast<size_t>(k0);
@@ -59,6 +59,7 @@ void bending_parts(const HelixFatigueRun& run, int k0, int m, double x2, double 
     COMBINE_STRESS_SERIES(m, run.curvy8.data() + k, run.curvz8.data() + k, run.element_modulus, x2,
                           x3, tsb2);
   }
+  if (FATIGUE_INPUT_DATA.STRESS_METHOD < 1) return;
   const double* axb = run.axb.data() + k;
   for (int j = 0; j < m; ++j) tsb1[j] = axb[j] * x3;
 }
@@ -96,7 +97,7 @@ void group_stress(HelixFatigueRun& run, int first, int count) {
                           f.ELASTIC_MODULUS / run.element_modulus};
   const double c = f.STRESS_SCALING;
   constexpr int kBlock = 1024;
-  double tsb1[kBlock], tsb2[kBlock];
+  double tsb1[kBlock] = {}, tsb2[kBlock];  // tsb1 stays 0 where the form has no such part
   for (int k0 = 0; k0 < run.nw; k0 += kBlock) {
     const int m = std::min(kBlock, run.nw - k0);
     for (int h = 0; h < count; ++h) {

@@ -1,26 +1,54 @@
+#include "fatigue/helix_fatigue_run.hpp"
+
 #include <algorithm>
+#include <utility>
 
 #include "data/fatigue/fatigue_input_data.hpp"
-#include "fatigue/helix_fatigue_run.hpp"
+
+namespace {
+
+// The storage of the last analysis's series, between analyses.
+HelixFatigueSeries& kept_series() {
+  static HelixFatigueSeries kept;
+  return kept;
+}
+
+// v holds n values (or none when it is not used): grown when n is more, never shrunk in
+// its storage.
+template <class T>
+void fit(std::vector<T>& v, size_t n, bool used = true) {
+  v.resize(used ? n : 0);
+}
+
+}  // namespace
+
+HelixFatigueRun::HelixFatigueRun(int print_unit)
+    : HelixFatigueSeries(std::move(kept_series())), lunit(print_unit) {}
+
+HelixFatigueRun::~HelixFatigueRun() {
+  kept_series() = std::move(static_cast<HelixFatigueSeries&>(*this));
+}
 
 void HelixFatigueRun::allocate() {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   const size_t n = static_cast<size_t>(nw);
+  const bool helix = f.STRESS_METHOD == 1;
+  const bool element = f.STRESS_METHOD >= 1;
   for (std::vector<float>* v : {&curvy, &curvz, &tension, &counted, &srange, &scaled_range})
-    v->assign(n, 0.0f);
-  group_stress.assign(n * static_cast<size_t>(std::min(f.NHOT, kHotspotGroup)), 0.0f);
-  for (std::vector<double>* v : {&curvy8, &curvz8, &tension8, &axb, &cload, &sb2, &sb3})
-    v->assign(n, 0.0);
-  if (f.CONTACT_PRESSURE_LOADING == 1) {
-    cpress.assign(n, 0.0f);
-    cpress8.assign(n, 0.0);
-  }
-  if (f.MEAN_STRESS_SWITCH == 1) {
-    smean.assign(n, 0.0f);
-    scaled_mean.assign(n, 0.0f);
-  }
-  if (f.HELIX_RESPONSE_EXPORT == 1 && f.STRESS_METHOD == 1) {
-    lcurv2.assign(n, 0.0);
-    lcurv3.assign(n, 0.0);
-  }
+    fit(*v, n);
+  fit(group_stress, n * static_cast<size_t>(std::min(f.NHOT, kHotspotGroup)));
+  for (std::vector<double>* v : {&curvy8, &curvz8, &tension8}) fit(*v, n);
+  fit(axb, n, element || f.AXISYM_RESPONSE_MODE != 1);
+  cload.assign(element ? n : 0, 0.0);
+  fit(sb2, n, helix);
+  fit(sb3, n, helix);
+  const bool contact_pressure = f.CONTACT_PRESSURE_LOADING == 1;
+  fit(cpress, n, contact_pressure);
+  fit(cpress8, n, contact_pressure);
+  const bool mean_stress = f.MEAN_STRESS_SWITCH == 1;
+  fit(smean, n, mean_stress);
+  fit(scaled_mean, n, mean_stress);
+  const bool export_curvatures = f.HELIX_RESPONSE_EXPORT == 1 && helix;
+  fit(lcurv2, n, export_curvatures);
+  fit(lcurv3, n, export_curvatures);
 }

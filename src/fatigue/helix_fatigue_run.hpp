@@ -15,8 +15,38 @@
 #include "capacity/global_response_condition.hpp"
 #include "model/helix_step_angles.hpp"
 
-struct HelixFatigueRun {
-  explicit HelixFatigueRun(int print_unit) : lunit(print_unit) {}
+// The series of the analysis, nw values each (group_stress: one row of nw a hot-spot of a
+// group). The storage passes from one analysis to the next in the process: an array is grown
+// when a window needs more and never shrunk, so that the conditions of a run after the first
+// take no fresh memory. What an analysis reads of them it has written first, except the
+// arrays that allocate() sets to zero.
+struct HelixFatigueSeries {
+  // Case series: converted global series of the window, their DOUBLE copies.
+  std::vector<float> curvy, curvz, tension, cpress;
+  std::vector<double> curvy8, curvz8, tension8, cpress8;
+  // Local bending stress per unit x3 due to the axi-symmetric loading (helix and tube
+  // models, and the tabulated response), contact line load (helix and tube models).
+  std::vector<double> axb, cload;
+  // Position series (helix model): bending stress per unit x2 and x3, local curvatures
+  // (export only).
+  std::vector<double> sb2, sb3, lcurv2, lcurv3;
+  // The directions of the case's curvature steps (helix model), for the positions' passes.
+  CurvatureDirections directions;
+
+  // Hot-spot series: the fatigue stress of a group of hot-spots of the position (as handed to
+  // ST_FPROS; hot-spot h of the group in row h, nw values a row), the copy that is filtered
+  // and counted, and the counted cycles (nominal and times sf).
+  static constexpr int kHotspotGroup = 8;
+  std::vector<float> group_stress, counted, srange, smean, scaled_range, scaled_mean;
+};
+
+struct HelixFatigueRun : HelixFatigueSeries {
+  // Takes the series storage that the analysis before left; the destructor leaves it for the
+  // next.
+  explicit HelixFatigueRun(int print_unit);
+  ~HelixFatigueRun();
+  HelixFatigueRun(const HelixFatigueRun&) = delete;
+  HelixFatigueRun& operator=(const HelixFatigueRun&) = delete;
 
   int lunit;                // print unit of every listing line
   std::string output_name;  // stem of the result files (200 characters, blank-padded)
@@ -37,24 +67,9 @@ struct HelixFatigueRun {
   int sn_nseg = 0;
   const float* sn_table = nullptr;
 
-  // Case series (7.221): converted global series of the window, their DOUBLE copies.
-  std::vector<float> curvy, curvz, tension, cpress;
-  std::vector<double> curvy8, curvz8, tension8, cpress8;
-  // The directions of the case's curvature steps (helix model), for the positions' passes.
-  CurvatureDirections directions;
-  // Local bending stress per unit x3 due to the axi-symmetric loading, contact line load.
-  std::vector<double> axb, cload;
-  // Position series: bending stress per unit x2 and x3, local curvatures (export only).
-  std::vector<double> sb2, sb3, lcurv2, lcurv3;
-
-  // Hot-spot series: the fatigue stress of a group of hot-spots of the position (as handed to
-  // ST_FPROS; hot-spot h of the group in row h, nw values a row), the copy that is filtered
-  // and counted, and the counted cycles (nominal and times sf).
-  static constexpr int kHotspotGroup = 8;
-  std::vector<float> group_stress, counted, srange, smean, scaled_range, scaled_mean;
-
-  // Sizes every series for the window (nw of the response) and the switches of
-  // FATIGUE_INPUT_DATA; series a switch leaves unused stay empty.
+  // Sizes the series for the window (nw of the response) and the switches of
+  // FATIGUE_INPUT_DATA; series that the stress method and the switches leave unused are
+  // empty. Zero: cload (the tabulated response leaves it unwritten).
   void allocate();
 };
 

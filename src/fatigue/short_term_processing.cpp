@@ -189,7 +189,8 @@ void ST_FPROS(const float* fstress, int nt, float dt, const float* time, const f
     return;
 
   ListingUnit log(lunit);
-  const SeriesStatistics stress = SERIES_STATISTICS(fstress, nt);
+  const StressSeriesSummary summary = STRESS_SERIES_SUMMARY(fstress, nt, dt);
+  const SeriesStatistics& stress = summary.statistics;
   PRINT_STRESS_STATISTICS(log, stress);
   const size_t j = static_cast<size_t>(ihot - 1) +
                    static_cast<size_t>(f.NHOT) * (static_cast<size_t>(ipos - 1) +
@@ -206,7 +207,7 @@ void ST_FPROS(const float* fstress, int nt, float dt, const float* time, const f
     PRINT_ZERO_DAMAGE(log, f.ZERO_STRESS_CRITERION, stress.sd, ncyc);
     ncyc = 0;
   } else {
-    const PeakPeriods periods = PEAK_PERIODS(fstress, nt, dt, stress.mean);
+    const PeakPeriods& periods = summary.periods;
     PRINT_PEAK_PERIODS(log, periods);
     f.TZ_TABLE[j] = periods.tz;
     f.TC_TABLE[j] = periods.tc;

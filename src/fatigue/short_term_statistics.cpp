@@ -13,7 +13,6 @@
 #include "numerics/kit/grids.hpp"
 #include "numerics/kit/sorting.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
-#include "numerics/stats/level_crossings.hpp"
 
 namespace {
 
@@ -46,12 +45,43 @@ SeriesStatistics SERIES_STATISTICS(const float* x, int n) {
   return s;
 }
 
-PeakPeriods PEAK_PERIODS(const float* x, int n, float dt, float mean) {
+StressSeriesSummary STRESS_SERIES_SUMMARY(const float* x, int n, float dt) {
+  StressSeriesSummary r;
+  SeriesStatistics& s = r.statistics;
+  int up = 0, peaks = 0;
+  if (n >= 1) {
+    // Pass 1: the sum in DOUBLE, the extremes (the first of equal ones), the strict maxima.
+    double sum = 0.0;
+    sum += double(x[0]);
+    float low = x[0], high = x[0];
+    for (int i = 1; i < n; ++i) {
+      const float v = x[i];
+      sum += double(v);
+      if (low > v) {
+        low = v;
+      } else if (v > high) {
+        high = v;
+      }
+      if (i + 1 < n) peaks += static_cast<int>(v > x[i - 1]) & static_cast<int>(v > x[i + 1]);
+    }
+    s.mean = static_cast<float>(sum / n);
+    s.min = low;
+    s.max = high;
+    // Pass 2: the squared REAL deviations summed in DOUBLE, the up-crossings of the mean.
+    const float mean = s.mean;
+    double squares = 0.0;
+    for (int i = 0; i < n; ++i) {
+      const float d = mean - x[i];
+      squares += double(d * d);
+      if (i + 1 < n) up += static_cast<int>(x[i] < mean) & static_cast<int>(mean < x[i + 1]);
+    }
+    s.sd = static_cast<float>(n >= 2 ? std::sqrt(std::abs(squares) / (n - 1))
+                                     : std::sqrt(std::abs(squares)));
+  }
   const float duration = static_cast<float>(n) * dt;
-  const int up = COUNT_UPCROSSINGS(x, n, mean);
-  const int peaks = COUNT_LOCAL_MAXIMA(x, n);
-  return {duration / static_cast<float>(std::max(up, 1)),
-          duration / static_cast<float>(std::max(peaks, 1))};
+  r.periods = {duration / static_cast<float>(std::max(up, 1)),
+               duration / static_cast<float>(std::max(peaks, 1))};
+  return r;
 }
 
 ResampledDamageRate RESAMPLED_DAMAGE_RATE(const float* ranges, int ncyc, float sf, float tc,

@@ -14,14 +14,23 @@ struct SeriesStatistics {
 };
 SeriesStatistics SERIES_STATISTICS(const float* x, int n);
 
-// The mean up-crossing period Tz and the mean local peak period Tc of x(1..n) about its mean:
+// The mean up-crossing period Tz and the mean local peak period Tc of a series about its mean:
 // the duration n dt over the number of up-crossings of the mean and of strict local maxima,
 // each count taken as 1 when it is 0.
 struct PeakPeriods {
   float tz = 0.0f;
   float tc = 0.0f;
 };
-PeakPeriods PEAK_PERIODS(const float* x, int n, float dt, float mean);
+
+// The statistics of the fatigue stress series x(1..n) (as SERIES_STATISTICS gives them) and
+// its periods with the time step dt, in two passes over the series instead of one per
+// number: the sum, the extremes and the local maxima, then the squared deviations from the
+// mean and its up-crossings. Each sum is taken in the order of the steps.
+struct StressSeriesSummary {
+  SeriesStatistics statistics;
+  PeakPeriods periods;
+};
+StressSeriesSummary STRESS_SERIES_SUMMARY(const float* x, int n, float dt);
 
 // The resampled damage rate of the short-term uncertainty assessment: the ranges(1..ncyc)
 // times sf resampled by RESAMPLED_DAMAGE_STATISTICS (resamples and seed offset of

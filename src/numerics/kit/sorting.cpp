@@ -147,6 +147,13 @@ void CLASS_COUNTS(const float* px, int n, int k, const float* plim, int* pcnt) {
   recio::Vec1View<const float> lim(plim, k + 1);
   recio::Vec1View<int> cnt(pcnt, k);
   for (int j = 1; j <= k; ++j) cnt(j) = 0;
+  // Limits that do not descend and rise overall: the class of a value is the last limit at or
+  // below it, found from its place in the range and a step or two to the exact limit (the
+  // bisection's class, without its branches); other limits go through the bisection.
+  bool direct = lim(k + 1) > lim(1);
+  for (int j = 1; direct && j <= k; ++j) direct = lim(j + 1) >= lim(j);
+  const float low = lim(1);
+  const float per_class = direct ? static_cast<float>(k) / (lim(k + 1) - low) : 0.0f;
   for (int i = 1; i <= n; ++i) {
     const float v = x(i);
     int j = 1;
@@ -154,6 +161,11 @@ void CLASS_COUNTS(const float* px, int n, int k, const float* plim, int* pcnt) {
       j = 1;
     } else if (v >= lim(k + 1)) {
       j = k;
+    } else if (direct && v == v) {
+      const float t = (v - low) * per_class;
+      j = t >= static_cast<float>(k) ? k : (t >= 0.0f ? static_cast<int>(t) + 1 : 1);
+      while (j < k && lim(j + 1) <= v) ++j;
+      while (j > 1 && lim(j) > v) --j;
     } else {
       LOCATE_R(plim, k + 1, v, j);
       // Kept inside 1..k also for a NaN value or limits that are not ascending.

@@ -14,12 +14,13 @@
 
 namespace {
 
-int open_direct(std::string_view file_name, int unit, int recl_words) {
+int open_direct(std::string_view file_name, int unit, int recl_words, bool buffered = false) {
   recio::OpenOptions options;
   options.status = recio::FileStatus::Old;
   options.form = recio::FileForm::Unformatted;
   options.access = recio::FileAccess::Direct;
   options.recl_words = recl_words;
+  options.buffered = buffered;
   return recio::open_unit(unit, file_name, options);
 }
 
@@ -53,7 +54,8 @@ int check_record_length(std::string_view file_name, int64_t recl_words) {
 
 }  // namespace
 
-void OPEN_EXDAF2(std::string_view file_name, int unit, int& irecl, int message_unit, int& status) {
+void OPEN_EXDAF2(std::string_view file_name, int unit, int& irecl, int message_unit, int& status,
+                 bool buffered) {
   irecl = 1;
   recio::close_unit(unit);
   int code = open_direct(file_name, unit, RECL_FACTOR * 1);
@@ -73,7 +75,7 @@ void OPEN_EXDAF2(std::string_view file_name, int unit, int& irecl, int message_u
   irecl = header;
   const int64_t recl_words = int64_t{RECL_FACTOR} * irecl;
   code = check_record_length(file_name, recl_words);
-  if (code == recio::kOk) code = open_direct(file_name, unit, static_cast<int>(recl_words));
+  if (code == recio::kOk) code = open_direct(file_name, unit, static_cast<int>(recl_words), buffered);
   if (code != recio::kOk) {
     recio::close_unit(unit);
     write_open_error(message_unit, unit, file_name, irecl, code);

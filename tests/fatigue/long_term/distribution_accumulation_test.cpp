@@ -245,5 +245,35 @@ TEST_F(Accumulation, Failures) {
   EXPECT_EQ(limits, l20);
 }
 
+// The accumulated file goes out through its unit's buffer: a file that takes no data (a full
+// disk) is a write error of the call, never a success.
+TEST_F(Accumulation, AnAccumulatedFileThatTakesNoDataIsAWriteError) {
+  write_dis("a", {kFixedLimits, kFixedLimits}, {{1, 2, 3, 4}, {0.5f, 0, 0, 8}});
+  const std::vector<std::string> names = {"a_cycles"};
+  const Values weights = {1.0f};
+  struct Case {
+    bool automatic;
+    std::string name_field;
+  };
+  for (const Case& c : {Case{false, "/dev/full" + std::string(191, ' ')}, Case{true, "/dev/full"}}) {
+    SCOPED_TRACE(c.automatic ? "SDACC2B" : "SDACC1B");
+    const size_t before = printed().size();
+    int ierr = 99;
+    if (c.automatic) {
+      SDACC2B(1, weights.data(), names.data(), "/dev/full", 4, 2, ierr, kPrint);
+    } else {
+      SDACC1B(1, weights.data(), names.data(), "/dev/full", 2, ierr, kPrint);
+    }
+    EXPECT_EQ(ierr, -1);
+    const Lines all = printed();
+    EXPECT_TRUE(has_block(Lines(all.begin() + static_cast<long>(before), all.end()),
+                          {c.automatic ? "     ** Error in SDACC2B**" : "     ** Error in SDACC1B**",
+                           "     File write Error", "     File Unit.....:    99",
+                           "     File name.....: " + c.name_field}))
+        << printed_text();
+    EXPECT_FALSE(recio::unit_is_open(98) || recio::unit_is_open(99));
+  }
+}
+
 }  // namespace
 }  // namespace long_term

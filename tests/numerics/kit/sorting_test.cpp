@@ -197,4 +197,37 @@ TEST(ClassCounts, GivenLimitsCatchEverything) {
   EXPECT_EQ(std::vector<int>(cnt4, cnt4 + 4), iv({1, 2, 1, 3}));
 }
 
+// The class of every value is the last limit at or below it (the first and last class
+// outside), whatever the rounding of the class width puts next to a limit: values on, just
+// below and just above every limit and spread over the range, for equal classes as a grid
+// builds them (0 to 400 in 100 classes, 0 to 0.1 in 7), classes of unequal width and a
+// repeated limit.
+TEST(ClassCounts, EachValueInTheClassOfTheLastLimitAtOrBelowIt) {
+  const auto grid = [](float low, float high, int k) {
+    std::vector<float> lim;
+    for (int j = 0; j <= k; ++j) lim.push_back(low + static_cast<float>(j) * ((high - low) / static_cast<float>(k)));
+    return lim;
+  };
+  const std::vector<std::vector<float>> limit_sets = {
+      grid(0.0f, 400.0f, 100), grid(0.0f, 0.1f, 7), grid(-3.0f, 5.0f, 3),
+      {0.0f, 1.0f, 10.0f, 11.0f, 100.0f}, {0.0f, 1.0f, 1.0f, 2.0f}};
+  for (const std::vector<float>& lim : limit_sets) {
+    const int k = static_cast<int>(lim.size()) - 1;
+    std::vector<float> x = {-1e30f, 1e30f};
+    for (float l : lim) x.insert(x.end(), {l, std::nextafter(l, -1e30f), std::nextafter(l, 1e30f)});
+    for (int i = 0; i < 200; ++i)
+      x.push_back(lim.front() + (lim.back() - lim.front()) * static_cast<float>(i) / 199.0f);
+    std::vector<int> expected(static_cast<size_t>(k), 0);
+    for (float v : x) {
+      int j = 1;
+      for (int m = 1; m <= k; ++m)
+        if (lim[static_cast<size_t>(m - 1)] <= v) j = m;
+      ++expected[static_cast<size_t>(j - 1)];
+    }
+    std::vector<int> cnt(static_cast<size_t>(k), -1);
+    CLASS_COUNTS(x.data(), static_cast<int>(x.size()), k, lim.data(), cnt.data());
+    EXPECT_EQ(cnt, expected) << "limits from " << lim.front() << " to " << lim.back();
+  }
+}
+
 }  // namespace
