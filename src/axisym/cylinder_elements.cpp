@@ -1,13 +1,11 @@
 #include "axisym/cylinder_elements.hpp"
 
-#include <numbers>
 
 #include "platform/array1.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr double kPiSingle = 3.1415927410125732;  // stiffnesses: pi of single precision
-constexpr double kPi = std::numbers::pi;          // thermal loads: pi of double precision
 
 // G J of a tube: pi E (b^4 - a^4) / (4 (1 + nu)).
 double torsion_stiffness(double a, double b, double e, double nu) {
@@ -64,7 +62,7 @@ void CYL_BEAM_STIFFNESS(double a, double b, double e, double nu, double* k) {
 
 void CYL_THIN_THERMAL_LOAD(double a, double b, double e, double nu, double cte, double dt,
                            double* q) {
-  const double f = kPi * e * cte * dt * (b * b - a * a) / (1.0 - nu);
+  const double f = kPiDouble * e * cte * dt * (b * b - a * a) / (1.0 - nu);
   const double rm = (a + b) / 2.0;
   q[0] = f / rm;
   q[1] = f;
@@ -73,7 +71,7 @@ void CYL_THIN_THERMAL_LOAD(double a, double b, double e, double nu, double cte, 
 
 void CYL_THICK_THERMAL_LOAD(double a, double b, double e, double nu, double cte, double dt,
                             double* q) {
-  const double g = kPi * e * cte * dt / (1.0 - 2.0 * nu);
+  const double g = kPiDouble * e * cte * dt / (1.0 - 2.0 * nu);
   q[0] = -2.0 * a * g;
   q[1] = 2.0 * b * g;
   q[2] = (b * b - a * a) * g;
@@ -83,7 +81,7 @@ void CYL_THICK_THERMAL_LOAD(double a, double b, double e, double nu, double cte,
 void CYL_BEAM_THERMAL_LOAD(double a, double b, double e, double /*nu*/, double cte, double dt,
                            double* q) {
   q[0] = 0.0;
-  q[1] = kPi * e * cte * dt * (b * b - a * a);
+  q[1] = kPiDouble * e * cte * dt * (b * b - a * a);
   q[2] = 0.0;
   q[3] = 0.0;
 }

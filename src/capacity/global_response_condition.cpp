@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr size_t kIdentifierLength = 80;
+constexpr size_t kSeriesIdentifierLength = 80;
 
 // The generic name with the ending, behind FOLDER_PATH, without trailing blanks.
 std::string file_name(std::string_view generic_name, std::string_view ending) {
@@ -56,7 +56,7 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   NATLIN(GLOBAL_RESPONSE_KEY_UNIT, nkey, lines, 0, status);
   if (status == 0) {
     recio::rewind_unit(GLOBAL_RESPONSE_KEY_UNIT);
-    identifiers_.assign(static_cast<size_t>(nkey), std::string(kIdentifierLength, ' '));
+    identifiers_.assign(static_cast<size_t>(nkey), std::string(kSeriesIdentifierLength, ' '));
     RATLIN(GLOBAL_RESPONSE_KEY_UNIT, identifiers_.data(), nkey, nkey, lines, 0, status);
   }
   recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kRoutine = "READ_TCP_EXTREME_ANALYSIS_INPUT";
-constexpr int kIdentifierLines = 4;  // functional, y-curvature, z-curvature, tension
+constexpr const char* kTcpRoutine = "READ_TCP_EXTREME_ANALYSIS_INPUT";
+constexpr int kTcpIdentifierLines = 4;  // functional, y-curvature, z-curvature, tension
 
 const char* const kSafetyClassNames[] = {"LOW", "NORMAL", "HIGH"};
 
@@ -45,7 +45,7 @@ void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
 }
 
 // The data lines of a keyword of this reader; false for a line that is no keyword.
-bool read_keyword(reader::InputFile& in, const std::string& key) {
+bool read_tcp_keyword(reader::InputFile& in, const std::string& key) {
   TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   if (extreme_reading::read_shared_keyword(in, key, p)) return true;
   if (key == "LIMIT STATES") {
@@ -60,9 +60,9 @@ bool read_keyword(reader::InputFile& in, const std::string& key) {
              key == "AXIS-SYMMETRICAL RESPONSE TABULATION") {
     read_tabulation(in, p);
   } else if (key == "EXTREME LOAD CASES") {
-    extreme_reading::read_load_cases(in, kIdentifierLines);
+    extreme_reading::read_load_cases(in, kTcpIdentifierLines);
   } else if (key == "CASE") {
-    extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kIdentifierLines);
+    extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kTcpIdentifierLines);
   } else if (key == "FUNCTIONAL LOADCASE" || key == "FUNCTIONAL LOAD CASE") {
     in.next();
     p.FUNCTIONAL_LOAD_FILE = std::string(recio::trim_right(in.whole()));
@@ -153,8 +153,8 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_fl
   TCP_EXTREME_PARAMETERS = TcpExtremeParameters{};
   recio::write(print_unit, R"f((/,/,5X,A,/,5X,'---------  T C P   E X T R E M E   A N A L Y S I S  ------',/,5X,A,/,/))f",
                std::string(58, '-'), std::string(58, '-'));
-  if (!extreme_reading::READ_EXTREME_DATA_FILE(input_unit, print_unit, file_flag, name, kRoutine,
-                                               read_keyword))
+  if (!extreme_reading::READ_EXTREME_DATA_FILE(input_unit, print_unit, file_flag, name, kTcpRoutine,
+                                               read_tcp_keyword))
     return;
   PRINT_TCP_EXTREME_INPUT(print_unit);
   status = reader::READ_OK;

@@ -38,7 +38,7 @@ constexpr int kSteps = 1000;  // time steps of every series
 constexpr float kStepsPerCycle = 100.0f;
 constexpr double kYear = 31536000.0;  // seconds
 constexpr int kMaxBins = 100000;
-constexpr std::string_view kHeading = "** Error in routine HISTOGRAM TO TIMESERIES **";
+constexpr std::string_view kHistogramHeading = "** Error in routine HISTOGRAM TO TIMESERIES **";
 constexpr std::string_view kSeriesBase = "Cycle_Class";
 
 struct Bin {
@@ -84,10 +84,10 @@ class Converter {
     const std::string line =
         recio::internal_write(R"f(('Read error in line ',A,' on input file'))f",
                               full_int_text(in_.line_number(), 5));
-    recio::write(lunit_, R"f((/,5X,A,/,5X,A))f", kHeading, line);
+    recio::write(lunit_, R"f((/,5X,A,/,5X,A))f", kHistogramHeading, line);
     for (const std::string& d : e.detail) recio::write(lunit_, R"f((5X,A))f", d);
     if (PROGRESS_FLAG == 1)
-      recio::write(iscr_, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHeading, fname_, line);
+      recio::write(iscr_, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHistogramHeading, fname_, line);
   }
 
  private:
@@ -98,7 +98,7 @@ class Converter {
   void remove_stale_series(int nbins) const;
   bool output_failed(std::string_view what, std::string_view name) const {
     auto block = [&](int unit) {
-      recio::write(unit, R"f((/,5X,A,/,5X,A,/,5X,'File name.....: ',A))f", kHeading, what, name);
+      recio::write(unit, R"f((/,5X,A,/,5X,A,/,5X,'File name.....: ',A))f", kHistogramHeading, what, name);
     };
     block(lunit_);
     if (PROGRESS_FLAG == 1) block(iscr_);
@@ -300,12 +300,12 @@ void HISTOGRAM_TO_TIMESERIES(int iunit, int lunit, int ifile, std::string& fname
   InputFile in(iunit, recio::trim_right(path),
                reader::MessageUnits{lunit, iscr, PROGRESS_FLAG == 1}, 80);
   if (in.open() != 0) {
-    recio::write(lunit, R"f((/,5X,A,/,5X,'Open error of input fatigue data file'))f", kHeading);
+    recio::write(lunit, R"f((/,5X,A,/,5X,'Open error of input fatigue data file'))f", kHistogramHeading);
     if (PROGRESS_FLAG == 1) {
       recio::write(
           iscr,
           R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,'Open error of input fatigue data file'))f",
-          kHeading, recio::trim_right(fname));
+          kHistogramHeading, recio::trim_right(fname));
     }
     ierr = -1;
     return;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kErrorHeading = "** Error in READ_FATIGUE_INPUT **";
+constexpr const char* kFatigueInputErrorHeading = "** Error in READ_FATIGUE_INPUT **";
 
 struct Keyword {
   std::string_view text;
@@ -176,7 +176,7 @@ void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::stri
     if (print_unit >= 0)
       recio::write(print_unit,
                    R"f((/,5X,A,/,5X,'Open error of input fatigue data file',/,5X,'File name :',A))f",
-                   kErrorHeading, in.name());
+                   kFatigueInputErrorHeading, in.name());
     status = reader::READ_FAILED;
     return;
   }
@@ -187,12 +187,12 @@ void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::stri
     COMPLETE_FATIGUE_INPUT(reading, print_unit);
   } catch (const reader::ReadError& error) {
     in.close();
-    in.write_read_error(kErrorHeading, " on input file", error);
+    in.write_read_error(kFatigueInputErrorHeading, " on input file", error);
     status = reader::READ_FAILED;
   } catch (const FatigueInputFailure& failure) {
     in.close();
     if (print_unit >= 0) {
-      recio::write(print_unit, "(/,5X,A)", kErrorHeading);
+      recio::write(print_unit, "(/,5X,A)", kFatigueInputErrorHeading);
       for (const std::string& line : failure.detail)
         recio::write(print_unit, line.empty() ? "(A)" : "(5X,A)", line);
     }
