@@ -5,10 +5,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
-
-namespace {
-constexpr double kTwoPiSingle = 6.2831854820251465;
-}
+#include "numerics/kit/pi_constants.hpp"
 
 double TWOPI_PRODUCT(double a, double b) { return kTwoPiSingle * a * b; }
 

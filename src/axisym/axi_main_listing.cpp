@@ -19,7 +19,7 @@ void heading(int unit, std::string_view text, int dashes) {
   recio::write(unit, "(//,5X,A,/,5X,A,/)", text, std::string(static_cast<size_t>(dashes), '-'));
 }
 
-void blank_line(int unit) { recio::write_free(unit, " "); }
+void listing_blank_line(int unit) { recio::write_free(unit, " "); }
 
 std::string_view bc_text(bool free) { return free ? "free" : "constrained"; }
 
@@ -62,7 +62,7 @@ void pressure_table(int unit, std::string_view text, int dashes,
                "External   ");
   recio::write(unit, "(5X,A6,5(2X,A12))", "number", "radius      ", "radius     ", "pressure    ",
                "pressure   ");
-  blank_line(unit);
+  listing_blank_line(unit);
   for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
     if (!layer_type::counts_as_cylinder(LAYER_DATA.type(ilay))) continue;
     const SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
@@ -92,7 +92,7 @@ void loads_and_displacements(const double* x, const double* q, int unit) {
   heading(unit, "Resulting loads and displacements", 33);
   recio::write(unit, kLayerTableHead, "Layer ", "Layer type         ", "Radial      ", "Radial     ");
   recio::write(unit, kLayerTableHead, "number", std::string(19, ' '), "displacement", "load       ");
-  blank_line(unit);
+  listing_blank_line(unit);
   for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
     const int dof = am.MRDOF(ilay);
     recio::write(unit, kLayerRow, ilay, type_name(ilay), xv(dof), qv(dof));
@@ -182,7 +182,7 @@ void layer_forces(const AxiMainResults& r, int unit) {
                "Radial     ");
   recio::write(unit, kLayerTableHead, "number", std::string(20, ' '), "force       ", "moment     ",
                "force      ");
-  blank_line(unit);
+  listing_blank_line(unit);
   for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay)
     recio::write(unit, kLayerRow, ilay, type_name(ilay), r.axial_force(ilay), r.torsion_moment(ilay),
                  r.radial_force(ilay));
@@ -199,7 +199,7 @@ void contact_layers(const AxiMainResults& r, const double* hcforce, int unit) {
                "Radial force", "Circumferential");
   recio::write(unit, kLayerTableHead, "number", std::string(20, ' '), "total       ", "helix       ",
                "circ.contact", "force          ");
-  blank_line(unit);
+  listing_blank_line(unit);
   for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
     if (RADIAL_CONSTRAINT_DATA.ncons(ilay) <= 0) continue;
     recio::write(unit, kLayerRow, ilay, type_name(ilay), r.radial_force(ilay),

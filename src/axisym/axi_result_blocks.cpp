@@ -55,7 +55,7 @@ void loads(const AxiMainResults& r, int unit) {
   recio::write_free(unit, real4(MODEL_SCALARS.additional_endcap_force));
 }
 
-void cross_section_response(const AxiMainResults& r, int unit) {
+void cross_section_response_block(const AxiMainResults& r, int unit) {
   comments(unit, {"AXI CROSS-SECTION RESPONSE", "** axi_disp, torque_disp"});
   recio::write_free(unit, r.axial_free ? real4(r.Adef) : 0.0f,
                     r.torsion_free ? real4(r.Tdef) : 0.0f);
@@ -123,7 +123,7 @@ void WRITE_AXI_RESULT_BLOCKS(const AxiMainResults& r, const int* bc, const doubl
   if (unit <= 0) return;
   boundary_conditions(bc, unit);
   loads(r, unit);
-  cross_section_response(r, unit);
+  cross_section_response_block(r, unit);
   layer_response(r, x, rcforce, hcforce, unit);
   contact_layer_forces(r, unit);
   cross_sectional_properties(r, unit);

@@ -1,11 +1,10 @@
 #include "axisym/cylinder_elements.hpp"
 
 #include "axisym/element_end_form.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/array1.hpp"
 
 namespace {
-
-constexpr double kPiSingle = 3.1415927410125732;  // stiffnesses: pi of single precision
 
 // G J of a tube: pi E (b^4 - a^4) / (4 (1 + nu)).
 double torsion_stiffness(double a, double b, double e, double nu) {

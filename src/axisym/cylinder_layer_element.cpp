@@ -6,11 +6,10 @@
 #include "data/model/model_scalars.hpp"
 #include "model/orthotropic_layer.hpp"
 #include "numerics/kit/array_ops.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr double kPiSingle = 3.1415927410125732;
-constexpr double kTwoPiSingle = 6.2831854820251465;
 namespace ls = layer_section;
 
 // Radial loads of the pressures on the single radial dof of a 3-dof cylinder: the inner

@@ -1,16 +1,10 @@
 #include "axisym/cylinder_elements.hpp"
 
-#include <numbers>
-
-namespace {
-
-constexpr double kPi = std::numbers::pi;  // thermal loads: pi of double precision
-
-}  // namespace
+#include "numerics/kit/pi_constants.hpp"
 
 void CYL_THIN_THERMAL_LOAD(double a, double b, double e, double nu, double cte, double dt,
                            double* q) {
-  const double f = kPi * e * cte * dt * (b * b - a * a) / (1.0 - nu);
+  const double f = kPiDouble * e * cte * dt * (b * b - a * a) / (1.0 - nu);
   const double rm = (a + b) / 2.0;
   q[0] = f / rm;
   q[1] = f;
@@ -19,7 +13,7 @@ void CYL_THIN_THERMAL_LOAD(double a, double b, double e, double nu, double cte, 
 
 void CYL_THICK_THERMAL_LOAD(double a, double b, double e, double nu, double cte, double dt,
                             double* q) {
-  const double g = kPi * e * cte * dt / (1.0 - 2.0 * nu);
+  const double g = kPiDouble * e * cte * dt / (1.0 - 2.0 * nu);
   q[0] = -2.0 * a * g;
   q[1] = 2.0 * b * g;
   q[2] = (b * b - a * a) * g;
@@ -29,7 +23,7 @@ void CYL_THICK_THERMAL_LOAD(double a, double b, double e, double nu, double cte,
 void CYL_BEAM_THERMAL_LOAD(double a, double b, double e, double /*nu*/, double cte, double dt,
                            double* q) {
   q[0] = 0.0;
-  q[1] = kPi * e * cte * dt * (b * b - a * a);
+  q[1] = kPiDouble * e * cte * dt * (b * b - a * a);
   q[2] = 0.0;
   q[3] = 0.0;
 }

@@ -1,15 +1,14 @@
 #include "axisym/helix_elements.hpp"
 
 #include <cmath>
-#include <numbers>
 
 #include "axisym/element_end_form.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "platform/array1.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;  // Poisson load: pi of double precision
 
 // The six independent entries of a symmetric 3 by 3 matrix.
 struct Sym3 {
@@ -113,7 +112,7 @@ void HELIX_FORCE_LOAD(double r, double alpha, double f1, double f2, double f3, d
 void HELIX_POISSON_LOAD(double r, double alpha, double ri, double ro, double nu, double p_in,
                         double p_out, double* q) {
   const double ri2 = ri * ri, ro2 = ro * ro;
-  const double n = kPi * (ro2 - ri2) * 2.0 * nu * (ri2 * p_in - ro2 * p_out) / (ro2 - ri2);
+  const double n = kPiDouble * (ro2 - ri2) * 2.0 * nu * (ri2 * p_in - ro2 * p_out) / (ro2 - ri2);
   double v[3];
   strain_vector_over_cos(r, alpha, v);
   for (int i = 0; i < 3; ++i) q[i] = -n * v[i];

@@ -7,9 +7,9 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "model/stiffness_forms.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
-constexpr double kPiSingle = 3.1415927410125732;
 namespace cf = component_field;
 }  // namespace
 

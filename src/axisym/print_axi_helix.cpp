@@ -27,9 +27,9 @@ struct ComponentRow {
 };
 
 bool is_helix_layer(int ilay) { return layer_type::is_helix(LAYER_DATA.type(ilay)); }
-int type_of(int ilay) { return LAYER_DATA.type(ilay); }
+int helix_layer_type(int ilay) { return LAYER_DATA.type(ilay); }
 // Pitch, contact and ring layers: each type has its own element lay angle and radius.
-bool has_element_geometry(int ilay) { return type_of(ilay) >= layer_type::HELIX_PITCH; }
+bool has_element_geometry(int ilay) { return helix_layer_type(ilay) >= layer_type::HELIX_PITCH; }
 
 // The solution at the layer's three element dofs.
 void element_dofs(int ilay, const double* x, double* u) {
@@ -52,7 +52,7 @@ void section(int unit, std::string_view text, int dashes) {
   recio::write(unit, "(//,5X,A,/,5X,A,/)", text, std::string(static_cast<size_t>(dashes), '-'));
 }
 
-void title(int unit) {
+void helix_print_title(int unit) {
   const std::string dashes(58, '-');
   recio::write(unit, "(//,5X,A,/,5X,A,/,5X,A,/)", dashes,
                "--- AXIS-SYMMETRICAL ANALYSIS : Helix element response ---", dashes);
@@ -175,12 +175,12 @@ void component_stress_test_print(const double* x, const std::vector<ComponentRow
     double u[3];
     element_dofs(r.ilay, x, u);
     const HelixComponentSection s =
-        HELIX_COMPONENT_SECTION(r.ilay, r.iht, type_of(r.ilay) == layer_type::HELIX_PITCH);
+        HELIX_COMPONENT_SECTION(r.ilay, r.iht, helix_layer_type(r.ilay) == layer_type::HELIX_PITCH);
     const double x3 = s.d / 2.0;
     double sx = 0.0, sb = 0.0;
     HELIX_AXI_FORCE(u, s.rc, s.alpha, s.e, x3, sx, sb);
     ADD_POISSON_THERMAL_STRESS(r.ilay, r.iht, 1.0, sx);
-    if (type_of(r.ilay) == layer_type::HELIX_TENDON) sb = 0.0;
+    if (helix_layer_type(r.ilay) == layer_type::HELIX_TENDON) sb = 0.0;
     component_row(unit, r.ilay, r.iht, sx, sb, x3, s.area * sx);
   }
 }
@@ -206,7 +206,7 @@ void PRINT_AXI_HELIX(const double* rcforce, const double* hcforce, const double*
   if (MODEL_SCALARS.nhlay <= 0) return;
   std::vector<ComponentRow> rows;
   std::vector<double> radf(static_cast<size_t>(MODEL_SCALARS.nlay) + 1, 0.0);
-  title(lunit);
+  helix_print_title(lunit);
   component_forces(rcforce, hcforce, x, lunit, rows, radf);
   if (test_print > 0) radial_force_test_print(radf, lunit);
   if (any_stress_element()) axial_stresses(x, q, lunit, rows);

@@ -14,10 +14,10 @@
 #include "model/helix_friction_stress.hpp"
 #include "model/laminate/laminate_operations.hpp"
 #include "platform/fixed_text.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr double kQuarterPi = 0.7853981852531433;  // pi/4 of single precision
 
 void size_record(CrsbenResults& r) {
   r.nhcomp = MODEL_SCALARS.nhcomp;
@@ -100,7 +100,7 @@ double cylinder_stiffness(int ilay) {
     case layer_type::THIN_CYLINDER_BEAM: {
       const double ri = sec(layer_section::INNER_RADIUS), ro = sec(layer_section::OUTER_RADIUS);
       const double ri2 = ri * ri, ro2 = ro * ro;
-      return kQuarterPi * sec(layer_section::MODULUS) * (ro2 * ro2 - ri2 * ri2);
+      return kQuarterPiSingle * sec(layer_section::MODULUS) * (ro2 * ro2 - ri2 * ri2);
     }
     case layer_type::ORTHOTROPIC: {
       // An orthotropic layer outside every composite pipe has no ply in a laminate.

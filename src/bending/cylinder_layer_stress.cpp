@@ -13,10 +13,10 @@
 #include "model/tube_von_mises.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "platform/units.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr double kPi = 3.1415927410125732;  // float pi widened
 
 bool is_isotropic_cylinder(int ilay) {
   if (ilay < 1 || ilay > MODEL_SCALARS.nlay) return false;
@@ -33,7 +33,7 @@ struct Wall {
 // Thin cylinder beam: the axial force over the wall area, less the stress of its free
 // thermal expansion, which the element force still holds.
 void beam_stresses(const Wall& w, double curv, double fax, double& svm, double* sig) {
-  double sa = fax / (kPi * (w.ro * w.ro - w.ri * w.ri));
+  double sa = fax / (kPiSingle * (w.ro * w.ro - w.ri * w.ri));
   if (w.thermal) sa += THERMAL_STRESS(w.e, w.cte, w.dt);
   const double sb = curv * w.ro * w.e;
   svm = TUBE_MAX_VON_MISES(w.p_in, w.p_out, 2.0 * w.ro, w.ro - w.ri, sa, sb);

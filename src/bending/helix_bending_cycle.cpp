@@ -15,11 +15,11 @@
 #include "numerics/kit/angles.hpp"
 #include "numerics/report/plot_block.hpp"
 #include "platform/units.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
 constexpr int MAX_FRICTION_PLOT_UNIT = 56;
-constexpr double kPi = 3.1415927410125732;  // single-precision pi
 
 // The pitch radius of the element, (RDIM + 2 r_in) / 2.
 double pitch_radius(const HelixBendingCycle& c) { return (c.rdim + 2.0 * c.section.r_in) * 0.5; }
@@ -83,7 +83,7 @@ bool HELIX_BENDING_MAX_FRICTION_PLOT(const HelixBendingCycle& c, double step, in
   const int npos = static_cast<int>(c.largest_friction.size());
   std::vector<float> angle(static_cast<size_t>(npos));
   for (int j = 1; j <= npos; ++j)
-    angle[static_cast<size_t>(j - 1)] = static_cast<float>((j - 1) * step * 180.0 / kPi);
+    angle[static_cast<size_t>(j - 1)] = static_cast<float>((j - 1) * step * 180.0 / kPiSingle);
   PLOT_BLOCK_HEAD(unit, " max friction stress", " 1  1  3");
   PLOT_CURVE(unit, recio::Item(npos), recio::Item(std::span<const float>(angle)),
              recio::Item(std::span<const double>(c.largest_friction)));
@@ -98,7 +98,7 @@ void HELIX_BENDING_FULL_STICK_PLOT(const HelixBendingCycle& c, double amplitude,
   const double step = 6.2831854820251465 / (n - 1);
   std::vector<float> angle(static_cast<size_t>(n));
   for (int i = 1; i <= n; ++i)
-    angle[static_cast<size_t>(i - 1)] = static_cast<float>((i - 1) * (180.0 * step) / kPi);
+    angle[static_cast<size_t>(i - 1)] = static_cast<float>((i - 1) * (180.0 * step) / kPiSingle);
   const HelixComponentSection& s = c.section;
   std::vector<double> stress(static_cast<size_t>(n));
   auto curve = [&](double x2, double x3) {

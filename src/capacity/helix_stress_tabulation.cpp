@@ -26,7 +26,7 @@
 
 namespace {
 
-struct TabulationFailure {};
+struct HelixTabulationFailure {};
 
 // The grid of the tabulation.
 struct Grid {
@@ -58,7 +58,7 @@ void solve_levels(int ilay, int iht, const Grid& g, HelixTabulationWork& w, int 
                  w.BENDING_STRESS(i), w.AVAILABLE_FRICTION(i), w.SLIP_ONSET_CURVATURE(i), icurve,
                  &w.UTILISATION(1, i), w.UNUSED_LEVELS.data(), &w.CONTACT_FORCE(1, i),
                  &w.DISPLACEMENT(1, i), lunit, status);
-    if (status != HELIX_STRESS_OK) throw TabulationFailure{};
+    if (status != HELIX_STRESS_OK) throw HelixTabulationFailure{};
   }
 }
 
@@ -71,7 +71,7 @@ void append_axial_series(int ilay, int iht, const Grid& g, const HelixTabulation
   APPEND_RESULT_RECORD(stem + "_axi_sa", w.AXIAL_STRESS.data(), g.nt, lunit, status);
   if (status == 0)
     APPEND_RESULT_RECORD(stem + "_axi_sb3", w.BENDING_STRESS.data(), g.nt, lunit, status);
-  if (status != 0) throw TabulationFailure{};
+  if (status != 0) throw HelixTabulationFailure{};
 }
 
 void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabulationWork& w,
@@ -85,7 +85,7 @@ void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
     INTERPOLATE_COLUMNS_NONNEG(g.cgrid, g.nt, g.ncurv, governing.data(), g.uf[j - 1] * capacity,
                                curve);
     if (!ALLOWABLE_CURVATURES_DEFINED(curve, g.nt, ilay, iht, g.uf[j - 1], lunit))
-      throw TabulationFailure{};
+      throw HelixTabulationFailure{};
     code = WRITE_ELEMENT_CURVE(iscr, curve, g.nt);
     int beyond = 0;
     for (int i = 0; i < g.nt; ++i)
@@ -94,7 +94,7 @@ void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
   }
   if (code != recio::kOk) {
     ELEMENT_CURVES_WRITE_ERROR(code, lunit);
-    throw TabulationFailure{};
+    throw HelixTabulationFailure{};
   }
   const auto print = [&](int unit) {
     HELIX_RESPONSE_BOX(unit, ilay, iht, w.IDENTIFIER, "capacity curve");
@@ -113,7 +113,7 @@ void tabulate_component(int ilay, int iht, const Grid& g, HelixTabulationWork& w
   if (w.CURVE_FLAG == 1) {
     int status = 0;
     READ_HE_CAPACITY_CURVE_DATAFILE(HELIX_COMPONENT_DATA.capacity_curve_file(c), 1, lunit, status);
-    if (status != 0) throw TabulationFailure{};
+    if (status != 0) throw HelixTabulationFailure{};
   }
   solve_levels(ilay, iht, g, w, lunit);
   if (itest > 0) {
@@ -121,7 +121,7 @@ void tabulate_component(int ilay, int iht, const Grid& g, HelixTabulationWork& w
                                                  HELIX_TABULATION_PLOT_UNIT);
     if (code != recio::kOk) {
       plot_file_error("Write error on helix stress tabulation plot file", code, lunit);
-      throw TabulationFailure{};
+      throw HelixTabulationFailure{};
     }
   }
   w.IDENTIFIER = left_adjusted(HELIX_COMPONENT_DATA.identifier(c));
@@ -151,7 +151,7 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
     if (itest > 0) {
       if (const int code = OPEN_HELIX_TABULATION_PLOT(); code != recio::kOk) {
         plot_file_error("Open error of helix stress tabulation plot file", code, lunit);
-        throw TabulationFailure{};
+        throw HelixTabulationFailure{};
       }
     }
     const std::string dashes(62, '-');
@@ -162,7 +162,7 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
       for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
         tabulate_component(ilay, iht, g, w, iscr, itest, lunit);
     }
-  } catch (const TabulationFailure&) {
+  } catch (const HelixTabulationFailure&) {
     recio::close_unit(HELIX_TABULATION_PLOT_UNIT);
     return fail();
   }

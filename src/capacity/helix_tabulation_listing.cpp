@@ -12,10 +12,10 @@
 namespace {
 
 // A row of the tension tables: the two tensions as 2X,G10.4, every further value as 3X,G10.4.
-constexpr const char* kRow = "(3X,2(2X,G10.4),5(3X,G10.4))";
+constexpr const char* kListingRow = "(3X,2(2X,G10.4),5(3X,G10.4))";
 
 void row(int unit, const std::vector<double>& values) {
-  recio::write(unit, kRow, std::span<const double>(values));
+  recio::write(unit, kListingRow, std::span<const double>(values));
 }
 
 // The box of a stress table: one or two lines of text.

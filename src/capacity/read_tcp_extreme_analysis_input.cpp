@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr const char* kRoutine = "READ_TCP_EXTREME_ANALYSIS_INPUT";
-constexpr int kIdentifierLines = 4;  // functional, y-curvature, z-curvature, tension
+constexpr const char* kTcpRoutine = "READ_TCP_EXTREME_ANALYSIS_INPUT";
+constexpr int kTcpIdentifierLines = 4;  // functional, y-curvature, z-curvature, tension
 
 const char* const kSafetyClassNames[] = {"LOW", "NORMAL", "HIGH"};
 
@@ -57,7 +57,7 @@ void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p) {
 }
 
 // The keywords of this reader alone, each with the reader of its data lines.
-constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kOwnKeywords[] = {
+constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[] = {
     {"LIMIT STATES",
      [](reader::InputFile& in, TcpExtremeParameters& p) {
        in.next();
@@ -69,11 +69,11 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kOwnKeywords[] =
     {"AXIS-SYMMETRICAL RESPONSE TABULATION", read_tabulation},
     {"EXTREME LOAD CASES",
      [](reader::InputFile& in, TcpExtremeParameters&) {
-       extreme_reading::read_load_cases(in, kIdentifierLines);
+       extreme_reading::read_load_cases(in, kTcpIdentifierLines);
      }},
     {"CASE",
      [](reader::InputFile& in, TcpExtremeParameters&) {
-       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kIdentifierLines);
+       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kTcpIdentifierLines);
      }},
     {"FUNCTIONAL LOADCASE", read_functional_load_file},
     {"FUNCTIONAL LOAD CASE", read_functional_load_file},
@@ -95,11 +95,11 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kOwnKeywords[] =
 };
 
 // The data lines of a keyword of this reader; false for a line that is no keyword.
-bool read_keyword(reader::InputFile& in, const std::string& key) {
+bool read_tcp_keyword(reader::InputFile& in, const std::string& key) {
   TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   return extreme_reading::read_table_keyword(
              extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, in, key, p) ||
-         extreme_reading::read_table_keyword(kOwnKeywords, in, key, p);
+         extreme_reading::read_table_keyword(kTcpOwnKeywords, in, key, p);
 }
 
 void write_title(int unit, const char* title, size_t dashes) {
@@ -168,7 +168,7 @@ void PRINT_TCP_EXTREME_INPUT(int unit) {
 
 std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS() {
   return extreme_reading::keyword_texts(
-      extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, kOwnKeywords);
+      extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, kTcpOwnKeywords);
 }
 
 void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_flag,
@@ -177,8 +177,8 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_fl
   TCP_EXTREME_PARAMETERS = TcpExtremeParameters{};
   recio::write(print_unit, R"f((/,/,5X,A,/,5X,'---------  T C P   E X T R E M E   A N A L Y S I S  ------',/,5X,A,/,/))f",
                std::string(58, '-'), std::string(58, '-'));
-  if (!extreme_reading::READ_EXTREME_DATA_FILE(input_unit, print_unit, file_flag, name, kRoutine,
-                                               read_keyword))
+  if (!extreme_reading::READ_EXTREME_DATA_FILE(input_unit, print_unit, file_flag, name, kTcpRoutine,
+                                               read_tcp_keyword))
     return;
   PRINT_TCP_EXTREME_INPUT(print_unit);
   status = reader::READ_OK;

@@ -23,23 +23,22 @@
 #include "framework/settings/interface_units.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr const char* kHeading = "** Error in routine TCP_EXTREME_ANALYSIS **";
-constexpr double kTwoPi = 6.2831854820251465;  // single precision, widened
-constexpr double kPi = 3.1415927410125732;
+constexpr const char* kTcpExtremeHeading = "** Error in routine TCP_EXTREME_ANALYSIS **";
 constexpr double kGravity = 9.8100004196167;
 
-struct Failure {};
+struct TcpExtremeFailure {};
 
 [[noreturn]] void fail(int lunit, const std::string& detail = "") {
   if (detail.empty()) {
-    recio::write(lunit, "(/,5X,A)", kHeading);
+    recio::write(lunit, "(/,5X,A)", kTcpExtremeHeading);
   } else {
-    recio::write(lunit, "(/,5X,A,/,5X,A)", kHeading, detail);
+    recio::write(lunit, "(/,5X,A,/,5X,A)", kTcpExtremeHeading, detail);
   }
-  throw Failure{};
+  throw TcpExtremeFailure{};
 }
 
 // Puts QP back as it was and frees the ply matrices on every way out.
@@ -81,9 +80,9 @@ std::vector<double> base_pressure_loads(const std::vector<double>& qp, int lunit
   const double ro = lsd.section(last)(layer_section::OUTER_RADIUS);
   const double pin = lsd.inner_pressure(first);
   const double pout = lsd.outer_pressure(last);
-  base[static_cast<size_t>(am.MRDOF(first) - 1)] -= ri * kTwoPi * pin;
-  base[static_cast<size_t>(am.MRDOF(last))] += ro * kTwoPi * pout;
-  base[static_cast<size_t>(am.IADOF - 1)] += (ro * ro * pout - ri * ri * pin) * kPi;
+  base[static_cast<size_t>(am.MRDOF(first) - 1)] -= ri * kTwoPiSingle * pin;
+  base[static_cast<size_t>(am.MRDOF(last))] += ro * kTwoPiSingle * pout;
+  base[static_cast<size_t>(am.IADOF - 1)] += (ro * ro * pout - ri * ri * pin) * kPiSingle;
   if (p.PRINT_LEVEL >= 6) {
     recio::write(lunit, "(/,A)", " idof   orig pressure load   mod pressure loads");
     for (size_t i = 0; i < qp.size(); ++i)
@@ -96,7 +95,7 @@ FunctionalLoadCases read_functional_load_cases(int lunit) {
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   if (recio::len_trim(p.FUNCTIONAL_LOAD_FILE) == 0) fail(lunit, "No functional load file specified");
   FunctionalLoadCases flc;
-  if (!READ_FUNCTIONAL_LOAD_CASES(p.FUNCTIONAL_LOAD_FILE, lunit, flc)) throw Failure{};
+  if (!READ_FUNCTIONAL_LOAD_CASES(p.FUNCTIONAL_LOAD_FILE, lunit, flc)) throw TcpExtremeFailure{};
   if (p.PRINT_LEVEL >= 5) {
     recio::write(lunit, "(/,5X,A,/,5X,A,/)", "Functional load case file information", std::string(38, '-'));
     for (size_t m = 0; m < flc.identifiers.size(); ++m)
@@ -112,9 +111,9 @@ std::vector<int> functional_pairs(const FunctionalLoadCases& flc, int lunit) {
   for (int i = 1; i <= d.NCASE; ++i) {
     const int m = FIND_FUNCTIONAL_LOAD_CASE(flc, d.FUNCTIONAL_IDS[i - 1]);
     if (m == 0) {
-      recio::write(lunit, "(/,5X,A,/,5X,A,1X,A)", kHeading, "Unidentified functional load case :",
+      recio::write(lunit, "(/,5X,A,/,5X,A,1X,A)", kTcpExtremeHeading, "Unidentified functional load case :",
                    recio::trim_right(d.FUNCTIONAL_IDS[i - 1]));
-      throw Failure{};
+      throw TcpExtremeFailure{};
     }
     pair[static_cast<size_t>(i - 1)] = m;
   }
@@ -270,7 +269,7 @@ int run(int lunit) {
 void TCP_EXTREME_ANALYSIS(int print_unit, int, int& status) {
   try {
     status = run(print_unit);
-  } catch (const Failure&) {
+  } catch (const TcpExtremeFailure&) {
     status = -1;
   }
 }

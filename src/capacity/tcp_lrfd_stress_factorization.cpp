@@ -26,9 +26,9 @@
 namespace {
 
 constexpr int N4 = 4;
-constexpr const char* kHeading = "**Error in routine TCP_LRFD_STRESS_FACTORIZATION **";
+constexpr const char* kLrfdHeading = "**Error in routine TCP_LRFD_STRESS_FACTORIZATION **";
 
-struct Failure {};
+struct LrfdFailure {};
 
 // The stress and strain files: open until the caller deletes them, or deleted here when the
 // factorisation fails after opening them.
@@ -52,7 +52,7 @@ class LrfdFiles {
       names_[f] = std::string(recio::trim_right(name));
       if (recio::open_unit(units_[f], names_[f], o) != recio::kOk) {
         TCP_WORKING_FILE_ERROR("Open error of working file", names_[f], lunit);
-        throw Failure{};
+        throw LrfdFailure{};
       }
     }
   }
@@ -60,12 +60,12 @@ class LrfdFiles {
   void write(int f, int rec, const std::vector<float>& words, int lunit) {
     if (recio::write_direct(units_[f], rec, std::span<const float>(words)) == recio::kOk) return;
     TCP_WORKING_FILE_ERROR("Write error of working file", names_[f], lunit);
-    throw Failure{};
+    throw LrfdFailure{};
   }
   void read(int rec, std::vector<float>& words, int lunit) const {
     if (recio::read_direct(units_[0], rec, std::span<float>(words)) == recio::kOk) return;
     TCP_WORKING_FILE_ERROR("Read error of working file", names_[0], lunit);
-    throw Failure{};
+    throw LrfdFailure{};
   }
   void keep() { kept_ = true; }
 
@@ -190,7 +190,7 @@ void TCP_LRFD_STRESS_FACTORIZATION(int n, float ft, const float* t, const float*
   const int nply = TCP_PLY_DATA.NPLY;
   ierr = -1;
   if (ipipe < 1 || ipipe > MODEL_SCALARS.composite_pipe_count || am.NDOF < 1 || nply < 1) {
-    recio::write(lunit, "(/,5X,A,/,5X,A)", kHeading, "The composite pipe is not in the model");
+    recio::write(lunit, "(/,5X,A,/,5X,A)", kLrfdHeading, "The composite pipe is not in the model");
     return;
   }
   const int first = lsd.pipe_first_layer(ipipe);
@@ -203,7 +203,7 @@ void TCP_LRFD_STRESS_FACTORIZATION(int n, float ft, const float* t, const float*
   AXSYRESP(0.0, 0.0, x0.data(), rcf.data(), hcf.data(), status, lunit);
   if (status == 0) AXSYRESP(static_cast<double>(ft), 0.0, x1.data(), rcf.data(), hcf.data(), status, lunit);
   if (status != 0) {
-    recio::write(lunit, "(/,5X,A)", kHeading);
+    recio::write(lunit, "(/,5X,A)", kLrfdHeading);
     return;
   }
 
@@ -222,11 +222,11 @@ void TCP_LRFD_STRESS_FACTORIZATION(int n, float ft, const float* t, const float*
     for (int k = 1; k <= nply; ++k) {
       const int layer = first + k - 1;
       TCP_LAMINATE_DATA.CURRENT_TCP_LAYER = layer;
-      if (!displacements.read(k, d.data(), lunit)) throw Failure{};
+      if (!displacements.read(k, d.data(), lunit)) throw LrfdFailure{};
       write_ply_records(k, layer, x0.data(), x1.data(), d.data(), kappa, n, files, irec, record, lunit);
     }
     if (p.PRINT_LEVEL >= 5) print_components(first, nply, n, irec, files, lunit);
-  } catch (const Failure&) {
+  } catch (const LrfdFailure&) {
     return;
   }
   files.keep();

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kGumbelPercentile = 2;  // WEIPEX: the percentile, not the expected extreme
+constexpr int kPlyGumbelPercentile = 2;  // WEIPEX: the percentile, not the expected extreme
 constexpr int kFibre = 3;
 constexpr int kShear = 4;
 
@@ -154,7 +154,7 @@ void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls,
       if (p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION) {
         float serr = 0.0f, stats[4], pstats[4], wpar[3];
         int npeak = 0;
-        WEIPEX(n, u, w, kGumbelPercentile, p.EXTREME_PERCENTILE, dt,
+        WEIPEX(n, u, w, kPlyGumbelPercentile, p.EXTREME_PERCENTILE, dt,
                p.EXTREME_DURATION, us, serr, npeak, stats, pstats, wpar, 0,
                p.ZERO_UTILISATION_CRITERION, 0, code);
       }

@@ -19,7 +19,7 @@ namespace {
 using namespace uncertainty_detail;
 
 constexpr int kScreen = 6;
-constexpr int kBlock = 256;  // draws of a sample handled together
+constexpr int kUncertaintyBlock = 256;  // draws of a sample handled together
 
 // A count for a diagnostic line (INTEGER): beyond the INTEGER range it shows the largest.
 int32_t shown(int64_t n) {
@@ -109,11 +109,11 @@ void FATIGUE_DAMAGE_UNCERTAINTY(int cutoff, int nseg, const float* table, int nc
   // do not depend on one another, then the sum in the order of the draws. The values are
   // those of one draw after the other; the independent work of a block can overlap.
   std::vector<float> d(static_cast<size_t>(nsample), 0.0f);
-  std::array<const Distribution*, kBlock> from;
-  std::array<float, kBlock> point, damage;
+  std::array<const Distribution*, kUncertaintyBlock> from;
+  std::array<float, kUncertaintyBlock> point, damage;
   for (float& di : d) {
-    for (int64_t first = 0; first < ndraw; first += kBlock) {
-      const int n = static_cast<int>(std::min<int64_t>(kBlock, ndraw - first));
+    for (int64_t first = 0; first < ndraw; first += kUncertaintyBlock) {
+      const int n = static_cast<int>(std::min<int64_t>(kUncertaintyBlock, ndraw - first));
       for (int i = 0; i < n; ++i) {
         int k = 1;
         if (npart > 1) {

@@ -16,7 +16,7 @@ namespace {
 
 using namespace uncertainty_detail;
 
-constexpr int kScreen = 6;
+constexpr int kFamilyScreen = 6;
 constexpr int kGroupListing = 16;   // where GROUPS writes its first sample's distributions
 constexpr int kSingleListing = 109;  // where SINGLE writes its distribution
 
@@ -97,8 +97,8 @@ void DAMAGE_UNCERTAINTY_SINGLE(int cutoff, int nseg, const float* table, int nc,
   if (nsample < 2 || nc < 2) return;
   const float sum = count_sum(c, nc);
   Distribution dist = class_distribution(c, l, 1, nc, tacc, 1.0001f, t);
-  recio::write_free(kScreen, "RNR =", sum);
-  recio::write_free(kScreen, "ARNR=", dist.total);
+  recio::write_free(kFamilyScreen, "RNR =", sum);
+  recio::write_free(kFamilyScreen, "ARNR=", dist.total);
   if (dist.total <= 1.0f) return;
   divide(dist.u, dist.total);
   write_points(kSingleListing, dist, false);

@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int kUncertaintyUnit = 107;
-constexpr int kConditionUnit = 108;  // a condition's ".log", then its ".sfd"
+constexpr int kDriverConditionUnit = 108;  // a condition's ".log", then its ".sfd"
 constexpr int kContributionsUnit = 109;
 constexpr std::string_view kHeading = "** Error in routine FATIGUE_ANALYSIS **";
 
@@ -41,7 +41,7 @@ class Driver {
 
   void run(int& ierr) {
     ierr = work() ? 0 : -1;
-    recio::close_unit(kConditionUnit);
+    recio::close_unit(kDriverConditionUnit);
     recio::close_unit(kContributionsUnit, true);
     recio::close_unit(kUncertaintyUnit, true);
   }
@@ -113,15 +113,15 @@ bool Driver::analyse(const std::string& name) const {
   // A listing named like a file the run holds open (its log, plot or interface files) would
   // overwrite it.
   if (recio::file_is_open(log))
-    return file_failed("File open Error", kConditionUnit, log, "The file is in use by the run");
-  if (recio::open_unit(kConditionUnit, log, {.status = recio::FileStatus::Replace}) != 0)
-    return file_failed("File open Error", kConditionUnit, log);
-  WRITE_BANNER(kConditionUnit);
+    return file_failed("File open Error", kDriverConditionUnit, log, "The file is in use by the run");
+  if (recio::open_unit(kDriverConditionUnit, log, {.status = recio::FileStatus::Replace}) != 0)
+    return file_failed("File open Error", kDriverConditionUnit, log);
+  WRITE_BANNER(kDriverConditionUnit);
   std::string generic = name, output = name;
   int status;
-  HELIX_FATIGUE(generic, output, kConditionUnit, status);
-  if (recio::close_unit(kConditionUnit) != 0)
-    return file_failed("File write Error", kConditionUnit, log);
+  HELIX_FATIGUE(generic, output, kDriverConditionUnit, status);
+  if (recio::close_unit(kDriverConditionUnit) != 0)
+    return file_failed("File write Error", kDriverConditionUnit, log);
   return status == 0 || failed();
 }
 
@@ -129,11 +129,11 @@ bool Driver::analyse(const std::string& name) const {
 // that of the current fatigue data, and the values.
 bool Driver::read_back(const std::string& name) {
   const std::string sfd = FATIGUE_OUTPUT_FILE_NAME(name, ".sfd");
-  SfdReader in(kConditionUnit, sfd, lunit_);
-  if (in.open() != 0) return file_failed("File open Error", kConditionUnit, sfd);
+  SfdReader in(kDriverConditionUnit, sfd, lunit_);
+  if (in.open() != 0) return file_failed("File open Error", kDriverConditionUnit, sfd);
   auto read_failed = [&] {
     in.close();
-    return file_failed("File read Error", kConditionUnit, sfd);
+    return file_failed("File read Error", kDriverConditionUnit, sfd);
   };
   float leading;
   if (in.read_leading_value(leading) != SFD_READ_OK || !std::isfinite(leading))

@@ -10,22 +10,22 @@
 #include "platform/fixed_text.hpp"
 
 namespace {
-FatigueInputData& data() { return FATIGUE_INPUT_DATA; }
+FatigueInputData& output_data() { return FATIGUE_INPUT_DATA; }
 }  // namespace
 
 void READ_GENERIC_OUTPUT_FILE(FatigueInputReading& r) { r.in.next(); }
 
-void READ_STRESS_EXPORT(FatigueInputReading&) { data().STRESS_EXPORT = 1; }
+void READ_STRESS_EXPORT(FatigueInputReading&) { output_data().STRESS_EXPORT = 1; }
 
-void READ_DEBUG_STRESS_EXPORT(FatigueInputReading&) { data().STRESS_EXPORT = 2; }
+void READ_DEBUG_STRESS_EXPORT(FatigueInputReading&) { output_data().STRESS_EXPORT = 2; }
 
-void READ_COMPONENT_STATISTICS(FatigueInputReading&) { data().COMPONENT_STATISTICS = 2; }
+void READ_COMPONENT_STATISTICS(FatigueInputReading&) { output_data().COMPONENT_STATISTICS = 2; }
 
 // The export name, then "STRUCTURAL" (or a lone backslash) for the component's own external
 // surface area, or the area to divide the exported response by. A blank or empty area line
 // also stands for the component's area; an area of 0 would divide by zero.
 void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r) {
-  FatigueInputData& f = data();
+  FatigueInputData& f = output_data();
   f.HELIX_RESPONSE_EXPORT = 1;
   r.in.next();
   f.HELIX_RESPONSE_NAME = std::string(kFatigueTextLength, ' ');
@@ -46,7 +46,7 @@ void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r) {
 // The number of classes (at most 1000) and, after it, the largest class limit; without a
 // positive one the limits follow the largest cycle of each series.
 void READ_CYCLE_DISTRIBUTION(FatigueInputReading& r) {
-  FatigueInputData& f = data();
+  FatigueInputData& f = output_data();
   r.in.next();
   int n = f.NCLASS;
   read_values(r, n);
@@ -66,17 +66,17 @@ void READ_CYCLE_DISTRIBUTION(FatigueInputReading& r) {
   f.CYCLE_DISTRIBUTION = 1;
 }
 
-void READ_PRINT_CYCLE_DISTRIBUTION(FatigueInputReading&) { data().PRINT_CYCLE_DISTRIBUTION = 1; }
+void READ_PRINT_CYCLE_DISTRIBUTION(FatigueInputReading&) { output_data().PRINT_CYCLE_DISTRIBUTION = 1; }
 
-void READ_SORTED_RESULT_SUMMARY(FatigueInputReading&) { data().SORTED_SUMMARY = 1; }
+void READ_SORTED_RESULT_SUMMARY(FatigueInputReading&) { output_data().SORTED_SUMMARY = 1; }
 
-void READ_NOMINAL_STRESS_CLASSES(FatigueInputReading&) { data().SCF_CLASSES = 0; }
+void READ_NOMINAL_STRESS_CLASSES(FatigueInputReading&) { output_data().SCF_CLASSES = 0; }
 
 // The number of selections, then per selection a line of case, position and hot-spot number.
 // The list grows as its lines are read, so a count that the file does not hold ends in a
 // read error at the end of the file, not in an allocation of that size.
 void READ_DEBUG_PLOT_FILE(FatigueInputReading& r) {
-  FatigueInputData& f = data();
+  FatigueInputData& f = output_data();
   r.in.next();
   int n = f.NDEBUG_PLOT;
   read_values(r, n);

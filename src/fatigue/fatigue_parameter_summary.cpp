@@ -23,7 +23,7 @@ void heading(int unit, std::string_view title, size_t dashes = 0) {
                std::string(dashes > 0 ? dashes : title.size(), '-'));
 }
 
-void blank_line(int unit) { recio::write(unit, "(A)", " "); }
+void summary_blank_line(int unit) { recio::write(unit, "(A)", " "); }
 
 // A label of the summary followed by a text.
 void text_line(int unit, std::string_view label, std::string_view text) {
@@ -230,7 +230,7 @@ void print_positions(int unit, const FatigueInputData& f) {
   heading(unit, "Helix positions for fatigue damage calculation", 47);
   recio::write(unit, "(3X,2(2X,A10))", "Position  ", "Position");
   recio::write(unit, "(3X,2(2X,A10))", "number    ", "  (deg) ");
-  blank_line(unit);
+  summary_blank_line(unit);
   for (int i = 1; i <= f.NHEPOS && i <= kMaxHelixPositions; ++i)
     recio::write(unit, "(5X,I3,7X,2X,G10.4)", i,
                  RAD_TO_DEG_R(f.hepos[static_cast<size_t>(i - 1)]));
@@ -241,7 +241,7 @@ void print_tabulated_response(int unit) {
   heading(unit, "Tabulated axis-symmetrical response");
   recio::write(unit, "(3X,4(2X,A12))", "Effective   ", "Friction", "Stress from ", "Stress from ");
   recio::write(unit, "(3X,4(2X,A12))", "axial force ", "force   ", "axial stiff.", "bending stiff.");
-  blank_line(unit);
+  summary_blank_line(unit);
   for (size_t i = 0; i < static_cast<size_t>(t.NTAB) && i < t.TENSION.size(); ++i)
     recio::write(unit, "(3X,4(2X,G12.6))", t.TENSION[i], t.AFRIC[i], t.ASTRESS[i], t.BSTRESS[i]);
 }
@@ -251,12 +251,12 @@ void print_tabulated_response(int unit) {
 void PRINT_FATIGUE_PARAMETERS(int print_unit) {
   if (print_unit < 0) return;
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  blank_line(print_unit);
+  summary_blank_line(print_unit);
   print_element(print_unit, f);
   print_storage(print_unit, f);
   print_analysis_parameters(print_unit, f);
   print_filtering(print_unit, f);
-  blank_line(print_unit);
+  summary_blank_line(print_unit);
   print_methodology(print_unit, f);
   print_curve_and_factors(print_unit, f);
   if (f.STRESS_METHOD == 1) {

@@ -10,13 +10,13 @@
 #include "platform/fixed_text.hpp"
 
 namespace {
-FatigueInputData& data() { return FATIGUE_INPUT_DATA; }
+FatigueInputData& stress_model_data() { return FATIGUE_INPUT_DATA; }
 }  // namespace
 
 // A blank line or "ZERO" (as written): no friction stress; otherwise the friction stress
 // range, which switches the friction on when it is above 0.
 void READ_EQUIVALENT_TUBE_MODEL(FatigueInputReading& r) {
-  FatigueInputData& f = data();
+  FatigueInputData& f = stress_model_data();
   f.STRESS_METHOD = 2;
   f.FRICTION_STRESS_MODEL = 0;
   r.in.next();
@@ -30,14 +30,14 @@ void READ_EQUIVALENT_TUBE_MODEL(FatigueInputReading& r) {
 }
 
 void READ_FULL_SLIP_TUBE_MODEL(FatigueInputReading&) {
-  FatigueInputData& f = data();
+  FatigueInputData& f = stress_model_data();
   f.STRESS_METHOD = 2;
   f.FRICTION_STRESS_MODEL = 0;
   f.EQUIV_TUBE_FRICTION = 0;
 }
 
 void READ_FULL_STICK_TUBE_MODEL(FatigueInputReading&) {
-  FatigueInputData& f = data();
+  FatigueInputData& f = stress_model_data();
   f.STRESS_METHOD = 3;
   f.FRICTION_STRESS_MODEL = 0;
   f.EQUIV_TUBE_FRICTION = 0;
@@ -46,7 +46,7 @@ void READ_FULL_STICK_TUBE_MODEL(FatigueInputReading&) {
 // The friction option k: 2 instantaneous axial force, 3 the maximum axial force, 4 the axial
 // force given after it on the line; any other k leaves out the friction stress.
 void READ_HELIX_MODEL(FatigueInputReading& r) {
-  FatigueInputData& f = data();
+  FatigueInputData& f = stress_model_data();
   f.STRESS_METHOD = 1;
   r.in.next();
   int k = 0;
@@ -109,13 +109,13 @@ void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
   }
   table.NTAB = n;
   ARETAB_TABLE = std::move(table);
-  data().AXISYM_RESPONSE_MODE = 2;
+  stress_model_data().AXISYM_RESPONSE_MODE = 2;
 }
 
 void READ_RESPONSE_INTERPOLATION(FatigueInputReading& r) {
   r.in.next();
-  read_values(r, data().NINTERP);
-  data().RESPONSE_INTERPOLATION = 1;
+  read_values(r, stress_model_data().NINTERP);
+  stress_model_data().RESPONSE_INTERPOLATION = 1;
 }
 
 // First and last tension and the number of points; the tabulation runs after "END".
@@ -123,10 +123,10 @@ void READ_RESPONSE_TABULATION(FatigueInputReading& r) {
   r.in.next();
   read_values(r, r.tabulation_first_tension, r.tabulation_last_tension, r.tabulation_points);
   r.tabulation_requested = true;
-  data().AXISYM_RESPONSE_MODE = 2;
+  stress_model_data().AXISYM_RESPONSE_MODE = 2;
 }
 
 void READ_CONTACT_PRESSURE_LOADING(FatigueInputReading&) {
-  data().CONTACT_PRESSURE_LOADING = 1;
-  data().FRICTION_STRESS_MODEL = 2;
+  stress_model_data().CONTACT_PRESSURE_LOADING = 1;
+  stress_model_data().FRICTION_STRESS_MODEL = 2;
 }

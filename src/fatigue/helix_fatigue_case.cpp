@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kResponseUnit = 80;
+constexpr int kCaseResponseUnit = 80;
 
 void remove_mean(std::vector<float>& x, int n) {
   float sd, mean;
@@ -56,25 +56,25 @@ bool solved_response(HelixFatigueRun& run, double t0) {
   int ierr = 0;
   int irec = 0;
   if (f.FRICTION_STRESS_MODEL == 1) {
-    AXSYRESP_FILE(1, &t0, kResponseUnit, irec, ierr, run.lunit);
+    AXSYRESP_FILE(1, &t0, kCaseResponseUnit, irec, ierr, run.lunit);
     if (ierr != 0) return false;
   }
   irec = 1;
   if (f.CONTACT_PRESSURE_LOADING == 1) {
-    AXSYRESP_OCP_FILE(run.nw, run.tension8.data(), run.cpress8.data(), kResponseUnit, irec, ierr,
+    AXSYRESP_OCP_FILE(run.nw, run.tension8.data(), run.cpress8.data(), kCaseResponseUnit, irec, ierr,
                       run.lunit);
   } else if (f.RESPONSE_INTERPOLATION == 1) {
-    AXSYRESP_IP_FILE(f.NINTERP, run.nw, run.tension8.data(), kResponseUnit, irec, ierr, run.lunit);
+    AXSYRESP_IP_FILE(f.NINTERP, run.nw, run.tension8.data(), kCaseResponseUnit, irec, ierr, run.lunit);
   } else {
-    AXSYRESP_FILE(run.nw, run.tension8.data(), kResponseUnit, irec, ierr, run.lunit);
+    AXSYRESP_FILE(run.nw, run.tension8.data(), kCaseResponseUnit, irec, ierr, run.lunit);
   }
   if (ierr != 0) return false;
   if (f.STRESS_METHOD < 1) {
-    CYLINDER_ASTRESS(run.nw, f.LAYER, ts.TSA.data(), kResponseUnit, run.lunit, ierr);
+    CYLINDER_ASTRESS(run.nw, f.LAYER, ts.TSA.data(), kCaseResponseUnit, run.lunit, ierr);
     return ierr == 0;
   }
   HELIX_ASTRESS(run.nw, 1.0, f.LAYER, f.iht, f.FRICTION_STRESS_MODEL, ts.TSA.data(),
-                run.axb.data(), ts.TFRIC.data(), run.cload.data(), kResponseUnit, run.lunit, ierr);
+                run.axb.data(), ts.TFRIC.data(), run.cload.data(), kCaseResponseUnit, run.lunit, ierr);
   if (ierr != 0) return false;
   if (f.HELIX_RESPONSE_EXPORT == 1 && f.HELIX_SURFACE_AREA != 0.0f) {
     const double factor = f.HELIX_SURFACE_AREA;

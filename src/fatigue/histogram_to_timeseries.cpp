@@ -38,7 +38,7 @@ constexpr int kSteps = 1000;  // time steps of every series
 constexpr float kStepsPerCycle = 100.0f;
 constexpr double kYear = 31536000.0;  // seconds
 constexpr int kMaxBins = 100000;
-constexpr std::string_view kHeading = "** Error in routine HISTOGRAM TO TIMESERIES **";
+constexpr std::string_view kHistogramHeading = "** Error in routine HISTOGRAM TO TIMESERIES **";
 constexpr std::string_view kSeriesBase = "Cycle_Class";
 // The keywords of the file: a group of bins, and the line that may close it.
 constexpr std::string_view kGroupStart = "HISTOGRAM CONDITIONS";
@@ -87,10 +87,10 @@ class Converter {
     const std::string line =
         recio::internal_write(R"f(('Read error in line ',A,' on input file'))f",
                               full_int_text(in_.line_number(), 5));
-    recio::write(lunit_, R"f((/,5X,A,/,5X,A))f", kHeading, line);
+    recio::write(lunit_, R"f((/,5X,A,/,5X,A))f", kHistogramHeading, line);
     for (const std::string& d : e.detail) recio::write(lunit_, R"f((5X,A))f", d);
     if (PROGRESS_FLAG == 1)
-      recio::write(iscr_, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHeading, fname_, line);
+      recio::write(iscr_, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHistogramHeading, fname_, line);
   }
 
  private:
@@ -102,7 +102,7 @@ class Converter {
   bool output_failed(std::string_view what, std::string_view name,
                      std::string_view reason = {}) const {
     auto block = [&](int unit) {
-      recio::write(unit, R"f((/,5X,A,/,5X,A,/,5X,'File name.....: ',A))f", kHeading, what, name);
+      recio::write(unit, R"f((/,5X,A,/,5X,A,/,5X,'File name.....: ',A))f", kHistogramHeading, what, name);
       if (!reason.empty()) recio::write(unit, R"f((5X,A))f", reason);
     };
     block(lunit_);
@@ -315,12 +315,12 @@ void HISTOGRAM_TO_TIMESERIES(int iunit, int lunit, int ifile, std::string& fname
   InputFile in(iunit, recio::trim_right(path),
                reader::MessageUnits{lunit, iscr, PROGRESS_FLAG == 1}, 80);
   if (in.open() != 0) {
-    recio::write(lunit, R"f((/,5X,A,/,5X,'Open error of input fatigue data file'))f", kHeading);
+    recio::write(lunit, R"f((/,5X,A,/,5X,'Open error of input fatigue data file'))f", kHistogramHeading);
     if (PROGRESS_FLAG == 1) {
       recio::write(
           iscr,
           R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,'Open error of input fatigue data file'))f",
-          kHeading, recio::trim_right(fname));
+          kHistogramHeading, recio::trim_right(fname));
     }
     ierr = -1;
     return;

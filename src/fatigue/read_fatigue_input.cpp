@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr const char* kErrorHeading = "** Error in READ_FATIGUE_INPUT **";
+constexpr const char* kFatigueInputErrorHeading = "** Error in READ_FATIGUE_INPUT **";
 
-struct Keyword {
+struct FatigueKeyword {
   std::string_view text;
   FatigueKeywordReader read;
 };
 
-constexpr Keyword kKeywords[] = {
+constexpr FatigueKeyword kFatigueKeywords[] = {
     {"GENERIC OUTPUT FILE", READ_GENERIC_OUTPUT_FILE},
     {"GENERIC FATIGUE OUTPUT FILE", READ_GENERIC_OUTPUT_FILE},
     {"FATIGUE STRESS EXPORT", READ_STRESS_EXPORT},
@@ -149,14 +149,14 @@ void read_keywords(FatigueInputReading& r, int print_unit) {
 }  // namespace
 
 FatigueKeywordReader FATIGUE_KEYWORD_READER(std::string_view keyword) {
-  for (const Keyword& k : kKeywords)
+  for (const FatigueKeyword& k : kFatigueKeywords)
     if (recio::same_text(keyword, k.text)) return k.read;
   return nullptr;
 }
 
 std::vector<std::string_view> FATIGUE_DATA_KEYWORDS() {
   std::vector<std::string_view> keywords;
-  for (const Keyword& k : kKeywords) keywords.push_back(k.text);
+  for (const FatigueKeyword& k : kFatigueKeywords) keywords.push_back(k.text);
   return keywords;
 }
 
@@ -182,7 +182,7 @@ void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::stri
     if (print_unit >= 0)
       recio::write(print_unit,
                    R"f((/,5X,A,/,5X,'Open error of input fatigue data file',/,5X,'File name :',A))f",
-                   kErrorHeading, in.name());
+                   kFatigueInputErrorHeading, in.name());
     status = reader::READ_FAILED;
     return;
   }
@@ -193,12 +193,12 @@ void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::stri
     COMPLETE_FATIGUE_INPUT(reading, print_unit);
   } catch (const reader::ReadError& error) {
     in.close();
-    in.write_read_error(kErrorHeading, " on input file", error);
+    in.write_read_error(kFatigueInputErrorHeading, " on input file", error);
     status = reader::READ_FAILED;
   } catch (const FatigueInputFailure& failure) {
     in.close();
     if (print_unit >= 0) {
-      recio::write(print_unit, "(/,5X,A)", kErrorHeading);
+      recio::write(print_unit, "(/,5X,A)", kFatigueInputErrorHeading);
       for (const std::string& line : failure.detail)
         recio::write(print_unit, line.empty() ? "(A)" : "(5X,A)", line);
     }

@@ -22,7 +22,7 @@ using reader::InputFile;
 using reader::ReadError;
 
 // A curve being read; it joins SN_CURVE_DATA only when its group is complete.
-struct Curve {
+struct LibraryCurve {
   std::string id = std::string(kSnCurveIdLength, ' ');
   int nseg = 0;
   std::array<float, kSnTableValues> table{};
@@ -48,7 +48,7 @@ bool is_curve_keyword(std::string_view keyword) {
 bool is_cutoff_marker(float m, float n) { return n > 1.0e12f || m <= 1.0f; }
 
 // The thickness line: the correction is off unless both values are positive.
-void read_thickness(InputFile& in, Curve& c) {
+void read_thickness(InputFile& in, LibraryCurve& c) {
   float tref = 0.0f, k = 0.0f;
   in.next();
   in.values(tref, k);
@@ -64,7 +64,7 @@ void read_thickness(InputFile& in, Curve& c) {
   }
 }
 
-void set_segment(Curve& c, int k, float a, float m, float s) {
+void set_segment(LibraryCurve& c, int k, float a, float m, float s) {
   c.table[static_cast<size_t>(3 * k - 3)] = a;
   c.table[static_cast<size_t>(3 * k - 2)] = m;
   c.table[static_cast<size_t>(3 * k - 1)] = s;
@@ -72,7 +72,7 @@ void set_segment(Curve& c, int k, float a, float m, float s) {
 
 // "FATIGUE CAPACITY DATA": log10 a1, m1, the cycles N at the change of slope and m2; a
 // linear curve (N not given), a linear curve cut off at N (m2 not given) or a bi-linear one.
-void read_capacity_data(InputFile& in, Curve& c) {
+void read_capacity_data(InputFile& in, LibraryCurve& c) {
   float log_a1 = 0.0f, m1 = 0.0f, n = 0.0f, m2 = 0.0f;
   in.next();
   in.values(log_a1, m1, n, m2);
@@ -100,7 +100,7 @@ void read_capacity_data(InputFile& in, Curve& c) {
 
 // "GENERAL SN FATIGUE CURVE": the number of segments, then log10 a1 and per segment its slope
 // and the cycles where it ends; only the last pair may be a cut-off marker.
-void read_general_curve(InputFile& in, Curve& c) {
+void read_general_curve(InputFile& in, LibraryCurve& c) {
   int n = 0;
   in.next();
   in.values(n);
@@ -138,7 +138,7 @@ void read_general_curve(InputFile& in, Curve& c) {
   }
 }
 
-void store(const Curve& c, SnCurveData& curves) {
+void store(const LibraryCurve& c, SnCurveData& curves) {
   const size_t i = static_cast<size_t>(curves.SN_CURVE_COUNT);
   curves.SN_CURVE_ID[i] = c.id;
   curves.SN_SEGMENT_COUNT[i] = c.nseg;
@@ -166,7 +166,7 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
       throw ReadError{0, {"Maximum number of SN curves exceeded",
                           "Maximum number of SN curves ...........: 100"}};
     }
-    Curve c;
+    LibraryCurve c;
     in.next();
     copy_padded(c.id, in.kept());
     if (capacity) {

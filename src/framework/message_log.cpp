@@ -79,7 +79,7 @@ constexpr IoErrorEntry kIoErrors[] = {
 };
 
 constexpr size_t kBufferEntries = 120;
-constexpr size_t kKeyLength = 8;
+constexpr size_t kMessageKeyLength = 8;
 constexpr size_t kTextLength = 132;
 
 struct BufferEntry {
@@ -87,13 +87,13 @@ struct BufferEntry {
   std::string text;
 };
 
-struct LogState {
+struct MessageLogState {
   std::string log_name = std::string(90, ' ');
   std::vector<BufferEntry> buffer;
 };
 
-LogState& state() {
-  static LogState s;
+MessageLogState& log_state() {
+  static MessageLogState s;
   return s;
 }
 
@@ -124,7 +124,7 @@ void OPEN_MESSAGE_LOG(std::string_view name, int unit) {
   int iostat = 0;
   std::string outname(90, ' ');
   PUTGET_SETTING("GET", "OUTNAME", outname);
-  std::string& log_name = state().log_name;
+  std::string& log_name = log_state().log_name;
   if (recio::len_trim(outname) == 0) {
     OPEN_FORMATTED(unit, "", name, ".MLG", "NEW", iostat);
     FILE_NAME_FROM_PARTS("", name, ".MLG", log_name);
@@ -165,8 +165,8 @@ void MESSAGE_BUFFER(std::string_view op, std::string_view key, std::string* line
   status = 0;
   std::string operation = recio::fixed(op.substr(0, std::min<size_t>(op.size(), 10)), 10);
   UPCASE_TEXT(operation, 10);
-  const std::string key8 = recio::fixed(key.substr(0, std::min(key.size(), kKeyLength)), kKeyLength);
-  auto& buffer = state().buffer;
+  const std::string key8 = recio::fixed(key.substr(0, std::min(key.size(), kMessageKeyLength)), kMessageKeyLength);
+  auto& buffer = log_state().buffer;
   if (recio::same_text(operation, "CLEAR")) {
     std::erase_if(buffer, [&](const BufferEntry& e) { return key_selects(key8, e); });
   } else if (recio::same_text(operation, "APPEND")) {
@@ -201,6 +201,6 @@ void MESSAGE_BUFFER(std::string_view op, std::string_view key, std::string* line
   }
 }
 
-const std::string& message_log_name() { return state().log_name; }
+const std::string& message_log_name() { return log_state().log_name; }
 
-void reset_message_log() { state() = LogState{}; }
+void reset_message_log() { log_state() = MessageLogState{}; }

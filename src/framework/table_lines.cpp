@@ -11,11 +11,11 @@ namespace {
 
 enum class Store { None, Short, Long };
 
-constexpr size_t kShortLine = 80;
-constexpr size_t kLongLine = 1000;
+constexpr size_t kShortTableLine = 80;
+constexpr size_t kLongTableLine = 1000;
 
 void store_line(std::string& element, std::string_view line, Store store) {
-  if (store == Store::Short && element.size() < kShortLine) element.resize(kShortLine, ' ');
+  if (store == Store::Short && element.size() < kShortTableLine) element.resize(kShortTableLine, ' ');
   copy_padded(element, line);
 }
 
@@ -23,7 +23,7 @@ void read_table(std::string_view routine, int unit, std::string* lines, int max_
                 int& n_lines, int& line_counter, int message_unit, int& status) {
   n_lines = 0;
   line_counter = 0;
-  const size_t columns = store == Store::Long ? kLongLine : kShortLine;
+  const size_t columns = store == Store::Long ? kLongTableLine : kShortTableLine;
   for (;;) {
     int error_code = 0;
     const int rc = input_line_buffer::read_data_line(unit, line_counter, columns, error_code);

@@ -2,7 +2,7 @@
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
+std::string_view trimmed_text(std::string_view text) {
   const size_t last = text.find_last_not_of(' ');
   return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
@@ -11,7 +11,7 @@ std::string_view trimmed(std::string_view text) {
 
 void FIND_IN_LIST(const std::string* list, int n, std::string_view text, int& index) {
   index = 0;
-  const std::string_view wanted = trimmed(text);
+  const std::string_view wanted = trimmed_text(text);
   for (int i = 0; i < n; ++i) {
     // The element must begin with the trimmed text and hold only blanks after it.
     const std::string_view element = list[i];

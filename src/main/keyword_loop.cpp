@@ -139,7 +139,7 @@ Group group_of(std::string_view upper_line) {
   return Group::Unknown;
 }
 
-bool is_blank(std::string_view text) { return recio::len_trim(text) == 0; }
+bool is_blank_line(std::string_view text) { return recio::len_trim(text) == 0; }
 
 void read_cylinder_load_cases(InputFile& in, RunSetup& s, int kind) {
   s.cylinder_kind = kind;
@@ -309,7 +309,7 @@ void read_group(Group group, InputFile& in, RunSetup& s) {
     case Group::CrossSectionData:
       in.next();
       s.cross_section_file = in.name_line();
-      if (is_blank(s.cross_section_file)) {
+      if (is_blank_line(s.cross_section_file)) {
         s.warnings_switch = 0;
         s.cross_section_switch = 1;
       } else if (recio::same_text(in.upper(), "NONE")) {
@@ -408,13 +408,13 @@ void read_group(Group group, InputFile& in, RunSetup& s) {
     case Group::Extreme:
       in.next();
       s.extreme_file = in.name_line();
-      if (is_blank(s.extreme_file)) s.warnings_switch = 0;
+      if (is_blank_line(s.extreme_file)) s.warnings_switch = 0;
       s.extreme_switch = 1;
       break;
     case Group::TcpExtreme:
       in.next();
       s.tcp_extreme_file = in.name_line();
-      if (is_blank(s.tcp_extreme_file)) s.warnings_switch = 0;
+      if (is_blank_line(s.tcp_extreme_file)) s.warnings_switch = 0;
       s.tcp_extreme_switch = 1;
       break;
     case Group::TestPrint:

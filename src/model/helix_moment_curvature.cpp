@@ -8,6 +8,7 @@
 #include "numerics/kit/interpolation.hpp"
 #include "numerics/kit/sorting.hpp"
 #include "platform/array1.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr double kSlipRangeTop = 1.5707963705062866;  // top of a slip range, pe
 constexpr double kBeyondOneRange = 1.100000023841858;
 constexpr double kBeyondKmax = 1.0099999904632568;
 constexpr double kSlipAngleFactor = 1.7835987864890663;
-constexpr double kPi = 3.1415927410125732;
 constexpr int kStraightPoints = 10;  // grid of a cross section that does not slip
 constexpr int kComponentPoints = 100;
 
@@ -45,7 +45,7 @@ void HELIX_SLIP_STIFFNESS(double s, double k1, double k2, double k, double& sk) 
     sk = 0.0;
   } else {
     const double a = kSlipAngleFactor * std::acos(k1 / k);
-    sk = s * (1.0 - 2.0 * (a - 0.5 * std::sin(2.0 * a)) / kPi);
+    sk = s * (1.0 - 2.0 * (a - 0.5 * std::sin(2.0 * a)) / kPiSingle);
   }
 }
 

@@ -6,12 +6,12 @@
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/kit/quadrature.hpp"
 #include "platform/array1.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
 constexpr int N = 4;
 constexpr int kGaussPoints = 5;
-constexpr double kTwoPi = 6.2831854820251465;  // float 2 pi widened
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void LAYER_STIFFNESS_GAUSS(double ri, double ro, const double* cc, double* k) {
       for (int i = 1; i <= N; ++i) kv(i, j) = kv(i, j) + weight * e(i, j);
   }
   for (int j = 1; j <= N; ++j)
-    for (int i = 1; i <= N; ++i) kv(i, j) = kv(i, j) * kTwoPi * half;
+    for (int i = 1; i <= N; ++i) kv(i, j) = kv(i, j) * kTwoPiSingle * half;
 }
 
 void ORTHO_LAYER_STIFFNESS(double angle, double e11, double e22, double e33, double g23,

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int N = 4;
+constexpr int kStiffnessOrder = 4;
 
 }  // namespace
 
@@ -22,9 +22,9 @@ void ORTHO_STIFFNESS_3D(double e1, double e2, double e3, double g, double p12, d
   const double s23 = -p23 / e2;
   const double dets = s11 * s22 * s33 + 2.0 * s12 * s13 * s23 - s11 * s23 * s23 -
                       s22 * s13 * s13 - s33 * s12 * s12;
-  recio::Mat1View<double> c(cm, N);
-  for (int j = 1; j <= N; ++j)
-    for (int i = 1; i <= N; ++i) c(i, j) = 0.0;
+  recio::Mat1View<double> c(cm, kStiffnessOrder);
+  for (int j = 1; j <= kStiffnessOrder; ++j)
+    for (int i = 1; i <= kStiffnessOrder; ++i) c(i, j) = 0.0;
   c(1, 1) = (s22 * s33 - s23 * s23) / dets;
   c(2, 2) = (s11 * s33 - s13 * s13) / dets;
   c(3, 3) = (s11 * s22 - s12 * s12) / dets;
@@ -39,9 +39,9 @@ void PLY_TRANSFORMATION_MATRIX(double angle, double* tp) {
   const double s = std::sin(angle);
   const double c2 = std::cos(2.0 * angle);
   const double s2 = std::sin(2.0 * angle);
-  recio::Mat1View<double> t(tp, N);
-  for (int j = 1; j <= N; ++j)
-    for (int i = 1; i <= N; ++i) t(i, j) = 0.0;
+  recio::Mat1View<double> t(tp, kStiffnessOrder);
+  for (int j = 1; j <= kStiffnessOrder; ++j)
+    for (int i = 1; i <= kStiffnessOrder; ++i) t(i, j) = 0.0;
   t(1, 1) = 1.0;
   t(2, 2) = c * c;
   t(2, 3) = s * s;
@@ -56,19 +56,19 @@ void PLY_TRANSFORMATION_MATRIX(double angle, double* tp) {
 
 void ORTHO_PLY_STIFFNESS(double e11, double e22, double e33, double g23, double p12, double p13,
                          double p23, double angle, double* cc) {
-  double cm[N * N];
-  double tp[N * N];
-  double tpt[N * N];
-  double cm_tpt[N * N];
+  double cm[kStiffnessOrder * kStiffnessOrder];
+  double tp[kStiffnessOrder * kStiffnessOrder];
+  double tpt[kStiffnessOrder * kStiffnessOrder];
+  double cm_tpt[kStiffnessOrder * kStiffnessOrder];
   ORTHO_STIFFNESS_3D(e11, e22, e33, g23, p12, p13, p23, cm);
   PLY_TRANSFORMATION_MATRIX(angle, tp);
   transpose4(tp, tpt);
-  MATRIX_PRODUCT_D(cm, tpt, cm_tpt, N, N, N);
-  MATRIX_PRODUCT_D(tp, cm_tpt, cc, N, N, N);
+  MATRIX_PRODUCT_D(cm, tpt, cm_tpt, kStiffnessOrder, kStiffnessOrder, kStiffnessOrder);
+  MATRIX_PRODUCT_D(tp, cm_tpt, cc, kStiffnessOrder, kStiffnessOrder, kStiffnessOrder);
 }
 
 double ORTHO_CONDENSED_MODULUS(const double* cc) {
-  const recio::Mat1View<const double> c(cc, N);
+  const recio::Mat1View<const double> c(cc, kStiffnessOrder);
   const double c11 = c(1, 1), c12 = c(1, 2), c13 = c(1, 3);
   const double c22 = c(2, 2), c23 = c(2, 3), c33 = c(3, 3);
   return -((c13 * c22 - 2.0 * c12 * c23) * c13 + (c23 * c23 - c22 * c33) * c11 +

@@ -6,20 +6,20 @@
 
 namespace {
 
-constexpr int N = 4;
+constexpr int kTransferOrder = 4;
 constexpr double kIsotropicLimit = 1.000000013351432e-10;  // float 1e-10 widened
 
 recio::Mat1View<double> cleared(double* trm) {
-  recio::Mat1View<double> t(trm, N);
-  for (int j = 1; j <= N; ++j)
-    for (int i = 1; i <= N; ++i) t(i, j) = 0.0;
+  recio::Mat1View<double> t(trm, kTransferOrder);
+  for (int j = 1; j <= kTransferOrder; ++j)
+    for (int i = 1; i <= kTransferOrder; ++i) t(i, j) = 0.0;
   return t;
 }
 
 }  // namespace
 
 void TUBE_TRANSFER_MATRIX(double r, double r1, double r2, const double* cc, double* trm) {
-  const recio::Mat1View<const double> c(cc, N);
+  const recio::Mat1View<const double> c(cc, kTransferOrder);
   const double drel = std::abs(c(2, 2) - c(1, 1)) / (std::abs(c(2, 2)) + std::abs(c(1, 1)));
   if (drel < kIsotropicLimit)
     ISO_TUBE_TRANSFER(r, r1, r2, c(1, 1), c(1, 4), c(2, 4), trm);

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double kQuarterPi = 0.7853981852531433;  // float pi/4 widened
-
-}  // namespace
+#include "numerics/kit/pi_constants.hpp"
 
 double VON_MISES3(double s1, double s2, double s3) {
   return std::sqrt(((s1 - s2) * (s1 - s2) + (s2 - s3) * (s2 - s3) + (s3 - s1) * (s3 - s1)) *
@@ -43,7 +39,7 @@ void TUBE_VON_MISES_FROM_CURVATURE(int n, const double* curv2, const double* cur
                                    const double* force, double d, double t, double e, double pin,
                                    double pout, double* vm) {
   if (n < 1) return;
-  const double aw = kQuarterPi * (d * d - (d - 2.0 * t) * (d - 2.0 * t));
+  const double aw = kQuarterPiSingle * (d * d - (d - 2.0 * t) * (d - 2.0 * t));
   for (int i = 0; i < n; ++i) {
     const double sa = force[i] / aw;
     const double sb = d * 0.5 * e * std::sqrt(curv2[i] * curv2[i] + curv3[i] * curv3[i]);

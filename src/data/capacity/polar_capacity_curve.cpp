@@ -6,10 +6,10 @@
 
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/interpolation.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963705062866;        // pi/2 in single precision, widened
 constexpr double kEndOffset = 0.009999999776482582;  // 0.01 in single precision, widened
 
 // Whether every column of R(levels, npol) is finite and strictly increasing.
@@ -35,7 +35,7 @@ void POLAR_CAPACITY_CURVE(int nuf, int nt, const double* ptension, const double*
   recio::Vec1View<double> angles(pangles, npol);
   recio::Vec1View<double> levels(plevels, nuf + 1);
 
-  const double d = kHalfPi / (npol - 1);
+  const double d = kHalfPiSingle / (npol - 1);
   for (int k = 1; k <= npol; ++k) angles(k) = (k - 1) * d;
   angles(1) = angles(1) + d * kEndOffset;
   angles(npol) = angles(npol) - d * kEndOffset;

@@ -13,11 +13,10 @@
 #include "numerics/kit/angles.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr double kPi = 3.1415927410125732;
-constexpr double kQuarterPi = 0.7853981852531433;
 
 // The name of a cylinder element: types 11 to 14 from the reader's table, the general
 // cylinders by their number of dofs.
@@ -67,8 +66,8 @@ void echo_isotropic(const EchoLines& out, int ilay, std::string_view name) {
   const double nu = s(layer_section::POISSON_RATIO);
   const double p_in = LAYER_SECTION_DATA.inner_pressure(ilay);
   const double p_out = LAYER_SECTION_DATA.outer_pressure(ilay);
-  const double area = kPi * (ro * ro - ri * ri);
-  const double inertia = kQuarterPi * ((ro * ro) * (ro * ro) - (ri * ri) * (ri * ri));
+  const double area = kPiSingle * (ro * ro - ri * ri);
+  const double inertia = kQuarterPiSingle * ((ro * ro) * (ro * ro) - (ri * ri) * (ri * ri));
   const double g = e / (nu + 1.0) * 0.5;
   echo_shell(out, ilay, name);
   out.real("Layer cross-sectional area................: ", area);
@@ -78,7 +77,7 @@ void echo_isotropic(const EchoLines& out, int ilay, std::string_view name) {
   out.real("Bending stiffness ........................: ", e * inertia);
   out.real("Torsional stiffness ......................: ", g * 2.0 * inertia);
   echo_pressures(out, ilay);
-  out.real("Endcap force..............................: ", kPi * (p_in * (ri * ri) - p_out * (ro * ro)));
+  out.real("Endcap force..............................: ", kPiSingle * (p_in * (ri * ri) - p_out * (ro * ro)));
   echo_initial_contact_pressure(out, ilay);
   const double capacity = s(layer_section::STRESS_CAPACITY);
   if (capacity > 0.0) {

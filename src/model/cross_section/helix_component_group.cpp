@@ -8,12 +8,11 @@
 #include "data/model/model_scalars.hpp"
 #include "model/cross_section/cross_section_groups.hpp"
 #include "platform/fixed_text.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr double kPi = 3.1415927410125732;  // single-precision pi
-constexpr double kQuarterPi = kPi / 4.0;
-constexpr double kPiOver64 = kPi / 64.0;
+constexpr double kPiOver64 = kPiSingle / 64.0;
 constexpr double kRectangleTorsionFactor = 0.6000000238418579;
 
 double sq(double x) { return x * x; }
@@ -48,10 +47,10 @@ Section section_of(const std::string& type, const double* v) {
     require_positive(s.e);
     require_positive(s.g);
     s.radial = s.width = d;
-    s.area = kQuarterPi * sq(d);
+    s.area = kQuarterPiSingle * sq(d);
     s.i2 = s.i3 = kPiOver64 * sq(sq(d));
     s.it = 2.0 * s.i2;
-    s.perimeter = kPi * d;
+    s.perimeter = kPiSingle * d;
   } else if (type == "RECTANGULAR" || type == "GENERAL" || type == "RESULTING") {
     const double w = v[0], h = v[1];
     require_positive(w);
@@ -107,10 +106,10 @@ Section section_of(const std::string& type, const double* v) {
     s.wall = t;
     s.p_in = v[4];
     s.p_out = v[5];
-    s.area = kQuarterPi * (sq(d_out) - sq(di));
+    s.area = kQuarterPiSingle * (sq(d_out) - sq(di));
     s.i2 = s.i3 = kPiOver64 * (sq(sq(d_out)) - sq(sq(di)));
     s.it = 2.0 * s.i2;
-    s.perimeter = kPi * d_out;
+    s.perimeter = kPiSingle * d_out;
   }
   return s;
 }

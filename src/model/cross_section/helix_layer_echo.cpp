@@ -19,10 +19,10 @@
 #include "numerics/kit/angles.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr double kPi = 3.1415927410125732;
 
 // Label of a layer of one component type, or of several (averaged values).
 std::string_view label(int types, std::string_view one, std::string_view several) {
@@ -183,7 +183,7 @@ void echo_section(const EchoLines& out, int c) {
       out.real("Inner hydrostatic pipe pressure...........: ", p_in);
       out.real("Outer hydrostatic pipe pressure...........: ", p_out);
       out.real("Endcap force..............................: ",
-               kPi * (p_in * ((d / 2.0 - t) * (d / 2.0 - t)) - p_out * ((d / 2.0) * (d / 2.0))));
+               kPiSingle * (p_in * ((d / 2.0 - t) * (d / 2.0 - t)) - p_out * ((d / 2.0) * (d / 2.0))));
       out.line(poisson ? "Poisson effect due to pressure............:  Included"
                        : "Poisson effect due to pressure............:  Not included");
       echo_material(out, f, poisson);

@@ -4,12 +4,10 @@
 
 #include "model/helix/helix_layer_geometry.hpp"
 #include "platform/units.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr double kPiSingle = 3.1415927410125732;
-constexpr double kHalfPiSingle = 1.5707963705062866;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kStep = 0.017649396930279736;  // pi / 178
 constexpr double kTolerance = 9.999999960041972e-13;
 constexpr int kScanAngles = 89;
@@ -43,7 +41,7 @@ void CLPIRAD(double pitch, int nhel, double rhel, double& alpha, double& rp, int
     return rhel * std::sqrt(1.0 + q * q);
   };
   const auto misfit = [&](double a) {
-    return ring_radius(a) - std::tan(a) * std::fabs(pitch) / kTwoPi;
+    return ring_radius(a) - std::tan(a) * std::fabs(pitch) / kTwoPiDouble;
   };
   const auto solved = [&](double a) {
     rp = ring_radius(a);

@@ -8,10 +8,10 @@
 #include "data/model/model_scalars.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/units.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
-constexpr double kTwoPi = 6.2831854820251465;
 constexpr int kCircular = 1;
 constexpr int kRectangular = 2;
 
@@ -27,7 +27,7 @@ int geometry_of(int element, int general_geometry) {
   }
 }
 
-double angle(int i, int n) { return kTwoPi * static_cast<double>(i - 1) / static_cast<double>(n); }
+double angle(int i, int n) { return kTwoPiSingle * static_cast<double>(i - 1) / static_cast<double>(n); }
 
 void print_heading(int unit, int general_geometry) {
   recio::write(unit, "(//,5X,A,/,5X,A,//,5X,A,/,5X,A,//)", "Hot-spots for helix stress calculation",

@@ -2,17 +2,7 @@
 
 #include <cmath>
 
-namespace {
-
-// The program's pi is the float nearest to pi; each formula keeps its own variant.
-constexpr double kPiSingle = 3.1415927410125732;
-constexpr double kHalfPiSingle = 1.5707963705062866;
-constexpr double kTwoPiSingle = 6.2831854820251465;
-constexpr double kPi = 3.141592653589793;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kTwoPi = 6.283185307179586;
-
-}  // namespace
+#include "numerics/kit/pi_constants.hpp"
 
 double PITCH_FROM_LAY_ANGLE(double alpha, double r) {
   const double t = std::tan(std::fabs(alpha));
@@ -27,9 +17,9 @@ double LAY_ANGLE_FROM_PITCH(double l, double r) {
 
 double CONTACT_LAYER_PITCH_RADICAND(double l, int n, double r) {
   if (n <= 2) return 1.0;
-  const double x = kHalfPi - kPi / n;
+  const double x = kHalfPiDouble - kPiDouble / n;
   const double c = std::cos(x);
-  const double t = kTwoPi * r * std::sin(x) / l;
+  const double t = kTwoPiDouble * r * std::sin(x) / l;
   return c * c - t * t;
 }
 

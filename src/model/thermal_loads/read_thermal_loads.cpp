@@ -24,7 +24,7 @@ namespace {
 // The data files of the model are read on the unit of the cross-section data, whatever unit
 // the caller holds.
 constexpr int kModelDataUnit = 90;
-constexpr const char* kErrorHeading = "** Error in routine READ_THERMAL_LOADS **";
+constexpr const char* kThermalErrorHeading = "** Error in routine READ_THERMAL_LOADS **";
 constexpr int kIdentifierWidth = 200;
 
 struct ThermalPair {
@@ -112,7 +112,7 @@ void READ_THERMAL_LOADS(int, int print_unit, std::string& name, int, int screen_
                        reader::MessageUnits{print_unit, screen_unit, PROGRESS_FLAG == 1},
                        kIdentifierWidth);
   if (in.open() != 0) {
-    in.write_open_error(kErrorHeading, reader::READ_FAILED);
+    in.write_open_error(kThermalErrorHeading, reader::READ_FAILED);
     status = reader::READ_FAILED;
     return;
   }
@@ -121,7 +121,7 @@ void READ_THERMAL_LOADS(int, int print_unit, std::string& name, int, int screen_
   try {
     read_layers(in);
   } catch (const reader::ReadError& e) {
-    in.write_read_error(kErrorHeading, " on input file", e);
+    in.write_read_error(kThermalErrorHeading, " on input file", e);
     in.close();
     status = reader::READ_FAILED;
     return;

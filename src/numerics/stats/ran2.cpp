@@ -21,7 +21,7 @@ struct Ran2State {
   int32_t iy = 0;
   bool initialised = false;
 };
-Ran2State state;
+Ran2State ran2_state;
 
 int32_t wrap32(int64_t v) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
@@ -32,26 +32,26 @@ int32_t step(int32_t x) { return wrap32(int64_t{kIA} * x + kIC) % kM; }
 }  // namespace
 
 float RAN2(int& idum) {
-  if (idum < 0 || !state.initialised) {
-    state.initialised = true;
+  if (idum < 0 || !ran2_state.initialised) {
+    ran2_state.initialised = true;
     idum = wrap32(int64_t{kIC} - idum) % kM;
     for (int j = 1; j <= kSlots; ++j) {
       idum = step(idum);
-      state.ir[j] = idum;
+      ran2_state.ir[j] = idum;
     }
     idum = step(idum);
-    state.iy = idum;
+    ran2_state.iy = idum;
   }
-  const int j = 1 + (kSlots * state.iy) / kM;
+  const int j = 1 + (kSlots * ran2_state.iy) / kM;
   if (j < 1 || j > kSlots) {
     recio::write_free(6, "** Fatal error in routine RAN2 **");
     std::exit(1);
   }
-  state.iy = state.ir[j];
-  const float result = static_cast<float>(state.iy) * kRM;
+  ran2_state.iy = ran2_state.ir[j];
+  const float result = static_cast<float>(ran2_state.iy) * kRM;
   idum = step(idum);
-  state.ir[j] = idum;
+  ran2_state.ir[j] = idum;
   return result;
 }
 
-void reset_ran2_state() { state = Ran2State{}; }
+void reset_ran2_state() { ran2_state = Ran2State{}; }

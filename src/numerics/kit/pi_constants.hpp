@@ -1,0 +1,14 @@
+#pragma once
+// The values of pi that the formulas use, each named for its precision. The single-precision
+// formulas computed with pi rounded to float; the "Single" values are that float widened to
+// double, so a double formula that must reproduce them uses exactly these bits. The "Double"
+// values are pi of double precision.
+
+inline constexpr double kPiSingle = 3.1415927410125732;
+inline constexpr double kHalfPiSingle = 1.5707963705062866;
+inline constexpr double kQuarterPiSingle = 0.7853981852531433;
+inline constexpr double kTwoPiSingle = 6.2831854820251465;
+
+inline constexpr double kPiDouble = 3.141592653589793;
+inline constexpr double kHalfPiDouble = 1.5707963267948966;
+inline constexpr double kTwoPiDouble = 6.283185307179586;
