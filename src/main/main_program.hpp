@@ -5,6 +5,7 @@
 
 // Runs the program once and returns its exit status: 0 when the run ends normally (normal or
 // warning levels, "DATA CHECK" included), 1 when it ends through the error exit or the
-// read-error exit of the keyword loop (then with one line on standard error that names
-// the log).
+// read-error exit of the keyword loop, or when a write or close of one of its files failed
+// (then with one line on standard error that names the log, or the file that failed).
+// Every file of the run is closed on return; the standard streams stay connected.
 int QUELTA_MAIN(const AnalysisServices& services);
