@@ -123,8 +123,7 @@ int plot_request(int icase, int ipos, int ihot) {
   return 0;
 }
 
-// The plot file of request k on its unit (closing the one before), created when missing and
-// otherwise opened as it stands.
+// The plot file of request k on its unit (closing the one before), written from its start.
 bool open_plot(int k, int lunit) {
   ShortTermFiles& s = files();
   std::string digits;

@@ -11,7 +11,8 @@ void FILE_NAME_FROM_PARTS(std::string_view prefix, std::string_view name,
 // Opens UNIT on the file named by the parts. STATUS: "OLD", "READ", "APPEND", "NEW", "PRINT",
 // "SCRATCH" or "UNKNOWN" (upper case). FORM: "FORMATTED", "UNFORMATTED" or
 // "IEEE-UNFORMATTED", optionally followed by "=" and a record length of four columns.
-// IOSTAT is 0 on success. A backup that cannot be made ends the run with exit code 1.
+// IOSTAT is 0 on success. "UNKNOWN" creates a missing file and empties an existing one;
+// "APPEND" keeps it. A backup that cannot be made ends the run with exit code 1.
 void OPEN_FILE(int unit, std::string_view prefix, std::string_view name, std::string_view suffix,
                std::string_view status, std::string_view form, int& iostat);
 // OPEN_FILE of a formatted file; the status word "NEW" is passed on as "PRINT".

@@ -5,7 +5,7 @@
 #include "framework/settings/program_identity.hpp"
 #include "main/command_arguments.hpp"
 #include "main/command_line_texts.hpp"
-#include "main/failure_notice.hpp"
+#include "framework/failure_notice.hpp"
 #include "main/report_files.hpp"
 #include "main/run_output_files.hpp"
 #include "main/stop_program.hpp"
@@ -91,6 +91,8 @@ void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, 
 
   if (recio::open_unit(log_unit, log_name) != recio::kOk) {
     recio::write(screen_unit, "('** ERROR : Cannot create the log file ',A,' **')", log_name);
+    write_failure_notice_without_log("cannot create the log file " + log_name + " (" +
+                                     recio::open_failure_reason(log_unit) + ")");
     stop_program(1);
   }
   TITLE_BANNER(log_unit, run_date, run_time);

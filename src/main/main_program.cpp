@@ -11,11 +11,11 @@
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "main/command_line.hpp"
-#include "main/failure_notice.hpp"
 #include "main/input_name_check.hpp"
 #include "main/keyword_loop.hpp"
 #include "main/program_startup.hpp"
 #include "main/report_files.hpp"
+#include "main/run_files_check.hpp"
 #include "main/run_folder_lock.hpp"
 #include "main/run_setup.hpp"
 #include "main/runtime_statistics.hpp"
@@ -120,9 +120,9 @@ int Run::after_main_input() {
   }
 
   // "DATA CHECK": no analysis and no status summary; the status file stays as it is.
-  if (s_.data_check_switch == 1) return kNormalEnd;
+  if (s_.data_check_switch == 1) return RUN_FILES_WRITTEN() ? kNormalEnd : error_exit();
 
-  if (run_steps() != kNormalEnd) return error_exit();
+  if (run_steps() != kNormalEnd || !RUN_FILES_WRITTEN()) return error_exit();
   STATUS_SUMMARY(LISTING_UNIT);
   return kNormalEnd;
 }
@@ -329,6 +329,5 @@ int QUELTA_MAIN(const AnalysisServices& services) {
   } else {
     exit_status = Run(services, setup, std::move(main_input_path)).after_main_input();
   }
-  if (exit_status == kFailedRun) write_failure_notice("the run ended with an error");
-  return exit_status;
+  return END_RUN_FILES(exit_status, "the run ended with an error");
 }

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/failure_notice.hpp"
 #include "framework/title_banner.hpp"
+#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "main/stop_program.hpp"
@@ -13,10 +15,14 @@
 
 namespace {
 
-// A report file is written from its start; one that cannot be created ends the run.
+// A report file is written from its start; one that cannot be created ends the run, with
+// the message on the screen and in the log, and the system's reason on standard error.
 void create_report_file(int unit, std::string_view name) {
   if (recio::open_unit(unit, recio::os_path(name), {.status = recio::FileStatus::Replace}) != 0) {
-    recio::write(6, "(1X,'** ERROR : Cannot create the file ',A,' **')", name);
+    for (const int u : {SCREEN_UNIT, LISTING_UNIT})
+      recio::write(u, "(1X,'** ERROR : Cannot create the file ',A,' **')", name);
+    write_failure_notice("cannot create the file " + std::string(name) + " (" +
+                         recio::open_failure_reason(unit) + ")");
     stop_program(1);
   }
 }

@@ -2,9 +2,6 @@
 
 #include <cstdlib>
 
-#include "platform/units.hpp"
+#include "main/run_files_check.hpp"
 
-void stop_program(int exit_status) {
-  recio::close_all_units();
-  std::exit(exit_status);
-}
+void stop_program(int exit_status) { std::exit(END_RUN_FILES(exit_status, {})); }

@@ -55,13 +55,14 @@ int SequentialFile::apply_truncation() {
   return kOk;
 }
 
-// Before a read: finish and flush what was written, and cut the file after it.
+// Before a read: finish and flush what was written, and cut the file after it. The first
+// failure is the status (the later ones follow from it).
 int SequentialFile::settle_for_read() {
   int status = kOk;
   if (line_open_) status = write_text({}, true);
-  if (const int s = flush(); s != kOk) status = s;
+  if (const int s = flush(); s != kOk && status == kOk) status = s;
   if (!standard_) {
-    if (const int s = apply_truncation(); s != kOk) status = s;
+    if (const int s = apply_truncation(); s != kOk && status == kOk) status = s;
   }
   return status;
 }

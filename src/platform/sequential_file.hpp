@@ -1,8 +1,8 @@
 #pragma once
 // A formatted sequential file on a file descriptor, with its own read and write buffers.
 // Records end in LF. A write marks the file to end after the last written record; the cut
-// is made at the next rewind, read or close, so a file opened without being written keeps
-// its content.
+// is made at the next rewind, read or close, so that a write after a read or a rewind ends
+// the file there.
 #include <cstddef>
 #include <memory>
 #include <string>

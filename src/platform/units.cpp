@@ -19,6 +19,7 @@
 #include "platform/layout.hpp"
 #include "platform/list_scanner.hpp"
 #include "platform/os_path.hpp"
+#include "platform/output_failure.hpp"
 #include "platform/sequential_file.hpp"
 
 static_assert(std::endian::native == std::endian::little,
@@ -59,6 +60,25 @@ int flush_records(Unit& u) {
   u.buffer.dirty = false;
   return pwrite_all(u.fd, u.buffer.bytes.data(), u.buffer.size, u.buffer.offset);
 }
+
+// A write, cut or close of a file that failed is noted as the run's output failure (the
+// standard streams are the terminal's, not files of the run). Called right after the failure,
+// while errno still holds its cause.
+int noted(const Unit& u, int status) {
+  if ((status == kWriteError || status == kDiskFull) && !u.standard) {
+    const int error_number = status == kDiskFull ? ENOSPC : (errno != 0 ? errno : EIO);
+    note_output_failure(u.name.empty() ? std::string_view("(scratch file)") : std::string_view(u.name),
+                        error_number);
+  }
+  return status;
+}
+
+// The unit and the system's error number of the last open that failed.
+struct FailedOpen {
+  int unit = -1;
+  int error_number = 0;
+};
+FailedOpen last_failed_open;
 
 class UnitTable {
  public:
@@ -140,6 +160,7 @@ int close_connected(Unit& u, bool delete_file) {
     if (!delete_file) status = flush_records(u);
     if (::close(u.fd) != 0 && status == kOk) status = kWriteError;
   }
+  noted(u, status);
   if (delete_file && !u.standard && !u.path.empty()) ::unlink(u.path.c_str());
   return status;
 }
@@ -160,7 +181,9 @@ int open_fd(const std::string& path, const OpenOptions& o) {
   switch (o.status) {
     case FileStatus::Old: break;
     case FileStatus::New: flags |= O_CREAT | O_EXCL; break;
-    case FileStatus::Unknown: flags |= O_CREAT; break;
+    // A file opened for writing is emptied now, so that a run that ends early leaves only
+    // what it wrote.
+    case FileStatus::Unknown: flags |= o.action == FileAction::Read ? O_CREAT : O_CREAT | O_TRUNC; break;
     case FileStatus::Replace: flags |= O_CREAT | O_TRUNC; break;
     case FileStatus::Scratch: break;
   }
@@ -225,7 +248,7 @@ int write_records(int unit, std::string_view edit_list, std::span<const Item> it
   for (size_t i = 0; i < records.size(); ++i) {
     const bool last = i + 1 == records.size();
     const int s = u->seq.write_text(records[i], advance || !last);
-    if (s != kOk) return s;
+    if (s != kOk) return noted(*u, s);
   }
   if (!advance && u->standard) u->seq.flush();
   return status;
@@ -303,6 +326,7 @@ int pwrite_all(int fd, const void* data, size_t size, off_t offset) {
 
 int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   if (unit < 0) return kInvalidUnit;
+  if (last_failed_open.unit == unit) last_failed_open = {};
   const bool direct = options.access == FileAccess::Direct;
   if (direct != (options.form == FileForm::Unformatted)) return kOpenFailure;
   if (direct && options.recl_words <= 0) return kOpenFailure;
@@ -311,7 +335,11 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   const bool scratch = options.status == FileStatus::Scratch;
   const std::string path = scratch ? std::string() : os_path(name);
   const int fd = scratch ? open_scratch() : open_fd(path, options);
-  if (fd < 0) return open_error(errno);
+  if (fd < 0) {
+    last_failed_open = {unit, errno};
+    return open_error(errno);
+  }
+  if (last_failed_open.unit == unit) last_failed_open = {};
   if (options.position == FilePosition::Append) ::lseek(fd, 0, SEEK_END);
 
   Unit& u = table().add(unit);
@@ -344,7 +372,7 @@ int rewind_unit(int unit) {
   Unit* u = connected(unit, status);
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
-  return u->seq.rewind();
+  return noted(*u, u->seq.rewind());
 }
 
 bool unit_is_open(int unit) { return table().find(unit) != nullptr; }
@@ -363,7 +391,20 @@ bool file_is_open(std::string_view name) {
   return found;
 }
 
+void close_file_units() {
+  std::vector<int> numbers;
+  table().for_each([&](int number, Unit& u) {
+    if (u.standard) {
+      u.seq.flush();
+    } else {
+      numbers.push_back(number);
+    }
+  });
+  for (const int n : numbers) close_unit(n);
+}
+
 void close_all_units() {
+  close_file_units();
   std::vector<int> numbers;
   table().for_each([&](int number, Unit&) { numbers.push_back(number); });
   for (const int n : numbers) close_unit(n);
@@ -372,13 +413,28 @@ void close_all_units() {
 void reset_units() {
   close_all_units();
   table().connect_standard();
+  reset_output_failure();
+  last_failed_open = {};
+}
+
+std::string open_failure_reason(int unit) {
+  if (last_failed_open.unit != unit || last_failed_open.error_number == 0) return {};
+  return system_reason(last_failed_open.error_number);
+}
+
+int flush_all_units() {
+  int status = kOk;
+  table().for_each([&](int, Unit& u) {
+    const int s = noted(u, u.access == FileAccess::Sequential ? u.seq.flush() : flush_records(u));
+    if (status == kOk && !u.standard) status = s;
+  });
+  return status;
 }
 
 int flush_unit(int unit) {
   Unit* u = table().find(unit);
   if (u == nullptr) return kOk;
-  if (u->access == FileAccess::Sequential) return u->seq.flush();
-  return flush_records(*u);
+  return noted(*u, u->access == FileAccess::Sequential ? u->seq.flush() : flush_records(*u));
 }
 
 int write_items(int unit, std::string_view edit_list, std::span<const Item> items) {
@@ -394,7 +450,7 @@ int write_free_items(int unit, std::span<const Item> items) {
   Unit* u = connected(unit, status);
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
-  return u->seq.write_text(free_format_record(items), true);
+  return noted(*u, u->seq.write_text(free_format_record(items), true));
 }
 
 int read_record(int unit, std::string& line) {
@@ -406,7 +462,7 @@ int read_record(int unit, std::string& line) {
   }
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   if (u->fd == STDIN_FILENO && u->standard) flush_screen_units();
-  return u->seq.read_record(line, kMaxRecordLength);
+  return noted(*u, u->seq.read_record(line, kMaxRecordLength));
 }
 
 int read_free_items(int unit, std::span<const ListTarget> targets) {
@@ -433,7 +489,7 @@ int read_direct_bytes(int unit, int rec, void* bytes, size_t nbytes) {
   if (!record_span(rec, u->record_bytes, offset, end)) return kNonExistentRecord;
   if (u->buffer_records > 0) {
     if (!u->buffer.holds(offset, end) && !fill_records(*u, offset, end, status))
-      return status != kOk ? status : kNonExistentRecord;
+      return status != kOk ? noted(*u, status) : kNonExistentRecord;
     std::memcpy(bytes, u->buffer.bytes.data() + (offset - u->buffer.offset), nbytes);
     return kOk;
   }
@@ -464,14 +520,14 @@ int write_direct_bytes(int unit, int rec, const void* bytes, size_t nbytes) {
   off_t offset = 0;
   off_t end = 0;
   if (!record_span(rec, u->record_bytes, offset, end)) return kRecordNumberOutOfRange;
-  if (u->buffer_records > 0) return buffer_record(*u, offset, end, bytes, nbytes);
+  if (u->buffer_records > 0) return noted(*u, buffer_record(*u, offset, end, bytes, nbytes));
   // The values, then zeros up to the end of the record; records skipped before it read as
   // zeros (the file system leaves them as holes).
-  if (const int s = pwrite_all(u->fd, bytes, nbytes, offset); s != kOk) return s;
+  if (const int s = pwrite_all(u->fd, bytes, nbytes, offset); s != kOk) return noted(*u, s);
   static const char kZeros[1 << 16] = {};
   for (off_t at = offset + static_cast<off_t>(nbytes); at < end;) {
     const size_t chunk = static_cast<size_t>(std::min<off_t>(end - at, static_cast<off_t>(sizeof kZeros)));
-    if (const int s = pwrite_all(u->fd, kZeros, chunk, at); s != kOk) return s;
+    if (const int s = pwrite_all(u->fd, kZeros, chunk, at); s != kOk) return noted(*u, s);
     at += static_cast<off_t>(chunk);
   }
   return kOk;

@@ -2,7 +2,8 @@
 // Process-wide table of numbered units, as a Fortran program sees them: 0, 5 and 6 are
 // preconnected to stderr, stdin and stdout; formatted sequential files and unformatted
 // direct-access files with record lengths in 4-byte words. Every file is flushed and closed
-// at process exit.
+// at process exit. A write, cut or close of a file (not a standard stream) that fails is also
+// noted as the process's output failure (platform/output_failure.hpp), wherever it is made.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,6 +15,8 @@
 
 namespace recio {
 
+// Old: the file must exist. New: it must not. Unknown: created when missing, and emptied at
+// the open unless the action is Read. Replace: created or emptied. Scratch: a nameless file.
 enum class FileStatus { Old, New, Unknown, Replace, Scratch };
 enum class FileForm { Formatted, Unformatted };
 enum class FileAccess { Sequential, Direct };
@@ -39,6 +42,9 @@ struct OpenOptions {
 // already connected is closed first. A folder is refused (kOpenFailure). Returns 0 or a
 // positive error number.
 int open_unit(int unit, std::string_view name, const OpenOptions& options = {});
+// The system's reason ("No such file or directory", "Is a directory") why the last open of
+// the unit failed; "" when it did not fail, or failed before the system was asked.
+std::string open_failure_reason(int unit);
 // Closes a unit, keeping or deleting its file (a scratch file always goes). Closing an
 // unconnected unit does nothing.
 int close_unit(int unit, bool delete_file = false);
@@ -50,10 +56,17 @@ std::string unit_file_name(int unit);
 bool file_is_open(std::string_view name);
 // Flushes and closes every unit (files kept, scratch files deleted). Runs at exit too.
 void close_all_units();
+// Closes every unit connected to a file as close_all_units does; the standard streams are
+// flushed and stay connected.
+void close_file_units();
+// Flushes the buffered output of every unit to the OS. Returns 0 or the positive error
+// number of the first file that failed.
+int flush_all_units();
 // Flushes a unit's buffered output to the OS (for a buffered direct-access unit, its records
 // written behind). Returns 0 or a positive error number.
 int flush_unit(int unit);
-// For tests: closes every unit and connects 0, 5 and 6 again.
+// For tests: closes every unit, connects 0, 5 and 6 again and forgets the output failure and
+// the last failed open.
 void reset_units();
 
 // Formatted output of whole records. Returns 0 or a positive error number.

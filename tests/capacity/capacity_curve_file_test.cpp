@@ -250,7 +250,8 @@ TEST_F(CapacityCurveFile, AMissingFileGivesTheOpenErrorBlock) {
             "     File open Error\n"
             "     File Unit.....:   111\n"
             "     File name.....: nowhere.dat\n"
-            "     Error code....:    -1\n");
+            "     Error code....:    -1\n"
+            "     System reason.: No such file or directory\n");
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.NUF, 0);
 }
 

@@ -264,6 +264,7 @@ TEST_F(ReadExtremeInput, AMissingFileOrCurveFails) {
                                   "     File Unit.....:   111\n"
                                   "     File name.....: nocurve.dat\n"
                                   "     Error code....:    -1\n"
+                                  "     System reason.: No such file or directory\n"
                                   "\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"))
       << listing();
 

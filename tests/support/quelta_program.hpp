@@ -24,13 +24,15 @@ inline std::string shell_quoted(const std::string& text) {
 
 // keyboard: the text on standard input; nullptr for an empty, at once ended input. The
 // input and the screen output pass through the files .keyboard, .screen and .errors of the
-// folder.
+// folder. environment: "NAME=value" settings added to the program's environment.
 inline QueltaRun run_quelta(const std::filesystem::path& folder,
                             const std::vector<std::string>& arguments,
-                            const char* keyboard = nullptr) {
+                            const char* keyboard = nullptr,
+                            const std::vector<std::string>& environment = {}) {
   write_file(folder / ".keyboard", keyboard == nullptr ? "" : keyboard);
-  std::string command = "cd " + shell_quoted(folder.string()) + " && " +
-                        shell_quoted(QUELTA_BINARY_DIR "/quelta");
+  std::string command = "cd " + shell_quoted(folder.string()) + " && env";
+  for (const std::string& setting : environment) command += " " + shell_quoted(setting);
+  command += " " + shell_quoted(QUELTA_BINARY_DIR "/quelta");
   for (const std::string& a : arguments) command += " " + shell_quoted(a);
   command += " <.keyboard >.screen 2>.errors";
   const int status = std::system(command.c_str());

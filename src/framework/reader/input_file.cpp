@@ -96,12 +96,14 @@ void InputFile::write_read_error(std::string_view heading, std::string_view tail
 }
 
 void InputFile::write_open_error(std::string_view heading, int code) const {
+  const std::string reason = recio::open_failure_reason(unit_);
   messages_.listing_first([&](int unit) {
     recio::write(unit, "(/,5X,A)", heading);
     recio::write(unit, "(5X,'File open Error')");
     recio::write(unit, "(5X,'File Unit.....: ',I5)", unit_);
     recio::write(unit, "(5X,'File name.....: ',A)", name_);
     recio::write(unit, "(5X,'Error code....: ',I5)", code);
+    if (!reason.empty()) recio::write(unit, "(5X,'System reason.: ',A)", reason);
   });
 }
 

@@ -37,6 +37,8 @@ void write_open_error(int message_unit, int unit, std::string_view file_name, in
                R"f(5X,'File Type.....:  direct access data file',/,5X,'File Unit.....: ',I5,/,)f"
                R"f(5X,'File name.....: ',A,/,5X,'Record length.: ',I5,/,5X,'Error code....: ',I5))f",
                unit, name, irecl, error_code);
+  const std::string reason = recio::open_failure_reason(unit);
+  if (!reason.empty()) recio::write(message_unit, "(5X,'System reason.: ',A)", reason);
 }
 
 // The record length of the header must give at least one whole record within the file (and

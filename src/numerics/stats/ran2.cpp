@@ -3,8 +3,7 @@
 // two's-complement wrap of that arithmetic is part of the sequence, so it is computed in
 // 64 bits and wrapped explicitly.
 #include <cstdint>
-#include <cstdlib>
-
+#include "framework/failure_notice.hpp"
 #include "numerics/stats/random_numbers.hpp"
 #include "platform/units.hpp"
 
@@ -45,7 +44,7 @@ float RAN2(int& idum) {
   const int j = 1 + (kSlots * ran2_state.iy) / kM;
   if (j < 1 || j > kSlots) {
     recio::write_free(6, "** Fatal error in routine RAN2 **");
-    std::exit(1);
+    FATAL_STOP("fatal error in routine RAN2");
   }
   ran2_state.iy = ran2_state.ir[j];
   const float result = static_cast<float>(ran2_state.iy) * kRM;

@@ -199,7 +199,8 @@ TEST_F(ScratchFolderTest, AMissingCrossSectionFileGivesTheOpenErrorBlock) {
                                     "     File open Error\n"
                                     "     File Unit.....:    90\n"
                                     "     File name.....: missing.csd\n"
-                                    "     Error code....:    -1\n"),
+                                    "     Error code....:    -1\n"
+                                    "     System reason.: No such file or directory\n"),
             std::string::npos)
       << file("quelta.log");
 }

@@ -184,25 +184,43 @@ TEST_F(StartupTest, EndOfKeyboardInputAtThePromptEndsWithOneLine) {
 }
 
 // The main input is a pipe that nobody writes yet, so the run waits at its first line: it
-// is killed there, after start-up. The log keeps its banner and the message log its front
-// page, as a run killed in a long analysis keeps them.
-TEST_F(StartupTest, ARunKilledAfterStartUpLeavesTheBannerAndTheFrontPage) {
-  const std::string input = (folder_.path() / "main.inp").string();
-  ASSERT_EQ(::mkfifo(input.c_str(), 0600), 0);
-  QueltaProcess quelta(folder_.path(), {"-b", "main.inp"});
-  ASSERT_TRUE(quelta.started());
-  // A writer can open the pipe only once the program has opened it for reading.
-  int writer = -1;
-  for (int i = 0; i < 1000 && writer < 0; ++i) {
-    writer = ::open(input.c_str(), O_WRONLY | O_NONBLOCK);
-    if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// is killed there, after start-up, as a run killed in a long analysis would be.
+class KilledRunTest : public StartupTest {
+ protected:
+  void kill_while_waiting_for_the_main_input() {
+    const std::string input = (folder_.path() / "main.inp").string();
+    ASSERT_EQ(::mkfifo(input.c_str(), 0600), 0);
+    QueltaProcess quelta(folder_.path(), {"-b", "main.inp"});
+    ASSERT_TRUE(quelta.started());
+    // A writer can open the pipe only once the program has opened it for reading.
+    int writer = -1;
+    for (int i = 0; i < 1000 && writer < 0; ++i) {
+      writer = ::open(input.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_GE(writer, 0) << "the program never opened its main input";
+    const FinishedProcess killed = quelta.kill();
+    ::close(writer);
+    EXPECT_EQ(killed.exit_status, -1);
   }
-  ASSERT_GE(writer, 0) << "the program never opened its main input";
-  const FinishedProcess killed = quelta.kill();
-  ::close(writer);
-  EXPECT_EQ(killed.exit_status, -1);
+};
+
+// The log keeps its banner and the message log its front page.
+TEST_F(KilledRunTest, ARunKilledAfterStartUpLeavesTheBannerAndTheFrontPage) {
+  kill_while_waiting_for_the_main_input();
   EXPECT_EQ(file("quelta.log"), banner(run_date_time()));
   EXPECT_NE(file("QUELTA.MLG").find("Program id   : "), std::string::npos) << file("QUELTA.MLG");
+}
+
+// The log of an earlier run in the folder is emptied when the run opens its own: nothing of
+// the earlier results or of its NORMAL status is left behind the new banner.
+TEST_F(KilledRunTest, ARunKilledInAFolderWithAnEarlierLogLeavesNothingOfThatLog) {
+  std::string earlier = "earlier run's banner\n";
+  for (int i = 0; i < 400; ++i) earlier += "     earlier result line " + std::to_string(i) + "\n";
+  earlier += "     NORMAL  :   Axis-symmetrical analysis\n";
+  write_file("quelta.log", earlier);
+  kill_while_waiting_for_the_main_input();
+  EXPECT_EQ(file("quelta.log"), banner(run_date_time()));
 }
 
 TEST_F(StartupTest, TheLogOfAnEarlierRunIsReplaced) {
@@ -222,6 +240,23 @@ TEST_F(StartupTest, ALogFileThatCannotBeCreatedEndsTheRun) {
   const QueltaRun r = run({"-h"});
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.screen, "** ERROR : Cannot create the log file quelta.log **\n");
+  EXPECT_EQ(r.errors, "quelta: cannot create the log file quelta.log (Is a directory)\n");
+}
+
+TEST_F(StartupTest, AReportFileThatCannotBeCreatedEndsTheRunWithOneLine) {
+  write_file("quelta.inp", kNoModel);
+  for (const char* name : {"quelta.plo", "Quelta_Manager_status.txt"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::create_directories(folder_.path() / name);
+    const QueltaRun r = run({"-b"});
+    EXPECT_EQ(r.exit_status, 1);
+    const std::string message = std::string("** ERROR : Cannot create the file ") + name + " **\n";
+    EXPECT_EQ(r.screen, " " + message);
+    EXPECT_EQ(r.errors, std::string("quelta: cannot create the file ") + name +
+                            " (Is a directory), see quelta.log\n");
+    EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + " " + message);
+    std::filesystem::remove(folder_.path() / name);
+  }
 }
 
 }  // namespace

@@ -249,7 +249,8 @@ TEST_F(ConditionsTest, AFileThatCannotBeOpened) {
   EXPECT_EQ(printed(), (Lines{"", "     ** Error in routine READ_FATIGUE_CONDITIONS **",
                               "     File open Error", "     File Unit.....:    12",
                               "     File name.....: " + name200("none.inp"),
-                              "     Error code....:    -1"}));
+                              "     Error code....:    -1",
+                              "     System reason.: No such file or directory"}));
 }
 
 TEST_F(ConditionsTest, AnInteractiveRunShowsWarningsAndErrorsOnTheScreen) {

@@ -253,9 +253,9 @@ TEST_F(PlotRequestTest, EachMatchedRequestGetsItsNumberedFileOfTwelveBlocks) {
 }
 
 // A requested file that gets no block (a hot-spot of the cylinder, or one free of damage)
-// is created empty or keeps what an earlier run left in it; one that gets blocks is written
-// from its start.
-TEST_F(PlotRequestTest, AFileWithoutBlocksKeepsItsContentAndOneWithBlocksIsRewritten) {
+// is left empty, whatever an earlier run left in it; one that gets blocks is written from
+// its start.
+TEST_F(PlotRequestTest, AFileWithoutBlocksIsEmptiedAndOneWithBlocksIsRewritten) {
   const struct {
     const char* what;
     std::string element;
@@ -265,9 +265,9 @@ TEST_F(PlotRequestTest, AFileWithoutBlocksKeepsItsContentAndOneWithBlocksIsRewri
     size_t lines;         // lines afterwards
   } cases[] = {
       {"cylinder, no earlier file", kLiner, "1\n1 1 1\n", "", nullptr, 0},
-      {"cylinder, earlier file", kLiner, "1\n1 1 1\n", "", "earlier\nlines\n", 2},
+      {"cylinder, earlier file", kLiner, "1\n1 1 1\n", "", "earlier\nlines\n", 0},
       {"no damage, earlier file", kArmourWire, "1\n1 1 1\n", "ZERO STRESS CRITERION\n1.0e9\n",
-       "earlier\nlines\n", 2},
+       "earlier\nlines\n", 0},
       {"blocks over a longer earlier file", kArmourWire, "1\n1 1 1\n", "",
        "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\np\nq\nr\ns\nt\nu\nv\nw\nx\ny\nz\n"
        "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\np\nq\nr\ns\nt\nu\nv\nw\nx\ny\nz\n"
@@ -284,8 +284,7 @@ TEST_F(PlotRequestTest, AFileWithoutBlocksKeepsItsContentAndOneWithBlocksIsRewri
     ASSERT_EQ(helix_fatigue("cond"), 0) << c.what << "\n" << printed_text();
     ASSERT_TRUE(std::filesystem::exists("cond_pf1.plo")) << c.what;
     const std::vector<std::string> lines = file_lines("cond_pf1.plo");
-    EXPECT_EQ(lines.size(), c.lines) << c.what;
-    if (c.lines == 2) { EXPECT_EQ(lines.front(), "earlier") << c.what; }
+    ASSERT_EQ(lines.size(), c.lines) << c.what;
     if (c.lines == 116) { EXPECT_EQ(lines.front(), "  *.") << c.what; }
   }
 }

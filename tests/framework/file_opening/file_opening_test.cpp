@@ -110,15 +110,21 @@ TEST_F(FileOpening, AppendWritesAfterTheOldRecords) {
   EXPECT_EQ(file_lines("out.txt"), (std::vector<std::string>{"old 1", "old 2", "new"}));
 }
 
-TEST_F(FileOpening, OldAndReadReadFromTheStart) {
+TEST_F(FileOpening, OldAndReadReadFromTheStartAndUnknownEmptiesTheFile) {
   write_file("out.txt", "line 1\n");
-  for (const char* status : {"OLD", "READ", "UNKNOWN"}) {
+  for (const char* status : {"OLD", "READ"}) {
     ASSERT_EQ(open(status), 0) << status;
     std::string line;
     EXPECT_EQ(recio::read_record(31, line), 0);
     EXPECT_EQ(line, "line 1");
     recio::close_unit(31);
   }
+  // Opened for writing: a run that ends before it writes leaves no earlier content.
+  ASSERT_EQ(open("UNKNOWN"), 0);
+  std::string line;
+  EXPECT_EQ(recio::read_record(31, line), recio::kEnd);
+  recio::close_unit(31);
+  EXPECT_EQ(file_text("out.txt"), "");
 }
 
 TEST_F(FileOpening, MissingFileFailsForOldAndReadAndIsNotCreated) {

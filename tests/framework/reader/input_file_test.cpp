@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,16 +127,25 @@ TEST_F(InputFileTest, TheReadErrorBlockGoesToTheLogAndThenTheScreen) {
   EXPECT_EQ(screen.text(), block);
 }
 
-TEST_F(InputFileTest, TheOpenErrorBlockAndAMissingFile) {
-  InputFile in(kUnit, "no such file.dat   ", MessageUnits{kLog, kScreen, false});
-  const int code = in.open();
-  EXPECT_NE(code, 0);
-  in.write_open_error("** Error in routine READ_X **", -1);
-  EXPECT_EQ(log.text(),
-            "\n     ** Error in routine READ_X **\n     File open Error\n"
-            "     File Unit.....:    90\n     File name.....: no such file.dat   \n"
-            "     Error code....:    -1\n");
-  EXPECT_EQ(screen.text(), "");
+TEST_F(InputFileTest, TheOpenErrorBlockGivesTheSystemsReason) {
+  std::filesystem::create_directory(folder.file("folder.dat"));
+  struct Case {
+    std::string name;
+    const char* reason;
+  };
+  std::string blocks;
+  for (const Case& c : {Case{"no such file.dat   ", "No such file or directory"},
+                        Case{folder.file("folder.dat"), "Is a directory"}}) {
+    SCOPED_TRACE(c.name);
+    InputFile in(kUnit, c.name, MessageUnits{kLog, kScreen, false});
+    EXPECT_NE(in.open(), 0);
+    in.write_open_error("** Error in routine READ_X **", -1);
+    blocks += "\n     ** Error in routine READ_X **\n     File open Error\n"
+              "     File Unit.....:    90\n     File name.....: " + c.name + "\n"
+              "     Error code....:    -1\n     System reason.: " + c.reason + "\n";
+    EXPECT_EQ(log.text(), blocks);
+    EXPECT_EQ(screen.text(), "");
+  }
 }
 
 TEST_F(InputFileTest, TheUnknownLineWarningGoesToTheScreenFirst) {

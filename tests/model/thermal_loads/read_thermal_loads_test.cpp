@@ -185,7 +185,8 @@ TEST(ReadThermalLoads, FileThatCannotBeOpenedNamesTheUnitAndTheFolder) {
   EXPECT_EQ(run.log, (std::vector<std::string>{"", "     ** Error in routine READ_THERMAL_LOADS **",
                                                "     File open Error", "     File Unit.....:    90",
                                                "     File name.....: cases\\no_such_loads.dat",
-                                               "     Error code....:    -1"}));
+                                               "     Error code....:    -1",
+                                               "     System reason.: No such file or directory"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/settings/run_settings.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"
+#include "platform/io_status.hpp"
 #include "scratch_files.hpp"
 
 namespace {
@@ -182,6 +183,12 @@ class OpenFailures : public ScratchFilesTest {
             "     Record length.: " + i5(irecl),
             "     Error code....: " + i5(code)};
   }
+  // The block of a file that the system refuses to open, with the system's reason.
+  Lines open_block(const std::string& name200, int irecl, int code, const std::string& reason) {
+    Lines block = open_block(name200, irecl, code);
+    block.push_back("     System reason.: " + reason);
+    return block;
+  }
   void expect_refused(const std::string& file, int expected_irecl, int code) {
     const std::string name = padded(path(file), 200);
     int irecl = 0;
@@ -190,7 +197,10 @@ class OpenFailures : public ScratchFilesTest {
     EXPECT_EQ(status, -1) << file;
     EXPECT_EQ(irecl, expected_irecl) << file;
     EXPECT_FALSE(recio::unit_is_open(kUnit)) << file;
-    EXPECT_EQ(messages(), open_block(name, expected_irecl, code)) << file;
+    EXPECT_EQ(messages(), code == recio::kFileNotFound
+                              ? open_block(name, expected_irecl, code, "No such file or directory")
+                              : open_block(name, expected_irecl, code))
+        << file;
   }
 };
 
@@ -215,7 +225,7 @@ TEST_F(OpenFailures, TheNameShowsInAllOfItsTwoHundredCharacters) {
     OPEN_EXDAF2(name, kUnit, irecl, kMessageUnit, status);
     EXPECT_EQ(status, -1);
     const Lines lines = messages();
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 9u);  // the block and the system's reason
     EXPECT_EQ(lines[5], "     File name.....: " + padded(name, std::max<size_t>(name.size(), 200)));
   }
 }

@@ -213,7 +213,9 @@ TEST_F(RandomDeathTest, TableFromANegativeStartStopsTheProgram) {
   const std::string screen = folder.file("screen.txt");
   for (void (*f)() : {first_call_with_160000, resample_from_minus_200000}) {
     std::remove(screen.c_str());
-    EXPECT_EXIT(with_screen_to(screen, f), ::testing::ExitedWithCode(1), "");
+    // One line on standard error as well: a batch run's only sign at the terminal.
+    EXPECT_EXIT(with_screen_to(screen, f), ::testing::ExitedWithCode(1),
+                "fatal error in routine RAN2, see .*log");
     EXPECT_EQ(file_text(screen), " ** Fatal error in routine RAN2 **\n");
   }
 }

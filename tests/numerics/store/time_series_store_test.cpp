@@ -173,7 +173,8 @@ TEST_F(TimeSeriesStore, AMissingSeriesFileGivesTheOpenBlock) {
   EXPECT_EQ(messages(), (Lines{"", "     ** Error in routine OPEN_EXDAF2 **", "     File open Error",
                                "     File Type.....:  direct access data file",
                                "     File Unit.....:    41", "     File name.....: " + name,
-                               "     Record length.:     1", "     Error code....:    29"}));
+                               "     Record length.:     1", "     Error code....:    29",
+                               "     System reason.: No such file or directory"}));
 }
 
 // The hashed lookup agrees with the first-match scan on a long list with repeats, texts

@@ -75,7 +75,7 @@ TEST_F(UnitFiles, UncaughtExceptionFlushesAndClosesFiles) {
   EXPECT_EQ(file_text(path), "first\nsecond\n");
 }
 
-TEST_F(UnitFiles, UnknownOpenTruncatesOnlyAtTheFirstWriteAfterExit) {
+TEST_F(UnitFiles, UnknownOpenEmptiesTheFileBeforeAnyRecordReachesIt) {
   const std::string path = file("unknown.txt");
   write_file(path, "1\n2\n3\n");
   EXPECT_EXIT(
@@ -86,6 +86,16 @@ TEST_F(UnitFiles, UnknownOpenTruncatesOnlyAtTheFirstWriteAfterExit) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(file_text(path), "x\n");
+  // A process that ends without any flush (a kill) leaves none of the earlier content.
+  write_file(path, "1\n2\n3\n");
+  EXPECT_EXIT(
+      {
+        recio::open_unit(94, path);
+        recio::write(94, "(A)", "x");
+        ::_exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(file_text(path), "");
 }
 
 TEST_F(UnitFiles, FreeReadContinuesOverRecords) {

@@ -58,8 +58,11 @@ std::string words_bytes(std::vector<int32_t> w) {
 
 const std::vector<Scenario>& scenarios() {
   static const std::vector<Scenario> all = {
-      {"UNKNOWN open and close keeps the content", "a\nb\nc\n",
-       {{Op::Open, 10, "main"}, {Op::Close}}, "a\nb\nc\n"},
+      {"UNKNOWN open for writing empties the file at its open", "a\nb\nc\n",
+       {{Op::Open, 10, "main"}, {Op::Close}}, ""},
+      {"UNKNOWN open for reading keeps the content", "a\nb\nc\n",
+       {{Op::Open, 10, "main", 0, OpenOptions{.status = FileStatus::Unknown, .action = recio::FileAction::Read}},
+        {Op::Read, 10, "a"}, {Op::Close}}, "a\nb\nc\n"},
       {"UNKNOWN open and two writes leave exactly the two records", "1\n2\n3\n4\n5\n",
        {{Op::Open, 10, "main"}, {Op::Write, 10, "x"}, {Op::Write, 10, "y"}, {Op::Close}}, "x\ny\n"},
       {"UNKNOWN creates a missing file", std::nullopt,

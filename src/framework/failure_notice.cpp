@@ -1,0 +1,27 @@
+#include "framework/failure_notice.hpp"
+
+#include <string>
+
+#include "framework/framework_units.hpp"
+#include "framework/settings/fixed_units.hpp"
+#include "framework/settings/program_identity.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+namespace {
+std::string program_name() { return std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)); }
+}  // namespace
+
+void write_failure_notice(std::string_view what) {
+  const std::string program = program_name();
+  recio::write(ERROR_UNIT, "(A,': ',A,', see ',A,'.log')", program, what, program);
+}
+
+void write_failure_notice_without_log(std::string_view what) {
+  recio::write(ERROR_UNIT, "(A,': ',A)", program_name(), what);
+}
+
+void FATAL_STOP(std::string_view what) {
+  write_failure_notice(what);
+  EXIT_RUN(1);
+}

@@ -1,0 +1,52 @@
+#include "main/run_files_check.hpp"
+
+#include <string>
+
+#include "framework/settings/interface_units.hpp"
+#include "framework/settings/program_identity.hpp"
+#include "framework/failure_notice.hpp"
+#include "main/status_line.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/output_failure.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+std::string failure_text(const recio::OutputFailure& failure) {
+  return failure.name + " (" + recio::system_reason(failure.error_number) + ")";
+}
+
+void write_output_failure_notice(const recio::OutputFailure& failure) {
+  const std::string program(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME));
+  if (failure.name == program + ".log") {
+    write_failure_notice_without_log("cannot write the log " + failure_text(failure) +
+                                     ", the log is incomplete");
+  } else {
+    write_failure_notice("cannot write the file " + failure_text(failure));
+  }
+}
+
+}  // namespace
+
+bool RUN_FILES_WRITTEN() {
+  recio::flush_all_units();
+  const auto failure = recio::first_output_failure();
+  if (!failure) return true;
+  STATUS_LINE(-1, STATUS_UNIT,
+              "Write error on file " + failure->name + ": " + recio::system_reason(failure->error_number));
+  return false;
+}
+
+int END_RUN_FILES(int exit_status, std::string_view what) {
+  recio::close_file_units();
+  const auto failure = recio::first_output_failure();
+  const bool notice = exit_status == 0 ? failure.has_value() : !what.empty();
+  if (notice) {
+    if (failure) {
+      write_output_failure_notice(*failure);
+    } else {
+      write_failure_notice(what);
+    }
+  }
+  return failure && exit_status == 0 ? 1 : exit_status;
+}

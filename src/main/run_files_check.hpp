@@ -1,0 +1,17 @@
+#pragma once
+// The check that every file the run wrote was written: a write, cut or close that failed (a
+// full disk, a broken device) ends the run as an error, never as a success.
+#include <string_view>
+
+// Hands every file's buffered output to the system. When a write of any file of the run has
+// failed, now or earlier, writes the status line "Write error on file <name>: <reason>" to
+// the status file (STATUS_UNIT) and returns false; true when every write succeeded.
+bool RUN_FILES_WRITTEN();
+
+// Closes every file of the run (the standard streams stay) and returns the exit status of
+// the process: exit_status, or 1 for a run that would end with 0 when a write or close of
+// one of its files failed. The failed run gets its one line on standard error: the file that
+// failed with the system's reason (saying that the log is incomplete when it is the log),
+// or else `what` (write_failure_notice). An empty `what` means the line is written already:
+// then only a run that would end with 0 gets one.
+int END_RUN_FILES(int exit_status, std::string_view what);

@@ -1,0 +1,91 @@
+// Makes the writes and the close of one named file fail, as a full disk or a broken device
+// would, under the C library's write, pwrite and close. Linked into a test program, or
+// preloaded (LD_PRELOAD) into the built program, it reads its plan from the environment:
+//   FAILING_FILE        the file's name without its folder; unset: every call passes through
+//   FAILING_FILE_BYTES  the bytes the file takes before its writes fail with ENOSPC (0)
+//   FAILING_FILE_CLOSE  "1": its close fails with EIO (after the file is closed)
+// Only test programs build it.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+template <class F>
+F next_function(const char* name) {
+  return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+
+// Whether fd is open on the planned file.
+bool planned(int fd) {
+  const char* name = std::getenv("FAILING_FILE");
+  if (name == nullptr || *name == '\0') return false;
+  char target[4096];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+  if (n <= 0) return false;
+  target[n] = '\0';
+  const char* slash = std::strrchr(target, '/');
+  return std::strcmp(slash != nullptr ? slash + 1 : target, name) == 0;
+}
+
+// The bytes of a write of size that the planned file still takes (the rest fails). The count
+// starts afresh for a newly planned file name.
+size_t room_for(size_t size) {
+  static std::string counted_name;
+  static size_t written = 0;
+  if (counted_name != std::getenv("FAILING_FILE")) {
+    counted_name = std::getenv("FAILING_FILE");
+    written = 0;
+  }
+  const char* limit_text = std::getenv("FAILING_FILE_BYTES");
+  const size_t limit = limit_text != nullptr ? std::strtoull(limit_text, nullptr, 10) : 0;
+  const size_t room = written < limit ? limit - written : 0;
+  const size_t taken = size < room ? size : room;
+  written += taken;
+  return taken;
+}
+
+}  // namespace
+
+extern "C" ssize_t write(int fd, const void* data, size_t size) {
+  static const auto real = next_function<ssize_t (*)(int, const void*, size_t)>("write");
+  if (size > 0 && planned(fd)) {
+    size = room_for(size);
+    if (size == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+  }
+  return real(fd, data, size);
+}
+
+extern "C" ssize_t pwrite(int fd, const void* data, size_t size, off_t offset) {
+  static const auto real = next_function<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+  if (size > 0 && planned(fd)) {
+    size = room_for(size);
+    if (size == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+  }
+  return real(fd, data, size, offset);
+}
+
+extern "C" ssize_t pwrite64(int fd, const void* data, size_t size, off_t offset) {
+  return pwrite(fd, data, size, offset);
+}
+
+extern "C" int close(int fd) {
+  static const auto real = next_function<int (*)(int)>("close");
+  const char* fail = std::getenv("FAILING_FILE_CLOSE");
+  const bool fails = fail != nullptr && std::strcmp(fail, "1") == 0 && planned(fd);
+  const int status = real(fd);
+  if (!fails || status != 0) return status;
+  errno = EIO;
+  return -1;
+}
