@@ -20,12 +20,13 @@ bool all_finite(const float* values, int n) {
   return true;
 }
 
-int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec) {
+int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec, bool buffered) {
   if (const int code = recio::open_unit(unit, name,
                                         {.status = recio::FileStatus::Replace,
                                          .form = recio::FileForm::Unformatted,
                                          .access = recio::FileAccess::Direct,
-                                         .recl_words = irecl});
+                                         .recl_words = irecl,
+                                         .buffered = buffered});
       code != 0)
     return -code;
   const int32_t header[2] = {irecl, nrec};
