@@ -143,14 +143,19 @@ void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* cu
     return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
                 0, code, status);
   s.DB_LAST_RECORD = 2;
-  if (const int code = write_series(2, tension_levels, nt); code != recio::kOk)
+  // Record 2 goes to the file at once, so that a file that cannot be written fails here,
+  // before any tabulation; the later records reach it in blocks.
+  int code = write_series(2, tension_levels, nt);
+  if (code == recio::kOk) code = recio::flush_unit(s.DB_UNIT);
+  if (code != recio::kOk)
     return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 2,
                 code, status);
   s.DB_LAST_RECORD = 3;
-  if (const int code = write_series(3, curvature_levels, ncurv); code != recio::kOk)
+  code = write_series(3, curvature_levels, ncurv);
+  if (code != recio::kOk)
     return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 3,
                 code, status);
-  int code = recio::write_free(s.KEY_UNIT, "effective tension");
+  code = recio::write_free(s.KEY_UNIT, "effective tension");
   if (code == recio::kOk) code = recio::write_free(s.KEY_UNIT, "curvature");
   if (code != recio::kOk)
     return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,

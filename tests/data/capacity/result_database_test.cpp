@@ -239,34 +239,22 @@ TEST_F(ResultDatabase, ADatabaseThatCannotBeOpenedFailsWithEveryLaterCall) {
   EXPECT_EQ(status, -1);
 }
 
-// A full device under either name: the database file's records wait in the unit's buffer, so
-// it fails at the append whose record the buffer can no longer take, or at the finishing; the
-// key file at the latest when it is closed.
+// A full device under either name: the database file fails at its first record, the key
+// file at the latest when it is closed.
 TEST_F(ResultDatabase, AFailedWriteOfTheDatabaseFileIsAnError) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   WorkingFolder folder("result_database");
   std::filesystem::create_symlink("/dev/full", "result_database.db");
   const double v[4] = {1, 2, 3, 4};
-  const struct {
-    int appends;
-    const char* routine;
-  } cases[] = {{1, "FINISH_RESULT_DATABASE"}, {100000, "APPEND_RESULT_RECORD"}};
-  for (const auto& c : cases) {
-    int status = 0;
-    OPEN_RESULT_DATABASE(v, 4, v, 4, kMessages, status);
-    ASSERT_EQ(status, 0);
-    for (int k = 0; k < c.appends && status == 0; ++k)
-      APPEND_RESULT_RECORD("x", v, 4, kMessages, status);
-    if (status == 0) FINISH_RESULT_DATABASE(kMessages, status);
-    EXPECT_EQ(status, -1);
-    EXPECT_NE(messages_->text().find("     ** Error in routine " + std::string(c.routine) +
-                                     " **\n"
-                                     "     Write error on result database file\n"
-                                     "     File name.....: result_database.db\n"),
-              std::string::npos)
-        << messages_->text();
-    EXPECT_FALSE(recio::unit_is_open(101));
-  }
+  int status = 0;
+  OPEN_RESULT_DATABASE(v, 4, v, 4, kMessages, status);
+  EXPECT_EQ(status, -1);
+  EXPECT_NE(messages_->text().find("     ** Error in routine OPEN_RESULT_DATABASE **\n"
+                                   "     Write error on result database file\n"
+                                   "     File name.....: result_database.db\n"
+                                   "     Record number.:        2\n"),
+            std::string::npos)
+      << messages_->text();
 }
 
 TEST_F(ResultDatabase, AFailedWriteOfTheKeyFileIsAnError) {
