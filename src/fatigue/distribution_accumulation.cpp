@@ -90,7 +90,7 @@ class Accumulation {
   }
 
   bool create_accumulated(std::string_view accfile, int nclas, int nrec) const {
-    if (CREATE_RECORD_FILE(kAccumulatedUnit, accfile, nclas + 1, nrec, false) != 0) {
+    if (CREATE_RECORD_FILE(kAccumulatedUnit, accfile, nclas + 1, nrec) != 0) {
       file_error("File open Error", kAccumulatedUnit, accfile);
       return false;
     }

@@ -22,4 +22,4 @@ bool all_finite(const float* values, int n);
 // record 1 holds irecl and nrec, the rest zero. irecl must be 2 or more. buffered: the
 // records pass through the unit's buffer (recio::OpenOptions::buffered), for a working file
 // that is deleted or whose close is checked.
-int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec, bool buffered);
+int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec, bool buffered = false);

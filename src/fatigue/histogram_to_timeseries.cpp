@@ -197,7 +197,7 @@ bool Converter::write_series(int bin, const Bin& b, const SeriesTiming& timing) 
     kz[k] = az * s + mz;
     tension[k] = b.tension;
   }
-  if (CREATE_RECORD_FILE(kSeriesUnit, ts, kSteps, 5, false) != 0)
+  if (CREATE_RECORD_FILE(kSeriesUnit, ts, kSteps, 5) != 0)
     return output_failed("File open Error", ts);
   bool written = true;
   for (int r = 0; r < 4 && written; ++r)
