@@ -19,7 +19,7 @@ inline constexpr int kFatigueFileSizeRefused = -2;
 bool all_finite(const float* values, int n);
 
 // Creates a direct-access file of records of irecl words (an existing one is replaced) whose
-// record 1 holds irecl and nrec, the rest zero. irecl must be 2 or more. buffered: the
-// records pass through the unit's buffer (recio::OpenOptions::buffered), for a working file
-// that is deleted or whose close is checked.
+// record 1 holds irecl and nrec, the rest zero. irecl must be 2 or more. buffered: the records
+// pass through the unit's buffer (recio::OpenOptions::buffered); a write error may then show
+// only at a later write or at the close, whose status the caller checks.
 int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec, bool buffered = false);
