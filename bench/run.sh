@@ -157,6 +157,10 @@ echo
 echo "Time ratios ours/gfortran, median of $runs alternate runs, spread in brackets (goal: at most 0.5):"
 printf '%s' "$summary"
 
+# What a system call and a first-touched page of memory cost on this machine.
+echo
+(cd "$work" && "$bin/bench_machine_costs") || fail "bench_machine_costs"
+
 # The quadratic-programming solver has no gfortran twin: it reports solves per second.
 echo
 "$bin/bench_ql" || fail "bench_ql"
@@ -206,6 +210,11 @@ esac
 # Cross-section reader: a model of 200 layers and 100 components, read and completed.
 echo
 (cd "$work" && "$bin/bench_cross_section") || fail "bench_cross_section"
+
+# The stress tabulation with and without the result database; its files are written and
+# removed in the work folder.
+echo
+(cd "$work" && "$bin/bench_stress_tabulation") || fail "bench_stress_tabulation"
 
 # The extreme response analysis; its files are written and removed in the work folder.
 echo

@@ -61,7 +61,8 @@ bool open_file() {
   const int recl = AXSYRESP_RECL(am.NDOF, MODEL_SCALARS.nlay, MODEL_SCALARS.RING_LAYER_FLAG);
   return recio::open_unit(kFileUnit, AXSYRESP_DAF,
                           {.status = recio::FileStatus::Replace, .form = recio::FileForm::Unformatted,
-                           .access = recio::FileAccess::Direct, .recl_words = recl}) == 0;
+                           .access = recio::FileAccess::Direct, .recl_words = recl,
+                           .buffered = true}) == 0;
 }
 
 // The record of one state solved by itself: AXSYRESP with the model's own torsional load,
@@ -172,7 +173,8 @@ bool run_case(const Case& c, int states, int runs, double skew, bool print) {
       return false;
     }
     const auto start = std::chrono::steady_clock::now();
-    const bool written = write(c.writer, t, c.points);
+    // The records are in the file once the unit's buffer is written out: that counts too.
+    const bool written = write(c.writer, t, c.points) && recio::flush_unit(kFileUnit) == 0;
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (!written) {
       std::printf("CHECK FAILED: %s %s: the writer failed\n", c.example, writer_name(c.writer));

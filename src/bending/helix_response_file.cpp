@@ -18,6 +18,7 @@ bool HelixResponseFile::open(int lunit) {
   o.access = recio::FileAccess::Direct;
   o.recl_words =
       AXSYRESP_RECL(AXISYM_MODEL.NDOF, MODEL_SCALARS.nlay, MODEL_SCALARS.RING_LAYER_FLAG);
+  o.buffered = true;
   if (recio::open_unit(HELIX_RESPONSE_UNIT, AXSYRESP_DAF, o) == recio::kOk) return true;
   recio::write(lunit, "(/,5X,A,/,5X,A)", "Open error of working file", AXSYRESP_DAF);
   return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The working file "axisymmetrical_response.dat" of a helix bending analysis, in the working
 // folder on unit 50: created (replacing a file of that name) when opened, deleted when the
-// object goes, on every path.
+// object goes, on every path. Its records pass through the unit's buffer, so the writing and
+// the reading back of a series cost a system call per block of records, not per record.
 #include <vector>
 
 inline constexpr int HELIX_RESPONSE_UNIT = 50;

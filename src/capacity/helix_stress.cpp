@@ -78,15 +78,18 @@ struct LevelSeries {
   std::vector<double> fric, sb1, sb2, sf;
   std::vector<double> highest, lowest;  // the running extremes of the total stress
   std::vector<double> sa, sb3;          // records of the result database
+  std::string id, name;                 // their identifiers, without and with the suffix
   std::vector<double> saxi, sbaxi, vm;         // pipe elements
   std::vector<double> kappa, tension;          // with a capacity curve
 };
 
-// Appends the record of one series and its identifier line; false after a failure.
-bool append(const std::string& id, const char* suffix, const double* values, int n,
-            int lunit) {
+// Appends the record of one series and its identifier line, id with the suffix (put
+// together in name); false after a failure.
+bool append(std::string& name, const std::string& id, const char* suffix, const double* values,
+            int n, int lunit) {
   int status = 0;
-  APPEND_RESULT_RECORD(id + suffix, values, n, lunit, status);
+  name.assign(id).append(suffix);
+  APPEND_RESULT_RECORD(name, values, n, lunit, status);
   return status == 0;
 }
 
@@ -205,17 +208,17 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
       HE_CAPACITY_UTILIZATION(v.kappa.data(), v.tension.data(), ncurv, util);
     }
     if (database) {
-      std::string id;
+      std::string& id = v.id;
       HELIX_RESULT_IDENTIFIER(ilay, iht, RESULT_DATABASE_STATE.DB_TENSION_INDEX, k, id);
       id.erase(id.find_last_not_of(' ') + 1);
       for (size_t i = 0; i < n; ++i) {
         v.sa[i] = v.sf[i] + saxi;
         v.sb3[i] = sbaxi + v.sb2[i];
       }
-      bool written = append(id, "_sa", v.sa.data(), ncurv, lunit) &&
-                     append(id, "_sb2", v.sb1.data(), ncurv, lunit) &&
-                     append(id, "_sb3", v.sb3.data(), ncurv, lunit);
-      if (written && icap == 1) written = append(id, "_utf", util, ncurv, lunit);
+      bool written = append(v.name, id, "_sa", v.sa.data(), ncurv, lunit) &&
+                     append(v.name, id, "_sb2", v.sb1.data(), ncurv, lunit) &&
+                     append(v.name, id, "_sb3", v.sb3.data(), ncurv, lunit);
+      if (written && icap == 1) written = append(v.name, id, "_utf", util, ncurv, lunit);
       if (!written) {
         heading(lunit);
         return;

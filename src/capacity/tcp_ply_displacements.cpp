@@ -31,6 +31,7 @@ recio::OpenOptions replaced_direct(int recl_words) {
   o.form = recio::FileForm::Unformatted;
   o.access = recio::FileAccess::Direct;
   o.recl_words = recl_words;
+  o.buffered = true;
   return o;
 }
 

@@ -19,7 +19,7 @@ int write_record(int unit, int rec, const float* values, int nres) {
 
 int CREATE_CONTRIBUTIONS_FILE(int unit, std::string_view name, int nres, int ncond) {
   if (nres < 1) return kFatigueFileSizeRefused;
-  return CREATE_RECORD_FILE(unit, name, std::max(nres, 2), ncond + 1);
+  return CREATE_RECORD_FILE(unit, name, std::max(nres, 2), ncond + 1, true);
 }
 
 int WRITE_CONDITION_CONTRIBUTIONS(int unit, int icond, float* values, int nres, float weight,

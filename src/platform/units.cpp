@@ -54,11 +54,13 @@ struct Unit {
 
 int pwrite_all(int fd, const void* data, size_t size, off_t offset);
 
-// Writes the buffer's records to the file when it holds records written behind.
+// Writes the buffer's records to the file when it holds records written behind. They stay
+// marked unwritten until the write succeeds, so a later flush or the close reports them too.
 int flush_records(Unit& u) {
   if (!u.buffer.dirty) return kOk;
-  u.buffer.dirty = false;
-  return pwrite_all(u.fd, u.buffer.bytes.data(), u.buffer.size, u.buffer.offset);
+  const int status = pwrite_all(u.fd, u.buffer.bytes.data(), u.buffer.size, u.buffer.offset);
+  if (status == kOk) u.buffer.dirty = false;
+  return status;
 }
 
 // A write, cut or close of a file that failed is noted as the run's output failure (the
@@ -223,6 +225,24 @@ int open_scratch() {
   return fd;
 }
 
+// Another unit that holds the file at path: its buffered records are written and it goes
+// on unbuffered, so that both units see the file itself. Returns 0 or the error of that
+// write (the records then stay in the other unit's buffer, which still reports them).
+int share_file(const std::string& path, bool& others) {
+  others = false;
+  int status = kOk;
+  table().for_each([&](int, Unit& u) {
+    if (u.standard || u.path.empty() || u.path != path) return;
+    others = true;
+    if (u.buffer_records == 0 || status != kOk) return;
+    status = flush_records(u);
+    if (status != kOk) return;
+    u.buffer_records = 0;
+    u.buffer = RecordBuffer{};
+  });
+  return status;
+}
+
 Unit* connected(int unit, int& status) {
   Unit* u = table().find(unit);
   status = u == nullptr ? kNoSuchUnit : kOk;
@@ -266,9 +286,9 @@ bool record_span(int rec, size_t record_bytes, off_t& offset, off_t& end) {
 // record (status kOk) or the read fails (status set).
 bool fill_records(Unit& u, off_t offset, off_t end, int& status) {
   status = flush_records(u);
+  if (status != kOk) return false;
   RecordBuffer& b = u.buffer;
   b.size = 0;
-  if (status != kOk) return false;
   b.bytes.resize(u.buffer_records * u.record_bytes);
   size_t got = 0;
   while (got < b.bytes.size()) {
@@ -334,6 +354,9 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
 
   const bool scratch = options.status == FileStatus::Scratch;
   const std::string path = scratch ? std::string() : os_path(name);
+  bool shared = false;
+  if (!scratch)
+    if (const int s = share_file(path, shared); s != kOk) return s;
   const int fd = scratch ? open_scratch() : open_fd(path, options);
   if (fd < 0) {
     last_failed_open = {unit, errno};
@@ -351,7 +374,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
     u.record_bytes = 4 * static_cast<size_t>(options.recl_words);
     // Records of up to 16 KiB pass through the buffer; longer ones go straight to the file.
     constexpr size_t kBufferBytes = size_t{1} << 16;
-    if (options.buffered && u.record_bytes <= kBufferBytes / 4)
+    if (options.buffered && !shared && u.record_bytes <= kBufferBytes / 4)
       u.buffer_records = kBufferBytes / u.record_bytes;
   } else {
     u.seq.attach(fd, false, false);

@@ -34,7 +34,11 @@ struct OpenOptions {
   // read ahead from the file and written behind, so that a long run of short records costs
   // few system calls. The file is brought up to date before a read that the buffer cannot
   // serve, when a write leaves the buffer's run of records, at flush_unit and at close; a
-  // write error shows at that point. For a working file that no other unit has open.
+  // failure of that write is the status of the call that made it, and the records stay in
+  // the buffer as not written (a later flush or the close reports them again); a close with
+  // deletion drops them. Only a unit that alone holds its file buffers: opening a file that
+  // a buffered unit holds writes that unit's records first (the open fails with the error of
+  // that write) and both units then go to the file itself.
   bool buffered = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
-#include "framework/number_texts.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
@@ -23,12 +23,11 @@ constexpr size_t kIdentifierLength = 80;
 
 ResultDatabaseState& db() { return RESULT_DATABASE_STATE; }
 
-// The decimal text of a number, without blanks.
-std::string number(int value) {
-  std::string text(12, ' ');
-  int length = 0;
-  INT_TO_TEXT(value, text, length);
-  return text.substr(0, static_cast<size_t>(length));
+// Appends the decimal text of a number, without blanks.
+void append_number(std::string& text, int value) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, static_cast<size_t>(end - digits));
 }
 
 // The failure of an open, write or close: the message, both files closed (kept as they are),
@@ -50,7 +49,9 @@ void fail(int print_unit, std::string_view routine, std::string_view what,
 
 // Writes the values, rounded to single precision, as record rec; 0 or the error code.
 int write_series(int rec, const double* values, int n) {
-  std::vector<float> words(static_cast<size_t>(std::max(n, 0)));
+  // Kept between calls: a record takes no fresh memory.
+  thread_local std::vector<float> words;
+  words.resize(static_cast<size_t>(std::max(n, 0)));
   for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<float>(values[i]);
   return recio::write_direct(db().DB_UNIT, rec, std::span<const float>(words));
 }
@@ -131,6 +132,7 @@ void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* cu
   direct.form = recio::FileForm::Unformatted;
   direct.access = recio::FileAccess::Direct;
   direct.recl_words = RECL_FACTOR * s.DB_RECORD_LENGTH;
+  direct.buffered = true;
   if (const int code = recio::open_unit(s.DB_UNIT, s.DB_FILE_NAME, direct); code != recio::kOk)
     return fail(print_unit, kRoutine, "File open Error", s.DB_FILE_NAME, 0, code, status);
   if (const int code = recio::open_unit(s.KEY_UNIT, s.KEY_FILE_NAME); code != recio::kOk)
@@ -141,14 +143,19 @@ void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* cu
     return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
                 0, code, status);
   s.DB_LAST_RECORD = 2;
-  if (const int code = write_series(2, tension_levels, nt); code != recio::kOk)
+  // Record 2 goes to the file at once, so that a file that cannot be written fails here,
+  // before any tabulation; the later records reach it in blocks.
+  int code = write_series(2, tension_levels, nt);
+  if (code == recio::kOk) code = recio::flush_unit(s.DB_UNIT);
+  if (code != recio::kOk)
     return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 2,
                 code, status);
   s.DB_LAST_RECORD = 3;
-  if (const int code = write_series(3, curvature_levels, ncurv); code != recio::kOk)
+  code = write_series(3, curvature_levels, ncurv);
+  if (code != recio::kOk)
     return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 3,
                 code, status);
-  int code = recio::write_free(s.KEY_UNIT, "effective tension");
+  code = recio::write_free(s.KEY_UNIT, "effective tension");
   if (code == recio::kOk) code = recio::write_free(s.KEY_UNIT, "curvature");
   if (code != recio::kOk)
     return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
@@ -191,12 +198,25 @@ void FINISH_RESULT_DATABASE(int print_unit, int& status) {
                 0, code, status);
 }
 
+// Built in the caller's string, which keeps its storage from one identifier to the next;
+// four numbers of at most 11 characters and their words never reach 80 characters.
 void HELIX_RESULT_IDENTIFIER(int ilay, int iht, int it, int ipos, std::string& id) {
-  std::string built = "layer" + number(ilay) + "_ihcomp" + number(iht);
-  if (it >= 1 && ipos >= 1) built += "_it" + number(it) + "_ipos" + number(ipos);
-  id = recio::fixed(built, kIdentifierLength);
+  id.assign("layer");
+  append_number(id, ilay);
+  id.append("_ihcomp");
+  append_number(id, iht);
+  if (it >= 1 && ipos >= 1) {
+    id.append("_it");
+    append_number(id, it);
+    id.append("_ipos");
+    append_number(id, ipos);
+  }
+  id.resize(kIdentifierLength, ' ');
 }
 
 void CYLINDER_RESULT_IDENTIFIER(int ilay, std::string& id) {
-  id = recio::fixed("cylinder_layer" + number(ilay) + "_axi", kIdentifierLength);
+  id.assign("cylinder_layer");
+  append_number(id, ilay);
+  id.append("_axi");
+  id.resize(kIdentifierLength, ' ');
 }

@@ -15,9 +15,11 @@
 // names record n + 1, as in a time-series store.
 //
 // Written by the stress tabulation (opening, grids, finishing), the cylinder and helix stress
-// tabulations and the helix stress routine (series records). Every open, write and close is
-// checked: a failure writes its message, gives status -1, closes both files and leaves the
-// database failed, so that every later append and the finishing fail too.
+// tabulations and the helix stress routine (series records). Record 2 is written through at
+// the opening; the later records reach the file in blocks through the unit's buffer, so a
+// failed write shows at the append or the finishing whose record needed the buffer written. Every open, write and close is checked: a failure
+// writes its message, gives status -1, closes both files and leaves the database failed, so
+// that every later append and the finishing fail too.
 #include <string>
 #include <string_view>
 

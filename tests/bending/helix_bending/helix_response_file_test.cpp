@@ -40,6 +40,7 @@ std::pair<std::string, std::string> both_files(double reference, const std::vect
     AXSYRESP_FILE(nt, fa.data(), HELIX_RESPONSE_UNIT, irec, ierr, kLog);
     EXPECT_EQ(ierr, 0);
     EXPECT_EQ(irec, nt + 1);
+    recio::flush_unit(HELIX_RESPONSE_UNIT);
     two_calls = file_text(folder.path() / "axisymmetrical_response.dat");
   }
   return {one_call, two_calls};

@@ -4,6 +4,7 @@
 // statuses and values, and the same file bytes after each flush and at close.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -102,6 +103,70 @@ TEST(BufferedDirectUnit, RecordsLeftInTheBufferReachTheFileOrGoWithIt) {
   ASSERT_EQ(recio::write_direct_bytes(41, 1, values, sizeof values), 0);
   EXPECT_EQ(recio::close_unit(41, true), 0);
   EXPECT_FALSE(std::filesystem::exists(folder.file("gone.dat")));
+  recio::reset_units();
+}
+
+// Two units on one file: the second one's open brings the file up to date, and from then on
+// each sees what the other writes, whichever asked for a buffer.
+TEST(BufferedDirectUnit, AnotherUnitOnTheSameFileSeesEveryRecord) {
+  recio::reset_units();
+  ScratchFolder folder("buffered_shared");
+  const std::string name = folder.file("shared.dat");
+  recio::OpenOptions o{.status = recio::FileStatus::Replace,
+                       .form = recio::FileForm::Unformatted,
+                       .access = recio::FileAccess::Direct,
+                       .recl_words = 1,
+                       .buffered = true};
+  auto write = [](int unit, int rec, int32_t v) { return recio::write_direct_bytes(unit, rec, &v, 4); };
+  auto read = [](int unit, int rec) {
+    int32_t v = -1;
+    return recio::read_direct_bytes(unit, rec, &v, 4) == 0 ? v : -1;
+  };
+  ASSERT_EQ(recio::open_unit(40, name, o), 0);
+  for (int rec = 1; rec <= 3; ++rec) ASSERT_EQ(write(40, rec, 10 * rec), 0);
+  o.status = recio::FileStatus::Old;
+  ASSERT_EQ(recio::open_unit(41, name, o), 0);
+  EXPECT_EQ(read(41, 3), 30);
+  ASSERT_EQ(write(41, 2, 21), 0);
+  EXPECT_EQ(read(40, 2), 21);
+  ASSERT_EQ(write(40, 4, 40), 0);
+  EXPECT_EQ(read(41, 4), 40);
+  ASSERT_EQ(recio::close_unit(41), 0);
+  ASSERT_EQ(recio::close_unit(40), 0);
+  EXPECT_EQ(file_text(name), "\x0a\0\0\0\x15\0\0\0\x1e\0\0\0\x28\0\0\0"s);
+  recio::reset_units();
+}
+
+// A full device: records wait in the buffer, and the write that has to bring the file up to
+// date, the flush, the close and another unit's open of the file each fail with the error;
+// the records stay unwritten until then, so none of them passes for written.
+TEST(BufferedDirectUnit, AFailedWriteOfTheBufferIsTheErrorOfTheCallThatMadeIt) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  recio::reset_units();
+  ScratchFolder folder("buffered_full");
+  const std::string name = folder.file("full.dat");
+  std::filesystem::create_symlink("/dev/full", name);
+  const recio::OpenOptions o{.status = recio::FileStatus::Replace,
+                             .form = recio::FileForm::Unformatted,
+                             .access = recio::FileAccess::Direct,
+                             .recl_words = 1,
+                             .buffered = true};
+  const int32_t v = 7;
+  int32_t got = 0;
+  ASSERT_EQ(recio::open_unit(40, name, o), 0);
+  ASSERT_EQ(recio::write_direct_bytes(40, 1, &v, 4), 0);
+  ASSERT_EQ(recio::read_direct_bytes(40, 1, &got, 4), 0);
+  EXPECT_EQ(got, 7);
+  EXPECT_EQ(recio::write_direct_bytes(40, 100000, &v, 4), recio::kDiskFull);
+  EXPECT_EQ(recio::flush_unit(40), recio::kDiskFull);
+  EXPECT_EQ(recio::read_direct_bytes(40, 2, &got, 4), recio::kDiskFull);
+  EXPECT_EQ(recio::open_unit(41, name, o), recio::kDiskFull);
+  EXPECT_FALSE(recio::unit_is_open(41));
+  EXPECT_EQ(recio::close_unit(40), recio::kDiskFull);
+  // Closed with deletion, the records go with the file and nothing fails.
+  ASSERT_EQ(recio::open_unit(40, name, o), 0);
+  ASSERT_EQ(recio::write_direct_bytes(40, 1, &v, 4), 0);
+  EXPECT_EQ(recio::close_unit(40, true), 0);
   recio::reset_units();
 }
 
