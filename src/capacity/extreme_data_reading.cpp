@@ -71,7 +71,6 @@ void read_statistical_estimation(reader::InputFile& in, float& duration, float& 
                                  int& method) {
   in.next();
   in.values(duration, percentile);  // both values are needed
-  reader::check_finite(duration, percentile);
   if (!(percentile > 0.0f && percentile < 1.0f))
     throw reader::ReadError{0, {"The extreme value percentile must lie between 0 and 1"}};
   method = STATISTICAL_ESTIMATION;

@@ -48,20 +48,16 @@ bool read_shared_keyword(reader::InputFile& in, const std::string& key, P& p) {
   } else if (key == "ANALYSIS TIME WINDOW") {
     in.next();
     in.values_or_keep(p.TIME_WINDOW_START, p.TIME_WINDOW_END);
-    reader::check_finite(p.TIME_WINDOW_START, p.TIME_WINDOW_END);
     p.TIME_WINDOW_FLAG = 1;
   } else if (key == "CURVATURE CONVERSION FACTOR") {
     in.next();
     in.values_or_keep(p.CURVATURE_FACTOR);
-    reader::check_finite(p.CURVATURE_FACTOR);
   } else if (key == "TENSION CONVERSION FACTOR") {
     in.next();
     in.values_or_keep(p.TENSION_FACTOR);
-    reader::check_finite(p.TENSION_FACTOR);
   } else if (key == "ZERO UTILISATION CRITERION") {
     in.next();
     in.values_or_keep(p.ZERO_UTILISATION_CRITERION);
-    reader::check_finite(p.ZERO_UTILISATION_CRITERION);
   } else if (key == "EXTREME CONDITIONS") {
     read_conditions(in);
   } else if (key == "STATISTICAL EXTREME RESPONSE ESTIMATION") {

@@ -53,11 +53,9 @@ void read_conditions(InputFile& in, ReaderState& r) {
     float h = 0.0f, t = 0.0f, weight = 0.0f;
     if (c.HT_DATA_SWITCH == 1) {
       in.values_or_keep(h, t);
-      reader::check_finite(h, t);
       in.next();
     }
     in.values_or_keep(weight);
-    reader::check_finite(weight);
     in.next();
     c.CONDITION_MODE.push_back(r.mode);
     c.CONDITION_H.push_back(h);
