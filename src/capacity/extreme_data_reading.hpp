@@ -34,8 +34,9 @@ void read_load_cases(reader::InputFile& in, int identifier_lines);
 // CONDITIONS" (any letter case).
 void read_conditions(reader::InputFile& in);
 
-// The line after "STATISTICAL EXTREME RESPONSE ESTIMATION": both values are needed, and the
-// percentile must lie within (0, 1) (the Gumbel percentile takes its logarithm).
+// The line after "STATISTICAL EXTREME RESPONSE ESTIMATION": both values are needed, the
+// duration must be above 0 and the percentile must lie within (0, 1) (the Gumbel percentile
+// takes its logarithm).
 void read_statistical_estimation(reader::InputFile& in, float& duration, float& percentile,
                                  int& method);
 
