@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <climits>
-#include <cmath>
 
 #include "framework/reader/input_file.hpp"
 
@@ -46,15 +45,13 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
     double v[4] = {0.0, 0.0, 0.0, 0.0};
     try {
       in.values(v[0], v[1], v[2], v[3]);
-    } catch (const reader::ReadError&) {
-      fail(
-          "A data line holds time, effective tension, curvature about the 2-axis and about the "
-          "3-axis");
-      break;
-    }
-    if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]) ||
-        !std::isfinite(v[3])) {
-      fail("A value is not a finite number");
+      in.check_real_range(v);  // the plot files hold the series as 4-byte reals
+    } catch (const reader::ReadError& e) {
+      // A value that cannot be used names itself; any other failure is the layout.
+      fail(e.detail.empty()
+               ? "A data line holds time, effective tension, curvature about the 2-axis and "
+                 "about the 3-axis"
+               : e.detail.front());
       break;
     }
     series.time.push_back(v[0]);

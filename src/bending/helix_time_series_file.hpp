@@ -28,6 +28,7 @@ struct TimeSeriesReading {
 // Reads the file named name (as the input gave it; opened as it stands on
 // TIME_SERIES_UNIT, closed again) into series. TIME_SERIES_NOT_OPENED: the file cannot be
 // opened. TIME_SERIES_NOT_READ: a line cannot be read, a data line holds fewer than four
-// values, a value is no number or no finite number, or the file has no data line. Nothing
+// values, a value is no number or no finite number or lies beyond the range of a 4-byte real
+// (the precision of the plot files), or the file has no data line. Nothing
 // is written.
 TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries& series);

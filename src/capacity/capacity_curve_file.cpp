@@ -58,7 +58,8 @@ void read_curve(const CurveTwin& twin, std::string_view file_name, int print_swi
     std::vector<double> uf(static_cast<size_t>(nuf), 0.0);
     in.next();
     in.values_or_keep(std::span<double>(uf));
-    reader::check_finite(uf);
+    // The plot and result interface files hold the curve as 4-byte reals.
+    in.check_real_range(uf);
     std::vector<double> effective(static_cast<size_t>(nt), 0.0);
     std::vector<double> true_tension(static_cast<size_t>(nt), 0.0);
     recio::Mat1<double> curvature(nt, nuf);
@@ -67,7 +68,7 @@ void read_curve(const CurveTwin& twin, std::string_view file_name, int print_swi
       in.next();
       row.assign(row.size(), 0.0);
       in.values_or_keep(std::span<double>(row));
-      reader::check_finite(row);
+      in.check_real_range(row);
       if (row[1] < 0.0) throw reader::ReadError{0, {"Negative true tension"}};
       effective[i - 1] = row[0];
       true_tension[i - 1] = row[1];

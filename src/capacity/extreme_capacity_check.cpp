@@ -136,6 +136,19 @@ void print_result_summary(const float* udet, const float* ustat, const int* ieco
   }
 }
 
+// A utilisation that is not a finite number (a load beyond the range of a REAL) would drop
+// out of the extreme and its statistics: it is an error that names the series and the step.
+void check_finite_utilisation(const float* util, int nw, const std::string& name, int icase,
+                              int first_step) {
+  for (int k = 0; k < nw; ++k) {
+    if (std::isfinite(util[k])) continue;
+    throw CheckFailure{{"The utilisation is not a finite number",
+                        "Global response file: " + std::string(recio::trim_right(name)),
+                        "Load case number....: " + std::to_string(icase),
+                        "Time step...........: " + std::to_string(first_step + k)}};
+  }
+}
+
 void check_condition(const std::string& name, const std::string& outname, ExtremeConditionWork& w,
                      float* udet, float* ustat, int* iecode, int print_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
@@ -179,6 +192,7 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
     }
     CC_CAPACITY_UTILIZATION(curv8, tension8, nw, util8);
     for (int k = 0; k < nw; ++k) util[k] = static_cast<float>(util8[k]);
+    check_finite_utilisation(util, nw, name, i, condition.first());
     if (exported) exported->write_case(i, util);
     if (extended) {
       recio::write(print_unit, R"f((/,/,5X,'Utilisation statistics',/,5X,A))f", std::string(22, '-'));

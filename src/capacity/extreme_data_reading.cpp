@@ -71,7 +71,8 @@ void read_statistical_estimation(reader::InputFile& in, float& duration, float& 
                                  int& method) {
   in.next();
   in.values(duration, percentile);  // both values are needed
-  reader::check_finite(duration, percentile);
+  if (!(duration > 0.0f))
+    throw reader::ReadError{0, {"The extreme value duration must be above 0"}};
   if (!(percentile > 0.0f && percentile < 1.0f))
     throw reader::ReadError{0, {"The extreme value percentile must lie between 0 and 1"}};
   method = STATISTICAL_ESTIMATION;

@@ -35,8 +35,9 @@ void read_load_cases(reader::InputFile& in, int identifier_lines);
 // CONDITIONS" (any letter case).
 void read_conditions(reader::InputFile& in);
 
-// The line after "STATISTICAL EXTREME RESPONSE ESTIMATION": both values are needed, and the
-// percentile must lie within (0, 1) (the Gumbel percentile takes its logarithm).
+// The line after "STATISTICAL EXTREME RESPONSE ESTIMATION": both values are needed, the
+// duration must be above 0 and the percentile must lie within (0, 1) (the Gumbel percentile
+// takes its logarithm).
 void read_statistical_estimation(reader::InputFile& in, float& duration, float& percentile,
                                  int& method);
 
@@ -57,26 +58,22 @@ inline constexpr ExtremeKeyword<P> SHARED_EXTREME_KEYWORDS[] = {
      [](reader::InputFile& in, P& p) {
        in.next();
        in.values_or_keep(p.TIME_WINDOW_START, p.TIME_WINDOW_END);
-       reader::check_finite(p.TIME_WINDOW_START, p.TIME_WINDOW_END);
        p.TIME_WINDOW_FLAG = 1;
      }},
     {"CURVATURE CONVERSION FACTOR",
      [](reader::InputFile& in, P& p) {
        in.next();
        in.values_or_keep(p.CURVATURE_FACTOR);
-       reader::check_finite(p.CURVATURE_FACTOR);
      }},
     {"TENSION CONVERSION FACTOR",
      [](reader::InputFile& in, P& p) {
        in.next();
        in.values_or_keep(p.TENSION_FACTOR);
-       reader::check_finite(p.TENSION_FACTOR);
      }},
     {"ZERO UTILISATION CRITERION",
      [](reader::InputFile& in, P& p) {
        in.next();
        in.values_or_keep(p.ZERO_UTILISATION_CRITERION);
-       reader::check_finite(p.ZERO_UTILISATION_CRITERION);
      }},
     {"EXTREME CONDITIONS", [](reader::InputFile& in, P&) { read_conditions(in); }},
     {"STATISTICAL EXTREME RESPONSE ESTIMATION",

@@ -40,16 +40,17 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int lunit,
       in.next();
       std::array<float, 4> v{};
       in.values(v[0], v[1], v[2], v[3]);
-      reader::check_finite(v);
       cases.identifiers.push_back(identifier);
       cases.values.push_back(v);
     }
-  } catch (const reader::ReadError&) {
-    // A short data line, or the end of the file before "END": the file and its line.
+  } catch (const reader::ReadError& e) {
+    // A short data line, a value that is not finite, or the end of the file before "END":
+    // the file and its line, and what the read says of it.
     in.close();
     write_error(lunit, "Error reading functional load case file");
     recio::write(lunit, "(5X,'File name.....: ',A,/,5X,'Read error in line ',I5)", in.name(),
                  in.line_number());
+    for (const std::string& line : e.detail) recio::write(lunit, "(5X,A)", line);
     return false;
   }
   in.close();

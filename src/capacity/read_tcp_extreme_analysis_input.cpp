@@ -39,7 +39,6 @@ void read_safety_class(reader::InputFile& in, int& safety_class) {
 void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
   in.next();
   in.values_or_keep(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS);
-  reader::check_finite(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH);
   if (p.TABULATION_TENSION_LOW == p.TABULATION_TENSION_HIGH)
     throw reader::ReadError{0, {"The tabulation needs two different effective tensions"}};
   p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_TABULATION;
@@ -89,7 +88,6 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[
        // A short line leaves the missing values at their default, zero.
        in.next();
        in.values_or_keep(std::span<float>(p.FLUID_DATA.data(), 6));
-       reader::check_finite(std::span<const float>(p.FLUID_DATA.data(), 6));
        p.FLUID_DATA_FLAG = 1;
      }},
 };

@@ -147,6 +147,19 @@ void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls,
         ierr = -1;
         return;
       }
+      // A utilisation that is not a finite number would drop out of the extremes.
+      const auto bad = std::find_if_not(u.begin(), u.begin() + std::max(n, 0),
+                                        [](float v) { return std::isfinite(v); });
+      if (bad != u.begin() + std::max(n, 0)) {
+        recio::write(lunit, "(/,5X,A)", "** Error in Routine TCP_PLY_UTILIZATION **");
+        recio::write(lunit,
+                     "(5X,'The utilisation is not a finite number',/,5X,'Ply, layer..........: ',I0,"
+                     "', ',I0,/,5X,'Limit state.........: ',I0,/,5X,'Radial position.....: ',I0,/,"
+                     "5X,'Load combination....: ',I0,/,5X,'Time step...........: ',I0)",
+                     k, l, ls, pos, j, static_cast<int>(bad - u.begin()) + 1);
+        ierr = -1;
+        return;
+      }
       float ud = 0.0f;
       MAXIMUM_R(u, n, ud);
       float us = ud;

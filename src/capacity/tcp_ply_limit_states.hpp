@@ -39,7 +39,9 @@ void TCP_LRFD_LSF(int stress_unit, const int* irec, int k, int l, int ipos, int 
 // PRINT_LEVEL 1 or more the ply's header and its nine rows (radial position outermost, the
 // status of the estimate in "Error code") go to lunit; 10 or more adds the statistics of
 // each series. ierr 0, or -1 after "** Error in Routine TCP_PLY_UTILIZATION **" when a
-// record cannot be read (the maxima then hold the rows done).
+// record cannot be read, or when a utilisation is not a finite number (the lines after the
+// heading then name the ply, limit state, radial position, load combination and step); the
+// maxima then hold the rows done.
 // work: the series and buffers, reused from ply to ply (its util array is overwritten).
 void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls, int n, float dt,
                          float& ply_udet, float& ply_ustat, TcpPlyWork& work, int lunit, int& ierr);

@@ -122,7 +122,11 @@ bool Driver::analyse(const std::string& name) const {
   HELIX_FATIGUE(generic, output, kDriverConditionUnit, status);
   if (recio::close_unit(kDriverConditionUnit) != 0)
     return file_failed("File write Error", kDriverConditionUnit, log);
-  return status == 0 || failed();
+  // The analysis wrote its reason to the condition's listing: name that file here.
+  if (status != 0)
+    return failed({"The short-term analysis of the condition failed; the reason is in its listing",
+                   "File name.....: " + reader::padded_file_name(log)});
+  return true;
 }
 
 // The condition's damage file: its leading value, and per result the identifier, which must be

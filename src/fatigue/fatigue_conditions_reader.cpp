@@ -55,11 +55,9 @@ void read_conditions(InputFile& in, ReaderState& r) {
     float h = 0.0f, t = 0.0f, weight = 0.0f;
     if (c.HT_DATA_SWITCH == 1) {
       in.values_or_keep(h, t);
-      reader::check_finite(h, t);
       in.next();
     }
     in.values_or_keep(weight);
-    reader::check_finite(weight);
     // A probability of occurrence cannot be negative.
     if (weight < 0.0f) throw ReadError{0, {"The weight of a condition cannot be negative"}};
     in.next();

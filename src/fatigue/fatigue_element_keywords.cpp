@@ -23,11 +23,14 @@ void read_layer(FatigueInputReading& r) {
 }
 
 // The SN curve identifier line and the stress concentration factor line of an element group.
+// The factor scales every stress range: 0 or below would turn any damage into none.
 void read_curve_and_scf(FatigueInputReading& r) {
   r.in.next();
   copy_padded(r.sn_curve_id, r.in.kept());
   r.in.next();
   read_values(r, data().SCF);
+  if (!(data().SCF > 0.0f))
+    throw reader::ReadError{0, {"The stress concentration factor must be above 0"}};
 }
 
 // A count line, kept within 1..room, for the keywords that give a count alone.

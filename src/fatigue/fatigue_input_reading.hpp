@@ -115,31 +115,14 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int print_unit);
 // Value reads of the current line: free-format from the whole line; a line short of values
 // leaves the targets it does not reach as they were. A value that cannot be read, or a real
 // that is not a finite number, is a read error of the line.
-namespace fatigue_reading {
-inline void check_finite(int) {}
-inline void check_finite(float v) {
-  if (!std::isfinite(v)) throw reader::ReadError{};
-}
-inline void check_finite(double v) {
-  if (!std::isfinite(v)) throw reader::ReadError{};
-}
-template <class T>
-void check_finite(std::span<T> v) {
-  for (T x : v) check_finite(x);
-}
-}  // namespace fatigue_reading
-
 template <class... T>
 void read_values(const FatigueInputReading& r, T&&... targets) {
   r.in.values_or_keep(targets...);
-  (fatigue_reading::check_finite(targets), ...);
 }
 // As read_values, from a text of the caller (a line with a word taken off).
 template <class... T>
 void read_text_values(std::string_view text, T&&... targets) {
-  if (recio::read_list(text, targets...).outcome == recio::ListOutcome::Bad)
-    throw reader::ReadError{};
-  (fatigue_reading::check_finite(targets), ...);
+  reader::InputFile::word_values_or_keep(text, targets...);
 }
 
 // The whole current line without its first blank-separated word, left-adjusted, without

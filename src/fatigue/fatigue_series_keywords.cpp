@@ -81,4 +81,9 @@ void READ_THICKNESS_REFERENCE_CONVERSION(FatigueInputReading& r) {
   read_one(r, series_data().THICKNESS_REF_SCALING);
 }
 
-void READ_ACCUMULATION_TIME(FatigueInputReading& r) { read_one(r, series_data().ACCUMULATION_TIME); }
+// The damage is the damage rate times this time: 0 or below would give no damage at all.
+void READ_ACCUMULATION_TIME(FatigueInputReading& r) {
+  read_one(r, series_data().ACCUMULATION_TIME);
+  if (!(series_data().ACCUMULATION_TIME > 0.0f))
+    throw reader::ReadError{0, {"The fatigue damage accumulation time must be above 0"}};
+}

@@ -130,7 +130,6 @@ std::vector<Bin> Converter::read_bins() {
   for (Bin& b : bins) {
     in_.next();
     in_.values(b.cycles, b.kmin, b.kmax, b.tension, b.direction);
-    reader::check_finite(b.kmin, b.kmax, b.tension, b.direction);
     if (b.cycles < 0) throw ReadError{0, {"A bin cannot hold a negative number of cycles"}};
     const float theta = b.direction * 3.1415927f / 180.0f;
     const float c = std::cos(theta), s = std::sin(theta);

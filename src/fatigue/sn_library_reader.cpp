@@ -52,7 +52,6 @@ void read_thickness(InputFile& in, LibraryCurve& c) {
   float tref = 0.0f, k = 0.0f;
   in.next();
   in.values(tref, k);
-  reader::check_finite(tref, k);
   if (tref <= 0.0f || k <= 0.0f) {
     c.thickness = 0;
     c.tref = 1.0f;
@@ -76,7 +75,6 @@ void read_capacity_data(InputFile& in, LibraryCurve& c) {
   float log_a1 = 0.0f, m1 = 0.0f, n = 0.0f, m2 = 0.0f;
   in.next();
   in.values(log_a1, m1, n, m2);
-  reader::check_finite(log_a1, m1, n, m2);
   if (n > 1.0e-6f && m1 == 0.0f)
     throw ReadError{0, {"A slope m1 of 0 gives no stress range at the change of slope"}};
   read_thickness(in, c);
@@ -111,7 +109,6 @@ void read_general_curve(InputFile& in, LibraryCurve& c) {
   std::vector<float> v(static_cast<size_t>(2 * n + 1), 0.0f);
   in.next();
   in.values(std::span<float>(v));
-  reader::check_finite(v);
   read_thickness(in, c);
   c.nseg = n;
   float a = std::pow(10.0f, v[0]);

@@ -1,5 +1,6 @@
 #include "main/main_program.hpp"
 
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ namespace {
 
 constexpr int kNormalEnd = 0;
 constexpr int kFailedRun = 1;
+// The status of a step that ran out of memory.
+constexpr int kOutOfMemory = -1;
 
 // What the run does after "END", with the switches of the main input file.
 class Run {
@@ -61,12 +64,19 @@ class Run {
   }
 
   // One call with its status line. A reader's step fails on any non-zero status, an
-  // analysis step only on a negative one.
+  // analysis step only on a negative one. An allocation that fails anywhere inside the call
+  // ends the step with "Not enough memory" and an error status, so that the run ends through
+  // the error exit instead of an abort.
   enum class Kind { Reader, Analysis };
   template <class Call>
   static bool step(Kind kind, std::string_view status_text, Call&& call) {
     int status = 0;
-    call(status);
+    try {
+      call(status);
+    } catch (const std::bad_alloc&) {
+      recio::write(LISTING_UNIT, "(/,5X,A)", "Not enough memory");
+      status = kOutOfMemory;
+    }
     STATUS_LINE(status, STATUS_UNIT, status_text);
     return kind == Kind::Reader ? status == 0 : status >= 0;
   }

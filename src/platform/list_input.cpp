@@ -3,6 +3,7 @@
 #include "platform/list_input.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -130,11 +131,22 @@ int parse_real(std::string_view tok, T& out) {
   return convert_real(buf, buf + len, out);
 }
 
-int store(const ListTarget& t, size_t index, std::string_view tok) {
+// Stores the value; finite is cleared when a real stored is NaN or an infinity.
+int store(const ListTarget& t, size_t index, std::string_view tok, bool& finite) {
   switch (t.kind()) {
     case ListTarget::Kind::Int: return parse_int(tok, static_cast<int32_t*>(t.data())[index]);
-    case ListTarget::Kind::Real: return parse_real(tok, static_cast<float*>(t.data())[index]);
-    case ListTarget::Kind::Double: return parse_real(tok, static_cast<double*>(t.data())[index]);
+    case ListTarget::Kind::Real: {
+      float& v = static_cast<float*>(t.data())[index];
+      const int status = parse_real(tok, v);
+      finite = std::isfinite(v);
+      return status;
+    }
+    case ListTarget::Kind::Double: {
+      double& v = static_cast<double*>(t.data())[index];
+      const int status = parse_real(tok, v);
+      finite = std::isfinite(v);
+      return status;
+    }
   }
   return kListSyntax;
 }
@@ -168,8 +180,9 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
   size_t total = 0;
   for (const ListTarget& t : targets) total += t.count();
   Cursor cursor(targets, state.taken);
+  std::string_view not_finite;
   const auto finish = [&](ListOutcome outcome, int iostat) {
-    return ListReadResult{outcome, iostat, state.taken};
+    return ListReadResult{outcome, iostat, state.taken, not_finite};
   };
 
   const size_t n = text.size();
@@ -213,8 +226,10 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
     }
     for (size_t k = 0; k < repeat && state.taken < total; ++k) {
       if (!null_value) {
-        const int status = store(targets[cursor.target], cursor.element, tok);
+        bool finite = true;
+        const int status = store(targets[cursor.target], cursor.element, tok, finite);
         if (status != kOk) return finish(ListOutcome::Bad, status);
+        if (!finite && not_finite.empty()) not_finite = tok;
       }
       cursor.advance();
       ++state.taken;

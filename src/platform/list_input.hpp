@@ -41,6 +41,10 @@ struct ListReadResult {
   // kInputConversion (an integer beyond the INTEGER range).
   int iostat = 0;
   size_t values_taken = 0;  // scalar targets served so far (values and nulls)
+  // The text of the first value stored as NaN or an infinity (a literal NaN or Inf, or a
+  // number beyond the range of its target's type); empty when every value stored is finite.
+  // It points into the text read.
+  std::string_view not_finite;
 };
 
 // Reads the targets from the text in order.

@@ -51,7 +51,12 @@ TEST_F(FunctionalLoadCaseFile, FailuresAreReported) {
   };
   table.push_back({"a tension beyond single precision", "a\n0 1.0E40 0 0\nEND\n",
                    heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
-                             "     Read error in line     2\n"});
+                             "     Read error in line     2\n"
+                             "     The value 1.0E40 is beyond the range of the number it is read into\n"});
+  table.push_back({"a value that is not a number", "a\n0 1 0 NaN\nEND\n",
+                   heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
+                             "     Read error in line     2\n"
+                             "     The value NaN is not a finite number\n"});
   for (const Case& c : table) {
     new_listing();
     EXPECT_FALSE(read(c.text)) << c.what;

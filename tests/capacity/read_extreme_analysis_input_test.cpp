@@ -230,13 +230,20 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
        kCases + kConditions + "TENSION CONVERSION FACTOR\n1.0E40\n",
        {heading + "     File name.....: ext.dat\n     Read error in line    14 on input file\n"}},
       {"a curvature factor that is no number", kCases + kConditions + "CURVATURE CONVERSION FACTOR\nNaN\n",
-       {"     Read error in line    14 on input file\n"}},
+       {"     Read error in line    14 on input file\n     The value NaN is not a finite number\n"}},
       {"an infinite window end", kCases + kConditions + "ANALYSIS TIME WINDOW\n0.0 Inf\n",
        {"     Read error in line    14 on input file\n"}},
       {"an infinite zero criterion", kCases + kConditions + "ZERO UTILISATION CRITERION\n-Infinity\n",
        {"     Read error in line    14 on input file\n"}},
       {"an infinite duration", kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n1E39 0.57\n",
-       {"     Read error in line    14 on input file\n"}},
+       {"     Read error in line    14 on input file\n"
+        "     The value 1E39 is beyond the range of the number it is read into\n"}},
+      {"a duration of 0", kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n0 0.57\n",
+       {"     Read error in line    14 on input file\n"
+        "     The extreme value duration must be above 0\n"}},
+      {"a negative duration",
+       kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n-10800 0.57\n",
+       {"The extreme value duration must be above 0\n"}},
       {"a load case cut short by the end of the file", "EXTREME LOAD CASES\nky\nkz\n",
        {"     ** Error in routine RECOLINE **\n", heading + "     File name.....: ext.dat\n"}},
   };

@@ -45,9 +45,14 @@ class TcpPlyLimitStates : public CapacityTestFolder {
     s(ls::MATRIX_SHEAR_CAPACITY) = 10.0;
     s(ls::DELAMINATION_SHEAR_CAPACITY) = 5.0;
     s(ls::DELAMINATION_TENSILE_CAPACITY) = 4.0;
-    write_stress_file();
     for (int p = 1; p <= 3; ++p)
       for (int a = 1; a <= 3; ++a) lrfd_record(index_.data(), p, a, kPly) = 3 * (p - 1) + a;
+    open_stress_file(kTensionSide);
+  }
+  // Writes the stress file with these values on the tension side and opens it.
+  void open_stress_file(const RecordValues& tension_side) {
+    recio::close_unit(TCP_LRFD_STRESS_UNIT);
+    write_stress_file(tension_side);
     recio::OpenOptions o;
     o.status = recio::FileStatus::Old;
     o.form = recio::FileForm::Unformatted;
@@ -61,11 +66,11 @@ class TcpPlyLimitStates : public CapacityTestFolder {
   }
 
   // Nine records, radial position outer, angular location inner, as 4-byte reals.
-  static void write_stress_file() {
+  static void write_stress_file(const RecordValues& tension_side) {
     std::ofstream f("stress.dat", std::ios::binary);
     for (int p = 1; p <= 3; ++p) {
       for (int a = 1; a <= 3; ++a) {
-        const RecordValues v = a == 2 ? kTensionSide : a == 3 ? kCompressionSide : RecordValues{};
+        const RecordValues v = a == 2 ? tension_side : a == 3 ? kCompressionSide : RecordValues{};
         std::vector<float> r = {0, 0, v.p3, v.p4, 0, 0, v.f3, v.f4};
         for (int t = 0; t < kSteps; ++t) r.insert(r.end(), {0.0f, 0.0f, v.e3[t], v.e4[t]});
         f.write(reinterpret_cast<const char*>(r.data()), static_cast<std::streamsize>(4 * r.size()));
@@ -207,6 +212,23 @@ TEST_F(TcpPlyLimitStates, AMissingRecordIsAReadError) {
                        "\n     ** Read error from LRFD stress factorisation file**\n"
                        "\n     ** Error in Routine TCP_PLY_UTILIZATION **\n");
   EXPECT_NEAR(r.udet, 1.265250, 3.0e-6);  // the inner position before the failure
+}
+
+// A stress whose factored value overflows a REAL (1.3 x 3e38) has no finite utilisation: an
+// error naming where it is, not a maximum of the other steps.
+TEST_F(TcpPlyLimitStates, AUtilisationThatIsNotFiniteIsAnErrorNamingItsStep) {
+  RecordValues huge = kTensionSide;
+  huge.e3[1] = 3.0e38f;
+  open_stress_file(huge);
+  const Result r = evaluate(FIBRE_TENSILE_FAILURE);
+  EXPECT_EQ(r.status, -1);
+  EXPECT_EQ(listing(), "\n     ** Error in Routine TCP_PLY_UTILIZATION **\n"
+                       "     The utilisation is not a finite number\n"
+                       "     Ply, layer..........: 1, 2\n"
+                       "     Limit state.........: 1\n"
+                       "     Radial position.....: 1\n"
+                       "     Load combination....: 1\n"
+                       "     Time step...........: 2\n");
 }
 
 }  // namespace

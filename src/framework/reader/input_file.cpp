@@ -1,6 +1,8 @@
 #include "framework/reader/input_file.hpp"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 #include "framework/input_lines.hpp"
 #include "platform/fixed_text.hpp"
@@ -62,6 +64,17 @@ bool InputFile::is(std::string_view keyword) const { return recio::same_text(upp
 
 std::string InputFile::name_line() const { return padded_file_name(whole()); }
 
+void InputFile::check_real_range(std::span<const double> values) const {
+  if (std::none_of(values.begin(), values.end(), [](double v) { return std::fabs(v) > FLT_MAX; }))
+    return;
+  // Read as 4-byte reals, the value that overflows is the one named.
+  std::vector<float> as_real(values.size());
+  const std::string_view beyond = recio::read_list(whole(), std::span<float>(as_real)).not_finite;
+  if (!beyond.empty())
+    throw ReadError{0, {"The value " + std::string(beyond) +
+                        " is beyond the range of the 4-byte reals it is stored in"}};
+}
+
 std::vector<std::string> InputFile::words(size_t max_words) const {
   std::vector<std::string> result;
   const std::string_view line = whole();
@@ -77,9 +90,17 @@ std::vector<std::string> InputFile::words(size_t max_words) const {
   return result;
 }
 
-void InputFile::check_outcome(recio::ListOutcome outcome, bool short_line_allowed) {
-  if (outcome == recio::ListOutcome::Bad ||
-      (outcome == recio::ListOutcome::RanOut && !short_line_allowed))
+void InputFile::check_outcome(const recio::ListReadResult& result, bool short_line_allowed) {
+  if (!result.not_finite.empty()) {
+    // A literal NaN or Inf has no digit; a number with digits overflowed its type.
+    const std::string value(result.not_finite);
+    const bool literal = value.find_first_of("0123456789") == std::string::npos;
+    throw ReadError{0, {"The value " + value +
+                        (literal ? " is not a finite number"
+                                 : " is beyond the range of the number it is read into")}};
+  }
+  if (result.outcome == recio::ListOutcome::Bad ||
+      (result.outcome == recio::ListOutcome::RanOut && !short_line_allowed))
     throw ReadError{};
 }
 

@@ -21,10 +21,9 @@
 //     }
 //     return reader::READ_OK;
 //   }
-#include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "framework/reader/message_units.hpp"
@@ -51,13 +50,6 @@ struct ReadError {
 
 // Throws ReadError{room} when count is above room.
 void check_room(int count, int room);
-
-// Throws ReadError unless every value (a number, or a range of numbers such as a span or a
-// vector) is finite. The free-format reads take NaN and Inf, and a value beyond the range of
-// its type as an infinite one; a reader of data for the analyses refuses them with this check
-// right after the read, so that the read-error block names the line. Integers always pass.
-template <class... T>
-void check_finite(const T&... values);
 
 // A file name taken from a text: without trailing blanks, blank-padded to 200 characters when
 // shorter (a longer name is kept whole).
@@ -114,22 +106,33 @@ class InputFile {
   std::string name_line() const;
 
   // Reads values free-format (list-directed) from the whole line into the targets
-  // (variables or spans). A value that cannot be read, or a line that ends before every
-  // target has a value, throws ReadError.
+  // (variables or spans). A value that cannot be read, a line that ends before every target
+  // has a value, or a value that is not finite (a literal NaN or Inf, or a number beyond the
+  // range of its target's type) throws ReadError; the last names the value in its detail.
   template <class... T>
   void values(T&&... targets) const {
-    check_outcome(recio::read_list(whole(), std::forward<T>(targets)...).outcome, false);
+    check_outcome(recio::read_list(whole(), std::forward<T>(targets)...), false);
   }
   // As values(), but a line that ends early leaves the remaining targets as they were.
   template <class... T>
   void values_or_keep(T&&... targets) const {
-    check_outcome(recio::read_list(whole(), std::forward<T>(targets)...).outcome, true);
+    check_outcome(recio::read_list(whole(), std::forward<T>(targets)...), true);
   }
   // Reads values free-format from one word (or any text); as values().
   template <class... T>
   static void word_values(std::string_view word, T&&... targets) {
-    check_outcome(recio::read_list(word, std::forward<T>(targets)...).outcome, false);
+    check_outcome(recio::read_list(word, std::forward<T>(targets)...), false);
   }
+  // As word_values(), but a text that ends early leaves the remaining targets as they were.
+  template <class... T>
+  static void word_values_or_keep(std::string_view text, T&&... targets) {
+    check_outcome(recio::read_list(text, std::forward<T>(targets)...), true);
+  }
+
+  // For values just read from the whole line in double precision that are kept as 4-byte
+  // reals later (in plot or result files): throws ReadError naming the first of them that lies
+  // beyond the range of a 4-byte real, as the line gives it.
+  void check_real_range(std::span<const double> values) const;
 
   // The blank-separated words of the whole line (only the blank separates: commas and tabs
   // belong to a word). More than max_words words throws ReadError.
@@ -152,7 +155,7 @@ class InputFile {
   void write_unknown_line_warning(std::string_view heading, std::string_view identifier) const;
 
  private:
-  static void check_outcome(recio::ListOutcome outcome, bool short_line_allowed);
+  static void check_outcome(const recio::ListReadResult& result, bool short_line_allowed);
 
   int unit_;
   std::string name_;
@@ -160,19 +163,5 @@ class InputFile {
   std::string kept_;
   int line_counter_ = 0;
 };
-
-template <class T>
-void check_finite_one(const T& value) {
-  if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) throw ReadError{};
-  } else if constexpr (!std::is_arithmetic_v<T>) {
-    for (const auto& v : value) check_finite_one(v);
-  }
-}
-
-template <class... T>
-void check_finite(const T&... values) {
-  (check_finite_one(values), ...);
-}
 
 }  // namespace reader

@@ -88,12 +88,10 @@ struct ElementTotal {
 template <class... T>
 void read_values(const reader::InputFile& in, T&&... targets) {
   in.values(targets...);
-  reader::check_finite(targets...);
 }
 template <class... T>
 void read_word_values(std::string_view word, T&&... targets) {
   reader::InputFile::word_values(word, targets...);
-  reader::check_finite(targets...);
 }
 
 // A value that must be above zero, else a read error of the current line.

@@ -85,7 +85,15 @@ TEST_F(HelixTsBending, FileErrors) {
         "     Read error in line 2"}},
       {"no finite value", "0.0 1.0e6 0.01 0.0\n0.5 1.0e6 Inf 0.0\n",
        {"", "     ** Error reading formatted ts input file **", "", "     File name: series.ts",
-        "     Read error in line 2", "     A value is not a finite number"}},
+        "     Read error in line 2", "     The value Inf is not a finite number"}},
+      {"a value beyond the range", "0.0 1.0e6 0.01 0.0\n0.5 1.0e6 0.0 -1e309\n",
+       {"", "     ** Error reading formatted ts input file **", "", "     File name: series.ts",
+        "     Read error in line 2",
+        "     The value -1e309 is beyond the range of the number it is read into"}},
+      {"a value beyond the range of the plot files' reals", "0.0 1.0e6 0.01 0.0\n0.5 1.0e6 1.0d102 0.0\n",
+       {"", "     ** Error reading formatted ts input file **", "", "     File name: series.ts",
+        "     Read error in line 2",
+        "     The value 1.0d102 is beyond the range of the 4-byte reals it is stored in"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

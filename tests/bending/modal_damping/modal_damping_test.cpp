@@ -308,6 +308,15 @@ TEST_F(ModalDampingTest, ABadEigenmodeFileIsAReadErrorWithItsLineAndWritesNothin
       {"a level count beyond the file", "1 2147483647 1 1\n" + levels, 5, ""},
       {"a mode count beyond the file", "715827882 3 1 1\n" + levels + "1.5\n0\n1\n0\n", 9,
        ""},
+      // Values that are not finite numbers name themselves.
+      {"a tension that is not a number", "1 3 1 1\n0 0\n1 NaN\n2 0\n", 3,
+       "     The value NaN is not a finite number\n"},
+      {"an exponent past the range", "1 3 1 1\n0 0\n1 0.3d9017\n2 0\n", 3,
+       "     The value 0.3d9017 is beyond the range of the number it is read into\n"},
+      {"an infinite period", "1 3 1 1\n" + levels + "Inf\n0\n1\n0\n", 5,
+       "     The value Inf is not a finite number\n"},
+      {"a shape value beyond a real", "1 3 1 1\n" + levels + "1.5\n0\n1e39\n0\n", 7,
+       "     The value 1e39 is beyond the range of the number it is read into\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -82,6 +82,28 @@ TEST_F(ExtremeAnalysisRun, TwoSeaStatesGiveTheirExtremesFilesAndBlocks) {
   EXPECT_EQ(file("util_sea_a.key"), " time\nextreme_load_case_1\nEND\n");
 }
 
+// A step whose curvature squares beyond the range of a REAL has no finite utilisation: the
+// analysis names the condition, load case and step instead of reporting the largest of the
+// other steps.
+TEST_F(ExtremeAnalysisRun, AStepWithoutAFiniteUtilisationEndsTheRunNamingIt) {
+  write_conditions();
+  GlobalResponse a = turning_response(0.12);
+  a.series[1][30] = 1.0e20f;  // step 31
+  write_global_response(folder_.path() / "sea_a", a);
+  write_data("ky\nkz\nte\n");
+  const QueltaRun r = run({"-b", "run.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find("     ** Error in routine EXTREME_CAPACITY_CHECK**\n"
+                     "     The utilisation is not a finite number\n"
+                     "     Global response file: sea_a\n"
+                     "     Load case number....: 1\n"
+                     "     Time step...........: 31\n"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(log.ends_with("     ERROR   :   Extreme analysis\n")) << log.substr(log.size() - 300);
+}
+
 TEST_F(ExtremeAnalysisRun, DataInTheMainInputFileAreReadFromIt) {
   write_conditions();
   write_file("run.inp",

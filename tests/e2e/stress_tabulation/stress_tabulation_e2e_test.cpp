@@ -2,7 +2,10 @@
 // its listing boxes, files, interface blocks and status line; the capacity curve of a steel
 // tube used by the extreme analysis of the same run, checked against the tube's linear
 // interaction of tension and bending; a curvature range too short for the curve; and the
-// errors of a grid without tension levels and of a run without an axi-symmetric analysis.
+// errors of a grid without tension levels, of a run without an axi-symmetric analysis and of
+// a tabulation at more helix positions than the memory holds.
+#include <sys/wait.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -169,6 +172,36 @@ TEST_F(StressTabulationRun, ErrorsEndTheRun) {
     EXPECT_TRUE(log.ends_with("     ERROR   :   Stress tabulation & capacity curve\n"))
         << log.substr(log.size() - 300);
   }
+}
+
+// A tabulation at more helix positions than the memory holds: the tabulation ends with "Not
+// enough memory" and the run through the error exit with its status written, not in an abort.
+// The run gets 4 GiB of address space, so that the allocation fails on any machine; the
+// address sanitizer reports a failed allocation instead of throwing, so its build skips this.
+TEST_F(StressTabulationRun, MorePositionsThanTheMemoryHoldsEndTheRunWithAnError) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer ends the process at a failed allocation";
+#endif
+  const std::string dir = std::string(QUELTA_SOURCE_DIR) + "/examples/flexible_pipe/";
+  write_file("flexible_pipe.csd", file_text(dir + "flexible_pipe.csd"));
+  write_file("run.inp",
+             "CROSS SECTION DATA\nflexible_pipe.csd\nAXIS-SYMMETRICAL ANALYSIS\n"
+             "STRESS TABULATION\n2 0.0 2.0E6\n2 0.0 1.0\n2147483647\n2\n0.67 1.0\nEND\n");
+  const std::string command = "cd " + shell_quoted(folder_.path().string()) +
+                              " && ulimit -v 4194304 && timeout 300 " +
+                              shell_quoted(QUELTA_BINARY_DIR "/quelta") +
+                              " -b run.inp </dev/null >.screen 2>.errors";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << file(".errors");
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find("\n     Not enough memory\n\n     ** Error in program QUELTA **\n"),
+            std::string::npos)
+      << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
+  EXPECT_TRUE(log.ends_with("     ERROR   :   Stress tabulation & capacity curve\n"))
+      << log.substr(log.size() > 300 ? log.size() - 300 : 0);
+  EXPECT_TRUE(file("Quelta_result_interface.txt")
+                  .ends_with("ERROR   :   Stress tabulation & capacity curve\n"));
 }
 
 }  // namespace

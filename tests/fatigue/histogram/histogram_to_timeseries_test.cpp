@@ -218,10 +218,10 @@ TEST_F(HistogramTest, Errors) {
       // A value that is no finite number would end in every value of the bin's series.
       {"a tension that is not finite",
        "HISTOGRAM CONDITIONS\n2\n10 0 1 1 0\n1000 0 1 Inf 0\nEND\n",
-       {"     Read error in line     4 on input file"}},
+       {"     Read error in line     4 on input file", "     The value Inf is not a finite number"}},
       {"a curvature that is not a number",
        "HISTOGRAM CONDITIONS\n1\n1000 NaN 1 1 0\nEND\n",
-       {"     Read error in line     3 on input file"}},
+       {"     Read error in line     3 on input file", "     The value NaN is not a finite number"}},
       {"negative cycles",
        "HISTOGRAM CONDITIONS\n1\n-5 0 1 1 0\nEND\n",
        {"     Read error in line     3 on input file",

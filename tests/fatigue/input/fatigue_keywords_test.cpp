@@ -422,6 +422,43 @@ TEST_F(FatigueInputTest, TabulatedResponseIsKeptPerUnitX3) {
   EXPECT_EQ(ARETAB_TABLE.BSTRESS, (std::vector<double>{0.0, 0.0}));
 }
 
+// Values that must be above 0 by their meaning, and values that are not finite numbers, are
+// read errors of their line, named in the error block.
+TEST_F(FatigueInputTest, ValuesThatCannotBeUsedAreReadErrorsOfTheirLine) {
+  const std::string element = "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nwire-air\n";
+  const std::string cases = "FATIGUE LOAD CASES\nky\nkz\nte\nEND FATIGUE LOAD CASES\nEND\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    int line;
+    const char* detail;
+  };
+  const Case rows[] = {
+      {"no stress concentration", element + "0.0\n" + cases, 4,
+       "The stress concentration factor must be above 0"},
+      {"negative stress concentration", element + "-1.2\n" + cases, 4,
+       "The stress concentration factor must be above 0"},
+      {"stress concentration not a number", element + "NaN\n" + cases, 4,
+       "The value NaN is not a finite number"},
+      {"no accumulation time", fatigue_file("FATIGUE DAMAGE ACCUMULATION TIME\n0\n"), 11,
+       "The fatigue damage accumulation time must be above 0"},
+      {"negative accumulation time", fatigue_file("FATIGUE DAMAGE ACCUMULATION TIME\n-3.15e7\n"), 11,
+       "The fatigue damage accumulation time must be above 0"},
+      {"accumulation time beyond a real", fatigue_file("FATIGUE DAMAGE ACCUMULATION TIME\n1e300\n"),
+       11, "The value 1e300 is beyond the range of the number it is read into"},
+      {"criterion infinite", fatigue_file("ZERO STRESS CRITERION\n-Inf\n"), 11,
+       "The value -Inf is not a finite number"},
+  };
+  for (const Case& c : rows) {
+    SCOPED_TRACE(c.name);
+    fresh_run();
+    EXPECT_EQ(read(c.text), -1);
+    char line[64];
+    std::snprintf(line, sizeof line, "     Read error in line %5d on input file", c.line);
+    EXPECT_TRUE(has_block(printed(), {line, std::string("     ") + c.detail})) << printed_text();
+  }
+}
+
 // The main input file holds the other data groups: lines that are no keyword, blank ones
 // among them, are passed over; in a file of its own they are warned and fail the read.
 TEST_F(FatigueInputTest, LinesThatAreNoKeyword) {

@@ -345,8 +345,11 @@ TEST_F(DriverTest, AnalysedConditionKeepsItsListingAndStopsOnTheAnalysisError) {
   const Lines log = file_lines("sea1.log");
   ASSERT_FALSE(log.empty());
   EXPECT_NE(file_text("sea1.log").find("HELIX_FATIGUE"), std::string::npos);
-  // The heading alone: the condition's own message is in its listing.
-  EXPECT_EQ(printed(), (Lines{"", "     ** Error in routine FATIGUE_ANALYSIS **"}));
+  // The condition's own message is in its listing, which the error names.
+  EXPECT_EQ(printed(),
+            (Lines{"", "     ** Error in routine FATIGUE_ANALYSIS **",
+                   "     The short-term analysis of the condition failed; the reason is in its listing",
+                   "     File name.....: sea1.log" + std::string(192, ' ')}));
   EXPECT_TRUE(working_files_gone());
 }
 

@@ -88,6 +88,53 @@ TEST_F(InputFileTest, ValuesComeFromTheWholeLineAndAShortLineIsAnErrorUnlessKept
   EXPECT_THROW(in.values_or_keep(n, a), ReadError);  // not a number
 }
 
+// Every value read through the toolkit is finite: a literal NaN or Inf, or a number beyond
+// the range of the type it is read into, is a read error that names the value, whichever
+// read takes it and wherever it stands on the line.
+TEST_F(InputFileTest, AValueThatIsNotFiniteIsAReadErrorNamingIt) {
+  struct Case {
+    const char* line;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"1 NaN 3", "The value NaN is not a finite number"},
+      {"1 2 -inf", "The value -inf is not a finite number"},
+      {"1,Infinity,3", "The value Infinity is not a finite number"},
+      {"2*nan 3", "The value nan is not a finite number"},
+      {"1 1e300 3", "The value 1e300 is beyond the range of the number it is read into"},
+      {"1 -3.5e38 3", "The value -3.5e38 is beyond the range of the number it is read into"},
+      {"1 2 0.3d9017", "The value 0.3d9017 is beyond the range of the number it is read into"},
+  };
+  std::string text;
+  for (const Case& c : cases) text += std::string(c.line) + "\n";
+  InputFile& in = opened(text + "1e300 -3.5e38 1e-400\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    in.next();
+    float a = 0.0f, b = 0.0f;
+    double d = 0.0;
+    const auto named = [&](auto&& read) {
+      try {
+        read();
+      } catch (const ReadError& e) {
+        return e.detail == std::vector<std::string>{c.detail};
+      }
+      return false;
+    };
+    EXPECT_TRUE(named([&] { in.values(a, b, d); }));
+    EXPECT_TRUE(named([&] { in.values_or_keep(a, b, d, a); }));
+    EXPECT_TRUE(named([&] { InputFile::word_values(in.whole(), a, b, d); }));
+    EXPECT_TRUE(named([&] { InputFile::word_values_or_keep(in.whole(), a, b, d); }));
+  }
+  // The same values in double precision where the range holds them; underflow is no error.
+  in.next();
+  double x = 0.0, y = 0.0, z = 1.0;
+  in.values(x, y, z);
+  EXPECT_EQ(x, 1e300);
+  EXPECT_EQ(y, -3.5e38);
+  EXPECT_EQ(z, 0.0);
+}
+
 TEST_F(InputFileTest, WordsAreSplitAtBlanksOnlyAndBoundedInNumber) {
   InputFile& in = opened("CIRCULAR  0.0832,0.008\t2  1.0E11\na b c\n");
   in.next();

@@ -268,6 +268,7 @@ struct ReadErrorCase {
   const char* groups;
   int line;
   int room;  // 0: no line about the room of an array
+  const char* detail = nullptr;  // the line that explains the error, when there is one
 };
 
 class ReadErrorTest : public KeywordLoopTest,
@@ -284,6 +285,8 @@ TEST_P(ReadErrorTest, TheRunEndsWithTheLineNumberAndExitStatusOne) {
   char room[80];
   std::snprintf(room, sizeof room, "     The count exceeds the room for %5d values\n", c.room);
   EXPECT_EQ(log().find(room) != std::string::npos, c.room > 0);
+  if (c.detail != nullptr)
+    EXPECT_NE(log().find(std::string(line) + "     " + c.detail + "\n"), std::string::npos) << log();
   EXPECT_TRUE(log().ends_with("     Quelta execution status :\n     ------------------------\n\n"));
   EXPECT_TRUE(fakes.calls.empty());
   EXPECT_FALSE(exists("Quelta_result_interface.txt"));
@@ -312,7 +315,33 @@ INSTANTIATE_TEST_SUITE_P(
         ReadErrorCase{"BitumenNoStepsPerPeriod",
                       "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n1. 0 2 1. 0.\n", 6, 0},
         ReadErrorCase{"BitumenLineWithoutItsPeriod",
-                      "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n\n", 6, 0}),
+                      "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n\n", 6, 0},
+        // A value that is not a finite number, in whichever group, names itself.
+        ReadErrorCase{"NaNLoad", "AXI-SYMMETRICAL LOADS\nNaN 0.\n", 4, 0,
+                      "The value NaN is not a finite number"},
+        ReadErrorCase{"NaNHelixPositionAngle", "HELIX BENDING ANALYSIS\n1 2\nNaN 4 60. 1. 2. 3.\n",
+                      5, 0, "The value NaN is not a finite number"},
+        ReadErrorCase{"InfiniteCurvatureAmplitude",
+                      "HELIX ELEMENT BENDING ANALYSIS\n1 2\n30. 4 60. Inf 2. 3.\n", 5, 0,
+                      "The value Inf is not a finite number"},
+        ReadErrorCase{"NaNTimeSeriesAngle",
+                      "HELIX BENDING TIMESERIES ANALYSIS\n1 2\nnan 2. 3.\nseries.ts\n", 5, 0,
+                      "The value nan is not a finite number"},
+        ReadErrorCase{"NaNBitumenPeriod",
+                      "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\nNaN 8 2 1. 0.\n", 6,
+                      0, "The value NaN is not a finite number"},
+        ReadErrorCase{"NaNCylinderAngle", "CYLINDER STRESS COMPONENTS\n1\n1. 2. 3. NaN\n", 5, 0,
+                      "The value NaN is not a finite number"},
+        ReadErrorCase{"CompositePipeStressBeyondRange",
+                      "COMPOSITE PIPE STRESS COMPONENTS\n2\n1. 2. 3. 90.\n1. -1e400 3. 90.\n", 6, 0,
+                      "The value -1e400 is beyond the range of the number it is read into"},
+        ReadErrorCase{"InfiniteTabulationLevel", "STRESS TABULATION\n2 0 +Inf\n", 4, 0,
+                      "The value +Inf is not a finite number"},
+        ReadErrorCase{"NaNModalDampingStiffness", "MODAL DAMPING\ne.dat\n1\nNaN 0.2\n", 6, 0,
+                      "The value NaN is not a finite number"},
+        ReadErrorCase{"ModalDampingTensionBeyondARealsRange",
+                      "MODAL DAMPING\ne.dat\n1\n1 2\n2\n1. 1e39\n", 8, 0,
+                      "The value 1e39 is beyond the range of the number it is read into"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AddFolderPath, OneBackslashBetweenFolderAndName) {

@@ -1,5 +1,8 @@
 // The run after the main input file, with the readers and analyses replaced by fakes:
 // order of the steps, switch dependencies, stop rules and the ring-layer stop.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -239,6 +242,31 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"TCP_EXTREME_ANALYSIS", -1, "ERROR   :   TCP LRFD Extreme analysis"},
         StopCase{"MODAL_DAMPING", -1, "ERROR   :   Modal damping assessment"}),
     [](const auto& info) { return std::string(info.param.service); });
+
+// Every step, one at a time, running out of memory: an allocation that cannot succeed (more
+// elements than the address space holds) inside the step.
+class OutOfMemoryTest : public MainRunTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(OutOfMemoryTest, AnAllocationFailureEndsItsStepAndTheRunThroughTheErrorExit) {
+  const std::string& service = kRunOrder[GetParam()];
+  fakes.on_call = [&](const std::string& called) {
+    if (called != service) return;
+    constexpr size_t kTooMany = static_cast<size_t>(PTRDIFF_MAX) / sizeof(double) + 1;
+    (void)std::allocator<double>().allocate(kTooMany);
+  };
+  EXPECT_EQ(run(kEveryGroup), 1);
+  EXPECT_EQ(fakes.names().back(), service);
+  const std::string last = "ERROR   :   " + kStatusTexts[GetParam() + 1];
+  EXPECT_EQ(status_lines().back(), last);
+  EXPECT_EQ(lines("Quelta_result_interface.txt").back(), last);
+  const std::string log = file("quelta.log");
+  const size_t memory = log.find("\n     Not enough memory\n");
+  ASSERT_NE(memory, std::string::npos);
+  EXPECT_GT(log.find("\n     ** Error in program QUELTA **\n"), memory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemoryTest, ::testing::Range<size_t>(0, kRunOrder.size()),
+                         [](const auto& info) { return kRunOrder[info.param]; });
 
 TEST_F(RunOrderTest, WarningsOfAnalysesAndOfTheSnCurveReaderLetTheRunGoOn) {
   for (const char* service : {"RIZODO3", "STRESS_TABULATION", "READ_SN_LIBRARY", "FATIGUE_ANALYSIS",

@@ -102,6 +102,7 @@ TEST_F(OrthotropicLayerGroup, MalformedLinesAreReadErrorsOfTheirLine) {
     const char* what;
     std::string text;
     int line;
+    const char* detail = nullptr;  // the line naming a value that is not finite
   };
   const std::string id = "Layer\n";
   const std::string good = "0.1 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n";
@@ -111,17 +112,21 @@ TEST_F(OrthotropicLayerGroup, MalformedLinesAreReadErrorsOfTheirLine) {
       {"two values in one word", id + "0.1,0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
       {"inner radius 0", id + "0 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
       {"negative thickness", id + "0.1 -0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
-      {"a modulus beyond the range", id + "0.1 0.01 0 1e999 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
+      {"a modulus beyond the range", id + "0.1 0.01 0 1e999 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2,
+       "The value 1e999 is beyond the range of the number it is read into"},
       {"one pressure", id + good + "1.0e6\n", 3},
       {"blank pressure line", id + good + "\n", 3},
       {"end of file", id + good, 3},
       {"comment before the end of file", "** c\n" + id + good + "** end\n", 5},
       // Values that are no finite numbers never reach the model, also where no check
       // would catch them (G13 is not tested, the reference direction nowhere).
-      {"shear modulus not a number", id + "0.1 0.01 0 10 5 2 1 NaN 0.8 0.3 0.2 0.25\n0 0\n", 2},
-      {"reference direction infinite", id + "0.1 0.01 Inf 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
-      {"modulus infinite", id + "0.1 0.01 0 Inf 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
-      {"pressure not a number", id + good + "0 NaN\n", 3},
+      {"shear modulus not a number", id + "0.1 0.01 0 10 5 2 1 NaN 0.8 0.3 0.2 0.25\n0 0\n", 2,
+       "The value NaN is not a finite number"},
+      {"reference direction infinite", id + "0.1 0.01 Inf 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2,
+       "The value Inf is not a finite number"},
+      {"modulus infinite", id + "0.1 0.01 0 Inf 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2,
+       "The value Inf is not a finite number"},
+      {"pressure not a number", id + good + "0 NaN\n", 3, "The value NaN is not a finite number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -129,10 +134,11 @@ TEST_F(OrthotropicLayerGroup, MalformedLinesAreReadErrorsOfTheirLine) {
     EXPECT_FALSE(read(c.text, kLayerGroup));
     EXPECT_EQ(failed_line, c.line);
     const std::vector<std::string> block = log_block("** Error in routine READ_CROSS_SECTION", "");
-    ASSERT_EQ(block.size(), 3u);
+    ASSERT_EQ(block.size(), c.detail == nullptr ? 3u : 4u);
     char expected[80];
     std::snprintf(expected, sizeof expected, "     Read error in line %5d on input file", c.line);
     EXPECT_EQ(block[2], expected);
+    if (c.detail != nullptr) EXPECT_EQ(block[3], std::string("     ") + c.detail);
   }
 }
 

@@ -121,6 +121,33 @@ TEST(ListInput, MixedTargetsAndRepeatsAcrossThem) {
   EXPECT_EQ(d[1], 7.0);
 }
 
+// The values are stored as read; the result names the first one stored as NaN or an
+// infinity, by its text, whether it was written so or overflowed its target's type.
+TEST(ListInput, TheFirstValueStoredNotFiniteIsNamed) {
+  struct NotFiniteRow {
+    const char* text;
+    const char* named;  // "" when every value stored is finite
+  };
+  const NotFiniteRow rows[] = {
+      {"1 2 3 4", ""},
+      {"1 NaN 3 Inf", "NaN"},
+      {"1 2 3*-inf", "-inf"},
+      {"1 4e38 1e39 2", "1e39"},  // 4e38 fits the double, 1e39 overflows the float
+      {"1 2 3 1d9017", "1d9017"},
+      {"1 1e-50 1e-400 2", ""},  // underflow gives zero
+      {"1 nan / Inf", "nan"},
+      {"1 2 bad NaN", ""},  // stops at the bad value
+  };
+  for (const NotFiniteRow& row : rows) {
+    SCOPED_TRACE(row.text);
+    int32_t n = 0;
+    double d = 0;
+    float x = 0;
+    double e = 0;
+    EXPECT_EQ(recio::read_list(row.text, n, d, x, e).not_finite, row.named);
+  }
+}
+
 TEST(ListInput, RealIsParsedStraightToFloat) {
   // Through double and a cast these round differently.
   float a = 0, b = 0;
