@@ -148,15 +148,16 @@ void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls,
         return;
       }
       // A utilisation that is not a finite number would drop out of the extremes.
-      const float* const end = u + std::max(n, 0);
-      const float* const bad = std::find_if_not(u, end, [](float v) { return std::isfinite(v); });
+      const float* const first = u;
+      const float* const end = first + std::max(n, 0);
+      const float* const bad = std::find_if_not(first, end, [](float v) { return std::isfinite(v); });
       if (bad != end) {
         recio::write(lunit, "(/,5X,A)", "** Error in Routine TCP_PLY_UTILIZATION **");
         recio::write(lunit,
                      "(5X,'The utilisation is not a finite number',/,5X,'Ply, layer..........: ',I0,"
                      "', ',I0,/,5X,'Limit state.........: ',I0,/,5X,'Radial position.....: ',I0,/,"
                      "5X,'Load combination....: ',I0,/,5X,'Time step...........: ',I0)",
-                     k, l, ls, pos, j, static_cast<int>(bad - u) + 1);
+                     k, l, ls, pos, j, static_cast<int>(bad - first) + 1);
         ierr = -1;
         return;
       }
