@@ -63,12 +63,9 @@ inline void ALLOCATE_HELIX_TS_STRESS(int n) {
     v->size_to(n);
 }
 
-// Ends the area's use by an analysis: N and the arrays' steps 0, the storage kept for the
-// next analysis.
+// Ends the area's use by an analysis (and by a run, at a run reset): N and the arrays' steps
+// 0, the storage kept for the next analysis, as the fatigue analysis keeps its series.
 inline void END_HELIX_TS_STRESS() { ALLOCATE_HELIX_TS_STRESS(0); }
-
-// Returns the storage to the system (a fresh process state, for tests and run resets).
-inline void RESET_HELIX_TS_STRESS() { HELIX_TS_STRESS = HelixTsStress{}; }
 
 // The area sized to n steps for the life of the object: a filler holds one from the
 // allocation to its end, so that the area is ended on whatever path it returns.
