@@ -14,10 +14,13 @@ HelixFatigueSeries& kept_series() {
 }
 
 // v holds n values (or none when it is not used): grown when n is more, never shrunk in
-// its storage.
+// its storage. A growth drops the values before it instead of copying them into the new
+// storage: the analysis writes what it reads.
 template <class T>
 void fit(std::vector<T>& v, size_t n, bool used = true) {
-  v.resize(used ? n : 0);
+  const size_t want = used ? n : 0;
+  if (want > v.capacity()) std::vector<T>().swap(v);
+  v.resize(want);
 }
 
 }  // namespace

@@ -24,11 +24,7 @@ void build_tendon_layer() {
   m.finish();
 }
 
-bool freed() {
-  const HelixTsStress& a = HELIX_TS_STRESS;
-  return a.N == 0 && a.TCAXIS.size() == 0 && a.TFRIC.size() == 0 && a.TCURV.size() == 0 &&
-         a.TSF.size() == 0 && a.TSB2.size() == 0 && a.TSB1.size() == 0 && a.TSA.size() == 0;
-}
+bool ended() { return HELIX_TS_STRESS.N == 0; }
 
 // A filler as the analyses are: allocates the area, fills one position, returns the kernel's
 // status (on failure at once).
@@ -49,22 +45,25 @@ int fill_one_position(int n, int method, int ilay, std::vector<double>* tsf = nu
   return 0;
 }
 
-TEST(HelixTsStress, FreedOnEveryPathOutOfAFiller) {
+TEST(HelixTsStress, EndedOnEveryPathOutOfAFillerWithItsStorageKept) {
   build_tendon_layer();
-  ASSERT_TRUE(freed());
+  ASSERT_TRUE(ended());
   UnitCapture log(kLog);
   for (int method : {FORCE_METHOD, CURVATURE_METHOD}) {
     SCOPED_TRACE(method);
     // A failing kernel (no such layer), then two analyses one after the other, each with its
     // own number of steps.
     EXPECT_EQ(fill_one_position(50, method, 7), -1);
-    EXPECT_TRUE(freed());
+    EXPECT_TRUE(ended());
     std::vector<double> tsf;
     EXPECT_EQ(fill_one_position(1000, method, 1, &tsf), 0);
-    EXPECT_TRUE(freed());
+    EXPECT_TRUE(ended());
     EXPECT_EQ(tsf.size(), 1000u);
+    // A shorter analysis after it works in the same storage.
+    const double* kept = HELIX_TS_STRESS.TSF.data();
     EXPECT_EQ(fill_one_position(3, method, 1), 0);
-    EXPECT_TRUE(freed());
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(HELIX_TS_STRESS.TSF.data(), kept);
   }
   EXPECT_NE(log.text().find("** Error in routine HELIX_BSTRESS3 **"), std::string::npos);
   EXPECT_NE(log.text().find("** Error in routine HELIX_BSTRESS **"), std::string::npos);
@@ -113,7 +112,7 @@ TEST(HelixTsStress, BothMethodsFillTheSeriesOfAPosition) {
   }
   // The bending stress does not depend on the method.
   for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(sb[0][i], sb[1][i], 1e-6 * std::fabs(sb[0][3])) << i;
-  EXPECT_TRUE(freed());
+  EXPECT_TRUE(ended());
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ Outputs run_writer(const Position& p, double hpos, int iplot, int iaxiplot, int 
   UnitCapture plot(kPlot), log(kLog), table(kTable), interface_file(kInterface);
   HELIX_BENDING_RESULTS(p.nt(), iplot, iaxiplot, hpos, icurvplot, p.curv2.data(), p.curv3.data(),
                         p.time.data(), p.tension.data(), lunit, itsunit, iriunit);
-  FREE_HELIX_TS_STRESS();
+  END_HELIX_TS_STRESS();
   return {plot.lines(), log.lines(), table.lines(), interface_file.lines()};
 }
 

@@ -1,6 +1,7 @@
 // The hot-spot plots of the short-term helix fatigue analysis: the blocks of one hot-spot
 // against gfortran's list-directed rendering of the same records, and which requests give
 // which files in a whole analysis.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -170,6 +171,8 @@ TEST_F(PlotLayoutTest, AFailedWriteIsReported) {
   const int n = 100000;
   const std::vector<float> x(n, 1.0f);
   HelixTsStressAllocation ts(n);
+  std::copy(x.begin(), x.end(), HELIX_TS_STRESS.TCURV.data());
+  std::copy(x.begin(), x.end(), HELIX_TS_STRESS.TCAXIS.data());
   int status = 99;
   ST_FPROS_PLOT(n, x.data(), 94, 0, 1, 0.0f, 0, x.data(), x.data(), x.data(), x.data(), x.data(),
                 x.data(), status);
