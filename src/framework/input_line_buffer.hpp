@@ -12,6 +12,10 @@ namespace input_line_buffer {
 // recio::kMaxRecordLength; error_code set) or -2 (end of file).
 int read_data_line(int unit, int& line_counter, size_t columns, int& error_code);
 
+// Whether a record (without its line end) is a data line, and if so the line as kept_line
+// gives it; comment records give false.
+bool data_line_of(std::string_view record, size_t columns, std::string_view& kept);
+
 // The data line of the last successful read: left-adjusted within its first `columns`
 // columns and without trailing blanks.
 std::string_view kept_line();

@@ -1,5 +1,6 @@
 #include "platform/sequential_file.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -131,6 +132,61 @@ size_t line_end_offset(const char* p, size_t n) {
 }
 
 }  // namespace
+
+std::string_view take_record(std::string_view& text) {
+  const size_t len = line_end_offset(text.data(), text.size());
+  const std::string_view record = text.substr(0, len);
+  size_t next = len;
+  if (next < text.size()) next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2 : 1;
+  text.remove_prefix(next);
+  return record;
+}
+
+int SequentialFile::read_rest(std::string& text) {
+  if (at_end_) return kEnd;
+  if (!wbuf_.empty() || truncate_pending_ || line_open_) {
+    if (const int s = settle_for_read(); s != kOk) return s;
+  }
+  if (skip_record_rest_) {
+    if (const int s = skip_rest_of_record(); s != kOk) return s;
+  }
+  if (skip_lf_) {
+    skip_lf_ = false;
+    if (rpos_ == rlen_ && fill() < 0) return kReadError;
+    if (rpos_ < rlen_ && rbuf_[rpos_] == '\n') ++rpos_;
+  }
+  const size_t start = text.size();
+  text.append(rbuf_.get() + rpos_, rlen_ - rpos_);
+  rpos_ = rlen_ = 0;
+  // The file's size, when known, sizes the text at once.
+  struct stat st {};
+  const off_t here = ::lseek(fd_, 0, SEEK_CUR);
+  if (here >= 0 && ::fstat(fd_, &st) == 0 && st.st_size > here)
+    text.reserve(text.size() + static_cast<size_t>(st.st_size - here));
+  for (;;) {
+    // Straight into the room reserved; past it (or when the size was not known) through the
+    // read buffer, so that the read which finds the end grows nothing.
+    const size_t have = text.size();
+    ssize_t n;
+    if (text.capacity() > have) {
+      text.resize(text.capacity());
+      do {
+        n = ::read(fd_, text.data() + have, text.size() - have);
+      } while (n < 0 && errno == EINTR);
+      text.resize(have + (n > 0 ? static_cast<size_t>(n) : 0));
+    } else {
+      n = fill();
+      text.append(rbuf_.get(), rlen_);
+      rpos_ = rlen_ = 0;
+    }
+    if (n < 0) return kReadError;
+    if (n == 0) break;
+  }
+  at_end_ = true;
+  if (text.size() == start) return kEnd;
+  tail_unterminated_ = text.back() != '\n' && text.back() != '\r';
+  return kOk;
+}
 
 // CR LF is one line end. When the buffer ends at the CR, the next read looks for the LF
 // (reading ahead now could wait on a keyboard or pipe for a line not yet typed).

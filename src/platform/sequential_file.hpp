@@ -12,6 +12,11 @@
 
 namespace recio {
 
+// Takes the first record off text as read_record reads it (ending at LF, CR LF or a lone CR;
+// a last record needs no line end) and returns it without its line end. text must not be
+// empty.
+std::string_view take_record(std::string_view& text);
+
 class SequentialFile {
  public:
   SequentialFile() = default;
@@ -27,6 +32,9 @@ class SequentialFile {
   // Reads the next record into line (its capacity is reused). 0, kEnd or an error number;
   // kInputRecordTooLong for a record longer than max_length, whose rest the next read skips.
   int read_record(std::string& line, size_t max_length);
+  // Appends every byte not yet read to text, in one go, and leaves the file at its end (the
+  // next read gives kEnd). 0, kEnd when nothing was left to read, or kReadError.
+  int read_rest(std::string& text);
   int rewind();
   int flush();
   // Ends an unfinished record, flushes, cuts after the last written record, closes the fd

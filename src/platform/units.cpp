@@ -488,6 +488,15 @@ int read_record(int unit, std::string& line) {
   return noted(*u, u->seq.read_record(line, kMaxRecordLength));
 }
 
+int read_rest(int unit, std::string& text) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Sequential) return kMixedFileAccess;
+  if (u->fd == STDIN_FILENO && u->standard) flush_screen_units();
+  return noted(*u, u->seq.read_rest(text));
+}
+
 int read_free_items(int unit, std::span<const ListTarget> targets) {
   thread_local std::string line;
   ListScanState state;

@@ -107,6 +107,11 @@ inline constexpr size_t kMaxRecordLength = size_t{1} << 20;
 // that record and reads the one after it.
 int read_record(int unit, std::string& line);
 
+// Appends the rest of a formatted sequential file to text with as few reads as it can, for
+// readers that split it into records themselves (take_record in sequential_file.hpp); the
+// unit is then at its end. Returns 0, kEnd (nothing was left) or an error number.
+int read_rest(int unit, std::string& text);
+
 // One external list-directed read: takes further records until every target has a value,
 // a slash ends the list, or the file ends. Returns 0, kEnd, or kListSyntax/kInputConversion.
 int read_free_items(int unit, std::span<const ListTarget> targets);

@@ -30,7 +30,9 @@ class KeyList {
 };
 
 // Reads the data lines of the key file on unit up to "END" (or the end of the file) into
-// list, as NATLIN and RATLIN read a table, in one pass, and indexes them. status 0, or -1
-// when a line cannot be read (list then empty; no message: the caller reports it).
-// line_counter: the records read.
+// list, as NATLIN and RATLIN read a table, and indexes them. The file is read whole with as
+// few reads as it can and left at its end (the unit is for closing then). status 0, or -1
+// when the file cannot be read or a record is longer than recio::kMaxRecordLength (list
+// then empty; no message: the caller reports it). line_counter: the records up to the end
+// line, as a line-by-line read counts them.
 void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status);

@@ -9,6 +9,7 @@
 #include "framework/text_search.hpp"
 #include "numerics/store/key_list.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
 
 namespace {
 
@@ -86,6 +87,48 @@ TEST_F(KeyListRead, AListReadAgainHoldsOnlyTheNewFile) {
   EXPECT_EQ(list.find("three"), 1);
   EXPECT_EQ(list.find("one"), 2);
   EXPECT_EQ(list.find("two"), 0);
+}
+
+// Files of every line end, with and without an end line, against the table readers; and
+// the records counted as a line-by-line read counts them (the end line, or the read that
+// found the end of the file).
+TEST_F(KeyListRead, EveryLineEndGivesWhatTheTableReadersGive) {
+  struct Case {
+    const char* text;
+    int lines;
+  };
+  const Case cases[] = {
+      {"", 1},
+      {"one", 2},
+      {"one\rtwo\r\rthree\r", 5},
+      {"one\n\rtwo\r\n", 4},
+      {"  a b \t\n! note\n'quoted\n**\n*single\nend\nlater\n", 6},
+      {"first\r\nEnD   \r\n", 2},
+      {"first\nxEND\n   END", 3},
+  };
+  for (const Case& c : cases) {
+    write_bytes("c.key", c.text);
+    const std::vector<std::string> table = table_of("c.key");
+    int lines = 0;
+    const KeyList list = list_of("c.key", lines);
+    ASSERT_EQ(list.size(), static_cast<int>(table.size())) << c.text;
+    for (int k = 1; k <= list.size(); ++k)
+      EXPECT_EQ(list(k), recio::trim_right(table[static_cast<size_t>(k - 1)])) << c.text << ", " << k;
+    EXPECT_EQ(lines, c.lines) << c.text;
+  }
+}
+
+TEST_F(KeyListRead, ARecordTooLongToReadLeavesTheListEmpty) {
+  write_bytes("long.key", "one\n" + std::string(recio::kMaxRecordLength + 1, 'x') + "\ntwo\nEND\n");
+  open_key("long.key");
+  KeyList list;
+  int lines = 0;
+  int status = 9;
+  READ_KEY_LIST(kKeyUnit, list, lines, status);
+  recio::close_unit(kKeyUnit);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(list.size(), 0);
+  EXPECT_EQ(list.find("one"), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // their count must agree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/sequential_file.hpp"
 #include "platform/units.hpp"
 
 #include "../../support/file_text.hpp"
@@ -90,6 +92,41 @@ TEST(RecordReadVsGfortran, RecordsOfEveryLineEndAgree) {
     std::string shown;
     for (const char c : files[k]) shown += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
     EXPECT_EQ(mine, expected) << "file " << k << ": \"" << shown << "\"";
+  }
+  recio::reset_units();
+}
+
+// The rest of a file read whole and split by take_record gives the records that
+// read_record gives one by one (whose agreement with gfortran is shown above), also after
+// some records were read the ordinary way.
+TEST(RecordReadVsGfortran, RestReadWholeSplitsIntoTheSameRecords) {
+  const ScratchFolder folder("record_rest");
+  const std::vector<std::string> files = random_files(300);
+  recio::reset_units();
+  for (size_t k = 0; k < files.size(); ++k) {
+    const std::string name = folder.file("f" + std::to_string(k) + ".txt");
+    write_file(folder.path() / ("f" + std::to_string(k) + ".txt"), files[k]);
+    const recio::OpenOptions old{.status = recio::FileStatus::Old, .action = recio::FileAction::Read};
+    std::vector<std::string> one_by_one;
+    std::string line;
+    ASSERT_EQ(recio::open_unit(10, name, old), 0);
+    while (recio::read_record(10, line) == recio::kOk) one_by_one.push_back(line);
+    recio::close_unit(10);
+    for (size_t first = 0; first <= std::min<size_t>(one_by_one.size(), 2); ++first) {
+      ASSERT_EQ(recio::open_unit(10, name, old), 0);
+      std::vector<std::string> split;
+      for (size_t r = 0; r < first; ++r) {
+        ASSERT_EQ(recio::read_record(10, line), recio::kOk);
+        split.push_back(line);
+      }
+      std::string rest;
+      const int status = recio::read_rest(10, rest);
+      EXPECT_EQ(status, first == one_by_one.size() && rest.empty() ? recio::kEnd : recio::kOk);
+      for (std::string_view text(rest); !text.empty();) split.emplace_back(recio::take_record(text));
+      EXPECT_EQ(recio::read_record(10, line), recio::kEnd);
+      recio::close_unit(10);
+      EXPECT_EQ(split, one_by_one) << "file " << k << ", rest read after " << first << " records";
+    }
   }
   recio::reset_units();
 }
