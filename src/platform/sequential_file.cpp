@@ -142,7 +142,7 @@ std::string_view take_record(std::string_view& text) {
   return record;
 }
 
-int SequentialFile::read_rest(std::string& text) {
+int SequentialFile::prepare_record_read() {
   if (at_end_) return kEnd;
   if (!wbuf_.empty() || truncate_pending_ || line_open_) {
     if (const int s = settle_for_read(); s != kOk) return s;
@@ -151,10 +151,17 @@ int SequentialFile::read_rest(std::string& text) {
     if (const int s = skip_rest_of_record(); s != kOk) return s;
   }
   if (skip_lf_) {
+    // The last record ended at a CR that closed the buffer: an LF right behind it belongs
+    // to that line end.
     skip_lf_ = false;
     if (rpos_ == rlen_ && fill() < 0) return kReadError;
     if (rpos_ < rlen_ && rbuf_[rpos_] == '\n') ++rpos_;
   }
+  return kOk;
+}
+
+int SequentialFile::read_rest(std::string& text) {
+  if (const int s = prepare_record_read(); s != kOk) return s;
   const size_t start = text.size();
   text.append(rbuf_.get() + rpos_, rlen_ - rpos_);
   rpos_ = rlen_ = 0;
@@ -223,20 +230,7 @@ int SequentialFile::skip_rest_of_record() {
 // record needs no line end.
 int SequentialFile::read_record(std::string& line, size_t max_length) {
   line.clear();
-  if (at_end_) return kEnd;
-  if (!wbuf_.empty() || truncate_pending_ || line_open_) {
-    if (const int s = settle_for_read(); s != kOk) return s;
-  }
-  if (skip_record_rest_) {
-    if (const int s = skip_rest_of_record(); s != kOk) return s;
-  }
-  if (skip_lf_) {
-    // The last record ended at a CR that closed the buffer: an LF right behind it belongs
-    // to that line end.
-    skip_lf_ = false;
-    if (rpos_ == rlen_ && fill() < 0) return kReadError;
-    if (rpos_ < rlen_ && rbuf_[rpos_] == '\n') ++rpos_;
-  }
+  if (const int s = prepare_record_read(); s != kOk) return s;
   bool got_any = false;
   for (;;) {
     if (rpos_ == rlen_) {

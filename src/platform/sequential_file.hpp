@@ -48,6 +48,9 @@ class SequentialFile {
   int write_all(const char* data, size_t size);
   ssize_t fill();
   int skip_rest_of_record();
+  // Before a read: writes what is pending, skips what is left of a record cut short and an
+  // LF that belongs to the last record's CR.
+  int prepare_record_read();
   // Steps over the line end at rbuf_[rpos_] (an LF, or a CR with the LF that may follow).
   void step_over_line_end();
 
