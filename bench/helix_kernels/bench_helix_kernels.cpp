@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "../round_rates.hpp"
-#include "bending/helix_bending_kernels.hpp"
+#include "bending/kernels/helix_bending_kernels.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"

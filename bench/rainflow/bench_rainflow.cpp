@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "../heap_accounting.hpp"
-#include "fatigue/cycle_counting.hpp"
-#include "fatigue/sn_damage.hpp"
+#include "fatigue/kernels/cycle_counting.hpp"
+#include "fatigue/sn/sn_damage.hpp"
 #include "literal_rainflow.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/stats/level_crossings.hpp"

@@ -10,7 +10,7 @@
 #include "../support/fuzz_campaign.hpp"
 #include "../support/gallery_files.hpp"
 #include "../support/unit_capture.hpp"
-#include "capacity/capacity_curve_file.hpp"
+#include "capacity/curves/capacity_curve_file.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/reset_run_state.hpp"
 

@@ -16,9 +16,9 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
 #include "data/reset_run_state.hpp"
-#include "fatigue/dis_file.hpp"
+#include "fatigue/files/dis_file.hpp"
 #include "fatigue/fatigue_analyses.hpp"
-#include "fatigue/sfd_file.hpp"
+#include "fatigue/files/sfd_file.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/store/distribution_by_identifier.hpp"
 

@@ -11,7 +11,7 @@
 #include "../support/fuzz_campaign.hpp"
 #include "../support/gallery_files.hpp"
 #include "../support/unit_capture.hpp"
-#include "capacity/global_response_condition.hpp"
+#include "capacity/extreme/global_response_condition.hpp"
 #include "data/reset_run_state.hpp"
 
 namespace {

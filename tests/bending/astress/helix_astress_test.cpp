@@ -14,7 +14,7 @@
 #include "../../support/unit_capture.hpp"
 #include "axisym/axsyresp_file.hpp"
 #include "axisym/helix_axi_force.hpp"
-#include "bending/helix_astress.hpp"
+#include "bending/astress/helix_astress.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "model/helix/helix_contact_force.hpp"

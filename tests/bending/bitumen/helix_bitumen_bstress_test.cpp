@@ -9,7 +9,7 @@
 
 #include "../../support/axisym_model_builder.hpp"
 #include "../../support/unit_capture.hpp"
-#include "bending/helix_bitumen_bstress.hpp"
+#include "bending/bitumen/helix_bitumen_bstress.hpp"
 #include "data/reset_run_state.hpp"
 
 namespace {

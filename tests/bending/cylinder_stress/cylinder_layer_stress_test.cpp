@@ -10,7 +10,7 @@
 
 #include "../../support/axisym_model_builder.hpp"
 #include "../../support/lame_cylinder.hpp"
-#include "bending/cylinder_layer_stress.hpp"
+#include "bending/cylinder_stress/cylinder_layer_stress.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "../../support/lame_cylinder.hpp"
 #include "../../support/ply_rotation_oracle.hpp"
 #include "../../support/scratch_folder.hpp"
-#include "bending/ortho_point_stress.hpp"
+#include "bending/cylinder_stress/ortho_point_stress.hpp"
 #include "data/model/tcp_laminate_data.hpp"
 #include "model/laminate/laminate_operations.hpp"
 

@@ -12,10 +12,10 @@
 
 #include "../../support/layout_case_file.hpp"
 #include "bending/bending_analyses.hpp"
-#include "bending/helix_astress.hpp"
-#include "bending/helix_bending_cycle.hpp"
-#include "bending/helix_response_file.hpp"
-#include "bending/helix_ts_kernel.hpp"
+#include "bending/astress/helix_astress.hpp"
+#include "bending/helix_bending/helix_bending_cycle.hpp"
+#include "bending/helix_bending/helix_response_file.hpp"
+#include "bending/kernels/helix_ts_kernel.hpp"
 #include "data/bending/helix_ts_stress.hpp"
 #include "helix_bending_fixture.hpp"
 

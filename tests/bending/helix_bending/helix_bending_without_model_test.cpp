@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bending/bending_analyses.hpp"
-#include "bending/helix_ts_kernel.hpp"
+#include "bending/kernels/helix_ts_kernel.hpp"
 #include "helix_bending_fixture.hpp"
 
 namespace {

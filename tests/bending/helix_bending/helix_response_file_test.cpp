@@ -10,7 +10,7 @@
 
 #include "axisym/axsyresp_file.hpp"
 #include "axisym/axsyresp_records.hpp"
-#include "bending/helix_response_file.hpp"
+#include "bending/helix_bending/helix_response_file.hpp"
 #include "helix_bending_fixture.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bending/bending_analyses.hpp"
-#include "bending/helix_ts_kernel.hpp"
+#include "bending/kernels/helix_ts_kernel.hpp"
 #include "framework/reader/input_file.hpp"
 #include "helix_bending_fixture.hpp"
 

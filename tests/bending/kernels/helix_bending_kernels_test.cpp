@@ -13,7 +13,7 @@
 #include "../../support/axisym_model_builder.hpp"
 #include "../../support/friction_slider.hpp"
 #include "../../support/unit_capture.hpp"
-#include "bending/helix_bending_kernels.hpp"
+#include "bending/kernels/helix_bending_kernels.hpp"
 #include "model/helix_step_angles.hpp"
 
 namespace {

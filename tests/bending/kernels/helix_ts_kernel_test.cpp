@@ -9,8 +9,8 @@
 
 #include "../../support/axisym_model_builder.hpp"
 #include "../../support/unit_capture.hpp"
-#include "bending/helix_bending_kernels.hpp"
-#include "bending/helix_ts_kernel.hpp"
+#include "bending/kernels/helix_bending_kernels.hpp"
+#include "bending/kernels/helix_ts_kernel.hpp"
 #include "data/bending/helix_ts_stress.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "bending/modal_energy.hpp"
+#include "bending/modal_damping/modal_energy.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "bending/modal_grid.hpp"
+#include "bending/modal_damping/modal_grid.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "../../support/layout_case_file.hpp"
 #include "../../support/unit_capture.hpp"
-#include "bending/helix_bending_results.hpp"
+#include "bending/results/helix_bending_results.hpp"
 #include "data/bending/helix_ts_stress.hpp"
 #include "data/reset_run_state.hpp"
 

@@ -14,7 +14,7 @@
 #include "../../support/scratch_folder.hpp"
 #include "capacity/capacity_analyses.hpp"
 #include "fatigue/fatigue_analyses.hpp"
-#include "fatigue/fatigue_input_reading.hpp"
+#include "fatigue/input/fatigue_input_reading.hpp"
 #include "main/keyword_loop.hpp"
 #include "model/model_readers.hpp"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "../fatigue_test_fixture.hpp"
-#include "fatigue/damage_contributions_file.hpp"
-#include "fatigue/dis_file.hpp"
-#include "fatigue/fatigue_file_names.hpp"
+#include "fatigue/files/damage_contributions_file.hpp"
+#include "fatigue/files/dis_file.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/store/distribution_by_identifier.hpp"
 

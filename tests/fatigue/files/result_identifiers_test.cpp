@@ -5,7 +5,7 @@
 
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/reset_run_state.hpp"
-#include "fatigue/result_identifiers.hpp"
+#include "fatigue/files/result_identifiers.hpp"
 
 namespace {
 

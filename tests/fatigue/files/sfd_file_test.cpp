@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "../fatigue_test_fixture.hpp"
-#include "fatigue/fatigue_file_names.hpp"
-#include "fatigue/sfd_file.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/files/sfd_file.hpp"
 #include "framework/settings/run_settings.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
-#include "fatigue/hotspot_table.hpp"
+#include "fatigue/hotspots/hotspot_table.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fatigue/fatigue_parameter_summary.hpp"
+#include "fatigue/input/fatigue_parameter_summary.hpp"
 #include "fatigue_input_fixture.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "fatigue/cycle_counting.hpp"
-#include "fatigue/sn_damage.hpp"
+#include "fatigue/kernels/cycle_counting.hpp"
+#include "fatigue/sn/sn_damage.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "../../support/gfortran_program.hpp"
 #include "../../support/scratch_folder.hpp"
 #include "../fatigue_test_fixture.hpp"
-#include "fatigue/damage_tables.hpp"
+#include "fatigue/kernels/damage_tables.hpp"
 
 namespace {
 

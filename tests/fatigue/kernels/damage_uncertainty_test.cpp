@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../fatigue_test_fixture.hpp"
-#include "fatigue/damage_uncertainty.hpp"
-#include "fatigue/damage_uncertainty_work.hpp"
+#include "fatigue/kernels/damage_uncertainty.hpp"
+#include "fatigue/kernels/damage_uncertainty_work.hpp"
 #include "numerics/kit/interpolation.hpp"
 #include "numerics/stats/random_numbers.hpp"
 

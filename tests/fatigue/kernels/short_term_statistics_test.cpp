@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fatigue/short_term_statistics.hpp"
+#include "fatigue/kernels/short_term_statistics.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/stats/level_crossings.hpp"

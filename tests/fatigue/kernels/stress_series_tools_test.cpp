@@ -9,7 +9,7 @@
 #include "../../support/gfortran_program.hpp"
 #include "../../support/scratch_folder.hpp"
 #include "../fatigue_test_fixture.hpp"
-#include "fatigue/stress_series_tools.hpp"
+#include "fatigue/kernels/stress_series_tools.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fatigue/distribution_accumulation.hpp"
+#include "fatigue/long_term/distribution_accumulation.hpp"
 #include "long_term_fixture.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"

@@ -11,9 +11,9 @@
 
 #include "../../support/layout_case_file.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
-#include "fatigue/damage_tables.hpp"
-#include "fatigue/sn_curve_listing.hpp"
-#include "fatigue/sn_damage.hpp"
+#include "fatigue/kernels/damage_tables.hpp"
+#include "fatigue/sn/sn_curve_listing.hpp"
+#include "fatigue/sn/sn_damage.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "long_term_fixture.hpp"
 #include "numerics/kit/array_ops.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../../support/file_text.hpp"
-#include "bending/helix_bending_kernels.hpp"
+#include "bending/kernels/helix_bending_kernels.hpp"
 #include "data/bending/helix_ts_stress.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
 #include "short_term_fixture.hpp"

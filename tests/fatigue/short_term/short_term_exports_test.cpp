@@ -10,7 +10,7 @@
 
 #include "../../support/file_text.hpp"
 #include "../../support/series_store_reading.hpp"
-#include "fatigue/result_identifiers.hpp"
+#include "fatigue/files/result_identifiers.hpp"
 #include "short_term_fixture.hpp"
 
 namespace {

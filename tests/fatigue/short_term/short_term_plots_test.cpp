@@ -12,8 +12,8 @@
 #include "../../support/gfortran_program.hpp"
 #include "../../support/series_store_reading.hpp"
 #include "data/bending/helix_ts_stress.hpp"
-#include "fatigue/result_identifiers.hpp"
-#include "fatigue/short_term_exports.hpp"
+#include "fatigue/files/result_identifiers.hpp"
+#include "fatigue/short_term/short_term_exports.hpp"
 #include "short_term_fixture.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "../../support/gfortran_program.hpp"
 #include "../../support/scratch_folder.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
-#include "fatigue/short_term_processing.hpp"
+#include "fatigue/short_term/short_term_processing.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "platform/units.hpp"

@@ -6,7 +6,7 @@
 #include "../fatigue_test_fixture.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
-#include "fatigue/sn_curve_listing.hpp"
+#include "fatigue/sn/sn_curve_listing.hpp"
 
 namespace {
 

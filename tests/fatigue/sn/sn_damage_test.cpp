@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fatigue/sn_damage.hpp"
+#include "fatigue/sn/sn_damage.hpp"
 #include "numerics/stats/random_numbers.hpp"
 
 namespace {

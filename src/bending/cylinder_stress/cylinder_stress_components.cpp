@@ -1,0 +1,89 @@
+#include "bending/cylinder_stress/cylinder_stress_components.hpp"
+
+#include <vector>
+
+#include "axisym/axsyresp.hpp"
+#include "bending/cross_section_bending/axisym_model_check.hpp"
+#include "bending/bending_analyses.hpp"
+#include "bending/cylinder_stress/cylinder_component_listing.hpp"
+#include "data/axisym/axisym_model.hpp"
+#include "data/model/model_scalars.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "numerics/kit/angles.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+void case_header(double axf, double tmom, double curv, double rpos, int lunit) {
+  recio::write(lunit,
+               "(/,/,5X,'-------------------------------------------------------',/,"
+               "5X,'Effective axial force............: ',E12.6,/,"
+               "5X,'Torsional moment.................: ',E12.6,/,"
+               "5X,'Curvature .......................: ',E12.6,/,"
+               "5X,'Angular bending stress location..: ',E12.6,/,"
+               "5X,'-------------------------------------------------------',/)",
+               axf, tmom, curv, RAD_TO_DEG_D(rpos));
+}
+
+void block_case_lines(double axf, double tmom, double curv, double rpos) {
+  const int unit = RESULT_INTERFACE_UNIT;
+  if (unit <= 0) return;
+  recio::write_free(unit, "axf , tmom  , curv   , rpos ");
+  recio::write_free(unit, static_cast<float>(axf), static_cast<float>(tmom),
+                    static_cast<float>(curv), static_cast<float>(RAD_TO_DEG_D(rpos)));
+  recio::write_free(unit, "** layer, pos(inner,mid, outer, >10 local),   stress(1:4), strain(1:4)");
+}
+
+}  // namespace
+
+void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int itype, int lunit,
+                       int& ierr) {
+  const ModelScalars& ms = MODEL_SCALARS;
+  if (itype == 0 || ms.nlay == ms.nhlay) {
+    ierr = 0;
+    return;
+  }
+  case_header(axf, tmom, curv, rpos, lunit);
+  std::vector<double> x(static_cast<std::size_t>(AXISYM_MODEL.NDOF));
+  if (AXISYM_MODEL_BUILT(lunit)) {
+    std::vector<double> rc(static_cast<std::size_t>(ms.nlay)), hc(rc.size());
+    AXSYRESP(axf, tmom, x.data(), rc.data(), hc.data(), ierr, lunit);
+  } else {
+    ierr = -1;
+  }
+  if (ierr != 0) {
+    ierr = -1;
+    recio::write(lunit, R"f((/,5X,A))f", "** Error in routine AXSYBEND_CYLINDER **");
+    return;
+  }
+  block_case_lines(axf, tmom, curv, rpos);
+  if (itype == 1)
+    LIST_CYLINDER_LAYER_COMPONENTS(x.data(), curv, rpos, lunit);
+  else
+    LIST_COMPOSITE_PIPE_COMPONENTS(x.data(), curv, rpos, lunit);
+  ierr = 0;
+}
+
+void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, int kind,
+                                int print_unit, int& status) {
+  status = 0;
+  if (kind == 0 || load_case_count < 1) return;
+  recio::write(print_unit,
+               "(/,/,/,5X,'-------------------------------------------------------',/,"
+               "5X,'--- Cylinder stress/strain components -----------------',/,"
+               "5X,'-------------------------------------------------------',/)");
+  if (RESULT_INTERFACE_UNIT > 0) {
+    recio::write_free(RESULT_INTERFACE_UNIT, "AXI-BEN CYLINDER RESPONSE");
+    recio::write_free(RESULT_INTERFACE_UNIT, "** number of load cases");
+    recio::write_free(RESULT_INTERFACE_UNIT, load_case_count);
+  }
+  for (int i = 0; i < load_case_count; ++i) {
+    const double* c = load_cases + 4 * i;
+    AXSYBEND_CYLINDER(c[0], c[1], c[2], c[3], kind, print_unit, status);
+    if (status != 0) {
+      status = -1;
+      recio::write(print_unit, R"f((/,5X,A))f", "** Error in routine CYLINDER_STRESS_COMPONENTS **");
+      return;
+    }
+  }
+}

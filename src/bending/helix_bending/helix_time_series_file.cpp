@@ -1,0 +1,68 @@
+#include "bending/helix_bending/helix_time_series_file.hpp"
+
+#include <cctype>
+#include <climits>
+
+#include "framework/reader/input_file.hpp"
+
+namespace {
+
+// Whether the line is "END" in any letter case (the whole line, left-adjusted).
+bool end_line(std::string_view line) {
+  return line.size() == 3 && std::toupper(static_cast<unsigned char>(line[0])) == 'E' &&
+         std::toupper(static_cast<unsigned char>(line[1])) == 'N' &&
+         std::toupper(static_cast<unsigned char>(line[2])) == 'D';
+}
+
+}  // namespace
+
+TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries& series) {
+  TimeSeriesReading result;
+  series = HelixTimeSeries{};
+  reader::InputFile in(TIME_SERIES_UNIT, name, reader::MessageUnits{});
+  if (in.open() != 0) {
+    result.status = TIME_SERIES_NOT_OPENED;
+    return result;
+  }
+  auto fail = [&](std::string why) {
+    result.status = TIME_SERIES_NOT_READ;
+    result.line = in.line_number();
+    result.why.push_back(std::move(why));
+  };
+  for (;;) {
+    const int line = in.next_status(true);
+    if (line == reader::LINE_END_OF_FILE) break;
+    if (line != reader::LINE_READ) {
+      fail("The line cannot be read");
+      break;
+    }
+    if (end_line(in.whole())) break;
+    if (series.time.size() == static_cast<size_t>(INT_MAX)) {
+      fail("More steps than the analysis can count");
+      break;
+    }
+    // A slash or a null value leaves zero, never a value of the line before.
+    double v[4] = {0.0, 0.0, 0.0, 0.0};
+    try {
+      in.values(v[0], v[1], v[2], v[3]);
+      in.check_real_range(v);  // the plot files hold the series as 4-byte reals
+    } catch (const reader::ReadError& e) {
+      // A value that cannot be used names itself; any other failure is the layout.
+      fail(e.detail.empty()
+               ? "A data line holds time, effective tension, curvature about the 2-axis and "
+                 "about the 3-axis"
+               : e.detail.front());
+      break;
+    }
+    series.time.push_back(v[0]);
+    series.tension.push_back(v[1]);
+    series.curv2.push_back(v[2]);
+    series.curv3.push_back(v[3]);
+  }
+  in.close();
+  if (result.status == TIME_SERIES_READ && series.time.empty()) {
+    result.status = TIME_SERIES_NOT_READ;
+    result.why.push_back("The file holds no data line");
+  }
+  return result;
+}

@@ -1,0 +1,86 @@
+#include "bending/modal_damping/eigenmode_file.hpp"
+
+#include <climits>
+#include <utility>
+
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+EigenmodeFile::EigenmodeFile(std::string_view name, int lunit)
+    : name_(recio::trim_right(name)),
+      lunit_(lunit),
+      in_(EIGENMODE_UNIT, name_, reader::MessageUnits{lunit, -1, false}) {}
+
+EigenmodeFile::~EigenmodeFile() {
+  if (open_) in_.close();
+}
+
+bool EigenmodeFile::open() {
+  if (in_.open() == 0) {
+    open_ = true;
+    return true;
+  }
+  if (lunit_ >= 0) {
+    recio::write(lunit_,
+                 R"f((/,5X,'** Error in routine MODAL_DAMPING **',/,/,5X,'Open error of eignemode file :',A))f",
+                 name_);
+  }
+  return false;
+}
+
+EigenmodeHeader EigenmodeFile::header() {
+  EigenmodeHeader h;
+  in_.next();
+  in_.values(h.NMODE, h.NLEVEL, h.EQUIDISTANT_FLAG, h.MODE_FORM);
+  if (h.NMODE < 0) fail("The number of modes is negative");
+  // Three records per mode in the working file, numbered as INTEGERs.
+  if (h.NMODE > INT_MAX / 3) fail("Too many modes");
+  if (h.NLEVEL < 2) fail("At least 2 levels are needed");
+  if (h.MODE_FORM != 1 && h.MODE_FORM != 3) h.MODE_FORM = 1;
+  return h;
+}
+
+void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<float>& tension) {
+  coord.clear();
+  tension.clear();
+  for (int i = 0; i < nlevel; ++i) {
+    float x = 0.0f;
+    float t = 0.0f;
+    in_.next();
+    in_.values(x, t);
+    if (i > 0 && !(x > coord.back())) fail("The level coordinates do not increase");
+    coord.push_back(x);
+    tension.push_back(t);
+  }
+}
+
+void EigenmodeFile::mode(int nlevel, int mode_form, float& period, float* shape, float* slope,
+                         float* curvature) {
+  // A list ended early by a slash leaves zeros, not the values of the mode before.
+  period = 0.0f;
+  in_.next();
+  in_.values(period);
+  for (int i = 0; i < nlevel; ++i) {
+    shape[i] = 0.0f;
+    in_.next();
+    if (mode_form == 3) {
+      slope[i] = 0.0f;
+      curvature[i] = 0.0f;
+      in_.values(shape[i], slope[i], curvature[i]);
+    } else {
+      in_.values(shape[i]);
+    }
+  }
+}
+
+void EigenmodeFile::fail(std::string explanation) const {
+  throw reader::ReadError{0, {std::move(explanation)}};
+}
+
+void EigenmodeFile::write_read_error(const reader::ReadError& error) const {
+  if (lunit_ < 0) return;
+  recio::write(lunit_,
+               R"f((/,5X,'** Error in routine MODAL_DAMPING **',/,/,5X,'Read error from eignemode file',/,5X,'File name....:',A,/,5X,'Line number..:',I6))f",
+               name_, in_.line_number());
+  for (const std::string& line : error.detail) recio::write(lunit_, "(5X,A)", line);
+}

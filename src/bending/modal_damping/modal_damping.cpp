@@ -1,0 +1,279 @@
+// The modal damping analysis: damping that stick/slip friction between the layers adds to
+// the vibration modes of a slender structure, per mode against the vibration amplitude.
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "bending/bending_analyses.hpp"
+#include "bending/modal_damping/eigenmode_file.hpp"
+#include "bending/modal_damping/modal_damping_layouts.hpp"
+#include "bending/modal_damping/modal_energy.hpp"
+#include "bending/modal_damping/modal_grid.hpp"
+#include "bending/modal_damping/temp_modes_file.hpp"
+#include "data/bending/modal_damping_input.hpp"
+#include "framework/add_folder_path.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/unit_closer.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr int kPlotUnit = 103;
+constexpr int kListingUnit = 104;
+constexpr int kRanThrough = 0;
+constexpr int kFailed = -1;
+
+// An error of the analysis other than a read error of the eigenmode file: its message line.
+struct AnalysisError {
+  std::string text;
+};
+
+void write_error(int lunit, const std::string& text) {
+  if (lunit < 0) return;
+  recio::write(lunit, R"f((/,5X,'** Error in routine MODAL_DAMPING **',/,/,5X,A))f", text);
+}
+
+// The data of "MODAL DAMPING" that would make the analysis divide by zero or interpolate in
+// a table that is not one.
+void check_input(const ModalDampingInput& in) {
+  if (in.NTAB < 1) throw AnalysisError{"MODAL DAMPING: the slip curvature table has no points"};
+  const float* t = in.TAB_TENSION.data();
+  bool ascending = true;
+  bool descending = true;
+  for (int i = 1; i < in.NTAB; ++i) {
+    ascending = ascending && t[i] > t[i - 1];
+    descending = descending && t[i] < t[i - 1];
+  }
+  if (!ascending && !descending)
+    throw AnalysisError{"MODAL DAMPING: the tensions of the slip curvature table are not monotone"};
+  if (in.NAMP < 0) throw AnalysisError{"MODAL DAMPING: the number of amplitudes is negative"};
+  if (in.NAMP > 0 && in.DIAMETER == 0.0f)
+    throw AnalysisError{"MODAL DAMPING: the diameter is zero"};
+  if (in.NAMP > 0 && in.AD_MAX == 0.0f)
+    throw AnalysisError{"MODAL DAMPING: the largest amplitude to diameter ratio is zero"};
+}
+
+// The grid and what lies on it for the whole analysis.
+struct ModalGrid {
+  int n = 0;
+  std::vector<float> coord;
+  std::vector<float> tension;
+  std::vector<float> slip_curvature;
+};
+
+// One mode at the grid points.
+struct GridMode {
+  explicit GridMode(int n)
+      : shape(static_cast<size_t>(n)), slope(shape.size()), curvature(shape.size()) {}
+  std::vector<float> shape;
+  std::vector<float> slope;
+  std::vector<float> curvature;
+};
+
+void read_back(const TempModesFile& temp, int k, ModeQuantity q, std::vector<float>& values) {
+  if (temp.read(k, q, values.data()) != 0)
+    throw AnalysisError{"Read error of working file : " + std::string(TEMP_MODES_DAF)};
+}
+
+void read_back(const TempModesFile& temp, int k, GridMode& mode) {
+  read_back(temp, k, ModeQuantity::Shape, mode.shape);
+  read_back(temp, k, ModeQuantity::Curvature, mode.curvature);
+  read_back(temp, k, ModeQuantity::Slope, mode.slope);
+}
+
+void open_output(int unit, std::string_view name) {
+  if (recio::open_unit(unit, name) != 0)
+    throw AnalysisError{"Open error of file : " + std::string(name)};
+}
+
+// Reads the eigenmode file: the grid, the eigen periods, and every mode prepared on the grid
+// into the working file. Returns false after a read error (its block written).
+bool read_modes(std::string_view file_name, int lunit, const ModalDampingInput& in,
+                ModalGrid& grid, std::vector<float>& periods, TempModesFile& temp) {
+  EigenmodeFile file(file_name, lunit);
+  if (!file.open()) return false;
+  try {
+    const EigenmodeHeader h = file.header();
+    const int nlevel = h.NLEVEL;
+    // The levels serve as the grid only when the file allows it and no grid is asked for.
+    const bool equidistant = !(h.EQUIDISTANT_FLAG == 1 && in.NPOINT <= 1);
+    grid.n = in.NPOINT > 1 ? in.NPOINT : nlevel;
+    std::vector<float> level_coord;
+    std::vector<float> level_tension;
+    file.levels(nlevel, level_coord, level_tension);
+    grid.coord.resize(static_cast<size_t>(grid.n));
+    grid.tension.resize(grid.coord.size());
+    MODAL_GRID(level_coord.data(), level_tension.data(), nlevel, equidistant, grid.n,
+               grid.coord.data(), grid.tension.data());
+
+    if (temp.open(grid.n) != 0)
+      throw AnalysisError{"Open error of working file : " + std::string(TEMP_MODES_DAF)};
+    // The periods grow mode by mode, as the file holds them (not by the header's count).
+    periods.clear();
+    std::vector<float> shape(level_coord.size());
+    std::vector<float> slope(level_coord.size());
+    std::vector<float> curvature(level_coord.size());
+    std::vector<float> spline_y2(level_coord.size());
+    const ModeLevels levels{level_coord.data(), shape.data(), slope.data(), curvature.data(),
+                            nlevel};
+    GridMode mode(grid.n);
+    for (int k = 1; k <= h.NMODE; ++k) {
+      float period = 0.0f;
+      file.mode(nlevel, h.MODE_FORM, period, shape.data(), slope.data(), curvature.data());
+      periods.push_back(period);
+      const float largest =
+          MODE_ON_GRID(levels, h.MODE_FORM, equidistant, grid.coord.data(), grid.n,
+                       spline_y2.data(), mode.shape.data(), mode.slope.data(),
+                       mode.curvature.data());
+      if (largest == 0.0f)
+        file.fail("The shape of mode " + std::to_string(k) + " is zero at every grid point");
+      if (temp.write_mode(k, mode.shape.data(), mode.curvature.data(), mode.slope.data()) != 0)
+        throw AnalysisError{"Write error of working file : " + std::string(TEMP_MODES_DAF)};
+    }
+  } catch (const reader::ReadError& e) {
+    file.write_read_error(e);
+    return false;
+  }
+  return true;
+}
+
+// The three plot files of the modes, one block per mode each.
+void write_mode_plot_files(const TempModesFile& temp, const ModalGrid& grid, int nmode) {
+  struct PlotFile {
+    const char* name;
+    ModeQuantity quantity;
+    const char* label;
+  };
+  const PlotFile files[] = {{"mode_displacement.plo", ModeQuantity::Shape, MODE_SHAPE_LABEL},
+                            {"mode_curvature.plo", ModeQuantity::Curvature, MODE_CURVATURE_LABEL},
+                            {"mode_slope.plo", ModeQuantity::Slope, MODE_SLOPE_LABEL}};
+  std::vector<float> values(static_cast<size_t>(grid.n));
+  for (const PlotFile& f : files) {
+    open_output(kPlotUnit, f.name);
+    for (int k = 1; k <= nmode; ++k) {
+      read_back(temp, k, f.quantity, values);
+      WRITE_MODE_PLOT_BLOCK(kPlotUnit, k, grid.coord.data(), values.data(), grid.n, f.label);
+    }
+    recio::close_unit(kPlotUnit);
+  }
+}
+
+void write_modes_listing(const TempModesFile& temp, const ModalGrid& grid,
+                         const std::vector<float>& periods) {
+  open_output(kListingUnit, "modes.lis");
+  GridMode mode(grid.n);
+  for (int k = 1; k <= static_cast<int>(periods.size()); ++k) {
+    read_back(temp, k, mode);
+    WRITE_MODE_TABLE(kListingUnit, k, periods[static_cast<size_t>(k - 1)], grid.coord.data(),
+                     mode.shape.data(), mode.slope.data(), mode.curvature.data(), grid.n);
+  }
+  recio::close_unit(kListingUnit);
+}
+
+// Keeps the plotted mode numbers that the file has, in their order; returns their count.
+int clean_plot_list(ModalDampingInput& in, int nmode) {
+  const int listed = std::clamp(in.NPLOT_MODES, 0, MODAL_DAMPING_PLOT_SIZE);
+  std::vector<int> kept;
+  for (int p = 0; p < listed; ++p) {
+    const int m = in.PLOT_MODES[static_cast<size_t>(p)];
+    if (m >= 1 && m <= nmode) kept.push_back(m);
+  }
+  std::copy(kept.begin(), kept.end(), in.PLOT_MODES.begin());
+  return static_cast<int>(kept.size());
+}
+
+// "modal_damping.lis" and "modal_damping.plo": the damping of every mode against the
+// amplitude, and the shape, slope and curvature blocks of the plotted modes.
+void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
+                         const std::vector<float>& periods, const ModalDampingInput& in, int np) {
+  const int namp = in.NAMP;
+  std::vector<float> amplitude(static_cast<size_t>(namp));
+  std::vector<float> ratio(amplitude.size());
+  std::vector<float> energy(3 * amplitude.size());
+  MODAL_AMPLITUDES(namp, in.AD_MAX, in.DIAMETER, amplitude.data());
+
+  open_output(kListingUnit, "modal_damping.lis");
+  WRITE_DAMPING_LISTING_HEAD(kListingUnit, grid.tension.data(), grid.slip_curvature.data(),
+                             grid.n);
+  if (np > 0) {
+    open_output(kPlotUnit, "modal_damping.plo");
+    WRITE_DAMPING_PLOT_HEAD(kPlotUnit, np);
+  }
+  GridMode mode(grid.n);
+  const int nmode = static_cast<int>(periods.size());
+  for (int k = 1; k <= nmode; ++k) {
+    read_back(temp, k, mode);
+    const int without_energy = MODAL_ENERGY_SUMS(
+        mode.slope.data(), mode.curvature.data(), grid.tension.data(), in.EI_STICK, in.EI_SLIP,
+        grid.slip_curvature.data(), grid.n, namp, amplitude.data(), ratio.data(), energy.data());
+    if (without_energy > 0) {
+      throw AnalysisError{"Mode " + std::to_string(k) + " has no potential energy at amplitude " +
+                          std::to_string(without_energy) + ": its damping ratio is undefined"};
+    }
+    const float period = periods[static_cast<size_t>(k - 1)];
+    WRITE_DAMPING_LISTING_MODE(kListingUnit, k, period, namp, amplitude.data(), in.DIAMETER,
+                               ratio.data(), energy.data());
+    for (int p = 0; p < np; ++p) {
+      if (in.PLOT_MODES[static_cast<size_t>(p)] == k)
+        WRITE_DAMPING_CURVE(kPlotUnit, namp, amplitude.data(), in.DIAMETER, ratio.data());
+    }
+  }
+  if (np > 0) {
+    WRITE_DAMPING_PLOT_TEXTS(kPlotUnit, np, in.PLOT_MODES.data());
+    const std::pair<ModeQuantity, const char*> blocks[] = {
+        {ModeQuantity::Shape, MODE_SHAPE_LABEL},
+        {ModeQuantity::Slope, MODE_SLOPE_LABEL},
+        {ModeQuantity::Curvature, MODE_CURVATURE_LABEL}};
+    std::vector<float> values(static_cast<size_t>(grid.n));
+    for (const auto& [quantity, label] : blocks) {
+      for (int p = 0; p < np; ++p) {
+        const int m = in.PLOT_MODES[static_cast<size_t>(p)];
+        read_back(temp, m, quantity, values);
+        WRITE_MODE_PLOT_BLOCK(kPlotUnit, m, grid.coord.data(), values.data(), grid.n, label);
+      }
+    }
+  }
+  recio::close_unit(kPlotUnit);
+  recio::close_unit(kListingUnit);
+}
+
+int run_modal_damping(std::string_view file_name, int lunit) {
+  ModalDampingInput& in = MODAL_DAMPING_INPUT;
+  // Every unit of the analysis is closed on every path; the working file goes with it.
+  const recio::UnitCloser plot_unit(kPlotUnit);
+  const recio::UnitCloser listing_unit(kListingUnit);
+  TempModesFile temp;
+  try {
+    check_input(in);
+    ModalGrid grid;
+    std::vector<float> periods;
+    if (!read_modes(file_name, lunit, in, grid, periods, temp)) return kFailed;
+    const int nmode = static_cast<int>(periods.size());
+
+    if (in.MODES_PLOT_FLAG == 1) write_mode_plot_files(temp, grid, nmode);
+    if (in.MODES_LIST_FLAG == 1) write_modes_listing(temp, grid, periods);
+    const int np = clean_plot_list(in, nmode);
+
+    grid.slip_curvature.resize(static_cast<size_t>(grid.n));
+    GRID_SLIP_CURVATURES(in.TAB_TENSION.data(), in.TAB_SLIP_CURVATURE.data(), in.NTAB,
+                         grid.tension.data(), grid.n, grid.slip_curvature.data());
+    write_damping_files(temp, grid, periods, in, np);
+  } catch (const AnalysisError& e) {
+    write_error(lunit, e.text);
+    return kFailed;
+  }
+  return kRanThrough;
+}
+
+}  // namespace
+
+void MODAL_DAMPING(std::string& eigenmode_file, int print_unit, int& status) {
+  ADD_FOLDER_PATH(eigenmode_file);
+  try {
+    status = run_modal_damping(recio::trim_right(eigenmode_file), print_unit);
+  } catch (const std::bad_alloc&) {
+    write_error(print_unit, "Array allocation error");
+    status = kFailed;
+  }
+}

@@ -1,0 +1,157 @@
+#include "capacity/curves/capacity_curve_file.hpp"
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "capacity/curves/capacity_curve_print.hpp"
+#include "data/capacity/capacity_curve_data.hpp"
+#include "data/capacity/polar_capacity_curve.hpp"
+#include "framework/reader/input_file.hpp"
+#include "platform/array1.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/io_status.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// What the two readers do apart.
+struct CurveTwin {
+  CapacityCurveData& curve;
+  PolarTension polar_tension;
+  int print_option;
+  const char* representation;
+  const char* heading;
+  const char* tail;
+};
+
+// Room for a curve read from a file; the stress tabulation writes at most 200 levels and 10
+// usage factors.
+constexpr int kMaxTensionLevels = 10000;
+constexpr int kMaxUsageFactors = 100;
+constexpr size_t kLineWidth = 400;
+
+// The next data line as a count above 1 that fits its room.
+int read_count(reader::InputFile& in, int room) {
+  in.next();
+  int count = 0;
+  in.values_or_keep(count);
+  if (count <= 1) throw reader::ReadError{};
+  reader::check_room(count, room);
+  return count;
+}
+
+void read_curve(const CurveTwin& twin, std::string_view file_name, int print_switch,
+                int print_unit, int& status) {
+  twin.curve = CapacityCurveData{};
+  status = reader::READ_FAILED;
+  reader::InputFile in(CAPACITY_CURVE_READ_UNIT, recio::trim_right(file_name),
+                       reader::MessageUnits{print_unit, -1, false}, kLineWidth);
+  if (in.open() != recio::kOk) {
+    in.write_open_error(twin.heading, reader::READ_FAILED);
+    in.close();
+    return;
+  }
+  try {
+    const int nt = read_count(in, kMaxTensionLevels);
+    const int nuf = read_count(in, kMaxUsageFactors);
+    std::vector<double> uf(static_cast<size_t>(nuf), 0.0);
+    in.next();
+    in.values_or_keep(std::span<double>(uf));
+    // The plot and result interface files hold the curve as 4-byte reals.
+    in.check_real_range(uf);
+    std::vector<double> effective(static_cast<size_t>(nt), 0.0);
+    std::vector<double> true_tension(static_cast<size_t>(nt), 0.0);
+    recio::Mat1<double> curvature(nt, nuf);
+    std::vector<double> row(static_cast<size_t>(nuf) + 2);
+    for (int i = 1; i <= nt; ++i) {
+      in.next();
+      row.assign(row.size(), 0.0);
+      in.values_or_keep(std::span<double>(row));
+      in.check_real_range(row);
+      if (row[1] < 0.0) throw reader::ReadError{0, {"Negative true tension"}};
+      effective[i - 1] = row[0];
+      true_tension[i - 1] = row[1];
+      for (int j = 1; j <= nuf; ++j) curvature(i, j) = row[static_cast<size_t>(j) + 1];
+    }
+    int polar_status = POLAR_CURVE_OK;
+    SET_CAPACITY_CURVE(twin.curve, nt, nuf, uf.data(), effective.data(), true_tension.data(),
+                       curvature.data(), twin.polar_tension, polar_status);
+    if (polar_status != POLAR_CURVE_OK)
+      throw reader::ReadError{
+          0,
+          {"The curve cannot be used: no tension level or no allowable curvature is above 0,",
+           "or the curves of the usage factors do not lie one outside the other in the order",
+           "the usage factors are given"}};
+  } catch (const reader::ReadError& e) {
+    in.write_read_error(twin.heading, twin.tail, e);
+    in.close();
+    return;
+  }
+  in.close();
+  const CapacityCurveData& c = twin.curve;
+  if (print_switch == 1) {
+    PRINT_CURVE_FILE_HEAD(file_name, twin.representation, print_unit);
+    PRINT_CAPACITY_CURVE(c.ALLOWABLE_CURVATURE.data(), c.NT, c.NUF, c.USAGE_FACTORS.data(),
+                         c.EFFECTIVE_TENSION.data(), c.TRUE_TENSION.data(), twin.print_option,
+                         print_unit);
+    PRINT_POLAR_CAPACITY_CURVE(c.POLAR_RADIUS.data(), c.NPOL, c.NUF + 1,
+                               c.POLAR_USAGE_LEVELS.data(), c.POLAR_ANGLES.data(), print_unit);
+    PRINT_NORMALISATION_FACTORS(c.TNORM, c.CNORM, print_unit);
+  }
+  status = reader::READ_OK;
+}
+
+}  // namespace
+
+void WRITE_CAPACITY_CURVE_FILE(const double* pcurvature, int nt, int nuf, const double* uf,
+                               const double* effective, const double* true_tension, int unit,
+                               int print_unit, int& status) {
+  status = 0;
+  if (nt <= 1 || nuf <= 1) return;
+  recio::Mat1View<const double> curvature(pcurvature, nt, nuf);
+  int code = recio::kOk;
+  auto put = [&](int c) {
+    if (code == recio::kOk) code = c;
+  };
+  put(recio::write(unit, "('**',/,'** Number of tension levels')"));
+  put(recio::write_free(unit, nt));
+  put(recio::write(unit, "('** Number of usage factors')"));
+  put(recio::write_free(unit, nuf));
+  put(recio::write(unit, R"f(('**',/,'**   Capacity curve - allowable curvature',/,'**   ',A,/,'**'))f",
+                   std::string(36, '-')));
+  put(recio::write(unit, R"f(('**   Effective   True        Usage factor  ',/,'**   tension     tension '))f"));
+  put(recio::write(unit, "(27X,20(2X,G10.4))", std::span<const double>(uf, static_cast<size_t>(nuf))));
+  put(recio::write(unit, "('**')"));
+  std::vector<double> row;
+  for (int i = 1; i <= nt; ++i) {
+    row.assign({effective[i - 1], true_tension[i - 1]});
+    for (int j = 1; j <= nuf; ++j) row.push_back(curvature(i, j));
+    put(recio::write(unit, "(3X,20(2X,G10.4))", std::span<const double>(row)));
+  }
+  if (code != recio::kOk) {
+    if (print_unit >= 0)
+      recio::write(print_unit,
+                   R"f((/,5X,'** Error in routine WRITE_CAPACITY_CURVE_FILE **',/,5X,'Write error on capacity curve file',/,5X,'File name.....: ',A,/,5X,'Error code....: ',I5))f",
+                   recio::unit_file_name(unit), code);
+    status = -1;
+  }
+}
+
+void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int print_unit,
+                                     int& status) {
+  read_curve({CC_CAPACITY_CURVE_DATA, PolarTension::Effective, PRINT_EFFECTIVE_TENSION,
+              "Effective tension on cross section",
+              "** Error in routine READ_CC_CAPACITY_CURVE_DATAFILE **",
+              " on cross section capacity file"},
+             file_name, print_switch, print_unit, status);
+}
+
+void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int print_unit,
+                                     int& status) {
+  read_curve({HE_CAPACITY_CURVE_DATA, PolarTension::True, PRINT_TRUE_TENSION,
+              "True tension on helix element",
+              "** Error in routine READ_HE_CAPACITY_CURVE_DATAFILE **",
+              " on helix element capacity file"},
+             file_name, print_switch, print_unit, status);
+}

@@ -1,0 +1,150 @@
+#include "capacity/extreme/extreme_data_reading.hpp"
+
+#include <algorithm>
+
+#include "framework/add_folder_path.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+namespace extreme_reading {
+
+namespace {
+
+constexpr size_t kKeywordWidth = 80;
+constexpr size_t kIdentifierWidth = 80;
+
+// A load case or condition beyond the room of EXTREME_INPUT_DATA.
+struct LimitExceeded {
+  const char* what;
+  int maximum;
+};
+
+}  // namespace
+
+std::string keyword_of(const reader::InputFile& in) {
+  const std::string upper = in.upper();
+  return std::string(recio::trim_right(std::string_view(upper).substr(0, std::min(upper.size(), kKeywordWidth))));
+}
+
+std::string next_identifier(reader::InputFile& in) {
+  in.next();
+  return std::string(recio::trim_right(std::string_view(in.kept()).substr(0, kIdentifierWidth)));
+}
+
+void add_load_case(reader::InputFile& in, const std::string& first, int identifier_lines) {
+  ExtremeInputData& d = EXTREME_INPUT_DATA;
+  if (d.NCASE >= MAX_EXTREME_CASES)
+    throw LimitExceeded{"Maximum number of extreme load cases exceeded", MAX_EXTREME_CASES};
+  std::string y = first;
+  if (identifier_lines == 4) {
+    d.FUNCTIONAL_IDS.push_back(first);
+    y = next_identifier(in);
+  }
+  d.YCURV_IDS.push_back(y);
+  d.ZCURV_IDS.push_back(next_identifier(in));
+  d.TENSION_IDS.push_back(next_identifier(in));
+  ++d.NCASE;
+}
+
+void read_load_cases(reader::InputFile& in, int identifier_lines) {
+  for (;;) {
+    const std::string first = next_identifier(in);
+    if (keyword_of(in) == "END EXTREME LOAD CASES") return;
+    add_load_case(in, first, identifier_lines);
+  }
+}
+
+void read_conditions(reader::InputFile& in) {
+  ExtremeInputData& d = EXTREME_INPUT_DATA;
+  for (;;) {
+    in.next();
+    if (keyword_of(in) == "END EXTREME CONDITIONS") return;
+    if (d.NCOND >= MAX_EXTREME_CONDITIONS)
+      throw LimitExceeded{"Maximum number of extreme load conditions exceeded",
+                          MAX_EXTREME_CONDITIONS};
+    d.CONDITION_FILES.emplace_back(recio::trim_right(in.name_line()));
+    ++d.NCOND;
+  }
+}
+
+void read_statistical_estimation(reader::InputFile& in, float& duration, float& percentile,
+                                 int& method) {
+  in.next();
+  in.values(duration, percentile);  // both values are needed
+  if (!(duration > 0.0f))
+    throw reader::ReadError{0, {"The extreme value duration must be above 0"}};
+  if (!(percentile > 0.0f && percentile < 1.0f))
+    throw reader::ReadError{0, {"The extreme value percentile must lie between 0 and 1"}};
+  method = STATISTICAL_ESTIMATION;
+}
+
+bool READ_EXTREME_DATA_FILE(int input_unit, int print_unit, int file_flag, const std::string& name,
+                            std::string_view routine,
+                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword) {
+  const std::string heading = "** Error in " + std::string(routine) + " **";
+  const auto write_failure = [&](std::string_view detail) {
+    recio::write(print_unit, "(/,5X,A)", heading);
+    if (!detail.empty()) recio::write(print_unit, "(5X,A)", detail);
+  };
+  EXTREME_INPUT_DATA = ExtremeInputData{};
+
+  // Data in the main input file are read from the path that file was opened with.
+  std::string file_name = reader::padded_file_name(name);
+  if (file_flag != 0) ADD_FOLDER_PATH(file_name);
+  reader::InputFile in(input_unit, recio::trim_right(file_name),
+                       reader::MessageUnits{print_unit, -1, false});
+  if (in.open() != 0) {
+    write_failure("Open error of input extreme analysis input file");
+    in.close();
+    return false;
+  }
+  int unknown_lines = 0;
+  try {
+    for (;;) {
+      in.next();
+      const std::string key = keyword_of(in);
+      if (key == "END") break;
+      if (keyword(in, key) || file_flag != 1) continue;
+      ++unknown_lines;
+      recio::write(print_unit, R"f((/,5X,'** Warning in ',A,' **',/,5X,'Unknown data group identifier : ',A))f",
+                   routine, recio::fixed(key, kKeywordWidth));
+    }
+  } catch (const reader::ReadError& e) {
+    in.write_read_error(heading, " on input file", e);
+    in.close();
+    return false;
+  } catch (const LimitExceeded& e) {
+    write_failure(e.what);
+    recio::write(print_unit, "(5X,'Maximum : ',I5,/)", e.maximum);
+    in.close();
+    return false;
+  }
+  in.close();
+
+  if (unknown_lines > 0) {
+    write_failure("");
+    return false;
+  }
+  if (EXTREME_INPUT_DATA.NCASE < 1) {
+    write_failure("No/incufficient extreme load case data");
+    return false;
+  }
+  if (EXTREME_INPUT_DATA.NCOND < 1) {
+    write_failure("No/incufficient extreme load condition data");
+    return false;
+  }
+  return true;
+}
+
+void PRINT_EXTREME_CONDITIONS(int unit) {
+  const ExtremeInputData& d = EXTREME_INPUT_DATA;
+  recio::write(unit, R"f((/,/,5X,'Extreme load conditions',/,5X,A,/))f", std::string(23, '-'));
+  recio::write(unit, R"f((5X,'Condition ',2X,'Generic file name',/,5X,'number    ',/))f");
+  for (int j = 1; j <= d.NCOND; ++j) {
+    const std::string& name = d.CONDITION_FILES[j - 1];
+    recio::write(unit, "(6X,I4,7X,A)", j,
+                 recio::trim_right(std::string_view(name).substr(0, std::min<size_t>(name.size(), 80))));
+  }
+}
+
+}  // namespace extreme_reading

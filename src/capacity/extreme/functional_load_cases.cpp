@@ -1,0 +1,68 @@
+#include "capacity/extreme/functional_load_cases.hpp"
+
+#include <string_view>
+
+#include "framework/add_folder_path.hpp"
+#include "framework/reader/input_file.hpp"
+#include "framework/text_search.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr int kUnit = 99;
+constexpr size_t kIdentifierWidth = 80;
+
+void write_error(int lunit, std::string_view detail) {
+  recio::write(lunit, "(/,5X,A,/,5X,A)", "** Error in routine TCP_EXTREME_ANALYSIS **", detail);
+}
+
+}  // namespace
+
+bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int lunit,
+                                FunctionalLoadCases& cases) {
+  cases = FunctionalLoadCases{};
+  std::string name = reader::padded_file_name(std::string(recio::trim_right(generic_name)) + ".flc");
+  ADD_FOLDER_PATH(name);
+  reader::InputFile in(kUnit, recio::trim_right(name), reader::MessageUnits{lunit, -1, false},
+                       kIdentifierWidth);
+  if (in.open() != 0) {
+    in.close();
+    write_error(lunit, "Open error of functional load case file");
+    recio::write(lunit, "(/,A)", recio::trim_right(generic_name));
+    return false;
+  }
+  try {
+    for (;;) {
+      in.next();
+      if (in.is("END")) break;
+      const std::string identifier(recio::trim_right(in.kept()));
+      in.next();
+      std::array<float, 4> v{};
+      in.values(v[0], v[1], v[2], v[3]);
+      cases.identifiers.push_back(identifier);
+      cases.values.push_back(v);
+    }
+  } catch (const reader::ReadError& e) {
+    // A short data line, a value that is not finite, or the end of the file before "END":
+    // the file and its line, and what the read says of it.
+    in.close();
+    write_error(lunit, "Error reading functional load case file");
+    recio::write(lunit, "(5X,'File name.....: ',A,/,5X,'Read error in line ',I5)", in.name(),
+                 in.line_number());
+    for (const std::string& line : e.detail) recio::write(lunit, "(5X,A)", line);
+    return false;
+  }
+  in.close();
+  if (cases.identifiers.empty()) {
+    write_error(lunit, "Empty functional load case file");
+    return false;
+  }
+  return true;
+}
+
+int FIND_FUNCTIONAL_LOAD_CASE(const FunctionalLoadCases& cases, const std::string& identifier) {
+  int index = 0;
+  FIND_IN_LIST(cases.identifiers.data(), static_cast<int>(cases.identifiers.size()), identifier, index);
+  return index;
+}

@@ -1,0 +1,167 @@
+// READ_EXTREME_ANALYSIS_INPUT: the extreme analysis data (keyword lines, each followed by its
+// data lines, up to "END") into EXTREME_INPUT_DATA and EXTREME_PARAMETERS, the echo, and the
+// cross-section capacity curve from the file the data name.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "capacity/capacity_analyses.hpp"
+#include "capacity/curves/capacity_curve_file.hpp"
+#include "capacity/curves/capacity_curve_print.hpp"
+#include "capacity/extreme/extreme_analysis_input.hpp"
+#include "capacity/extreme/extreme_data_reading.hpp"
+#include "data/capacity/capacity_curve_data.hpp"
+#include "data/capacity/extreme_input_data.hpp"
+#include "framework/add_folder_path.hpp"
+#include "framework/reader/input_file.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr const char* kRoutine = "READ_EXTREME_ANALYSIS_INPUT";
+constexpr const char* kHeading = "** Error in READ_EXTREME_ANALYSIS_INPUT **";
+constexpr int kIdentifierLines = 3;  // y-curvature, z-curvature, tension
+
+// What the read leaves besides the data areas.
+struct ReadOutcome {
+  bool curve_file_given = false;
+  std::string curve_file;
+  bool print_polar = false;
+};
+
+void write_heading(int unit) { recio::write(unit, "(/,5X,A)", kHeading); }
+
+void write_failure(int unit, std::string_view detail) {
+  write_heading(unit);
+  recio::write(unit, "(5X,A)", detail);
+}
+
+// A keyword of this reader alone, with the reader of its data lines.
+struct OwnKeyword {
+  std::string_view text;
+  void (*read)(reader::InputFile&, ExtremeParameters&, ReadOutcome&);
+};
+
+constexpr OwnKeyword kOwnKeywords[] = {
+    {"EXTREME LOAD CASES",
+     [](reader::InputFile& in, ExtremeParameters&, ReadOutcome&) {
+       extreme_reading::read_load_cases(in, kIdentifierLines);
+     }},
+    {"OUTPUT OF EXTREME LOAD CASES",
+     [](reader::InputFile& in, ExtremeParameters& p, ReadOutcome&) {
+       in.next();
+       in.values_or_keep(p.EXTREME_CASE_OUTPUT_COUNT);
+     }},
+    {"CASE",
+     [](reader::InputFile& in, ExtremeParameters&, ReadOutcome&) {
+       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kIdentifierLines);
+     }},
+    {"CROSS SECTION CAPACITY CURVE",
+     [](reader::InputFile& in, ExtremeParameters&, ReadOutcome& outcome) {
+       in.next();
+       outcome.curve_file = in.name_line();
+       outcome.curve_file_given = true;
+     }},
+    {"PRINT POLAR CAPACITY CURVE",
+     [](reader::InputFile&, ExtremeParameters&, ReadOutcome& outcome) { outcome.print_polar = true; }},
+    {"EXTENDED RESULT PRINT",
+     [](reader::InputFile&, ExtremeParameters& p, ReadOutcome&) { p.EXTENDED_PRINT = 1; }},
+    {"UTILISATION TIMESERIES EXPORT",
+     [](reader::InputFile&, ExtremeParameters& p, ReadOutcome&) { p.UTILISATION_EXPORT = 1; }},
+};
+
+// The data lines of a keyword of this reader; false for a line that is no keyword.
+bool read_keyword(reader::InputFile& in, const std::string& key, ReadOutcome& outcome) {
+  ExtremeParameters& p = EXTREME_PARAMETERS;
+  if (extreme_reading::read_table_keyword(extreme_reading::SHARED_EXTREME_KEYWORDS<ExtremeParameters>,
+                                          in, key, p))
+    return true;
+  for (const OwnKeyword& k : kOwnKeywords) {
+    if (key != k.text) continue;
+    k.read(in, p, outcome);
+    return true;
+  }
+  return false;
+}
+
+// The curve the checks will use: read from the named file, or left by the stress tabulation
+// of this run; printed. Returns false after its report.
+bool load_capacity_curve(const ReadOutcome& outcome, int print_unit) {
+  std::string curve_file;
+  if (outcome.curve_file_given) {
+    curve_file = reader::padded_file_name(outcome.curve_file);
+    ADD_FOLDER_PATH(curve_file);
+    int status = 0;
+    READ_CC_CAPACITY_CURVE_DATAFILE(curve_file, 0, print_unit, status);
+    if (status != 0) {
+      write_heading(print_unit);
+      return false;
+    }
+  }
+  const CapacityCurveData& c = CC_CAPACITY_CURVE_DATA;
+  if (c.NUF < 2) {
+    write_failure(print_unit, "No/incufficient capacity curve data");
+    return false;
+  }
+  if (outcome.curve_file_given)
+    PRINT_CURVE_FILE_HEAD(curve_file, "Effective tension on cross section", print_unit);
+  PRINT_CAPACITY_CURVE(c.ALLOWABLE_CURVATURE.data(), c.NT, c.NUF, c.USAGE_FACTORS.data(),
+                       c.EFFECTIVE_TENSION.data(), c.TRUE_TENSION.data(), PRINT_EFFECTIVE_TENSION,
+                       print_unit);
+  if (outcome.print_polar) {
+    PRINT_POLAR_CAPACITY_CURVE(c.POLAR_RADIUS.data(), c.NPOL, c.NUF + 1,
+                               c.POLAR_USAGE_LEVELS.data(), c.POLAR_ANGLES.data(), print_unit);
+    PRINT_NORMALISATION_FACTORS(c.TNORM, c.CNORM, print_unit);
+  }
+  return true;
+}
+
+}  // namespace
+
+void PRINT_EXTREME_ANALYSIS_INPUT(int unit) {
+  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  const ExtremeInputData& d = EXTREME_INPUT_DATA;
+  recio::write(unit, R"f((/,/,5X,'Extreme analysis parameters',/,5X,A,/))f", std::string(27, '-'));
+  const bool statistical = p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION;
+  recio::write(unit, R"f((5X,'Extreme value estimation.....: ',A))f",
+               statistical ? "Statistical" : "Deterministic");
+  if (statistical)
+    recio::write(unit,
+                 R"f((5X,'Extreme duration ............: ',G14.8,/,5X,'Extreme value percentile.....: ',G14.8))f",
+                 p.EXTREME_DURATION, p.EXTREME_PERCENTILE);
+  recio::write(unit,
+               R"f((5X,'Time window , lower value... : ',G14.8,/,5X,'Time window, upper value.....: ',G14.8))f",
+               p.TIME_WINDOW_START, p.TIME_WINDOW_END);
+  recio::write(unit,
+               R"f((5X,'Zero utilisation criterion...: ',G12.6,/,5X,'Tension scaling factor ......: ',G12.6,/,5X,'Curvature scaling factor ....: ',G12.6))f",
+               p.ZERO_UTILISATION_CRITERION, p.TENSION_FACTOR, p.CURVATURE_FACTOR);
+  recio::write(unit, R"f((/,/,5X,'Extreme analysis cases',/,5X,A,/))f", std::string(22, '-'));
+  for (int i = 1; i <= d.NCASE; ++i) {
+    recio::write(unit,
+                 R"f((/,5X,'Extreme load case number.....: ',I4,/,5X,'Y-curvature identifier ......: ',A,/,5X,'Z-curvature identifier.......: ',A,/,5X,'Tension identifier...........: ',A))f",
+                 i, d.YCURV_IDS[i - 1], d.ZCURV_IDS[i - 1], d.TENSION_IDS[i - 1]);
+  }
+  extreme_reading::PRINT_EXTREME_CONDITIONS(unit);
+}
+
+std::vector<std::string_view> EXTREME_DATA_KEYWORDS() {
+  return extreme_reading::keyword_texts(
+      extreme_reading::SHARED_EXTREME_KEYWORDS<ExtremeParameters>, kOwnKeywords);
+}
+
+void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_flag, std::string& name,
+                                 int, int& status) {
+  status = reader::READ_FAILED;
+  EXTREME_PARAMETERS = ExtremeParameters{};
+
+  recio::write(print_unit, R"f((/,/,5X,A,/,5X,'---------   E X T R E M E   A N A L Y S I S  ----------',/,5X,A,/,/))f",
+               std::string(55, '-'), std::string(55, '-'));
+  ReadOutcome outcome;
+  if (!extreme_reading::READ_EXTREME_DATA_FILE(
+          input_unit, print_unit, file_flag, name, kRoutine,
+          [&](reader::InputFile& in, const std::string& key) { return read_keyword(in, key, outcome); }))
+    return;
+  PRINT_EXTREME_ANALYSIS_INPUT(print_unit);
+  if (!load_capacity_curve(outcome, print_unit)) return;
+  status = reader::READ_OK;
+}

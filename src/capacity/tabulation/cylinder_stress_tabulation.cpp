@@ -1,0 +1,154 @@
+#include "capacity/tabulation/cylinder_stress_tabulation.hpp"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bending/cylinder_stress/cylinder_layer_stress.hpp"
+#include "capacity/curves/capacity_curve_print.hpp"
+#include "capacity/curves/element_capacity_curves_file.hpp"
+#include "capacity/tabulation/tabulation_tables.hpp"
+#include "data/axisym/axisym_model.hpp"
+#include "data/capacity/result_database.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "platform/array1.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/io_status.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+struct TabulationFailure {};
+
+bool tabulated(int ilay) {
+  const int type = LAYER_DATA.type(ilay);
+  return type == layer_type::THIN_CYLINDER || type == layer_type::THICK_CYLINDER ||
+         type == layer_type::THIN_CYLINDER_BEAM;
+}
+
+// The box above each listing of a layer; `what` is its third line.
+void layer_box(int unit, int ilay, std::string_view what) {
+  const std::string dashes(56, '-');
+  recio::write(unit,
+               R"f((/,/,5X,A,/,5X,'Layer number...............: ',I2,/,)f"
+               R"f(5X,'Layer identifier...........: ',A,/,5X,A,/,5X,A,/))f",
+               dashes, ilay, recio::trim_right(LAYER_SECTION_DATA.identifier(ilay)), what, dashes);
+}
+
+// The working arrays of one call, for every layer in turn.
+struct Work {
+  Work(int nt, int ncurv, int nuf)
+      : vm(ncurv, nt), axf(nt), s(6, nt), tt(nt), acurv(nt), cap(nt, std::max(nuf, 1)),
+        series(static_cast<size_t>(nt)) {}
+  recio::Mat1<double> vm;  // (ncurv, nt)
+  recio::Vec1<double> axf;
+  recio::Mat1<double> s;   // (6, nt): outer sr, sh, sa, inner sr, sh, sa
+  recio::Vec1<double> tt;  // true tension
+  recio::Vec1<double> acurv;
+  recio::Mat1<double> cap;  // (nt, nuf)
+  std::vector<double> series;
+};
+
+void solve_levels(int ilay, const double* tgrid, const double* cgrid, int nt, int ncurv,
+                  double tmom, Work& w, int lunit) {
+  for (int i = 1; i <= nt; ++i) {
+    int status = 0;
+    CYLINDER_STRESS_LEVELS(tgrid[i - 1], tmom, cgrid, ncurv, ilay, &w.vm(1, i), w.axf(i),
+                           &w.s(1, i), lunit, status);
+    if (status != 0) throw TabulationFailure{};
+  }
+}
+
+void append_wall_stresses(int ilay, int nt, Work& w, int lunit) {
+  static constexpr const char* kSuffix[6] = {"_outer_sr", "_outer_sh", "_outer_sa",
+                                             "_inner_sr", "_inner_sh", "_inner_sa"};
+  std::string stem;
+  CYLINDER_RESULT_IDENTIFIER(ilay, stem);
+  const std::string trimmed(recio::trim_right(stem));
+  for (int k = 1; k <= 6; ++k) {
+    for (int i = 1; i <= nt; ++i) w.series[static_cast<size_t>(i - 1)] = w.s(k, i);
+    int status = 0;
+    APPEND_RESULT_RECORD(trimmed + kSuffix[k - 1], w.series.data(), nt, lunit, status);
+    if (status != 0) throw TabulationFailure{};
+  }
+}
+
+void print_axial_force(int ilay, const double* tgrid, int nt, const Work& w, int lunit) {
+  layer_box(lunit, ilay, "Layer response.............: Axial force ratio");
+  recio::write(lunit,
+               R"f((/,5X,'Effective   True         Axial force  Axial force Axial force',/,)f"
+               R"f(5X,'tension     tension      in element   ratio       ratio      ',/,/,)f"
+               R"f(5X,'Te          Tt           Axf          Axf/Te      Axf/Tt',/))f");
+  for (int i = 1; i <= nt; ++i) {
+    const double te = tgrid[i - 1];
+    if (te == 0.0) continue;
+    recio::write(lunit, "(3X,6(2X,G10.4))", te, w.tt(i), w.axf(i), w.axf(i) / te,
+                 w.axf(i) / w.tt(i));
+  }
+}
+
+void capacity_curve(int ilay, double capacity, const double* tgrid, const double* cgrid, int nt,
+                    int ncurv, int nuf, const double* uf, int iscr, Work& w, int lunit) {
+  int code = WRITE_ELEMENT_CURVE_HEAD(iscr, ilay, LAYER_SECTION_DATA.identifier(ilay));
+  for (int u = 1; u <= nuf && code == recio::kOk; ++u) {
+    INTERPOLATE_COLUMNS_NONNEG(cgrid, nt, ncurv, &w.vm(1, 1), uf[u - 1] * capacity, &w.acurv(1));
+    if (!ALLOWABLE_CURVATURES_DEFINED(&w.acurv(1), nt, ilay, 0, uf[u - 1], lunit))
+      throw TabulationFailure{};
+    code = WRITE_ELEMENT_CURVE(iscr, &w.acurv(1), nt);
+    for (int i = 1; i <= nt; ++i) w.cap(i, u) = w.acurv(i);
+  }
+  if (code != recio::kOk) {
+    ELEMENT_CURVES_WRITE_ERROR(code, lunit);
+    throw TabulationFailure{};
+  }
+  const auto print = [&](int unit) {
+    layer_box(unit, ilay, "Layer response.............: Capacity curve");
+    PRINT_CAPACITY_CURVE(&w.cap(1, 1), nt, nuf, uf, tgrid, &w.tt(1), PRINT_BOTH_TENSIONS, unit);
+  };
+  print(lunit);
+  if (MANAGER_INTERFACE_UNIT > 0) print(MANAGER_INTERFACE_UNIT);
+}
+
+}  // namespace
+
+void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
+                                int nuf, const double* uf, double tmom, int iscr, int lunit,
+                                int& ierr) {
+  const auto fail = [&] {
+    recio::write(lunit, "(/,5X,A)", "** Error in routine CYLINDER_STRESS_TABULATION **");
+    ierr = CYLINDER_TABULATION_FAILED;
+  };
+  if (nt < 1 || ncurv < 1) return fail();
+  bool any = false;
+  for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) any = any || tabulated(ilay);
+  if (!any) {
+    ierr = CYLINDER_TABULATION_OK;
+    return;
+  }
+  try {
+    Work w(nt, ncurv, nuf);
+    const double qp = AXISYM_MODEL.QP(AXISYM_MODEL.IADOF);
+    for (int i = 1; i <= nt; ++i) w.tt(i) = tgrid[i - 1] + qp;
+    const std::string dashes(56, '-');
+    recio::write(lunit, "(/,/,/,5X,A,/,5X,A,/,5X,A,/,/)", dashes,
+                 "--  Cylinder stress tabulation -------------------------", dashes);
+    for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
+      if (!tabulated(ilay)) continue;
+      solve_levels(ilay, tgrid, cgrid, nt, ncurv, tmom, w, lunit);
+      append_wall_stresses(ilay, nt, w, lunit);
+      print_axial_force(ilay, tgrid, nt, w, lunit);
+      layer_box(lunit, ilay, "Stress type................:  Von Mises stress");
+      PRINT_CURVATURE_TENSION_TABLE(&w.vm(1, 1), ncurv, nt, tgrid, cgrid, lunit);
+      const double capacity = LAYER_SECTION_DATA.section(ilay)(layer_section::STRESS_CAPACITY);
+      if (capacity > 0.0 && nuf > 0)
+        capacity_curve(ilay, capacity, tgrid, cgrid, nt, ncurv, nuf, uf, iscr, w, lunit);
+    }
+  } catch (const TabulationFailure&) {
+    return fail();
+  }
+  ierr = CYLINDER_TABULATION_OK;
+}

@@ -1,0 +1,194 @@
+// The stress tabulation step: the cylinder and helix stress tabulations, the capacity curve
+// of the cross section (the smallest allowable curvature over the capacity components at
+// each tension level and usage factor) with its listing, file, plot file and interface
+// blocks, the curve in memory for the extreme analysis, and the result database.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bending/cross_section_bending/axisym_model_check.hpp"
+#include "capacity/capacity_analyses.hpp"
+#include "capacity/curves/capacity_curve_file.hpp"
+#include "capacity/curves/capacity_curve_outputs.hpp"
+#include "capacity/curves/capacity_curve_print.hpp"
+#include "capacity/tabulation/cylinder_stress_tabulation.hpp"
+#include "capacity/curves/element_capacity_curves_file.hpp"
+#include "capacity/tabulation/helix_stress_tabulation.hpp"
+#include "capacity/curves/tabulated_capacity_curves.hpp"
+#include "data/axisym/axisym_model.hpp"
+#include "data/capacity/polar_capacity_curve.hpp"
+#include "data/capacity/result_database.hpp"
+#include "data/model/model_scalars.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "framework/settings/run_settings.hpp"
+#include "platform/io_status.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+struct StressTabulationFailure {};
+
+constexpr const char* kCrossSectionBox = "--  Cross section capacity curve  -----------------------";
+constexpr const char* kComponentBox = "--  Component capacity curves  --------------------------";
+
+// A heading between two dashed lines of its length.
+void heading_box(int unit, std::string_view edit_list, std::string_view text) {
+  const std::string dashes(text.size(), '-');
+  recio::write(unit, edit_list, dashes, text, dashes);
+}
+
+void file_error(const char* what, const char* name, int code, int lunit) {
+  recio::write(lunit, "(/,5X,A,/,5X,'File name.....: ',A,/,5X,'Error code....: ',I5)", what, name,
+               code);
+}
+
+void check(int status) {
+  if (status != 0) throw StressTabulationFailure{};
+}
+
+// The cross-section curve: at each tension level and usage factor the smallest allowable
+// curvature over the components.
+void combine(TabulatedCapacityCurves& c) {
+  for (int u = 1; u <= c.nuf; ++u) {
+    double* cross = c.cross.data() + static_cast<size_t>(u - 1) * c.nt;
+    std::copy(c.element_curve(u, 1), c.element_curve(u, 1) + c.nt, cross);
+    for (int k = 2; k <= c.ncomp; ++k) {
+      const double* e = c.element_curve(u, k);
+      for (int i = 0; i < c.nt; ++i) cross[i] = std::min(cross[i], e[i]);
+    }
+  }
+}
+
+void print_components(const TabulatedCapacityCurves& c, bool with_heading, int unit) {
+  heading_box(unit, "(/,/,/,5X,A,/,5X,A,/,5X,A,/,/)", kCrossSectionBox);
+  if (with_heading) recio::write(unit, "(5X,'Components considered',/,5X,'---------------------')");
+  for (const std::string& id : c.identifiers) recio::write(unit, "(5X,A)", id);
+  recio::write(unit, "(/,/)");
+}
+
+// The number of allowable curvatures of the cross section beyond the last curvature level.
+int extrapolated(const TabulatedCapacityCurves& c, double last_level) {
+  return static_cast<int>(std::count_if(c.cross.begin(), c.cross.end(),
+                                        [&](double v) { return v > last_level; }));
+}
+
+void write_curve_file(const TabulatedCapacityCurves& c, int lunit) {
+  const char* name = "cross_section_capacity_curve.dat";
+  recio::OpenOptions options;
+  options.status = recio::FileStatus::Replace;
+  if (const int code = recio::open_unit(ELEMENT_CURVES_UNIT, name, options); code != recio::kOk) {
+    recio::close_unit(ELEMENT_CURVES_UNIT);
+    file_error("File open Error", name, code, lunit);
+    throw StressTabulationFailure{};
+  }
+  int status = 0;
+  WRITE_CAPACITY_CURVE_FILE(c.cross.data(), c.nt, c.nuf, c.uf, c.tgrid, c.true_tension.data(),
+                            ELEMENT_CURVES_UNIT, lunit, status);
+  const int code = recio::close_unit(ELEMENT_CURVES_UNIT);
+  check(status);
+  if (code != recio::kOk) {
+    file_error("Write error on cross section capacity file", name, code, lunit);
+    throw StressTabulationFailure{};
+  }
+}
+
+// The capacity curves from the element capacity curves file to the curve in memory. Returns
+// the status of the step so far: 0, or 1 after a warning.
+int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int ncurv, int nuf,
+                        const double* uf, int lunit) {
+  TabulatedCapacityCurves c(nt, nuf, MODEL_SCALARS.stress_capacity_count, tgrid, uf);
+  if (!READ_ELEMENT_CURVES(nt, nuf, c.ncomp, c.element.data(), c.identifiers, lunit))
+    throw StressTabulationFailure{};
+  combine(c);
+  print_components(c, true, lunit);
+
+  int result = 0;
+  if (extrapolated(c, cgrid[ncurv - 1]) != 0) {
+    recio::write(lunit,
+                 R"f((/,5X,'** Warning in routine STRESS_TABULATION **',/,/,)f"
+                 R"f(5X,'Extrapolation required to calulate capaity curves ',/,)f"
+                 R"f(5X,'May yield inaccurate results ',/,)f"
+                 R"f(5X,'Recommended action : Increase specified curvature',)f"
+                 R"f(' range for stress tabulation',/,/))f");
+    result = 1;
+  }
+
+  const double qp = AXISYM_MODEL.QP(AXISYM_MODEL.IADOF);
+  for (int i = 0; i < nt; ++i) c.true_tension[static_cast<size_t>(i)] = tgrid[i] + qp;
+  PRINT_CAPACITY_CURVE(c.cross.data(), nt, nuf, uf, tgrid, c.true_tension.data(),
+                       PRINT_BOTH_TENSIONS, lunit);
+  if (MANAGER_INTERFACE_UNIT > 0) {
+    print_components(c, false, MANAGER_INTERFACE_UNIT);
+    PRINT_CAPACITY_CURVE(c.cross.data(), nt, nuf, uf, tgrid, c.true_tension.data(),
+                         PRINT_BOTH_TENSIONS, MANAGER_INTERFACE_UNIT);
+  }
+
+  write_curve_file(c, lunit);
+  if (const int code = WRITE_CAPACITY_CURVE_PLOT(c); code != recio::kOk) {
+    file_error("Write error on capacity curve plot file", "capacity_curve.plo", code, lunit);
+    throw StressTabulationFailure{};
+  }
+  if (RESULT_INTERFACE_UNIT > 0) WRITE_CAPACITY_CURVE_BLOCKS(c, RESULT_INTERFACE_UNIT);
+
+  int status = 0;
+  SET_CAPACITY_CURVE(CC_CAPACITY_CURVE_DATA, nt, nuf, uf, tgrid, c.true_tension.data(),
+                     c.cross.data(), PolarTension::Effective, status);
+  if (status != POLAR_CURVE_OK) {
+    recio::write(lunit,
+                 R"f((/,5X,'** Warning in routine STRESS_TABULATION **',/,/,)f"
+                 R"f(5X,'The cross section capacity curve has no polar form: no positive tension',/,)f"
+                 R"f(5X,'level, no positive allowable curvature, or the curves of two usage factors',/,)f"
+                 R"f(5X,'meet or cross. No utilisation can be computed against it in this run.',/))f");
+    result = 1;
+  }
+  return result;
+}
+
+int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int npos, int nuf,
+             const double* uf, int itest, double tmom, int lunit) {
+  if (!AXISYM_MODEL_BUILT(lunit)) throw StressTabulationFailure{};
+  int status = 0;
+  if (RESULT_DATABASE_SWITCH == 1) {
+    OPEN_RESULT_DATABASE(tgrid, nt, cgrid, ncurv, lunit, status);
+    check(status);
+  }
+  const bool curves = MODEL_SCALARS.stress_capacity_count > 0 && nuf > 0;
+  if (curves) {
+    if (const int code = OPEN_ELEMENT_CURVES_FILE(); code != recio::kOk) {
+      recio::close_unit(ELEMENT_CURVES_UNIT);
+      file_error("File open Error", ELEMENT_CURVES_FILE_NAME, code, lunit);
+      throw StressTabulationFailure{};
+    }
+    if (MANAGER_INTERFACE_UNIT > 0)
+      heading_box(MANAGER_INTERFACE_UNIT, "(/,/,5X,A,/,5X,A,/,5X,A,/)", kComponentBox);
+  }
+  CYLINDER_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, nuf, uf, tmom, ELEMENT_CURVES_UNIT, lunit,
+                             status);
+  check(status);
+  HELIX_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom, ELEMENT_CURVES_UNIT,
+                          itest, lunit, status);
+  check(status);
+  const int result = curves ? cross_section_curve(tgrid, cgrid, nt, ncurv, nuf, uf, lunit) : 0;
+  FINISH_RESULT_DATABASE(lunit, status);
+  check(status);
+  return result;
+}
+
+}  // namespace
+
+void STRESS_TABULATION(const double* tension_levels, const double* curvature_levels,
+                       int tension_level_count, int curvature_level_count, int npos,
+                       int usage_factor_count, const double* usage_factors, int test_print,
+                       double torsional_moment, int print_unit, int& status) {
+  try {
+    status = tabulate(tension_levels, curvature_levels, tension_level_count,
+                      curvature_level_count, npos, usage_factor_count, usage_factors, test_print,
+                      torsional_moment, print_unit);
+  } catch (const StressTabulationFailure&) {
+    // The working file keeps what the tabulations wrote; the result database stays without
+    // its first record.
+    recio::close_unit(ELEMENT_CURVES_UNIT);
+    recio::write(print_unit, "(/,5X,A)", "** Error in routine STRESS_TABULATION **");
+    status = -1;
+  }
+}

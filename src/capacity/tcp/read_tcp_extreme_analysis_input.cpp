@@ -1,0 +1,183 @@
+// READ_TCP_EXTREME_ANALYSIS_INPUT: the composite-pipe extreme analysis data (keyword lines,
+// each followed by its data lines, up to "END") into EXTREME_INPUT_DATA and
+// TCP_EXTREME_PARAMETERS, and their echo. The reading rules are those of the extreme
+// analysis data; a load case here has four identifiers, the functional one first.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "capacity/capacity_analyses.hpp"
+#include "capacity/extreme/extreme_data_reading.hpp"
+#include "capacity/tcp/tcp_extreme_input.hpp"
+#include "data/capacity/extreme_input_data.hpp"
+#include "data/capacity/tcp_extreme_parameters.hpp"
+#include "framework/reader/input_file.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr const char* kTcpRoutine = "READ_TCP_EXTREME_ANALYSIS_INPUT";
+constexpr int kTcpIdentifierLines = 4;  // functional, y-curvature, z-curvature, tension
+
+const char* const kSafetyClassNames[] = {"LOW", "NORMAL", "HIGH"};
+
+void read_safety_class(reader::InputFile& in, int& safety_class) {
+  in.next();
+  const std::string word(recio::trim_right(in.upper()));
+  for (int c = SAFETY_CLASS_LOW; c <= SAFETY_CLASS_HIGH; ++c) {
+    if (word == kSafetyClassNames[c - 1]) {
+      safety_class = c;
+      return;
+    }
+  }
+  throw reader::ReadError{0, {"The safety class must be LOW, NORMAL or HIGH"}};
+}
+
+// The line after an "... RESPONSE TABULATION" keyword: the tension range and the levels. A
+// range of one tension leaves nothing to interpolate between.
+void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
+  in.next();
+  in.values_or_keep(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS);
+  if (p.TABULATION_TENSION_LOW == p.TABULATION_TENSION_HIGH)
+    throw reader::ReadError{0, {"The tabulation needs two different effective tensions"}};
+  p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_TABULATION;
+}
+
+void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p) {
+  in.next();
+  in.values_or_keep(p.INTERPOLATION_LEVELS);
+  p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_INTERPOLATION;
+}
+
+void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p) {
+  in.next();
+  p.FUNCTIONAL_LOAD_FILE = std::string(recio::trim_right(in.whole()));
+}
+
+// The keywords of this reader alone, each with the reader of its data lines.
+constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[] = {
+    {"LIMIT STATES",
+     [](reader::InputFile& in, TcpExtremeParameters& p) {
+       in.next();
+       in.values_or_keep(std::span<int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
+     }},
+    {"AXIS SYMMETRICAL RESPONSE INTERPOLATION", read_interpolation},
+    {"AXIS-SYMMETRICAL RESPONSE INTERPOLATION", read_interpolation},
+    {"AXIS SYMMETRICAL RESPONSE TABULATION", read_tabulation},
+    {"AXIS-SYMMETRICAL RESPONSE TABULATION", read_tabulation},
+    {"EXTREME LOAD CASES",
+     [](reader::InputFile& in, TcpExtremeParameters&) {
+       extreme_reading::read_load_cases(in, kTcpIdentifierLines);
+     }},
+    {"CASE",
+     [](reader::InputFile& in, TcpExtremeParameters&) {
+       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kTcpIdentifierLines);
+     }},
+    {"FUNCTIONAL LOADCASE", read_functional_load_file},
+    {"FUNCTIONAL LOAD CASE", read_functional_load_file},
+    {"EXTENDED RESULT PRINT",
+     [](reader::InputFile& in, TcpExtremeParameters& p) {
+       in.next();
+       in.values_or_keep(p.PRINT_LEVEL);
+     }},
+    {"SAFETY CLASS",
+     [](reader::InputFile& in, TcpExtremeParameters& p) { read_safety_class(in, p.SAFETY_CLASS); }},
+    {"FLUID DATA",
+     [](reader::InputFile& in, TcpExtremeParameters& p) {
+       // A short line leaves the missing values at their default, zero.
+       in.next();
+       in.values_or_keep(std::span<float>(p.FLUID_DATA.data(), 6));
+       p.FLUID_DATA_FLAG = 1;
+     }},
+};
+
+// The data lines of a keyword of this reader; false for a line that is no keyword.
+bool read_tcp_keyword(reader::InputFile& in, const std::string& key) {
+  TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
+  return extreme_reading::read_table_keyword(
+             extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, in, key, p) ||
+         extreme_reading::read_table_keyword(kTcpOwnKeywords, in, key, p);
+}
+
+void write_title(int unit, const char* title, size_t dashes) {
+  recio::write(unit, "(/,/,5X,A,/,5X,A,/)", title, std::string(dashes, '-'));
+}
+
+}  // namespace
+
+void PRINT_TCP_EXTREME_INPUT(int unit) {
+  const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
+  const ExtremeInputData& d = EXTREME_INPUT_DATA;
+  write_title(unit, "Functional and environmental load effect fatcors", 47);
+  for (int j = 1; j <= TCP_LOAD_COMBINATIONS; ++j)
+    recio::write(unit, R"f((5X,'Case : ',I1,'  Functional sf : ',G10.4,'  Environmental sf : ',G10.4))f",
+                 j, p.FUNCTIONAL_LOAD_FACTORS(j), p.ENVIRONMENTAL_LOAD_FACTORS(j));
+
+  write_title(unit, "Material(resistance) safety factors", 36);
+  recio::write(unit,
+               R"f((5X,'Safety class.............................: ',A,/,5X,'Material Sf, brittle failure.............: ',G10.4,/,5X,'Material Sf, ductile failure.............: ',G10.4))f",
+               kSafetyClassNames[p.SAFETY_CLASS - 1], p.MATERIAL_FACTORS_BRITTLE(p.SAFETY_CLASS),
+               p.MATERIAL_FACTORS_DUCTILE(p.SAFETY_CLASS));
+
+  write_title(unit, "Limit states", 12);
+  for (int ls = 1; ls <= TCP_LIMIT_STATES; ++ls)
+    if (p.LIMIT_STATE_SWITCHES(ls) == 1) recio::write(unit, "(5X,A)", recio::trim_right(p.LIMIT_STATE_NAMES(ls)));
+
+  write_title(unit, "Extreme analysis parameters", 27);
+  const bool statistical = p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION;
+  recio::write(unit, R"f((5X,'Extreme value estimation.................: ',A))f",
+               statistical ? "Statistical" : "Deterministic");
+  if (statistical)
+    recio::write(unit,
+                 R"f((5X,'Extreme duration ........................: ',G12.6,/,5X,'Extreme value percentile.................: ',G12.6))f",
+                 p.EXTREME_DURATION, p.EXTREME_PERCENTILE);
+  recio::write(unit,
+               R"f((5X,'Time window , lower value................: ',G12.6,/,5X,'Time window, upper value.................: ',G12.6))f",
+               p.TIME_WINDOW_START, p.TIME_WINDOW_END);
+  recio::write(unit,
+               R"f((5X,'Zero utilisation criterion...............: ',G12.6,/,5X,'Tension scaling factor ..................: ',G12.6,/,5X,'Curvature scaling factor ................: ',G12.6))f",
+               p.ZERO_UTILISATION_CRITERION, p.TENSION_FACTOR, p.CURVATURE_FACTOR);
+  const int method = p.AXISYM_RESPONSE_METHOD;
+  recio::write(unit, R"f((5X,'Axis-symmetrical response................: ',A))f",
+               method == AXISYM_RESPONSE_INTERPOLATION ? "Response interpolation"
+               : method == AXISYM_RESPONSE_TABULATION  ? "Response tabulation"
+                                                       : "Calulation for all time steps");
+  if (method == AXISYM_RESPONSE_INTERPOLATION || method == AXISYM_RESPONSE_TABULATION)
+    recio::write(unit, R"f((5X,'No of interpolation levels...............: ',I4))f", p.INTERPOLATION_LEVELS);
+  if (method == AXISYM_RESPONSE_TABULATION)
+    recio::write(unit,
+                 R"f((5X,'Effective tension, lower value...........: ',G12.6,/,5X,'Effective tension, upper value...........: ',G12.6))f",
+                 p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH);
+
+  write_title(unit, "Extreme analysis cases", 22);
+  for (int i = 1; i <= d.NCASE; ++i)
+    recio::write(unit,
+                 R"f((/,5X,'Extreme load case number.....: ',I4,/,5X,'Functional load identifier ..: ',A,/,5X,'Y-curvature identifier ......: ',A,/,5X,'Z-curvature identifier.......: ',A,/,5X,'Tension identifier...........: ',A))f",
+                 i, d.FUNCTIONAL_IDS[i - 1], d.YCURV_IDS[i - 1], d.ZCURV_IDS[i - 1], d.TENSION_IDS[i - 1]);
+  extreme_reading::PRINT_EXTREME_CONDITIONS(unit);
+
+  write_title(unit, "Fluid data :", 12);
+  recio::write(unit,
+               R"f((5X,'External fluid density....................: ',G12.6,/,5X,'External fluid pressure ..................: ',G12.6,/,5X,'Vertical reference for external pressure..: ',G12.6,/,5X,'Internal fluid density....................: ',G12.6,/,5X,'Internal fluid pressure ..................: ',G12.6,/,5X,'Vertical reference for internal pressure..: ',G12.6))f",
+               p.FLUID_DATA(1), p.FLUID_DATA(2), p.FLUID_DATA(3), p.FLUID_DATA(4), p.FLUID_DATA(5),
+               p.FLUID_DATA(6));
+}
+
+std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS() {
+  return extreme_reading::keyword_texts(
+      extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, kTcpOwnKeywords);
+}
+
+void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_flag,
+                                     std::string& name, int, int& status) {
+  status = reader::READ_FAILED;
+  TCP_EXTREME_PARAMETERS = TcpExtremeParameters{};
+  recio::write(print_unit, R"f((/,/,5X,A,/,5X,'---------  T C P   E X T R E M E   A N A L Y S I S  ------',/,5X,A,/,/))f",
+               std::string(58, '-'), std::string(58, '-'));
+  if (!extreme_reading::READ_EXTREME_DATA_FILE(input_unit, print_unit, file_flag, name, kTcpRoutine,
+                                               read_tcp_keyword))
+    return;
+  PRINT_TCP_EXTREME_INPUT(print_unit);
+  status = reader::READ_OK;
+}

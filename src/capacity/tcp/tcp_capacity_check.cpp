@@ -1,0 +1,156 @@
+#include "capacity/tcp/tcp_capacity_check.hpp"
+
+#include <string_view>
+#include <vector>
+
+#include "axisym/adistab.hpp"
+#include "capacity/extreme/global_response_condition.hpp"
+#include "capacity/tcp/tcp_lrfd_files.hpp"
+#include "capacity/tcp/tcp_lrfd_stress_factorization.hpp"
+#include "capacity/tcp/tcp_ply_limit_states.hpp"
+#include "data/axisym/axisym_model.hpp"
+#include "data/capacity/extreme_input_data.hpp"
+#include "data/capacity/tcp_extreme_parameters.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "numerics/kit/extremes.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// A failure of the check: the detail lines after the heading (none when the routine that
+// failed has written its own).
+struct TcpCheckFailure {
+  std::vector<std::string> detail;
+};
+
+void write_tcp_check_failure(int unit, const TcpCheckFailure& failure) {
+  recio::write(unit, "(/,5X,A)", "** Error in routine TCP_CAPACITY_CHECK**");
+  // The detail line, then the file name of an open error from the first column.
+  for (size_t k = 0; k < failure.detail.size(); ++k)
+    recio::write(unit, k == 0 ? "(5X,A)" : "(A)", failure.detail[k]);
+}
+
+// The stress and strain files of a load case, deleted at the end of the case or on failure.
+struct LrfdFilesOfCase {
+  ~LrfdFilesOfCase() {
+    recio::close_unit(TCP_LRFD_STRESS_UNIT, true);
+    recio::close_unit(TCP_LRFD_STRAIN_UNIT, true);
+  }
+};
+
+// QP of the load case: base_qp, with fluid data plus the case's internal pressure on the
+// pipe's inner face, its external pressure on the outer face and their end-cap force.
+void set_case_pressures(const double* base_qp, const float* fluid_pressures, int icase, int lunit) {
+  AxisymModel& am = AXISYM_MODEL;
+  const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
+  for (int i = 1; i <= am.NDOF; ++i) am.QP(i) = base_qp[i - 1];
+  if (p.FLUID_DATA_FLAG != 1) return;
+  const LayerSectionData& lsd = LAYER_SECTION_DATA;
+  const int first = lsd.pipe_first_layer(p.CURRENT_TCP);
+  const int last = lsd.pipe_last_layer(p.CURRENT_TCP);
+  const double ri = lsd.section(first)(layer_section::INNER_RADIUS);
+  const double ro = lsd.section(last)(layer_section::OUTER_RADIUS);
+  const double pin = fluid_pressures[2 * static_cast<size_t>(icase - 1)];
+  const double pout = fluid_pressures[2 * static_cast<size_t>(icase - 1) + 1];
+  constexpr double two_pi = 6.2831854820251465;  // single precision, widened
+  constexpr double pi = 3.1415927410125732;
+  am.QP(am.MRDOF(first)) += ri * two_pi * pin;
+  am.QP(am.MRDOF(last) + 1) -= ro * two_pi * pout;
+  am.QP(am.IADOF) += (ri * ri * pin - ro * ro * pout) * pi;
+  if (p.PRINT_LEVEL >= 6) {
+    recio::write(lunit, "(/,A)", " idof    pressure load");
+    for (int i = 1; i <= am.NDOF; ++i) recio::write_free(lunit, i, static_cast<float>(am.QP(i)));
+  }
+}
+
+void check_condition(const std::string& generic_name, const float* functional_loads,
+                     const double* base_qp, const float* fluid_pressures, float* udet,
+                     float* ustat, TcpConditionWork& work, int lunit) {
+  const ExtremeInputData& d = EXTREME_INPUT_DATA;
+  const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
+  if (recio::len_trim(generic_name) == 0) throw TcpCheckFailure{{"No global response file specified"}};
+  GlobalResponseCondition& condition = work.condition;
+  const ConditionFailure failure = condition.open(
+      generic_name, lunit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
+  if (failure != ConditionFailure::None) throw TcpCheckFailure{condition.failure_detail(failure)};
+  const int nw = condition.nw();
+  if (p.PRINT_LEVEL >= 1) condition.print_time_series_information(generic_name, lunit);
+
+  const int ncase = d.NCASE;
+  for (size_t i = 0; i < 4 * static_cast<size_t>(ncase); ++i) udet[i] = ustat[i] = 0.0f;
+  const int ipipe = p.CURRENT_TCP;
+  const int nply = LAYER_SECTION_DATA.pipe_last_layer(ipipe) - LAYER_SECTION_DATA.pipe_first_layer(ipipe) + 1;
+  const int n = condition.nstep();
+  float* const tension = work.tension.room(n);
+  float* const ycurv = work.ycurv.room(n);
+  float* const zcurv = work.zcurv.room(n);
+  std::vector<float> ply_udet(static_cast<size_t>(nply)), ply_ustat(static_cast<size_t>(nply));
+  std::vector<int> irec(9 * static_cast<size_t>(MODEL_SCALARS.nlay), 0);
+  for (int icase = 1; icase <= ncase; ++icase) {
+    const float ft = p.TENSION_FACTOR * functional_loads[3 * static_cast<size_t>(icase - 1)];
+    if (!condition.read_window(d.YCURV_IDS[icase - 1], p.CURVATURE_FACTOR, ycurv, lunit) ||
+        !condition.read_window(d.ZCURV_IDS[icase - 1], p.CURVATURE_FACTOR, zcurv, lunit) ||
+        !condition.read_window(d.TENSION_IDS[icase - 1], p.TENSION_FACTOR, tension, lunit))
+      throw TcpCheckFailure{{"Error reading global response timeseries file"}};
+    if (p.PRINT_LEVEL >= 1) {
+      const std::string dashes(55, '-');
+      recio::write(lunit, R"f((/,/,5X,A,/,5X,'------  Condtion : ',A,/,5X,'------  Case no  : ',I6,/,5X,A))f",
+                   dashes, recio::trim_right(generic_name), icase, dashes);
+      PRINT_GLOBAL_RESPONSE_STATISTICS(tension, ycurv, zcurv, nw, lunit);
+    }
+    set_case_pressures(base_qp, fluid_pressures, icase, lunit);
+    int status = 0;
+    // The tabulated solution at the case's own pressures.
+    if (p.FLUID_DATA_FLAG == 1 && p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_TABULATION) {
+      ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, lunit, status);
+      if (status != 0) throw TcpCheckFailure{};
+    }
+    LrfdFilesOfCase files;
+    TCP_LRFD_STRESS_FACTORIZATION(nw, ft, tension, ycurv, zcurv,
+                                  TCP_LRFD_STRESS_UNIT, TCP_LRFD_STRAIN_UNIT, irec.data(), lunit, status);
+    if (status != 0) throw TcpCheckFailure{};
+    for (int ls = 1; ls <= TCP_LIMIT_STATES; ++ls) {
+      if (p.LIMIT_STATE_SWITCHES(ls) != 1) continue;
+      TCP_UTILIZATION(TCP_LRFD_STRESS_UNIT, irec.data(), ls, nw, condition.dt(), ply_udet.data(),
+                      ply_ustat.data(), work.ply, lunit, status);
+      if (status != 0) throw TcpCheckFailure{};
+      const size_t at = 4 * static_cast<size_t>(icase - 1) + static_cast<size_t>(ls - 1);
+      MAXIMUM_R(ply_udet.data(), nply, udet[at]);
+      MAXIMUM_R(ply_ustat.data(), nply, ustat[at]);
+    }
+  }
+}
+
+}  // namespace
+
+void TCP_UTILIZATION(int stress_unit, const int* irec, int ls, int nw, float dt, float* ply_udet,
+                     float* ply_ustat, TcpPlyWork& work, int lunit, int& ierr) {
+  const int ipipe = TCP_EXTREME_PARAMETERS.CURRENT_TCP;
+  const int first = LAYER_SECTION_DATA.pipe_first_layer(ipipe);
+  const int nply = LAYER_SECTION_DATA.pipe_last_layer(ipipe) - first + 1;
+  for (int k = 1; k <= nply; ++k) {
+    TCP_PLY_UTILIZATION(stress_unit, irec, k, first + k - 1, ls, nw, dt, ply_udet[k - 1],
+                        ply_ustat[k - 1], work, lunit, ierr);
+    if (ierr != 0) {
+      recio::write(lunit, "(/,5X,A)", "** Error in Routine TCP_UTILIZATION **");
+      ierr = -1;
+      return;
+    }
+  }
+  ierr = 0;
+}
+
+void TCP_CAPACITY_CHECK(const std::string& generic_name, const float* functional_loads,
+                        const double* base_qp, const float* fluid_pressures, float* udet,
+                        float* ustat, TcpConditionWork& work, int lunit, int& ierr) {
+  try {
+    check_condition(generic_name, functional_loads, base_qp, fluid_pressures, udet, ustat, work, lunit);
+  } catch (const TcpCheckFailure& failure) {
+    write_tcp_check_failure(lunit, failure);
+    ierr = -1;
+    return;
+  }
+  ierr = 0;
+}

@@ -1,0 +1,220 @@
+// Reading the short-term fatigue conditions into FATIGUE_CONDITION_DATA: each condition a
+// global response name with its probability, read in groups up to "END"; the weights are
+// normalised and the condition table printed.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/files/listing_fields.hpp"
+#include "framework/add_folder_path.hpp"
+#include "framework/reader/input_file.hpp"
+#include "framework/settings/fixed_units.hpp"
+#include "framework/settings/progress_flag.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/layout.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+using reader::InputFile;
+using reader::ReadError;
+
+constexpr const char* kErrorHeading = "** Error in routine READ_FATIGUE_CONDITIONS **";
+// The seeds that the random generator restarts from: a negated seed must stay within its
+// congruence range.
+constexpr int64_t kLargestSeed = 2147332758;
+
+struct ReaderState {
+  bool normalise = true;
+  int mode = 1;
+  double weight_sum = 0.0;
+};
+
+void check_seeds(int64_t first, int64_t last) {
+  if (first < 1 || last > kLargestSeed)
+    throw ReadError{0, {"Random seeds must lie from 1 to 2147332758"}};
+}
+
+// "SHORT TERM CONDITIONS" up to "END SHORT TERM CONDITIONS": per condition an optional H-T
+// line, the weight line and the name line.
+void read_conditions(InputFile& in, ReaderState& r) {
+  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  for (;;) {
+    in.next();
+    if (in.is("END SHORT TERM CONDITIONS")) return;
+    if (c.NCOND >= kMaxFatigueConditions) {
+      throw ReadError{0, {"Maximum number of fatigue conditions exceeded",
+                          recio::internal_write(
+                              R"f(('Maximum number of fatigue conditions .....: ',I5))f",
+                              kMaxFatigueConditions)}};
+    }
+    float h = 0.0f, t = 0.0f, weight = 0.0f;
+    if (c.HT_DATA_SWITCH == 1) {
+      in.values_or_keep(h, t);
+      in.next();
+    }
+    in.values_or_keep(weight);
+    // A probability of occurrence cannot be negative.
+    if (weight < 0.0f) throw ReadError{0, {"The weight of a condition cannot be negative"}};
+    in.next();
+    c.CONDITION_MODE.push_back(r.mode);
+    c.CONDITION_H.push_back(h);
+    c.CONDITION_T.push_back(t);
+    c.CONDITION_WEIGHT.push_back(weight);
+    c.CONDITION_NAME.push_back(in.name_line());
+    ++c.NCOND;
+    r.weight_sum += static_cast<double>(weight);
+  }
+}
+
+void read_contour_lines(InputFile& in) {
+  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  int n = 0;
+  in.next();
+  in.values_or_keep(n);
+  reader::check_room(n, kMaxContourLines);
+  c.HT_CONTOUR_COUNT = n;
+  for (int k = 0; k < n; ++k) {
+    in.next();
+    c.HT_CONTOUR_LINE_A[static_cast<size_t>(k)] = in.name_line();
+    in.next();
+    c.HT_CONTOUR_LINE_B[static_cast<size_t>(k)] = in.name_line();
+  }
+}
+
+void print_condition_table(int unit, double weight_sum) {
+  const FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  recio::write(unit, R"f((//,5X,'Short-term fatigue load conditions',/,)f"
+                     R"f(5X,'-----------------------------------',/))f");
+  recio::write(unit, R"f((5X,A10,2X,A12,2X,A))f", "Condition ", "Short-term ", "Generic file name");
+  recio::write(unit, R"f((5X,A10,2X,A12,2X,A))f", "number    ", "probability ");
+  recio::write(unit, R"f((A))f", " ");
+  for (int i = 0; i < c.NCOND; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    recio::write(unit, R"f((6X,A,7X,G12.4,2X,A))f", full_int_text(i + 1, 4), c.CONDITION_WEIGHT[k],
+                 recio::trim_right(c.CONDITION_NAME[k]));
+  }
+  recio::write(unit, R"f((/,5X,'Sum of input condition weight factors..: ',G12.6,/))f",
+               weight_sum);
+}
+
+void read_uncertainty(InputFile& in, ReaderState&) {
+  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  in.next();
+  in.values_or_keep(c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
+  check_seeds(c.LT_RANDOM_SEED, c.LT_RANDOM_SEED);
+  c.IUALT = 1;
+  recio::write_free(SCREEN_UNIT, "IUALT=", c.IUALT);
+}
+
+void read_short_term_uncertainty(InputFile& in, ReaderState&) {
+  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  in.next();
+  in.values_or_keep(c.ST_RESAMPLE_COUNT, c.ST_SEED_OFFSET);
+  // Resampled set r takes the seed r + offset.
+  check_seeds(int64_t{c.ST_SEED_OFFSET} + 1,
+              int64_t{c.ST_SEED_OFFSET} + std::max(c.ST_RESAMPLE_COUNT, 1));
+  c.SHORT_TERM_UNCERTAINTY_SWITCH = 1;
+}
+
+void start_ht_data(InputFile&, ReaderState&) {
+  FATIGUE_CONDITION_DATA.HT_DATA_SWITCH = 1;
+  if (FATIGUE_CONDITION_DATA.NCOND > 0)
+    throw ReadError{0, {"H-T DATA must come before the first condition"}};
+}
+
+struct Keyword {
+  std::string_view text;
+  void (*read)(InputFile&, ReaderState&);
+};
+
+// The keywords before "END", each with the reader of its lines.
+constexpr Keyword kKeywords[] = {
+    {"H-T DATA", start_ht_data},
+    {"H-T CONTOUR LINES", [](InputFile& in, ReaderState&) { read_contour_lines(in); }},
+    {"NO PROBABILITY NORMALIZATION", [](InputFile&, ReaderState& r) { r.normalise = false; }},
+    {"ANALYSE SHORT TERM FATIGUE DAMAGE", [](InputFile&, ReaderState& r) { r.mode = 1; }},
+    {"ANALYSE SHORT TERM CONDITIONS", [](InputFile&, ReaderState& r) { r.mode = 1; }},
+    {"READ SHORT TERM FATIGUE DAMAGE", [](InputFile&, ReaderState& r) { r.mode = 0; }},
+    {"READ SHORT TERM CONDITIONS", [](InputFile&, ReaderState& r) { r.mode = 0; }},
+    {"SHORT TERM CONDITIONS", read_conditions},
+    {"UNCERTAINTY ASSESSMENT", read_uncertainty},
+    {"LONG TERM UNCERTAINTY ASSESSMENT", read_uncertainty},
+    {"SHORT TERM UNCERTAINTY ASSESSMENT", read_short_term_uncertainty},
+};
+
+// Reads from the first line to "END"; throws ReadError for any line it cannot use.
+void read_file(InputFile& in, int ifile) {
+  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  ReaderState r;
+  for (;;) {
+    in.next();
+    if (in.is("END")) {
+      in.close();
+      if (r.normalise && c.NCOND > 0) {
+        if (r.weight_sum == 0.0)
+          throw ReadError{0, {"The condition weights add up to 0 and cannot be normalised"}};
+        for (float& w : c.CONDITION_WEIGHT)
+          w = static_cast<float>(static_cast<double>(w) / r.weight_sum);
+      }
+      if (in.messages().listing >= 0) print_condition_table(in.messages().listing, r.weight_sum);
+      return;
+    }
+    const Keyword* keyword = nullptr;
+    for (const Keyword& k : kKeywords)
+      if (in.is(k.text)) keyword = &k;
+    if (keyword != nullptr) {
+      keyword->read(in, r);
+    } else if (ifile == 1) {
+      // The warning shows the text the keywords were compared with, whole.
+      in.write_unknown_line_warning("** Warning in routine READ_FATIGUE_CONDITIONS **",
+                                    in.upper_echo());
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string_view> FATIGUE_CONDITIONS_KEYWORDS() {
+  std::vector<std::string_view> keywords;
+  for (const Keyword& k : kKeywords) keywords.push_back(k.text);
+  return keywords;
+}
+
+void READ_FATIGUE_CONDITIONS(int iunit, int lunit, std::string& fname, int ifile, int iscr,
+                             int& ierr) {
+  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  ierr = 0;
+  c.NCOND = 0;
+  c.HT_DATA_SWITCH = 0;
+  c.HT_CONTOUR_COUNT = 0;
+  c.IUALT = 0;
+  c.SHORT_TERM_UNCERTAINTY_SWITCH = 0;
+  c.CONDITION_NAME.clear();
+  c.CONDITION_WEIGHT.clear();
+  c.CONDITION_MODE.clear();
+  c.CONDITION_H.clear();
+  c.CONDITION_T.clear();
+  const reader::MessageUnits messages{lunit, iscr, PROGRESS_FLAG == 1};
+  // Messages show the name as it was passed; a file of its own is opened in the run's folder,
+  // the main input by the path it was opened with.
+  std::string path = fname;
+  if (ifile == 1) ADD_FOLDER_PATH(path);
+  if (recio::open_unit(iunit, recio::trim_right(path),
+                       {.status = recio::FileStatus::Old, .action = recio::FileAction::Read}) != 0) {
+    InputFile(iunit, reader::padded_file_name(fname), messages).write_open_error(kErrorHeading, -1);
+    ierr = -1;
+    return;
+  }
+  InputFile in(iunit, recio::trim_right(fname), messages);
+  try {
+    read_file(in, ifile);
+  } catch (const ReadError& e) {
+    in.write_read_error(kErrorHeading, " on input file", e);
+    ierr = -1;
+  }
+}

@@ -1,0 +1,34 @@
+#include "fatigue/files/fatigue_file_names.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+#include "framework/add_folder_path.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+std::string FATIGUE_OUTPUT_FILE_NAME(std::string_view base, std::string_view ending) {
+  std::string name = std::string(recio::trim_right(base)) + std::string(ending);
+  ADD_FOLDER_PATH(name);
+  return std::string(recio::trim_right(name));
+}
+
+bool all_finite(const float* values, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(values[i])) return false;
+  return true;
+}
+
+int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec, bool buffered) {
+  if (const int code = recio::open_unit(unit, name,
+                                        {.status = recio::FileStatus::Replace,
+                                         .form = recio::FileForm::Unformatted,
+                                         .access = recio::FileAccess::Direct,
+                                         .recl_words = irecl,
+                                         .buffered = buffered});
+      code != 0)
+    return -code;
+  const int32_t header[2] = {irecl, nrec};
+  return -recio::write_direct(unit, 1, std::span<const int32_t>(header));
+}

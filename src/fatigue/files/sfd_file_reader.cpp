@@ -1,0 +1,31 @@
+// Reading a short-term fatigue damage file back.
+#include <algorithm>
+#include <span>
+
+#include "fatigue/files/sfd_file.hpp"
+#include "framework/padded_copy.hpp"
+
+SfdReader::SfdReader(int unit, std::string_view name, int message_unit)
+    : in_(unit, name, reader::MessageUnits{message_unit, -1, false}) {}
+
+int SfdReader::open() { return in_.open(); }
+
+int SfdReader::read_values(float* values, int n) {
+  std::fill(values, values + n, 0.0f);
+  try {
+    in_.next();
+    in_.values_or_keep(std::span<float>(values, static_cast<size_t>(n)));
+  } catch (const reader::ReadError&) {
+    return SFD_READ_FAILED;
+  }
+  return SFD_READ_OK;
+}
+
+int SfdReader::read_leading_value(float& value) { return read_values(&value, 1); }
+
+int SfdReader::read_result(std::string& identifier, float* values, int n) {
+  if (in_.next_status() != reader::LINE_READ) return SFD_READ_FAILED;
+  identifier.assign(80, ' ');
+  copy_padded(identifier, in_.kept());
+  return read_values(values, n);
+}

@@ -1,0 +1,110 @@
+// Keywords of the fatigue data file that give the load cases: the identifiers of the series
+// of each case in the global response files.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "fatigue/input/fatigue_input_reading.hpp"
+#include "framework/number_texts.hpp"
+#include "framework/padded_copy.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/layout.hpp"
+
+namespace {
+
+// An identifier as stored: the text cut or blank-padded to 80 characters.
+std::string identifier(std::string_view text) {
+  std::string id(kFatigueTextLength, ' ');
+  copy_padded(id, text);
+  return id;
+}
+
+// Makes room for one more case, or fails when the cases would exceed their maximum.
+void start_case() {
+  if (FATIGUE_INPUT_DATA.NCASE >= kMaxFatigueCases)
+    throw FatigueInputFailure{{"Maximum number of fatigue cases exceeded",
+                               recio::internal_write("('Maximum : ',I5)", kMaxFatigueCases), ""}};
+}
+
+void add_case(std::string y, std::string z, std::string tension, std::string pressure) {
+  FatigueInputData& f = FATIGUE_INPUT_DATA;
+  f.YCURV_ID.push_back(std::move(y));
+  f.ZCURV_ID.push_back(std::move(z));
+  f.TENSION_ID.push_back(std::move(tension));
+  f.CPRESS_ID.push_back(std::move(pressure));
+  ++f.NCASE;
+}
+
+std::string next_identifier(FatigueInputReading& r) {
+  r.in.next();
+  return identifier(r.in.kept());
+}
+
+// The lines of one case after its Y-curvature line: Z-curvature and tension, and the contact
+// pressure when the file asked for contact pressure loading before the case.
+void read_case(FatigueInputReading& r, std::string y) {
+  std::string z = next_identifier(r);
+  std::string tension = next_identifier(r);
+  std::string pressure = identifier("");
+  if (FATIGUE_INPUT_DATA.CONTACT_PRESSURE_LOADING == 1) pressure = next_identifier(r);
+  add_case(std::move(y), std::move(z), std::move(tension), std::move(pressure));
+}
+
+}  // namespace
+
+// Cases of three (or four) lines up to "END FATIGUE LOAD CASES".
+void READ_FATIGUE_LOAD_CASES(FatigueInputReading& r) {
+  for (;;) {
+    r.in.next();
+    if (r.in.is("END FATIGUE LOAD CASES")) return;
+    start_case();
+    read_case(r, identifier(r.in.kept()));
+  }
+}
+
+// Entries of two lines up to "END LOCAL HELIX FATIGUE LOAD CASES": a line that is not used,
+// then "first last"; each c from first to last gives the case of the series case<c>_hcurv2,
+// case<c>_hcurv3, case<c>_haxf and case<c>_ecpress.
+void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
+  FatigueInputData& f = FATIGUE_INPUT_DATA;
+  f.CONTACT_PRESSURE_LOADING = 1;
+  for (;;) {
+    r.in.next();
+    if (r.in.is("END LOCAL HELIX FATIGUE LOAD CASES")) {
+      f.FRICTION_STRESS_MODEL = 2;
+      return;
+    }
+    r.in.next();
+    int first = 0, last = 0;
+    read_values(r, first, last);
+    for (int64_t c = first; c <= last; ++c) {
+      start_case();
+      std::string number(kFatigueTextLength, ' ');
+      int length = 0;
+      INT_TO_TEXT(static_cast<int>(c), number, length);
+      const std::string stem = "case" + number.substr(0, static_cast<size_t>(length));
+      add_case(identifier(stem + "_hcurv2"), identifier(stem + "_hcurv3"),
+               identifier(stem + "_haxf"), identifier(stem + "_ecpress"));
+    }
+  }
+}
+
+// One case of three lines, and under contact pressure loading a fourth, the contact pressure
+// identifier: a case that lacks it (a blank line or a keyword in its place) is a read error.
+void READ_SINGLE_CASE(FatigueInputReading& r) {
+  start_case();
+  std::string y = next_identifier(r);
+  if (FATIGUE_INPUT_DATA.CONTACT_PRESSURE_LOADING == 1) {
+    std::string z = next_identifier(r);
+    std::string tension = next_identifier(r);
+    r.in.next();
+    const std::string line = r.in.upper();
+    if (line.empty() || line == "END" || FATIGUE_KEYWORD_READER(line) != nullptr)
+      throw reader::ReadError{0, {"The case lacks its contact pressure identifier"}};
+    add_case(std::move(y), std::move(z), std::move(tension), identifier(r.in.kept()));
+    return;
+  }
+  read_case(r, std::move(y));
+}

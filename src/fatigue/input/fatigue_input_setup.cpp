@@ -1,0 +1,200 @@
+// COMPLETE_FATIGUE_INPUT: the checks of the fatigue input against the model and the SN
+// curves after "END", the values that follow from the input, the listing of the parameters,
+// hot-spots and load cases, the response tabulation and the result tables.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "axisym/axisym_analyses.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "fatigue/input/fatigue_input_reading.hpp"
+#include "fatigue/input/fatigue_parameter_summary.hpp"
+#include "fatigue/hotspots/hotspot_table.hpp"
+#include "fatigue/files/listing_fields.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/layout.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+[[noreturn]] void fail(std::vector<std::string> detail) {
+  throw FatigueInputFailure{std::move(detail)};
+}
+
+// n angles spread evenly around the circle from 0, in REAL with the REAL value of 2 pi.
+template <size_t N>
+void even_angles(std::array<float, N>& angles, int n) {
+  for (int i = 1; i <= n && i <= static_cast<int>(N); ++i)
+    angles[static_cast<size_t>(i - 1)] =
+        static_cast<float>(i - 1) * 6.2831855f / static_cast<float>(n);
+}
+
+// The model's component of type iht of the layer, or 0.
+int model_component(int layer, int iht) {
+  if (iht < 1 || iht > MAX_COMPONENT_TYPES) return 0;
+  const int k = HELIX_LAYER_DATA.component(iht, layer);
+  return k >= 1 && k <= MAX_HELIX_COMPONENTS ? k : 0;
+}
+
+// The element and the counts of its definitions, against the model (layer kind and number).
+void check_element(const FatigueInputReading& r, FatigueInputData& f) {
+  if (r.helix_element_given && f.CYLINDER_SWITCH == 1)
+    fail({"Multiple definitions of fatigue analysis component",
+          "Both helix element/cylinder specified"});
+  if (f.CYLINDER_SWITCH == 1) {
+    f.STRESS_METHOD = 0;
+    f.FRICTION_STRESS_MODEL = 2;
+  }
+  if (f.CONTACT_PRESSURE_LOADING == 1) f.FRICTION_STRESS_MODEL = 2;
+  if (f.STRESS_METHOD > 0) {
+    if (MODEL_SCALARS.nhlay <= 0) fail({"", "No helix layer specified"});
+    if (MODEL_SCALARS.nhcomp <= 0) fail({"", "No helix component specified"});
+  }
+  if (SN_CURVE_DATA.SN_CURVE_COUNT < 1) fail({"", "No SN-curves specified"});
+  if (f.NCASE <= 0) fail({"", "No fatigue cases specified"});
+  if (f.LAYER <= 0) fail({"No structural component specified"});
+  if (f.LAYER > MODEL_SCALARS.nlay)
+    fail({recio::internal_write("('Impossible layer specification',5X,"
+                                "'Specified layer..........:',I6,5X,"
+                                "'Total number of layers...:',I6)",
+                                f.LAYER, MODEL_SCALARS.nlay)});
+  if (r.hotspot_definitions > 1) fail({"Multiple definitions of Helix element hot-spots"});
+  if (r.position_definitions > 1) fail({"Multiple definitions of Helix element positions"});
+  const int type = LAYER_DATA.type(f.LAYER);
+  if (f.CYLINDER_SWITCH == 1 && (type < 6 || type > 13))
+    fail({"", recio::internal_write(
+                  "('Specified layer is not isotropic cylinder layer, layer no= ',I6)", f.LAYER)});
+}
+
+// iht of the helix component named in the file, and the surface area of the helix response
+// export when the file left it to the component.
+void find_helix_component(const FatigueInputReading& r, FatigueInputData& f) {
+  f.iht = 0;
+  if (f.STRESS_METHOD <= 0) return;
+  if (LAYER_DATA.type(f.LAYER) > layer_type::HELIX_RING)
+    fail({"", recio::internal_write("('Specified layer is not helix layer, layer no= ',I6)",
+                                    f.LAYER)});
+  for (int j = 1; j <= HELIX_LAYER_DATA.type_count(f.LAYER); ++j) {
+    const int k = model_component(f.LAYER, j);
+    if (k != 0 && recio::same_text(HELIX_COMPONENT_DATA.identifier(k), r.helix_component_id)) {
+      f.iht = j;
+      break;
+    }
+  }
+  if (f.iht == 0)
+    fail({"", "Unidentified helix component",
+          "Helix component identifier....: " + std::string(recio::trim_right(r.helix_component_id)),
+          ""});
+  if (f.HELIX_RESPONSE_EXPORT == 1 && f.HELIX_SURFACE_AREA < 0.0f)
+    f.HELIX_SURFACE_AREA = static_cast<float>(
+        HELIX_COMPONENT_DATA.record(model_component(f.LAYER, f.iht))(component_field::PERIMETER));
+}
+
+void find_sn_curve(const FatigueInputReading& r, FatigueInputData& f) {
+  f.ISNCURVE = 0;
+  for (int i = 1; i <= SN_CURVE_DATA.SN_CURVE_COUNT; ++i) {
+    if (recio::same_text(SN_CURVE_DATA.SN_CURVE_ID[static_cast<size_t>(i - 1)], r.sn_curve_id)) {
+      f.ISNCURVE = i;
+      return;
+    }
+  }
+  fail({"", "Unidentified SN-curve",
+        "SN curve identifier..: " + std::string(recio::trim_right(r.sn_curve_id)), ""});
+}
+
+// The thickness that the SN curve's thickness correction compares with its reference.
+float element_thickness(const FatigueInputData& f) {
+  if (f.STRESS_METHOD > 0) {
+    const int k = model_component(f.LAYER, f.iht);
+    const ComponentRecord& c = HELIX_COMPONENT_DATA.record(k);
+    return static_cast<float>(HELIX_COMPONENT_DATA.element_type(k) == element_type::PIPE
+                                  ? c(component_field::WALL_THICKNESS)
+                                  : c(component_field::RADIAL_SIZE));
+  }
+  if (f.CYLINDER_SWITCH == 1) {
+    const SectionRecord& s = LAYER_SECTION_DATA.section(f.LAYER);
+    return static_cast<float>(s(layer_section::OUTER_RADIUS) - s(layer_section::INNER_RADIUS));
+  }
+  return 0.0f;
+}
+
+// TCF = (t / Tr)^k for an element thicker than the scaled reference thickness Tr, else 1. A
+// reference of 0 or below would divide by zero or raise a negative number to k.
+void thickness_correction(FatigueInputData& f) {
+  const size_t c = static_cast<size_t>(f.ISNCURVE - 1);
+  f.TCF = 1.0f;
+  if (SN_CURVE_DATA.SN_THICKNESS_SWITCH[c] != 1) return;
+  const float t = element_thickness(f);
+  const float reference = f.THICKNESS_REF_SCALING * SN_CURVE_DATA.SN_THICKNESS_TREF[c];
+  const auto stop = [&](const char* why) {
+    fail({"", why,
+          recio::internal_write("('Thickness correction reference, Tref ...: ',G12.6)", reference),
+          ""});
+  };
+  if (!(reference > 0.0f)) stop("The thickness correction reference must be above 0");
+  if (t > reference) f.TCF = std::pow(t / reference, SN_CURVE_DATA.SN_THICKNESS_EXPONENT[c]);
+  if (!std::isfinite(f.TCF)) stop("The thickness correction factor is not a finite number");
+}
+
+void print_load_cases(int unit, const FatigueInputData& f) {
+  recio::write(unit, "(//,5X,'Fatigue load cases',/,5X,'------------------',/)");
+  const auto shown = [](const std::string& id) {
+    const std::string_view t = recio::trim_right(id);
+    return t.empty() ? std::string_view(" ") : t;
+  };
+  for (size_t i = 0; i < static_cast<size_t>(f.NCASE); ++i) {
+    recio::write(unit,
+                 "(/,5X,'Fatigue load case number.....: ',A,/,"
+                 "5X,'Y-curvature identifier ......: ',A,/,"
+                 "5X,'Z-curvature identifier.......: ',A,/,"
+                 "5X,'Tension identifier...........: ',A)",
+                 full_int_text(static_cast<int64_t>(i + 1), 4), shown(f.YCURV_ID[i]),
+                 shown(f.ZCURV_ID[i]), shown(f.TENSION_ID[i]));
+  }
+}
+
+}  // namespace
+
+void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int print_unit) {
+  FatigueInputData& f = FATIGUE_INPUT_DATA;
+  if (r.unrecognised_lines > 0) fail({});
+  if (f.MEAN_STRESS_SWITCH == 1) f.CYCLE_COUNTING_METHOD = 3;
+  if (!r.position_angles_given) even_angles(f.hepos, f.NHEPOS);
+  if (!r.hotspot_angles_given) even_angles(f.HOTANG, f.NCIRCHOT);
+  check_element(r, f);
+  find_helix_component(r, f);
+  find_sn_curve(r, f);
+  thickness_correction(f);
+
+  PRINT_FATIGUE_PARAMETERS(print_unit);
+  if (r.hotspot_coordinates_given) {
+    PRINT_FATIGUE_HOTSPOTS(print_unit);
+  } else {
+    FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 1, print_unit);
+  }
+  if (f.NHOT <= 0) fail({"No hotspots specified"});
+  if (print_unit >= 0) print_load_cases(print_unit, f);
+
+  if (r.tabulation_requested) {
+    int status = 0;
+    ARETAB(f.LAYER, f.iht, r.tabulation_first_tension, r.tabulation_last_tension,
+           r.tabulation_points, print_unit, status);
+    if (status != 0) fail({});
+    f.AXISYM_RESPONSE_MODE = 2;
+  }
+
+  f.NPOS = f.STRESS_METHOD == 1 ? f.NHEPOS : 1;
+  const size_t size = static_cast<size_t>(f.NHOT) * static_cast<size_t>(f.NPOS) *
+                      static_cast<size_t>(f.NCASE);
+  for (std::vector<float>* table : {&f.DAMAGE_TABLE, &f.LIFE_TABLE, &f.STRESS_MEAN_TABLE,
+                                    &f.STRESS_STDDEV_TABLE, &f.TZ_TABLE, &f.TC_TABLE})
+    table->assign(size, 0.0f);
+}

@@ -1,0 +1,91 @@
+// Keywords of the fatigue data file that choose what the fatigue analysis stores and prints.
+#include <array>
+#include <span>
+#include <string>
+
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "fatigue/input/fatigue_input_reading.hpp"
+#include "framework/padded_copy.hpp"
+#include "numerics/kit/grids.hpp"
+#include "platform/fixed_text.hpp"
+
+namespace {
+FatigueInputData& output_data() { return FATIGUE_INPUT_DATA; }
+}  // namespace
+
+void READ_GENERIC_OUTPUT_FILE(FatigueInputReading& r) { r.in.next(); }
+
+void READ_STRESS_EXPORT(FatigueInputReading&) { output_data().STRESS_EXPORT = 1; }
+
+void READ_DEBUG_STRESS_EXPORT(FatigueInputReading&) { output_data().STRESS_EXPORT = 2; }
+
+void READ_COMPONENT_STATISTICS(FatigueInputReading&) { output_data().COMPONENT_STATISTICS = 2; }
+
+// The export name, then "STRUCTURAL" (or a lone backslash) for the component's own external
+// surface area, or the area to divide the exported response by. A blank or empty area line
+// also stands for the component's area; an area of 0 would divide by zero.
+void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r) {
+  FatigueInputData& f = output_data();
+  f.HELIX_RESPONSE_EXPORT = 1;
+  r.in.next();
+  f.HELIX_RESPONSE_NAME = std::string(kFatigueTextLength, ' ');
+  copy_padded(f.HELIX_RESPONSE_NAME,
+              recio::len_trim(r.in.kept()) == 0 ? std::string_view("helix_response")
+                                                 : std::string_view(r.in.kept()));
+  r.in.next();
+  const std::string area_line = r.in.upper();
+  float area = -1.0f;
+  if (area_line != "STRUCTURAL" && area_line != "\\") {
+    read_values(r, area);
+    if (area == 0.0f)
+      throw reader::ReadError{0, {"A helix element surface area of 0 cannot divide the response"}};
+  }
+  f.HELIX_SURFACE_AREA = area;
+}
+
+// The number of classes (at most 1000) and, after it, the largest class limit; without a
+// positive one the limits follow the largest cycle of each series.
+void READ_CYCLE_DISTRIBUTION(FatigueInputReading& r) {
+  FatigueInputData& f = output_data();
+  r.in.next();
+  int n = f.NCLASS;
+  read_values(r, n);
+  if (n < 1) throw reader::ReadError{0, {"The number of classes must be 1 or more"}};
+  n = std::min(n, kMaxCycleClasses);
+  float maximum = -1.0f;
+  const std::string rest = LINE_AFTER_FIRST_WORD(r);
+  if (!rest.empty()) read_text_values(rest, maximum);
+  f.NCLASS = n;
+  f.CLASS_LIMITS.assign(static_cast<size_t>(n) + 1, 0.0f);
+  if (maximum > 0.0f) {
+    EQUIDISTANT_GRID_R(0.0f, maximum, n + 1, f.CLASS_LIMITS.data());
+    f.CLASS_LIMIT_MODE = 1;
+  } else {
+    f.CLASS_LIMIT_MODE = 2;
+  }
+  f.CYCLE_DISTRIBUTION = 1;
+}
+
+void READ_PRINT_CYCLE_DISTRIBUTION(FatigueInputReading&) { output_data().PRINT_CYCLE_DISTRIBUTION = 1; }
+
+void READ_SORTED_RESULT_SUMMARY(FatigueInputReading&) { output_data().SORTED_SUMMARY = 1; }
+
+void READ_NOMINAL_STRESS_CLASSES(FatigueInputReading&) { output_data().SCF_CLASSES = 0; }
+
+// The number of selections, then per selection a line of case, position and hot-spot number.
+// The list grows as its lines are read, so a count that the file does not hold ends in a
+// read error at the end of the file, not in an allocation of that size.
+void READ_DEBUG_PLOT_FILE(FatigueInputReading& r) {
+  FatigueInputData& f = output_data();
+  r.in.next();
+  int n = f.NDEBUG_PLOT;
+  read_values(r, n);
+  f.NDEBUG_PLOT = n;
+  f.DEBUG_PLOT_LIST.clear();
+  for (int i = 1; i <= n; ++i) {
+    r.in.next();
+    std::array<float, 3> selection{};
+    read_values(r, std::span<float>(selection));
+    f.DEBUG_PLOT_LIST.insert(f.DEBUG_PLOT_LIST.end(), selection.begin(), selection.end());
+  }
+}

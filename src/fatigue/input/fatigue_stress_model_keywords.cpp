@@ -1,0 +1,132 @@
+// Keywords of the fatigue data file that choose the stress model and how the axi-symmetric
+// response of the element is obtained.
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "data/axisym/aretab_table.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "fatigue/input/fatigue_input_reading.hpp"
+#include "platform/fixed_text.hpp"
+
+namespace {
+FatigueInputData& stress_model_data() { return FATIGUE_INPUT_DATA; }
+}  // namespace
+
+// A blank line or "ZERO" (as written): no friction stress; otherwise the friction stress
+// range, which switches the friction on when it is above 0.
+void READ_EQUIVALENT_TUBE_MODEL(FatigueInputReading& r) {
+  FatigueInputData& f = stress_model_data();
+  f.STRESS_METHOD = 2;
+  f.FRICTION_STRESS_MODEL = 0;
+  r.in.next();
+  const std::string_view line = r.in.whole();
+  if (line.empty() || line == "ZERO") {
+    f.EQUIV_TUBE_FRICTION = 0;
+    return;
+  }
+  read_values(r, f.FRICTION_STRESS_RANGE);
+  f.EQUIV_TUBE_FRICTION = f.FRICTION_STRESS_RANGE > 0.0f ? 1 : 0;
+}
+
+void READ_FULL_SLIP_TUBE_MODEL(FatigueInputReading&) {
+  FatigueInputData& f = stress_model_data();
+  f.STRESS_METHOD = 2;
+  f.FRICTION_STRESS_MODEL = 0;
+  f.EQUIV_TUBE_FRICTION = 0;
+}
+
+void READ_FULL_STICK_TUBE_MODEL(FatigueInputReading&) {
+  FatigueInputData& f = stress_model_data();
+  f.STRESS_METHOD = 3;
+  f.FRICTION_STRESS_MODEL = 0;
+  f.EQUIV_TUBE_FRICTION = 0;
+}
+
+// The friction option k: 2 instantaneous axial force, 3 the maximum axial force, 4 the axial
+// force given after it on the line; any other k leaves out the friction stress.
+void READ_HELIX_MODEL(FatigueInputReading& r) {
+  FatigueInputData& f = stress_model_data();
+  f.STRESS_METHOD = 1;
+  r.in.next();
+  int k = 0;
+  read_values(r, k);
+  switch (k) {
+    case 2:
+      f.FRICTION_STRESS_MODEL = 2;
+      f.CONTACT_FORCE_OPTION = 0;
+      break;
+    case 3:
+      f.FRICTION_STRESS_MODEL = 1;
+      f.CONTACT_FORCE_OPTION = 2;
+      break;
+    case 4: {
+      f.FRICTION_STRESS_MODEL = 1;
+      f.CONTACT_FORCE_OPTION = 1;
+      const std::string force = LINE_AFTER_FIRST_WORD(r);
+      if (force.empty()) throw reader::ReadError{0, {"Helix model 4 needs the axial force"}};
+      read_text_values(force, f.SPECIFIED_AXIAL_FORCE);
+      break;
+    }
+    default:
+      f.FRICTION_STRESS_MODEL = 0;
+      f.CONTACT_FORCE_OPTION = 0;
+      break;
+  }
+}
+
+// n (at least 2) and the X3 at which the bending stresses are given, then n lines of
+// effective axial force, available friction force, stress from axial stiffness and stress
+// from bending stiffness. The forces must rise or fall strictly, so that the table can be
+// interpolated; the bending stresses are kept per unit X3, and one that the division takes
+// beyond the range of a number is an error of its line. The columns grow as their lines are
+// read, so a count that the file does not hold ends at the end of the file.
+void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
+  r.in.next();
+  int n = ARETAB_TABLE.NTAB;
+  float x3 = 0.0f;
+  read_values(r, n, x3);
+  if (n < 2) throw reader::ReadError{0, {"A tabulated response needs 2 points or more"}};
+  AretabTable table;
+  for (int i = 1; i <= n; ++i) {
+    r.in.next();
+    double force = 0.0, friction = 0.0, axial = 0.0, bending = 0.0;
+    read_values(r, force, friction, axial, bending);
+    if (i >= 2) {
+      const double step = force - table.TENSION.back();
+      const double first_step = i == 2 ? step : table.TENSION[1] - table.TENSION[0];
+      if (step == 0.0 || (step > 0.0) != (first_step > 0.0))
+        throw reader::ReadError{0, {"The axial forces of the table must rise or fall strictly"}};
+    }
+    const double bending_per_x3 = std::abs(x3) > 0.0f ? bending / x3 : 0.0;
+    if (!std::isfinite(bending_per_x3))
+      throw reader::ReadError{
+          0, {"The bending stress per unit X3 is beyond the range of a number"}};
+    table.TENSION.push_back(force);
+    table.AFRIC.push_back(friction);
+    table.ASTRESS.push_back(axial);
+    table.BSTRESS.push_back(bending_per_x3);
+  }
+  table.NTAB = n;
+  ARETAB_TABLE = std::move(table);
+  stress_model_data().AXISYM_RESPONSE_MODE = 2;
+}
+
+void READ_RESPONSE_INTERPOLATION(FatigueInputReading& r) {
+  r.in.next();
+  read_values(r, stress_model_data().NINTERP);
+  stress_model_data().RESPONSE_INTERPOLATION = 1;
+}
+
+// First and last tension and the number of points; the tabulation runs after "END".
+void READ_RESPONSE_TABULATION(FatigueInputReading& r) {
+  r.in.next();
+  read_values(r, r.tabulation_first_tension, r.tabulation_last_tension, r.tabulation_points);
+  r.tabulation_requested = true;
+  stress_model_data().AXISYM_RESPONSE_MODE = 2;
+}
+
+void READ_CONTACT_PRESSURE_LOADING(FatigueInputReading&) {
+  stress_model_data().CONTACT_PRESSURE_LOADING = 1;
+  stress_model_data().FRICTION_STRESS_MODEL = 2;
+}

@@ -1,0 +1,207 @@
+// READ_FATIGUE_INPUT: the entry of the fatigue input reader, its defaults, its keyword loop
+// and its exits.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/input/fatigue_input_reading.hpp"
+#include "framework/add_folder_path.hpp"
+#include "framework/line_words.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr const char* kFatigueInputErrorHeading = "** Error in READ_FATIGUE_INPUT **";
+
+struct FatigueKeyword {
+  std::string_view text;
+  FatigueKeywordReader read;
+};
+
+constexpr FatigueKeyword kFatigueKeywords[] = {
+    {"GENERIC OUTPUT FILE", READ_GENERIC_OUTPUT_FILE},
+    {"GENERIC FATIGUE OUTPUT FILE", READ_GENERIC_OUTPUT_FILE},
+    {"FATIGUE STRESS EXPORT", READ_STRESS_EXPORT},
+    {"DEBUG FATIGUE STRESS EXPORT", READ_DEBUG_STRESS_EXPORT},
+    {"FATIGUE STRESS COMPONENT STATISTICS", READ_COMPONENT_STATISTICS},
+    {"LOCAL HELIX RESPONSE EXPORT", READ_HELIX_RESPONSE_EXPORT},
+    {"CYCLE DISTRIBUTION", READ_CYCLE_DISTRIBUTION},
+    {"PRINT SHORT-TERM CYCLE DISTRIBUTION", READ_PRINT_CYCLE_DISTRIBUTION},
+    {"SORTED RESULT SUMMARY", READ_SORTED_RESULT_SUMMARY},
+    {"NOMINAL STRESS CYCLE DISTRIBUTION CLASSES", READ_NOMINAL_STRESS_CLASSES},
+    {"DEBUG FATIGUE STRESS PLOT FILE", READ_DEBUG_PLOT_FILE},
+    {"ANALYSIS TIME WINDOW", READ_TIME_WINDOW},
+    {"LOW PASS FILTERING", READ_LOW_PASS_FILTER},
+    {"HIGH PASS FILTERING", READ_HIGH_PASS_FILTER},
+    {"BAND PASS FILTERING", READ_BAND_PASS_FILTER},
+    {"ZERO MEAN CURVATURE", READ_ZERO_MEAN_CURVATURE},
+    {"REMOVE EQUAL STRESSES", READ_REMOVE_EQUAL_STRESSES},
+    {"MEAN CROSSING TRUNCATION", READ_MEAN_CROSSING_TRUNCATION},
+    {"ZERO STRESS CRITERION", READ_ZERO_STRESS_CRITERION},
+    {"CYCLE COUNTING METHOD", READ_CYCLE_COUNTING_METHOD},
+    {"MEAN STRESS CORRECTION", READ_MEAN_STRESS_CORRECTION},
+    {"STRESS CONVERSION FACTOR", READ_STRESS_CONVERSION},
+    {"CURVATURE CONVERSION FACTOR", READ_CURVATURE_CONVERSION},
+    {"TENSION CONVERSION FACTOR", READ_TENSION_CONVERSION},
+    {"THICKNESS REFERENCE CONVERSION FACTOR", READ_THICKNESS_REFERENCE_CONVERSION},
+    {"FATIGUE DAMAGE ACCUMULATION TIME", READ_ACCUMULATION_TIME},
+    {"FATIGUE ANALYSIS ELEMENT", READ_HELIX_ELEMENT},
+    {"FATIGUE ANALYSIS HELIX ELEMENT", READ_HELIX_ELEMENT},
+    {"FATIGUE ANALYSIS CYLINDER", READ_CYLINDER_ELEMENT},
+    {"HELIX ELEMENT POSITIONS", READ_HELIX_POSITIONS},
+    {"HELIX ELEMENT POSITION SPECIFICATION", READ_HELIX_POSITION_ANGLES},
+    {"CIRCULAR ELEMENT HOTSPOTS", READ_CIRCULAR_HOTSPOTS},
+    {"CIRCULAR ELEMENT HOTSPOT SPECIFICATION", READ_CIRCULAR_HOTSPOT_ANGLES},
+    {"HOTSPOT SPECIFICATION", READ_HOTSPOT_SPECIFICATION},
+    {"HELIX FATIGUE STRESS SPECIFICATION", READ_HELIX_STRESS_SPECIFICATION},
+    {"EQUIVALENT TUBE MODEL", READ_EQUIVALENT_TUBE_MODEL},
+    {"FULL SLIP TUBE MODEL", READ_FULL_SLIP_TUBE_MODEL},
+    {"FULL STICK TUBE MODEL", READ_FULL_STICK_TUBE_MODEL},
+    {"HELIX MODEL", READ_HELIX_MODEL},
+    {"TABULATED AXI-SYMMETRIC RESPONSE", READ_TABULATED_RESPONSE},
+    {"TABULATED AXIS-SYMMETRIC RESPONSE", READ_TABULATED_RESPONSE},
+    {"TABULATED AXIS-SYMMETRICAL RESPONSE", READ_TABULATED_RESPONSE},
+    {"IMPORT TABULATED AXIS-SYMMETRICAL RESPONSE", READ_TABULATED_RESPONSE},
+    {"AXIS SYMMETRICAL RESPONSE INTERPOLATION", READ_RESPONSE_INTERPOLATION},
+    {"AXIS-SYMMETRICAL RESPONSE INTERPOLATION", READ_RESPONSE_INTERPOLATION},
+    {"AXIS SYMMETRICAL RESPONSE TABULATION", READ_RESPONSE_TABULATION},
+    {"AXIS-SYMMETRICAL RESPONSE TABULATION", READ_RESPONSE_TABULATION},
+    {"CONTACT PRESSURE FATIGUE LOADING", READ_CONTACT_PRESSURE_LOADING},
+    {"FATIGUE LOAD CASES", READ_FATIGUE_LOAD_CASES},
+    {"LOCAL HELIX FATIGUE LOAD CASES", READ_LOCAL_HELIX_LOAD_CASES},
+    {"CASE", READ_SINGLE_CASE},
+};
+
+// The fields that the reader sets at its start; the others keep their values.
+void set_defaults(FatigueInputData& f) {
+  f.TIME_WINDOW_START = 0.0f;
+  f.TIME_WINDOW_END = 1.0e12f;
+  f.NHEPOS = 16;
+  f.NCIRCHOT = 8;
+  f.FILTER_TYPE = 0;
+  f.ACCUMULATION_TIME = 31536000.0f;
+  f.LAYER = 0;
+  f.TIME_WINDOW_FLAG = 0;
+  f.REMOVE_EQUAL_STRESSES = 0;
+  f.ZERO_STRESS_CRITERION = 0.0f;
+  f.MEAN_CROSSING_TRUNCATION = 0;
+  f.CURVATURE_SCALING = 1.0f;
+  f.TENSION_SCALING = 1.0f;
+  f.STRESS_SCALING = 1.0e-6f;
+  f.THICKNESS_REF_SCALING = 1.0f;
+  f.STRESS_METHOD = 1;
+  f.CYLINDER_SWITCH = 0;
+  f.STRESS_EXPORT = 0;
+  f.CYCLE_DISTRIBUTION = 0;
+  f.FRICTION_STRESS_MODEL = 2;
+  f.EQUIV_TUBE_FRICTION = 0;
+  f.AXISYM_RESPONSE_MODE = 1;
+  f.FRICTION_STRESS_RANGE = 0.0f;
+  f.HELIX_STRESS_SPEC = 0;
+  f.CYCLE_COUNTING_METHOD = 3;
+  f.MEAN_STRESS_SWITCH = 0;
+  f.MEAN_STRESS_METHOD = 0;
+  f.NDEBUG_PLOT = 0;
+  f.COMPONENT_STATISTICS = 1;
+  f.ZERO_MEAN_CURVATURE = 0;
+  f.HELIX_RESPONSE_EXPORT = 0;
+  f.PRINT_CYCLE_DISTRIBUTION = 0;
+  f.RESPONSE_INTERPOLATION = 0;
+  f.SCF_CLASSES = 1;
+  f.NCASE = 0;
+  for (std::vector<std::string>* ids : {&f.YCURV_ID, &f.ZCURV_ID, &f.TENSION_ID, &f.CPRESS_ID})
+    ids->clear();
+  // The result tables exist only after a successful read.
+  for (std::vector<float>* table : {&f.DAMAGE_TABLE, &f.LIFE_TABLE, &f.STRESS_MEAN_TABLE,
+                                    &f.STRESS_STDDEV_TABLE, &f.TZ_TABLE, &f.TC_TABLE})
+    table->clear();
+}
+
+void write_banner(int unit) {
+  recio::write(unit, R"f((//,5X,55('-'),/,)f"
+                     R"f(5X,'---------   F A T I G U E   A N A L Y S I S  ----------',/,)f"
+                     R"f(5X,55('-'),//))f");
+}
+
+// The keywords up to "END". Lines that are no keyword are warned and counted in a file of
+// its own and passed over in the main input file.
+void read_keywords(FatigueInputReading& r, int print_unit) {
+  for (;;) {
+    r.in.next();
+    const std::string line = r.in.upper();
+    if (line == "END") return;
+    if (const FatigueKeywordReader read = FATIGUE_KEYWORD_READER(line)) {
+      read(r);
+    } else if (r.own_file) {
+      if (print_unit >= 0)
+        recio::write(print_unit,
+                     R"f((/,5X,'** Warning in READ_FATIGUE_INPUT **',/,)f"
+                     R"f(5X,'Unknown data group identifier : ',A))f",
+                     recio::upper_az_copy(r.in.kept()));
+      ++r.unrecognised_lines;
+    }
+  }
+}
+
+}  // namespace
+
+FatigueKeywordReader FATIGUE_KEYWORD_READER(std::string_view keyword) {
+  for (const FatigueKeyword& k : kFatigueKeywords)
+    if (recio::same_text(keyword, k.text)) return k.read;
+  return nullptr;
+}
+
+std::vector<std::string_view> FATIGUE_DATA_KEYWORDS() {
+  std::vector<std::string_view> keywords;
+  for (const FatigueKeyword& k : kFatigueKeywords) keywords.push_back(k.text);
+  return keywords;
+}
+
+std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r) {
+  std::string rest(r.in.whole());
+  DROP_FIRST_WORD(rest);
+  return std::string(recio::trim_right(rest));
+}
+
+void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::string& name,
+                        int /*screen_unit*/, int& status) {
+  set_defaults(FATIGUE_INPUT_DATA);
+  status = reader::READ_OK;
+  if (print_unit >= 0) write_banner(print_unit);
+
+  // A file of its own is looked for in the run's folder; the main input file is reopened by
+  // the path it was opened with.
+  std::string file_name = reader::padded_file_name(name);
+  if (file_flag == 1) ADD_FOLDER_PATH(file_name);
+  reader::InputFile in(input_unit, recio::trim_right(file_name),
+                       reader::MessageUnits{print_unit, -1, false}, kFatigueTextLength);
+  if (in.open() != 0) {
+    if (print_unit >= 0)
+      recio::write(print_unit,
+                   R"f((/,5X,A,/,5X,'Open error of input fatigue data file',/,5X,'File name :',A))f",
+                   kFatigueInputErrorHeading, in.name());
+    status = reader::READ_FAILED;
+    return;
+  }
+  FatigueInputReading reading(in, file_flag);
+  try {
+    read_keywords(reading, print_unit);
+    in.close();
+    COMPLETE_FATIGUE_INPUT(reading, print_unit);
+  } catch (const reader::ReadError& error) {
+    in.close();
+    in.write_read_error(kFatigueInputErrorHeading, " on input file", error);
+    status = reader::READ_FAILED;
+  } catch (const FatigueInputFailure& failure) {
+    in.close();
+    if (print_unit >= 0) {
+      recio::write(print_unit, "(/,5X,A)", kFatigueInputErrorHeading);
+      for (const std::string& line : failure.detail)
+        recio::write(print_unit, line.empty() ? "(A)" : "(5X,A)", line);
+    }
+    status = reader::READ_FAILED;
+  }
+}

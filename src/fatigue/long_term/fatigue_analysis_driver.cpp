@@ -1,0 +1,231 @@
+// The fatigue analysis over the short-term conditions: each condition is analysed (its own
+// listing and one short-term helix fatigue analysis) or taken from the damage file of an
+// earlier run; every condition's damage file is read back, its damage rates weighted by the
+// condition's probability and the accumulation time and stored, one record per condition, in
+// the working files; then the long-term processing. The working files are deleted on every
+// return.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "fatigue/files/damage_contributions_file.hpp"
+#include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/files/listing_fields.hpp"
+#include "fatigue/long_term/long_term_processing.hpp"
+#include "fatigue/files/result_identifiers.hpp"
+#include "fatigue/files/sfd_file.hpp"
+#include "framework/reader/input_file.hpp"
+#include "framework/settings/progress_flag.hpp"
+#include "framework/title_banner.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/layout.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr int kUncertaintyUnit = 107;
+constexpr int kDriverConditionUnit = 108;  // a condition's ".log", then its ".sfd"
+constexpr int kContributionsUnit = 109;
+constexpr std::string_view kHeading = "** Error in routine FATIGUE_ANALYSIS **";
+
+class Driver {
+ public:
+  Driver(int lunit, int iscr) : lunit_(lunit), iscr_(iscr) {}
+
+  void run(int& ierr) {
+    ierr = work() ? 0 : -1;
+    recio::close_unit(kDriverConditionUnit);
+    recio::close_unit(kContributionsUnit, true);
+    recio::close_unit(kUncertaintyUnit, true);
+  }
+
+ private:
+  bool work();
+  bool check_request() const;
+  bool create_working_files();
+  bool analyse(const std::string& name) const;
+  bool read_back(const std::string& name);
+  bool store(int icond);
+
+  // The heading alone, to the listing: the called routine has written its own message.
+  bool failed() const {
+    recio::write(lunit_, R"f((/,5X,A))f", kHeading);
+    return false;
+  }
+  // The heading and the detail lines, to the listing and, while PROGRESS_FLAG is 1, the screen.
+  bool failed(std::initializer_list<std::string> lines) const {
+    const reader::MessageUnits to{lunit_, iscr_, PROGRESS_FLAG == 1};
+    to.listing_first([&](int unit) {
+      recio::write(unit, R"f((/,5X,A))f", kHeading);
+      for (const std::string& line : lines) recio::write(unit, R"f((5X,A))f", line);
+    });
+    return false;
+  }
+  bool file_failed(std::string_view what, int unit, std::string_view name,
+                   std::string_view reason = "") const {
+    const std::string unit_line = recio::internal_write(R"f(('File Unit.....: ',I5))f", unit);
+    const std::string name_line = "File name.....: " + reader::padded_file_name(name);
+    if (reason.empty()) return failed({std::string(what), unit_line, name_line});
+    return failed({std::string(what), unit_line, name_line, std::string(reason)});
+  }
+
+  int lunit_, iscr_;
+  const std::string contributions_file_ = FATIGUE_OUTPUT_FILE_NAME(kContributionsFileName, "");
+  const std::string twin_file_ = FATIGUE_OUTPUT_FILE_NAME(kUncertaintyFileName, "");
+  int nres_ = 0;
+  bool uncertainty_ = false;
+  std::vector<std::string> idlist_;
+  std::vector<float> damage_, largest_, deviation_;
+  float leading_sum_ = 0.0f;
+  float tmean_ = 0.0f;
+};
+
+// Requests that cannot give a result are refused before any condition is run.
+bool Driver::check_request() const {
+  const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
+  if (cd.NCOND < 1) return failed({"No short-term fatigue conditions"});
+  if (cd.IUALT == 1 && FATIGUE_INPUT_DATA.CYCLE_DISTRIBUTION != 1) {
+    return failed({"The long-term uncertainty assessment resamples the accumulated stress",
+                   "cycle distributions: the fatigue data must ask for CYCLE DISTRIBUTION"});
+  }
+  return true;
+}
+
+bool Driver::create_working_files() {
+  const int ncond = FATIGUE_CONDITION_DATA.NCOND;
+  if (CREATE_CONTRIBUTIONS_FILE(kContributionsUnit, contributions_file_, nres_, ncond) != 0)
+    return file_failed("File open Error", kContributionsUnit, contributions_file_);
+  if (uncertainty_ && CREATE_CONTRIBUTIONS_FILE(kUncertaintyUnit, twin_file_, nres_, ncond) != 0)
+    return file_failed("File open Error", kUncertaintyUnit, twin_file_);
+  return true;
+}
+
+// The condition's listing and its short-term analysis, which writes its ".sfd" file.
+bool Driver::analyse(const std::string& name) const {
+  const std::string log = FATIGUE_OUTPUT_FILE_NAME(name, ".log");
+  // A listing named like a file the run holds open (its log, plot or interface files) would
+  // overwrite it.
+  if (recio::file_is_open(log))
+    return file_failed("File open Error", kDriverConditionUnit, log, "The file is in use by the run");
+  if (recio::open_unit(kDriverConditionUnit, log, {.status = recio::FileStatus::Replace}) != 0)
+    return file_failed("File open Error", kDriverConditionUnit, log);
+  WRITE_BANNER(kDriverConditionUnit);
+  std::string generic = name, output = name;
+  int status;
+  HELIX_FATIGUE(generic, output, kDriverConditionUnit, status);
+  if (recio::close_unit(kDriverConditionUnit) != 0)
+    return file_failed("File write Error", kDriverConditionUnit, log);
+  // The analysis wrote its reason to the condition's listing: name that file here.
+  if (status != 0)
+    return failed({"The short-term analysis of the condition failed; the reason is in its listing",
+                   "File name.....: " + reader::padded_file_name(log)});
+  return true;
+}
+
+// The condition's damage file: its leading value, and per result the identifier, which must be
+// that of the current fatigue data, and the values.
+bool Driver::read_back(const std::string& name) {
+  const std::string sfd = FATIGUE_OUTPUT_FILE_NAME(name, ".sfd");
+  SfdReader in(kDriverConditionUnit, sfd, lunit_);
+  if (in.open() != 0) return file_failed("File open Error", kDriverConditionUnit, sfd);
+  auto read_failed = [&] {
+    in.close();
+    return file_failed("File read Error", kDriverConditionUnit, sfd);
+  };
+  float leading;
+  if (in.read_leading_value(leading) != SFD_READ_OK || !std::isfinite(leading))
+    return read_failed();
+  leading_sum_ += leading;
+  const int nvalues = uncertainty_ ? 4 : 2;
+  float values[4];
+  std::string identifier;
+  for (int j = 0; j < nres_; ++j) {
+    if (in.read_result(identifier, values, nvalues) != SFD_READ_OK ||
+        !std::all_of(values, values + nvalues, [](float v) { return std::isfinite(v); }))
+      return read_failed();
+    if (identifier != idlist_[static_cast<size_t>(j)]) {
+      in.close();
+      return failed({"Inconsistent response identifiers",
+                     "File name.....: " + reader::padded_file_name(sfd)});
+    }
+    const size_t k = static_cast<size_t>(j);
+    damage_[k] = values[0];
+    largest_[k] = std::max(largest_[k], values[1]);
+    deviation_[k] = values[3];
+  }
+  in.close();
+  tmean_ = leading_sum_ / static_cast<float>(FATIGUE_CONDITION_DATA.NCOND);
+  return true;
+}
+
+// The condition's weighted damage rates (and deviations) as its record of the working files.
+bool Driver::store(int icond) {
+  const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
+  const float weight = cd.CONDITION_WEIGHT[static_cast<size_t>(icond - 1)];
+  const float time = FATIGUE_INPUT_DATA.ACCUMULATION_TIME;
+  if (WRITE_CONDITION_CONTRIBUTIONS(kContributionsUnit, icond, damage_.data(), nres_, weight,
+                                    time) != 0)
+    return file_failed("File write Error", kContributionsUnit, contributions_file_);
+  if (uncertainty_ && WRITE_CONDITION_CONTRIBUTIONS(kUncertaintyUnit, icond, deviation_.data(),
+                                                    nres_, weight, time) != 0)
+    return file_failed("File write Error", kUncertaintyUnit, twin_file_);
+  return true;
+}
+
+bool Driver::work() {
+  const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  if (!check_request()) return false;
+  nres_ = f.NHOT * f.NPOS * f.NCASE;
+  uncertainty_ = cd.SHORT_TERM_UNCERTAINTY_SWITCH == 1;
+  if (!create_working_files()) return false;
+  // The identifiers every damage file must list, in result order.
+  idlist_.reserve(static_cast<size_t>(nres_));
+  std::string identifier;
+  for (int c = 1; c <= f.NCASE; ++c)
+    for (int p = 1; p <= f.NPOS; ++p)
+      for (int h = 1; h <= f.NHOT; ++h) {
+        FATIGUE_RESULT_IDENTIFIER(f.LAYER, f.iht, c, p, h, identifier);
+        idlist_.push_back(identifier);
+      }
+  damage_.assign(static_cast<size_t>(nres_), 0.0f);
+  largest_.assign(static_cast<size_t>(nres_), 0.0f);
+  deviation_.assign(static_cast<size_t>(nres_), 0.0f);
+
+  const bool progress = PROGRESS_FLAG == 1;
+  if (progress) {
+    recio::write_free(iscr_, " ");
+    recio::write(iscr_, R"f((5X,A10,2X,A12,2X,A))f", "Condition ", "Short-term ",
+                 "Generic file name");
+    recio::write(iscr_, R"f((5X,A10,2X,A12,2X,A))f", "number    ", "probability ");
+    recio::write_free(iscr_, " ");
+  }
+  for (int i = 1; i <= cd.NCOND; ++i) {
+    const std::string& name = cd.CONDITION_NAME[static_cast<size_t>(i - 1)];
+    if (progress) {
+      recio::write(iscr_, R"f((6X,A,7X,G12.4,2X,A))f", full_int_text(i, 4),
+                   cd.CONDITION_WEIGHT[static_cast<size_t>(i - 1)], recio::trim_right(name));
+    }
+    if (cd.CONDITION_MODE[static_cast<size_t>(i - 1)] == 1 && !analyse(name)) return false;
+    if (!read_back(name) || !store(i)) return false;
+  }
+  if (WRITE_LARGEST_RANGES(kContributionsUnit, cd.NCOND, largest_.data(), nres_) != 0)
+    return file_failed("File write Error", kContributionsUnit, contributions_file_);
+  damage_ = {};
+  largest_ = {};
+  if (progress) recio::write(iscr_, R"f((/,5X,'Long-term fatigue result processing'))f");
+  int status;
+  LT_FPROS(kContributionsUnit, kUncertaintyUnit, lunit_, iscr_, idlist_.data(), tmean_, status);
+  return status == 0 || failed();
+}
+
+}  // namespace
+
+void FATIGUE_ANALYSIS(int lunit, int iscr, int& ierr) { Driver(lunit, iscr).run(ierr); }

@@ -1,0 +1,184 @@
+// Long-term stress-range distributions: the conditions' distribution files accumulated with
+// their weights, and the accumulated distributions of the cases of shortest life reported as
+// class tables with their damage, histograms and a result interface block.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
+#include "fatigue/long_term/distribution_accumulation.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/files/listing_fields.hpp"
+#include "fatigue/long_term/long_term_work.hpp"
+#include "fatigue/files/result_identifiers.hpp"
+#include "fatigue/sn/sn_damage.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "numerics/kit/array_ops.hpp"
+#include "numerics/records/exdaf_open.hpp"
+#include "numerics/report/histogram_plot.hpp"
+#include "numerics/store/distribution_by_identifier.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr int kReportedDistributions = 10;
+
+std::string accumulated_file_name() {
+  return FATIGUE_OUTPUT_FILE_NAME("accumulated_distributions.dis", "");
+}
+
+// One reported distribution: the class table and its damage, in hand.
+struct ClassTable {
+  int idis = 0, icase = 0, ihot = 0, ipos = 0;
+  std::vector<float> lower, upper, damage;  // listed limits and class damage
+  float total = 0.0f;
+  float result_life = 0.0f;  // from all individual cycles
+};
+
+void table_head(const ClassTable& t, int unit, bool scf_limits) {
+  recio::write(unit,
+               R"f((//,5X,29('='),/,5X,'Criticality ranking....: ',I3,/,)f"
+               R"f(5X,'Case number............: ',A,/,5X,'Hot-spot number........: ',I3,/,)f"
+               R"f(5X,'Location number........: ',I3,/,5X,29('='),/))f",
+               t.idis, full_int_text(t.icase, 3), t.ihot, t.ipos);
+  recio::write(unit, R"f((//))f");
+  recio::write(unit, R"f((5X,A12,2X,A12,2X,A12,2X,A12))f", "Lower class ", "Upper class ",
+               "Number of ", "Damage      ");
+  if (scf_limits) {
+    recio::write(unit, R"f((5X,A12,2X,A12,2X,A12,2X,A12))f", "limit (scf) ", "limit (scf) ",
+                 "cycles    ", "(scf incl.)");
+  } else {
+    recio::write(unit, R"f((5X,A12,2X,A12,2X,A12,2X,A12))f", "limit (nom) ", "limit (nom) ",
+                 "cycles    ", "(scf incl.)");
+  }
+  recio::write(unit, R"f((/))f");
+}
+
+void table_rows(const ClassTable& t, const std::vector<float>& counts, int unit) {
+  for (size_t j = 0; j < t.lower.size(); ++j)
+    recio::write(unit, R"f((10X,G12.6,2X,G12.6,2X,G12.6,2X,G12.6))f", t.lower[j], t.upper[j],
+                 counts[j], t.damage[j]);
+  recio::write(unit,
+               R"f((/,5X,'Total fatigue damage (from cycle distribution).. : ',G12.6,/,)f"
+               R"f(5X,'Fatigue life  (from cycle distribution)......... : ',G12.6,/,)f"
+               R"f(5X,'Fatigue life  (all individual cycles ).......... : ',G12.6,/))f",
+               t.total, SAFE_RECIPROCAL(t.total), t.result_life);
+}
+
+void interface_rows(const ClassTable& t, const std::vector<float>& counts, int unit,
+                    bool scf_limits) {
+  recio::write_free(unit, "** IDIS,ICASE,IHOT,IPOS, NOCLAS");
+  recio::write_free(unit, t.idis, t.icase, t.ihot, t.ipos, static_cast<int>(t.lower.size()));
+  recio::write_free(unit, "** Lower class , Upper class ,Number of ,Damage      ");
+  recio::write_free(unit, scf_limits ? "** limit (scf)  ,limit (scf) ,cycles    ,(scf incl.)"
+                                     : "** limit (nom)  ,limit (nom) ,cycles    ,(scf incl.)");
+  for (size_t j = 0; j < t.lower.size(); ++j)
+    recio::write_free(unit, t.lower[j], t.upper[j], counts[j], t.damage[j]);
+}
+
+// The class damage of the distribution in hand (counts in the accumulation time) on the
+// element's SN curve, at the class mid-range times the stress correction factor.
+void class_damage(const LongTermWork& w, ClassTable& t, bool scf_limits) {
+  const SnCurveData& sn = SN_CURVE_DATA;
+  const size_t isn = static_cast<size_t>(FATIGUE_INPUT_DATA.ISNCURVE - 1);
+  const size_t n = static_cast<size_t>(w.nclas);
+  t.lower.resize(n);
+  t.upper.resize(n);
+  t.damage.resize(n);
+  t.total = 0.0f;
+  for (size_t j = 0; j < n; ++j) {
+    const float low = w.class_limits[j], high = w.class_limits[j + 1];
+    const float s = (w.sf * 0.5f) * (low + high);
+    t.damage[j] = SN_CYCLE_DAMAGE(sn.SN_CUTOFF_SWITCH[isn], sn.SN_SEGMENT_COUNT[isn],
+                                  sn.SN_SEGMENT_TABLE[isn].data(), s) *
+                  w.class_counts[j];
+    t.total += t.damage[j];
+    t.lower[j] = scf_limits ? low * w.sf : low;
+    t.upper[j] = scf_limits ? w.sf * high : high;
+  }
+}
+
+}  // namespace
+
+bool ACCUMULATE_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
+  const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  // Each condition's file as its short-term processing named it: the whole condition name.
+  std::vector<std::string> names;
+  for (int i = 0; i < w.ncond; ++i)
+    names.push_back(FATIGUE_OUTPUT_FILE_NAME(cd.CONDITION_NAME[static_cast<size_t>(i)], "_cycles"));
+  int ierr;
+  if (f.CLASS_LIMIT_MODE == 1) {
+    SDACC1B(w.ncond, cd.CONDITION_WEIGHT.data(), names.data(), accumulated_file_name(), w.nres,
+            ierr, w.lunit);
+  } else {
+    SDACC2B(w.ncond, cd.CONDITION_WEIGHT.data(), names.data(), accumulated_file_name(), f.NCLASS,
+            w.nres, ierr, w.lunit);
+  }
+  return ierr == 0;
+}
+
+bool REPORT_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  const std::string plot_name = FATIGUE_OUTPUT_FILE_NAME("fatigue_histograms.plo", "");
+  if (recio::open_unit(kHistogramPlotUnit, plot_name, {.status = recio::FileStatus::Replace}) != 0)
+    return w.file_error("File open Error", kHistogramPlotUnit, plot_name);
+  w.sf = f.SCF * f.TCF;
+  const int ndis = std::min(w.ncase, kReportedDistributions);
+  int irecl, status;
+  OPEN_EXDAF2(accumulated_file_name(), kAccumulatedDistributionUnit, irecl, w.lunit, status);
+  if (status != 0) return false;
+  w.nclas = irecl - 1;
+  w.class_limits.assign(static_cast<size_t>(w.nclas) + 1, 0.0f);
+  w.class_counts.assign(static_cast<size_t>(w.nclas), 0.0f);
+
+  const int manager = MANAGER_INTERFACE_UNIT, interface = RESULT_INTERFACE_UNIT;
+  const bool scf_limits = f.SCF_CLASSES == 1;
+  constexpr std::string_view kBox = "----- Fatigue stress cycle distributions --------------";
+  write_results_box(w.results_unit, kBox);
+  if (manager > 0) write_results_box(manager, kBox);
+  if (interface > 0) {
+    recio::write_free(interface, "LONGTERM FATIGUE CYCLE DISTRIBUTION");
+    recio::write_free(interface, "** ndis ");
+    recio::write_free(interface, ndis);
+  }
+  ClassTable t;
+  std::string identifier;
+  for (int idis = 1; idis <= ndis; ++idis) {
+    t.idis = idis;
+    t.icase = w.case_order[static_cast<size_t>(idis - 1)];
+    t.ihot = w.critical_hot[static_cast<size_t>(t.icase - 1)];
+    t.ipos = w.critical_pos[static_cast<size_t>(t.icase - 1)];
+    FATIGUE_RESULT_IDENTIFIER(f.LAYER, f.iht, t.icase, t.ipos, t.ihot, identifier);
+    READ_DIST(w.idlist, w.nres, identifier, w.nclas, kAccumulatedDistributionUnit,
+              w.class_limits.data(), w.class_counts.data(), status, w.lunit);
+    if (status != 0) return false;
+    for (float& c : w.class_counts) c *= f.ACCUMULATION_TIME;
+    class_damage(w, t, scf_limits);
+    t.result_life = w.life[static_cast<size_t>(w.result(t.ihot, t.ipos, t.icase) - 1)];
+
+    table_head(t, w.results_unit, scf_limits);
+    table_rows(t, w.class_counts, w.results_unit);
+    if (f.MEAN_STRESS_SWITCH == 1) {
+      recio::write(w.results_unit,
+                   R"f((/,5X,'Note : Mean stress correction not included in fatigue ',/,)f"
+                   R"f(5X,'life estimate from cycle distribution (not possible)',/))f");
+    }
+    if (manager > 0) {
+      table_head(t, manager, scf_limits);
+      table_rows(t, w.class_counts, manager);
+    }
+    if (interface > 0) interface_rows(t, w.class_counts, interface, scf_limits);
+
+    HISTO(w.nclas, w.class_limits.data(), w.class_counts.data(), "stress range", "number of cycles",
+          identifier, kHistogramPlotUnit, w.lunit, status);
+    if (status == 0)
+      HISTO(w.nclas, w.class_limits.data(), t.damage.data(), "stress range", "fatigue damage",
+            identifier, kHistogramPlotUnit, w.lunit, status);
+    if (status != 0) return false;
+  }
+  return true;
+}

@@ -1,0 +1,152 @@
+// The work of the short-term helix fatigue analysis once per load case (its global series,
+// the axi-symmetric response of every time step and the element's axial stress parts) and
+// once per helix position (the element's bending and friction stress there).
+#include <algorithm>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "axisym/axsyresp_file.hpp"
+#include "axisym/axsyresp_ip_file.hpp"
+#include "axisym/cylinder_astress.hpp"
+#include "axisym/helix_tab_astress.hpp"
+#include "bending/astress/helix_astress.hpp"
+#include "bending/kernels/helix_bending_kernels.hpp"
+#include "data/bending/helix_ts_stress.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "fatigue/short_term/helix_fatigue_run.hpp"
+#include "fatigue/kernels/stress_series_tools.hpp"
+#include "model/helix_curvature_angles.hpp"
+#include "model/helix_step_angles.hpp"
+#include "numerics/kit/extremes.hpp"
+#include "numerics/stats/descriptive_stats.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr int kCaseResponseUnit = 80;
+
+void remove_mean(std::vector<float>& x, int n) {
+  float sd, mean;
+  MEAN_STDDEV_R(x.data(), n, sd, mean);
+  for (int k = 0; k < n; ++k) x[static_cast<size_t>(k)] -= mean;
+}
+
+void widen(const std::vector<float>& x, std::vector<double>& x8, int n) {
+  std::copy(x.begin(), x.begin() + n, x8.begin());
+}
+
+void print_statistics(const HelixFatigueRun& run, bool contact_pressure) {
+  recio::write(run.lunit, R"f((/,/,5X,'Global response statistics',/,5X,26('-')))f");
+  std::pair<const char*, const float*> series[] = {{"Axial force :", run.tension.data()},
+                                                   {"Y-curvature :", run.curvy.data()},
+                                                   {"Z-curvature :", run.curvz.data()},
+                                                   {"Contact pressure :", run.cpress.data()}};
+  for (const auto& [label, x] : std::span(series, contact_pressure ? 4 : 3)) {
+    recio::write(run.lunit, R"f((/,5X,A,/))f", label);
+    PRINT_SERIES_STATISTICS(x, run.nw, run.dt, run.lunit);
+  }
+}
+
+// The axial stress parts from the solved (or interpolated) response of every step, written
+// to the response file first; false after the called routine's message.
+bool solved_response(HelixFatigueRun& run, double t0) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  HelixTsStress& ts = HELIX_TS_STRESS;
+  int ierr = 0;
+  int irec = 0;
+  if (f.FRICTION_STRESS_MODEL == 1) {
+    AXSYRESP_FILE(1, &t0, kCaseResponseUnit, irec, ierr, run.lunit);
+    if (ierr != 0) return false;
+  }
+  irec = 1;
+  if (f.CONTACT_PRESSURE_LOADING == 1) {
+    AXSYRESP_OCP_FILE(run.nw, run.tension8.data(), run.cpress8.data(), kCaseResponseUnit, irec, ierr,
+                      run.lunit);
+  } else if (f.RESPONSE_INTERPOLATION == 1) {
+    AXSYRESP_IP_FILE(f.NINTERP, run.nw, run.tension8.data(), kCaseResponseUnit, irec, ierr, run.lunit);
+  } else {
+    AXSYRESP_FILE(run.nw, run.tension8.data(), kCaseResponseUnit, irec, ierr, run.lunit);
+  }
+  if (ierr != 0) return false;
+  if (f.STRESS_METHOD < 1) {
+    CYLINDER_ASTRESS(run.nw, f.LAYER, ts.TSA.data(), kCaseResponseUnit, run.lunit, ierr);
+    return ierr == 0;
+  }
+  HELIX_ASTRESS(run.nw, 1.0, f.LAYER, f.iht, f.FRICTION_STRESS_MODEL, ts.TSA.data(),
+                run.axb.data(), ts.TFRIC.data(), run.cload.data(), kCaseResponseUnit, run.lunit, ierr);
+  if (ierr != 0) return false;
+  if (f.HELIX_RESPONSE_EXPORT == 1 && f.HELIX_SURFACE_AREA != 0.0f) {
+    const double factor = f.HELIX_SURFACE_AREA;
+    for (int k = 0; k < run.nw; ++k) run.cload[static_cast<size_t>(k)] /= factor;
+  }
+  return true;
+}
+
+}  // namespace
+
+HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  HelixTsStress& ts = HELIX_TS_STRESS;
+  const size_t c = static_cast<size_t>(icase - 1);
+  const bool contact_pressure = f.CONTACT_PRESSURE_LOADING == 1;
+  if (!run.response.read_window(f.YCURV_ID[c], f.CURVATURE_SCALING, run.curvy.data(), run.lunit) ||
+      !run.response.read_window(f.ZCURV_ID[c], f.CURVATURE_SCALING, run.curvz.data(), run.lunit) ||
+      !run.response.read_window(f.TENSION_ID[c], f.TENSION_SCALING, run.tension.data(), run.lunit) ||
+      (contact_pressure &&
+       !run.response.read_window(f.CPRESS_ID[c], 1.0f, run.cpress.data(), run.lunit)))
+    return HelixFatigueStep::SeriesReadFailed;
+  if (f.ZERO_MEAN_CURVATURE == 1) {
+    remove_mean(run.curvy, run.nw);
+    remove_mean(run.curvz, run.nw);
+  }
+  print_statistics(run, contact_pressure);
+
+  widen(run.tension, run.tension8, run.nw);
+  widen(run.curvy, run.curvy8, run.nw);
+  widen(run.curvz, run.curvz8, run.nw);
+  if (contact_pressure) widen(run.cpress, run.cpress8, run.nw);
+  CURVATURE_TO_POLAR(run.nw, run.curvy8.data(), run.curvz8.data(), ts.TCURV.data(),
+                     ts.TCAXIS.data());
+  if (f.STRESS_METHOD == 1)
+    CURVATURE_DIRECTIONS(run.nw, run.curvy8.data(), run.curvz8.data(), run.directions);
+
+  double t0 = 0.0;
+  if (f.FRICTION_STRESS_MODEL == 1) {
+    if (f.CONTACT_FORCE_OPTION == 1) {
+      t0 = f.SPECIFIED_AXIAL_FORCE;
+    } else {
+      float largest;
+      MAXIMUM_R(run.tension.data(), run.nw, largest);
+      t0 = largest;
+    }
+  }
+  if (f.AXISYM_RESPONSE_MODE != 1) {
+    int ierr = 0;
+    HELIX_TAB_ASTRESS(run.nw, 1.0, f.FRICTION_STRESS_MODEL, t0, run.tension8.data(), ts.TSA.data(),
+                      run.axb.data(), ts.TFRIC.data(), run.lunit, ierr);
+    return ierr == 0 ? HelixFatigueStep::Done : HelixFatigueStep::Failed;
+  }
+  return solved_response(run, t0) ? HelixFatigueStep::Done : HelixFatigueStep::Failed;
+}
+
+HelixFatigueStep HELIX_FATIGUE_POSITION(HelixFatigueRun& run, int ipos) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  if (f.STRESS_METHOD != 1) return HelixFatigueStep::Done;
+  HelixTsStress& ts = HELIX_TS_STRESS;
+  int ierr = 0;
+  // HELIX_BSTRESS3 of the Y- and Z-curvature, over their directions worked out for the case.
+  HELIX_BSTRESS3(run.nw, run.directions, 1.0, 1.0,
+                 static_cast<double>(f.hepos[static_cast<size_t>(ipos - 1)]), f.LAYER, f.iht,
+                 f.FRICTION_STRESS_MODEL, ts.TFRIC.data(), run.sb2.data(), run.sb3.data(),
+                 ts.TSF.data(), run.lunit, ierr);
+  if (ierr != 0) return HelixFatigueStep::Failed;
+  if (!run.lcurv2.empty()) {
+    const double e = run.element_modulus;
+    for (size_t k = 0; k < static_cast<size_t>(run.nw); ++k) {
+      run.lcurv2[k] = run.sb2[k] / e;
+      run.lcurv3[k] = (run.sb3[k] + run.axb[k]) / e;
+    }
+  }
+  return HelixFatigueStep::Done;
+}

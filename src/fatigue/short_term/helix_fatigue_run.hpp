@@ -1,0 +1,99 @@
+#pragma once
+// What the parts of the short-term helix fatigue analysis (HELIX_FATIGUE) share while it runs:
+// the global response file and its analysis window, the element's constants, and the series
+// of the current load case, helix position and hot-spot. The frame (helix_fatigue.cpp) fills
+// the constants and sizes the series; the case part (helix_fatigue_case.cpp) fills the case
+// and position series; the hot-spot part (helix_fatigue_hotspot.cpp) builds the hot-spot's
+// stress, counts and sums it and hands it to the short-term processing (ST_FPROS).
+//
+// Index k = 0 .. nw - 1 of every series is time step i1 + k of the file. The stress parts of
+// the element that ST_FPROS reads live in HELIX_TS_STRESS (TSA, TSB1, TSB2, TSF, TFRIC per
+// hot-spot, TCURV and TCAXIS per case), allocated by the frame for the run.
+#include <string>
+#include <vector>
+
+#include "capacity/extreme/global_response_condition.hpp"
+#include "model/helix_step_angles.hpp"
+
+// The series of the analysis, nw values each (group_stress: one row of nw a hot-spot of a
+// group). The storage passes from one analysis to the next in the process: an array is grown
+// when a window needs more and never shrunk, so that the conditions of a run after the first
+// take no fresh memory. What an analysis reads of them it has written first, except the
+// arrays that allocate() sets to zero.
+struct HelixFatigueSeries {
+  // Case series: converted global series of the window, their DOUBLE copies.
+  std::vector<float> curvy, curvz, tension, cpress;
+  std::vector<double> curvy8, curvz8, tension8, cpress8;
+  // Local bending stress per unit x3 due to the axi-symmetric loading (helix and tube
+  // models, and the tabulated response), contact line load (helix and tube models).
+  std::vector<double> axb, cload;
+  // Position series (helix model): bending stress per unit x2 and x3, local curvatures
+  // (export only).
+  std::vector<double> sb2, sb3, lcurv2, lcurv3;
+  // The directions of the case's curvature steps (helix model), for the positions' passes.
+  CurvatureDirections directions;
+
+  // Hot-spot series: the fatigue stress of a group of hot-spots of the position (as handed to
+  // ST_FPROS; hot-spot h of the group in row h, nw values a row), the copy that is filtered
+  // and counted, and the counted cycles (nominal and times sf).
+  static constexpr int kHotspotGroup = 8;
+  std::vector<float> group_stress, counted, srange, smean, scaled_range, scaled_mean;
+};
+
+struct HelixFatigueRun : HelixFatigueSeries {
+  // Takes the series storage that the analysis before left; the destructor leaves it for the
+  // next.
+  explicit HelixFatigueRun(int print_unit);
+  ~HelixFatigueRun();
+  HelixFatigueRun(const HelixFatigueRun&) = delete;
+  HelixFatigueRun& operator=(const HelixFatigueRun&) = delete;
+
+  int lunit;                // print unit of every listing line
+  std::string output_name;  // stem of the result files (200 characters, blank-padded)
+
+  // The global response file: key list, open series file, time axis, window.
+  GlobalResponseCondition response;
+  int i1 = 1;               // first step of the window
+  int nw = 0;               // steps of the window
+  float dt = 0.0f;          // time step over the whole file
+  const float* window_time() const { return response.time() + (i1 - 1); }
+
+  // The analysed element.
+  double element_area = 0.0;     // helix element: its section area; cylinder: 0
+  double element_modulus = 0.0;  // modulus of elasticity of the element or cylinder
+  int beam_switch = 0;           // 1 for helix layers other than tendon layers
+  float sf = 1.0f;               // stress correction factor SCF x TCF
+  int sn_cutoff = 0;             // the element's SN curve
+  int sn_nseg = 0;
+  const float* sn_table = nullptr;
+
+  // Sizes the series for the window (nw of the response) and the switches of
+  // FATIGUE_INPUT_DATA; series that the stress method and the switches leave unused are
+  // empty. Zero: cload (the tabulated response leaves it unwritten).
+  void allocate();
+};
+
+// How a part of the analysis ended.
+enum class HelixFatigueStep {
+  Done,
+  SeriesReadFailed,  // a series of the global response file could not be read
+  Failed,            // a called routine failed and wrote its own message
+};
+
+// The series of load case icase and the element's stress parts that do not depend on the
+// helix position (steps 1 to 8 of the case).
+HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase);
+
+// The bending and friction stress of helix position ipos (helix model only).
+HelixFatigueStep HELIX_FATIGUE_POSITION(HelixFatigueRun& run, int ipos);
+
+// The hot-spots of position ipos of case icase in order: for each its result identifier and
+// header, stress, filter, cycle count and damage, then ST_FPROS. Status 0, or -1 when ST_FPROS
+// failed (it has written its message; no later hot-spot is processed).
+int HELIX_FATIGUE_HOTSPOTS(HelixFatigueRun& run, int icase, int ipos);
+
+// The header of one result on the print unit: element, hot-spot and position, case and the
+// result identifier, by the stress method of FATIGUE_INPUT_DATA (nothing for a stress method
+// below 1 without a cylinder).
+void PRINT_HOTSPOT_HEADER(int icase, int layer, int component, int ipos, int ihot,
+                          std::string_view result_id, int lunit);

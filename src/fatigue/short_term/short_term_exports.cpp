@@ -1,0 +1,192 @@
+// The series exports of the short-term processing: the fatigue stress store "_stress" and the
+// local helix response store "_<name>", from the first call of an analysis to its last.
+#include "fatigue/short_term/short_term_exports.hpp"
+
+#include <string>
+#include <vector>
+
+#include "data/bending/helix_ts_stress.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
+#include "framework/number_texts.hpp"
+#include "numerics/kit/angles.hpp"
+#include "numerics/stats/descriptive_stats.hpp"
+#include "numerics/store/series_store_writer.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr int kStressSeriesUnit = 91;
+constexpr int kStressKeyUnit = 92;
+constexpr int kLocalSeriesUnit = 97;
+constexpr int kLocalKeyUnit = 98;
+
+struct Exports {
+  SeriesStoreWriter stress{kStressSeriesUnit, kStressKeyUnit};
+  SeriesStoreWriter local{kLocalSeriesUnit, kLocalKeyUnit};
+  std::vector<float> work;  // a single-precision copy of a double series
+};
+
+Exports& exports() {
+  static Exports state;
+  return state;
+}
+
+// 0, or -1 after the error block of the store's failed file.
+int checked(int code, const SeriesStoreWriter& store, std::string_view what, int lunit) {
+  if (code == 0) return 0;
+  ST_FPROS_FILE_ERROR(lunit, what, store.failed_unit(), store.failed_file());
+  return -1;
+}
+
+// Opens a store under the output name with the two endings; a name the run holds open on
+// another unit (its log, plot or interface files) is refused.
+int open_store(SeriesStoreWriter& store, std::string_view output_name, const std::string& stem,
+               int series_unit, int key_unit, int nt, int provisional_records, const float* time,
+               int lunit) {
+  const std::string series = FATIGUE_OUTPUT_FILE_NAME(output_name, stem + ".ts");
+  const std::string key = FATIGUE_OUTPUT_FILE_NAME(output_name, stem + ".key");
+  for (const auto& [unit, name] : {std::pair{series_unit, series}, std::pair{key_unit, key}}) {
+    if (recio::file_is_open(name)) {
+      ST_FPROS_FILE_ERROR(lunit, "File open Error", unit, name, "The file is in use by the run");
+      return -1;
+    }
+  }
+  return checked(store.open(series, key, nt, provisional_records, time), store, "File open Error",
+                 lunit);
+}
+
+// "case" followed by the digits of k.
+std::string case_name(int k) {
+  std::string digits;
+  int length = 0;
+  INT_TO_TEXT(k, digits, length);
+  return "case" + digits.substr(0, static_cast<size_t>(length));
+}
+
+// The nt values of a double series rounded to single precision, in the work array.
+const float* rounded(const double* x, int nt) {
+  std::vector<float>& w = exports().work;
+  w.resize(static_cast<size_t>(nt));
+  for (size_t k = 0; k < w.size(); ++k) w[k] = static_cast<float>(x[k]);
+  return w.data();
+}
+
+bool local_export_on() {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  return f.HELIX_RESPONSE_EXPORT == 1 && f.STRESS_METHOD == 1;
+}
+
+}  // namespace
+
+void ST_FPROS_FILE_ERROR(int lunit, std::string_view what, int unit, std::string_view name,
+                         std::string_view reason) {
+  recio::write(lunit, R"f((/,5X,'** Error in routine ST_FPROS **',/,5X,A,/,)f"
+                      R"f(5X,'File Unit.....: ',I5,/,5X,'File name.....: ',A))f",
+               what, unit, name);
+  if (!reason.empty()) recio::write(lunit, R"f((5X,A))f", reason);
+}
+
+int OPEN_SHORT_TERM_EXPORTS(std::string_view output_name, int nt, const float* time, int lunit) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  Exports& e = exports();
+  ABANDON_SHORT_TERM_EXPORTS();
+  // Record 1 of the stress store is written with its count at the end; the local store
+  // starts with the count of three series a position.
+  if (f.STRESS_EXPORT > 0 &&
+      open_store(e.stress, output_name, "_stress", kStressSeriesUnit, kStressKeyUnit, nt, 0, time,
+                 lunit) != 0)
+    return -1;
+  if (local_export_on() &&
+      open_store(e.local, output_name, "_" + std::string(recio::trim_right(f.HELIX_RESPONSE_NAME)),
+                 kLocalSeriesUnit, kLocalKeyUnit, nt, 3 * f.NCASE * f.NPOS + 1, time, lunit) != 0)
+    return -1;
+  return 0;
+}
+
+int WRITE_LOCAL_RESPONSE_EXPORT(const ShortTermResult& r, int lunit) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  SeriesStoreWriter& store = exports().local;
+  if (!store.is_open()) return 0;
+  const std::string base = case_name((r.icase - 1) * f.NPOS + r.ipos);
+  const auto add = [&](const char* ending, const float* values) {
+    return checked(store.append(base + ending, values), store, "File write Error", lunit);
+  };
+  if (add("_hcurv2", rounded(r.lcurv2, r.nt)) != 0 || add("_hcurv3", rounded(r.lcurv3, r.nt)) != 0)
+    return -1;
+  // The element's axial force, (TSA + TSF) A.
+  const ComponentRecord& c = HELIX_COMPONENT_DATA.record(HELIX_LAYER_DATA.component(f.iht, f.LAYER));
+  const double area = c(component_field::AREA);
+  const HelixTsStress& ts = HELIX_TS_STRESS;
+  std::vector<float>& w = exports().work;
+  w.resize(static_cast<size_t>(r.nt));
+  for (size_t k = 0; k < w.size(); ++k)
+    w[k] = static_cast<float>((ts.TSA.data()[k] + ts.TSF.data()[k]) * area);
+  if (add("_haxf", w.data()) != 0 || add("_ecpress", rounded(r.cload, r.nt)) != 0) return -1;
+  if (r.ipos == 1) {
+    recio::write(lunit, R"f((/,/,5X,A,/,5X,A,/))f", "Helix contact pressure statistics ",
+                 "---------------------------------");
+    PRINT_ARRAY_STATISTICS(rounded(r.cload, r.nt), r.nt, lunit);
+  }
+  return 0;
+}
+
+int WRITE_FATIGUE_STRESS_EXPORT(const ShortTermResult& r, int lunit) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  SeriesStoreWriter& store = exports().stress;
+  if (!store.is_open()) return 0;
+  const auto add = [&](const std::string& identifier, const float* values) {
+    return checked(store.append(identifier, values), store, "File write Error", lunit);
+  };
+  const bool debug = f.STRESS_EXPORT == 2;
+  const bool helix_model = f.STRESS_METHOD == 1;
+  const size_t c = static_cast<size_t>(r.icase - 1);
+  if (debug && r.ipos == 1 && r.ihot == 1) {
+    if (helix_model) {
+      const HelixTsStress& ts = HELIX_TS_STRESS;
+      const std::string base = case_name(r.icase);
+      if (add(base + "_resulting_curvature", rounded(ts.TCURV.data(), r.nt)) != 0) return -1;
+      std::vector<float>& w = exports().work;
+      w.resize(static_cast<size_t>(r.nt));
+      for (size_t k = 0; k < w.size(); ++k) w[k] = static_cast<float>(RAD_TO_DEG_D(ts.TCAXIS.data()[k]));
+      if (add(base + "_curvature_axis", w.data()) != 0) return -1;
+    }
+    if (add(std::string(recio::trim_right(f.YCURV_ID[c])), r.curvy) != 0 ||
+        add(std::string(recio::trim_right(f.ZCURV_ID[c])), r.curvz) != 0 ||
+        add(std::string(recio::trim_right(f.TENSION_ID[c])), r.tension) != 0)
+      return -1;
+  }
+  const std::string id(recio::trim_right(r.result_id));
+  if (add(id + "_fatigue_stress", r.fstress) != 0) return -1;
+  if (debug && helix_model && r.components != nullptr) {
+    const StressComponents& s = *r.components;
+    if (add(id + "_friction_stress", s.friction.data()) != 0 ||
+        add(id + "_bending_stress", s.bending.data()) != 0 ||
+        add(id + "_axi_tensile_stress", s.axial.data()) != 0 ||
+        add(id + "_axi_bending_stress", s.axial_bending.data()) != 0)
+      return -1;
+  }
+  return 0;
+}
+
+int CLOSE_SHORT_TERM_EXPORTS(int, int lunit) {
+  Exports& e = exports();
+  int status = 0;
+  if (e.stress.is_open() && checked(e.stress.finish("end"), e.stress, "File write Error", lunit) != 0)
+    status = -1;
+  if (e.local.is_open() && checked(e.local.finish("END"), e.local, "File write Error", lunit) != 0)
+    status = -1;
+  ABANDON_SHORT_TERM_EXPORTS();
+  return status;
+}
+
+void ABANDON_SHORT_TERM_EXPORTS() {
+  Exports& e = exports();
+  e.stress.close();
+  e.local.close();
+  e.work.clear();
+  e.work.shrink_to_fit();
+}

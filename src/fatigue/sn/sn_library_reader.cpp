@@ -1,0 +1,241 @@
+// Reading the SN library file into SN_CURVE_DATA.
+#include "fatigue/sn/sn_library_reader.hpp"
+
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/sn/sn_curve_listing.hpp"
+#include "framework/add_folder_path.hpp"
+#include "framework/padded_copy.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/layout.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+using reader::InputFile;
+using reader::ReadError;
+
+// A curve being read; it joins SN_CURVE_DATA only when its group is complete.
+struct LibraryCurve {
+  std::string id = std::string(kSnCurveIdLength, ' ');
+  int nseg = 0;
+  std::array<float, kSnTableValues> table{};
+  int cutoff = 0;
+  int thickness = 0;
+  float tref = 0.0f;
+  float exponent = 0.0f;
+};
+
+// The group keywords of the library: a bi-linear curve and a general curve of segments.
+constexpr std::string_view kCapacityData = "FATIGUE CAPACITY DATA";
+constexpr std::string_view kGeneralCurve = "GENERAL SN FATIGUE CURVE";
+constexpr std::string_view kCurveKeywords[] = {kCapacityData, kGeneralCurve};
+
+bool is_curve_keyword(std::string_view keyword) {
+  for (std::string_view k : kCurveKeywords)
+    if (recio::same_text(keyword, k)) return true;
+  return false;
+}
+
+// A pair that ends a general curve in a cut-off: more than 1.0E12 cycles or a slope of 1 or
+// less.
+bool is_cutoff_marker(float m, float n) { return n > 1.0e12f || m <= 1.0f; }
+
+// The thickness line: the correction is off unless both values are positive.
+void read_thickness(InputFile& in, LibraryCurve& c) {
+  float tref = 0.0f, k = 0.0f;
+  in.next();
+  in.values(tref, k);
+  if (tref <= 0.0f || k <= 0.0f) {
+    c.thickness = 0;
+    c.tref = 1.0f;
+    c.exponent = 0.0f;
+  } else {
+    c.thickness = 1;
+    c.tref = tref;
+    c.exponent = k;
+  }
+}
+
+void set_segment(LibraryCurve& c, int k, float a, float m, float s) {
+  c.table[static_cast<size_t>(3 * k - 3)] = a;
+  c.table[static_cast<size_t>(3 * k - 2)] = m;
+  c.table[static_cast<size_t>(3 * k - 1)] = s;
+}
+
+// "FATIGUE CAPACITY DATA": log10 a1, m1, the cycles N at the change of slope and m2; a
+// linear curve (N not given), a linear curve cut off at N (m2 not given) or a bi-linear one.
+void read_capacity_data(InputFile& in, LibraryCurve& c) {
+  float log_a1 = 0.0f, m1 = 0.0f, n = 0.0f, m2 = 0.0f;
+  in.next();
+  in.values(log_a1, m1, n, m2);
+  if (n > 1.0e-6f && m1 == 0.0f)
+    throw ReadError{0, {"A slope m1 of 0 gives no stress range at the change of slope"}};
+  read_thickness(in, c);
+  const float a1 = std::pow(10.0f, log_a1);
+  if (n <= 1.0e-6f) {
+    c.nseg = 1;
+    set_segment(c, 1, a1, m1, 0.0f);
+    return;
+  }
+  // The range at N cycles on the first segment, from log10 of the a1 just computed.
+  const float sn = std::pow(10.0f, (std::log10(a1) - std::log10(n)) / m1);
+  set_segment(c, 1, a1, m1, sn);
+  if (m2 <= 1.0e-6f) {
+    c.nseg = 1;
+    c.cutoff = 1;
+  } else {
+    c.nseg = 2;
+    set_segment(c, 2, a1 * std::pow(sn, m2 - m1), m2, 0.0f);
+  }
+}
+
+// "GENERAL SN FATIGUE CURVE": the number of segments, then log10 a1 and per segment its slope
+// and the cycles where it ends; only the last pair may be a cut-off marker.
+void read_general_curve(InputFile& in, LibraryCurve& c) {
+  int n = 0;
+  in.next();
+  in.values(n);
+  if (n < 1 || n > kMaxSnSegments) {
+    throw ReadError{0, {recio::internal_write(
+                           R"f(('GENERAL SN FATIGUE CURVE,Input error, KSN=',I5))f", n)}};
+  }
+  std::vector<float> v(static_cast<size_t>(2 * n + 1), 0.0f);
+  in.next();
+  in.values(std::span<float>(v));
+  read_thickness(in, c);
+  c.nseg = n;
+  float a = std::pow(10.0f, v[0]);
+  for (int i = 1; i <= n; ++i) {
+    const float m = v[static_cast<size_t>(2 * i - 1)];
+    const float cycles = v[static_cast<size_t>(2 * i)];
+    if (i >= 2) {
+      const float m_before = c.table[static_cast<size_t>(3 * i - 5)];
+      const float s_before = c.table[static_cast<size_t>(3 * i - 4)];
+      a = a * std::pow(s_before, m - m_before);
+    }
+    float s = 0.0f;
+    if (is_cutoff_marker(m, cycles)) {
+      if (i < n) throw ReadError{0, {"Only the last pair of a curve may end it in a cut-off"}};
+      c.cutoff = 1;
+    } else if (cycles <= 0.0f) {
+      // No stress range ends a segment at no cycles (log10); only the lower limit of the last
+      // of several segments is never used, and it stays 0.
+      if (i < n || n == 1) throw ReadError{0, {"The cycles where a segment ends must be above 0"}};
+    } else {
+      s = std::pow(10.0f, (std::log10(a) - std::log10(cycles)) / m);
+    }
+    set_segment(c, i, a, m, s);
+  }
+}
+
+void store(const LibraryCurve& c, SnCurveData& curves) {
+  const size_t i = static_cast<size_t>(curves.SN_CURVE_COUNT);
+  curves.SN_CURVE_ID[i] = c.id;
+  curves.SN_SEGMENT_COUNT[i] = c.nseg;
+  curves.SN_SEGMENT_TABLE[i] = c.table;
+  curves.SN_CUTOFF_SWITCH[i] = c.cutoff;
+  curves.SN_THICKNESS_SWITCH[i] = c.thickness;
+  curves.SN_THICKNESS_TREF[i] = c.tref;
+  curves.SN_THICKNESS_EXPONENT[i] = c.exponent;
+  ++curves.SN_CURVE_COUNT;
+}
+
+}  // namespace
+
+std::vector<std::string_view> SN_LIBRARY_KEYWORDS() {
+  return {std::begin(kCurveKeywords), std::end(kCurveKeywords)};
+}
+
+void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves, int& status) {
+  status = 0;
+  if (!is_curve_keyword(keyword)) return;
+  const bool capacity = recio::same_text(keyword, kCapacityData);
+  const int print_unit = in.messages().listing;
+  try {
+    if (curves.SN_CURVE_COUNT >= kMaxSnCurves) {
+      throw ReadError{0, {"Maximum number of SN curves exceeded",
+                          "Maximum number of SN curves ...........: 100"}};
+    }
+    LibraryCurve c;
+    in.next();
+    copy_padded(c.id, in.kept());
+    if (capacity) {
+      read_capacity_data(in, c);
+    } else {
+      read_general_curve(in, c);
+    }
+    // Values that are finite may still give a segment beyond the range of a REAL.
+    if (!all_finite(c.table.data(), kSnTableValues))
+      throw ReadError{0, {"The curve's segments give values beyond the range of a real number"}};
+    store(c, curves);
+  } catch (const ReadError& e) {
+    if (print_unit >= 0) {
+      recio::write(print_unit, R"f((/,5X,'** Error in Routine READ_SN_CURVE **'))f");
+      for (const std::string& line : e.detail) recio::write(print_unit, R"f((5X,A))f", line);
+    }
+    status = -1;
+  }
+}
+
+void READ_SN_LIBRARY(int input_unit, int print_unit, int warning_switch, std::string& name,
+                     int print_switch, int& status) {
+  // A separate library file takes the run's folder; the main input is opened as it was.
+  std::string path = name;
+  if (warning_switch == 1) ADD_FOLDER_PATH(path);
+  InputFile in(input_unit, recio::trim_right(path), reader::MessageUnits{print_unit, -1, false},
+               kSnCurveIdLength);
+  auto heading = [&] {
+    if (print_unit >= 0) recio::write(print_unit, R"f((/,5X,'** Error in READ_SN_LIBRARY **'))f");
+  };
+  status = 0;
+  if (in.open() != 0) {
+    heading();
+    if (print_unit >= 0)
+      recio::write(print_unit, R"f((5X,'Open error of SN library file',/,5X,'File name.....: ',A))f",
+                   in.name());
+    status = -1;
+    return;
+  }
+  int unrecognised = 0;
+  for (;;) {
+    int curve_status = 0;
+    if (in.next_status() == reader::LINE_READ) {
+      std::string keyword = in.upper();
+      if (recio::same_text(keyword, "END")) {
+        in.close();
+        if (unrecognised != 0) {
+          heading();
+          status = -1;
+        } else if (print_switch == 1 && print_unit >= 0) {
+          PRINT_SN_LIBRARY_SUMMARY(print_unit);
+        }
+        return;
+      }
+      if (is_curve_keyword(keyword)) {
+        READ_SN_CURVE(in, keyword, SN_CURVE_DATA, curve_status);
+        if (curve_status == 0) continue;
+      } else {
+        if (warning_switch == 1) {
+          if (print_unit >= 0)
+            recio::write(print_unit,
+                         R"f((/,5X,'** Warning in READ_SN_LIBRARY **',/,)f"
+                         R"f(5X,'Unknown data group identifier : ',A))f",
+                         recio::fixed(keyword, kSnCurveIdLength));
+          ++unrecognised;
+        }
+        continue;
+      }
+    }
+    // A line that could not be read, the end of the file before "END", or a faulty group.
+    in.write_read_error("** Error in READ_SN_LIBRARY **", " on SN library file");
+    status = -1;
+    return;
+  }
+}

@@ -1,0 +1,299 @@
+// The extreme analysis reader: the data areas and the echo of a complete file, data in the
+// main input file, the keywords' edge cases, the curve from a file or from memory, and every
+// way the read fails.
+#include <string>
+#include <vector>
+
+#include "capacity/capacity_analyses.hpp"
+#include "../capacity_test_folder.hpp"
+#include "data/capacity/extreme_input_data.hpp"
+#include "framework/settings/run_settings.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+constexpr int kInputUnit = 12;
+
+class ReadExtremeInput : public CapacityTestFolder {
+ protected:
+  // Reads the file (flag 1) or the main input (flag 0) of that name; returns the status.
+  int read(const std::string& name, int flag = 1) {
+    std::string text = name;
+    int status = -9;
+    READ_EXTREME_ANALYSIS_INPUT(kInputUnit, kListing, flag, text, kListing, status);
+    EXPECT_FALSE(recio::unit_is_open(kInputUnit));
+    return status;
+  }
+  // A file of the given body with the quarter-circle curve file named at its end.
+  int read_body(const std::string& body) {
+    write_file("qc.dat", kQuarterCircleCurve);
+    write_file("ext.dat", body + "CROSS SECTION CAPACITY CURVE\nqc.dat\nEND\n");
+    return read("ext.dat");
+  }
+};
+
+const std::string kCases =
+    "EXTREME LOAD CASES\nky_a\nkz_a\nte_a\nky_b\nZERO\nte_b\nEND EXTREME LOAD CASES\n";
+const std::string kConditions = "EXTREME CONDITIONS\nhs5_tp10\nhs7_tp12\nEND EXTREME CONDITIONS\n";
+
+TEST_F(ReadExtremeInput, ACompleteFileFillsTheDataAreasAndIsEchoed) {
+  write_file("qc.dat", kQuarterCircleCurve);
+  write_file("ext.dat",
+             "** extreme analysis data\n"
+             "ANALYSIS TIME WINDOW\n100.0  10900.0\n"
+             "TENSION CONVERSION FACTOR\n1000.0\n"
+             "CURVATURE CONVERSION FACTOR\n0.5\n"
+             "ZERO UTILISATION CRITERION\n0.02\n"
+             "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0  0.57\n"
+             "OUTPUT OF EXTREME LOAD CASES\n5\n"
+             "GENERIC OUTPUT FILE\nnot used\n" +
+                 kCases +
+                 "CASE\nky_sag\nZERO\nte_sag\n"
+                 "EXTREME CONDITIONS\nhs5_tp10\nruns/hs7 Tp12\nEND EXTREME CONDITIONS\n"
+                 "CROSS SECTION CAPACITY CURVE\nqc.dat\n"
+                 "PRINT POLAR CAPACITY CURVE\nEXTENDED RESULT PRINT\nUTILISATION TIMESERIES EXPORT\n"
+                 "END\n");
+  ASSERT_EQ(read("ext.dat"), 0) << listing();
+  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  EXPECT_EQ(p.ESTIMATION_METHOD, STATISTICAL_ESTIMATION);
+  EXPECT_EQ(p.EXTREME_DURATION, 10800.0f);
+  EXPECT_EQ(p.EXTREME_PERCENTILE, 0.57f);
+  EXPECT_EQ(p.TIME_WINDOW_FLAG, 1);
+  EXPECT_EQ(p.TIME_WINDOW_START, 100.0f);
+  EXPECT_EQ(p.TIME_WINDOW_END, 10900.0f);
+  EXPECT_EQ(p.TENSION_FACTOR, 1000.0f);
+  EXPECT_EQ(p.CURVATURE_FACTOR, 0.5f);
+  EXPECT_EQ(p.ZERO_UTILISATION_CRITERION, 0.02f);
+  EXPECT_EQ(p.EXTREME_CASE_OUTPUT_COUNT, 5);
+  EXPECT_EQ(p.EXTENDED_PRINT, 1);
+  EXPECT_EQ(p.UTILISATION_EXPORT, 1);
+  const ExtremeInputData& d = EXTREME_INPUT_DATA;
+  ASSERT_EQ(d.NCASE, 3);
+  EXPECT_EQ(d.ZCURV_IDS[1], "ZERO");
+  EXPECT_EQ(d.YCURV_IDS[2], "ky_sag");
+  EXPECT_EQ(d.TENSION_IDS[2], "te_sag");
+  ASSERT_EQ(d.NCOND, 2);
+  EXPECT_EQ(d.CONDITION_FILES[1], "runs/hs7 Tp12");
+  EXPECT_EQ(CC_CAPACITY_CURVE_DATA.NUF, 2);
+
+  const std::string echo =
+      "\n\n"
+      "     -------------------------------------------------------\n"
+      "     ---------   E X T R E M E   A N A L Y S I S  ----------\n"
+      "     -------------------------------------------------------\n"
+      "\n\n\n\n"
+      "     Extreme analysis parameters\n"
+      "     ---------------------------\n"
+      "\n"
+      "     Extreme value estimation.....: Statistical\n"
+      "     Extreme duration ............:  10800.000    \n"
+      "     Extreme value percentile.....: 0.56999999    \n"
+      "     Time window , lower value... :  100.00000    \n"
+      "     Time window, upper value.....:  10900.000    \n"
+      "     Zero utilisation criterion...: 0.200000E-01\n"
+      "     Tension scaling factor ......:  1000.00    \n"
+      "     Curvature scaling factor ....: 0.500000    \n"
+      "\n\n"
+      "     Extreme analysis cases\n"
+      "     ----------------------\n"
+      "\n\n"
+      "     Extreme load case number.....:    1\n"
+      "     Y-curvature identifier ......: ky_a\n"
+      "     Z-curvature identifier.......: kz_a\n"
+      "     Tension identifier...........: te_a\n";
+  EXPECT_EQ(listing().substr(0, echo.size()), echo);
+  EXPECT_TRUE(listing_has("     Extreme load conditions\n"
+                          "     -----------------------\n"
+                          "\n"
+                          "     Condition   Generic file name\n"
+                          "     number    \n"
+                          "\n"
+                          "         1       hs5_tp10\n"
+                          "         2       runs/hs7 Tp12\n"
+                          "\n\n"
+                          "     ----------------------------------------------------------\n"
+                          "     Capacity curve input file.: qc.dat\n"
+                          "     Tension representation....:  Effective tension on cross section\n"))
+      << listing();
+  EXPECT_TRUE(listing_has("     Effective            Usage factor  \n"));
+  EXPECT_TRUE(listing_has("     Normalised polar capacity curve - allowable polar radius \n"));
+  EXPECT_TRUE(listing_has("     Curvature normalisation factor..:  5.00000    \n"));
+}
+
+TEST_F(ReadExtremeInput, DefaultsHoldWhereTheFileSaysNothing) {
+  ASSERT_EQ(read_body("ANALYSIS TIME WINDOW\n50.0\n" + kCases + kConditions), 0) << listing();
+  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  EXPECT_EQ(p.ESTIMATION_METHOD, DETERMINISTIC_ESTIMATION);
+  EXPECT_EQ(p.TIME_WINDOW_FLAG, 1);
+  EXPECT_EQ(p.TIME_WINDOW_START, 50.0f);
+  EXPECT_EQ(p.TIME_WINDOW_END, 999999995904.0f);
+  EXPECT_EQ(p.TENSION_FACTOR, 1.0f);
+  EXPECT_EQ(p.CURVATURE_FACTOR, 1.0f);
+  EXPECT_EQ(p.ZERO_UTILISATION_CRITERION, 0.009999999776482582f);
+  EXPECT_EQ(p.EXTREME_CASE_OUTPUT_COUNT, 20);
+  EXPECT_TRUE(listing_has("     Extreme value estimation.....: Deterministic\n"
+                          "     Time window , lower value... :  50.000000    \n"
+                          "     Time window, upper value.....: 0.10000000E+13\n"));
+  EXPECT_FALSE(listing_has("Normalised polar"));
+}
+
+TEST_F(ReadExtremeInput, CaseBlocksAndCaseKeywordsAccumulateAndEndLinesCountOnlyWhereACaseBegins) {
+  ASSERT_EQ(read_body("EXTREME LOAD CASES\n"
+                      "ky_a\nend extreme load cases\nte_a\n"  // an identifier here
+                      "end extreme load cases\n"
+                      "CASE\nky_s\nzero\nte_s\n" +
+                      kConditions + kCases + "extreme conditions\nhs9\nEnd Extreme Conditions\n"),
+            0)
+      << listing();
+  const ExtremeInputData& d = EXTREME_INPUT_DATA;
+  ASSERT_EQ(d.NCASE, 4);
+  EXPECT_EQ(d.ZCURV_IDS[0], "end extreme load cases");
+  EXPECT_EQ(d.YCURV_IDS[1], "ky_s");
+  EXPECT_EQ(d.ZCURV_IDS[1], "zero");
+  EXPECT_EQ(d.YCURV_IDS[3], "ky_b");
+  ASSERT_EQ(d.NCOND, 3);
+  EXPECT_EQ(d.CONDITION_FILES[2], "hs9");
+}
+
+// Data in the main input file: the reader reads it from its first line, passes over the main
+// program's keywords without a word and stops at the first line "END".
+TEST_F(ReadExtremeInput, DataInTheMainInputFileAreReadFromItsTop) {
+  write_file("cases/qc.dat", kQuarterCircleCurve);
+  write_file("main.inp",
+             "CROSS SECTION DATA\nNONE\nEXTREME ANALYSIS\n\n" + kCases + kConditions +
+                 "CROSS SECTION CAPACITY CURVE\nqc.dat\nEND\nCASE\nnot\nread\nhere\n");
+  FOLDER_PATH = "cases";  // for the curve file; the main input is opened where it was
+  ASSERT_EQ(read("main.inp", 0), 0) << listing();
+  EXPECT_EQ(EXTREME_INPUT_DATA.NCASE, 2);
+  EXPECT_FALSE(listing_has("Warning"));
+}
+
+TEST_F(ReadExtremeInput, FolderPathGoesInFrontOfTheDataFileAndTheCurveFile) {
+  write_file("cases/qc.dat", kQuarterCircleCurve);
+  write_file("cases/ext.dat", kCases + kConditions + "CROSS SECTION CAPACITY CURVE\nqc.dat\nEND\n");
+  FOLDER_PATH = "cases";
+  ASSERT_EQ(read("ext.dat"), 0) << listing();
+  EXPECT_TRUE(listing_has("     Capacity curve input file.: cases\\qc.dat\n")) << listing();
+}
+
+TEST_F(ReadExtremeInput, TheCurveOfTheStressTabulationIsUsedWhenNoFileIsNamed) {
+  load_quarter_circle();
+  write_file("ext.dat", kCases + kConditions + "END\n");
+  ASSERT_EQ(read("ext.dat"), 0) << listing();
+  EXPECT_FALSE(listing_has("Capacity curve input file"));
+  EXPECT_TRUE(listing_has("     Capacity curve - allowable curvature\n"));
+}
+
+// Misspelt keywords in a file of their own are warned of at once, the rest is read, and the
+// read then fails with the heading alone.
+TEST_F(ReadExtremeInput, UnknownLinesOfADataFileAreWarnedOfAndFailTheRead) {
+  write_file("ext.dat", kCases + "EXTREME CONDITONS\n\n" + kConditions + "END\n");
+  EXPECT_EQ(read("ext.dat"), -1);
+  EXPECT_EQ(EXTREME_INPUT_DATA.NCASE, 2);
+  EXPECT_EQ(EXTREME_INPUT_DATA.NCOND, 2);
+  const std::string warning = "\n     ** Warning in READ_EXTREME_ANALYSIS_INPUT **\n"
+                              "     Unknown data group identifier : ";
+  EXPECT_TRUE(listing_has(warning + "EXTREME CONDITONS" + std::string(63, ' ') + "\n"));
+  EXPECT_TRUE(listing_has(warning + std::string(80, ' ') + "\n"));  // the blank line
+  EXPECT_TRUE(listing().ends_with("\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n")) << listing();
+}
+
+// Each file fails with the heading and its detail line; the read-error lines name the line.
+TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
+  struct Case {
+    const char* what;
+    std::string body;  // without the curve and the end
+    std::vector<std::string> expected;
+  };
+  const std::string heading = "     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n";
+  const std::vector<Case> cases = {
+      {"no load case", kConditions, {heading + "     No/incufficient extreme load case data\n"}},
+      {"no condition", kCases, {heading + "     No/incufficient extreme load condition data\n"}},
+      {"a word for a number",
+       kCases + kConditions + "TENSION CONVERSION FACTOR\nkN\n",
+       {heading + "     File name.....: ext.dat\n     Read error in line    14 on input file\n"}},
+      {"the statistical line without its percentile",
+       kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0\n",
+       {"     Read error in line    14 on input file\n"}},
+      {"a percentile of 0",
+       kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 0.0\n",
+       {"     Read error in line    14 on input file\n"
+        "     The extreme value percentile must lie between 0 and 1\n"}},
+      {"a percentile of 1",
+       kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 1.0\n",
+       {"The extreme value percentile must lie between 0 and 1\n"}},
+      {"a percentile above 1",
+       kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 57\n",
+       {"The extreme value percentile must lie between 0 and 1\n"}},
+      // Values that are no finite numbers of their precision never reach the analysis.
+      {"a tension factor beyond single precision",
+       kCases + kConditions + "TENSION CONVERSION FACTOR\n1.0E40\n",
+       {heading + "     File name.....: ext.dat\n     Read error in line    14 on input file\n"}},
+      {"a curvature factor that is no number", kCases + kConditions + "CURVATURE CONVERSION FACTOR\nNaN\n",
+       {"     Read error in line    14 on input file\n     The value NaN is not a finite number\n"}},
+      {"an infinite window end", kCases + kConditions + "ANALYSIS TIME WINDOW\n0.0 Inf\n",
+       {"     Read error in line    14 on input file\n"}},
+      {"an infinite zero criterion", kCases + kConditions + "ZERO UTILISATION CRITERION\n-Infinity\n",
+       {"     Read error in line    14 on input file\n"}},
+      {"an infinite duration", kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n1E39 0.57\n",
+       {"     Read error in line    14 on input file\n"
+        "     The value 1E39 is beyond the range of the number it is read into\n"}},
+      {"a duration of 0", kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n0 0.57\n",
+       {"     Read error in line    14 on input file\n"
+        "     The extreme value duration must be above 0\n"}},
+      {"a negative duration",
+       kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n-10800 0.57\n",
+       {"The extreme value duration must be above 0\n"}},
+      {"a load case cut short by the end of the file", "EXTREME LOAD CASES\nky\nkz\n",
+       {"     ** Error in routine RECOLINE **\n", heading + "     File name.....: ext.dat\n"}},
+  };
+  for (const Case& c : cases) {
+    new_listing();
+    write_file("qc.dat", kQuarterCircleCurve);
+    const bool ends = c.body.find("EXTREME LOAD CASES\nky\nkz\n") != 0;
+    write_file("ext.dat", c.body + (ends ? "CROSS SECTION CAPACITY CURVE\nqc.dat\nEND\n" : ""));
+    EXPECT_EQ(read("ext.dat"), -1) << c.what;
+    for (const std::string& text : c.expected)
+      EXPECT_TRUE(listing_has(text)) << c.what << "\n" << listing();
+  }
+}
+
+TEST_F(ReadExtremeInput, AMissingFileOrCurveFails) {
+  EXPECT_EQ(read("nowhere.dat"), -1);
+  EXPECT_TRUE(listing().ends_with("\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
+                                  "     Open error of input extreme analysis input file\n"));
+
+  new_listing();
+  write_file("ext.dat", kCases + kConditions + "CROSS SECTION CAPACITY CURVE\nnocurve.dat\nEND\n");
+  EXPECT_EQ(read("ext.dat"), -1);
+  EXPECT_TRUE(listing().ends_with("     ** Error in routine READ_CC_CAPACITY_CURVE_DATAFILE **\n"
+                                  "     File open Error\n"
+                                  "     File Unit.....:   111\n"
+                                  "     File name.....: nocurve.dat\n"
+                                  "     Error code....:    -1\n"
+                                  "     System reason.: No such file or directory\n"
+                                  "\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"))
+      << listing();
+
+  new_listing();
+  write_file("ext.dat", kCases + kConditions + "END\n");  // and no curve in memory
+  EXPECT_EQ(read("ext.dat"), -1);
+  EXPECT_TRUE(listing().ends_with("\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
+                                  "     No/incufficient capacity curve data\n"));
+}
+
+TEST_F(ReadExtremeInput, TheTenThousandthCaseIsTheLast) {
+  std::string many = "EXTREME LOAD CASES\n";
+  for (int i = 0; i < MAX_EXTREME_CASES; ++i) many += "y\nz\nt\n";
+  ASSERT_EQ(read_body(many + "END EXTREME LOAD CASES\n" + kConditions), 0) << listing();
+  EXPECT_EQ(EXTREME_INPUT_DATA.NCASE, MAX_EXTREME_CASES);
+
+  new_listing();
+  EXPECT_EQ(read_body(many + "CASE\ny\nz\nt\n" + kConditions), -1);
+  EXPECT_TRUE(listing().ends_with("\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
+                                  "     Maximum number of extreme load cases exceeded\n"
+                                  "     Maximum : 10000\n\n"))
+      << listing().substr(listing().size() - 300);
+}
+
+}  // namespace
