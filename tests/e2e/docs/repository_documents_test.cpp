@@ -249,7 +249,7 @@ TEST(RepositoryDocuments, ReadmeLogExcerptIsWhatTheDemoRunWrites) {
     const auto found = std::find_if(from, log.end(), [&](const std::string& line) {
       return start_only ? line.starts_with(text) : line == text;
     });
-    ASSERT_NE(found, log.end()) << "README.md quotes \"" << quoted
+    ASSERT_TRUE(found != log.end()) << "README.md quotes \"" << quoted
                                 << "\", which the log does not hold after the line before";
     from = found + 1;
   }
