@@ -5,6 +5,7 @@
 #include "framework/add_folder_path.hpp"
 #include "framework/analysis_failure.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/layout.hpp"
 #include "platform/units.hpp"
 
 namespace extreme_reading {
