@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "capacity/extreme/extreme_condition_work.hpp"
+#include "capacity/extreme/global_response_listing.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/polar_capacity_curve.hpp"
 #include "framework/add_folder_path.hpp"
@@ -147,7 +148,7 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
   const int nw = condition.nw();
   const bool extended = p.EXTENDED_PRINT == 1;
   const bool statistical = p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION;
-  if (extended) condition.print_time_series_information(name, print_unit);
+  if (extended) print_condition_window(condition, name, print_unit);
 
   std::unique_ptr<UtilisationExport> exported;
   if (p.UTILISATION_EXPORT == 1) {

@@ -5,6 +5,7 @@
 
 #include "axisym/adistab.hpp"
 #include "capacity/extreme/global_response_condition.hpp"
+#include "capacity/extreme/global_response_listing.hpp"
 #include "capacity/tcp/tcp_lrfd_files.hpp"
 #include "capacity/tcp/tcp_lrfd_stress_factorization.hpp"
 #include "capacity/tcp/tcp_ply_limit_states.hpp"
@@ -66,7 +67,7 @@ void check_condition(const std::string& generic_name, const float* functional_lo
       generic_name, lunit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
-  if (p.PRINT_LEVEL >= 1) condition.print_time_series_information(generic_name, lunit);
+  if (p.PRINT_LEVEL >= 1) print_condition_window(condition, generic_name, lunit);
 
   const int ncase = d.NCASE;
   for (size_t i = 0; i < 4 * static_cast<size_t>(ncase); ++i) udet[i] = ustat[i] = 0.0f;
