@@ -52,7 +52,7 @@ class ShortTermProcessing {
   // The processing of one result: fstress (nt) its fatigue stress series (unfiltered). A result
   // has zero damage when the zero stress criterion lies above the series' standard deviation
   // or it has no cycle.
-  int ST_FPROS(const float* fstress, const ShortTermResultKey& key, const ShortTermCycles& cycles,
+  int ST_FPROS(const float* fstress, const ShortTermResultKey& key, const ShortTermCycles& counted,
                const ShortTermCaseSeries& series);
   // The life tables, the completion of the exports, every file closed. Nothing when the
   // processing is not open (no result was processed).

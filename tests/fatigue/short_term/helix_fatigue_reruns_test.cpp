@@ -1,7 +1,7 @@
 // Short-term helix fatigue analyses one after another in one process, with every result file
 // asked for: an analysis that stops on an error in its second load case (its files open,
-// results written) leaves no file open and no life tables, and the analyses before and after
-// it write the same listing and the same files, byte for byte.
+// results written) or at its life tables leaves no file open, and the analyses before and
+// after it write the same listing and the same files, byte for byte.
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -24,6 +24,15 @@ const std::vector<std::string> kResultFiles = {
 class HelixFatigueReruns : public ShortTermTest {
  protected:
   std::string model() const override { return fatigue_test_model_with_beam_layer(); }
+
+  void SetUp() override {
+    ShortTermTest::SetUp();
+    constexpr int kSteps = 161;
+    GlobalResponse g = harmonic_response(kSteps, 0.5f, 0.02, 10.0, 1.0e5, 2.0e4);
+    for (int k = 0; k < kSteps; ++k)
+      g.series[1][static_cast<size_t>(k)] = static_cast<float>(0.015 * std::cos(0.37 * k));
+    write_global_response("cond", g);
+  }
 
   // The armour layer as a beam layer under the helix model at two positions with two
   // hot-spots, two load cases; the second case's tension is named `tension2`.
@@ -52,15 +61,15 @@ class HelixFatigueReruns : public ShortTermTest {
     EXPECT_EQ(helix_fatigue("cond"), expected_status) << printed_text();
     return printed_text().substr(before);
   }
+
+  static bool any_result_file_open() {
+    for (const std::string& name : kResultFiles)
+      if (recio::file_is_open(name)) return true;
+    return false;
+  }
 };
 
-TEST_F(HelixFatigueReruns, AFailedAnalysisLeavesNothingOpenAndTheNextRunsAsTheFirst) {
-  constexpr int kSteps = 161;
-  GlobalResponse g = harmonic_response(kSteps, 0.5f, 0.02, 10.0, 1.0e5, 2.0e4);
-  for (int k = 0; k < kSteps; ++k)
-    g.series[1][static_cast<size_t>(k)] = static_cast<float>(0.015 * std::cos(0.37 * k));
-  write_global_response("cond", g);
-
+TEST_F(HelixFatigueReruns, AFailedCaseLeavesNothingOpenAndTheNextRunsAsTheFirst) {
   ASSERT_TRUE(read_data("te"));
   const std::string listing = analysis(0);
   const std::map<std::string, std::string> files = result_files();
@@ -73,14 +82,39 @@ TEST_F(HelixFatigueReruns, AFailedAnalysisLeavesNothingOpenAndTheNextRunsAsTheFi
   const std::string failed = analysis(-1);
   EXPECT_NE(failed.find("Error reading global response timeseries file"), std::string::npos)
       << failed;
-  for (const std::string& name : kResultFiles)
-    EXPECT_FALSE(recio::file_is_open(name)) << name;
+  EXPECT_FALSE(any_result_file_open());
   EXPECT_FALSE(std::filesystem::exists("cond_fatigue_life.lis"));
   EXPECT_EQ(file_lines("cond.sfd").size(), 1u + 2u * 4u);  // the duration and case 1's results
 
   ASSERT_TRUE(read_data("te"));
   EXPECT_EQ(analysis(0), listing);
   EXPECT_EQ(result_files(), files);
+  EXPECT_EQ(analysis(0), listing);
+  EXPECT_EQ(result_files(), files);
+}
+
+// Life tables that cannot be written (their name taken by a folder) fail the analysis after
+// every result: the error block of the file, then the analysis's error heading; the other
+// files are closed as they stand and the next analysis runs as the first.
+TEST_F(HelixFatigueReruns, LifeTablesThatCannotBeWrittenFailTheAnalysisAfterTheLastResult) {
+  ASSERT_TRUE(read_data("te"));
+  const std::string listing = analysis(0);
+  const std::map<std::string, std::string> files = result_files();
+
+  remove_result_files();
+  std::filesystem::create_directory("cond_fatigue_life.lis");
+  const std::string failed = analysis(-1);
+  EXPECT_TRUE(has_block(text_lines(failed),
+                        {"     ** Error in routine ST_FPROS **", "     File open Error",
+                         "     File Unit.....:    93", "     File name.....: cond_fatigue_life.lis",
+                         "", "     ** Error in routine HELIX_FATIGUE**"}))
+      << failed;
+  // Everything up to the life tables as in the analysis that succeeded.
+  EXPECT_EQ(failed.substr(0, listing.size()), listing);
+  EXPECT_FALSE(any_result_file_open());
+  EXPECT_EQ(file_text("cond.sfd"), files.at("cond.sfd"));
+
+  std::filesystem::remove("cond_fatigue_life.lis");
   EXPECT_EQ(analysis(0), listing);
   EXPECT_EQ(result_files(), files);
 }
