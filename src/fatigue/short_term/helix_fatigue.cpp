@@ -205,8 +205,10 @@ bool analyse(std::string& generic_name, std::string& output_name, int lunit) {
   PRINT_FATIGUE_PARAMETERS(lunit);
   PRINT_FATIGUE_HOTSPOTS(lunit);
 
-  if (!run_cases(run)) {
-    ABANDON_ST_FPROS();
+  // A failed case leaves the processing to be abandoned as the run goes.
+  if (!run_cases(run)) return false;
+  if (run.short_term.finish() != SHORT_TERM_DONE) {
+    error(lunit);
     return false;
   }
   FATIGUE_TIME_STEPS = run.nw;
