@@ -26,7 +26,8 @@ inline constexpr int MESSAGE_LOG_UNIT = 101;
 
 // The model readers (READ_CROSS_SECTION sets the caller's input unit to its own).
 inline constexpr int CROSS_SECTION_UNIT = 90;  // the cross-section data file
-inline constexpr int THERMAL_LOADS_UNIT = 90;  // the thermal loads file
+// The thermal loads file, on the cross-section data's number whatever unit the caller holds.
+inline constexpr int THERMAL_LOADS_UNIT = 90;
 
 // The axi-symmetric response tabulation (ARETAB).
 inline constexpr int RESPONSE_TABULATION_PLOT_UNIT = 99;  // "tabulated_axi_symmetric_reponse.plo"
