@@ -27,8 +27,8 @@ std::vector<std::string> clashes(std::span<const UnitOwner> owners) {
       const UnitOwner& a = owners[i];
       const UnitOwner& b = owners[j];
       if (a.unit != b.unit || (a.steps & b.steps) == 0) continue;
-      if (a.holding == UnitHolding::kGivesWay || b.holding == UnitHolding::kGivesWay) continue;
-      if (a.holding == UnitHolding::kInTurn && b.holding == UnitHolding::kInTurn) continue;
+      if (a.holding == UnitHolding::GivesWay || b.holding == UnitHolding::GivesWay) continue;
+      if (a.holding == UnitHolding::InTurn && b.holding == UnitHolding::InTurn) continue;
       found.push_back(std::to_string(a.unit) + ": " + std::string(a.name) + " and " +
                       std::string(b.name));
     }
@@ -59,22 +59,22 @@ TEST(UnitNumbers, ClashCheckFindsOwnersThatMeet) {
     size_t clashes;
   };
   const Case cases[] = {
-      {"one step, both held through", {{90, "A", kStressTabulation, H::kThrough},
-                                       {90, "B", kStressTabulation, H::kThrough}}, 1},
-      {"steps overlap in one bit", {{90, "A", kShortTermFatigue | kFatigueAnalysis, H::kThrough},
-                                    {90, "B", kFatigueAnalysis, H::kInTurn}}, 1},
-      {"whole run against any step", {{16, "A", kWholeRun, H::kThrough},
-                                      {16, "B", kModalDamping, H::kThrough}}, 1},
-      {"different steps", {{90, "A", kCrossSectionReading, H::kThrough},
-                           {90, "B", kTcpExtremeAnalysis, H::kThrough}}, 0},
-      {"in turn within one step", {{108, "A", kFatigueAnalysis, H::kInTurn},
-                                   {108, "B", kFatigueAnalysis, H::kInTurn}}, 0},
-      {"the log gives way", {{101, "A", kWholeRun, H::kGivesWay},
-                             {101, "B", kModalDamping, H::kThrough}}, 0},
-      {"never called", {{109, "A", kFatigueAnalysis, H::kThrough},
-                        {109, "B", kNeverCalled, H::kThrough}}, 0},
-      {"different numbers", {{98, "A", kFatigueAnalysis, H::kThrough},
-                             {99, "B", kFatigueAnalysis, H::kThrough}}, 0},
+      {"one step, both held through", {{90, "A", StressTabulation, H::Through},
+                                       {90, "B", StressTabulation, H::Through}}, 1},
+      {"steps overlap in one bit", {{90, "A", ShortTermFatigue | FatigueAnalysis, H::Through},
+                                    {90, "B", FatigueAnalysis, H::InTurn}}, 1},
+      {"whole run against any step", {{16, "A", WholeRun, H::Through},
+                                      {16, "B", ModalDamping, H::Through}}, 1},
+      {"different steps", {{90, "A", CrossSectionReading, H::Through},
+                           {90, "B", TcpExtremeAnalysis, H::Through}}, 0},
+      {"in turn within one step", {{108, "A", FatigueAnalysis, H::InTurn},
+                                   {108, "B", FatigueAnalysis, H::InTurn}}, 0},
+      {"the log gives way", {{101, "A", WholeRun, H::GivesWay},
+                             {101, "B", ModalDamping, H::Through}}, 0},
+      {"never called", {{109, "A", FatigueAnalysis, H::Through},
+                        {109, "B", NeverCalled, H::Through}}, 0},
+      {"different numbers", {{98, "A", FatigueAnalysis, H::Through},
+                             {99, "B", FatigueAnalysis, H::Through}}, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(clashes(c.owners).size(), c.clashes) << c.what;
 }
