@@ -196,15 +196,15 @@ void interface_block(const std::vector<ComponentRow>& rows, int unit) {
 }  // namespace
 
 void PRINT_AXI_HELIX(const double* rcforce, const double* hcforce, const double* x, const double* q,
-                     int test_print, int lunit) {
+                     int test_print, int listing_unit) {
   if (MODEL_SCALARS.nhlay <= 0) return;
   std::vector<ComponentRow> rows;
   std::vector<double> radf(static_cast<size_t>(MODEL_SCALARS.nlay) + 1, 0.0);
-  helix_print_title(lunit);
-  component_forces(rcforce, hcforce, x, lunit, rows, radf);
-  if (test_print > 0) radial_force_test_print(radf, lunit);
-  if (any_stress_element()) axial_stresses(x, q, lunit, rows);
-  if (test_print > 0) component_stress_test_print(x, rows, lunit);
-  if (RESULT_INTERFACE_UNIT > 0 && lunit != MANAGER_INTERFACE_UNIT)
+  helix_print_title(listing_unit);
+  component_forces(rcforce, hcforce, x, listing_unit, rows, radf);
+  if (test_print > 0) radial_force_test_print(radf, listing_unit);
+  if (any_stress_element()) axial_stresses(x, q, listing_unit, rows);
+  if (test_print > 0) component_stress_test_print(x, rows, listing_unit);
+  if (RESULT_INTERFACE_UNIT > 0 && listing_unit != MANAGER_INTERFACE_UNIT)
     interface_block(rows, RESULT_INTERFACE_UNIT);
 }

@@ -41,10 +41,10 @@ void HELIX_CONTACT_AND_FRICTION(int ilay, int iht, const double* rcforce, const 
 }
 
 void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* saxi,
-                   double* sbaxi, double* fric, double* cont, int iunit, int lunit, int& ierr) {
+                   double* sbaxi, double* fric, double* cont, int iunit, int listing_unit, int& ierr) {
   ierr = HELIX_ASTRESS_FAILED;
   if (!HELIX_ROUTINE_ARGUMENTS_OK("HELIX_ASTRESS", ilay, iht, layer_type::HELIX_RING, nlc,
-                                  kLoadCaseCountLabel, lunit))
+                                  kLoadCaseCountLabel, listing_unit))
     return;
   const AxisymModel& am = AXISYM_MODEL;
   const HelixElementView s = helix_view_with_pitch_layer_element_geometry(ilay, iht);
@@ -59,8 +59,8 @@ void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* s
     if (am.NDOF >= 1 &&
         READ_AXSYRESP_RECORD(iunit, rec, read, rcforce.data(), x.data(), hcforce.data(), buffer) == 0)
       return true;
-    HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_ASTRESS");
-    recio::write(lunit, R"f((/,5X,'Error reading Axi-symmetric solution from file',/))f");
+    HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_ASTRESS");
+    recio::write(listing_unit, R"f((/,5X,'Error reading Axi-symmetric solution from file',/))f");
     return false;
   };
   double reference_fric = 0.0;

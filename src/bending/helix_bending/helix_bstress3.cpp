@@ -54,9 +54,9 @@ void bstress3_pass(int nt, int ilay, int iht, int ifric, const double* pfric, do
 
 void HELIX_BSTRESS3(int nt, const double* pk2, const double* pk3, double x2, double x3,
                     double hpos, int ilay, int iht, int ifric, const double* pfric, double* psb1,
-                    double* psb2, double* psf, int lunit, int& ierr) {
+                    double* psb2, double* psf, int listing_unit, int& ierr) {
   if (!HELIX_ROUTINE_ARGUMENTS_OK("HELIX_BSTRESS3", ilay, iht, layer_type::HELIX_RING, nt,
-                                  kTimeStepCountLabel, lunit)) {
+                                  kTimeStepCountLabel, listing_unit)) {
     ierr = -1;
     return;
   }
@@ -69,9 +69,9 @@ void HELIX_BSTRESS3(int nt, const double* pk2, const double* pk3, double x2, dou
 
 void HELIX_BSTRESS3(int nt, const CurvatureDirections& directions, double x2, double x3,
                     double hpos, int ilay, int iht, int ifric, const double* pfric, double* psb1,
-                    double* psb2, double* psf, int lunit, int& ierr) {
+                    double* psb2, double* psf, int listing_unit, int& ierr) {
   if (!HELIX_ROUTINE_ARGUMENTS_OK("HELIX_BSTRESS3", ilay, iht, layer_type::HELIX_RING, nt,
-                                  kTimeStepCountLabel, lunit)) {
+                                  kTimeStepCountLabel, listing_unit)) {
     ierr = -1;
     return;
   }

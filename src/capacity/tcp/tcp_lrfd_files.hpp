@@ -20,10 +20,6 @@
 inline constexpr std::string_view TCP_LRFD_STRESS_FILE = "tcp_local_stress_components_LRFD.dat";
 inline constexpr std::string_view TCP_LRFD_STRAIN_FILE = "tcp_local_strain_components_LRFD.dat";
 
-// Units of the two files during the capacity check of a condition.
-inline constexpr int TCP_LRFD_STRESS_UNIT = 90;
-inline constexpr int TCP_LRFD_STRAIN_UNIT = 91;
-
 // Radial positions through a ply wall.
 inline constexpr int PLY_INNER_RADIUS = 1;
 inline constexpr int PLY_MID_WALL = 2;  // (inner + outer) x 0.5

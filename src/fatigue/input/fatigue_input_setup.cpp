@@ -163,7 +163,7 @@ void print_load_cases(int unit, const FatigueInputData& f) {
 
 }  // namespace
 
-void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int print_unit) {
+void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int listing_unit) {
   FatigueInputData& f = FATIGUE_INPUT_DATA;
   if (r.unrecognised_lines > 0) fail({});
   if (f.MEAN_STRESS_SWITCH == 1) f.CYCLE_COUNTING_METHOD = 3;
@@ -174,19 +174,19 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int print_unit) {
   find_sn_curve(r, f);
   thickness_correction(f);
 
-  PRINT_FATIGUE_PARAMETERS(print_unit);
+  PRINT_FATIGUE_PARAMETERS(listing_unit);
   if (r.hotspot_coordinates_given) {
-    PRINT_FATIGUE_HOTSPOTS(print_unit);
+    PRINT_FATIGUE_HOTSPOTS(listing_unit);
   } else {
-    FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 1, print_unit);
+    FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 1, listing_unit);
   }
   if (f.NHOT <= 0) fail({"No hotspots specified"});
-  if (print_unit >= 0) print_load_cases(print_unit, f);
+  if (listing_unit >= 0) print_load_cases(listing_unit, f);
 
   if (r.tabulation_requested) {
     int status = 0;
     ARETAB(f.LAYER, f.iht, r.tabulation_first_tension, r.tabulation_last_tension,
-           r.tabulation_points, print_unit, status);
+           r.tabulation_points, listing_unit, status);
     if (status != 0) fail({});
     f.AXISYM_RESPONSE_MODE = 2;
   }

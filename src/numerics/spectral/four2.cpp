@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "framework/settings/fixed_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/units.hpp"
 
 namespace {
