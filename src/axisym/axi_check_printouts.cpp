@@ -11,6 +11,7 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "model/stiffness_forms.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -157,7 +158,7 @@ void radial_constraints(int unit, int l) {
     recio::write(unit, "(5X,'Radial locking displacement...................: ',G12.6)", d);
     recio::write(unit, "(5X,'Radial locking stiffness......................: ',G12.6)",
                  CIRC_TO_RADIAL_STIFFNESS(rc.stiffness(k)));
-    recio::write(unit, "(5X,'Corresp. circumferential locking displacement.: ',G12.6)", d * 6.2831854820251465);
+    recio::write(unit, "(5X,'Corresp. circumferential locking displacement.: ',G12.6)", d * kTwoPiSingle);
     recio::write(unit, "(5X,'Corresp. circumferential locking stiffness....: ',G12.6)", rc.stiffness(k));
   }
 }

@@ -11,6 +11,7 @@
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -98,7 +99,7 @@ void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, i
   const bool built = am.NDOF >= 1 && nlay >= 1;
   const int jr = built ? am.LAYDOF(am.NLDOF(nlay) == 4 ? 2 : 1, nlay) : 0;
   const double r_out = built ? LAYER_SECTION_DATA.section(nlay)(layer_section::OUTER_RADIUS) : 0.0;
-  const double w = 6.2831854820251465 * r_out;
+  const double w = kTwoPiSingle * r_out;
   const double qp_axial = built ? am.QP(ia) : 0.0;
   const double qp_radial = built ? am.QP(jr) : 0.0;
   write_states(

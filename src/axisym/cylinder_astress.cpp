@@ -9,6 +9,7 @@
 #include "data/model/model_scalars.hpp"
 #include "model/cylinder_stress.hpp"
 #include "numerics/kit/array_ops.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -50,7 +51,7 @@ void CYLINDER_ASTRESS(int nstep, int ilay, double* s, int iunit, int listing_uni
   const double e = sec(layer_section::MODULUS), nu = sec(layer_section::POISSON_RATIO);
   const double cte = sec(layer_section::THERMAL_EXPANSION), dt = sec(layer_section::TEMPERATURE_CHANGE);
   const bool thermal = ms.NTHERM_CYL > 0;
-  const double aw = (ro * ro - ri * ri) * 3.1415927410125732;
+  const double aw = (ro * ro - ri * ri) * kPiSingle;
   const int n = am.NLDOF(ilay);
   const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
   std::vector<double> rcf(static_cast<std::size_t>(layout.k));

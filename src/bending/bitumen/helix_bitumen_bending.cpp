@@ -28,6 +28,7 @@
 #include "model/helix_curvature_angles.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/extremes.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "numerics/report/plot_block.hpp"
 #include "platform/units.hpp"
 
@@ -60,7 +61,7 @@ BitumenHistory harmonic_history(double axial_force, double amplitude, double dir
   BitumenHistory h;
   h.nt = nt;
   h.dt = t / ntper;
-  const double omega = 6.2831854820251465 / t;
+  const double omega = kTwoPiSingle / t;
   const double cos_b = std::cos(direction), sin_b = std::sin(direction);
   for (int i = 1; i <= nt; ++i) {
     const double ti = (i - 1) * h.dt;

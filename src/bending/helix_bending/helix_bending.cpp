@@ -20,6 +20,7 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/extremes.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr int NT = 1000;  // steps of the bending cycle
 // The cycle's steps 1..NT: the phase of step i is i times 2pi / NT, so the cycle starts one
 // step after the undeformed state and ends there (up to the single-precision 2pi).
 void bending_cycle(double amplitude, double axis_angle, HelixBendingCycle& c) {
-  const double step = 6.2831854820251465 / NT;
+  const double step = kTwoPiSingle / NT;
   c.tension.assign(NT, c.axial_force);
   c.curv2.resize(NT);
   c.curv3.resize(NT);

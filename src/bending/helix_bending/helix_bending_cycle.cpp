@@ -87,7 +87,7 @@ bool HELIX_BENDING_MAX_FRICTION_PLOT(const HelixBendingCycle& c, double step, in
 void HELIX_BENDING_FULL_STICK_PLOT(const HelixBendingCycle& c, double amplitude, bool bundle,
                                    double b2, int unit) {
   const int n = static_cast<int>(c.time.size());
-  const double step = 6.2831854820251465 / (n - 1);
+  const double step = kTwoPiSingle / (n - 1);
   std::vector<float> angle(static_cast<size_t>(n));
   for (int i = 1; i <= n; ++i)
     angle[static_cast<size_t>(i - 1)] = static_cast<float>((i - 1) * (180.0 * step) / kPiSingle);

@@ -11,6 +11,7 @@
 #include "model/helix_friction_stress.hpp"
 #include "model/helix_step_angles.hpp"
 #include "numerics/kit/angles.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/array1.hpp"
 
 namespace {
@@ -84,5 +85,5 @@ void HELIX_BSTRESS3(int nt, const CurvatureDirections& directions, double x2, do
 }
 
 double SLIP_CURVATURE_FACTOR(int ilay) {
-  return friction_capped(ilay) ? 1.0471975803375244 : 1.5707963705062866;
+  return friction_capped(ilay) ? kThirdPiSingle : kHalfPiSingle;
 }

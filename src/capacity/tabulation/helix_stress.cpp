@@ -24,6 +24,7 @@
 #include "model/helix_pipe_stress.hpp"
 #include "model/tube_von_mises.hpp"
 #include "numerics/kit/array_ops.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -165,7 +166,7 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
 
   // Positions around the element.
   for (int k = 1; k <= npos; ++k) {
-    const double psi = npos > 1 ? (k - 1) * (6.2831854820251465 / (npos - 1)) : 0.0;
+    const double psi = npos > 1 ? (k - 1) * (kTwoPiSingle / (npos - 1)) : 0.0;
     HELIX_BSTRESS3(ncurv, curvl, v.zero.data(), 1.0, 1.0, psi, ilay, iht, 1, v.fric.data(),
                    v.sb1.data(), v.sb2.data(), v.sf.data(), listing_unit, status);
     if (status != 0) {

@@ -17,6 +17,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/extremes.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -46,11 +47,9 @@ void set_case_pressures(const double* base_qp, const float* fluid_pressures, int
   const double ro = lsd.section(last)(layer_section::OUTER_RADIUS);
   const double pin = fluid_pressures[2 * static_cast<size_t>(icase - 1)];
   const double pout = fluid_pressures[2 * static_cast<size_t>(icase - 1) + 1];
-  constexpr double two_pi = 6.2831854820251465;  // single precision, widened
-  constexpr double pi = 3.1415927410125732;
-  am.QP(am.MRDOF(first)) += ri * two_pi * pin;
-  am.QP(am.MRDOF(last) + 1) -= ro * two_pi * pout;
-  am.QP(am.IADOF) += (ri * ri * pin - ro * ro * pout) * pi;
+  am.QP(am.MRDOF(first)) += ri * kTwoPiSingle * pin;
+  am.QP(am.MRDOF(last) + 1) -= ro * kTwoPiSingle * pout;
+  am.QP(am.IADOF) += (ri * ri * pin - ro * ro * pout) * kPiSingle;
   if (p.PRINT_LEVEL >= 6) {
     recio::write(listing_unit, "(/,A)", " idof    pressure load");
     for (int i = 1; i <= am.NDOF; ++i) recio::write_free(listing_unit, i, static_cast<float>(am.QP(i)));

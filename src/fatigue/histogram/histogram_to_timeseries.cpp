@@ -22,6 +22,7 @@
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/extremes.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/os_path.hpp"
@@ -129,7 +130,7 @@ std::vector<Bin> Converter::read_bins() {
     in_.next();
     in_.values(b.cycles, b.kmin, b.kmax, b.tension, b.direction);
     if (b.cycles < 0) throw ReadError{0, {"A bin cannot hold a negative number of cycles"}};
-    const float theta = b.direction * 3.1415927f / 180.0f;
+    const float theta = b.direction * kPiReal / 180.0f;
     const float c = std::cos(theta), s = std::sin(theta);
     b.ymin = b.kmin * c;
     b.ymax = b.kmax * c;
@@ -190,7 +191,7 @@ bool Converter::write_series(int bin, const Bin& b, const SeriesTiming& timing) 
   const std::string base = bin_name(bin);
   const std::string ts = FATIGUE_OUTPUT_FILE_NAME(base, ".ts");
   const std::string key = FATIGUE_OUTPUT_FILE_NAME(base, ".key");
-  const float omega = 6.2831855f / timing.period;
+  const float omega = kTwoPiReal / timing.period;
   const float ay = (b.ymax - b.ymin) * 0.5f, my = (b.ymax + b.ymin) * 0.5f;
   const float az = (b.zmax - b.zmin) * 0.5f, mz = (b.zmax + b.zmin) * 0.5f;
   std::vector<float> series(4 * kSteps);  // time, tension, y-curvature, z-curvature

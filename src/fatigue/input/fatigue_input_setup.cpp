@@ -19,6 +19,7 @@
 #include "fatigue/input/fatigue_parameter_summary.hpp"
 #include "fatigue/hotspots/hotspot_table.hpp"
 #include "fatigue/files/listing_fields.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -34,7 +35,7 @@ template <size_t N>
 void even_angles(std::array<float, N>& angles, int n) {
   for (int i = 1; i <= n && i <= static_cast<int>(N); ++i)
     angles[static_cast<size_t>(i - 1)] =
-        static_cast<float>(i - 1) * 6.2831855f / static_cast<float>(n);
+        static_cast<float>(i - 1) * kTwoPiReal / static_cast<float>(n);
 }
 
 // The model's component of type iht of the layer, or 0.
