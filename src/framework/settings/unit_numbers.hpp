@@ -14,8 +14,10 @@ inline constexpr int SCREEN_UNIT = 6;
 // The main program's files. INPUT_UNIT holds the main input until the keyword loop ends; the
 // data readers that are handed INPUT_UNIT then open their own files on it, one at a time.
 inline constexpr int INPUT_UNIT = 12;
-inline constexpr int LISTING_UNIT = 16;  // the log, named after the main input, the whole run
-inline constexpr int PLOT_UNIT = 47;     // the plot file, named after the program, the whole run
+// The log and the plot file, named after the program (<program>.log, <program>.plo), held
+// for the whole run.
+inline constexpr int LISTING_UNIT = 16;
+inline constexpr int PLOT_UNIT = 47;
 // The report files of framework/settings/interface_units.hpp, the whole run.
 inline constexpr int DEFAULT_STATUS_UNIT = 57;             // "Quelta_Manager_status.txt"
 inline constexpr int ACTIVE_MANAGER_INTERFACE_UNIT = 58;   // "Quelta_Manager_result_interface.txt"
