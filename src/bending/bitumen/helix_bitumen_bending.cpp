@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "axisym/helix_component_section.hpp"
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/astress/helix_astress.hpp"
@@ -24,6 +23,7 @@
 #include "data/model/model_limits.hpp"
 #include "framework/settings/fixed_units.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "numerics/kit/angles.hpp"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "axisym/helix_component_section.hpp"
 #include "bending/helix_bending/helix_component_check.hpp"
 #include "bending/helix_bending/helix_routine_errors.hpp"
 #include "data/model/model_limits.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "numerics/kit/angles.hpp"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "axisym/helix_component_section.hpp"
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/astress/helix_astress.hpp"
@@ -18,6 +17,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "platform/units.hpp"
 

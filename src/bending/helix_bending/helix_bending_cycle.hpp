@@ -3,7 +3,7 @@
 // bending cycle: its working record, and the reports that follow the helix positions.
 #include <vector>
 
-#include "axisym/helix_component_section.hpp"
+#include "model/helix/helix_component_section.hpp"
 
 struct HelixBendingCycle {
   int ilay = 0, iht = 0;

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "axisym/helix_component_section.hpp"
 #include "bending/kernels/helix_bending_kernels.hpp"
 #include "bending/helix_bending/helix_component_check.hpp"
 #include "bending/helix_bending/helix_routine_errors.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_friction_stress.hpp"
 #include "model/helix_step_angles.hpp"
