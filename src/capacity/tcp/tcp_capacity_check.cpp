@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "axisym/adistab.hpp"
-#include "capacity/extreme/global_response_condition.hpp"
 #include "capacity/tcp/tcp_lrfd_files.hpp"
 #include "capacity/tcp/tcp_lrfd_stress_factorization.hpp"
 #include "capacity/tcp/tcp_ply_limit_states.hpp"
@@ -14,6 +13,7 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "numerics/kit/extremes.hpp"
+#include "numerics/store/global_response_condition.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 

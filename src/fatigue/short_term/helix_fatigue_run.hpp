@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "capacity/extreme/global_response_condition.hpp"
 #include "model/helix_step_angles.hpp"
+#include "numerics/store/global_response_condition.hpp"
 
 // The series of the analysis, nw values each (group_stress: one row of nw a hot-spot of a
 // group). The storage passes from one analysis to the next in the process: an array is grown

@@ -1,9 +1,8 @@
-#include "capacity/extreme/global_response_condition.hpp"
+#include "numerics/store/global_response_condition.hpp"
 
 #include <cmath>
 #include <utility>
 
-#include "data/capacity/extreme_input_data.hpp"
 #include "framework/add_folder_path.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
@@ -27,12 +26,6 @@ std::string file_name(std::string_view generic_name, std::string_view ending) {
 }  // namespace
 
 GlobalResponseCondition::~GlobalResponseCondition() { recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT); }
-
-ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int print_unit) {
-  const ExtremeParameters& p = EXTREME_PARAMETERS;
-  return open(generic_name, print_unit,
-              AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
-}
 
 ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int print_unit,
                                                const AnalysisTimeWindow& window) {
