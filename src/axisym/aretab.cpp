@@ -6,14 +6,14 @@
 
 #include "axisym/axisym_analyses.hpp"
 #include "axisym/axsyresp.hpp"
-#include "axisym/helix_axi_force.hpp"
-#include "axisym/helix_component_section.hpp"
 #include "data/axisym/aretab_table.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/helix/helix_axi_force.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/grids.hpp"
@@ -140,7 +140,8 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_u
       error_line(listing_unit);
       return;
     }
-    HELIX_CONTACT_FORCE(ilay, iht, rcf.data(), x.data(), t.AFRIC[i], c.inner[i], c.outer[i]);
+    HELIX_CONTACT_FORCE(ilay, iht, rcf.data(), x.data(), &am.LAYDOF(1, ilay), am.HCSTIF.data(),
+                        t.AFRIC[i], c.inner[i], c.outer[i]);
     if (ms.RING_LAYER_FLAG == 1) {
       double qf = 0.0;
       // The force of both neighbours, whole (the helix printout's block shows half of it).

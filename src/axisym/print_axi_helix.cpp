@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "axisym/helix_axi_force.hpp"
-#include "axisym/helix_component_section.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/helix/helix_axi_force.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/array_ops.hpp"
@@ -88,7 +88,8 @@ void component_forces(const double* rcforce, const double* hcforce, const double
     for (int iht = 1; iht <= hl.type_count(ilay); ++iht) {
       ComponentRow r{ilay, iht};
       double fric = 0.0;
-      HELIX_CONTACT_FORCE(ilay, iht, rcforce, x, fric, r.cf_inner, r.cf_outer);
+      HELIX_CONTACT_FORCE(ilay, iht, rcforce, x, &AXISYM_MODEL.LAYDOF(1, ilay),
+                          AXISYM_MODEL.HCSTIF.data(), fric, r.cf_inner, r.cf_outer);
       if (iht == 1) {
         HELIX_CONTACT_LINE_LOAD(ilay, hcforce, qc, qfc);
         qc *= 0.5;  // the block reports half the force of both neighbours

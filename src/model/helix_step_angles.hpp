@@ -12,9 +12,9 @@
 #include <limits>
 #include <vector>
 
-#include "model/helix_bending_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "numerics/kit/angles.hpp"
+#include "numerics/kit/trig_ratios.hpp"
 
 struct ElementAngle {
   double phi = 0.0;  // angle from the curvature direction, [0, 2pi) (as the routines give it)

@@ -17,7 +17,7 @@
 
 #include "platform/io_status.hpp"
 #include "platform/layout.hpp"
-#include "platform/list_scanner.hpp"
+#include "platform/list_input.hpp"
 #include "platform/os_path.hpp"
 #include "platform/output_failure.hpp"
 #include "platform/sequential_file.hpp"

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "axisym/axsyresp_records.hpp"
-#include "axisym/helix_axi_force.hpp"
-#include "axisym/helix_component_section.hpp"
 #include "bending/helix_bending/helix_component_check.hpp"
 #include "bending/helix_bending/helix_routine_errors.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "model/helix/helix_axi_force.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "platform/units.hpp"
@@ -28,7 +28,8 @@ void HELIX_CONTACT_AND_FRICTION(int ilay, int iht, const double* rcforce, const 
   double f = 0.0;
   double c_in = 0.0;
   double c_out = 0.0;
-  HELIX_CONTACT_FORCE(ilay, iht, rcforce, x, f, c_in, c_out);
+  HELIX_CONTACT_FORCE(ilay, iht, rcforce, x, &AXISYM_MODEL.LAYDOF(1, ilay), AXISYM_MODEL.HCSTIF.data(),
+                      f, c_in, c_out);
   fric = f;
   cont = c_in + c_out;
   if (MODEL_SCALARS.RING_LAYER_FLAG == 1 && ring_layer(ilay)) {

@@ -18,6 +18,7 @@
 #include "data/model/model_limits.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/pi_constants.hpp"

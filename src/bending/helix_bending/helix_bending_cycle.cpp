@@ -7,6 +7,8 @@
 #include "axisym/axsyresp_records.hpp"
 #include "bending/helix_bending/helix_bending_reports.hpp"
 #include "bending/helix_bending/helix_routine_errors.hpp"
+#include "data/axisym/axisym_model.hpp"
+#include "data/model/helix_component_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "model/helix/helix_contact_force.hpp"
@@ -45,7 +47,8 @@ bool HELIX_BENDING_FRICTION_AT_REFERENCE(const HelixBendingCycle& c, int unit, i
     return false;
   }
   double inner = 0.0, outer = 0.0;
-  HELIX_CONTACT_FORCE(c.ilay, c.iht, rcforce.data(), x.data(), f, inner, outer);
+  HELIX_CONTACT_FORCE(c.ilay, c.iht, rcforce.data(), x.data(), &AXISYM_MODEL.LAYDOF(1, c.ilay),
+                      AXISYM_MODEL.HCSTIF.data(), f, inner, outer);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // bending cycle: its working record, and the reports that follow the helix positions.
 #include <vector>
 
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 
 struct HelixBendingCycle {

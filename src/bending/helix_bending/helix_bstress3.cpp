@@ -6,6 +6,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
 #include "data/model/model_scalars.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_friction_stress.hpp"

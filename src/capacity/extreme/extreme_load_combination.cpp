@@ -45,7 +45,9 @@ struct ExtremeLoading {
 };
 
 void open_condition(GlobalResponseCondition& condition, const std::string& name, int listing_unit) {
-  switch (condition.open(name, listing_unit)) {
+  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  const AnalysisTimeWindow window{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END};
+  switch (condition.open(name, listing_unit, window)) {
     case ConditionFailure::None: return;
     case ConditionFailure::KeyOpen: throw AnalysisFailure{{"Open error of global response key file"}};
     case ConditionFailure::KeyRead: throw AnalysisFailure{{"Error reading global response key file"}};

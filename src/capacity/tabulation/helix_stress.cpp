@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "axisym/axsyresp.hpp"
-#include "axisym/helix_axi_force.hpp"
-#include "axisym/helix_component_section.hpp"
 #include "bending/astress/helix_astress.hpp"
 #include "bending/kernels/helix_bending_kernels.hpp"
 #include "data/axisym/axisym_model.hpp"
@@ -19,6 +17,8 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "model/helix/helix_axi_force.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "model/helix_friction_stress.hpp"
 #include "model/helix_pipe_stress.hpp"

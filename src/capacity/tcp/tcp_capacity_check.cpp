@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "axisym/adistab.hpp"
-#include "capacity/extreme/global_response_condition.hpp"
 #include "capacity/extreme/global_response_listing.hpp"
 #include "capacity/tcp/tcp_lrfd_files.hpp"
 #include "capacity/tcp/tcp_lrfd_stress_factorization.hpp"
@@ -18,6 +17,7 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/pi_constants.hpp"
+#include "numerics/store/global_response_condition.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "capacity/extreme/global_response_condition.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "model/helix_step_angles.hpp"
+#include "numerics/store/global_response_condition.hpp"
 
 // The series of the analysis, nw values each (group_stress: one row of nw a hot-spot of a
 // group). The storage passes from one analysis to the next in the process: an array is grown

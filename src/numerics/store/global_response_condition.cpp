@@ -1,8 +1,7 @@
-#include "capacity/extreme/global_response_condition.hpp"
+#include "numerics/store/global_response_condition.hpp"
 
 #include <cmath>
 
-#include "data/capacity/extreme_input_data.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/records/exdaf_open.hpp"
@@ -26,12 +25,6 @@ std::string file_name(std::string_view generic_name, std::string_view ending) {
 }  // namespace
 
 GlobalResponseCondition::~GlobalResponseCondition() { recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT); }
-
-ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int listing_unit) {
-  const ExtremeParameters& p = EXTREME_PARAMETERS;
-  return open(generic_name, listing_unit,
-              AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
-}
 
 ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int listing_unit,
                                                const AnalysisTimeWindow& window) {

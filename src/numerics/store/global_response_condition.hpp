@@ -1,8 +1,8 @@
 #pragma once
-// One extreme condition as the extreme capacity check, the load combination and the
-// composite-pipe capacity check read it: the global response files of its generic name
-// ("<name>.key", the identifiers in record order, and "<name>.ts", the series), both behind
-// FOLDER_PATH; the time axis and the analysis time window.
+// One condition of global response series as the extreme and composite-pipe capacity
+// checks, the load combination and the short-term fatigue analysis read it: the files of its
+// generic name ("<name>.key", the identifiers in record order, and "<name>.ts", the series),
+// both behind FOLDER_PATH; the time axis and the analysis time window.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +37,9 @@ class GlobalResponseCondition {
   // Reads the key file (closed again), opens the series file (kept open until the object
   // goes or the next open), reads the time axis and sets the window. An object opened again
   // for the next condition reuses its storage (grown, never shrunk). Messages of the series
-  // file's opener and reader go to listing_unit. Without a window, that of EXTREME_PARAMETERS.
+  // file's opener and reader go to listing_unit.
   ConditionFailure open(std::string_view generic_name, int listing_unit,
                         const AnalysisTimeWindow& window);
-  ConditionFailure open(std::string_view generic_name, int listing_unit);
 
   // The detail lines of a failure as the checks report it: one line, and for an open error
   // an empty line and the file's name (folder in front).
