@@ -64,10 +64,6 @@ class ShortTermExports {
  private:
   const float* rounded(const double* x, int nt);
 
-  static constexpr int STRESS_SERIES_EXPORT_UNIT = 91;
-  static constexpr int STRESS_KEY_EXPORT_UNIT = 92;
-  static constexpr int LOCAL_SERIES_EXPORT_UNIT = 97;
-  static constexpr int LOCAL_KEY_EXPORT_UNIT = 98;
   SeriesStoreWriter stress_{STRESS_SERIES_EXPORT_UNIT, STRESS_KEY_EXPORT_UNIT};
   SeriesStoreWriter local_{LOCAL_SERIES_EXPORT_UNIT, LOCAL_KEY_EXPORT_UNIT};
   std::vector<float> work_;  // a single-precision copy of a double series
