@@ -50,7 +50,9 @@ TEST_F(ObservedBlocks, BlocksAreUsableToTheirLastByteAndGivenBackWhole) {
     auto* p = static_cast<unsigned char*>(recio::allocate_large_block(c.bytes));
     ASSERT_NE(p, nullptr);
     const bool mapped = kMapped && c.mapped > 0;
-    if (mapped) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % kHuge, 0u);
+    if (mapped) {
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % kHuge, 0u);
+    }
     EXPECT_EQ(mapped_now, mapped ? static_cast<std::ptrdiff_t>(c.mapped) : 0);
     std::memset(p, 0xA5, c.bytes);
     EXPECT_EQ(p[0], 0xA5);
