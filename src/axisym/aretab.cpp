@@ -10,11 +10,11 @@
 #include "axisym/helix_component_section.hpp"
 #include "data/axisym/aretab_table.hpp"
 #include "data/axisym/axisym_model.hpp"
-#include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "model/helix/helix_contact_force.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/grids.hpp"
 #include "numerics/report/plot_block.hpp"
 #include "platform/units.hpp"
@@ -110,10 +110,8 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int lunit, in
     error_line(lunit);
     return;
   }
-  const int type = LAYER_DATA.type(ilay);
-  const HelixComponentSection s =
-      HELIX_COMPONENT_SECTION(ilay, iht, type == layer_type::HELIX_PITCH);
-  if (HELIX_COMPONENT_DATA.element_type(s.component) > element_type::GENERAL) {
+  const HelixElementView s = helix_view_with_pitch_layer_element_geometry(ilay, iht);
+  if (s.element_type > element_type::GENERAL) {
     ierr = -1;
     recio::write(lunit, "(/,5X,'** Error in routine ARETAB **',//,5X,A,A,/)",
                  "Tabulation of axi-symmetric not possible for", " Resulting helix element");

@@ -2,30 +2,10 @@
 
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
-#include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "model/cylinder_stress.hpp"
 #include "model/helix_pipe_stress.hpp"
-
-HelixComponentSection HELIX_COMPONENT_SECTION(int ilay, int iht, bool own_geometry) {
-  const HelixLayerData& hl = HELIX_LAYER_DATA;
-  HelixComponentSection s;
-  s.component = hl.component(iht, ilay);
-  if (own_geometry) {
-    s.alpha = hl.lay_angle(iht, ilay);
-    s.r_in = hl.inner_radius(iht, ilay);
-  } else {
-    s.alpha = LAYER_DATA.geometry(ilay)(layer_geom::LAY_ANGLE);
-    s.r_in = LAYER_DATA.geometry(ilay)(layer_geom::INNER_RADIUS);
-  }
-  const ComponentRecord& c = HELIX_COMPONENT_DATA.record(s.component);
-  s.d = c(component_field::RADIAL_SIZE);
-  s.rc = (2.0 * s.r_in + s.d) / 2.0;
-  s.e = c(component_field::MODULUS);
-  s.area = c(component_field::AREA);
-  return s;
-}
 
 void ADD_POISSON_THERMAL_STRESS(int ilay, int iht, double factor, double& value) {
   if (MODEL_SCALARS.poisson_pipe_count > 0) {

@@ -6,6 +6,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "data/model/thermal_load_data.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "model/stiffness_forms.hpp"
 #include "numerics/kit/pi_constants.hpp"
 
@@ -17,19 +18,14 @@ void HELIX_LAYER_ELEMENT(int l, LayerElement& el) {
   AxisymModel& am = AXISYM_MODEL;
   const int type = LAYER_DATA.type(l);
   el.ndof = 3;
-  double alpha = LAYER_DATA.geometry(l)(layer_geom::LAY_ANGLE);
-  double r_in = LAYER_DATA.geometry(l)(layer_geom::INNER_RADIUS);
   for (int t = 1; t <= HELIX_LAYER_DATA.type_count(l); ++t) {
-    if (type == layer_type::HELIX_PITCH) {
-      alpha = HELIX_LAYER_DATA.lay_angle(t, l);
-      r_in = HELIX_LAYER_DATA.inner_radius(t, l);
-    }
-    const int k = HELIX_LAYER_DATA.component(t, l);
+    const HelixElementView v = helix_stiffness_view_with_pitch_layer_element_geometry(l, t);
+    const int k = v.component;
     const ComponentRecord& rec = HELIX_COMPONENT_DATA.record(k);
-    const double n_t = HELIX_LAYER_DATA.nht(t, l);
-    const double d = rec(cf::RADIAL_SIZE);
-    const double r = (r_in + (r_in + d)) * 0.5;
-    const double ea = rec(cf::AREA) * rec(cf::MODULUS);
+    const double n_t = v.nht;
+    const double r = v.rc;
+    const double alpha = v.alpha;
+    const double ea = v.area * v.e;
     const double git = rec(cf::TORSION_CONSTANT) * rec(cf::SHEAR_MODULUS);
     const double ei = rec(cf::I3) * rec(cf::MODULUS);
 
@@ -37,7 +33,7 @@ void HELIX_LAYER_ELEMENT(int l, LayerElement& el) {
     HELIX_AXI_STIFFNESS(r, alpha, ea, git, ei, type - 1, k3);
     for (int i = 0; i < 9; ++i) el.ke[i] += n_t * k3[i];
 
-    if (HELIX_COMPONENT_DATA.element_type(k) == element_type::PIPE) {
+    if (v.element_type == element_type::PIPE) {
       const double r_o = rec(cf::OUTER_DIAMETER) * 0.5;
       const double r_i = r_o - rec(cf::WALL_THICKNESS);
       const double p_i = rec(cf::INNER_PRESSURE), p_o = rec(cf::OUTER_PRESSURE);

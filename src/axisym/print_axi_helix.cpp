@@ -14,6 +14,7 @@
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "model/helix/helix_contact_force.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -27,9 +28,6 @@ struct ComponentRow {
 };
 
 bool is_helix_layer(int ilay) { return layer_type::is_helix(LAYER_DATA.type(ilay)); }
-int helix_layer_type(int ilay) { return LAYER_DATA.type(ilay); }
-// Pitch, contact and ring layers: each type has its own element lay angle and radius.
-bool has_element_geometry(int ilay) { return helix_layer_type(ilay) >= layer_type::HELIX_PITCH; }
 
 // The solution at the layer's three element dofs.
 void element_dofs(int ilay, const double* x, double* u) {
@@ -95,8 +93,7 @@ void component_forces(const double* rcforce, const double* hcforce, const double
         HELIX_CONTACT_LINE_LOAD(ilay, hcforce, qc, qfc);
         qc *= 0.5;  // the block reports half the force of both neighbours
       }
-      const HelixComponentSection s =
-          HELIX_COMPONENT_SECTION(ilay, iht, has_element_geometry(ilay));
+      const HelixElementView s = helix_view_with_element_geometry(ilay, iht);
       double f[3];
       MATRIX_PRODUCT_D(&AXISYM_MODEL.HCSTIF(1, hl.first_type_number(ilay) + iht - 1), u, f, 3, 3,
                        1);
@@ -109,8 +106,7 @@ void component_forces(const double* rcforce, const double* hcforce, const double
       else
         component_row(unit, ilay, iht, r.axf, r.cf_inner, r.cf_outer, r.afric);
       rows.push_back(r);
-      radf[static_cast<size_t>(ilay)] +=
-          (r.cf_inner - r.cf_outer) * hl.nht(iht, ilay) / std::cos(s.alpha);
+      radf[static_cast<size_t>(ilay)] += (r.cf_inner - r.cf_outer) * s.nht / std::cos(s.alpha);
     }
   }
 }
@@ -151,8 +147,7 @@ void axial_stresses(const double* x, const double* q, int unit, std::vector<Comp
     if (!has_stress_element(r.ilay, r.iht)) continue;
     double u[3];
     element_dofs(r.ilay, x, u);
-    const HelixComponentSection s =
-        HELIX_COMPONENT_SECTION(r.ilay, r.iht, has_element_geometry(r.ilay));
+    const HelixElementView s = helix_view_with_element_geometry(r.ilay, r.iht);
     double sx = 0.0, sb = 0.0;
     HELIX_AXI_FORCE(u, s.rc, s.alpha, s.e, 0.0, sx, sb);
     ADD_POISSON_THERMAL_STRESS(r.ilay, r.iht, 1.0, sx);
@@ -174,13 +169,12 @@ void component_stress_test_print(const double* x, const std::vector<ComponentRow
     if (!has_stress_element(r.ilay, r.iht)) continue;
     double u[3];
     element_dofs(r.ilay, x, u);
-    const HelixComponentSection s =
-        HELIX_COMPONENT_SECTION(r.ilay, r.iht, helix_layer_type(r.ilay) == layer_type::HELIX_PITCH);
+    const HelixElementView s = helix_view_with_pitch_layer_element_geometry(r.ilay, r.iht);
     const double x3 = s.d / 2.0;
     double sx = 0.0, sb = 0.0;
     HELIX_AXI_FORCE(u, s.rc, s.alpha, s.e, x3, sx, sb);
     ADD_POISSON_THERMAL_STRESS(r.ilay, r.iht, 1.0, sx);
-    if (helix_layer_type(r.ilay) == layer_type::HELIX_TENDON) sb = 0.0;
+    if (s.layer_type == layer_type::HELIX_TENDON) sb = 0.0;
     component_row(unit, r.ilay, r.iht, sx, sb, x3, s.area * sx);
   }
 }

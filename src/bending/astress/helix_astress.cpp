@@ -11,6 +11,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "model/helix/helix_contact_force.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -46,8 +47,7 @@ void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* s
                                   kLoadCaseCountLabel, lunit))
     return;
   const AxisymModel& am = AXISYM_MODEL;
-  const HelixComponentSection s =
-      HELIX_COMPONENT_SECTION(ilay, iht, LAYER_DATA.type(ilay) == layer_type::HELIX_PITCH);
+  const HelixElementView s = helix_view_with_pitch_layer_element_geometry(ilay, iht);
   const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
   // The ring part of a record serves the contact and ring layers alone.
   AxsyrespRecordLayout read = layout;

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "axisym/helix_component_section.hpp"
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/astress/helix_astress.hpp"
@@ -24,6 +23,7 @@
 #include "data/model/model_limits.hpp"
 #include "framework/settings/fixed_units.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "numerics/kit/angles.hpp"
@@ -54,8 +54,7 @@ struct BitumenCase {
   int ilay, iht, layer_type;
   double x2, x3, t, k, c;
   int ntper;
-  HelixComponentSection s;  // the layer's lay angle and inner radius
-  double r = 0.0;           // pitch radius (2 r_in + d) / 2
+  HelixElementView s;  // at the layer's lay angle and inner radius
 };
 
 BitumenHistory harmonic_history(double axial_force, double amplitude, double direction, double t,
@@ -94,7 +93,7 @@ void comparison_block(const BitumenHistory& h, double apos, std::string_view tit
 // The summary on one unit.
 void summary(int unit, const BitumenCase& b, double amplitude_seen, double dt,
              const std::vector<PositionSummary>& rows) {
-  const HelixComponentSection& s = b.s;
+  const HelixElementView& s = b.s;
   const double ea = s.area * s.e;
   recio::write(unit,
                R"f((/,/,5X,'helix layer no........................: ',I3,/,)f"
@@ -112,8 +111,8 @@ void summary(int unit, const BitumenCase& b, double amplitude_seen, double dt,
                R"f(5X,'Alay - Helix lay angle ...............: ',E14.6,/,)f"
                R"f(5X,'C/T........... .......................: ',E14.6,/,)f"
                R"f(5X,'(C/T)*(R**2/EA).......................: ',E14.6,/))f",
-               b.c, b.k, amplitude_seen, b.t, b.ntper, dt, ea, b.r, RAD_TO_DEG_D(s.alpha),
-               b.c / b.t, b.c * b.r * b.r / b.t / ea);
+               b.c, b.k, amplitude_seen, b.t, b.ntper, dt, ea, s.rc, RAD_TO_DEG_D(s.alpha),
+               b.c / b.t, b.c * s.rc * s.rc / b.t / ea);
   recio::write(unit, "(3X,10(2X,A12))", "APOS      ", "SSMAX      ", "SFMAX     ", "SFMAX/SSMAX");
   recio::write_free(unit, " ");
   for (const PositionSummary& p : rows) {
@@ -170,7 +169,7 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
       double axis = 0.0, kappa = 0.0, phi = 0.0;
       HELIX_SIGNED_CURVATURE_ANGLE(h.curv2[static_cast<size_t>(i - 1)],
                                    h.curv3[static_cast<size_t>(i - 1)], apos, axis, kappa, phi);
-      HELIX_BENDING_STRESS_TERM(kappa, b.r, b.s.alpha, phi, b.s.e,
+      HELIX_BENDING_STRESS_TERM(kappa, b.s.rc, b.s.alpha, phi, b.s.e,
                                 stress[static_cast<size_t>(i - 1)]);
     }
     comparison_block(h, apos, "Bitumen model, helix position :", "Bitumen model ", stress,
@@ -215,8 +214,7 @@ void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, doub
                   k,
                   c,
                   ntper,
-                  HELIX_COMPONENT_SECTION(ilay, iht, false)};
-    b.r = (2.0 * b.s.r_in + b.s.d) * 0.5;
+                  helix_view_with_layer_geometry(ilay, iht)};
     ok = RUN_WITHIN_MEMORY(lunit, [&] {
       return run(b, axial_force, amplitude, curv_direction, apos_range, npos, nper, lunit);
     });

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "axisym/helix_component_section.hpp"
 #include "bending/helix_bending/helix_component_check.hpp"
 #include "bending/helix_bending/helix_routine_errors.hpp"
 #include "data/model/model_limits.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "numerics/kit/angles.hpp"
@@ -52,11 +52,11 @@ void HELIX_BITUMEN_BSTRESS(int nt, const double* curv2, const double* curv3, dou
                  dt);
     return;
   }
-  const HelixComponentSection s = HELIX_COMPONENT_SECTION(ilay, iht, false);
+  const HelixElementView s = helix_view_with_layer_geometry(ilay, iht);
   const double alpha = s.alpha;
   const double sin_a = std::sin(alpha);
   const double cos_a = std::cos(alpha);
-  const double r = (2.0 * s.r_in + s.d) * 0.5;
+  const double r = s.rc;
   const double e = s.e;
   const double ea = s.area * e;
   const double length = r / sin_a;

@@ -11,6 +11,7 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/tcp_laminate_data.hpp"
 #include "model/helix/helix_contact_force.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "model/helix_friction_stress.hpp"
 #include "model/laminate/laminate_operations.hpp"
 #include "platform/fixed_text.hpp"
@@ -58,16 +59,13 @@ void component_stiffness(const double* rcforce, const double* hcforce, const dou
   namespace cf = component_field;
   const ComponentRecord& c = HELIX_COMPONENT_DATA.record(r.component(k));
   const int ilay = r.ilay(k), iht = r.iht(k);
-  const int type = LAYER_DATA.type(ilay);
   // A pitch layer's component types lie at their own radius and lay angle.
-  const bool pitch = type == layer_type::HELIX_PITCH;
-  const double alpha = pitch ? HELIX_LAYER_DATA.lay_angle(iht, ilay)
-                             : LAYER_DATA.geometry(ilay)(layer_geom::LAY_ANGLE);
-  const double r_in = pitch ? HELIX_LAYER_DATA.inner_radius(iht, ilay)
-                            : LAYER_DATA.geometry(ilay)(layer_geom::INNER_RADIUS);
-  const double e = c(cf::MODULUS);
-  const double ea = c(cf::AREA) * e;
-  const double rp = (c(cf::RADIAL_SIZE) + r_in + r_in) * 0.5;  // pitch radius
+  const HelixElementView v = helix_stiffness_view_with_pitch_layer_element_geometry(ilay, iht);
+  const int type = v.layer_type;
+  const double alpha = v.alpha;
+  const double e = v.e;
+  const double ea = v.area * e;
+  const double rp = v.rc;  // pitch radius
 
   double friction = 0.0, f_in = 0.0, f_out = 0.0;
   HELIX_CONTACT_FORCE(ilay, iht, rcforce, x, friction, f_in, f_out);

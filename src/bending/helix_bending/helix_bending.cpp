@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "axisym/helix_component_section.hpp"
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/astress/helix_astress.hpp"
@@ -18,6 +17,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "platform/units.hpp"
 
@@ -56,7 +56,7 @@ void bundle_stresses(double area, double modulus, double b1, double b2) {
 // The analysis after its input check; false on an error (messages written).
 bool run(HelixBendingCycle& c, double amplitude, double axis_angle, double position_range, int npos,
          int method, int bundle, double b1, double b2, int lunit) {
-  const HelixComponentSection& s = c.section;
+  const HelixElementView& s = c.section;
   HelixTsStressAllocation area(NT);
   std::vector<double> contact(NT);
   HelixResponseFile response;

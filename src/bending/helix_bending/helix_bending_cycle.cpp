@@ -7,9 +7,9 @@
 #include "axisym/axsyresp_records.hpp"
 #include "bending/helix_bending/helix_bending_reports.hpp"
 #include "bending/helix_bending/helix_routine_errors.hpp"
-#include "data/model/helix_component_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "model/helix/helix_contact_force.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_friction_stress.hpp"
 #include "numerics/kit/angles.hpp"
@@ -20,9 +20,6 @@
 namespace {
 
 constexpr int MAX_FRICTION_PLOT_UNIT = 56;
-
-// The pitch radius of the element, (RDIM + 2 r_in) / 2.
-double pitch_radius(const HelixBendingCycle& c) { return (c.rdim + 2.0 * c.section.r_in) * 0.5; }
 
 }  // namespace
 
@@ -36,10 +33,7 @@ HelixBendingCycle HELIX_BENDING_CYCLE(double axial_force, double x2, double x3, 
   c.x3 = x3;
   // The kernels take a pitch layer's elements with their own lay angle and radius; the
   // estimate and the full-stick plot take them so too, so that both compare like with like.
-  c.section = HELIX_COMPONENT_SECTION(ilay, iht, c.layer_type == layer_type::HELIX_PITCH);
-  const ComponentRecord& r = HELIX_COMPONENT_DATA.record(c.section.component);
-  c.rdim = r(component_field::RADIAL_SIZE);
-  c.tdim = r(component_field::WIDTH);
+  c.section = helix_view_with_pitch_layer_element_geometry(ilay, iht);
   return c;
 }
 
@@ -65,8 +59,8 @@ void HELIX_BENDING_FRICTION_TABLE(const HelixBendingCycle& c, double f, double a
   recio::write(lunit, kHeads, "angle     ", "stress  ", "stress  ");
   recio::write(lunit, kHeads, "         ", "(formula)", "Calc.   ");
   recio::write_free(lunit, " ");
-  const HelixComponentSection& s = c.section;
-  const double r = pitch_radius(c);
+  const HelixElementView& s = c.section;
+  const double r = s.rc;
   const double axis = ANGLE_WRAP_2PI_D(axis_angle);
   for (size_t j = 0; j < c.largest_friction.size(); ++j) {
     const double hpos = static_cast<double>(j) * step;
@@ -99,7 +93,7 @@ void HELIX_BENDING_FULL_STICK_PLOT(const HelixBendingCycle& c, double amplitude,
   std::vector<float> angle(static_cast<size_t>(n));
   for (int i = 1; i <= n; ++i)
     angle[static_cast<size_t>(i - 1)] = static_cast<float>((i - 1) * (180.0 * step) / kPiSingle);
-  const HelixComponentSection& s = c.section;
+  const HelixElementView& s = c.section;
   std::vector<double> stress(static_cast<size_t>(n));
   auto curve = [&](double x2, double x3) {
     for (int i = 1; i <= n; ++i) {
@@ -110,7 +104,7 @@ void HELIX_BENDING_FULL_STICK_PLOT(const HelixBendingCycle& c, double amplitude,
     PLOT_CURVE(unit, recio::Item(n), recio::Item(std::span<const float>(angle)),
                recio::Item(std::span<const double>(stress)));
   };
-  const double t = 0.5 * c.tdim, r = 0.5 * c.rdim;
+  const double t = 0.5 * s.width, r = 0.5 * s.d;
   PLOT_BLOCK_HEAD(unit, " *.", 4, 8);
   curve(t, r);
   curve(-t, r);

@@ -3,15 +3,14 @@
 // bending cycle: its working record, and the reports that follow the helix positions.
 #include <vector>
 
-#include "axisym/helix_component_section.hpp"
+#include "model/helix/helix_element_view.hpp"
 
 struct HelixBendingCycle {
   int ilay = 0, iht = 0;
   int layer_type = 0;
   double axial_force = 0.0;       // tension of every step
   double x2 = 0.0, x3 = 0.0;      // the stress point in the element's section
-  HelixComponentSection section;  // the element's (a pitch layer's elements their own geometry)
-  double rdim = 0.0, tdim = 0.0;  // first and second section dimension
+  HelixElementView section;       // the element's (a pitch layer's elements their own geometry)
   std::vector<double> tension, curv2, curv3, time;  // the steps of the cycle
   std::vector<double> largest_friction;  // largest friction stress of each helix position
 };

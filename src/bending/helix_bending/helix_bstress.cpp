@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "axisym/helix_component_section.hpp"
 #include "bending/kernels/helix_bending_kernels.hpp"
 #include "bending/helix_bending/helix_component_check.hpp"
 #include "bending/helix_bending/helix_routine_errors.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_friction_stress.hpp"
 #include "model/helix_step_angles.hpp"
@@ -24,8 +24,7 @@ void HELIX_BSTRESS(int nt, const double* pk2, const double* pk3, double x2, doub
   recio::Vec1View<const double> k2(pk2, nt), k3(pk3, nt), fric(pfric, nt);
   recio::Vec1View<double> sb(psb, nt), sf(psf, nt), curvs(pcurvs, nt), caxis(pcaxis, nt);
   // A pitch layer gives its elements a lay angle and radius of their own.
-  const HelixComponentSection s =
-      HELIX_COMPONENT_SECTION(ilay, iht, LAYER_DATA.type(ilay) == layer_type::HELIX_PITCH);
+  const HelixElementView s = helix_view_with_pitch_layer_element_geometry(ilay, iht);
   const double alpha = s.alpha;
   hpos = ANGLE_WRAP_2PI_D(hpos);
   const double c = std::cos(alpha);

@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "axisym/helix_component_section.hpp"
 #include "bending/kernels/helix_bending_kernels.hpp"
 #include "bending/helix_bending/helix_component_check.hpp"
 #include "bending/helix_bending/helix_routine_errors.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
 #include "data/model/model_scalars.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_friction_stress.hpp"
 #include "model/helix_step_angles.hpp"
@@ -28,8 +28,7 @@ void bstress3_pass(int nt, int ilay, int iht, int ifric, const double* pfric, do
   recio::Vec1View<const double> fric(pfric, nt);
   recio::Vec1View<double> sb1(psb1, nt), sb2(psb2, nt), sf(psf, nt);
   // Pitch, contact and ring layers give their elements a lay angle and radius of their own.
-  const HelixComponentSection s =
-      HELIX_COMPONENT_SECTION(ilay, iht, LAYER_DATA.type(ilay) >= layer_type::HELIX_PITCH);
+  const HelixElementView s = helix_view_with_element_geometry(ilay, iht);
   // One pass: the bending stress parts (HELIX_BSTRESS_POSITIONS) and the friction stress
   // (HELIX_FRICTION_STRESS or its capped form) of each step from one angle of the element.
   const HelixBendingFactors bending(s.alpha, s.e, x2, x3);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "axisym/helix_component_section.hpp"
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/astress/helix_astress.hpp"
@@ -18,6 +17,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -53,8 +53,8 @@ bool run(std::string_view file, double axial_force, double x2, double x3, double
   HelixResponseFile response;
   if (!response.open(lunit) || response.write(axial_force, nt, series.tension.data(), lunit) != 0)
     return false;
-  const bool pitch = LAYER_DATA.type(ilay) == layer_type::HELIX_PITCH;
-  HELIX_BENDING_LAYER_BLOCK(lunit, ilay, iht, HELIX_COMPONENT_SECTION(ilay, iht, pitch).alpha);
+  HELIX_BENDING_LAYER_BLOCK(lunit, ilay, iht,
+                            helix_view_with_pitch_layer_element_geometry(ilay, iht).alpha);
 
   HelixTsStress& ts = HELIX_TS_STRESS;
   int ierr = 0;

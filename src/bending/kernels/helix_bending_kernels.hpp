@@ -8,8 +8,9 @@
 // friction stress stays at that capacity until the load turns back (a friction slider with
 // reversal memory; the memory lives within one call).
 //
-// Both kernels read the model data of layer ilay and component type iht (lay angle, inner
-// radius, section size, area and modulus; pitch radius (2 r_in + D) / 2) and
+// Both kernels read the model data of layer ilay and component type iht through its helix
+// element view (lay angle, pitch radius (2 r_in + D) / 2, area and modulus: HELIX_BSTRESS3
+// with the element geometry, HELIX_BSTRESS with the pitch layer element geometry) and
 // MODEL_SCALARS.FRICTION_CAP_FLAG. fric(k) is the available friction per unit length along
 // the helix at step k. Series are nt values, index 1..nt. One pass over the steps, no
 // allocation.

@@ -13,6 +13,7 @@
 #include "bending/modal_damping/temp_modes_file.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/analysis_failure.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/unit_closer.hpp"
 #include "platform/units.hpp"
@@ -21,23 +22,18 @@ namespace {
 
 constexpr int kPlotUnit = 103;
 constexpr int kListingUnit = 104;
-constexpr int kRanThrough = 0;
-constexpr int kFailed = -1;
+constexpr const char* kModalDampingHeading = "** Error in routine MODAL_DAMPING **";
 
-// An error of the analysis other than a read error of the eigenmode file: its message line.
-struct AnalysisError {
-  std::string text;
-};
-
-void write_error(int lunit, const std::string& text) {
-  if (lunit < 0) return;
-  recio::write(lunit, R"f((/,5X,'** Error in routine MODAL_DAMPING **',/,/,5X,A))f", text);
+// A failure of the analysis other than a read error of the eigenmode file: its message line
+// after an empty line.
+[[noreturn]] void fail_modal_damping(std::string text) {
+  throw AnalysisFailure{{"", std::move(text)}};
 }
 
 // The data of "MODAL DAMPING" that would make the analysis divide by zero or interpolate in
 // a table that is not one.
 void check_input(const ModalDampingInput& in) {
-  if (in.NTAB < 1) throw AnalysisError{"MODAL DAMPING: the slip curvature table has no points"};
+  if (in.NTAB < 1) fail_modal_damping("MODAL DAMPING: the slip curvature table has no points");
   const float* t = in.TAB_TENSION.data();
   bool ascending = true;
   bool descending = true;
@@ -46,12 +42,12 @@ void check_input(const ModalDampingInput& in) {
     descending = descending && t[i] < t[i - 1];
   }
   if (!ascending && !descending)
-    throw AnalysisError{"MODAL DAMPING: the tensions of the slip curvature table are not monotone"};
-  if (in.NAMP < 0) throw AnalysisError{"MODAL DAMPING: the number of amplitudes is negative"};
+    fail_modal_damping("MODAL DAMPING: the tensions of the slip curvature table are not monotone");
+  if (in.NAMP < 0) fail_modal_damping("MODAL DAMPING: the number of amplitudes is negative");
   if (in.NAMP > 0 && in.DIAMETER == 0.0f)
-    throw AnalysisError{"MODAL DAMPING: the diameter is zero"};
+    fail_modal_damping("MODAL DAMPING: the diameter is zero");
   if (in.NAMP > 0 && in.AD_MAX == 0.0f)
-    throw AnalysisError{"MODAL DAMPING: the largest amplitude to diameter ratio is zero"};
+    fail_modal_damping("MODAL DAMPING: the largest amplitude to diameter ratio is zero");
 }
 
 // The grid and what lies on it for the whole analysis.
@@ -73,7 +69,7 @@ struct GridMode {
 
 void read_back(const TempModesFile& temp, int k, ModeQuantity q, std::vector<float>& values) {
   if (temp.read(k, q, values.data()) != 0)
-    throw AnalysisError{"Read error of working file : " + std::string(TEMP_MODES_DAF)};
+    fail_modal_damping("Read error of working file : " + std::string(TEMP_MODES_DAF));
 }
 
 void read_back(const TempModesFile& temp, int k, GridMode& mode) {
@@ -84,15 +80,15 @@ void read_back(const TempModesFile& temp, int k, GridMode& mode) {
 
 void open_output(int unit, std::string_view name) {
   if (recio::open_unit(unit, name) != 0)
-    throw AnalysisError{"Open error of file : " + std::string(name)};
+    fail_modal_damping("Open error of file : " + std::string(name));
 }
 
 // Reads the eigenmode file: the grid, the eigen periods, and every mode prepared on the grid
-// into the working file. Returns false after a read error (its block written).
-bool read_modes(std::string_view file_name, int lunit, const ModalDampingInput& in,
+// into the working file. An open or read error of the file is reported here.
+void read_modes(std::string_view file_name, int lunit, const ModalDampingInput& in,
                 ModalGrid& grid, std::vector<float>& periods, TempModesFile& temp) {
   EigenmodeFile file(file_name, lunit);
-  if (!file.open()) return false;
+  if (!file.open()) throw AnalysisFailure::already_reported();
   try {
     const EigenmodeHeader h = file.header();
     const int nlevel = h.NLEVEL;
@@ -108,7 +104,7 @@ bool read_modes(std::string_view file_name, int lunit, const ModalDampingInput& 
                grid.coord.data(), grid.tension.data());
 
     if (temp.open(grid.n) != 0)
-      throw AnalysisError{"Open error of working file : " + std::string(TEMP_MODES_DAF)};
+      fail_modal_damping("Open error of working file : " + std::string(TEMP_MODES_DAF));
     // The periods grow mode by mode, as the file holds them (not by the header's count).
     periods.clear();
     std::vector<float> shape(level_coord.size());
@@ -129,13 +125,12 @@ bool read_modes(std::string_view file_name, int lunit, const ModalDampingInput& 
       if (largest == 0.0f)
         file.fail("The shape of mode " + std::to_string(k) + " is zero at every grid point");
       if (temp.write_mode(k, mode.shape.data(), mode.curvature.data(), mode.slope.data()) != 0)
-        throw AnalysisError{"Write error of working file : " + std::string(TEMP_MODES_DAF)};
+        fail_modal_damping("Write error of working file : " + std::string(TEMP_MODES_DAF));
     }
   } catch (const reader::ReadError& e) {
     file.write_read_error(e);
-    return false;
+    throw AnalysisFailure::already_reported();
   }
-  return true;
 }
 
 // The three plot files of the modes, one block per mode each.
@@ -208,8 +203,8 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
         mode.slope.data(), mode.curvature.data(), grid.tension.data(), in.EI_STICK, in.EI_SLIP,
         grid.slip_curvature.data(), grid.n, namp, amplitude.data(), ratio.data(), energy.data());
     if (without_energy > 0) {
-      throw AnalysisError{"Mode " + std::to_string(k) + " has no potential energy at amplitude " +
-                          std::to_string(without_energy) + ": its damping ratio is undefined"};
+      fail_modal_damping("Mode " + std::to_string(k) + " has no potential energy at amplitude " +
+                         std::to_string(without_energy) + ": its damping ratio is undefined");
     }
     const float period = periods[static_cast<size_t>(k - 1)];
     WRITE_DAMPING_LISTING_MODE(kListingUnit, k, period, namp, amplitude.data(), in.DIAMETER,
@@ -238,32 +233,26 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
   recio::close_unit(kListingUnit);
 }
 
-int run_modal_damping(std::string_view file_name, int lunit) {
+void run_modal_damping(std::string_view file_name, int lunit) {
   ModalDampingInput& in = MODAL_DAMPING_INPUT;
   // Every unit of the analysis is closed on every path; the working file goes with it.
   const recio::UnitCloser plot_unit(kPlotUnit);
   const recio::UnitCloser listing_unit(kListingUnit);
   TempModesFile temp;
-  try {
-    check_input(in);
-    ModalGrid grid;
-    std::vector<float> periods;
-    if (!read_modes(file_name, lunit, in, grid, periods, temp)) return kFailed;
-    const int nmode = static_cast<int>(periods.size());
+  check_input(in);
+  ModalGrid grid;
+  std::vector<float> periods;
+  read_modes(file_name, lunit, in, grid, periods, temp);
+  const int nmode = static_cast<int>(periods.size());
 
-    if (in.MODES_PLOT_FLAG == 1) write_mode_plot_files(temp, grid, nmode);
-    if (in.MODES_LIST_FLAG == 1) write_modes_listing(temp, grid, periods);
-    const int np = clean_plot_list(in, nmode);
+  if (in.MODES_PLOT_FLAG == 1) write_mode_plot_files(temp, grid, nmode);
+  if (in.MODES_LIST_FLAG == 1) write_modes_listing(temp, grid, periods);
+  const int np = clean_plot_list(in, nmode);
 
-    grid.slip_curvature.resize(static_cast<size_t>(grid.n));
-    GRID_SLIP_CURVATURES(in.TAB_TENSION.data(), in.TAB_SLIP_CURVATURE.data(), in.NTAB,
-                         grid.tension.data(), grid.n, grid.slip_curvature.data());
-    write_damping_files(temp, grid, periods, in, np);
-  } catch (const AnalysisError& e) {
-    write_error(lunit, e.text);
-    return kFailed;
-  }
-  return kRanThrough;
+  grid.slip_curvature.resize(static_cast<size_t>(grid.n));
+  GRID_SLIP_CURVATURES(in.TAB_TENSION.data(), in.TAB_SLIP_CURVATURE.data(), in.NTAB,
+                       grid.tension.data(), grid.n, grid.slip_curvature.data());
+  write_damping_files(temp, grid, periods, in, np);
 }
 
 }  // namespace
@@ -271,9 +260,14 @@ int run_modal_damping(std::string_view file_name, int lunit) {
 void MODAL_DAMPING(std::string& eigenmode_file, int print_unit, int& status) {
   ADD_FOLDER_PATH(eigenmode_file);
   try {
-    status = run_modal_damping(recio::trim_right(eigenmode_file), print_unit);
+    run_modal_damping(recio::trim_right(eigenmode_file), print_unit);
+  } catch (const AnalysisFailure& failure) {
+    REPORT_ANALYSIS_FAILURE(print_unit, kModalDampingHeading, failure, status);
+    return;
   } catch (const std::bad_alloc&) {
-    write_error(print_unit, "Array allocation error");
-    status = kFailed;
+    REPORT_ANALYSIS_FAILURE(print_unit, kModalDampingHeading,
+                            AnalysisFailure{{"", "Array allocation error"}}, status);
+    return;
   }
+  status = ANALYSIS_OK;
 }

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "capacity/extreme/extreme_condition_work.hpp"
+#include "capacity/extreme/global_response_listing.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/polar_capacity_curve.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "numerics/distributions/weipex.hpp"
 #include "numerics/kit/extremes.hpp"
@@ -27,21 +29,7 @@ constexpr int kExportKeyUnit = 80;
 constexpr int kGumbelPercentile = 2;  // WEIPEX: the percentile, not the expected extreme
 constexpr int kWeipexBadPercentile = -12;
 
-// A failure of the check: the detail lines after the heading.
-struct CheckFailure {
-  std::vector<std::string> detail;
-};
-
-void write_failure(int unit, const CheckFailure& failure) {
-  recio::write(unit, "(/,5X,A)", "** Error in routine EXTREME_CAPACITY_CHECK**");
-  for (const std::string& line : failure.detail) {
-    if (line.empty()) {
-      recio::write(unit, "(A)", "");
-    } else {
-      recio::write(unit, "(5X,A)", line);
-    }
-  }
-}
+constexpr const char* kExtremeCheckHeading = "** Error in routine EXTREME_CAPACITY_CHECK**";
 
 // The part of a name after its last folder separator.
 std::string_view last_component(std::string_view name) {
@@ -98,11 +86,11 @@ class UtilisationExport {
     return std::string(recio::trim_right(full));
   }
   [[noreturn]] static void fail_open(const std::string& name) {
-    throw CheckFailure{{"Open error of utilisation timeseries export file", "", name}};
+    throw AnalysisFailure{{"Open error of utilisation timeseries export file", "", name}};
   }
   static void check(int code, const std::string& name) {
     if (code != recio::kOk)
-      throw CheckFailure{{"Write error of utilisation timeseries export file", "", name}};
+      throw AnalysisFailure{{"Write error of utilisation timeseries export file", "", name}};
   }
   void write_record(const float* values, const std::string& identifier) {
     ++record_;
@@ -142,7 +130,7 @@ void check_finite_utilisation(const float* util, int nw, const std::string& name
                               int first_step) {
   for (int k = 0; k < nw; ++k) {
     if (std::isfinite(util[k])) continue;
-    throw CheckFailure{{"The utilisation is not a finite number",
+    throw AnalysisFailure{{"The utilisation is not a finite number",
                         "Global response file: " + std::string(recio::trim_right(name)),
                         "Load case number....: " + std::to_string(icase),
                         "Time step...........: " + std::to_string(first_step + k)}};
@@ -153,14 +141,14 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
                      float* udet, float* ustat, int* iecode, int print_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const ExtremeParameters& p = EXTREME_PARAMETERS;
-  if (recio::len_trim(name) == 0) throw CheckFailure{{"No global response file specified"}};
+  if (recio::len_trim(name) == 0) throw AnalysisFailure{{"No global response file specified"}};
   GlobalResponseCondition& condition = w.condition;
   const ConditionFailure failure = condition.open(name, print_unit);
-  if (failure != ConditionFailure::None) throw CheckFailure{condition.failure_detail(failure)};
+  if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
   const bool extended = p.EXTENDED_PRINT == 1;
   const bool statistical = p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION;
-  if (extended) condition.print_time_series_information(name, print_unit);
+  if (extended) print_condition_window(condition, name, print_unit);
 
   std::unique_ptr<UtilisationExport> exported;
   if (p.UTILISATION_EXPORT == 1) {
@@ -184,7 +172,7 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
     if (!condition.read_window(d.YCURV_IDS[i - 1], p.CURVATURE_FACTOR, ycurv, print_unit) ||
         !condition.read_window(d.ZCURV_IDS[i - 1], p.CURVATURE_FACTOR, zcurv, print_unit) ||
         !condition.read_window(d.TENSION_IDS[i - 1], p.TENSION_FACTOR, tension, print_unit))
-      throw CheckFailure{{"Error reading global response timeseries file"}};
+      throw AnalysisFailure{{"Error reading global response timeseries file"}};
     if (extended) PRINT_GLOBAL_RESPONSE_STATISTICS(tension, ycurv, zcurv, nw, print_unit);
     for (int k = 0; k < nw; ++k) {
       tension8[k] = tension[k];
@@ -234,10 +222,9 @@ void EXTREME_CAPACITY_CHECK(const std::string& name, std::string& outname, Extre
   if (recio::len_trim(outname) == 0) outname = name;
   try {
     check_condition(name, outname, work, udet, ustat, iecode, print_unit);
-  } catch (const CheckFailure& failure) {
-    write_failure(print_unit, failure);
-    status = -1;
+  } catch (const AnalysisFailure& failure) {
+    REPORT_ANALYSIS_FAILURE(print_unit, kExtremeCheckHeading, failure, status);
     return;
   }
-  status = 0;
+  status = ANALYSIS_OK;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "framework/add_folder_path.hpp"
+#include "framework/analysis_failure.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/layout.hpp"
 #include "platform/units.hpp"
 
 namespace extreme_reading {
@@ -14,10 +16,9 @@ constexpr size_t kKeywordWidth = 80;
 constexpr size_t kIdentifierWidth = 80;
 
 // A load case or condition beyond the room of EXTREME_INPUT_DATA.
-struct LimitExceeded {
-  const char* what;
-  int maximum;
-};
+[[noreturn]] void fail_extreme_limit(const char* what, int maximum) {
+  throw AnalysisFailure{{what, recio::internal_write("('Maximum : ',I5)", maximum), ""}};
+}
 
 }  // namespace
 
@@ -34,7 +35,7 @@ std::string next_identifier(reader::InputFile& in) {
 void add_load_case(reader::InputFile& in, const std::string& first, int identifier_lines) {
   ExtremeInputData& d = EXTREME_INPUT_DATA;
   if (d.NCASE >= MAX_EXTREME_CASES)
-    throw LimitExceeded{"Maximum number of extreme load cases exceeded", MAX_EXTREME_CASES};
+    fail_extreme_limit("Maximum number of extreme load cases exceeded", MAX_EXTREME_CASES);
   std::string y = first;
   if (identifier_lines == 4) {
     d.FUNCTIONAL_IDS.push_back(first);
@@ -60,8 +61,8 @@ void read_conditions(reader::InputFile& in) {
     in.next();
     if (keyword_of(in) == "END EXTREME CONDITIONS") return;
     if (d.NCOND >= MAX_EXTREME_CONDITIONS)
-      throw LimitExceeded{"Maximum number of extreme load conditions exceeded",
-                          MAX_EXTREME_CONDITIONS};
+      fail_extreme_limit("Maximum number of extreme load conditions exceeded",
+                         MAX_EXTREME_CONDITIONS);
     d.CONDITION_FILES.emplace_back(recio::trim_right(in.name_line()));
     ++d.NCOND;
   }
@@ -78,13 +79,14 @@ void read_statistical_estimation(reader::InputFile& in, float& duration, float& 
   method = STATISTICAL_ESTIMATION;
 }
 
-bool READ_EXTREME_DATA_FILE(int input_unit, int print_unit, int file_flag, const std::string& name,
-                            std::string_view routine,
-                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword) {
+int READ_EXTREME_DATA_FILE(int input_unit, int print_unit, int file_flag, const std::string& name,
+                           std::string_view routine,
+                           const std::function<bool(reader::InputFile&, const std::string&)>& keyword) {
   const std::string heading = "** Error in " + std::string(routine) + " **";
-  const auto write_failure = [&](std::string_view detail) {
-    recio::write(print_unit, "(/,5X,A)", heading);
-    if (!detail.empty()) recio::write(print_unit, "(5X,A)", detail);
+  int status = reader::READ_OK;
+  const auto fail = [&](AnalysisFailure failure) {
+    REPORT_ANALYSIS_FAILURE(print_unit, heading, failure, status);
+    return status;
   };
   EXTREME_INPUT_DATA = ExtremeInputData{};
 
@@ -94,9 +96,8 @@ bool READ_EXTREME_DATA_FILE(int input_unit, int print_unit, int file_flag, const
   reader::InputFile in(input_unit, recio::trim_right(file_name),
                        reader::MessageUnits{print_unit, -1, false});
   if (in.open() != 0) {
-    write_failure("Open error of input extreme analysis input file");
     in.close();
-    return false;
+    return fail({{"Open error of input extreme analysis input file"}});
   }
   int unknown_lines = 0;
   try {
@@ -112,28 +113,17 @@ bool READ_EXTREME_DATA_FILE(int input_unit, int print_unit, int file_flag, const
   } catch (const reader::ReadError& e) {
     in.write_read_error(heading, " on input file", e);
     in.close();
-    return false;
-  } catch (const LimitExceeded& e) {
-    write_failure(e.what);
-    recio::write(print_unit, "(5X,'Maximum : ',I5,/)", e.maximum);
+    return reader::READ_FAILED;
+  } catch (const AnalysisFailure& failure) {
     in.close();
-    return false;
+    return fail(failure);
   }
   in.close();
 
-  if (unknown_lines > 0) {
-    write_failure("");
-    return false;
-  }
-  if (EXTREME_INPUT_DATA.NCASE < 1) {
-    write_failure("No/incufficient extreme load case data");
-    return false;
-  }
-  if (EXTREME_INPUT_DATA.NCOND < 1) {
-    write_failure("No/incufficient extreme load condition data");
-    return false;
-  }
-  return true;
+  if (unknown_lines > 0) return fail({});
+  if (EXTREME_INPUT_DATA.NCASE < 1) return fail({{"No/incufficient extreme load case data"}});
+  if (EXTREME_INPUT_DATA.NCOND < 1) return fail({{"No/incufficient extreme load condition data"}});
+  return reader::READ_OK;
 }
 
 void PRINT_EXTREME_CONDITIONS(int unit) {

@@ -8,6 +8,7 @@
 
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "numerics/distributions/class_extremes_interp.hpp"
 #include "numerics/kit/extremes.hpp"
@@ -22,9 +23,7 @@ namespace {
 constexpr int kClasses = 100;
 constexpr int kLimits = kClasses + 1;
 
-struct CombinationFailure {
-  const char* detail;
-};
+constexpr const char* kCombinationHeading = "** Error in routine EXTREME_LOAD_COMBINATION **";
 
 // The tension ranges, class limits and class extremes of the selected cases.
 struct ExtremeLoading {
@@ -47,20 +46,20 @@ struct ExtremeLoading {
 void open_condition(GlobalResponseCondition& condition, const std::string& name, int print_unit) {
   switch (condition.open(name, print_unit)) {
     case ConditionFailure::None: return;
-    case ConditionFailure::KeyOpen: throw CombinationFailure{"Open error of global response key file"};
-    case ConditionFailure::KeyRead: throw CombinationFailure{"Error reading global response key file"};
-    case ConditionFailure::Empty: throw CombinationFailure{"Empty global response data file"};
+    case ConditionFailure::KeyOpen: throw AnalysisFailure{{"Open error of global response key file"}};
+    case ConditionFailure::KeyRead: throw AnalysisFailure{{"Error reading global response key file"}};
+    case ConditionFailure::Empty: throw AnalysisFailure{{"Empty global response data file"}};
     case ConditionFailure::SeriesOpen:
-      throw CombinationFailure{"Open error of global response timeseries file"};
+      throw AnalysisFailure{{"Open error of global response timeseries file"}};
     case ConditionFailure::SeriesRead:
-      throw CombinationFailure{"Error reading global response timeseries file"};
+      throw AnalysisFailure{{"Error reading global response timeseries file"}};
   }
 }
 
 void read_window(GlobalResponseCondition& condition, const std::string& identifier, float factor,
                  float* window, int print_unit) {
   if (!condition.read_window(identifier, factor, window, print_unit))
-    throw CombinationFailure{"Error reading global response timeseries file"};
+    throw AnalysisFailure{{"Error reading global response timeseries file"}};
 }
 
 // Pass 1: the tension range of every selected case over all conditions; then the limits.
@@ -119,7 +118,7 @@ void write_plot(int nsel, const int* selected, const ExtremeLoading& x) {
   const int unit = EXTREME_LOADING_PLOT_UNIT;
   if (recio::open_unit(unit, "extreme_loading.plo") != recio::kOk) {
     recio::close_unit(unit);
-    throw CombinationFailure{"Open error of extreme loading plot file"};
+    throw AnalysisFailure{{"Open error of extreme loading plot file"}};
   }
   int code = recio::kOk;
   auto put = [&](int c) {
@@ -147,7 +146,7 @@ void write_plot(int nsel, const int* selected, const ExtremeLoading& x) {
     put(recio::write_free(unit, "Maximum curvature"));
   }
   put(recio::close_unit(unit));
-  if (code != recio::kOk) throw CombinationFailure{"Write error of extreme loading plot file"};
+  if (code != recio::kOk) throw AnalysisFailure{{"Write error of extreme loading plot file"}};
 }
 
 void write_interface_blocks(int nsel, const int* selected, const ExtremeLoading& x, int unit) {
@@ -186,11 +185,9 @@ void EXTREME_LOAD_COMBINATION(int nsel, const int* selected, ExtremeConditionWor
     collect_class_extremes(nsel, selected, work, x, print_unit);
     write_plot(nsel, selected, x);
     if (RESULT_INTERFACE_UNIT > 0) write_interface_blocks(nsel, selected, x, RESULT_INTERFACE_UNIT);
-  } catch (const CombinationFailure& failure) {
-    recio::write(print_unit, "(/,5X,A,/,5X,A)", "** Error in routine EXTREME_LOAD_COMBINATION **",
-                 failure.detail);
-    status = -1;
+  } catch (const AnalysisFailure& failure) {
+    REPORT_ANALYSIS_FAILURE(print_unit, kCombinationHeading, failure, status);
     return;
   }
-  status = 0;
+  status = ANALYSIS_OK;
 }

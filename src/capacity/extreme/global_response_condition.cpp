@@ -1,12 +1,10 @@
 #include "capacity/extreme/global_response_condition.hpp"
 
 #include <cmath>
-#include <utility>
 
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/add_folder_path.hpp"
 #include "numerics/records/exdaf_open.hpp"
-#include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/records/record_transfer.hpp"
 #include "numerics/store/key_list.hpp"
 #include "numerics/store/series_by_identifier.hpp"
@@ -101,22 +99,4 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
     case ConditionFailure::SeriesRead: return {"Error reading global response timeseries file"};
   }
   return {};
-}
-
-void GlobalResponseCondition::print_time_series_information(std::string_view name, int unit) const {
-  recio::write(unit,
-               R"f((/,5X,'Time series information',/,5X,A,/,/,5X,'Generic file name ...........: ',A,/,5X,'No. of time steps ...........: ',I8,/,5X,'Time step ...................: ',G12.6,/,5X,'Start time ..................: ',G12.6,/,5X,'End time ....................: ',G12.6))f",
-               std::string(23, '-'), recio::trim_right(name), nw_, dt_, time_.data()[i1_ - 1],
-               time_.data()[i2_ - 1]);
-}
-
-void PRINT_GLOBAL_RESPONSE_STATISTICS(const float* tension, const float* ycurv, const float* zcurv,
-                                      int nw, int unit) {
-  recio::write(unit, R"f((/,/,5X,'Global response statistics',/,5X,A))f", std::string(26, '-'));
-  const std::pair<const char*, const float*> series[] = {
-      {"Axial force :", tension}, {"Y-curvature :", ycurv}, {"Z-curvature :", zcurv}};
-  for (const auto& [label, x] : series) {
-    recio::write(unit, "(/,5X,A,/)", label);
-    PRINT_ARRAY_STATISTICS(x, nw, unit);
-  }
 }

@@ -2,8 +2,7 @@
 // One extreme condition as the extreme capacity check, the load combination and the
 // composite-pipe capacity check read it: the global response files of its generic name
 // ("<name>.key", the identifiers in record order, and "<name>.ts", the series), both behind
-// FOLDER_PATH; the time axis and the analysis time window; and the listing blocks of the
-// checks about the condition.
+// FOLDER_PATH; the time axis and the analysis time window.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,9 +50,6 @@ class GlobalResponseCondition {
   // an empty line and the file's name (folder in front).
   std::vector<std::string> failure_detail(ConditionFailure failure) const;
 
-  // The block "Time series information" of the window (generic name as the data give it).
-  void print_time_series_information(std::string_view name, int unit) const;
-
   // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,
   // times the factor, into window(1..nw). Returns false after the reader's message.
   bool read_window(std::string_view identifier, float factor, float* window, int print_unit);
@@ -79,7 +75,3 @@ class GlobalResponseCondition {
   int nw_ = 0;
   float dt_ = 0.0f;
 };
-
-// The block "Global response statistics" of the three series of a load case (nw values).
-void PRINT_GLOBAL_RESPONSE_STATISTICS(const float* tension, const float* ycurv, const float* zcurv,
-                                      int nw, int unit);

@@ -157,9 +157,11 @@ void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_flag, 
   recio::write(print_unit, R"f((/,/,5X,A,/,5X,'---------   E X T R E M E   A N A L Y S I S  ----------',/,5X,A,/,/))f",
                std::string(55, '-'), std::string(55, '-'));
   ReadOutcome outcome;
-  if (!extreme_reading::READ_EXTREME_DATA_FILE(
-          input_unit, print_unit, file_flag, name, kRoutine,
-          [&](reader::InputFile& in, const std::string& key) { return read_keyword(in, key, outcome); }))
+  const auto keyword = [&](reader::InputFile& in, const std::string& key) {
+    return read_keyword(in, key, outcome);
+  };
+  if (extreme_reading::READ_EXTREME_DATA_FILE(input_unit, print_unit, file_flag, name, kRoutine,
+                                              keyword) != reader::READ_OK)
     return;
   PRINT_EXTREME_ANALYSIS_INPUT(print_unit);
   if (!load_capacity_curve(outcome, print_unit)) return;

@@ -14,6 +14,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "platform/array1.hpp"
 #include "platform/fixed_text.hpp"
@@ -22,7 +23,9 @@
 
 namespace {
 
-struct TabulationFailure {};
+constexpr const char* kCylinderTabulationHeading =
+    "** Error in routine CYLINDER_STRESS_TABULATION **";
+static_assert(CYLINDER_TABULATION_FAILED == ANALYSIS_FAILED);
 
 bool tabulated(int ilay) {
   const int type = LAYER_DATA.type(ilay);
@@ -59,7 +62,7 @@ void solve_levels(int ilay, const double* tgrid, const double* cgrid, int nt, in
     int status = 0;
     CYLINDER_STRESS_LEVELS(tgrid[i - 1], tmom, cgrid, ncurv, ilay, &w.vm(1, i), w.axf(i),
                            &w.s(1, i), lunit, status);
-    if (status != 0) throw TabulationFailure{};
+    if (status != 0) throw AnalysisFailure{};
   }
 }
 
@@ -73,7 +76,7 @@ void append_wall_stresses(int ilay, int nt, Work& w, int lunit) {
     for (int i = 1; i <= nt; ++i) w.series[static_cast<size_t>(i - 1)] = w.s(k, i);
     int status = 0;
     APPEND_RESULT_RECORD(trimmed + kSuffix[k - 1], w.series.data(), nt, lunit, status);
-    if (status != 0) throw TabulationFailure{};
+    if (status != 0) throw AnalysisFailure{};
   }
 }
 
@@ -97,13 +100,13 @@ void capacity_curve(int ilay, double capacity, const double* tgrid, const double
   for (int u = 1; u <= nuf && code == recio::kOk; ++u) {
     INTERPOLATE_COLUMNS_NONNEG(cgrid, nt, ncurv, &w.vm(1, 1), uf[u - 1] * capacity, &w.acurv(1));
     if (!ALLOWABLE_CURVATURES_DEFINED(&w.acurv(1), nt, ilay, 0, uf[u - 1], lunit))
-      throw TabulationFailure{};
+      throw AnalysisFailure{};
     code = WRITE_ELEMENT_CURVE(iscr, &w.acurv(1), nt);
     for (int i = 1; i <= nt; ++i) w.cap(i, u) = w.acurv(i);
   }
   if (code != recio::kOk) {
     ELEMENT_CURVES_WRITE_ERROR(code, lunit);
-    throw TabulationFailure{};
+    throw AnalysisFailure{};
   }
   const auto print = [&](int unit) {
     layer_box(unit, ilay, "Layer response.............: Capacity curve");
@@ -118,18 +121,14 @@ void capacity_curve(int ilay, double capacity, const double* tgrid, const double
 void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                                 int nuf, const double* uf, double tmom, int iscr, int lunit,
                                 int& ierr) {
-  const auto fail = [&] {
-    recio::write(lunit, "(/,5X,A)", "** Error in routine CYLINDER_STRESS_TABULATION **");
-    ierr = CYLINDER_TABULATION_FAILED;
-  };
-  if (nt < 1 || ncurv < 1) return fail();
-  bool any = false;
-  for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) any = any || tabulated(ilay);
-  if (!any) {
-    ierr = CYLINDER_TABULATION_OK;
-    return;
-  }
   try {
+    if (nt < 1 || ncurv < 1) throw AnalysisFailure{};
+    bool any = false;
+    for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) any = any || tabulated(ilay);
+    if (!any) {
+      ierr = CYLINDER_TABULATION_OK;
+      return;
+    }
     Work w(nt, ncurv, nuf);
     const double qp = AXISYM_MODEL.QP(AXISYM_MODEL.IADOF);
     for (int i = 1; i <= nt; ++i) w.tt(i) = tgrid[i - 1] + qp;
@@ -147,8 +146,9 @@ void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt
       if (capacity > 0.0 && nuf > 0)
         capacity_curve(ilay, capacity, tgrid, cgrid, nt, ncurv, nuf, uf, iscr, w, lunit);
     }
-  } catch (const TabulationFailure&) {
-    return fail();
+  } catch (const AnalysisFailure& failure) {
+    REPORT_ANALYSIS_FAILURE(lunit, kCylinderTabulationHeading, failure, ierr);
+    return;
   }
   ierr = CYLINDER_TABULATION_OK;
 }

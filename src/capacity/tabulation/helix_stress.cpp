@@ -19,6 +19,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "model/helix_friction_stress.hpp"
 #include "model/helix_pipe_stress.hpp"
 #include "model/tube_von_mises.hpp"
@@ -108,11 +109,10 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
 
   // Element data.
   const int g = HELIX_LAYER_DATA.first_type_number(ilay) + iht - 1;
-  const HelixComponentSection s =
-      HELIX_COMPONENT_SECTION(ilay, iht, LAYER_DATA.type(ilay) == layer_type::HELIX_PITCH);
+  const HelixElementView s = helix_view_with_pitch_layer_element_geometry(ilay, iht);
   const int c = s.component;
   const ComponentRecord& record = HELIX_COMPONENT_DATA.record(c);
-  const bool pipe = HELIX_COMPONENT_DATA.element_type(c) == element_type::PIPE;
+  const bool pipe = s.element_type == element_type::PIPE;
   ipipe = pipe ? 1 : 0;
   if (!pipe) std::fill(vmmax, vmmax + ncurv, 0.0);
   icap = HELIX_COMPONENT_DATA.capacity_curve_flag(c);

@@ -18,6 +18,7 @@
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "platform/fixed_text.hpp"
@@ -26,7 +27,8 @@
 
 namespace {
 
-struct HelixTabulationFailure {};
+constexpr const char* kHelixTabulationHeading = "** Error in routine HELIX_STRESS_TABULATION **";
+static_assert(HELIX_TABULATION_FAILED == ANALYSIS_FAILED);
 
 // The grid of the tabulation.
 struct Grid {
@@ -58,7 +60,7 @@ void solve_levels(int ilay, int iht, const Grid& g, HelixTabulationWork& w, int 
                  w.BENDING_STRESS(i), w.AVAILABLE_FRICTION(i), w.SLIP_ONSET_CURVATURE(i), icurve,
                  &w.UTILISATION(1, i), w.UNUSED_LEVELS.data(), &w.CONTACT_FORCE(1, i),
                  &w.DISPLACEMENT(1, i), lunit, status);
-    if (status != HELIX_STRESS_OK) throw HelixTabulationFailure{};
+    if (status != HELIX_STRESS_OK) throw AnalysisFailure{};
   }
 }
 
@@ -71,7 +73,7 @@ void append_axial_series(int ilay, int iht, const Grid& g, const HelixTabulation
   APPEND_RESULT_RECORD(stem + "_axi_sa", w.AXIAL_STRESS.data(), g.nt, lunit, status);
   if (status == 0)
     APPEND_RESULT_RECORD(stem + "_axi_sb3", w.BENDING_STRESS.data(), g.nt, lunit, status);
-  if (status != 0) throw HelixTabulationFailure{};
+  if (status != 0) throw AnalysisFailure{};
 }
 
 void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabulationWork& w,
@@ -85,7 +87,7 @@ void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
     INTERPOLATE_COLUMNS_NONNEG(g.cgrid, g.nt, g.ncurv, governing.data(), g.uf[j - 1] * capacity,
                                curve);
     if (!ALLOWABLE_CURVATURES_DEFINED(curve, g.nt, ilay, iht, g.uf[j - 1], lunit))
-      throw HelixTabulationFailure{};
+      throw AnalysisFailure{};
     code = WRITE_ELEMENT_CURVE(iscr, curve, g.nt);
     int beyond = 0;
     for (int i = 0; i < g.nt; ++i)
@@ -94,7 +96,7 @@ void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
   }
   if (code != recio::kOk) {
     ELEMENT_CURVES_WRITE_ERROR(code, lunit);
-    throw HelixTabulationFailure{};
+    throw AnalysisFailure{};
   }
   const auto print = [&](int unit) {
     HELIX_RESPONSE_BOX(unit, ilay, iht, w.IDENTIFIER, "capacity curve");
@@ -113,7 +115,7 @@ void tabulate_component(int ilay, int iht, const Grid& g, HelixTabulationWork& w
   if (w.CURVE_FLAG == 1) {
     int status = 0;
     READ_HE_CAPACITY_CURVE_DATAFILE(HELIX_COMPONENT_DATA.capacity_curve_file(c), 1, lunit, status);
-    if (status != 0) throw HelixTabulationFailure{};
+    if (status != 0) throw AnalysisFailure{};
   }
   solve_levels(ilay, iht, g, w, lunit);
   if (itest > 0) {
@@ -121,7 +123,7 @@ void tabulate_component(int ilay, int iht, const Grid& g, HelixTabulationWork& w
                                                  HELIX_TABULATION_PLOT_UNIT);
     if (code != recio::kOk) {
       plot_file_error("Write error on helix stress tabulation plot file", code, lunit);
-      throw HelixTabulationFailure{};
+      throw AnalysisFailure{};
     }
   }
   w.IDENTIFIER = left_adjusted(HELIX_COMPONENT_DATA.identifier(c));
@@ -139,11 +141,10 @@ void tabulate_component(int ilay, int iht, const Grid& g, HelixTabulationWork& w
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                              int npos, int nuf, const double* uf, double tmom, int iscr,
                              int itest, int lunit, int& ierr) {
-  const auto fail = [&] {
-    recio::write(lunit, "(/,5X,A)", "** Error in routine HELIX_STRESS_TABULATION **");
-    ierr = HELIX_TABULATION_FAILED;
+  const auto fail = [&](const AnalysisFailure& failure) {
+    REPORT_ANALYSIS_FAILURE(lunit, kHelixTabulationHeading, failure, ierr);
   };
-  if (nt < 1 || ncurv < 1 || npos < 1) return fail();
+  if (nt < 1 || ncurv < 1 || npos < 1) return fail({});
   if (MODEL_SCALARS.nhlay == 0) return;
   const Grid g{tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom};
   try {
@@ -151,7 +152,7 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
     if (itest > 0) {
       if (const int code = OPEN_HELIX_TABULATION_PLOT(); code != recio::kOk) {
         plot_file_error("Open error of helix stress tabulation plot file", code, lunit);
-        throw HelixTabulationFailure{};
+        throw AnalysisFailure{};
       }
     }
     const std::string dashes(62, '-');
@@ -162,14 +163,14 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
       for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
         tabulate_component(ilay, iht, g, w, iscr, itest, lunit);
     }
-  } catch (const HelixTabulationFailure&) {
+  } catch (const AnalysisFailure& failure) {
     recio::close_unit(HELIX_TABULATION_PLOT_UNIT);
-    return fail();
+    return fail(failure);
   }
   if (itest > 0) {
     if (const int code = recio::close_unit(HELIX_TABULATION_PLOT_UNIT); code != recio::kOk) {
       plot_file_error("Write error on helix stress tabulation plot file", code, lunit);
-      return fail();
+      return fail({});
     }
   }
   ierr = HELIX_TABULATION_OK;

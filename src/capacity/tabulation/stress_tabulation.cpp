@@ -19,14 +19,13 @@
 #include "data/capacity/polar_capacity_curve.hpp"
 #include "data/capacity/result_database.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
 
 namespace {
-
-struct StressTabulationFailure {};
 
 constexpr const char* kCrossSectionBox = "--  Cross section capacity curve  -----------------------";
 constexpr const char* kComponentBox = "--  Component capacity curves  --------------------------";
@@ -43,7 +42,7 @@ void file_error(const char* what, const char* name, int code, int lunit) {
 }
 
 void check(int status) {
-  if (status != 0) throw StressTabulationFailure{};
+  if (status != 0) throw AnalysisFailure{};
 }
 
 // The cross-section curve: at each tension level and usage factor the smallest allowable
@@ -79,7 +78,7 @@ void write_curve_file(const TabulatedCapacityCurves& c, int lunit) {
   if (const int code = recio::open_unit(ELEMENT_CURVES_UNIT, name, options); code != recio::kOk) {
     recio::close_unit(ELEMENT_CURVES_UNIT);
     file_error("File open Error", name, code, lunit);
-    throw StressTabulationFailure{};
+    throw AnalysisFailure{};
   }
   int status = 0;
   WRITE_CAPACITY_CURVE_FILE(c.cross.data(), c.nt, c.nuf, c.uf, c.tgrid, c.true_tension.data(),
@@ -88,7 +87,7 @@ void write_curve_file(const TabulatedCapacityCurves& c, int lunit) {
   check(status);
   if (code != recio::kOk) {
     file_error("Write error on cross section capacity file", name, code, lunit);
-    throw StressTabulationFailure{};
+    throw AnalysisFailure{};
   }
 }
 
@@ -98,7 +97,7 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
                         const double* uf, int lunit) {
   TabulatedCapacityCurves c(nt, nuf, MODEL_SCALARS.stress_capacity_count, tgrid, uf);
   if (!READ_ELEMENT_CURVES(nt, nuf, c.ncomp, c.element.data(), c.identifiers, lunit))
-    throw StressTabulationFailure{};
+    throw AnalysisFailure{};
   combine(c);
   print_components(c, true, lunit);
 
@@ -126,7 +125,7 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
   write_curve_file(c, lunit);
   if (const int code = WRITE_CAPACITY_CURVE_PLOT(c); code != recio::kOk) {
     file_error("Write error on capacity curve plot file", "capacity_curve.plo", code, lunit);
-    throw StressTabulationFailure{};
+    throw AnalysisFailure{};
   }
   if (RESULT_INTERFACE_UNIT > 0) WRITE_CAPACITY_CURVE_BLOCKS(c, RESULT_INTERFACE_UNIT);
 
@@ -146,7 +145,7 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
 
 int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int npos, int nuf,
              const double* uf, int itest, double tmom, int lunit) {
-  if (!AXISYM_MODEL_BUILT(lunit)) throw StressTabulationFailure{};
+  if (!AXISYM_MODEL_BUILT(lunit)) throw AnalysisFailure{};
   int status = 0;
   if (RESULT_DATABASE_SWITCH == 1) {
     OPEN_RESULT_DATABASE(tgrid, nt, cgrid, ncurv, lunit, status);
@@ -157,7 +156,7 @@ int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int np
     if (const int code = OPEN_ELEMENT_CURVES_FILE(); code != recio::kOk) {
       recio::close_unit(ELEMENT_CURVES_UNIT);
       file_error("File open Error", ELEMENT_CURVES_FILE_NAME, code, lunit);
-      throw StressTabulationFailure{};
+      throw AnalysisFailure{};
     }
     if (MANAGER_INTERFACE_UNIT > 0)
       heading_box(MANAGER_INTERFACE_UNIT, "(/,/,5X,A,/,5X,A,/,5X,A,/)", kComponentBox);
@@ -184,11 +183,10 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
     status = tabulate(tension_levels, curvature_levels, tension_level_count,
                       curvature_level_count, npos, usage_factor_count, usage_factors, test_print,
                       torsional_moment, print_unit);
-  } catch (const StressTabulationFailure&) {
+  } catch (const AnalysisFailure& failure) {
     // The working file keeps what the tabulations wrote; the result database stays without
     // its first record.
     recio::close_unit(ELEMENT_CURVES_UNIT);
-    recio::write(print_unit, "(/,5X,A)", "** Error in routine STRESS_TABULATION **");
-    status = -1;
+    REPORT_ANALYSIS_FAILURE(print_unit, "** Error in routine STRESS_TABULATION **", failure, status);
   }
 }

@@ -175,8 +175,8 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_fl
   TCP_EXTREME_PARAMETERS = TcpExtremeParameters{};
   recio::write(print_unit, R"f((/,/,5X,A,/,5X,'---------  T C P   E X T R E M E   A N A L Y S I S  ------',/,5X,A,/,/))f",
                std::string(58, '-'), std::string(58, '-'));
-  if (!extreme_reading::READ_EXTREME_DATA_FILE(input_unit, print_unit, file_flag, name, kTcpRoutine,
-                                               read_tcp_keyword))
+  if (extreme_reading::READ_EXTREME_DATA_FILE(input_unit, print_unit, file_flag, name, kTcpRoutine,
+                                              read_tcp_keyword) != reader::READ_OK)
     return;
   PRINT_TCP_EXTREME_INPUT(print_unit);
   status = reader::READ_OK;

@@ -5,6 +5,7 @@
 
 #include "axisym/adistab.hpp"
 #include "capacity/extreme/global_response_condition.hpp"
+#include "capacity/extreme/global_response_listing.hpp"
 #include "capacity/tcp/tcp_lrfd_files.hpp"
 #include "capacity/tcp/tcp_lrfd_stress_factorization.hpp"
 #include "capacity/tcp/tcp_ply_limit_states.hpp"
@@ -13,24 +14,14 @@
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/analysis_failure.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-// A failure of the check: the detail lines after the heading (none when the routine that
-// failed has written its own).
-struct TcpCheckFailure {
-  std::vector<std::string> detail;
-};
-
-void write_tcp_check_failure(int unit, const TcpCheckFailure& failure) {
-  recio::write(unit, "(/,5X,A)", "** Error in routine TCP_CAPACITY_CHECK**");
-  // The detail line, then the file name of an open error from the first column.
-  for (size_t k = 0; k < failure.detail.size(); ++k)
-    recio::write(unit, k == 0 ? "(5X,A)" : "(A)", failure.detail[k]);
-}
+constexpr const char* kTcpCheckHeading = "** Error in routine TCP_CAPACITY_CHECK**";
 
 // The stress and strain files of a load case, deleted at the end of the case or on failure.
 struct LrfdFilesOfCase {
@@ -70,13 +61,13 @@ void check_condition(const std::string& generic_name, const float* functional_lo
                      float* ustat, TcpConditionWork& work, int lunit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
-  if (recio::len_trim(generic_name) == 0) throw TcpCheckFailure{{"No global response file specified"}};
+  if (recio::len_trim(generic_name) == 0) throw AnalysisFailure{{"No global response file specified"}};
   GlobalResponseCondition& condition = work.condition;
   const ConditionFailure failure = condition.open(
       generic_name, lunit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
-  if (failure != ConditionFailure::None) throw TcpCheckFailure{condition.failure_detail(failure)};
+  if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
-  if (p.PRINT_LEVEL >= 1) condition.print_time_series_information(generic_name, lunit);
+  if (p.PRINT_LEVEL >= 1) print_condition_window(condition, generic_name, lunit);
 
   const int ncase = d.NCASE;
   for (size_t i = 0; i < 4 * static_cast<size_t>(ncase); ++i) udet[i] = ustat[i] = 0.0f;
@@ -93,7 +84,7 @@ void check_condition(const std::string& generic_name, const float* functional_lo
     if (!condition.read_window(d.YCURV_IDS[icase - 1], p.CURVATURE_FACTOR, ycurv, lunit) ||
         !condition.read_window(d.ZCURV_IDS[icase - 1], p.CURVATURE_FACTOR, zcurv, lunit) ||
         !condition.read_window(d.TENSION_IDS[icase - 1], p.TENSION_FACTOR, tension, lunit))
-      throw TcpCheckFailure{{"Error reading global response timeseries file"}};
+      throw AnalysisFailure{{"Error reading global response timeseries file"}};
     if (p.PRINT_LEVEL >= 1) {
       const std::string dashes(55, '-');
       recio::write(lunit, R"f((/,/,5X,A,/,5X,'------  Condtion : ',A,/,5X,'------  Case no  : ',I6,/,5X,A))f",
@@ -105,17 +96,17 @@ void check_condition(const std::string& generic_name, const float* functional_lo
     // The tabulated solution at the case's own pressures.
     if (p.FLUID_DATA_FLAG == 1 && p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_TABULATION) {
       ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, lunit, status);
-      if (status != 0) throw TcpCheckFailure{};
+      if (status != 0) throw AnalysisFailure{};
     }
     LrfdFilesOfCase files;
     TCP_LRFD_STRESS_FACTORIZATION(nw, ft, tension, ycurv, zcurv,
                                   TCP_LRFD_STRESS_UNIT, TCP_LRFD_STRAIN_UNIT, irec.data(), lunit, status);
-    if (status != 0) throw TcpCheckFailure{};
+    if (status != 0) throw AnalysisFailure{};
     for (int ls = 1; ls <= TCP_LIMIT_STATES; ++ls) {
       if (p.LIMIT_STATE_SWITCHES(ls) != 1) continue;
       TCP_UTILIZATION(TCP_LRFD_STRESS_UNIT, irec.data(), ls, nw, condition.dt(), ply_udet.data(),
                       ply_ustat.data(), work.ply, lunit, status);
-      if (status != 0) throw TcpCheckFailure{};
+      if (status != 0) throw AnalysisFailure{};
       const size_t at = 4 * static_cast<size_t>(icase - 1) + static_cast<size_t>(ls - 1);
       MAXIMUM_R(ply_udet.data(), nply, udet[at]);
       MAXIMUM_R(ply_ustat.data(), nply, ustat[at]);
@@ -147,10 +138,11 @@ void TCP_CAPACITY_CHECK(const std::string& generic_name, const float* functional
                         float* ustat, TcpConditionWork& work, int lunit, int& ierr) {
   try {
     check_condition(generic_name, functional_loads, base_qp, fluid_pressures, udet, ustat, work, lunit);
-  } catch (const TcpCheckFailure& failure) {
-    write_tcp_check_failure(lunit, failure);
-    ierr = -1;
+  } catch (const AnalysisFailure& failure) {
+    // The detail line, then the file name of an open error from the first column.
+    REPORT_ANALYSIS_FAILURE(lunit, kTcpCheckHeading, failure, ierr,
+                            FailureDetailLayout::FirstIndented);
     return;
   }
-  ierr = 0;
+  ierr = ANALYSIS_OK;
 }

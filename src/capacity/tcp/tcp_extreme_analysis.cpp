@@ -20,6 +20,7 @@
 #include "data/capacity/tcp_ply_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -30,16 +31,6 @@ namespace {
 constexpr const char* kTcpExtremeHeading = "** Error in routine TCP_EXTREME_ANALYSIS **";
 constexpr double kGravity = 9.8100004196167;
 
-struct TcpExtremeFailure {};
-
-[[noreturn]] void fail(int lunit, const std::string& detail = "") {
-  if (detail.empty()) {
-    recio::write(lunit, "(/,5X,A)", kTcpExtremeHeading);
-  } else {
-    recio::write(lunit, "(/,5X,A,/,5X,A)", kTcpExtremeHeading, detail);
-  }
-  throw TcpExtremeFailure{};
-}
 
 // Puts QP back as it was and frees the ply matrices on every way out.
 class AnalysisScope {
@@ -60,11 +51,11 @@ class AnalysisScope {
 // The analysed pipe and the model it needs.
 void check_model(int lunit) {
   const int ipipe = TCP_EXTREME_PARAMETERS.CURRENT_TCP;
-  if (!AXISYM_MODEL_BUILT(lunit)) fail(lunit);
+  if (!AXISYM_MODEL_BUILT(lunit)) throw AnalysisFailure{};
   const LayerSectionData& lsd = LAYER_SECTION_DATA;
   if (ipipe < 1 || ipipe > MODEL_SCALARS.composite_pipe_count ||
       lsd.pipe_last_layer(ipipe) < lsd.pipe_first_layer(ipipe))
-    fail(lunit, "No composite pipe in the cross-section model");
+    throw AnalysisFailure{{"No composite pipe in the cross-section model"}};
 }
 
 // The pressure loads without the pipe's own inner and outer pressure.
@@ -93,9 +84,12 @@ std::vector<double> base_pressure_loads(const std::vector<double>& qp, int lunit
 
 FunctionalLoadCases read_functional_load_cases(int lunit) {
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
-  if (recio::len_trim(p.FUNCTIONAL_LOAD_FILE) == 0) fail(lunit, "No functional load file specified");
+  if (recio::len_trim(p.FUNCTIONAL_LOAD_FILE) == 0)
+    throw AnalysisFailure{{"No functional load file specified"}};
   FunctionalLoadCases flc;
-  if (!READ_FUNCTIONAL_LOAD_CASES(p.FUNCTIONAL_LOAD_FILE, lunit, flc)) throw TcpExtremeFailure{};
+  // The reader has written its own block.
+  if (!READ_FUNCTIONAL_LOAD_CASES(p.FUNCTIONAL_LOAD_FILE, lunit, flc))
+    throw AnalysisFailure::already_reported();
   if (p.PRINT_LEVEL >= 5) {
     recio::write(lunit, "(/,5X,A,/,5X,A,/)", "Functional load case file information", std::string(38, '-'));
     for (size_t m = 0; m < flc.identifiers.size(); ++m)
@@ -105,16 +99,14 @@ FunctionalLoadCases read_functional_load_cases(int lunit) {
 }
 
 // The pair of each load case's functional identifier (1-based).
-std::vector<int> functional_pairs(const FunctionalLoadCases& flc, int lunit) {
+std::vector<int> functional_pairs(const FunctionalLoadCases& flc) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   std::vector<int> pair(static_cast<size_t>(d.NCASE));
   for (int i = 1; i <= d.NCASE; ++i) {
     const int m = FIND_FUNCTIONAL_LOAD_CASE(flc, d.FUNCTIONAL_IDS[i - 1]);
-    if (m == 0) {
-      recio::write(lunit, "(/,5X,A,/,5X,A,1X,A)", kTcpExtremeHeading, "Unidentified functional load case :",
-                   recio::trim_right(d.FUNCTIONAL_IDS[i - 1]));
-      throw TcpExtremeFailure{};
-    }
+    if (m == 0)
+      throw AnalysisFailure{{"Unidentified functional load case : " +
+                             std::string(recio::trim_right(d.FUNCTIONAL_IDS[i - 1]))}};
     pair[static_cast<size_t>(i - 1)] = m;
   }
   return pair;
@@ -187,7 +179,7 @@ int run(int lunit) {
   const int ncase = d.NCASE;
   const int ncond = d.NCOND;
   const FunctionalLoadCases flc = read_functional_load_cases(lunit);
-  const std::vector<int> pair = functional_pairs(flc, lunit);
+  const std::vector<int> pair = functional_pairs(flc);
   std::vector<float> loads(3 * static_cast<size_t>(ncase), 0.0f);
   std::vector<float> pressures(2 * static_cast<size_t>(ncase), 0.0f);
   for (int i = 1; i <= ncase; ++i) {
@@ -208,7 +200,7 @@ int run(int lunit) {
   if (p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_TABULATION && p.FLUID_DATA_FLAG != 1) {
     int status = 0;
     ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, lunit, status);
-    if (status != 0) fail(lunit);
+    if (status != 0) throw AnalysisFailure{};
   }
 
   // Limit state ls of case i in condition j at (ls, i, j).
@@ -221,7 +213,7 @@ int run(int lunit) {
     const size_t at = per_condition * static_cast<size_t>(j - 1);
     TCP_CAPACITY_CHECK(d.CONDITION_FILES[static_cast<size_t>(j - 1)], loads.data(), base_qp.data(),
                        pressures.data(), &umdet[at], &umstat[at], work, lunit, status);
-    if (status != 0) fail(lunit);
+    if (status != 0) throw AnalysisFailure{};
   }
 
   const int unit = RESULT_INTERFACE_UNIT;
@@ -269,7 +261,7 @@ int run(int lunit) {
 void TCP_EXTREME_ANALYSIS(int print_unit, int, int& status) {
   try {
     status = run(print_unit);
-  } catch (const TcpExtremeFailure&) {
-    status = -1;
+  } catch (const AnalysisFailure& failure) {
+    REPORT_ANALYSIS_FAILURE(print_unit, kTcpExtremeHeading, failure, status);
   }
 }

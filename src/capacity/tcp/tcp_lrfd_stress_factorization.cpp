@@ -17,6 +17,7 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/tcp_laminate_data.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "platform/fixed_text.hpp"
@@ -28,8 +29,6 @@ namespace {
 constexpr int N4 = 4;
 constexpr const char* kLrfdHeading = "**Error in routine TCP_LRFD_STRESS_FACTORIZATION **";
 
-struct LrfdFailure {};
-
 // The stress and strain files: open until the caller deletes them, or deleted here when the
 // factorisation fails after opening them.
 class LrfdFiles {
@@ -39,7 +38,7 @@ class LrfdFiles {
     if (!kept_)
       for (const int u : units_) recio::close_unit(u, true);
   }
-  void open(int n, int lunit) {
+  void open(int n) {
     const std::string_view names[2] = {TCP_LRFD_STRESS_FILE, TCP_LRFD_STRAIN_FILE};
     recio::OpenOptions o;
     o.status = recio::FileStatus::Replace;
@@ -50,22 +49,18 @@ class LrfdFiles {
       std::string name(names[f]);
       ADD_FOLDER_PATH(name);
       names_[f] = std::string(recio::trim_right(name));
-      if (recio::open_unit(units_[f], names_[f], o) != recio::kOk) {
-        TCP_WORKING_FILE_ERROR("Open error of working file", names_[f], lunit);
-        throw LrfdFailure{};
-      }
+      if (recio::open_unit(units_[f], names_[f], o) != recio::kOk)
+        TCP_WORKING_FILE_FAILURE("Open error of working file", names_[f]);
     }
   }
   // Writes record rec of file f (0 stress, 1 strain).
-  void write(int f, int rec, const std::vector<float>& words, int lunit) {
-    if (recio::write_direct(units_[f], rec, std::span<const float>(words)) == recio::kOk) return;
-    TCP_WORKING_FILE_ERROR("Write error of working file", names_[f], lunit);
-    throw LrfdFailure{};
+  void write(int f, int rec, const std::vector<float>& words) {
+    if (recio::write_direct(units_[f], rec, std::span<const float>(words)) != recio::kOk)
+      TCP_WORKING_FILE_FAILURE("Write error of working file", names_[f]);
   }
-  void read(int rec, std::vector<float>& words, int lunit) const {
-    if (recio::read_direct(units_[0], rec, std::span<float>(words)) == recio::kOk) return;
-    TCP_WORKING_FILE_ERROR("Read error of working file", names_[0], lunit);
-    throw LrfdFailure{};
+  void read(int rec, std::vector<float>& words) const {
+    if (recio::read_direct(units_[0], rec, std::span<float>(words)) != recio::kOk)
+      TCP_WORKING_FILE_FAILURE("Read error of working file", names_[0]);
   }
   void keep() { kept_ = true; }
 
@@ -103,7 +98,7 @@ struct PlyPoint {
 // location's state under unit curvature times the step's curvature.
 void write_ply_records(int k, int layer, const double* x0, const double* x1, const float* d,
                        const std::vector<float>& kappa, int n, LrfdFiles& files, int* irec,
-                       int& record, int lunit) {
+                       int& record) {
   const TcpPlyData& pd = TCP_PLY_DATA;
   const AxisymModel& am = AXISYM_MODEL;
   const SectionRecord& s = LAYER_SECTION_DATA.section(layer);
@@ -148,8 +143,8 @@ void write_ply_records(int k, int layer, const double* x0, const double* x1, con
       }
       ++record;
       lrfd_record(irec, p, a, k) = record;
-      files.write(0, record, stress, lunit);
-      files.write(1, record, strain, lunit);
+      files.write(0, record, stress);
+      files.write(1, record, strain);
     }
   }
 }
@@ -165,7 +160,7 @@ void print_components(int first, int nply, int n, const int* irec, const LrfdFil
   std::vector<float> words(tcp_lrfd_record_words(n));
   std::vector<float> e(static_cast<size_t>(n));
   for (int k = 1; k <= nply; ++k) {
-    files.read(lrfd_record(irec, PLY_MID_WALL, TENSION_SIDE, k), words, lunit);
+    files.read(lrfd_record(irec, PLY_MID_WALL, TENSION_SIDE, k), words);
     recio::write_free(lunit, " ");
     for (int m = 1; m <= N4; ++m) {
       for (int step = 1; step <= n; ++step)
@@ -178,21 +173,17 @@ void print_components(int first, int nply, int n, const int* irec, const LrfdFil
   }
 }
 
-}  // namespace
-
-void TCP_LRFD_STRESS_FACTORIZATION(int n, float ft, const float* t, const float* ky,
-                                   const float* kz, int stress_unit, int strain_unit, int* irec,
-                                   int lunit, int& ierr) {
+// The factorisation; a failure throws AnalysisFailure, after which LrfdFiles deletes the
+// stress and strain files.
+void factorize(int n, float ft, const float* t, const float* ky, const float* kz,
+               int stress_unit, int strain_unit, int* irec, int lunit) {
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   const LayerSectionData& lsd = LAYER_SECTION_DATA;
   const AxisymModel& am = AXISYM_MODEL;
   const int ipipe = p.CURRENT_TCP;
   const int nply = TCP_PLY_DATA.NPLY;
-  ierr = -1;
-  if (ipipe < 1 || ipipe > MODEL_SCALARS.composite_pipe_count || am.NDOF < 1 || nply < 1) {
-    recio::write(lunit, "(/,5X,A,/,5X,A)", kLrfdHeading, "The composite pipe is not in the model");
-    return;
-  }
+  if (ipipe < 1 || ipipe > MODEL_SCALARS.composite_pipe_count || am.NDOF < 1 || nply < 1)
+    throw AnalysisFailure{{"The composite pipe is not in the model"}};
   const int first = lsd.pipe_first_layer(ipipe);
 
   // The pressure load state and the functional state.
@@ -202,33 +193,39 @@ void TCP_LRFD_STRESS_FACTORIZATION(int n, float ft, const float* t, const float*
   int status = 0;
   AXSYRESP(0.0, 0.0, x0.data(), rcf.data(), hcf.data(), status, lunit);
   if (status == 0) AXSYRESP(static_cast<double>(ft), 0.0, x1.data(), rcf.data(), hcf.data(), status, lunit);
-  if (status != 0) {
-    recio::write(lunit, "(/,5X,A)", kLrfdHeading);
-    return;
-  }
+  if (status != 0) throw AnalysisFailure{};
 
   PlyDisplacementSeries displacements;
-  if (!displacements.build(n, t, first, nply, N4, lunit)) return;
+  displacements.build(n, t, first, nply, N4, lunit);
 
   std::vector<float> kappa(static_cast<size_t>(n));
   for (int step = 0; step < n; ++step)
     kappa[static_cast<size_t>(step)] = std::sqrt(ky[step] * ky[step] + kz[step] * kz[step]);
 
   LrfdFiles files(stress_unit, strain_unit);
+  files.open(n);
+  std::vector<float> d(static_cast<size_t>(N4) * static_cast<size_t>(n));
+  int record = 0;
+  for (int k = 1; k <= nply; ++k) {
+    const int layer = first + k - 1;
+    TCP_LAMINATE_DATA.CURRENT_TCP_LAYER = layer;
+    displacements.read(k, d.data());
+    write_ply_records(k, layer, x0.data(), x1.data(), d.data(), kappa, n, files, irec, record);
+  }
+  if (p.PRINT_LEVEL >= 5) print_components(first, nply, n, irec, files, lunit);
+  files.keep();
+}
+
+}  // namespace
+
+void TCP_LRFD_STRESS_FACTORIZATION(int n, float ft, const float* t, const float* ky,
+                                   const float* kz, int stress_unit, int strain_unit, int* irec,
+                                   int lunit, int& ierr) {
   try {
-    files.open(n, lunit);
-    std::vector<float> d(static_cast<size_t>(N4) * static_cast<size_t>(n));
-    int record = 0;
-    for (int k = 1; k <= nply; ++k) {
-      const int layer = first + k - 1;
-      TCP_LAMINATE_DATA.CURRENT_TCP_LAYER = layer;
-      if (!displacements.read(k, d.data(), lunit)) throw LrfdFailure{};
-      write_ply_records(k, layer, x0.data(), x1.data(), d.data(), kappa, n, files, irec, record, lunit);
-    }
-    if (p.PRINT_LEVEL >= 5) print_components(first, nply, n, irec, files, lunit);
-  } catch (const LrfdFailure&) {
+    factorize(n, ft, t, ky, kz, stress_unit, strain_unit, irec, lunit);
+  } catch (const AnalysisFailure& failure) {
+    REPORT_ANALYSIS_FAILURE(lunit, kLrfdHeading, failure, ierr);
     return;
   }
-  files.keep();
-  ierr = 0;
+  ierr = ANALYSIS_OK;
 }

@@ -12,6 +12,7 @@
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
@@ -39,15 +40,13 @@ recio::OpenOptions replaced_direct(int recl_words) {
 class ResponseFile {
  public:
   ~ResponseFile() { recio::close_unit(TCP_AXSYRESP_UNIT, true); }
-  bool open(int lunit) {
+  void open() {
     name_ = in_folder(AXSYRESP_DAF);
     const AxisymModel& am = AXISYM_MODEL;
     const ModelScalars& ms = MODEL_SCALARS;
     if (recio::open_unit(TCP_AXSYRESP_UNIT, name_,
-                         replaced_direct(AXSYRESP_RECL(am.NDOF, ms.nlay, ms.RING_LAYER_FLAG))) == recio::kOk)
-      return true;
-    TCP_WORKING_FILE_ERROR("Open error of working file", name_, lunit);
-    return false;
+                         replaced_direct(AXSYRESP_RECL(am.NDOF, ms.nlay, ms.RING_LAYER_FLAG))) != recio::kOk)
+      TCP_WORKING_FILE_FAILURE("Open error of working file", name_);
   }
   const std::string& name() const { return name_; }
 
@@ -57,24 +56,21 @@ class ResponseFile {
 
 }  // namespace
 
-void TCP_WORKING_FILE_ERROR(std::string_view detail, std::string_view file, int lunit) {
-  recio::write(lunit, "(/,5X,A,/,5X,A,/,5X,A)", "**Error in routine TCP_LRFD_STRESS_FACTORIZATION **",
-               detail, file);
+void TCP_WORKING_FILE_FAILURE(std::string_view detail, std::string_view file) {
+  throw AnalysisFailure{{std::string(detail), std::string(file)}};
 }
 
 PlyDisplacementSeries::~PlyDisplacementSeries() { recio::close_unit(TCP_PLY_DISPLACEMENT_UNIT, true); }
 
-bool PlyDisplacementSeries::build(int n, const float* t, int first, int nply, int nldof, int lunit) {
+void PlyDisplacementSeries::build(int n, const float* t, int first, int nply, int nldof, int lunit) {
   n_ = n;
   nldof_ = nldof;
   name_ = in_folder(TCP_PLY_DISPLACEMENT_DAF);
   const size_t per_ply = static_cast<size_t>(nldof) * static_cast<size_t>(n);
   // The record has room for twice the series; only its first half is used.
   if (recio::open_unit(TCP_PLY_DISPLACEMENT_UNIT, name_,
-                       replaced_direct(RECL_FACTOR * 2 * static_cast<int>(per_ply))) != recio::kOk) {
-    TCP_WORKING_FILE_ERROR("Open error of working file", name_, lunit);
-    return false;
-  }
+                       replaced_direct(RECL_FACTOR * 2 * static_cast<int>(per_ply))) != recio::kOk)
+    TCP_WORKING_FILE_FAILURE("Open error of working file", name_);
   const AxisymModel& am = AXISYM_MODEL;
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   std::vector<double> tension(t, t + n);
@@ -96,7 +92,7 @@ bool PlyDisplacementSeries::build(int n, const float* t, int first, int nply, in
     }
   } else {
     ResponseFile response;
-    if (!response.open(lunit)) return false;
+    response.open();
     int irec = 0;
     int ierr = 0;
     if (p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_INTERPOLATION) {
@@ -104,34 +100,24 @@ bool PlyDisplacementSeries::build(int n, const float* t, int first, int nply, in
     } else {
       AXSYRESP_FILE(n, tension.data(), TCP_AXSYRESP_UNIT, irec, ierr, lunit);
     }
-    if (ierr != 0) {
-      recio::write(lunit, "(/,5X,A)", "**Error in routine TCP_LRFD_STRESS_FACTORIZATION **");
-      return false;
-    }
+    if (ierr != 0) throw AnalysisFailure{};
     const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
     std::vector<double> rcf(static_cast<size_t>(layout.k)), buffer;
     for (int step = 1; step <= n; ++step) {
-      if (READ_AXSYRESP_RECORD(TCP_AXSYRESP_UNIT, step, layout, rcf.data(), x.data(), buffer) != 0) {
-        TCP_WORKING_FILE_ERROR("Read error of working file", response.name(), lunit);
-        return false;
-      }
+      if (READ_AXSYRESP_RECORD(TCP_AXSYRESP_UNIT, step, layout, rcf.data(), x.data(), buffer) != 0)
+        TCP_WORKING_FILE_FAILURE("Read error of working file", response.name());
       take(step);
     }
   }
   for (int k = 1; k <= nply; ++k) {
     const std::span<const float> record(d.data() + static_cast<size_t>(k - 1) * per_ply, per_ply);
-    if (recio::write_direct(TCP_PLY_DISPLACEMENT_UNIT, k, record) != recio::kOk) {
-      TCP_WORKING_FILE_ERROR("Write error of working file", name_, lunit);
-      return false;
-    }
+    if (recio::write_direct(TCP_PLY_DISPLACEMENT_UNIT, k, record) != recio::kOk)
+      TCP_WORKING_FILE_FAILURE("Write error of working file", name_);
   }
-  return true;
 }
 
-bool PlyDisplacementSeries::read(int k, float* d, int lunit) const {
+void PlyDisplacementSeries::read(int k, float* d) const {
   const size_t per_ply = static_cast<size_t>(nldof_) * static_cast<size_t>(n_);
-  if (recio::read_direct(TCP_PLY_DISPLACEMENT_UNIT, k, std::span<float>(d, per_ply)) == recio::kOk)
-    return true;
-  TCP_WORKING_FILE_ERROR("Read error of working file", name_, lunit);
-  return false;
+  if (recio::read_direct(TCP_PLY_DISPLACEMENT_UNIT, k, std::span<float>(d, per_ply)) != recio::kOk)
+    TCP_WORKING_FILE_FAILURE("Read error of working file", name_);
 }

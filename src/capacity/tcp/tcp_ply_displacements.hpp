@@ -22,13 +22,14 @@ class PlyDisplacementSeries {
 
   // The series of the n effective tensions t (no torsional moment, the model's pressure
   // loads as QP holds them) by AXISYM_RESPONSE_METHOD of TCP_EXTREME_PARAMETERS, for the
-  // nply plies from layer `first` (nldof degrees of freedom each). Returns false after the
-  // messages on lunit: the solver's and its routine's lines, or an open, write or read error
-  // of a working file (heading, detail, file name).
-  bool build(int n, const float* t, int first, int nply, int nldof, int lunit);
+  // nply plies from layer `first` (nldof degrees of freedom each); the solver's messages go
+  // to lunit. A failed solve throws AnalysisFailure without detail (its messages are on
+  // lunit), a working file that cannot be opened, written or read throws
+  // TCP_WORKING_FILE_FAILURE's.
+  void build(int n, const float* t, int first, int nply, int nldof, int lunit);
 
-  // d(nldof, n) = the record of ply k. False after a read error message on lunit.
-  bool read(int k, float* d, int lunit) const;
+  // d(nldof, n) = the record of ply k; a read error throws TCP_WORKING_FILE_FAILURE's.
+  void read(int k, float* d) const;
 
  private:
   int n_ = 0;
@@ -36,6 +37,6 @@ class PlyDisplacementSeries {
   std::string name_;
 };
 
-// The error lines of the factorisation about a working file: the routine's heading, the
+// Throws the failure of the factorisation about a working file: AnalysisFailure with the
 // detail and the file's name.
-void TCP_WORKING_FILE_ERROR(std::string_view detail, std::string_view file, int lunit);
+[[noreturn]] void TCP_WORKING_FILE_FAILURE(std::string_view detail, std::string_view file);

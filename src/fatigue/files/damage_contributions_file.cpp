@@ -5,10 +5,16 @@
 #include <span>
 
 #include "fatigue/files/fatigue_file_names.hpp"
+#include "numerics/kit/finite_values.hpp"
 #include "numerics/records/record_transfer.hpp"
 #include "platform/units.hpp"
 
 namespace {
+
+// Where each record lies: record 1 is the head, then one record per condition, then the
+// largest ranges.
+int condition_record(int icond) { return icond + 1; }
+int largest_ranges_record(int ncond) { return ncond + 2; }
 
 int write_record(int unit, int rec, const float* values, int nres) {
   if (!all_finite(values, nres)) return kFatigueValueNotFinite;
@@ -26,19 +32,19 @@ int WRITE_CONDITION_CONTRIBUTIONS(int unit, int icond, float* values, int nres, 
                                   float accumulation_time) {
   const float f = weight * accumulation_time;
   for (int j = 0; j < nres; ++j) values[j] *= f;
-  return write_record(unit, icond + 1, values, nres);
+  return write_record(unit, condition_record(icond), values, nres);
 }
 
 int WRITE_LARGEST_RANGES(int unit, int ncond, const float* ranges, int nres) {
-  return write_record(unit, ncond + 2, ranges, nres);
+  return write_record(unit, largest_ranges_record(ncond), ranges, nres);
 }
 
 void READ_CONDITION_CONTRIBUTIONS(int unit, int icond, float* values, int nres,
                                   int message_unit, int& status) {
-  RRAREC(icond + 1, unit, values, nres, message_unit, status);
+  RRAREC(condition_record(icond), unit, values, nres, message_unit, status);
 }
 
 void READ_LARGEST_RANGES(int unit, int ncond, float* ranges, int nres, int message_unit,
                          int& status) {
-  RRAREC(ncond + 2, unit, ranges, nres, message_unit, status);
+  RRAREC(largest_ranges_record(ncond), unit, ranges, nres, message_unit, status);
 }

@@ -9,7 +9,8 @@
 // weighted values of condition i; in the contributions file, record ncond + 2 (beyond the
 // count of record 1, read by its number) the largest stress range of each result. A single
 // result still gets records of two words, so that record 1 fits; the second word of its
-// other records is 0.
+// other records is 0. The record numbers are kept here alone: the driver writes and the
+// long-term processing reads through the routines below.
 #include <string_view>
 
 inline constexpr std::string_view kContributionsFileName = "fatigue_damage_contributions.dat";
@@ -28,7 +29,9 @@ int WRITE_CONDITION_CONTRIBUTIONS(int unit, int icond, float* values, int nres, 
 // The record of the largest stress ranges, after the last of ncond conditions.
 int WRITE_LARGEST_RANGES(int unit, int ncond, const float* ranges, int nres);
 
-// Reading back, through RRAREC (status 0, or negative with RRAREC's message to message_unit).
+// Reading back condition icond's record, or the record of the largest ranges after the last
+// of ncond conditions, into values(1..nres) (ranges(1..nres)), through RRAREC: status 0, or
+// negative with RRAREC's message to message_unit (none when it is negative).
 void READ_CONDITION_CONTRIBUTIONS(int unit, int icond, float* values, int nres,
                                   int message_unit, int& status);
 void READ_LARGEST_RANGES(int unit, int ncond, float* ranges, int nres, int message_unit,

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "fatigue/files/fatigue_file_names.hpp"
+#include "numerics/kit/finite_values.hpp"
 #include "numerics/records/record_transfer.hpp"
 #include "platform/units.hpp"
 

@@ -1,6 +1,5 @@
 #include "fatigue/files/fatigue_file_names.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -12,12 +11,6 @@ std::string FATIGUE_OUTPUT_FILE_NAME(std::string_view base, std::string_view end
   std::string name = std::string(recio::trim_right(base)) + std::string(ending);
   ADD_FOLDER_PATH(name);
   return std::string(recio::trim_right(name));
-}
-
-bool all_finite(const float* values, int n) {
-  for (int i = 0; i < n; ++i)
-    if (!std::isfinite(values[i])) return false;
-  return true;
 }
 
 int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec, bool buffered) {

@@ -15,9 +15,6 @@ std::string FATIGUE_OUTPUT_FILE_NAME(std::string_view base, std::string_view end
 inline constexpr int kFatigueValueNotFinite = -1;
 inline constexpr int kFatigueFileSizeRefused = -2;
 
-// Whether every one of values(1..n) is finite.
-bool all_finite(const float* values, int n);
-
 // Creates a direct-access file of records of irecl words (an existing one is replaced) whose
 // record 1 holds irecl and nrec, the rest zero. irecl must be 2 or more. buffered: the records
 // pass through the unit's buffer (recio::OpenOptions::buffered); a write error may then show

@@ -3,6 +3,7 @@
 
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/files/sfd_file.hpp"
+#include "numerics/kit/finite_values.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 

@@ -180,12 +180,17 @@ int count_and_process(HelixFatigueRun& run, int icase, int ipos, int ihot, const
     damrate = damage / tcount;
   }
 
-  int status = 0;
-  ST_FPROS(fstress, run.nw, run.dt, run.window_time(), run.srange.data(), ncyc, tcount, damrate,
-           run.sf, icase, ipos, ihot, result_id, run.output_name, run.smean.data(),
-           run.curvy.data(), run.curvz.data(), run.tension.data(), run.lcurv2.data(),
-           run.lcurv3.data(), run.cload.data(), run.lunit, status);
-  return status;
+  ShortTermProcessing& processing = run.short_term;
+  if (!processing.is_open() &&
+      processing.open({run.output_name, run.nw, run.dt, run.window_time(), run.sf, run.lunit}) !=
+          SHORT_TERM_DONE)
+    return -1;
+  const int status = processing.ST_FPROS(
+      fstress, {icase, ipos, ihot, result_id},
+      {run.srange.data(), run.smean.data(), ncyc, tcount, damrate},
+      {run.curvy.data(), run.curvz.data(), run.tension.data(), run.lcurv2.data(),
+       run.lcurv3.data(), run.cload.data()});
+  return status == SHORT_TERM_DONE ? 0 : -1;
 }
 
 }  // namespace

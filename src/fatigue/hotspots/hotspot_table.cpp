@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "data/fatigue/fatigue_input_data.hpp"
-#include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/units.hpp"
 
@@ -38,17 +38,13 @@ Hotspots choose(int ilay, int iht) {
     return {Variant::Cylinder, LAYER_SECTION_DATA.section(ilay)(layer_section::OUTER_RADIUS)};
   }
   if (type > layer_type::HELIX_RING) return {};
-  const int k = component_of(iht, ilay);
-  if (k == 0) return {};
-  const double d = HELIX_COMPONENT_DATA.record(k)(component_field::RADIAL_SIZE);
-  const double h = HELIX_COMPONENT_DATA.record(k)(component_field::WIDTH);
-  const int element = HELIX_COMPONENT_DATA.element_type(k);
-  if (f.STRESS_METHOD == 3) {
-    const double inner = type == layer_type::HELIX_PITCH
-                             ? HELIX_LAYER_DATA.inner_radius(iht, ilay)
-                             : LAYER_DATA.geometry(ilay)(layer_geom::INNER_RADIUS);
-    return {Variant::EquivalentTube, d + inner};
-  }
+  if (component_of(iht, ilay) == 0) return {};
+  // The tube of the element's outer radius: a pitch layer's elements at their own radius.
+  const HelixElementView v = helix_view_with_pitch_layer_element_geometry(ilay, iht);
+  const double d = v.d;
+  const double h = v.width;
+  const int element = v.element_type;
+  if (f.STRESS_METHOD == 3) return {Variant::EquivalentTube, d + v.r_in};
   if (f.HELIX_STRESS_SPEC > 0) return {Variant::Plain, 0.5 * f.BENDING_DIAMETER};
   if (element == element_type::CIRCULAR || element == element_type::PIPE)
     return {Variant::Plain, 0.5 * d};

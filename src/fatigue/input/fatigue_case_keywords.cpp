@@ -24,8 +24,8 @@ std::string identifier(std::string_view text) {
 // Makes room for one more case, or fails when the cases would exceed their maximum.
 void start_case() {
   if (FATIGUE_INPUT_DATA.NCASE >= kMaxFatigueCases)
-    throw FatigueInputFailure{{"Maximum number of fatigue cases exceeded",
-                               recio::internal_write("('Maximum : ',I5)", kMaxFatigueCases), ""}};
+    throw AnalysisFailure{{"Maximum number of fatigue cases exceeded",
+                           recio::internal_write("('Maximum : ',I5)", kMaxFatigueCases), ""}};
 }
 
 void add_case(std::string y, std::string z, std::string tension, std::string pressure) {

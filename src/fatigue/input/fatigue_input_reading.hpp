@@ -3,13 +3,15 @@
 // reader's working state between the keyword loop and the set-up after "END", the readers of
 // the keywords, and the value reads they use. The keyword readers write FATIGUE_INPUT_DATA
 // (and ARETAB_TABLE) directly; their reads throw reader::ReadError, and their other failures
-// FatigueInputFailure, which the reader's entry turns into its exits.
+// AnalysisFailure (its detail lines after the reader's error heading), which the reader's
+// entry turns into its exits.
 #include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/analysis_failure.hpp"
 #include "framework/reader/input_file.hpp"
 
 // Identifiers of the fatigue data file (component, SN curve, load-case series) are kept in
@@ -37,12 +39,6 @@ struct FatigueInputReading {
   double tabulation_first_tension = 0.0;
   double tabulation_last_tension = 0.0;
   int tabulation_points = 0;
-};
-
-// A failure of the reader that is not a read error of a line: the lines written after the
-// error heading, each after 5 blanks; an empty text is an empty line.
-struct FatigueInputFailure {
-  std::vector<std::string> detail;
 };
 
 using FatigueKeywordReader = void (*)(FatigueInputReading&);
@@ -109,7 +105,7 @@ void READ_SINGLE_CASE(FatigueInputReading& r);
 // The checks and set-up after "END" (the file is closed by then): completes
 // FATIGUE_INPUT_DATA, prints the parameter summary, the hot-spots and the load cases to
 // print_unit, runs the tabulation the file asked for and sizes the result tables. A failed
-// check throws FatigueInputFailure (the result tables then stay empty).
+// check throws AnalysisFailure (the result tables then stay empty).
 void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int print_unit);
 
 // Value reads of the current line: free-format from the whole line; a line short of values

@@ -26,7 +26,7 @@
 namespace {
 
 [[noreturn]] void fail(std::vector<std::string> detail) {
-  throw FatigueInputFailure{std::move(detail)};
+  throw AnalysisFailure{std::move(detail)};
 }
 
 // n angles spread evenly around the circle from 0, in REAL with the REAL value of 2 pi.

@@ -195,13 +195,8 @@ void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::stri
     in.close();
     in.write_read_error(kFatigueInputErrorHeading, " on input file", error);
     status = reader::READ_FAILED;
-  } catch (const FatigueInputFailure& failure) {
+  } catch (const AnalysisFailure& failure) {
     in.close();
-    if (print_unit >= 0) {
-      recio::write(print_unit, "(/,5X,A)", kFatigueInputErrorHeading);
-      for (const std::string& line : failure.detail)
-        recio::write(print_unit, line.empty() ? "(A)" : "(5X,A)", line);
-    }
-    status = reader::READ_FAILED;
+    REPORT_ANALYSIS_FAILURE(print_unit, kFatigueInputErrorHeading, failure, status);
   }
 }

@@ -10,6 +10,7 @@
 
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "framework/reader/input_file.hpp"
+#include "numerics/kit/finite_values.hpp"
 #include "numerics/kit/grids.hpp"
 #include "numerics/kit/interpolation.hpp"
 #include "numerics/records/exdaf_open.hpp"

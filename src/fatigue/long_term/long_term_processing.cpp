@@ -11,13 +11,18 @@
 #include "fatigue/long_term/long_term_work.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/kit/sorting.hpp"
-#include "numerics/records/record_transfer.hpp"
 #include "platform/units.hpp"
 
-bool LongTermWork::read_record(int unit, int rec, float* values, std::string_view file_name) {
+bool LongTermWork::read_condition(int unit, int icond, float* values, std::string_view file_name) {
   int status;
-  RRAREC(rec, unit, values, nres, lunit, status);
+  READ_CONDITION_CONTRIBUTIONS(unit, icond, values, nres, lunit, status);
   return status == 0 || file_error("File read Error", unit, file_name);
+}
+
+bool LongTermWork::read_largest_ranges() {
+  int status;
+  READ_LARGEST_RANGES(iunit, ncond, max_cycle.data(), nres, lunit, status);
+  return status == 0 || file_error("File read Error", iunit, kContributionsFileName);
 }
 
 bool LongTermWork::file_error(std::string_view what, int unit, std::string_view file_name) {
@@ -50,14 +55,14 @@ void allocate(LongTermWork& w) {
   w.contributions.assign(static_cast<size_t>(w.ncond) * ncase, 0.0f);
 }
 
-// The accumulated damage (records 2 to NCOND + 1) and the largest ranges (record NCOND + 2).
+// The accumulated damage over the conditions, and the largest ranges.
 bool sum_conditions(LongTermWork& w) {
   for (int i = 1; i <= w.ncond; ++i) {
-    if (!w.read_record(w.iunit, i + 1, w.record.data(), kContributionsFileName)) return false;
+    if (!w.read_condition(w.iunit, i, w.record.data(), kContributionsFileName)) return false;
     for (int j = 0; j < w.nres; ++j)
       w.damage[static_cast<size_t>(j)] += w.record[static_cast<size_t>(j)];
   }
-  return w.read_record(w.iunit, w.ncond + 2, w.max_cycle.data(), kContributionsFileName);
+  return w.read_largest_ranges();
 }
 
 // Per case: the hot-spot damage (largest over the positions, from 0) and the critical point,
@@ -85,7 +90,7 @@ void find_critical_points(LongTermWork& w) {
 // condition records a second time.
 bool condition_shares(LongTermWork& w) {
   for (int i = 1; i <= w.ncond; ++i) {
-    if (!w.read_record(w.iunit, i + 1, w.record.data(), kContributionsFileName)) return false;
+    if (!w.read_condition(w.iunit, i, w.record.data(), kContributionsFileName)) return false;
     for (int c = 1; c <= w.ncase; ++c) {
       const size_t k = static_cast<size_t>(w.result(w.critical_hot[static_cast<size_t>(c - 1)],
                                                     w.critical_pos[static_cast<size_t>(c - 1)], c) -

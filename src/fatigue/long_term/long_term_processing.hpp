@@ -3,8 +3,8 @@
 // damage contributions file, turned into long-term damage and lives with their reports.
 #include <string>
 
-// Sums the condition records of the contributions file open on iunit (damage_contributions
-// _file.hpp: records 2..NCOND + 1, and the largest ranges in record NCOND + 2) into the
+// Sums the condition records of the contributions file open on iunit (read through
+// damage_contributions_file.hpp, with its record of the largest ranges) into the
 // accumulated damage of every result; finds per case the critical hot-spot and position
 // (largest damage, the lowest hot-spot, then position, among equal ones), the case lives, the
 // share of every condition in each case's critical damage and the order of the cases by

@@ -112,7 +112,7 @@ void short_term_rows(const LongTermWork& w) {
 bool SUM_SHORT_TERM_DEVIATIONS(LongTermWork& w) {
   w.st_deviation.assign(static_cast<size_t>(w.nres), 0.0f);
   for (int i = 1; i <= w.ncond; ++i) {
-    if (!w.read_record(w.iunit2, i + 1, w.record.data(), kUncertaintyFileName)) return false;
+    if (!w.read_condition(w.iunit2, i, w.record.data(), kUncertaintyFileName)) return false;
     for (size_t j = 0; j < w.st_deviation.size(); ++j)
       w.st_deviation[j] += w.record[j] * w.record[j];
   }

@@ -53,9 +53,13 @@ struct LongTermWork {
     return damage[static_cast<size_t>(result(critical_hot[c - 1], critical_pos[c - 1], c) - 1)];
   }
 
-  // Reads record rec of a working file into values(1..nres); on failure writes the read-error
-  // block of LT_FPROS naming the unit and file_name, and returns false.
-  bool read_record(int unit, int rec, float* values, std::string_view file_name);
+  // Reads condition icond's record of the working file open on unit (the contributions file or
+  // its twin) into values(1..nres); on failure writes the read-error block of LT_FPROS naming
+  // the unit and file_name, and returns false.
+  bool read_condition(int unit, int icond, float* values, std::string_view file_name);
+  // Reads the largest stress ranges of the contributions file into max_cycle, with the same
+  // error block.
+  bool read_largest_ranges();
   // The whole error block of a file of the call: "** Error in LT_FPROS **", what happened
   // ("File read Error", "File open Error", ...), the unit and the file name. Returns false.
   bool file_error(std::string_view what, int unit, std::string_view file_name);

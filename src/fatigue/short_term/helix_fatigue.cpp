@@ -26,6 +26,7 @@
 #include "fatigue/files/listing_fields.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "framework/padded_copy.hpp"
+#include "numerics/report/global_response_blocks.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -80,15 +81,15 @@ void print_head(int lunit) {
 
 void print_time_series_information(const HelixFatigueRun& run, std::string_view generic_name) {
   const float* t = run.response.time();
-  recio::write(run.lunit,
-               R"f((/,5X,'Time series information',/,5X,23('-'),/,/,)f"
-               R"f(5X,'Generic file name ..............: ',A,/,)f"
-               R"f(5X,'No. of time steps ..............: ',A,/,)f"
-               R"f(5X,'Time step ......................: ',G12.6,/,)f"
-               R"f(5X,'Start time .....................: ',G12.6,/,)f"
-               R"f(5X,'End time .......................: ',G12.6))f",
-               recio::trim_right(generic_name), full_int_text(run.nw, 5), run.dt,
-               t[run.response.first() - 1], t[run.response.last() - 1]);
+  PRINT_TIME_SERIES_INFORMATION(run.lunit,
+                                R"f((/,5X,'Time series information',/,5X,23('-'),/,/,)f"
+                                R"f(5X,'Generic file name ..............: ',A,/,)f"
+                                R"f(5X,'No. of time steps ..............: ',A,/,)f"
+                                R"f(5X,'Time step ......................: ',G12.6,/,)f"
+                                R"f(5X,'Start time .....................: ',G12.6,/,)f"
+                                R"f(5X,'End time .......................: ',G12.6))f",
+                                generic_name, full_int_text(run.nw, 5), run.dt,
+                                t[run.response.first() - 1], t[run.response.last() - 1]);
 }
 
 // The element's constants from the model, or the detail line of the failed check.
@@ -204,8 +205,10 @@ bool analyse(std::string& generic_name, std::string& output_name, int lunit) {
   PRINT_FATIGUE_PARAMETERS(lunit);
   PRINT_FATIGUE_HOTSPOTS(lunit);
 
-  if (!run_cases(run)) {
-    ABANDON_ST_FPROS();
+  // A failed case leaves the processing to be abandoned as the run goes.
+  if (!run_cases(run)) return false;
+  if (run.short_term.finish() != SHORT_TERM_DONE) {
+    error(lunit);
     return false;
   }
   FATIGUE_TIME_STEPS = run.nw;

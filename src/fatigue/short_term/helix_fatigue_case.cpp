@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "axisym/axsyresp_file.hpp"
 #include "axisym/axsyresp_ip_file.hpp"
@@ -19,8 +18,8 @@
 #include "model/helix_curvature_angles.hpp"
 #include "model/helix_step_angles.hpp"
 #include "numerics/kit/extremes.hpp"
+#include "numerics/report/global_response_blocks.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
-#include "platform/units.hpp"
 
 namespace {
 
@@ -37,15 +36,14 @@ void widen(const float* x, double* x8, int n) {
 }
 
 void print_statistics(const HelixFatigueRun& run, bool contact_pressure) {
-  recio::write(run.lunit, R"f((/,/,5X,'Global response statistics',/,5X,26('-')))f");
-  std::pair<const char*, const float*> series[] = {{"Axial force :", run.tension.data()},
-                                                   {"Y-curvature :", run.curvy.data()},
-                                                   {"Z-curvature :", run.curvz.data()},
-                                                   {"Contact pressure :", run.cpress.data()}};
-  for (const auto& [label, x] : std::span(series, contact_pressure ? 4 : 3)) {
-    recio::write(run.lunit, R"f((/,5X,A,/))f", label);
-    PRINT_SERIES_STATISTICS(x, run.nw, run.dt, run.lunit);
-  }
+  const LabelledSeries series[] = {{"Axial force :", run.tension.data()},
+                                   {"Y-curvature :", run.curvy.data()},
+                                   {"Z-curvature :", run.curvz.data()},
+                                   {"Contact pressure :", run.cpress.data()}};
+  PRINT_SERIES_STATISTICS_BLOCK(run.lunit, R"f((/,/,5X,'Global response statistics',/,5X,26('-')))f",
+                                std::span(series, contact_pressure ? 4 : 3), [&](const float* x) {
+                                  PRINT_SERIES_STATISTICS(x, run.nw, run.dt, run.lunit);
+                                });
 }
 
 // The axial stress parts from the solved (or interpolated) response of every step, written

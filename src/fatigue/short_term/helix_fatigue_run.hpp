@@ -4,7 +4,8 @@
 // of the current load case, helix position and hot-spot. The frame (helix_fatigue.cpp) fills
 // the constants and sizes the series; the case part (helix_fatigue_case.cpp) fills the case
 // and position series; the hot-spot part (helix_fatigue_hotspot.cpp) builds the hot-spot's
-// stress, counts and sums it and hands it to the short-term processing (ST_FPROS).
+// stress, counts and sums it and hands it to the run's short-term processing, which the
+// hot-spot part opens at the first result and the frame finishes after the last.
 //
 // Index k = 0 .. nw - 1 of every series is time step i1 + k of the file. The stress parts of
 // the element that ST_FPROS reads live in HELIX_TS_STRESS (TSA, TSB1, TSB2, TSF, TFRIC per
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "capacity/extreme/global_response_condition.hpp"
+#include "fatigue/short_term/short_term_processing.hpp"
 #include "model/helix_step_angles.hpp"
 #include "platform/large_block.hpp"
 
@@ -68,6 +70,10 @@ struct HelixFatigueRun : HelixFatigueSeries {
   int sn_nseg = 0;
   const float* sn_table = nullptr;
 
+  // The processing of the results and its files; whatever way the analysis ends, the files
+  // it leaves unfinished are closed as they stand when the run goes.
+  ShortTermProcessing short_term;
+
   // Sizes the series for the window (nw of the response) and the switches of
   // FATIGUE_INPUT_DATA; series that the stress method and the switches leave unused are
   // empty. Zero: cload (the tabulated response leaves it unwritten).
@@ -89,8 +95,9 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase);
 HelixFatigueStep HELIX_FATIGUE_POSITION(HelixFatigueRun& run, int ipos);
 
 // The hot-spots of position ipos of case icase in order: for each its result identifier and
-// header, stress, filter, cycle count and damage, then ST_FPROS. Status 0, or -1 when ST_FPROS
-// failed (it has written its message; no later hot-spot is processed).
+// header, stress, filter, cycle count and damage, then its short-term processing (opened
+// before the first result of the run). Status 0, or -1 when the processing failed (it has
+// written its message; no later hot-spot is processed).
 int HELIX_FATIGUE_HOTSPOTS(HelixFatigueRun& run, int icase, int ipos);
 
 // The header of one result on the print unit: element, hot-spot and position, case and the

@@ -1,5 +1,5 @@
 // The series exports of the short-term processing: the fatigue stress store "_stress" and the
-// local helix response store "_<name>", from the first call of an analysis to its last.
+// local helix response store "_<name>", from the open of the processing to its finish.
 #include "fatigue/short_term/short_term_exports.hpp"
 
 #include <string>
@@ -18,22 +18,6 @@
 #include "platform/units.hpp"
 
 namespace {
-
-constexpr int kStressSeriesUnit = 91;
-constexpr int kStressKeyUnit = 92;
-constexpr int kLocalSeriesUnit = 97;
-constexpr int kLocalKeyUnit = 98;
-
-struct Exports {
-  SeriesStoreWriter stress{kStressSeriesUnit, kStressKeyUnit};
-  SeriesStoreWriter local{kLocalSeriesUnit, kLocalKeyUnit};
-  std::vector<float> work;  // a single-precision copy of a double series
-};
-
-Exports& exports() {
-  static Exports state;
-  return state;
-}
 
 // 0, or -1 after the error block of the store's failed file.
 int checked(int code, const SeriesStoreWriter& store, std::string_view what, int lunit) {
@@ -67,20 +51,19 @@ std::string case_name(int k) {
   return "case" + digits.substr(0, static_cast<size_t>(length));
 }
 
-// The nt values of a double series rounded to single precision, in the work array.
-const float* rounded(const double* x, int nt) {
-  std::vector<float>& w = exports().work;
-  w.resize(static_cast<size_t>(nt));
-  for (size_t k = 0; k < w.size(); ++k) w[k] = static_cast<float>(x[k]);
-  return w.data();
-}
-
 bool local_export_on() {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   return f.HELIX_RESPONSE_EXPORT == 1 && f.STRESS_METHOD == 1;
 }
 
 }  // namespace
+
+// The nt values of a double series rounded to single precision, in the work array.
+const float* ShortTermExports::rounded(const double* x, int nt) {
+  work_.resize(static_cast<size_t>(nt));
+  for (size_t k = 0; k < work_.size(); ++k) work_[k] = static_cast<float>(x[k]);
+  return work_.data();
+}
 
 void ST_FPROS_FILE_ERROR(int lunit, std::string_view what, int unit, std::string_view name,
                          std::string_view reason) {
@@ -90,76 +73,76 @@ void ST_FPROS_FILE_ERROR(int lunit, std::string_view what, int unit, std::string
   if (!reason.empty()) recio::write(lunit, R"f((5X,A))f", reason);
 }
 
-int OPEN_SHORT_TERM_EXPORTS(std::string_view output_name, int nt, const float* time, int lunit) {
+int ShortTermExports::open(std::string_view output_name, int nt, const float* time, int lunit) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  Exports& e = exports();
-  ABANDON_SHORT_TERM_EXPORTS();
+  abandon();
   // Record 1 of the stress store is written with its count at the end; the local store
   // starts with the count of three series a position.
   if (f.STRESS_EXPORT > 0 &&
-      open_store(e.stress, output_name, "_stress", kStressSeriesUnit, kStressKeyUnit, nt, 0, time,
+      open_store(stress_, output_name, "_stress", kStressSeriesUnit, kStressKeyUnit, nt, 0, time,
                  lunit) != 0)
     return -1;
   if (local_export_on() &&
-      open_store(e.local, output_name, "_" + std::string(recio::trim_right(f.HELIX_RESPONSE_NAME)),
+      open_store(local_, output_name, "_" + std::string(recio::trim_right(f.HELIX_RESPONSE_NAME)),
                  kLocalSeriesUnit, kLocalKeyUnit, nt, 3 * f.NCASE * f.NPOS + 1, time, lunit) != 0)
     return -1;
   return 0;
 }
 
-int WRITE_LOCAL_RESPONSE_EXPORT(const ShortTermResult& r, int lunit) {
+int ShortTermExports::write_local_response(const ShortTermResult& r, int lunit) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  SeriesStoreWriter& store = exports().local;
+  SeriesStoreWriter& store = local_;
   if (!store.is_open()) return 0;
-  const std::string base = case_name((r.icase - 1) * f.NPOS + r.ipos);
+  const std::string base = case_name((r.key.icase - 1) * f.NPOS + r.key.ipos);
   const auto add = [&](const char* ending, const float* values) {
     return checked(store.append(base + ending, values), store, "File write Error", lunit);
   };
-  if (add("_hcurv2", rounded(r.lcurv2, r.nt)) != 0 || add("_hcurv3", rounded(r.lcurv3, r.nt)) != 0)
+  if (add("_hcurv2", rounded(r.series.lcurv2, r.nt)) != 0 ||
+      add("_hcurv3", rounded(r.series.lcurv3, r.nt)) != 0)
     return -1;
   // The element's axial force, (TSA + TSF) A.
   const ComponentRecord& c = HELIX_COMPONENT_DATA.record(HELIX_LAYER_DATA.component(f.iht, f.LAYER));
   const double area = c(component_field::AREA);
   const HelixTsStress& ts = HELIX_TS_STRESS;
-  std::vector<float>& w = exports().work;
-  w.resize(static_cast<size_t>(r.nt));
-  for (size_t k = 0; k < w.size(); ++k)
-    w[k] = static_cast<float>((ts.TSA.data()[k] + ts.TSF.data()[k]) * area);
-  if (add("_haxf", w.data()) != 0 || add("_ecpress", rounded(r.cload, r.nt)) != 0) return -1;
-  if (r.ipos == 1) {
+  work_.resize(static_cast<size_t>(r.nt));
+  for (size_t k = 0; k < work_.size(); ++k)
+    work_[k] = static_cast<float>((ts.TSA.data()[k] + ts.TSF.data()[k]) * area);
+  if (add("_haxf", work_.data()) != 0 || add("_ecpress", rounded(r.series.cload, r.nt)) != 0)
+    return -1;
+  if (r.key.ipos == 1) {
     recio::write(lunit, R"f((/,/,5X,A,/,5X,A,/))f", "Helix contact pressure statistics ",
                  "---------------------------------");
-    PRINT_ARRAY_STATISTICS(rounded(r.cload, r.nt), r.nt, lunit);
+    PRINT_ARRAY_STATISTICS(rounded(r.series.cload, r.nt), r.nt, lunit);
   }
   return 0;
 }
 
-int WRITE_FATIGUE_STRESS_EXPORT(const ShortTermResult& r, int lunit) {
+int ShortTermExports::write_fatigue_stress(const ShortTermResult& r, int lunit) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  SeriesStoreWriter& store = exports().stress;
+  SeriesStoreWriter& store = stress_;
   if (!store.is_open()) return 0;
   const auto add = [&](const std::string& identifier, const float* values) {
     return checked(store.append(identifier, values), store, "File write Error", lunit);
   };
   const bool debug = f.STRESS_EXPORT == 2;
   const bool helix_model = f.STRESS_METHOD == 1;
-  const size_t c = static_cast<size_t>(r.icase - 1);
-  if (debug && r.ipos == 1 && r.ihot == 1) {
+  const size_t c = static_cast<size_t>(r.key.icase - 1);
+  if (debug && r.key.ipos == 1 && r.key.ihot == 1) {
     if (helix_model) {
       const HelixTsStress& ts = HELIX_TS_STRESS;
-      const std::string base = case_name(r.icase);
+      const std::string base = case_name(r.key.icase);
       if (add(base + "_resulting_curvature", rounded(ts.TCURV.data(), r.nt)) != 0) return -1;
-      std::vector<float>& w = exports().work;
-      w.resize(static_cast<size_t>(r.nt));
-      for (size_t k = 0; k < w.size(); ++k) w[k] = static_cast<float>(RAD_TO_DEG_D(ts.TCAXIS.data()[k]));
-      if (add(base + "_curvature_axis", w.data()) != 0) return -1;
+      work_.resize(static_cast<size_t>(r.nt));
+      for (size_t k = 0; k < work_.size(); ++k)
+        work_[k] = static_cast<float>(RAD_TO_DEG_D(ts.TCAXIS.data()[k]));
+      if (add(base + "_curvature_axis", work_.data()) != 0) return -1;
     }
-    if (add(std::string(recio::trim_right(f.YCURV_ID[c])), r.curvy) != 0 ||
-        add(std::string(recio::trim_right(f.ZCURV_ID[c])), r.curvz) != 0 ||
-        add(std::string(recio::trim_right(f.TENSION_ID[c])), r.tension) != 0)
+    if (add(std::string(recio::trim_right(f.YCURV_ID[c])), r.series.curvy) != 0 ||
+        add(std::string(recio::trim_right(f.ZCURV_ID[c])), r.series.curvz) != 0 ||
+        add(std::string(recio::trim_right(f.TENSION_ID[c])), r.series.tension) != 0)
       return -1;
   }
-  const std::string id(recio::trim_right(r.result_id));
+  const std::string id(recio::trim_right(r.key.result_id));
   if (add(id + "_fatigue_stress", r.fstress) != 0) return -1;
   if (debug && helix_model && r.components != nullptr) {
     const StressComponents& s = *r.components;
@@ -172,21 +155,19 @@ int WRITE_FATIGUE_STRESS_EXPORT(const ShortTermResult& r, int lunit) {
   return 0;
 }
 
-int CLOSE_SHORT_TERM_EXPORTS(int, int lunit) {
-  Exports& e = exports();
+int ShortTermExports::close(int lunit) {
   int status = 0;
-  if (e.stress.is_open() && checked(e.stress.finish("end"), e.stress, "File write Error", lunit) != 0)
+  if (stress_.is_open() && checked(stress_.finish("end"), stress_, "File write Error", lunit) != 0)
     status = -1;
-  if (e.local.is_open() && checked(e.local.finish("END"), e.local, "File write Error", lunit) != 0)
+  if (local_.is_open() && checked(local_.finish("END"), local_, "File write Error", lunit) != 0)
     status = -1;
-  ABANDON_SHORT_TERM_EXPORTS();
+  abandon();
   return status;
 }
 
-void ABANDON_SHORT_TERM_EXPORTS() {
-  Exports& e = exports();
-  e.stress.close();
-  e.local.close();
-  e.work.clear();
-  e.work.shrink_to_fit();
+void ShortTermExports::abandon() {
+  stress_.close();
+  local_.close();
+  work_.clear();
+  work_.shrink_to_fit();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The stress component series of a hot-spot, and the series exports and hot-spot plots of the
-// short-term processing (ST_FPROS).
+// short-term processing (ShortTermProcessing).
 #include <string_view>
 #include <vector>
+
+#include "fatigue/short_term/short_term_result.hpp"
+#include "numerics/store/series_store_writer.hpp"
 
 // The four components of the fatigue stress of the current hot-spot (helix model), nt values
 // each, REAL, from HELIX_TS_STRESS (TSA, TSF, TSB1, TSB2) in DOUBLE times the stress
@@ -15,19 +18,14 @@ struct StressComponents {
 };
 void STRESS_COMPONENT_SERIES(int nt, double area, double modulus, StressComponents& c);
 
-// What one call of ST_FPROS hands to its exports and plots; the series hold nt values.
+// What the processing of one result hands to its exports and plots; the series hold nt
+// values.
 struct ShortTermResult {
   int nt;
   const float* time;
   const float* fstress;
-  int icase, ipos, ihot;
-  std::string_view result_id;
-  const float* curvy;
-  const float* curvz;
-  const float* tension;
-  const double* lcurv2;
-  const double* lcurv3;
-  const double* cload;
+  ShortTermResultKey key;
+  ShortTermCaseSeries series;
   const StressComponents* components;  // helix model when computed, else nullptr
 };
 
@@ -36,21 +34,43 @@ struct ShortTermResult {
 void ST_FPROS_FILE_ERROR(int lunit, std::string_view what, int unit, std::string_view name,
                          std::string_view reason = {});
 
-// The exports. Each returns 0, or -1 after writing the error block of a file it could not
-// open or write to lunit.
-// First call: opens the fatigue stress export "_stress.ts"/".key" (STRESS_EXPORT 1 or 2) and
-// the local helix response export "_<name>.ts"/".key" (HELIX_RESPONSE_EXPORT with the helix
-// model), each with its time record.
-int OPEN_SHORT_TERM_EXPORTS(std::string_view output_name, int nt, const float* time, int lunit);
-// Every call with ihot 1 (helix model, HELIX_RESPONSE_EXPORT): the local response records of
-// the position, and with ipos 1 the contact pressure statistics on lunit.
-int WRITE_LOCAL_RESPONSE_EXPORT(const ShortTermResult& r, int lunit);
-// Every call of a result with damage (STRESS_EXPORT 1 or 2): the result's stress records.
-int WRITE_FATIGUE_STRESS_EXPORT(const ShortTermResult& r, int lunit);
-// Last call: the record counts and end lines of the exports, which are closed.
-int CLOSE_SHORT_TERM_EXPORTS(int nt, int lunit);
-// Closes the exports without completing them (an analysis stopped by an error).
-void ABANDON_SHORT_TERM_EXPORTS();
+// The series exports of one analysis, from the open of its processing to its finish: the
+// fatigue stress store "_stress.ts"/".key" (STRESS_EXPORT 1 or 2) and the local helix
+// response store "_<name>.ts"/".key" (HELIX_RESPONSE_EXPORT with the helix model). Each
+// member that returns a status returns 0, or -1 after writing the error block of the file it
+// could not open or write to lunit; the stores then stay as they stand until close or
+// abandon. The destructor abandons an export that was not closed.
+class ShortTermExports {
+ public:
+  ShortTermExports() = default;
+  ~ShortTermExports() { abandon(); }
+  ShortTermExports(const ShortTermExports&) = delete;
+  ShortTermExports& operator=(const ShortTermExports&) = delete;
+
+  // Opens (replaces) the exports that FATIGUE_INPUT_DATA asks for, each with its time record
+  // (time: nt values); exports left open before are abandoned first.
+  int open(std::string_view output_name, int nt, const float* time, int lunit);
+  // A result with ihot 1 (local response export): the local response records of the
+  // position, and with ipos 1 the contact pressure statistics on lunit.
+  int write_local_response(const ShortTermResult& r, int lunit);
+  // A result with damage (stress export): the result's stress records.
+  int write_fatigue_stress(const ShortTermResult& r, int lunit);
+  // The record counts and end lines of the open exports, which are closed.
+  int close(int lunit);
+  // Closes the exports without completing them; nothing when none is open.
+  void abandon();
+
+ private:
+  const float* rounded(const double* x, int nt);
+
+  static constexpr int kStressSeriesUnit = 91;
+  static constexpr int kStressKeyUnit = 92;
+  static constexpr int kLocalSeriesUnit = 97;
+  static constexpr int kLocalKeyUnit = 98;
+  SeriesStoreWriter stress_{kStressSeriesUnit, kStressKeyUnit};
+  SeriesStoreWriter local_{kLocalSeriesUnit, kLocalKeyUnit};
+  std::vector<float> work_;  // a single-precision copy of a double series
+};
 
 // The plot blocks of one requested hot-spot (helix model) on the open plot unit: with
 // axisym_plots 1 its axi-symmetric stresses, with curv_plots 1 the case's curvature

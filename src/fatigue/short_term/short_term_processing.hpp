@@ -1,47 +1,101 @@
 #pragma once
-// ST_FPROS: the short-term fatigue processing of the results of one short-term helix fatigue
-// analysis, one call per result (load case, helix position, hot-spot). A call prints the
-// result's statistics, damage and life (listing unit), stores them in the result tables of
-// FATIGUE_INPUT_DATA and appends its lines and records to the result files, named from the
-// output name (FOLDER_PATH in front):
+// The short-term fatigue processing of the results of one short-term helix fatigue analysis.
+// Each result's statistics, damage and life go to the listing unit and to the result tables
+// of FATIGUE_INPUT_DATA, its lines and records to the result files, named from the output
+// name (FOLDER_PATH in front):
 //   ".sfd" (short-term damage), always;
 //   "_cycles.dis" and, when printed, "_cycles.lis" (stress-range distributions), with
 //   CYCLE_DISTRIBUTION;
 //   "_stress.ts"/".key" (fatigue stress export), "_<name>.ts"/".key" (local helix response
 //   export) and "_pf<k>.plo" (requested hot-spot plots), when asked for;
-//   "_fatigue_life.lis" (life tables), written by the last call.
+//   "_fatigue_life.lis" (life tables), written by finish.
 //
-// Calling protocol: the calls come in result order, case outermost, then position, hot-spot
-// innermost. The call of (1, 1, 1) is the first: it opens (replaces) the files and zeroes the
-// result tables; the call of (NCASE, NPOS, NHOT) of FATIGUE_INPUT_DATA is the last: it writes
-// the life tables and closes every file. Between the two the files stay open. The time
-// vector, step and count are the same for every call of one analysis; the arrays are the
-// caller's and read only.
+// Use: open, then ST_FPROS for every result in result order (case outermost, then position,
+// hot-spot innermost, NCASE x NPOS x NHOT of FATIGUE_INPUT_DATA), then finish. The files stay
+// open from open to finish. A failure of any step, abandon, or the object going without
+// finish (an early return, an exception) closes every file as it stands: no life tables, no
+// completion of the exports, no file left open. Nothing is kept from one object to the next.
+#include <string>
 #include <string_view>
+#include <vector>
 
-// fstress  (nt) the result's fatigue stress series (unfiltered); time (nt) its times, dt the
-//          time step.
-// srange   (ncyc) the counted stress ranges without the stress correction factor sf; smean
-//          (ncyc) their means (read with the mean stress correction only).
-// ncyc     in: the number of counted cycles; out: 0 when the result has zero damage (the
-//          zero stress criterion above the series' standard deviation, or no cycle).
-// tcount   duration of the counted series; damrate damage per unit time, sf included.
-// curvy, curvz, tension (nt) the case's series; lcurv2, lcurv3 (nt) the local curvatures
-//          (helix model with the local response export), cload (nt) the contact line load.
-// status   0, or -1 when a result file could not be opened or written (the error block with
-//          the file's name is on lunit); the files then stay as they are until the next
-//          first call or ABANDON_ST_FPROS.
-void ST_FPROS(const float* fstress, int nt, float dt, const float* time, const float* srange,
-              int& ncyc, float tcount, float damrate, float sf, int icase, int ipos, int ihot,
-              std::string_view result_id, std::string_view output_name, const float* smean,
-              const float* curvy, const float* curvz, const float* tension, const double* lcurv2,
-              const double* lcurv3, const double* cload, int lunit, int& status);
+#include "fatigue/short_term/short_term_exports.hpp"
+#include "fatigue/short_term/short_term_result.hpp"
+#include "platform/units.hpp"
 
-// Closes the files of an analysis whose caller stopped before the last call (the life tables
-// are not written); nothing when none is open.
-void ABANDON_ST_FPROS();
+// What every result of the analysis shares.
+struct ShortTermRunSetup {
+  std::string_view output_name;  // stem of the result files (trailing blanks ignored)
+  int nt;                        // time steps of every series
+  float dt;                      // the time step
+  const float* time;             // (nt) times of the series; read until finish
+  float sf;                      // stress correction factor SCF x TCF
+  int lunit;                     // print unit of the listing and of every error block
+};
 
-// Whether the call of ST_FPROS for the result (icase, ipos, ihot) reads the bending parts TSB1
-// and TSB2 of HELIX_TS_STRESS (for the stress components of a debug export, a plot request or
-// the component statistics, helix model).
+// Statuses of open, ST_FPROS and finish.
+inline constexpr int SHORT_TERM_DONE = 0;
+// A result file could not be opened or written: its error block (file unit and name) is on
+// the print unit and every file of the processing is closed as it stands.
+inline constexpr int SHORT_TERM_FILE_FAILED = -1;
+
+class ShortTermProcessing {
+ public:
+  ShortTermProcessing() = default;
+  ~ShortTermProcessing() { abandon(); }
+  ShortTermProcessing(const ShortTermProcessing&) = delete;
+  ShortTermProcessing& operator=(const ShortTermProcessing&) = delete;
+
+  // Opens (replaces) the result files that FATIGUE_INPUT_DATA asks for and zeroes its result
+  // tables (NCASE x NPOS x NHOT); files this object held open before are abandoned first.
+  int open(const ShortTermRunSetup& setup);
+  // The processing of one result: fstress (nt) its fatigue stress series (unfiltered). A result
+  // has zero damage when the zero stress criterion lies above the series' standard deviation
+  // or it has no cycle.
+  int ST_FPROS(const float* fstress, const ShortTermResultKey& key, const ShortTermCycles& counted,
+               const ShortTermCaseSeries& series);
+  // The life tables, the completion of the exports, every file closed. Nothing when the
+  // processing is not open (no result was processed).
+  int finish();
+  // Closes every file as it stands; nothing when none is open.
+  void abandon();
+
+  bool is_open() const { return open_; }
+
+ private:
+  // A result file on its unit while this object holds it open.
+  struct ResultFile {
+    int unit;
+    std::string name;
+    bool open = false;
+  };
+
+  bool open_files(std::string_view output_name);
+  bool name_is_free(const ResultFile& file) const;
+  bool open_file(ResultFile& file, const recio::OpenOptions& options);
+  bool open_plot(int k);
+  int close(ResultFile& file);
+  bool written(int code, const ResultFile& file) const;
+  bool file_error(std::string_view what, const ResultFile& file,
+                  std::string_view reason = {}) const;
+  int failed();
+
+  ShortTermRunSetup setup_{};
+  std::string output_name_;
+  bool open_ = false;
+  int results_ = 0;        // results processed since open
+  int distributions_ = 0;  // distributions written to the ".dis" file
+  ResultFile cycles_listing_{90, {}};
+  ResultFile life_tables_{93, {}};
+  ResultFile plot_{94, {}};
+  ResultFile damage_{95, {}};
+  ResultFile distribution_{96, {}};
+  std::vector<float> work_;  // the ranges times sf, for the resampled damage
+  StressComponents components_;
+  ShortTermExports exports_;
+};
+
+// Whether the processing of the result (icase, ipos, ihot) reads the bending parts TSB1 and
+// TSB2 of HELIX_TS_STRESS (for the stress components of a debug export, a plot request or the
+// component statistics, helix model).
 bool SHORT_TERM_COMPONENTS_NEEDED(int icase, int ipos, int ihot);

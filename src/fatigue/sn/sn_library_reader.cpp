@@ -12,6 +12,7 @@
 #include "fatigue/sn/sn_curve_listing.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/padded_copy.hpp"
+#include "numerics/kit/finite_values.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "data/axisym/axisym_model.hpp"
-#include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/array_ops.hpp"
 
 namespace {
@@ -91,14 +91,13 @@ void HELIX_CONTACT_FORCE(int ilay, int iht, const double* p, const double* x, do
   const double mu_out = LAYER_DATA.outer_friction(ilay);
   const double w3 = LAYER_DATA.geometry(ilay)(layer_geom::CONTACT_WIDTH);
   const double pinit = MODEL_SCALARS.initial_helix_contact_pressure;
-  double alpha = 0.0, w = 0.0;
-  if (type == layer_type::HELIX_TENDON || type == layer_type::HELIX_BEAM) {
-    alpha = LAYER_DATA.geometry(ilay)(layer_geom::LAY_ANGLE);
-    w = HELIX_COMPONENT_DATA.record(hl.component(iht, ilay))(component_field::WIDTH);
-  } else {
-    alpha = hl.lay_angle(iht, ilay);
-    w = hl.contact_width(iht, ilay);
-  }
+  // Tendon and beam layers: the layer's lay angle and the element's section width; the other
+  // layers: the type's own lay angle and contact width.
+  const HelixElementView v = helix_view_with_element_geometry(ilay, iht);
+  const double alpha = v.alpha;
+  const double w = type == layer_type::HELIX_TENDON || type == layer_type::HELIX_BEAM
+                       ? v.width
+                       : hl.contact_width(iht, ilay);
 
   const AxisymModel& am = AXISYM_MODEL;
   double xv[3];

@@ -7,6 +7,7 @@
 #include "model/laminate/laminate_utilities.hpp"
 #include "model/laminate/ply_state_steps.hpp"
 #include "model/orthotropic_stiffness.hpp"
+#include "numerics/kit/finite_values.hpp"
 
 namespace {
 
@@ -32,12 +33,6 @@ Mat3 equilibrium_operator(const PlyMatrix& c, double k) {
 
 double length(const std::array<double, 3>& v) {
   return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-}
-
-bool all_finite(const double* v, int n) {
-  for (int i = 0; i < n; ++i)
-    if (!std::isfinite(v[i])) return false;
-  return true;
 }
 
 // Solves m x = q for a singular m by elimination with full pivoting: the last pivot is

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "numerics/kit/finite_values.hpp"
 #include "numerics/ql/ql_factor_updates.hpp"
 #include "numerics/ql/ql_hessian.hpp"
 #include "numerics/ql/ql_setup.hpp"
@@ -419,13 +420,6 @@ class DualActiveSet {
   double xmag_ = 0.0;
   double phi_ = 1.0;
 };
-
-bool all_finite(const double* v, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (!std::isfinite(v[i])) return false;
-  }
-  return true;
-}
 
 }  // namespace
 

@@ -136,7 +136,7 @@ CaseList listing(const HelixBendingCycle& cycle, const Expected& e) {
   c.layout("(3X,3(2X,A10))").t("          ").t(" (formula)").t("  Calc.   ");
   c.free().t(" ");
   const double axis = std::fmod(kAxis, 2 * kPi);
-  const double r = (cycle.rdim + 2.0 * cycle.section.r_in) * 0.5;
+  const double r = (cycle.section.d + 2.0 * cycle.section.r_in) * 0.5;
   for (int j = 0; j < kPositions; ++j) {
     const double hpos = j * (kRange / (kPositions - 1));
     double theta = std::fmod(hpos - axis, 2 * kPi);

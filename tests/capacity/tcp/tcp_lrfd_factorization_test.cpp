@@ -211,6 +211,23 @@ TEST_F(TcpFactorization, AModelWithoutThePipeIsAnError) {
   EXPECT_FALSE(recio::unit_is_open(TCP_LRFD_STRESS_UNIT));
 }
 
+// A working file that cannot be opened (a folder stands in its place) fails the
+// factorisation with the file named under the heading; no stress or strain file is left.
+TEST_F(TcpFactorization, AWorkingFileThatCannotBeOpenedIsAnError) {
+  for (const char* blocked : {"axisymmetrical_displacements.dat", "axisymmetrical_response.dat",
+                              "tcp_local_strain_components_LRFD.dat"}) {
+    build(1);
+    std::filesystem::create_directory(blocked);
+    EXPECT_EQ(factorise(AXISYM_RESPONSE_DIRECT), -1) << blocked;
+    EXPECT_TRUE(listing().ends_with(std::string("\n     **Error in routine TCP_LRFD_STRESS_FACTORIZATION **\n"
+                                                "     Open error of working file\n     ") +
+                                    blocked + "\n"))
+        << listing();
+    EXPECT_FALSE(std::filesystem::exists("tcp_local_stress_components_LRFD.dat")) << blocked;
+    std::filesystem::remove(blocked);
+  }
+}
+
 class TcpCapacityCheck : public TcpFactorization {
  protected:
   void SetUp() override {

@@ -156,6 +156,40 @@ TEST_F(RecordFiles, ContributionsOfTwoConditions) {
   EXPECT_EQ(w.f(10), 95.0f);
 }
 
+// One condition of two results, weight 0.5 over 8 s (f = 4), and the largest ranges: the
+// whole file against its bytes written out by hand, then every record read back.
+TEST_F(RecordFiles, ContributionsFileBytesAndReadBack) {
+  ASSERT_EQ(CREATE_CONTRIBUTIONS_FILE(109, "c.dat", 2, 1), 0);
+  float rates[] = {0.5f, 2.0f};
+  ASSERT_EQ(WRITE_CONDITION_CONTRIBUTIONS(109, 1, rates, 2, 0.5f, 8.0f), 0);
+  const float ranges[] = {80.0f, 95.0f};
+  ASSERT_EQ(WRITE_LARGEST_RANGES(109, 1, ranges, 2), 0);
+  ASSERT_EQ(recio::flush_unit(109), 0);
+  const unsigned char expected[] = {
+      0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,  // record length 2, ncond + 1 = 2
+      0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x41,  // 2.0, 8.0
+      0x00, 0x00, 0xA0, 0x42, 0x00, 0x00, 0xBE, 0x42,  // 80.0, 95.0
+  };
+  EXPECT_EQ(file_text("c.dat"), std::string(reinterpret_cast<const char*>(expected), sizeof expected));
+
+  float back[2] = {-1.0f, -1.0f};
+  int status = 1;
+  READ_CONDITION_CONTRIBUTIONS(109, 1, back, 2, kPrint, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(back[0], 2.0f);
+  EXPECT_EQ(back[1], 8.0f);
+  READ_LARGEST_RANGES(109, 1, back, 2, kPrint, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(back[0], 80.0f);
+  EXPECT_EQ(back[1], 95.0f);
+  EXPECT_TRUE(printed().empty()) << printed_text();
+  // A record the file does not hold is a read error with the reader's message.
+  READ_LARGEST_RANGES(109, 2, back, 2, kPrint, status);
+  EXPECT_LT(status, 0);
+  EXPECT_NE(printed_text().find("RRAREC"), std::string::npos) << printed_text();
+  recio::close_unit(109);
+}
+
 TEST_F(RecordFiles, OneResultStillHoldsRecordOne) {
   ASSERT_EQ(CREATE_CONTRIBUTIONS_FILE(107, std::string(kUncertaintyFileName), 1, 1), 0);
   float sd[] = {2e-9f};

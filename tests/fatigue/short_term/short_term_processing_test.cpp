@@ -1,11 +1,14 @@
 // The short-term processing of the results of one analysis, called directly with series and
 // cycles made up here: periods, damage and life, the distributions and their listing against
 // counts and Miner's damage by hand, the life tables against gfortran's rendering, zero
-// damage, the resampled damage under a stress factor, and the files it refuses.
+// damage, the resampled damage under a stress factor, the files it refuses, and the files
+// closed on every way out of a processing.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,7 +50,18 @@ std::vector<double> numbers(const std::string& line) {
   return v;
 }
 
-class ShortTermProcessing : public ShortTermTest {
+// One result of case 1 with the series kSeries; status returned.
+int process(ShortTermProcessing& p, int ipos, int ihot, std::vector<float> ranges, float tcount,
+            float damrate) {
+  const int ncyc = static_cast<int>(ranges.size());
+  ranges.resize(std::max<size_t>(ranges.size(), 1));
+  const std::vector<float> means(ranges.size(), 0.0f);
+  return p.ST_FPROS(kSeries.data(), {1, ipos, ihot, kIds[2 * (ipos - 1) + ihot - 1]},
+                    {ranges.data(), means.data(), ncyc, tcount, damrate},
+                    {kSeries.data(), kSeries.data(), kSeries.data(), nullptr, nullptr, nullptr});
+}
+
+class ShortTermProcessingTest : public ShortTermTest {
  protected:
   // The armour wire at two helix positions with two hot-spots, 4 fixed classes to 100 MPa,
   // the distribution listing and the life tables sorted by life.
@@ -59,32 +73,33 @@ class ShortTermProcessing : public ShortTermTest {
         "CYCLE DISTRIBUTION\n4 100.0\nPRINT SHORT-TERM CYCLE DISTRIBUTION\nSORTED RESULT SUMMARY\n")));
   }
   void TearDown() override {
-    ABANDON_ST_FPROS();
+    processing.abandon();
     ShortTermTest::TearDown();
   }
-  // One call with the series kSeries; status returned.
-  int call(int ipos, int ihot, std::vector<float> ranges, float tcount, float damrate,
-           const std::string& output = "st", float sf = 1.2f) {
-    int ncyc = static_cast<int>(ranges.size());
-    ranges.resize(std::max<size_t>(ranges.size(), 1));
-    const std::vector<float> means(ranges.size(), 0.0f);
-    int status = 99;
-    ST_FPROS(kSeries.data(), 9, 0.5f, kTime.data(), ranges.data(), ncyc, tcount, damrate, sf, 1,
-             ipos, ihot, kIds[2 * (ipos - 1) + ihot - 1], output, means.data(), kSeries.data(),
-             kSeries.data(), kSeries.data(), nullptr, nullptr, nullptr, kPrint, status);
-    return status;
+  // Opens the processing of the series kSeries; status returned.
+  int open(const std::string& output = "st", float sf = 1.2f) {
+    return processing.open({output, 9, 0.5f, kTime.data(), sf, kPrint});
   }
-  // The four results: the first with one range in each class, the top one exactly on the top
-  // limit; the second with a range above it; the third without cycles; the fourth shortest.
-  void four_results() {
-    ASSERT_EQ(call(1, 1, {10.0f, 30.0f, 60.0f, 100.0f}, 3600.0f, 1.0e-9f), 0) << printed_text();
-    ASSERT_EQ(call(1, 2, {10.0f, 120.0f}, 3600.0f, 2.0e-9f), 0) << printed_text();
-    ASSERT_EQ(call(2, 1, {}, 3600.0f, 0.0f), 0) << printed_text();
-    ASSERT_EQ(call(2, 2, {50.0f}, 3600.0f, 5.0e-9f), 0) << printed_text();
+  int call(int ipos, int ihot, const std::vector<float>& ranges, float tcount, float damrate) {
+    return process(processing, ipos, ihot, ranges, tcount, damrate);
   }
+  // The four results, then the finish: the first with one range in each class, the top one
+  // exactly on the top limit; the second with a range above it; the third without cycles;
+  // the fourth shortest.
+  void four_results(ShortTermProcessing& p) {
+    ASSERT_EQ(p.open({"st", 9, 0.5f, kTime.data(), 1.2f, kPrint}), 0) << printed_text();
+    ASSERT_EQ(process(p, 1, 1, {10.0f, 30.0f, 60.0f, 100.0f}, 3600.0f, 1.0e-9f), 0) << printed_text();
+    ASSERT_EQ(process(p, 1, 2, {10.0f, 120.0f}, 3600.0f, 2.0e-9f), 0) << printed_text();
+    ASSERT_EQ(process(p, 2, 1, {}, 3600.0f, 0.0f), 0) << printed_text();
+    ASSERT_EQ(process(p, 2, 2, {50.0f}, 3600.0f, 5.0e-9f), 0) << printed_text();
+    ASSERT_EQ(p.finish(), 0) << printed_text();
+  }
+  void four_results() { four_results(processing); }
+
+  ShortTermProcessing processing;
 };
 
-TEST_F(ShortTermProcessing, PeriodsLifeAndTheDamageFile) {
+TEST_F(ShortTermProcessingTest, PeriodsLifeAndTheDamageFile) {
   four_results();
   const FatigueInputData& d = f();
   EXPECT_FLOAT_EQ(d.TZ_TABLE[0], 2.25f);
@@ -124,7 +139,7 @@ TEST_F(ShortTermProcessing, PeriodsLifeAndTheDamageFile) {
 // The distribution records hold the nominal limits and the cycles per second; the listing the
 // limits times the stress factor, the cycles per accumulation time (8760 times the counts of
 // an hour in a year) and the class damage of Miner's rule at the class mid-point times SF.
-TEST_F(ShortTermProcessing, DistributionsAgainstCountsByHand) {
+TEST_F(ShortTermProcessingTest, DistributionsAgainstCountsByHand) {
   four_results();
   const Lines cycles = file_lines("st_cycles.lis");
   // The first result's table: the rows after the two heading lines and two empty lines.
@@ -182,7 +197,7 @@ TEST_F(ShortTermProcessing, DistributionsAgainstCountsByHand) {
 
 // The life tables: per position the hot-spots sorted by life, then each hot-spot's shortest
 // life and its position; the layout as gfortran writes it, the order worked out by hand.
-TEST_F(ShortTermProcessing, LifeTablesAsGfortranWritesThem) {
+TEST_F(ShortTermProcessingTest, LifeTablesAsGfortranWritesThem) {
   if (!have_gfortran()) GTEST_SKIP() << "gfortran not found";
   four_results();
   const FatigueInputData& d = f();
@@ -260,7 +275,7 @@ end program
 
 // With the progress flag at 2 each position gets its head on the screen and each result its
 // row (zero damage included); at 1 the screen gets nothing.
-TEST_F(ShortTermProcessing, ProgressRowsOnTheScreenAtFlag2) {
+TEST_F(ShortTermProcessingTest, ProgressRowsOnTheScreenAtFlag2) {
   for (int flag : {1, 2}) {
     UnitCapture screen(6);
     PROGRESS_FLAG = flag;
@@ -287,14 +302,16 @@ TEST_F(ShortTermProcessing, ProgressRowsOnTheScreenAtFlag2) {
   RESET_PROGRESS_FLAG();
 }
 
-TEST_F(ShortTermProcessing, ZeroDamageByTheCriterion) {
+TEST_F(ShortTermProcessingTest, ZeroDamageByTheCriterion) {
   // The criterion equal to the series' standard deviation still counts; just above it not.
   float sd, mean;
   MEAN_STDDEV_R(kSeries.data(), 9, sd, mean);
   FATIGUE_INPUT_DATA.ZERO_STRESS_CRITERION = sd;
+  ASSERT_EQ(open(), 0);
   ASSERT_EQ(call(1, 1, {10.0f}, 3600.0f, 1.0e-9f), 0);
   EXPECT_GT(f().DAMAGE_TABLE[0], 0.0f);
   FATIGUE_INPUT_DATA.ZERO_STRESS_CRITERION = std::nextafter(sd, 2.0f * sd);
+  ASSERT_EQ(open(), 0);
   ASSERT_EQ(call(1, 1, {10.0f}, 3600.0f, 1.0e-9f), 0);
   EXPECT_EQ(f().DAMAGE_TABLE[0], 0.0f);
   EXPECT_EQ(f().LIFE_TABLE[0], 1.0e32f);
@@ -302,10 +319,11 @@ TEST_F(ShortTermProcessing, ZeroDamageByTheCriterion) {
 
 // Counts scaled to the accumulation time are not cut to 32 bits: 50000 cycles in 3 hours
 // over 20 years are 2,920,000,000 cycles.
-TEST_F(ShortTermProcessing, LargeScaledCountsPrintInFull) {
+TEST_F(ShortTermProcessingTest, LargeScaledCountsPrintInFull) {
   FATIGUE_INPUT_DATA.ACCUMULATION_TIME = 20.0f * 31536000.0f;
+  ASSERT_EQ(open(), 0);
   ASSERT_EQ(call(1, 1, std::vector<float>(50000, 10.0f), 10800.0f, 1.0e-9f), 0) << printed_text();
-  ABANDON_ST_FPROS();  // the files closed as they stand
+  processing.abandon();  // the files closed as they stand
   EXPECT_NE(file_text("st_cycles.lis").find("  2920000000  "), std::string::npos)
       << file_text("st_cycles.lis") << printed_text();
 }
@@ -313,7 +331,7 @@ TEST_F(ShortTermProcessing, LargeScaledCountsPrintInFull) {
 // The resampled damage applies the stress factor to the ranges before the SN curve: with the
 // same draws, a factor of 1.2 gives 1.2^3 times the damage of the factor 1 on the m = 3 part
 // of the curve.
-TEST_F(ShortTermProcessing, ResampledDamageTakesTheStressFactorBeforeTheCurve) {
+TEST_F(ShortTermProcessingTest, ResampledDamageTakesTheStressFactorBeforeTheCurve) {
   FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
   cd.SHORT_TERM_UNCERTAINTY_SWITCH = 1;
   cd.ST_RESAMPLE_COUNT = 20;
@@ -322,8 +340,9 @@ TEST_F(ShortTermProcessing, ResampledDamageTakesTheStressFactorBeforeTheCurve) {
   for (int k = 0; k < 200; ++k) ranges.push_back(60.0f + static_cast<float>(k % 17));
   std::vector<double> mean;
   for (float sf : {1.0f, 1.2f}) {
-    ASSERT_EQ(call(1, 1, ranges, 3600.0f, 1.0e-9f, "sf", sf), 0) << printed_text();
-    ABANDON_ST_FPROS();
+    ASSERT_EQ(open("sf", sf), 0);
+    ASSERT_EQ(call(1, 1, ranges, 3600.0f, 1.0e-9f), 0) << printed_text();
+    processing.abandon();
     const Lines sfd = file_lines("sf.sfd");
     ASSERT_EQ(sfd.size(), 3u);
     const std::vector<double> v = numbers(sfd[2]);
@@ -334,18 +353,98 @@ TEST_F(ShortTermProcessing, ResampledDamageTakesTheStressFactorBeforeTheCurve) {
   EXPECT_NEAR(mean[1] / mean[0], 1.2 * 1.2 * 1.2, 1e-4);
 }
 
-// A result file that the run holds open on another unit, or that cannot be created, ends the
-// call with an error and status -1.
-TEST_F(ShortTermProcessing, FilesItCannotWriteAreErrors) {
+bool any_open(const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (recio::file_is_open(name)) return true;
+  return false;
+}
+
+// A result file that the run holds open on another unit, or that cannot be created, fails the
+// open with its error block; the files opened before it are closed, and the processing opens
+// again afterwards.
+TEST_F(ShortTermProcessingTest, FilesItCannotOpenAreErrors) {
   ASSERT_EQ(recio::open_unit(40, "held.sfd", {.status = recio::FileStatus::Replace}), 0);
-  EXPECT_EQ(call(1, 1, {10.0f}, 3600.0f, 1.0e-9f, "held"), -1);
+  EXPECT_EQ(open("held"), -1);
   recio::close_unit(40);
   EXPECT_NE(printed_text().find("     ** Error in routine ST_FPROS **\n     File open Error\n"),
             std::string::npos)
       << printed_text();
   EXPECT_NE(printed_text().find("The file is in use by the run"), std::string::npos);
-  EXPECT_EQ(call(1, 1, {10.0f}, 3600.0f, 1.0e-9f, "no_such_folder/st"), -1);
-  ABANDON_ST_FPROS();
+  EXPECT_FALSE(processing.is_open());
+  EXPECT_FALSE(any_open({"held_cycles.lis", "held_cycles.dis"}));
+  EXPECT_EQ(open("no_such_folder/st"), -1);
+  EXPECT_FALSE(any_open({"no_such_folder/st_cycles.lis", "no_such_folder/st_cycles.dis"}));
+  four_results();
+}
+
+// A file that fails in the middle of the results (here the plot file of the second result,
+// its name taken by a folder) ends the processing: every file is closed as it stands, without
+// the life tables, and the next open starts afresh.
+TEST_F(ShortTermProcessingTest, AFailedResultClosesEveryFile) {
+  FatigueInputData& d = FATIGUE_INPUT_DATA;
+  d.NDEBUG_PLOT = 1;
+  d.DEBUG_PLOT_LIST = {1.0f, 1.0f, 2.0f};
+  std::filesystem::create_directory("st_pf1.plo");
+  ASSERT_EQ(open(), 0);
+  ASSERT_EQ(call(1, 1, {10.0f}, 3600.0f, 1.0e-9f), 0);
+  EXPECT_EQ(call(1, 2, {10.0f}, 3600.0f, 1.0e-9f), -1);
+  EXPECT_TRUE(has_block(printed(), {"     ** Error in routine ST_FPROS **", "     File open Error",
+                                    "     File Unit.....:    94",
+                                    "     File name.....: st_pf1.plo"}))
+      << printed_text();
+  EXPECT_FALSE(processing.is_open());
+  EXPECT_FALSE(any_open({"st.sfd", "st_cycles.dis", "st_cycles.lis"}));
+  EXPECT_EQ(file_lines("st.sfd").size(), 3u);  // the duration and the first result
+  EXPECT_EQ(processing.finish(), 0);           // nothing left to finish
+  EXPECT_FALSE(std::filesystem::exists("st_fatigue_life.lis"));
+  d.NDEBUG_PLOT = 0;
+  four_results();
+}
+
+// A processing that goes without its finish, by an early return or an exception of its
+// owner, closes its files as they stand: nothing stays open and no life tables are written.
+TEST_F(ShortTermProcessingTest, AnUnfinishedProcessingClosesItsFilesWhenItGoes) {
+  for (const bool by_exception : {false, true}) {
+    SCOPED_TRACE(by_exception ? "exception" : "early return");
+    const auto run = [&] {
+      ShortTermProcessing p;
+      if (p.open({"gone", 9, 0.5f, kTime.data(), 1.2f, kPrint}) != 0) return false;
+      if (process(p, 1, 1, {10.0f, 30.0f}, 3600.0f, 1.0e-9f) != 0) return false;
+      EXPECT_TRUE(recio::file_is_open("gone.sfd"));
+      if (by_exception) throw std::runtime_error("the owner failed");
+      return true;
+    };
+    try {
+      EXPECT_TRUE(run()) << printed_text();
+    } catch (const std::runtime_error&) {
+      EXPECT_TRUE(by_exception);
+    }
+    EXPECT_FALSE(any_open({"gone.sfd", "gone_cycles.dis", "gone_cycles.lis"}));
+    EXPECT_EQ(file_lines("gone.sfd").size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists("gone_fatigue_life.lis"));
+  }
+}
+
+// The same results processed twice, by one object opened again after its finish and by a
+// second object, give the same listing and the same files, byte for byte.
+TEST_F(ShortTermProcessingTest, EveryRunOfTheSameResultsWritesTheSameFiles) {
+  const std::vector<std::string> names = {"st.sfd", "st_cycles.dis", "st_cycles.lis",
+                                          "st_fatigue_life.lis"};
+  const auto outputs = [&] {
+    std::vector<std::string> text;
+    for (const std::string& name : names) text.push_back(file_text(name));
+    return text;
+  };
+  four_results();
+  const std::vector<std::string> first = outputs();
+  const std::string listing = printed_text();
+  four_results();
+  EXPECT_EQ(outputs(), first);
+  EXPECT_EQ(printed_text(), listing + listing);
+  ShortTermProcessing other;
+  four_results(other);
+  EXPECT_EQ(outputs(), first);
+  EXPECT_EQ(printed_text(), listing + listing + listing);
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+// The files of the short-term processing from its open to its finish or abandon.
+#include <string>
+#include <vector>
+
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "fatigue/files/dis_file.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/files/sfd_file.hpp"
+#include "fatigue/short_term/short_term_listings.hpp"
+#include "fatigue/short_term/short_term_processing.hpp"
+#include "framework/number_texts.hpp"
+#include "framework/title_banner.hpp"
+#include "platform/units.hpp"
+
+int ShortTermProcessing::open(const ShortTermRunSetup& setup) {
+  abandon();
+  setup_ = setup;
+  output_name_ = std::string(setup.output_name);
+  setup_.output_name = output_name_;
+  results_ = 0;
+  distributions_ = 0;
+  open_ = true;
+  if (!open_files(output_name_)) return failed();
+  FatigueInputData& f = FATIGUE_INPUT_DATA;
+  const size_t size = static_cast<size_t>(f.NHOT) * static_cast<size_t>(f.NPOS) *
+                      static_cast<size_t>(f.NCASE);
+  for (std::vector<float>* table : {&f.DAMAGE_TABLE, &f.LIFE_TABLE, &f.STRESS_MEAN_TABLE,
+                                    &f.STRESS_STDDEV_TABLE, &f.TZ_TABLE, &f.TC_TABLE})
+    table->assign(size, 0.0f);
+  return SHORT_TERM_DONE;
+}
+
+// The distribution files, the exports and the damage file, in that order; false after the
+// error block of the first that failed.
+bool ShortTermProcessing::open_files(std::string_view output_name) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  damage_.name = FATIGUE_OUTPUT_FILE_NAME(output_name, ".sfd");
+  distribution_.name = FATIGUE_OUTPUT_FILE_NAME(output_name, "_cycles.dis");
+  cycles_listing_.name = FATIGUE_OUTPUT_FILE_NAME(output_name, "_cycles.lis");
+  plot_.name.clear();
+  if (f.CYCLE_DISTRIBUTION == 1) {
+    if (f.PRINT_CYCLE_DISTRIBUTION == 1) {
+      if (!open_file(cycles_listing_, {.status = recio::FileStatus::Replace})) return false;
+      WRITE_BANNER(cycles_listing_.unit);
+    }
+    if (!name_is_free(distribution_)) return false;
+    distribution_.open = true;
+    const int ndistr = f.NCASE * f.NHOT * f.NPOS;
+    if (CREATE_DIS_FILE(distribution_.unit, distribution_.name, f.NCLASS, ndistr) != 0)
+      return file_error("File open Error", distribution_);
+  }
+  if (exports_.open(output_name, setup_.nt, setup_.time, setup_.lunit) != 0) return false;
+  if (!name_is_free(damage_)) return false;
+  damage_.open = true;
+  if (CREATE_SFD_FILE(damage_.unit, damage_.name) != 0) return file_error("File open Error", damage_);
+  return true;
+}
+
+// A result file's name must not be open on another unit of the run (its log, plot or
+// interface files); false after the error block.
+bool ShortTermProcessing::name_is_free(const ResultFile& file) const {
+  return !recio::file_is_open(file.name) ||
+         file_error("File open Error", file, "The file is in use by the run");
+}
+
+// Opens a result file on its unit.
+bool ShortTermProcessing::open_file(ResultFile& file, const recio::OpenOptions& options) {
+  if (!name_is_free(file)) return false;
+  file.open = recio::open_unit(file.unit, file.name, options) == 0;
+  return file.open || file_error("File open Error", file);
+}
+
+// The plot file of request k (closing the one before), written from its start.
+bool ShortTermProcessing::open_plot(int k) {
+  std::string digits;
+  int length;
+  INT_TO_TEXT(k, digits, length);
+  close(plot_);
+  plot_.name = FATIGUE_OUTPUT_FILE_NAME(
+      output_name_, "_pf" + digits.substr(0, static_cast<size_t>(length)) + ".plo");
+  return open_file(plot_, {});
+}
+
+int ShortTermProcessing::finish() {
+  if (!open_) return SHORT_TERM_DONE;
+  life_tables_.name = FATIGUE_OUTPUT_FILE_NAME(output_name_, "_fatigue_life.lis");
+  bool ok = open_file(life_tables_, {.status = recio::FileStatus::Replace});
+  if (ok) {
+    WRITE_BANNER(life_tables_.unit);
+    ListingUnit out(life_tables_.unit);
+    PRINT_FATIGUE_LIFE_TABLES(out);
+    ok = written(out.code(), life_tables_) && written(close(life_tables_), life_tables_);
+  }
+  ok = ok && exports_.close(setup_.lunit) == 0;
+  // Each file closed, its failure reported while none has been.
+  for (ResultFile* file : {&cycles_listing_, &distribution_, &damage_, &plot_}) {
+    if (!file->open) continue;
+    const int code = close(*file);
+    ok = ok && written(code, *file);
+  }
+  abandon();
+  return ok ? SHORT_TERM_DONE : SHORT_TERM_FILE_FAILED;
+}
+
+void ShortTermProcessing::abandon() {
+  for (ResultFile* file : {&cycles_listing_, &life_tables_, &plot_, &damage_, &distribution_})
+    close(*file);
+  exports_.abandon();
+  work_ = {};
+  components_ = {};
+  open_ = false;
+}
+
+int ShortTermProcessing::close(ResultFile& file) {
+  if (!file.open) return 0;
+  file.open = false;
+  return recio::close_unit(file.unit);
+}
+
+bool ShortTermProcessing::written(int code, const ResultFile& file) const {
+  return code == 0 || file_error("File write Error", file);
+}
+
+// The error block of a file that could not be opened or written; false.
+bool ShortTermProcessing::file_error(std::string_view what, const ResultFile& file,
+                                     std::string_view reason) const {
+  ST_FPROS_FILE_ERROR(setup_.lunit, what, file.unit, file.name, reason);
+  return false;
+}
+
+// A step failed (its error block written): every file closed as it stands.
+int ShortTermProcessing::failed() {
+  abandon();
+  return SHORT_TERM_FILE_FAILED;
+}

@@ -1,0 +1,18 @@
+#include "framework/analysis_failure.hpp"
+
+#include "framework/reader/input_file.hpp"
+#include "platform/units.hpp"
+
+static_assert(ANALYSIS_OK == reader::READ_OK && ANALYSIS_FAILED == reader::READ_FAILED);
+
+void REPORT_ANALYSIS_FAILURE(int unit, std::string_view heading, const AnalysisFailure& failure,
+                             int& status, FailureDetailLayout layout) {
+  status = ANALYSIS_FAILED;
+  if (unit < 0 || failure.reported) return;
+  recio::write(unit, "(/,5X,A)", heading);
+  for (size_t k = 0; k < failure.detail.size(); ++k) {
+    const std::string& line = failure.detail[k];
+    const bool indented = k == 0 || layout == FailureDetailLayout::Indented;
+    recio::write(unit, indented && !line.empty() ? "(5X,A)" : "(A)", line);
+  }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The one way to fail inside an analysis (and inside a reader, for a failure that is not a
+// read error of a line). The code that finds the failure throws AnalysisFailure with the
+// lines that explain it; the analysis' entry routine catches it, writes the error block with
+// REPORT_ANALYSIS_FAILURE and returns its integer status, so no AnalysisFailure leaves an
+// entry routine:
+//
+//   void SOME_ANALYSIS(..., int lunit, int& status) {
+//     try {
+//       run(...);  // e.g. throw AnalysisFailure{{"Open error of plot file", "", name}};
+//     } catch (const AnalysisFailure& failure) {
+//       REPORT_ANALYSIS_FAILURE(lunit, "** Error in routine SOME_ANALYSIS **", failure, status);
+//       return;
+//     }
+//     status = ANALYSIS_OK;
+//   }
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Statuses of an analysis' entry routine; the values of reader::READ_OK and
+// reader::READ_FAILED, so that a reader reports its other failures the same way.
+inline constexpr int ANALYSIS_OK = 0;
+inline constexpr int ANALYSIS_FAILED = -1;
+
+struct AnalysisFailure {
+  // The lines written after the heading; an empty text is an empty line. None: the heading
+  // alone (behind the messages that the routine which failed has written itself).
+  std::vector<std::string> detail;
+  // The routine that failed has written the whole block, heading included: the entry writes
+  // nothing more and only returns its failing status.
+  bool reported = false;
+
+  static AnalysisFailure already_reported() { return AnalysisFailure{{}, true}; }
+};
+
+// How the detail lines of a block are placed.
+enum class FailureDetailLayout {
+  Indented,       // every line after 5 blanks
+  FirstIndented,  // the first line after 5 blanks, the others from the first column
+};
+
+// The error block of a failure on unit (nothing when unit is below 0 or the failure is
+// reported already): an empty line, the heading after 5 blanks (it is written as given,
+// "** Error in routine <name> **" or the routine's own spelling), then the detail lines as
+// the layout places them. Sets status to ANALYSIS_FAILED in every case.
+void REPORT_ANALYSIS_FAILURE(int unit, std::string_view heading, const AnalysisFailure& failure,
+                             int& status,
+                             FailureDetailLayout layout = FailureDetailLayout::Indented);
