@@ -41,6 +41,7 @@
 #include "bending/kernels/helix_ts_kernel.hpp"
 #include "data/bending/helix_ts_stress.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/units.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "numerics/kit/interpolation.hpp"
 #include "platform/units.hpp"
 
-void ADISTAB(double tfrom, double tto, int npts, int lunit, int& ierr) {
+void ADISTAB(double tfrom, double tto, int npts, int listing_unit, int& ierr) {
   AdistabTable& tab = ADISTAB_TABLE;
   const int ndof = AXISYM_MODEL.NDOF;
   tab.NDIS = npts > 2 ? npts : 2;
@@ -21,10 +21,10 @@ void ADISTAB(double tfrom, double tto, int npts, int lunit, int& ierr) {
   const std::size_t nlay = static_cast<std::size_t>(std::max(MODEL_SCALARS.nlay, 1));
   std::vector<double> x(static_cast<std::size_t>(ndof)), rcf(nlay), hcf(nlay);
   for (int i = 1; i <= tab.NDIS; ++i) {
-    AXSYRESP(tab.TLOAD(i), 0.0, x.data(), rcf.data(), hcf.data(), ierr, lunit);
+    AXSYRESP(tab.TLOAD(i), 0.0, x.data(), rcf.data(), hcf.data(), ierr, listing_unit);
     if (ierr != 0) {
-      recio::write(lunit, R"f((/,5X,A))f", "** Error in routine ADISTAB **");
-      recio::write(lunit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
+      recio::write(listing_unit, R"f((/,5X,A))f", "** Error in routine ADISTAB **");
+      recio::write(listing_unit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
       ierr = -1;
       return;
     }

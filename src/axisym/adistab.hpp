@@ -7,8 +7,8 @@
 // no torsional moment, the pressure vector as it stands) and keeps each solution in XTAB.
 // ierr (out): 0, or -1 when a point could not be solved: the solver's lines, then "** Error
 // in routine ADISTAB **" and "** Error in Axis-symmetrical analysis **" (layout /, 5X, A) on
-// lunit; the points solved before it stay in the table, the later ones are zero.
-void ADISTAB(double tfrom, double tto, int npts, int lunit, int& ierr);
+// listing_unit; the points solved before it stay in the table, the later ones are zero.
+void ADISTAB(double tfrom, double tto, int npts, int listing_unit, int& ierr);
 
 // xv (NDOF, out) = every column of XTAB interpolated linearly at axial force v between the
 // bracketing points, the first and last segments continued beyond the ends. An empty table

@@ -6,13 +6,14 @@
 
 #include "axisym/axisym_analyses.hpp"
 #include "axisym/axsyresp.hpp"
-#include "axisym/helix_axi_force.hpp"
-#include "axisym/helix_component_section.hpp"
 #include "data/axisym/aretab_table.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "model/helix/helix_axi_force.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/grids.hpp"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kPlotUnit = 99;
 constexpr std::string_view kPlotFile = "tabulated_axi_symmetric_reponse.plo";
 
 void error_line(int unit) { recio::write(unit, "(/,5X,'** Error in routine ARETAB **')"); }
@@ -69,51 +69,51 @@ void print_tables(const AretabTable& t, const ContactForces& c, double x3, int u
 void plot_block(std::string_view title, const std::vector<float>& tension,
                 const std::vector<double>& values, std::string_view ordinate) {
   const std::vector<float> y(values.begin(), values.end());
-  PLOT_BLOCK_HEAD(kPlotUnit, title, "1  1  3");
-  PLOT_CURVE(kPlotUnit, std::span<const float>(tension), std::span<const float>(y));
-  PLOT_BLOCK_TEXTS(kPlotUnit,
+  PLOT_BLOCK_HEAD(RESPONSE_TABULATION_PLOT_UNIT, title, "1  1  3");
+  PLOT_CURVE(RESPONSE_TABULATION_PLOT_UNIT, std::span<const float>(tension), std::span<const float>(y));
+  PLOT_BLOCK_TEXTS(RESPONSE_TABULATION_PLOT_UNIT,
                    {"Tabulated axi-symmetric response", "Effective axial force", ordinate});
 }
 
 // The plot file of the table; false when it cannot be written.
 bool write_plot_file(const AretabTable& t) {
-  if (recio::open_unit(kPlotUnit, kPlotFile, {.status = recio::FileStatus::Replace}) != 0)
+  if (recio::open_unit(RESPONSE_TABULATION_PLOT_UNIT, kPlotFile, {.status = recio::FileStatus::Replace}) != 0)
     return false;
   const std::vector<float> tension(t.TENSION.begin(), t.TENSION.end());
   plot_block("friction", tension, t.AFRIC, "Available friction");
   plot_block("bending stress", tension, t.BSTRESS, "Bending stress");
   plot_block("Axial stress", tension, t.ASTRESS, "Axial stress");
-  return recio::close_unit(kPlotUnit) == 0;
+  return recio::close_unit(RESPONSE_TABULATION_PLOT_UNIT) == 0;
 }
 
 }  // namespace
 
-void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int lunit, int& ierr) {
+void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_unit, int& ierr) {
   const ModelScalars& ms = MODEL_SCALARS;
   // A table needs two points to interpolate in; the table of an earlier call stays.
   if (npts < 2) {
     ierr = -1;
-    error_block(lunit, "The response tabulation needs 2 points or more");
+    error_block(listing_unit, "The response tabulation needs 2 points or more");
     return;
   }
   const AxisymModel& am = AXISYM_MODEL;
   if (am.NDOF < 1) {
     ierr = -1;
-    error_block(lunit, "No axi-symmetric model has been analysed");
+    error_block(listing_unit, "No axi-symmetric model has been analysed");
     return;
   }
-  title(ilay, iht, lunit);
+  title(ilay, iht, listing_unit);
   // The layer's type is read only once the layer number is known to be valid.
   if (ilay < 1 || ilay > ms.nlay || !layer_type::is_helix(LAYER_DATA.type(ilay)) || iht < 1 ||
       iht > HELIX_LAYER_DATA.type_count(ilay)) {
     ierr = -1;
-    error_line(lunit);
+    error_line(listing_unit);
     return;
   }
   const HelixElementView s = helix_view_with_pitch_layer_element_geometry(ilay, iht);
   if (s.element_type > element_type::GENERAL) {
     ierr = -1;
-    recio::write(lunit, "(/,5X,'** Error in routine ARETAB **',//,5X,A,A,/)",
+    recio::write(listing_unit, "(/,5X,'** Error in routine ARETAB **',//,5X,A,A,/)",
                  "Tabulation of axi-symmetric not possible for", " Resulting helix element");
     return;
   }
@@ -134,13 +134,14 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int lunit, in
       hcf(static_cast<size_t>(ms.nlay), 0.0);
   for (size_t i = 0; i < n; ++i) {
     int status = 0;
-    AXSYRESP(t.TENSION[i], 0.0, x.data(), rcf.data(), hcf.data(), status, lunit);
+    AXSYRESP(t.TENSION[i], 0.0, x.data(), rcf.data(), hcf.data(), status, listing_unit);
     if (status != 0) {
       ierr = -1;
-      error_line(lunit);
+      error_line(listing_unit);
       return;
     }
-    HELIX_CONTACT_FORCE(ilay, iht, rcf.data(), x.data(), t.AFRIC[i], c.inner[i], c.outer[i]);
+    HELIX_CONTACT_FORCE(ilay, iht, rcf.data(), x.data(), &am.LAYDOF(1, ilay), am.HCSTIF.data(),
+                        t.AFRIC[i], c.inner[i], c.outer[i]);
     if (ms.RING_LAYER_FLAG == 1) {
       double qf = 0.0;
       // The force of both neighbours, whole (the helix printout's block shows half of it).
@@ -154,13 +155,13 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int lunit, in
     HELIX_AXI_FORCE(u, s.rc, s.alpha, s.e, x3, t.ASTRESS[i], t.BSTRESS[i]);
     ADD_POISSON_THERMAL_STRESS(ilay, iht, 1.0, t.ASTRESS[i]);
   }
-  print_tables(t, c, x3, lunit);
+  print_tables(t, c, x3, listing_unit);
   // The table keeps the bending stress per unit x3.
   for (double& b : t.BSTRESS) b /= x3;
   ARETAB_TABLE = std::move(t);
   if (!write_plot_file(ARETAB_TABLE)) {
     ierr = -1;
-    error_block(lunit, "Open or write error of file : " + std::string(kPlotFile));
+    error_block(listing_unit, "Open or write error of file : " + std::string(kPlotFile));
     return;
   }
   ierr = 0;

@@ -11,6 +11,7 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "model/stiffness_forms.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -62,61 +63,61 @@ void dof_table(int unit, std::string_view label, const recio::Vec1<int>& first_d
 
 }  // namespace
 
-void AXI_TEST_PRINTOUT(const double* q, const double* u, int lunit) {
+void AXI_TEST_PRINTOUT(const double* q, const double* u, int listing_unit) {
   const AxisymModel& am = AXISYM_MODEL;
   const ModelScalars& ms = MODEL_SCALARS;
-  banner(lunit, "--- AXIS-SYMMETRICAL ANALYSIS : Test printout --------");
-  blank_line(lunit);
-  free_lines(lunit, {"------------System Stiffness matrix -------------"});
-  for (int i = 1; i <= am.NDOF; ++i) values_line(lunit, row(am.C.data(), am.NDOF, i, am.NDOF));
-  blank_line(lunit);
-  free_lines(lunit, {"------------ Total load vector ------------------",
+  banner(listing_unit, "--- AXIS-SYMMETRICAL ANALYSIS : Test printout --------");
+  blank_line(listing_unit);
+  free_lines(listing_unit, {"------------System Stiffness matrix -------------"});
+  for (int i = 1; i <= am.NDOF; ++i) values_line(listing_unit, row(am.C.data(), am.NDOF, i, am.NDOF));
+  blank_line(listing_unit);
+  free_lines(listing_unit, {"------------ Total load vector ------------------",
                      " 1) radial dofs  - all layers, 1-nlay"});
-  recio::write_free(lunit, " 2) axial dof     - cross-section, IADOF =", am.IADOF);
-  recio::write_free(lunit, " 3) torsional dof - cross-section, ITDOF =", am.ITDOF);
-  free_lines(lunit, {" 4) cricumferential dofs -  helix contact layers "});
-  dof_vector(lunit, " Q(idof)= ", q);
-  blank_line(lunit);
-  free_lines(lunit, {"------------ Pressure load vector ---------------"});
-  dof_vector(lunit, " QP(idof)= ", am.QP.data());
+  recio::write_free(listing_unit, " 2) axial dof     - cross-section, IADOF =", am.IADOF);
+  recio::write_free(listing_unit, " 3) torsional dof - cross-section, ITDOF =", am.ITDOF);
+  free_lines(listing_unit, {" 4) cricumferential dofs -  helix contact layers "});
+  dof_vector(listing_unit, " Q(idof)= ", q);
+  blank_line(listing_unit);
+  free_lines(listing_unit, {"------------ Pressure load vector ---------------"});
+  dof_vector(listing_unit, " QP(idof)= ", am.QP.data());
   if (ms.poisson_pipe_count > 0) {
-    blank_line(lunit);
-    free_lines(lunit, {"------------ Poisson load vector --------------"});
-    dof_vector(lunit, " QPR(idof)= ", am.QPR.data());
-    blank_line(lunit);
-    free_lines(lunit, {"-------- Poisson layer reaction force vector---", "dof no 1 : Radial displacement",
+    blank_line(listing_unit);
+    free_lines(listing_unit, {"------------ Poisson load vector --------------"});
+    dof_vector(listing_unit, " QPR(idof)= ", am.QPR.data());
+    blank_line(listing_unit);
+    free_lines(listing_unit, {"-------- Poisson layer reaction force vector---", "dof no 1 : Radial displacement",
                        "dof no 2 : Axial  displacement", "dof no 3 : rotation "});
-    layer_reactions(lunit, " EF(1:3)= ", am.EF.data(), 3, 3);
+    layer_reactions(listing_unit, " EF(1:3)= ", am.EF.data(), 3, 3);
   }
   if (ms.NTHERM_HELIX > 0 || ms.NTHERM_CYL > 0) {
-    blank_line(lunit);
-    free_lines(lunit, {"------------ Thermal stress load vector -------"});
-    dof_vector(lunit, " QDT(idof)= ", am.QDT.data());
-    blank_line(lunit);
-    free_lines(lunit, {"-------- Thermal stress reaction force vector--", "dof no 1 : Radial displacement",
+    blank_line(listing_unit);
+    free_lines(listing_unit, {"------------ Thermal stress load vector -------"});
+    dof_vector(listing_unit, " QDT(idof)= ", am.QDT.data());
+    blank_line(listing_unit);
+    free_lines(listing_unit, {"-------- Thermal stress reaction force vector--", "dof no 1 : Radial displacement",
                        "dof no 2 : Radial/Axial displacement", "dof no 3 : Axaal/rotation ",
                        "dof no 4 : Rotation "});
-    layer_reactions(lunit, " EFDT(1:4)= ", am.EFDT.data(), 4, 4);
+    layer_reactions(listing_unit, " EFDT(1:4)= ", am.EFDT.data(), 4, 4);
   }
-  blank_line(lunit);
-  free_lines(lunit, {"------------ Array MRDOF  -----------------------"});
-  dof_table(lunit, " mrdof(ilay)= ", am.MRDOF);
-  blank_line(lunit);
-  free_lines(lunit, {"------------ Array MCDOF  -----------------------"});
-  dof_table(lunit, " mcdof(ilay)= ", am.MCDOF);
-  blank_line(lunit);
-  free_lines(lunit, {"------------ Constraint matrix A ----------------"});
-  for (int i = 1; i <= am.M; ++i) values_line(lunit, row(am.A.data(), am.A.ld(), i, am.NDOF));
-  blank_line(lunit);
-  free_lines(lunit, {"------------ Constraint vector B----------------"});
-  for (int i = 1; i <= am.M; ++i) values_line(lunit, {am.B(i)});
-  blank_line(lunit);
-  free_lines(lunit, {"------- Displacement vector (result)------------"});
-  dof_vector(lunit, " X(idof)= ", am.X.data());
-  blank_line(lunit);
-  free_lines(lunit, {"------- Lagrange multipliers (result)------------"});
+  blank_line(listing_unit);
+  free_lines(listing_unit, {"------------ Array MRDOF  -----------------------"});
+  dof_table(listing_unit, " mrdof(ilay)= ", am.MRDOF);
+  blank_line(listing_unit);
+  free_lines(listing_unit, {"------------ Array MCDOF  -----------------------"});
+  dof_table(listing_unit, " mcdof(ilay)= ", am.MCDOF);
+  blank_line(listing_unit);
+  free_lines(listing_unit, {"------------ Constraint matrix A ----------------"});
+  for (int i = 1; i <= am.M; ++i) values_line(listing_unit, row(am.A.data(), am.A.ld(), i, am.NDOF));
+  blank_line(listing_unit);
+  free_lines(listing_unit, {"------------ Constraint vector B----------------"});
+  for (int i = 1; i <= am.M; ++i) values_line(listing_unit, {am.B(i)});
+  blank_line(listing_unit);
+  free_lines(listing_unit, {"------- Displacement vector (result)------------"});
+  dof_vector(listing_unit, " X(idof)= ", am.X.data());
+  blank_line(listing_unit);
+  free_lines(listing_unit, {"------- Lagrange multipliers (result)------------"});
   for (int icon = 1; icon <= am.M; ++icon)
-    recio::write(lunit, "(3X,'icon=',3X,I4,3X,' U(icon)= ',3X,G12.6)", icon, u[icon - 1]);
+    recio::write(listing_unit, "(3X,'icon=',3X,I4,3X,' U(icon)= ',3X,G12.6)", icon, u[icon - 1]);
 }
 
 namespace {
@@ -157,21 +158,21 @@ void radial_constraints(int unit, int l) {
     recio::write(unit, "(5X,'Radial locking displacement...................: ',G12.6)", d);
     recio::write(unit, "(5X,'Radial locking stiffness......................: ',G12.6)",
                  CIRC_TO_RADIAL_STIFFNESS(rc.stiffness(k)));
-    recio::write(unit, "(5X,'Corresp. circumferential locking displacement.: ',G12.6)", d * 6.2831854820251465);
+    recio::write(unit, "(5X,'Corresp. circumferential locking displacement.: ',G12.6)", d * kTwoPiSingle);
     recio::write(unit, "(5X,'Corresp. circumferential locking stiffness....: ',G12.6)", rc.stiffness(k));
   }
 }
 
 }  // namespace
 
-void AXI_LAYER_STIFFNESS_PRINTOUT(int lunit) {
-  banner(lunit, "-- AXIS-SYMMETRICAL ANALYSIS : Layer stiffness matrices --");
+void AXI_LAYER_STIFFNESS_PRINTOUT(int listing_unit) {
+  banner(listing_unit, "-- AXIS-SYMMETRICAL ANALYSIS : Layer stiffness matrices --");
   for (int l = 1; l <= MODEL_SCALARS.nlay; ++l) {
-    recio::write(lunit,
+    recio::write(listing_unit,
                  "(/,5X,A,/,5X,'Layer number...........: ',I3,/,5X,'Layer type.............: ',A,/,5X,A,/)",
                  kLayerDashes, l, recio::trim_right(LAYER_TYPE_NAMES(LAYER_DATA.type(l))), kLayerDashes);
-    element_matrix(lunit, l);
-    if (LAYER_DATA.ring_flag(l) == 1) ring_stiffness(lunit, l);
-    if (RADIAL_CONSTRAINT_DATA.ncons(l) > 0) radial_constraints(lunit, l);
+    element_matrix(listing_unit, l);
+    if (LAYER_DATA.ring_flag(l) == 1) ring_stiffness(listing_unit, l);
+    if (RADIAL_CONSTRAINT_DATA.ncons(l) > 0) radial_constraints(listing_unit, l);
   }
 }

@@ -211,19 +211,19 @@ void contact_layers(const AxiMainResults& r, const double* hcforce, int unit) {
 
 void WRITE_AXI_MAIN_LISTING(const AxiMainResults& r, const int* bc, const double* x,
                             const double* q, const double* u, const double* rcforce,
-                            const double* hcforce, int lunit) {
+                            const double* hcforce, int listing_unit) {
   const int manager = MANAGER_INTERFACE_UNIT;
   const bool layered = MODEL_SCALARS.nlay >= 2;
-  title(lunit);
-  model(lunit);
-  applied_loads(r, lunit);
-  pressure_loading(lunit);
-  loads_and_displacements(x, q, lunit);
-  cross_section_response(r, lunit);
+  title(listing_unit);
+  model(listing_unit);
+  applied_loads(r, listing_unit);
+  pressure_loading(listing_unit);
+  loads_and_displacements(x, q, listing_unit);
+  cross_section_response(r, listing_unit);
   if (manager > 0) manager_summary(r, manager);
-  if (layered) constraint_table(r, rcforce, lunit);
-  reactions(bc, u, lunit);
+  if (layered) constraint_table(r, rcforce, listing_unit);
+  reactions(bc, u, listing_unit);
   if (manager > 0 && layered) constraint_table(r, rcforce, manager);
-  layer_forces(r, lunit);
-  contact_layers(r, hcforce, lunit);
+  layer_forces(r, listing_unit);
+  contact_layers(r, hcforce, listing_unit);
 }

@@ -3,7 +3,7 @@
 // interface file.
 #include "axisym/axi_main_results.hpp"
 
-// Writes the listing of the results r to lunit: title, model, applied loads and boundary
+// Writes the listing of the results r to listing_unit: title, model, applied loads and boundary
 // conditions, pressure loading (with cylinder layers), resulting loads and displacements,
 // cross-section response, constraints (two or more layers), reactions (bc rows of u), forces
 // acting on layers and contact layer force components (with contact layers). While
@@ -13,4 +13,4 @@
 // hcforce (nlay).
 void WRITE_AXI_MAIN_LISTING(const AxiMainResults& r, const int* bc, const double* x,
                             const double* q, const double* u, const double* rcforce,
-                            const double* hcforce, int lunit);
+                            const double* hcforce, int listing_unit);

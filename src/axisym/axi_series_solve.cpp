@@ -19,7 +19,7 @@ const double* rows_of_a() {
 
 AxiSeriesSolve::AxiSeriesSolve(bool reuse) : reuse_(reuse) {}
 
-int AxiSeriesSolve::solve(const double* q, double* x, int lunit) {
+int AxiSeriesSolve::solve(const double* q, double* x, int listing_unit) {
   AxisymModel& am = AXISYM_MODEL;
   const int n = am.NDOF, m = am.M;
   if (reuse_ && resolve_.kept_sets() > 0) {
@@ -31,7 +31,7 @@ int AxiSeriesSolve::solve(const double* q, double* x, int lunit) {
     }
   }
   double diag = 0.0;
-  const int ifail = AXI_SOLVE(q, x, work_, lunit, diag);
+  const int ifail = AXI_SOLVE(q, x, work_, listing_unit, diag);
   ++ql_solves_;
   if (ifail != 0 || !reuse_) return ifail;
   if (diag > 0.0) {

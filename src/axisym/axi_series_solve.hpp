@@ -16,9 +16,9 @@ class AxiSeriesSolve {
   explicit AxiSeriesSolve(bool reuse = true);
 
   // Solves for the load vector q (NDOF): x (NDOF, out) and the multipliers (multipliers(),
-  // M rows then the 2 NDOF bounds). QL writes its messages to lunit. Returns QL's IFAIL, 0
+  // M rows then the 2 NDOF bounds). QL writes its messages to listing_unit. Returns QL's IFAIL, 0
   // also for a state served from a kept set; after a failure x holds no result.
-  int solve(const double* q, double* x, int lunit);
+  int solve(const double* q, double* x, int listing_unit);
 
   const double* multipliers() const { return work_.U.data(); }
   int ql_solves() const { return ql_solves_; }

@@ -39,7 +39,7 @@ AxiSolveWork::AxiSolveWork()
       WAR(work_length(AXISYM_MODEL.NDOF, AXISYM_MODEL.M)),
       IWAR(static_cast<std::size_t>(AXISYM_MODEL.NDOF)) {}
 
-int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int lunit, double& diag) {
+int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int listing_unit, double& diag) {
   AxisymModel& am = AXISYM_MODEL;
   const int n = am.NDOF, m = am.M;
   for (int i = 0; i < n; ++i) w.D[static_cast<std::size_t>(i)] = -q[i];
@@ -49,7 +49,7 @@ int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int lunit, double& di
   const double* a = m > 0 ? am.A.data() : &no_rows;
   int ifail = 0;
   QL(m, am.ME, m, n, n, m + 2 * n, am.C.data(), w.D.data(), a, am.B.data(), w.XL.data(),
-     w.XU.data(), x, w.U.data(), lunit, ifail, 10, w.WAR.data(), static_cast<int>(w.WAR.size()),
+     w.XU.data(), x, w.U.data(), listing_unit, ifail, 10, w.WAR.data(), static_cast<int>(w.WAR.size()),
      w.IWAR.data(), n, diag);
   return ifail;
 }

@@ -28,9 +28,9 @@ struct AxiSolveWork {
 };
 
 // Solves for the load vector q (NDOF): x (NDOF, out) the displacements and w.U the
-// multipliers. QL writes its messages to lunit (print level 10). Returns QL's IFAIL (0 on
+// multipliers. QL writes its messages to listing_unit (print level 10). Returns QL's IFAIL (0 on
 // success; x and w.U are then not to be used). diag (out) is above 0 when QL had to
 // regularise C, a singular stiffness (a mechanism of the model): x then has an arbitrary part
 // along the mechanism. C is passed in place: QL raises C(NDOF,NDOF) to 1e-15 for good when
 // it is smaller in magnitude, and restores the rest of its diagonal.
-int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int lunit, double& diag);
+int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int listing_unit, double& diag);

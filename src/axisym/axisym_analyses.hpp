@@ -12,25 +12,25 @@
 // one (1 fixes the inner radial dof of layer 1 when it is a thick cylinder; the main program
 // passes 0).
 // test_print above 0 writes the test printout, print_layer_stiffness 1 the layer matrices;
-// plot_unit receives the plot blocks, print_unit the listing and the solver's messages.
+// plot_unit receives the plot blocks, listing_unit the listing and the solver's messages.
 // status (out): 0 normal; 1 when the stiffness matrix is singular and the solver had to
-// regularise it (a warning on print_unit; the results stand as computed); -1 when the solver
+// regularise it (a warning on listing_unit; the results stand as computed); -1 when the solver
 // finds no solution ("** Error in routine RIZODO3 **", no results printed). With no layer it
 // returns at once with status unchanged. AXISYM_MODEL stays as built, also after a failure.
 void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
              int* boundary_conditions, int test_print, int print_layer_stiffness, int plot_unit,
-             int& status, int print_unit);
+             int& status, int listing_unit);
 
 // The response of component type `component` of helix layer `layer` tabulated over `points`
 // equally spaced effective axial forces from first_tension to last_tension (descending when
 // the first is the larger): one solve of AXISYM_MODEL per point (AXSYRESP, no torque), the
 // contact forces, available friction, axial stress and local bending stress of the element
-// printed on print_unit and plotted in "tabulated_axi_symmetric_reponse.plo" (working
+// printed on listing_unit and plotted in "tabulated_axi_symmetric_reponse.plo" (working
 // folder), and the table left in ARETAB_TABLE with the bending stress per unit x3.
 // status (out): 0 after a complete tabulation; -1 with "** Error in routine ARETAB **" on
-// print_unit when points is below 2, no model has been analysed, the layer is no helix layer
+// listing_unit when points is below 2, no model has been analysed, the layer is no helix layer
 // of the model or the component no type of it, the element is a resulting one (with its
 // reason), a solve fails (after the solver's messages), or the plot file cannot be written.
 // ARETAB_TABLE changes only after a complete tabulation.
 void ARETAB(int layer, int component, double first_tension, double last_tension, int points,
-            int print_unit, int& status);
+            int listing_unit, int& status);

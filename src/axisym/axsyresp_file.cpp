@@ -11,6 +11,7 @@
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -27,9 +28,9 @@ double state_entry(int i, double pressure_part) {
 }
 
 // The error groups of a state that could not be solved.
-void solve_error(std::string_view routine, bool analysis_group, int lunit) {
-  recio::write(lunit, R"f((/,5X,'** Error in routine ',A,' **'))f", routine);
-  if (analysis_group) recio::write(lunit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
+void solve_error(std::string_view routine, bool analysis_group, int listing_unit) {
+  recio::write(listing_unit, R"f((/,5X,'** Error in routine ',A,' **'))f", routine);
+  if (analysis_group) recio::write(listing_unit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
 }
 
 // Solves and writes the states k = 0..nlc-1; set_state(k, q) sets the entries of the base
@@ -37,12 +38,12 @@ void solve_error(std::string_view routine, bool analysis_group, int lunit) {
 // before gives the same record without a further solve.
 template <class SetState>
 void write_states(int nlc, SetState set_state, std::string_view routine, bool analysis_group,
-                  int iunit, int& irec, int& ierr, int lunit) {
+                  int iunit, int& irec, int& ierr, int listing_unit) {
   ierr = 0;
   if (nlc < 1) return;
   const AxisymModel& am = AXISYM_MODEL;
   if (am.NDOF < 1) {  // no model has been built: nothing to solve
-    solve_error(routine, analysis_group, lunit);
+    solve_error(routine, analysis_group, listing_unit);
     ierr = -1;
     return;
   }
@@ -57,8 +58,8 @@ void write_states(int nlc, SetState set_state, std::string_view routine, bool an
   for (int k = 0; k < nlc; ++k) {
     set_state(k, q.data());
     if (!solved || q != q_solved) {
-      if (solver.solve(q.data(), x.data(), lunit) != 0) {
-        solve_error(routine, analysis_group, lunit);
+      if (solver.solve(q.data(), x.data(), listing_unit) != 0) {
+        solve_error(routine, analysis_group, listing_unit);
         ierr = -1;
         return;
       }
@@ -68,7 +69,7 @@ void write_states(int nlc, SetState set_state, std::string_view routine, bool an
     }
     const int code = WRITE_AXSYRESP_RECORD(iunit, irec + 1, layout, rcf.data(), x.data(), hcf.data(), buffer);
     if (code != 0) {
-      AXSYRESP_WRITE_ERROR(routine, irec + 1, iunit, code, lunit);
+      AXSYRESP_WRITE_ERROR(routine, irec + 1, iunit, code, listing_unit);
       ierr = -1;
       return;
     }
@@ -78,17 +79,17 @@ void write_states(int nlc, SetState set_state, std::string_view routine, bool an
 
 }  // namespace
 
-void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int lunit) {
+void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int listing_unit) {
   const int ia = AXISYM_MODEL.IADOF;
   // Without an analysed model there is no pressure vector; write_states reports the error.
   const double qp_axial = AXISYM_MODEL.NDOF >= 1 ? AXISYM_MODEL.QP(ia) : 0.0;
   write_states(
       nlc, [&](int k, double* q) { q[ia - 1] = state_entry(ia, fa[k] + qp_axial); },
-      "AXSYRESP_FILE", true, iunit, irec, ierr, lunit);
+      "AXSYRESP_FILE", true, iunit, irec, ierr, listing_unit);
 }
 
 void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, int& irec,
-                       int& ierr, int lunit) {
+                       int& ierr, int listing_unit) {
   const AxisymModel& am = AXISYM_MODEL;
   const int nlay = MODEL_SCALARS.nlay;
   const int ia = am.IADOF;
@@ -98,7 +99,7 @@ void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, i
   const bool built = am.NDOF >= 1 && nlay >= 1;
   const int jr = built ? am.LAYDOF(am.NLDOF(nlay) == 4 ? 2 : 1, nlay) : 0;
   const double r_out = built ? LAYER_SECTION_DATA.section(nlay)(layer_section::OUTER_RADIUS) : 0.0;
-  const double w = 6.2831854820251465 * r_out;
+  const double w = kTwoPiSingle * r_out;
   const double qp_axial = built ? am.QP(ia) : 0.0;
   const double qp_radial = built ? am.QP(jr) : 0.0;
   write_states(
@@ -107,5 +108,5 @@ void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, i
         q[ia - 1] = state_entry(ia, fa[k] + qp_axial);
         q[jr - 1] = state_entry(jr, qp_radial - po[k] * w);
       },
-      "AXSYRESP_OCP_FILE", false, iunit, irec, ierr, lunit);
+      "AXSYRESP_OCP_FILE", false, iunit, irec, ierr, listing_unit);
 }

@@ -12,14 +12,14 @@
 //   irec  in: the last record written; out: the last record this call wrote. State k goes
 //         to record irec + k.
 //   ierr  out: 0, or -1 when a state could not be solved or its record not be written.
-//   lunit print unit of the error lines and the solver's messages.
+//   listing_unit print unit of the error lines and the solver's messages.
 // A failure at state k leaves the records of states 1..k-1 written and counted in irec;
 // states k.. have no record. A failed solve writes the solver's lines, then the routine's
 // error groups (layout /, 5X, A); a failed write the write-error lines.
 
 // The states of axial forces fa. Error groups: "** Error in routine AXSYRESP_FILE **",
 // "** Error in Axis-symmetrical analysis **".
-void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int lunit);
+void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int listing_unit);
 
 // The states of axial forces fa and outer contact pressures po (nlc): the pressure of each
 // state acts on the outer face of the outermost layer as the radial line load
@@ -27,4 +27,4 @@ void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, i
 // from the pressure vector for every state. Error group: "** Error in routine
 // AXSYRESP_OCP_FILE **" alone.
 void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, int& irec,
-                       int& ierr, int lunit);
+                       int& ierr, int listing_unit);

@@ -19,14 +19,14 @@ constexpr double kWidening = 1.100000023841858;          // 1.1 of single precis
 
 // One state's record by a solve at tension t: the values in rec (layout order).
 bool solve_record(double t, const AxsyrespRecordLayout& layout, std::vector<double>& rec,
-                  std::vector<double>& hcf, int lunit) {
+                  std::vector<double>& hcf, int listing_unit) {
   double* rcf = rec.data();
   double* x = rcf + layout.k;
   int ierr = 0;
-  AXSYRESP(t, 0.0, x, rcf, hcf.data(), ierr, lunit);
+  AXSYRESP(t, 0.0, x, rcf, hcf.data(), ierr, listing_unit);
   if (ierr != 0) {
-    recio::write(lunit, R"f((/,5X,A))f", "** Error in routine AXSYRESP_IP_FILE **");
-    recio::write(lunit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
+    recio::write(listing_unit, R"f((/,5X,A))f", "** Error in routine AXSYRESP_IP_FILE **");
+    recio::write(listing_unit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
     return false;
   }
   for (int i = 0; i < layout.ring; ++i) x[layout.n + i] = hcf[static_cast<std::size_t>(i)];
@@ -49,10 +49,10 @@ void AXSYRESP_IP_TENSIONS(int npts, int nt, const double* t, std::vector<double>
 }
 
 void AXSYRESP_IP_FILE(int npts, int nt, const double* t, int iunit, int& irec, int& ierr,
-                      int lunit) {
+                      int listing_unit) {
   if (nt < 1) {
-    recio::write(lunit, R"f((/,5X,A))f", "** Error in routine AXSYRESP_IP_FILE **");
-    recio::write(lunit,
+    recio::write(listing_unit, R"f((/,5X,A))f", "** Error in routine AXSYRESP_IP_FILE **");
+    recio::write(listing_unit,
                  R"f((/,5X,'Impossible load case specification ',/,/,)f"
                  R"f(5X,'Number of load cases ..............: ',I8))f",
                  nt);
@@ -71,7 +71,7 @@ void AXSYRESP_IP_FILE(int npts, int nt, const double* t, int iunit, int& irec, i
   std::vector<double> hcf(static_cast<std::size_t>(std::max(MODEL_SCALARS.nlay, 1)), 0.0);
   auto write_record = [&](int j) {
     const int code = WRITE_AXSYRESP_RECORD(iunit, irec + j, layout, rec.data());
-    if (code != 0) AXSYRESP_WRITE_ERROR("AXSYRESP_IP_FILE", irec + j, iunit, code, lunit);
+    if (code != 0) AXSYRESP_WRITE_ERROR("AXSYRESP_IP_FILE", irec + j, iunit, code, listing_unit);
     return code == 0;
   };
 
@@ -81,7 +81,7 @@ void AXSYRESP_IP_FILE(int npts, int nt, const double* t, int iunit, int& irec, i
     std::vector<double> runs;
     for (int j = 1; j <= nt; ++j) {
       if (j > 1 && t[j - 1] == t[j - 2]) continue;
-      if (!solve_record(t[j - 1], layout, rec, hcf, lunit)) {
+      if (!solve_record(t[j - 1], layout, rec, hcf, listing_unit)) {
         ierr = -1;
         return;
       }
@@ -101,7 +101,7 @@ void AXSYRESP_IP_FILE(int npts, int nt, const double* t, int iunit, int& irec, i
     // each tabulation tension, the point index running fastest.
     std::vector<double> table(static_cast<std::size_t>(np) * static_cast<std::size_t>(nvalues));
     for (int i = 1; i <= np; ++i) {
-      if (!solve_record(grid[static_cast<std::size_t>(i - 1)], layout, rec, hcf, lunit)) {
+      if (!solve_record(grid[static_cast<std::size_t>(i - 1)], layout, rec, hcf, listing_unit)) {
         ierr = -1;
         return;
       }

@@ -24,6 +24,6 @@ void AXSYRESP_IP_TENSIONS(int npts, int nt, const double* t, std::vector<double>
 // A series whose tabulation tensions do not differ (all zero) is solved state by state
 // instead, each run of equal tensions once, all before the first record. A failed solve writes the solver's lines and
 // the groups "** Error in routine AXSYRESP_IP_FILE **" and "** Error in Axis-symmetrical
-// analysis **" to lunit (layout /, 5X, A).
+// analysis **" to listing_unit (layout /, 5X, A).
 void AXSYRESP_IP_FILE(int npts, int nt, const double* t, int iunit, int& irec, int& ierr,
-                      int lunit);
+                      int listing_unit);

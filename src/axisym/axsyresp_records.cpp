@@ -62,9 +62,9 @@ int READ_AXSYRESP_RECORD(int unit, int rec, const AxsyrespRecordLayout& layout, 
   return 0;
 }
 
-void AXSYRESP_WRITE_ERROR(std::string_view routine, int rec, int unit, int code, int lunit) {
-  recio::write(lunit, R"f((/,5X,'** Error in routine ',A,' **'))f", routine);
-  recio::write(lunit,
+void AXSYRESP_WRITE_ERROR(std::string_view routine, int rec, int unit, int code, int listing_unit) {
+  recio::write(listing_unit, R"f((/,5X,'** Error in routine ',A,' **'))f", routine);
+  recio::write(listing_unit,
                R"f((/,5X,'Write error on the axi-symmetric response file',/,)f"
                R"f(5X,'Record number................... : ',I8,/,)f"
                R"f(5X,'Logical file unit .............. : ',I8,/,)f"

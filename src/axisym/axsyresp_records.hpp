@@ -54,4 +54,4 @@ int READ_AXSYRESP_RECORD(int unit, int rec, const AxsyrespRecordLayout& layout, 
 
 // The error lines of a writer whose record could not be written: the routine heading,
 // then the record, the unit and the error number (layout /, 5X, A and the field lines).
-void AXSYRESP_WRITE_ERROR(std::string_view routine, int rec, int unit, int code, int lunit);
+void AXSYRESP_WRITE_ERROR(std::string_view routine, int rec, int unit, int code, int listing_unit);

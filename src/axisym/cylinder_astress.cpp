@@ -9,21 +9,22 @@
 #include "data/model/model_scalars.hpp"
 #include "model/cylinder_stress.hpp"
 #include "numerics/kit/array_ops.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-void error_heading(int lunit) {
-  recio::write(lunit, R"f((/,5X,'** Error in routine CYLINDER_ASTRESS **'))f");
+void error_heading(int listing_unit) {
+  recio::write(listing_unit, R"f((/,5X,'** Error in routine CYLINDER_ASTRESS **'))f");
 }
 
-void read_message(int lunit) {
-  recio::write(lunit, R"f((/,5X,'Error reading Axi-symmetric solution from file',/))f");
+void read_message(int listing_unit) {
+  recio::write(listing_unit, R"f((/,5X,'Error reading Axi-symmetric solution from file',/))f");
 }
 
 }  // namespace
 
-void CYLINDER_ASTRESS(int nstep, int ilay, double* s, int iunit, int lunit, int& ierr) {
+void CYLINDER_ASTRESS(int nstep, int ilay, double* s, int iunit, int listing_unit, int& ierr) {
   const ModelScalars& ms = MODEL_SCALARS;
   const AxisymModel& am = AXISYM_MODEL;
   ierr = -1;
@@ -31,8 +32,8 @@ void CYLINDER_ASTRESS(int nstep, int ilay, double* s, int iunit, int lunit, int&
   const int type = ilay >= 1 && ilay <= ms.nlay ? LAYER_DATA.type(ilay) : 0;
   if (type != layer_type::THIN_CYLINDER && type != layer_type::THICK_CYLINDER &&
       type != layer_type::THIN_CYLINDER_BEAM) {
-    error_heading(lunit);
-    recio::write(lunit,
+    error_heading(listing_unit);
+    recio::write(listing_unit,
                  R"f((/,5X,'Impossible cylinder layer specification ',/,/,)f"
                  R"f(5X,'Layer number.............: ',I8))f",
                  ilay);
@@ -40,8 +41,8 @@ void CYLINDER_ASTRESS(int nstep, int ilay, double* s, int iunit, int lunit, int&
   }
   // 2. (Without a solved model there is no solution to read.)
   if (nstep < 1 || am.NDOF < 1) {
-    error_heading(lunit);
-    read_message(lunit);
+    error_heading(listing_unit);
+    read_message(listing_unit);
     return;
   }
   // 3.
@@ -50,7 +51,7 @@ void CYLINDER_ASTRESS(int nstep, int ilay, double* s, int iunit, int lunit, int&
   const double e = sec(layer_section::MODULUS), nu = sec(layer_section::POISSON_RATIO);
   const double cte = sec(layer_section::THERMAL_EXPANSION), dt = sec(layer_section::TEMPERATURE_CHANGE);
   const bool thermal = ms.NTHERM_CYL > 0;
-  const double aw = (ro * ro - ri * ri) * 3.1415927410125732;
+  const double aw = (ro * ro - ri * ri) * kPiSingle;
   const int n = am.NLDOF(ilay);
   const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
   std::vector<double> rcf(static_cast<std::size_t>(layout.k));
@@ -61,8 +62,8 @@ void CYLINDER_ASTRESS(int nstep, int ilay, double* s, int iunit, int lunit, int&
   double v = 0.0;
   for (int k = 1; k <= nstep; ++k) {
     if (READ_AXSYRESP_RECORD(iunit, k + 1, layout, rcf.data(), xs.data(), buffer) != 0) {
-      error_heading(lunit);
-      read_message(lunit);
+      error_heading(listing_unit);
+      read_message(listing_unit);
       return;
     }
     for (int j = 1; j <= n; ++j) u[j - 1] = xs[static_cast<std::size_t>(am.LAYDOF(j, ilay) - 1)];

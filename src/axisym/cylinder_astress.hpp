@@ -10,10 +10,10 @@
 //        the element over the wall area). With cylinder thermal loads the stress of the held
 //        back expansion is added for each, so a freely expanding layer has no stress.
 // s      (nstep, out) the axial stress of each state.
-// iunit  unit of the open response file; lunit print unit.
+// iunit  unit of the open response file; listing_unit print unit.
 // ierr   out: 0, or -1 with "** Error in routine CYLINDER_ASTRESS **" and:
 //        - a layer outside 1..nlay or of another type: "Impossible cylinder layer
 //          specification " and "Layer number.............: " with ilay; s untouched;
 //        - nstep below 1, or a record that cannot be read: "Error reading Axi-symmetric
 //          solution from file"; the states before the unread record keep their values.
-void CYLINDER_ASTRESS(int nstep, int ilay, double* s, int iunit, int lunit, int& ierr);
+void CYLINDER_ASTRESS(int nstep, int ilay, double* s, int iunit, int listing_unit, int& ierr);

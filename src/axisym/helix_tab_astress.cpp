@@ -5,10 +5,10 @@
 #include "platform/units.hpp"
 
 void HELIX_TAB_ASTRESS(int n, double x3, int ifric, double tref, const double* t, double* sa,
-                       double* sb, double* af, int lunit, int& ierr) {
+                       double* sb, double* af, int listing_unit, int& ierr) {
   if (n < 1) {
     ierr = -1;
-    recio::write(lunit,
+    recio::write(listing_unit,
                  R"f((/,5X,'** Error in routine HELIX_TAB_ASTRESS **',/,/,)f"
                  R"f(5X,'Impossible load case specification ',/,/,)f"
                  R"f(5X,'Number of load cases ..............: ',I8))f",
@@ -19,7 +19,7 @@ void HELIX_TAB_ASTRESS(int n, double x3, int ifric, double tref, const double* t
   // Neither writer leaves a table of fewer than 2 points; an empty one means none was made.
   if (tab.NTAB < 1) {
     ierr = -1;
-    recio::write(lunit, R"f((/,5X,'** Error in routine HELIX_TAB_ASTRESS **',/,/,)f"
+    recio::write(listing_unit, R"f((/,5X,'** Error in routine HELIX_TAB_ASTRESS **',/,/,)f"
                         R"f(5X,'No tabulated axi-symmetric response'))f");
     return;
   }

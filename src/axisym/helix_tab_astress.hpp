@@ -8,7 +8,7 @@
 // segments. af(i), the available friction: 0 for ifric 0; for ifric 1 the table's value at
 // tref for every step; for any other ifric the value at t(i).
 // ierr (out): -1 when n < 1 ("** Error in routine HELIX_TAB_ASTRESS **" with the number of
-// load cases on lunit) or when the table is empty (no tabulation was made); otherwise left
+// load cases on listing_unit) or when the table is empty (no tabulation was made); otherwise left
 // as it was. The outputs are untouched on an error.
 void HELIX_TAB_ASTRESS(int n, double x3, int ifric, double tref, const double* t, double* sa,
-                       double* sb, double* af, int lunit, int& ierr);
+                       double* sb, double* af, int listing_unit, int& ierr);

@@ -327,7 +327,7 @@ void composite_pipe_printout(const double* x, int unit, int iunit, int plot_unit
 
 }  // namespace
 
-void PRINT_AXI_CYLINDER(const double* x, const double*, int lunit, int plot_unit) {
+void PRINT_AXI_CYLINDER(const double* x, const double*, int listing_unit, int plot_unit) {
   const int nlay = MODEL_SCALARS.nlay;
   bool reported = false, outside_pipes = false;
   for (int ilay = 1; ilay <= nlay; ++ilay) {
@@ -339,9 +339,9 @@ void PRINT_AXI_CYLINDER(const double* x, const double*, int lunit, int plot_unit
   if (nlay < 1 || !reported) return;
   // The interface block is written once, not in the copy to the manager file.
   const int iunit =
-      RESULT_INTERFACE_UNIT > 0 && lunit != MANAGER_INTERFACE_UNIT ? RESULT_INTERFACE_UNIT : 0;
+      RESULT_INTERFACE_UNIT > 0 && listing_unit != MANAGER_INTERFACE_UNIT ? RESULT_INTERFACE_UNIT : 0;
   const bool pipes = MODEL_SCALARS.composite_pipe_count > 0;
   const bool cylinders = !pipes || outside_pipes;
-  if (cylinders) cylinder_printout(x, lunit, iunit);
-  if (pipes) composite_pipe_printout(x, lunit, iunit, plot_unit, cylinders);
+  if (cylinders) cylinder_printout(x, listing_unit, iunit);
+  if (pipes) composite_pipe_printout(x, listing_unit, iunit, plot_unit, cylinders);
 }

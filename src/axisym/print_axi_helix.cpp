@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "axisym/helix_axi_force.hpp"
-#include "axisym/helix_component_section.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/helix/helix_axi_force.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/array_ops.hpp"
@@ -88,7 +88,8 @@ void component_forces(const double* rcforce, const double* hcforce, const double
     for (int iht = 1; iht <= hl.type_count(ilay); ++iht) {
       ComponentRow r{ilay, iht};
       double fric = 0.0;
-      HELIX_CONTACT_FORCE(ilay, iht, rcforce, x, fric, r.cf_inner, r.cf_outer);
+      HELIX_CONTACT_FORCE(ilay, iht, rcforce, x, &AXISYM_MODEL.LAYDOF(1, ilay),
+                          AXISYM_MODEL.HCSTIF.data(), fric, r.cf_inner, r.cf_outer);
       if (iht == 1) {
         HELIX_CONTACT_LINE_LOAD(ilay, hcforce, qc, qfc);
         qc *= 0.5;  // the block reports half the force of both neighbours
@@ -196,15 +197,15 @@ void interface_block(const std::vector<ComponentRow>& rows, int unit) {
 }  // namespace
 
 void PRINT_AXI_HELIX(const double* rcforce, const double* hcforce, const double* x, const double* q,
-                     int test_print, int lunit) {
+                     int test_print, int listing_unit) {
   if (MODEL_SCALARS.nhlay <= 0) return;
   std::vector<ComponentRow> rows;
   std::vector<double> radf(static_cast<size_t>(MODEL_SCALARS.nlay) + 1, 0.0);
-  helix_print_title(lunit);
-  component_forces(rcforce, hcforce, x, lunit, rows, radf);
-  if (test_print > 0) radial_force_test_print(radf, lunit);
-  if (any_stress_element()) axial_stresses(x, q, lunit, rows);
-  if (test_print > 0) component_stress_test_print(x, rows, lunit);
-  if (RESULT_INTERFACE_UNIT > 0 && lunit != MANAGER_INTERFACE_UNIT)
+  helix_print_title(listing_unit);
+  component_forces(rcforce, hcforce, x, listing_unit, rows, radf);
+  if (test_print > 0) radial_force_test_print(radf, listing_unit);
+  if (any_stress_element()) axial_stresses(x, q, listing_unit, rows);
+  if (test_print > 0) component_stress_test_print(x, rows, listing_unit);
+  if (RESULT_INTERFACE_UNIT > 0 && listing_unit != MANAGER_INTERFACE_UNIT)
     interface_block(rows, RESULT_INTERFACE_UNIT);
 }

@@ -9,10 +9,10 @@
 void PRINT_AXI_RESULTS(int loads_given, double axial_force, double torsional_moment,
                        const int* bc, int /*test_print*/, const double* x, const double* q,
                        const double* u, const double* rcforce, const double* hcforce,
-                       int plot_unit, int lunit) {
+                       int plot_unit, int listing_unit) {
   const AxiMainResults r = AXI_MAIN_RESULTS(loads_given, axial_force, torsional_moment, bc, x, q,
                                             rcforce, hcforce);
-  WRITE_AXI_MAIN_LISTING(r, bc, x, q, u, rcforce, hcforce, lunit);
+  WRITE_AXI_MAIN_LISTING(r, bc, x, q, u, rcforce, hcforce, listing_unit);
   WRITE_AXI_LAYER_BAR_PLOTS(r, x, rcforce, plot_unit);
   WRITE_AXI_RESULT_BLOCKS(r, bc, x, rcforce, hcforce);
 }

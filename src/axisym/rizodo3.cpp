@@ -66,9 +66,9 @@ void add_circumferential_springs() {
 // A singular stiffness matrix (a mechanism: e.g. tendon layers alone, free to twist) that the
 // solver had to regularise: the result stands, with a warning.
 void singular_stiffness_warning(double diag, double axial_force, double torsional_moment,
-                                int lunit) {
+                                int listing_unit) {
   recio::write(
-      lunit,
+      listing_unit,
       R"f((/,5X,'** Warning in routine RIZODO3 **',/,)f"
       R"f(5X,'Axis-symmetrical analysis: the stiffness matrix of the model is singular.',/,)f"
       R"f(5X,'The solver added ',E12.5,' to its diagonal to solve the load state',/,)f"
@@ -81,7 +81,7 @@ void singular_stiffness_warning(double diag, double axial_force, double torsiona
 
 void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
              int* boundary_conditions, int test_print, int print_layer_stiffness, int plot_unit,
-             int& status, int print_unit) {
+             int& status, int listing_unit) {
   const int manager_unit = MANAGER_INTERFACE_UNIT;
   const ModelScalars& ms = MODEL_SCALARS;
   // 1.
@@ -109,10 +109,10 @@ void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
   // 11.-12.
   AxiSolveWork work;
   double diag = 0.0;
-  const int ifail = AXI_SOLVE(q.data(), am.X.data(), work, print_unit, diag);
+  const int ifail = AXI_SOLVE(q.data(), am.X.data(), work, listing_unit, diag);
   // 13.
   if (ifail != 0) {
-    recio::write(print_unit, R"f((/,5X,'** Error in routine RIZODO3 **'))f");
+    recio::write(listing_unit, R"f((/,5X,'** Error in routine RIZODO3 **'))f");
     status = -1;
     return;
   }
@@ -120,28 +120,28 @@ void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
   AXI_CONTACT_FORCES(am.X.data(), work.U.data(), am.RCFORCE.data(), am.HCFORCE.data());
   if (diag > 0.0)
     singular_stiffness_warning(diag, loads_given == 1 ? axial_force : 0.0,
-                               loads_given == 1 ? torsional_moment : 0.0, print_unit);
+                               loads_given == 1 ? torsional_moment : 0.0, listing_unit);
   // 15.
-  if (test_print > 0) AXI_TEST_PRINTOUT(q.data(), work.U.data(), print_unit);
+  if (test_print > 0) AXI_TEST_PRINTOUT(q.data(), work.U.data(), listing_unit);
   // 16.
   PRINT_AXI_RESULTS(loads_given, axial_force, torsional_moment, boundary_conditions, test_print,
                     am.X.data(), q.data(), work.U.data(), am.RCFORCE.data(), am.HCFORCE.data(),
-                    plot_unit, print_unit);
+                    plot_unit, listing_unit);
   // 17.
   if (ms.nhlay > 0) {
     PRINT_AXI_HELIX(am.RCFORCE.data(), am.HCFORCE.data(), am.X.data(), q.data(), test_print,
-                    print_unit);
+                    listing_unit);
     if (manager_unit > 0)
       PRINT_AXI_HELIX(am.RCFORCE.data(), am.HCFORCE.data(), am.X.data(), q.data(), test_print,
                       manager_unit);
   }
   // 18.
   if (ms.nhlay < ms.nlay) {
-    PRINT_AXI_CYLINDER(am.X.data(), q.data(), print_unit, plot_unit);
+    PRINT_AXI_CYLINDER(am.X.data(), q.data(), listing_unit, plot_unit);
     if (manager_unit > 0) PRINT_AXI_CYLINDER(am.X.data(), q.data(), manager_unit, 0);
   }
   // 19.
-  if (print_layer_stiffness == 1) AXI_LAYER_STIFFNESS_PRINTOUT(print_unit);
+  if (print_layer_stiffness == 1) AXI_LAYER_STIFFNESS_PRINTOUT(listing_unit);
   // 20.
   status = diag > 0.0 ? 1 : 0;
 }

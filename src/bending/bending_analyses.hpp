@@ -8,14 +8,14 @@
 // x: the solution, NDOF values): the stick and slip bending stiffness, slip curvatures and
 // available friction of every helix component, the bending stiffness of every cylinder
 // layer, and the bending moment and stiffness of the cross section against the curvature up
-// to curvature_limit. Writes the stiffness tables to print_unit, the plot blocks to plot_unit
+// to curvature_limit. Writes the stiffness tables to listing_unit, the plot blocks to plot_unit
 // when it is positive, the tables with the performance table to the manager result interface
 // file and the CRSBEN blocks to the result interface file while their units are positive.
 // test_print is not used. status: 0, or -1 when the axi-symmetric analysis has not built its
-// model (message on print_unit, nothing else written).
+// model (message on listing_unit, nothing else written).
 void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const double* x,
                            double curvature_limit, int test_print, int plot_unit, int& status,
-                           int print_unit);
+                           int listing_unit);
 
 // Helix element bending analysis: component type iht of helix layer ilay (a tendon, beam or
 // pitch layer) through one harmonic cycle of cross-section bending of 1000 steps, the
@@ -25,7 +25,7 @@ void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const d
 // (HELIX_BSTRESS3), any other the curvature method (HELIX_BSTRESS). bundle 1: axial stresses
 // per unit area times b1, bending stresses per unit modulus times b2.
 // Writes the listing (legend, positions with their stress range tables, friction stress
-// table) to lunit, "hysteresis.plo", "bending_stress.plo" and "max_friction_stress.plo" to
+// table) to listing_unit, "hysteresis.plo", "bending_stress.plo" and "max_friction_stress.plo" to
 // the working folder, a block " HELIX ELEMENT BENDING" per position to the result interface
 // file and the heading and position tables to the manager result interface file while
 // their units are positive. The working file "axisymmetrical_response.dat" exists only
@@ -35,7 +35,7 @@ void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const d
 // below 2, no axi-symmetric model, a failed solve, read or file open.
 void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
                    double position_range, int npos, double axis_angle, int ilay, int iht,
-                   int method, int bundle, double b1, double b2, int lunit, int& status);
+                   int method, int bundle, double b1, double b2, int listing_unit, int& status);
 
 // Helix element bending from a time series: component type iht of helix layer ilay (a
 // tendon, beam or pitch layer) at the position angle hpos (radians) and the point (x2, x3)
@@ -45,7 +45,7 @@ void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
 // "!" skipped; the data end at a line "END" or the end of the file). The available friction
 // follows each step's tension. method as for HELIX_BENDING; axial_force: the tension of
 // the response file's reference record, which no result uses.
-// Writes the listing to lunit, "ts_bending_stress.plo" and "ts_bending_stress.dat" to the
+// Writes the listing to listing_unit, "ts_bending_stress.plo" and "ts_bending_stress.dat" to the
 // working folder, the block " HELIX ELEMENT TS BENDING" to the result interface file and the
 // heading and position table to the manager result interface file while their units are
 // positive.
@@ -54,7 +54,7 @@ void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
 // or read, without data lines, or with a line of fewer than four values or a value that is
 // no finite number ("** Error reading formatted ts input file **", the line number).
 void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, double x2, double x3,
-                      double hpos, int ilay, int iht, int method, int lunit, int& status);
+                      double hpos, int ilay, int iht, int method, int listing_unit, int& status);
 
 // Helix element bending with a bitumen interlayer (HELIX_BITUMEN_BSTRESS, interlayer
 // stiffness k and viscosity c): component type iht of helix layer ilay (a tendon or beam
@@ -63,7 +63,7 @@ void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, dou
 // steps per period, step 1 at time 0, at the tension axial_force, at npos helix positions
 // equally spaced over apos_range (radians) from 0; each position compared with full stick
 // and with the stick/slip curvature method.
-// Writes the listing and a summary (also on the screen) to lunit, "bitumen_hysteresis.plo",
+// Writes the listing and a summary (also on the screen) to listing_unit, "bitumen_hysteresis.plo",
 // "bitumen_bending_stress.plo" and "bitumen_bending_stress2.plo" to the working folder and a
 // block " HELIX ELEMENT BITUMEN BENDING" per position to the result interface file while its
 // unit is positive.
@@ -73,23 +73,23 @@ void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, dou
 // solve, kernel or file open.
 void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, double x3,
                            double apos_range, int npos, double curv_direction, double t, int ntper,
-                           int nper, int ilay, int iht, double k, double c, int lunit, int& status);
+                           int nper, int ilay, int iht, double k, double c, int listing_unit, int& status);
 
 // Stress and strain components of the cylinder layers (kind 1) or of the composite-pipe
-// plies (kind 2) for each load case (AXSYBEND_CYLINDER), on print_unit and in the block
+// plies (kind 2) for each load case (AXSYBEND_CYLINDER), on listing_unit and in the block
 // "AXI-BEN CYLINDER RESPONSE" of the result interface file. load_cases holds 4 values per
 // case (effective axial force, torsional moment, curvature, angle in radians), case i in
 // column i of a 4 x 20 array. kind 0 or no load case: nothing is written, status 0.
 // status: 0, or -1 when a load case fails ("** Error in routine CYLINDER_STRESS_COMPONENTS **"
 // after its messages); the later cases are not evaluated.
 void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, int kind,
-                                int print_unit, int& status);
+                                int listing_unit, int& status);
 
 // Modal damping that friction between the layers adds to the vibration modes of a structure,
 // from the eigenmode file (eigenmode_file, 200 characters; the folder is put in front of it in
 // place) and MODAL_DAMPING_INPUT, whose PLOT_MODES it compacts to the modes the file has.
 // Writes "modal_damping.lis" and, as asked, "modal_damping.plo", "modes.lis" and the three
-// mode plot files in the working folder; errors go to print_unit. status: 0 when the analysis
+// mode plot files in the working folder; errors go to listing_unit. status: 0 when the analysis
 // ran through, -1 when the eigenmode file could not be opened or read or the analysis could
 // not be done (message written). The working file "temp_modes.dat" is gone on return.
-void MODAL_DAMPING(std::string& eigenmode_file, int print_unit, int& status);
+void MODAL_DAMPING(std::string& eigenmode_file, int listing_unit, int& status);

@@ -15,7 +15,7 @@
 // the log, plot or interface files) is not written: an error, the open file untouched.
 // Messages go to the print unit, and to the screen unit while PROGRESS_FLAG is 1. Status 0,
 // or -1 after an error (the files of a group converted before it stay).
-void HISTOGRAM_TO_TIMESERIES(int input_unit, int print_unit, int file_flag, std::string& name,
+void HISTOGRAM_TO_TIMESERIES(int input_unit, int listing_unit, int file_flag, std::string& name,
                              int screen_unit, int& status);
 
 // Reads the SN library file into SN_CURVE_DATA (sn_library_reader.cpp). file_flag 1: a file
@@ -25,7 +25,7 @@ void HISTOGRAM_TO_TIMESERIES(int input_unit, int print_unit, int file_flag, std:
 // to the print unit. Status 0, or -1 after an error (the curves read before stay).
 // The fatigue readers get, with flag 0, the path the main input file was opened with: they
 // open it as it stands, without FOLDER_PATH in front.
-void READ_SN_LIBRARY(int input_unit, int print_unit, int file_flag, std::string& name,
+void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::string& name,
                      int print_switch, int& status);
 
 // Reads the fatigue data file into FATIGUE_INPUT_DATA (read_fatigue_input.cpp), checks it
@@ -36,7 +36,7 @@ void READ_SN_LIBRARY(int input_unit, int print_unit, int file_flag, std::string&
 // (name: the path it was opened with), whose other lines are passed over. Messages go to the
 // print unit only. Status 0, or -1 after the open-error, read-error or error message; the
 // result tables are then left empty.
-void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::string& name,
+void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int screen_unit, int& status);
 
 // Reads the short-term fatigue conditions into FATIGUE_CONDITION_DATA, normalises their
@@ -45,7 +45,7 @@ void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::stri
 // whose other lines are passed over. Messages go to the print unit, and to the screen unit
 // while PROGRESS_FLAG is 1. Status 0, or -1 after an error. Note: the name comes before the
 // flag.
-void READ_FATIGUE_CONDITIONS(int input_unit, int print_unit, std::string& name, int file_flag,
+void READ_FATIGUE_CONDITIONS(int input_unit, int listing_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
 
 // The keywords of the files that these readers take, spellings of one keyword included (for
@@ -65,7 +65,7 @@ std::vector<std::string_view> HISTOGRAM_KEYWORDS();
 // No conditions, or a long-term uncertainty assessment without cycle distributions, is
 // refused before any condition runs. Messages go to the print unit (and the screen unit while
 // PROGRESS_FLAG is 1). Status 0, or -1 after an error.
-void FATIGUE_ANALYSIS(int print_unit, int screen_unit, int& status);
+void FATIGUE_ANALYSIS(int listing_unit, int screen_unit, int& status);
 
 // The short-term fatigue analysis of the element of FATIGUE_INPUT_DATA under one global
 // response time series (helix_fatigue.cpp): the pair "<generic_name>.key"/".ts" (FOLDER_PATH
@@ -78,5 +78,5 @@ void FATIGUE_ANALYSIS(int print_unit, int screen_unit, int& status);
 // axi-symmetric model is solved. Messages go to the print unit. Status 0 (FATIGUE_TIME_STEPS
 // then holds the steps of the analysis window), or -1 after the error block; results of the
 // hot-spots handed on before the error stay written.
-void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int print_unit,
+void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
                    int& status);

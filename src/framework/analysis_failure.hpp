@@ -5,11 +5,11 @@
 // REPORT_ANALYSIS_FAILURE and returns its integer status, so no AnalysisFailure leaves an
 // entry routine:
 //
-//   void SOME_ANALYSIS(..., int lunit, int& status) {
+//   void SOME_ANALYSIS(..., int listing_unit, int& status) {
 //     try {
 //       run(...);  // e.g. throw AnalysisFailure{{"Open error of plot file", "", name}};
 //     } catch (const AnalysisFailure& failure) {
-//       REPORT_ANALYSIS_FAILURE(lunit, "** Error in routine SOME_ANALYSIS **", failure, status);
+//       REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine SOME_ANALYSIS **", failure, status);
 //       return;
 //     }
 //     status = ANALYSIS_OK;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/framework_units.hpp"
-#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/program_identity.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 

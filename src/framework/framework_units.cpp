@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
-int input_unit = 5;
-int print_unit = 6;
+int input_unit = KEYBOARD_UNIT;
+int print_unit = SCREEN_UNIT;
 std::string program_name(20, ' ');
 }  // namespace
 
@@ -56,7 +57,7 @@ int TRIMMED_LENGTH(std::string_view text) {
 }
 
 void reset_framework_units() {
-  input_unit = 5;
-  print_unit = 6;
+  input_unit = KEYBOARD_UNIT;
+  print_unit = SCREEN_UNIT;
   program_name.assign(20, ' ');
 }

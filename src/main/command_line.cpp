@@ -1,7 +1,7 @@
 #include "main/command_line.hpp"
 
+#include "framework/settings/unit_numbers.hpp"
 #include "framework/title_banner.hpp"
-#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "main/command_arguments.hpp"
 #include "main/command_line_texts.hpp"

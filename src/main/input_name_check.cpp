@@ -71,12 +71,12 @@ RunInputs inputs_of(const RunSetup& s, std::string_view main_input_path) {
 
 }  // namespace
 
-int CHECK_INPUT_FILE_NAMES(const RunSetup& s, std::string_view main_input_path, int lunit) {
+int CHECK_INPUT_FILE_NAMES(const RunSetup& s, std::string_view main_input_path, int listing_unit) {
   const RunInputs inputs = inputs_of(s, main_input_path);
   for (const RunInput& input : inputs.all()) {
     const std::string output = run_output_named(input.opened, s, input.made_by_run);
     if (output.empty()) continue;
-    recio::write(lunit,
+    recio::write(listing_unit,
                  "(/,5X,'** ERROR : ',A,' ',A,' is the file ',A,' that this run writes **',"
                  "/,5X,'Give the input file another name; the run stops before it writes any result')",
                  input.kind, input.given, output);

@@ -7,7 +7,7 @@
 #include "main/run_setup.hpp"
 
 // 0 when every input file is clear of the run's output and working files. Otherwise -1,
-// with the input file (its kind and its name as given) and the output file named in lunit;
+// with the input file (its kind and its name as given) and the output file named in listing_unit;
 // nothing else is written or touched. main_input_path is the path the main input file was
 // opened with.
-int CHECK_INPUT_FILE_NAMES(const RunSetup& s, std::string_view main_input_path, int lunit);
+int CHECK_INPUT_FILE_NAMES(const RunSetup& s, std::string_view main_input_path, int listing_unit);

@@ -8,10 +8,10 @@
 
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/reader/input_file.hpp"
-#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/grids.hpp"
 #include "platform/fixed_text.hpp"
@@ -174,10 +174,10 @@ void read_helix_bending(InputFile& in, RunSetup& s) {
   in.values_or_keep(s.helix_layer, s.helix_component);
   in.next();
   {
-    DegreeValue b1(s.B1), b3(s.B3);
-    in.values_or_keep(b1.target(), s.B2, b3.target(), s.B4, s.B5, s.B6);
+    DegreeValue range(s.helix_bending_position_range), axis(s.helix_bending_axis_angle);
+    in.values_or_keep(range.target(), s.helix_bending_position_count, axis.target(), s.helix_bending_curvature, s.helix_bending_x2, s.helix_bending_x3);
   }
-  reader::check_room(s.B2, MAX_HELIX_POSITIONS);
+  reader::check_room(s.helix_bending_position_count, MAX_HELIX_POSITIONS);
   s.helix_bending_switch = 1;
 }
 
@@ -194,8 +194,8 @@ void read_helix_ts_bending(InputFile& in, RunSetup& s) {
   in.values_or_keep(s.ts_layer, s.ts_component);
   in.next();
   {
-    DegreeValue t1(s.T1);
-    in.values_or_keep(t1.target(), s.T2, s.T3);
+    DegreeValue position(s.ts_position_angle);
+    in.values_or_keep(position.target(), s.ts_x2, s.ts_x3);
   }
   in.next();
   s.time_series_file = in.name_line();
@@ -207,14 +207,14 @@ void read_helix_bitumen_bending(InputFile& in, RunSetup& s) {
   in.values_or_keep(s.bitumen_layer, s.bitumen_component);
   in.next();
   {
-    DegreeValue p1(s.P1), p3(s.P3);
-    in.values_or_keep(p1.target(), s.P2, p3.target(), s.P4, s.P5, s.P6);
+    DegreeValue range(s.bitumen_position_range), axis(s.bitumen_axis_angle);
+    in.values_or_keep(range.target(), s.bitumen_position_count, axis.target(), s.bitumen_curvature, s.bitumen_x2, s.bitumen_x3);
   }
-  reader::check_room(s.P2, MAX_HELIX_POSITIONS);
+  reader::check_room(s.bitumen_position_count, MAX_HELIX_POSITIONS);
   in.next();
-  in.values_or_keep(s.Q1, s.Q2, s.Q3, s.Q4, s.Q5);
+  in.values_or_keep(s.bitumen_period, s.bitumen_steps_per_period, s.bitumen_period_count, s.bitumen_stiffness, s.bitumen_viscosity);
   // The time step is the period over the steps per period.
-  if (!(s.Q1 > 0.0) || s.Q2 < 1)
+  if (!(s.bitumen_period > 0.0) || s.bitumen_steps_per_period < 1)
     throw ReadError{0, {"The period and the number of time steps per period must be above 0"}};
   s.bitumen_switch = 1;
 }

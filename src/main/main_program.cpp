@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "data/axisym/axisym_model.hpp"
-#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "main/command_line.hpp"
 #include "main/input_name_check.hpp"
 #include "main/keyword_loop.hpp"
@@ -181,7 +181,7 @@ int Run::run_steps() {
   if (s_.helix_bending_switch == 1) {
     show_progress("Helix element bending analysis");
     if (!step(Kind::Analysis, "Helix element bending analysis", [&](int& st) {
-          a.HELIX_BENDING(s_.axial_force, s_.B4, s_.B5, s_.B6, s_.B1, s_.B2, s_.B3, s_.helix_layer,
+          a.HELIX_BENDING(s_.axial_force, s_.helix_bending_curvature, s_.helix_bending_x2, s_.helix_bending_x3, s_.helix_bending_position_range, s_.helix_bending_position_count, s_.helix_bending_axis_angle, s_.helix_layer,
                           s_.helix_component, s_.bending_method, s_.bundle_stress_switch,
                           s_.bundle_value1, s_.bundle_value2, LISTING_UNIT, st);
         }))
@@ -190,7 +190,7 @@ int Run::run_steps() {
   if (s_.ts_bending_switch == 1) {
     show_progress("Helix element bending timeseries analysis");
     if (!step(Kind::Analysis, "Helix element bending timeseries analysis", [&](int& st) {
-          a.HELIX_TS_BENDING(s_.time_series_file, s_.axial_force, s_.T2, s_.T3, s_.T1, s_.ts_layer,
+          a.HELIX_TS_BENDING(s_.time_series_file, s_.axial_force, s_.ts_x2, s_.ts_x3, s_.ts_position_angle, s_.ts_layer,
                              s_.ts_component, s_.ts_bending_method, LISTING_UNIT, st);
         }))
       return kFailedRun;
@@ -198,9 +198,9 @@ int Run::run_steps() {
   if (s_.bitumen_switch == 1) {
     show_progress("Helix element bitumen bending analysis");
     if (!step(Kind::Analysis, "Helix element bitumen bending analysis", [&](int& st) {
-          a.HELIX_BITUMEN_BENDING(s_.axial_force, s_.P4, s_.P5, s_.P6, s_.P1, s_.P2, s_.P3, s_.Q1,
-                                  s_.Q2, s_.Q3, s_.bitumen_layer, s_.bitumen_component, s_.Q4,
-                                  s_.Q5, LISTING_UNIT, st);
+          a.HELIX_BITUMEN_BENDING(s_.axial_force, s_.bitumen_curvature, s_.bitumen_x2, s_.bitumen_x3, s_.bitumen_position_range, s_.bitumen_position_count, s_.bitumen_axis_angle, s_.bitumen_period,
+                                  s_.bitumen_steps_per_period, s_.bitumen_period_count, s_.bitumen_layer, s_.bitumen_component, s_.bitumen_stiffness,
+                                  s_.bitumen_viscosity, LISTING_UNIT, st);
         }))
       return kFailedRun;
   }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/failure_notice.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "framework/title_banner.hpp"
-#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "main/stop_program.hpp"

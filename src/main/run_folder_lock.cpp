@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "framework/sys/folder_lock.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
@@ -31,13 +31,13 @@ bool LOCK_WORKING_FOLDER() {
   return false;
 }
 
-int LOCK_DATA_FOLDER(const RunSetup& s, int lunit) {
+int LOCK_DATA_FOLDER(const RunSetup& s, int listing_unit) {
   const bool writes_there = s.fatigue_switch == 1 || s.histogram_switch == 1 ||
                             s.extreme_switch == 1 || s.tcp_extreme_switch == 1;
   if (!writes_there || recio::len_trim(FOLDER_PATH) == 0) return 0;
   if (sys::lock_folder(lock_file_in(recio::os_path(FOLDER_PATH))) != sys::FolderLock::Busy)
     return 0;
-  recio::write(lunit,
+  recio::write(listing_unit,
                "(/,5X,'** ERROR : Another run is working in the folder ',A,' **',/,5X,"
                "'The run stops before it writes there')",
                recio::trim_right(FOLDER_PATH));

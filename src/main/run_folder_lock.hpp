@@ -12,5 +12,5 @@ bool LOCK_WORKING_FOLDER();
 
 // Locks the FOLDER folder when FOLDER is given and the run writes there (fatigue, histogram
 // converter, extreme and TCP extreme analyses); the working folder counts as locked already.
-// -1 when another run holds it, with the folder named in lunit; otherwise 0.
-int LOCK_DATA_FOLDER(const RunSetup& s, int lunit);
+// -1 when another run holds it, with the folder named in listing_unit; otherwise 0.
+int LOCK_DATA_FOLDER(const RunSetup& s, int listing_unit);

@@ -33,26 +33,28 @@ struct RunSetup {
   double bundle_value2 = 0.0;
   int helix_layer = 0;
   int helix_component = 0;
-  double B1 = 0.0;  // radians
-  int B2 = 0;
-  double B3 = 0.0;  // radians
-  double B4 = 0.0, B5 = 0.0, B6 = 0.0;
+  double helix_bending_position_range = 0.0;  // radians
+  int helix_bending_position_count = 0;
+  double helix_bending_axis_angle = 0.0;  // radians, of the curvature axis
+  double helix_bending_curvature = 0.0;   // amplitude, 1/m
+  double helix_bending_x2 = 0.0, helix_bending_x3 = 0.0;  // the reported point of the section
   int ts_bending_switch = 0;
   int ts_bending_method = 2;
   int ts_layer = 0;
   int ts_component = 0;
-  double T1 = 0.0;  // radians
-  double T2 = 0.0, T3 = 0.0;
+  double ts_position_angle = 0.0;  // radians
+  double ts_x2 = 0.0, ts_x3 = 0.0;  // the reported point of the section
   int bitumen_switch = 0;
   int bitumen_layer = 0;
   int bitumen_component = 0;
-  double P1 = 0.0;  // radians
-  int P2 = 0;
-  double P3 = 0.0;  // radians
-  double P4 = 0.0, P5 = 0.0, P6 = 0.0;
-  double Q1 = 0.0;
-  int Q2 = 0, Q3 = 0;
-  double Q4 = 0.0, Q5 = 0.0;
+  double bitumen_position_range = 0.0;  // radians
+  int bitumen_position_count = 0;
+  double bitumen_axis_angle = 0.0;  // radians, of the curvature axis
+  double bitumen_curvature = 0.0;   // amplitude, 1/m
+  double bitumen_x2 = 0.0, bitumen_x3 = 0.0;  // the reported point of the section
+  double bitumen_period = 0.0;                // s
+  int bitumen_steps_per_period = 0, bitumen_period_count = 0;
+  double bitumen_stiffness = 0.0, bitumen_viscosity = 0.0;  // of the interlayer, per length
   int stress_tabulation_switch = 0;
   int tension_level_count = 0;
   std::array<double, MAX_TABULATION_LEVELS> TENSION_LEVELS{};

@@ -5,6 +5,7 @@
 #include "framework/framework_run.hpp"
 #include "framework/framework_units.hpp"
 #include "framework/named_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
 
 // The framework units become 5 (input) and 101 (the message log), every run counts as a batch
 // run for the framework, and the framework opens the message log with its front page. The
@@ -12,8 +13,8 @@
 void START_RUN_FRAMEWORK(std::string_view name, std::string_view title, std::string_view version,
                          std::string_view implementation_update, std::string_view special_notes,
                          std::string_view release_date) {
-  int input_unit = 5;
-  int print_unit = 101;
+  int input_unit = KEYBOARD_UNIT;
+  int print_unit = MESSAGE_LOG_UNIT;
   SETGET_UNITS(1, input_unit, print_unit);
   std::string on = "ON";
   PUTGET_SETTING("PUT", "BATCH", on);

@@ -1,6 +1,6 @@
 #include "main/status_line.hpp"
 
-#include "framework/settings/fixed_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 

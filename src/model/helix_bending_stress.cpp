@@ -37,18 +37,6 @@ void HELIX_BENDING_STRESS_TERM(double kappa, double r, double alpha, double phi,
   s = HelixStickStressFactor(r, alpha, e).stress(kappa, std::sin(phi));
 }
 
-double SECANT(double x) { return 1.0 / std::cos(x); }
-
-double X_OVER_SIN(double x) { return X_OVER_SIN_OF(x, std::sin(x)); }
-
-double X_OVER_SIN_OF(double x, double sin_x) {
-  if (std::fabs(sin_x) < 0.009999999776482582) {
-    const double x2 = x * x;
-    return 1.0 + x2 / 6.0 + 7.0 * (x2 * x2) / 360.0;
-  }
-  return x / sin_x;
-}
-
 void MAX_AXIAL_BENDING_STRESS(int n, double c2, double c1, const double* pu1, const double* pv1,
                               const double* pv2, const double* pw, const double* pu2, double g,
                               double h, double d_outer, double* ps) {

@@ -59,15 +59,6 @@ void HELIX_BSTRESS_POSITIONS(int n, const double* k1, const double* k2, double a
 void HELIX_BENDING_STRESS_TERM(double kappa, double r, double alpha, double phi, double e,
                                double& s);
 
-// 1 / cos X.
-double SECANT(double x);
-
-// X / sin X, by its series 1 + X^2/6 + 7 X^4/360 where |sin X| < 0.01 (1 at X = 0).
-double X_OVER_SIN(double x);
-
-// The same with sin X given.
-double X_OVER_SIN_OF(double x, double sin_x);
-
 // For i = 1..n the largest stress magnitude over an outer diameter DO of the axial stress
 // b = (V1(i) + V2(i)) G / H and the bending stress (DO/2) |(a, c)| with the bending terms
 // a = (U1(i) + U2(i)) / C1 and c = W(i) / C2: S(i) = max(|b + d|, |b - d|).

@@ -8,14 +8,10 @@
 #include <cmath>
 
 #include "numerics/kit/angles.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 // (Some routines are inline: the stick/slip kernels call them at every step.)
 namespace helix_angle {
-// Single-precision pi/2, pi, 3pi/2 and 2pi widened to double.
-inline constexpr double kHalfPi = 1.5707963705062866;
-inline constexpr double kPi = 3.1415927410125732;
-inline constexpr double kThreeHalfPi = 4.71238911151886;
-inline constexpr double kTwoPi = 6.2831854820251465;
 // A normalised second component above this counts as lying on the second axis.
 inline constexpr double kOnSecondAxis = 0.9999899864196777;
 }  // namespace helix_angle
@@ -23,11 +19,10 @@ inline constexpr double kOnSecondAxis = 0.9999899864196777;
 // X of [0, 2pi) folded onto [0, pi/2]: the angle between X and the nearer of the directions 0
 // and pi (the distance from the nearer neutral point).
 inline double FOLDED_ANGLE(double x) {
-  using namespace helix_angle;
-  if (x < kHalfPi) return x;
-  if (x < kPi) return kPi - x;
-  if (x < kThreeHalfPi) return x - kPi;
-  return kTwoPi - x;
+  if (x < kHalfPiSingle) return x;
+  if (x < kPiSingle) return kPiSingle - x;
+  if (x < kThreeHalfPiSingle) return x - kPiSingle;
+  return kTwoPiSingle - x;
 }
 
 // KAPPA = |(K1, K2)|. When KAPPA > 0: THETA = the direction reduced into [0, 2pi) and PHI =
@@ -60,7 +55,7 @@ inline CurvatureSign HELIX_SIGNED_DIRECTION_ANGLE(double psi0, double u1, double
   CurvatureSign sign = CurvatureSign::Forward;
   if (std::fabs(u2) > helix_angle::kOnSecondAxis) {
     sign = CurvatureSign::OnSecondAxis;
-    theta = helix_angle::kHalfPi;
+    theta = kHalfPiSingle;
   } else if (u1 < 0.0) {
     sign = CurvatureSign::Reversed;
     theta = std::atan2(-u2, -u1);

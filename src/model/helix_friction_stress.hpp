@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "model/helix_step_angles.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 // S = FOLDED_ANGLE(PSI) R Q / (sin|ALPHA| A): the slip-limit stress at the position PSI
 // (relative to the curvature direction, in [0, 2pi)).
@@ -90,7 +91,7 @@ class HelixFrictionSteps {
   }
 
  private:
-  static constexpr double kCapAngle = 1.0471975803375244;  // single-precision pi/3
+  static constexpr double kCapAngle = kThirdPiSingle;
   static constexpr double kZeroStress = 1e-8;  // smaller friction stresses are returned as 0
   bool capped_;
   double a_, e_, r_, sin_alpha_, cos2_alpha_;

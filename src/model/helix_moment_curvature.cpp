@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kSlipping = 1e-12;                // a component slips when K1 is above this
 constexpr double kNoContribution = 1.0000000031710769e-30;
-constexpr double kSlipRangeTop = 1.5707963705062866;  // top of a slip range, per K1
+constexpr double kSlipRangeTop = kHalfPiSingle;  // top of a slip range, per K1
 constexpr double kBeyondOneRange = 1.100000023841858;
 constexpr double kBeyondKmax = 1.0099999904632568;
 constexpr double kSlipAngleFactor = 1.7835987864890663;

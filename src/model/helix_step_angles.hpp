@@ -12,9 +12,9 @@
 #include <limits>
 #include <vector>
 
-#include "model/helix_bending_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "numerics/kit/angles.hpp"
+#include "numerics/kit/trig_ratios.hpp"
 #include "platform/large_block.hpp"
 
 struct ElementAngle {

@@ -10,10 +10,10 @@
 // whose path as it was opened is passed and reopened as it stands, and lines that are no
 // cross-section keyword are passed over. The file is read on unit 90, which the reader puts
 // into input_unit before anything else (the caller's variable holds 90 afterwards, on every
-// return). Messages go to print_unit, and to screen_unit as well while PROGRESS_FLAG is 1.
+// return). Messages go to listing_unit, and to screen_unit as well while PROGRESS_FLAG is 1.
 // status 0: the model is complete; -1: the file could not be opened or read, or the model
 // failed a check (the message names the file and line).
-void READ_CROSS_SECTION(int& input_unit, int print_unit, std::string& name, int file_flag,
+void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);
 
 // Every group keyword of the cross-section data, spellings of one group included, in the
@@ -25,10 +25,10 @@ std::vector<std::string_view> CONTACT_LAYER_SUBGROUP_KEYWORDS();
 // Reads the thermal loads of the named file (FOLDER put in front; the flag is not used) into
 // THERMAL_LOAD_DATA and the cylinder sections, in layer order: per helix component type a
 // component identifier line and a line of two values (expansion coefficient, temperature
-// change), per cylinder layer the values line; then echoes them to print_unit. The file is
+// change), per cylinder layer the values line; then echoes them to listing_unit. The file is
 // read on unit 90 (the cross-section data's unit) whatever input_unit holds. status 0: read;
 // -1: the file could not be opened, a line is missing or unreadable, a values line is not two
 // values, or an identifier names no helix component (the message names the file and line;
 // what was read before stays stored, nothing is echoed).
-void READ_THERMAL_LOADS(int input_unit, int print_unit, std::string& name, int file_flag,
+void READ_THERMAL_LOADS(int input_unit, int listing_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);

@@ -20,11 +20,11 @@ void SWAP_MATERIAL_AXES_13(double& e11, double& e22, double& e33, double& g12, d
 }
 
 void MPROP_CHECK4(double e11, double e22, double e33, double g23, double p12, double p13,
-                  double p23, int lunit, int& ierr) {
+                  double p23, int listing_unit, int& ierr) {
   if (e11 <= 0.0 || e22 <= 0.0 || e33 <= 0.0 || g23 <= 0.0) {
     ierr = MATERIAL_INADMISSIBLE;
-    if (lunit > 0)
-      recio::write(lunit,
+    if (listing_unit > 0)
+      recio::write(listing_unit,
                    "(/,5X,'** Error in Routine MPROP_CHECK4 **',"
                    "/,/,5X,'Negative material modulus specified',/,"
                    "/,5X,'E-modulus, E11..........: ',E10.4,"
@@ -35,17 +35,17 @@ void MPROP_CHECK4(double e11, double e22, double e33, double g23, double p12, do
     return;
   }
   int status = MATERIAL_ADMISSIBLE;
-  MPROP_CHECK(e11, e22, e33, p12, p13, p23, lunit, status);
+  MPROP_CHECK(e11, e22, e33, p12, p13, p23, listing_unit, status);
   if (status == MATERIAL_ADMISSIBLE) {
     ierr = MATERIAL_ADMISSIBLE;
     return;
   }
   ierr = MATERIAL_INADMISSIBLE;
-  if (lunit > 0) recio::write(lunit, "(/,5X,'** Error in Routine MPROP_CHECK4 **')");
+  if (listing_unit > 0) recio::write(listing_unit, "(/,5X,'** Error in Routine MPROP_CHECK4 **')");
 }
 
 void MPROP_CHECK(double e11, double e22, double e33, double p12, double p13, double p23,
-                 int lunit, int& ierr) {
+                 int listing_unit, int& ierr) {
   const double p21 = p12 * e22 / e11;
   const double p31 = p13 * e33 / e11;
   const double p32 = p23 * e33 / e22;
@@ -65,8 +65,8 @@ void MPROP_CHECK(double e11, double e22, double e33, double p12, double p13, dou
     return;
   }
   ierr = MATERIAL_INADMISSIBLE;
-  if (lunit <= 0) return;
-  recio::write(lunit,
+  if (listing_unit <= 0) return;
+  recio::write(listing_unit,
                "(/,5X,'** Error in Routine MPROP_CHECK **',"
                "/,/,5X,'Un-physical material properties specified, see theory manual',/,"
                "/,/,5X,A,/,"
@@ -80,7 +80,7 @@ void MPROP_CHECK(double e11, double e22, double e33, double p12, double p13, dou
                "/,5X,'Poissons number, P23....: ',E10.4)",
                condition, e11, e22, e33, p12, p13, p23);
   if (derived)
-    recio::write(lunit,
+    recio::write(listing_unit,
                  "(/,5X,'Derived material properties',"
                  "/,5X,'---------------------------',/,"
                  "/,5X,'P21 = P12*E22/E11.......: ',E10.4,"

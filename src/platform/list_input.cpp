@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/io_status.hpp"
-#include "platform/list_scanner.hpp"
 
 namespace recio {
 namespace {

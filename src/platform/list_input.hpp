@@ -2,6 +2,7 @@
 // List-directed (free-format) input from a text: blanks, tabs and commas separate values,
 // r*c repeats, r* and empty fields are null values (the target keeps its value), a slash
 // ends the list. REAL targets are parsed straight to float.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -49,6 +50,20 @@ struct ListReadResult {
 
 // Reads the targets from the text in order.
 ListReadResult read_list_items(std::string_view text, std::span<const ListTarget> targets);
+
+// The scan behind read_list_items, which the external multi-record free read continues over
+// several records: the state carries how many scalar targets were served and whether the
+// last value still waits for its separator, so that a comma at the start of the next record
+// ends that value instead of standing for a null value.
+struct ListScanState {
+  size_t taken = 0;           // scalar targets served so far (values and nulls)
+  bool value_open = false;    // a value was read and no comma has followed it yet
+};
+
+// Scans the text for the targets not yet served by state.taken. RanOut means the text ended
+// first; the caller may continue with the next record using the same state.
+ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targets,
+                         ListScanState& state);
 
 // A target is a variable or a span over an array (a span may be a temporary).
 template <class T>

@@ -18,10 +18,11 @@
 
 #include "platform/io_status.hpp"
 #include "platform/layout.hpp"
-#include "platform/list_scanner.hpp"
+#include "platform/list_input.hpp"
 #include "platform/os_path.hpp"
 #include "platform/output_failure.hpp"
 #include "platform/sequential_file.hpp"
+#include "platform/unit_reconnect_observer.hpp"
 
 static_assert(std::endian::native == std::endian::little,
               "direct-access records are stored as little-endian words");
@@ -349,7 +350,11 @@ int pwrite_all(int fd, const void* data, size_t size, off_t offset) {
   return kOk;
 }
 
+ReconnectObserver reconnect_observer;
+
 }  // namespace
+
+void set_reconnect_observer(ReconnectObserver observer) { reconnect_observer = std::move(observer); }
 
 int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   if (unit < 0) return kInvalidUnit;
@@ -357,6 +362,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   const bool direct = options.access == FileAccess::Direct;
   if (direct != (options.form == FileForm::Unformatted)) return kOpenFailure;
   if (direct && options.recl_words <= 0) return kOpenFailure;
+  if (reconnect_observer && unit_is_open(unit)) reconnect_observer(unit, unit_file_name(unit), name);
   close_unit(unit);
 
   const bool scratch = options.status == FileStatus::Scratch;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/deformed_helix.hpp"
 #include "../support/file_text.hpp"
 #include "../support/lame_cylinder.hpp"
 #include "../support/working_folder.hpp"
@@ -17,7 +18,6 @@
 #include "axi_printouts.hpp"
 #include "axisym/axsyresp.hpp"
 #include "data/axisym/aretab_table.hpp"
-#include "deformed_helix.hpp"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "../support/deformed_helix.hpp"
 #include "../support/lame_cylinder.hpp"
 #include "axisym/axsyresp.hpp"
-#include "deformed_helix.hpp"
 #include "lame_stiffness.hpp"
 #include "model_builder.hpp"
 

@@ -16,11 +16,11 @@
 #include "axi_printouts.hpp"
 #include "axisym/axi_solve.hpp"
 #include "axisym/axsyresp.hpp"
-#include "axisym/helix_axi_force.hpp"
 #include "data/axisym/aretab_table.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "model/cylinder_stress.hpp"
+#include "model/helix/helix_axi_force.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "model/helix_pipe_stress.hpp"
 #include "model/orthotropic_layer.hpp"
@@ -88,7 +88,8 @@ std::vector<HelixValues> helix_values() {
       h.t = t;
       h.k = hl.component(t, l);
       double fric = 0.0;
-      HELIX_CONTACT_FORCE(l, t, am.RCFORCE.data(), am.X.data(), fric, h.cin, h.cout);
+      HELIX_CONTACT_FORCE(l, t, am.RCFORCE.data(), am.X.data(), &am.LAYDOF(1, l), am.HCSTIF.data(), fric,
+                          h.cin, h.cout);
       const int g = hl.first_type_number(l) + t - 1;
       double f2 = 0.0;
       for (int j = 1; j <= 3; ++j) f2 += am.HCSTIF(3 * (j - 1) + 2, g) * u[j - 1];
@@ -582,7 +583,8 @@ TEST_F(PrintoutsLayout, ResponseTabulation) {
       int ierr = 0;
       AXSYRESP(t.TENSION[i], 0.0, x.data(), rcf.data(), hcf.data(), ierr, kOutLog);
       double f = 0.0, cin = 0.0, cout = 0.0, q = 0.0, qf = 0.0;
-      HELIX_CONTACT_FORCE(e.layer, e.component, rcf.data(), x.data(), f, cin, cout);
+      HELIX_CONTACT_FORCE(e.layer, e.component, rcf.data(), x.data(), &am.LAYDOF(1, e.layer),
+                          am.HCSTIF.data(), f, cin, cout);
       if (MODEL_SCALARS.RING_LAYER_FLAG == 1) HELIX_CONTACT_LINE_LOAD(e.layer, hcf.data(), q, qf);
       c.layout("(3X,4(2X,G12.6))").d(t.TENSION[i]).d(cin).d(cout).d(q);
     }

@@ -11,8 +11,8 @@
 #include "../support/fuzz_campaign.hpp"
 #include "../support/gallery_files.hpp"
 #include "../support/unit_capture.hpp"
-#include "capacity/extreme/global_response_condition.hpp"
 #include "data/reset_run_state.hpp"
+#include "numerics/store/global_response_condition.hpp"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::string read_condition() {
   reset_run_state();
   UnitCapture log(kLog, fuzz::kListingFile);
   GlobalResponseCondition condition;
-  const ConditionFailure failure = condition.open("sea_1", kLog);
+  const ConditionFailure failure = condition.open("sea_1", kLog, AnalysisTimeWindow{});
   if (failure == ConditionFailure::SeriesOpen || failure == ConditionFailure::SeriesRead)
     return has_message(log) ? "" : "a failure of the series file without a message";
   if (failure != ConditionFailure::None) return "";

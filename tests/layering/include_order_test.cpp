@@ -1,12 +1,17 @@
 // The libraries of src/ form a stack: each may include only its own headers and those of the
-// libraries below it. Within the main program only the analysis services include the entry
-// headers of the analyses, so that tests can put recording fakes in their place.
+// libraries below it. A shared data area data/<owner>/ serves its owner's library and those
+// above it. Within the main program only the analysis services include the entry headers of
+// the analyses, so that tests can put recording fakes in their place. Within a library no
+// files include each other round in a circle (a header and its source count as one).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,7 @@ namespace fs = std::filesystem;
 constexpr std::array<const char*, 10> kOrder = {"platform", "framework", "numerics", "data",
                                                 "model",    "axisym",    "bending",  "capacity",
                                                 "fatigue",  "main"};
+constexpr int kData = 3;
 constexpr int kFirstAnalysis = 4;  // model
 constexpr int kMain = 9;
 
@@ -54,6 +60,33 @@ std::vector<Include> quoted_includes(const fs::path& src) {
 
 std::string first_component(const std::string& path) { return path.substr(0, path.find('/')); }
 
+// The owner's name of the data area that holds the path ("data/<owner>/..."), empty for a
+// path outside every area.
+std::string data_area(const std::string& path) {
+  if (first_component(path) != "data") return "";
+  const size_t start = path.find('/') + 1;
+  const size_t end = path.find('/', start);
+  return end == std::string::npos ? "" : path.substr(start, end - start);
+}
+
+// The violation of the data areas' owners by one include of a library at or above data,
+// empty when there is none: an area serves its owner's library and those above it; within
+// data an area reads the areas of owners at or below its own, and the files outside every
+// area (the reset of the whole run state) read them all.
+std::string data_area_violation(const Include& inc, int own) {
+  const std::string owner = data_area(inc.target);
+  if (owner.empty()) return "";
+  const int owner_index = library_index(owner);
+  if (owner_index <= kData) return " (a data area of no analysis library)";
+  if (own != kData) return own < owner_index ? " (a data area of a library above it)" : "";
+  const std::string reader = data_area(inc.file);
+  if (reader.empty()) return "";
+  const int reader_index = library_index(reader);
+  return reader_index >= 0 && reader_index < owner_index
+             ? " (a data area of a library above the area's own)"
+             : "";
+}
+
 // The violations of the stack among the given includes, one text each.
 std::vector<std::string> violations(const std::vector<Include>& includes) {
   std::vector<std::string> found;
@@ -70,11 +103,81 @@ std::vector<std::string> violations(const std::vector<Include>& includes) {
       found.push_back(where + " (no library of the stack)");
     } else if (used > own) {
       found.push_back(where + " (a library above it)");
+    } else if (const std::string v = used == kData ? data_area_violation(inc, own) : "";
+               !v.empty()) {
+      found.push_back(where + v);
     } else if (own == kMain && used >= kFirstAnalysis && used < kMain &&
                inc.file != "main/analysis_services.cpp") {
       found.push_back(where + " (only main/analysis_services.cpp reaches the analyses)");
     }
   }
+  return found;
+}
+
+// The file an include names, relative to src/ (a bare name is a header of the file's folder).
+std::string included_file(const Include& inc) {
+  if (inc.target.find('/') != std::string::npos) return inc.target;
+  const size_t slash = inc.file.rfind('/');
+  return slash == std::string::npos ? inc.target : inc.file.substr(0, slash + 1) + inc.target;
+}
+
+std::string without_extension(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  return dot == std::string::npos || dot < path.rfind('/') ? path : path.substr(0, dot);
+}
+
+// The circles of includes among the files of one library, a header and its source taken as
+// one unit (the path without its extension): the units of each circle, in order of their
+// names, one text per circle. Includes between libraries are the stack's business.
+std::vector<std::string> include_circles(const std::vector<Include>& includes) {
+  std::map<std::string, std::set<std::string>> uses;
+  for (const Include& inc : includes) {
+    const std::string from = without_extension(inc.file);
+    const std::string to = without_extension(included_file(inc));
+    uses[from];
+    if (to != from && first_component(to) == first_component(from)) uses[from].insert(to);
+  }
+  // Tarjan's strongly connected components: a component of more than one unit is a circle.
+  struct Mark {
+    int index = -1, low = 0;
+    bool on_stack = false;
+  };
+  std::map<std::string, Mark> marks;
+  std::vector<std::string> stack;
+  std::vector<std::string> found;
+  int next = 0;
+  const auto visit = [&](const auto& self, const std::string& unit) -> void {
+    Mark& m = marks[unit];
+    m.index = m.low = next++;
+    m.on_stack = true;
+    stack.push_back(unit);
+    for (const std::string& used : uses[unit]) {
+      if (uses.find(used) == uses.end()) continue;  // a header outside the sources
+      if (marks[used].index < 0) {
+        self(self, used);
+        marks[unit].low = std::min(marks[unit].low, marks[used].low);
+      } else if (marks[used].on_stack) {
+        marks[unit].low = std::min(marks[unit].low, marks[used].index);
+      }
+    }
+    if (marks[unit].low != marks[unit].index) return;
+    std::vector<std::string> circle;
+    std::string member;
+    do {
+      member = stack.back();
+      stack.pop_back();
+      marks[member].on_stack = false;
+      circle.push_back(member);
+    } while (member != unit);
+    if (circle.size() < 2) return;
+    std::sort(circle.begin(), circle.end());
+    std::string text;
+    for (const std::string& c : circle) text += (text.empty() ? "" : ", ") + c;
+    found.push_back(text);
+  };
+  for (const auto& [unit, used] : uses)
+    if (marks[unit].index < 0) visit(visit, unit);
+  std::sort(found.begin(), found.end());
   return found;
 }
 
@@ -106,6 +209,62 @@ TEST(IncludeOrder, TheCheckRecognisesEachKindOfViolation) {
   EXPECT_NE(found[2].find("keyword_loop.cpp:5"), std::string::npos);
   EXPECT_NE(found[3].find("old.hpp:8"), std::string::npos);
   EXPECT_NE(found[4].find("a.cpp:9"), std::string::npos);
+}
+
+// A data area serves its owner and the libraries above it; within data an area reads those
+// of its own owner and the owners below it, the run-state reset reads them all.
+TEST(IncludeOrder, DataAreasServeTheirOwnerAndTheLibrariesAbove) {
+  const struct {
+    Include inc;
+    bool violates;
+  } cases[] = {
+      {{"model/helix/a.cpp", 1, "data/axisym/axisym_model.hpp"}, true},
+      {{"axisym/a.cpp", 2, "data/axisym/axisym_model.hpp"}, false},
+      {{"fatigue/a.cpp", 3, "data/axisym/axisym_model.hpp"}, false},
+      {{"bending/a.cpp", 4, "data/capacity/result_database.hpp"}, true},
+      {{"model/a.cpp", 5, "data/model/layer_data.hpp"}, false},
+      {{"main/a.cpp", 6, "data/fatigue/sn_curve_data.hpp"}, false},
+      {{"data/capacity/a.cpp", 7, "data/model/layer_data.hpp"}, false},
+      {{"data/model/a.hpp", 8, "data/axisym/axisym_model.hpp"}, true},
+      {{"data/reset_run_state.cpp", 9, "data/fatigue/sn_curve_data.hpp"}, false},
+      {{"data/fatigue/a.hpp", 10, "data/reset_run_state.hpp"}, false},
+      {{"model/a.cpp", 11, "data/numerics/x.hpp"}, true},
+      {{"main/a.cpp", 12, "data/nowhere/x.hpp"}, true},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> found = violations({c.inc});
+    EXPECT_EQ(found.size(), c.violates ? 1u : 0u) << c.inc.file << ":" << c.inc.line;
+  }
+}
+
+TEST(IncludeOrder, NoFilesOfALibraryIncludeEachOtherInACircle) {
+  const std::vector<std::string> found =
+      include_circles(quoted_includes(fs::path(QUELTA_SOURCE_DIR) / "src"));
+  std::string listing;
+  for (const std::string& c : found) listing += "  " + c + "\n";
+  EXPECT_TRUE(found.empty()) << listing;
+}
+
+TEST(IncludeOrder, TheCircleCheckTakesAHeaderAndItsSourceAsOne) {
+  const std::vector<Include> includes = {
+      // Two units: a's source uses b, b's header uses a's header.
+      {"model/a.cpp", 1, "model/a.hpp"},
+      {"model/a.cpp", 2, "model/b.hpp"},
+      {"model/b.hpp", 3, "model/a.hpp"},
+      // Three units round, by bare names of the folder too.
+      {"numerics/kit/f.hpp", 4, "g.hpp"},
+      {"numerics/kit/g.cpp", 5, "numerics/kit/h.hpp"},
+      {"numerics/kit/h.hpp", 6, "numerics/kit/f.hpp"},
+      // A chain that does not close, and a circle through two libraries (the stack's).
+      {"platform/p.cpp", 7, "platform/q.hpp"},
+      {"platform/q.cpp", 8, "platform/r.hpp"},
+      {"axisym/d.cpp", 9, "model/e.hpp"},
+      {"model/e.cpp", 10, "axisym/d.hpp"},
+  };
+  const std::vector<std::string> found = include_circles(includes);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0], "model/a, model/b");
+  EXPECT_EQ(found[1], "numerics/kit/f, numerics/kit/g, numerics/kit/h");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Local bending stresses of a helix element against beam bending and the strain of a bent
-// tube, and the small trigonometric helpers against their closed forms.
+// tube.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,15 +73,6 @@ TEST(HelixBendingStress, PairAndPositionSeriesAddUpToTheStress) {
   }
   EXPECT_EQ(s1[3], 0.0);
   EXPECT_EQ(s2[3], 0.0);
-}
-
-TEST(HelixBendingStress, TrigonometricHelpers) {
-  EXPECT_DOUBLE_EQ(SECANT(kPi / 3), 2.0);
-  EXPECT_EQ(X_OVER_SIN(0.0), 1.0);
-  // The series and the quotient meet where |sin x| = 0.01.
-  for (double x : {1e-8, 0.003, 0.0099, 0.0101, 0.5, -1.2}) {
-    EXPECT_NEAR(X_OVER_SIN(x), x / std::sin(x), 1e-12) << x;
-  }
 }
 
 TEST(HelixBendingStress, LargestStressOfAxialForceAndBendingOverTheDiameter) {

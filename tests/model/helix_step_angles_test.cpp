@@ -8,6 +8,7 @@
 
 #include "model/helix_curvature_angles.hpp"
 #include "model/helix_step_angles.hpp"
+#include "numerics/kit/trig_ratios.hpp"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "axisym/axsyresp_records.hpp"
-#include "axisym/helix_axi_force.hpp"
-#include "axisym/helix_component_section.hpp"
 #include "bending/helix_bending/helix_component_check.hpp"
 #include "bending/helix_bending/helix_routine_errors.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "model/helix/helix_axi_force.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "platform/units.hpp"
@@ -28,7 +28,8 @@ void HELIX_CONTACT_AND_FRICTION(int ilay, int iht, const double* rcforce, const 
   double f = 0.0;
   double c_in = 0.0;
   double c_out = 0.0;
-  HELIX_CONTACT_FORCE(ilay, iht, rcforce, x, f, c_in, c_out);
+  HELIX_CONTACT_FORCE(ilay, iht, rcforce, x, &AXISYM_MODEL.LAYDOF(1, ilay), AXISYM_MODEL.HCSTIF.data(),
+                      f, c_in, c_out);
   fric = f;
   cont = c_in + c_out;
   if (MODEL_SCALARS.RING_LAYER_FLAG == 1 && ring_layer(ilay)) {
@@ -41,10 +42,10 @@ void HELIX_CONTACT_AND_FRICTION(int ilay, int iht, const double* rcforce, const 
 }
 
 void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* saxi,
-                   double* sbaxi, double* fric, double* cont, int iunit, int lunit, int& ierr) {
+                   double* sbaxi, double* fric, double* cont, int iunit, int listing_unit, int& ierr) {
   ierr = HELIX_ASTRESS_FAILED;
   if (!HELIX_ROUTINE_ARGUMENTS_OK("HELIX_ASTRESS", ilay, iht, layer_type::HELIX_RING, nlc,
-                                  kLoadCaseCountLabel, lunit))
+                                  kLoadCaseCountLabel, listing_unit))
     return;
   const AxisymModel& am = AXISYM_MODEL;
   const HelixElementView s = helix_view_with_pitch_layer_element_geometry(ilay, iht);
@@ -59,8 +60,8 @@ void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* s
     if (am.NDOF >= 1 &&
         READ_AXSYRESP_RECORD(iunit, rec, read, rcforce.data(), x.data(), hcforce.data(), buffer) == 0)
       return true;
-    HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_ASTRESS");
-    recio::write(lunit, R"f((/,5X,'Error reading Axi-symmetric solution from file',/))f");
+    HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_ASTRESS");
+    recio::write(listing_unit, R"f((/,5X,'Error reading Axi-symmetric solution from file',/))f");
     return false;
   };
   double reference_fric = 0.0;

@@ -27,7 +27,7 @@ inline constexpr int HELIX_ASTRESS_FAILED = -1;
 //            by icfmode: 1, those of record 1 for every load case; 2, those of record k + 1
 //            (record 1 is not read); any other value, 0.
 // ierr: HELIX_ASTRESS_OK, or HELIX_ASTRESS_FAILED after "** Error in routine HELIX_ASTRESS **"
-// on lunit with:
+// on listing_unit with:
 //   - "Impossible Helix component specification " and the two numbers: ilay not a helix layer
 //     of the model or iht not one of its types; outputs untouched;
 //   - "Impossible load case specification " and "Number of load cases ..............: ":
@@ -35,4 +35,4 @@ inline constexpr int HELIX_ASTRESS_FAILED = -1;
 //   - "Error reading Axi-symmetric solution from file": a record missing or too short (or no
 //     axi-symmetric model); the load cases before it keep their values, the rest untouched.
 void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* saxi,
-                   double* sbaxi, double* fric, double* cont, int iunit, int lunit, int& ierr);
+                   double* sbaxi, double* fric, double* cont, int iunit, int listing_unit, int& ierr);

@@ -21,19 +21,19 @@
 #include "data/bending/helix_ts_stress.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
-#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/extremes.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "numerics/report/plot_block.hpp"
 #include "platform/units.hpp"
 
 namespace {
-
-constexpr int COMPARISON_PLOT_UNIT = 54;
 
 // The harmonic curvature history: step i at t = (i - 1) dt.
 struct BitumenHistory {
@@ -62,7 +62,7 @@ BitumenHistory harmonic_history(double axial_force, double amplitude, double dir
   BitumenHistory h;
   h.nt = nt;
   h.dt = t / ntper;
-  const double omega = 6.2831854820251465 / t;
+  const double omega = kTwoPiSingle / t;
   const double cos_b = std::cos(direction), sin_b = std::sin(direction);
   for (int i = 1; i <= nt; ++i) {
     const double ti = (i - 1) * h.dt;
@@ -123,10 +123,10 @@ void summary(int unit, const BitumenCase& b, double amplitude_seen, double dt,
 
 // The analysis after its checks; false on an error (messages written).
 bool run(const BitumenCase& b, double axial_force, double amplitude, double direction,
-         double apos_range, int npos, int nper, int lunit) {
+         double apos_range, int npos, int nper, int listing_unit) {
   const int64_t steps = static_cast<int64_t>(b.ntper) * nper;
   if (steps > INT_MAX) {
-    recio::write(lunit, "(/,5X,A,/,5X,'Time steps per period and periods: ',I0,1X,I0)",
+    recio::write(listing_unit, "(/,5X,A,/,5X,'Time steps per period and periods: ',I0,1X,I0)",
                  "Too many time steps", b.ntper, nper);
     return false;
   }
@@ -135,13 +135,13 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
   std::vector<double> contact(static_cast<size_t>(nt)), stress(static_cast<size_t>(nt));
   const BitumenHistory h = harmonic_history(axial_force, amplitude, direction, b.t, b.ntper, nt);
   HelixResponseFile response;
-  if (!response.open(lunit) || response.write(axial_force, nt, h.tension.data(), lunit) != 0)
+  if (!response.open(listing_unit) || response.write(axial_force, nt, h.tension.data(), listing_unit) != 0)
     return false;
-  HELIX_BENDING_LAYER_BLOCK(lunit, b.ilay, b.iht, b.s.alpha);
+  HELIX_BENDING_LAYER_BLOCK(listing_unit, b.ilay, b.iht, b.s.alpha);
   ReportFiles files;
-  if (!files.open(HYSTERESIS_PLOT_UNIT, "bitumen_hysteresis.plo", lunit) ||
-      !files.open(BENDING_PLOT_UNIT, "bitumen_bending_stress.plo", lunit) ||
-      !files.open(COMPARISON_PLOT_UNIT, "bitumen_bending_stress2.plo", lunit))
+  if (!files.open(HYSTERESIS_PLOT_UNIT, "bitumen_hysteresis.plo", listing_unit) ||
+      !files.open(BENDING_PLOT_UNIT, "bitumen_bending_stress.plo", listing_unit) ||
+      !files.open(COMPARISON_PLOT_UNIT, "bitumen_bending_stress2.plo", listing_unit))
     return false;
   HYSTERESIS_PLOT_HEAD(HYSTERESIS_PLOT_UNIT, npos);
 
@@ -152,18 +152,18 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
     double apos = (j - 1) * step;
     int ierr = 0;
     HELIX_ASTRESS(nt, b.x3, b.ilay, b.iht, 1, ts.TSA.data(), ts.TSB1.data(), ts.TFRIC.data(),
-                  contact.data(), HELIX_RESPONSE_UNIT, lunit, ierr);
+                  contact.data(), HELIX_RESPONSE_UNIT, listing_unit, ierr);
     if (ierr != 0) return false;
     HELIX_BITUMEN_BSTRESS(nt, h.curv2.data(), h.curv3.data(), b.x2, b.x3, apos, b.ilay, b.iht, h.dt,
                           b.k, b.c, ts.TSB2.data(), ts.TSF.data(), ts.TCURV.data(),
-                          ts.TCAXIS.data(), lunit, ierr);
+                          ts.TCAXIS.data(), listing_unit, ierr);
     if (ierr != 0) return false;
     HYSTERESIS_PLOT_CURVE(HYSTERESIS_PLOT_UNIT, b.layer_type);
-    HELIX_BENDING_POSITION_BLOCK(lunit, b.x2, b.x3, apos);
+    HELIX_BENDING_POSITION_BLOCK(listing_unit, b.x2, b.x3, apos);
     HELIX_BENDING_BLOCK_HEAD(RESULT_INTERFACE_UNIT, " HELIX ELEMENT BITUMEN BENDING", b.ilay, b.iht,
                              nt, b.x2, b.x3, "apos", apos);
     HELIX_BENDING_RESULTS(nt, BENDING_PLOT_UNIT, j, apos, j, h.curv2.data(), h.curv3.data(),
-                          h.time.data(), h.tension.data(), lunit, 0, RESULT_INTERFACE_UNIT);
+                          h.time.data(), h.tension.data(), listing_unit, 0, RESULT_INTERFACE_UNIT);
     // The full-stick stress of each step.
     for (int i = 1; i <= nt; ++i) {
       double axis = 0.0, kappa = 0.0, phi = 0.0;
@@ -181,13 +181,13 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
     row.apos = apos;
     HELIX_BSTRESS(nt, h.curv2.data(), h.curv3.data(), b.x2, b.x3, apos, b.ilay, b.iht, 1,
                   ts.TFRIC.data(), ts.TSB2.data(), ts.TSF.data(), ts.TCURV.data(), ts.TCAXIS.data(),
-                  lunit, ierr);
+                  listing_unit, ierr);
     if (ierr != 0) return false;
     comparison_block(h, apos, "Stick/slip model, helix position :", "Stick/slip model ", stress,
                      ts.TSF.data());
   }
   HYSTERESIS_PLOT_TEXTS(HYSTERESIS_PLOT_UNIT, npos, step);
-  for (const int unit : {lunit, SCREEN_UNIT}) summary(unit, b, rows.front().curvature, h.dt, rows);
+  for (const int unit : {listing_unit, SCREEN_UNIT}) summary(unit, b, rows.front().curvature, h.dt, rows);
   return true;
 }
 
@@ -195,15 +195,15 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
 
 void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, double x3,
                            double apos_range, int npos, double curv_direction, double t, int ntper,
-                           int nper, int ilay, int iht, double k, double c, int lunit,
+                           int nper, int ilay, int iht, double k, double c, int listing_unit,
                            int& status) {
   constexpr std::string_view kTitle = "--  Helix Element Bitumen Bending Performance Analysis  --";
-  HELIX_BENDING_HEADING(lunit, kTitle);
+  HELIX_BENDING_HEADING(listing_unit, kTitle);
   status = -1;
   // A period and a number of steps per period above 0 make a time step above 0.
   bool ok = HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_BEAM) && npos >= 2 && t > 0.0 &&
             ntper > 0;
-  if (ok) ok = AXISYM_MODEL_BUILT(lunit);
+  if (ok) ok = AXISYM_MODEL_BUILT(listing_unit);
   if (ok) {
     BitumenCase b{ilay,
                   iht,
@@ -215,12 +215,12 @@ void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, doub
                   c,
                   ntper,
                   helix_view_with_layer_geometry(ilay, iht)};
-    ok = RUN_WITHIN_MEMORY(lunit, [&] {
-      return run(b, axial_force, amplitude, curv_direction, apos_range, npos, nper, lunit);
+    ok = RUN_WITHIN_MEMORY(listing_unit, [&] {
+      return run(b, axial_force, amplitude, curv_direction, apos_range, npos, nper, listing_unit);
     });
   }
   if (!ok) {
-    HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_BITUMEN_BENDING");
+    HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_BITUMEN_BENDING");
     return;
   }
   status = 0;

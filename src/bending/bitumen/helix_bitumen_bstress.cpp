@@ -5,6 +5,7 @@
 #include "bending/helix_bending/helix_component_check.hpp"
 #include "bending/helix_bending/helix_routine_errors.hpp"
 #include "data/model/model_limits.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
@@ -39,16 +40,16 @@ InterlayerLaw interlayer_law(double ratio, double tau, double dt, bool viscous) 
 
 void HELIX_BITUMEN_BSTRESS(int nt, const double* curv2, const double* curv3, double x2, double x3,
                            double& apos, int ilay, int iht, double dt, double k, double c,
-                           double* tsb2, double* tsf, double* tcurv, double* tcaxis, int lunit,
+                           double* tsb2, double* tsf, double* tcurv, double* tcaxis, int listing_unit,
                            int& ierr) {
   ierr = HELIX_BITUMEN_BSTRESS_FAILED;
   if (!HELIX_ROUTINE_ARGUMENTS_OK("HELIX_BITUMEN_BSTRESS", ilay, iht, layer_type::HELIX_BEAM, nt,
-                                  kLoadCaseCountLabel, lunit))
+                                  kLoadCaseCountLabel, listing_unit))
     return;
   const bool viscous = c > kElasticViscosity;
   if (viscous && !(dt > 0.0)) {
-    HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_BITUMEN_BSTRESS");
-    recio::write(lunit, R"f((/,5X,'Impossible time step ',/,/,5X,'Time step ..........: ',E14.6))f",
+    HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_BITUMEN_BSTRESS");
+    recio::write(listing_unit, R"f((/,5X,'Impossible time step ',/,/,5X,'Time step ..........: ',E14.6))f",
                  dt);
     return;
   }

@@ -25,11 +25,11 @@ inline constexpr int HELIX_BITUMEN_BSTRESS_FAILED = -1;
 //       from the curvature axis;
 //   tsf(i) (out)  the axial stress above; the state starts at 0 before step 1.
 // ierr: HELIX_BITUMEN_BSTRESS_OK, or HELIX_BITUMEN_BSTRESS_FAILED after
-// "** Error in routine HELIX_BITUMEN_BSTRESS **" on lunit with "Impossible Helix component
+// "** Error in routine HELIX_BITUMEN_BSTRESS **" on listing_unit with "Impossible Helix component
 // specification " (another layer type, iht outside the layer's types), "Impossible load case
 // specification " (nt below 1), or, for a viscous interlayer, "Impossible time step " (dt 0
 // or below); the outputs and apos are then untouched.
 void HELIX_BITUMEN_BSTRESS(int nt, const double* curv2, const double* curv3, double x2, double x3,
                            double& apos, int ilay, int iht, double dt, double k, double c,
-                           double* tsb2, double* tsf, double* tcurv, double* tcaxis, int lunit,
+                           double* tsb2, double* tsf, double* tcurv, double* tcaxis, int listing_unit,
                            int& ierr);

@@ -3,8 +3,8 @@
 #include "data/axisym/axisym_model.hpp"
 #include "platform/units.hpp"
 
-bool AXISYM_MODEL_BUILT(int lunit) {
+bool AXISYM_MODEL_BUILT(int listing_unit) {
   if (AXISYM_MODEL.NDOF >= 1) return true;
-  recio::write(lunit, R"f((/,5X,A))f", "The axi-symmetric analysis has not been run");
+  recio::write(listing_unit, R"f((/,5X,A))f", "The axi-symmetric analysis has not been run");
   return false;
 }

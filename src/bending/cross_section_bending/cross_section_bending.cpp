@@ -9,10 +9,10 @@
 
 void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const double* x,
                            double curvature_limit, int, int plot_unit, int& status,
-                           int print_unit) {
+                           int listing_unit) {
   // The contact forces of the helix elements come from the axi-symmetric model.
-  if (!AXISYM_MODEL_BUILT(print_unit)) {
-    recio::write(print_unit, "(/,5X,A)", "** Error in routine CROSS_SECTION_BENDING **");
+  if (!AXISYM_MODEL_BUILT(listing_unit)) {
+    recio::write(listing_unit, "(/,5X,A)", "** Error in routine CROSS_SECTION_BENDING **");
     status = -1;
     return;
   }
@@ -20,7 +20,7 @@ void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const d
   CRSBEN_STIFFNESS(rcforce, hcforce, x, r);
   CRSBEN_PERFORMANCE(r, curvature_limit);
   CRSBEN_PLOTS(r, plot_unit);
-  CRSBEN_LISTING(r, print_unit, false);
+  CRSBEN_LISTING(r, listing_unit, false);
   if (MANAGER_INTERFACE_UNIT > 0) CRSBEN_LISTING(r, MANAGER_INTERFACE_UNIT, true);
   if (RESULT_INTERFACE_UNIT > 0) CRSBEN_RESULT_BLOCKS(r, RESULT_INTERFACE_UNIT);
   status = 0;

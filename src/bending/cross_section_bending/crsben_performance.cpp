@@ -7,6 +7,7 @@
 #include "bending/cross_section_bending/crsben_steps.hpp"
 #include "model/helix_moment_curvature.hpp"
 #include "numerics/kit/interpolation.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "numerics/kit/sorting.hpp"
 #include "numerics/report/plot_block.hpp"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kPointsPerComponent = 100;
 constexpr double kSlipping = 1e-12;  // a component slips when its initial slip curvature is above
-constexpr double kSlipRangeTop = 1.5707963705062866;  // end of a slip range, per initial slip curvature
+constexpr double kSlipRangeTop = kHalfPiSingle;  // end of a slip range, per initial slip curvature
 constexpr double kCloseUpEnd = 1.2000000476837158;   // close-up end beyond the second slip range
 
 struct BlockTexts {

@@ -4,6 +4,7 @@
 
 #include "bending/cross_section_bending/crsben_steps.hpp"
 #include "bending/kernels/helix_bending_kernels.hpp"
+#include "data/axisym/axisym_model.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
@@ -68,7 +69,8 @@ void component_stiffness(const double* rcforce, const double* hcforce, const dou
   const double rp = v.rc;  // pitch radius
 
   double friction = 0.0, f_in = 0.0, f_out = 0.0;
-  HELIX_CONTACT_FORCE(ilay, iht, rcforce, x, friction, f_in, f_out);
+  HELIX_CONTACT_FORCE(ilay, iht, rcforce, x, &AXISYM_MODEL.LAYDOF(1, ilay), AXISYM_MODEL.HCSTIF.data(),
+                      friction, f_in, f_out);
   if (MODEL_SCALARS.RING_LAYER_FLAG == 1) {
     double q = 0.0, qf = 0.0;
     HELIX_CONTACT_LINE_LOAD(ilay, hcforce, q, qf);

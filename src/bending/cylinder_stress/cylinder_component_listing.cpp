@@ -146,23 +146,23 @@ OrthoPoint ortho_point(int l, const double* u, double r, double curv, double rpo
   return p;
 }
 
-void layer_header(int l, const char* type_text, int lunit) {
-  recio::write(lunit, kLayerHeader, l, LAYER_SECTION_DATA.identifier(l), type_text);
-  recio::write(lunit, kGlobalTitle);
+void layer_header(int l, const char* type_text, int listing_unit) {
+  recio::write(listing_unit, kLayerHeader, l, LAYER_SECTION_DATA.identifier(l), type_text);
+  recio::write(listing_unit, kGlobalTitle);
 }
 
-void list_thin(int l, const double* u, double curv, double rpos, int lunit) {
-  layer_header(l, "Thin cylinder", lunit);
-  recio::write(lunit, kThinColumns);
+void list_thin(int l, const double* u, double curv, double rpos, int listing_unit) {
+  layer_header(l, "Thin cylinder", listing_unit);
+  recio::write(listing_unit, kThinColumns);
   const Components c = thin_components(l, u, curv, rpos);
-  recio::write(lunit, kThinRow, c.s(), c.e());
+  recio::write(listing_unit, kThinRow, c.s(), c.e());
   block_row(l, 2, c);
 }
 
-void list_thick(int l, const double* u, double curv, double rpos, int lunit) {
+void list_thick(int l, const double* u, double curv, double rpos, int listing_unit) {
   namespace ls = layer_section;
-  layer_header(l, "Thick cylinder", lunit);
-  recio::write(lunit, kLocationColumns);
+  layer_header(l, "Thick cylinder", listing_unit);
+  recio::write(listing_unit, kLocationColumns);
   Components thermal;
   if (thermal_entries()) {
     const double ri = field(l, ls::INNER_RADIUS);
@@ -174,27 +174,27 @@ void list_thick(int l, const double* u, double curv, double rpos, int lunit) {
   wall_radii(l, r);
   for (int k = 0; k < kPoints; ++k) {
     const Components c = thick_components(l, u, r[k], thermal, curv, rpos);
-    recio::write(lunit, kLocationRow, kPointText[k], c.s(), c.e());
+    recio::write(listing_unit, kLocationRow, kPointText[k], c.s(), c.e());
     block_row(l, k + 1, c);
   }
 }
 
-void list_orthotropic(int l, const double* u, double curv, double rpos, int lunit) {
-  layer_header(l, "Orthotropic cylinder", lunit);
-  recio::write(lunit, kLocationColumns);
+void list_orthotropic(int l, const double* u, double curv, double rpos, int listing_unit) {
+  layer_header(l, "Orthotropic cylinder", listing_unit);
+  recio::write(listing_unit, kLocationColumns);
   double r[kPoints];
   wall_radii(l, r);
   OrthoPoint p[kPoints];
   for (int k = 0; k < kPoints; ++k) {
     p[k] = ortho_point(l, u, r[k], curv, rpos);
-    recio::write(lunit, kLocationRow, kPointText[k], p[k].global.s(), p[k].global.e());
+    recio::write(listing_unit, kLocationRow, kPointText[k], p[k].global.s(), p[k].global.e());
     block_row(l, k + 1, p[k].global);
     block_row(l, k + 11, p[k].local);
   }
-  recio::write(lunit, kLocalTitle, RAD_TO_DEG_D(field(l, layer_section::REFERENCE_DIRECTION)));
-  recio::write(lunit, kLocationColumns);
+  recio::write(listing_unit, kLocalTitle, RAD_TO_DEG_D(field(l, layer_section::REFERENCE_DIRECTION)));
+  recio::write(listing_unit, kLocationColumns);
   for (int k = 0; k < kPoints; ++k)
-    recio::write(lunit, kLocationRow, kPointText[k], p[k].local.s(), p[k].local.e());
+    recio::write(listing_unit, kLocationRow, kPointText[k], p[k].local.s(), p[k].local.e());
 }
 
 bool listed_cylinder(int type) {
@@ -216,7 +216,7 @@ bool only_plies() {
 // One pass over the plies of a pipe: rows in cylinder axes with the result interface rows,
 // or rows in material axes.
 void ply_pass(int first, int last, const double* x, double curv, double rpos, bool global,
-              int lunit) {
+              int listing_unit) {
   for (int l = first; l <= last; ++l) {
     TCP_LAMINATE_DATA.CURRENT_TCP_LAYER = l;
     double u[MXLDOF] = {};
@@ -227,10 +227,10 @@ void ply_pass(int first, int last, const double* x, double curv, double rpos, bo
       const OrthoPoint p = ortho_point(l, u, r[k], curv, rpos);
       const Components& c = global ? p.global : p.local;
       if (k == 0)
-        recio::write(lunit, kPlyFirstRow, l - first + 1,
+        recio::write(listing_unit, kPlyFirstRow, l - first + 1,
                      RAD_TO_DEG_D(field(l, layer_section::REFERENCE_DIRECTION)), p.r, c.s(), c.e());
       else
-        recio::write(lunit, kPlyRow, p.r, c.s(), c.e());
+        recio::write(listing_unit, kPlyRow, p.r, c.s(), c.e());
       if (global) {
         block_row(l, k + 1, p.global);
         block_row(l, k + 11, p.local);
@@ -241,9 +241,9 @@ void ply_pass(int first, int last, const double* x, double curv, double rpos, bo
 
 }  // namespace
 
-void LIST_CYLINDER_LAYER_COMPONENTS(const double* x, double curv, double rpos, int lunit) {
+void LIST_CYLINDER_LAYER_COMPONENTS(const double* x, double curv, double rpos, int listing_unit) {
   if (MODEL_SCALARS.composite_pipe_count > 0 && only_plies()) return;
-  recio::write(lunit, kCylinderLegend);
+  recio::write(listing_unit, kCylinderLegend);
   for (int l = 1; l <= MODEL_SCALARS.nlay; ++l) {
     TCP_LAMINATE_DATA.CURRENT_TCP_LAYER = l;
     const int type = LAYER_DATA.type(l);
@@ -251,26 +251,26 @@ void LIST_CYLINDER_LAYER_COMPONENTS(const double* x, double curv, double rpos, i
     double u[MXLDOF] = {};
     element_displacements(x, l, u);
     if (type == layer_type::THIN_CYLINDER)
-      list_thin(l, u, curv, rpos, lunit);
+      list_thin(l, u, curv, rpos, listing_unit);
     else if (type == layer_type::THICK_CYLINDER)
-      list_thick(l, u, curv, rpos, lunit);
+      list_thick(l, u, curv, rpos, listing_unit);
     else
-      list_orthotropic(l, u, curv, rpos, lunit);
+      list_orthotropic(l, u, curv, rpos, listing_unit);
   }
 }
 
-void LIST_COMPOSITE_PIPE_COMPONENTS(const double* x, double curv, double rpos, int lunit) {
+void LIST_COMPOSITE_PIPE_COMPONENTS(const double* x, double curv, double rpos, int listing_unit) {
   for (int p = 1; p <= MODEL_SCALARS.composite_pipe_count; ++p) {
     const int first = LAYER_SECTION_DATA.pipe_first_layer(p);
     const int last = LAYER_SECTION_DATA.pipe_last_layer(p);
-    recio::write(lunit, kPipeHeader, p, first, last);
-    recio::write(lunit, kGlobalTitle);
-    recio::write(lunit, kCylinderLegend);
-    recio::write(lunit, kPlyColumns);
-    ply_pass(first, last, x, curv, rpos, true, lunit);
-    recio::write(lunit, kPipeLocalTitle);
-    recio::write(lunit, kMaterialLegend);
-    recio::write(lunit, kPlyColumns);
-    ply_pass(first, last, x, curv, rpos, false, lunit);
+    recio::write(listing_unit, kPipeHeader, p, first, last);
+    recio::write(listing_unit, kGlobalTitle);
+    recio::write(listing_unit, kCylinderLegend);
+    recio::write(listing_unit, kPlyColumns);
+    ply_pass(first, last, x, curv, rpos, true, listing_unit);
+    recio::write(listing_unit, kPipeLocalTitle);
+    recio::write(listing_unit, kMaterialLegend);
+    recio::write(listing_unit, kPlyColumns);
+    ply_pass(first, last, x, curv, rpos, false, listing_unit);
   }
 }

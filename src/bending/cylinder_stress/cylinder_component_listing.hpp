@@ -8,8 +8,8 @@
 // Every layer of type 11 (thin), 12 (thick) and 14 (orthotropic cylinder, composite-pipe
 // plies included), in cylinder axes and, for type 14, in material axes too. Writes nothing
 // when every such layer is a ply of a composite pipe.
-void LIST_CYLINDER_LAYER_COMPONENTS(const double* x, double curv, double rpos, int lunit);
+void LIST_CYLINDER_LAYER_COMPONENTS(const double* x, double curv, double rpos, int listing_unit);
 
 // The plies of every composite pipe: a pass in cylinder axes with the result interface rows
 // (cylinder and material axes), then a pass in material axes.
-void LIST_COMPOSITE_PIPE_COMPONENTS(const double* x, double curv, double rpos, int lunit);
+void LIST_COMPOSITE_PIPE_COMPONENTS(const double* x, double curv, double rpos, int listing_unit);

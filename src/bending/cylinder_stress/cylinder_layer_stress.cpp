@@ -78,26 +78,26 @@ void thick_stresses(const Wall& w, const double* u, double curv, double& svm, do
 }  // namespace
 
 void CYLINDER_STRESS(double fa, double tm, double curv, int ilay, double& svm, double& fax,
-                     double* sig, int lunit, int& ierr) {
-  CYLINDER_STRESS_LEVELS(fa, tm, &curv, 1, ilay, &svm, fax, sig, lunit, ierr);
+                     double* sig, int listing_unit, int& ierr) {
+  CYLINDER_STRESS_LEVELS(fa, tm, &curv, 1, ilay, &svm, fax, sig, listing_unit, ierr);
 }
 
 void CYLINDER_STRESS_LEVELS(double fa, double tm, const double* curv, int ncurv, int ilay,
-                            double* svm, double& fax, double* sig, int lunit, int& ierr) {
+                            double* svm, double& fax, double* sig, int listing_unit, int& ierr) {
   std::fill(sig, sig + 6, 0.0);
   std::fill(svm, svm + std::max(ncurv, 0), 0.0);
   fax = 0.0;
   const auto fail = [&] {
-    recio::write(lunit, R"f((/,5X,A))f", "** Error in routine CYLINDER_STRESS **");
+    recio::write(listing_unit, R"f((/,5X,A))f", "** Error in routine CYLINDER_STRESS **");
     ierr = -1;
   };
-  if (ncurv < 1 || !is_isotropic_cylinder(ilay) || !AXISYM_MODEL_BUILT(lunit)) return fail();
+  if (ncurv < 1 || !is_isotropic_cylinder(ilay) || !AXISYM_MODEL_BUILT(listing_unit)) return fail();
 
   const AxisymModel& am = AXISYM_MODEL;
   const int nlay = MODEL_SCALARS.nlay;
   std::vector<double> x(static_cast<std::size_t>(am.NDOF));
   std::vector<double> rcforce(static_cast<std::size_t>(nlay)), hcforce(rcforce.size());
-  AXSYRESP(fa, tm, x.data(), rcforce.data(), hcforce.data(), ierr, lunit);
+  AXSYRESP(fa, tm, x.data(), rcforce.data(), hcforce.data(), ierr, listing_unit);
   if (ierr != 0) return fail();
 
   const int n = am.NLDOF(ilay);

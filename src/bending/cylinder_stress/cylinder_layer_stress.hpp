@@ -17,14 +17,14 @@
 //           thermal entries.
 //   ierr    0, or -1 when ilay is not a layer of those three types, when the axi-symmetric
 //           model has not been built, or when the solve fails; then
-//           "** Error in routine CYLINDER_STRESS **" goes to lunit (after the solver's own
+//           "** Error in routine CYLINDER_STRESS **" goes to listing_unit (after the solver's own
 //           messages) and every output is 0.
 void CYLINDER_STRESS(double fa, double tm, double curv, int ilay, double& svm, double& fax,
-                     double* sig, int lunit, int& ierr);
+                     double* sig, int listing_unit, int& ierr);
 
 // The same for ncurv curvature levels curv(1..ncurv) of one load state, with one solve:
 // svm(ncurv) per level, fax and sig(6) as above (they do not depend on the curvature).
 // Each svm(k) equals what CYLINDER_STRESS gives for curv(k), with the same messages and
 // statuses; ncurv below 1 is an error too.
 void CYLINDER_STRESS_LEVELS(double fa, double tm, const double* curv, int ncurv, int ilay,
-                            double* svm, double& fax, double* sig, int lunit, int& ierr);
+                            double* svm, double& fax, double* sig, int listing_unit, int& ierr);

@@ -14,8 +14,8 @@
 
 namespace {
 
-void case_header(double axf, double tmom, double curv, double rpos, int lunit) {
-  recio::write(lunit,
+void case_header(double axf, double tmom, double curv, double rpos, int listing_unit) {
+  recio::write(listing_unit,
                "(/,/,5X,'-------------------------------------------------------',/,"
                "5X,'Effective axial force............: ',E12.6,/,"
                "5X,'Torsional moment.................: ',E12.6,/,"
@@ -36,39 +36,39 @@ void block_case_lines(double axf, double tmom, double curv, double rpos) {
 
 }  // namespace
 
-void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int itype, int lunit,
+void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int itype, int listing_unit,
                        int& ierr) {
   const ModelScalars& ms = MODEL_SCALARS;
   if (itype == 0 || ms.nlay == ms.nhlay) {
     ierr = 0;
     return;
   }
-  case_header(axf, tmom, curv, rpos, lunit);
+  case_header(axf, tmom, curv, rpos, listing_unit);
   std::vector<double> x(static_cast<std::size_t>(AXISYM_MODEL.NDOF));
-  if (AXISYM_MODEL_BUILT(lunit)) {
+  if (AXISYM_MODEL_BUILT(listing_unit)) {
     std::vector<double> rc(static_cast<std::size_t>(ms.nlay)), hc(rc.size());
-    AXSYRESP(axf, tmom, x.data(), rc.data(), hc.data(), ierr, lunit);
+    AXSYRESP(axf, tmom, x.data(), rc.data(), hc.data(), ierr, listing_unit);
   } else {
     ierr = -1;
   }
   if (ierr != 0) {
     ierr = -1;
-    recio::write(lunit, R"f((/,5X,A))f", "** Error in routine AXSYBEND_CYLINDER **");
+    recio::write(listing_unit, R"f((/,5X,A))f", "** Error in routine AXSYBEND_CYLINDER **");
     return;
   }
   block_case_lines(axf, tmom, curv, rpos);
   if (itype == 1)
-    LIST_CYLINDER_LAYER_COMPONENTS(x.data(), curv, rpos, lunit);
+    LIST_CYLINDER_LAYER_COMPONENTS(x.data(), curv, rpos, listing_unit);
   else
-    LIST_COMPOSITE_PIPE_COMPONENTS(x.data(), curv, rpos, lunit);
+    LIST_COMPOSITE_PIPE_COMPONENTS(x.data(), curv, rpos, listing_unit);
   ierr = 0;
 }
 
 void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, int kind,
-                                int print_unit, int& status) {
+                                int listing_unit, int& status) {
   status = 0;
   if (kind == 0 || load_case_count < 1) return;
-  recio::write(print_unit,
+  recio::write(listing_unit,
                "(/,/,/,5X,'-------------------------------------------------------',/,"
                "5X,'--- Cylinder stress/strain components -----------------',/,"
                "5X,'-------------------------------------------------------',/)");
@@ -79,10 +79,10 @@ void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, i
   }
   for (int i = 0; i < load_case_count; ++i) {
     const double* c = load_cases + 4 * i;
-    AXSYBEND_CYLINDER(c[0], c[1], c[2], c[3], kind, print_unit, status);
+    AXSYBEND_CYLINDER(c[0], c[1], c[2], c[3], kind, listing_unit, status);
     if (status != 0) {
       status = -1;
-      recio::write(print_unit, R"f((/,5X,A))f", "** Error in routine CYLINDER_STRESS_COMPONENTS **");
+      recio::write(listing_unit, R"f((/,5X,A))f", "** Error in routine CYLINDER_STRESS_COMPONENTS **");
       return;
     }
   }

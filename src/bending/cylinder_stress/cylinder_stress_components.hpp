@@ -4,7 +4,7 @@
 // runs it for every load case of the main input.
 
 // Solves the axi-symmetric response under the effective axial force axf and the torsional
-// moment tmom, and lists on lunit the components at the inner wall, the middle and the
+// moment tmom, and lists on listing_unit the components at the inner wall, the middle and the
 // outer wall of each layer, the bending strain of the curvature curv taken at the angle
 // rpos (radians) around the cross section; the same go to the block "AXI-BEN CYLINDER
 // RESPONSE" of the result interface file, after the three lines of the case.
@@ -12,7 +12,7 @@
 // each composite pipe, in cylinder and in material axes. itype 0, or a model of helix
 // layers only, writes nothing.
 // ierr (out): 0, or -1 when the axi-symmetric model has not been built or its solve fails
-// ("** Error in routine AXSYBEND_CYLINDER **" on lunit after the solver's messages).
+// ("** Error in routine AXSYBEND_CYLINDER **" on listing_unit after the solver's messages).
 // TCP_LAMINATE_DATA.CURRENT_TCP_LAYER is left at the last layer evaluated.
-void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int itype, int lunit,
+void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int itype, int listing_unit,
                        int& ierr);

@@ -17,8 +17,11 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/extremes.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -28,7 +31,7 @@ constexpr int NT = 1000;  // steps of the bending cycle
 // The cycle's steps 1..NT: the phase of step i is i times 2pi / NT, so the cycle starts one
 // step after the undeformed state and ends there (up to the single-precision 2pi).
 void bending_cycle(double amplitude, double axis_angle, HelixBendingCycle& c) {
-  const double step = 6.2831854820251465 / NT;
+  const double step = kTwoPiSingle / NT;
   c.tension.assign(NT, c.axial_force);
   c.curv2.resize(NT);
   c.curv3.resize(NT);
@@ -55,24 +58,24 @@ void bundle_stresses(double area, double modulus, double b1, double b2) {
 
 // The analysis after its input check; false on an error (messages written).
 bool run(HelixBendingCycle& c, double amplitude, double axis_angle, double position_range, int npos,
-         int method, int bundle, double b1, double b2, int lunit) {
+         int method, int bundle, double b1, double b2, int listing_unit) {
   const HelixElementView& s = c.section;
   HelixTsStressAllocation area(NT);
   std::vector<double> contact(NT);
   HelixResponseFile response;
-  if (!response.open(lunit)) return false;
+  if (!response.open(listing_unit)) return false;
   bending_cycle(amplitude, axis_angle, c);
   // Every step has the tension of record 1: the file costs one solve.
-  if (response.write(c.axial_force, NT, c.tension.data(), lunit) != 0) return false;
-  HELIX_BENDING_LAYER_BLOCK(lunit, c.ilay, c.iht, s.alpha);
+  if (response.write(c.axial_force, NT, c.tension.data(), listing_unit) != 0) return false;
+  HELIX_BENDING_LAYER_BLOCK(listing_unit, c.ilay, c.iht, s.alpha);
 
   const double position_step = position_range / (npos - 1);
   ReportFiles files;
-  if (!files.open(HYSTERESIS_PLOT_UNIT, "hysteresis.plo", lunit) ||
-      !files.open(BENDING_PLOT_UNIT, "bending_stress.plo", lunit))
+  if (!files.open(HYSTERESIS_PLOT_UNIT, "hysteresis.plo", listing_unit) ||
+      !files.open(BENDING_PLOT_UNIT, "bending_stress.plo", listing_unit))
     return false;
   HYSTERESIS_PLOT_HEAD(HYSTERESIS_PLOT_UNIT, npos);
-  recio::write(lunit, "(/,5X,A,/,5X,A,/,5X,A,/,5X,A,/)",
+  recio::write(listing_unit, "(/,5X,A,/,5X,A,/,5X,A,/,5X,A,/)",
                "tsa   - Axial stress due to axis-symmetric loading",
                "tsb1  - Bending stress due to axis-symmetric loading ",
                "tsb2  - Bending stress due to bending ", "tsf   - Friction stress");
@@ -82,18 +85,18 @@ bool run(HelixBendingCycle& c, double amplitude, double axis_angle, double posit
     double hpos = (j - 1) * position_step;
     int ierr = 0;
     HELIX_ASTRESS(NT, c.x3, c.ilay, c.iht, 1, ts.TSA.data(), ts.TSB1.data(), ts.TFRIC.data(),
-                  contact.data(), HELIX_RESPONSE_UNIT, lunit, ierr);
+                  contact.data(), HELIX_RESPONSE_UNIT, listing_unit, ierr);
     if (ierr != 0) return false;
     HELIX_TS_KERNEL(method == FORCE_METHOD ? FORCE_METHOD : CURVATURE_METHOD, c.curv2.data(),
-                    c.curv3.data(), c.x2, c.x3, hpos, c.ilay, c.iht, 1, lunit, ierr);
+                    c.curv3.data(), c.x2, c.x3, hpos, c.ilay, c.iht, 1, listing_unit, ierr);
     if (ierr != 0) return false;
     if (bundle == 1) bundle_stresses(s.area, s.e, b1, b2);
     HYSTERESIS_PLOT_CURVE(HYSTERESIS_PLOT_UNIT, c.layer_type);
-    HELIX_BENDING_POSITION_BLOCK(lunit, c.x2, c.x3, hpos);
+    HELIX_BENDING_POSITION_BLOCK(listing_unit, c.x2, c.x3, hpos);
     HELIX_BENDING_BLOCK_HEAD(RESULT_INTERFACE_UNIT, " HELIX ELEMENT BENDING", c.ilay, c.iht, NT,
                              c.x2, c.x3, "hpos", hpos);
     HELIX_BENDING_RESULTS(NT, BENDING_PLOT_UNIT, j, hpos, j, c.curv2.data(), c.curv3.data(),
-                          c.time.data(), c.tension.data(), lunit, 0, RESULT_INTERFACE_UNIT);
+                          c.time.data(), c.tension.data(), listing_unit, 0, RESULT_INTERFACE_UNIT);
     if (MANAGER_INTERFACE_UNIT > 0) {
       HELIX_BENDING_POSITION_BLOCK(MANAGER_INTERFACE_UNIT, c.x2, c.x3, hpos);
       HELIX_BENDING_RESULTS(NT, 0, j, hpos, j, c.curv2.data(), c.curv3.data(), c.time.data(),
@@ -104,9 +107,9 @@ bool run(HelixBendingCycle& c, double amplitude, double axis_angle, double posit
   HYSTERESIS_PLOT_TEXTS(HYSTERESIS_PLOT_UNIT, npos, position_step);
 
   double friction = 0.0;
-  if (!HELIX_BENDING_FRICTION_AT_REFERENCE(c, HELIX_RESPONSE_UNIT, lunit, friction)) return false;
-  HELIX_BENDING_FRICTION_TABLE(c, friction, axis_angle, position_step, bundle == 1, b1, lunit);
-  if (!HELIX_BENDING_MAX_FRICTION_PLOT(c, position_step, lunit)) return false;
+  if (!HELIX_BENDING_FRICTION_AT_REFERENCE(c, HELIX_RESPONSE_UNIT, listing_unit, friction)) return false;
+  HELIX_BENDING_FRICTION_TABLE(c, friction, axis_angle, position_step, bundle == 1, b1, listing_unit);
+  if (!HELIX_BENDING_MAX_FRICTION_PLOT(c, position_step, listing_unit)) return false;
   HELIX_BENDING_FULL_STICK_PLOT(c, amplitude, bundle == 1, b2, BENDING_PLOT_UNIT);
   return true;
 }
@@ -115,23 +118,23 @@ bool run(HelixBendingCycle& c, double amplitude, double axis_angle, double posit
 
 void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
                    double position_range, int npos, double axis_angle, int ilay, int iht,
-                   int method, int bundle, double b1, double b2, int lunit, int& status) {
-  HELIX_BENDING_HEADING(lunit, "--  Helix Element Bending Performance Analysis  --");
+                   int method, int bundle, double b1, double b2, int listing_unit, int& status) {
+  HELIX_BENDING_HEADING(listing_unit, "--  Helix Element Bending Performance Analysis  --");
   if (MANAGER_INTERFACE_UNIT > 0)
     HELIX_BENDING_HEADING(MANAGER_INTERFACE_UNIT,
                           "--  Helix Element Bending Performance Analysis  --");
-  HELIX_BENDING_METHOD_LINE(lunit, method == FORCE_METHOD ? "Force method " : "Curvature method");
+  HELIX_BENDING_METHOD_LINE(listing_unit, method == FORCE_METHOD ? "Force method " : "Curvature method");
   status = -1;
   bool ok = HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) && npos >= 2;
-  if (ok) ok = AXISYM_MODEL_BUILT(lunit);
+  if (ok) ok = AXISYM_MODEL_BUILT(listing_unit);
   if (ok) {
     HelixBendingCycle c = HELIX_BENDING_CYCLE(axial_force, x2, x3, ilay, iht);
-    ok = RUN_WITHIN_MEMORY(lunit, [&] {
-      return run(c, amplitude, axis_angle, position_range, npos, method, bundle, b1, b2, lunit);
+    ok = RUN_WITHIN_MEMORY(listing_unit, [&] {
+      return run(c, amplitude, axis_angle, position_range, npos, method, bundle, b1, b2, listing_unit);
     });
   }
   if (!ok) {
-    HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_BENDING");
+    HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_BENDING");
     return;
   }
   status = 0;

@@ -7,7 +7,10 @@
 #include "axisym/axsyresp_records.hpp"
 #include "bending/helix_bending/helix_bending_reports.hpp"
 #include "bending/helix_bending/helix_routine_errors.hpp"
+#include "data/axisym/axisym_model.hpp"
+#include "data/model/helix_component_data.hpp"
 #include "data/model/layer_data.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "model/helix_bending_stress.hpp"
@@ -18,9 +21,6 @@
 #include "numerics/kit/pi_constants.hpp"
 
 namespace {
-
-constexpr int MAX_FRICTION_PLOT_UNIT = 56;
-
 }  // namespace
 
 HelixBendingCycle HELIX_BENDING_CYCLE(double axial_force, double x2, double x3, int ilay, int iht) {
@@ -37,28 +37,29 @@ HelixBendingCycle HELIX_BENDING_CYCLE(double axial_force, double x2, double x3, 
   return c;
 }
 
-bool HELIX_BENDING_FRICTION_AT_REFERENCE(const HelixBendingCycle& c, int unit, int lunit,
+bool HELIX_BENDING_FRICTION_AT_REFERENCE(const HelixBendingCycle& c, int unit, int listing_unit,
                                          double& f) {
   const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
   std::vector<double> rcforce(static_cast<size_t>(layout.k)), x(static_cast<size_t>(layout.n)),
       buffer;
   if (READ_AXSYRESP_RECORD(unit, 1, layout, rcforce.data(), x.data(), buffer) != 0) {
-    recio::write(lunit, "(/,5X,A,/)", "Error reading Axi-symmetric solution from file");
+    recio::write(listing_unit, "(/,5X,A,/)", "Error reading Axi-symmetric solution from file");
     return false;
   }
   double inner = 0.0, outer = 0.0;
-  HELIX_CONTACT_FORCE(c.ilay, c.iht, rcforce.data(), x.data(), f, inner, outer);
+  HELIX_CONTACT_FORCE(c.ilay, c.iht, rcforce.data(), x.data(), &AXISYM_MODEL.LAYDOF(1, c.ilay),
+                      AXISYM_MODEL.HCSTIF.data(), f, inner, outer);
   return true;
 }
 
 void HELIX_BENDING_FRICTION_TABLE(const HelixBendingCycle& c, double f, double axis_angle,
-                                  double step, bool bundle, double b1, int lunit) {
-  recio::write(lunit, "(/,/,5X,'Friction stress ',/,5X,'----------------',/)");
+                                  double step, bool bundle, double b1, int listing_unit) {
+  recio::write(listing_unit, "(/,/,5X,'Friction stress ',/,5X,'----------------',/)");
   constexpr std::string_view kHeads = "(3X,6(2X,A10))";
-  recio::write(lunit, kHeads, "Helix pos.", "Friction", "Friction");
-  recio::write(lunit, kHeads, "angle     ", "stress  ", "stress  ");
-  recio::write(lunit, kHeads, "         ", "(formula)", "Calc.   ");
-  recio::write_free(lunit, " ");
+  recio::write(listing_unit, kHeads, "Helix pos.", "Friction", "Friction");
+  recio::write(listing_unit, kHeads, "angle     ", "stress  ", "stress  ");
+  recio::write(listing_unit, kHeads, "         ", "(formula)", "Calc.   ");
+  recio::write_free(listing_unit, " ");
   const HelixElementView& s = c.section;
   const double r = s.rc;
   const double axis = ANGLE_WRAP_2PI_D(axis_angle);
@@ -67,13 +68,13 @@ void HELIX_BENDING_FRICTION_TABLE(const HelixBendingCycle& c, double f, double a
     double estimate = 0.0;
     HELIX_FOLDED_ANGLE_TERM(ANGLE_WRAP_2PI_D(hpos - axis), r, s.area, s.alpha, f, estimate);
     if (bundle) estimate = estimate * s.area * b1;
-    recio::write(lunit, "(3X,5(2X,E10.4))", RAD_TO_DEG_D(hpos), estimate, c.largest_friction[j]);
+    recio::write(listing_unit, "(3X,5(2X,E10.4))", RAD_TO_DEG_D(hpos), estimate, c.largest_friction[j]);
   }
 }
 
-bool HELIX_BENDING_MAX_FRICTION_PLOT(const HelixBendingCycle& c, double step, int lunit) {
+bool HELIX_BENDING_MAX_FRICTION_PLOT(const HelixBendingCycle& c, double step, int listing_unit) {
   const int unit = MAX_FRICTION_PLOT_UNIT;
-  if (!OPEN_REPORT_FILE(unit, "max_friction_stress.plo", lunit)) return false;
+  if (!OPEN_REPORT_FILE(unit, "max_friction_stress.plo", listing_unit)) return false;
   const int npos = static_cast<int>(c.largest_friction.size());
   std::vector<float> angle(static_cast<size_t>(npos));
   for (int j = 1; j <= npos; ++j)
@@ -89,7 +90,7 @@ bool HELIX_BENDING_MAX_FRICTION_PLOT(const HelixBendingCycle& c, double step, in
 void HELIX_BENDING_FULL_STICK_PLOT(const HelixBendingCycle& c, double amplitude, bool bundle,
                                    double b2, int unit) {
   const int n = static_cast<int>(c.time.size());
-  const double step = 6.2831854820251465 / (n - 1);
+  const double step = kTwoPiSingle / (n - 1);
   std::vector<float> angle(static_cast<size_t>(n));
   for (int i = 1; i <= n; ++i)
     angle[static_cast<size_t>(i - 1)] = static_cast<float>((i - 1) * (180.0 * step) / kPiSingle);

@@ -70,9 +70,9 @@ void HYSTERESIS_PLOT_TEXTS(int unit, int npos, double step) {
     recio::write(unit, "(F8.3)", static_cast<float>(RAD_TO_DEG_D((j - 1) * step)));
 }
 
-bool OPEN_REPORT_FILE(int unit, std::string_view name, int lunit) {
+bool OPEN_REPORT_FILE(int unit, std::string_view name, int listing_unit) {
   if (recio::open_unit(unit, name, {.status = recio::FileStatus::Replace}) == 0) return true;
-  recio::write(lunit, "(/,5X,A,/,5X,A)", "Open error of output file", name);
+  recio::write(listing_unit, "(/,5X,A,/,5X,A)", "Open error of output file", name);
   return false;
 }
 
@@ -80,12 +80,12 @@ ReportFiles::~ReportFiles() {
   for (const int unit : units_) recio::close_unit(unit);
 }
 
-bool ReportFiles::open(int unit, std::string_view name, int lunit) {
-  if (!OPEN_REPORT_FILE(unit, name, lunit)) return false;
+bool ReportFiles::open(int unit, std::string_view name, int listing_unit) {
+  if (!OPEN_REPORT_FILE(unit, name, listing_unit)) return false;
   units_.push_back(unit);
   return true;
 }
 
-void HELIX_SERIES_MEMORY_ERROR(int lunit) {
-  recio::write(lunit, "(/,5X,A)", "Not enough memory for the time series");
+void HELIX_SERIES_MEMORY_ERROR(int listing_unit) {
+  recio::write(listing_unit, "(/,5X,A)", "Not enough memory for the time series");
 }

@@ -5,10 +5,6 @@
 #include <string_view>
 #include <vector>
 
-// Plot units of the analyses.
-inline constexpr int HYSTERESIS_PLOT_UNIT = 48;
-inline constexpr int BENDING_PLOT_UNIT = 49;
-
 // The analysis heading: three empty lines, the title between two lines of dashes as long as
 // the title, two empty lines.
 void HELIX_BENDING_HEADING(int unit, std::string_view title);
@@ -40,8 +36,8 @@ void HYSTERESIS_PLOT_CURVE(int unit, int layer_type);
 void HYSTERESIS_PLOT_TEXTS(int unit, int npos, double step);
 
 // Opens a formatted file of the working folder on unit, created or overwritten. False, after
-// "Open error of output file" and the name on lunit, when it cannot be.
-bool OPEN_REPORT_FILE(int unit, std::string_view name, int lunit);
+// "Open error of output file" and the name on listing_unit, when it cannot be.
+bool OPEN_REPORT_FILE(int unit, std::string_view name, int listing_unit);
 
 // The report files of an analysis, closed (and kept) when the object goes, on every path.
 class ReportFiles {
@@ -51,23 +47,23 @@ class ReportFiles {
   ReportFiles(const ReportFiles&) = delete;
   ReportFiles& operator=(const ReportFiles&) = delete;
   // OPEN_REPORT_FILE, the unit then closed with the others.
-  bool open(int unit, std::string_view name, int lunit);
+  bool open(int unit, std::string_view name, int listing_unit);
 
  private:
   std::vector<int> units_;
 };
 
 // "Not enough memory for the time series" after an empty line.
-void HELIX_SERIES_MEMORY_ERROR(int lunit);
+void HELIX_SERIES_MEMORY_ERROR(int listing_unit);
 
 // body() (returning whether the analysis went through), with a series too long for the
 // memory taken as its failure (HELIX_SERIES_MEMORY_ERROR) instead of an exception.
 template <class Body>
-bool RUN_WITHIN_MEMORY(int lunit, Body&& body) {
+bool RUN_WITHIN_MEMORY(int listing_unit, Body&& body) {
   try {
     return body();
   } catch (const std::bad_alloc&) {
-    HELIX_SERIES_MEMORY_ERROR(lunit);
+    HELIX_SERIES_MEMORY_ERROR(listing_unit);
     return false;
   }
 }

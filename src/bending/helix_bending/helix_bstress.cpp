@@ -6,6 +6,7 @@
 #include "bending/helix_bending/helix_routine_errors.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_friction_stress.hpp"
@@ -15,9 +16,9 @@
 
 void HELIX_BSTRESS(int nt, const double* pk2, const double* pk3, double x2, double x3,
                    double& hpos, int ilay, int iht, int ifric, const double* pfric, double* psb,
-                   double* psf, double* pcurvs, double* pcaxis, int lunit, int& ierr) {
+                   double* psf, double* pcurvs, double* pcaxis, int listing_unit, int& ierr) {
   if (!HELIX_ROUTINE_ARGUMENTS_OK("HELIX_BSTRESS", ilay, iht, layer_type::HELIX_PITCH, nt,
-                                  kLoadCaseCountLabel, lunit)) {
+                                  kLoadCaseCountLabel, listing_unit)) {
     ierr = -1;
     return;
   }

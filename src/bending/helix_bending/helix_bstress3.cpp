@@ -6,11 +6,13 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
 #include "data/model/model_scalars.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_friction_stress.hpp"
 #include "model/helix_step_angles.hpp"
 #include "numerics/kit/angles.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/array1.hpp"
 
 namespace {
@@ -54,9 +56,9 @@ void bstress3_pass(int nt, int ilay, int iht, int ifric, const double* pfric, do
 
 void HELIX_BSTRESS3(int nt, const double* pk2, const double* pk3, double x2, double x3,
                     double hpos, int ilay, int iht, int ifric, const double* pfric, double* psb1,
-                    double* psb2, double* psf, int lunit, int& ierr) {
+                    double* psb2, double* psf, int listing_unit, int& ierr) {
   if (!HELIX_ROUTINE_ARGUMENTS_OK("HELIX_BSTRESS3", ilay, iht, layer_type::HELIX_RING, nt,
-                                  kTimeStepCountLabel, lunit)) {
+                                  kTimeStepCountLabel, listing_unit)) {
     ierr = -1;
     return;
   }
@@ -69,9 +71,9 @@ void HELIX_BSTRESS3(int nt, const double* pk2, const double* pk3, double x2, dou
 
 void HELIX_BSTRESS3(int nt, const CurvatureDirections& directions, double x2, double x3,
                     double hpos, int ilay, int iht, int ifric, const double* pfric, double* psb1,
-                    double* psb2, double* psf, int lunit, int& ierr) {
+                    double* psb2, double* psf, int listing_unit, int& ierr) {
   if (!HELIX_ROUTINE_ARGUMENTS_OK("HELIX_BSTRESS3", ilay, iht, layer_type::HELIX_RING, nt,
-                                  kTimeStepCountLabel, lunit)) {
+                                  kTimeStepCountLabel, listing_unit)) {
     ierr = -1;
     return;
   }
@@ -84,5 +86,5 @@ void HELIX_BSTRESS3(int nt, const CurvatureDirections& directions, double x2, do
 }
 
 double SLIP_CURVATURE_FACTOR(int ilay) {
-  return friction_capped(ilay) ? 1.0471975803375244 : 1.5707963705062866;
+  return friction_capped(ilay) ? kThirdPiSingle : kHalfPiSingle;
 }

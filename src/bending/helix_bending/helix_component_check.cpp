@@ -14,15 +14,15 @@ bool HELIX_COMPONENT_EXISTS(int ilay, int iht, int max_type) {
 }
 
 bool HELIX_ROUTINE_ARGUMENTS_OK(std::string_view routine, int ilay, int iht, int max_type,
-                                int count, std::string_view count_label, int lunit) {
+                                int count, std::string_view count_label, int listing_unit) {
   if (!HELIX_COMPONENT_EXISTS(ilay, iht, max_type)) {
-    HELIX_ROUTINE_ERROR_HEADING(lunit, routine);
-    HELIX_COMPONENT_SPECIFICATION_ERROR(lunit, ilay, iht);
+    HELIX_ROUTINE_ERROR_HEADING(listing_unit, routine);
+    HELIX_COMPONENT_SPECIFICATION_ERROR(listing_unit, ilay, iht);
     return false;
   }
   if (count < 1) {
-    HELIX_ROUTINE_ERROR_HEADING(lunit, routine);
-    HELIX_LOAD_CASE_SPECIFICATION_ERROR(lunit, count_label, count);
+    HELIX_ROUTINE_ERROR_HEADING(listing_unit, routine);
+    HELIX_LOAD_CASE_SPECIFICATION_ERROR(listing_unit, count_label, count);
     return false;
   }
   return true;

@@ -8,8 +8,8 @@
 bool HELIX_COMPONENT_EXISTS(int ilay, int iht, int max_type);
 
 // The component (HELIX_COMPONENT_EXISTS), then the count of steps or load cases (at least 1).
-// A failure writes "** Error in routine <routine> **" to lunit with the component group or
+// A failure writes "** Error in routine <routine> **" to listing_unit with the component group or
 // the count group (count_label: kLoadCaseCountLabel or kTimeStepCountLabel of
 // helix_routine_errors.hpp) and returns false.
 bool HELIX_ROUTINE_ARGUMENTS_OK(std::string_view routine, int ilay, int iht, int max_type,
-                                int count, std::string_view count_label, int lunit);
+                                int count, std::string_view count_label, int listing_unit);

@@ -5,8 +5,6 @@
 // the reading back of a series cost a system call per block of records, not per record.
 #include <vector>
 
-inline constexpr int HELIX_RESPONSE_UNIT = 50;
-
 class HelixResponseFile {
  public:
   HelixResponseFile() = default;
@@ -15,14 +13,14 @@ class HelixResponseFile {
   HelixResponseFile& operator=(const HelixResponseFile&) = delete;
 
   // Opens the file with the record length of the model (AXSYRESP_RECL). On failure writes
-  // "Open error of working file" with the name to lunit and returns false.
-  bool open(int lunit);
+  // "Open error of working file" with the name to listing_unit and returns false.
+  bool open(int listing_unit);
 
   // Record 1: the state of the axial force reference; records 2..nt+1: the states of the
   // axial forces fa(1..nt) (none when nt is below 1), written by AXSYRESP_FILE, record 1 by
   // a call of its own. When every force is the reference, one call writes them all: its
   // states after the first take the first one's record, so the file costs one solve and
   // holds the same records. Returns AXSYRESP_FILE's status (0, or -1 after its messages on
-  // lunit).
-  int write(double reference, int nt, const double* fa, int lunit);
+  // listing_unit).
+  int write(double reference, int nt, const double* fa, int listing_unit);
 };

@@ -5,14 +5,14 @@
 #include <string_view>
 
 // "** Error in routine <routine> **" (layout /, 5X, A).
-void HELIX_ROUTINE_ERROR_HEADING(int lunit, std::string_view routine);
+void HELIX_ROUTINE_ERROR_HEADING(int listing_unit, std::string_view routine);
 
 // "Impossible Helix component specification " with the layer and component numbers (I8).
-void HELIX_COMPONENT_SPECIFICATION_ERROR(int lunit, int ilay, int iht);
+void HELIX_COMPONENT_SPECIFICATION_ERROR(int listing_unit, int ilay, int iht);
 
 // "Impossible load case specification " with the count (I8) behind the label, which carries
 // its own dots and ": ".
-void HELIX_LOAD_CASE_SPECIFICATION_ERROR(int lunit, std::string_view label, int count);
+void HELIX_LOAD_CASE_SPECIFICATION_ERROR(int listing_unit, std::string_view label, int count);
 
 // The labels of the count.
 inline constexpr std::string_view kLoadCaseCountLabel = "Number of load cases ..............: ";

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "framework/reader/input_file.hpp"
+#include "framework/settings/unit_numbers.hpp"
 
 namespace {
 

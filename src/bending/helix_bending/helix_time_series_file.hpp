@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr int TIME_SERIES_UNIT = 53;
-
 struct HelixTimeSeries {
   std::vector<double> time, tension, curv2, curv3;
 };

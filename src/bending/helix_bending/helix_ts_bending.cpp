@@ -17,33 +17,33 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-constexpr int TS_TABLE_UNIT = 52;
-
 // The messages of a time-series file that could not be opened or read.
-void time_series_file_error(const TimeSeriesReading& r, std::string_view name, int lunit) {
+void time_series_file_error(const TimeSeriesReading& r, std::string_view name, int listing_unit) {
   const char* what = r.status == TIME_SERIES_NOT_OPENED
                          ? "** Error opening formatted ts input file **"
                          : "** Error reading formatted ts input file **";
-  recio::write(lunit, "(/,5X,A,/,/,5X,'File name: ',A)", what, recio::trim_right(name));
-  if (r.line > 0) recio::write(lunit, "(5X,'Read error in line ',I0)", r.line);
-  for (const std::string& why : r.why) recio::write(lunit, "(5X,A)", why);
+  recio::write(listing_unit, "(/,5X,A,/,/,5X,'File name: ',A)", what, recio::trim_right(name));
+  if (r.line > 0) recio::write(listing_unit, "(5X,'Read error in line ',I0)", r.line);
+  for (const std::string& why : r.why) recio::write(listing_unit, "(5X,A)", why);
 }
 
 // The analysis after its input check; false on an error, its messages written (the
 // routine's error line as well when headed is set).
 bool run(std::string_view file, double axial_force, double x2, double x3, double hpos, int ilay,
-         int iht, int method, int lunit, bool& headed) {
+         int iht, int method, int listing_unit, bool& headed) {
   HelixTimeSeries series;
   const TimeSeriesReading reading = READ_HELIX_TIME_SERIES(file, series);
   if (reading.status != TIME_SERIES_READ) {
-    HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_TS_BENDING");
-    time_series_file_error(reading, file, lunit);
+    HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
+    time_series_file_error(reading, file, listing_unit);
     headed = true;
     return false;
   }
@@ -51,29 +51,29 @@ bool run(std::string_view file, double axial_force, double x2, double x3, double
   HelixTsStressAllocation area(nt);
   std::vector<double> contact(static_cast<size_t>(nt));
   HelixResponseFile response;
-  if (!response.open(lunit) || response.write(axial_force, nt, series.tension.data(), lunit) != 0)
+  if (!response.open(listing_unit) || response.write(axial_force, nt, series.tension.data(), listing_unit) != 0)
     return false;
-  HELIX_BENDING_LAYER_BLOCK(lunit, ilay, iht,
+  HELIX_BENDING_LAYER_BLOCK(listing_unit, ilay, iht,
                             helix_view_with_pitch_layer_element_geometry(ilay, iht).alpha);
 
   HelixTsStress& ts = HELIX_TS_STRESS;
   int ierr = 0;
   HELIX_ASTRESS(nt, x3, ilay, iht, 2, ts.TSA.data(), ts.TSB1.data(), ts.TFRIC.data(),
-                contact.data(), HELIX_RESPONSE_UNIT, lunit, ierr);
+                contact.data(), HELIX_RESPONSE_UNIT, listing_unit, ierr);
   if (ierr != 0) return false;
   HELIX_TS_KERNEL(method == FORCE_METHOD ? FORCE_METHOD : CURVATURE_METHOD, series.curv2.data(),
-                  series.curv3.data(), x2, x3, hpos, ilay, iht, 1, lunit, ierr);
+                  series.curv3.data(), x2, x3, hpos, ilay, iht, 1, listing_unit, ierr);
   if (ierr != 0) return false;
 
   ReportFiles files;
-  if (!files.open(BENDING_PLOT_UNIT, "ts_bending_stress.plo", lunit) ||
-      !files.open(TS_TABLE_UNIT, "ts_bending_stress.dat", lunit))
+  if (!files.open(BENDING_PLOT_UNIT, "ts_bending_stress.plo", listing_unit) ||
+      !files.open(TS_TABLE_UNIT, "ts_bending_stress.dat", listing_unit))
     return false;
-  HELIX_BENDING_POSITION_BLOCK(lunit, x2, x3, hpos);
+  HELIX_BENDING_POSITION_BLOCK(listing_unit, x2, x3, hpos);
   HELIX_BENDING_BLOCK_HEAD(RESULT_INTERFACE_UNIT, " HELIX ELEMENT TS BENDING", ilay, iht, nt, x2,
                            x3, "hpos", hpos);
   HELIX_BENDING_RESULTS(nt, BENDING_PLOT_UNIT, 1, hpos, 1, series.curv2.data(), series.curv3.data(),
-                        series.time.data(), series.tension.data(), lunit, TS_TABLE_UNIT,
+                        series.time.data(), series.tension.data(), listing_unit, TS_TABLE_UNIT,
                         RESULT_INTERFACE_UNIT);
   if (MANAGER_INTERFACE_UNIT > 0) {
     HELIX_BENDING_POSITION_BLOCK(MANAGER_INTERFACE_UNIT, x2, x3, hpos);
@@ -86,21 +86,21 @@ bool run(std::string_view file, double axial_force, double x2, double x3, double
 }  // namespace
 
 void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, double x2, double x3,
-                      double hpos, int ilay, int iht, int method, int lunit, int& status) {
+                      double hpos, int ilay, int iht, int method, int listing_unit, int& status) {
   constexpr std::string_view kTitle = "--  Helix Element Bending Timeseries Analysis  ---";
-  HELIX_BENDING_HEADING(lunit, kTitle);
+  HELIX_BENDING_HEADING(listing_unit, kTitle);
   if (MANAGER_INTERFACE_UNIT > 0) HELIX_BENDING_HEADING(MANAGER_INTERFACE_UNIT, kTitle);
-  HELIX_BENDING_METHOD_LINE(lunit, method == FORCE_METHOD ? "Force method" : "Curvature method");
+  HELIX_BENDING_METHOD_LINE(listing_unit, method == FORCE_METHOD ? "Force method" : "Curvature method");
   status = -1;
-  bool ok = HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) && AXISYM_MODEL_BUILT(lunit);
+  bool ok = HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) && AXISYM_MODEL_BUILT(listing_unit);
   bool headed = false;
   if (ok) {
-    ok = RUN_WITHIN_MEMORY(lunit, [&] {
-      return run(time_series_file, axial_force, x2, x3, hpos, ilay, iht, method, lunit, headed);
+    ok = RUN_WITHIN_MEMORY(listing_unit, [&] {
+      return run(time_series_file, axial_force, x2, x3, hpos, ilay, iht, method, listing_unit, headed);
     });
   }
   if (!ok) {
-    if (!headed) HELIX_ROUTINE_ERROR_HEADING(lunit, "HELIX_TS_BENDING");
+    if (!headed) HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
     return;
   }
   status = 0;

@@ -35,14 +35,14 @@ struct CurvatureDirections;  // model/helix_step_angles.hpp
 // below 1e-8 give 0. hpos is not changed: the kernel computes with it reduced into [0, 2pi).
 void HELIX_BSTRESS3(int nt, const double* curv2, const double* curv3, double x2, double x3,
                     double hpos, int ilay, int iht, int ifric, const double* fric, double* sb1,
-                    double* sb2, double* sf, int lunit, int& ierr);
+                    double* sb2, double* sf, int listing_unit, int& ierr);
 
 // HELIX_BSTRESS3 over the directions of the curvature series worked out before
 // (CURVATURE_DIRECTIONS of curv2 and curv3, helix_step_angles.hpp): the same results, bit for
 // bit, without the arc tangent of every step, for the passes at several positions.
 void HELIX_BSTRESS3(int nt, const CurvatureDirections& directions, double x2, double x3,
                     double hpos, int ilay, int iht, int ifric, const double* fric, double* sb1,
-                    double* sb2, double* sf, int lunit, int& ierr);
+                    double* sb2, double* sf, int listing_unit, int& ierr);
 
 // Curvature method: the memory is the signed section curvature. Layers of types 1 to 3. hpos
 // (in and out) is reduced into [0, 2pi) in place. sb(k) (out): the bending stress; sf(k)
@@ -53,7 +53,7 @@ void HELIX_BSTRESS3(int nt, const CurvatureDirections& directions, double x2, do
 // curvature of the step itself.
 void HELIX_BSTRESS(int nt, const double* curv2, const double* curv3, double x2, double x3,
                    double& hpos, int ilay, int iht, int ifric, const double* fric, double* sb,
-                   double* sf, double* curvs, double* caxis, int lunit, int& ierr);
+                   double* sf, double* curvs, double* caxis, int listing_unit, int& ierr);
 
 // The ratio of full-slip to initial-slip curvature of layer ilay: pi/3 on layer 1 under
 // FRICTION_CAP_FLAG, otherwise pi/2 (single-precision values).

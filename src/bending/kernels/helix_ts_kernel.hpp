@@ -13,7 +13,7 @@ inline constexpr int FORCE_METHOD = 2;
 // - any other method: HELIX_BSTRESS3 gives TSF and its two bending stress parts, whose sum is
 //   TSB2; TCURV and TCAXIS are the signed polar form of the curvature (CURVATURE_TO_POLAR);
 //   hpos is not changed.
-// ierr: that of the kernel (its messages on lunit); after a failure the four arrays are
+// ierr: that of the kernel (its messages on listing_unit); after a failure the four arrays are
 // unchanged.
 void HELIX_TS_KERNEL(int method, const double* curv2, const double* curv3, double x2, double x3,
-                     double& hpos, int ilay, int iht, int ifric, int lunit, int& ierr);
+                     double& hpos, int ilay, int iht, int ifric, int listing_unit, int& ierr);

@@ -3,13 +3,14 @@
 #include <climits>
 #include <utility>
 
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
-EigenmodeFile::EigenmodeFile(std::string_view name, int lunit)
+EigenmodeFile::EigenmodeFile(std::string_view name, int listing_unit)
     : name_(recio::trim_right(name)),
-      lunit_(lunit),
-      in_(EIGENMODE_UNIT, name_, reader::MessageUnits{lunit, -1, false}) {}
+      listing_unit_(listing_unit),
+      in_(EIGENMODE_UNIT, name_, reader::MessageUnits{listing_unit, -1, false}) {}
 
 EigenmodeFile::~EigenmodeFile() {
   if (open_) in_.close();
@@ -20,8 +21,8 @@ bool EigenmodeFile::open() {
     open_ = true;
     return true;
   }
-  if (lunit_ >= 0) {
-    recio::write(lunit_,
+  if (listing_unit_ >= 0) {
+    recio::write(listing_unit_,
                  R"f((/,5X,'** Error in routine MODAL_DAMPING **',/,/,5X,'Open error of eignemode file :',A))f",
                  name_);
   }
@@ -78,9 +79,9 @@ void EigenmodeFile::fail(std::string explanation) const {
 }
 
 void EigenmodeFile::write_read_error(const reader::ReadError& error) const {
-  if (lunit_ < 0) return;
-  recio::write(lunit_,
+  if (listing_unit_ < 0) return;
+  recio::write(listing_unit_,
                R"f((/,5X,'** Error in routine MODAL_DAMPING **',/,/,5X,'Read error from eignemode file',/,5X,'File name....:',A,/,5X,'Line number..:',I6))f",
                name_, in_.line_number());
-  for (const std::string& line : error.detail) recio::write(lunit_, "(5X,A)", line);
+  for (const std::string& line : error.detail) recio::write(listing_unit_, "(5X,A)", line);
 }

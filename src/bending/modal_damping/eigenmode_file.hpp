@@ -15,8 +15,6 @@
 
 #include "framework/reader/input_file.hpp"
 
-inline constexpr int EIGENMODE_UNIT = 101;
-
 struct EigenmodeHeader {
   int NMODE = 0;
   int NLEVEL = 0;
@@ -26,9 +24,9 @@ struct EigenmodeHeader {
 
 class EigenmodeFile {
  public:
-  // name: the file name as the analysis holds it (folder in front); lunit: the print unit of
+  // name: the file name as the analysis holds it (folder in front); listing_unit: the print unit of
   // the messages (RECOLINE's and the error blocks; none when negative).
-  EigenmodeFile(std::string_view name, int lunit);
+  EigenmodeFile(std::string_view name, int listing_unit);
   ~EigenmodeFile();
   EigenmodeFile(const EigenmodeFile&) = delete;
   EigenmodeFile& operator=(const EigenmodeFile&) = delete;
@@ -54,7 +52,7 @@ class EigenmodeFile {
 
  private:
   std::string name_;  // without trailing blanks
-  int lunit_;
+  int listing_unit_;
   reader::InputFile in_;
   bool open_ = false;
 };

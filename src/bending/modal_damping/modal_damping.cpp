@@ -14,14 +14,13 @@
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/analysis_failure.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/unit_closer.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-constexpr int kPlotUnit = 103;
-constexpr int kListingUnit = 104;
 constexpr const char* kModalDampingHeading = "** Error in routine MODAL_DAMPING **";
 
 // A failure of the analysis other than a read error of the eigenmode file: its message line
@@ -85,9 +84,9 @@ void open_output(int unit, std::string_view name) {
 
 // Reads the eigenmode file: the grid, the eigen periods, and every mode prepared on the grid
 // into the working file. An open or read error of the file is reported here.
-void read_modes(std::string_view file_name, int lunit, const ModalDampingInput& in,
+void read_modes(std::string_view file_name, int listing_unit, const ModalDampingInput& in,
                 ModalGrid& grid, std::vector<float>& periods, TempModesFile& temp) {
-  EigenmodeFile file(file_name, lunit);
+  EigenmodeFile file(file_name, listing_unit);
   if (!file.open()) throw AnalysisFailure::already_reported();
   try {
     const EigenmodeHeader h = file.header();
@@ -145,25 +144,25 @@ void write_mode_plot_files(const TempModesFile& temp, const ModalGrid& grid, int
                             {"mode_slope.plo", ModeQuantity::Slope, MODE_SLOPE_LABEL}};
   std::vector<float> values(static_cast<size_t>(grid.n));
   for (const PlotFile& f : files) {
-    open_output(kPlotUnit, f.name);
+    open_output(MODAL_PLOT_UNIT, f.name);
     for (int k = 1; k <= nmode; ++k) {
       read_back(temp, k, f.quantity, values);
-      WRITE_MODE_PLOT_BLOCK(kPlotUnit, k, grid.coord.data(), values.data(), grid.n, f.label);
+      WRITE_MODE_PLOT_BLOCK(MODAL_PLOT_UNIT, k, grid.coord.data(), values.data(), grid.n, f.label);
     }
-    recio::close_unit(kPlotUnit);
+    recio::close_unit(MODAL_PLOT_UNIT);
   }
 }
 
 void write_modes_listing(const TempModesFile& temp, const ModalGrid& grid,
                          const std::vector<float>& periods) {
-  open_output(kListingUnit, "modes.lis");
+  open_output(MODAL_LISTING_UNIT, "modes.lis");
   GridMode mode(grid.n);
   for (int k = 1; k <= static_cast<int>(periods.size()); ++k) {
     read_back(temp, k, mode);
-    WRITE_MODE_TABLE(kListingUnit, k, periods[static_cast<size_t>(k - 1)], grid.coord.data(),
+    WRITE_MODE_TABLE(MODAL_LISTING_UNIT, k, periods[static_cast<size_t>(k - 1)], grid.coord.data(),
                      mode.shape.data(), mode.slope.data(), mode.curvature.data(), grid.n);
   }
-  recio::close_unit(kListingUnit);
+  recio::close_unit(MODAL_LISTING_UNIT);
 }
 
 // Keeps the plotted mode numbers that the file has, in their order; returns their count.
@@ -188,12 +187,12 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
   std::vector<float> energy(3 * amplitude.size());
   MODAL_AMPLITUDES(namp, in.AD_MAX, in.DIAMETER, amplitude.data());
 
-  open_output(kListingUnit, "modal_damping.lis");
-  WRITE_DAMPING_LISTING_HEAD(kListingUnit, grid.tension.data(), grid.slip_curvature.data(),
+  open_output(MODAL_LISTING_UNIT, "modal_damping.lis");
+  WRITE_DAMPING_LISTING_HEAD(MODAL_LISTING_UNIT, grid.tension.data(), grid.slip_curvature.data(),
                              grid.n);
   if (np > 0) {
-    open_output(kPlotUnit, "modal_damping.plo");
-    WRITE_DAMPING_PLOT_HEAD(kPlotUnit, np);
+    open_output(MODAL_PLOT_UNIT, "modal_damping.plo");
+    WRITE_DAMPING_PLOT_HEAD(MODAL_PLOT_UNIT, np);
   }
   GridMode mode(grid.n);
   const int nmode = static_cast<int>(periods.size());
@@ -207,15 +206,15 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
                          std::to_string(without_energy) + ": its damping ratio is undefined");
     }
     const float period = periods[static_cast<size_t>(k - 1)];
-    WRITE_DAMPING_LISTING_MODE(kListingUnit, k, period, namp, amplitude.data(), in.DIAMETER,
+    WRITE_DAMPING_LISTING_MODE(MODAL_LISTING_UNIT, k, period, namp, amplitude.data(), in.DIAMETER,
                                ratio.data(), energy.data());
     for (int p = 0; p < np; ++p) {
       if (in.PLOT_MODES[static_cast<size_t>(p)] == k)
-        WRITE_DAMPING_CURVE(kPlotUnit, namp, amplitude.data(), in.DIAMETER, ratio.data());
+        WRITE_DAMPING_CURVE(MODAL_PLOT_UNIT, namp, amplitude.data(), in.DIAMETER, ratio.data());
     }
   }
   if (np > 0) {
-    WRITE_DAMPING_PLOT_TEXTS(kPlotUnit, np, in.PLOT_MODES.data());
+    WRITE_DAMPING_PLOT_TEXTS(MODAL_PLOT_UNIT, np, in.PLOT_MODES.data());
     const std::pair<ModeQuantity, const char*> blocks[] = {
         {ModeQuantity::Shape, MODE_SHAPE_LABEL},
         {ModeQuantity::Slope, MODE_SLOPE_LABEL},
@@ -225,24 +224,24 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
       for (int p = 0; p < np; ++p) {
         const int m = in.PLOT_MODES[static_cast<size_t>(p)];
         read_back(temp, m, quantity, values);
-        WRITE_MODE_PLOT_BLOCK(kPlotUnit, m, grid.coord.data(), values.data(), grid.n, label);
+        WRITE_MODE_PLOT_BLOCK(MODAL_PLOT_UNIT, m, grid.coord.data(), values.data(), grid.n, label);
       }
     }
   }
-  recio::close_unit(kPlotUnit);
-  recio::close_unit(kListingUnit);
+  recio::close_unit(MODAL_PLOT_UNIT);
+  recio::close_unit(MODAL_LISTING_UNIT);
 }
 
-void run_modal_damping(std::string_view file_name, int lunit) {
+void run_modal_damping(std::string_view file_name, int listing_unit) {
   ModalDampingInput& in = MODAL_DAMPING_INPUT;
   // Every unit of the analysis is closed on every path; the working file goes with it.
-  const recio::UnitCloser plot_unit(kPlotUnit);
-  const recio::UnitCloser listing_unit(kListingUnit);
+  const recio::UnitCloser plot_unit(MODAL_PLOT_UNIT);
+  const recio::UnitCloser modal_listing(MODAL_LISTING_UNIT);
   TempModesFile temp;
   check_input(in);
   ModalGrid grid;
   std::vector<float> periods;
-  read_modes(file_name, lunit, in, grid, periods, temp);
+  read_modes(file_name, listing_unit, in, grid, periods, temp);
   const int nmode = static_cast<int>(periods.size());
 
   if (in.MODES_PLOT_FLAG == 1) write_mode_plot_files(temp, grid, nmode);
@@ -257,15 +256,15 @@ void run_modal_damping(std::string_view file_name, int lunit) {
 
 }  // namespace
 
-void MODAL_DAMPING(std::string& eigenmode_file, int print_unit, int& status) {
+void MODAL_DAMPING(std::string& eigenmode_file, int listing_unit, int& status) {
   ADD_FOLDER_PATH(eigenmode_file);
   try {
-    run_modal_damping(recio::trim_right(eigenmode_file), print_unit);
+    run_modal_damping(recio::trim_right(eigenmode_file), listing_unit);
   } catch (const AnalysisFailure& failure) {
-    REPORT_ANALYSIS_FAILURE(print_unit, kModalDampingHeading, failure, status);
+    REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading, failure, status);
     return;
   } catch (const std::bad_alloc&) {
-    REPORT_ANALYSIS_FAILURE(print_unit, kModalDampingHeading,
+    REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading,
                             AnalysisFailure{{"", "Array allocation error"}}, status);
     return;
   }

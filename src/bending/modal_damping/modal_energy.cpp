@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "numerics/kit/interpolation.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/array1.hpp"
 
 float BILINEAR_BEND_ENERGY(float k1, float k2, float cs, float c) {
@@ -39,7 +40,6 @@ int MODAL_ENERGY_SUMS(const float* mode_slope, const float* mode_curvature,
                       const float* grid_slip_curvature, int ngrid, int namp,
                       const float* amplitude, float* damping_ratio, float* mode_energy) {
   if (ngrid < 2) return 0;
-  constexpr float kFourPi = 12.566371f;
   const recio::Mat1View<float> energy(mode_energy, 3);
   // Curvature and slope amplitudes of every grid point at the current amplitude.
   std::vector<float> kappa(static_cast<size_t>(ngrid));
@@ -70,7 +70,7 @@ int MODAL_ENERGY_SUMS(const float* mode_slope, const float* mode_curvature,
       damping_ratio[i - 1] = 0.0f;
       if (first_without_energy == 0) first_without_energy = i;
     } else {
-      damping_ratio[i - 1] = hysteresis / (kFourPi * potential);
+      damping_ratio[i - 1] = hysteresis / (kFourPiReal * potential);
     }
   }
   return first_without_energy;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/units.hpp"
 
 TempModesFile::~TempModesFile() { recio::close_unit(TEMP_MODES_UNIT, true); }

@@ -6,7 +6,6 @@
 // replaced) and deleted when the object goes, on every path.
 #include <string_view>
 
-inline constexpr int TEMP_MODES_UNIT = 102;
 inline constexpr std::string_view TEMP_MODES_DAF = "temp_modes.dat";
 
 enum class ModeQuantity { Shape, Curvature, Slope };

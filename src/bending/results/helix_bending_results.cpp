@@ -176,10 +176,10 @@ void position_blocks(PlotBlocks& p, float degrees) {
   }
 }
 
-void stress_range_table(int lunit, const StepSeries& steps) {
+void stress_range_table(int listing_unit, const StepSeries& steps) {
   const int n = steps.nt();
-  recio::write(lunit, "(3X,6(2X,A10))", "Stress    ", "minimum   ", "maximum   ");
-  recio::write_free(lunit, " ");
+  recio::write(listing_unit, "(3X,6(2X,A10))", "Stress    ", "minimum   ", "maximum   ");
+  recio::write_free(listing_unit, " ");
   struct Row {
     const char* name;
     Series series;
@@ -192,7 +192,7 @@ void stress_range_table(int lunit, const StepSeries& steps) {
     for (int i = 1; i <= n; ++i) work[static_cast<size_t>(i - 1)] = steps.at(row.series, i);
     double smin = 0.0, smax = 0.0;
     MINMAX_D(work.data(), n, smin, smax);
-    recio::write(lunit, "(3X,A10,5(2X,E10.4))", row.name, smin, smax);
+    recio::write(listing_unit, "(3X,A10,5(2X,E10.4))", row.name, smin, smax);
   }
 }
 
@@ -247,7 +247,7 @@ void table_rows(int itsunit, int iriunit, const StepSeries& steps, const double*
 
 void HELIX_BENDING_RESULTS(int nt, int iplot, int iaxiplot, double hpos, int icurvplot,
                            const double* curv2, const double* curv3, const double* tstime,
-                           const double* axf, int lunit, int itsunit, int iriunit) {
+                           const double* axf, int listing_unit, int itsunit, int iriunit) {
   if (nt < 1) return;
   const StepSeries steps(nt, curv2, curv3, tstime);
   if (iplot > 0) {
@@ -256,7 +256,7 @@ void HELIX_BENDING_RESULTS(int nt, int iplot, int iaxiplot, double hpos, int icu
     if (icurvplot == 1) curvature_component_blocks(p);
     position_blocks(p, static_cast<float>(RAD_TO_DEG_D(hpos)));
   }
-  if (lunit > 0) stress_range_table(lunit, steps);
+  if (listing_unit > 0) stress_range_table(listing_unit, steps);
   if (itsunit > 0) table_heading(itsunit, false);
   if (iriunit > 0) table_heading(iriunit, true);
   if (itsunit > 0 || iriunit > 0) table_rows(itsunit, iriunit, steps, axf);

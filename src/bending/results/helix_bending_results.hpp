@@ -8,7 +8,7 @@
 //    components, then always the seven blocks of the position (signed curvature, curvature
 //    axis, friction stress against time and curvature, bending stress, total stress against
 //    time and curvature), headed by the position angle hpos (radians) in degrees;
-// 2. on lunit, the stress range table: smallest and largest axial, axi-symmetric bending,
+// 2. on listing_unit, the stress range table: smallest and largest axial, axi-symmetric bending,
 //    axi-symmetric, bending, friction and total stress over the steps;
 // 3. on itsunit, the time-series table: a legend, a heading and one row per step of time,
 //    tension, curvature components, the stress parts, the total stress, the available
@@ -21,4 +21,4 @@
 // degrees. Nothing is written when nt is below 1; nothing is changed.
 void HELIX_BENDING_RESULTS(int nt, int iplot, int iaxiplot, double hpos, int icurvplot,
                            const double* curv2, const double* curv3, const double* tstime,
-                           const double* axf, int lunit, int itsunit, int iriunit);
+                           const double* axf, int listing_unit, int itsunit, int iriunit);

@@ -8,6 +8,7 @@
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/polar_capacity_curve.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/array1.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
@@ -42,11 +43,11 @@ int read_count(reader::InputFile& in, int room) {
 }
 
 void read_curve(const CurveTwin& twin, std::string_view file_name, int print_switch,
-                int print_unit, int& status) {
+                int listing_unit, int& status) {
   twin.curve = CapacityCurveData{};
   status = reader::READ_FAILED;
   reader::InputFile in(CAPACITY_CURVE_READ_UNIT, recio::trim_right(file_name),
-                       reader::MessageUnits{print_unit, -1, false}, kLineWidth);
+                       reader::MessageUnits{listing_unit, -1, false}, kLineWidth);
   if (in.open() != recio::kOk) {
     in.write_open_error(twin.heading, reader::READ_FAILED);
     in.close();
@@ -91,13 +92,13 @@ void read_curve(const CurveTwin& twin, std::string_view file_name, int print_swi
   in.close();
   const CapacityCurveData& c = twin.curve;
   if (print_switch == 1) {
-    PRINT_CURVE_FILE_HEAD(file_name, twin.representation, print_unit);
+    PRINT_CURVE_FILE_HEAD(file_name, twin.representation, listing_unit);
     PRINT_CAPACITY_CURVE(c.ALLOWABLE_CURVATURE.data(), c.NT, c.NUF, c.USAGE_FACTORS.data(),
                          c.EFFECTIVE_TENSION.data(), c.TRUE_TENSION.data(), twin.print_option,
-                         print_unit);
+                         listing_unit);
     PRINT_POLAR_CAPACITY_CURVE(c.POLAR_RADIUS.data(), c.NPOL, c.NUF + 1,
-                               c.POLAR_USAGE_LEVELS.data(), c.POLAR_ANGLES.data(), print_unit);
-    PRINT_NORMALISATION_FACTORS(c.TNORM, c.CNORM, print_unit);
+                               c.POLAR_USAGE_LEVELS.data(), c.POLAR_ANGLES.data(), listing_unit);
+    PRINT_NORMALISATION_FACTORS(c.TNORM, c.CNORM, listing_unit);
   }
   status = reader::READ_OK;
 }
@@ -106,7 +107,7 @@ void read_curve(const CurveTwin& twin, std::string_view file_name, int print_swi
 
 void WRITE_CAPACITY_CURVE_FILE(const double* pcurvature, int nt, int nuf, const double* uf,
                                const double* effective, const double* true_tension, int unit,
-                               int print_unit, int& status) {
+                               int listing_unit, int& status) {
   status = 0;
   if (nt <= 1 || nuf <= 1) return;
   recio::Mat1View<const double> curvature(pcurvature, nt, nuf);
@@ -130,28 +131,28 @@ void WRITE_CAPACITY_CURVE_FILE(const double* pcurvature, int nt, int nuf, const 
     put(recio::write(unit, "(3X,20(2X,G10.4))", std::span<const double>(row)));
   }
   if (code != recio::kOk) {
-    if (print_unit >= 0)
-      recio::write(print_unit,
+    if (listing_unit >= 0)
+      recio::write(listing_unit,
                    R"f((/,5X,'** Error in routine WRITE_CAPACITY_CURVE_FILE **',/,5X,'Write error on capacity curve file',/,5X,'File name.....: ',A,/,5X,'Error code....: ',I5))f",
                    recio::unit_file_name(unit), code);
     status = -1;
   }
 }
 
-void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int print_unit,
+void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status) {
   read_curve({CC_CAPACITY_CURVE_DATA, PolarTension::Effective, PRINT_EFFECTIVE_TENSION,
               "Effective tension on cross section",
               "** Error in routine READ_CC_CAPACITY_CURVE_DATAFILE **",
               " on cross section capacity file"},
-             file_name, print_switch, print_unit, status);
+             file_name, print_switch, listing_unit, status);
 }
 
-void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int print_unit,
+void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status) {
   read_curve({HE_CAPACITY_CURVE_DATA, PolarTension::True, PRINT_TRUE_TENSION,
               "True tension on helix element",
               "** Error in routine READ_HE_CAPACITY_CURVE_DATAFILE **",
               " on helix element capacity file"},
-             file_name, print_switch, print_unit, status);
+             file_name, print_switch, listing_unit, status);
 }

@@ -5,25 +5,22 @@
 // CC_CAPACITY_CURVE_DATA) and of a helix element curve (into HE_CAPACITY_CURVE_DATA).
 #include <string_view>
 
-// Unit the readers open the file on (closed again before they return).
-inline constexpr int CAPACITY_CURVE_READ_UNIT = 111;
-
 // Writes the curve C(nt, nuf) with its usage factors uf(1..nuf) and tension levels to the
 // unit, which the caller has opened for formatted writing (and closes). Nothing is written
 // unless nt > 1 and nuf > 1. Every write is checked: status 0, or -1 after a message to
-// print_unit naming the unit's file.
+// listing_unit naming the unit's file.
 void WRITE_CAPACITY_CURVE_FILE(const double* curvature, int nt, int nuf, const double* uf,
                                const double* effective, const double* true_tension, int unit,
-                               int print_unit, int& status);
+                               int listing_unit, int& status);
 
 // Read the curve file of that name (used as it stands: no folder is put in front) into
 // CC_CAPACITY_CURVE_DATA (polar form over the effective tension) or HE_CAPACITY_CURVE_DATA
-// (over the true tension), and print it to print_unit when print_switch is 1. Comment lines
+// (over the true tension), and print it to listing_unit when print_switch is 1. Comment lines
 // may stand anywhere; blank lines are data lines; the counts must exceed 1, no true tension
 // may be negative; a short line leaves the numbers it lacks 0. status 0, or -1 after the
 // open-error or read-error block (a curve that has no usable polar form is a read error of
 // its last line); the curve is then empty. Unit CAPACITY_CURVE_READ_UNIT is closed on return.
-void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int print_unit,
+void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status);
-void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int print_unit,
+void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/report/plot_block.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"

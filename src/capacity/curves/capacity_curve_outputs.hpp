@@ -3,8 +3,6 @@
 // tabulation.
 #include "capacity/curves/tabulated_capacity_curves.hpp"
 
-inline constexpr int CAPACITY_CURVE_PLOT_UNIT = 98;
-
 // Writes "capacity_curve.plo" (replacing an earlier one) on CAPACITY_CURVE_PLOT_UNIT: per
 // usage factor the curves of all components with the resulting cross-section curve, per
 // component its curves of all usage factors, then the cross-section curves; all over the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/array1.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
@@ -29,13 +30,13 @@ int WRITE_ELEMENT_CURVE(int unit, const double* curvature, int n) {
   return recio::write_free(unit, std::span<const double>(curvature, static_cast<size_t>(n)));
 }
 
-void ELEMENT_CURVES_WRITE_ERROR(int code, int lunit) {
-  recio::write(lunit, "(/,5X,'Write error on element capacity curves file',/,5X,'Error code....: ',I5)",
+void ELEMENT_CURVES_WRITE_ERROR(int code, int listing_unit) {
+  recio::write(listing_unit, "(/,5X,'Write error on element capacity curves file',/,5X,'Error code....: ',I5)",
                code);
 }
 
 bool READ_ELEMENT_CURVES(int nt, int nuf, int ncomp, double* pcurves,
-                         std::vector<std::string>& identifiers, int lunit) {
+                         std::vector<std::string>& identifiers, int listing_unit) {
   const int unit = ELEMENT_CURVES_UNIT;
   identifiers.assign(static_cast<size_t>(ncomp), std::string());
   int code = recio::rewind_unit(unit);
@@ -54,7 +55,7 @@ bool READ_ELEMENT_CURVES(int nt, int nuf, int ncomp, double* pcurves,
   }
   if (code != recio::kOk) {
     recio::close_unit(unit);
-    recio::write(lunit, "(/,5X,'Read error on element capacity curves file',/,5X,'Component.....: ',I5)",
+    recio::write(listing_unit, "(/,5X,'Read error on element capacity curves file',/,5X,'Component.....: ',I5)",
                  c);
     return false;
   }

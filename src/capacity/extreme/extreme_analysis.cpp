@@ -35,8 +35,8 @@ void write_condition_banner(int unit, int j) {
 }
 
 // The units the summary goes to: the listing, and the manager interface when it is active.
-std::vector<int> summary_units(int print_unit) {
-  std::vector<int> units = {print_unit};
+std::vector<int> summary_units(int listing_unit) {
+  std::vector<int> units = {listing_unit};
   if (MANAGER_INTERFACE_UNIT > 0) units.push_back(MANAGER_INTERFACE_UNIT);
   return units;
 }
@@ -47,7 +47,7 @@ void write_heading(int unit, const char* title) {
 
 // The deterministic tables; umax(i) the largest deterministic utilisation of case i.
 void print_deterministic(const ExtremeResults& r, int ncase, int ncond, std::vector<float>& umax,
-                         int print_unit) {
+                         int listing_unit) {
   for (int i = 1; i <= ncase; ++i) {
     umax[i - 1] = r.udet(i, 1);
     for (int j = 2; j <= ncond; ++j) umax[i - 1] = std::max(umax[i - 1], r.udet(i, j));
@@ -57,7 +57,7 @@ void print_deterministic(const ExtremeResults& r, int ncase, int ncond, std::vec
     UTILISATION_TEXT(0, r.udet(i, j), text);
     return text;
   };
-  const std::vector<int> units = summary_units(print_unit);
+  const std::vector<int> units = summary_units(listing_unit);
   for (const int unit : units) {
     write_heading(unit, "Cross-sectional utilisation,- deterministic extreme values");
     if (ncond > 1) PRINT_CASE_CONDITION_CELLS(ncase, ncond, cell, unit);
@@ -66,7 +66,7 @@ void print_deterministic(const ExtremeResults& r, int ncase, int ncond, std::vec
     PRINT_CASE_MAXIMA("Maximum deterministic utilisation,- all conditions", ncase, umax.data(), unit);
 }
 
-void print_statistical(const ExtremeResults& r, int ncase, int ncond, int print_unit) {
+void print_statistical(const ExtremeResults& r, int ncase, int ncond, int listing_unit) {
   std::vector<float> umax(static_cast<size_t>(ncase));
   std::vector<int> nfail(static_cast<size_t>(ncase), 0);
   int total_failures = 0;
@@ -83,7 +83,7 @@ void print_statistical(const ExtremeResults& r, int ncase, int ncond, int print_
     UTILISATION_TEXT(r.iecode(i, j), r.ustat(i, j), text);
     return text;
   };
-  for (const int unit : summary_units(print_unit)) {
+  for (const int unit : summary_units(listing_unit)) {
     write_heading(unit, "Cross-sectional utilisation,- statistical extreme values");
     if (ncond > 1) PRINT_CASE_CONDITION_CELLS(ncase, ncond, cell, unit);
     PRINT_MAXIMUM_TABLE_HEADING("Maximum statisitcal utilisation,- all conditions", unit);
@@ -97,7 +97,7 @@ void print_statistical(const ExtremeResults& r, int ncase, int ncond, int print_
       recio::write(unit, "(5X,I4,8X,A,4X,A)", i, text, note);
     }
   }
-  recio::write(print_unit, "(/)");
+  recio::write(listing_unit, "(/)");
   for (const char* line : {"Reported statistical extremes are estimated as a specified",
                            "percentile in the Gumbel extreme value distribution",
                            "for the specified duration. A 0.57 percentile corresponds",
@@ -105,11 +105,11 @@ void print_statistical(const ExtremeResults& r, int ncase, int ncond, int print_
                            "The Gumbel distribution is derived from a 3-parameter",
                            "Weibull distribution fitted to the simulated sample",
                            "of global response peaks "})
-    recio::write_free(print_unit, line);
-  recio::write(print_unit, "()");
+    recio::write_free(listing_unit, line);
+  recio::write(listing_unit, "()");
   if (total_failures > 0) {
-    recio::write_free(print_unit, " --- indicate that no statisitcal extreme value can");
-    recio::write_free(print_unit, "establihed as the Weibull fit to the response peaks failed.");
+    recio::write_free(listing_unit, " --- indicate that no statisitcal extreme value can");
+    recio::write_free(listing_unit, "establihed as the Weibull fit to the response peaks failed.");
   }
 }
 
@@ -123,13 +123,13 @@ void write_interface_block(const ExtremeResults& r, int ncase, int ncond, int un
       recio::write_free(unit, j, i, r.udet(i, j), r.ustat(i, j), r.iecode(i, j));
 }
 
-void write_error(int print_unit) {
-  recio::write(print_unit, "(/,5X,A)", "** Error in routine EXTREME_ANALYSIS **");
+void write_error(int listing_unit) {
+  recio::write(listing_unit, "(/,5X,A)", "** Error in routine EXTREME_ANALYSIS **");
 }
 
 }  // namespace
 
-void EXTREME_ANALYSIS(int print_unit, int, int& status) {
+void EXTREME_ANALYSIS(int listing_unit, int, int& status) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const ExtremeParameters& p = EXTREME_PARAMETERS;
   const int ncase = d.NCASE;
@@ -138,28 +138,28 @@ void EXTREME_ANALYSIS(int print_unit, int, int& status) {
   ExtremeConditionWork work;
 
   for (int j = 1; j <= ncond; ++j) {
-    if (p.EXTENDED_PRINT == 1) write_condition_banner(print_unit, j);
+    if (p.EXTENDED_PRINT == 1) write_condition_banner(listing_unit, j);
     const std::string name = d.CONDITION_FILES[j - 1];
     std::string outname = name;
     int check_status = 0;
     EXTREME_CAPACITY_CHECK(name, outname, work, &r.udet(1, j), &r.ustat(1, j), &r.iecode(1, j),
-                           print_unit, check_status);
+                           listing_unit, check_status);
     if (check_status != 0) {
-      write_error(print_unit);
+      write_error(listing_unit);
       status = -1;
       return;
     }
   }
 
-  for (const int unit : summary_units(print_unit)) {
+  for (const int unit : summary_units(listing_unit)) {
     recio::write(unit, R"f((/,/,5X,A,/,5X,'------- Extreme analysis result summary ---------------',/,5X,A,/))f",
                  kHyphens55, kHyphens55);
   }
   std::vector<float> umax(static_cast<size_t>(ncase));
-  print_deterministic(r, ncase, ncond, umax, print_unit);
+  print_deterministic(r, ncase, ncond, umax, listing_unit);
   std::vector<int> order(static_cast<size_t>(std::max(ncase, 1)));
   SORT_INDEX_R(ncase, umax.data(), order.data());
-  if (p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION) print_statistical(r, ncase, ncond, print_unit);
+  if (p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION) print_statistical(r, ncase, ncond, listing_unit);
 
   // The cases with the largest deterministic maxima, largest first; among equal maxima the
   // higher case number first (the stable ascending order read backwards).
@@ -169,9 +169,9 @@ void EXTREME_ANALYSIS(int print_unit, int, int& status) {
     std::vector<int> selected(static_cast<size_t>(nsel));
     for (int k = 1; k <= nsel; ++k) selected[k - 1] = order[static_cast<size_t>(ncase - k)];
     int combination_status = 0;
-    EXTREME_LOAD_COMBINATION(nsel, selected.data(), work, print_unit, combination_status);
+    EXTREME_LOAD_COMBINATION(nsel, selected.data(), work, listing_unit, combination_status);
     if (combination_status != 0) {
-      write_error(print_unit);
+      write_error(listing_unit);
       status = -1;
       return;
     }

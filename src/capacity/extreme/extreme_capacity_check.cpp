@@ -14,6 +14,7 @@
 #include "framework/add_folder_path.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/distributions/weipex.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int kExportSeriesUnit = 83;
-constexpr int kExportKeyUnit = 80;
 constexpr int kGumbelPercentile = 2;  // WEIPEX: the percentile, not the expected extreme
 constexpr int kWeipexBadPercentile = -12;
 
@@ -53,18 +52,18 @@ class UtilisationExport {
     direct.form = recio::FileForm::Unformatted;
     direct.access = recio::FileAccess::Direct;
     direct.recl_words = RECL_FACTOR * nw_;
-    if (recio::open_unit(kExportSeriesUnit, series_name_, direct) != recio::kOk) fail_open(series_name_);
-    if (recio::open_unit(kExportKeyUnit, key_name_) != recio::kOk) fail_open(key_name_);
+    if (recio::open_unit(EXTREME_EXPORT_SERIES_UNIT, series_name_, direct) != recio::kOk) fail_open(series_name_);
+    if (recio::open_unit(EXTREME_EXPORT_KEY_UNIT, key_name_) != recio::kOk) fail_open(key_name_);
     // Record 1 as the store reads it: the record length (the number of steps), then the
     // number of records; a one-step record holds only the first.
     const int32_t head[2] = {nw_, ncase + 2};
-    check(recio::write_direct(kExportSeriesUnit, 1, std::span<const int32_t>(head, nw_ < 2 ? 1 : 2)),
+    check(recio::write_direct(EXTREME_EXPORT_SERIES_UNIT, 1, std::span<const int32_t>(head, nw_ < 2 ? 1 : 2)),
           series_name_);
-    check(recio::write_free(kExportKeyUnit, "time"), key_name_);
+    check(recio::write_free(EXTREME_EXPORT_KEY_UNIT, "time"), key_name_);
   }
   ~UtilisationExport() {
-    recio::close_unit(kExportSeriesUnit);
-    recio::close_unit(kExportKeyUnit);
+    recio::close_unit(EXTREME_EXPORT_SERIES_UNIT);
+    recio::close_unit(EXTREME_EXPORT_KEY_UNIT);
   }
   UtilisationExport(const UtilisationExport&) = delete;
   UtilisationExport& operator=(const UtilisationExport&) = delete;
@@ -74,9 +73,9 @@ class UtilisationExport {
     write_record(util, "extreme_load_case_" + std::to_string(i));
   }
   void finish() {
-    check(recio::write(kExportKeyUnit, "(A)", "END"), key_name_);
-    check(recio::close_unit(kExportSeriesUnit), series_name_);
-    check(recio::close_unit(kExportKeyUnit), key_name_);
+    check(recio::write(EXTREME_EXPORT_KEY_UNIT, "(A)", "END"), key_name_);
+    check(recio::close_unit(EXTREME_EXPORT_SERIES_UNIT), series_name_);
+    check(recio::close_unit(EXTREME_EXPORT_KEY_UNIT), key_name_);
   }
 
  private:
@@ -94,10 +93,10 @@ class UtilisationExport {
   }
   void write_record(const float* values, const std::string& identifier) {
     ++record_;
-    check(recio::write_direct(kExportSeriesUnit, record_,
+    check(recio::write_direct(EXTREME_EXPORT_SERIES_UNIT, record_,
                               std::span<const float>(values, static_cast<size_t>(nw_))),
           series_name_);
-    if (!identifier.empty()) check(recio::write(kExportKeyUnit, "(A)", identifier), key_name_);
+    if (!identifier.empty()) check(recio::write(EXTREME_EXPORT_KEY_UNIT, "(A)", identifier), key_name_);
   }
 
   int nw_;
@@ -138,17 +137,18 @@ void check_finite_utilisation(const float* util, int nw, const std::string& name
 }
 
 void check_condition(const std::string& name, const std::string& outname, ExtremeConditionWork& w,
-                     float* udet, float* ustat, int* iecode, int print_unit) {
+                     float* udet, float* ustat, int* iecode, int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const ExtremeParameters& p = EXTREME_PARAMETERS;
   if (recio::len_trim(name) == 0) throw AnalysisFailure{{"No global response file specified"}};
   GlobalResponseCondition& condition = w.condition;
-  const ConditionFailure failure = condition.open(name, print_unit);
+  const ConditionFailure failure = condition.open(
+      name, listing_unit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
   const bool extended = p.EXTENDED_PRINT == 1;
   const bool statistical = p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION;
-  if (extended) print_condition_window(condition, name, print_unit);
+  if (extended) print_condition_window(condition, name, listing_unit);
 
   std::unique_ptr<UtilisationExport> exported;
   if (p.UTILISATION_EXPORT == 1) {
@@ -168,12 +168,12 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
   double* const util8 = w.util8.room(n);
   for (int i = 1; i <= d.NCASE; ++i) {
     if (extended)
-      recio::write(print_unit, R"f((/,/,5X,'Analysis Case no : ',I6,/,5X,A,/))f", i, std::string(26, '='));
-    if (!condition.read_window(d.YCURV_IDS[i - 1], p.CURVATURE_FACTOR, ycurv, print_unit) ||
-        !condition.read_window(d.ZCURV_IDS[i - 1], p.CURVATURE_FACTOR, zcurv, print_unit) ||
-        !condition.read_window(d.TENSION_IDS[i - 1], p.TENSION_FACTOR, tension, print_unit))
+      recio::write(listing_unit, R"f((/,/,5X,'Analysis Case no : ',I6,/,5X,A,/))f", i, std::string(26, '='));
+    if (!condition.read_window(d.YCURV_IDS[i - 1], p.CURVATURE_FACTOR, ycurv, listing_unit) ||
+        !condition.read_window(d.ZCURV_IDS[i - 1], p.CURVATURE_FACTOR, zcurv, listing_unit) ||
+        !condition.read_window(d.TENSION_IDS[i - 1], p.TENSION_FACTOR, tension, listing_unit))
       throw AnalysisFailure{{"Error reading global response timeseries file"}};
-    if (extended) PRINT_GLOBAL_RESPONSE_STATISTICS(tension, ycurv, zcurv, nw, print_unit);
+    if (extended) PRINT_GLOBAL_RESPONSE_STATISTICS(tension, ycurv, zcurv, nw, listing_unit);
     for (int k = 0; k < nw; ++k) {
       tension8[k] = tension[k];
       curv8[k] = std::sqrt(ycurv[k] * ycurv[k] + zcurv[k] * zcurv[k]);  // single precision
@@ -183,8 +183,8 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
     check_finite_utilisation(util, nw, name, i, condition.first());
     if (exported) exported->write_case(i, util);
     if (extended) {
-      recio::write(print_unit, R"f((/,/,5X,'Utilisation statistics',/,5X,A))f", std::string(22, '-'));
-      PRINT_ARRAY_STATISTICS(util, nw, print_unit);
+      recio::write(listing_unit, R"f((/,/,5X,'Utilisation statistics',/,5X,A))f", std::string(22, '-'));
+      PRINT_ARRAY_STATISTICS(util, nw, listing_unit);
     }
     float umin = 0.0f;
     int imin = 0;
@@ -203,7 +203,7 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
     }
   }
   if (exported) exported->finish();
-  if (extended) print_result_summary(udet, ustat, iecode, d.NCASE, statistical, print_unit);
+  if (extended) print_result_summary(udet, ustat, iecode, d.NCASE, statistical, listing_unit);
 }
 
 }  // namespace
@@ -218,12 +218,12 @@ void UTILISATION_TEXT(int flag, float u, std::string& text) {
 }
 
 void EXTREME_CAPACITY_CHECK(const std::string& name, std::string& outname, ExtremeConditionWork& work,
-                            float* udet, float* ustat, int* iecode, int print_unit, int& status) {
+                            float* udet, float* ustat, int* iecode, int listing_unit, int& status) {
   if (recio::len_trim(outname) == 0) outname = name;
   try {
-    check_condition(name, outname, work, udet, ustat, iecode, print_unit);
+    check_condition(name, outname, work, udet, ustat, iecode, listing_unit);
   } catch (const AnalysisFailure& failure) {
-    REPORT_ANALYSIS_FAILURE(print_unit, kExtremeCheckHeading, failure, status);
+    REPORT_ANALYSIS_FAILURE(listing_unit, kExtremeCheckHeading, failure, status);
     return;
   }
   status = ANALYSIS_OK;

@@ -12,14 +12,14 @@
 // in a statistical analysis ustat(i) and iecode(i) the Gumbel percentile of WEIPEX and its
 // status (a failed estimate gives the window maximum, and 0 for status -11).
 // outname names the utilisation series export ("util_" + its last path component, behind
-// FOLDER_PATH); a blank outname becomes name. The extended print goes to print_unit. work
+// FOLDER_PATH); a blank outname becomes name. The extended print goes to listing_unit. work
 // holds the condition and the arrays of a case; the caller keeps it for all its conditions.
 // status 0, or -1 after "** Error in routine EXTREME_CAPACITY_CHECK**" and its detail: no name,
 // a key or series file that cannot be opened or read, an identifier not in the key list, an
 // empty condition, an export that cannot be opened or written. udet, ustat and iecode hold
 // ncase values; ustat and iecode are written only in a statistical analysis.
 void EXTREME_CAPACITY_CHECK(const std::string& name, std::string& outname, ExtremeConditionWork& work,
-                            float* udet, float* ustat, int* iecode, int print_unit, int& status);
+                            float* udet, float* ustat, int* iecode, int listing_unit, int& status);
 
 // The 10-character cell of a result table: u as G10.4 when flag is 0, else "  ---     ".
 void UTILISATION_TEXT(int flag, float u, std::string& text);

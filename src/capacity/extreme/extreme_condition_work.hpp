@@ -3,7 +3,7 @@
 // list, time axis and series buffer) and the arrays of one load case. The analysis holds
 // one for its whole run; the arrays grow to the longest condition and are reused for every
 // condition, load case and pass, each written before it is read.
-#include "capacity/extreme/global_response_condition.hpp"
+#include "numerics/store/global_response_condition.hpp"
 #include "platform/work_array.hpp"
 
 struct ExtremeConditionWork {

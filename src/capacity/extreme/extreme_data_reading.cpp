@@ -79,13 +79,13 @@ void read_statistical_estimation(reader::InputFile& in, float& duration, float& 
   method = STATISTICAL_ESTIMATION;
 }
 
-int READ_EXTREME_DATA_FILE(int input_unit, int print_unit, int file_flag, const std::string& name,
+int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
                            std::string_view routine,
                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword) {
   const std::string heading = "** Error in " + std::string(routine) + " **";
   int status = reader::READ_OK;
   const auto fail = [&](AnalysisFailure failure) {
-    REPORT_ANALYSIS_FAILURE(print_unit, heading, failure, status);
+    REPORT_ANALYSIS_FAILURE(listing_unit, heading, failure, status);
     return status;
   };
   EXTREME_INPUT_DATA = ExtremeInputData{};
@@ -94,7 +94,7 @@ int READ_EXTREME_DATA_FILE(int input_unit, int print_unit, int file_flag, const 
   std::string file_name = reader::padded_file_name(name);
   if (file_flag != 0) ADD_FOLDER_PATH(file_name);
   reader::InputFile in(input_unit, recio::trim_right(file_name),
-                       reader::MessageUnits{print_unit, -1, false});
+                       reader::MessageUnits{listing_unit, -1, false});
   if (in.open() != 0) {
     in.close();
     return fail({{"Open error of input extreme analysis input file"}});
@@ -107,7 +107,7 @@ int READ_EXTREME_DATA_FILE(int input_unit, int print_unit, int file_flag, const 
       if (key == "END") break;
       if (keyword(in, key) || file_flag != 1) continue;
       ++unknown_lines;
-      recio::write(print_unit, R"f((/,5X,'** Warning in ',A,' **',/,5X,'Unknown data group identifier : ',A))f",
+      recio::write(listing_unit, R"f((/,5X,'** Warning in ',A,' **',/,5X,'Unknown data group identifier : ',A))f",
                    routine, recio::fixed(key, kKeywordWidth));
     }
   } catch (const reader::ReadError& e) {

@@ -114,11 +114,11 @@ std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own
 // in the main input file (file_flag 0, name the path that file was opened with, opened as it
 // stands; a file of its own gets FOLDER_PATH in front).
 // Returns reader::READ_OK when the data are complete; otherwise reader::READ_FAILED after
-// the report under the heading "** Error in <routine> **" on print_unit: the open error, the
+// the report under the heading "** Error in <routine> **" on listing_unit: the open error, the
 // read error of a line (also the end of the file before "END"), the limit of load cases or
 // conditions, unknown lines (the heading alone), no load case, no condition. The input unit
 // is closed on every way out.
-int READ_EXTREME_DATA_FILE(int input_unit, int print_unit, int file_flag, const std::string& name,
+int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
                            std::string_view routine,
                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword);
 

@@ -10,6 +10,7 @@
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/distributions/class_extremes_interp.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/grids.hpp"
@@ -43,8 +44,10 @@ struct ExtremeLoading {
   }
 };
 
-void open_condition(GlobalResponseCondition& condition, const std::string& name, int print_unit) {
-  switch (condition.open(name, print_unit)) {
+void open_condition(GlobalResponseCondition& condition, const std::string& name, int listing_unit) {
+  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  const AnalysisTimeWindow window{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END};
+  switch (condition.open(name, listing_unit, window)) {
     case ConditionFailure::None: return;
     case ConditionFailure::KeyOpen: throw AnalysisFailure{{"Open error of global response key file"}};
     case ConditionFailure::KeyRead: throw AnalysisFailure{{"Error reading global response key file"}};
@@ -57,22 +60,22 @@ void open_condition(GlobalResponseCondition& condition, const std::string& name,
 }
 
 void read_window(GlobalResponseCondition& condition, const std::string& identifier, float factor,
-                 float* window, int print_unit) {
-  if (!condition.read_window(identifier, factor, window, print_unit))
+                 float* window, int listing_unit) {
+  if (!condition.read_window(identifier, factor, window, listing_unit))
     throw AnalysisFailure{{"Error reading global response timeseries file"}};
 }
 
 // Pass 1: the tension range of every selected case over all conditions; then the limits.
 void find_tension_classes(int nsel, const int* selected, ExtremeConditionWork& w, ExtremeLoading& x,
-                          int print_unit) {
+                          int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const ExtremeParameters& p = EXTREME_PARAMETERS;
   GlobalResponseCondition& condition = w.condition;
   for (int j = 1; j <= d.NCOND; ++j) {
-    open_condition(condition, d.CONDITION_FILES[j - 1], print_unit);
+    open_condition(condition, d.CONDITION_FILES[j - 1], listing_unit);
     float* const tension = w.tension.room(condition.nstep());
     for (int k = 1; k <= nsel; ++k) {
-      read_window(condition, d.TENSION_IDS[selected[k - 1] - 1], p.TENSION_FACTOR, tension, print_unit);
+      read_window(condition, d.TENSION_IDS[selected[k - 1] - 1], p.TENSION_FACTOR, tension, listing_unit);
       float tmin = 0.0f, tmax = 0.0f;
       MINMAX_R(tension, condition.nw(), tmin, tmax);
       if (j == 1) {
@@ -89,12 +92,12 @@ void find_tension_classes(int nsel, const int* selected, ExtremeConditionWork& w
 
 // Pass 2: the class extremes of the resultant curvature over all conditions.
 void collect_class_extremes(int nsel, const int* selected, ExtremeConditionWork& w,
-                            ExtremeLoading& x, int print_unit) {
+                            ExtremeLoading& x, int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const ExtremeParameters& p = EXTREME_PARAMETERS;
   GlobalResponseCondition& condition = w.condition;
   for (int j = 1; j <= d.NCOND; ++j) {
-    open_condition(condition, d.CONDITION_FILES[j - 1], print_unit);
+    open_condition(condition, d.CONDITION_FILES[j - 1], listing_unit);
     const int n = condition.nstep();
     float* const tension = w.tension.room(n);
     float* const ycurv = w.ycurv.room(n);
@@ -102,9 +105,9 @@ void collect_class_extremes(int nsel, const int* selected, ExtremeConditionWork&
     float* const curv = w.curv.room(n);
     for (int k = 1; k <= nsel; ++k) {
       const int i = selected[k - 1];
-      read_window(condition, d.YCURV_IDS[i - 1], p.CURVATURE_FACTOR, ycurv, print_unit);
-      read_window(condition, d.ZCURV_IDS[i - 1], p.CURVATURE_FACTOR, zcurv, print_unit);
-      read_window(condition, d.TENSION_IDS[i - 1], p.TENSION_FACTOR, tension, print_unit);
+      read_window(condition, d.YCURV_IDS[i - 1], p.CURVATURE_FACTOR, ycurv, listing_unit);
+      read_window(condition, d.ZCURV_IDS[i - 1], p.CURVATURE_FACTOR, zcurv, listing_unit);
+      read_window(condition, d.TENSION_IDS[i - 1], p.TENSION_FACTOR, tension, listing_unit);
       const int nw = condition.nw();
       for (int m = 0; m < nw; ++m) curv[m] = std::sqrt(ycurv[m] * ycurv[m] + zcurv[m] * zcurv[m]);
       CLASS_EXTREMES_INTERP(tension, curv, nw, kClasses, &x.limits(1, k), &x.cmin(1, k),
@@ -178,15 +181,15 @@ void write_interface_blocks(int nsel, const int* selected, const ExtremeLoading&
 }  // namespace
 
 void EXTREME_LOAD_COMBINATION(int nsel, const int* selected, ExtremeConditionWork& work,
-                              int print_unit, int& status) {
+                              int listing_unit, int& status) {
   try {
     ExtremeLoading x(nsel);
-    find_tension_classes(nsel, selected, work, x, print_unit);
-    collect_class_extremes(nsel, selected, work, x, print_unit);
+    find_tension_classes(nsel, selected, work, x, listing_unit);
+    collect_class_extremes(nsel, selected, work, x, listing_unit);
     write_plot(nsel, selected, x);
     if (RESULT_INTERFACE_UNIT > 0) write_interface_blocks(nsel, selected, x, RESULT_INTERFACE_UNIT);
   } catch (const AnalysisFailure& failure) {
-    REPORT_ANALYSIS_FAILURE(print_unit, kCombinationHeading, failure, status);
+    REPORT_ANALYSIS_FAILURE(listing_unit, kCombinationHeading, failure, status);
     return;
   }
   status = ANALYSIS_OK;

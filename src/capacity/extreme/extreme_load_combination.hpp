@@ -5,14 +5,11 @@
 // successive samples skip classes).
 #include "capacity/extreme/extreme_condition_work.hpp"
 
-// Unit of "extreme_loading.plo".
-inline constexpr int EXTREME_LOADING_PLOT_UNIT = 84;
-
 // selected(1..nsel): load-case numbers of EXTREME_INPUT_DATA. Writes "extreme_loading.plo"
 // (one block per selected case over the capacity curves of CC_CAPACITY_CURVE_DATA) and, while
 // RESULT_INTERFACE_UNIT is positive, the blocks " EXTREME ANALYSIS CAPACITY CURVE" and
 // " EXTREME LOADING". status 0, or -1 after "** Error in routine EXTREME_LOAD_COMBINATION **"
-// and its detail on print_unit (then neither the plot file nor the blocks are written).
+// and its detail on listing_unit (then neither the plot file nor the blocks are written).
 // work: the analysis' condition and arrays, reused for both passes over the conditions.
 void EXTREME_LOAD_COMBINATION(int nsel, const int* selected, ExtremeConditionWork& work,
-                              int print_unit, int& status);
+                              int listing_unit, int& status);

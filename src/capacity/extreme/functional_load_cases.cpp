@@ -4,32 +4,32 @@
 
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "framework/text_search.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-constexpr int kUnit = 99;
 constexpr size_t kIdentifierWidth = 80;
 
-void write_error(int lunit, std::string_view detail) {
-  recio::write(lunit, "(/,5X,A,/,5X,A)", "** Error in routine TCP_EXTREME_ANALYSIS **", detail);
+void write_error(int listing_unit, std::string_view detail) {
+  recio::write(listing_unit, "(/,5X,A,/,5X,A)", "** Error in routine TCP_EXTREME_ANALYSIS **", detail);
 }
 
 }  // namespace
 
-bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int lunit,
+bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit,
                                 FunctionalLoadCases& cases) {
   cases = FunctionalLoadCases{};
   std::string name = reader::padded_file_name(std::string(recio::trim_right(generic_name)) + ".flc");
   ADD_FOLDER_PATH(name);
-  reader::InputFile in(kUnit, recio::trim_right(name), reader::MessageUnits{lunit, -1, false},
+  reader::InputFile in(FUNCTIONAL_LOAD_CASES_UNIT, recio::trim_right(name), reader::MessageUnits{listing_unit, -1, false},
                        kIdentifierWidth);
   if (in.open() != 0) {
     in.close();
-    write_error(lunit, "Open error of functional load case file");
-    recio::write(lunit, "(/,A)", recio::trim_right(generic_name));
+    write_error(listing_unit, "Open error of functional load case file");
+    recio::write(listing_unit, "(/,A)", recio::trim_right(generic_name));
     return false;
   }
   try {
@@ -47,15 +47,15 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int lunit,
     // A short data line, a value that is not finite, or the end of the file before "END":
     // the file and its line, and what the read says of it.
     in.close();
-    write_error(lunit, "Error reading functional load case file");
-    recio::write(lunit, "(5X,'File name.....: ',A,/,5X,'Read error in line ',I5)", in.name(),
+    write_error(listing_unit, "Error reading functional load case file");
+    recio::write(listing_unit, "(5X,'File name.....: ',A,/,5X,'Read error in line ',I5)", in.name(),
                  in.line_number());
-    for (const std::string& line : e.detail) recio::write(lunit, "(5X,A)", line);
+    for (const std::string& line : e.detail) recio::write(listing_unit, "(5X,A)", line);
     return false;
   }
   in.close();
   if (cases.identifiers.empty()) {
-    write_error(lunit, "Empty functional load case file");
+    write_error(listing_unit, "Empty functional load case file");
     return false;
   }
   return true;

@@ -13,11 +13,11 @@ struct FunctionalLoadCases {
 };
 
 // Reads the file of the generic name on unit 99 (closed again). Returns false after the
-// error lines on lunit ("** Error in routine TCP_EXTREME_ANALYSIS **" and the detail): the
+// error lines on listing_unit ("** Error in routine TCP_EXTREME_ANALYSIS **" and the detail): the
 // open error (with the generic name), a line that cannot be read or the end of the file
 // before "END" (the line reader's message first), a data line without four numbers (with
 // the file and line), no pair before "END".
-bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int lunit,
+bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit,
                                 FunctionalLoadCases& cases);
 
 // The index (1-based) of the first pair whose identifier is the text (letter case counts),

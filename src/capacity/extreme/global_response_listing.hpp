@@ -2,7 +2,7 @@
 // The listing blocks of the capacity checks about one extreme condition, in their layouts.
 #include <string_view>
 
-#include "capacity/extreme/global_response_condition.hpp"
+#include "numerics/store/global_response_condition.hpp"
 
 // The block "Time series information" of the condition's window (generic name as the data
 // give it).

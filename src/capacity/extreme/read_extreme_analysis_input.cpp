@@ -86,32 +86,32 @@ bool read_keyword(reader::InputFile& in, const std::string& key, ReadOutcome& ou
 
 // The curve the checks will use: read from the named file, or left by the stress tabulation
 // of this run; printed. Returns false after its report.
-bool load_capacity_curve(const ReadOutcome& outcome, int print_unit) {
+bool load_capacity_curve(const ReadOutcome& outcome, int listing_unit) {
   std::string curve_file;
   if (outcome.curve_file_given) {
     curve_file = reader::padded_file_name(outcome.curve_file);
     ADD_FOLDER_PATH(curve_file);
     int status = 0;
-    READ_CC_CAPACITY_CURVE_DATAFILE(curve_file, 0, print_unit, status);
+    READ_CC_CAPACITY_CURVE_DATAFILE(curve_file, 0, listing_unit, status);
     if (status != 0) {
-      write_heading(print_unit);
+      write_heading(listing_unit);
       return false;
     }
   }
   const CapacityCurveData& c = CC_CAPACITY_CURVE_DATA;
   if (c.NUF < 2) {
-    write_failure(print_unit, "No/incufficient capacity curve data");
+    write_failure(listing_unit, "No/incufficient capacity curve data");
     return false;
   }
   if (outcome.curve_file_given)
-    PRINT_CURVE_FILE_HEAD(curve_file, "Effective tension on cross section", print_unit);
+    PRINT_CURVE_FILE_HEAD(curve_file, "Effective tension on cross section", listing_unit);
   PRINT_CAPACITY_CURVE(c.ALLOWABLE_CURVATURE.data(), c.NT, c.NUF, c.USAGE_FACTORS.data(),
                        c.EFFECTIVE_TENSION.data(), c.TRUE_TENSION.data(), PRINT_EFFECTIVE_TENSION,
-                       print_unit);
+                       listing_unit);
   if (outcome.print_polar) {
     PRINT_POLAR_CAPACITY_CURVE(c.POLAR_RADIUS.data(), c.NPOL, c.NUF + 1,
-                               c.POLAR_USAGE_LEVELS.data(), c.POLAR_ANGLES.data(), print_unit);
-    PRINT_NORMALISATION_FACTORS(c.TNORM, c.CNORM, print_unit);
+                               c.POLAR_USAGE_LEVELS.data(), c.POLAR_ANGLES.data(), listing_unit);
+    PRINT_NORMALISATION_FACTORS(c.TNORM, c.CNORM, listing_unit);
   }
   return true;
 }
@@ -149,21 +149,21 @@ std::vector<std::string_view> EXTREME_DATA_KEYWORDS() {
       extreme_reading::SHARED_EXTREME_KEYWORDS<ExtremeParameters>, kOwnKeywords);
 }
 
-void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_flag, std::string& name,
+void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                                  int, int& status) {
   status = reader::READ_FAILED;
   EXTREME_PARAMETERS = ExtremeParameters{};
 
-  recio::write(print_unit, R"f((/,/,5X,A,/,5X,'---------   E X T R E M E   A N A L Y S I S  ----------',/,5X,A,/,/))f",
+  recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'---------   E X T R E M E   A N A L Y S I S  ----------',/,5X,A,/,/))f",
                std::string(55, '-'), std::string(55, '-'));
   ReadOutcome outcome;
   const auto keyword = [&](reader::InputFile& in, const std::string& key) {
     return read_keyword(in, key, outcome);
   };
-  if (extreme_reading::READ_EXTREME_DATA_FILE(input_unit, print_unit, file_flag, name, kRoutine,
+  if (extreme_reading::READ_EXTREME_DATA_FILE(input_unit, listing_unit, file_flag, name, kRoutine,
                                               keyword) != reader::READ_OK)
     return;
-  PRINT_EXTREME_ANALYSIS_INPUT(print_unit);
-  if (!load_capacity_curve(outcome, print_unit)) return;
+  PRINT_EXTREME_ANALYSIS_INPUT(listing_unit);
+  if (!load_capacity_curve(outcome, listing_unit)) return;
   status = reader::READ_OK;
 }

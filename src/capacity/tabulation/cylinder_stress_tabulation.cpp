@@ -57,16 +57,16 @@ struct Work {
 };
 
 void solve_levels(int ilay, const double* tgrid, const double* cgrid, int nt, int ncurv,
-                  double tmom, Work& w, int lunit) {
+                  double tmom, Work& w, int listing_unit) {
   for (int i = 1; i <= nt; ++i) {
     int status = 0;
     CYLINDER_STRESS_LEVELS(tgrid[i - 1], tmom, cgrid, ncurv, ilay, &w.vm(1, i), w.axf(i),
-                           &w.s(1, i), lunit, status);
+                           &w.s(1, i), listing_unit, status);
     if (status != 0) throw AnalysisFailure{};
   }
 }
 
-void append_wall_stresses(int ilay, int nt, Work& w, int lunit) {
+void append_wall_stresses(int ilay, int nt, Work& w, int listing_unit) {
   static constexpr const char* kSuffix[6] = {"_outer_sr", "_outer_sh", "_outer_sa",
                                              "_inner_sr", "_inner_sh", "_inner_sa"};
   std::string stem;
@@ -75,51 +75,51 @@ void append_wall_stresses(int ilay, int nt, Work& w, int lunit) {
   for (int k = 1; k <= 6; ++k) {
     for (int i = 1; i <= nt; ++i) w.series[static_cast<size_t>(i - 1)] = w.s(k, i);
     int status = 0;
-    APPEND_RESULT_RECORD(trimmed + kSuffix[k - 1], w.series.data(), nt, lunit, status);
+    APPEND_RESULT_RECORD(trimmed + kSuffix[k - 1], w.series.data(), nt, listing_unit, status);
     if (status != 0) throw AnalysisFailure{};
   }
 }
 
-void print_axial_force(int ilay, const double* tgrid, int nt, const Work& w, int lunit) {
-  layer_box(lunit, ilay, "Layer response.............: Axial force ratio");
-  recio::write(lunit,
+void print_axial_force(int ilay, const double* tgrid, int nt, const Work& w, int listing_unit) {
+  layer_box(listing_unit, ilay, "Layer response.............: Axial force ratio");
+  recio::write(listing_unit,
                R"f((/,5X,'Effective   True         Axial force  Axial force Axial force',/,)f"
                R"f(5X,'tension     tension      in element   ratio       ratio      ',/,/,)f"
                R"f(5X,'Te          Tt           Axf          Axf/Te      Axf/Tt',/))f");
   for (int i = 1; i <= nt; ++i) {
     const double te = tgrid[i - 1];
     if (te == 0.0) continue;
-    recio::write(lunit, "(3X,6(2X,G10.4))", te, w.tt(i), w.axf(i), w.axf(i) / te,
+    recio::write(listing_unit, "(3X,6(2X,G10.4))", te, w.tt(i), w.axf(i), w.axf(i) / te,
                  w.axf(i) / w.tt(i));
   }
 }
 
 void capacity_curve(int ilay, double capacity, const double* tgrid, const double* cgrid, int nt,
-                    int ncurv, int nuf, const double* uf, int iscr, Work& w, int lunit) {
+                    int ncurv, int nuf, const double* uf, int iscr, Work& w, int listing_unit) {
   int code = WRITE_ELEMENT_CURVE_HEAD(iscr, ilay, LAYER_SECTION_DATA.identifier(ilay));
   for (int u = 1; u <= nuf && code == recio::kOk; ++u) {
     INTERPOLATE_COLUMNS_NONNEG(cgrid, nt, ncurv, &w.vm(1, 1), uf[u - 1] * capacity, &w.acurv(1));
-    if (!ALLOWABLE_CURVATURES_DEFINED(&w.acurv(1), nt, ilay, 0, uf[u - 1], lunit))
+    if (!ALLOWABLE_CURVATURES_DEFINED(&w.acurv(1), nt, ilay, 0, uf[u - 1], listing_unit))
       throw AnalysisFailure{};
     code = WRITE_ELEMENT_CURVE(iscr, &w.acurv(1), nt);
     for (int i = 1; i <= nt; ++i) w.cap(i, u) = w.acurv(i);
   }
   if (code != recio::kOk) {
-    ELEMENT_CURVES_WRITE_ERROR(code, lunit);
+    ELEMENT_CURVES_WRITE_ERROR(code, listing_unit);
     throw AnalysisFailure{};
   }
   const auto print = [&](int unit) {
     layer_box(unit, ilay, "Layer response.............: Capacity curve");
     PRINT_CAPACITY_CURVE(&w.cap(1, 1), nt, nuf, uf, tgrid, &w.tt(1), PRINT_BOTH_TENSIONS, unit);
   };
-  print(lunit);
+  print(listing_unit);
   if (MANAGER_INTERFACE_UNIT > 0) print(MANAGER_INTERFACE_UNIT);
 }
 
 }  // namespace
 
 void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
-                                int nuf, const double* uf, double tmom, int iscr, int lunit,
+                                int nuf, const double* uf, double tmom, int iscr, int listing_unit,
                                 int& ierr) {
   try {
     if (nt < 1 || ncurv < 1) throw AnalysisFailure{};
@@ -133,21 +133,21 @@ void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt
     const double qp = AXISYM_MODEL.QP(AXISYM_MODEL.IADOF);
     for (int i = 1; i <= nt; ++i) w.tt(i) = tgrid[i - 1] + qp;
     const std::string dashes(56, '-');
-    recio::write(lunit, "(/,/,/,5X,A,/,5X,A,/,5X,A,/,/)", dashes,
+    recio::write(listing_unit, "(/,/,/,5X,A,/,5X,A,/,5X,A,/,/)", dashes,
                  "--  Cylinder stress tabulation -------------------------", dashes);
     for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
       if (!tabulated(ilay)) continue;
-      solve_levels(ilay, tgrid, cgrid, nt, ncurv, tmom, w, lunit);
-      append_wall_stresses(ilay, nt, w, lunit);
-      print_axial_force(ilay, tgrid, nt, w, lunit);
-      layer_box(lunit, ilay, "Stress type................:  Von Mises stress");
-      PRINT_CURVATURE_TENSION_TABLE(&w.vm(1, 1), ncurv, nt, tgrid, cgrid, lunit);
+      solve_levels(ilay, tgrid, cgrid, nt, ncurv, tmom, w, listing_unit);
+      append_wall_stresses(ilay, nt, w, listing_unit);
+      print_axial_force(ilay, tgrid, nt, w, listing_unit);
+      layer_box(listing_unit, ilay, "Stress type................:  Von Mises stress");
+      PRINT_CURVATURE_TENSION_TABLE(&w.vm(1, 1), ncurv, nt, tgrid, cgrid, listing_unit);
       const double capacity = LAYER_SECTION_DATA.section(ilay)(layer_section::STRESS_CAPACITY);
       if (capacity > 0.0 && nuf > 0)
-        capacity_curve(ilay, capacity, tgrid, cgrid, nt, ncurv, nuf, uf, iscr, w, lunit);
+        capacity_curve(ilay, capacity, tgrid, cgrid, nt, ncurv, nuf, uf, iscr, w, listing_unit);
     }
   } catch (const AnalysisFailure& failure) {
-    REPORT_ANALYSIS_FAILURE(lunit, kCylinderTabulationHeading, failure, ierr);
+    REPORT_ANALYSIS_FAILURE(listing_unit, kCylinderTabulationHeading, failure, ierr);
     return;
   }
   ierr = CYLINDER_TABULATION_OK;

@@ -9,7 +9,7 @@ inline constexpr int CYLINDER_TABULATION_FAILED = -1;
 
 // tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels, uf(nuf) usage factors,
 // tmom the torsional moment of every state; iscr the unit of the open element capacity
-// curves file; lunit the listing.
+// curves file; listing_unit the listing.
 // Per layer of type 11 to 13, in layer order: the axial force table (tension levels of
 // effective tension 0 left out), the von Mises table over curvature and tension, the six
 // wall-stress series "cylinder_layer<n>_axi_outer_sr" ... "_inner_sa" over the tension levels
@@ -25,5 +25,5 @@ inline constexpr int CYLINDER_TABULATION_FAILED = -1;
 // curvature that equal stresses at two neighbouring levels leave undefined). What was
 // written for earlier layers stays.
 void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
-                                int nuf, const double* uf, double tmom, int iscr, int lunit,
+                                int nuf, const double* uf, double tmom, int iscr, int listing_unit,
                                 int& ierr);

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "axisym/axsyresp.hpp"
-#include "axisym/helix_axi_force.hpp"
-#include "axisym/helix_component_section.hpp"
 #include "bending/astress/helix_astress.hpp"
 #include "bending/kernels/helix_bending_kernels.hpp"
 #include "data/axisym/axisym_model.hpp"
@@ -19,25 +17,28 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "model/helix/helix_axi_force.hpp"
+#include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "model/helix_friction_stress.hpp"
 #include "model/helix_pipe_stress.hpp"
 #include "model/tube_von_mises.hpp"
 #include "numerics/kit/array_ops.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-void heading(int lunit) {
-  recio::write(lunit, R"f((/,5X,'** Error in routine HELIX_STRESS **'))f");
+void heading(int listing_unit) {
+  recio::write(listing_unit, R"f((/,5X,'** Error in routine HELIX_STRESS **'))f");
 }
 
 // The checks of the arguments, with their messages; false on the first that fails.
-bool arguments_ok(int ilay, int iht, int ncurv, int lunit) {
+bool arguments_ok(int ilay, int iht, int ncurv, int listing_unit) {
   const int nlay = MODEL_SCALARS.nlay;
   if (ilay < 1 || ilay > nlay) {
-    heading(lunit);
-    recio::write(lunit,
+    heading(listing_unit);
+    recio::write(listing_unit,
                  R"f((/,5X,'Fatal data error',/,/,5X,'Layer number................: ',I4,/,)f"
                  R"f(5X,'Total number of layers......: ',I4,/))f",
                  ilay, nlay);
@@ -45,16 +46,16 @@ bool arguments_ok(int ilay, int iht, int ncurv, int lunit) {
   }
   const int type = LAYER_DATA.type(ilay);
   if (!layer_type::is_helix(type)) {
-    heading(lunit);
-    recio::write(lunit,
+    heading(listing_unit);
+    recio::write(listing_unit,
                  R"f((/,5X,'Fatal data error',/,/,5X,'Layer number type...........: ',I4,/))f",
                  type);
     return false;
   }
   const int types = HELIX_LAYER_DATA.type_count(ilay);
   if (iht < 1 || iht > types) {
-    heading(lunit);
-    recio::write(lunit,
+    heading(listing_unit);
+    recio::write(listing_unit,
                  R"f((/,5X,'Fatal data error',/,/,)f"
                  R"f(5X,'Layer number........................: ',I4,/,)f"
                  R"f(5X,'Helix component number..............: ',I4,/,)f"
@@ -63,8 +64,8 @@ bool arguments_ok(int ilay, int iht, int ncurv, int lunit) {
     return false;
   }
   if (ncurv < 1) {
-    heading(lunit);
-    recio::write(lunit, R"f((/,5X,'Fatal data error',/))f");
+    heading(listing_unit);
+    recio::write(listing_unit, R"f((/,5X,'Fatal data error',/))f");
     return false;
   }
   return true;
@@ -87,10 +88,10 @@ struct LevelSeries {
 // Appends the record of one series and its identifier line, id with the suffix (put
 // together in name); false after a failure.
 bool append(std::string& name, const std::string& id, const char* suffix, const double* values,
-            int n, int lunit) {
+            int n, int listing_unit) {
   int status = 0;
   name.assign(id).append(suffix);
-  APPEND_RESULT_RECORD(name, values, n, lunit, status);
+  APPEND_RESULT_RECORD(name, values, n, listing_unit, status);
   return status == 0;
 }
 
@@ -100,9 +101,9 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
                   int npos, double* smax, double* sfpos, double* hpos, int& ipipe,
                   double* vmmax, double& axfe, double& saxi, double& sbaxi, double& fric,
                   double& cslip, int& icap, double* util, double* savm, double* rcf,
-                  double* xaxi, int lunit, int& ierr) {
+                  double* xaxi, int listing_unit, int& ierr) {
   ierr = HELIX_STRESS_FAILED;
-  if (!arguments_ok(ilay, iht, ncurv, lunit)) return;
+  if (!arguments_ok(ilay, iht, ncurv, listing_unit)) return;
   const ModelScalars& ms = MODEL_SCALARS;
   const AxisymModel& am = AXISYM_MODEL;
   const size_t n = static_cast<size_t>(ncurv);
@@ -121,9 +122,9 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
   std::vector<double> x(static_cast<size_t>(am.NDOF), 0.0);
   std::vector<double> rc(static_cast<size_t>(ms.nlay), 0.0), hc(rc.size(), 0.0);
   int status = 0;
-  AXSYRESP(axf, tmom, x.data(), rc.data(), hc.data(), status, lunit);
+  AXSYRESP(axf, tmom, x.data(), rc.data(), hc.data(), status, listing_unit);
   if (status != 0) {
-    heading(lunit);
+    heading(listing_unit);
     return;
   }
   std::copy(rc.begin(), rc.end(), rcf);
@@ -165,11 +166,11 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
 
   // Positions around the element.
   for (int k = 1; k <= npos; ++k) {
-    const double psi = npos > 1 ? (k - 1) * (6.2831854820251465 / (npos - 1)) : 0.0;
+    const double psi = npos > 1 ? (k - 1) * (kTwoPiSingle / (npos - 1)) : 0.0;
     HELIX_BSTRESS3(ncurv, curvl, v.zero.data(), 1.0, 1.0, psi, ilay, iht, 1, v.fric.data(),
-                   v.sb1.data(), v.sb2.data(), v.sf.data(), lunit, status);
+                   v.sb1.data(), v.sb2.data(), v.sf.data(), listing_unit, status);
     if (status != 0) {
-      heading(lunit);
+      heading(listing_unit);
       return;
     }
     for (int h = 1; h <= hot_spots; ++h) {
@@ -215,12 +216,12 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
         v.sa[i] = v.sf[i] + saxi;
         v.sb3[i] = sbaxi + v.sb2[i];
       }
-      bool written = append(v.name, id, "_sa", v.sa.data(), ncurv, lunit) &&
-                     append(v.name, id, "_sb2", v.sb1.data(), ncurv, lunit) &&
-                     append(v.name, id, "_sb3", v.sb3.data(), ncurv, lunit);
-      if (written && icap == 1) written = append(v.name, id, "_utf", util, ncurv, lunit);
+      bool written = append(v.name, id, "_sa", v.sa.data(), ncurv, listing_unit) &&
+                     append(v.name, id, "_sb2", v.sb1.data(), ncurv, listing_unit) &&
+                     append(v.name, id, "_sb3", v.sb3.data(), ncurv, listing_unit);
+      if (written && icap == 1) written = append(v.name, id, "_utf", util, ncurv, listing_unit);
       if (!written) {
-        heading(lunit);
+        heading(listing_unit);
         return;
       }
     }

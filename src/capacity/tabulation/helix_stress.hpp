@@ -36,7 +36,7 @@ inline constexpr int HELIX_STRESS_FAILED = -1;
 // "_sa" friction stress + saxi, "_sb2" the bending stress at unit x2, "_sb3" sbaxi + the
 // bending stress at unit x3, and with icap 1 "_utf" the utilisation.
 // ierr: HELIX_STRESS_OK, or HELIX_STRESS_FAILED after "** Error in routine HELIX_STRESS **" on
-// lunit, with a "Fatal data error" group for a layer outside the model, a layer that is not a
+// listing_unit, with a "Fatal data error" group for a layer outside the model, a layer that is not a
 // helix layer, a component type outside the layer's, or ncurv below 1; alone after the
 // messages of a failed solve or a failed record. Outputs written before a failure keep their
 // values.
@@ -44,4 +44,4 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
                   int npos, double* smax, double* sfpos, double* hpos, int& ipipe,
                   double* vmmax, double& axfe, double& saxi, double& sbaxi, double& fric,
                   double& cslip, int& icap, double* util, double* savm, double* rcf,
-                  double* xaxi, int lunit, int& ierr);
+                  double* xaxi, int listing_unit, int& ierr);

@@ -21,6 +21,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
@@ -40,8 +41,8 @@ struct Grid {
 };
 
 // The message of a failed open, write or close of the plot file.
-void plot_file_error(const char* what, int code, int lunit) {
-  recio::write(lunit, "(/,5X,A,/,5X,'Error code....: ',I5)", what, code);
+void plot_file_error(const char* what, int code, int listing_unit) {
+  recio::write(listing_unit, "(/,5X,A,/,5X,'Error code....: ',I5)", what, code);
 }
 
 std::string left_adjusted(std::string_view text) {
@@ -50,7 +51,7 @@ std::string left_adjusted(std::string_view text) {
                                           : std::string(recio::trim_right(text.substr(first)));
 }
 
-void solve_levels(int ilay, int iht, const Grid& g, HelixTabulationWork& w, int lunit) {
+void solve_levels(int ilay, int iht, const Grid& g, HelixTabulationWork& w, int listing_unit) {
   for (int i = 1; i <= g.nt; ++i) {
     RESULT_DATABASE_STATE.DB_TENSION_INDEX = i;
     int icurve = 0, status = 0;
@@ -59,25 +60,25 @@ void solve_levels(int ilay, int iht, const Grid& g, HelixTabulationWork& w, int 
                  w.PIPE_FLAG, &w.MAX_VON_MISES_STRESS(1, i), w.AXIAL_FORCE(i), w.AXIAL_STRESS(i),
                  w.BENDING_STRESS(i), w.AVAILABLE_FRICTION(i), w.SLIP_ONSET_CURVATURE(i), icurve,
                  &w.UTILISATION(1, i), w.UNUSED_LEVELS.data(), &w.CONTACT_FORCE(1, i),
-                 &w.DISPLACEMENT(1, i), lunit, status);
+                 &w.DISPLACEMENT(1, i), listing_unit, status);
     if (status != HELIX_STRESS_OK) throw AnalysisFailure{};
   }
 }
 
 void append_axial_series(int ilay, int iht, const Grid& g, const HelixTabulationWork& w,
-                         int lunit) {
+                         int listing_unit) {
   std::string id;
   HELIX_RESULT_IDENTIFIER(ilay, iht, -1, -1, id);
   const std::string stem(recio::trim_right(id));
   int status = 0;
-  APPEND_RESULT_RECORD(stem + "_axi_sa", w.AXIAL_STRESS.data(), g.nt, lunit, status);
+  APPEND_RESULT_RECORD(stem + "_axi_sa", w.AXIAL_STRESS.data(), g.nt, listing_unit, status);
   if (status == 0)
-    APPEND_RESULT_RECORD(stem + "_axi_sb3", w.BENDING_STRESS.data(), g.nt, lunit, status);
+    APPEND_RESULT_RECORD(stem + "_axi_sb3", w.BENDING_STRESS.data(), g.nt, listing_unit, status);
   if (status != 0) throw AnalysisFailure{};
 }
 
 void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabulationWork& w,
-                    int iscr, int lunit) {
+                    int iscr, int listing_unit) {
   const recio::Mat1<double>& governing = w.CURVE_FLAG == 1   ? w.UTILISATION
                                          : w.PIPE_FLAG == 1 ? w.MAX_VON_MISES_STRESS
                                                             : w.MAX_AXIAL_STRESS;
@@ -86,16 +87,16 @@ void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
     double* curve = &w.ELEMENT_CURVE(1, j);
     INTERPOLATE_COLUMNS_NONNEG(g.cgrid, g.nt, g.ncurv, governing.data(), g.uf[j - 1] * capacity,
                                curve);
-    if (!ALLOWABLE_CURVATURES_DEFINED(curve, g.nt, ilay, iht, g.uf[j - 1], lunit))
+    if (!ALLOWABLE_CURVATURES_DEFINED(curve, g.nt, ilay, iht, g.uf[j - 1], listing_unit))
       throw AnalysisFailure{};
     code = WRITE_ELEMENT_CURVE(iscr, curve, g.nt);
     int beyond = 0;
     for (int i = 0; i < g.nt; ++i)
       if (curve[i] > g.cgrid[g.ncurv - 1]) ++beyond;
-    if (beyond != 0) HELIX_CURVE_EXTRAPOLATION_WARNING(ilay, iht, w.IDENTIFIER, g.uf[j - 1], lunit);
+    if (beyond != 0) HELIX_CURVE_EXTRAPOLATION_WARNING(ilay, iht, w.IDENTIFIER, g.uf[j - 1], listing_unit);
   }
   if (code != recio::kOk) {
-    ELEMENT_CURVES_WRITE_ERROR(code, lunit);
+    ELEMENT_CURVES_WRITE_ERROR(code, listing_unit);
     throw AnalysisFailure{};
   }
   const auto print = [&](int unit) {
@@ -103,46 +104,46 @@ void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
     PRINT_CAPACITY_CURVE(w.ELEMENT_CURVE.data(), g.nt, g.nuf, g.uf, g.tgrid, w.TRUE_TGRID.data(),
                          PRINT_BOTH_TENSIONS, unit);
   };
-  print(lunit);
+  print(listing_unit);
   if (MANAGER_INTERFACE_UNIT > 0) print(MANAGER_INTERFACE_UNIT);
 }
 
 void tabulate_component(int ilay, int iht, const Grid& g, HelixTabulationWork& w, int iscr,
-                        int itest, int lunit) {
+                        int itest, int listing_unit) {
   const int c = HELIX_LAYER_DATA.component(iht, ilay);
   ++w.COMPONENT_COUNT;
   w.CURVE_FLAG = HELIX_COMPONENT_DATA.capacity_curve_flag(c);
   if (w.CURVE_FLAG == 1) {
     int status = 0;
-    READ_HE_CAPACITY_CURVE_DATAFILE(HELIX_COMPONENT_DATA.capacity_curve_file(c), 1, lunit, status);
+    READ_HE_CAPACITY_CURVE_DATAFILE(HELIX_COMPONENT_DATA.capacity_curve_file(c), 1, listing_unit, status);
     if (status != 0) throw AnalysisFailure{};
   }
-  solve_levels(ilay, iht, g, w, lunit);
+  solve_levels(ilay, iht, g, w, listing_unit);
   if (itest > 0) {
     const int code = WRITE_HELIX_TABULATION_PLOT(w, ilay, iht, g.tgrid, g.nt,
                                                  HELIX_TABULATION_PLOT_UNIT);
     if (code != recio::kOk) {
-      plot_file_error("Write error on helix stress tabulation plot file", code, lunit);
+      plot_file_error("Write error on helix stress tabulation plot file", code, listing_unit);
       throw AnalysisFailure{};
     }
   }
   w.IDENTIFIER = left_adjusted(HELIX_COMPONENT_DATA.identifier(c));
   const double qp = AXISYM_MODEL.QP(AXISYM_MODEL.IADOF);
   for (int i = 1; i <= g.nt; ++i) w.TRUE_TGRID(i) = g.tgrid[i - 1] + qp;
-  PRINT_HELIX_TENSION_TABLES(w, ilay, iht, g.tgrid, g.nt, SLIP_CURVATURE_FACTOR(ilay), lunit);
-  if (RESULT_DATABASE_SWITCH == 1) append_axial_series(ilay, iht, g, w, lunit);
-  PRINT_HELIX_STRESS_TABLES(w, ilay, iht, g.tgrid, g.cgrid, g.nt, g.ncurv, g.npos, lunit);
+  PRINT_HELIX_TENSION_TABLES(w, ilay, iht, g.tgrid, g.nt, SLIP_CURVATURE_FACTOR(ilay), listing_unit);
+  if (RESULT_DATABASE_SWITCH == 1) append_axial_series(ilay, iht, g, w, listing_unit);
+  PRINT_HELIX_STRESS_TABLES(w, ilay, iht, g.tgrid, g.cgrid, g.nt, g.ncurv, g.npos, listing_unit);
   const double capacity = HELIX_COMPONENT_DATA.record(c)(component_field::STRESS_CAPACITY);
-  if (capacity > 0.0 && g.nuf > 0) capacity_curve(ilay, iht, capacity, g, w, iscr, lunit);
+  if (capacity > 0.0 && g.nuf > 0) capacity_curve(ilay, iht, capacity, g, w, iscr, listing_unit);
 }
 
 }  // namespace
 
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                              int npos, int nuf, const double* uf, double tmom, int iscr,
-                             int itest, int lunit, int& ierr) {
+                             int itest, int listing_unit, int& ierr) {
   const auto fail = [&](const AnalysisFailure& failure) {
-    REPORT_ANALYSIS_FAILURE(lunit, kHelixTabulationHeading, failure, ierr);
+    REPORT_ANALYSIS_FAILURE(listing_unit, kHelixTabulationHeading, failure, ierr);
   };
   if (nt < 1 || ncurv < 1 || npos < 1) return fail({});
   if (MODEL_SCALARS.nhlay == 0) return;
@@ -151,17 +152,17 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
     HelixTabulationWork w(nt, ncurv, npos, nuf, MODEL_SCALARS.nlay, AXISYM_MODEL.NDOF);
     if (itest > 0) {
       if (const int code = OPEN_HELIX_TABULATION_PLOT(); code != recio::kOk) {
-        plot_file_error("Open error of helix stress tabulation plot file", code, lunit);
+        plot_file_error("Open error of helix stress tabulation plot file", code, listing_unit);
         throw AnalysisFailure{};
       }
     }
     const std::string dashes(62, '-');
-    recio::write(lunit, "(/,/,/,5X,A,/,5X,A,/,5X,A,/,/)", dashes,
+    recio::write(listing_unit, "(/,/,/,5X,A,/,5X,A,/,5X,A,/,/)", dashes,
                  "--  Helix stress tabulation ----------------------------------", dashes);
     for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
       if (!layer_type::is_helix(LAYER_DATA.type(ilay))) continue;
       for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
-        tabulate_component(ilay, iht, g, w, iscr, itest, lunit);
+        tabulate_component(ilay, iht, g, w, iscr, itest, listing_unit);
     }
   } catch (const AnalysisFailure& failure) {
     recio::close_unit(HELIX_TABULATION_PLOT_UNIT);
@@ -169,7 +170,7 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
   }
   if (itest > 0) {
     if (const int code = recio::close_unit(HELIX_TABULATION_PLOT_UNIT); code != recio::kOk) {
-      plot_file_error("Write error on helix stress tabulation plot file", code, lunit);
+      plot_file_error("Write error on helix stress tabulation plot file", code, listing_unit);
       return fail({});
     }
   }

@@ -10,7 +10,7 @@ inline constexpr int HELIX_TABULATION_FAILED = -1;
 // tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels (cgrid(ncurv) the largest
 // of the tabulation), npos helix positions, uf(nuf) usage factors, tmom the torsional moment;
 // iscr the unit of the open element capacity curves file; itest > 0 writes
-// "helix_stress_tabulation.plo"; lunit the listing.
+// "helix_stress_tabulation.plo"; listing_unit the listing.
 // Per component type iht of each helix layer ilay (layer order, component order; a component
 // that two layers use is tabulated in each): a component with a capacity-curve file has it
 // read (and listed) first, since the helix stress computes the utilisation against it; the
@@ -29,4 +29,4 @@ inline constexpr int HELIX_TABULATION_FAILED = -1;
 // values at two neighbouring levels leave undefined). What was written before stays.
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                              int npos, int nuf, const double* uf, double tmom, int iscr,
-                             int itest, int lunit, int& ierr);
+                             int itest, int listing_unit, int& ierr);

@@ -6,6 +6,7 @@
 
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/report/plot_block.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"

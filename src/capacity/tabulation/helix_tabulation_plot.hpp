@@ -4,8 +4,6 @@
 // those of the first component four blocks of the cross section's axi-symmetric response.
 #include "capacity/tabulation/helix_tabulation_work.hpp"
 
-inline constexpr int HELIX_TABULATION_PLOT_UNIT = 90;
-
 // Opens the file on HELIX_TABULATION_PLOT_UNIT, emptied. 0 or the error code.
 int OPEN_HELIX_TABULATION_PLOT();
 

@@ -22,6 +22,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
 
@@ -36,8 +37,8 @@ void heading_box(int unit, std::string_view edit_list, std::string_view text) {
   recio::write(unit, edit_list, dashes, text, dashes);
 }
 
-void file_error(const char* what, const char* name, int code, int lunit) {
-  recio::write(lunit, "(/,5X,A,/,5X,'File name.....: ',A,/,5X,'Error code....: ',I5)", what, name,
+void file_error(const char* what, const char* name, int code, int listing_unit) {
+  recio::write(listing_unit, "(/,5X,A,/,5X,'File name.....: ',A,/,5X,'Error code....: ',I5)", what, name,
                code);
 }
 
@@ -71,22 +72,22 @@ int extrapolated(const TabulatedCapacityCurves& c, double last_level) {
                                         [&](double v) { return v > last_level; }));
 }
 
-void write_curve_file(const TabulatedCapacityCurves& c, int lunit) {
+void write_curve_file(const TabulatedCapacityCurves& c, int listing_unit) {
   const char* name = "cross_section_capacity_curve.dat";
   recio::OpenOptions options;
   options.status = recio::FileStatus::Replace;
   if (const int code = recio::open_unit(ELEMENT_CURVES_UNIT, name, options); code != recio::kOk) {
     recio::close_unit(ELEMENT_CURVES_UNIT);
-    file_error("File open Error", name, code, lunit);
+    file_error("File open Error", name, code, listing_unit);
     throw AnalysisFailure{};
   }
   int status = 0;
   WRITE_CAPACITY_CURVE_FILE(c.cross.data(), c.nt, c.nuf, c.uf, c.tgrid, c.true_tension.data(),
-                            ELEMENT_CURVES_UNIT, lunit, status);
+                            ELEMENT_CURVES_UNIT, listing_unit, status);
   const int code = recio::close_unit(ELEMENT_CURVES_UNIT);
   check(status);
   if (code != recio::kOk) {
-    file_error("Write error on cross section capacity file", name, code, lunit);
+    file_error("Write error on cross section capacity file", name, code, listing_unit);
     throw AnalysisFailure{};
   }
 }
@@ -94,16 +95,16 @@ void write_curve_file(const TabulatedCapacityCurves& c, int lunit) {
 // The capacity curves from the element capacity curves file to the curve in memory. Returns
 // the status of the step so far: 0, or 1 after a warning.
 int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int ncurv, int nuf,
-                        const double* uf, int lunit) {
+                        const double* uf, int listing_unit) {
   TabulatedCapacityCurves c(nt, nuf, MODEL_SCALARS.stress_capacity_count, tgrid, uf);
-  if (!READ_ELEMENT_CURVES(nt, nuf, c.ncomp, c.element.data(), c.identifiers, lunit))
+  if (!READ_ELEMENT_CURVES(nt, nuf, c.ncomp, c.element.data(), c.identifiers, listing_unit))
     throw AnalysisFailure{};
   combine(c);
-  print_components(c, true, lunit);
+  print_components(c, true, listing_unit);
 
   int result = 0;
   if (extrapolated(c, cgrid[ncurv - 1]) != 0) {
-    recio::write(lunit,
+    recio::write(listing_unit,
                  R"f((/,5X,'** Warning in routine STRESS_TABULATION **',/,/,)f"
                  R"f(5X,'Extrapolation required to calulate capaity curves ',/,)f"
                  R"f(5X,'May yield inaccurate results ',/,)f"
@@ -115,16 +116,16 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
   const double qp = AXISYM_MODEL.QP(AXISYM_MODEL.IADOF);
   for (int i = 0; i < nt; ++i) c.true_tension[static_cast<size_t>(i)] = tgrid[i] + qp;
   PRINT_CAPACITY_CURVE(c.cross.data(), nt, nuf, uf, tgrid, c.true_tension.data(),
-                       PRINT_BOTH_TENSIONS, lunit);
+                       PRINT_BOTH_TENSIONS, listing_unit);
   if (MANAGER_INTERFACE_UNIT > 0) {
     print_components(c, false, MANAGER_INTERFACE_UNIT);
     PRINT_CAPACITY_CURVE(c.cross.data(), nt, nuf, uf, tgrid, c.true_tension.data(),
                          PRINT_BOTH_TENSIONS, MANAGER_INTERFACE_UNIT);
   }
 
-  write_curve_file(c, lunit);
+  write_curve_file(c, listing_unit);
   if (const int code = WRITE_CAPACITY_CURVE_PLOT(c); code != recio::kOk) {
-    file_error("Write error on capacity curve plot file", "capacity_curve.plo", code, lunit);
+    file_error("Write error on capacity curve plot file", "capacity_curve.plo", code, listing_unit);
     throw AnalysisFailure{};
   }
   if (RESULT_INTERFACE_UNIT > 0) WRITE_CAPACITY_CURVE_BLOCKS(c, RESULT_INTERFACE_UNIT);
@@ -133,7 +134,7 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
   SET_CAPACITY_CURVE(CC_CAPACITY_CURVE_DATA, nt, nuf, uf, tgrid, c.true_tension.data(),
                      c.cross.data(), PolarTension::Effective, status);
   if (status != POLAR_CURVE_OK) {
-    recio::write(lunit,
+    recio::write(listing_unit,
                  R"f((/,5X,'** Warning in routine STRESS_TABULATION **',/,/,)f"
                  R"f(5X,'The cross section capacity curve has no polar form: no positive tension',/,)f"
                  R"f(5X,'level, no positive allowable curvature, or the curves of two usage factors',/,)f"
@@ -144,31 +145,31 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
 }
 
 int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int npos, int nuf,
-             const double* uf, int itest, double tmom, int lunit) {
-  if (!AXISYM_MODEL_BUILT(lunit)) throw AnalysisFailure{};
+             const double* uf, int itest, double tmom, int listing_unit) {
+  if (!AXISYM_MODEL_BUILT(listing_unit)) throw AnalysisFailure{};
   int status = 0;
   if (RESULT_DATABASE_SWITCH == 1) {
-    OPEN_RESULT_DATABASE(tgrid, nt, cgrid, ncurv, lunit, status);
+    OPEN_RESULT_DATABASE(tgrid, nt, cgrid, ncurv, listing_unit, status);
     check(status);
   }
   const bool curves = MODEL_SCALARS.stress_capacity_count > 0 && nuf > 0;
   if (curves) {
     if (const int code = OPEN_ELEMENT_CURVES_FILE(); code != recio::kOk) {
       recio::close_unit(ELEMENT_CURVES_UNIT);
-      file_error("File open Error", ELEMENT_CURVES_FILE_NAME, code, lunit);
+      file_error("File open Error", ELEMENT_CURVES_FILE_NAME, code, listing_unit);
       throw AnalysisFailure{};
     }
     if (MANAGER_INTERFACE_UNIT > 0)
       heading_box(MANAGER_INTERFACE_UNIT, "(/,/,5X,A,/,5X,A,/,5X,A,/)", kComponentBox);
   }
-  CYLINDER_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, nuf, uf, tmom, ELEMENT_CURVES_UNIT, lunit,
+  CYLINDER_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, nuf, uf, tmom, ELEMENT_CURVES_UNIT, listing_unit,
                              status);
   check(status);
   HELIX_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom, ELEMENT_CURVES_UNIT,
-                          itest, lunit, status);
+                          itest, listing_unit, status);
   check(status);
-  const int result = curves ? cross_section_curve(tgrid, cgrid, nt, ncurv, nuf, uf, lunit) : 0;
-  FINISH_RESULT_DATABASE(lunit, status);
+  const int result = curves ? cross_section_curve(tgrid, cgrid, nt, ncurv, nuf, uf, listing_unit) : 0;
+  FINISH_RESULT_DATABASE(listing_unit, status);
   check(status);
   return result;
 }
@@ -178,15 +179,15 @@ int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int np
 void STRESS_TABULATION(const double* tension_levels, const double* curvature_levels,
                        int tension_level_count, int curvature_level_count, int npos,
                        int usage_factor_count, const double* usage_factors, int test_print,
-                       double torsional_moment, int print_unit, int& status) {
+                       double torsional_moment, int listing_unit, int& status) {
   try {
     status = tabulate(tension_levels, curvature_levels, tension_level_count,
                       curvature_level_count, npos, usage_factor_count, usage_factors, test_print,
-                      torsional_moment, print_unit);
+                      torsional_moment, listing_unit);
   } catch (const AnalysisFailure& failure) {
     // The working file keeps what the tabulations wrote; the result database stays without
     // its first record.
     recio::close_unit(ELEMENT_CURVES_UNIT);
-    REPORT_ANALYSIS_FAILURE(print_unit, "** Error in routine STRESS_TABULATION **", failure, status);
+    REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine STRESS_TABULATION **", failure, status);
   }
 }

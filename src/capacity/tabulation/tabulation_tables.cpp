@@ -45,16 +45,16 @@ void INTERPOLATE_COLUMNS_NONNEG(const double* y, int m, int n, const double* pt,
 }
 
 bool ALLOWABLE_CURVATURES_DEFINED(const double* curvature, int n, int ilay, int iht,
-                                  double usage_factor, int lunit) {
+                                  double usage_factor, int listing_unit) {
   const double* bad = std::find_if(curvature, curvature + std::max(n, 0),
                                    [](double c) { return !std::isfinite(c); });
   if (bad == curvature + std::max(n, 0)) return true;
-  recio::write(lunit,
+  recio::write(listing_unit,
                R"f((/,5X,'Allowable curvature not defined: equal stresses at two neighbouring ',)f"
                R"f('curvature levels',/,5X,'Layer number...............: ',I2))f",
                ilay);
-  if (iht > 0) recio::write(lunit, "(5X,'Helix component number.....: ',I2)", iht);
-  recio::write(lunit,
+  if (iht > 0) recio::write(listing_unit, "(5X,'Helix component number.....: ',I2)", iht);
+  recio::write(listing_unit,
                "(5X,'Tension level..............: ',I4,/,5X,'Specified utilization......: ',G10.4)",
                static_cast<int>(bad - curvature) + 1, usage_factor);
   return false;

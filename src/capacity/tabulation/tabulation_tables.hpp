@@ -13,13 +13,13 @@ void INTERPOLATE_COLUMNS_NONNEG(const double* y, int m, int n, const double* t, 
                                 double* out);
 
 // True when every one of the n allowable curvatures of layer ilay (helix component iht, or 0
-// for a cylinder layer) is finite. Otherwise writes to lunit an empty line and, after 5
+// for a cylinder layer) is finite. Otherwise writes to listing_unit an empty line and, after 5
 // blanks each, "Allowable curvature not defined: equal stresses at two neighbouring
 // curvature levels", "Layer number...............: " (I2), for a helix component
 // "Helix component number.....: " (I2), "Tension level..............: " with the first level
 // concerned (I4) and "Specified utilization......: " with the usage factor (G10.4).
 bool ALLOWABLE_CURVATURES_DEFINED(const double* curvature, int n, int ilay, int iht,
-                                  double usage_factor, int lunit);
+                                  double usage_factor, int listing_unit);
 
 // The table t(nrow, ncol) over the curvature levels rowval(1..nrow) (rows) and the effective
 // tension levels colval(1..ncol) (columns), in blocks of five columns, each under the heading

@@ -169,15 +169,15 @@ std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS() {
       extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, kTcpOwnKeywords);
 }
 
-void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int print_unit, int file_flag,
+void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag,
                                      std::string& name, int, int& status) {
   status = reader::READ_FAILED;
   TCP_EXTREME_PARAMETERS = TcpExtremeParameters{};
-  recio::write(print_unit, R"f((/,/,5X,A,/,5X,'---------  T C P   E X T R E M E   A N A L Y S I S  ------',/,5X,A,/,/))f",
+  recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'---------  T C P   E X T R E M E   A N A L Y S I S  ------',/,5X,A,/,/))f",
                std::string(58, '-'), std::string(58, '-'));
-  if (extreme_reading::READ_EXTREME_DATA_FILE(input_unit, print_unit, file_flag, name, kTcpRoutine,
+  if (extreme_reading::READ_EXTREME_DATA_FILE(input_unit, listing_unit, file_flag, name, kTcpRoutine,
                                               read_tcp_keyword) != reader::READ_OK)
     return;
-  PRINT_TCP_EXTREME_INPUT(print_unit);
+  PRINT_TCP_EXTREME_INPUT(listing_unit);
   status = reader::READ_OK;
 }

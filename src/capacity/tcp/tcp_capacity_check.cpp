@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "axisym/adistab.hpp"
-#include "capacity/extreme/global_response_condition.hpp"
 #include "capacity/extreme/global_response_listing.hpp"
 #include "capacity/tcp/tcp_lrfd_files.hpp"
 #include "capacity/tcp/tcp_lrfd_stress_factorization.hpp"
@@ -15,7 +14,10 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/analysis_failure.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/extremes.hpp"
+#include "numerics/kit/pi_constants.hpp"
+#include "numerics/store/global_response_condition.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -33,7 +35,7 @@ struct LrfdFilesOfCase {
 
 // QP of the load case: base_qp, with fluid data plus the case's internal pressure on the
 // pipe's inner face, its external pressure on the outer face and their end-cap force.
-void set_case_pressures(const double* base_qp, const float* fluid_pressures, int icase, int lunit) {
+void set_case_pressures(const double* base_qp, const float* fluid_pressures, int icase, int listing_unit) {
   AxisymModel& am = AXISYM_MODEL;
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   for (int i = 1; i <= am.NDOF; ++i) am.QP(i) = base_qp[i - 1];
@@ -45,29 +47,27 @@ void set_case_pressures(const double* base_qp, const float* fluid_pressures, int
   const double ro = lsd.section(last)(layer_section::OUTER_RADIUS);
   const double pin = fluid_pressures[2 * static_cast<size_t>(icase - 1)];
   const double pout = fluid_pressures[2 * static_cast<size_t>(icase - 1) + 1];
-  constexpr double two_pi = 6.2831854820251465;  // single precision, widened
-  constexpr double pi = 3.1415927410125732;
-  am.QP(am.MRDOF(first)) += ri * two_pi * pin;
-  am.QP(am.MRDOF(last) + 1) -= ro * two_pi * pout;
-  am.QP(am.IADOF) += (ri * ri * pin - ro * ro * pout) * pi;
+  am.QP(am.MRDOF(first)) += ri * kTwoPiSingle * pin;
+  am.QP(am.MRDOF(last) + 1) -= ro * kTwoPiSingle * pout;
+  am.QP(am.IADOF) += (ri * ri * pin - ro * ro * pout) * kPiSingle;
   if (p.PRINT_LEVEL >= 6) {
-    recio::write(lunit, "(/,A)", " idof    pressure load");
-    for (int i = 1; i <= am.NDOF; ++i) recio::write_free(lunit, i, static_cast<float>(am.QP(i)));
+    recio::write(listing_unit, "(/,A)", " idof    pressure load");
+    for (int i = 1; i <= am.NDOF; ++i) recio::write_free(listing_unit, i, static_cast<float>(am.QP(i)));
   }
 }
 
 void check_condition(const std::string& generic_name, const float* functional_loads,
                      const double* base_qp, const float* fluid_pressures, float* udet,
-                     float* ustat, TcpConditionWork& work, int lunit) {
+                     float* ustat, TcpConditionWork& work, int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   if (recio::len_trim(generic_name) == 0) throw AnalysisFailure{{"No global response file specified"}};
   GlobalResponseCondition& condition = work.condition;
   const ConditionFailure failure = condition.open(
-      generic_name, lunit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
+      generic_name, listing_unit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
-  if (p.PRINT_LEVEL >= 1) print_condition_window(condition, generic_name, lunit);
+  if (p.PRINT_LEVEL >= 1) print_condition_window(condition, generic_name, listing_unit);
 
   const int ncase = d.NCASE;
   for (size_t i = 0; i < 4 * static_cast<size_t>(ncase); ++i) udet[i] = ustat[i] = 0.0f;
@@ -81,31 +81,31 @@ void check_condition(const std::string& generic_name, const float* functional_lo
   std::vector<int> irec(9 * static_cast<size_t>(MODEL_SCALARS.nlay), 0);
   for (int icase = 1; icase <= ncase; ++icase) {
     const float ft = p.TENSION_FACTOR * functional_loads[3 * static_cast<size_t>(icase - 1)];
-    if (!condition.read_window(d.YCURV_IDS[icase - 1], p.CURVATURE_FACTOR, ycurv, lunit) ||
-        !condition.read_window(d.ZCURV_IDS[icase - 1], p.CURVATURE_FACTOR, zcurv, lunit) ||
-        !condition.read_window(d.TENSION_IDS[icase - 1], p.TENSION_FACTOR, tension, lunit))
+    if (!condition.read_window(d.YCURV_IDS[icase - 1], p.CURVATURE_FACTOR, ycurv, listing_unit) ||
+        !condition.read_window(d.ZCURV_IDS[icase - 1], p.CURVATURE_FACTOR, zcurv, listing_unit) ||
+        !condition.read_window(d.TENSION_IDS[icase - 1], p.TENSION_FACTOR, tension, listing_unit))
       throw AnalysisFailure{{"Error reading global response timeseries file"}};
     if (p.PRINT_LEVEL >= 1) {
       const std::string dashes(55, '-');
-      recio::write(lunit, R"f((/,/,5X,A,/,5X,'------  Condtion : ',A,/,5X,'------  Case no  : ',I6,/,5X,A))f",
+      recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'------  Condtion : ',A,/,5X,'------  Case no  : ',I6,/,5X,A))f",
                    dashes, recio::trim_right(generic_name), icase, dashes);
-      PRINT_GLOBAL_RESPONSE_STATISTICS(tension, ycurv, zcurv, nw, lunit);
+      PRINT_GLOBAL_RESPONSE_STATISTICS(tension, ycurv, zcurv, nw, listing_unit);
     }
-    set_case_pressures(base_qp, fluid_pressures, icase, lunit);
+    set_case_pressures(base_qp, fluid_pressures, icase, listing_unit);
     int status = 0;
     // The tabulated solution at the case's own pressures.
     if (p.FLUID_DATA_FLAG == 1 && p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_TABULATION) {
-      ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, lunit, status);
+      ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, listing_unit, status);
       if (status != 0) throw AnalysisFailure{};
     }
     LrfdFilesOfCase files;
     TCP_LRFD_STRESS_FACTORIZATION(nw, ft, tension, ycurv, zcurv,
-                                  TCP_LRFD_STRESS_UNIT, TCP_LRFD_STRAIN_UNIT, irec.data(), lunit, status);
+                                  TCP_LRFD_STRESS_UNIT, TCP_LRFD_STRAIN_UNIT, irec.data(), listing_unit, status);
     if (status != 0) throw AnalysisFailure{};
     for (int ls = 1; ls <= TCP_LIMIT_STATES; ++ls) {
       if (p.LIMIT_STATE_SWITCHES(ls) != 1) continue;
       TCP_UTILIZATION(TCP_LRFD_STRESS_UNIT, irec.data(), ls, nw, condition.dt(), ply_udet.data(),
-                      ply_ustat.data(), work.ply, lunit, status);
+                      ply_ustat.data(), work.ply, listing_unit, status);
       if (status != 0) throw AnalysisFailure{};
       const size_t at = 4 * static_cast<size_t>(icase - 1) + static_cast<size_t>(ls - 1);
       MAXIMUM_R(ply_udet.data(), nply, udet[at]);
@@ -117,15 +117,15 @@ void check_condition(const std::string& generic_name, const float* functional_lo
 }  // namespace
 
 void TCP_UTILIZATION(int stress_unit, const int* irec, int ls, int nw, float dt, float* ply_udet,
-                     float* ply_ustat, TcpPlyWork& work, int lunit, int& ierr) {
+                     float* ply_ustat, TcpPlyWork& work, int listing_unit, int& ierr) {
   const int ipipe = TCP_EXTREME_PARAMETERS.CURRENT_TCP;
   const int first = LAYER_SECTION_DATA.pipe_first_layer(ipipe);
   const int nply = LAYER_SECTION_DATA.pipe_last_layer(ipipe) - first + 1;
   for (int k = 1; k <= nply; ++k) {
     TCP_PLY_UTILIZATION(stress_unit, irec, k, first + k - 1, ls, nw, dt, ply_udet[k - 1],
-                        ply_ustat[k - 1], work, lunit, ierr);
+                        ply_ustat[k - 1], work, listing_unit, ierr);
     if (ierr != 0) {
-      recio::write(lunit, "(/,5X,A)", "** Error in Routine TCP_UTILIZATION **");
+      recio::write(listing_unit, "(/,5X,A)", "** Error in Routine TCP_UTILIZATION **");
       ierr = -1;
       return;
     }
@@ -135,12 +135,12 @@ void TCP_UTILIZATION(int stress_unit, const int* irec, int ls, int nw, float dt,
 
 void TCP_CAPACITY_CHECK(const std::string& generic_name, const float* functional_loads,
                         const double* base_qp, const float* fluid_pressures, float* udet,
-                        float* ustat, TcpConditionWork& work, int lunit, int& ierr) {
+                        float* ustat, TcpConditionWork& work, int listing_unit, int& ierr) {
   try {
-    check_condition(generic_name, functional_loads, base_qp, fluid_pressures, udet, ustat, work, lunit);
+    check_condition(generic_name, functional_loads, base_qp, fluid_pressures, udet, ustat, work, listing_unit);
   } catch (const AnalysisFailure& failure) {
     // The detail line, then the file name of an open error from the first column.
-    REPORT_ANALYSIS_FAILURE(lunit, kTcpCheckHeading, failure, ierr,
+    REPORT_ANALYSIS_FAILURE(listing_unit, kTcpCheckHeading, failure, ierr,
                             FailureDetailLayout::FirstIndented);
     return;
   }

@@ -18,14 +18,14 @@
 // udet, ustat (4, ncase; limit state first, out): the largest deterministic and statistical
 // utilisation over the plies, 0 for limit states that are not switched on.
 // ierr 0, or -1 after "** Error in routine TCP_CAPACITY_CHECK**" (with its detail for the
-// condition's files) on lunit. The working files of the factorisation are deleted on every
+// condition's files) on listing_unit. The working files of the factorisation are deleted on every
 // way out. work: the condition and arrays the caller keeps for all its conditions.
 void TCP_CAPACITY_CHECK(const std::string& generic_name, const float* functional_loads,
                         const double* base_qp, const float* fluid_pressures, float* udet,
-                        float* ustat, TcpConditionWork& work, int lunit, int& ierr);
+                        float* ustat, TcpConditionWork& work, int listing_unit, int& ierr);
 
 // For every ply k of pipe CURRENT_TCP in order: TCP_PLY_UTILIZATION of limit state ls over
 // the nw steps (time step dt) into ply_udet(k) and ply_ustat(k). ierr 0, or -1 after
-// "** Error in Routine TCP_UTILIZATION **" on lunit at the first ply that fails.
+// "** Error in Routine TCP_UTILIZATION **" on listing_unit at the first ply that fails.
 void TCP_UTILIZATION(int stress_unit, const int* irec, int ls, int nw, float dt, float* ply_udet,
-                     float* ply_ustat, TcpPlyWork& work, int lunit, int& ierr);
+                     float* ply_ustat, TcpPlyWork& work, int listing_unit, int& ierr);

@@ -4,7 +4,7 @@
 // one for its whole run; the arrays grow to the longest condition and are reused for every
 // condition, load case, ply, limit state, radial position and load combination, each written
 // before it is read.
-#include "capacity/extreme/global_response_condition.hpp"
+#include "numerics/store/global_response_condition.hpp"
 #include "platform/work_array.hpp"
 
 // The arrays of one ply's utilisation series.

@@ -49,9 +49,9 @@ class AnalysisScope {
 };
 
 // The analysed pipe and the model it needs.
-void check_model(int lunit) {
+void check_model(int listing_unit) {
   const int ipipe = TCP_EXTREME_PARAMETERS.CURRENT_TCP;
-  if (!AXISYM_MODEL_BUILT(lunit)) throw AnalysisFailure{};
+  if (!AXISYM_MODEL_BUILT(listing_unit)) throw AnalysisFailure{};
   const LayerSectionData& lsd = LAYER_SECTION_DATA;
   if (ipipe < 1 || ipipe > MODEL_SCALARS.composite_pipe_count ||
       lsd.pipe_last_layer(ipipe) < lsd.pipe_first_layer(ipipe))
@@ -59,7 +59,7 @@ void check_model(int lunit) {
 }
 
 // The pressure loads without the pipe's own inner and outer pressure.
-std::vector<double> base_pressure_loads(const std::vector<double>& qp, int lunit) {
+std::vector<double> base_pressure_loads(const std::vector<double>& qp, int listing_unit) {
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   std::vector<double> base = qp;
   if (p.FLUID_DATA_FLAG != 1) return base;
@@ -75,25 +75,25 @@ std::vector<double> base_pressure_loads(const std::vector<double>& qp, int lunit
   base[static_cast<size_t>(am.MRDOF(last))] += ro * kTwoPiSingle * pout;
   base[static_cast<size_t>(am.IADOF - 1)] += (ro * ro * pout - ri * ri * pin) * kPiSingle;
   if (p.PRINT_LEVEL >= 6) {
-    recio::write(lunit, "(/,A)", " idof   orig pressure load   mod pressure loads");
+    recio::write(listing_unit, "(/,A)", " idof   orig pressure load   mod pressure loads");
     for (size_t i = 0; i < qp.size(); ++i)
-      recio::write_free(lunit, static_cast<int>(i + 1), static_cast<float>(qp[i]), static_cast<float>(base[i]));
+      recio::write_free(listing_unit, static_cast<int>(i + 1), static_cast<float>(qp[i]), static_cast<float>(base[i]));
   }
   return base;
 }
 
-FunctionalLoadCases read_functional_load_cases(int lunit) {
+FunctionalLoadCases read_functional_load_cases(int listing_unit) {
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   if (recio::len_trim(p.FUNCTIONAL_LOAD_FILE) == 0)
     throw AnalysisFailure{{"No functional load file specified"}};
   FunctionalLoadCases flc;
   // The reader has written its own block.
-  if (!READ_FUNCTIONAL_LOAD_CASES(p.FUNCTIONAL_LOAD_FILE, lunit, flc))
+  if (!READ_FUNCTIONAL_LOAD_CASES(p.FUNCTIONAL_LOAD_FILE, listing_unit, flc))
     throw AnalysisFailure::already_reported();
   if (p.PRINT_LEVEL >= 5) {
-    recio::write(lunit, "(/,5X,A,/,5X,A,/)", "Functional load case file information", std::string(38, '-'));
+    recio::write(listing_unit, "(/,5X,A,/,5X,A,/)", "Functional load case file information", std::string(38, '-'));
     for (size_t m = 0; m < flc.identifiers.size(); ++m)
-      recio::write(lunit, "(5X,'File ident no :',I5,' Ident : ',A)", static_cast<int>(m + 1), flc.identifiers[m]);
+      recio::write(listing_unit, "(5X,'File ident no :',I5,' Ident : ',A)", static_cast<int>(m + 1), flc.identifiers[m]);
   }
   return flc;
 }
@@ -121,27 +121,27 @@ float fluid_pressure(float reference, float z, float density, float pressure) {
 }
 
 void print_functional_loads(const std::vector<float>& loads, const std::vector<float>& pressures,
-                            int lunit) {
+                            int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const bool fluid = TCP_EXTREME_PARAMETERS.FLUID_DATA_FLAG == 1;
-  recio::write(lunit, "(/,5X,A,/,5X,A,/)", "Functional and pressure loads", std::string(29, '-'));
+  recio::write(listing_unit, "(/,5X,A,/,5X,A,/)", "Functional and pressure loads", std::string(29, '-'));
   if (fluid) {
-    recio::write(lunit, "(3X,6(2X,A10))", "Effective ", "Y-cuvature", "Z-cuvature", "Internal  ",
+    recio::write(listing_unit, "(3X,6(2X,A10))", "Effective ", "Y-cuvature", "Z-cuvature", "Internal  ",
                  "External ", "Identifier");
-    recio::write(lunit, "(3X,5(2X,A10))", "tension   ", "", "", "pressure  ", "pressure  ");
+    recio::write(listing_unit, "(3X,5(2X,A10))", "tension   ", "", "", "pressure  ", "pressure  ");
   } else {
-    recio::write(lunit, "(3X,4(2X,A10))", "Effective ", "Y-cuvature", "Z-cuvature", "Identifier");
-    recio::write(lunit, "(3X,4(2X,A10))", "tension   ", "", "", "");
+    recio::write(listing_unit, "(3X,4(2X,A10))", "Effective ", "Y-cuvature", "Z-cuvature", "Identifier");
+    recio::write(listing_unit, "(3X,4(2X,A10))", "tension   ", "", "", "");
   }
-  recio::write(lunit, "()");
+  recio::write(listing_unit, "()");
   for (int i = 1; i <= d.NCASE; ++i) {
     const float* f = &loads[3 * static_cast<size_t>(i - 1)];
     const std::string_view id = recio::trim_right(d.FUNCTIONAL_IDS[i - 1]);
     if (fluid) {
       const float* pr = &pressures[2 * static_cast<size_t>(i - 1)];
-      recio::write(lunit, "(3X,5(2X,G10.4),2X,A)", f[0], f[1], f[2], pr[0], pr[1], id);
+      recio::write(listing_unit, "(3X,5(2X,G10.4),2X,A)", f[0], f[1], f[2], pr[0], pr[1], id);
     } else {
-      recio::write(lunit, "(3X,3(2X,G10.4),2X,A)", f[0], f[1], f[2], id);
+      recio::write(listing_unit, "(3X,3(2X,G10.4),2X,A)", f[0], f[1], f[2], id);
     }
   }
 }
@@ -149,12 +149,12 @@ void print_functional_loads(const std::vector<float>& loads, const std::vector<f
 // The listing of one limit state and processing: its head, the case by condition table and,
 // for more than one load case, the maxima over the conditions.
 void print_limit_state(int ls, bool statistical, const std::vector<float>& table, int ncase, int ncond,
-                       int lunit) {
+                       int listing_unit) {
   const std::string dashes(55, '-');
-  recio::write(lunit, "(/,/,5X,A,/,5X,'Limit state function ...: ',A,/,5X,'Processing..............: ',A,/,5X,A,/)",
+  recio::write(listing_unit, "(/,/,5X,A,/,5X,'Limit state function ...: ',A,/,5X,'Processing..............: ',A,/,5X,A,/)",
                dashes, recio::trim_right(TCP_EXTREME_PARAMETERS.LIMIT_STATE_NAMES(ls)),
                statistical ? "Statistical maximum" : "Deterministic maximum", dashes);
-  PRINT_CASE_CONDITION_TABLE(ncase, ncond, table.data(), lunit);
+  PRINT_CASE_CONDITION_TABLE(ncase, ncond, table.data(), listing_unit);
   if (ncase <= 1) return;
   std::vector<float> umax(static_cast<size_t>(ncase));
   for (int i = 1; i <= ncase; ++i) {
@@ -165,20 +165,20 @@ void print_limit_state(int ls, bool statistical, const std::vector<float>& table
   }
   PRINT_CASE_MAXIMA(statistical ? "Maximum statisitcal utilisation,- all conditions"
                                 : "Maximum deterministic utilisation,- all conditions",
-                    ncase, umax.data(), lunit);
+                    ncase, umax.data(), listing_unit);
 }
 
 // Returns 0, or 1 after the warning that the delamination limit state is not evaluated.
-int run(int lunit) {
+int run(int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
-  check_model(lunit);
+  check_model(listing_unit);
   AnalysisScope scope;
-  const std::vector<double> base_qp = base_pressure_loads(scope.saved_qp(), lunit);
+  const std::vector<double> base_qp = base_pressure_loads(scope.saved_qp(), listing_unit);
 
   const int ncase = d.NCASE;
   const int ncond = d.NCOND;
-  const FunctionalLoadCases flc = read_functional_load_cases(lunit);
+  const FunctionalLoadCases flc = read_functional_load_cases(listing_unit);
   const std::vector<int> pair = functional_pairs(flc);
   std::vector<float> loads(3 * static_cast<size_t>(ncase), 0.0f);
   std::vector<float> pressures(2 * static_cast<size_t>(ncase), 0.0f);
@@ -193,13 +193,13 @@ int run(int lunit) {
           f(fluid::EXTERNAL_REFERENCE), v[0], f(fluid::EXTERNAL_DENSITY), f(fluid::EXTERNAL_PRESSURE));
     }
   }
-  print_functional_loads(loads, pressures, lunit);
+  print_functional_loads(loads, pressures, listing_unit);
 
   TCP_PLY_SETUP(p.CURRENT_TCP);
   // With fluid data the capacity check tabulates at each load case's own pressures.
   if (p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_TABULATION && p.FLUID_DATA_FLAG != 1) {
     int status = 0;
-    ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, lunit, status);
+    ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, listing_unit, status);
     if (status != 0) throw AnalysisFailure{};
   }
 
@@ -212,7 +212,7 @@ int run(int lunit) {
     int status = 0;
     const size_t at = per_condition * static_cast<size_t>(j - 1);
     TCP_CAPACITY_CHECK(d.CONDITION_FILES[static_cast<size_t>(j - 1)], loads.data(), base_qp.data(),
-                       pressures.data(), &umdet[at], &umstat[at], work, lunit, status);
+                       pressures.data(), &umdet[at], &umstat[at], work, listing_unit, status);
     if (status != 0) throw AnalysisFailure{};
   }
 
@@ -245,12 +245,12 @@ int run(int lunit) {
           recio::write_free(unit, j, i, ls_det[at], ls_stat[at]);
         }
     }
-    print_limit_state(ls, false, ls_det, ncase, ncond, lunit);
-    if (p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION) print_limit_state(ls, true, ls_stat, ncase, ncond, lunit);
+    print_limit_state(ls, false, ls_det, ncase, ncond, listing_unit);
+    if (p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION) print_limit_state(ls, true, ls_stat, ncase, ncond, listing_unit);
   }
 
   if (p.LIMIT_STATE_SWITCHES(DELAMINATION) != 1) return 0;
-  recio::write(lunit, "(/,5X,A,/,5X,A,/,5X,A)", "** Warning in routine TCP_EXTREME_ANALYSIS **",
+  recio::write(listing_unit, "(/,5X,A,/,5X,A,/,5X,A)", "** Warning in routine TCP_EXTREME_ANALYSIS **",
                "The delamination limit state is not evaluated: no out-of-plane ply stress is",
                "computed, and its utilisations are reported as 0.");
   return 1;
@@ -258,10 +258,10 @@ int run(int lunit) {
 
 }  // namespace
 
-void TCP_EXTREME_ANALYSIS(int print_unit, int, int& status) {
+void TCP_EXTREME_ANALYSIS(int listing_unit, int, int& status) {
   try {
-    status = run(print_unit);
+    status = run(listing_unit);
   } catch (const AnalysisFailure& failure) {
-    REPORT_ANALYSIS_FAILURE(print_unit, kTcpExtremeHeading, failure, status);
+    REPORT_ANALYSIS_FAILURE(listing_unit, kTcpExtremeHeading, failure, status);
   }
 }

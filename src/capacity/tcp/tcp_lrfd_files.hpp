@@ -17,12 +17,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "numerics/kit/pi_constants.hpp"
+
 inline constexpr std::string_view TCP_LRFD_STRESS_FILE = "tcp_local_stress_components_LRFD.dat";
 inline constexpr std::string_view TCP_LRFD_STRAIN_FILE = "tcp_local_strain_components_LRFD.dat";
-
-// Units of the two files during the capacity check of a condition.
-inline constexpr int TCP_LRFD_STRESS_UNIT = 90;
-inline constexpr int TCP_LRFD_STRAIN_UNIT = 91;
 
 // Radial positions through a ply wall.
 inline constexpr int PLY_INNER_RADIUS = 1;
@@ -32,7 +30,7 @@ inline constexpr int PLY_OUTER_RADIUS = 3;
 inline constexpr int NEUTRAL_AXIS = 1;      // theta 0
 inline constexpr int TENSION_SIDE = 2;      // theta +pi/2 (single precision, widened)
 inline constexpr int COMPRESSION_SIDE = 3;  // theta -pi/2
-inline constexpr double LOCATION_ANGLE[3] = {0.0, 1.5707963705062866, -1.5707963705062866};
+inline constexpr double LOCATION_ANGLE[3] = {0.0, kHalfPiSingle, -kHalfPiSingle};
 
 // Words of a record for n time steps.
 inline size_t tcp_lrfd_record_words(int n) { return 4 * static_cast<size_t>(n) + 8; }

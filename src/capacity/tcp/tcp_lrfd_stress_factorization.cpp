@@ -151,23 +151,23 @@ void write_ply_records(int k, int layer, const double* x0, const double* x1, con
 
 // The mid-wall tension-side components of every ply.
 void print_components(int first, int nply, int n, const int* irec, const LrfdFiles& files,
-                      int lunit) {
+                      int listing_unit) {
   for (const char* line : {" ", "      factorized mid-wall stress, 90 deg location ",
                            "      --------------------------------------------", " "})
-    recio::write_free(lunit, line);
-  recio::write(lunit, "(/,3X,6(2X,A),/)", "layer no  ", "dof no    ", "p-comp    ", "f-comp    ",
+    recio::write_free(listing_unit, line);
+  recio::write(listing_unit, "(/,3X,6(2X,A),/)", "layer no  ", "dof no    ", "p-comp    ", "f-comp    ",
                "e-comp min", "e-comp max");
   std::vector<float> words(tcp_lrfd_record_words(n));
   std::vector<float> e(static_cast<size_t>(n));
   for (int k = 1; k <= nply; ++k) {
     files.read(lrfd_record(irec, PLY_MID_WALL, TENSION_SIDE, k), words);
-    recio::write_free(lunit, " ");
+    recio::write_free(listing_unit, " ");
     for (int m = 1; m <= N4; ++m) {
       for (int step = 1; step <= n; ++step)
         e[static_cast<size_t>(step - 1)] = words[8 + 4 * static_cast<size_t>(step - 1) + static_cast<size_t>(m - 1)];
       float emin = 0.0f, emax = 0.0f;
       MINMAX_R(e.data(), n, emin, emax);
-      recio::write(lunit, "(3X,2(6X,I2,4X),4(2X,G10.4))", first + k - 1, m,
+      recio::write(listing_unit, "(3X,2(6X,I2,4X),4(2X,G10.4))", first + k - 1, m,
                    words[static_cast<size_t>(m - 1)], words[static_cast<size_t>(m + 3)], emin, emax);
     }
   }
@@ -176,7 +176,7 @@ void print_components(int first, int nply, int n, const int* irec, const LrfdFil
 // The factorisation; a failure throws AnalysisFailure, after which LrfdFiles deletes the
 // stress and strain files.
 void factorize(int n, float ft, const float* t, const float* ky, const float* kz,
-               int stress_unit, int strain_unit, int* irec, int lunit) {
+               int stress_unit, int strain_unit, int* irec, int listing_unit) {
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   const LayerSectionData& lsd = LAYER_SECTION_DATA;
   const AxisymModel& am = AXISYM_MODEL;
@@ -191,12 +191,12 @@ void factorize(int n, float ft, const float* t, const float* ky, const float* kz
   const size_t nlay = static_cast<size_t>(std::max(MODEL_SCALARS.nlay, 1));
   std::vector<double> x0(ndof), x1(ndof), rcf(nlay), hcf(nlay);
   int status = 0;
-  AXSYRESP(0.0, 0.0, x0.data(), rcf.data(), hcf.data(), status, lunit);
-  if (status == 0) AXSYRESP(static_cast<double>(ft), 0.0, x1.data(), rcf.data(), hcf.data(), status, lunit);
+  AXSYRESP(0.0, 0.0, x0.data(), rcf.data(), hcf.data(), status, listing_unit);
+  if (status == 0) AXSYRESP(static_cast<double>(ft), 0.0, x1.data(), rcf.data(), hcf.data(), status, listing_unit);
   if (status != 0) throw AnalysisFailure{};
 
   PlyDisplacementSeries displacements;
-  displacements.build(n, t, first, nply, N4, lunit);
+  displacements.build(n, t, first, nply, N4, listing_unit);
 
   std::vector<float> kappa(static_cast<size_t>(n));
   for (int step = 0; step < n; ++step)
@@ -212,7 +212,7 @@ void factorize(int n, float ft, const float* t, const float* ky, const float* kz
     displacements.read(k, d.data());
     write_ply_records(k, layer, x0.data(), x1.data(), d.data(), kappa, n, files, irec, record);
   }
-  if (p.PRINT_LEVEL >= 5) print_components(first, nply, n, irec, files, lunit);
+  if (p.PRINT_LEVEL >= 5) print_components(first, nply, n, irec, files, listing_unit);
   files.keep();
 }
 
@@ -220,11 +220,11 @@ void factorize(int n, float ft, const float* t, const float* ky, const float* kz
 
 void TCP_LRFD_STRESS_FACTORIZATION(int n, float ft, const float* t, const float* ky,
                                    const float* kz, int stress_unit, int strain_unit, int* irec,
-                                   int lunit, int& ierr) {
+                                   int listing_unit, int& ierr) {
   try {
-    factorize(n, ft, t, ky, kz, stress_unit, strain_unit, irec, lunit);
+    factorize(n, ft, t, ky, kz, stress_unit, strain_unit, irec, listing_unit);
   } catch (const AnalysisFailure& failure) {
-    REPORT_ANALYSIS_FAILURE(lunit, kLrfdHeading, failure, ierr);
+    REPORT_ANALYSIS_FAILURE(listing_unit, kLrfdHeading, failure, ierr);
     return;
   }
   ierr = ANALYSIS_OK;

@@ -13,12 +13,12 @@
 // ply-axes stresses, that of the strain file (strain_unit) the same of the strains; irec
 // (3, 3, plies at least) gets the record numbers (lrfd_record). CURRENT_TCP_LAYER is left at
 // the last ply. With PRINT_LEVEL 5 or more the mid-wall tension-side components of every
-// ply are printed to lunit.
+// ply are printed to listing_unit.
 // ierr 0: both files open, written, for the caller to read and delete. ierr -1 after
-// "**Error in routine TCP_LRFD_STRESS_FACTORIZATION **" on lunit (after the messages of a
+// "**Error in routine TCP_LRFD_STRESS_FACTORIZATION **" on listing_unit (after the messages of a
 // failed solve, or with the detail of a working file that could not be opened, written or
 // read, or of a model without the pipe): the stress and strain files are closed and deleted.
 // The working files of the axi-symmetric responses are deleted on every way out.
 void TCP_LRFD_STRESS_FACTORIZATION(int n, float ft, const float* t, const float* ky,
                                    const float* kz, int stress_unit, int strain_unit, int* irec,
-                                   int lunit, int& ierr);
+                                   int listing_unit, int& ierr);

@@ -14,6 +14,7 @@
 #include "framework/add_folder_path.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
@@ -62,7 +63,7 @@ void TCP_WORKING_FILE_FAILURE(std::string_view detail, std::string_view file) {
 
 PlyDisplacementSeries::~PlyDisplacementSeries() { recio::close_unit(TCP_PLY_DISPLACEMENT_UNIT, true); }
 
-void PlyDisplacementSeries::build(int n, const float* t, int first, int nply, int nldof, int lunit) {
+void PlyDisplacementSeries::build(int n, const float* t, int first, int nply, int nldof, int listing_unit) {
   n_ = n;
   nldof_ = nldof;
   name_ = in_folder(TCP_PLY_DISPLACEMENT_DAF);
@@ -96,9 +97,9 @@ void PlyDisplacementSeries::build(int n, const float* t, int first, int nply, in
     int irec = 0;
     int ierr = 0;
     if (p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_INTERPOLATION) {
-      AXSYRESP_IP_FILE(p.INTERPOLATION_LEVELS, n, tension.data(), TCP_AXSYRESP_UNIT, irec, ierr, lunit);
+      AXSYRESP_IP_FILE(p.INTERPOLATION_LEVELS, n, tension.data(), TCP_AXSYRESP_UNIT, irec, ierr, listing_unit);
     } else {
-      AXSYRESP_FILE(n, tension.data(), TCP_AXSYRESP_UNIT, irec, ierr, lunit);
+      AXSYRESP_FILE(n, tension.data(), TCP_AXSYRESP_UNIT, irec, ierr, listing_unit);
     }
     if (ierr != 0) throw AnalysisFailure{};
     const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();

@@ -10,8 +10,6 @@
 #include <string_view>
 
 inline constexpr std::string_view TCP_PLY_DISPLACEMENT_DAF = "axisymmetrical_displacements.dat";
-inline constexpr int TCP_PLY_DISPLACEMENT_UNIT = 88;
-inline constexpr int TCP_AXSYRESP_UNIT = 89;
 
 class PlyDisplacementSeries {
  public:
@@ -23,10 +21,10 @@ class PlyDisplacementSeries {
   // The series of the n effective tensions t (no torsional moment, the model's pressure
   // loads as QP holds them) by AXISYM_RESPONSE_METHOD of TCP_EXTREME_PARAMETERS, for the
   // nply plies from layer `first` (nldof degrees of freedom each); the solver's messages go
-  // to lunit. A failed solve throws AnalysisFailure without detail (its messages are on
-  // lunit), a working file that cannot be opened, written or read throws
+  // to listing_unit. A failed solve throws AnalysisFailure without detail (its messages are on
+  // listing_unit), a working file that cannot be opened, written or read throws
   // TCP_WORKING_FILE_FAILURE's.
-  void build(int n, const float* t, int first, int nply, int nldof, int lunit);
+  void build(int n, const float* t, int first, int nply, int nldof, int listing_unit);
 
   // d(nldof, n) = the record of ply k; a read error throws TCP_WORKING_FILE_FAILURE's.
   void read(int k, float* d) const;

@@ -84,7 +84,7 @@ void print_ply_header(int k, int l, int ls, int unit) {
 }  // namespace
 
 void TCP_LRFD_LSF(int stress_unit, const int* irec, int k, int l, int ipos, int ls, float gf,
-                  float ge, float gm, int n, float* u, TcpPlyWork& work, int lunit, int& ierr) {
+                  float ge, float gm, int n, float* u, TcpPlyWork& work, int listing_unit, int& ierr) {
   std::fill(u, u + std::max(n, 0), 0.0f);
   ierr = 0;
   const SectionRecord& s = LAYER_SECTION_DATA.section(l);
@@ -95,7 +95,7 @@ void TCP_LRFD_LSF(int stress_unit, const int* irec, int k, int l, int ipos, int 
   StressRecord r{};
   const auto read = [&](int location) {
     if (read_record(stress_unit, lrfd_record(irec, ipos, location, k), n, work, r)) return true;
-    recio::write(lunit, "(/,5X,A,/,/,5X,A)", "** Error in Routine TCP_LRFD_LSF **",
+    recio::write(listing_unit, "(/,5X,A,/,/,5X,A)", "** Error in Routine TCP_LRFD_LSF **",
                  "** Read error from LRFD stress factorisation file**");
     ierr = -1;
     return false;
@@ -126,7 +126,7 @@ void TCP_LRFD_LSF(int stress_unit, const int* irec, int k, int l, int ipos, int 
 }
 
 void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls, int n, float dt,
-                         float& ply_udet, float& ply_ustat, TcpPlyWork& work, int lunit, int& ierr) {
+                         float& ply_udet, float& ply_ustat, TcpPlyWork& work, int listing_unit, int& ierr) {
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   ply_udet = 0.0f;
   ply_ustat = 0.0f;
@@ -134,16 +134,16 @@ void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls,
   float gm = 0.0f;
   if (!limit_state_factor(ls, LAYER_SECTION_DATA.section(l), gm)) return;
   const bool print = p.PRINT_LEVEL >= 1;
-  if (print) print_ply_header(k, l, ls, lunit);
+  if (print) print_ply_header(k, l, ls, listing_unit);
 
   float* const u = work.util.room(std::max(n, 1));
   float* const w = work.peaks.room(std::max(n, 1));
   for (int pos = PLY_INNER_RADIUS; pos <= PLY_OUTER_RADIUS; ++pos) {
     for (int j = 1; j <= TCP_LOAD_COMBINATIONS; ++j) {
       TCP_LRFD_LSF(stress_unit, irec, k, l, pos, ls, p.FUNCTIONAL_LOAD_FACTORS(j),
-                   p.ENVIRONMENTAL_LOAD_FACTORS(j), gm, n, u, work, lunit, ierr);
+                   p.ENVIRONMENTAL_LOAD_FACTORS(j), gm, n, u, work, listing_unit, ierr);
       if (ierr != 0) {
-        recio::write(lunit, "(/,5X,A)", "** Error in Routine TCP_PLY_UTILIZATION **");
+        recio::write(listing_unit, "(/,5X,A)", "** Error in Routine TCP_PLY_UTILIZATION **");
         ierr = -1;
         return;
       }
@@ -152,8 +152,8 @@ void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls,
       const float* const end = first + std::max(n, 0);
       const float* const bad = std::find_if_not(first, end, [](float v) { return std::isfinite(v); });
       if (bad != end) {
-        recio::write(lunit, "(/,5X,A)", "** Error in Routine TCP_PLY_UTILIZATION **");
-        recio::write(lunit,
+        recio::write(listing_unit, "(/,5X,A)", "** Error in Routine TCP_PLY_UTILIZATION **");
+        recio::write(listing_unit,
                      "(5X,'The utilisation is not a finite number',/,5X,'Ply, layer..........: ',I0,"
                      "', ',I0,/,5X,'Limit state.........: ',I0,/,5X,'Radial position.....: ',I0,/,"
                      "5X,'Load combination....: ',I0,/,5X,'Time step...........: ',I0)",
@@ -175,8 +175,8 @@ void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls,
       ply_udet = std::max(ply_udet, ud);
       ply_ustat = std::max(ply_ustat, us);
       if (print) {
-        recio::write(lunit, "(3X,3(6X,I2,4X),2(2X,G10.4))", pos, j, code, ud, us);
-        if (p.PRINT_LEVEL >= 10) PRINT_ARRAY_STATISTICS(u, n, lunit);
+        recio::write(listing_unit, "(3X,3(6X,I2,4X),2(2X,G10.4))", pos, j, code, ud, us);
+        if (p.PRINT_LEVEL >= 10) PRINT_ARRAY_STATISTICS(u, n, listing_unit);
       }
     }
   }

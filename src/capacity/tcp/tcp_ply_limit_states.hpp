@@ -25,11 +25,11 @@
 // state ls and the factors gf, ge (load combination) and gm (material). A capacity of 0 or
 // less, or limit state 4, gives zeros without a read. stress_unit: the open stress file;
 // irec: TCP_LRFD_RECORD_INDEX. ierr 0, or -1 after "** Error in Routine TCP_LRFD_LSF **"
-// and "** Read error from LRFD stress factorisation file**" on lunit when its record cannot
+// and "** Read error from LRFD stress factorisation file**" on listing_unit when its record cannot
 // be read.
 // work: the record buffer (and the second side's series) reused from call to call.
 void TCP_LRFD_LSF(int stress_unit, const int* irec, int k, int l, int ipos, int ls, float gf,
-                  float ge, float gm, int n, float* u, TcpPlyWork& work, int lunit, int& ierr);
+                  float ge, float gm, int n, float* u, TcpPlyWork& work, int listing_unit, int& ierr);
 
 // ply_udet = the largest utilisation of ply k (layer l) for limit state ls over the three
 // radial positions, the three load combinations and the n steps; ply_ustat the largest
@@ -37,11 +37,11 @@ void TCP_LRFD_LSF(int stress_unit, const int* irec, int k, int l, int ipos, int 
 // the estimation is statistical, else ply_udet. Both start at 0, so they are never negative.
 // A capacity the limit state needs that is 0 or less gives 0 and 0 without a word. With
 // PRINT_LEVEL 1 or more the ply's header and its nine rows (radial position outermost, the
-// status of the estimate in "Error code") go to lunit; 10 or more adds the statistics of
+// status of the estimate in "Error code") go to listing_unit; 10 or more adds the statistics of
 // each series. ierr 0, or -1 after "** Error in Routine TCP_PLY_UTILIZATION **" when a
 // record cannot be read, or when a utilisation is not a finite number (the lines after the
 // heading then name the ply, limit state, radial position, load combination and step); the
 // maxima then hold the rows done.
 // work: the series and buffers, reused from ply to ply (its util array is overwritten).
 void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls, int n, float dt,
-                         float& ply_udet, float& ply_ustat, TcpPlyWork& work, int lunit, int& ierr);
+                         float& ply_udet, float& ply_ustat, TcpPlyWork& work, int listing_unit, int& ierr);

@@ -13,6 +13,7 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
@@ -32,13 +33,13 @@ void append_number(std::string& text, int value) {
 
 // The failure of an open, write or close: the message, both files closed (kept as they are),
 // the database failed.
-void fail(int print_unit, std::string_view routine, std::string_view what,
+void fail(int listing_unit, std::string_view routine, std::string_view what,
           std::string_view file_name, int record, int code, int& status) {
-  if (print_unit >= 0) {
-    recio::write(print_unit, R"f((/,5X,'** Error in routine ',A,' **',/,5X,A,/,5X,'File name.....: ',A))f",
+  if (listing_unit >= 0) {
+    recio::write(listing_unit, R"f((/,5X,'** Error in routine ',A,' **',/,5X,A,/,5X,'File name.....: ',A))f",
                  routine, what, file_name);
-    if (record > 0) recio::write(print_unit, R"f((5X,'Record number.: ',I8))f", record);
-    recio::write(print_unit, R"f((5X,'Error code....: ',I5))f", code);
+    if (record > 0) recio::write(listing_unit, R"f((5X,'Record number.: ',I8))f", record);
+    recio::write(listing_unit, R"f((5X,'Error code....: ',I5))f", code);
   }
   recio::close_unit(db().DB_UNIT);
   recio::close_unit(db().KEY_UNIT);
@@ -112,13 +113,13 @@ int write_key_header(int unit) {
 }  // namespace
 
 void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* curvature_levels,
-                          int ncurv, int print_unit, int& status) {
+                          int ncurv, int listing_unit, int& status) {
   constexpr std::string_view kRoutine = "OPEN_RESULT_DATABASE";
   ResultDatabaseState& s = db();
   s.DB_FILE_NAME = "result_database.db";
   s.KEY_FILE_NAME = "result_database.key";
-  s.DB_UNIT = 101;
-  s.KEY_UNIT = 100;
+  s.DB_UNIT = RESULT_DATABASE_UNIT;
+  s.KEY_UNIT = RESULT_DATABASE_KEY_UNIT;
   s.NT = nt;
   s.NCURV = ncurv;
   s.DB_RECORD_LENGTH = std::max({4, nt, ncurv});
@@ -134,13 +135,13 @@ void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* cu
   direct.recl_words = RECL_FACTOR * s.DB_RECORD_LENGTH;
   direct.buffered = true;
   if (const int code = recio::open_unit(s.DB_UNIT, s.DB_FILE_NAME, direct); code != recio::kOk)
-    return fail(print_unit, kRoutine, "File open Error", s.DB_FILE_NAME, 0, code, status);
+    return fail(listing_unit, kRoutine, "File open Error", s.DB_FILE_NAME, 0, code, status);
   if (const int code = recio::open_unit(s.KEY_UNIT, s.KEY_FILE_NAME); code != recio::kOk)
-    return fail(print_unit, kRoutine, "File open Error", s.KEY_FILE_NAME, 0, code, status);
+    return fail(listing_unit, kRoutine, "File open Error", s.KEY_FILE_NAME, 0, code, status);
   s.OPEN = true;
 
   if (const int code = write_key_header(s.KEY_UNIT); code != recio::kOk)
-    return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+    return fail(listing_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
                 0, code, status);
   s.DB_LAST_RECORD = 2;
   // Record 2 goes to the file at once, so that a file that cannot be written fails here,
@@ -148,21 +149,21 @@ void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* cu
   int code = write_series(2, tension_levels, nt);
   if (code == recio::kOk) code = recio::flush_unit(s.DB_UNIT);
   if (code != recio::kOk)
-    return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 2,
+    return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 2,
                 code, status);
   s.DB_LAST_RECORD = 3;
   code = write_series(3, curvature_levels, ncurv);
   if (code != recio::kOk)
-    return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 3,
+    return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 3,
                 code, status);
   code = recio::write_free(s.KEY_UNIT, "effective tension");
   if (code == recio::kOk) code = recio::write_free(s.KEY_UNIT, "curvature");
   if (code != recio::kOk)
-    return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+    return fail(listing_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
                 0, code, status);
 }
 
-void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int n, int print_unit,
+void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int n, int listing_unit,
                           int& status) {
   constexpr std::string_view kRoutine = "APPEND_RESULT_RECORD";
   ResultDatabaseState& s = db();
@@ -170,16 +171,16 @@ void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int
   if (!s.OPEN) return;
   const int rec = s.DB_LAST_RECORD + 1;
   if (const int code = write_series(rec, values, n); code != recio::kOk)
-    return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, rec,
+    return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, rec,
                 code, status);
   s.DB_LAST_RECORD = rec;
   if (const int code = recio::write_line(s.KEY_UNIT, recio::trim_right(identifier));
       code != recio::kOk)
-    return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+    return fail(listing_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
                 0, code, status);
 }
 
-void FINISH_RESULT_DATABASE(int print_unit, int& status) {
+void FINISH_RESULT_DATABASE(int listing_unit, int& status) {
   constexpr std::string_view kRoutine = "FINISH_RESULT_DATABASE";
   ResultDatabaseState& s = db();
   status = s.FAILED ? -1 : 0;
@@ -187,14 +188,14 @@ void FINISH_RESULT_DATABASE(int print_unit, int& status) {
   const std::array<int32_t, 4> record1 = {s.DB_RECORD_LENGTH, s.DB_LAST_RECORD, s.NT, s.NCURV};
   if (const int code = recio::write_direct(s.DB_UNIT, 1, std::span<const int32_t>(record1));
       code != recio::kOk)
-    return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 1,
+    return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 1,
                 code, status);
   s.OPEN = false;
   if (const int code = recio::close_unit(s.DB_UNIT); code != recio::kOk)
-    return fail(print_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 0,
+    return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 0,
                 code, status);
   if (const int code = recio::close_unit(s.KEY_UNIT); code != recio::kOk)
-    return fail(print_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+    return fail(listing_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
                 0, code, status);
 }
 

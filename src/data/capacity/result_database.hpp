@@ -23,14 +23,16 @@
 #include <string>
 #include <string_view>
 
+#include "framework/settings/unit_numbers.hpp"
+
 struct ResultDatabaseState {
   int DB_RECORD_LENGTH = 0;  // words: max(4, NT, NCURV)
   int DB_LAST_RECORD = 0;    // number of the last record written
   // Current tension level 1..NT: set by the helix stress tabulation before each call of the
   // helix stress, which puts it into its identifiers; never reset within a run.
   int DB_TENSION_INDEX = 0;
-  int DB_UNIT = 101;  // shared with the message log, which the opening closes
-  int KEY_UNIT = 100;
+  int DB_UNIT = RESULT_DATABASE_UNIT;  // shared with the message log, which the opening closes
+  int KEY_UNIT = RESULT_DATABASE_KEY_UNIT;
   std::string DB_FILE_NAME = "result_database.db";
   std::string KEY_FILE_NAME = "result_database.key";
   int NT = 0;
@@ -46,20 +48,20 @@ inline void RESET_RESULT_DATABASE_STATE() { RESULT_DATABASE_STATE = ResultDataba
 // Opens both files in the working folder (replacing earlier ones), writes the key header
 // from the model data, records 2 and 3 (the nt tension levels and the ncurv curvature
 // levels, rounded to single precision) and their two key lines. status 0 or -1 (messages to
-// print_unit).
+// listing_unit).
 void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* curvature_levels,
-                          int ncurv, int print_unit, int& status);
+                          int ncurv, int listing_unit, int& status);
 
 // Appends one series of n values (rounded to single precision; n at most the record length)
 // as the next record, and its identifier (trimmed) as the next key line. Does nothing, with
 // status 0, while the database is not open (the switch "RESULT DATABASE" is off); status -1
 // once it has failed.
-void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int n, int print_unit,
+void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int n, int listing_unit,
                           int& status);
 
 // Writes record 1 and closes both files. status 0 or -1; nothing is done (status 0) when the
 // database was never opened.
-void FINISH_RESULT_DATABASE(int print_unit, int& status);
+void FINISH_RESULT_DATABASE(int listing_unit, int& status);
 
 // "layer" ilay "_ihcomp" iht "_it" it "_ipos" ipos, or "layer" ilay "_ihcomp" iht when it or
 // ipos is below 1; numbers without blanks. id is blank-padded to 80 characters.

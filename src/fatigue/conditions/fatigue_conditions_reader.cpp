@@ -12,8 +12,8 @@
 #include "fatigue/files/listing_fields.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
-#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/progress_flag.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -185,7 +185,7 @@ std::vector<std::string_view> FATIGUE_CONDITIONS_KEYWORDS() {
   return keywords;
 }
 
-void READ_FATIGUE_CONDITIONS(int iunit, int lunit, std::string& fname, int ifile, int iscr,
+void READ_FATIGUE_CONDITIONS(int iunit, int listing_unit, std::string& fname, int ifile, int iscr,
                              int& ierr) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   ierr = 0;
@@ -199,7 +199,7 @@ void READ_FATIGUE_CONDITIONS(int iunit, int lunit, std::string& fname, int ifile
   c.CONDITION_MODE.clear();
   c.CONDITION_H.clear();
   c.CONDITION_T.clear();
-  const reader::MessageUnits messages{lunit, iscr, PROGRESS_FLAG == 1};
+  const reader::MessageUnits messages{listing_unit, iscr, PROGRESS_FLAG == 1};
   // Messages show the name as it was passed; a file of its own is opened in the run's folder,
   // the main input by the path it was opened with.
   std::string path = fname;

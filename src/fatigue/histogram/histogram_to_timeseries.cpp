@@ -20,7 +20,9 @@
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/extremes.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/os_path.hpp"
@@ -31,9 +33,6 @@ namespace {
 using reader::InputFile;
 using reader::ReadError;
 
-constexpr int kKeyUnit = 24;
-constexpr int kSeriesUnit = 36;
-constexpr int kConditionsUnit = 48;
 constexpr int kSteps = 1000;  // time steps of every series
 constexpr float kStepsPerCycle = 100.0f;
 constexpr double kYear = 31536000.0;  // seconds
@@ -61,8 +60,8 @@ std::string bin_name(int bin) { return std::string(kSeriesBase) + std::to_string
 
 class Converter {
  public:
-  Converter(InputFile& in, std::string_view fname, int lunit, int iscr)
-      : in_(in), fname_(recio::trim_right(fname)), lunit_(lunit), iscr_(iscr) {}
+  Converter(InputFile& in, std::string_view fname, int listing_unit, int iscr)
+      : in_(in), fname_(recio::trim_right(fname)), listing_unit_(listing_unit), iscr_(iscr) {}
 
   // Reads to "END"; throws ReadError for a line it cannot use. False after an output failure
   // (its message written).
@@ -87,8 +86,8 @@ class Converter {
     const std::string line =
         recio::internal_write(R"f(('Read error in line ',A,' on input file'))f",
                               full_int_text(in_.line_number(), 5));
-    recio::write(lunit_, R"f((/,5X,A,/,5X,A))f", kHistogramHeading, line);
-    for (const std::string& d : e.detail) recio::write(lunit_, R"f((5X,A))f", d);
+    recio::write(listing_unit_, R"f((/,5X,A,/,5X,A))f", kHistogramHeading, line);
+    for (const std::string& d : e.detail) recio::write(listing_unit_, R"f((5X,A))f", d);
     if (PROGRESS_FLAG == 1)
       recio::write(iscr_, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHistogramHeading, fname_, line);
   }
@@ -105,7 +104,7 @@ class Converter {
       recio::write(unit, R"f((/,5X,A,/,5X,A,/,5X,'File name.....: ',A))f", kHistogramHeading, what, name);
       if (!reason.empty()) recio::write(unit, R"f((5X,A))f", reason);
     };
-    block(lunit_);
+    block(listing_unit_);
     if (PROGRESS_FLAG == 1) block(iscr_);
     return false;
   }
@@ -118,7 +117,7 @@ class Converter {
 
   InputFile& in_;
   std::string fname_;
-  int lunit_, iscr_;
+  int listing_unit_, iscr_;
 };
 
 std::vector<Bin> Converter::read_bins() {
@@ -131,7 +130,7 @@ std::vector<Bin> Converter::read_bins() {
     in_.next();
     in_.values(b.cycles, b.kmin, b.kmax, b.tension, b.direction);
     if (b.cycles < 0) throw ReadError{0, {"A bin cannot hold a negative number of cycles"}};
-    const float theta = b.direction * 3.1415927f / 180.0f;
+    const float theta = b.direction * kPiReal / 180.0f;
     const float c = std::cos(theta), s = std::sin(theta);
     b.ymin = b.kmin * c;
     b.ymax = b.kmax * c;
@@ -155,13 +154,13 @@ bool Converter::convert_group() {
   timing.length = static_cast<float>(kSteps) * timing.step;
 
   const int64_t rounded_total = std::llround(total);
-  recio::write(lunit_,
+  recio::write(listing_unit_,
                R"f((/,5X,'Histogram data',/,5X,'--------------',//,5X,)f"
                R"f('Number of bins .....................: ',I10,/,5X,)f"
                R"f('Total number of cycles (all bins)...: ',A,/,5X,)f"
                R"f('Average cycle period................: ',G12.6))f",
                n, full_int_text(rounded_total, 10), timing.period);
-  recio::write(lunit_,
+  recio::write(listing_unit_,
                R"f((/,5X,'Time series data',/,5X,'---------------',//,5X,)f"
                R"f('Number of time steps................: ',I7,/,5X,)f"
                R"f('Time step  .........................: ',G12.6,/,5X,)f"
@@ -178,10 +177,10 @@ bool Converter::convert_group() {
     probability[i] = static_cast<float>(static_cast<double>(bins[i].cycles) / total);
   if (!write_conditions_file(bins, probability)) return false;
   recio::write(
-      lunit_,
+      listing_unit_,
       R"f((/,5X,'Histogram bin probabilities ',/,5X,27('-'),//,5X,'Bin number',2X,'Probability',/))f");
   for (int i = 1; i <= n; ++i)
-    recio::write(lunit_, R"f((8X,A,5X,G12.6))f", full_int_text(i, 4),
+    recio::write(listing_unit_, R"f((8X,A,5X,G12.6))f", full_int_text(i, 4),
                  probability[static_cast<size_t>(i - 1)]);
   remove_stale_series(n);
   return true;
@@ -192,7 +191,7 @@ bool Converter::write_series(int bin, const Bin& b, const SeriesTiming& timing) 
   const std::string base = bin_name(bin);
   const std::string ts = FATIGUE_OUTPUT_FILE_NAME(base, ".ts");
   const std::string key = FATIGUE_OUTPUT_FILE_NAME(base, ".key");
-  const float omega = 6.2831855f / timing.period;
+  const float omega = kTwoPiReal / timing.period;
   const float ay = (b.ymax - b.ymin) * 0.5f, my = (b.ymax + b.ymin) * 0.5f;
   const float az = (b.zmax - b.zmin) * 0.5f, mz = (b.zmax + b.zmin) * 0.5f;
   std::vector<float> series(4 * kSteps);  // time, tension, y-curvature, z-curvature
@@ -208,22 +207,22 @@ bool Converter::write_series(int bin, const Bin& b, const SeriesTiming& timing) 
     tension[k] = b.tension;
   }
   if (held_open(ts) || held_open(key)) return false;
-  if (CREATE_RECORD_FILE(kSeriesUnit, ts, kSteps, 5) != 0)
+  if (CREATE_RECORD_FILE(HISTOGRAM_SERIES_UNIT, ts, kSteps, 5) != 0)
     return output_failed("File open Error", ts);
   bool written = true;
   for (int r = 0; r < 4 && written; ++r)
-    written = recio::write_direct(kSeriesUnit, r + 2,
+    written = recio::write_direct(HISTOGRAM_SERIES_UNIT, r + 2,
                                   std::span<const float>(series.data() + r * kSteps, kSteps)) == 0;
-  written = recio::close_unit(kSeriesUnit) == 0 && written;
+  written = recio::close_unit(HISTOGRAM_SERIES_UNIT) == 0 && written;
   if (!written) return output_failed("File write Error", ts);
-  if (recio::open_unit(kKeyUnit, key, {.status = recio::FileStatus::Replace}) != 0)
+  if (recio::open_unit(HISTOGRAM_KEY_UNIT, key, {.status = recio::FileStatus::Replace}) != 0)
     return output_failed("File open Error", key);
   for (const char* id : {"time", "te", "cy", "cz", "end"})
-    written = recio::write(kKeyUnit, "(A)", id) == 0 && written;
-  written = recio::close_unit(kKeyUnit) == 0 && written;
+    written = recio::write(HISTOGRAM_KEY_UNIT, "(A)", id) == 0 && written;
+  written = recio::close_unit(HISTOGRAM_KEY_UNIT) == 0 && written;
   if (!written) return output_failed("File write Error", key);
 
-  recio::write(lunit_,
+  recio::write(listing_unit_,
                R"f((/,5X,'Histogram data for bin no : ',A,/,5X,37('-'),//,5X,)f"
                R"f('Number of cycles per year..........: ',I0,/,5X,)f"
                R"f('Minimum curvature..................: ',G12.6,/,5X,)f"
@@ -234,7 +233,7 @@ bool Converter::write_series(int bin, const Bin& b, const SeriesTiming& timing) 
   float ylow, yhigh, zlow, zhigh;
   MINMAX_R(ky, kSteps, ylow, yhigh);
   MINMAX_R(kz, kSteps, zlow, zhigh);
-  recio::write(lunit_,
+  recio::write(listing_unit_,
                R"f((/,5X,'Time series data for bin no : ',A,/,5X,37('-'),//,5X,)f"
                R"f('Minimum y-curvature................: ',G12.6,/,5X,)f"
                R"f('Maximum y-curvature ...............: ',G12.6,/,5X,)f"
@@ -247,7 +246,7 @@ bool Converter::write_series(int bin, const Bin& b, const SeriesTiming& timing) 
 bool Converter::write_conditions_file(const std::vector<Bin>& bins,
                                       const std::vector<float>& probability) {
   const std::string name = FATIGUE_OUTPUT_FILE_NAME("fatigue_condition.inp", "");
-  const int u = kConditionsUnit;
+  const int u = HISTOGRAM_CONDITIONS_UNIT;
   if (held_open(name)) return false;
   if (recio::open_unit(u, name, {.status = recio::FileStatus::Replace}) != 0)
     return output_failed("File open Error", name);
@@ -301,20 +300,20 @@ void Converter::remove_stale_series(int nbins) const {
 
 std::vector<std::string_view> HISTOGRAM_KEYWORDS() { return {kGroupStart, kGroupEnd}; }
 
-void HISTOGRAM_TO_TIMESERIES(int iunit, int lunit, int ifile, std::string& fname, int iscr,
+void HISTOGRAM_TO_TIMESERIES(int iunit, int listing_unit, int ifile, std::string& fname, int iscr,
                              int& ierr) {
   ierr = 0;
   recio::write(
-      lunit,
+      listing_unit,
       R"f((//,5X,55('-'),/,5X,'----- Histogram to time series conversion    ----------',/,5X,55('-'),//))f");
   // A file of its own is read in the run's folder; the main input by the path it was opened
   // with.
   std::string path = fname;
   if (ifile == 1) ADD_FOLDER_PATH(path);
   InputFile in(iunit, recio::trim_right(path),
-               reader::MessageUnits{lunit, iscr, PROGRESS_FLAG == 1}, 80);
+               reader::MessageUnits{listing_unit, iscr, PROGRESS_FLAG == 1}, 80);
   if (in.open() != 0) {
-    recio::write(lunit, R"f((/,5X,A,/,5X,'Open error of input fatigue data file'))f", kHistogramHeading);
+    recio::write(listing_unit, R"f((/,5X,A,/,5X,'Open error of input fatigue data file'))f", kHistogramHeading);
     if (PROGRESS_FLAG == 1) {
       recio::write(
           iscr,
@@ -324,7 +323,7 @@ void HISTOGRAM_TO_TIMESERIES(int iunit, int lunit, int ifile, std::string& fname
     ierr = -1;
     return;
   }
-  Converter converter(in, fname, lunit, iscr);
+  Converter converter(in, fname, listing_unit, iscr);
   try {
     if (!converter.read_file(ifile)) ierr = -1;
   } catch (const ReadError& e) {

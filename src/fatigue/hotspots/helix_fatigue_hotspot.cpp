@@ -133,7 +133,7 @@ int count_and_process(HelixFatigueRun& run, int icase, int ipos, int ihot, const
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   std::string result_id(kFatigueIdLength, ' ');
   FATIGUE_RESULT_IDENTIFIER(f.LAYER, f.iht, icase, ipos, ihot, result_id);
-  PRINT_HOTSPOT_HEADER(icase, f.LAYER, f.iht, ipos, ihot, result_id, run.lunit);
+  PRINT_HOTSPOT_HEADER(icase, f.LAYER, f.iht, ipos, ihot, result_id, run.listing_unit);
   // The short-term processing reads the bending parts of the hot-spot only for its stress
   // components: they are worked out for the hot-spots that need them.
   if (SHORT_TERM_COMPONENTS_NEEDED(icase, ipos, ihot)) {
@@ -182,7 +182,7 @@ int count_and_process(HelixFatigueRun& run, int icase, int ipos, int ihot, const
 
   ShortTermProcessing& processing = run.short_term;
   if (!processing.is_open() &&
-      processing.open({run.output_name, run.nw, run.dt, run.window_time(), run.sf, run.lunit}) !=
+      processing.open({run.output_name, run.nw, run.dt, run.window_time(), run.sf, run.listing_unit}) !=
           SHORT_TERM_DONE)
     return -1;
   const int status = processing.ST_FPROS(

@@ -80,7 +80,7 @@ void print_table(const Hotspots& spots, int unit) {
 
 }  // namespace
 
-void FATIGUE_HOTSPOT_TABLE(int ilay, int iht, int iprint, int lunit) {
+void FATIGUE_HOTSPOT_TABLE(int ilay, int iht, int iprint, int listing_unit) {
   FatigueInputData& f = FATIGUE_INPUT_DATA;
   const Hotspots spots = ilay >= 1 && ilay <= MAX_LAYERS ? choose(ilay, iht) : Hotspots{};
   if (spots.variant == Variant::None) {
@@ -101,5 +101,5 @@ void FATIGUE_HOTSPOT_TABLE(int ilay, int iht, int iprint, int lunit) {
       f.x3[static_cast<size_t>(i)] = static_cast<double>(std::sin(angle)) * spots.radius;
     }
   }
-  if (iprint == 1 && f.NHOT > 0 && lunit >= 0) print_table(spots, lunit);
+  if (iprint == 1 && f.NHOT > 0 && listing_unit >= 0) print_table(spots, listing_unit);
 }

@@ -15,6 +15,6 @@
 //   element.
 // Polar hot-spots: x2 = cos(angle) R, x3 = sin(angle) R, sine and cosine in REAL. Hot-spots
 // beyond NHOT keep their values. With iprint 1 and at least one hot-spot the table "Hotspots
-// for fatigue damage calculation" is printed to lunit. No message: NHOT = 0 tells the caller
+// for fatigue damage calculation" is printed to listing_unit. No message: NHOT = 0 tells the caller
 // that the element has no hot-spots (also for a layer or component outside the model).
-void FATIGUE_HOTSPOT_TABLE(int ilay, int iht, int iprint, int lunit);
+void FATIGUE_HOTSPOT_TABLE(int ilay, int iht, int iprint, int listing_unit);

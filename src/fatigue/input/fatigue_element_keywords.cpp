@@ -10,6 +10,7 @@
 #include "fatigue/input/fatigue_input_reading.hpp"
 #include "framework/padded_copy.hpp"
 #include "numerics/kit/angles.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
@@ -63,7 +64,7 @@ void circular_hotspots(FatigueInputData& f, int n, float d) {
   f.NHOT = std::clamp(n, 1, kMaxFatigueHotspots);
   const float radius = 0.5f * d;
   for (int i = 1; i <= f.NHOT; ++i) {
-    const float angle = static_cast<float>(i - 1) * 6.2831855f / static_cast<float>(f.NHOT);
+    const float angle = static_cast<float>(i - 1) * kTwoPiReal / static_cast<float>(f.NHOT);
     f.x2[static_cast<size_t>(i - 1)] = radius * std::cos(angle);
     f.x3[static_cast<size_t>(i - 1)] = radius * std::sin(angle);
   }

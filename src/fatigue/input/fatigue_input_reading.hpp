@@ -104,9 +104,9 @@ void READ_SINGLE_CASE(FatigueInputReading& r);
 
 // The checks and set-up after "END" (the file is closed by then): completes
 // FATIGUE_INPUT_DATA, prints the parameter summary, the hot-spots and the load cases to
-// print_unit, runs the tabulation the file asked for and sizes the result tables. A failed
+// listing_unit, runs the tabulation the file asked for and sizes the result tables. A failed
 // check throws AnalysisFailure (the result tables then stay empty).
-void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int print_unit);
+void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int listing_unit);
 
 // Value reads of the current line: free-format from the whole line; a line short of values
 // leaves the targets it does not reach as they were. A value that cannot be read, or a real

@@ -19,6 +19,7 @@
 #include "fatigue/input/fatigue_parameter_summary.hpp"
 #include "fatigue/hotspots/hotspot_table.hpp"
 #include "fatigue/files/listing_fields.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -34,7 +35,7 @@ template <size_t N>
 void even_angles(std::array<float, N>& angles, int n) {
   for (int i = 1; i <= n && i <= static_cast<int>(N); ++i)
     angles[static_cast<size_t>(i - 1)] =
-        static_cast<float>(i - 1) * 6.2831855f / static_cast<float>(n);
+        static_cast<float>(i - 1) * kTwoPiReal / static_cast<float>(n);
 }
 
 // The model's component of type iht of the layer, or 0.
@@ -163,7 +164,7 @@ void print_load_cases(int unit, const FatigueInputData& f) {
 
 }  // namespace
 
-void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int print_unit) {
+void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int listing_unit) {
   FatigueInputData& f = FATIGUE_INPUT_DATA;
   if (r.unrecognised_lines > 0) fail({});
   if (f.MEAN_STRESS_SWITCH == 1) f.CYCLE_COUNTING_METHOD = 3;
@@ -174,19 +175,19 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int print_unit) {
   find_sn_curve(r, f);
   thickness_correction(f);
 
-  PRINT_FATIGUE_PARAMETERS(print_unit);
+  PRINT_FATIGUE_PARAMETERS(listing_unit);
   if (r.hotspot_coordinates_given) {
-    PRINT_FATIGUE_HOTSPOTS(print_unit);
+    PRINT_FATIGUE_HOTSPOTS(listing_unit);
   } else {
-    FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 1, print_unit);
+    FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 1, listing_unit);
   }
   if (f.NHOT <= 0) fail({"No hotspots specified"});
-  if (print_unit >= 0) print_load_cases(print_unit, f);
+  if (listing_unit >= 0) print_load_cases(listing_unit, f);
 
   if (r.tabulation_requested) {
     int status = 0;
     ARETAB(f.LAYER, f.iht, r.tabulation_first_tension, r.tabulation_last_tension,
-           r.tabulation_points, print_unit, status);
+           r.tabulation_points, listing_unit, status);
     if (status != 0) fail({});
     f.AXISYM_RESPONSE_MODE = 2;
   }

@@ -248,22 +248,22 @@ void print_tabulated_response(int unit) {
 
 }  // namespace
 
-void PRINT_FATIGUE_PARAMETERS(int print_unit) {
-  if (print_unit < 0) return;
+void PRINT_FATIGUE_PARAMETERS(int listing_unit) {
+  if (listing_unit < 0) return;
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  summary_blank_line(print_unit);
-  print_element(print_unit, f);
-  print_storage(print_unit, f);
-  print_analysis_parameters(print_unit, f);
-  print_filtering(print_unit, f);
-  summary_blank_line(print_unit);
-  print_methodology(print_unit, f);
-  print_curve_and_factors(print_unit, f);
+  summary_blank_line(listing_unit);
+  print_element(listing_unit, f);
+  print_storage(listing_unit, f);
+  print_analysis_parameters(listing_unit, f);
+  print_filtering(listing_unit, f);
+  summary_blank_line(listing_unit);
+  print_methodology(listing_unit, f);
+  print_curve_and_factors(listing_unit, f);
   if (f.STRESS_METHOD == 1) {
-    print_helix_stress_input(print_unit, f);
-    print_positions(print_unit, f);
+    print_helix_stress_input(listing_unit, f);
+    print_positions(listing_unit, f);
   }
-  if (f.STRESS_METHOD > 0 && ARETAB_TABLE.NTAB > 1) print_tabulated_response(print_unit);
+  if (f.STRESS_METHOD > 0 && ARETAB_TABLE.NTAB > 1) print_tabulated_response(listing_unit);
 }
 
 std::string FATIGUE_COMPONENT_IDENTIFIER(int layer, int iht) {

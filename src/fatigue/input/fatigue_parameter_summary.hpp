@@ -8,7 +8,7 @@
 // and the tabulated axi-symmetric response (ARETAB_TABLE). Only reads; nothing for a
 // negative unit. Called by the fatigue input reader once its checks have passed, so LAYER,
 // iht and ISNCURVE name a component and a curve of the run.
-void PRINT_FATIGUE_PARAMETERS(int print_unit);
+void PRINT_FATIGUE_PARAMETERS(int listing_unit);
 
 // The table "Hotspots for fatigue damage calculation" of the hot-spot coordinates of
 // FATIGUE_INPUT_DATA (NHOT, x2, x3); nothing for a negative unit.

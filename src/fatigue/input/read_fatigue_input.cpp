@@ -128,7 +128,7 @@ void write_banner(int unit) {
 
 // The keywords up to "END". Lines that are no keyword are warned and counted in a file of
 // its own and passed over in the main input file.
-void read_keywords(FatigueInputReading& r, int print_unit) {
+void read_keywords(FatigueInputReading& r, int listing_unit) {
   for (;;) {
     r.in.next();
     const std::string line = r.in.upper();
@@ -136,8 +136,8 @@ void read_keywords(FatigueInputReading& r, int print_unit) {
     if (const FatigueKeywordReader read = FATIGUE_KEYWORD_READER(line)) {
       read(r);
     } else if (r.own_file) {
-      if (print_unit >= 0)
-        recio::write(print_unit,
+      if (listing_unit >= 0)
+        recio::write(listing_unit,
                      R"f((/,5X,'** Warning in READ_FATIGUE_INPUT **',/,)f"
                      R"f(5X,'Unknown data group identifier : ',A))f",
                      recio::upper_az_copy(r.in.kept()));
@@ -166,21 +166,21 @@ std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r) {
   return std::string(recio::trim_right(rest));
 }
 
-void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::string& name,
+void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int /*screen_unit*/, int& status) {
   set_defaults(FATIGUE_INPUT_DATA);
   status = reader::READ_OK;
-  if (print_unit >= 0) write_banner(print_unit);
+  if (listing_unit >= 0) write_banner(listing_unit);
 
   // A file of its own is looked for in the run's folder; the main input file is reopened by
   // the path it was opened with.
   std::string file_name = reader::padded_file_name(name);
   if (file_flag == 1) ADD_FOLDER_PATH(file_name);
   reader::InputFile in(input_unit, recio::trim_right(file_name),
-                       reader::MessageUnits{print_unit, -1, false}, kFatigueTextLength);
+                       reader::MessageUnits{listing_unit, -1, false}, kFatigueTextLength);
   if (in.open() != 0) {
-    if (print_unit >= 0)
-      recio::write(print_unit,
+    if (listing_unit >= 0)
+      recio::write(listing_unit,
                    R"f((/,5X,A,/,5X,'Open error of input fatigue data file',/,5X,'File name :',A))f",
                    kFatigueInputErrorHeading, in.name());
     status = reader::READ_FAILED;
@@ -188,15 +188,15 @@ void READ_FATIGUE_INPUT(int input_unit, int print_unit, int file_flag, std::stri
   }
   FatigueInputReading reading(in, file_flag);
   try {
-    read_keywords(reading, print_unit);
+    read_keywords(reading, listing_unit);
     in.close();
-    COMPLETE_FATIGUE_INPUT(reading, print_unit);
+    COMPLETE_FATIGUE_INPUT(reading, listing_unit);
   } catch (const reader::ReadError& error) {
     in.close();
     in.write_read_error(kFatigueInputErrorHeading, " on input file", error);
     status = reader::READ_FAILED;
   } catch (const AnalysisFailure& failure) {
     in.close();
-    REPORT_ANALYSIS_FAILURE(print_unit, kFatigueInputErrorHeading, failure, status);
+    REPORT_ANALYSIS_FAILURE(listing_unit, kFatigueInputErrorHeading, failure, status);
   }
 }

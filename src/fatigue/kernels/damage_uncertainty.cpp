@@ -10,6 +10,7 @@
 
 #include "fatigue/kernels/damage_uncertainty_work.hpp"
 #include "fatigue/sn/sn_damage.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/interpolation.hpp"
 #include "numerics/stats/random_numbers.hpp"
 #include "platform/units.hpp"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace uncertainty_detail;
 
-constexpr int kScreen = 6;
 constexpr int kUncertaintyBlock = 256;  // draws of a sample handled together
 
 // A count for a diagnostic line (INTEGER): beyond the INTEGER range it shows the largest.
@@ -77,14 +77,14 @@ void FATIGUE_DAMAGE_UNCERTAINTY(int cutoff, int nseg, const float* table, int nc
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
   const int64_t ntot = nearest(count_sum(c, nc));
-  recio::write_free(kScreen, "NR=", shown(ntot));
+  recio::write_free(SCREEN_UNIT, "NR=", shown(ntot));
   const std::vector<Partition> parts = partitions(c, nc, tacc, t, ntot);
   const int npart = static_cast<int>(parts.size());
-  recio::write_free(kScreen, "NPART=", npart);
+  recio::write_free(SCREEN_UNIT, "NPART=", npart);
   if (npart >= 2) {
     int widest = 0;
     for (const Partition& p : parts) widest = std::max(widest, p.last - p.first + 1);
-    recio::write_free(kScreen, "MC=", widest);
+    recio::write_free(SCREEN_UNIT, "MC=", widest);
   }
   // Partition k's distribution, and its share of the cycles: pw(k) to pw(k + 1).
   std::vector<Distribution> dist;
@@ -93,17 +93,17 @@ void FATIGUE_DAMAGE_UNCERTAINTY(int cutoff, int nseg, const float* table, int nc
   for (const Partition& p : parts) {
     dist.push_back(class_distribution(c, l, p.first, p.last, tacc, 1.0001f, t));
     divide(dist.back().u, dist.back().total);
-    recio::write_free(kScreen, "PRNR=", dist.back().total);
+    recio::write_free(SCREEN_UNIT, "PRNR=", dist.back().total);
     pw.push_back(pw.back() + dist.back().total);
     grand += dist.back().total;
   }
   divide(pw, grand);
-  recio::write(kScreen, R"f((A))f", " ");
+  recio::write(SCREEN_UNIT, R"f((A))f", " ");
   for (int k = 1; k <= npart + 1; ++k)
-    recio::write_free(kScreen, "icdf=", k, "  pcdf=", pw[static_cast<size_t>(k - 1)]);
+    recio::write_free(SCREEN_UNIT, "icdf=", k, "  pcdf=", pw[static_cast<size_t>(k - 1)]);
   restart_generator(seed);
   const int64_t ndraw = nearest(grand);
-  recio::write_free(kScreen, "NR=", shown(ndraw));
+  recio::write_free(SCREEN_UNIT, "NR=", shown(ndraw));
   // The draws of a sample go in blocks: first the generator's numbers in their order (the
   // partition, then the point in its distribution), then the ranges and their damages, which
   // do not depend on one another, then the sum in the order of the draws. The values are

@@ -8,6 +8,7 @@
 #include "fatigue/kernels/damage_uncertainty.hpp"
 #include "fatigue/kernels/damage_uncertainty_work.hpp"
 #include "fatigue/sn/sn_damage.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/interpolation.hpp"
 #include "numerics/stats/random_numbers.hpp"
 #include "platform/units.hpp"
@@ -15,10 +16,6 @@
 namespace {
 
 using namespace uncertainty_detail;
-
-constexpr int kFamilyScreen = 6;
-constexpr int kGroupListing = 16;   // where GROUPS writes its first sample's distributions
-constexpr int kSingleListing = 109;  // where SINGLE writes its distribution
 
 struct Group {
   int first, last;
@@ -63,9 +60,9 @@ void sample_groups(int cutoff, int nseg, const float* table, const float* c,
     for (const Group& g : groups) {
       const Distribution dist = group_distribution(c, l, g, tacc, t);
       if (diagnostics && i == 1) {
-        recio::write(kGroupListing, R"f((A))f", " ");
-        recio::write_free(kGroupListing, "PMIN=", dist.smallest);
-        write_points(kGroupListing, dist, true);
+        recio::write(LISTING_UNIT, R"f((A))f", " ");
+        recio::write_free(LISTING_UNIT, "PMIN=", dist.smallest);
+        write_points(LISTING_UNIT, dist, true);
       }
       if (dist.cls.empty()) continue;
       const int64_t draws = nearest(dist.total);
@@ -97,11 +94,11 @@ void DAMAGE_UNCERTAINTY_SINGLE(int cutoff, int nseg, const float* table, int nc,
   if (nsample < 2 || nc < 2) return;
   const float sum = count_sum(c, nc);
   Distribution dist = class_distribution(c, l, 1, nc, tacc, 1.0001f, t);
-  recio::write_free(kFamilyScreen, "RNR =", sum);
-  recio::write_free(kFamilyScreen, "ARNR=", dist.total);
+  recio::write_free(SCREEN_UNIT, "RNR =", sum);
+  recio::write_free(SCREEN_UNIT, "ARNR=", dist.total);
   if (dist.total <= 1.0f) return;
   divide(dist.u, dist.total);
-  write_points(kSingleListing, dist, false);
+  write_points(UNCERTAINTY_SINGLE_UNIT, dist, false);
   restart_generator(seed);
   const int64_t draws = nearest(sum);
   std::vector<float> d(static_cast<size_t>(nsample), 0.0f);
@@ -147,9 +144,9 @@ void DAMAGE_UNCERTAINTY_GROUPS_D(int cutoff, int nseg, const float* table, int n
     for (const Group& g : five_groups(nc)) {
       const Distribution dist = group_distribution(c, l, g, tacc, t);
       if (i == 1) {
-        recio::write(kGroupListing, R"f((A))f", " ");
-        recio::write_free(kGroupListing, "PMIN=", dist.smallest);
-        write_points(kGroupListing, dist, true);
+        recio::write(LISTING_UNIT, R"f((A))f", " ");
+        recio::write_free(LISTING_UNIT, "PMIN=", dist.smallest);
+        write_points(LISTING_UNIT, dist, true);
       }
       if (dist.cls.empty()) continue;
       // The same cumulative counts summed in DOUBLE.

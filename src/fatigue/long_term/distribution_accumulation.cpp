@@ -10,6 +10,7 @@
 
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/finite_values.hpp"
 #include "numerics/kit/grids.hpp"
 #include "numerics/kit/interpolation.hpp"
@@ -20,9 +21,6 @@
 
 namespace {
 
-constexpr int kConditionUnit = 98;
-constexpr int kAccumulatedUnit = 99;
-
 // Record 1 of a distribution file.
 struct DisHeader {
   int nclas = 0;  // record length - 1
@@ -32,47 +30,47 @@ struct DisHeader {
 // The call's settings and its message blocks.
 class Accumulation {
  public:
-  Accumulation(std::string_view routine, bool whole_name_field, int ndistr, int lunit)
-      : routine_(routine), whole_name_field_(whole_name_field), ndistr_(ndistr), lunit_(lunit) {}
+  Accumulation(std::string_view routine, bool whole_name_field, int ndistr, int listing_unit)
+      : routine_(routine), whole_name_field_(whole_name_field), ndistr_(ndistr), listing_unit_(listing_unit) {}
 
   int ndistr() const { return ndistr_; }
-  int lunit() const { return lunit_; }
+  int listing_unit() const { return listing_unit_; }
 
   // "File open Error", "File read Error" or "File write Error" with the unit and the file.
   void file_error(std::string_view what, int unit, std::string_view name) const {
     heading();
-    recio::write(lunit_, R"f((5X,A))f", what);
-    recio::write(lunit_, R"f((5X,'File Unit.....: ',I5))f", unit);
-    recio::write(lunit_, R"f((5X,'File name.....: ',A))f", shown(name));
+    recio::write(listing_unit_, R"f((5X,A))f", what);
+    recio::write(listing_unit_, R"f((5X,'File Unit.....: ',I5))f", unit);
+    recio::write(listing_unit_, R"f((5X,'File name.....: ',A))f", shown(name));
   }
   void inconsistent_identifiers(std::string_view name) const {
     heading();
-    recio::write(lunit_, R"f((5X,'Inconsistent response identifiers'))f");
-    recio::write(lunit_, R"f((5X,'File name.....: ',A))f", shown(name));
+    recio::write(listing_unit_, R"f((5X,'Inconsistent response identifiers'))f");
+    recio::write(listing_unit_, R"f((5X,'File name.....: ',A))f", shown(name));
   }
   void inconsistent_classes(std::string_view name, int nclas) const {
     heading();
-    recio::write(lunit_, R"f((5X,'Spec. inconsistent with previous data'))f");
-    recio::write(lunit_, R"f((5X,'File name..........: ',A))f", shown(name));
-    recio::write(lunit_, R"f((5X,'Number of classes..: ',I5))f", nclas);
+    recio::write(listing_unit_, R"f((5X,'Spec. inconsistent with previous data'))f");
+    recio::write(listing_unit_, R"f((5X,'File name..........: ',A))f", shown(name));
+    recio::write(listing_unit_, R"f((5X,'Number of classes..: ',I5))f", nclas);
   }
   void class_limits_not_ascending(std::string_view name) const {
-    file_error("File read Error", kConditionUnit, name);
-    recio::write(lunit_, R"f((5X,'Class limits of a distribution do not ascend'))f");
+    file_error("File read Error", CONDITION_DISTRIBUTION_UNIT, name);
+    recio::write(listing_unit_, R"f((5X,'Class limits of a distribution do not ascend'))f");
   }
 
   // Opens the condition file on unit 98 and reads its record 1, which must announce the
   // results' number of distributions.
   bool open_condition(const std::string& name, DisHeader& h) const {
     int irecl, status;
-    OPEN_EXDAF2(name, kConditionUnit, irecl, lunit_, status, true);
+    OPEN_EXDAF2(name, CONDITION_DISTRIBUTION_UNIT, irecl, listing_unit_, status, true);
     if (status != 0) {
-      file_error("File open Error", kConditionUnit, name);
+      file_error("File open Error", CONDITION_DISTRIBUTION_UNIT, name);
       return false;
     }
     int32_t words[2] = {0, 0};
-    if (recio::read_direct(kConditionUnit, 1, std::span<int32_t>(words)) != 0 || words[0] < 2) {
-      file_error("File read Error", kConditionUnit, name);
+    if (recio::read_direct(CONDITION_DISTRIBUTION_UNIT, 1, std::span<int32_t>(words)) != 0 || words[0] < 2) {
+      file_error("File read Error", CONDITION_DISTRIBUTION_UNIT, name);
       return false;
     }
     h = {words[0] - 1, words[1]};
@@ -85,23 +83,23 @@ class Accumulation {
 
   bool read(int rec, const std::string& name, float* values, int n, std::string_view what) const {
     int status;
-    RRAREC(rec, kConditionUnit, values, n, lunit_, status);
-    if (status != 0) file_error(what, kConditionUnit, name);
+    RRAREC(rec, CONDITION_DISTRIBUTION_UNIT, values, n, listing_unit_, status);
+    if (status != 0) file_error(what, CONDITION_DISTRIBUTION_UNIT, name);
     return status == 0;
   }
 
   bool create_accumulated(std::string_view accfile, int nclas, int nrec) const {
-    if (CREATE_RECORD_FILE(kAccumulatedUnit, accfile, nclas + 1, nrec, true) != 0) {
-      file_error("File open Error", kAccumulatedUnit, accfile);
+    if (CREATE_RECORD_FILE(ACCUMULATED_DISTRIBUTION_WRITE_UNIT, accfile, nclas + 1, nrec, true) != 0) {
+      file_error("File open Error", ACCUMULATED_DISTRIBUTION_WRITE_UNIT, accfile);
       return false;
     }
     return true;
   }
   bool write_accumulated(std::string_view accfile, int rec, const float* values, int n) const {
     if (!all_finite(values, n) ||
-        recio::write_direct(kAccumulatedUnit, rec,
+        recio::write_direct(ACCUMULATED_DISTRIBUTION_WRITE_UNIT, rec,
                             std::span<const float>(values, static_cast<size_t>(n))) != 0) {
-      file_error("File write Error", kAccumulatedUnit, accfile);
+      file_error("File write Error", ACCUMULATED_DISTRIBUTION_WRITE_UNIT, accfile);
       return false;
     }
     return true;
@@ -109,15 +107,15 @@ class Accumulation {
   // Closes the accumulated file; its buffered records reach the file here, so a failure is a
   // write error of the file.
   bool close_accumulated(std::string_view accfile) const {
-    if (recio::close_unit(kAccumulatedUnit) != 0) {
-      file_error("File write Error", kAccumulatedUnit, accfile);
+    if (recio::close_unit(ACCUMULATED_DISTRIBUTION_WRITE_UNIT) != 0) {
+      file_error("File write Error", ACCUMULATED_DISTRIBUTION_WRITE_UNIT, accfile);
       return false;
     }
     return true;
   }
 
  private:
-  void heading() const { recio::write(lunit_, R"f((/,5X,'** Error in ',A,'**'))f", routine_); }
+  void heading() const { recio::write(listing_unit_, R"f((/,5X,'** Error in ',A,'**'))f", routine_); }
   std::string shown(std::string_view name) const {
     return whole_name_field_ ? reader::padded_file_name(name)
                              : std::string(recio::trim_right(name));
@@ -126,7 +124,7 @@ class Accumulation {
   std::string_view routine_;
   bool whole_name_field_;
   int ndistr_;
-  int lunit_;
+  int listing_unit_;
 };
 
 std::vector<std::string> condition_files(int ncond, const std::string* fnames) {
@@ -139,8 +137,8 @@ std::vector<std::string> condition_files(int ncond, const std::string* fnames) {
 bool has_data(const float* counts) { return !(counts[0] < -0.5f); }
 
 void close_both() {
-  recio::close_unit(kAccumulatedUnit);
-  recio::close_unit(kConditionUnit);
+  recio::close_unit(ACCUMULATED_DISTRIBUTION_WRITE_UNIT);
+  recio::close_unit(CONDITION_DISTRIBUTION_UNIT);
 }
 
 // Writes distribution k = 1 .. ndistr of the accumulated file: the limits of the first
@@ -165,7 +163,7 @@ bool accumulate_fixed(const Accumulation& a, int ncond, const float* weight,
   if (!a.open_condition(names[0], first)) return false;
   const int nclas = first.nclas;
   if (nclas < 3) {
-    a.file_error("File read Error", kConditionUnit, names[0]);
+    a.file_error("File read Error", CONDITION_DISTRIBUTION_UNIT, names[0]);
     return false;
   }
   if (!a.create_accumulated(accfile, nclas, first.nrec)) return false;
@@ -330,16 +328,16 @@ bool accumulate_automatic(const Accumulation& a, int ncond, const float* weight,
 }  // namespace
 
 void SDACC1B(int ncond, const float* weight, const std::string* fnames, std::string_view accfile,
-             int ndistr, int& ierr, int lunit) {
-  const Accumulation a("SDACC1B", true, ndistr, lunit);
+             int ndistr, int& ierr, int listing_unit) {
+  const Accumulation a("SDACC1B", true, ndistr, listing_unit);
   const std::vector<std::string> names = condition_files(ncond, fnames);
   ierr = !names.empty() && accumulate_fixed(a, ncond, weight, names, accfile) ? 0 : -1;
   close_both();
 }
 
 void SDACC2B(int ncond, const float* weight, const std::string* fnames, std::string_view accfile,
-             int nclas, int ndistr, int& ierr, int lunit) {
-  const Accumulation a("SDACC2B", false, ndistr, lunit);
+             int nclas, int ndistr, int& ierr, int listing_unit) {
+  const Accumulation a("SDACC2B", false, ndistr, listing_unit);
   const std::vector<std::string> names = condition_files(ncond, fnames);
   ierr = !names.empty() && accumulate_automatic(a, ncond, weight, names, accfile, nclas) ? 0 : -1;
   close_both();

@@ -13,7 +13,7 @@
 // order; another number gives "Inconsistent response identifiers".
 //
 // Status ierr 0, or -1 after the message block (an empty line, "** Error in SDACC1B**" or
-// "** Error in SDACC2B**" and its detail lines) on lunit; OPEN_EXDAF2 and RRAREC write their
+// "** Error in SDACC2B**" and its detail lines) on listing_unit; OPEN_EXDAF2 and RRAREC write their
 // own messages first. Units 98 and 99 are closed on every return; the accumulated file keeps
 // what was written before a failure. Both files pass through their unit's record buffer: the
 // accumulated file is written record after record, and a write that fails when the buffer
@@ -26,7 +26,7 @@
 // The limits are written before the conditions are read, with zero counts, so a failure
 // leaves them in the file.
 void SDACC1B(int ncond, const float* weight, const std::string* fnames, std::string_view accfile,
-             int ndistr, int& ierr, int lunit);
+             int ndistr, int& ierr, int listing_unit);
 
 // Automatic class limits: the condition files may differ in their classes. Distribution k of
 // the accumulated file gets nclas equal classes (nclas 0 or less: as many as the condition file
@@ -36,4 +36,4 @@ void SDACC1B(int ncond, const float* weight, const std::string* fnames, std::str
 // limits), weighted and summed; the sums times the new class width are the counts. A
 // condition distribution with data whose first class has no positive width is refused.
 void SDACC2B(int ncond, const float* weight, const std::string* fnames, std::string_view accfile,
-             int nclas, int ndistr, int& ierr, int lunit);
+             int nclas, int ndistr, int& ierr, int listing_unit);

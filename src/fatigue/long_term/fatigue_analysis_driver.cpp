@@ -23,6 +23,7 @@
 #include "fatigue/files/sfd_file.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "framework/title_banner.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
@@ -30,20 +31,17 @@
 
 namespace {
 
-constexpr int kUncertaintyUnit = 107;
-constexpr int kDriverConditionUnit = 108;  // a condition's ".log", then its ".sfd"
-constexpr int kContributionsUnit = 109;
 constexpr std::string_view kHeading = "** Error in routine FATIGUE_ANALYSIS **";
 
 class Driver {
  public:
-  Driver(int lunit, int iscr) : lunit_(lunit), iscr_(iscr) {}
+  Driver(int listing_unit, int iscr) : listing_unit_(listing_unit), iscr_(iscr) {}
 
   void run(int& ierr) {
     ierr = work() ? 0 : -1;
-    recio::close_unit(kDriverConditionUnit);
-    recio::close_unit(kContributionsUnit, true);
-    recio::close_unit(kUncertaintyUnit, true);
+    recio::close_unit(CONDITION_FILE_UNIT);
+    recio::close_unit(CONTRIBUTIONS_UNIT, true);
+    recio::close_unit(UNCERTAINTY_CONTRIBUTIONS_UNIT, true);
   }
 
  private:
@@ -56,12 +54,12 @@ class Driver {
 
   // The heading alone, to the listing: the called routine has written its own message.
   bool failed() const {
-    recio::write(lunit_, R"f((/,5X,A))f", kHeading);
+    recio::write(listing_unit_, R"f((/,5X,A))f", kHeading);
     return false;
   }
   // The heading and the detail lines, to the listing and, while PROGRESS_FLAG is 1, the screen.
   bool failed(std::initializer_list<std::string> lines) const {
-    const reader::MessageUnits to{lunit_, iscr_, PROGRESS_FLAG == 1};
+    const reader::MessageUnits to{listing_unit_, iscr_, PROGRESS_FLAG == 1};
     to.listing_first([&](int unit) {
       recio::write(unit, R"f((/,5X,A))f", kHeading);
       for (const std::string& line : lines) recio::write(unit, R"f((5X,A))f", line);
@@ -76,7 +74,7 @@ class Driver {
     return failed({std::string(what), unit_line, name_line, std::string(reason)});
   }
 
-  int lunit_, iscr_;
+  int listing_unit_, iscr_;
   const std::string contributions_file_ = FATIGUE_OUTPUT_FILE_NAME(kContributionsFileName, "");
   const std::string twin_file_ = FATIGUE_OUTPUT_FILE_NAME(kUncertaintyFileName, "");
   int nres_ = 0;
@@ -100,10 +98,10 @@ bool Driver::check_request() const {
 
 bool Driver::create_working_files() {
   const int ncond = FATIGUE_CONDITION_DATA.NCOND;
-  if (CREATE_CONTRIBUTIONS_FILE(kContributionsUnit, contributions_file_, nres_, ncond) != 0)
-    return file_failed("File open Error", kContributionsUnit, contributions_file_);
-  if (uncertainty_ && CREATE_CONTRIBUTIONS_FILE(kUncertaintyUnit, twin_file_, nres_, ncond) != 0)
-    return file_failed("File open Error", kUncertaintyUnit, twin_file_);
+  if (CREATE_CONTRIBUTIONS_FILE(CONTRIBUTIONS_UNIT, contributions_file_, nres_, ncond) != 0)
+    return file_failed("File open Error", CONTRIBUTIONS_UNIT, contributions_file_);
+  if (uncertainty_ && CREATE_CONTRIBUTIONS_FILE(UNCERTAINTY_CONTRIBUTIONS_UNIT, twin_file_, nres_, ncond) != 0)
+    return file_failed("File open Error", UNCERTAINTY_CONTRIBUTIONS_UNIT, twin_file_);
   return true;
 }
 
@@ -113,15 +111,15 @@ bool Driver::analyse(const std::string& name) const {
   // A listing named like a file the run holds open (its log, plot or interface files) would
   // overwrite it.
   if (recio::file_is_open(log))
-    return file_failed("File open Error", kDriverConditionUnit, log, "The file is in use by the run");
-  if (recio::open_unit(kDriverConditionUnit, log, {.status = recio::FileStatus::Replace}) != 0)
-    return file_failed("File open Error", kDriverConditionUnit, log);
-  WRITE_BANNER(kDriverConditionUnit);
+    return file_failed("File open Error", CONDITION_FILE_UNIT, log, "The file is in use by the run");
+  if (recio::open_unit(CONDITION_FILE_UNIT, log, {.status = recio::FileStatus::Replace}) != 0)
+    return file_failed("File open Error", CONDITION_FILE_UNIT, log);
+  WRITE_BANNER(CONDITION_FILE_UNIT);
   std::string generic = name, output = name;
   int status;
-  HELIX_FATIGUE(generic, output, kDriverConditionUnit, status);
-  if (recio::close_unit(kDriverConditionUnit) != 0)
-    return file_failed("File write Error", kDriverConditionUnit, log);
+  HELIX_FATIGUE(generic, output, CONDITION_FILE_UNIT, status);
+  if (recio::close_unit(CONDITION_FILE_UNIT) != 0)
+    return file_failed("File write Error", CONDITION_FILE_UNIT, log);
   // The analysis wrote its reason to the condition's listing: name that file here.
   if (status != 0)
     return failed({"The short-term analysis of the condition failed; the reason is in its listing",
@@ -133,11 +131,11 @@ bool Driver::analyse(const std::string& name) const {
 // that of the current fatigue data, and the values.
 bool Driver::read_back(const std::string& name) {
   const std::string sfd = FATIGUE_OUTPUT_FILE_NAME(name, ".sfd");
-  SfdReader in(kDriverConditionUnit, sfd, lunit_);
-  if (in.open() != 0) return file_failed("File open Error", kDriverConditionUnit, sfd);
+  SfdReader in(CONDITION_FILE_UNIT, sfd, listing_unit_);
+  if (in.open() != 0) return file_failed("File open Error", CONDITION_FILE_UNIT, sfd);
   auto read_failed = [&] {
     in.close();
-    return file_failed("File read Error", kDriverConditionUnit, sfd);
+    return file_failed("File read Error", CONDITION_FILE_UNIT, sfd);
   };
   float leading;
   if (in.read_leading_value(leading) != SFD_READ_OK || !std::isfinite(leading))
@@ -170,12 +168,12 @@ bool Driver::store(int icond) {
   const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
   const float weight = cd.CONDITION_WEIGHT[static_cast<size_t>(icond - 1)];
   const float time = FATIGUE_INPUT_DATA.ACCUMULATION_TIME;
-  if (WRITE_CONDITION_CONTRIBUTIONS(kContributionsUnit, icond, damage_.data(), nres_, weight,
+  if (WRITE_CONDITION_CONTRIBUTIONS(CONTRIBUTIONS_UNIT, icond, damage_.data(), nres_, weight,
                                     time) != 0)
-    return file_failed("File write Error", kContributionsUnit, contributions_file_);
-  if (uncertainty_ && WRITE_CONDITION_CONTRIBUTIONS(kUncertaintyUnit, icond, deviation_.data(),
+    return file_failed("File write Error", CONTRIBUTIONS_UNIT, contributions_file_);
+  if (uncertainty_ && WRITE_CONDITION_CONTRIBUTIONS(UNCERTAINTY_CONTRIBUTIONS_UNIT, icond, deviation_.data(),
                                                     nres_, weight, time) != 0)
-    return file_failed("File write Error", kUncertaintyUnit, twin_file_);
+    return file_failed("File write Error", UNCERTAINTY_CONTRIBUTIONS_UNIT, twin_file_);
   return true;
 }
 
@@ -216,16 +214,16 @@ bool Driver::work() {
     if (cd.CONDITION_MODE[static_cast<size_t>(i - 1)] == 1 && !analyse(name)) return false;
     if (!read_back(name) || !store(i)) return false;
   }
-  if (WRITE_LARGEST_RANGES(kContributionsUnit, cd.NCOND, largest_.data(), nres_) != 0)
-    return file_failed("File write Error", kContributionsUnit, contributions_file_);
+  if (WRITE_LARGEST_RANGES(CONTRIBUTIONS_UNIT, cd.NCOND, largest_.data(), nres_) != 0)
+    return file_failed("File write Error", CONTRIBUTIONS_UNIT, contributions_file_);
   damage_ = {};
   largest_ = {};
   if (progress) recio::write(iscr_, R"f((/,5X,'Long-term fatigue result processing'))f");
   int status;
-  LT_FPROS(kContributionsUnit, kUncertaintyUnit, lunit_, iscr_, idlist_.data(), tmean_, status);
+  LT_FPROS(CONTRIBUTIONS_UNIT, UNCERTAINTY_CONTRIBUTIONS_UNIT, listing_unit_, iscr_, idlist_.data(), tmean_, status);
   return status == 0 || failed();
 }
 
 }  // namespace
 
-void FATIGUE_ANALYSIS(int lunit, int iscr, int& ierr) { Driver(lunit, iscr).run(ierr); }
+void FATIGUE_ANALYSIS(int listing_unit, int iscr, int& ierr) { Driver(listing_unit, iscr).run(ierr); }

@@ -16,6 +16,7 @@
 #include "fatigue/files/result_identifiers.hpp"
 #include "fatigue/sn/sn_damage.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/report/histogram_plot.hpp"
@@ -113,10 +114,10 @@ bool ACCUMULATE_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
   int ierr;
   if (f.CLASS_LIMIT_MODE == 1) {
     SDACC1B(w.ncond, cd.CONDITION_WEIGHT.data(), names.data(), accumulated_file_name(), w.nres,
-            ierr, w.lunit);
+            ierr, w.listing_unit);
   } else {
     SDACC2B(w.ncond, cd.CONDITION_WEIGHT.data(), names.data(), accumulated_file_name(), f.NCLASS,
-            w.nres, ierr, w.lunit);
+            w.nres, ierr, w.listing_unit);
   }
   return ierr == 0;
 }
@@ -124,12 +125,12 @@ bool ACCUMULATE_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
 bool REPORT_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   const std::string plot_name = FATIGUE_OUTPUT_FILE_NAME("fatigue_histograms.plo", "");
-  if (recio::open_unit(kHistogramPlotUnit, plot_name, {.status = recio::FileStatus::Replace}) != 0)
-    return w.file_error("File open Error", kHistogramPlotUnit, plot_name);
+  if (recio::open_unit(FATIGUE_HISTOGRAM_PLOT_UNIT, plot_name, {.status = recio::FileStatus::Replace}) != 0)
+    return w.file_error("File open Error", FATIGUE_HISTOGRAM_PLOT_UNIT, plot_name);
   w.sf = f.SCF * f.TCF;
   const int ndis = std::min(w.ncase, kReportedDistributions);
   int irecl, status;
-  OPEN_EXDAF2(accumulated_file_name(), kAccumulatedDistributionUnit, irecl, w.lunit, status);
+  OPEN_EXDAF2(accumulated_file_name(), ACCUMULATED_DISTRIBUTION_READ_UNIT, irecl, w.listing_unit, status);
   if (status != 0) return false;
   w.nclas = irecl - 1;
   w.class_limits.assign(static_cast<size_t>(w.nclas) + 1, 0.0f);
@@ -153,8 +154,8 @@ bool REPORT_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
     t.ihot = w.critical_hot[static_cast<size_t>(t.icase - 1)];
     t.ipos = w.critical_pos[static_cast<size_t>(t.icase - 1)];
     FATIGUE_RESULT_IDENTIFIER(f.LAYER, f.iht, t.icase, t.ipos, t.ihot, identifier);
-    READ_DIST(w.idlist, w.nres, identifier, w.nclas, kAccumulatedDistributionUnit,
-              w.class_limits.data(), w.class_counts.data(), status, w.lunit);
+    READ_DIST(w.idlist, w.nres, identifier, w.nclas, ACCUMULATED_DISTRIBUTION_READ_UNIT,
+              w.class_limits.data(), w.class_counts.data(), status, w.listing_unit);
     if (status != 0) return false;
     for (float& c : w.class_counts) c *= f.ACCUMULATION_TIME;
     class_damage(w, t, scf_limits);
@@ -174,10 +175,10 @@ bool REPORT_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
     if (interface > 0) interface_rows(t, w.class_counts, interface, scf_limits);
 
     HISTO(w.nclas, w.class_limits.data(), w.class_counts.data(), "stress range", "number of cycles",
-          identifier, kHistogramPlotUnit, w.lunit, status);
+          identifier, FATIGUE_HISTOGRAM_PLOT_UNIT, w.listing_unit, status);
     if (status == 0)
       HISTO(w.nclas, w.class_limits.data(), t.damage.data(), "stress range", "fatigue damage",
-            identifier, kHistogramPlotUnit, w.lunit, status);
+            identifier, FATIGUE_HISTOGRAM_PLOT_UNIT, w.listing_unit, status);
     if (status != 0) return false;
   }
   return true;

@@ -9,27 +9,28 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/long_term/long_term_work.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/kit/sorting.hpp"
 #include "platform/units.hpp"
 
 bool LongTermWork::read_condition(int unit, int icond, float* values, std::string_view file_name) {
   int status;
-  READ_CONDITION_CONTRIBUTIONS(unit, icond, values, nres, lunit, status);
+  READ_CONDITION_CONTRIBUTIONS(unit, icond, values, nres, listing_unit, status);
   return status == 0 || file_error("File read Error", unit, file_name);
 }
 
 bool LongTermWork::read_largest_ranges() {
   int status;
-  READ_LARGEST_RANGES(iunit, ncond, max_cycle.data(), nres, lunit, status);
+  READ_LARGEST_RANGES(iunit, ncond, max_cycle.data(), nres, listing_unit, status);
   return status == 0 || file_error("File read Error", iunit, kContributionsFileName);
 }
 
 bool LongTermWork::file_error(std::string_view what, int unit, std::string_view file_name) {
-  recio::write(lunit, R"f((/,5X,'** Error in LT_FPROS **'))f");
-  recio::write(lunit, R"f((5X,A))f", what);
-  recio::write(lunit, R"f((5X,'File Unit.....: ',I5))f", unit);
-  recio::write(lunit, R"f((5X,'File name.....: ',A))f", file_name);
+  recio::write(listing_unit, R"f((/,5X,'** Error in LT_FPROS **'))f");
+  recio::write(listing_unit, R"f((5X,A))f", what);
+  recio::write(listing_unit, R"f((5X,'File Unit.....: ',I5))f", unit);
+  recio::write(listing_unit, R"f((5X,'File name.....: ',A))f", file_name);
   error_reported = true;
   return false;
 }
@@ -136,25 +137,25 @@ bool close_report(int unit) {
 
 }  // namespace
 
-void LT_FPROS(int iunit, int iunit2, int lunit, int iscr, const std::string* idlist, float tmean,
+void LT_FPROS(int iunit, int iunit2, int listing_unit, int iscr, const std::string* idlist, float tmean,
               int& ierr) {
   LongTermWork w;
   w.iunit = iunit;
   w.iunit2 = iunit2;
-  w.lunit = lunit;
+  w.listing_unit = listing_unit;
   w.iscr = iscr;
   w.idlist = idlist;
   w.tmean = tmean;
   allocate(w);
   bool ok = process(w);
   // The way out: the report files are closed and kept, the distribution file let go.
-  const std::string results_name = recio::unit_file_name(kResultsListingUnit);
-  const std::string plot_name = recio::unit_file_name(kHistogramPlotUnit);
+  const std::string results_name = recio::unit_file_name(FATIGUE_RESULTS_LISTING_UNIT);
+  const std::string plot_name = recio::unit_file_name(FATIGUE_HISTOGRAM_PLOT_UNIT);
   for (const auto& [unit, name] :
-       {std::pair{w.results_unit, results_name}, std::pair{kHistogramPlotUnit, plot_name}}) {
+       {std::pair{w.results_unit, results_name}, std::pair{FATIGUE_HISTOGRAM_PLOT_UNIT, plot_name}}) {
     if (unit > 0 && !close_report(unit) && ok) ok = w.file_error("File write Error", unit, name);
   }
-  recio::close_unit(kAccumulatedDistributionUnit);
-  if (!ok && !w.error_reported) recio::write(lunit, R"f((/,5X,'** Error in LT_FPROS **'))f");
+  recio::close_unit(ACCUMULATED_DISTRIBUTION_READ_UNIT);
+  if (!ok && !w.error_reported) recio::write(listing_unit, R"f((/,5X,'** Error in LT_FPROS **'))f");
   ierr = ok ? 0 : -1;
 }

@@ -16,6 +16,7 @@
 #include "fatigue/files/sfd_file.hpp"
 #include "fatigue/sn/sn_curve_listing.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "framework/title_banner.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/report/matrix_blocks.hpp"
@@ -59,19 +60,19 @@ void contributions_table(LongTermWork& w, int unit) {
 }
 
 void listing_blocks(LongTermWork& w) {
-  write_listing_title(w.lunit, "Accumulated Fatigue Damage :", 27);
-  PRINT_HOTSPOT_DAMAGE_TABLE(w.hotspot_damage.data(), 1, w.ncase, w.nhot, w.lunit);
-  write_listing_title(w.lunit, "Accumulated Fatigue Life :", 25);
-  PRINT_HOTSPOT_DAMAGE_TABLE(w.hotspot_damage.data(), 2, w.ncase, w.nhot, w.lunit);
-  contributions_table(w, w.lunit);
-  recio::write(w.lunit, R"f((/,5X,'Relative contributions computed at critical hotspot'))f");
+  write_listing_title(w.listing_unit, "Accumulated Fatigue Damage :", 27);
+  PRINT_HOTSPOT_DAMAGE_TABLE(w.hotspot_damage.data(), 1, w.ncase, w.nhot, w.listing_unit);
+  write_listing_title(w.listing_unit, "Accumulated Fatigue Life :", 25);
+  PRINT_HOTSPOT_DAMAGE_TABLE(w.hotspot_damage.data(), 2, w.ncase, w.nhot, w.listing_unit);
+  contributions_table(w, w.listing_unit);
+  recio::write(w.listing_unit, R"f((/,5X,'Relative contributions computed at critical hotspot'))f");
 }
 
 bool results_listing(LongTermWork& w) {
   const std::string name = FATIGUE_OUTPUT_FILE_NAME("fatigue_analysis_results.lis", "");
-  if (recio::open_unit(kResultsListingUnit, name, {.status = recio::FileStatus::Replace}) != 0)
-    return w.file_error("File open Error", kResultsListingUnit, name);
-  const int unit = w.results_unit = kResultsListingUnit;
+  if (recio::open_unit(FATIGUE_RESULTS_LISTING_UNIT, name, {.status = recio::FileStatus::Replace}) != 0)
+    return w.file_error("File open Error", FATIGUE_RESULTS_LISTING_UNIT, name);
+  const int unit = w.results_unit = FATIGUE_RESULTS_LISTING_UNIT;
   WRITE_BANNER(unit);
   write_results_box(unit, kResultsTitle);
   life_table(w, unit, "Estimated Fatigue Life :", 23, case_numbers(w.ncase).data());
@@ -135,7 +136,7 @@ void manager_copy(LongTermWork& w, int unit) {
 // "accumulated_fatigue_damage.sfd": the mean damage rates over the conditions.
 bool accumulated_damage_file(LongTermWork& w) {
   const std::string name = FATIGUE_OUTPUT_FILE_NAME("accumulated_fatigue_damage", ".sfd");
-  const int unit = kAccumulatedSfdUnit;
+  const int unit = ACCUMULATED_DAMAGE_UNIT;
   if (CREATE_SFD_FILE(unit, name) != 0) return w.file_error("File open Error", unit, name);
   const float time = FATIGUE_INPUT_DATA.ACCUMULATION_TIME;
   bool written = WRITE_SFD_LEADING_VALUE(unit, w.tmean, SfdLayout::Accumulated) == 0;

@@ -12,8 +12,8 @@
 #include "fatigue/kernels/damage_uncertainty.hpp"
 #include "fatigue/long_term/long_term_work.hpp"
 #include "fatigue/files/result_identifiers.hpp"
-#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/progress_flag.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/store/distribution_by_identifier.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -49,7 +49,7 @@ bool resampled_rows(LongTermWork& w) {
   // The counts are spread over the conditions' time: without one (damage files whose
   // durations are 0, not written by an analysis) every sampled damage would be 0/0.
   if (!(w.tmean > 0.0f)) {
-    recio::write(w.lunit, R"f((/,5X,'** Error in LT_FPROS **',/,5X,A))f",
+    recio::write(w.listing_unit, R"f((/,5X,'** Error in LT_FPROS **',/,5X,A))f",
                  "The damage files give the conditions no positive mean duration to resample over");
     w.error_reported = true;
     return false;
@@ -74,8 +74,8 @@ bool resampled_rows(LongTermWork& w) {
   for (int c = 1; c <= w.ncase; ++c) {
     const std::string identifier = critical_identifier(w, c);
     int status;
-    READ_DIST(w.idlist, w.nres, identifier, w.nclas, kAccumulatedDistributionUnit,
-              w.class_limits.data(), w.class_counts.data(), status, w.lunit);
+    READ_DIST(w.idlist, w.nres, identifier, w.nclas, ACCUMULATED_DISTRIBUTION_READ_UNIT,
+              w.class_limits.data(), w.class_counts.data(), status, w.listing_unit);
     if (status != 0) return false;
     float sd = 0.0f, mean = 0.0f;
     SCALE_DAMAGE_UNCERTAINTY(sn.SN_CUTOFF_SWITCH[isn], sn.SN_SEGMENT_COUNT[isn],

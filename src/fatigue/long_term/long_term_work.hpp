@@ -11,7 +11,7 @@ struct LongTermWork {
   // The arguments of LT_FPROS.
   int iunit = 0;   // contributions file
   int iunit2 = 0;  // its uncertainty twin
-  int lunit = 0;   // listing
+  int listing_unit = 0;   // listing
   int iscr = 0;    // screen
   const std::string* idlist = nullptr;
   float tmean = 0.0f;
@@ -65,15 +65,9 @@ struct LongTermWork {
   bool file_error(std::string_view what, int unit, std::string_view file_name);
 };
 
-// Fixed units of the long-term outputs.
-inline constexpr int kAccumulatedSfdUnit = 108;
-inline constexpr int kAccumulatedDistributionUnit = 110;
-inline constexpr int kHistogramPlotUnit = 111;
-inline constexpr int kResultsListingUnit = 112;
-
 // The steps of the long-term processing. Each returns true, or false after its message (the
 // caller adds the heading of LT_FPROS unless error_reported is set).
-// Reports: the listing blocks on lunit, the results listing up to its sorted contributions
+// Reports: the listing blocks on listing_unit, the results listing up to its sorted contributions
 // (opened here), the result interface block, the manager copy, the accumulated damage file.
 bool WRITE_LONG_TERM_REPORTS(LongTermWork& w);
 // Cycle distributions: accumulation of the conditions' distribution files; their report.

@@ -26,24 +26,24 @@
 #include "fatigue/files/listing_fields.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "framework/padded_copy.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/report/global_response_blocks.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-constexpr int kResponseUnit = 80;
 constexpr std::string_view kInconsistent = "Error, iconsistent data structure";
 
 // The error heading, then the detail lines (none: the called routine has written its own);
 // an empty detail is an empty line.
-void error(int lunit, const std::vector<std::string>& detail = {}) {
-  recio::write(lunit, R"f((/,5X,'** Error in routine HELIX_FATIGUE**'))f");
+void error(int listing_unit, const std::vector<std::string>& detail = {}) {
+  recio::write(listing_unit, R"f((/,5X,'** Error in routine HELIX_FATIGUE**'))f");
   for (const std::string& line : detail) {
     if (line.empty()) {
-      recio::write(lunit, "(A)", "");
+      recio::write(listing_unit, "(A)", "");
     } else {
-      recio::write(lunit, R"f((5X,A))f", line);
+      recio::write(listing_unit, R"f((5X,A))f", line);
     }
   }
 }
@@ -54,11 +54,11 @@ void error(int lunit, const std::vector<std::string>& detail = {}) {
 class ResponseFile {
  public:
   ~ResponseFile() {
-    if (open_) recio::close_unit(kResponseUnit, true);
+    if (open_) recio::close_unit(FATIGUE_RESPONSE_UNIT, true);
   }
   bool open() {
     name_ = FATIGUE_OUTPUT_FILE_NAME(AXSYRESP_DAF, "");
-    open_ = recio::open_unit(kResponseUnit, name_,
+    open_ = recio::open_unit(FATIGUE_RESPONSE_UNIT, name_,
                              {.status = recio::FileStatus::Replace,
                               .form = recio::FileForm::Unformatted,
                               .access = recio::FileAccess::Direct,
@@ -74,14 +74,14 @@ class ResponseFile {
   std::string name_;
 };
 
-void print_head(int lunit) {
-  recio::write(lunit, R"f((/,/,5X,52('-'),/,5X,A,/,5X,52('-'),/,/))f",
+void print_head(int listing_unit) {
+  recio::write(listing_unit, R"f((/,/,5X,52('-'),/,5X,A,/,5X,52('-'),/,/))f",
                "-----   SHORT-TERM HELIX FATIGUE ANALYSIS     ------");
 }
 
 void print_time_series_information(const HelixFatigueRun& run, std::string_view generic_name) {
   const float* t = run.response.time();
-  PRINT_TIME_SERIES_INFORMATION(run.lunit,
+  PRINT_TIME_SERIES_INFORMATION(run.listing_unit,
                                 R"f((/,5X,'Time series information',/,5X,23('-'),/,/,)f"
                                 R"f(5X,'Generic file name ..............: ',A,/,)f"
                                 R"f(5X,'No. of time steps ..............: ',A,/,)f"
@@ -128,7 +128,7 @@ std::string_view check_element(HelixFatigueRun& run) {
 bool run_cases(HelixFatigueRun& run) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   for (int icase = 1; icase <= f.NCASE; ++icase) {
-    recio::write(run.lunit, R"f((/,/,5X,55('-'),/,5X,'------- Analysis Case no : ',I6,)f"
+    recio::write(run.listing_unit, R"f((/,/,5X,55('-'),/,5X,'------- Analysis Case no : ',I6,)f"
                             R"f('  --------------------',/,5X,55('-'),/))f",
                  icase);
     HelixFatigueStep step = HELIX_FATIGUE_CASE(run, icase);
@@ -138,18 +138,18 @@ bool run_cases(HelixFatigueRun& run) {
         step = HelixFatigueStep::Failed;
     }
     if (step == HelixFatigueStep::SeriesReadFailed)
-      error(run.lunit, {"Error reading global response timeseries file"});
-    if (step == HelixFatigueStep::Failed) error(run.lunit);
+      error(run.listing_unit, {"Error reading global response timeseries file"});
+    if (step == HelixFatigueStep::Failed) error(run.listing_unit);
     if (step != HelixFatigueStep::Done) return false;
   }
   return true;
 }
 
-bool analyse(std::string& generic_name, std::string& output_name, int lunit) {
+bool analyse(std::string& generic_name, std::string& output_name, int listing_unit) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  print_head(lunit);
+  print_head(listing_unit);
   if (recio::trim_right(generic_name).empty()) {
-    error(lunit, {"No global response file specified"});
+    error(listing_unit, {"No global response file specified"});
     return false;
   }
   if (recio::trim_right(output_name).empty()) {
@@ -162,12 +162,12 @@ bool analyse(std::string& generic_name, std::string& output_name, int lunit) {
     }
   }
 
-  HelixFatigueRun run(lunit);
+  HelixFatigueRun run(listing_unit);
   run.output_name = output_name;
   const ConditionFailure failure = run.response.open(
-      generic_name, lunit, {f.TIME_WINDOW_FLAG, f.TIME_WINDOW_START, f.TIME_WINDOW_END});
+      generic_name, listing_unit, {f.TIME_WINDOW_FLAG, f.TIME_WINDOW_START, f.TIME_WINDOW_END});
   if (failure != ConditionFailure::None) {
-    error(lunit, run.response.failure_detail(failure));
+    error(listing_unit, run.response.failure_detail(failure));
     return false;
   }
   run.i1 = run.response.first();
@@ -176,22 +176,22 @@ bool analyse(std::string& generic_name, std::string& output_name, int lunit) {
   // Damage rates divide by the duration of the series: a time axis that does not ascend, or
   // a window of fewer than 3 steps, would give them no finite value.
   if (!(run.dt > 0.0f) || !std::isfinite(run.dt)) {
-    error(lunit, {"Time axis of the global response file does not ascend"});
+    error(listing_unit, {"Time axis of the global response file does not ascend"});
     return false;
   }
   if (run.nw < 3) {
-    error(lunit, {"Fewer than 3 time steps in the analysis time window"});
+    error(listing_unit, {"Fewer than 3 time steps in the analysis time window"});
     return false;
   }
   print_time_series_information(run, generic_name);
 
   ResponseFile response_file;
   if (f.AXISYM_RESPONSE_MODE == 1 && !response_file.open()) {
-    error(lunit, {"Open error of working file", response_file.name()});
+    error(listing_unit, {"Open error of working file", response_file.name()});
     return false;
   }
   if (const std::string_view detail = check_element(run); !detail.empty()) {
-    error(lunit, {std::string(detail)});
+    error(listing_unit, {std::string(detail)});
     return false;
   }
 
@@ -202,13 +202,13 @@ bool analyse(std::string& generic_name, std::string& output_name, int lunit) {
   run.sn_cutoff = SN_CURVE_DATA.SN_CUTOFF_SWITCH[curve];
   run.sn_nseg = SN_CURVE_DATA.SN_SEGMENT_COUNT[curve];
   run.sn_table = SN_CURVE_DATA.SN_SEGMENT_TABLE[curve].data();
-  PRINT_FATIGUE_PARAMETERS(lunit);
-  PRINT_FATIGUE_HOTSPOTS(lunit);
+  PRINT_FATIGUE_PARAMETERS(listing_unit);
+  PRINT_FATIGUE_HOTSPOTS(listing_unit);
 
   // A failed case leaves the processing to be abandoned as the run goes.
   if (!run_cases(run)) return false;
   if (run.short_term.finish() != SHORT_TERM_DONE) {
-    error(lunit);
+    error(listing_unit);
     return false;
   }
   FATIGUE_TIME_STEPS = run.nw;
@@ -217,6 +217,6 @@ bool analyse(std::string& generic_name, std::string& output_name, int lunit) {
 
 }  // namespace
 
-void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int lunit, int& ierr) {
-  ierr = analyse(generic_name, output_name, lunit) ? 0 : -1;
+void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit, int& ierr) {
+  ierr = analyse(generic_name, output_name, listing_unit) ? 0 : -1;
 }

@@ -15,6 +15,7 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/short_term/helix_fatigue_run.hpp"
 #include "fatigue/kernels/stress_series_tools.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "model/helix_step_angles.hpp"
 #include "numerics/kit/extremes.hpp"
@@ -22,8 +23,6 @@
 #include "numerics/stats/descriptive_stats.hpp"
 
 namespace {
-
-constexpr int kCaseResponseUnit = 80;
 
 void remove_mean(float* x, int n) {
   float sd, mean;
@@ -40,9 +39,9 @@ void print_statistics(const HelixFatigueRun& run, bool contact_pressure) {
                                    {"Y-curvature :", run.curvy.data()},
                                    {"Z-curvature :", run.curvz.data()},
                                    {"Contact pressure :", run.cpress.data()}};
-  PRINT_SERIES_STATISTICS_BLOCK(run.lunit, R"f((/,/,5X,'Global response statistics',/,5X,26('-')))f",
+  PRINT_SERIES_STATISTICS_BLOCK(run.listing_unit, R"f((/,/,5X,'Global response statistics',/,5X,26('-')))f",
                                 std::span(series, contact_pressure ? 4 : 3), [&](const float* x) {
-                                  PRINT_SERIES_STATISTICS(x, run.nw, run.dt, run.lunit);
+                                  PRINT_SERIES_STATISTICS(x, run.nw, run.dt, run.listing_unit);
                                 });
 }
 
@@ -54,25 +53,25 @@ bool solved_response(HelixFatigueRun& run, double t0) {
   int ierr = 0;
   int irec = 0;
   if (f.FRICTION_STRESS_MODEL == 1) {
-    AXSYRESP_FILE(1, &t0, kCaseResponseUnit, irec, ierr, run.lunit);
+    AXSYRESP_FILE(1, &t0, FATIGUE_RESPONSE_UNIT, irec, ierr, run.listing_unit);
     if (ierr != 0) return false;
   }
   irec = 1;
   if (f.CONTACT_PRESSURE_LOADING == 1) {
-    AXSYRESP_OCP_FILE(run.nw, run.tension8.data(), run.cpress8.data(), kCaseResponseUnit, irec, ierr,
-                      run.lunit);
+    AXSYRESP_OCP_FILE(run.nw, run.tension8.data(), run.cpress8.data(), FATIGUE_RESPONSE_UNIT, irec, ierr,
+                      run.listing_unit);
   } else if (f.RESPONSE_INTERPOLATION == 1) {
-    AXSYRESP_IP_FILE(f.NINTERP, run.nw, run.tension8.data(), kCaseResponseUnit, irec, ierr, run.lunit);
+    AXSYRESP_IP_FILE(f.NINTERP, run.nw, run.tension8.data(), FATIGUE_RESPONSE_UNIT, irec, ierr, run.listing_unit);
   } else {
-    AXSYRESP_FILE(run.nw, run.tension8.data(), kCaseResponseUnit, irec, ierr, run.lunit);
+    AXSYRESP_FILE(run.nw, run.tension8.data(), FATIGUE_RESPONSE_UNIT, irec, ierr, run.listing_unit);
   }
   if (ierr != 0) return false;
   if (f.STRESS_METHOD < 1) {
-    CYLINDER_ASTRESS(run.nw, f.LAYER, ts.TSA.data(), kCaseResponseUnit, run.lunit, ierr);
+    CYLINDER_ASTRESS(run.nw, f.LAYER, ts.TSA.data(), FATIGUE_RESPONSE_UNIT, run.listing_unit, ierr);
     return ierr == 0;
   }
   HELIX_ASTRESS(run.nw, 1.0, f.LAYER, f.iht, f.FRICTION_STRESS_MODEL, ts.TSA.data(),
-                run.axb.data(), ts.TFRIC.data(), run.cload.data(), kCaseResponseUnit, run.lunit, ierr);
+                run.axb.data(), ts.TFRIC.data(), run.cload.data(), FATIGUE_RESPONSE_UNIT, run.listing_unit, ierr);
   if (ierr != 0) return false;
   if (f.HELIX_RESPONSE_EXPORT == 1 && f.HELIX_SURFACE_AREA != 0.0f) {
     const double factor = f.HELIX_SURFACE_AREA;
@@ -88,11 +87,11 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
   HelixTsStress& ts = HELIX_TS_STRESS;
   const size_t c = static_cast<size_t>(icase - 1);
   const bool contact_pressure = f.CONTACT_PRESSURE_LOADING == 1;
-  if (!run.response.read_window(f.YCURV_ID[c], f.CURVATURE_SCALING, run.curvy.data(), run.lunit) ||
-      !run.response.read_window(f.ZCURV_ID[c], f.CURVATURE_SCALING, run.curvz.data(), run.lunit) ||
-      !run.response.read_window(f.TENSION_ID[c], f.TENSION_SCALING, run.tension.data(), run.lunit) ||
+  if (!run.response.read_window(f.YCURV_ID[c], f.CURVATURE_SCALING, run.curvy.data(), run.listing_unit) ||
+      !run.response.read_window(f.ZCURV_ID[c], f.CURVATURE_SCALING, run.curvz.data(), run.listing_unit) ||
+      !run.response.read_window(f.TENSION_ID[c], f.TENSION_SCALING, run.tension.data(), run.listing_unit) ||
       (contact_pressure &&
-       !run.response.read_window(f.CPRESS_ID[c], 1.0f, run.cpress.data(), run.lunit)))
+       !run.response.read_window(f.CPRESS_ID[c], 1.0f, run.cpress.data(), run.listing_unit)))
     return HelixFatigueStep::SeriesReadFailed;
   if (f.ZERO_MEAN_CURVATURE == 1) {
     remove_mean(run.curvy.data(), run.nw);
@@ -122,7 +121,7 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
   if (f.AXISYM_RESPONSE_MODE != 1) {
     int ierr = 0;
     HELIX_TAB_ASTRESS(run.nw, 1.0, f.FRICTION_STRESS_MODEL, t0, run.tension8.data(), ts.TSA.data(),
-                      run.axb.data(), ts.TFRIC.data(), run.lunit, ierr);
+                      run.axb.data(), ts.TFRIC.data(), run.listing_unit, ierr);
     return ierr == 0 ? HelixFatigueStep::Done : HelixFatigueStep::Failed;
   }
   return solved_response(run, t0) ? HelixFatigueStep::Done : HelixFatigueStep::Failed;
@@ -137,7 +136,7 @@ HelixFatigueStep HELIX_FATIGUE_POSITION(HelixFatigueRun& run, int ipos) {
   HELIX_BSTRESS3(run.nw, run.directions, 1.0, 1.0,
                  static_cast<double>(f.hepos[static_cast<size_t>(ipos - 1)]), f.LAYER, f.iht,
                  f.FRICTION_STRESS_MODEL, ts.TFRIC.data(), run.sb2.data(), run.sb3.data(),
-                 ts.TSF.data(), run.lunit, ierr);
+                 ts.TSF.data(), run.listing_unit, ierr);
   if (ierr != 0) return HelixFatigueStep::Failed;
   if (!run.lcurv2.empty()) {
     const double e = run.element_modulus;

@@ -25,8 +25,8 @@ void fit(recio::LargeVector<T>& v, size_t n, bool used = true) {
 
 }  // namespace
 
-HelixFatigueRun::HelixFatigueRun(int print_unit)
-    : HelixFatigueSeries(std::move(kept_series())), lunit(print_unit) {}
+HelixFatigueRun::HelixFatigueRun(int listing_unit)
+    : HelixFatigueSeries(std::move(kept_series())), listing_unit(listing_unit) {}
 
 HelixFatigueRun::~HelixFatigueRun() {
   kept_series() = std::move(static_cast<HelixFatigueSeries&>(*this));

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "capacity/extreme/global_response_condition.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "model/helix_step_angles.hpp"
+#include "numerics/store/global_response_condition.hpp"
 #include "platform/large_block.hpp"
 
 // The series of the analysis, nw values each (group_stress: one row of nw a hot-spot of a
@@ -46,12 +46,12 @@ struct HelixFatigueSeries {
 struct HelixFatigueRun : HelixFatigueSeries {
   // Takes the series storage that the analysis before left; the destructor leaves it for the
   // next.
-  explicit HelixFatigueRun(int print_unit);
+  explicit HelixFatigueRun(int listing_unit);
   ~HelixFatigueRun();
   HelixFatigueRun(const HelixFatigueRun&) = delete;
   HelixFatigueRun& operator=(const HelixFatigueRun&) = delete;
 
-  int lunit;                // print unit of every listing line
+  int listing_unit;                // print unit of every listing line
   std::string output_name;  // stem of the result files (200 characters, blank-padded)
 
   // The global response file: key list, open series file, time axis, window.
@@ -104,4 +104,4 @@ int HELIX_FATIGUE_HOTSPOTS(HelixFatigueRun& run, int icase, int ipos);
 // result identifier, by the stress method of FATIGUE_INPUT_DATA (nothing for a stress method
 // below 1 without a cylinder).
 void PRINT_HOTSPOT_HEADER(int icase, int layer, int component, int ipos, int ihot,
-                          std::string_view result_id, int lunit);
+                          std::string_view result_id, int listing_unit);

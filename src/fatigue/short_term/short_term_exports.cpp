@@ -11,6 +11,7 @@
 #include "data/model/helix_layer_data.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "framework/number_texts.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/store/series_store_writer.hpp"
@@ -20,9 +21,9 @@
 namespace {
 
 // 0, or -1 after the error block of the store's failed file.
-int checked(int code, const SeriesStoreWriter& store, std::string_view what, int lunit) {
+int checked(int code, const SeriesStoreWriter& store, std::string_view what, int listing_unit) {
   if (code == 0) return 0;
-  ST_FPROS_FILE_ERROR(lunit, what, store.failed_unit(), store.failed_file());
+  ST_FPROS_FILE_ERROR(listing_unit, what, store.failed_unit(), store.failed_file());
   return -1;
 }
 
@@ -30,17 +31,17 @@ int checked(int code, const SeriesStoreWriter& store, std::string_view what, int
 // another unit (its log, plot or interface files) is refused.
 int open_store(SeriesStoreWriter& store, std::string_view output_name, const std::string& stem,
                int series_unit, int key_unit, int nt, int provisional_records, const float* time,
-               int lunit) {
+               int listing_unit) {
   const std::string series = FATIGUE_OUTPUT_FILE_NAME(output_name, stem + ".ts");
   const std::string key = FATIGUE_OUTPUT_FILE_NAME(output_name, stem + ".key");
   for (const auto& [unit, name] : {std::pair{series_unit, series}, std::pair{key_unit, key}}) {
     if (recio::file_is_open(name)) {
-      ST_FPROS_FILE_ERROR(lunit, "File open Error", unit, name, "The file is in use by the run");
+      ST_FPROS_FILE_ERROR(listing_unit, "File open Error", unit, name, "The file is in use by the run");
       return -1;
     }
   }
   return checked(store.open(series, key, nt, provisional_records, time), store, "File open Error",
-                 lunit);
+                 listing_unit);
 }
 
 // "case" followed by the digits of k.
@@ -65,37 +66,37 @@ const float* ShortTermExports::rounded(const double* x, int nt) {
   return work_.data();
 }
 
-void ST_FPROS_FILE_ERROR(int lunit, std::string_view what, int unit, std::string_view name,
+void ST_FPROS_FILE_ERROR(int listing_unit, std::string_view what, int unit, std::string_view name,
                          std::string_view reason) {
-  recio::write(lunit, R"f((/,5X,'** Error in routine ST_FPROS **',/,5X,A,/,)f"
+  recio::write(listing_unit, R"f((/,5X,'** Error in routine ST_FPROS **',/,5X,A,/,)f"
                       R"f(5X,'File Unit.....: ',I5,/,5X,'File name.....: ',A))f",
                what, unit, name);
-  if (!reason.empty()) recio::write(lunit, R"f((5X,A))f", reason);
+  if (!reason.empty()) recio::write(listing_unit, R"f((5X,A))f", reason);
 }
 
-int ShortTermExports::open(std::string_view output_name, int nt, const float* time, int lunit) {
+int ShortTermExports::open(std::string_view output_name, int nt, const float* time, int listing_unit) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   abandon();
   // Record 1 of the stress store is written with its count at the end; the local store
   // starts with the count of three series a position.
   if (f.STRESS_EXPORT > 0 &&
-      open_store(stress_, output_name, "_stress", kStressSeriesUnit, kStressKeyUnit, nt, 0, time,
-                 lunit) != 0)
+      open_store(stress_, output_name, "_stress", STRESS_SERIES_EXPORT_UNIT, STRESS_KEY_EXPORT_UNIT, nt, 0, time,
+                 listing_unit) != 0)
     return -1;
   if (local_export_on() &&
       open_store(local_, output_name, "_" + std::string(recio::trim_right(f.HELIX_RESPONSE_NAME)),
-                 kLocalSeriesUnit, kLocalKeyUnit, nt, 3 * f.NCASE * f.NPOS + 1, time, lunit) != 0)
+                 LOCAL_SERIES_EXPORT_UNIT, LOCAL_KEY_EXPORT_UNIT, nt, 3 * f.NCASE * f.NPOS + 1, time, listing_unit) != 0)
     return -1;
   return 0;
 }
 
-int ShortTermExports::write_local_response(const ShortTermResult& r, int lunit) {
+int ShortTermExports::write_local_response(const ShortTermResult& r, int listing_unit) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   SeriesStoreWriter& store = local_;
   if (!store.is_open()) return 0;
   const std::string base = case_name((r.key.icase - 1) * f.NPOS + r.key.ipos);
   const auto add = [&](const char* ending, const float* values) {
-    return checked(store.append(base + ending, values), store, "File write Error", lunit);
+    return checked(store.append(base + ending, values), store, "File write Error", listing_unit);
   };
   if (add("_hcurv2", rounded(r.series.lcurv2, r.nt)) != 0 ||
       add("_hcurv3", rounded(r.series.lcurv3, r.nt)) != 0)
@@ -110,19 +111,19 @@ int ShortTermExports::write_local_response(const ShortTermResult& r, int lunit) 
   if (add("_haxf", work_.data()) != 0 || add("_ecpress", rounded(r.series.cload, r.nt)) != 0)
     return -1;
   if (r.key.ipos == 1) {
-    recio::write(lunit, R"f((/,/,5X,A,/,5X,A,/))f", "Helix contact pressure statistics ",
+    recio::write(listing_unit, R"f((/,/,5X,A,/,5X,A,/))f", "Helix contact pressure statistics ",
                  "---------------------------------");
-    PRINT_ARRAY_STATISTICS(rounded(r.series.cload, r.nt), r.nt, lunit);
+    PRINT_ARRAY_STATISTICS(rounded(r.series.cload, r.nt), r.nt, listing_unit);
   }
   return 0;
 }
 
-int ShortTermExports::write_fatigue_stress(const ShortTermResult& r, int lunit) {
+int ShortTermExports::write_fatigue_stress(const ShortTermResult& r, int listing_unit) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   SeriesStoreWriter& store = stress_;
   if (!store.is_open()) return 0;
   const auto add = [&](const std::string& identifier, const float* values) {
-    return checked(store.append(identifier, values), store, "File write Error", lunit);
+    return checked(store.append(identifier, values), store, "File write Error", listing_unit);
   };
   const bool debug = f.STRESS_EXPORT == 2;
   const bool helix_model = f.STRESS_METHOD == 1;
@@ -155,11 +156,11 @@ int ShortTermExports::write_fatigue_stress(const ShortTermResult& r, int lunit) 
   return 0;
 }
 
-int ShortTermExports::close(int lunit) {
+int ShortTermExports::close(int listing_unit) {
   int status = 0;
-  if (stress_.is_open() && checked(stress_.finish("end"), stress_, "File write Error", lunit) != 0)
+  if (stress_.is_open() && checked(stress_.finish("end"), stress_, "File write Error", listing_unit) != 0)
     status = -1;
-  if (local_.is_open() && checked(local_.finish("END"), local_, "File write Error", lunit) != 0)
+  if (local_.is_open() && checked(local_.finish("END"), local_, "File write Error", listing_unit) != 0)
     status = -1;
   abandon();
   return status;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fatigue/short_term/short_term_result.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/store/series_store_writer.hpp"
 
 // The four components of the fatigue stress of the current hot-spot (helix model), nt values
@@ -31,14 +32,14 @@ struct ShortTermResult {
 
 // The error block of a file of the short-term processing that could not be opened or written
 // (what: "File open Error" or "File write Error"), with a line of reason when one is given.
-void ST_FPROS_FILE_ERROR(int lunit, std::string_view what, int unit, std::string_view name,
+void ST_FPROS_FILE_ERROR(int listing_unit, std::string_view what, int unit, std::string_view name,
                          std::string_view reason = {});
 
 // The series exports of one analysis, from the open of its processing to its finish: the
 // fatigue stress store "_stress.ts"/".key" (STRESS_EXPORT 1 or 2) and the local helix
 // response store "_<name>.ts"/".key" (HELIX_RESPONSE_EXPORT with the helix model). Each
 // member that returns a status returns 0, or -1 after writing the error block of the file it
-// could not open or write to lunit; the stores then stay as they stand until close or
+// could not open or write to listing_unit; the stores then stay as they stand until close or
 // abandon. The destructor abandons an export that was not closed.
 class ShortTermExports {
  public:
@@ -49,26 +50,22 @@ class ShortTermExports {
 
   // Opens (replaces) the exports that FATIGUE_INPUT_DATA asks for, each with its time record
   // (time: nt values); exports left open before are abandoned first.
-  int open(std::string_view output_name, int nt, const float* time, int lunit);
+  int open(std::string_view output_name, int nt, const float* time, int listing_unit);
   // A result with ihot 1 (local response export): the local response records of the
-  // position, and with ipos 1 the contact pressure statistics on lunit.
-  int write_local_response(const ShortTermResult& r, int lunit);
+  // position, and with ipos 1 the contact pressure statistics on listing_unit.
+  int write_local_response(const ShortTermResult& r, int listing_unit);
   // A result with damage (stress export): the result's stress records.
-  int write_fatigue_stress(const ShortTermResult& r, int lunit);
+  int write_fatigue_stress(const ShortTermResult& r, int listing_unit);
   // The record counts and end lines of the open exports, which are closed.
-  int close(int lunit);
+  int close(int listing_unit);
   // Closes the exports without completing them; nothing when none is open.
   void abandon();
 
  private:
   const float* rounded(const double* x, int nt);
 
-  static constexpr int kStressSeriesUnit = 91;
-  static constexpr int kStressKeyUnit = 92;
-  static constexpr int kLocalSeriesUnit = 97;
-  static constexpr int kLocalKeyUnit = 98;
-  SeriesStoreWriter stress_{kStressSeriesUnit, kStressKeyUnit};
-  SeriesStoreWriter local_{kLocalSeriesUnit, kLocalKeyUnit};
+  SeriesStoreWriter stress_{STRESS_SERIES_EXPORT_UNIT, STRESS_KEY_EXPORT_UNIT};
+  SeriesStoreWriter local_{LOCAL_SERIES_EXPORT_UNIT, LOCAL_KEY_EXPORT_UNIT};
   std::vector<float> work_;  // a single-precision copy of a double series
 };
 

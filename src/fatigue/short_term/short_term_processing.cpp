@@ -14,8 +14,8 @@
 #include "fatigue/files/sfd_file.hpp"
 #include "fatigue/kernels/short_term_statistics.hpp"
 #include "fatigue/short_term/short_term_listings.hpp"
-#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/progress_flag.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "platform/units.hpp"
 
@@ -46,7 +46,7 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
   const float dt = setup_.dt;
   const float* time = setup_.time;
   const float sf = setup_.sf;
-  const int lunit = setup_.lunit;
+  const int listing_unit = setup_.listing_unit;
   const bool first = results_++ == 0;
   const bool helix_model = f.STRESS_METHOD == 1;
   int ncyc = counted_cycles;
@@ -55,10 +55,10 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
   if (plot > 0 && !open_plot(plot)) return failed();
   ShortTermResult r{nt, time, fstress, key, series, nullptr};
   if (helix_model && f.HELIX_RESPONSE_EXPORT == 1 && ihot == 1 &&
-      exports_.write_local_response(r, lunit) != 0)
+      exports_.write_local_response(r, listing_unit) != 0)
     return failed();
 
-  ListingUnit log(lunit);
+  ListingUnit log(listing_unit);
   const StressSeriesSummary summary = STRESS_SERIES_SUMMARY(fstress, nt, dt);
   const SeriesStatistics& stress = summary.statistics;
   PRINT_STRESS_STATISTICS(log, stress);
@@ -130,7 +130,7 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
         if (!written(cycles_listing.code(), cycles_listing_)) return failed();
       }
     }
-    if (f.STRESS_EXPORT > 0 && exports_.write_fatigue_stress(r, lunit) != 0) return failed();
+    if (f.STRESS_EXPORT > 0 && exports_.write_fatigue_stress(r, listing_unit) != 0) return failed();
     if (helix_model && plot > 0) {
       int plot_status = 0;
       const StressComponents& c = components_;

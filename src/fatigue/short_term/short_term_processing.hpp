@@ -30,7 +30,7 @@ struct ShortTermRunSetup {
   float dt;                      // the time step
   const float* time;             // (nt) times of the series; read until finish
   float sf;                      // stress correction factor SCF x TCF
-  int lunit;                     // print unit of the listing and of every error block
+  int listing_unit;                     // print unit of the listing and of every error block
 };
 
 // Statuses of open, ST_FPROS and finish.

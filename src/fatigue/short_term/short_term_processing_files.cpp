@@ -49,7 +49,7 @@ bool ShortTermProcessing::open_files(std::string_view output_name) {
     if (CREATE_DIS_FILE(distribution_.unit, distribution_.name, f.NCLASS, ndistr) != 0)
       return file_error("File open Error", distribution_);
   }
-  if (exports_.open(output_name, setup_.nt, setup_.time, setup_.lunit) != 0) return false;
+  if (exports_.open(output_name, setup_.nt, setup_.time, setup_.listing_unit) != 0) return false;
   if (!name_is_free(damage_)) return false;
   damage_.open = true;
   if (CREATE_SFD_FILE(damage_.unit, damage_.name) != 0) return file_error("File open Error", damage_);
@@ -91,7 +91,7 @@ int ShortTermProcessing::finish() {
     PRINT_FATIGUE_LIFE_TABLES(out);
     ok = written(out.code(), life_tables_) && written(close(life_tables_), life_tables_);
   }
-  ok = ok && exports_.close(setup_.lunit) == 0;
+  ok = ok && exports_.close(setup_.listing_unit) == 0;
   // Each file closed, its failure reported while none has been.
   for (ResultFile* file : {&cycles_listing_, &distribution_, &damage_, &plot_}) {
     if (!file->open) continue;
@@ -124,7 +124,7 @@ bool ShortTermProcessing::written(int code, const ResultFile& file) const {
 // The error block of a file that could not be opened or written; false.
 bool ShortTermProcessing::file_error(std::string_view what, const ResultFile& file,
                                      std::string_view reason) const {
-  ST_FPROS_FILE_ERROR(setup_.lunit, what, file.unit, file.name, reason);
+  ST_FPROS_FILE_ERROR(setup_.listing_unit, what, file.unit, file.name, reason);
   return false;
 }
 

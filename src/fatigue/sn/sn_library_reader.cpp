@@ -158,7 +158,7 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
   status = 0;
   if (!is_curve_keyword(keyword)) return;
   const bool capacity = recio::same_text(keyword, kCapacityData);
-  const int print_unit = in.messages().listing;
+  const int listing_unit = in.messages().listing;
   try {
     if (curves.SN_CURVE_COUNT >= kMaxSnCurves) {
       throw ReadError{0, {"Maximum number of SN curves exceeded",
@@ -177,29 +177,29 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
       throw ReadError{0, {"The curve's segments give values beyond the range of a real number"}};
     store(c, curves);
   } catch (const ReadError& e) {
-    if (print_unit >= 0) {
-      recio::write(print_unit, R"f((/,5X,'** Error in Routine READ_SN_CURVE **'))f");
-      for (const std::string& line : e.detail) recio::write(print_unit, R"f((5X,A))f", line);
+    if (listing_unit >= 0) {
+      recio::write(listing_unit, R"f((/,5X,'** Error in Routine READ_SN_CURVE **'))f");
+      for (const std::string& line : e.detail) recio::write(listing_unit, R"f((5X,A))f", line);
     }
     status = -1;
   }
 }
 
-void READ_SN_LIBRARY(int input_unit, int print_unit, int warning_switch, std::string& name,
+void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::string& name,
                      int print_switch, int& status) {
   // A separate library file takes the run's folder; the main input is opened as it was.
   std::string path = name;
   if (warning_switch == 1) ADD_FOLDER_PATH(path);
-  InputFile in(input_unit, recio::trim_right(path), reader::MessageUnits{print_unit, -1, false},
+  InputFile in(input_unit, recio::trim_right(path), reader::MessageUnits{listing_unit, -1, false},
                kSnCurveIdLength);
   auto heading = [&] {
-    if (print_unit >= 0) recio::write(print_unit, R"f((/,5X,'** Error in READ_SN_LIBRARY **'))f");
+    if (listing_unit >= 0) recio::write(listing_unit, R"f((/,5X,'** Error in READ_SN_LIBRARY **'))f");
   };
   status = 0;
   if (in.open() != 0) {
     heading();
-    if (print_unit >= 0)
-      recio::write(print_unit, R"f((5X,'Open error of SN library file',/,5X,'File name.....: ',A))f",
+    if (listing_unit >= 0)
+      recio::write(listing_unit, R"f((5X,'Open error of SN library file',/,5X,'File name.....: ',A))f",
                    in.name());
     status = -1;
     return;
@@ -214,8 +214,8 @@ void READ_SN_LIBRARY(int input_unit, int print_unit, int warning_switch, std::st
         if (unrecognised != 0) {
           heading();
           status = -1;
-        } else if (print_switch == 1 && print_unit >= 0) {
-          PRINT_SN_LIBRARY_SUMMARY(print_unit);
+        } else if (print_switch == 1 && listing_unit >= 0) {
+          PRINT_SN_LIBRARY_SUMMARY(listing_unit);
         }
         return;
       }
@@ -224,8 +224,8 @@ void READ_SN_LIBRARY(int input_unit, int print_unit, int warning_switch, std::st
         if (curve_status == 0) continue;
       } else {
         if (warning_switch == 1) {
-          if (print_unit >= 0)
-            recio::write(print_unit,
+          if (listing_unit >= 0)
+            recio::write(listing_unit,
                          R"f((/,5X,'** Warning in READ_SN_LIBRARY **',/,)f"
                          R"f(5X,'Unknown data group identifier : ',A))f",
                          recio::fixed(keyword, kSnCurveIdLength));

@@ -9,7 +9,7 @@
 // never leaves a reader's entry routine:
 //
 //   int READ_SOMETHING(...) {
-//     reader::InputFile in(unit, name, reader::MessageUnits{lunit, iscr, PROGRESS_FLAG == 1});
+//     reader::InputFile in(unit, name, reader::MessageUnits{listing_unit, iscr, PROGRESS_FLAG == 1});
 //     if (const int code = in.open(); code != 0) { ...open-error block...; return READ_FAILED; }
 //     try {
 //       in.next();

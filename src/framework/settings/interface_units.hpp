@@ -1,9 +1,8 @@
 #pragma once
 // The units of the run's report files: the status file, the result interface file and the
-// manager result interface file. A writer tests its unit for > 0 before it writes.
-inline constexpr int DEFAULT_STATUS_UNIT = 57;
-inline constexpr int DEFAULT_RESULT_INTERFACE_UNIT = 61;
-inline constexpr int ACTIVE_MANAGER_INTERFACE_UNIT = 58;
+// manager result interface file. A writer tests its unit for > 0 before it writes. The numbers
+// are in the table of unit numbers.
+#include "framework/settings/unit_numbers.hpp"
 
 inline int STATUS_UNIT = DEFAULT_STATUS_UNIT;
 inline int RESULT_INTERFACE_UNIT = DEFAULT_RESULT_INTERFACE_UNIT;

@@ -140,4 +140,16 @@ bool LinuxServices::rename_file(const std::string& from, const std::string& to) 
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+namespace {
+LinuxServices& linux_services() {
+  static LinuxServices instance;
+  return instance;
+}
+SystemServices* installed = nullptr;
+}  // namespace
+
+SystemServices& services() { return installed ? *installed : linux_services(); }
+
+void use_services(SystemServices* replacement) { installed = replacement; }
+
 }  // namespace sys

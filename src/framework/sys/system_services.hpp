@@ -45,7 +45,8 @@ class SystemServices {
   virtual bool rename_file(const std::string& from, const std::string& to) = 0;
 };
 
-// The services in use: the Linux implementation unless a test installed others.
+// The services in use: the Linux implementation unless a test installed others. Both are
+// defined beside the Linux implementation (linux_services.cpp), which builds on this header.
 SystemServices& services();
 // Installs services for tests; nullptr restores the Linux implementation.
 void use_services(SystemServices* replacement);

@@ -7,17 +7,17 @@
 #include "model/cross_section/layer_echo_header.hpp"
 
 void ECHO_CROSS_SECTION(const ContactLayerTables& tables, const EchoNameTables& names,
-                        int print_unit) {
-  const EchoLines out{print_unit};
-  WRITE_ECHO_BANNER(print_unit, "----   C R O S S   S E C T I O N   D A T A    ----");
+                        int listing_unit) {
+  const EchoLines out{listing_unit};
+  WRITE_ECHO_BANNER(listing_unit, "----   C R O S S   S E C T I O N   D A T A    ----");
   out.real("Initial helix contact pressure............: ", MODEL_SCALARS.initial_helix_contact_pressure);
   out.real("Additional endcap force...................: ", MODEL_SCALARS.additional_endcap_force);
   for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
-    WRITE_LAYER_ECHO_HEADER(print_unit, ilay);
+    WRITE_LAYER_ECHO_HEADER(listing_unit, ilay);
     if (layer_type::is_helix(LAYER_DATA.type(ilay))) {
-      ECHO_HELIX_LAYER(tables, names, print_unit, ilay);
+      ECHO_HELIX_LAYER(tables, names, listing_unit, ilay);
     } else {
-      ECHO_CYLINDER_LAYER(names, print_unit, ilay);
+      ECHO_CYLINDER_LAYER(names, listing_unit, ilay);
     }
   }
 }

@@ -156,8 +156,8 @@ void echo_general(const EchoLines& out, int ilay, std::string_view name) {
 
 }  // namespace
 
-void ECHO_CYLINDER_LAYER(const EchoNameTables& names, int print_unit, int ilay) {
-  const EchoLines out{print_unit};
+void ECHO_CYLINDER_LAYER(const EchoNameTables& names, int listing_unit, int ilay) {
+  const EchoLines out{listing_unit};
   const int type = LAYER_DATA.type(ilay);
   const std::string_view name = cylinder_element_name(names, type);
   switch (type) {

@@ -288,8 +288,8 @@ void echo_components(const EchoNameTables& names, const EchoLines& out, int ilay
 }  // namespace
 
 void ECHO_HELIX_LAYER(const ContactLayerTables& tables, const EchoNameTables& names,
-                      int print_unit, int ilay) {
-  const EchoLines out{print_unit};
+                      int listing_unit, int ilay) {
+  const EchoLines out{listing_unit};
   echo_geometry(out, ilay);
   echo_friction_and_ring(out, ilay);
   if (RADIAL_CONSTRAINT_DATA.ncons(ilay) > 0) echo_constraints(tables, out, ilay);

@@ -8,9 +8,9 @@
 // names from the reader's name table. Counts the stress capacities of its components in
 // MODEL_SCALARS.
 void ECHO_HELIX_LAYER(const ContactLayerTables& tables, const EchoNameTables& names,
-                      int print_unit, int ilay);
+                      int listing_unit, int ilay);
 
 // A cylinder layer (isotropic, orthotropic or ply, general): its element name (types 11 to
 // 14 from the reader's name table), section, material, pressures. Counts the stress capacity
 // of an isotropic cylinder in MODEL_SCALARS.
-void ECHO_CYLINDER_LAYER(const EchoNameTables& names, int print_unit, int ilay);
+void ECHO_CYLINDER_LAYER(const EchoNameTables& names, int listing_unit, int ilay);

@@ -27,12 +27,12 @@ std::string_view LAYER_ECHO_TYPE_TEXT(int layer_type_code) {
   }
 }
 
-void WRITE_LAYER_ECHO_HEADER(int print_unit, int ilay) {
-  recio::write(print_unit,
+void WRITE_LAYER_ECHO_HEADER(int listing_unit, int ilay) {
+  recio::write(listing_unit,
                R"f((//,5X,A50,/,5X,'Layer number ..............: ',I6,/,5X,'Type of layer..............: ',A,/,5X,A50,//))f",
                kRule, ilay, LAYER_ECHO_TYPE_TEXT(LAYER_DATA.type(ilay)), kRule);
 }
 
-void WRITE_ECHO_BANNER(int print_unit, std::string_view title) {
-  recio::write(print_unit, R"f((//,5X,A50,/,5X,A50,/,5X,A50,//))f", kRule, title, kRule);
+void WRITE_ECHO_BANNER(int listing_unit, std::string_view title) {
+  recio::write(listing_unit, R"f((//,5X,A50,/,5X,A50,/,5X,A50,//))f", kRule, title, kRule);
 }

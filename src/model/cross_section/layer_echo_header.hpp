@@ -9,8 +9,8 @@ std::string_view LAYER_ECHO_TYPE_TEXT(int layer_type_code);
 
 // Two empty lines; a rule of dashes; "Layer number" and "Type of layer" of layer ilay (its
 // type from LAYER_DATA); a rule; two empty lines.
-void WRITE_LAYER_ECHO_HEADER(int print_unit, int ilay);
+void WRITE_LAYER_ECHO_HEADER(int listing_unit, int ilay);
 
 // The banner of a listing block: two empty lines, the title between two rules of dashes
 // (each line 5 blanks and 50 characters), two empty lines.
-void WRITE_ECHO_BANNER(int print_unit, std::string_view title);
+void WRITE_ECHO_BANNER(int listing_unit, std::string_view title);

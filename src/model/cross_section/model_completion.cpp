@@ -351,16 +351,16 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
   if (!derive_helix_layers(r)) return -1;
   if (MODEL_SCALARS.RING_LAYER_COUNT > 0 || MODEL_SCALARS.nhclay > 0) MODEL_SCALARS.RING_LAYER_FLAG = 1;
 
-  const int lunit = r.in.messages().listing;
+  const int listing_unit = r.in.messages().listing;
   if (MODEL_SCALARS.composite_pipe_count > 0 && MODEL_SCALARS.COMPOSITE_BENDING_MODEL == 2) {
     int status = 0;
-    TCP_LAMINATE_SETUP(lunit, status);
+    TCP_LAMINATE_SETUP(listing_unit, status);
     if (status != 0) return -1;
   }
   MODEL_SCALARS.stress_capacity_count = 0;
   MODEL_SCALARS.capacity_component_count = 0;
-  ECHO_CROSS_SECTION(r.contact, r.echo_names, lunit);
-  HELIX_HOTSPOTS(r.circular_hotspot_count, r.general_hotspot_geometry, 1, lunit);
+  ECHO_CROSS_SECTION(r.contact, r.echo_names, listing_unit);
+  HELIX_HOTSPOTS(r.circular_hotspot_count, r.general_hotspot_geometry, 1, listing_unit);
   WRITE_MODEL_INTERFACE_BLOCKS(r.contact, RESULT_INTERFACE_UNIT);
   return 0;
 }

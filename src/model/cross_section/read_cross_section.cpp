@@ -7,6 +7,7 @@
 #include "data/model/cross_section_model_reset.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/settings/progress_flag.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "model/cross_section/cross_section_groups.hpp"
 #include "model/cross_section/model_completion.hpp"
 #include "model/model_readers.hpp"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kCrossSectionUnit = 90;
 constexpr const char* kErrorHeading = "** Error in routine READ_CROSS_SECTION **";
 
 using GroupReader = void (*)(CrossSectionReading&, std::string_view);
@@ -112,9 +112,9 @@ std::vector<std::string_view> CROSS_SECTION_KEYWORDS() {
   return keywords;
 }
 
-void READ_CROSS_SECTION(int& input_unit, int print_unit, std::string& name, int file_flag,
+void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, int file_flag,
                         int screen_unit, int& status) {
-  input_unit = kCrossSectionUnit;
+  input_unit = CROSS_SECTION_UNIT;
   RESET_CROSS_SECTION_MODEL();
   fill_layer_type_names();
 
@@ -123,7 +123,7 @@ void READ_CROSS_SECTION(int& input_unit, int print_unit, std::string& name, int 
   std::string file_name = recio::fixed(name, 200);
   if (file_flag == 1) ADD_FOLDER_PATH(file_name);
   reader::InputFile in(input_unit, recio::trim_right(file_name),
-                       reader::MessageUnits{print_unit, screen_unit, PROGRESS_FLAG == 1});
+                       reader::MessageUnits{listing_unit, screen_unit, PROGRESS_FLAG == 1});
   auto reading = std::make_unique<CrossSectionReading>(in, file_flag);
   FILL_ECHO_NAME_TABLES(reading->echo_names);
   if (in.open() != 0) {

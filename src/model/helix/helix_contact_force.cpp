@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/axisym/axisym_model.hpp"
+#include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
@@ -78,8 +78,8 @@ void HELIX_CONTACT_MODEL_N(int ilay, int nlay, double alpha, double mu_in, doubl
   ffric = mu_in * fin + mu_out * fout;
 }
 
-void HELIX_CONTACT_FORCE(int ilay, int iht, const double* p, const double* x, double& ffric,
-                         double& fin, double& fout) {
+void HELIX_CONTACT_FORCE(int ilay, int iht, const double* p, const double* x, const int* dofs,
+                         const double* hcstif, double& ffric, double& fin, double& fout) {
   ffric = fin = fout = 0.0;
   const int nlay = MODEL_SCALARS.nlay;
   if (ilay < 1 || ilay > nlay || !layer_type::is_helix(LAYER_DATA.type(ilay))) return;
@@ -99,10 +99,9 @@ void HELIX_CONTACT_FORCE(int ilay, int iht, const double* p, const double* x, do
                        ? v.width
                        : hl.contact_width(iht, ilay);
 
-  const AxisymModel& am = AXISYM_MODEL;
   double xv[3];
-  for (int j = 1; j <= 3; ++j) xv[j - 1] = x[am.LAYDOF(j, ilay) - 1];
-  const double* k3 = &am.HCSTIF(1, hl.first_type_number(ilay) + iht - 1);
+  for (int j = 0; j < 3; ++j) xv[j] = x[dofs[j] - 1];
+  const double* k3 = hcstif + 9 * (hl.first_type_number(ilay) + iht - 2);
 
   switch (chosen_model(hl.type_count(ilay), xv[0])) {
     case Model::Simple:

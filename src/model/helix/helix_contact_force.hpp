@@ -2,11 +2,14 @@
 // Contact line forces and available friction of the helix elements in an axi-symmetric
 // state of the cross section (forces per unit length along the element).
 //
-// Inputs of a state: p, the radial contact forces between layer k and k+1 (AXISYM_MODEL's
-// RCFORCE or a stored record of them, at least max(nlay - 1, 1) values); x, the solution
-// vector (NDOF values); hc, the circumferential force of each helix contact or ring layer
-// (HCFORCE, nlay values). Model data and AXISYM_MODEL (LAYDOF, HCSTIF) are read, never
-// written. No messages.
+// Inputs of a state: p, the radial contact forces between layer k and k+1 (the axi-symmetric
+// model's RCFORCE or a stored record of them, at least max(nlay - 1, 1) values); x, the
+// solution vector (NDOF values); hc, the circumferential force of each helix contact or ring
+// layer (HCFORCE, nlay values). Of the axi-symmetric model the caller passes what the element
+// models need: dofs, the system dofs (1-based) of the layer's three element dofs, radial,
+// axial and twist (LAYDOF(1..3, ilay)); hcstif, the 3x3 element matrix of every component
+// type by columns, 9 values per type in the model's type numbering (HCSTIF). Model data are
+// read, never written. No messages.
 
 // The contact forces fin, fout on the inner and outer face of one element of component type
 // iht of layer ilay, and ffric = mu_in fin + mu_out fout, the friction they can carry. All
@@ -17,9 +20,10 @@
 //  -1: HELIX_CONTACT_SIMPLE;  -2: HELIX_CONTACT_MODEL_N;
 //   any other value: by the sign of w, HELIX_CONTACT_MODEL_P when w > 0, else _N.
 // Tendon and beam layers take the layer's lay angle and the component's width (record field
-// 2); pitch, contact and ring layers their element lay angle and contact width.
-void HELIX_CONTACT_FORCE(int ilay, int iht, const double* p, const double* x, double& ffric,
-                         double& fin, double& fout);
+// 2); pitch, contact and ring layers their element lay angle and contact width. dofs and
+// hcstif are read only for a helix layer and one of its types.
+void HELIX_CONTACT_FORCE(int ilay, int iht, const double* p, const double* x, const int* dofs,
+                         const double* hcstif, double& ffric, double& fin, double& fout);
 
 // The element models, with g = cos(alpha) w / w3 the element's share of an interface force
 // (w its contact width, w3 the layer's total) and c0 = w pinit its initial contact line force.

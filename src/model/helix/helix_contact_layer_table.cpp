@@ -5,6 +5,7 @@
 #include "data/model/contact_layer_results.hpp"
 #include "data/model/model_scalars.hpp"
 #include "model/helix/helix_layer_geometry.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 double HELIX_ELEMENT_CONTACT_FORCE(double k, double f, int n, double alpha) {
   return std::cos(alpha) * f / static_cast<double>(n) / (2.0 * k);
@@ -13,8 +14,7 @@ double HELIX_ELEMENT_CONTACT_FORCE(double k, double f, int n, double alpha) {
 double WIRE_CONTACT_COMPLIANCE(double q, double e, double nu, double d) {
   const double c = 2.0 * (1.0 - nu * nu) / e;
   const double half_width = 1.600000023841858 * std::sqrt(0.5 * d * q * c);
-  return q * c * (0.6666666865348816 + 2.0 * std::log(2.0 * d / half_width)) /
-         3.1415927410125732;
+  return q * c * (0.6666666865348816 + 2.0 * std::log(2.0 * d / half_width)) / kPiSingle;
 }
 
 void HELIX_CONTACT_LAYER_TABLE(const double* f, int count, double e, double nu, double d, double l,

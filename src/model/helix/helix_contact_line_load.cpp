@@ -6,6 +6,7 @@
 #include "data/model/radial_constraint_data.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "model/helix/helix_contact_layer_table.hpp"
+#include "numerics/kit/pi_constants.hpp"
 
 void HELIX_CONTACT_LINE_LOAD(int ilay, const double* hc, double& q, double& qf) {
   q = qf = 0.0;
@@ -17,7 +18,7 @@ void HELIX_CONTACT_LINE_LOAD(int ilay, const double* hc, double& q, double& qf) 
   // A layer without a direction factor (tendon, beam and pitch layers with ring stiffness)
   // has no force between neighbours to report.
   if (k == 0.0) return;
-  const double t = 2.0 * 3.1415927410125732 * std::abs(hc[ilay - 1]);
+  const double t = 2.0 * kPiSingle * std::abs(hc[ilay - 1]);
   q = 2.0 * HELIX_ELEMENT_CONTACT_FORCE(k, t, HELIX_LAYER_DATA.element_count(ilay),
                                         g(layer_geom::LAY_ANGLE));
   qf = q * LAYER_DATA.circumferential_friction(ilay);

@@ -64,9 +64,9 @@ void print_table(int unit, int k, int geometry) {
 
 }  // namespace
 
-void HELIX_HOTSPOTS(int circular_count, int general_geometry, int print_level, int print_unit) {
+void HELIX_HOTSPOTS(int circular_count, int general_geometry, int print_level, int listing_unit) {
   const bool print = print_level > 0 && MODEL_SCALARS.capacity_component_count > 0;
-  if (print) print_heading(print_unit, general_geometry);
+  if (print) print_heading(listing_unit, general_geometry);
   for (int k = 1; k <= MODEL_SCALARS.helix_component_count; ++k) {
     const ComponentRecord& f = HELIX_COMPONENT_DATA.record(k);
     const int geometry = geometry_of(HELIX_COMPONENT_DATA.element_type(k), general_geometry);
@@ -90,6 +90,6 @@ void HELIX_HOTSPOTS(int circular_count, int general_geometry, int print_level, i
     }
     if (print && f(component_field::STRESS_CAPACITY) > 0.0 &&
         HELIX_COMPONENT_DATA.capacity_curve_flag(k) == 0)
-      print_table(print_unit, k, geometry);
+      print_table(listing_unit, k, geometry);
   }
 }

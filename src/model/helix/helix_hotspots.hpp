@@ -8,6 +8,6 @@
 // of rectangular and resulting sections, general sections as circles of their thickness
 // (general_geometry 1) or by their corners (2). With print_level above 0 it prints, when the
 // model has helix components with a stress capacity and no capacity-curve file, a heading and
-// the table of each such component to print_unit. circular_count must lie within 1..50 (the
+// the table of each such component to listing_unit. circular_count must lie within 1..50 (the
 // hot-spot group keeps it there).
-void HELIX_HOTSPOTS(int circular_count, int general_geometry, int print_level, int print_unit);
+void HELIX_HOTSPOTS(int circular_count, int general_geometry, int print_level, int listing_unit);

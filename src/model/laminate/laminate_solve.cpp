@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/settings/unit_numbers.hpp"
 #include "model/laminate/laminate_operations.hpp"
 #include "model/laminate/laminate_solve_failure.hpp"
 #include "model/laminate/laminate_utilities.hpp"
@@ -10,7 +11,7 @@
 void QL_SOLVE(int m, int me, int n, double* c, const double* d, const double* a,
               const double* b, const double* xl, const double* xu, double* x, double* u,
               int& ifail) {
-  constexpr int message_unit = 6;
+  constexpr int message_unit = SCREEN_UNIT;
   constexpr int print_level = 10;
   const int mnn = m + 2 * n;
   const int lwar = (3 * n * n) / 2 + 2 * m + 10 * n + 1;

@@ -3,11 +3,11 @@
 #include "model/laminate/laminate_operations.hpp"
 #include "model/laminate/laminate_utilities.hpp"
 #include "model/laminate/ply_state_steps.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "numerics/kit/quadrature.hpp"
 #include "platform/array1.hpp"
 
 void PLY_INTEGRATE(Ply& ply, const PlyIn& in) {
-  constexpr double pi = 3.1415927410125732;
   int npoints = 5;
   double xg[64], wg[64];
   GAUSS_LEGENDRE(npoints, xg, wg);
@@ -48,8 +48,8 @@ void PLY_INTEGRATE(Ply& ply, const PlyIn& in) {
     }
   }
   for (int col = 1; col <= 6; ++col) {
-    for (int row = 1; row <= 6; ++row) ply.K_PLY(row, col) *= pi * h;
-    ply.F_PLY(col) *= pi * h;
+    for (int row = 1; row <= 6; ++row) ply.K_PLY(row, col) *= kPiSingle * h;
+    ply.F_PLY(col) *= kPiSingle * h;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "model/laminate/laminate_operations.hpp"
 #include "model/laminate/laminate_utilities.hpp"
 #include "model/laminate/ply_state_steps.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "numerics/kit/quadrature.hpp"
 #include "platform/array1.hpp"
 
@@ -55,8 +56,6 @@ void PLY_MATERIAL_STRESS(const Ply& ply, const PlyIn& in, double r, double theta
 }
 
 double PLY_MOMENT(const Ply& ply, const PlyIn& in) {
-  constexpr double pi = 3.1415927410125732;
-  constexpr double half_pi = 1.5707963705062866;  // the greatest axial shortening
   int npoints = 5;
   double xg[64], wg[64];
   GAUSS_LEGENDRE(npoints, xg, wg);
@@ -66,10 +65,10 @@ double PLY_MOMENT(const Ply& ply, const PlyIn& in) {
   for (int i = 0; i < npoints; ++i) {
     const double r = xg[i] * h + mid;
     double stress[6];
-    PLY_STRESS(ply, in, r, half_pi, stress);
+    PLY_STRESS(ply, in, r, kHalfPiSingle, stress);  // at the greatest axial shortening
     sum -= stress[2] * wg[i] * r * r;
   }
-  return pi * h * sum;
+  return kPiSingle * h * sum;
 }
 
 double LAMINATE_MOMENT(const Laminate& lam) {

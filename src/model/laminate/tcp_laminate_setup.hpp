@@ -7,8 +7,8 @@
 // laminate and ply (LAMINATE_INDEX, PLY_INDEX). The pipes are built one after the other; all
 // ply inputs of a pipe are set and tested before its first ply is initialised.
 // status 0, or negative after an error block ("** Error in routine TCP_LAMINATE_SETUP **")
-// written to print_unit at the first of: an unstable ply material ("Unstable material
+// written to listing_unit at the first of: an unstable ply material ("Unstable material
 // paremeters", with the layer), a ply without a bending solution (with the layer), a
 // programme QL did not solve (with the pipe and QL's code). The pipes before the failing
 // one stay complete; the caller ends the read with its error status.
-void TCP_LAMINATE_SETUP(int print_unit, int& status);
+void TCP_LAMINATE_SETUP(int listing_unit, int& status);

@@ -12,6 +12,7 @@
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "framework/text_search.hpp"
 #include "model/cross_section/cross_section_reading.hpp"
 #include "model/cross_section/layer_echo_header.hpp"
@@ -21,9 +22,6 @@
 
 namespace {
 
-// The data files of the model are read on the unit of the cross-section data, whatever unit
-// the caller holds.
-constexpr int kModelDataUnit = 90;
 constexpr const char* kThermalErrorHeading = "** Error in routine READ_THERMAL_LOADS **";
 constexpr int kIdentifierWidth = 200;
 
@@ -77,25 +75,25 @@ void read_layers(reader::InputFile& in) {
   }
 }
 
-void write_entry(int print_unit, std::string_view identifier, double cte, double dt) {
-  recio::write(print_unit,
+void write_entry(int listing_unit, std::string_view identifier, double cte, double dt) {
+  recio::write(listing_unit,
                R"f((5X,'Component identifier......................: ',A,/,5X,'Coefficient of Thermal Expansion (CTE)....: ',G12.6,/,5X,'Change in temperature.....................: ',G12.6))f",
                identifier, cte, dt);
 }
 
-void write_echo(int print_unit) {
-  WRITE_ECHO_BANNER(print_unit, "---------------  THERMAL LOADS   -----------------");
+void write_echo(int listing_unit) {
+  WRITE_ECHO_BANNER(listing_unit, "---------------  THERMAL LOADS   -----------------");
   for (int l = 1; l <= MODEL_SCALARS.nlay; ++l) {
-    WRITE_LAYER_ECHO_HEADER(print_unit, l);
+    WRITE_LAYER_ECHO_HEADER(listing_unit, l);
     if (layer_type::is_helix(LAYER_DATA.type(l))) {
       for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(l); ++iht) {
         const int c = HELIX_LAYER_DATA.component(iht, l);
-        write_entry(print_unit, HELIX_COMPONENT_DATA.identifier(c), THERMAL_LOAD_DATA.CTE(l, c),
+        write_entry(listing_unit, HELIX_COMPONENT_DATA.identifier(c), THERMAL_LOAD_DATA.CTE(l, c),
                     THERMAL_LOAD_DATA.DT(l, c));
       }
     } else {
       const SectionRecord& section = LAYER_SECTION_DATA.section(l);
-      write_entry(print_unit, LAYER_SECTION_DATA.identifier(l),
+      write_entry(listing_unit, LAYER_SECTION_DATA.identifier(l),
                   section(layer_section::THERMAL_EXPANSION),
                   section(layer_section::TEMPERATURE_CHANGE));
     }
@@ -104,12 +102,12 @@ void write_echo(int print_unit) {
 
 }  // namespace
 
-void READ_THERMAL_LOADS(int, int print_unit, std::string& name, int, int screen_unit,
+void READ_THERMAL_LOADS(int, int listing_unit, std::string& name, int, int screen_unit,
                         int& status) {
   std::string file_name = reader::padded_file_name(name);
   ADD_FOLDER_PATH(file_name);
-  reader::InputFile in(kModelDataUnit, recio::trim_right(file_name),
-                       reader::MessageUnits{print_unit, screen_unit, PROGRESS_FLAG == 1},
+  reader::InputFile in(THERMAL_LOADS_UNIT, recio::trim_right(file_name),
+                       reader::MessageUnits{listing_unit, screen_unit, PROGRESS_FLAG == 1},
                        kIdentifierWidth);
   if (in.open() != 0) {
     in.write_open_error(kThermalErrorHeading, reader::READ_FAILED);
@@ -127,6 +125,6 @@ void READ_THERMAL_LOADS(int, int print_unit, std::string& name, int, int screen_
     return;
   }
   in.close();
-  write_echo(print_unit);
+  write_echo(listing_unit);
   status = reader::READ_OK;
 }

@@ -6,11 +6,11 @@
 #include "platform/units.hpp"
 
 void NOCLAS(const float* x, int nx, float* xlim, int& nclas, int icomp, int ifmax, int ifmin,
-            float* xminc, float* xmaxc, int* icnt, int lunit, int& ierr) {
+            float* xminc, float* xmaxc, int* icnt, int listing_unit, int& ierr) {
   if (nclas < 2 || nx < 2) {
-    if (lunit >= 0) {
-      recio::write(lunit, R"f((/,5X,'** Error in routine NOCLAS **'))f");
-      recio::write(lunit,
+    if (listing_unit >= 0) {
+      recio::write(listing_unit, R"f((/,5X,'** Error in routine NOCLAS **'))f");
+      recio::write(listing_unit,
                    R"f((5X,'Impossible input parameters :',/,5X,'NCLAS........: ',I5,/,)f"
                    R"f(5X,'NX...........: ',I5))f",
                    nclas, nx);
@@ -32,7 +32,7 @@ void NOCLAS(const float* x, int nx, float* xlim, int& nclas, int icomp, int ifma
   int imin = 0, imax = 0;
   MINMAX_INDEX_R(x, nx, xmin, imin, xmax, imax);
   int status = 0;
-  EDPAR(xmin, xmax, nc + 1, xlim, lunit, status);
+  EDPAR(xmin, xmax, nc + 1, xlim, listing_unit, status);
   for (int i = 1; i <= nx; ++i) {
     int j = 0;
     LOCATE_R(xlim, nc + 1, X(i), j);

@@ -6,17 +6,17 @@
 namespace {
 
 // The messages go to any unit of zero or more; a negative unit is never written to.
-void bad_dimension(const char* routine_heading, int np, int lunit) {
-  if (lunit < 0) return;
-  recio::write(lunit, R"f((/,5X,A))f", routine_heading);
-  recio::write(lunit, R"f((/,5X,'Impossible array dimension , NP = ',I5))f", np);
+void bad_dimension(const char* routine_heading, int np, int listing_unit) {
+  if (listing_unit < 0) return;
+  recio::write(listing_unit, R"f((/,5X,A))f", routine_heading);
+  recio::write(listing_unit, R"f((/,5X,'Impossible array dimension , NP = ',I5))f", np);
 }
 
 }  // namespace
 
-void EDPAR(float a, float b, int np, float* x, int lunit, int& ierr) {
+void EDPAR(float a, float b, int np, float* x, int listing_unit, int& ierr) {
   if (np < 2) {
-    bad_dimension("** Error in routine EDPAR **", np, lunit);
+    bad_dimension("** Error in routine EDPAR **", np, listing_unit);
     ierr = -1;
     return;
   }
@@ -24,9 +24,9 @@ void EDPAR(float a, float b, int np, float* x, int lunit, int& ierr) {
   ierr = 0;
 }
 
-void EDMPAR(float a, float b, int np, float* x, int lunit, int& ierr) {
+void EDMPAR(float a, float b, int np, float* x, int listing_unit, int& ierr) {
   if (np < 1) {
-    bad_dimension("** Error in routine EDMPAR **", np, lunit);
+    bad_dimension("** Error in routine EDMPAR **", np, listing_unit);
     ierr = -1;
     return;
   }

@@ -7,33 +7,33 @@
 
 namespace {
 
-void bad_parameters(const char* heading, int nclas, int n, int lunit) {
-  if (lunit < 0) return;
-  recio::write(lunit, R"f((/,5X,A))f", heading);
-  recio::write(lunit,
+void bad_parameters(const char* heading, int nclas, int n, int listing_unit) {
+  if (listing_unit < 0) return;
+  recio::write(listing_unit, R"f((/,5X,A))f", heading);
+  recio::write(listing_unit,
                R"f((5X,'Impossible input parameters :',/,5X,'NCLAS........: ',I5,/,)f"
                R"f(5X,'N............: ',I5))f",
                nclas, n);
 }
 
-void out_of_range(const char* heading, int lunit) {
-  if (lunit < 0) return;
-  recio::write(lunit, R"f((/,5X,A))f", heading);
-  recio::write(lunit, R"f((5X,'X-Values out of range of class intervals',/,5X,'Index   j=  ',I5))f",
+void out_of_range(const char* heading, int listing_unit) {
+  if (listing_unit < 0) return;
+  recio::write(listing_unit, R"f((/,5X,A))f", heading);
+  recio::write(listing_unit, R"f((5X,'X-Values out of range of class intervals',/,5X,'Index   j=  ',I5))f",
                1);
 }
 
 // Count and extremes of y per class of the limits; false (after the message) when a value
 // lies below the first limit.
 bool count_with_extremes(const float* x, const float* y, int n, const float* xlim, int nclas,
-                         float* ymin, float* ymax, int* icnt, const char* heading, int lunit) {
+                         float* ymin, float* ymax, int* icnt, const char* heading, int listing_unit) {
   const recio::Vec1View<const float> X(x, n), Y(y, n);
   const recio::Vec1View<float> lo(ymin, nclas), hi(ymax, nclas);
   const recio::Vec1View<int> cnt(icnt, nclas);
   for (int i = 1; i <= n; ++i) {
     const int j = class_of(xlim, nclas, X(i));
     if (j < 1) {
-      out_of_range(heading, lunit);
+      out_of_range(heading, listing_unit);
       return false;
     }
     cnt(j) = cnt(j) + 1;
@@ -90,11 +90,11 @@ int merge_sparse_classes(float* xlim, int nclas, int* icnt, float* sums, int nmi
 }  // namespace
 
 void MICLAS(const float* x, const float* y, int n, const float* xlim, int nclas, float* ymin,
-            float* ymax, int* icnt, int lunit, int& ierr) {
+            float* ymax, int* icnt, int listing_unit, int& ierr) {
   constexpr const char* kHeading = "** Error in routine MICLAS **";
   ierr = -1;
   if (nclas < 1 || n < 1) {
-    bad_parameters(kHeading, nclas, n, lunit);
+    bad_parameters(kHeading, nclas, n, listing_unit);
     return;
   }
   for (int k = 0; k < nclas; ++k) {
@@ -102,17 +102,17 @@ void MICLAS(const float* x, const float* y, int n, const float* xlim, int nclas,
     ymax[k] = 0.0f;
     icnt[k] = 0;
   }
-  if (!count_with_extremes(x, y, n, xlim, nclas, ymin, ymax, icnt, kHeading, lunit)) return;
+  if (!count_with_extremes(x, y, n, xlim, nclas, ymin, ymax, icnt, kHeading, listing_unit)) return;
   ierr = 0;
 }
 
 void SIGCLA(const float* x, const float* y, int n, float* xlim, int& nclas, float* ymin,
-            float* ymax, int* icnt, float* ymean, float* ystd, int imerge, int nmin, int lunit,
+            float* ymax, int* icnt, float* ymean, float* ystd, int imerge, int nmin, int listing_unit,
             int& ierr) {
   constexpr const char* kHeading = "** Error in routine SIGCLA **";
   ierr = -1;
   if (nclas < 1 || n < 1) {
-    bad_parameters(kHeading, nclas, n, lunit);
+    bad_parameters(kHeading, nclas, n, listing_unit);
     return;
   }
   for (int k = 0; k < nclas; ++k) {
@@ -124,7 +124,7 @@ void SIGCLA(const float* x, const float* y, int n, float* xlim, int& nclas, floa
   for (int i = 1; i <= n; ++i) {
     const int j = class_of(xlim, nclas, X(i));
     if (j < 1) {
-      out_of_range(kHeading, lunit);
+      out_of_range(kHeading, listing_unit);
       return;
     }
     icnt[j - 1] += 1;

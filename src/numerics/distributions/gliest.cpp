@@ -6,7 +6,7 @@
 #include "platform/array1.hpp"
 #include "platform/units.hpp"
 
-void GLIEST(const float* x, float* p, int n, float& an, float& un, int lunit, int& ierr) {
+void GLIEST(const float* x, float* p, int n, float& an, float& un, int listing_unit, int& ierr) {
   const recio::Vec1View<float> P(p, n);
   for (int i = 1; i <= n; ++i) {
     const char* text = nullptr;
@@ -16,9 +16,9 @@ void GLIEST(const float* x, float* p, int n, float& an, float& un, int lunit, in
       text = "Probabilty levels less or equal to 0.0";
     }
     if (text != nullptr) {
-      if (lunit >= 0) {
-        recio::write(lunit, R"f((/,5X,'** Error in routine GLIEST **'))f");
-        recio::write(lunit, R"f((5X,A))f", text);
+      if (listing_unit >= 0) {
+        recio::write(listing_unit, R"f((/,5X,'** Error in routine GLIEST **'))f");
+        recio::write(listing_unit, R"f((5X,A))f", text);
       }
       ierr = -1;
       return;

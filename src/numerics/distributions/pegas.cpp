@@ -15,11 +15,11 @@ struct SearchState {
 
 SearchState state;
 
-void fail(int mi, float xtol, float xbtol, float xb, int lunit, int& iflag) {
+void fail(int mi, float xtol, float xbtol, float xb, int listing_unit, int& iflag) {
   iflag = -1;
-  if (lunit <= 0) return;
-  recio::write(lunit, R"f((/,5X,'** Error in routine PEGAS **',/))f");
-  recio::write(lunit,
+  if (listing_unit <= 0) return;
+  recio::write(listing_unit, R"f((/,5X,'** Error in routine PEGAS **',/))f");
+  recio::write(listing_unit,
                R"f((/,5X,'No solution obtained within',' specified error limits',/,/,)f"
                R"f(5X,'Maximum number of iterations ... MI    = ',I8,/,)f"
                R"f(5X,'Specified tolerance limit....... XTOL  = ',G16.8,/,)f"
@@ -32,16 +32,16 @@ void fail(int mi, float xtol, float xbtol, float xb, int lunit, int& iflag) {
 // both points leave the step undefined; the search then fails at once instead of handing
 // a non-finite point to the caller.
 void step(int it, int mi, float xa, float xb, float fa, float fb, float& x, float xtol,
-          float xbtol, int iprint, int lunit, int& iflag) {
+          float xbtol, int iprint, int listing_unit, int& iflag) {
   if (fb == fa) {
     x = xb;
-    fail(mi, xtol, xbtol, xb, lunit, iflag);
+    fail(mi, xtol, xbtol, xb, listing_unit, iflag);
     return;
   }
   x = (xa * fb - xb * fa) / (fb - fa);
-  if (iprint >= 2 && lunit > 0) recio::write(lunit, R"f((5X,' X  = ',G16.8))f", x);
+  if (iprint >= 2 && listing_unit > 0) recio::write(listing_unit, R"f((5X,' X  = ',G16.8))f", x);
   if (it == mi) {
-    fail(mi, xtol, xbtol, xb, lunit, iflag);
+    fail(mi, xtol, xbtol, xb, listing_unit, iflag);
     return;
   }
   iflag = 0;
@@ -52,14 +52,14 @@ void step(int it, int mi, float xa, float xb, float fa, float fb, float& x, floa
 void PEGAS_RESET() { state = SearchState{}; }
 
 void PEGAS(int it, int mi, float& xa, float& xb, float& fa, float& fb, float& x, float fx,
-           float xtol, float xbtol, float ftol, int iprint, int lunit, int& iflag) {
-  const bool print = iprint > 0 && lunit > 0;
+           float xtol, float xbtol, float ftol, int iprint, int listing_unit, int& iflag) {
+  const bool print = iprint > 0 && listing_unit > 0;
   if (it == 1) {
     if (print) {
-      recio::write(lunit, R"f((/,/,5X,'Start solutions :',/,5X,'----------------',/))f");
-      recio::write(lunit, R"f((5X,' XA = ',G16.8,' FA = ',G16.8,' XB = ',G16.8,' FB = ',G16.8))f",
+      recio::write(listing_unit, R"f((/,/,5X,'Start solutions :',/,5X,'----------------',/))f");
+      recio::write(listing_unit, R"f((5X,' XA = ',G16.8,' FA = ',G16.8,' XB = ',G16.8,' FB = ',G16.8))f",
                    xa, fa, xb, fb);
-      recio::write(lunit,
+      recio::write(listing_unit,
                    R"f((/,/,5X,'Iteration test print :',/,5X,'---------------------',/))f");
     }
     if (ftol >= std::fabs(fa)) {
@@ -82,15 +82,15 @@ void PEGAS(int it, int mi, float& xa, float& xb, float& fa, float& fb, float& x,
       }
     }
     state.dx = std::fabs(xa - xb);
-    step(it, mi, xa, xb, fa, fb, x, xtol, xbtol, iprint, lunit, iflag);
+    step(it, mi, xa, xb, fa, fb, x, xtol, xbtol, iprint, listing_unit, iflag);
     return;
   }
 
   if (print && iprint == 1) {
-    recio::write(lunit, R"f((2X,' X= ',G16.8,' FX= ',G16.8,' DX= ',G16.8,' XB= ',G16.8))f", x,
+    recio::write(listing_unit, R"f((2X,' X= ',G16.8,' FX= ',G16.8,' DX= ',G16.8,' XB= ',G16.8))f", x,
                  fx, state.dx, xb);
   } else if (print && iprint == 2) {
-    recio::write(lunit,
+    recio::write(listing_unit,
                  R"f((5X,' XA = ',G16.8,' FA = ',G16.8,' XB = ',G16.8,' FB = ',G16.8,' X = ',G16.8))f",
                  xa, fa, xb, fb, x);
   }
@@ -111,13 +111,13 @@ void PEGAS(int it, int mi, float& xa, float& xb, float& fa, float& fb, float& x,
         x = xb;
         iflag = 1;
       } else {
-        fail(mi, xtol, xbtol, xb, lunit, iflag);
+        fail(mi, xtol, xbtol, xb, listing_unit, iflag);
       }
       return;
     }
     if (state.dx >= state.dxold &&
         ((state.bracket == 0 && it >= 5) || (state.bracket == 1 && it >= 20))) {
-      fail(mi, xtol, xbtol, xb, lunit, iflag);
+      fail(mi, xtol, xbtol, xb, listing_unit, iflag);
       return;
     }
   }
@@ -133,5 +133,5 @@ void PEGAS(int it, int mi, float& xa, float& xb, float& fa, float& fb, float& x,
   }
   xb = x;
   fb = fx;
-  step(it, mi, xa, xb, fa, fb, x, xtol, xbtol, iprint, lunit, iflag);
+  step(it, mi, xa, xb, fa, fb, x, xtol, xbtol, iprint, listing_unit, iflag);
 }

@@ -24,18 +24,18 @@ constexpr float kSkewTable[kTableSize] = {
     -0.4211259f,  -0.4632037f,  -0.5004646f, -0.5337009f, -0.5906506f, -0.6376269f,
     -0.9189317f,  -1.020040f,   -1.065091f};
 
-void error_heading(int lunit) {
-  recio::write(lunit, R"f((/,5X,'** Error in routine W3M **',/))f");
+void error_heading(int listing_unit) {
+  recio::write(listing_unit, R"f((/,5X,'** Error in routine W3M **',/))f");
 }
 
 }  // namespace
 
-void W3M(float xmean, float xvar, float xm3, float& a, float& b, float& c, int lunit, int& ierr) {
+void W3M(float xmean, float xvar, float xm3, float& a, float& b, float& c, int listing_unit, int& ierr) {
   if (xvar <= 0.0f) {
     ierr = -1;
-    if (lunit > 0) {
-      error_heading(lunit);
-      recio::write(lunit, R"f((5X,'Input variance = ',G16.8))f", xvar);
+    if (listing_unit > 0) {
+      error_heading(listing_unit);
+      recio::write(listing_unit, R"f((5X,'Input variance = ',G16.8))f", xvar);
     }
     return;
   }
@@ -53,23 +53,23 @@ void W3M(float xmean, float xvar, float xm3, float& a, float& b, float& c, int l
   float f = 0.0f;
   for (int it = 1;; ++it) {
     int iflag = 0;
-    PEGAS(it, 30, ca, cb, fa, fb, c, f, 1.0e-8f * mid, 1.0e-3f * mid, 1.0e-10f, 0, lunit, iflag);
+    PEGAS(it, 30, ca, cb, fa, fb, c, f, 1.0e-8f * mid, 1.0e-3f * mid, 1.0e-10f, 0, listing_unit, iflag);
     if (iflag == 1) break;
     if (iflag < 0) {
       ierr = -1;
-      if (lunit > 0) {
-        error_heading(lunit);
-        recio::write(lunit, R"f((5X,'Skewness        = ',G16.8))f", g);
+      if (listing_unit > 0) {
+        error_heading(listing_unit);
+        recio::write(listing_unit, R"f((5X,'Skewness        = ',G16.8))f", g);
       }
       return;
     }
     if (c <= 0.3f || c > 75.0f) {
       ierr = -1;
-      if (lunit > 0) {
-        error_heading(lunit);
-        recio::write(lunit, R"f((5X,'Skewness        = ',G16.8))f", g);
-        recio::write(lunit, R"f((5X,'Shape parameter = ',G16.8))f", c);
-        recio::write(lunit,
+      if (listing_unit > 0) {
+        error_heading(listing_unit);
+        recio::write(listing_unit, R"f((5X,'Skewness        = ',G16.8))f", g);
+        recio::write(listing_unit, R"f((5X,'Shape parameter = ',G16.8))f", c);
+        recio::write(listing_unit,
                      R"f((/,5X,'IT = ',I2,/,5X,'CA = ',G16.8,'  FA = ',G16.8,/,)f"
                      R"f(5X,'CB = ',G16.8,'  FB = ',G16.8))f",
                      it, ca, fa, cb, fb);

@@ -19,15 +19,15 @@ float raised(float moment, float scale) {
 
 }  // namespace
 
-void W3MCOV(const float* xmom, int n, float& a, float& b, float& c, float* wcov, int lunit,
+void W3MCOV(const float* xmom, int n, float& a, float& b, float& c, float* wcov, int listing_unit,
             int& ierr) {
   const recio::Vec1View<const float> m(xmom, 6);
   auto fail = [&]() {
     ierr = -1;
-    if (lunit > 0) recio::write(lunit, R"f((/,5X,'** Error in routine W3MCOV **',/))f");
+    if (listing_unit > 0) recio::write(listing_unit, R"f((/,5X,'** Error in routine W3MCOV **',/))f");
   };
   int status = 0;
-  W3M(m(1), m(2), m(3), a, b, c, lunit, status);
+  W3M(m(1), m(2), m(3), a, b, c, listing_unit, status);
   if (status != 0) return fail();
 
   const float sd = std::sqrt(m(2));
@@ -35,21 +35,21 @@ void W3MCOV(const float* xmom, int n, float& a, float& b, float& c, float* wcov,
   float a1 = 0.0f, b1 = 0.0f, c1 = 0.0f;
 
   const float mean_up = raised(m(1), sd);
-  W3M(mean_up, m(2), m(3), a1, b1, c1, lunit, status);
+  W3M(mean_up, m(2), m(3), a1, b1, c1, listing_unit, status);
   if (status != 0) return fail();
   ga[0] = (a1 - a) / (mean_up - m(1));
   gb[0] = 0.0f;
   gc[0] = 0.0f;
 
   const float var_up = 1.01f * m(2);
-  W3M(m(1), var_up, m(3), a1, b1, c1, lunit, status);
+  W3M(m(1), var_up, m(3), a1, b1, c1, listing_unit, status);
   if (status != 0) return fail();
   ga[1] = (a1 - a) / (var_up - m(2));
   gb[1] = (b1 - b) / (var_up - m(2));
   gc[1] = (c1 - c) / (var_up - m(2));
 
   const float third_up = raised(m(3), sd * sd * sd);
-  W3M(m(1), m(2), third_up, a1, b1, c1, lunit, status);
+  W3M(m(1), m(2), third_up, a1, b1, c1, listing_unit, status);
   if (status != 0) return fail();
   ga[2] = (a1 - a) / (third_up - m(3));
   gb[2] = (b1 - b) / (third_up - m(3));

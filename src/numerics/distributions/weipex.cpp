@@ -87,18 +87,18 @@ int maxima_in_interval(float tint, float tm) {
 
 void WEIPEX(int n, const float* x, float* xgmax, int iext, float pfrac, float dt, float tint,
             float& xext, float& serr, int& nmax, float* pstat, float* gstat, float* wpar,
-            int iprint, float sdmin, int lunit, int& ierr) {
+            int iprint, float sdmin, int listing_unit, int& ierr) {
   xext = 0.0f;
   serr = 0.0f;
   nmax = 0;
   for (int k = 0; k < 4; ++k) pstat[k] = gstat[k] = 0.0f;
   for (int k = 0; k < 3; ++k) wpar[k] = 0.0f;
-  const int message_unit = lunit < 0 ? -lunit : lunit;  // for codes -11, -12, 1 and 3
-  const bool report = iprint > 0 && lunit >= 0;
+  const int message_unit = listing_unit < 0 ? -listing_unit : listing_unit;  // for codes -11, -12, 1 and 3
+  const bool report = iprint > 0 && listing_unit >= 0;
 
   if (n <= 1 || !(dt > 0.0f)) {
     ierr = -11;
-    if (lunit != 0) {
+    if (listing_unit != 0) {
       error_header(message_unit);
       recio::write(message_unit,
                    R"f((5X,'Impossible time series data',/,5X,'Number of time steps...: ',I5,/,)f"
@@ -110,7 +110,7 @@ void WEIPEX(int n, const float* x, float* xgmax, int iext, float pfrac, float dt
   // The fractile of a Gumbel distribution exists only for 0 < pfrac < 1.
   if (iext != 1 && !(pfrac > 0.0f && pfrac < 1.0f)) {
     ierr = -12;
-    if (lunit != 0) {
+    if (listing_unit != 0) {
       error_header(message_unit);
       recio::write(message_unit,
                    R"f((5X,'Impossible fractile level in Gumbel distribution : ',G10.4))f", pfrac);
@@ -128,7 +128,7 @@ void WEIPEX(int n, const float* x, float* xgmax, int iext, float pfrac, float dt
   pstat[1] = std::sqrt(std::fabs(pm[1]));
   if (sdmin > pstat[1]) {
     ierr = 1;
-    if (lunit != 0) {
+    if (listing_unit != 0) {
       warning_header(message_unit);
       recio::write(message_unit,
                    R"f((5X,'Constant time series, Standard deviation :',G10.4,/,)f"
@@ -144,13 +144,13 @@ void WEIPEX(int n, const float* x, float* xgmax, int iext, float pfrac, float dt
   MAXIMA_BETWEEN_CROSSINGS_R(x, n, pm[0], nmax, xgmax);
   if (nmax <= 3) {
     ierr = 2;
-    if (lunit > 0) {
-      warning_header(lunit);
-      recio::write(lunit,
+    if (listing_unit > 0) {
+      warning_header(listing_unit);
+      recio::write(listing_unit,
                    R"f((5X,'Impossible time series data for statistical processing',/,)f"
                    R"f(5X,'Number of global max/min in time series..: ',I5))f",
                    nmax);
-      sample_max_reported(lunit);
+      sample_max_reported(listing_unit);
     }
     return;
   }
@@ -164,21 +164,21 @@ void WEIPEX(int n, const float* x, float* xgmax, int iext, float pfrac, float dt
   const Summary summary{n, nmax, next, dt, tm, tint, pstat, gstat};
   if (next <= 1) {
     ierr = -1;
-    if (lunit > 0) {
-      error_header(lunit);
-      write_summary(lunit, summary);
+    if (listing_unit > 0) {
+      error_header(listing_unit);
+      write_summary(listing_unit, summary);
     }
     return;
   }
-  if (report) write_summary(lunit, summary);
+  if (report) write_summary(listing_unit, summary);
 
   float a = 0.0f, b = 0.0f, c = 0.0f;
   float wcov[9] = {};
   int status = 0;
-  W3MCOV(gm, nmax, a, b, c, wcov, lunit, status);
+  W3MCOV(gm, nmax, a, b, c, wcov, listing_unit, status);
   if (status != 0) {
     ierr = 3;
-    if (lunit != 0) {
+    if (listing_unit != 0) {
       warning_header(message_unit);
       recio::write(message_unit,
                    R"f((5X,'Weibull Fit failed',/,5X,'No statistical processing performed'))f");
@@ -195,10 +195,10 @@ void WEIPEX(int n, const float* x, float* xgmax, int iext, float pfrac, float dt
     xext = GUMBEL_MEAN_R(an, un);
     serr = WEIBULL_MAX_MEAN_STDERR_R(b, c, wcov, next);
     if (report) {
-      write_weibull(lunit, wpar);
-      write_covariance(lunit, wcov);
-      write_gumbel(lunit, un, an);
-      recio::write(lunit,
+      write_weibull(listing_unit, wpar);
+      write_covariance(listing_unit, wcov);
+      write_gumbel(listing_unit, un, an);
+      recio::write(listing_unit,
                    R"f((5X,'Expected extreme value ..........................: ',G15.6,/,)f"
                    R"f(5X,'Standard error ..................................: ',G15.6))f",
                    xext, serr);
@@ -207,12 +207,12 @@ void WEIPEX(int n, const float* x, float* xgmax, int iext, float pfrac, float dt
     xext = GUMBEL_QUANTILE_R(an, un, pfrac);
     serr = 0.0f;
     if (report) {
-      write_weibull(lunit, wpar);
-      recio::write(lunit,
+      write_weibull(listing_unit, wpar);
+      recio::write(listing_unit,
                    R"f((5X,'Fractile level in Gumbel distribution ...........: ',G15.6,/,)f"
                    R"f(5X,'Extreme value ...................................: ',G15.6))f",
                    pfrac, xext);
-      write_gumbel(lunit, un, an);
+      write_gumbel(listing_unit, un, an);
     }
   }
   ierr = 0;

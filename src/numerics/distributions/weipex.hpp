@@ -15,8 +15,8 @@
 //    2 three or fewer maxima (sample maximum)
 //   -1 one or no maxima expected in the interval (sample maximum)
 //    3 the Weibull fit failed (sample maximum)
-// Messages: codes -11, -12, 1 and 3 to |lunit| when lunit != 0; codes 2 and -1 when
-// lunit > 0; iprint > 0 writes the report to lunit (never to a negative unit).
+// Messages: codes -11, -12, 1 and 3 to |listing_unit| when listing_unit != 0; codes 2 and -1 when
+// listing_unit > 0; iprint > 0 writes the report to listing_unit (never to a negative unit).
 void WEIPEX(int n, const float* x, float* xgmax, int iext, float pfrac, float dt, float tint,
             float& xext, float& serr, int& nmax, float* pstat, float* gstat, float* wpar,
-            int iprint, float sdmin, int lunit, int& ierr);
+            int iprint, float sdmin, int listing_unit, int& ierr);

@@ -2,21 +2,15 @@
 
 #include <cmath>
 
+#include "numerics/kit/pi_constants.hpp"
+
 namespace {
 
-// Double constants, all derived from the float value of pi widened to double.
-constexpr double kPiD = static_cast<double>(3.1415927f);
-constexpr double kTwoPiD = 2.0 * kPiD;
-constexpr double kHalfPiD = 0.5 * kPiD;
-constexpr double kThreeHalfPiD = 1.5 * kPiD;
-constexpr double kDegToRadD = kPiD / 180.0;
-constexpr double kRadToDegD = 180.0 / kPiD;
+// The double factors derived from the float value of pi widened to double.
+constexpr double kDegToRadD = kPiSingle / 180.0;
+constexpr double kRadToDegD = 180.0 / kPiSingle;
 
-// Float constants, each its own literal (not derived by casting).
-constexpr float kPiR = 3.1415927f;
-constexpr float kTwoPiR = 6.2831855f;
-constexpr float kHalfPiR = 1.5707964f;
-constexpr float kThreeHalfPiR = 4.712389f;
+// The float factors, each its own literal (not derived by casting).
 constexpr float kDegToRadR = 0.017453292f;
 constexpr float kRadToDegR = 57.29578f;
 
@@ -28,24 +22,24 @@ double RAD_TO_DEG_D(double radians) { return radians * kRadToDegD; }
 float RAD_TO_DEG_R(float radians) { return radians * kRadToDegR; }
 
 float ANGLE_WRAP_PI_R(float angle) {
-  float r = std::fmod(angle, kTwoPiR);
-  if (r > kPiR) r = r - kTwoPiR;
-  if (r < -kPiR) r = r + kTwoPiR;
+  float r = std::fmod(angle, kTwoPiReal);
+  if (r > kPiReal) r = r - kTwoPiReal;
+  if (r < -kPiReal) r = r + kTwoPiReal;
   return r;
 }
 
 float ANGLE_WRAP_2PI_R(float angle) {
-  float r = std::fabs(angle) > kPiR ? ANGLE_WRAP_PI_R(angle) : angle;
-  if (r < 0.0f) r = r + kTwoPiR;
+  float r = std::fabs(angle) > kPiReal ? ANGLE_WRAP_PI_R(angle) : angle;
+  if (r < 0.0f) r = r + kTwoPiReal;
   return r;
 }
 
 void ANGLE_SAME_SIGN_D(double& a, double& b) {
   if (a * b < 0.0) {
     if (a < 0.0) {
-      a = a + kTwoPiD;
+      a = a + kTwoPiSingle;
     } else {
-      b = b + kTwoPiD;
+      b = b + kTwoPiSingle;
     }
   }
 }
@@ -53,9 +47,9 @@ void ANGLE_SAME_SIGN_D(double& a, double& b) {
 void ANGLE_SAME_SIGN_R(float& a, float& b) {
   if (a * b < 0.0f) {
     if (a < 0.0f) {
-      a = a + kTwoPiR;
+      a = a + kTwoPiReal;
     } else {
-      b = b + kTwoPiR;
+      b = b + kTwoPiReal;
     }
   }
 }
@@ -72,17 +66,17 @@ float ANGLE_DIFF_R(float a, float b) {
 
 int ANGLE_QUADRANT_D(double angle) {
   const double z = ANGLE_WRAP_2PI_D(angle);
-  if (z < kHalfPiD) return 1;
-  if (z < kPiD) return 2;
-  if (z < kThreeHalfPiD) return 3;
+  if (z < kHalfPiSingle) return 1;
+  if (z < kPiSingle) return 2;
+  if (z < kThreeHalfPiSingle) return 3;
   return 4;
 }
 
 int ANGLE_QUADRANT_R(float angle) {
   const float z = ANGLE_WRAP_2PI_R(angle);
-  if (z < kHalfPiR) return 1;
-  if (z < kPiR) return 2;
-  if (z < kThreeHalfPiR) return 3;
+  if (z < kHalfPiReal) return 1;
+  if (z < kPiReal) return 2;
+  if (z < kThreeHalfPiReal) return 3;
   return 4;
 }
 

@@ -4,6 +4,8 @@
 // float routines use float constants and round every intermediate to float.
 #include <cmath>
 
+#include "numerics/kit/pi_constants.hpp"
+
 double DEG_TO_RAD_D(double degrees);
 float DEG_TO_RAD_R(float degrees);
 double RAD_TO_DEG_D(double radians);
@@ -12,20 +14,18 @@ float RAD_TO_DEG_R(float radians);
 // The angle reduced into [-pi, pi]; pi stays pi and -pi stays -pi. (Inline: the stick/slip
 // kernels reduce angles at every step.)
 inline double ANGLE_WRAP_PI_D(double angle) {
-  constexpr double pi = static_cast<double>(3.1415927f), two_pi = 2.0 * pi;
   // Exact, with the sign of the angle; an angle within a turn is its own remainder.
-  double r = std::fabs(angle) < two_pi ? angle : std::fmod(angle, two_pi);
-  if (r > pi) r = r - two_pi;
-  if (r < -pi) r = r + two_pi;
+  double r = std::fabs(angle) < kTwoPiSingle ? angle : std::fmod(angle, kTwoPiSingle);
+  if (r > kPiSingle) r = r - kTwoPiSingle;
+  if (r < -kPiSingle) r = r + kTwoPiSingle;
   return r;
 }
 float ANGLE_WRAP_PI_R(float angle);
 
 // The angle reduced into [0, 2pi).
 inline double ANGLE_WRAP_2PI_D(double angle) {
-  constexpr double pi = static_cast<double>(3.1415927f), two_pi = 2.0 * pi;
-  double r = std::fabs(angle) > pi ? ANGLE_WRAP_PI_D(angle) : angle;
-  if (r < 0.0) r = r + two_pi;
+  double r = std::fabs(angle) > kPiSingle ? ANGLE_WRAP_PI_D(angle) : angle;
+  if (r < 0.0) r = r + kTwoPiSingle;
   return r;
 }
 float ANGLE_WRAP_2PI_R(float angle);

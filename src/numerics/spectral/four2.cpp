@@ -6,7 +6,8 @@
 #include <cstring>
 #include <utility>
 
-#include "framework/settings/fixed_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "numerics/kit/pi_constants.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -59,7 +60,7 @@ void butterflies(float* data, Index nprev, Index ncurr, Index nrem, int isign) {
   const float si = static_cast<float>(isign);
   for (; m < ncurr; m *= 4) {
     const Index span = 4 * m;
-    Twiddle v(si * 6.2831855f / static_cast<float>(span));
+    Twiddle v(si * kTwoPiReal / static_cast<float>(span));
     for (Index m0 = 0; m0 < m; ++m0) {
       const float v1r = v.wr, v1i = v.wi;
       const float v2r = v1r * v1r - v1i * v1i, v2i = 2.0f * v1r * v1i;
@@ -121,7 +122,7 @@ void real_fixup(float* row, Index m, int isign, int iform) {
     row[0] = c1 * (x0 + xm);
     row[1] = c1 * (x0 - xm);
   }
-  Twiddle w(static_cast<float>(isign) * 6.2831855f / static_cast<float>(2 * m));
+  Twiddle w(static_cast<float>(isign) * kTwoPiReal / static_cast<float>(2 * m));
   w.step();
   for (Index k = 1; 2 * k <= m; ++k) {
     const float wr = w.wr;

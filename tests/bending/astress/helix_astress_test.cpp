@@ -13,10 +13,10 @@
 #include "../../support/response_file_fixture.hpp"
 #include "../../support/unit_capture.hpp"
 #include "axisym/axsyresp_file.hpp"
-#include "axisym/helix_axi_force.hpp"
 #include "bending/astress/helix_astress.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
+#include "model/helix/helix_axi_force.hpp"
 #include "model/helix/helix_contact_force.hpp"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bending_fixture.hpp"
+#include "data/axisym/axisym_model.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
@@ -274,7 +275,8 @@ TEST_F(Stiffness, RingLayerAddsItsCircumferentialFriction) {
   ASSERT_EQ(r.ilay(1), 1);
   const State s = state();
   double faces = 0.0, f_in = 0.0, f_out = 0.0, q = 0.0, qf = 0.0;
-  HELIX_CONTACT_FORCE(1, 1, s.rcforce.data(), s.x.data(), faces, f_in, f_out);
+  HELIX_CONTACT_FORCE(1, 1, s.rcforce.data(), s.x.data(), &AXISYM_MODEL.LAYDOF(1, 1),
+                      AXISYM_MODEL.HCSTIF.data(), faces, f_in, f_out);
   HELIX_CONTACT_LINE_LOAD(1, s.hcforce.data(), q, qf);
   ASSERT_GT(qf, 0.0);
   EXPECT_EQ(r.afric(1), faces + qf);

@@ -17,6 +17,7 @@
 #include "bending/helix_bending/helix_response_file.hpp"
 #include "bending/kernels/helix_ts_kernel.hpp"
 #include "data/bending/helix_ts_stress.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "helix_bending_fixture.hpp"
 
 namespace {

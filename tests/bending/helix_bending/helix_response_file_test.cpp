@@ -11,6 +11,7 @@
 #include "axisym/axsyresp_file.hpp"
 #include "axisym/axsyresp_records.hpp"
 #include "bending/helix_bending/helix_response_file.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "helix_bending_fixture.hpp"
 
 namespace {

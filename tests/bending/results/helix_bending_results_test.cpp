@@ -68,11 +68,11 @@ struct Outputs {
 };
 
 Outputs run_writer(const Position& p, double hpos, int iplot, int iaxiplot, int icurvplot,
-                   int lunit, int itsunit, int iriunit) {
+                   int listing_unit, int itsunit, int iriunit) {
   fill_area(p);
   UnitCapture plot(kPlot), log(kLog), table(kTable), interface_file(kInterface);
   HELIX_BENDING_RESULTS(p.nt(), iplot, iaxiplot, hpos, icurvplot, p.curv2.data(), p.curv3.data(),
-                        p.time.data(), p.tension.data(), lunit, itsunit, iriunit);
+                        p.time.data(), p.tension.data(), listing_unit, itsunit, iriunit);
   END_HELIX_TS_STRESS();
   return {plot.lines(), log.lines(), table.lines(), interface_file.lines()};
 }
@@ -224,7 +224,7 @@ int blocks(const Lines& plot) {
 TEST_F(HelixBendingResults, SwitchesAndUnitsChooseTheOutputs) {
   const Position p = three_steps();
   struct Case {
-    int iplot, iaxi, icurv, lunit, itsunit, iriunit;
+    int iplot, iaxi, icurv, listing_unit, itsunit, iriunit;
     int blocks;
     size_t log_lines, table_lines, interface_lines;
   } cases[] = {
@@ -237,7 +237,7 @@ TEST_F(HelixBendingResults, SwitchesAndUnitsChooseTheOutputs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "plot " << c.iplot << " switches " << c.iaxi << " " << c.icurv);
-    const Outputs out = run_writer(p, 0.0, c.iplot, c.iaxi, c.icurv, c.lunit, c.itsunit, c.iriunit);
+    const Outputs out = run_writer(p, 0.0, c.iplot, c.iaxi, c.icurv, c.listing_unit, c.itsunit, c.iriunit);
     EXPECT_EQ(blocks(out.plot), c.blocks);
     EXPECT_EQ(out.log.size(), c.log_lines);
     EXPECT_EQ(out.table.size(), c.table_lines);

@@ -10,6 +10,7 @@
 #include "capacity/curves/capacity_curve_file.hpp"
 #include "capacity/curves/capacity_curve_print.hpp"
 #include "../capacity_test_folder.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/units.hpp"
 
 namespace {

@@ -25,6 +25,7 @@
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/result_database.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "data/capacity/result_database.hpp"
 #include "data/model/hotspot_data.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "data/capacity/tcp_ply_data.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
 

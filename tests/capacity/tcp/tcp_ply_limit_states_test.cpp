@@ -15,6 +15,7 @@
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "data/model/layer_section_data.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/units.hpp"
 
 namespace {

@@ -77,7 +77,7 @@ TEST_F(KeywordLoopTest, ARepeatedHelixBendingGroupResetsTheBundleSwitchAndKeepsA
                            "FORCE METHOD\n2 3\n30. 12 45. 4. 5. 6.\n"
                            "HELIX BENDING ANALYSIS\n5 6\n,,,7.\n"),
             0);
-  // The second group's line gives only B4: the angles keep their radian values.
+  // The second group's line gives only the curvature: the angles keep their radian values.
   EXPECT_EQ(call("HELIX_BENDING").numbers,
             (Numbers{0, 7, 5, 6, 30 * kDeg, 12, 45 * kDeg, 5, 6, 2, 0, 1, 2}));
 }

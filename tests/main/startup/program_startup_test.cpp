@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/settings/fixed_units.hpp"
 #include "framework/settings/program_identity.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "main/command_arguments.hpp"
 #include "main/program_startup.hpp"
 #include "platform/fixed_text.hpp"

@@ -6,8 +6,8 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "data/axisym/axisym_model.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
@@ -22,12 +22,18 @@ constexpr double kPi = 3.141592653589793;
 
 // Three layers: a thick cylinder, then helix layer 2 of the given type with `types` component
 // types, then a thin cylinder. Every type of layer 2: lay angle 60 degrees (cos 0.5), contact
-// width 0.01 of the layer's total 0.02 (so g = 0.25), one element matrix diag(4, 1, 1).
-// Interface forces p = (-8, 4): g|p| gives 2 on the inner and 1 on the outer face.
+// width 0.01 of the layer's total 0.02 (so g = 0.25), one element matrix diag(4, 1, 1). The
+// layer's types are numbered from 2 in the model; type number 1 has a decoy matrix that no
+// element of layer 2 may take. Interface forces p = (-8, 4): g|p| gives 2 on the inner and 1
+// on the outer face.
 class ContactForce : public ::testing::Test {
  protected:
   static constexpr double kAlpha = kPi / 3.0;
   double p[3] = {-8.0, 4.0, 0.0};
+  // Layer 2's element dofs: its radial dof 3, the axial dof 5 and the twist 6 of a six-dof
+  // model.
+  const int dofs[3] = {3, 5, 6};
+  std::vector<double> hcstif;
 
   void SetUp() override { reset_run_state(); }
   void TearDown() override { reset_run_state(); }
@@ -47,8 +53,9 @@ class ContactForce : public ::testing::Test {
     g(layer_geom::CONTACT_WIDTH) = 0.02;
     HelixLayerData& hl = HELIX_LAYER_DATA;
     hl.type_count(2) = types;
-    hl.first_type_number(2) = 1;
-    AXISYM_MODEL.HCSTIF.resize(9, types);
+    hl.first_type_number(2) = 2;
+    hcstif.assign(9 * static_cast<size_t>(types + 1), 0.0);
+    hcstif[0] = 100.0;
     for (int t = 1; t <= types; ++t) {
       const int k = ++ms.helix_component_count;
       HELIX_COMPONENT_DATA.record(k)(component_field::WIDTH) = 0.01;
@@ -56,16 +63,11 @@ class ContactForce : public ::testing::Test {
       hl.nht(t, 2) = 1;
       hl.lay_angle(t, 2) = kAlpha;
       hl.contact_width(t, 2) = 0.01;
-      AXISYM_MODEL.HCSTIF(1, t) = 4.0;
-      AXISYM_MODEL.HCSTIF(5, t) = 1.0;
-      AXISYM_MODEL.HCSTIF(9, t) = 1.0;
+      double* k3 = &hcstif[9 * static_cast<size_t>(t)];
+      k3[0] = 4.0;
+      k3[4] = 1.0;
+      k3[8] = 1.0;
     }
-    // Layer 2's element dofs: its radial dof 3, the axial dof 5 and the twist 6 of a
-    // six-dof model.
-    AXISYM_MODEL.LAYDOF.resize(MXLDOF, 3);
-    AXISYM_MODEL.LAYDOF(1, 2) = 3;
-    AXISYM_MODEL.LAYDOF(2, 2) = 5;
-    AXISYM_MODEL.LAYDOF(3, 2) = 6;
   }
 
   struct Forces {
@@ -74,7 +76,7 @@ class ContactForce : public ::testing::Test {
   Forces forces(int ilay, int iht, double w) {
     double xs[6] = {0.0, 0.0, w, 0.0, 0.0, 0.0};
     Forces f{-1.0, -1.0, -1.0};
-    HELIX_CONTACT_FORCE(ilay, iht, p, xs, f.fric, f.in, f.out);
+    HELIX_CONTACT_FORCE(ilay, iht, p, xs, dofs, hcstif.data(), f.fric, f.in, f.out);
     return f;
   }
 };

@@ -19,13 +19,13 @@ struct Search {
 
 // Runs a whole search the way a caller does.
 Search run(const std::function<float(float)>& f, float xa, float xb, int mi, float xtol = 1e-7f,
-           float xbtol = 1e-4f, float ftol = 1e-9f, int lunit = 0, int iprint = 0) {
+           float xbtol = 1e-4f, float ftol = 1e-9f, int listing_unit = 0, int iprint = 0) {
   PEGAS_RESET();
   Search s;
   float fa = f(xa), fb = f(xb), fx = 0.0f;
   for (int it = 1;; ++it) {
     ++s.calls;
-    PEGAS(it, mi, xa, xb, fa, fb, s.x, fx, xtol, xbtol, ftol, iprint, lunit, s.iflag);
+    PEGAS(it, mi, xa, xb, fa, fb, s.x, fx, xtol, xbtol, ftol, iprint, listing_unit, s.iflag);
     if (s.iflag != 0) return s;
     fx = f(s.x);
     ++s.evals;

@@ -22,12 +22,12 @@ struct Result {
 };
 
 Result run(const std::vector<float>& x, int iext, float pfrac, float dt, float tint,
-           float sdmin = 1e-6f, int lunit = 0, int iprint = 0) {
+           float sdmin = 1e-6f, int listing_unit = 0, int iprint = 0) {
   Result r;
   const int n = static_cast<int>(x.size());
   r.maxima.assign(n / 2 + 1, 0.0f);
   WEIPEX(n, x.data(), r.maxima.data(), iext, pfrac, dt, tint, r.xext, r.serr, r.nmax, r.pstat,
-         r.gstat, r.wpar, iprint, sdmin, lunit, r.ierr);
+         r.gstat, r.wpar, iprint, sdmin, listing_unit, r.ierr);
   return r;
 }
 

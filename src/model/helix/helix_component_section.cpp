@@ -1,4 +1,4 @@
-#include "axisym/helix_component_section.hpp"
+#include "model/helix/helix_component_section.hpp"
 
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"

@@ -1,4 +1,4 @@
-#include "axisym/helix_axi_force.hpp"
+#include "model/helix/helix_axi_force.hpp"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "capacity/extreme/global_response_condition.hpp"
+#include "numerics/store/global_response_condition.hpp"
 
 #include <cmath>
 
-#include "data/capacity/extreme_input_data.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"
 #include "numerics/store/key_list.hpp"
@@ -26,13 +26,7 @@ std::string file_name(std::string_view generic_name, std::string_view ending) {
 
 GlobalResponseCondition::~GlobalResponseCondition() { recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT); }
 
-ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int print_unit) {
-  const ExtremeParameters& p = EXTREME_PARAMETERS;
-  return open(generic_name, print_unit,
-              AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
-}
-
-ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int print_unit,
+ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int listing_unit,
                                                const AnalysisTimeWindow& window) {
   key_name_ = file_name(generic_name, ".key");
   series_name_ = file_name(generic_name, ".ts");
@@ -52,7 +46,7 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   if (status != 0) return ConditionFailure::KeyRead;
   if (identifiers_.size() < 1) return ConditionFailure::Empty;
 
-  OPEN_EXDAF2(series_name_, GLOBAL_RESPONSE_SERIES_UNIT, nstep_, print_unit, status);
+  OPEN_EXDAF2(series_name_, GLOBAL_RESPONSE_SERIES_UNIT, nstep_, listing_unit, status);
   if (status != 0) {
     nstep_ = 0;
     return ConditionFailure::SeriesOpen;
@@ -60,7 +54,7 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   if (nstep_ < 3) return ConditionFailure::Empty;
   float* const time = time_.room(nstep_);
   series_.room(nstep_);
-  RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time, nstep_, print_unit, status);
+  RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time, nstep_, listing_unit, status);
   if (status != 0) return ConditionFailure::SeriesRead;
   dt_ = (time[nstep_ - 1] - time[0]) / static_cast<float>(nstep_ - 1);
   TIME_WINDOW_INDICES(time, nstep_, window.start, window.end, window.flag, i1_, i2_, nw_);
@@ -68,16 +62,16 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
 }
 
 bool GlobalResponseCondition::read_window(std::string_view identifier, float factor, float* window,
-                                          int print_unit) {
+                                          int listing_unit) {
   int status = 0;
-  ZRTSDAF(identifiers_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, print_unit);
+  ZRTSDAF(identifiers_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, listing_unit);
   if (status != 0) return false;
   for (int k = 0; k < nw_; ++k) {
     window[k] = series_.data()[i1_ - 1 + k] * factor;
     // A NaN or an infinity (a diverged global analysis, or a factor beyond the range of a
     // real) would pass through the analyses as zero damage or a meaningless extreme.
     if (!std::isfinite(window[k])) {
-      recio::write(print_unit,
+      recio::write(listing_unit,
                    R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,'Identifier....: ',A,/,)f"
                    R"f(5X,'Time step.....: ',I0))f",
                    "Value that is not a finite number in global response timeseries",

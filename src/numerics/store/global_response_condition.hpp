@@ -1,18 +1,14 @@
 #pragma once
-// One extreme condition as the extreme capacity check, the load combination and the
-// composite-pipe capacity check read it: the global response files of its generic name
-// ("<name>.key", the identifiers in record order, and "<name>.ts", the series), both behind
-// FOLDER_PATH; the time axis and the analysis time window.
+// One condition of global response series as the extreme and composite-pipe capacity
+// checks, the load combination and the short-term fatigue analysis read it: the files of its
+// generic name ("<name>.key", the identifiers in record order, and "<name>.ts", the series),
+// both behind FOLDER_PATH; the time axis and the analysis time window.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "numerics/store/key_list.hpp"
 #include "platform/work_array.hpp"
-
-// Units of the series file and of the key file.
-inline constexpr int GLOBAL_RESPONSE_SERIES_UNIT = 81;
-inline constexpr int GLOBAL_RESPONSE_KEY_UNIT = 82;
 
 // How reading a condition can fail; the caller reports it.
 enum class ConditionFailure {
@@ -41,10 +37,9 @@ class GlobalResponseCondition {
   // Reads the key file (closed again), opens the series file (kept open until the object
   // goes or the next open), reads the time axis and sets the window. An object opened again
   // for the next condition reuses its storage (grown, never shrunk). Messages of the series
-  // file's opener and reader go to print_unit. Without a window, that of EXTREME_PARAMETERS.
-  ConditionFailure open(std::string_view generic_name, int print_unit,
+  // file's opener and reader go to listing_unit.
+  ConditionFailure open(std::string_view generic_name, int listing_unit,
                         const AnalysisTimeWindow& window);
-  ConditionFailure open(std::string_view generic_name, int print_unit);
 
   // The detail lines of a failure as the checks report it: one line, and for an open error
   // an empty line and the file's name (folder in front).
@@ -52,7 +47,7 @@ class GlobalResponseCondition {
 
   // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,
   // times the factor, into window(1..nw). Returns false after the reader's message.
-  bool read_window(std::string_view identifier, float factor, float* window, int print_unit);
+  bool read_window(std::string_view identifier, float factor, float* window, int listing_unit);
 
   const std::string& key_name() const { return key_name_; }        // folder in front
   const std::string& series_name() const { return series_name_; }  // folder in front
