@@ -4,11 +4,15 @@
 // (a benchmark sets heap_peak = heap_now before the work it measures). Include it in one
 // source file of the program only. The release is kept out of line, so that the compiler
 // does not take the free() inside it for a release of memory from operator new at the
-// callers.
+// callers. The large blocks that the platform maps on its own (platform/large_block.hpp)
+// count as heap too.
 #include <malloc.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <new>
+
+#include "platform/large_block.hpp"
 
 inline size_t heap_now = 0;
 inline size_t heap_peak = 0;
@@ -29,3 +33,12 @@ void* operator new[](size_t size) { return operator new(size); }
 void operator delete[](void* p) noexcept { operator delete(p); }
 void operator delete(void* p, size_t) noexcept { operator delete(p); }
 void operator delete[](void* p, size_t) noexcept { operator delete(p); }
+
+// Counts the mapped large blocks from the start of the program.
+inline const bool heap_counts_large_blocks = [] {
+  recio::observe_large_blocks([](std::ptrdiff_t bytes) {
+    heap_now += static_cast<size_t>(bytes);
+    if (heap_now > heap_peak) heap_peak = heap_now;
+  });
+  return true;
+}();

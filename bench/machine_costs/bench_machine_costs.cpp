@@ -3,7 +3,9 @@
 //   pwrite of one 64-byte record, against a pwrite of 64 KiB (a buffer of records) per
 //   record it carries;
 // - a page of memory touched for the first time (a fresh anonymous mapping, one byte per
-//   4 KiB page: the fault and the zero-filling of the page), against touching it again.
+//   4 KiB page: the fault and the zero-filling of the page), against touching it again, and
+//   the same memory as a large block of the platform (huge pages of 2 MiB where the system
+//   gives them: one fault per 2 MiB).
 // Processor time of the thread (user and system), so that other jobs on the machine count
 // little; medians of five passes. Checks (exit 1 on a miss): the file holds every record written,
 // each where it was written; every page reads back the byte written to it.
@@ -20,6 +22,8 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "platform/large_block.hpp"
 
 namespace {
 
@@ -60,11 +64,12 @@ bool file_holds(int fd, size_t n) {
 struct Costs {
   bool ok = true;
   double bare = 0, record = 0, blocked = 0, first_touch = 0, again = 0;  // seconds per item
+  double large_first_touch = 0;  // a large block's first touch, seconds per 4 KiB
 };
 
 Costs measure(size_t calls, size_t records, size_t pages) {
   Costs c;
-  std::vector<double> bare, record, blocked, first, again;
+  std::vector<double> bare, record, blocked, first, again, large_first;
   std::vector<char> block(kBlock);
   const size_t per_block = kBlock / kRecord;
   for (size_t k = 0; k < records; ++k) fill_record(k, block.data() + (k % per_block) * kRecord);
@@ -112,6 +117,15 @@ Costs measure(size_t calls, size_t records, size_t pages) {
     for (size_t i = 0; i < pages; ++i)
       if (p[i * kPage] != static_cast<char>(i | 1) || p[i * kPage + 1] != static_cast<char>(i | 1)) c.ok = false;
     munmap(m, pages * kPage);
+
+    // The same size as a large block, touched for the first time.
+    auto* b = static_cast<volatile char*>(recio::allocate_large_block(pages * kPage));
+    start = thread_seconds();
+    for (size_t i = 0; i < pages; ++i) b[i * kPage] = static_cast<char>(i | 1);
+    large_first.push_back(seconds_since(start) / static_cast<double>(pages));
+    for (size_t i = 0; i < pages; ++i)
+      if (b[i * kPage] != static_cast<char>(i | 1)) c.ok = false;
+    recio::free_large_block(const_cast<char*>(b), pages * kPage);
   }
   unlink(kFile);
   c.bare = median(bare);
@@ -119,6 +133,7 @@ Costs measure(size_t calls, size_t records, size_t pages) {
   c.blocked = median(blocked);
   c.first_touch = median(first);
   c.again = median(again);
+  c.large_first_touch = median(large_first);
   if (!c.ok) std::printf("CHECK FAILED: a record or a page does not hold what was written\n");
   return c;
 }
@@ -156,5 +171,6 @@ int main(int argc, char** argv) {
   std::printf("  the same records in 64 KiB pwrites    %8.3f us per record\n", 1e6 * c.blocked);
   std::printf("  4 KiB page touched for the first time %8.2f us per page\n", 1e6 * c.first_touch);
   std::printf("  the same page touched again           %8.3f us per page\n", 1e6 * c.again);
+  std::printf("  a large block touched for the first time %5.2f us per 4 KiB\n", 1e6 * c.large_first_touch);
   return 0;
 }

@@ -91,14 +91,21 @@ const int kMethods[] = {1, 2, 3, 10};
 struct Run {
   double seconds;
   size_t heap_bytes;   // peak heap the count allocated
-  size_t fresh_bytes;  // memory it touched for the first time (minor page faults)
+  size_t fresh_bytes;  // memory it touched for the first time (growth of the resident memory)
   Seq ranges;
 };
 
-long minor_faults() {
-  struct rusage usage;
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_minflt;
+// Resident memory of the process, in bytes: its growth over a count is the memory the count
+// touched for the first time, whatever the size of the pages the system gave it (a page
+// fault can bring a huge page of 2 MiB).
+size_t resident_bytes() {
+  long pages = 0, resident = 0;
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (f != nullptr) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
 // Turning points about the mean and the count, as one call of the fatigue analysis.
@@ -107,7 +114,7 @@ Run count(const Seq& x, int method) {
   Seq tp(x.size()), ranges(x.size());
   const size_t base = heap_now;
   heap_peak = heap_now;
-  const long faults = minor_faults();
+  const size_t resident = resident_bytes();
   const auto t0 = std::chrono::steady_clock::now();
   int ncyc = 0;
   if (method == 10) {
@@ -120,7 +127,7 @@ Run count(const Seq& x, int method) {
     CYCLE_COUNT_METHOD(method, tp.data(), ntp, ranges.data(), ncyc);
   }
   const auto t1 = std::chrono::steady_clock::now();
-  const size_t fresh = static_cast<size_t>(minor_faults() - faults) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t fresh = std::max(resident_bytes(), resident) - resident;
   ranges.resize(static_cast<size_t>(ncyc));
   return {std::chrono::duration<double>(t1 - t0).count(), heap_peak - base, fresh, std::move(ranges)};
 }
@@ -186,12 +193,12 @@ DamageRun count_and_damage(const Seq& series) {
   float duration = 0.0f, damage = 0.0f;
   const size_t base = heap_now;
   heap_peak = heap_now;
-  const long faults = minor_faults();
+  const size_t resident = resident_bytes();
   const auto t0 = std::chrono::steady_clock::now();
   COUNT_CYCLES_METHOD(x.data(), n, 0.1f, 3, 0, 0, 0.0f, ncyc, ranges.data(), duration);
   SN_DAMAGE_SUM(0, 2, kCurve.table, ncyc, ranges.data(), damage);
   const auto t1 = std::chrono::steady_clock::now();
-  const size_t fresh = static_cast<size_t>(minor_faults() - faults) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t fresh = std::max(resident_bytes(), resident) - resident;
   ranges.resize(static_cast<size_t>(ncyc));
   return {std::chrono::duration<double>(t1 - t0).count(), heap_peak - base, fresh, std::move(ranges), damage};
 }

@@ -29,6 +29,7 @@
 #include "numerics/store/key_list.hpp"
 #include "numerics/store/series_by_identifier.hpp"
 #include "platform/units.hpp"
+#include "platform/work_array.hpp"
 
 namespace {
 
@@ -195,21 +196,24 @@ int run(const Size& size) {
   OPEN_EXDAF2(kSeries, kSeriesUnit, nt, 6, status);
   if (status != 0 || nt != size.steps) return 1;
   // Read buffers are left uninitialised: every value is overwritten by the read.
-  const auto time = std::make_unique_for_overwrite<float[]>(static_cast<size_t>(nt));
-  const auto series = std::make_unique_for_overwrite<float[]>(static_cast<size_t>(nt));
-  RRAREC(2, kSeriesUnit, time.get(), nt, 6, status);
+  // The time axis and the series buffer held as the analyses hold theirs.
+  recio::WorkArray<float> time;
+  recio::WorkArray<float> series;
+  time.room(nt);
+  series.room(nt);
+  RRAREC(2, kSeriesUnit, time.data(), nt, 6, status);
   const auto reads = Clock::now();
   double read_seconds = 0;
-  double check = time[static_cast<size_t>(nt - 1)];
-  int wrong = first_wrong(time.get(), nt, time_axis, 0);
+  double check = time.data()[nt - 1];
+  int wrong = first_wrong(time.data(), nt, time_axis, 0);
   int wrong_series = wrong >= 0 ? 1 : 0;
   for (int i = 0; i < size.wanted && status == 0 && wrong < 0; ++i) {
     const int k = wanted_position(size, i);
     const auto before = Clock::now();
-    ZRTSDAF(ids, identifier(k), nt, kSeriesUnit, series.get(), status, 6);
+    ZRTSDAF(ids, identifier(k), nt, kSeriesUnit, series.data(), status, 6);
     read_seconds += seconds(before, Clock::now());
-    check += series[0] + series[static_cast<size_t>(nt - 1)];
-    wrong = first_wrong(series.get(), nt, series_value, k);
+    check += series.data()[0] + series.data()[nt - 1];
+    wrong = first_wrong(series.data(), nt, series_value, k);
     if (wrong >= 0) wrong_series = k;
   }
   recio::close_unit(kSeriesUnit);
@@ -222,7 +226,7 @@ int run(const Size& size) {
     return 1;
   }
   // The same buffers again (their pages touched already, as they are for the run's reads).
-  const double floor = same_bytes_read(size, time.get(), series.get());
+  const double floor = same_bytes_read(size, time.data(), series.data());
   if (floor < 0) {
     std::printf("CHECK FAILED: the files could not be read whole\n");
     return 1;

@@ -15,6 +15,7 @@
 #include "model/helix_curvature_angles.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/trig_ratios.hpp"
+#include "platform/large_block.hpp"
 
 struct ElementAngle {
   double phi = 0.0;  // angle from the curvature direction, [0, 2pi) (as the routines give it)
@@ -89,9 +90,9 @@ class HelixStepAngles {
 // with a curvature, computed as HelixStepAngles computes them, so that the angles of every
 // position are the same bit for bit.
 struct CurvatureDirections {
-  std::vector<double> kappa;
-  std::vector<double> theta;
-  std::vector<unsigned char> turned;  // 1: a curvature in a new direction
+  recio::LargeVector<double> kappa;
+  recio::LargeVector<double> theta;
+  recio::LargeVector<unsigned char> turned;  // 1: a curvature in a new direction
 };
 
 // The directions of the steps (k1(i), k2(i)), i = 1..n (nothing for n below 1).

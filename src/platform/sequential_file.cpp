@@ -160,7 +160,8 @@ int SequentialFile::prepare_record_read() {
   return kOk;
 }
 
-int SequentialFile::read_rest(std::string& text) {
+template <class Text>
+int SequentialFile::read_rest(Text& text) {
   if (const int s = prepare_record_read(); s != kOk) return s;
   const size_t start = text.size();
   text.append(rbuf_.get() + rpos_, rlen_ - rpos_);
@@ -194,6 +195,8 @@ int SequentialFile::read_rest(std::string& text) {
   tail_unterminated_ = text.back() != '\n' && text.back() != '\r';
   return kOk;
 }
+template int SequentialFile::read_rest(std::string&);
+template int SequentialFile::read_rest(LargeText&);
 
 // CR LF is one line end. When the buffer ends at the CR, the next read looks for the LF
 // (reading ahead now could wait on a keyboard or pipe for a line not yet typed).

@@ -10,6 +10,8 @@
 
 #include <sys/types.h>
 
+#include "platform/large_block.hpp"
+
 namespace recio {
 
 // Takes the first record off text as read_record reads it (ending at LF, CR LF or a lone CR;
@@ -34,7 +36,9 @@ class SequentialFile {
   int read_record(std::string& line, size_t max_length);
   // Appends every byte not yet read to text, in one go, and leaves the file at its end (the
   // next read gives kEnd). 0, kEnd when nothing was left to read, or kReadError.
-  int read_rest(std::string& text);
+  // Text: std::string or LargeText.
+  template <class Text>
+  int read_rest(Text& text);
   int rewind();
   int flush();
   // Ends an unfinished record, flushes, cuts after the last written record, closes the fd

@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/io_status.hpp"
@@ -95,13 +96,19 @@ class UnitTable {
     });
   }
 
+  // The two units used last are kept at hand: a loop that writes two files in turn (a
+  // record file and its key lines) finds both without a lookup.
   Unit* find(int number) {
-    if (number == last_number_ && last_ != nullptr) return last_;
+    if (number == last_[0].number && last_[0].unit != nullptr) return last_[0].unit;
+    if (number == last_[1].number && last_[1].unit != nullptr) {
+      std::swap(last_[0], last_[1]);
+      return last_[0].unit;
+    }
     const auto it = units_.find(number);
     if (it == units_.end()) return nullptr;
-    last_number_ = number;
-    last_ = it->second.get();
-    return last_;
+    last_[1] = last_[0];
+    last_[0] = {number, it->second.get()};
+    return last_[0].unit;
   }
 
   Unit& add(int number) {
@@ -134,14 +141,14 @@ class UnitTable {
     u.fd = fd;
     u.seq.attach(fd, true, flush_each_record);
   }
-  void forget_cache() {
-    last_number_ = -1;
-    last_ = nullptr;
-  }
+  void forget_cache() { last_[0] = last_[1] = {}; }
 
+  struct Found {
+    int number = -1;
+    Unit* unit = nullptr;
+  };
   std::unordered_map<int, std::unique_ptr<Unit>> units_;
-  int last_number_ = -1;
-  Unit* last_ = nullptr;
+  Found last_[2];
   static inline std::terminate_handler previous_terminate_ = nullptr;
 };
 
@@ -482,6 +489,14 @@ int write_free_items(int unit, std::span<const Item> items) {
   return noted(*u, u->seq.write_text(free_format_record(items), true));
 }
 
+int write_line(int unit, std::string_view text) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Sequential) return kMixedFileAccess;
+  return noted(*u, u->seq.write_text(text, true));
+}
+
 int read_record(int unit, std::string& line) {
   int status;
   Unit* u = connected(unit, status);
@@ -494,7 +509,10 @@ int read_record(int unit, std::string& line) {
   return noted(*u, u->seq.read_record(line, kMaxRecordLength));
 }
 
-int read_rest(int unit, std::string& text) {
+namespace {
+
+template <class Text>
+int read_rest_of_unit(int unit, Text& text) {
   int status;
   Unit* u = connected(unit, status);
   if (u == nullptr) return status;
@@ -502,6 +520,11 @@ int read_rest(int unit, std::string& text) {
   if (u->fd == STDIN_FILENO && u->standard) flush_screen_units();
   return noted(*u, u->seq.read_rest(text));
 }
+
+}  // namespace
+
+int read_rest(int unit, std::string& text) { return read_rest_of_unit(unit, text); }
+int read_rest(int unit, LargeText& text) { return read_rest_of_unit(unit, text); }
 
 int read_free_items(int unit, std::span<const ListTarget> targets) {
   thread_local std::string line;

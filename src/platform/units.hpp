@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/item.hpp"
+#include "platform/large_block.hpp"
 #include "platform/list_input.hpp"
 
 namespace recio {
@@ -76,6 +77,9 @@ void reset_units();
 // Formatted output of whole records. Returns 0 or a positive error number.
 int write_items(int unit, std::string_view edit_list, std::span<const Item> items);
 int write_free_items(int unit, std::span<const Item> items);
+// The text as one record: the bytes that write(unit, "(A)", text) writes, without the format
+// interpreter (for files written a line at a time in a loop).
+int write_line(int unit, std::string_view text);
 // Writes the record without ending it (a prompt); the next write continues the line.
 int write_no_advance_items(int unit, std::string_view edit_list, std::span<const Item> items);
 
@@ -111,6 +115,7 @@ int read_record(int unit, std::string& line);
 // readers that split it into records themselves (take_record in sequential_file.hpp); the
 // unit is then at its end. Returns 0, kEnd (nothing was left) or an error number.
 int read_rest(int unit, std::string& text);
+int read_rest(int unit, LargeText& text);
 
 // One external list-directed read: takes further records until every target has a value,
 // a slash ends the list, or the file ends. Returns 0, kEnd, or kListSyntax/kInputConversion.

@@ -174,7 +174,7 @@ void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int
     return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, rec,
                 code, status);
   s.DB_LAST_RECORD = rec;
-  if (const int code = recio::write(s.KEY_UNIT, "(A)", recio::trim_right(identifier));
+  if (const int code = recio::write_line(s.KEY_UNIT, recio::trim_right(identifier));
       code != recio::kOk)
     return fail(listing_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
                 0, code, status);

@@ -24,14 +24,14 @@
 
 namespace {
 
-void remove_mean(std::vector<float>& x, int n) {
+void remove_mean(float* x, int n) {
   float sd, mean;
-  MEAN_STDDEV_R(x.data(), n, sd, mean);
-  for (int k = 0; k < n; ++k) x[static_cast<size_t>(k)] -= mean;
+  MEAN_STDDEV_R(x, n, sd, mean);
+  for (int k = 0; k < n; ++k) x[k] -= mean;
 }
 
-void widen(const std::vector<float>& x, std::vector<double>& x8, int n) {
-  std::copy(x.begin(), x.begin() + n, x8.begin());
+void widen(const float* x, double* x8, int n) {
+  std::copy(x, x + n, x8);
 }
 
 void print_statistics(const HelixFatigueRun& run, bool contact_pressure) {
@@ -94,15 +94,15 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
        !run.response.read_window(f.CPRESS_ID[c], 1.0f, run.cpress.data(), run.listing_unit)))
     return HelixFatigueStep::SeriesReadFailed;
   if (f.ZERO_MEAN_CURVATURE == 1) {
-    remove_mean(run.curvy, run.nw);
-    remove_mean(run.curvz, run.nw);
+    remove_mean(run.curvy.data(), run.nw);
+    remove_mean(run.curvz.data(), run.nw);
   }
   print_statistics(run, contact_pressure);
 
-  widen(run.tension, run.tension8, run.nw);
-  widen(run.curvy, run.curvy8, run.nw);
-  widen(run.curvz, run.curvz8, run.nw);
-  if (contact_pressure) widen(run.cpress, run.cpress8, run.nw);
+  widen(run.tension.data(), run.tension8.data(), run.nw);
+  widen(run.curvy.data(), run.curvy8.data(), run.nw);
+  widen(run.curvz.data(), run.curvz8.data(), run.nw);
+  if (contact_pressure) widen(run.cpress.data(), run.cpress8.data(), run.nw);
   CURVATURE_TO_POLAR(run.nw, run.curvy8.data(), run.curvz8.data(), ts.TCURV.data(),
                      ts.TCAXIS.data());
   if (f.STRESS_METHOD == 1)

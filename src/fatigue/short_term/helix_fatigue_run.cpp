@@ -17,9 +17,9 @@ HelixFatigueSeries& kept_series() {
 // its storage. A growth drops the values before it instead of copying them into the new
 // storage: the analysis writes what it reads.
 template <class T>
-void fit(std::vector<T>& v, size_t n, bool used = true) {
+void fit(recio::LargeVector<T>& v, size_t n, bool used = true) {
   const size_t want = used ? n : 0;
-  if (want > v.capacity()) std::vector<T>().swap(v);
+  if (want > v.capacity()) recio::LargeVector<T>().swap(v);
   v.resize(want);
 }
 
@@ -37,10 +37,10 @@ void HelixFatigueRun::allocate() {
   const size_t n = static_cast<size_t>(nw);
   const bool helix = f.STRESS_METHOD == 1;
   const bool element = f.STRESS_METHOD >= 1;
-  for (std::vector<float>* v : {&curvy, &curvz, &tension, &counted, &srange, &scaled_range})
+  for (recio::LargeVector<float>* v : {&curvy, &curvz, &tension, &counted, &srange, &scaled_range})
     fit(*v, n);
   fit(group_stress, n * static_cast<size_t>(std::min(f.NHOT, kHotspotGroup)));
-  for (std::vector<double>* v : {&curvy8, &curvz8, &tension8}) fit(*v, n);
+  for (recio::LargeVector<double>* v : {&curvy8, &curvz8, &tension8}) fit(*v, n);
   fit(axb, n, element || f.AXISYM_RESPONSE_MODE != 1);
   cload.assign(element ? n : 0, 0.0);
   fit(sb2, n, helix);

@@ -16,6 +16,7 @@
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "model/helix_step_angles.hpp"
 #include "numerics/store/global_response_condition.hpp"
+#include "platform/large_block.hpp"
 
 // The series of the analysis, nw values each (group_stress: one row of nw a hot-spot of a
 // group). The storage passes from one analysis to the next in the process: an array is grown
@@ -24,14 +25,14 @@
 // arrays that allocate() sets to zero.
 struct HelixFatigueSeries {
   // Case series: converted global series of the window, their DOUBLE copies.
-  std::vector<float> curvy, curvz, tension, cpress;
-  std::vector<double> curvy8, curvz8, tension8, cpress8;
+  recio::LargeVector<float> curvy, curvz, tension, cpress;
+  recio::LargeVector<double> curvy8, curvz8, tension8, cpress8;
   // Local bending stress per unit x3 due to the axi-symmetric loading (helix and tube
   // models, and the tabulated response), contact line load (helix and tube models).
-  std::vector<double> axb, cload;
+  recio::LargeVector<double> axb, cload;
   // Position series (helix model): bending stress per unit x2 and x3, local curvatures
   // (export only).
-  std::vector<double> sb2, sb3, lcurv2, lcurv3;
+  recio::LargeVector<double> sb2, sb3, lcurv2, lcurv3;
   // The directions of the case's curvature steps (helix model), for the positions' passes.
   CurvatureDirections directions;
 
@@ -39,7 +40,7 @@ struct HelixFatigueSeries {
   // ST_FPROS; hot-spot h of the group in row h, nw values a row), the copy that is filtered
   // and counted, and the counted cycles (nominal and times sf).
   static constexpr int kHotspotGroup = 8;
-  std::vector<float> group_stress, counted, srange, smean, scaled_range, scaled_mean;
+  recio::LargeVector<float> group_stress, counted, srange, smean, scaled_range, scaled_mean;
 };
 
 struct HelixFatigueRun : HelixFatigueSeries {

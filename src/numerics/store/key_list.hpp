@@ -4,11 +4,10 @@
 // their end offsets, and the index of their positions. A list read again reuses its storage,
 // so reading the key files of many conditions allocates nothing once it has grown.
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "numerics/store/position_index.hpp"
+#include "platform/large_block.hpp"
 
 class KeyList {
  public:
@@ -24,8 +23,8 @@ class KeyList {
 
  private:
   friend void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status);
-  std::string text_;
-  std::vector<uint32_t> end_;
+  recio::LargeText text_;
+  recio::LargeVector<uint32_t> end_;
   PositionIndex index_;
 };
 

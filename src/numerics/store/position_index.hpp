@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <vector>
+
+#include "platform/large_block.hpp"
 
 class PositionIndex {
  public:
@@ -52,5 +53,5 @@ class PositionIndex {
     return slot.hash == h && text(slot.position - 1) == key;
   }
 
-  std::vector<Slot> slots_;  // a power of two, at least twice n
+  recio::LargeVector<Slot> slots_;  // a power of two, at least twice n
 };

@@ -24,7 +24,7 @@ using recio::FilePosition;
 using recio::FileStatus;
 using recio::OpenOptions;
 
-enum class Op { MakeFolder, Open, Write, WriteNoAdvance, Read, Rewind, Close, CloseDelete, WriteDirect, ReadDirect, Name };
+enum class Op { MakeFolder, Open, Write, WriteLine, WriteNoAdvance, Read, Rewind, Close, CloseDelete, WriteDirect, ReadDirect, Name };
 
 struct Step {
   Op op;
@@ -83,6 +83,13 @@ const std::vector<Scenario>& scenarios() {
         {Op::WriteNoAdvance, 10, "p"}, {Op::Write, 10, std::string(65536, 'M')}, {Op::Write, 10, "b"},
         {Op::Close}},
        "a\n" + std::string(70000, 'L') + "\np" + std::string(65536, 'M') + "\nb\n"},
+      {"a plain line writes what \"(A)\" writes, among formatted records and after a read",
+       "1\n2\n3\n",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "1"},
+        {Op::WriteLine, 10, "  key_1  "}, {Op::WriteNoAdvance, 10, "p"}, {Op::WriteLine, 10, ""},
+        {Op::Write, 10, "x"}, {Op::WriteLine, 10, std::string(70000, 'L')},
+        {Op::WriteLine, 33, "x", recio::kNoSuchUnit}, {Op::Close}},
+       "1\n  key_1  \np\nx\n" + std::string(70000, 'L') + "\n"},
       {"closing an unconnected unit does nothing", "keep\n",
        {{Op::Close, 33}, {Op::CloseDelete, 33}, {Op::Name, 33, ""}}, "keep\n"},
       {"END stays END until a rewind", "only\n",
@@ -199,7 +206,8 @@ const std::vector<Scenario>& scenarios() {
         {Op::WriteDirect, 10, "", recio::kWriteRecordOverflow, {}, 1, {1, 2, 3}},
         {Op::WriteDirect, 10, "", 0, {}, 1, {1, 2}},
         {Op::ReadDirect, 10, "", recio::kReadRecordOverflow, {}, 1, {0, 0, 0}},
-        {Op::Write, 10, "x", recio::kMixedFileAccess}, {Op::Close}},
+        {Op::Write, 10, "x", recio::kMixedFileAccess},
+        {Op::WriteLine, 10, "x", recio::kMixedFileAccess}, {Op::Close}},
        words_bytes({1, 2})},
       {"direct: an empty file has no record 1", "",
        {{Op::Open, 10, "main", 0, direct(FileStatus::Old, 1)},
@@ -240,6 +248,9 @@ TEST_P(UnitScenario, StepsGiveTheExpectedStatusesAndContent) {
         break;
       case Op::Write:
         EXPECT_EQ(recio::write(st.unit, "(A)", st.text), st.status);
+        break;
+      case Op::WriteLine:
+        EXPECT_EQ(recio::write_line(st.unit, st.text), st.status);
         break;
       case Op::WriteNoAdvance:
         EXPECT_EQ(recio::write_no_advance(st.unit, "(A)", st.text), st.status);
