@@ -43,7 +43,7 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status) {
     std::string_view line;
     if (!input_line_buffer::data_line_of(record, kIdentifierColumns, line)) continue;
     if (input_line_buffer::is_end_line(line)) break;
-    std::memmove(list.text_.data() + used, line.data(), line.size());
+    if (!line.empty()) std::memmove(list.text_.data() + used, line.data(), line.size());
     used += line.size();
     list.end_.push_back(static_cast<uint32_t>(used));
   }
