@@ -10,9 +10,9 @@
 
 // The four components of the fatigue stress of the current hot-spot (helix model), nt values
 // each, REAL, from HELIX_TS_STRESS (TSA, TSF, TSB1, TSB2) in DOUBLE times the stress
-// conversion factor c: with the fatigue stress specification 1 the axial tensile and friction
+// conversion factor c: with HELIX_STRESS_SPEC 1 the axial tensile and friction
 // stresses times the element's area A and the axial stress ratio R, the two bending stresses
-// times the modulus ratio M / E; with specification 2 all four times M / E; otherwise each
+// times the modulus ratio M / E; with HELIX_STRESS_SPEC 2 all four times M / E; otherwise each
 // times c alone.
 struct StressComponents {
   std::vector<float> axial, friction, axial_bending, bending;
