@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,6 +12,10 @@
 namespace recio {
 namespace {
 constexpr size_t kBufferSize = 1 << 16;
+// The block written doubles with every full block, from kBufferSize up to this size: the
+// system's cost per byte written falls with the size of the write, and a small file keeps a
+// small buffer.
+constexpr size_t kLargestWriteBlock = size_t{1} << 20;
 }
 
 void SequentialFile::attach(int fd, bool standard, bool flush_each_record) {
@@ -19,6 +24,7 @@ void SequentialFile::attach(int fd, bool standard, bool flush_each_record) {
   flush_each_record_ = flush_each_record;
   wbuf_.clear();
   wbuf_.reserve(kBufferSize);
+  write_block_ = kBufferSize;
   truncate_pending_ = false;
   line_open_ = false;
   rpos_ = rlen_ = 0;
@@ -105,7 +111,11 @@ int SequentialFile::write_text(std::string_view text, bool end_record) {
   if (end_record) wbuf_.push_back('\n');
   line_open_ = !end_record;
   truncate_pending_ = true;
-  if (flush_each_record_ || wbuf_.size() >= kBufferSize) return flush();
+  if (flush_each_record_) return flush();
+  if (wbuf_.size() >= write_block_) {
+    write_block_ = std::min(2 * write_block_, kLargestWriteBlock);
+    return flush();
+  }
   return kOk;
 }
 

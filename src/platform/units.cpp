@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "platform/io_status.hpp"
+#include "platform/large_block.hpp"
 #include "platform/layout.hpp"
 #include "platform/list_input.hpp"
 #include "platform/os_path.hpp"
 #include "platform/output_failure.hpp"
+#include "platform/replaced_file.hpp"
 #include "platform/sequential_file.hpp"
 #include "platform/unit_reconnect_observer.hpp"
 
@@ -33,7 +35,7 @@ namespace {
 // The records of a buffered direct-access unit held in memory: the run of whole records from
 // the file offset `offset`, `size` bytes; dirty when some are not yet in the file.
 struct RecordBuffer {
-  std::vector<char> bytes;
+  LargeVector<char> bytes;
   off_t offset = 0;
   size_t size = 0;
   bool dirty = false;
@@ -50,7 +52,8 @@ struct Unit {
   size_t record_bytes = 0;  // direct access
   int fd = -1;
   SequentialFile seq;
-  size_t buffer_records = 0;  // buffered direct access: records the buffer holds at most
+  size_t buffer_records = 0;  // buffered direct access: records a read fills the buffer with
+  size_t run_records = 0;     // and records a run written one after the other may reach
   RecordBuffer buffer;
 };
 
@@ -68,12 +71,15 @@ int flush_records(Unit& u) {
 // A write, cut or close of a file that failed is noted as the run's output failure (the
 // standard streams are the terminal's, not files of the run). Called right after the failure,
 // while errno still holds its cause.
-int noted(const Unit& u, int status) {
+[[gnu::cold, gnu::noinline]] void note_failure(const Unit& u, int status) {
   if ((status == kWriteError || status == kDiskFull) && !u.standard) {
     const int error_number = status == kDiskFull ? ENOSPC : (errno != 0 ? errno : EIO);
     note_output_failure(u.name.empty() ? std::string_view("(scratch file)") : std::string_view(u.name),
                         error_number);
   }
+}
+inline int noted(const Unit& u, int status) {
+  if (status != kOk) note_failure(u, status);
   return status;
 }
 
@@ -98,17 +104,15 @@ class UnitTable {
 
   // The two units used last are kept at hand: a loop that writes two files in turn (a
   // record file and its key lines) finds both without a lookup.
+  // A unit looked up takes the place of the one found longer ago.
   Unit* find(int number) {
     if (number == last_[0].number && last_[0].unit != nullptr) return last_[0].unit;
-    if (number == last_[1].number && last_[1].unit != nullptr) {
-      std::swap(last_[0], last_[1]);
-      return last_[0].unit;
-    }
+    if (number == last_[1].number && last_[1].unit != nullptr) return last_[1].unit;
     const auto it = units_.find(number);
     if (it == units_.end()) return nullptr;
-    last_[1] = last_[0];
-    last_[0] = {number, it->second.get()};
-    return last_[0].unit;
+    last_[older_] = {number, it->second.get()};
+    older_ ^= 1;
+    return it->second.get();
   }
 
   Unit& add(int number) {
@@ -149,6 +153,7 @@ class UnitTable {
   };
   std::unordered_map<int, std::unique_ptr<Unit>> units_;
   Found last_[2];
+  int older_ = 0;  // the entry of last_ to be replaced next
   static inline std::terminate_handler previous_terminate_ = nullptr;
 };
 
@@ -186,7 +191,8 @@ int open_error(int err) {
   }
 }
 
-int open_fd(const std::string& path, const OpenOptions& o) {
+// shared: another unit holds the file, which must then stay the file at path.
+int open_fd(const std::string& path, const OpenOptions& o, bool shared) {
   int flags = O_CLOEXEC;
   switch (o.status) {
     case FileStatus::Old: break;
@@ -199,10 +205,12 @@ int open_fd(const std::string& path, const OpenOptions& o) {
   }
   const int modes[] = {O_RDWR, O_RDONLY, O_WRONLY};
   const int mode = modes[static_cast<int>(o.action)];
+  const ReplacedFile old = (flags & O_TRUNC) != 0 && !shared ? remove_for_replacement(path) : ReplacedFile{};
   int fd;
   do {
     fd = ::open(path.c_str(), flags | mode, 0666);
   } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) take_over_access(fd, old);
   // A read-write request on a file that only allows reading (or writing) still connects it.
   if (fd < 0 && errno == EACCES && o.action == FileAction::ReadWrite) {
     const int truncate = flags & O_TRUNC;
@@ -246,6 +254,7 @@ int share_file(const std::string& path, bool& others) {
     status = flush_records(u);
     if (status != kOk) return;
     u.buffer_records = 0;
+    u.run_records = 0;
     u.buffer = RecordBuffer{};
   });
   return status;
@@ -320,15 +329,22 @@ bool fill_records(Unit& u, off_t offset, off_t end, int& status) {
 // at the record. The bytes beyond nbytes up to the record's end are zero.
 int buffer_record(Unit& u, off_t offset, off_t end, const void* bytes, size_t nbytes) {
   RecordBuffer& b = u.buffer;
+  const size_t longest_run = u.run_records * u.record_bytes;
   const bool appends = b.size > 0 && offset == b.offset + static_cast<off_t>(b.size) &&
-                       b.size + u.record_bytes <= u.buffer_records * u.record_bytes;
+                       b.size + u.record_bytes <= longest_run;
   if (!b.holds(offset, end) && !appends) {
     if (const int s = flush_records(u); s != kOk) return s;
-    b.bytes.resize(u.buffer_records * u.record_bytes);
     b.offset = offset;
     b.size = 0;
   }
-  if (!b.holds(offset, end)) b.size += u.record_bytes;
+  if (!b.holds(offset, end)) {
+    b.size += u.record_bytes;
+    // The buffer doubles as a run grows, so that a short run keeps a small buffer.
+    if (b.bytes.size() < b.size) {
+      const size_t first = u.buffer_records * u.record_bytes;
+      b.bytes.resize(std::min(longest_run, std::max(2 * b.bytes.size(), first)));
+    }
+  }
   char* at = b.bytes.data() + (offset - b.offset);
   std::memcpy(at, bytes, nbytes);
   std::memset(at + nbytes, 0, u.record_bytes - nbytes);
@@ -370,7 +386,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   bool shared = false;
   if (!scratch)
     if (const int s = share_file(path, shared); s != kOk) return s;
-  const int fd = scratch ? open_scratch() : open_fd(path, options);
+  const int fd = scratch ? open_scratch() : open_fd(path, options, shared);
   if (fd < 0) {
     last_failed_open = {unit, errno};
     return open_error(errno);
@@ -386,9 +402,15 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   if (direct) {
     u.record_bytes = 4 * static_cast<size_t>(options.recl_words);
     // Records of up to 16 KiB pass through the buffer; longer ones go straight to the file.
-    constexpr size_t kBufferBytes = size_t{1} << 16;
-    if (options.buffered && !shared && u.record_bytes <= kBufferBytes / 4)
-      u.buffer_records = kBufferBytes / u.record_bytes;
+    // A read fills the buffer with 64 KiB of records; a run of records written one after the
+    // other is written when it reaches 1 MiB (the system's cost per byte written falls with
+    // the size of the write).
+    constexpr size_t kReadAheadBytes = size_t{1} << 16;
+    constexpr size_t kLongestRunBytes = size_t{1} << 20;
+    if (options.buffered && !shared && u.record_bytes <= kReadAheadBytes / 4) {
+      u.buffer_records = kReadAheadBytes / u.record_bytes;
+      u.run_records = kLongestRunBytes / u.record_bytes;
+    }
   } else {
     u.seq.attach(fd, false, false);
   }

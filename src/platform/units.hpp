@@ -31,7 +31,7 @@ struct OpenOptions {
   int recl_words = 0;  // record length of a direct-access file, in 4-byte words
   FileAction action = FileAction::ReadWrite;
   FilePosition position = FilePosition::AsIs;
-  // Direct access: records pass through a buffer of the unit (about 64 KiB of whole records),
+  // Direct access: records pass through a buffer of the unit (about 1 MiB of whole records),
   // read ahead from the file and written behind, so that a long run of short records costs
   // few system calls. The file is brought up to date before a read that the buffer cannot
   // serve, when a write leaves the buffer's run of records, at flush_unit and at close; a

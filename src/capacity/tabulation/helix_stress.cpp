@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "axisym/axsyresp.hpp"
@@ -25,6 +26,7 @@
 #include "model/tube_von_mises.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/kit/pi_constants.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -80,17 +82,18 @@ struct LevelSeries {
   std::vector<double> fric, sb1, sb2, sf;
   std::vector<double> highest, lowest;  // the running extremes of the total stress
   std::vector<double> sa, sb3;          // records of the result database
-  std::string id, name;                 // their identifiers, without and with the suffix
+  std::string name;                     // their identifier with its suffix
   std::vector<double> saxi, sbaxi, vm;         // pipe elements
   std::vector<double> kappa, tension;          // with a capacity curve
 };
 
-// Appends the record of one series and its identifier line, id with the suffix (put
-// together in name); false after a failure.
-bool append(std::string& name, const std::string& id, const char* suffix, const double* values,
+// Appends the record of one series and its identifier line: name, which holds the
+// identifier in its first id_length characters, with the suffix; false after a failure.
+bool append(std::string& name, size_t id_length, std::string_view suffix, const double* values,
             int n, int listing_unit) {
   int status = 0;
-  name.assign(id).append(suffix);
+  name.resize(id_length);
+  name.append(suffix);
   APPEND_RESULT_RECORD(name, values, n, listing_unit, status);
   return status == 0;
 }
@@ -209,17 +212,18 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
       HE_CAPACITY_UTILIZATION(v.kappa.data(), v.tension.data(), ncurv, util);
     }
     if (database) {
-      std::string& id = v.id;
-      HELIX_RESULT_IDENTIFIER(ilay, iht, RESULT_DATABASE_STATE.DB_TENSION_INDEX, k, id);
-      id.erase(id.find_last_not_of(' ') + 1);
+      std::string& name = v.name;
+      HELIX_RESULT_IDENTIFIER(ilay, iht, RESULT_DATABASE_STATE.DB_TENSION_INDEX, k, name);
+      const size_t id_length = recio::len_trim(name);
       for (size_t i = 0; i < n; ++i) {
         v.sa[i] = v.sf[i] + saxi;
         v.sb3[i] = sbaxi + v.sb2[i];
       }
-      bool written = append(v.name, id, "_sa", v.sa.data(), ncurv, listing_unit) &&
-                     append(v.name, id, "_sb2", v.sb1.data(), ncurv, listing_unit) &&
-                     append(v.name, id, "_sb3", v.sb3.data(), ncurv, listing_unit);
-      if (written && icap == 1) written = append(v.name, id, "_utf", util, ncurv, listing_unit);
+      bool written = append(name, id_length, "_sa", v.sa.data(), ncurv, listing_unit) &&
+                     append(name, id_length, "_sb2", v.sb1.data(), ncurv, listing_unit) &&
+                     append(name, id_length, "_sb3", v.sb3.data(), ncurv, listing_unit);
+      if (written && icap == 1)
+        written = append(name, id_length, "_utf", util, ncurv, listing_unit);
       if (!written) {
         heading(listing_unit);
         return;

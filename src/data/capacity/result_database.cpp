@@ -50,11 +50,26 @@ void fail(int listing_unit, std::string_view routine, std::string_view what,
 
 // Writes the values, rounded to single precision, as record rec; 0 or the error code.
 int write_series(int rec, const double* values, int n) {
-  // Kept between calls: a record takes no fresh memory.
-  thread_local std::vector<float> words;
-  words.resize(static_cast<size_t>(std::max(n, 0)));
-  for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<float>(values[i]);
-  return recio::write_direct(db().DB_UNIT, rec, std::span<const float>(words));
+  const size_t count = static_cast<size_t>(std::max(n, 0));
+  // A record of the usual grids is converted on the stack; a longer one in storage kept
+  // between calls, so that a record takes no fresh memory.
+  std::array<float, 256> local;
+  thread_local std::vector<float> kept;
+  float* words = local.data();
+  if (count > local.size()) {
+    kept.resize(count);
+    words = kept.data();
+  }
+  // Four at a time, so that the compiler converts them as vectors.
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    words[i] = static_cast<float>(values[i]);
+    words[i + 1] = static_cast<float>(values[i + 1]);
+    words[i + 2] = static_cast<float>(values[i + 2]);
+    words[i + 3] = static_cast<float>(values[i + 3]);
+  }
+  for (; i < count; ++i) words[i] = static_cast<float>(values[i]);
+  return recio::write_direct(db().DB_UNIT, rec, std::span<const float>(words, count));
 }
 
 // A model text as the key header shows it: cut to 80 characters and trimmed.
@@ -199,20 +214,24 @@ void FINISH_RESULT_DATABASE(int listing_unit, int& status) {
                 0, code, status);
 }
 
-// Built in the caller's string, which keeps its storage from one identifier to the next;
-// four numbers of at most 11 characters and their words never reach 80 characters.
+// Built in a local text and copied once into the caller's string, which keeps its storage
+// from one identifier to the next; four numbers of at most 11 characters and their words
+// take at most 64 of the 80 characters.
 void HELIX_RESULT_IDENTIFIER(int ilay, int iht, int it, int ipos, std::string& id) {
-  id.assign("layer");
-  append_number(id, ilay);
-  id.append("_ihcomp");
-  append_number(id, iht);
+  std::array<char, 2 * kIdentifierLength> text;
+  text.fill(' ');
+  char* at = text.data();
+  auto put = [&](std::string_view word, int value) {
+    at = std::copy(word.begin(), word.end(), at);
+    at = std::to_chars(at, at + 11, value).ptr;
+  };
+  put("layer", ilay);
+  put("_ihcomp", iht);
   if (it >= 1 && ipos >= 1) {
-    id.append("_it");
-    append_number(id, it);
-    id.append("_ipos");
-    append_number(id, ipos);
+    put("_it", it);
+    put("_ipos", ipos);
   }
-  id.resize(kIdentifierLength, ' ');
+  id.assign(text.data(), kIdentifierLength);
 }
 
 void CYLINDER_RESULT_IDENTIFIER(int ilay, std::string& id) {

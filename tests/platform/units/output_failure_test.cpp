@@ -61,6 +61,27 @@ int write_words(int unit, int rec) {
   return recio::write_direct(unit, rec, std::span<const int32_t>(words));
 }
 
+// Line i of a long text: 99 characters and its line end.
+std::string numbered_line(int i) {
+  std::string line = "line " + std::to_string(i) + " ";
+  line.resize(99, '.');
+  return line;
+}
+std::string numbered_lines(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += numbered_line(i) + "\n";
+  return text;
+}
+// The bytes of records 1 to n as write_words writes them.
+std::string words_records(int n) {
+  std::string bytes;
+  for (int rec = 1; rec <= n; ++rec) {
+    const int32_t words[2] = {rec, -rec};
+    bytes.append(reinterpret_cast<const char*>(words), sizeof words);
+  }
+  return bytes;
+}
+
 struct FailureCase {
   const char* title;
   size_t bytes;     // what the file takes before its writes fail
@@ -117,6 +138,23 @@ TEST_F(OutputFailure, AFailedWriteOrCloseIsTheCallsErrorAndTheProcesssOutputFail
          return recio::close_unit(20);
        },
        recio::kDiskFull, ENOSPC, ""},
+      {"a file written in growing blocks fails at the block that no longer fits", 300000, false,
+       {},
+       [] {
+         for (int i = 0; i < 5000; ++i)
+           if (const int s = recio::write_line(20, numbered_line(i)); s != recio::kOk) return s;
+         return recio::close_unit(20);
+       },
+       recio::kDiskFull, ENOSPC, numbered_lines(5000).substr(0, 300000)},
+      {"buffered direct-access records fail in a long run of records", 200000, false,
+       OpenOptions{.status = FileStatus::Replace, .form = FileForm::Unformatted,
+                   .access = FileAccess::Direct, .recl_words = 2, .buffered = true},
+       [] {
+         for (int rec = 1; rec <= 100000; ++rec)
+           if (const int s = write_words(20, rec); s != recio::kOk) return s;
+         return recio::close_unit(20);
+       },
+       recio::kDiskFull, ENOSPC, words_records(100000).substr(0, 200000)},
       {"every unit flushed at once", 0, false, {},
        [] {
          recio::write(20, "(A)", "x");
