@@ -324,6 +324,14 @@ bool fill_records(Unit& u, off_t offset, off_t end, int& status) {
   return b.holds(offset, end);
 }
 
+// Gives the buffer room for `bytes` bytes, keeping its first `kept` bytes (copied at once:
+// the container would copy them one by one).
+void grow_buffer(RecordBuffer& b, size_t kept, size_t bytes) {
+  LargeVector<char> larger(bytes);
+  if (kept > 0) std::memcpy(larger.data(), b.bytes.data(), kept);
+  b.bytes.swap(larger);
+}
+
 // Puts a record span written by the program into the buffer: within the buffer's run, or
 // right after it while there is room; otherwise the buffer is written out and starts afresh
 // at the record. The bytes beyond nbytes up to the record's end are zero.
@@ -342,7 +350,7 @@ int buffer_record(Unit& u, off_t offset, off_t end, const void* bytes, size_t nb
     // The buffer doubles as a run grows, so that a short run keeps a small buffer.
     if (b.bytes.size() < b.size) {
       const size_t first = u.buffer_records * u.record_bytes;
-      b.bytes.resize(std::min(longest_run, std::max(2 * b.bytes.size(), first)));
+      grow_buffer(b, b.size - u.record_bytes, std::min(longest_run, std::max(2 * b.bytes.size(), first)));
     }
   }
   char* at = b.bytes.data() + (offset - b.offset);
