@@ -15,7 +15,7 @@ constexpr size_t kBufferSize = 1 << 16;
 // The block written doubles with every full block, from kBufferSize up to this size: the
 // system's cost per byte written falls with the size of the write, and a small file keeps a
 // small buffer.
-constexpr size_t kLargestWriteBlock = size_t{1} << 20;
+constexpr size_t kLargestWriteBlock = size_t{1} << 18;
 }
 
 void SequentialFile::attach(int fd, bool standard, bool flush_each_record) {
@@ -113,8 +113,14 @@ int SequentialFile::write_text(std::string_view text, bool end_record) {
   truncate_pending_ = true;
   if (flush_each_record_) return flush();
   if (wbuf_.size() >= write_block_) {
-    write_block_ = std::min(2 * write_block_, kLargestWriteBlock);
-    return flush();
+    const int status = flush();
+    if (write_block_ < kLargestWriteBlock) {
+      // Room for a block and a record shorter than kBufferSize: the buffer never grows on
+      // its own.
+      write_block_ = std::min(2 * write_block_, kLargestWriteBlock);
+      wbuf_.reserve(write_block_ + kBufferSize);
+    }
+    return status;
   }
   return kOk;
 }

@@ -62,7 +62,7 @@ class SequentialFile {
   bool standard_ = false;
   bool flush_each_record_ = false;
 
-  LargeText wbuf_;
+  std::string wbuf_;
   size_t write_block_ = size_t{1} << 16;  // the buffer is written when it holds this much
   bool truncate_pending_ = false;
   bool line_open_ = false;  // a non-advancing write left its record unfinished

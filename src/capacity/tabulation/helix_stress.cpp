@@ -26,7 +26,6 @@
 #include "model/tube_von_mises.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/kit/pi_constants.hpp"
-#include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -82,7 +81,6 @@ struct LevelSeries {
   std::vector<double> fric, sb1, sb2, sf;
   std::vector<double> highest, lowest;  // the running extremes of the total stress
   std::vector<double> sa, sb3;          // records of the result database
-  std::string name;                     // their identifier with its suffix
   std::vector<double> saxi, sbaxi, vm;         // pipe elements
   std::vector<double> kappa, tension;          // with a capacity curve
 };
@@ -164,6 +162,7 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
     v.tension.assign(n, 0.0);
   }
   const bool database = RESULT_DATABASE_SWITCH == 1;
+  HelixPositionIdentifier ids(ilay, iht, RESULT_DATABASE_STATE.DB_TENSION_INDEX);
   const int hot_spots = HOTSPOT_DATA.count(c);
   bool extremes_set = false;
 
@@ -212,9 +211,8 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
       HE_CAPACITY_UTILIZATION(v.kappa.data(), v.tension.data(), ncurv, util);
     }
     if (database) {
-      std::string& name = v.name;
-      HELIX_RESULT_IDENTIFIER(ilay, iht, RESULT_DATABASE_STATE.DB_TENSION_INDEX, k, name);
-      const size_t id_length = recio::len_trim(name);
+      std::string& name = ids.at(k);
+      const size_t id_length = name.size();
       for (size_t i = 0; i < n; ++i) {
         v.sa[i] = v.sf[i] + saxi;
         v.sb3[i] = sbaxi + v.sb2[i];

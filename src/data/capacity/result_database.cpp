@@ -214,24 +214,47 @@ void FINISH_RESULT_DATABASE(int listing_unit, int& status) {
                 0, code, status);
 }
 
-// Built in a local text and copied once into the caller's string, which keeps its storage
-// from one identifier to the next; four numbers of at most 11 characters and their words
-// take at most 64 of the 80 characters.
-void HELIX_RESULT_IDENTIFIER(int ilay, int iht, int it, int ipos, std::string& id) {
-  std::array<char, 2 * kIdentifierLength> text;
-  text.fill(' ');
-  char* at = text.data();
-  auto put = [&](std::string_view word, int value) {
-    at = std::copy(word.begin(), word.end(), at);
-    at = std::to_chars(at, at + 11, value).ptr;
-  };
-  put("layer", ilay);
-  put("_ihcomp", iht);
-  if (it >= 1 && ipos >= 1) {
-    put("_it", it);
-    put("_ipos", ipos);
+namespace {
+
+// Appends "layer" ilay "_ihcomp" iht, and "_it" it "_ipos" with `level`, to text.
+void append_stem(std::string& text, int ilay, int iht, int it, bool level) {
+  text.append("layer");
+  append_number(text, ilay);
+  text.append("_ihcomp");
+  append_number(text, iht);
+  if (level) {
+    text.append("_it");
+    append_number(text, it);
+    text.append("_ipos");
   }
-  id.assign(text.data(), kIdentifierLength);
+}
+
+}  // namespace
+
+// Built in the caller's string, which keeps its storage from one identifier to the next;
+// four numbers of at most 11 characters and their words never reach 80 characters.
+void HELIX_RESULT_IDENTIFIER(int ilay, int iht, int it, int ipos, std::string& id) {
+  const bool level = it >= 1 && ipos >= 1;
+  id.clear();
+  append_stem(id, ilay, iht, it, level);
+  if (level) append_number(id, ipos);
+  id.resize(kIdentifierLength, ' ');
+}
+
+HelixPositionIdentifier::HelixPositionIdentifier(int ilay, int iht, int it)
+    : ilay_(ilay), iht_(iht), it_(it) {
+  append_stem(stem_, ilay, iht, it, it >= 1);
+}
+
+std::string& HelixPositionIdentifier::at(int ipos) {
+  if (it_ >= 1 && ipos >= 1) {
+    text_.assign(stem_);
+    append_number(text_, ipos);
+  } else {
+    HELIX_RESULT_IDENTIFIER(ilay_, iht_, it_, ipos, text_);
+    text_.resize(recio::len_trim(text_));
+  }
+  return text_;
 }
 
 void CYLINDER_RESULT_IDENTIFIER(int ilay, std::string& id) {

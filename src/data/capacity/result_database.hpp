@@ -67,6 +67,22 @@ void FINISH_RESULT_DATABASE(int listing_unit, int& status);
 // ipos is below 1; numbers without blanks. id is blank-padded to 80 characters.
 void HELIX_RESULT_IDENTIFIER(int ilay, int iht, int it, int ipos, std::string& id);
 
+// The identifiers of HELIX_RESULT_IDENTIFIER(ilay, iht, it, ipos), without their trailing
+// blanks, for the positions of one layer, component and tension level in turn: the words and
+// numbers before the position are put together once.
+class HelixPositionIdentifier {
+ public:
+  HelixPositionIdentifier(int ilay, int iht, int it);
+  // The identifier of position ipos, in the object's own text: the caller may append to it,
+  // and it holds until the next call.
+  std::string& at(int ipos);
+
+ private:
+  int ilay_, iht_, it_;
+  std::string stem_;  // up to and including "_ipos" when it >= 1
+  std::string text_;
+};
+
 // The stem of the six records of cylinder layer ilay: "cylinder_layer" ilay "_axi",
 // blank-padded to 80 characters; the records add "_outer_sr" ... "_inner_sa" to it trimmed.
 void CYLINDER_RESULT_IDENTIFIER(int ilay, std::string& id);

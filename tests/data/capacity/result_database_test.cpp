@@ -95,6 +95,27 @@ TEST_F(ResultDatabase, HelixIdentifiersNameLayerComponentLevelAndPosition) {
   EXPECT_EQ(recio::trim_right(stem), "cylinder_layer11_axi");
 }
 
+TEST_F(ResultDatabase, PositionIdentifiersAreTheHelixIdentifiersTrimmed) {
+  struct Case {
+    int ilay, iht, it;
+    std::vector<int> positions;
+  };
+  const Case cases[] = {{3, 12, 7, {1, 2, 10, 2000}},
+                        {200, 100, 200, {37, 1}},
+                        {3, 12, 0, {5, 1}},    // no tension level: the component's stem
+                        {3, 12, -1, {1}},
+                        {4, 1, 2, {0, 3}}};    // no position, then a position
+  for (const Case& c : cases) {
+    HelixPositionIdentifier ids(c.ilay, c.iht, c.it);
+    for (const int ipos : c.positions) {
+      SCOPED_TRACE(::testing::Message() << c.ilay << " " << c.iht << " " << c.it << " " << ipos);
+      std::string& text = ids.at(ipos);
+      EXPECT_EQ(text, recio::trim_right(id(c.ilay, c.iht, c.it, ipos)));
+      text.append("_sb3");  // what a caller appends does not reach the next identifier
+    }
+  }
+}
+
 // Two tension levels and three curvature levels: records of four words (the minimum). A
 // cylinder series over tension and a helix series over curvature, then the finish.
 TEST_F(ResultDatabase, TheFilesHoldTheGridsTheSeriesAndRecordOneAsOthersReadThem) {
