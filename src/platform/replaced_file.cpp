@@ -5,13 +5,13 @@
 
 namespace recio {
 
-ReplacedFile remove_for_replacement(const std::string& path) {
+ReplacedFile remove_for_replacement(const std::string& path, bool (*held)(dev_t, ino_t)) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return {};
   constexpr mode_t kReadWrite = S_IRUSR | S_IWUSR;
   const bool plain = S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
                      (st.st_mode & kReadWrite) == kReadWrite;
-  if (!plain || ::unlink(path.c_str()) != 0) return {};
+  if (!plain || held(st.st_dev, st.st_ino) || ::unlink(path.c_str()) != 0) return {};
   return {true, static_cast<mode_t>(st.st_mode & 0777), st.st_gid};
 }
 

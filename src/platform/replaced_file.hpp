@@ -20,9 +20,10 @@ struct ReplacedFile {
   gid_t group = 0;
 };
 
-// Removes the file at path when it qualifies (see above); nothing is changed otherwise,
-// including when the removal fails.
-ReplacedFile remove_for_replacement(const std::string& path);
+// Removes the file at path when it qualifies (see above) and held(device, inode) says that
+// no other unit of the process has it open under another name; nothing is changed
+// otherwise, including when the removal fails.
+ReplacedFile remove_for_replacement(const std::string& path, bool (*held)(dev_t, ino_t));
 
 // Gives the new file open on fd the permission bits and group of the removed one; a group
 // the process may not give is left as created.

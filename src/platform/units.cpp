@@ -191,6 +191,17 @@ int open_error(int err) {
   }
 }
 
+// Whether a unit holds the file (device, inode), under whatever name it was opened.
+bool held_by_a_unit(dev_t device, ino_t inode) {
+  bool held = false;
+  table().for_each([&](int, Unit& u) {
+    struct stat st {};
+    if (!held && !u.standard && u.fd >= 0 && ::fstat(u.fd, &st) == 0)
+      held = st.st_dev == device && st.st_ino == inode;
+  });
+  return held;
+}
+
 // shared: another unit holds the file, which must then stay the file at path.
 int open_fd(const std::string& path, const OpenOptions& o, bool shared) {
   int flags = O_CLOEXEC;
@@ -205,7 +216,9 @@ int open_fd(const std::string& path, const OpenOptions& o, bool shared) {
   }
   const int modes[] = {O_RDWR, O_RDONLY, O_WRONLY};
   const int mode = modes[static_cast<int>(o.action)];
-  const ReplacedFile old = (flags & O_TRUNC) != 0 && !shared ? remove_for_replacement(path) : ReplacedFile{};
+  const ReplacedFile old = (flags & O_TRUNC) != 0 && !shared
+                              ? remove_for_replacement(path, held_by_a_unit)
+                              : ReplacedFile{};
   int fd;
   do {
     fd = ::open(path.c_str(), flags | mode, 0666);

@@ -114,19 +114,25 @@ TEST(ReplacedOutputFile, ALinkStaysALinkAndItsFileTakesTheOutput) {
 }
 
 TEST(ReplacedOutputFile, AFileAnotherUnitHoldsStaysTheFileBothUnitsWrite) {
-  recio::reset_units();
-  ScratchFolder folder("replaced_output_shared");
-  const std::string out = folder.file("out.txt");
-  write_file(out, "old\n");
-  const Inode before = inode_of(out);
-  ASSERT_EQ(recio::open_unit(21, out, {.status = FileStatus::Old, .action = FileAction::Read}), recio::kOk);
-  ASSERT_EQ(recio::open_unit(20, out, {.status = FileStatus::Replace}), recio::kOk);
-  EXPECT_EQ(inode_of(out).number, before.number);
-  ASSERT_EQ(recio::write(20, "(A)", "new"), recio::kOk);
-  ASSERT_EQ(recio::close_unit(20), recio::kOk);
-  std::string line;
-  EXPECT_EQ(recio::read_record(21, line), recio::kOk);
-  EXPECT_EQ(line, "new");
+  // The other unit holds it under the same name, or under another name of the same file.
+  for (const char* held_as : {"out.txt", "sub/../out.txt"}) {
+    SCOPED_TRACE(held_as);
+    recio::reset_units();
+    ScratchFolder folder("replaced_output_shared");
+    fs::create_directory(folder.file("sub"));
+    const std::string out = folder.file("out.txt");
+    write_file(out, "old\n");
+    const Inode before = inode_of(out);
+    ASSERT_EQ(recio::open_unit(21, folder.file(held_as), {.status = FileStatus::Old, .action = FileAction::Read}),
+              recio::kOk);
+    ASSERT_EQ(recio::open_unit(20, out, {.status = FileStatus::Replace}), recio::kOk);
+    EXPECT_EQ(inode_of(out).number, before.number);
+    ASSERT_EQ(recio::write(20, "(A)", "new"), recio::kOk);
+    ASSERT_EQ(recio::close_unit(20), recio::kOk);
+    std::string line;
+    EXPECT_EQ(recio::read_record(21, line), recio::kOk);
+    EXPECT_EQ(line, "new");
+  }
   recio::reset_units();
 }
 
