@@ -22,6 +22,7 @@
 #include "platform/list_input.hpp"
 #include "platform/os_path.hpp"
 #include "platform/output_failure.hpp"
+#include "platform/record_storage.hpp"
 #include "platform/replaced_file.hpp"
 #include "platform/sequential_file.hpp"
 #include "platform/unit_reconnect_observer.hpp"
@@ -35,7 +36,7 @@ namespace {
 // The records of a buffered direct-access unit held in memory: the run of whole records from
 // the file offset `offset`, `size` bytes; dirty when some are not yet in the file.
 struct RecordBuffer {
-  LargeVector<char> bytes;
+  RecordStorage bytes;
   off_t offset = 0;
   size_t size = 0;
   bool dirty = false;
@@ -176,6 +177,7 @@ int close_connected(Unit& u, bool delete_file) {
     if (::close(u.fd) != 0 && status == kOk) status = kWriteError;
   }
   noted(u, status);
+  keep_storage(u.buffer.bytes);
   if (delete_file && !u.standard && !u.path.empty()) ::unlink(u.path.c_str());
   return status;
 }
@@ -268,6 +270,7 @@ int share_file(const std::string& path, bool& others) {
     if (status != kOk) return;
     u.buffer_records = 0;
     u.run_records = 0;
+    keep_storage(u.buffer.bytes);
     u.buffer = RecordBuffer{};
   });
   return status;
@@ -319,7 +322,7 @@ bool fill_records(Unit& u, off_t offset, off_t end, int& status) {
   if (status != kOk) return false;
   RecordBuffer& b = u.buffer;
   b.size = 0;
-  b.bytes.resize(u.buffer_records * u.record_bytes);
+  make_room(b.bytes, 0, u.buffer_records * u.record_bytes);
   size_t got = 0;
   while (got < b.bytes.size()) {
     const ssize_t n = ::pread(u.fd, b.bytes.data() + got, b.bytes.size() - got,
@@ -335,14 +338,6 @@ bool fill_records(Unit& u, off_t offset, off_t end, int& status) {
   b.offset = offset;
   b.size = got - got % u.record_bytes;
   return b.holds(offset, end);
-}
-
-// Gives the buffer room for `bytes` bytes, keeping its first `kept` bytes (copied at once:
-// the container would copy them one by one).
-void grow_buffer(RecordBuffer& b, size_t kept, size_t bytes) {
-  LargeVector<char> larger(bytes);
-  if (kept > 0) std::memcpy(larger.data(), b.bytes.data(), kept);
-  b.bytes.swap(larger);
 }
 
 // Puts a record span written by the program into the buffer: within the buffer's run, or
@@ -363,7 +358,8 @@ int buffer_record(Unit& u, off_t offset, off_t end, const void* bytes, size_t nb
     // The buffer doubles as a run grows, so that a short run keeps a small buffer.
     if (b.bytes.size() < b.size) {
       const size_t first = u.buffer_records * u.record_bytes;
-      grow_buffer(b, b.size - u.record_bytes, std::min(longest_run, std::max(2 * b.bytes.size(), first)));
+      make_room(b.bytes, b.size - u.record_bytes,
+                std::min(longest_run, std::max(2 * b.bytes.size(), first)));
     }
   }
   char* at = b.bytes.data() + (offset - b.offset);
