@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "framework/run_file_list.hpp"
 
 struct AnalysisServices {
   std::function<void(int&, int, std::string&, int, int, int&)> READ_CROSS_SECTION;
@@ -36,6 +39,38 @@ struct AnalysisServices {
   std::function<void(int, int, int, std::string&, int, int&)> READ_TCP_EXTREME_ANALYSIS_INPUT;
   std::function<void(int, int, int&)> TCP_EXTREME_ANALYSIS;
   std::function<void(std::string&, int, int&)> MODAL_DAMPING;
+
+  // The files of the steps after the model, found before the first analysis (see
+  // framework/run_file_list.hpp). Each reads the data files it is given as their readers will
+  // (a data file name with its reader's file flag; a blank name: a step the run does not take),
+  // quietly: nothing is written on any unit, no file is changed, and the data areas the readers
+  // fill are left as they were. It adds the names those files hold and the files the step will
+  // write under names built from input text (per condition, per class, exports); the main
+  // program adds the data files themselves and the outputs of fixed names. Status 0, or -1
+  // when a data file cannot be read: the names it holds stay unknown, and the step that reads
+  // it reports the error in its turn.
+  //
+  // The histogram converter: the class series it writes and their "Cycle_Class" names, which
+  // are the conditions of the "fatigue_condition.inp" it writes (returned in conditions).
+  std::function<int(const std::string& histogram_file, RunFileList& files,
+                    std::vector<std::string>& conditions)>
+      HISTOGRAM_RUN_FILES;
+  // The fatigue analysis: the SN library, the fatigue data, and either the conditions file
+  // (made_conditions: the conditions of a conditions file that the histogram converter of this
+  // run writes, in place of reading it; nullptr otherwise) or one global response
+  // (global_response_file not blank: the short-term analysis of that response alone).
+  std::function<int(int sn_flag, const std::string& sn_file, int data_flag,
+                    const std::string& data_file, int conditions_flag,
+                    const std::string& conditions_file,
+                    const std::vector<std::string>* made_conditions,
+                    const std::string& global_response_file, RunFileList& files)>
+      FATIGUE_RUN_FILES;
+  // The extreme and the TCP extreme analyses, from their data files.
+  std::function<int(int flag, const std::string& data_file, RunFileList& files)> EXTREME_RUN_FILES;
+  std::function<int(int flag, const std::string& data_file, RunFileList& files)>
+      TCP_EXTREME_RUN_FILES;
+  // The stress tabulation: the capacity curve files that the model's components name.
+  std::function<void(RunFileList& files)> STRESS_TABULATION_RUN_FILES;
 };
 
 // The subsystems' own routines.

@@ -1,0 +1,14 @@
+#include "framework/run_file_list.hpp"
+
+#include "platform/fixed_text.hpp"
+#include "platform/os_path.hpp"
+
+void RunFileList::add_input(std::string_view kind, std::string_view given, std::string_view opened) {
+  if (recio::len_trim(opened) == 0) return;
+  inputs_.push_back({std::string(kind), std::string(recio::trim_right(given)), recio::os_path(opened)});
+}
+
+void RunFileList::add_output(std::string_view kind, std::string_view opened) {
+  if (recio::len_trim(opened) == 0) return;
+  outputs_.push_back({std::string(kind), std::string(recio::trim_right(opened)), recio::os_path(opened)});
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The files one run reads and writes, gathered before its first analysis: the main input
+// file, the data files it names, the names those hold (series, capacity curves, ...) and
+// every output, per condition and per class included. The main program refuses a run one of
+// whose outputs is one of its inputs, locks every folder the run writes into and removes the
+// earlier run's files of the outputs, all before the first analysis.
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct RunFile {
+  std::string kind;  // what the file is to the run, for messages ("The SN curve file")
+  std::string name;  // the name as the input gave it, without trailing blanks, for messages
+  std::string path;  // the name the step opens, as the OS sees it (recio::os_path)
+};
+
+class RunFileList {
+ public:
+  // A file a step reads. given: the name as the input gave it (shown in messages); opened:
+  // the name the step opens (FOLDER in front where the step puts it). A blank name adds
+  // nothing.
+  void add_input(std::string_view kind, std::string_view given, std::string_view opened);
+  void add_input(std::string_view kind, std::string_view opened) { add_input(kind, opened, opened); }
+  // A file a step creates or empties at its open, named as the step opens it. A file that a
+  // later step of the same run reads back (a condition's ".sfd") is an output only. A blank
+  // name adds nothing.
+  void add_output(std::string_view kind, std::string_view opened);
+
+  const std::vector<RunFile>& inputs() const { return inputs_; }
+  const std::vector<RunFile>& outputs() const { return outputs_; }
+
+ private:
+  std::vector<RunFile> inputs_;
+  std::vector<RunFile> outputs_;
+};
