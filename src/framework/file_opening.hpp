@@ -25,7 +25,8 @@ void OPEN_DIRECT_FILE(int unit, std::string_view prefix, std::string_view name,
 // Closes UNIT, keeping its file.
 void CLOSE_UNIT(int unit, int& iostat);
 // Renames OLD to NEW, replacing an earlier NEW. STATUS: 0 done, 1 there is no file OLD,
-// -1 the backup could not be made, -2 a name has 256 characters or more.
+// -1 the backup could not be made, -2 a name has 256 characters or more. While the run holds
+// its outputs (platform/held_outputs.hpp), the rename waits for their release: STATUS 0.
 void BACKUP_RENAME(std::string_view old_name, std::string_view new_name, int& status);
 // The file side of BACKUP_RENAME, for names without trailing blanks.
 int RENAME_FILE(std::string_view old_name, std::string_view new_name);

@@ -110,20 +110,24 @@ TEST_F(RunFolderTest, ARunAtWorkHoldsTheFolderAndAKilledRunFreesIt) {
   ASSERT_EQ(::mkfifo((folder_.path() / "waiting.inp").c_str(), 0644), 0);
   QueltaProcess waiting(folder_.path(), {"-b", "waiting.inp"});
   ASSERT_TRUE(waiting.started());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (file("quelta.log").empty() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  const std::string log = file("quelta.log");
-  ASSERT_NE(log, "") << "the waiting run wrote no banner";
+  // A writer can open the pipe only once the run has opened it, after it took the folder.
+  const std::string input = (folder_.path() / "waiting.inp").string();
+  int writer = -1;
+  for (int i = 0; i < 4000 && writer < 0; ++i) {
+    writer = ::open(input.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_GE(writer, 0) << "the waiting run never opened its main input";
 
   write_file("main.inp", kNoModel);
   const QueltaRun second = run({"-b", "main.inp"});
   EXPECT_EQ(second.exit_status, 1);
   EXPECT_EQ(second.errors, kBusy);
-  EXPECT_EQ(file("quelta.log"), log);
+  EXPECT_FALSE(exists("quelta.log"));
   EXPECT_FALSE(exists("quelta.plo"));
 
   waiting.kill();
+  ::close(writer);
   const QueltaRun after = run({"-b", "main.inp"});
   EXPECT_EQ(after.exit_status, 0);
   EXPECT_EQ(after.errors, "");

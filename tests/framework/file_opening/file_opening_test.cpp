@@ -221,7 +221,7 @@ TEST_F(FileOpeningDeath, ABackupThatCannotBeMadeEndsTheRunWithAMessage) {
   write_file("out.txt", "earlier\n");
   fs::create_directories("out.txt.bak/full");  // a rename cannot replace a non-empty folder
   EXPECT_EXIT(open("NEW"), ::testing::ExitedWithCode(1),
-              "^RENAME FILE as .BAK FAILED: out.txt\n$");
+              "^[a-z]*: cannot rename out.txt to out.txt.bak \\(Is a directory\\)\n$");
   EXPECT_EQ(file_text("out.txt"), "earlier\n");
 }
 
