@@ -10,11 +10,16 @@
 // NCOND entries, in file order.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int kMaxFatigueConditions = 10000;
 inline constexpr int kMaxContourLines = 10;
-inline constexpr int kConditionNameLength = 200;
+inline constexpr size_t kConditionNameLength = 200;  // the field of a name; a longer one is kept whole
+// The longest of the fixed endings that the short-term analysis puts after a condition's (or
+// a global response's) name: its life tables ("_pf<k>.plo" of a plot is no longer). A name is
+// checked with it when it is read, so that none of its files gets a name the system refuses.
+inline constexpr std::string_view kLongestConditionEnding = "_fatigue_life.lis";
 
 struct FatigueConditionData {
   int NCOND = 0;  // conditions read
