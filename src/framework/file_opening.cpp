@@ -16,7 +16,8 @@
 namespace {
 
 // The full name of an open: room for every part, so that the name is never cut.
-std::string full_name(std::string_view prefix, std::string_view name, std::string_view suffix) {
+std::string whole_open_name(std::string_view prefix, std::string_view name,
+                            std::string_view suffix) {
   std::string full(prefix.size() + name.size() + suffix.size(), ' ');
   FILE_NAME_FROM_PARTS(prefix, name, suffix, full);
   return full;
@@ -77,7 +78,7 @@ bool split_form_word(std::string_view form, std::string& word, int& recl) {
 
 void OPEN_FILE(int unit, std::string_view prefix, std::string_view name, std::string_view suffix,
                std::string_view status, std::string_view form, int& iostat) {
-  const std::string full = full_name(prefix, name, suffix);
+  const std::string full = whole_open_name(prefix, name, suffix);
   std::string word;
   int recl = 0;
   const bool form_read = split_form_word(form, word, recl);
@@ -141,7 +142,7 @@ void OPEN_FORMATTED(int unit, std::string_view prefix, std::string_view name,
 void OPEN_DIRECT_FILE(int unit, std::string_view prefix, std::string_view name,
                       std::string_view suffix, std::string_view status, int recl,
                       std::string_view form, int& iostat) {
-  const std::string full = full_name(prefix, name, suffix);
+  const std::string full = whole_open_name(prefix, name, suffix);
   const std::optional<recio::FileForm> file_form = form_of_word(form);
   if (!file_form) {
     iostat = kOpenKeywordError;

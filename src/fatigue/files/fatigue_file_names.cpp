@@ -19,7 +19,8 @@ std::string CONDITION_NAME_ENDING() {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   std::string ending(kLongestConditionEnding);
   if (f.HELIX_RESPONSE_EXPORT == 1) {
-    const std::string export_key = "_" + std::string(recio::trim_right(f.HELIX_RESPONSE_NAME)) + ".key";
+    const std::string export_key =
+        "_" + std::string(recio::trim_right(f.HELIX_RESPONSE_NAME)) + ".key";
     if (export_key.size() > ending.size()) ending = export_key;
   }
   return ending;

@@ -22,11 +22,11 @@ std::string padded_file_name(std::string_view text) {
 }
 
 void check_file_name_length(std::string_view name, std::string_view ending) {
-  const std::string_view given = recio::trim_right(name);
-  const std::string problem = recio::os_path_length_problem(std::string(given) + std::string(ending));
+  const std::string given(recio::trim_right(name));
+  const std::string problem = recio::os_path_length_problem(given + std::string(ending));
   if (problem.empty()) return;
-  if (ending.empty()) throw ReadError{0, {"The file name " + std::string(given) + " is too long: " + problem}};
-  throw ReadError{0, {"The file name " + std::string(given) + " is too long: with the ending " +
+  if (ending.empty()) throw ReadError{0, {"The file name " + given + " is too long: " + problem}};
+  throw ReadError{0, {"The file name " + given + " is too long: with the ending " +
                       std::string(ending) + " that the run adds to it, " + problem}};
 }
 

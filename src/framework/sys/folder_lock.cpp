@@ -51,7 +51,7 @@ int open_lock_file(const std::string& lock_file, const char*& failed) {
   return -1;
 }
 
-std::string failure(const char* what, const std::string& lock_file, int error) {
+std::string lock_failure_text(const char* what, const std::string& lock_file, int error) {
   return what + lock_file + " (" + std::strerror(error) + ")";
 }
 
@@ -61,7 +61,7 @@ FolderLock lock_folder(const std::string& lock_file, std::string* reason) {
   const char* failed = "";
   const int fd = open_lock_file(lock_file, failed);
   if (fd < 0) {
-    if (reason) *reason = failure(failed, lock_file, errno);
+    if (reason) *reason = lock_failure_text(failed, lock_file, errno);
     return FolderLock::Unavailable;
   }
   // flock locks belong to the open file, so a second open of the same file in this process
@@ -80,7 +80,7 @@ FolderLock lock_folder(const std::string& lock_file, std::string* reason) {
   const int error = errno;
   ::close(fd);
   if (error == EWOULDBLOCK) return FolderLock::Busy;
-  if (reason) *reason = failure("cannot lock ", lock_file, error);
+  if (reason) *reason = lock_failure_text("cannot lock ", lock_file, error);
   return FolderLock::Unavailable;
 }
 
