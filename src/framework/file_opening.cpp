@@ -19,7 +19,13 @@
 
 namespace {
 
-constexpr size_t kFullNameLength = 255;
+// The full name of an open: room for every part, so that the name is never cut.
+std::string whole_open_name(std::string_view prefix, std::string_view name,
+                            std::string_view suffix) {
+  std::string full(prefix.size() + name.size() + suffix.size(), ' ');
+  FILE_NAME_FROM_PARTS(prefix, name, suffix, full);
+  return full;
+}
 
 std::optional<recio::FileForm> form_of_word(std::string_view word) {
   std::string upper = recio::upper_az_copy(word);
@@ -80,8 +86,7 @@ bool split_form_word(std::string_view form, std::string& word, int& recl) {
 
 void OPEN_FILE(int unit, std::string_view prefix, std::string_view name, std::string_view suffix,
                std::string_view status, std::string_view form, int& iostat) {
-  std::string full(kFullNameLength, ' ');
-  FILE_NAME_FROM_PARTS(prefix, name, suffix, full);
+  const std::string full = whole_open_name(prefix, name, suffix);
   std::string word;
   int recl = 0;
   const bool form_read = split_form_word(form, word, recl);
@@ -146,8 +151,7 @@ void OPEN_FORMATTED(int unit, std::string_view prefix, std::string_view name,
 void OPEN_DIRECT_FILE(int unit, std::string_view prefix, std::string_view name,
                       std::string_view suffix, std::string_view status, int recl,
                       std::string_view form, int& iostat) {
-  std::string full(kFullNameLength, ' ');
-  FILE_NAME_FROM_PARTS(prefix, name, suffix, full);
+  const std::string full = whole_open_name(prefix, name, suffix);
   const std::optional<recio::FileForm> file_form = form_of_word(form);
   if (!file_form) {
     iostat = kOpenKeywordError;
@@ -183,14 +187,12 @@ void OPEN_DIRECT_FILE(int unit, std::string_view prefix, std::string_view name,
 void CLOSE_UNIT(int unit, int& iostat) { iostat = recio::close_unit(unit); }
 
 void BACKUP_RENAME(std::string_view old_name, std::string_view new_name, int& status) {
-  const int old_length = TRIMMED_LENGTH(old_name);
-  const int new_length = TRIMMED_LENGTH(new_name);
-  if (old_length >= 256 || new_length >= 256) {
+  const std::string_view from = recio::trim_right(old_name);
+  const std::string_view to = recio::trim_right(new_name);
+  if (!recio::os_path_length_problem(from).empty() || !recio::os_path_length_problem(to).empty()) {
     status = -2;
     return;
   }
-  const std::string_view from = old_name.substr(0, static_cast<size_t>(old_length));
-  const std::string_view to = new_name.substr(0, static_cast<size_t>(new_length));
   // While the run holds its outputs, the backup waits with the file's own open.
   if (recio::holding_outputs()) {
     recio::defer_rename(from, to);

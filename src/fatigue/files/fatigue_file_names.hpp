@@ -9,6 +9,11 @@
 // blanks.
 std::string FATIGUE_OUTPUT_FILE_NAME(std::string_view base, std::string_view ending);
 
+// The longest ending that the short-term analysis puts after a condition's name with the
+// fatigue data read so far: kLongestConditionEnding, or the key file of the helix response
+// export ("_<export name>.key") when that is longer.
+std::string CONDITION_NAME_ENDING();
+
 // Statuses of the fatigue file writers: 0, minus the platform's error number of a failed
 // open or transfer, or one of these two: a value that is not finite (it is never written), a
 // size that gives no room for the file's first record (the file is not made).
