@@ -27,6 +27,11 @@ struct AnalysisTimeWindow {
   float end = 1.0e12f;
 };
 
+// The files of a condition's generic name as GlobalResponseCondition::open opens them:
+// "<name>.key" and "<name>.ts", behind FOLDER_PATH, without trailing blanks.
+std::string global_response_key_file(std::string_view generic_name);
+std::string global_response_series_file(std::string_view generic_name);
+
 class GlobalResponseCondition {
  public:
   GlobalResponseCondition() = default;
