@@ -8,8 +8,8 @@
 void add_condition_inputs(RunFileList& files) {
   for (const std::string& name : EXTREME_INPUT_DATA.CONDITION_FILES) {
     files.add_input("The global response key file of condition " + name, name + ".key",
-                    global_response_key_file(name));
+                    GlobalResponseCondition::key_file_name(name));
     files.add_input("The global response timeseries file of condition " + name, name + ".ts",
-                    global_response_series_file(name));
+                    GlobalResponseCondition::series_file_name(name));
   }
 }

@@ -16,7 +16,7 @@
 namespace {
 
 // The generic name with the ending, behind FOLDER_PATH, without trailing blanks.
-std::string condition_file_name(std::string_view generic_name, std::string_view ending) {
+std::string file_name(std::string_view generic_name, std::string_view ending) {
   std::string name = std::string(recio::trim_right(generic_name)) + std::string(ending);
   ADD_FOLDER_PATH(name);
   return std::string(recio::trim_right(name));
@@ -24,20 +24,20 @@ std::string condition_file_name(std::string_view generic_name, std::string_view 
 
 }  // namespace
 
-std::string global_response_key_file(std::string_view generic_name) {
-  return condition_file_name(generic_name, ".key");
+std::string GlobalResponseCondition::key_file_name(std::string_view generic_name) {
+  return file_name(generic_name, ".key");
 }
 
-std::string global_response_series_file(std::string_view generic_name) {
-  return condition_file_name(generic_name, ".ts");
+std::string GlobalResponseCondition::series_file_name(std::string_view generic_name) {
+  return file_name(generic_name, ".ts");
 }
 
 GlobalResponseCondition::~GlobalResponseCondition() { recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT); }
 
 ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int listing_unit,
                                                const AnalysisTimeWindow& window) {
-  key_name_ = global_response_key_file(generic_name);
-  series_name_ = global_response_series_file(generic_name);
+  key_name_ = key_file_name(generic_name);
+  series_name_ = series_file_name(generic_name);
   nstep_ = 0;
   nw_ = 0;
 

@@ -27,11 +27,6 @@ struct AnalysisTimeWindow {
   float end = 1.0e12f;
 };
 
-// The files of a condition's generic name as GlobalResponseCondition::open opens them:
-// "<name>.key" and "<name>.ts", behind FOLDER_PATH, without trailing blanks.
-std::string global_response_key_file(std::string_view generic_name);
-std::string global_response_series_file(std::string_view generic_name);
-
 class GlobalResponseCondition {
  public:
   GlobalResponseCondition() = default;
@@ -53,6 +48,11 @@ class GlobalResponseCondition {
   // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,
   // times the factor, into window(1..nw). Returns false after the reader's message.
   bool read_window(std::string_view identifier, float factor, float* window, int listing_unit);
+
+  // The files of a generic name as open() reads them: "<name>.key" and "<name>.ts", behind
+  // FOLDER_PATH, without trailing blanks.
+  static std::string key_file_name(std::string_view generic_name);
+  static std::string series_file_name(std::string_view generic_name);
 
   const std::string& key_name() const { return key_name_; }        // folder in front
   const std::string& series_name() const { return series_name_; }  // folder in front
