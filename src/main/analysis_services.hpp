@@ -65,11 +65,15 @@ struct AnalysisServices {
                     const std::vector<std::string>* made_conditions,
                     const std::string& global_response_file, RunFileList& files)>
       FATIGUE_RUN_FILES;
-  // The extreme and the TCP extreme analyses, from their data files.
+  // The extreme and the TCP extreme analyses, from their data files (read on INPUT_UNIT, which
+  // is closed again): the cross-section capacity curve file, the functional load case file
+  // and the conditions' global response files, and the utilisation series exports of
+  // "UTILISATION TIMESERIES EXPORT".
   std::function<int(int flag, const std::string& data_file, RunFileList& files)> EXTREME_RUN_FILES;
   std::function<int(int flag, const std::string& data_file, RunFileList& files)>
       TCP_EXTREME_RUN_FILES;
-  // The stress tabulation: the capacity curve files that the model's components name.
+  // The stress tabulation: the capacity curve files that the components of the model's helix
+  // layers name (the cross-section model read before).
   std::function<void(RunFileList& files)> STRESS_TABULATION_RUN_FILES;
 };
 
