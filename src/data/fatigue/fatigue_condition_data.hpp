@@ -43,6 +43,8 @@ struct FatigueConditionData {
   int SHORT_TERM_UNCERTAINTY_SWITCH = 0;  // short-term uncertainty assessment asked for
   int ST_RESAMPLE_COUNT = 0;  // resampled cycle sets per result
   int ST_SEED_OFFSET = 0;     // added to the number of each resampled set to give its seed
+
+  bool operator==(const FatigueConditionData&) const = default;
 };
 
 inline FatigueConditionData FATIGUE_CONDITION_DATA;

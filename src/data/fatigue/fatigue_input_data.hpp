@@ -103,6 +103,8 @@ struct FatigueInputData {
   // processing.
   std::vector<float> DAMAGE_TABLE, LIFE_TABLE, STRESS_MEAN_TABLE, STRESS_STDDEV_TABLE,
       TZ_TABLE, TC_TABLE;
+
+  bool operator==(const FatigueInputData&) const = default;
 };
 
 inline FatigueInputData FATIGUE_INPUT_DATA;

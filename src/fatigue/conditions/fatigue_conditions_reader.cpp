@@ -14,7 +14,6 @@
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
-#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -109,7 +108,8 @@ void read_uncertainty(InputFile& in, ReaderState&) {
   in.values_or_keep(c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
   check_seeds(c.LT_RANDOM_SEED, c.LT_RANDOM_SEED);
   c.IUALT = 1;
-  recio::write_free(SCREEN_UNIT, "IUALT=", c.IUALT);
+  // Shown on the reader's screen unit whatever the progress flag.
+  if (in.messages().screen >= 0) recio::write_free(in.messages().screen, "IUALT=", c.IUALT);
 }
 
 void read_short_term_uncertainty(InputFile& in, ReaderState&) {

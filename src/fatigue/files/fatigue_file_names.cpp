@@ -26,6 +26,26 @@ std::string CONDITION_NAME_ENDING() {
   return ending;
 }
 
+std::string CONDITION_LISTING_FILE_NAME(std::string_view name) {
+  return FATIGUE_OUTPUT_FILE_NAME(name, ".log");
+}
+
+std::string SHORT_TERM_DAMAGE_FILE_NAME(std::string_view name) {
+  return FATIGUE_OUTPUT_FILE_NAME(name, ".sfd");
+}
+
+std::string CYCLE_DISTRIBUTION_STEM(std::string_view name) {
+  return FATIGUE_OUTPUT_FILE_NAME(name, "_cycles");
+}
+
+std::string CYCLE_DISTRIBUTION_FILE_NAME(std::string_view name) {
+  return CYCLE_DISTRIBUTION_STEM(name) + std::string(kDistributionFileEnding);
+}
+
+SeriesStoreFiles SERIES_STORE_FILE_NAMES(std::string_view base) {
+  return {FATIGUE_OUTPUT_FILE_NAME(base, ".ts"), FATIGUE_OUTPUT_FILE_NAME(base, ".key")};
+}
+
 int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec, bool buffered) {
   if (const int code = recio::open_unit(unit, name,
                                         {.status = recio::FileStatus::Replace,
