@@ -25,6 +25,7 @@
 #include "platform/record_storage.hpp"
 #include "platform/replaced_file.hpp"
 #include "platform/sequential_file.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/unit_reconnect_observer.hpp"
 
 static_assert(std::endian::native == std::endian::little,
@@ -81,6 +82,14 @@ int flush_records(Unit& u) {
 }
 inline int noted(const Unit& u, int status) {
   if (status != kOk) note_failure(u, status);
+  return status;
+}
+
+// The status of a read, noted; a read that gave up because a signal asks the run to stop
+// then answers the request (the unit is not used after it).
+int read_status(const Unit& u, int status) {
+  noted(u, status);
+  if (status == kReadError) check_stop_request();
   return status;
 }
 
@@ -221,10 +230,11 @@ int open_fd(const std::string& path, const OpenOptions& o, bool shared) {
   const ReplacedFile old = (flags & O_TRUNC) != 0 && !shared
                               ? remove_for_replacement(path, held_by_a_unit)
                               : ReplacedFile{};
+  // An open that waits (a named pipe without a writer) gives up when the run is asked to stop.
   int fd;
   do {
     fd = ::open(path.c_str(), flags | mode, 0666);
-  } while (fd < 0 && errno == EINTR);
+  } while (fd < 0 && errno == EINTR && !stop_pending());
   if (fd >= 0) take_over_access(fd, old);
   // A read-write request on a file that only allows reading (or writing) still connects it.
   if (fd < 0 && errno == EACCES && o.action == FileAction::ReadWrite) {
@@ -276,7 +286,10 @@ int share_file(const std::string& path, bool& others) {
   return status;
 }
 
-Unit* connected(int unit, int& status) {
+// The unit for an operation on it; a request to stop is answered first. Inlined: it is on
+// the way of every record.
+[[gnu::always_inline]] inline Unit* connected(int unit, int& status) {
+  check_stop_request();
   Unit* u = table().find(unit);
   status = u == nullptr ? kNoSuchUnit : kOk;
   return u;
@@ -390,6 +403,7 @@ ReconnectObserver reconnect_observer;
 void set_reconnect_observer(ReconnectObserver observer) { reconnect_observer = std::move(observer); }
 
 int open_unit(int unit, std::string_view name, const OpenOptions& options) {
+  check_stop_request();
   if (unit < 0) return kInvalidUnit;
   if (last_failed_open.unit == unit) last_failed_open = {};
   const bool direct = options.access == FileAccess::Direct;
@@ -405,8 +419,10 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
     if (const int s = share_file(path, shared); s != kOk) return s;
   const int fd = scratch ? open_scratch() : open_fd(path, options, shared);
   if (fd < 0) {
-    last_failed_open = {unit, errno};
-    return open_error(errno);
+    const int error_number = errno;
+    if (error_number == EINTR) check_stop_request();
+    last_failed_open = {unit, error_number};
+    return open_error(error_number);
   }
   if (last_failed_open.unit == unit) last_failed_open = {};
   if (options.position == FilePosition::Append) ::lseek(fd, 0, SEEK_END);
@@ -435,6 +451,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
 }
 
 int close_unit(int unit, bool delete_file) {
+  check_stop_request();
   Unit* u = table().find(unit);
   if (u == nullptr) return kOk;
   const int status = close_connected(*u, delete_file);
@@ -467,6 +484,7 @@ bool file_is_open(std::string_view name) {
 }
 
 void close_file_units() {
+  end_stop_requests();
   std::vector<int> numbers;
   table().for_each([&](int number, Unit& u) {
     if (u.standard) {
@@ -489,6 +507,7 @@ void reset_units() {
   close_all_units();
   table().connect_standard();
   reset_output_failure();
+  reset_stop_request();
   last_failed_open = {};
 }
 
@@ -545,7 +564,10 @@ int read_record(int unit, std::string& line) {
   }
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   if (u->fd == STDIN_FILENO && u->standard) flush_screen_units();
-  return noted(*u, u->seq.read_record(line, kMaxRecordLength));
+  const int s = u->seq.read_record(line, kMaxRecordLength);
+  if (s == kOk) [[likely]]
+    return kOk;
+  return read_status(*u, s);
 }
 
 namespace {
@@ -557,7 +579,7 @@ int read_rest_of_unit(int unit, Text& text) {
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   if (u->fd == STDIN_FILENO && u->standard) flush_screen_units();
-  return noted(*u, u->seq.read_rest(text));
+  return read_status(*u, u->seq.read_rest(text));
 }
 
 }  // namespace
