@@ -75,7 +75,11 @@ std::vector<Token> tokens_of(const std::string& s) {
     }
     if (is_word_char(c)) {
       size_t end = i;
-      while (end < s.size() && is_word_char(s[end])) ++end;
+      const bool number = std::isdigit(static_cast<unsigned char>(c));
+      while (end < s.size() &&
+             (is_word_char(s[end]) || (number && s[end] == '\'' && end + 1 < s.size() &&
+                                       is_word_char(s[end + 1]))))  // a digit separator
+        ++end;
       const std::string word = s.substr(i, end - i);
       const bool raw =
           !word.empty() && word.back() == 'R' && end < s.size() && s[end] == '"' &&
@@ -205,7 +209,8 @@ Signature signature_of(const std::vector<Token>& st, bool class_scope) {
     if (t == "(" || t == "<" || t == "[" || t == "{") ++depth;
     if (t == ")" || t == ">" || t == "]" || t == "}") --depth;
     if (depth == 0) break;
-    if (k > open) empty = empty && (t == "void" && k == open + 1 && st[k + 1].text == ")");
+    if (k > open)
+      empty = empty && t == "void" && k == open + 1 && k + 1 < st.size() && st[k + 1].text == ")";
     if (t == "," && depth == 1) ++commas;
   }
   if (k >= st.size()) return {};
@@ -411,6 +416,7 @@ Run::Run(int listing_unit) : n_(listing_unit), parts_{1, 2} {
 Run::~Run() = default;
 int HOTSPOTS(Run& run, int icase, int ipos) {
   const char* brace = "}";
+  const int many[] = {1'000};
   return icase + ipos;
 }
 namespace recio {
@@ -437,7 +443,7 @@ TEST(FunctionFolders, TheScanFindsDeclarationsAndDefinitions) {
   // Local functions and macros are left out; a source declares nothing.
   EXPECT_EQ(listed(function_sites("fatigue/hotspots/run.cpp", kSource)),
             (std::vector<std::string>{"Run::Run/1 6 defined", "HOTSPOTS/3 10 defined",
-                                      "recio::write_all/3 15 defined"}));
+                                      "recio::write_all/3 16 defined"}));
 }
 
 TEST(FunctionFolders, ADeclarationAwayFromItsDefinitionIsNamedWithBothFiles) {
@@ -461,7 +467,7 @@ TEST(FunctionFolders, ADeclarationAwayFromItsDefinitionIsNamedWithBothFiles) {
                 "bending/kernels/kernels.hpp:2 declares BSTRESS, defined in "
                 "bending/helix_bending/bstress.cpp:1 (bending/helix_bending/)",
                 "fatigue/short_term/run.hpp:7 declares recio::write_all, defined in "
-                "fatigue/hotspots/run.cpp:15 (fatigue/hotspots/)",
+                "fatigue/hotspots/run.cpp:16 (fatigue/hotspots/)",
                 "fatigue/short_term/run.hpp:13 declares Run::Run, defined in "
                 "fatigue/hotspots/run.cpp:6 (fatigue/hotspots/)",
                 "fatigue/short_term/run.hpp:29 declares HOTSPOTS, defined in "
