@@ -175,10 +175,11 @@ TEST_F(CrossSectionGroups, GapBetweenGivenAndLockingPitchRadius) {
     EXPECT_EQ(g(layer_geom::PITCH_RADIUS), 0.003);
     const double gap = 0.003 - g(layer_geom::LOCKING_PITCH_RADIUS);
     const double first = RADIAL_CONSTRAINT_DATA.activation_displacement(1);
-    if (c.shifted)
+    if (c.shifted) {
       EXPECT_NEAR(first, gap, 1e-15) << c.subgroup;
-    else
+    } else {
       EXPECT_LT(first, gap / 2.0) << c.subgroup;
+    }
   }
   // Below the locking radius the given radius becomes the locking radius: no gap.
   const CrossSectionRead r =
