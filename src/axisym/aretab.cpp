@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr std::string_view kPlotFile = "tabulated_axi_symmetric_reponse.plo";
-
 void error_line(int unit) { recio::write(unit, "(/,5X,'** Error in routine ARETAB **')"); }
 
 // The error line with the reason below it.
@@ -77,7 +75,7 @@ void plot_block(std::string_view title, const std::vector<float>& tension,
 
 // The plot file of the table; false when it cannot be written.
 bool write_plot_file(const AretabTable& t) {
-  if (recio::open_unit(RESPONSE_TABULATION_PLOT_UNIT, kPlotFile, {.status = recio::FileStatus::Replace}) != 0)
+  if (recio::open_unit(RESPONSE_TABULATION_PLOT_UNIT, kResponseTabulationPlotFile, {.status = recio::FileStatus::Replace}) != 0)
     return false;
   const std::vector<float> tension(t.TENSION.begin(), t.TENSION.end());
   plot_block("friction", tension, t.AFRIC, "Available friction");
@@ -161,7 +159,7 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_u
   ARETAB_TABLE = std::move(t);
   if (!write_plot_file(ARETAB_TABLE)) {
     ierr = -1;
-    error_block(listing_unit, "Open or write error of file : " + std::string(kPlotFile));
+    error_block(listing_unit, "Open or write error of file : " + std::string(kResponseTabulationPlotFile));
     return;
   }
   ierr = 0;

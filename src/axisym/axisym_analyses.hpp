@@ -1,5 +1,6 @@
 #pragma once
 // The axi-symmetric analyses that the main program calls.
+#include <string_view>
 
 // The axi-symmetric analysis of the cross section under axial force, torsional moment,
 // hydrostatic and contact pressures, pipe pressures and temperature changes: builds
@@ -34,3 +35,5 @@ void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
 // ARETAB_TABLE changes only after a complete tabulation.
 void ARETAB(int layer, int component, double first_tension, double last_tension, int points,
             int listing_unit, int& status);
+// The plot file of ARETAB, in the working folder.
+inline constexpr std::string_view kResponseTabulationPlotFile = "tabulated_axi_symmetric_reponse.plo";

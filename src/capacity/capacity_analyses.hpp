@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/run_file_list.hpp"
+
 // The stress tabulation: the cylinder layer and helix component stresses over the tension
 // levels tension_levels(nt) and the curvature levels curvature_levels(ncurv) (npos helix
 // positions, torsional moment of every state), and from those with a stress capacity the
@@ -40,3 +42,21 @@ std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS();
 
 // The composite-pipe load-and-resistance-factor checks on the data read before.
 void TCP_EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
+
+// The files of these steps, for the run's file list before its first analysis (the contract
+// of AnalysisServices). Nothing is written on any unit, no file is changed, and the data
+// areas the readers fill are left as they were.
+//
+// The extreme analysis: reads the data file (flag and name as READ_EXTREME_ANALYSIS_INPUT is
+// handed them; a blank name adds nothing) on INPUT_UNIT through the reader's own data-file
+// read, and adds as inputs the cross-section capacity curve file it names and the global
+// response key and series files of its conditions, and with "UTILISATION TIMESERIES EXPORT"
+// as outputs the export files of every condition. Returns 0, or -1 when the data file
+// cannot be read or is incomplete (the names of the lines before are added).
+int EXTREME_RUN_FILES(int flag, const std::string& data_file, RunFileList& files);
+// The composite-pipe extreme analysis, alike through READ_TCP_EXTREME_ANALYSIS_INPUT: the
+// functional load case file and the conditions' global response files, as inputs.
+int TCP_EXTREME_RUN_FILES(int flag, const std::string& data_file, RunFileList& files);
+// The stress tabulation: the capacity-curve files of the model's helix components that the
+// helix stress tabulation reads, as inputs.
+void STRESS_TABULATION_RUN_FILES(RunFileList& files);

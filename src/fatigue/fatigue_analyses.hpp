@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/run_file_list.hpp"
+
 // Converts the histogram of curvature cycles of the named file (histogram_to_timeseries.cpp):
 // each bin becomes the global response pair "Cycle_Class<bin>" (".ts" and ".key": time,
 // tension, y- and z-curvature over ten harmonic cycles at the histogram's mean period) and
@@ -43,8 +45,9 @@ void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::st
 // weights and prints the condition table (fatigue_conditions_reader.cpp). file_flag 1: a file
 // of its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the main input file,
 // whose other lines are passed over. Messages go to the print unit, and to the screen unit
-// while PROGRESS_FLAG is 1. Status 0, or -1 after an error. Note: the name comes before the
-// flag.
+// while PROGRESS_FLAG is 1; the line "IUALT=" of an uncertainty assessment goes to the screen
+// unit whatever the flag. A negative unit gets nothing. Status 0, or -1 after an error. Note:
+// the name comes before the flag.
 void READ_FATIGUE_CONDITIONS(int input_unit, int listing_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
 
@@ -80,3 +83,33 @@ void FATIGUE_ANALYSIS(int listing_unit, int screen_unit, int& status);
 // hot-spots handed on before the error stay written.
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
                    int& status);
+
+// The files of the run's fatigue steps, found before its first analysis (the contract of
+// AnalysisServices in main/analysis_services.hpp). Both read their files on INPUT_UNIT, which
+// must be free, and close it again; nothing is written on any unit and no file is changed.
+//
+// HISTOGRAM_RUN_FILES (histogram_run_files.cpp) reads the histogram file as
+// HISTOGRAM_TO_TIMESERIES does with file flag 1 (FOLDER_PATH in front) and adds, as outputs,
+// the class pairs "Cycle_Class<k>" (".ts", ".key") that its groups write and those of an
+// earlier run that the conversion removes; conditions: the class names of the conditions file
+// it writes (the last group's), in order. Status 0, or -1 when the file cannot be opened or
+// read (what the groups before the faulty one write is added).
+int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
+                        std::vector<std::string>& conditions);
+// FATIGUE_RUN_FILES (fatigue_run_files.cpp) reads the SN library, the fatigue data and the
+// conditions file with the readers and file flags of the run (the fatigue data without the
+// response tabulation they may ask for), and puts SN_CURVE_DATA, FATIGUE_INPUT_DATA,
+// FATIGUE_CONDITION_DATA and ARETAB_TABLE back as they were. It adds, under the fatigue data's
+// switches: with a global response (global_response_file not blank) that pair as inputs and
+// the outputs of HELIX_FATIGUE named after it; else for each condition (made_conditions, all
+// analysed, in place of reading the conditions file, when not nullptr) that is analysed its
+// listing "<name>.log", its global response pair (inputs) and the outputs of its HELIX_FATIGUE,
+// and for each condition read from an earlier run its ".sfd" and, with cycle distributions,
+// its "_cycles.dis" (inputs); the plot file of the response tabulation when the fatigue data
+// ask for one. Status 0, or -1 when a reader refuses its file (what was found before stays
+// added).
+int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
+                      const std::string& data_file, int conditions_flag,
+                      const std::string& conditions_file,
+                      const std::vector<std::string>* made_conditions,
+                      const std::string& global_response_file, RunFileList& files);

@@ -1,21 +1,31 @@
 #include "framework/file_opening.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
+#include "framework/failure_notice.hpp"
 #include "framework/framework_units.hpp"
 #include "framework/run_identification.hpp"
 #include "framework/run_options.hpp"
 #include "framework/sys/system_services.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/held_outputs.hpp"
 #include "platform/integer_field.hpp"
 #include "platform/io_status.hpp"
 #include "platform/os_path.hpp"
+#include "platform/output_failure.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-constexpr size_t kFullNameLength = 255;
+// The full name of an open: room for every part, so that the name is never cut.
+std::string whole_open_name(std::string_view prefix, std::string_view name,
+                            std::string_view suffix) {
+  std::string full(prefix.size() + name.size() + suffix.size(), ' ');
+  FILE_NAME_FROM_PARTS(prefix, name, suffix, full);
+  return full;
+}
 
 std::optional<recio::FileForm> form_of_word(std::string_view word) {
   std::string upper = recio::upper_az_copy(word);
@@ -25,14 +35,18 @@ std::optional<recio::FileForm> form_of_word(std::string_view word) {
   return std::nullopt;
 }
 
-// The backup failed: the run cannot keep the earlier file, so it ends here.
-[[noreturn]] void backup_failed(const std::string& full, bool batch) {
-  const std::string message =
-      recio::fixed("RENAME FILE as .BAK FAILED: " + full, 90);
-  if (!batch)
-    MESSAGE_BOX(102, message);
-  else
-    recio::write(0, "(A)", recio::trim_right(message));
+// The backup failed: the run cannot keep the earlier file, so it ends here. Outside a batch
+// run the message box tells the user; in a batch run one line on stderr does, with the
+// system's reason (error_number).
+[[noreturn]] void backup_failed(const std::string& full, const std::string& backup, bool batch,
+                                int error_number) {
+  if (!batch) {
+    MESSAGE_BOX(102, recio::fixed("RENAME FILE as .BAK FAILED: " + full, 90));
+  } else {
+    write_failure_notice_without_log("cannot rename " + std::string(recio::trim_right(full)) +
+                                     " to " + backup + " (" + recio::system_reason(error_number) +
+                                     ")");
+  }
   EXIT_RUN(1);
 }
 
@@ -72,8 +86,7 @@ bool split_form_word(std::string_view form, std::string& word, int& recl) {
 
 void OPEN_FILE(int unit, std::string_view prefix, std::string_view name, std::string_view suffix,
                std::string_view status, std::string_view form, int& iostat) {
-  std::string full(kFullNameLength, ' ');
-  FILE_NAME_FROM_PARTS(prefix, name, suffix, full);
+  const std::string full = whole_open_name(prefix, name, suffix);
   std::string word;
   int recl = 0;
   const bool form_read = split_form_word(form, word, recl);
@@ -119,8 +132,9 @@ void OPEN_FILE(int unit, std::string_view prefix, std::string_view name, std::st
 
   if (backup && recio::len_trim(full) > 0) {
     const std::string trimmed(recio::trim_right(full));
+    errno = 0;
     BACKUP_RENAME(full, trimmed + ".bak", iostat);
-    if (iostat == -1) backup_failed(full, batch);
+    if (iostat == -1) backup_failed(full, trimmed + ".bak", batch, errno != 0 ? errno : EIO);
   }
   iostat = recio::open_unit(unit, named ? std::string_view(recio::trim_right(full)) : std::string_view(),
                             options);
@@ -137,8 +151,7 @@ void OPEN_FORMATTED(int unit, std::string_view prefix, std::string_view name,
 void OPEN_DIRECT_FILE(int unit, std::string_view prefix, std::string_view name,
                       std::string_view suffix, std::string_view status, int recl,
                       std::string_view form, int& iostat) {
-  std::string full(kFullNameLength, ' ');
-  FILE_NAME_FROM_PARTS(prefix, name, suffix, full);
+  const std::string full = whole_open_name(prefix, name, suffix);
   const std::optional<recio::FileForm> file_form = form_of_word(form);
   if (!file_form) {
     iostat = kOpenKeywordError;
@@ -174,14 +187,19 @@ void OPEN_DIRECT_FILE(int unit, std::string_view prefix, std::string_view name,
 void CLOSE_UNIT(int unit, int& iostat) { iostat = recio::close_unit(unit); }
 
 void BACKUP_RENAME(std::string_view old_name, std::string_view new_name, int& status) {
-  const int old_length = TRIMMED_LENGTH(old_name);
-  const int new_length = TRIMMED_LENGTH(new_name);
-  if (old_length >= 256 || new_length >= 256) {
+  const std::string_view from = recio::trim_right(old_name);
+  const std::string_view to = recio::trim_right(new_name);
+  if (!recio::os_path_length_problem(from).empty() || !recio::os_path_length_problem(to).empty()) {
     status = -2;
     return;
   }
-  status = RENAME_FILE(old_name.substr(0, static_cast<size_t>(old_length)),
-                       new_name.substr(0, static_cast<size_t>(new_length)));
+  // While the run holds its outputs, the backup waits with the file's own open.
+  if (recio::holding_outputs()) {
+    recio::defer_rename(from, to);
+    status = 0;
+    return;
+  }
+  status = RENAME_FILE(from, to);
 }
 
 int RENAME_FILE(std::string_view old_name, std::string_view new_name) {

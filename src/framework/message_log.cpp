@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/failure_notice.hpp"
 #include "framework/file_opening.hpp"
 #include "framework/framework_units.hpp"
 #include "framework/named_settings.hpp"
@@ -98,8 +99,9 @@ MessageLogState& log_state() {
 }
 
 // An open that the run cannot do without failed: say so and end the run. Outside a batch
-// run the two message boxes tell the user; in a batch run one line on stderr does.
-[[noreturn]] void open_failed(const std::string& name, int iostat) {
+// run the two message boxes tell the user; in a batch run one line on stderr does, with the
+// system's reason. what: "create the message log" or "open the file".
+[[noreturn]] void open_failed(std::string_view what, const std::string& name, int unit, int iostat) {
   const std::string heading = "Error opening " + name;
   std::string text(90, ' ');
   IO_ERROR_TEXT(iostat, text);
@@ -107,9 +109,14 @@ MessageLogState& log_state() {
     MESSAGE_BOX(102, heading);
     MESSAGE_BOX(102, text);
   } else {
-    std::string_view reason = recio::trim_right(text);
-    reason.remove_prefix(std::min(reason.find_first_not_of(' '), reason.size()));
-    recio::write(0, "(A)", std::string(recio::trim_right(heading)) + ": " + std::string(reason));
+    std::string reason = recio::open_failure_reason(unit);
+    if (reason.empty()) {
+      std::string_view code = recio::trim_right(text);
+      code.remove_prefix(std::min(code.find_first_not_of(' '), code.size()));
+      reason = code;
+    }
+    write_failure_notice_without_log("cannot " + std::string(what) + " " +
+                                     std::string(recio::trim_right(name)) + " (" + reason + ")");
   }
   EXIT_RUN(1);
 }
@@ -135,7 +142,7 @@ void OPEN_MESSAGE_LOG(std::string_view name, int unit) {
     OPEN_FORMATTED(unit, "", outname, "", "NEW", iostat);
     recio::assign_fixed(log_name, outname);
   }
-  if (iostat != 0) open_failed(log_name, iostat);
+  if (iostat != 0) open_failed("create the message log", log_name, unit, iostat);
 }
 
 void OPEN_FRAMEWORK_INPUT(std::string_view, int unit) {
@@ -144,7 +151,7 @@ void OPEN_FRAMEWORK_INPUT(std::string_view, int unit) {
   PUTGET_SETTING("GET", "INPNAME", inpname);
   if (recio::len_trim(inpname) == 0) return;
   OPEN_FILE(unit, "", inpname, "", "READ", "FORMATTED", iostat);
-  if (iostat != 0) open_failed(inpname, iostat);
+  if (iostat != 0) open_failed("open the file", inpname, unit, iostat);
 }
 
 void IO_ERROR_TEXT(int iostat, std::string& text) {

@@ -44,14 +44,19 @@ struct AnalysisServices {
   // framework/run_file_list.hpp). Each reads the data files it is given as their readers will
   // (a data file name with its reader's file flag; a blank name: a step the run does not take),
   // quietly: nothing is written on any unit, no file is changed, and the data areas the readers
-  // fill are left as they were. It adds the names those files hold and the files the step will
-  // write under names built from input text (per condition, per class, exports); the main
-  // program adds the data files themselves and the outputs of fixed names. Status 0, or -1
-  // when a data file cannot be read: the names it holds stay unknown, and the step that reads
-  // it reports the error in its turn.
+  // fill are left as they were. The fatigue scanners read on INPUT_UNIT, which must be free
+  // (the main input closed), and leave it closed. It adds the names those files hold and the
+  // files the step will write under names built from input text (per condition, per class,
+  // exports) or that only the data files ask for (a response tabulation's plot, the working
+  // response file under FOLDER); the main program adds the data files themselves and the
+  // outputs of fixed names. Status 0, or -1 when a data file cannot be read: the names it
+  // holds stay unknown (what was found before stays added), and the step that reads it
+  // reports the error in its turn.
   //
-  // The histogram converter: the class series it writes and their "Cycle_Class" names, which
-  // are the conditions of the "fatigue_condition.inp" it writes (returned in conditions).
+  // The histogram converter (its file read as a file of its own, FOLDER in front): the class
+  // series it writes and their "Cycle_Class" names, which are the conditions of the
+  // "fatigue_condition.inp" it writes (returned in conditions), and the class series of an
+  // earlier run that it removes.
   std::function<int(const std::string& histogram_file, RunFileList& files,
                     std::vector<std::string>& conditions)>
       HISTOGRAM_RUN_FILES;
@@ -65,11 +70,15 @@ struct AnalysisServices {
                     const std::vector<std::string>* made_conditions,
                     const std::string& global_response_file, RunFileList& files)>
       FATIGUE_RUN_FILES;
-  // The extreme and the TCP extreme analyses, from their data files.
+  // The extreme and the TCP extreme analyses, from their data files (read on INPUT_UNIT, which
+  // is closed again): the cross-section capacity curve file, the functional load case file
+  // and the conditions' global response files, and the utilisation series exports of
+  // "UTILISATION TIMESERIES EXPORT".
   std::function<int(int flag, const std::string& data_file, RunFileList& files)> EXTREME_RUN_FILES;
   std::function<int(int flag, const std::string& data_file, RunFileList& files)>
       TCP_EXTREME_RUN_FILES;
-  // The stress tabulation: the capacity curve files that the model's components name.
+  // The stress tabulation: the capacity curve files that the components of the model's helix
+  // layers name (the cross-section model read before).
   std::function<void(RunFileList& files)> STRESS_TABULATION_RUN_FILES;
 };
 

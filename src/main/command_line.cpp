@@ -72,6 +72,12 @@ CommandLineChoice process_command_line_choice(std::string_view program_name) {
 }
 
 bool MAIN_INPUT_NAME_ACCEPTED(std::string_view input_name) {
+  if (const std::string problem = recio::os_path_length_problem(input_name); !problem.empty()) {
+    recio::write(ERROR_UNIT, "(A,': the main input file name ',A,' is too long: ',A)",
+                 recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME), recio::trim_right(input_name),
+                 problem);
+    return false;
+  }
   const std::string run_file = startup_output_named(recio::os_path(input_name));
   if (run_file.empty()) return true;
   recio::write(ERROR_UNIT,

@@ -22,9 +22,9 @@ CommandLineChoice examine_command_line(const std::vector<std::string>& arguments
 // What the process's own arguments ask for, with "<program>.inp" as the default input name.
 CommandLineChoice process_command_line_choice(std::string_view program_name);
 
-// False, after one line on standard error, when the main input file of this name is one of
-// the run files that a run writes or removes at its start (the log, the plot file, ...): the
-// run then stops before it touches that file.
+// False, after one line on standard error, when the main input file name is longer than the
+// system allows (it is never cut) or is one of the run files that a run writes or removes at
+// its start (the log, the plot file, ...): the run then stops before it touches that file.
 bool MAIN_INPUT_NAME_ACCEPTED(std::string_view input_name);
 
 // Handles the command line of the process and returns only when the main input file is

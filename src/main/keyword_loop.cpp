@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/bending/modal_damping_input.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
@@ -291,6 +292,7 @@ void read_fatigue(InputFile& in, RunSetup& s) {
     if (equals == std::string_view::npos) throw ReadError{};
     std::string_view after = line.substr(equals + 1);
     after.remove_prefix(std::min(after.find_first_not_of(' '), after.size()));
+    reader::check_file_name_length(after, kLongestConditionEnding);
     s.global_response_file = reader::padded_file_name(after);
     s.global_response_switch = 1;
   } else {

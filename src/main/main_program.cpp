@@ -12,13 +12,17 @@
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "main/command_line.hpp"
-#include "main/input_name_check.hpp"
+#include "main/held_run_files.hpp"
 #include "main/keyword_loop.hpp"
+#include "main/output_folder_locks.hpp"
 #include "main/program_startup.hpp"
 #include "main/report_files.hpp"
+#include "main/run_file_check.hpp"
+#include "main/run_file_plan.hpp"
 #include "main/run_files_check.hpp"
 #include "main/run_folder_lock.hpp"
 #include "main/run_setup.hpp"
+#include "main/run_output_files.hpp"
 #include "main/runtime_statistics.hpp"
 #include "main/status_line.hpp"
 #include "platform/fixed_text.hpp"
@@ -41,6 +45,16 @@ class Run {
 
  private:
   int run_steps();
+  bool prepare_run_files();
+
+  // A run refused before its analyses: its status line and the error exit. A refused run
+  // writes no interface file.
+  int refused() {
+    STATUS_LINE(-1, STATUS_UNIT, "Check of the run's folders and input file names");
+    recio::close_unit(RESULT_INTERFACE_UNIT, /*delete_file=*/true);
+    if (MANAGER_INTERFACE_UNIT > 0) recio::close_unit(MANAGER_INTERFACE_UNIT, /*delete_file=*/true);
+    return error_exit();
+  }
   // Returns true when the run goes on after the fatigue sequence.
   bool fatigue_sequence();
 
@@ -99,12 +113,15 @@ int Run::after_main_input() {
     s_.helix_bending_switch = 0;
   }
 
-  // Nothing is written after the main input until the run holds its folders and knows that
-  // it overwrites none of its input files.
-  if (LOCK_DATA_FOLDER(s_, LISTING_UNIT) != 0 ||
-      CHECK_INPUT_FILE_NAMES(s_, main_input_path_, LISTING_UNIT) != 0) {
-    STATUS_LINE(-1, STATUS_UNIT, "Check of the run's folders and input file names");
-    return error_exit();
+  // The data files of the main input are checked before they are read, so that one named
+  // like a file of the run is refused rather than read as data.
+  {
+    RunFileList files;
+    ADD_MAIN_INPUT_FILES(s_, main_input_path_, files);
+    ADD_FIXED_OUTPUT_FILES(s_, files);
+    ADD_RESERVED_FILES(files);
+    if (LOCK_DATA_FOLDER(s_, LISTING_UNIT) != 0 || CHECK_RUN_FILES(files, LISTING_UNIT) != 0)
+      return refused();
   }
 
   OPEN_INTERFACE_FILES();
@@ -129,12 +146,34 @@ int Run::after_main_input() {
       return error_exit();
   }
 
+  if (!prepare_run_files()) return kFailedRun;
+
   // "DATA CHECK": no analysis and no status summary; the status file stays as it is.
   if (s_.data_check_switch == 1) return RUN_FILES_WRITTEN() ? kNormalEnd : error_exit();
 
   if (run_steps() != kNormalEnd || !RUN_FILES_WRITTEN()) return error_exit();
   STATUS_SUMMARY(LISTING_UNIT);
   return kNormalEnd;
+}
+
+// Before the first analysis the run knows every file it reads and writes. It refuses to run
+// when one of its outputs is one of its inputs, holds every folder it writes into, removes
+// what an earlier run left under its outputs' names (not for "DATA CHECK", which writes no
+// result), and releases its held run files. False when the run must end: after the refusal's
+// error exit, or after a release that failed (its line for standard error is kept).
+bool Run::prepare_run_files() {
+  RunFileList files;
+  GATHER_RUN_FILES(s_, main_input_path_, services_, files);
+  NOTE_RUN_INPUTS(files);
+  RunFileList checked = files;
+  ADD_RESERVED_FILES(checked);
+  if (CHECK_RUN_FILES(checked, LISTING_UNIT) != 0 || LOCK_OUTPUT_FOLDERS(files, LISTING_UNIT) != 0) {
+    refused();
+    return false;
+  }
+  if (s_.data_check_switch != 1) REMOVE_EARLIER_OUTPUTS(files);
+  RELEASE_RUN_FILES();
+  return RUN_FILES_RELEASE_FAILURE().empty();
 }
 
 int Run::run_steps() {
@@ -317,6 +356,8 @@ int QUELTA_MAIN(const AnalysisServices& services) {
       !MAIN_INPUT_NAME_ACCEPTED(choice.input_name))
     return kFailedRun;
 
+  // Every file the run writes waits until the run knows its inputs.
+  HOLD_RUN_FILES();
   std::string main_input_name;
   PROGRAM_STARTUP(LISTING_UNIT, INPUT_UNIT, SCREEN_UNIT, KEYBOARD_UNIT, main_input_name);
   std::string main_input_path = recio::unit_file_name(INPUT_UNIT);
@@ -334,7 +375,13 @@ int QUELTA_MAIN(const AnalysisServices& services) {
   MODEL_SCALARS.poisson_pipe_count = 0;
 
   int exit_status = kFailedRun;
-  if (KEYWORD_LOOP(setup, main_input_name) != 0) {
+  const int keyword_status = KEYWORD_LOOP(setup, main_input_name);
+  {
+    RunFileList named;
+    ADD_MAIN_INPUT_FILES(setup, main_input_path, named);
+    NOTE_RUN_INPUTS(named);
+  }
+  if (keyword_status != 0) {
     STATUS_SUMMARY(LISTING_UNIT);
   } else {
     exit_status = Run(services, setup, std::move(main_input_path)).after_main_input();

@@ -1,6 +1,5 @@
 #include "main/report_files.hpp"
 
-#include <cstdio>
 #include <string>
 
 #include "framework/failure_notice.hpp"
@@ -10,6 +9,7 @@
 #include "framework/settings/program_identity.hpp"
 #include "main/stop_program.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/held_outputs.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
 
@@ -37,8 +37,8 @@ void OPEN_RUN_FILES(int plot_unit) {
 }
 
 void remove_earlier_result_files() {
-  std::remove(recio::os_path(RESULT_INTERFACE_FILE).c_str());
-  std::remove(recio::os_path(MANAGER_INTERFACE_FILE).c_str());
+  recio::remove_output_file(RESULT_INTERFACE_FILE);
+  recio::remove_output_file(MANAGER_INTERFACE_FILE);
 }
 
 void OPEN_INTERFACE_FILES() {

@@ -14,7 +14,8 @@ inline constexpr std::string_view MANAGER_INTERFACE_FILE = "Quelta_Manager_resul
 void OPEN_RUN_FILES(int plot_unit);
 
 // Removes the result interface file and the manager result interface file of an earlier
-// run (at start-up, and when the main input file cannot be opened).
+// run (at start-up, and when the main input file cannot be opened); while the run holds its
+// outputs, at their release.
 void remove_earlier_result_files();
 
 // After the main input file is read: opens the manager interface file with the title

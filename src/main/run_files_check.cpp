@@ -5,7 +5,9 @@
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/failure_notice.hpp"
+#include "main/held_run_files.hpp"
 #include "main/status_line.hpp"
+#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/output_failure.hpp"
 #include "platform/units.hpp"
@@ -38,6 +40,22 @@ bool RUN_FILES_WRITTEN() {
 }
 
 int END_RUN_FILES(int exit_status, std::string_view what) {
+  const bool log_open = recio::unit_is_open(LISTING_UNIT);
+  RELEASE_RUN_FILES();
+  if (const std::string& failure = RUN_FILES_RELEASE_FAILURE(); !failure.empty()) {
+    recio::close_file_units();
+    write_failure_notice_without_log(failure);
+    return 1;
+  }
+  // A log left alone at the release is an input of the run: the line cannot send the user
+  // there.
+  if (log_open && !recio::unit_is_open(LISTING_UNIT)) {
+    recio::close_file_units();
+    const std::string log = std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)) + ".log";
+    write_failure_notice_without_log(std::string(what.empty() ? "the run ended with an error" : what) +
+                                     ": the log " + log + " is an input file of the run and was left as it was");
+    return exit_status == 0 ? 1 : exit_status;
+  }
   recio::close_file_units();
   const auto failure = recio::first_output_failure();
   const bool notice = exit_status == 0 ? failure.has_value() : !what.empty();

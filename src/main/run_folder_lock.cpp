@@ -22,24 +22,47 @@ std::string lock_file_in(const std::string& folder) {
 }  // namespace
 
 bool LOCK_WORKING_FOLDER() {
-  if (sys::lock_folder(lock_file_in("")) != sys::FolderLock::Busy) return true;
+  std::string reason;
+  const sys::FolderLock lock = sys::lock_folder(lock_file_in(""), &reason);
+  if (lock == sys::FolderLock::Held) return true;
   const std::string program(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME));
-  recio::write(ERROR_UNIT,
-               "(A,': another run is working in this folder (it holds ',A,'); this run stopped "
-               "without touching any file')",
-               program, lock_file_in(""));
+  if (lock == sys::FolderLock::Busy) {
+    recio::write(ERROR_UNIT,
+                 "(A,': another run is working in this folder (it holds ',A,'); this run stopped "
+                 "without touching any file')",
+                 program, lock_file_in(""));
+  } else {
+    recio::write(ERROR_UNIT,
+                 "(A,': cannot lock this folder: ',A,'; this run stopped without touching any "
+                 "file')",
+                 program, reason);
+  }
   return false;
+}
+
+int LOCK_RUN_FOLDER(const std::string& folder, int listing_unit, std::string_view shown) {
+  std::string reason;
+  const sys::FolderLock lock = sys::lock_folder(lock_file_in(folder), &reason);
+  if (lock == sys::FolderLock::Held) return 0;
+  const std::string name(!shown.empty() ? shown : folder.empty() ? std::string_view(".")
+                                                                  : std::string_view(folder));
+  if (lock == sys::FolderLock::Busy) {
+    recio::write(listing_unit,
+                 "(/,5X,'** ERROR : Another run is working in the folder ',A,' **',/,5X,"
+                 "'The run stops before it writes there')",
+                 name);
+  } else {
+    recio::write(listing_unit,
+                 "(/,5X,'** ERROR : The folder ',A,' cannot be locked **',/,5X,A,/,5X,"
+                 "'The run stops before it writes there')",
+                 name, reason);
+  }
+  return -1;
 }
 
 int LOCK_DATA_FOLDER(const RunSetup& s, int listing_unit) {
   const bool writes_there = s.fatigue_switch == 1 || s.histogram_switch == 1 ||
                             s.extreme_switch == 1 || s.tcp_extreme_switch == 1;
   if (!writes_there || recio::len_trim(FOLDER_PATH) == 0) return 0;
-  if (sys::lock_folder(lock_file_in(recio::os_path(FOLDER_PATH))) != sys::FolderLock::Busy)
-    return 0;
-  recio::write(listing_unit,
-               "(/,5X,'** ERROR : Another run is working in the folder ',A,' **',/,5X,"
-               "'The run stops before it writes there')",
-               recio::trim_right(FOLDER_PATH));
-  return -1;
+  return LOCK_RUN_FOLDER(recio::os_path(FOLDER_PATH), listing_unit, recio::trim_right(FOLDER_PATH));
 }

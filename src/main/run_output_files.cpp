@@ -12,28 +12,28 @@ namespace {
 
 using Writes = bool (*)(const RunSetup&);
 
-bool always(const RunSetup&) { return true; }
-
 // A file the program writes: its name, whether FOLDER goes in front of it, and whether a run
-// with the given switches writes it. The working files count for every run: they are never
-// the input of any run.
+// with the given switches writes it.
 struct FixedFile {
   std::string_view name;
   bool in_folder;
   Writes written;
 };
 
+// Working files.
+constexpr FixedFile kWorkingFiles[] = {
+    {"axisymmetrical_response.dat", false, nullptr},
+    {"temp_modes.dat", false, nullptr},
+    {"element_capacity_curves.dat", false, nullptr},
+    {"axisymmetrical_displacements.dat", false, nullptr},
+    {"tcp_local_stress_components_LRFD.dat", true, nullptr},
+    {"tcp_local_strain_components_LRFD.dat", true, nullptr},
+    {"fatigue_damage_contributions.dat", true, nullptr},
+    {"fatigue_damage_uncertainty.dat", true, nullptr},
+};
+
+// The analyses' output files.
 constexpr FixedFile kFixedFiles[] = {
-    // Working files.
-    {"axisymmetrical_response.dat", false, always},
-    {"temp_modes.dat", false, always},
-    {"element_capacity_curves.dat", false, always},
-    {"axisymmetrical_displacements.dat", false, always},
-    {"tcp_local_stress_components_LRFD.dat", true, always},
-    {"tcp_local_strain_components_LRFD.dat", true, always},
-    {"fatigue_damage_contributions.dat", true, always},
-    {"fatigue_damage_uncertainty.dat", true, always},
-    // The analyses' output files.
     {"tabulated_axi_symmetric_reponse.plo", false,
      [](const RunSetup& s) { return s.response_tabulation_switch == 1; }},
     {"hysteresis.plo", false, [](const RunSetup& s) { return s.helix_bending_switch == 1; }},
@@ -75,6 +75,13 @@ constexpr FixedFile kFixedFiles[] = {
     {"fatigue_histograms.plo", true, [](const RunSetup& s) { return s.fatigue_switch == 1; }},
 };
 
+// The file's name as the run opens it.
+std::string opened_name(const FixedFile& f) {
+  std::string file(f.name);
+  if (f.in_folder) ADD_FOLDER_PATH(file);
+  return std::string(recio::trim_right(file));
+}
+
 std::string program_file(std::string_view ending) {
   return std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)) + std::string(ending);
 }
@@ -99,15 +106,19 @@ std::string startup_output_named(const std::string& os_name) {
   return {};
 }
 
-std::string run_output_named(const std::string& os_name, const RunSetup& s,
-                             std::string_view made_by_run) {
-  if (std::string file = startup_output_named(os_name); !file.empty()) return file;
-  for (const FixedFile& f : kFixedFiles) {
-    if (f.name == made_by_run || !f.written(s)) continue;
-    std::string file(f.name);
-    if (f.in_folder) ADD_FOLDER_PATH(file);
-    file = std::string(recio::trim_right(file));
-    if (sys::same_file(os_name, recio::os_path(file))) return file;
-  }
-  return {};
+void ADD_FIXED_OUTPUT_FILES(const RunSetup& s, RunFileList& files) {
+  for (const FixedFile& f : kFixedFiles)
+    if (f.written(s)) files.add_output("The output file", opened_name(f));
+}
+
+void ADD_RESERVED_FILES(RunFileList& files) {
+  const std::string message_log = message_log_file();
+  files.add_output("The log", program_file(".log"));
+  files.add_output("The plot file", program_file(".plo"));
+  files.add_output("The message log", message_log);
+  files.add_output("The backup of the message log", message_log + ".bak");
+  files.add_output("The status file", STATUS_FILE);
+  files.add_output("The result interface file", RESULT_INTERFACE_FILE);
+  files.add_output("The manager result interface file", MANAGER_INTERFACE_FILE);
+  for (const FixedFile& f : kWorkingFiles) files.add_output("The working file", opened_name(f));
 }

@@ -1,5 +1,7 @@
 #include "platform/os_path.hpp"
 
+#include <algorithm>
+
 #include "platform/fixed_text.hpp"
 
 namespace recio {
@@ -10,6 +12,23 @@ std::string os_path(std::string_view name) {
     if (c == '\\') c = '/';
   }
   return path;
+}
+
+std::string os_path_length_problem(std::string_view name) {
+  const std::string path = os_path(name);
+  if (path.size() >= kPathLimitBytes)
+    return "it has " + std::to_string(path.size()) + " bytes, more than the " +
+           std::to_string(kPathLimitBytes - 1) + " that the system allows";
+  size_t longest = 0;
+  for (size_t from = 0; from <= path.size();) {
+    const size_t slash = std::min(path.find('/', from), path.size());
+    longest = std::max(longest, slash - from);
+    from = slash + 1;
+  }
+  if (longest > kNamePartLimitBytes)
+    return "a part of it has " + std::to_string(longest) + " bytes, more than the " +
+           std::to_string(kNamePartLimitBytes) + " that the system allows";
+  return {};
 }
 
 }  // namespace recio

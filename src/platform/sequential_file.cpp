@@ -299,6 +299,14 @@ int SequentialFile::rewind() {
   return status;
 }
 
+int SequentialFile::detach() {
+  if (fd_ < 0) return kOk;
+  const int status = settle_for_read();
+  fd_ = -1;
+  rpos_ = rlen_ = 0;
+  return status;
+}
+
 int SequentialFile::close() {
   if (fd_ < 0) return kOk;
   int status = settle_for_read();

@@ -44,6 +44,8 @@ class SequentialFile {
   // Ends an unfinished record, flushes, cuts after the last written record, closes the fd
   // unless it is a standard stream.
   int close();
+  // As close(), but the fd stays open: its owner takes it back.
+  int detach();
 
  private:
   int settle_for_read();

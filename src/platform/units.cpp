@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/held_outputs.hpp"
 #include "platform/io_status.hpp"
 #include "platform/large_block.hpp"
 #include "platform/layout.hpp"
@@ -52,6 +53,7 @@ struct Unit {
   FileAccess access = FileAccess::Sequential;
   size_t record_bytes = 0;  // direct access
   int fd = -1;
+  bool held = false;  // writes into memory until the release (held_outputs.hpp)
   SequentialFile seq;
   size_t buffer_records = 0;  // buffered direct access: records a read fills the buffer with
   size_t run_records = 0;     // and records a run written one after the other may reach
@@ -169,6 +171,11 @@ UnitTable& table() {
 const bool kTableBuilt = (table(), true);
 
 int close_connected(Unit& u, bool delete_file) {
+  if (u.held) {
+    const int status = u.seq.detach();
+    held_unit_closed(u.fd, delete_file);
+    return status;
+  }
   int status = kOk;
   if (u.access == FileAccess::Sequential) {
     status = u.seq.close();
@@ -221,6 +228,10 @@ int open_fd(const std::string& path, const OpenOptions& o, bool shared) {
   const ReplacedFile old = (flags & O_TRUNC) != 0 && !shared
                               ? remove_for_replacement(path, held_by_a_unit)
                               : ReplacedFile{};
+  if (old.refused != 0) {
+    errno = old.refused;
+    return -1;
+  }
   int fd;
   do {
     fd = ::open(path.c_str(), flags | mode, 0666);
@@ -275,6 +286,30 @@ int share_file(const std::string& path, bool& others) {
   });
   return status;
 }
+
+// The release of held outputs opens their files as open_unit does and moves their units there.
+const bool kHeldHooksSet = (set_held_unit_hooks(HeldUnitHooks{
+                                [](const std::string& path, const OpenOptions& o) {
+                                  bool shared = false;
+                                  if (share_file(path, shared) != kOk) return -1;
+                                  return open_fd(path, o, shared);
+                                },
+                                [](int unit) {
+                                  if (Unit* u = table().find(unit)) u->seq.detach();
+                                },
+                                [](int unit, int fd) {
+                                  Unit* u = table().find(unit);
+                                  if (u == nullptr) {
+                                    ::close(fd);
+                                    return;
+                                  }
+                                  ::lseek(fd, 0, SEEK_END);
+                                  u->fd = fd;
+                                  u->held = false;
+                                  u->seq.attach(fd, false, false);
+                                },
+                                [](int unit) { table().remove(unit); }}),
+                            true);
 
 Unit* connected(int unit, int& status) {
   Unit* u = table().find(unit);
@@ -403,7 +438,8 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   bool shared = false;
   if (!scratch)
     if (const int s = share_file(path, shared); s != kOk) return s;
-  const int fd = scratch ? open_scratch() : open_fd(path, options, shared);
+  const int held_fd = scratch ? -2 : hold_open(unit, name, path, options);
+  const int fd = held_fd != -2 ? held_fd : scratch ? open_scratch() : open_fd(path, options, shared);
   if (fd < 0) {
     last_failed_open = {unit, errno};
     return open_error(errno);
@@ -416,6 +452,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   u.path = path;
   u.access = options.access;
   u.fd = fd;
+  u.held = held_fd >= 0;
   if (direct) {
     u.record_bytes = 4 * static_cast<size_t>(options.recl_words);
     // Records of up to 16 KiB pass through the buffer; longer ones go straight to the file.
@@ -467,6 +504,7 @@ bool file_is_open(std::string_view name) {
 }
 
 void close_file_units() {
+  release_held_outputs();
   std::vector<int> numbers;
   table().for_each([&](int number, Unit& u) {
     if (u.standard) {
@@ -485,7 +523,20 @@ void close_all_units() {
   for (const int n : numbers) close_unit(n);
 }
 
+int clear_earlier_output(std::string_view name) {
+  const std::string path = os_path(name);
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? kOk : open_error(errno);
+  if (S_ISREG(st.st_mode)) return ::unlink(path.c_str()) == 0 || errno == ENOENT ? kOk : open_error(errno);
+  if (!S_ISLNK(st.st_mode) || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return kOk;
+  const int fd = open_fd(path, {.status = FileStatus::Replace, .action = FileAction::Write}, false);
+  if (fd < 0) return open_error(errno);
+  ::close(fd);
+  return kOk;
+}
+
 void reset_units() {
+  discard_held_outputs();
   close_all_units();
   table().connect_standard();
   reset_output_failure();

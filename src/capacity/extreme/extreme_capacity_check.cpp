@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "capacity/extreme/extreme_condition_work.hpp"
@@ -30,20 +31,14 @@ constexpr int kWeipexBadPercentile = -12;
 
 constexpr const char* kExtremeCheckHeading = "** Error in routine EXTREME_CAPACITY_CHECK**";
 
-// The part of a name after its last folder separator.
-std::string_view last_component(std::string_view name) {
-  const size_t slash = name.find_last_of("/\\");
-  return slash == std::string_view::npos ? name : name.substr(slash + 1);
-}
-
 // The utilisation series of one condition as a time-series store: "util_<name>.ts" with the
 // window's times and one record per load case, and "util_<name>.key" naming them.
 class UtilisationExport {
  public:
   UtilisationExport(std::string_view outname, int nw) : nw_(nw) {
-    const std::string base = "util_" + std::string(last_component(recio::trim_right(outname)));
-    series_name_ = in_folder(base + ".ts");
-    key_name_ = in_folder(base + ".key");
+    UtilisationExportFiles files = utilisation_export_files(outname);
+    series_name_ = std::move(files.series);
+    key_name_ = std::move(files.key);
   }
   // Opens both files and writes record 1 and the first key line.
   void start(int ncase) {
@@ -79,11 +74,6 @@ class UtilisationExport {
   }
 
  private:
-  static std::string in_folder(const std::string& name) {
-    std::string full = name;
-    ADD_FOLDER_PATH(full);
-    return std::string(recio::trim_right(full));
-  }
   [[noreturn]] static void fail_open(const std::string& name) {
     throw AnalysisFailure{{"Open error of utilisation timeseries export file", "", name}};
   }
@@ -207,6 +197,18 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
 }
 
 }  // namespace
+
+UtilisationExportFiles utilisation_export_files(std::string_view outname) {
+  const std::string_view name = recio::trim_right(outname);
+  const size_t slash = name.find_last_of("/\\");
+  const std::string base =
+      "util_" + std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+  const auto in_folder = [](std::string file) {
+    ADD_FOLDER_PATH(file);
+    return std::string(recio::trim_right(file));
+  };
+  return {in_folder(base + ".ts"), in_folder(base + ".key")};
+}
 
 void UTILISATION_TEXT(int flag, float u, std::string& text) {
   text.assign(10, ' ');

@@ -2,6 +2,7 @@
 // The check of one extreme condition against the cross-section capacity curve, and the cells
 // of the result tables.
 #include <string>
+#include <string_view>
 
 #include "capacity/extreme/extreme_condition_work.hpp"
 
@@ -20,6 +21,15 @@
 // ncase values; ustat and iecode are written only in a statistical analysis.
 void EXTREME_CAPACITY_CHECK(const std::string& name, std::string& outname, ExtremeConditionWork& work,
                             float* udet, float* ustat, int* iecode, int listing_unit, int& status);
+
+// The files of the utilisation series export under the export name outname: "util_" + its
+// last path component (after the last '/' or '\\') + ".ts" and ".key", behind FOLDER_PATH,
+// without trailing blanks.
+struct UtilisationExportFiles {
+  std::string series;
+  std::string key;
+};
+UtilisationExportFiles utilisation_export_files(std::string_view outname);
 
 // The 10-character cell of a result table: u as G10.4 when flag is 0, else "  ---     ".
 void UTILISATION_TEXT(int flag, float u, std::string& text);

@@ -63,7 +63,7 @@ void read_conditions(reader::InputFile& in) {
     if (d.NCOND >= MAX_EXTREME_CONDITIONS)
       fail_extreme_limit("Maximum number of extreme load conditions exceeded",
                          MAX_EXTREME_CONDITIONS);
-    d.CONDITION_FILES.emplace_back(recio::trim_right(in.name_line()));
+    d.CONDITION_FILES.emplace_back(recio::trim_right(in.name_line(".key")));
     ++d.NCOND;
   }
 }

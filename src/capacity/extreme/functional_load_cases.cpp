@@ -19,11 +19,16 @@ void write_error(int listing_unit, std::string_view detail) {
 
 }  // namespace
 
+std::string functional_load_cases_file(std::string_view generic_name) {
+  std::string name = reader::padded_file_name(std::string(recio::trim_right(generic_name)) + ".flc");
+  ADD_FOLDER_PATH(name);
+  return name;
+}
+
 bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit,
                                 FunctionalLoadCases& cases) {
   cases = FunctionalLoadCases{};
-  std::string name = reader::padded_file_name(std::string(recio::trim_right(generic_name)) + ".flc");
-  ADD_FOLDER_PATH(name);
+  const std::string name = functional_load_cases_file(generic_name);
   reader::InputFile in(FUNCTIONAL_LOAD_CASES_UNIT, recio::trim_right(name), reader::MessageUnits{listing_unit, -1, false},
                        kIdentifierWidth);
   if (in.open() != 0) {

@@ -5,12 +5,17 @@
 // functional y-curvature and z-curvature), up to a line "END" in place of an identifier.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct FunctionalLoadCases {
   std::vector<std::string> identifiers;       // without trailing blanks, in file order
   std::vector<std::array<float, 4>> values;   // z, tension, y-curvature, z-curvature
 };
+
+// The name the reader opens the file of the generic name by: "<name>.flc" behind FOLDER_PATH,
+// blank-padded as reader::padded_file_name pads it.
+std::string functional_load_cases_file(std::string_view generic_name);
 
 // Reads the file of the generic name on unit 99 (closed again). Returns false after the
 // error lines on listing_unit ("** Error in routine TCP_EXTREME_ANALYSIS **" and the detail): the

@@ -22,13 +22,6 @@ constexpr const char* kRoutine = "READ_EXTREME_ANALYSIS_INPUT";
 constexpr const char* kHeading = "** Error in READ_EXTREME_ANALYSIS_INPUT **";
 constexpr int kIdentifierLines = 3;  // y-curvature, z-curvature, tension
 
-// What the read leaves besides the data areas.
-struct ReadOutcome {
-  bool curve_file_given = false;
-  std::string curve_file;
-  bool print_polar = false;
-};
-
 void write_heading(int unit) { recio::write(unit, "(/,5X,A)", kHeading); }
 
 void write_failure(int unit, std::string_view detail) {
@@ -39,39 +32,39 @@ void write_failure(int unit, std::string_view detail) {
 // A keyword of this reader alone, with the reader of its data lines.
 struct OwnKeyword {
   std::string_view text;
-  void (*read)(reader::InputFile&, ExtremeParameters&, ReadOutcome&);
+  void (*read)(reader::InputFile&, ExtremeParameters&, ExtremeDataOutcome&);
 };
 
 constexpr OwnKeyword kOwnKeywords[] = {
     {"EXTREME LOAD CASES",
-     [](reader::InputFile& in, ExtremeParameters&, ReadOutcome&) {
+     [](reader::InputFile& in, ExtremeParameters&, ExtremeDataOutcome&) {
        extreme_reading::read_load_cases(in, kIdentifierLines);
      }},
     {"OUTPUT OF EXTREME LOAD CASES",
-     [](reader::InputFile& in, ExtremeParameters& p, ReadOutcome&) {
+     [](reader::InputFile& in, ExtremeParameters& p, ExtremeDataOutcome&) {
        in.next();
        in.values_or_keep(p.EXTREME_CASE_OUTPUT_COUNT);
      }},
     {"CASE",
-     [](reader::InputFile& in, ExtremeParameters&, ReadOutcome&) {
+     [](reader::InputFile& in, ExtremeParameters&, ExtremeDataOutcome&) {
        extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kIdentifierLines);
      }},
     {"CROSS SECTION CAPACITY CURVE",
-     [](reader::InputFile& in, ExtremeParameters&, ReadOutcome& outcome) {
+     [](reader::InputFile& in, ExtremeParameters&, ExtremeDataOutcome& outcome) {
        in.next();
        outcome.curve_file = in.name_line();
        outcome.curve_file_given = true;
      }},
     {"PRINT POLAR CAPACITY CURVE",
-     [](reader::InputFile&, ExtremeParameters&, ReadOutcome& outcome) { outcome.print_polar = true; }},
+     [](reader::InputFile&, ExtremeParameters&, ExtremeDataOutcome& outcome) { outcome.print_polar = true; }},
     {"EXTENDED RESULT PRINT",
-     [](reader::InputFile&, ExtremeParameters& p, ReadOutcome&) { p.EXTENDED_PRINT = 1; }},
+     [](reader::InputFile&, ExtremeParameters& p, ExtremeDataOutcome&) { p.EXTENDED_PRINT = 1; }},
     {"UTILISATION TIMESERIES EXPORT",
-     [](reader::InputFile&, ExtremeParameters& p, ReadOutcome&) { p.UTILISATION_EXPORT = 1; }},
+     [](reader::InputFile&, ExtremeParameters& p, ExtremeDataOutcome&) { p.UTILISATION_EXPORT = 1; }},
 };
 
 // The data lines of a keyword of this reader; false for a line that is no keyword.
-bool read_keyword(reader::InputFile& in, const std::string& key, ReadOutcome& outcome) {
+bool read_keyword(reader::InputFile& in, const std::string& key, ExtremeDataOutcome& outcome) {
   ExtremeParameters& p = EXTREME_PARAMETERS;
   if (extreme_reading::read_table_keyword(extreme_reading::SHARED_EXTREME_KEYWORDS<ExtremeParameters>,
                                           in, key, p))
@@ -86,11 +79,10 @@ bool read_keyword(reader::InputFile& in, const std::string& key, ReadOutcome& ou
 
 // The curve the checks will use: read from the named file, or left by the stress tabulation
 // of this run; printed. Returns false after its report.
-bool load_capacity_curve(const ReadOutcome& outcome, int listing_unit) {
+bool load_capacity_curve(const ExtremeDataOutcome& outcome, int listing_unit) {
   std::string curve_file;
   if (outcome.curve_file_given) {
-    curve_file = reader::padded_file_name(outcome.curve_file);
-    ADD_FOLDER_PATH(curve_file);
+    curve_file = extreme_capacity_curve_file(outcome.curve_file);
     int status = 0;
     READ_CC_CAPACITY_CURVE_DATAFILE(curve_file, 0, listing_unit, status);
     if (status != 0) {
@@ -149,20 +141,30 @@ std::vector<std::string_view> EXTREME_DATA_KEYWORDS() {
       extreme_reading::SHARED_EXTREME_KEYWORDS<ExtremeParameters>, kOwnKeywords);
 }
 
-void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
-                                 int, int& status) {
-  status = reader::READ_FAILED;
-  EXTREME_PARAMETERS = ExtremeParameters{};
+std::string extreme_capacity_curve_file(std::string_view given) {
+  std::string name = reader::padded_file_name(given);
+  ADD_FOLDER_PATH(name);
+  return name;
+}
 
-  recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'---------   E X T R E M E   A N A L Y S I S  ----------',/,5X,A,/,/))f",
-               std::string(55, '-'), std::string(55, '-'));
-  ReadOutcome outcome;
+int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std::string& name,
+                      ExtremeDataOutcome& outcome) {
+  EXTREME_PARAMETERS = ExtremeParameters{};
+  outcome = ExtremeDataOutcome{};
   const auto keyword = [&](reader::InputFile& in, const std::string& key) {
     return read_keyword(in, key, outcome);
   };
-  if (extreme_reading::READ_EXTREME_DATA_FILE(input_unit, listing_unit, file_flag, name, kRoutine,
-                                              keyword) != reader::READ_OK)
-    return;
+  return extreme_reading::READ_EXTREME_DATA_FILE(input_unit, listing_unit, file_flag, name, kRoutine,
+                                                 keyword);
+}
+
+void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
+                                 int, int& status) {
+  status = reader::READ_FAILED;
+  recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'---------   E X T R E M E   A N A L Y S I S  ----------',/,5X,A,/,/))f",
+               std::string(55, '-'), std::string(55, '-'));
+  ExtremeDataOutcome outcome;
+  if (read_extreme_data(input_unit, listing_unit, file_flag, name, outcome) != reader::READ_OK) return;
   PRINT_EXTREME_ANALYSIS_INPUT(listing_unit);
   if (!load_capacity_curve(outcome, listing_unit)) return;
   status = reader::READ_OK;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bending/kernels/helix_bending_kernels.hpp"
 #include "capacity/curves/capacity_curve_file.hpp"
@@ -108,14 +109,16 @@ void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
   if (MANAGER_INTERFACE_UNIT > 0) print(MANAGER_INTERFACE_UNIT);
 }
 
-void tabulate_component(int ilay, int iht, const Grid& g, HelixTabulationWork& w, int iscr,
-                        int itest, int listing_unit) {
-  const int c = HELIX_LAYER_DATA.component(iht, ilay);
+void tabulate_component(const TabulatedHelixComponent& component, const Grid& g,
+                        HelixTabulationWork& w, int iscr, int itest, int listing_unit) {
+  const int ilay = component.ilay;
+  const int iht = component.iht;
+  const int c = component.c;
   ++w.COMPONENT_COUNT;
   w.CURVE_FLAG = HELIX_COMPONENT_DATA.capacity_curve_flag(c);
   if (w.CURVE_FLAG == 1) {
     int status = 0;
-    READ_HE_CAPACITY_CURVE_DATAFILE(HELIX_COMPONENT_DATA.capacity_curve_file(c), 1, listing_unit, status);
+    READ_HE_CAPACITY_CURVE_DATAFILE(helix_capacity_curve_file(c), 1, listing_unit, status);
     if (status != 0) throw AnalysisFailure{};
   }
   solve_levels(ilay, iht, g, w, listing_unit);
@@ -139,6 +142,22 @@ void tabulate_component(int ilay, int iht, const Grid& g, HelixTabulationWork& w
 
 }  // namespace
 
+std::vector<TabulatedHelixComponent> tabulated_helix_components() {
+  std::vector<TabulatedHelixComponent> components;
+  if (MODEL_SCALARS.nhlay == 0) return components;
+  for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
+    if (!layer_type::is_helix(LAYER_DATA.type(ilay))) continue;
+    for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
+      components.push_back({ilay, iht, HELIX_LAYER_DATA.component(iht, ilay)});
+  }
+  return components;
+}
+
+std::string_view helix_capacity_curve_file(int c) {
+  if (HELIX_COMPONENT_DATA.capacity_curve_flag(c) != 1) return {};
+  return HELIX_COMPONENT_DATA.capacity_curve_file(c);
+}
+
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                              int npos, int nuf, const double* uf, double tmom, int iscr,
                              int itest, int listing_unit, int& ierr) {
@@ -159,11 +178,8 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
     const std::string dashes(62, '-');
     recio::write(listing_unit, "(/,/,/,5X,A,/,5X,A,/,5X,A,/,/)", dashes,
                  "--  Helix stress tabulation ----------------------------------", dashes);
-    for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
-      if (!layer_type::is_helix(LAYER_DATA.type(ilay))) continue;
-      for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
-        tabulate_component(ilay, iht, g, w, iscr, itest, listing_unit);
-    }
+    for (const TabulatedHelixComponent& component : tabulated_helix_components())
+      tabulate_component(component, g, w, iscr, itest, listing_unit);
   } catch (const AnalysisFailure& failure) {
     recio::close_unit(HELIX_TABULATION_PLOT_UNIT);
     return fail(failure);

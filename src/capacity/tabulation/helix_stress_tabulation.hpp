@@ -3,6 +3,8 @@
 // the helix stress at each effective tension level over the curvature levels and helix
 // positions; its listing, two result database series, the plot file under test print and,
 // for a component with a stress capacity, its capacity curve.
+#include <string_view>
+#include <vector>
 
 inline constexpr int HELIX_TABULATION_OK = 0;
 inline constexpr int HELIX_TABULATION_FAILED = -1;
@@ -30,3 +32,20 @@ inline constexpr int HELIX_TABULATION_FAILED = -1;
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                              int npos, int nuf, const double* uf, double tmom, int iscr,
                              int itest, int listing_unit, int& ierr);
+
+// A component as the tabulation takes it: type iht of helix layer ilay, the model's helix
+// component c.
+struct TabulatedHelixComponent {
+  int ilay;
+  int iht;
+  int c;
+};
+
+// The components HELIX_STRESS_TABULATION takes, in its order (layer order, type order); none
+// when the model has no helix layer.
+std::vector<TabulatedHelixComponent> tabulated_helix_components();
+
+// The capacity-curve file the tabulation reads for the model's helix component c, as the
+// model gives it (opened as it stands, no folder in front); empty unless the component has
+// a capacity-curve file.
+std::string_view helix_capacity_curve_file(int c);

@@ -52,7 +52,7 @@ void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p) {
 
 void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p) {
   in.next();
-  p.FUNCTIONAL_LOAD_FILE = std::string(recio::trim_right(in.whole()));
+  p.FUNCTIONAL_LOAD_FILE = std::string(recio::trim_right(in.name_line(".flc")));
 }
 
 // The keywords of this reader alone, each with the reader of its data lines.

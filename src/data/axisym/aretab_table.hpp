@@ -14,6 +14,8 @@ struct AretabTable {
   std::vector<double> AFRIC;     // available friction force of the component
   std::vector<double> ASTRESS;   // helix stress from axial stiffness
   std::vector<double> BSTRESS;   // helix bending stress at X3 = 1
+
+  bool operator==(const AretabTable&) const = default;
 };
 
 inline AretabTable ARETAB_TABLE;

@@ -10,11 +10,17 @@
 // NCOND entries, in file order.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int kMaxFatigueConditions = 10000;
 inline constexpr int kMaxContourLines = 10;
+// The field of a condition name: a shorter name is blank-padded to it, a longer one kept whole.
 inline constexpr int kConditionNameLength = 200;
+// The longest of the fixed endings that the short-term analysis puts after a condition's (or
+// a global response's) name: its life tables ("_pf<k>.plo" of a plot is no longer). A name is
+// checked with it when it is read, so that none of its files gets a name the system refuses.
+inline constexpr std::string_view kLongestConditionEnding = "_fatigue_life.lis";
 
 struct FatigueConditionData {
   int NCOND = 0;  // conditions read
@@ -37,6 +43,8 @@ struct FatigueConditionData {
   int SHORT_TERM_UNCERTAINTY_SWITCH = 0;  // short-term uncertainty assessment asked for
   int ST_RESAMPLE_COUNT = 0;  // resampled cycle sets per result
   int ST_SEED_OFFSET = 0;     // added to the number of each resampled set to give its seed
+
+  bool operator==(const FatigueConditionData&) const = default;
 };
 
 inline FatigueConditionData FATIGUE_CONDITION_DATA;

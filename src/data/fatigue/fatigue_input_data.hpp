@@ -93,6 +93,7 @@ struct FatigueInputData {
   int PRINT_CYCLE_DISTRIBUTION = 0;
   int SORTED_SUMMARY = 0;
   int HELIX_RESPONSE_EXPORT = 0;
+  // The export's name, padded to kFatigueIdLength characters; a longer one is kept whole.
   std::string HELIX_RESPONSE_NAME = std::string(kFatigueIdLength, ' ');
   float HELIX_SURFACE_AREA = 0.0f;
   int NDEBUG_PLOT = 0;
@@ -102,6 +103,8 @@ struct FatigueInputData {
   // processing.
   std::vector<float> DAMAGE_TABLE, LIFE_TABLE, STRESS_MEAN_TABLE, STRESS_STDDEV_TABLE,
       TZ_TABLE, TC_TABLE;
+
+  bool operator==(const FatigueInputData&) const = default;
 };
 
 inline FatigueInputData FATIGUE_INPUT_DATA;

@@ -29,6 +29,8 @@ struct SnCurveData {
   std::array<float, kMaxSnCurves> SN_THICKNESS_EXPONENT{}; // exponent k (0 when off)
 
   SnCurveData() { SN_CURVE_ID.fill(std::string(kSnCurveIdLength, ' ')); }
+
+  bool operator==(const SnCurveData&) const = default;
 };
 
 inline SnCurveData SN_CURVE_DATA;

@@ -9,11 +9,11 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/files/listing_fields.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
-#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -65,7 +65,7 @@ void read_conditions(InputFile& in, ReaderState& r) {
     c.CONDITION_H.push_back(h);
     c.CONDITION_T.push_back(t);
     c.CONDITION_WEIGHT.push_back(weight);
-    c.CONDITION_NAME.push_back(in.name_line());
+    c.CONDITION_NAME.push_back(in.name_line(CONDITION_NAME_ENDING()));
     ++c.NCOND;
     r.weight_sum += static_cast<double>(weight);
   }
@@ -80,9 +80,9 @@ void read_contour_lines(InputFile& in) {
   c.HT_CONTOUR_COUNT = n;
   for (int k = 0; k < n; ++k) {
     in.next();
-    c.HT_CONTOUR_LINE_A[static_cast<size_t>(k)] = in.name_line();
+    c.HT_CONTOUR_LINE_A[static_cast<size_t>(k)] = reader::padded_file_name(in.whole());
     in.next();
-    c.HT_CONTOUR_LINE_B[static_cast<size_t>(k)] = in.name_line();
+    c.HT_CONTOUR_LINE_B[static_cast<size_t>(k)] = reader::padded_file_name(in.whole());
   }
 }
 
@@ -108,7 +108,8 @@ void read_uncertainty(InputFile& in, ReaderState&) {
   in.values_or_keep(c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
   check_seeds(c.LT_RANDOM_SEED, c.LT_RANDOM_SEED);
   c.IUALT = 1;
-  recio::write_free(SCREEN_UNIT, "IUALT=", c.IUALT);
+  // Shown on the reader's screen unit whatever the progress flag.
+  if (in.messages().screen >= 0) recio::write_free(in.messages().screen, "IUALT=", c.IUALT);
 }
 
 void read_short_term_uncertainty(InputFile& in, ReaderState&) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
 #include "framework/add_folder_path.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -11,6 +13,37 @@ std::string FATIGUE_OUTPUT_FILE_NAME(std::string_view base, std::string_view end
   std::string name = std::string(recio::trim_right(base)) + std::string(ending);
   ADD_FOLDER_PATH(name);
   return std::string(recio::trim_right(name));
+}
+
+std::string CONDITION_NAME_ENDING() {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  std::string ending(kLongestConditionEnding);
+  if (f.HELIX_RESPONSE_EXPORT == 1) {
+    const std::string export_key =
+        "_" + std::string(recio::trim_right(f.HELIX_RESPONSE_NAME)) + ".key";
+    if (export_key.size() > ending.size()) ending = export_key;
+  }
+  return ending;
+}
+
+std::string CONDITION_LISTING_FILE_NAME(std::string_view name) {
+  return FATIGUE_OUTPUT_FILE_NAME(name, ".log");
+}
+
+std::string SHORT_TERM_DAMAGE_FILE_NAME(std::string_view name) {
+  return FATIGUE_OUTPUT_FILE_NAME(name, ".sfd");
+}
+
+std::string CYCLE_DISTRIBUTION_STEM(std::string_view name) {
+  return FATIGUE_OUTPUT_FILE_NAME(name, "_cycles");
+}
+
+std::string CYCLE_DISTRIBUTION_FILE_NAME(std::string_view name) {
+  return CYCLE_DISTRIBUTION_STEM(name) + std::string(kDistributionFileEnding);
+}
+
+SeriesStoreFiles SERIES_STORE_FILE_NAMES(std::string_view base) {
+  return {FATIGUE_OUTPUT_FILE_NAME(base, ".ts"), FATIGUE_OUTPUT_FILE_NAME(base, ".key")};
 }
 
 int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec, bool buffered) {

@@ -9,6 +9,33 @@
 // blanks.
 std::string FATIGUE_OUTPUT_FILE_NAME(std::string_view base, std::string_view ending);
 
+// The longest ending that the short-term analysis puts after a condition's name with the
+// fatigue data read so far: kLongestConditionEnding, or the key file of the helix response
+// export ("_<export name>.key") when that is longer.
+std::string CONDITION_NAME_ENDING();
+
+// The files named after a condition or output name, each through FATIGUE_OUTPUT_FILE_NAME:
+// the one place that builds them, for the analyses that write and read them and for the
+// run's list of its files.
+// "<name>.log": the listing of a condition's short-term analysis.
+std::string CONDITION_LISTING_FILE_NAME(std::string_view name);
+// "<name>.sfd": the short-term damage file.
+std::string SHORT_TERM_DAMAGE_FILE_NAME(std::string_view name);
+// "<name>_cycles": the stem of the stress-range distribution file, to which the distribution
+// readers and writers add kDistributionFileEnding.
+std::string CYCLE_DISTRIBUTION_STEM(std::string_view name);
+inline constexpr std::string_view kDistributionFileEnding = ".dis";
+// "<name>_cycles.dis".
+std::string CYCLE_DISTRIBUTION_FILE_NAME(std::string_view name);
+
+// A time-series store: the series file ".ts" and the key file ".key" of one base name.
+struct SeriesStoreFiles {
+  std::string series;
+  std::string key;
+};
+// "<base>.ts" and "<base>.key".
+SeriesStoreFiles SERIES_STORE_FILE_NAMES(std::string_view base);
+
 // Statuses of the fatigue file writers: 0, minus the platform's error number of a failed
 // open or transfer, or one of these two: a value that is not finite (it is never written), a
 // size that gives no room for the file's first record (the file is not made).

@@ -17,6 +17,7 @@
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/files/listing_fields.hpp"
+#include "fatigue/histogram/histogram_reader.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
@@ -36,18 +37,7 @@ using reader::ReadError;
 constexpr int kSteps = 1000;  // time steps of every series
 constexpr float kStepsPerCycle = 100.0f;
 constexpr double kYear = 31536000.0;  // seconds
-constexpr int kMaxBins = 100000;
 constexpr std::string_view kHistogramHeading = "** Error in routine HISTOGRAM TO TIMESERIES **";
-constexpr std::string_view kSeriesBase = "Cycle_Class";
-// The keywords of the file: a group of bins, and the line that may close it.
-constexpr std::string_view kGroupStart = "HISTOGRAM CONDITIONS";
-constexpr std::string_view kGroupEnd = "END HISTOGRAM CONDITIONS";
-
-struct Bin {
-  int cycles = 0;                                                    // per year
-  float kmin = 0.0f, kmax = 0.0f, tension = 0.0f, direction = 0.0f;  // as read
-  float ymin = 0.0f, ymax = 0.0f, zmin = 0.0f, zmax = 0.0f;          // curvature components
-};
 
 // The period and steps shared by every series of a group.
 struct SeriesTiming {
@@ -56,29 +46,16 @@ struct SeriesTiming {
   float length = 0.0f;  // 1000 steps
 };
 
-std::string bin_name(int bin) { return std::string(kSeriesBase) + std::to_string(bin); }
-
 class Converter {
  public:
   Converter(InputFile& in, std::string_view fname, int listing_unit, int iscr)
       : in_(in), fname_(recio::trim_right(fname)), listing_unit_(listing_unit), iscr_(iscr) {}
 
-  // Reads to "END"; throws ReadError for a line it cannot use. False after an output failure
-  // (its message written).
+  // Reads to "END", converting each group as it is read; throws ReadError for a line it
+  // cannot use. False after an output failure (its message written).
   bool read_file(int ifile) {
-    for (;;) {
-      in_.next();
-      if (in_.is(kGroupStart)) {
-        if (!convert_group()) return false;
-      } else if (in_.is(kGroupEnd)) {
-        // closes a group: nothing to do
-      } else if (in_.is("END")) {
-        return true;
-      } else if (ifile == 1) {
-        in_.write_unknown_line_warning("** Warning in routine HISTOGRAM TO TIMESERIES **",
-                                       in_.upper_echo());
-      }
-    }
+    return READ_HISTOGRAM_GROUPS(in_, ifile == 1,
+                                 [this](const HistogramGroup& group) { return convert_group(group); });
   }
 
   void write_read_error(const ReadError& e) const {
@@ -93,10 +70,10 @@ class Converter {
   }
 
  private:
-  bool convert_group();
-  std::vector<Bin> read_bins();
-  bool write_series(int bin, const Bin& b, const SeriesTiming& timing);
-  bool write_conditions_file(const std::vector<Bin>& bins, const std::vector<float>& probability);
+  bool convert_group(const HistogramGroup& group);
+  bool write_series(int bin, const HistogramBin& b, const SeriesTiming& timing);
+  bool write_conditions_file(const std::vector<HistogramBin>& bins,
+                             const std::vector<float>& probability);
   void remove_stale_series(int nbins) const;
   bool output_failed(std::string_view what, std::string_view name,
                      std::string_view reason = {}) const {
@@ -120,34 +97,11 @@ class Converter {
   int listing_unit_, iscr_;
 };
 
-std::vector<Bin> Converter::read_bins() {
-  in_.next();
-  int n = 0;
-  in_.values(n);
-  if (n < 1 || n > kMaxBins) throw ReadError{0, {"A histogram has from 1 to 100000 bins"}};
-  std::vector<Bin> bins(static_cast<size_t>(n));
-  for (Bin& b : bins) {
-    in_.next();
-    in_.values(b.cycles, b.kmin, b.kmax, b.tension, b.direction);
-    if (b.cycles < 0) throw ReadError{0, {"A bin cannot hold a negative number of cycles"}};
-    const float theta = b.direction * kPiReal / 180.0f;
-    const float c = std::cos(theta), s = std::sin(theta);
-    b.ymin = b.kmin * c;
-    b.ymax = b.kmax * c;
-    b.zmin = b.kmin * s;
-    b.zmax = b.kmax * s;
-  }
-  return bins;
-}
-
-// One group: its bins read whole before any file is written.
-bool Converter::convert_group() {
-  const std::vector<Bin> bins = read_bins();
+// One group, read whole before any of its files is written.
+bool Converter::convert_group(const HistogramGroup& group) {
+  const std::vector<HistogramBin>& bins = group.bins;
   const int n = static_cast<int>(bins.size());
-  // The total starts afresh with every group.
-  double total = 0.0;
-  for (const Bin& b : bins) total += static_cast<double>(b.cycles);
-  if (!(total > 0.0)) throw ReadError{0, {"The bins of the histogram hold no cycles"}};
+  const double total = group.total;
   SeriesTiming timing;
   timing.period = static_cast<float>(kYear / total);
   timing.step = timing.period / kStepsPerCycle;
@@ -187,10 +141,10 @@ bool Converter::convert_group() {
 }
 
 // The pair "Cycle_Class<bin>" (".ts" and ".key") and the bin's listing blocks.
-bool Converter::write_series(int bin, const Bin& b, const SeriesTiming& timing) {
-  const std::string base = bin_name(bin);
-  const std::string ts = FATIGUE_OUTPUT_FILE_NAME(base, ".ts");
-  const std::string key = FATIGUE_OUTPUT_FILE_NAME(base, ".key");
+bool Converter::write_series(int bin, const HistogramBin& b, const SeriesTiming& timing) {
+  const SeriesStoreFiles files = SERIES_STORE_FILE_NAMES(HISTOGRAM_CLASS_NAME(bin));
+  const std::string& ts = files.series;
+  const std::string& key = files.key;
   const float omega = kTwoPiReal / timing.period;
   const float ay = (b.ymax - b.ymin) * 0.5f, my = (b.ymax + b.ymin) * 0.5f;
   const float az = (b.zmax - b.zmin) * 0.5f, mz = (b.zmax + b.zmin) * 0.5f;
@@ -243,7 +197,7 @@ bool Converter::write_series(int bin, const Bin& b, const SeriesTiming& timing) 
   return true;
 }
 
-bool Converter::write_conditions_file(const std::vector<Bin>& bins,
+bool Converter::write_conditions_file(const std::vector<HistogramBin>& bins,
                                       const std::vector<float>& probability) {
   const std::string name = FATIGUE_OUTPUT_FILE_NAME("fatigue_condition.inp", "");
   const int u = HISTOGRAM_CONDITIONS_UNIT;
@@ -263,7 +217,7 @@ bool Converter::write_conditions_file(const std::vector<Bin>& bins,
         std::string("**        of the short term condition"), std::string("**")})
     written = recio::write(u, "(A)", line) == 0 && written;
   for (size_t i = 0; i < bins.size(); ++i) {
-    std::string generic = bin_name(static_cast<int>(i) + 1);
+    std::string generic = HISTOGRAM_CLASS_NAME(static_cast<int>(i) + 1);
     generic.resize(200, ' ');
     written = recio::write(u, R"f((F16.12,/,A))f", probability[i], generic) == 0 && written;
   }
@@ -276,29 +230,12 @@ bool Converter::write_conditions_file(const std::vector<Bin>& bins,
 // Series pairs numbered above the group's bins, left by an earlier run or group, would stand
 // beside the new ones without being listed: they are removed.
 void Converter::remove_stale_series(int nbins) const {
-  const std::filesystem::path sample(recio::os_path(FATIGUE_OUTPUT_FILE_NAME(bin_name(1), ".ts")));
-  const std::filesystem::path folder = sample.has_parent_path() ? sample.parent_path() : ".";
   std::error_code ec;
-  std::vector<std::filesystem::path> stale;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string file = entry.path().filename().string();
-    if (file.rfind(kSeriesBase, 0) != 0) continue;
-    const size_t dot = file.rfind('.');
-    const std::string_view digits =
-        std::string_view(file).substr(kSeriesBase.size(), dot - kSeriesBase.size());
-    const std::string_view ending =
-        std::string_view(file).substr(dot == std::string::npos ? file.size() : dot);
-    if ((ending != ".ts" && ending != ".key") || digits.empty() || digits.size() > 9 ||
-        digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string_view::npos)
-      continue;
-    if (std::stoi(std::string(digits)) > nbins) stale.push_back(entry.path());
-  }
-  for (const auto& path : stale) std::filesystem::remove(path, ec);
+  for (const std::string& name : HISTOGRAM_SERIES_ABOVE(nbins))
+    std::filesystem::remove(recio::os_path(name), ec);
 }
 
 }  // namespace
-
-std::vector<std::string_view> HISTOGRAM_KEYWORDS() { return {kGroupStart, kGroupEnd}; }
 
 void HISTOGRAM_TO_TIMESERIES(int iunit, int listing_unit, int ifile, std::string& fname, int iscr,
                              int& ierr) {

@@ -34,7 +34,9 @@ struct FatigueInputReading {
   bool hotspot_angles_given = false;
   bool position_angles_given = false;
   bool helix_element_given = false;
-  // The axi-symmetric response tabulation asked for by the file, carried out after "END".
+  // The axi-symmetric response tabulation asked for by the file, carried out after "END"
+  // unless tabulate is false.
+  bool tabulate = true;
   bool tabulation_requested = false;
   double tabulation_first_tension = 0.0;
   double tabulation_last_tension = 0.0;
@@ -104,7 +106,8 @@ void READ_SINGLE_CASE(FatigueInputReading& r);
 
 // The checks and set-up after "END" (the file is closed by then): completes
 // FATIGUE_INPUT_DATA, prints the parameter summary, the hot-spots and the load cases to
-// listing_unit, runs the tabulation the file asked for and sizes the result tables. A failed
+// listing_unit, runs the tabulation the file asked for (when r.tabulate) and sizes the result
+// tables. A failed
 // check throws AnalysisFailure (the result tables then stay empty).
 void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int listing_unit);
 

@@ -184,7 +184,7 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int listing_unit) {
   if (f.NHOT <= 0) fail({"No hotspots specified"});
   if (listing_unit >= 0) print_load_cases(listing_unit, f);
 
-  if (r.tabulation_requested) {
+  if (r.tabulation_requested && r.tabulate) {
     int status = 0;
     ARETAB(f.LAYER, f.iht, r.tabulation_first_tension, r.tabulation_last_tension,
            r.tabulation_points, listing_unit, status);

@@ -5,7 +5,6 @@
 
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
-#include "framework/padded_copy.hpp"
 #include "numerics/kit/grids.hpp"
 #include "platform/fixed_text.hpp"
 
@@ -28,10 +27,11 @@ void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r) {
   FatigueInputData& f = output_data();
   f.HELIX_RESPONSE_EXPORT = 1;
   r.in.next();
-  f.HELIX_RESPONSE_NAME = std::string(kFatigueTextLength, ' ');
-  copy_padded(f.HELIX_RESPONSE_NAME,
-              recio::len_trim(r.in.kept()) == 0 ? std::string_view("helix_response")
-                                                 : std::string_view(r.in.kept()));
+  // The name is part of the export files' names: kept whole, padded to its field.
+  const std::string name(recio::trim_right(r.in.name_line()));
+  f.HELIX_RESPONSE_NAME = name.empty() ? std::string("helix_response") : name;
+  const size_t field = static_cast<size_t>(kFatigueIdLength);
+  if (f.HELIX_RESPONSE_NAME.size() < field) f.HELIX_RESPONSE_NAME.resize(field, ' ');
   r.in.next();
   const std::string area_line = r.in.upper();
   float area = -1.0f;

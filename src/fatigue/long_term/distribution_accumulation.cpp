@@ -130,7 +130,7 @@ class Accumulation {
 std::vector<std::string> condition_files(int ncond, const std::string* fnames) {
   std::vector<std::string> names;
   for (int i = 0; i < ncond; ++i)
-    names.push_back(std::string(recio::trim_right(fnames[i])) + ".dis");
+    names.push_back(std::string(recio::trim_right(fnames[i])) + std::string(kDistributionFileEnding));
   return names;
 }
 

@@ -107,7 +107,7 @@ bool Driver::create_working_files() {
 
 // The condition's listing and its short-term analysis, which writes its ".sfd" file.
 bool Driver::analyse(const std::string& name) const {
-  const std::string log = FATIGUE_OUTPUT_FILE_NAME(name, ".log");
+  const std::string log = CONDITION_LISTING_FILE_NAME(name);
   // A listing named like a file the run holds open (its log, plot or interface files) would
   // overwrite it.
   if (recio::file_is_open(log))
@@ -130,7 +130,7 @@ bool Driver::analyse(const std::string& name) const {
 // The condition's damage file: its leading value, and per result the identifier, which must be
 // that of the current fatigue data, and the values.
 bool Driver::read_back(const std::string& name) {
-  const std::string sfd = FATIGUE_OUTPUT_FILE_NAME(name, ".sfd");
+  const std::string sfd = SHORT_TERM_DAMAGE_FILE_NAME(name);
   SfdReader in(CONDITION_FILE_UNIT, sfd, listing_unit_);
   if (in.open() != 0) return file_failed("File open Error", CONDITION_FILE_UNIT, sfd);
   auto read_failed = [&] {

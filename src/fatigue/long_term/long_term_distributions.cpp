@@ -110,7 +110,7 @@ bool ACCUMULATE_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
   // Each condition's file as its short-term processing named it: the whole condition name.
   std::vector<std::string> names;
   for (int i = 0; i < w.ncond; ++i)
-    names.push_back(FATIGUE_OUTPUT_FILE_NAME(cd.CONDITION_NAME[static_cast<size_t>(i)], "_cycles"));
+    names.push_back(CYCLE_DISTRIBUTION_STEM(cd.CONDITION_NAME[static_cast<size_t>(i)]));
   int ierr;
   if (f.CLASS_LIMIT_MODE == 1) {
     SDACC1B(w.ncond, cd.CONDITION_WEIGHT.data(), names.data(), accumulated_file_name(), w.nres,

@@ -20,10 +20,10 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "fatigue/fatigue_analyses.hpp"
-#include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/input/fatigue_parameter_summary.hpp"
 #include "fatigue/short_term/helix_fatigue_run.hpp"
 #include "fatigue/files/listing_fields.hpp"
+#include "fatigue/short_term/short_term_file_names.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "framework/padded_copy.hpp"
 #include "framework/settings/unit_numbers.hpp"
@@ -56,8 +56,8 @@ class ResponseFile {
   ~ResponseFile() {
     if (open_) recio::close_unit(FATIGUE_RESPONSE_UNIT, true);
   }
-  bool open() {
-    name_ = FATIGUE_OUTPUT_FILE_NAME(AXSYRESP_DAF, "");
+  bool open(const std::string& name) {
+    name_ = name;
     open_ = recio::open_unit(FATIGUE_RESPONSE_UNIT, name_,
                              {.status = recio::FileStatus::Replace,
                               .form = recio::FileForm::Unformatted,
@@ -186,7 +186,8 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
   print_time_series_information(run, generic_name);
 
   ResponseFile response_file;
-  if (f.AXISYM_RESPONSE_MODE == 1 && !response_file.open()) {
+  if (const std::string working = SHORT_TERM_RESPONSE_FILE_NAME();
+      !working.empty() && !response_file.open(working)) {
     error(listing_unit, {"Open error of working file", response_file.name()});
     return false;
   }

@@ -9,7 +9,6 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
-#include "fatigue/files/fatigue_file_names.hpp"
 #include "framework/number_texts.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/angles.hpp"
@@ -27,21 +26,20 @@ int checked(int code, const SeriesStoreWriter& store, std::string_view what, int
   return -1;
 }
 
-// Opens a store under the output name with the two endings; a name the run holds open on
-// another unit (its log, plot or interface files) is refused.
-int open_store(SeriesStoreWriter& store, std::string_view output_name, const std::string& stem,
-               int series_unit, int key_unit, int nt, int provisional_records, const float* time,
+// Opens a store under its names; a name the run holds open on another unit (its log, plot or
+// interface files) is refused.
+int open_store(SeriesStoreWriter& store, const SeriesStoreFiles& names, int series_unit,
+               int key_unit, int nt, int provisional_records, const float* time,
                int listing_unit) {
-  const std::string series = FATIGUE_OUTPUT_FILE_NAME(output_name, stem + ".ts");
-  const std::string key = FATIGUE_OUTPUT_FILE_NAME(output_name, stem + ".key");
-  for (const auto& [unit, name] : {std::pair{series_unit, series}, std::pair{key_unit, key}}) {
+  for (const auto& [unit, name] :
+       {std::pair{series_unit, names.series}, std::pair{key_unit, names.key}}) {
     if (recio::file_is_open(name)) {
       ST_FPROS_FILE_ERROR(listing_unit, "File open Error", unit, name, "The file is in use by the run");
       return -1;
     }
   }
-  return checked(store.open(series, key, nt, provisional_records, time), store, "File open Error",
-                 listing_unit);
+  return checked(store.open(names.series, names.key, nt, provisional_records, time), store,
+                 "File open Error", listing_unit);
 }
 
 // "case" followed by the digits of k.
@@ -50,11 +48,6 @@ std::string case_name(int k) {
   int length = 0;
   INT_TO_TEXT(k, digits, length);
   return "case" + digits.substr(0, static_cast<size_t>(length));
-}
-
-bool local_export_on() {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  return f.HELIX_RESPONSE_EXPORT == 1 && f.STRESS_METHOD == 1;
 }
 
 }  // namespace
@@ -74,18 +67,19 @@ void ST_FPROS_FILE_ERROR(int listing_unit, std::string_view what, int unit, std:
   if (!reason.empty()) recio::write(listing_unit, R"f((5X,A))f", reason);
 }
 
-int ShortTermExports::open(std::string_view output_name, int nt, const float* time, int listing_unit) {
+int ShortTermExports::open(const ShortTermFileNames& names, int nt, const float* time,
+                           int listing_unit) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   abandon();
   // Record 1 of the stress store is written with its count at the end; the local store
   // starts with the count of three series a position.
-  if (f.STRESS_EXPORT > 0 &&
-      open_store(stress_, output_name, "_stress", STRESS_SERIES_EXPORT_UNIT, STRESS_KEY_EXPORT_UNIT, nt, 0, time,
-                 listing_unit) != 0)
+  if (!names.stress_export.series.empty() &&
+      open_store(stress_, names.stress_export, STRESS_SERIES_EXPORT_UNIT, STRESS_KEY_EXPORT_UNIT,
+                 nt, 0, time, listing_unit) != 0)
     return -1;
-  if (local_export_on() &&
-      open_store(local_, output_name, "_" + std::string(recio::trim_right(f.HELIX_RESPONSE_NAME)),
-                 LOCAL_SERIES_EXPORT_UNIT, LOCAL_KEY_EXPORT_UNIT, nt, 3 * f.NCASE * f.NPOS + 1, time, listing_unit) != 0)
+  if (!names.local_export.series.empty() &&
+      open_store(local_, names.local_export, LOCAL_SERIES_EXPORT_UNIT, LOCAL_KEY_EXPORT_UNIT, nt,
+                 3 * f.NCASE * f.NPOS + 1, time, listing_unit) != 0)
     return -1;
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fatigue/short_term/short_term_file_names.hpp"
 #include "fatigue/short_term/short_term_result.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/store/series_store_writer.hpp"
@@ -48,9 +49,9 @@ class ShortTermExports {
   ShortTermExports(const ShortTermExports&) = delete;
   ShortTermExports& operator=(const ShortTermExports&) = delete;
 
-  // Opens (replaces) the exports that FATIGUE_INPUT_DATA asks for, each with its time record
-  // (time: nt values); exports left open before are abandoned first.
-  int open(std::string_view output_name, int nt, const float* time, int listing_unit);
+  // Opens (replaces) the exports that the names give (those FATIGUE_INPUT_DATA asks for), each
+  // with its time record (time: nt values); exports left open before are abandoned first.
+  int open(const ShortTermFileNames& names, int nt, const float* time, int listing_unit);
   // A result with ihot 1 (local response export): the local response records of the
   // position, and with ipos 1 the contact pressure statistics on listing_unit.
   int write_local_response(const ShortTermResult& r, int listing_unit);

@@ -13,27 +13,12 @@
 #include "fatigue/files/dis_file.hpp"
 #include "fatigue/files/sfd_file.hpp"
 #include "fatigue/kernels/short_term_statistics.hpp"
+#include "fatigue/short_term/short_term_file_names.hpp"
 #include "fatigue/short_term/short_term_listings.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "platform/units.hpp"
-
-namespace {
-
-// The number (from 1) of the first plot request for the result, 0 when none asks for it.
-int plot_request(int icase, int ipos, int ihot) {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  for (int k = 1; k <= f.NDEBUG_PLOT; ++k) {
-    const float* t = &f.DEBUG_PLOT_LIST[static_cast<size_t>(3 * (k - 1))];
-    if (t[0] == static_cast<float>(icase) && t[1] == static_cast<float>(ipos) &&
-        t[2] == static_cast<float>(ihot))
-      return k;
-  }
-  return 0;
-}
-
-}  // namespace
 
 int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey& key,
                                   const ShortTermCycles& counted,
@@ -51,7 +36,7 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
   const bool helix_model = f.STRESS_METHOD == 1;
   int ncyc = counted_cycles;
 
-  const int plot = plot_request(icase, ipos, ihot);
+  const int plot = SHORT_TERM_PLOT_REQUEST(icase, ipos, ihot);
   if (plot > 0 && !open_plot(plot)) return failed();
   ShortTermResult r{nt, time, fstress, key, series, nullptr};
   if (helix_model && f.HELIX_RESPONSE_EXPORT == 1 && ihot == 1 &&
@@ -171,5 +156,5 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
 bool SHORT_TERM_COMPONENTS_NEEDED(int icase, int ipos, int ihot) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   return f.STRESS_METHOD == 1 && (f.STRESS_EXPORT == 2 || f.COMPONENT_STATISTICS == 2 ||
-                                  plot_request(icase, ipos, ihot) > 0);
+                                  SHORT_TERM_PLOT_REQUEST(icase, ipos, ihot) > 0);
 }

@@ -2,7 +2,7 @@
 // The short-term fatigue processing of the results of one short-term helix fatigue analysis.
 // Each result's statistics, damage and life go to the listing unit and to the result tables
 // of FATIGUE_INPUT_DATA, its lines and records to the result files, named from the output
-// name (FOLDER_PATH in front):
+// name by SHORT_TERM_FILE_NAMES and SHORT_TERM_PLOT_FILE_NAME (FOLDER_PATH in front):
 //   ".sfd" (short-term damage), always;
 //   "_cycles.dis" and, when printed, "_cycles.lis" (stress-range distributions), with
 //   CYCLE_DISTRIBUTION;

@@ -4,11 +4,10 @@
 
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/dis_file.hpp"
-#include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/files/sfd_file.hpp"
+#include "fatigue/short_term/short_term_file_names.hpp"
 #include "fatigue/short_term/short_term_listings.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
-#include "framework/number_texts.hpp"
 #include "framework/title_banner.hpp"
 #include "platform/units.hpp"
 
@@ -34,22 +33,24 @@ int ShortTermProcessing::open(const ShortTermRunSetup& setup) {
 // error block of the first that failed.
 bool ShortTermProcessing::open_files(std::string_view output_name) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  damage_.name = FATIGUE_OUTPUT_FILE_NAME(output_name, ".sfd");
-  distribution_.name = FATIGUE_OUTPUT_FILE_NAME(output_name, "_cycles.dis");
-  cycles_listing_.name = FATIGUE_OUTPUT_FILE_NAME(output_name, "_cycles.lis");
+  const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(output_name);
+  damage_.name = names.damage;
+  distribution_.name = names.distribution;
+  cycles_listing_.name = names.cycles_listing;
+  life_tables_.name = names.life_tables;
   plot_.name.clear();
-  if (f.CYCLE_DISTRIBUTION == 1) {
-    if (f.PRINT_CYCLE_DISTRIBUTION == 1) {
-      if (!open_file(cycles_listing_, {.status = recio::FileStatus::Replace})) return false;
-      WRITE_BANNER(cycles_listing_.unit);
-    }
+  if (!cycles_listing_.name.empty()) {
+    if (!open_file(cycles_listing_, {.status = recio::FileStatus::Replace})) return false;
+    WRITE_BANNER(cycles_listing_.unit);
+  }
+  if (!distribution_.name.empty()) {
     if (!name_is_free(distribution_)) return false;
     distribution_.open = true;
     const int ndistr = f.NCASE * f.NHOT * f.NPOS;
     if (CREATE_DIS_FILE(distribution_.unit, distribution_.name, f.NCLASS, ndistr) != 0)
       return file_error("File open Error", distribution_);
   }
-  if (exports_.open(output_name, setup_.nt, setup_.time, setup_.listing_unit) != 0) return false;
+  if (exports_.open(names, setup_.nt, setup_.time, setup_.listing_unit) != 0) return false;
   if (!name_is_free(damage_)) return false;
   damage_.open = true;
   if (CREATE_SFD_FILE(damage_.unit, damage_.name) != 0) return file_error("File open Error", damage_);
@@ -72,18 +73,13 @@ bool ShortTermProcessing::open_file(ResultFile& file, const recio::OpenOptions& 
 
 // The plot file of request k (closing the one before), written from its start.
 bool ShortTermProcessing::open_plot(int k) {
-  std::string digits;
-  int length;
-  INT_TO_TEXT(k, digits, length);
   close(plot_);
-  plot_.name = FATIGUE_OUTPUT_FILE_NAME(
-      output_name_, "_pf" + digits.substr(0, static_cast<size_t>(length)) + ".plo");
+  plot_.name = SHORT_TERM_PLOT_FILE_NAME(output_name_, k);
   return open_file(plot_, {});
 }
 
 int ShortTermProcessing::finish() {
   if (!open_) return SHORT_TERM_DONE;
-  life_tables_.name = FATIGUE_OUTPUT_FILE_NAME(output_name_, "_fatigue_life.lis");
   bool ok = open_file(life_tables_, {.status = recio::FileStatus::Replace});
   if (ok) {
     WRITE_BANNER(life_tables_.unit);

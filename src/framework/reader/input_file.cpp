@@ -6,6 +6,7 @@
 
 #include "framework/input_lines.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/os_path.hpp"
 #include "platform/units.hpp"
 
 namespace reader {
@@ -18,6 +19,15 @@ std::string padded_file_name(std::string_view text) {
   std::string name(recio::trim_right(text));
   if (name.size() < 200) name.resize(200, ' ');
   return name;
+}
+
+void check_file_name_length(std::string_view name, std::string_view ending) {
+  const std::string given(recio::trim_right(name));
+  const std::string problem = recio::os_path_length_problem(given + std::string(ending));
+  if (problem.empty()) return;
+  if (ending.empty()) throw ReadError{0, {"The file name " + given + " is too long: " + problem}};
+  throw ReadError{0, {"The file name " + given + " is too long: with the ending " +
+                      std::string(ending) + " that the run adds to it, " + problem}};
 }
 
 InputFile::InputFile(int unit, std::string_view name, MessageUnits messages, size_t kept_width)
@@ -62,7 +72,10 @@ std::string InputFile::upper_echo() const {
 
 bool InputFile::is(std::string_view keyword) const { return recio::same_text(upper(), keyword); }
 
-std::string InputFile::name_line() const { return padded_file_name(whole()); }
+std::string InputFile::name_line(std::string_view ending) const {
+  check_file_name_length(whole(), ending);
+  return padded_file_name(whole());
+}
 
 void InputFile::check_real_range(std::span<const double> values) const {
   if (std::none_of(values.begin(), values.end(), [](double v) { return std::fabs(v) > FLT_MAX; }))

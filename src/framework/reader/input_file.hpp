@@ -55,6 +55,11 @@ void check_room(int count, int room);
 // shorter (a longer name is kept whole).
 std::string padded_file_name(std::string_view text);
 
+// Throws ReadError, its detail naming the file, when the name, with `ending` (the longest
+// text that the run adds to it, if any) after it, is longer than the system allows
+// (recio::os_path_length_problem).
+void check_file_name_length(std::string_view name, std::string_view ending = {});
+
 class InputFile {
  public:
   // unit: the unit the file is (or will be) connected to. name: the file name as the input
@@ -102,8 +107,10 @@ class InputFile {
   std::string upper_echo() const;
   // Whether the whole line, upper-cased, is the keyword (trailing blanks aside).
   bool is(std::string_view keyword) const;
-  // The whole line as a file name (padded_file_name).
-  std::string name_line() const;
+  // The whole line as a file name (padded_file_name). A name that the system would refuse as
+  // too long, with `ending` after it (the longest text that the run adds to the name, if any),
+  // throws ReadError (check_file_name_length): it is never cut.
+  std::string name_line(std::string_view ending = {}) const;
 
   // Reads values free-format (list-directed) from the whole line into the targets
   // (variables or spans). A value that cannot be read, a line that ends before every target

@@ -145,7 +145,7 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
     const std::string word = recio::upper_az_copy(words[needed]);
     if (word == "CAPACITY-CURVE") {
       r.in.next();
-      curve_file = std::string(recio::trim_right(r.in.whole()));
+      curve_file = std::string(recio::trim_right(r.in.name_line()));
       capacity = 1.0;
       curve_flag = 1;
     } else {

@@ -120,7 +120,7 @@ void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, in
 
   // A file of its own is looked for in the run's folder; the main input file is reopened by
   // the path it was opened with.
-  std::string file_name = recio::fixed(name, 200);
+  std::string file_name = reader::padded_file_name(name);
   if (file_flag == 1) ADD_FOLDER_PATH(file_name);
   reader::InputFile in(input_unit, recio::trim_right(file_name),
                        reader::MessageUnits{listing_unit, screen_unit, PROGRESS_FLAG == 1});

@@ -24,12 +24,20 @@ std::string file_name(std::string_view generic_name, std::string_view ending) {
 
 }  // namespace
 
+std::string GlobalResponseCondition::key_file_name(std::string_view generic_name) {
+  return file_name(generic_name, ".key");
+}
+
+std::string GlobalResponseCondition::series_file_name(std::string_view generic_name) {
+  return file_name(generic_name, ".ts");
+}
+
 GlobalResponseCondition::~GlobalResponseCondition() { recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT); }
 
 ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int listing_unit,
                                                const AnalysisTimeWindow& window) {
-  key_name_ = file_name(generic_name, ".key");
-  series_name_ = file_name(generic_name, ".ts");
+  key_name_ = key_file_name(generic_name);
+  series_name_ = series_file_name(generic_name);
   nstep_ = 0;
   nw_ = 0;
 

@@ -49,6 +49,11 @@ class GlobalResponseCondition {
   // times the factor, into window(1..nw). Returns false after the reader's message.
   bool read_window(std::string_view identifier, float factor, float* window, int listing_unit);
 
+  // The files of a generic name as open() reads them: "<name>.key" and "<name>.ts", behind
+  // FOLDER_PATH, without trailing blanks.
+  static std::string key_file_name(std::string_view generic_name);
+  static std::string series_file_name(std::string_view generic_name);
+
   const std::string& key_name() const { return key_name_; }        // folder in front
   const std::string& series_name() const { return series_name_; }  // folder in front
   int nstep() const { return nstep_; }

@@ -160,17 +160,23 @@ TEST_F(LongTermRunTest, TwoSeaStatesGiveTheWeightedDamageOverAYear) {
   EXPECT_NEAR(std::stod(results.substr(at + 51, 12)), std::stod(total), 1e-5 * std::stod(total));
 }
 
+// The long-term damage file of a run, kept under another name, read back as the one condition
+// of a later run. Read back under its own name it would be overwritten by the run that reads
+// it: that run is refused and the file stays as it is.
 TEST_F(LongTermRunTest, TheAccumulatedDamageFileAloneGivesTheSameDamage) {
   two_sea_states();
   ASSERT_EQ(run_fatigue(kFatigueData, kTwoConditions).exit_status, 0) << file("quelta.log");
   const std::vector<double> first = interface_damage();
-  ASSERT_EQ(run_fatigue(
-                kFatigueData,
-                "READ SHORT TERM CONDITIONS\nSHORT TERM CONDITIONS\n1\naccumulated_fatigue_damage\n"
-                "END SHORT TERM CONDITIONS\nEND\n")
-                .exit_status,
-            0)
-      << file("quelta.log");
+  const std::string accumulated = file("accumulated_fatigue_damage.sfd");
+  const auto read_back = [](const std::string& condition) {
+    return "READ SHORT TERM CONDITIONS\nSHORT TERM CONDITIONS\n1\n" + condition +
+           "\nEND SHORT TERM CONDITIONS\nEND\n";
+  };
+  EXPECT_EQ(run_fatigue(kFatigueData, read_back("accumulated_fatigue_damage")).exit_status, 1);
+  EXPECT_EQ(file("accumulated_fatigue_damage.sfd"), accumulated);
+
+  write_file("kept_damage.sfd", accumulated);
+  ASSERT_EQ(run_fatigue(kFatigueData, read_back("kept_damage")).exit_status, 0) << file("quelta.log");
   const std::vector<double> again = interface_damage();
   ASSERT_EQ(again.size(), first.size());
   for (size_t j = 0; j < first.size(); ++j) EXPECT_NEAR(again[j], first[j], 1e-6 * first[j]) << j;

@@ -61,6 +61,7 @@ const std::map<std::string, std::string> kEarlierRun = {
     {"quelta.log", "the log of the run at work\n"},
     {"quelta.plo", "its plot file\n"},
     {"QUELTA.MLG", "its message log\n"},
+    {"QUELTA.MLG.bak", "the message log of the run before it\n"},
     {"Quelta_result_interface.txt", "its result interface\n"},
     {"Quelta_Manager_status.txt", "NORMAL  :   Read main input file\n"},
     {"axisymmetrical_response.dat", "its working file\n"},
@@ -89,8 +90,9 @@ TEST_F(RunFolderTest, ASecondRunInAFolderWhoseLockIsHeldStopsAndTouchesNoFile) {
   const std::map<std::string, std::string> before = folder_files(folder_.path());
 
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"-b", "main.inp"}, std::vector<std::string>{"-h"}}) {
-    SCOPED_TRACE(arguments.back());
+       {std::vector<std::string>{"-b", "main.inp"}, std::vector<std::string>{"-h"},
+        std::vector<std::string>{"-v"}, std::vector<std::string>{"-d"}, std::vector<std::string>{}}) {
+    SCOPED_TRACE(arguments.empty() ? "(no argument)" : arguments.front());
     const QueltaRun r = run(arguments);
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(r.errors, kBusy);
@@ -110,20 +112,24 @@ TEST_F(RunFolderTest, ARunAtWorkHoldsTheFolderAndAKilledRunFreesIt) {
   ASSERT_EQ(::mkfifo((folder_.path() / "waiting.inp").c_str(), 0644), 0);
   QueltaProcess waiting(folder_.path(), {"-b", "waiting.inp"});
   ASSERT_TRUE(waiting.started());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (file("quelta.log").empty() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  const std::string log = file("quelta.log");
-  ASSERT_NE(log, "") << "the waiting run wrote no banner";
+  // A writer can open the pipe only once the run has opened it, after it took the folder.
+  const std::string input = (folder_.path() / "waiting.inp").string();
+  int writer = -1;
+  for (int i = 0; i < 4000 && writer < 0; ++i) {
+    writer = ::open(input.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_GE(writer, 0) << "the waiting run never opened its main input";
 
   write_file("main.inp", kNoModel);
   const QueltaRun second = run({"-b", "main.inp"});
   EXPECT_EQ(second.exit_status, 1);
   EXPECT_EQ(second.errors, kBusy);
-  EXPECT_EQ(file("quelta.log"), log);
+  EXPECT_FALSE(exists("quelta.log"));
   EXPECT_FALSE(exists("quelta.plo"));
 
   waiting.kill();
+  ::close(writer);
   const QueltaRun after = run({"-b", "main.inp"});
   EXPECT_EQ(after.exit_status, 0);
   EXPECT_EQ(after.errors, "");
@@ -270,6 +276,116 @@ TEST_F(RunFolderTest, AnInputFileThatTheRunWritesIsRefusedBeforeAnythingIsWritte
               std::string::npos);
     EXPECT_FALSE(exists("Quelta_result_interface.txt"));
   }
+}
+
+// A run as a user other than root (the lock files a user may not write exist only for such a
+// user): the built program under setpriv as user and group 65534, in a folder that user may
+// use. The test holds or makes the folder's files as root.
+class OtherUserRunTest : public RunFolderTest {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can run the program as another user";
+    if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv is missing";
+    ASSERT_EQ(::chmod(folder_.path().c_str(), 0777), 0);
+    if (std::system((kAsOtherUser + " test -x " + shell_quoted(QUELTA_BINARY_DIR "/quelta")).c_str()) != 0)
+      GTEST_SKIP() << "the built program is out of reach of user 65534";
+  }
+  // Runs the program as user 65534 in the folder.
+  QueltaRun run_as_other_user(const std::vector<std::string>& arguments) {
+    write_file(".keyboard", "");
+    std::string command = "cd " + shell_quoted(folder_.path().string()) + " && " + kAsOtherUser +
+                          " " + shell_quoted(QUELTA_BINARY_DIR "/quelta");
+    for (const std::string& a : arguments) command += " " + shell_quoted(a);
+    command += " <.keyboard >.screen 2>.errors";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, file(".screen"), file(".errors")};
+  }
+  const std::string kAsOtherUser = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+};
+
+// A lock file that the user may only read (a folder copied from a read-only medium) is locked
+// all the same: a run that holds it keeps a second run out, and the help, revision history
+// and input description stop too, with the earlier message log and its backup as they were.
+TEST_F(OtherUserRunTest, AReadOnlyLockFileIsLockedAndKeepsASecondRunOut) {
+  write_files(kEarlierRun);
+  write_file("main.inp", kNoModel);
+  write_file("quelta.lock", "");
+  ASSERT_EQ(::chmod((folder_.path() / "quelta.lock").c_str(), 0444), 0);
+  {
+    HeldLock other_run(folder_.path());
+    ASSERT_TRUE(other_run.locked());
+    const std::map<std::string, std::string> before = folder_files(folder_.path());
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-b", "main.inp"}, std::vector<std::string>{"-v"},
+          std::vector<std::string>{"-h"}, std::vector<std::string>{"-d"}}) {
+      SCOPED_TRACE(arguments.front());
+      const QueltaRun r = run_as_other_user(arguments);
+      EXPECT_EQ(r.exit_status, 1);
+      EXPECT_EQ(r.errors, kBusy);
+      EXPECT_EQ(r.screen, "");
+      EXPECT_EQ(folder_files(folder_.path()), before);
+    }
+  }
+  // Free again, the folder is the run's (the earlier run's files, which are root's, aside:
+  // this user could not replace them).
+  for (const auto& [name, text] : kEarlierRun)
+    if (name != "QUELTA.MLG") std::filesystem::remove(folder_.path() / name);
+  const QueltaRun r = run_as_other_user({"-b", "main.inp"});
+  EXPECT_EQ(r.exit_status, 0) << r.errors;
+  EXPECT_EQ(r.errors, "");
+  EXPECT_NE(file("quelta.log").find("NORMAL  :   Read main input file"), std::string::npos);
+  EXPECT_EQ(file("QUELTA.MLG.bak"), "its message log\n");
+}
+
+// A folder where no lock can be had at all (read-only, without a lock file) is never worked
+// in unlocked: the run stops at once with the system's reason, and no file is made.
+TEST_F(OtherUserRunTest, AFolderThatCannotBeLockedStopsTheRunBeforeAnyFile) {
+  write_file("main.inp", kNoModel);
+  ASSERT_EQ(::chmod(folder_.path().c_str(), 0555), 0);
+  const std::map<std::string, std::string> before = folder_files(folder_.path());
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"-b", "main.inp"}, std::vector<std::string>{"-v"}}) {
+    SCOPED_TRACE(arguments.front());
+    const QueltaRun r = run_as_other_user(arguments);
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.errors,
+              "quelta: cannot lock this folder: cannot create quelta.lock (Permission denied); "
+              "this run stopped without touching any file\n");
+    EXPECT_EQ(r.screen, "");
+    EXPECT_EQ(folder_files(folder_.path()), before);
+  }
+  ::chmod(folder_.path().c_str(), 0777);
+}
+
+// The FOLDER folder is never written unlocked either: one that cannot be locked (missing, or
+// read-only without a lock file) stops the run before its analyses, with the reason in the log.
+TEST_F(OtherUserRunTest, ADataFolderThatCannotBeLockedStopsTheRunBeforeItWritesThere) {
+  ScratchFolder data("data");
+  ::write_file(data.path() / "histogram.dat", "not read\n");
+  ASSERT_EQ(::chmod(data.path().c_str(), 0555), 0);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {data.path().string(), "cannot create " + data.path().string() +
+                                 "/quelta.lock (Permission denied)"},
+      {(folder_.path() / "missing").string(),
+       "cannot create " + (folder_.path() / "missing").string() +
+           "/quelta.lock (No such file or directory)"},
+  };
+  for (const auto& [folder, reason] : cases) {
+    SCOPED_TRACE(folder);
+    write_file("main.inp", "FOLDER\n" + folder +
+                               "\nCROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\n"
+                               "histogram.dat\nEND\n");
+    const QueltaRun r = run_as_other_user({"-b", "main.inp"});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.errors, kEndedWithError);
+    expect_in_order("quelta.log", {"     ** ERROR : The folder " + folder + " cannot be locked **",
+                                   "     " + reason,
+                                   "     The run stops before it writes there",
+                                   "     ** Error in program QUELTA **"});
+    EXPECT_FALSE(exists("Quelta_result_interface.txt"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "quelta.lock"));
+  ::chmod(data.path().c_str(), 0755);
 }
 
 }  // namespace

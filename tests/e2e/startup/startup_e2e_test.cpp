@@ -205,22 +205,22 @@ class KilledRunTest : public StartupTest {
   }
 };
 
-// The log keeps its banner and the message log its front page.
-TEST_F(KilledRunTest, ARunKilledAfterStartUpLeavesTheBannerAndTheFrontPage) {
-  kill_while_waiting_for_the_main_input();
-  EXPECT_EQ(file("quelta.log"), banner(run_date_time()));
-  EXPECT_NE(file("QUELTA.MLG").find("Program id   : "), std::string::npos) << file("QUELTA.MLG");
-}
-
-// The log of an earlier run in the folder is emptied when the run opens its own: nothing of
-// the earlier results or of its NORMAL status is left behind the new banner.
-TEST_F(KilledRunTest, ARunKilledInAFolderWithAnEarlierLogLeavesNothingOfThatLog) {
+// Until a run has read its main input it cannot know whether the main input names one of
+// its run files as a data file, so the files it opened wait in memory: a run killed there
+// has changed no file of the folder, and an earlier run's files stay as they were.
+TEST_F(KilledRunTest, ARunKilledBeforeItHasReadItsMainInputChangesNoFile) {
   std::string earlier = "earlier run's banner\n";
   for (int i = 0; i < 400; ++i) earlier += "     earlier result line " + std::to_string(i) + "\n";
   earlier += "     NORMAL  :   Axis-symmetrical analysis\n";
   write_file("quelta.log", earlier);
+  write_file("QUELTA.MLG", "earlier message log\n");
+  write_file("Quelta_result_interface.txt", "earlier results\n");
   kill_while_waiting_for_the_main_input();
-  EXPECT_EQ(file("quelta.log"), banner(run_date_time()));
+  EXPECT_EQ(file("quelta.log"), earlier);
+  EXPECT_EQ(file("QUELTA.MLG"), "earlier message log\n");
+  EXPECT_EQ(file("Quelta_result_interface.txt"), "earlier results\n");
+  EXPECT_FALSE(exists("quelta.plo"));
+  EXPECT_FALSE(exists("QUELTA.MLG.bak"));
 }
 
 TEST_F(StartupTest, TheLogOfAnEarlierRunIsReplaced) {

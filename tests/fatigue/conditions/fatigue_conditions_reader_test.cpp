@@ -115,11 +115,14 @@ TEST_F(ConditionsTest, ContourLinesAndUncertaintySettings) {
   EXPECT_EQ(c().LT_RANDOM_SEED, 12345);
 }
 
+// On the reader's screen unit, not the program's.
 TEST_F(ConditionsTest, TheLongTermUncertaintyLineGoesToTheScreenInBatchToo) {
   PROGRESS_FLAG = 0;
+  capture_screen();
   UnitCapture standard_output(6);
   ASSERT_EQ(read("UNCERTAINTY ASSESSMENT\n10 3\nEND\n"), 0);
-  EXPECT_EQ(standard_output.lines(), Lines{" IUALT=           1"});
+  EXPECT_EQ(screen(), Lines{" IUALT=           1"});
+  EXPECT_EQ(standard_output.text(), "");
 }
 
 TEST_F(ConditionsTest, UnknownLinesOfAFileOfItsOwnAreWarned) {

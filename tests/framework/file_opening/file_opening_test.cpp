@@ -154,23 +154,46 @@ TEST_F(FileOpening, UnknownStatusOrFormWordIsAnErrorAndLeavesTheUnitAlone) {
   EXPECT_FALSE(fs::exists("other.txt"));
 }
 
-TEST_F(FileOpening, ABackupNameOf256CharactersIsNotMadeAndNewThenFails) {
+TEST_F(FileOpening, ABackupNameThatTheSystemRefusesIsNotMadeAndNewThenFails) {
+  // A name part of 252 bytes gets a backup part of 256: no backup.
   const std::string name = std::string(252, 'n');
   int status = 99;
   BACKUP_RENAME(name, name + ".bak", status);
   EXPECT_EQ(status, -2);
   BACKUP_RENAME(std::string(256, 'o'), "x", status);
   EXPECT_EQ(status, -2);
-  // A full name of 252 characters gets a 256-character backup name: no backup, and the
-  // existing file makes the NEW open fail.
+  // The existing file then makes the NEW open fail, so that it is kept.
   const std::string prefix = "sub/";
   fs::create_directory("sub");
-  const std::string file = std::string(248, 'f');
+  const std::string file = std::string(252, 'f');
   write_file("sub/" + file, "old\n");
   int iostat = 0;
   OPEN_FILE(31, prefix, file, "", "NEW", "FORMATTED", iostat);
   EXPECT_NE(iostat, 0);
   EXPECT_EQ(file_text("sub/" + file), "old\n");
+}
+
+// The parts of a name are used whole, however long the whole path: a path of more than 256
+// bytes whose parts are each within the system's limit opens, and its backup is made.
+TEST_F(FileOpening, ALongPathOfShortPartsIsOpenedWholeWithItsBackup) {
+  const std::string folder = std::string(200, 'd') + "/";
+  fs::create_directory(folder);
+  const std::string file = std::string(240, 'f');
+  write_file(folder + file, "old\n");
+  int iostat = 99;
+  OPEN_FILE(31, folder, file, ".txt", "UNKNOWN", "FORMATTED", iostat);
+  ASSERT_EQ(iostat, 0);
+  recio::write(31, "(A)", "new");
+  recio::close_unit(31);
+  EXPECT_EQ(file_text(folder + file + ".txt"), "new\n");
+  OPEN_FILE(31, folder, file, "", "NEW", "FORMATTED", iostat);
+  ASSERT_EQ(iostat, 0);
+  recio::close_unit(31);
+  EXPECT_EQ(file_text(folder + file + ".bak"), "old\n");
+  OPEN_DIRECT_FILE(32, folder, file, ".dat", "UNKNOWN", 2, "UNFORMATTED", iostat);
+  EXPECT_EQ(iostat, 0);
+  recio::close_unit(32);
+  EXPECT_TRUE(fs::exists(folder + file + ".dat"));
 }
 
 TEST_F(FileOpening, EveryOpenTakesTheBatchDecision) {
@@ -221,7 +244,7 @@ TEST_F(FileOpeningDeath, ABackupThatCannotBeMadeEndsTheRunWithAMessage) {
   write_file("out.txt", "earlier\n");
   fs::create_directories("out.txt.bak/full");  // a rename cannot replace a non-empty folder
   EXPECT_EXIT(open("NEW"), ::testing::ExitedWithCode(1),
-              "^RENAME FILE as .BAK FAILED: out.txt\n$");
+              "^[a-z]*: cannot rename out.txt to out.txt.bak \\(Is a directory\\)\n$");
   EXPECT_EQ(file_text("out.txt"), "earlier\n");
 }
 

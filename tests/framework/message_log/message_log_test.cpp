@@ -60,7 +60,7 @@ TEST_F(MessageLog, OutnameNamesTheLogOrNoneAtAll) {
 TEST_F(MessageLog, ALogThatCannotBeCreatedEndsTheRunWithOneLine) {
   put("OUTNAME", "no_such_folder/QUELTA.MLG");
   EXPECT_EXIT(OPEN_MESSAGE_LOG("QUELTA", 101), ::testing::ExitedWithCode(1),
-              "^Error opening no_such_folder/QUELTA.MLG: [0-9]+:[A-Z ]+\n$");
+              "^[a-z]*: cannot create the message log no_such_folder/QUELTA.MLG \\(No such file or directory\\)\n$");
 }
 
 TEST_F(MessageLog, FrameworkInputIsOpenedOnlyWhenNamed) {
@@ -77,7 +77,7 @@ TEST_F(MessageLog, FrameworkInputIsOpenedOnlyWhenNamed) {
 TEST_F(MessageLog, AMissingFrameworkInputEndsTheRun) {
   put("INPNAME", "missing.inp");
   EXPECT_EXIT(OPEN_FRAMEWORK_INPUT("QUELTA", 71), ::testing::ExitedWithCode(1),
-              "^Error opening missing.inp: .*\n$");
+              "^[a-z]*: cannot open the file missing.inp \\(No such file or directory\\)\n$");
 }
 
 TEST(IoErrorText, TableEntriesAndOtherCodes) {

@@ -159,6 +159,34 @@ TEST_F(InputFileTest, AFileNameLineIsPaddedTo200AndALongerNameIsKeptWhole) {
   EXPECT_EQ(reader::padded_file_name("").size(), 200u);
 }
 
+// A name the system would refuse is a read error of its line that names it; with an ending
+// that the run adds, the name is measured with it.
+TEST_F(InputFileTest, AFileNameLineBeyondTheSystemsLimitIsAReadErrorNamingIt) {
+  const std::string name = std::string(250, 'n');
+  InputFile& in = opened(name + "\n" + name + "q\n");
+  in.next();
+  EXPECT_EQ(in.name_line(".sfd"), name);
+  try {
+    in.name_line("_fatigue_life.lis");
+    ADD_FAILURE() << "no read error";
+  } catch (const ReadError& e) {
+    EXPECT_EQ(e.detail, std::vector<std::string>{"The file name " + name +
+                                                 " is too long: with the ending _fatigue_life.lis "
+                                                 "that the run adds to it, a part of it has 267 "
+                                                 "bytes, more than the 255 that the system allows"});
+  }
+  in.next();
+  EXPECT_EQ(in.name_line(), name + "q");
+  try {
+    reader::check_file_name_length("dir\\" + std::string(256, 'm'));
+    ADD_FAILURE() << "no read error";
+  } catch (const ReadError& e) {
+    EXPECT_EQ(e.detail, std::vector<std::string>{"The file name dir\\" + std::string(256, 'm') +
+                                                 " is too long: a part of it has 256 bytes, more "
+                                                 "than the 255 that the system allows"});
+  }
+}
+
 TEST_F(InputFileTest, TheReadErrorBlockGoesToTheLogAndThenTheScreen) {
   InputFile& in = opened("1\n2\n", true);
   in.next();

@@ -107,7 +107,7 @@ TEST_F(FrameworkStart, FrameworkInputIsClosedAtTheEndOnlyWhenAsked) {
 TEST_F(FrameworkStart, ALogBackupThatCannotBeMadeEndsTheRun) {
   write_file("QUELTA.MLG", "earlier\n");
   fs::create_directories("QUELTA.MLG.bak/full");
-  EXPECT_EXIT(start(), ::testing::ExitedWithCode(1), "^RENAME FILE as .BAK FAILED: QUELTA.MLG\n$");
+  EXPECT_EXIT(start(), ::testing::ExitedWithCode(1), "^[a-z]*: cannot rename QUELTA.MLG to QUELTA.MLG.bak \\(Is a directory\\)\n$");
   EXPECT_EQ(file_text("QUELTA.MLG"), "earlier\n");
 }
 

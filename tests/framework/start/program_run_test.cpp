@@ -37,7 +37,7 @@ TEST(ProgramRun, ALogWhoseBackupCannotBeMadeEndsTheRunWithExitCode1) {
   fs::create_directories("QUELTA.MLG.bak/full");
   const QueltaRun run = run_quelta(folder.path(), {"-h"});
   EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.errors, "RENAME FILE as .BAK FAILED: QUELTA.MLG\n");
+  EXPECT_EQ(run.errors, "quelta: cannot rename QUELTA.MLG to QUELTA.MLG.bak (Is a directory)\n");
   EXPECT_EQ(file_text("QUELTA.MLG"), "earlier\n");
 }
 

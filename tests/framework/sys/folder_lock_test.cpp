@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,9 +67,71 @@ TEST(FolderLock, AnotherProcessHoldsItUntilItIsKilledAndThisProcessThenKeepsIt) 
   EXPECT_EQ(file_text(lock_file), "kept\n");
 }
 
-TEST(FolderLock, AFolderWhereNoLockFileCanBeMadeIsUnavailable) {
+TEST(FolderLock, AFolderWhereNoLockFileCanBeMadeIsUnavailableWithTheReason) {
   ScratchFolder folder("lock");
-  EXPECT_EQ(sys::lock_folder(folder.file("missing/run.lock")), sys::FolderLock::Unavailable);
+  std::string reason;
+  EXPECT_EQ(sys::lock_folder(folder.file("missing/run.lock"), &reason), sys::FolderLock::Unavailable);
+  EXPECT_EQ(reason, "cannot create " + folder.file("missing/run.lock") + " (No such file or directory)");
+}
+
+// What lock_folder answers to a process of user 65534 (a child that takes that user).
+struct OtherUserAnswer {
+  sys::FolderLock lock = sys::FolderLock::Unavailable;
+  std::string reason;
+};
+
+OtherUserAnswer lock_as_other_user(const std::string& lock_file) {
+  int answer[2];
+  if (::pipe(answer) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(1);
+    std::string reason;
+    const std::string text =
+        std::to_string(static_cast<int>(sys::lock_folder(lock_file, &reason))) + reason;
+    const bool sent = ::write(answer[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(answer[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(answer[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  ::close(answer[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (text.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {sys::FolderLock::Unavailable, "(no answer)"};
+  return {static_cast<sys::FolderLock>(text[0] - '0'), text.substr(1)};
+}
+
+// A lock file that the user may only read is locked through a read-only descriptor, against
+// another process and for this one; one the user may not even read, or none in a folder the
+// user may not write, is unavailable with the system's reason. Root passes every permission
+// check, so these run as user 65534.
+TEST(FolderLock, AReadOnlyLockFileIsLockedAndAnUnusableOneGivesTheReason) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can take another user";
+  ScratchFolder folder("lock");
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  const std::string lock_file = folder.file("run.lock");
+  ::write_file(lock_file, "kept\n");
+  ASSERT_EQ(::chmod(lock_file.c_str(), 0444), 0);
+  {
+    LockingChild other(lock_file);
+    ASSERT_TRUE(other.locked());
+    EXPECT_EQ(lock_as_other_user(lock_file).lock, sys::FolderLock::Busy);
+  }
+  const OtherUserAnswer free = lock_as_other_user(lock_file);
+  EXPECT_EQ(free.lock, sys::FolderLock::Held) << free.reason;
+  EXPECT_EQ(file_text(lock_file), "kept\n");
+
+  ASSERT_EQ(::chmod(lock_file.c_str(), 0000), 0);
+  const OtherUserAnswer unreadable = lock_as_other_user(lock_file);
+  EXPECT_EQ(unreadable.lock, sys::FolderLock::Unavailable);
+  EXPECT_EQ(unreadable.reason, "cannot open " + lock_file + " (Permission denied)");
+
+  const OtherUserAnswer read_only_folder = lock_as_other_user(folder.file("new.lock"));
+  EXPECT_EQ(read_only_folder.lock, sys::FolderLock::Unavailable);
+  EXPECT_EQ(read_only_folder.reason, "cannot create " + folder.file("new.lock") + " (Permission denied)");
+  EXPECT_FALSE(fs::exists(folder.file("new.lock")));
 }
 
 TEST(SameFile, NamesAreComparedAsTheOsSeesThem) {

@@ -1,4 +1,5 @@
 // The keyword loop: each data group reaches its service with the values of its lines.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,8 @@ TEST_F(KeywordLoopTest, ANegativeModalDampingCountReadsNoListValues) {
 }
 
 TEST_F(KeywordLoopTest, FatigueExtremeAndHistogramFileNamesKeepTheirLetterCase) {
+  // The folder is locked before the analyses that write there, so it must exist.
+  std::filesystem::create_directories("C:/Work");
   EXPECT_EQ(run_groups("FOLDER\nC:\\Work\nFATIGUE ANALYSIS\nFat.dat\nSN Lib.dat\nCond.dat\n"
                        "HISTOGRAM TIME SERIES CONVERTER\nHisto.dat\nEXTREME ANALYSIS\nExt.dat\n"
                        "COMPOSITE PIPE EXTREME ANALYSIS\nTcp.dat\nRESULT DATABASE\n"),

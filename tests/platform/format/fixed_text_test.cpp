@@ -46,4 +46,29 @@ TEST(OsPath, TrimsBlanksAndTurnsBackslashes) {
   EXPECT_EQ(recio::os_path("    "), "");
 }
 
+// The system's limits: 255 bytes a part between slashes (backslashes count as slashes,
+// trailing blanks not at all) and fewer than 4096 bytes in all.
+TEST(OsPath, NamesBeyondTheSystemsLimitsAreTold) {
+  const std::string part255(255, 'p');
+  const struct {
+    std::string name;
+    std::string problem;
+  } cases[] = {
+      {part255, ""},
+      {part255 + "   ", ""},
+      {"dir/" + part255, ""},
+      {part255 + "\\" + part255, ""},
+      {part255 + "q", "a part of it has 256 bytes, more than the 255 that the system allows"},
+      {"a/" + part255 + "q/b", "a part of it has 256 bytes, more than the 255 that the system allows"},
+      {"a\\" + part255 + "qq", "a part of it has 257 bytes, more than the 255 that the system allows"},
+      {std::string(4095, '/'), ""},
+      {std::string(4096, '/'), "it has 4096 bytes, more than the 4095 that the system allows"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    EXPECT_EQ(recio::os_path_length_problem(c.name), c.problem);
+  }
+}
+
 }  // namespace

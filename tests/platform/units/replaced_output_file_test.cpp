@@ -1,7 +1,7 @@
-// An output file opened for writing is emptied at its open. A plain file of its own is
-// removed and created anew with its permission bits; a file with a second name, a link, a
-// file another unit holds and a file without the owner's write permission are emptied (or
-// refused) in place, as before.
+// An output file opened for writing is emptied at its open. A plain file of its own and a
+// file with a second name are removed and created anew with their permission bits (the second
+// name keeps the old content); a link, a file another unit holds and a file without the
+// owner's write permission are emptied (or refused) in place.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -50,7 +50,7 @@ struct ReplaceCase {
   bool new_file;  // "out.txt" is a new file after the open
 };
 
-TEST(ReplacedOutputFile, APlainFileIsCreatedAnewAndEveryOtherFileIsEmptiedInPlace) {
+TEST(ReplacedOutputFile, APlainFileOrOneWithOtherNamesIsCreatedAnewAndEveryOtherFileIsEmptiedInPlace) {
   const std::vector<ReplaceCase> cases = {
       {"REPLACE on a plain file", {.status = FileStatus::Replace}, [](const ScratchFolder&) {}, true},
       {"UNKNOWN for writing on a plain file", {.status = FileStatus::Unknown, .action = FileAction::Write},
@@ -58,7 +58,7 @@ TEST(ReplacedOutputFile, APlainFileIsCreatedAnewAndEveryOtherFileIsEmptiedInPlac
       {"a file with a second name",
        {.status = FileStatus::Replace},
        [](const ScratchFolder& f) { fs::create_hard_link(f.file("out.txt"), f.file("second.txt")); },
-       false},
+       true},
       {"a file the owner may not write",
        {.status = FileStatus::Replace},
        [](const ScratchFolder& f) { ::chmod(f.file("out.txt").c_str(), 0440); }, false},
@@ -93,7 +93,7 @@ TEST(ReplacedOutputFile, APlainFileIsCreatedAnewAndEveryOtherFileIsEmptiedInPlac
     std::getline(held, held_text);
     EXPECT_EQ(held_text, c.new_file ? "old" : "new");
     if (fs::exists(folder.file("second.txt"))) {
-      EXPECT_EQ(file_text(folder.file("second.txt")), "new\n");
+      EXPECT_EQ(file_text(folder.file("second.txt")), "old\n");
     }
   }
   recio::reset_units();
@@ -110,6 +110,34 @@ TEST(ReplacedOutputFile, ALinkStaysALinkAndItsFileTakesTheOutput) {
   ASSERT_EQ(recio::close_unit(20), recio::kOk);
   EXPECT_TRUE(inode_of(out).link);
   EXPECT_EQ(file_text(target), "new\n");
+  recio::reset_units();
+}
+
+// A link to a file with a second name: the link stays, the name it leads to gets a new file,
+// and the second name keeps the old content. Where that name cannot be removed (a folder
+// the process may not write), the open fails and nothing changes.
+TEST(ReplacedOutputFile, ALinkToAFileWithASecondNameLeadsToANewFile) {
+  recio::reset_units();
+  ScratchFolder folder("replaced_output_link_second");
+  fs::create_directory(folder.file("data"));
+  const std::string target = folder.file("data/target.txt"), out = folder.file("out.txt");
+  write_file(target, "old\n");
+  fs::create_hard_link(target, folder.file("data/second.txt"));
+  fs::create_symlink(target, out);
+  ASSERT_EQ(recio::open_unit(20, out, {.status = FileStatus::Replace}), recio::kOk);
+  ASSERT_EQ(recio::write(20, "(A)", "new"), recio::kOk);
+  ASSERT_EQ(recio::close_unit(20), recio::kOk);
+  EXPECT_TRUE(inode_of(out).link);
+  EXPECT_EQ(file_text(target), "new\n");
+  EXPECT_EQ(file_text(folder.file("data/second.txt")), "old\n");
+
+  if (::geteuid() != 0) {
+    fs::create_hard_link(target, folder.file("data/third.txt"));
+    ::chmod(folder.file("data").c_str(), 0555);
+    EXPECT_EQ(recio::open_unit(20, out, {.status = FileStatus::Replace}), recio::kAccessNotAllowed);
+    ::chmod(folder.file("data").c_str(), 0755);
+    EXPECT_EQ(file_text(target), "new\n");
+  }
   recio::reset_units();
 }
 

@@ -1,0 +1,95 @@
+// Reading the histogram file of curvature cycles, group by group, and the names of its
+// classes.
+#include "fatigue/histogram/histogram_reader.hpp"
+
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
+#include "numerics/kit/pi_constants.hpp"
+#include "platform/os_path.hpp"
+
+namespace {
+
+using reader::InputFile;
+using reader::ReadError;
+
+constexpr int kMaxBins = 100000;
+constexpr std::string_view kSeriesBase = "Cycle_Class";
+// The keywords of the file: a group of bins, and the line that may close it.
+constexpr std::string_view kGroupStart = "HISTOGRAM CONDITIONS";
+constexpr std::string_view kGroupEnd = "END HISTOGRAM CONDITIONS";
+
+HistogramGroup read_group(InputFile& in) {
+  in.next();
+  int n = 0;
+  in.values(n);
+  if (n < 1 || n > kMaxBins) throw ReadError{0, {"A histogram has from 1 to 100000 bins"}};
+  HistogramGroup group;
+  group.bins.resize(static_cast<size_t>(n));
+  for (HistogramBin& b : group.bins) {
+    in.next();
+    in.values(b.cycles, b.kmin, b.kmax, b.tension, b.direction);
+    if (b.cycles < 0) throw ReadError{0, {"A bin cannot hold a negative number of cycles"}};
+    const float theta = b.direction * kPiReal / 180.0f;
+    const float c = std::cos(theta), s = std::sin(theta);
+    b.ymin = b.kmin * c;
+    b.ymax = b.kmax * c;
+    b.zmin = b.kmin * s;
+    b.zmax = b.kmax * s;
+  }
+  // The total starts afresh with every group.
+  for (const HistogramBin& b : group.bins) group.total += static_cast<double>(b.cycles);
+  if (!(group.total > 0.0)) throw ReadError{0, {"The bins of the histogram hold no cycles"}};
+  return group;
+}
+
+}  // namespace
+
+std::vector<std::string_view> HISTOGRAM_KEYWORDS() { return {kGroupStart, kGroupEnd}; }
+
+bool READ_HISTOGRAM_GROUPS(InputFile& in, bool warn_unknown,
+                           const std::function<bool(const HistogramGroup&)>& on_group) {
+  for (;;) {
+    in.next();
+    if (in.is(kGroupStart)) {
+      if (!on_group(read_group(in))) return false;
+    } else if (in.is(kGroupEnd)) {
+      // closes a group: nothing to do
+    } else if (in.is("END")) {
+      return true;
+    } else if (warn_unknown) {
+      in.write_unknown_line_warning("** Warning in routine HISTOGRAM TO TIMESERIES **",
+                                    in.upper_echo());
+    }
+  }
+}
+
+std::string HISTOGRAM_CLASS_NAME(int bin) { return std::string(kSeriesBase) + std::to_string(bin); }
+
+std::vector<std::string> HISTOGRAM_SERIES_ABOVE(int nbins) {
+  const std::filesystem::path sample(
+      recio::os_path(FATIGUE_OUTPUT_FILE_NAME(HISTOGRAM_CLASS_NAME(1), ".ts")));
+  const std::filesystem::path folder = sample.has_parent_path() ? sample.parent_path() : ".";
+  std::error_code ec;
+  std::vector<std::string> above;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind(kSeriesBase, 0) != 0) continue;
+    const size_t dot = file.rfind('.');
+    const std::string_view digits =
+        std::string_view(file).substr(kSeriesBase.size(), dot - kSeriesBase.size());
+    const std::string_view ending =
+        std::string_view(file).substr(dot == std::string::npos ? file.size() : dot);
+    if ((ending != ".ts" && ending != ".key") || digits.empty() || digits.size() > 9 ||
+        digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string_view::npos)
+      continue;
+    const int bin = std::stoi(std::string(digits));
+    if (bin > nbins) above.push_back(FATIGUE_OUTPUT_FILE_NAME(HISTOGRAM_CLASS_NAME(bin), ending));
+  }
+  return above;
+}

@@ -1,0 +1,49 @@
+// The files the histogram converter of a run writes, found before the run's first analysis
+// by reading the histogram file as the converter reads it, quietly.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/histogram/histogram_reader.hpp"
+#include "framework/add_folder_path.hpp"
+#include "framework/reader/input_file.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "platform/fixed_text.hpp"
+
+int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
+                        std::vector<std::string>& conditions) {
+  conditions.clear();
+  // The main program hands the converter the histogram as a file of its own.
+  std::string path = histogram_file;
+  ADD_FOLDER_PATH(path);
+  reader::InputFile in(INPUT_UNIT, recio::trim_right(path), reader::MessageUnits{}, 80);
+  if (in.open() != 0) return -1;
+  int listed = 0;  // classes whose pairs are in the list
+  int last = 0;    // bins of the last group: the classes of the conditions file
+  int status = 0;
+  try {
+    READ_HISTOGRAM_GROUPS(in, true, [&](const HistogramGroup& group) {
+      last = static_cast<int>(group.bins.size());
+      for (int bin = listed + 1; bin <= last; ++bin) {
+        const SeriesStoreFiles pair = SERIES_STORE_FILE_NAMES(HISTOGRAM_CLASS_NAME(bin));
+        files.add_output("The histogram class series file", pair.series);
+        files.add_output("The histogram class key file", pair.key);
+      }
+      listed = std::max(listed, last);
+      conditions.clear();
+      for (int bin = 1; bin <= last; ++bin) conditions.push_back(HISTOGRAM_CLASS_NAME(bin));
+      return true;
+    });
+  } catch (const reader::ReadError&) {
+    status = -1;
+  }
+  in.close();
+  // Every group removes the pairs numbered above its bins: those above the largest group are
+  // an earlier run's.
+  if (listed > 0)
+    for (const std::string& name : HISTOGRAM_SERIES_ABOVE(listed))
+      files.add_output("An earlier histogram class file that the conversion removes", name);
+  return status;
+}

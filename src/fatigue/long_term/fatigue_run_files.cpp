@@ -1,0 +1,118 @@
+// The files the fatigue analysis of a run reads and writes, found before the run's first
+// analysis by running the fatigue readers quietly on their files and putting back what they
+// filled.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "axisym/axisym_analyses.hpp"
+#include "data/axisym/aretab_table.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
+#include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/input/fatigue_input_untabulated.hpp"
+#include "fatigue/short_term/short_term_file_names.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// The data areas that the fatigue readers fill, as they were when the object was made; put
+// back when it goes, so that the run's own reads later start from the same state.
+class FatigueReadersUndone {
+ public:
+  FatigueReadersUndone()
+      : sn_(SN_CURVE_DATA), input_(FATIGUE_INPUT_DATA), conditions_(FATIGUE_CONDITION_DATA),
+        table_(ARETAB_TABLE) {}
+  ~FatigueReadersUndone() {
+    SN_CURVE_DATA = std::move(sn_);
+    FATIGUE_INPUT_DATA = std::move(input_);
+    FATIGUE_CONDITION_DATA = std::move(conditions_);
+    ARETAB_TABLE = std::move(table_);
+  }
+  FatigueReadersUndone(const FatigueReadersUndone&) = delete;
+  FatigueReadersUndone& operator=(const FatigueReadersUndone&) = delete;
+
+ private:
+  SnCurveData sn_;
+  FatigueInputData input_;
+  FatigueConditionData conditions_;
+  AretabTable table_;
+};
+
+// No reader writes a message: every unit it is handed is negative.
+constexpr int kQuiet = -1;
+
+struct Condition {
+  std::string name;
+  int mode;  // 1 analysed, 0 its damage read
+};
+
+// The conditions of the conditions file as its reader takes them; false when it refuses the
+// file.
+bool read_conditions(int flag, const std::string& file, std::vector<Condition>& conditions) {
+  std::string name = file;
+  int status = 0;
+  READ_FATIGUE_CONDITIONS(INPUT_UNIT, kQuiet, name, flag, kQuiet, status);
+  recio::close_unit(INPUT_UNIT);
+  if (status != 0) return false;
+  const FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  for (int i = 0; i < c.NCOND; ++i)
+    conditions.push_back({c.CONDITION_NAME[static_cast<size_t>(i)],
+                          c.CONDITION_MODE[static_cast<size_t>(i)]});
+  return true;
+}
+
+// What FATIGUE_ANALYSIS reads and writes for one condition.
+void add_condition_files(const Condition& c, RunFileList& files) {
+  if (c.mode == 1) {
+    files.add_output("The condition's listing", CONDITION_LISTING_FILE_NAME(c.name));
+    HELIX_FATIGUE_RUN_FILES(c.name, c.name, files);
+    return;
+  }
+  // A condition taken from an earlier run: its damage file, and the distribution file that
+  // the long-term distributions accumulate.
+  files.add_input("The short-term damage file", SHORT_TERM_DAMAGE_FILE_NAME(c.name));
+  if (FATIGUE_INPUT_DATA.CYCLE_DISTRIBUTION == 1)
+    files.add_input("The cycle distribution file", CYCLE_DISTRIBUTION_FILE_NAME(c.name));
+}
+
+}  // namespace
+
+int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
+                      const std::string& data_file, int conditions_flag,
+                      const std::string& conditions_file,
+                      const std::vector<std::string>* made_conditions,
+                      const std::string& global_response_file, RunFileList& files) {
+  const FatigueReadersUndone undone;
+  int status = 0;
+  std::string name = sn_file;
+  READ_SN_LIBRARY(INPUT_UNIT, kQuiet, sn_flag, name, 0, status);
+  recio::close_unit(INPUT_UNIT);
+  if (status < 0) return -1;
+
+  name = data_file;
+  bool tabulation = false;
+  READ_FATIGUE_INPUT_UNTABULATED(INPUT_UNIT, kQuiet, data_flag, name, tabulation, status);
+  recio::close_unit(INPUT_UNIT);
+  if (status != 0) return -1;
+  // The tabulation runs when the read has passed every check before it.
+  if (tabulation) files.add_output("The response tabulation plot file", kResponseTabulationPlotFile);
+
+  if (recio::len_trim(global_response_file) != 0) {
+    // The short-term analysis of the global response, its outputs named after it.
+    HELIX_FATIGUE_RUN_FILES(global_response_file, global_response_file, files);
+    return 0;
+  }
+  std::vector<Condition> conditions;
+  if (made_conditions != nullptr) {
+    for (const std::string& c : *made_conditions) conditions.push_back({c, 1});
+  } else if (!read_conditions(conditions_flag, conditions_file, conditions)) {
+    return -1;
+  }
+  for (const Condition& c : conditions) add_condition_files(c, files);
+  return 0;
+}

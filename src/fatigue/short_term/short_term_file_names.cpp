@@ -1,0 +1,92 @@
+#include "fatigue/short_term/short_term_file_names.hpp"
+
+#include <cmath>
+#include <cstddef>
+
+#include "axisym/axsyresp_records.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "framework/number_texts.hpp"
+#include "numerics/store/global_response_condition.hpp"
+#include "platform/fixed_text.hpp"
+
+ShortTermFileNames SHORT_TERM_FILE_NAMES(std::string_view output_name) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  const std::string stem(recio::trim_right(output_name));
+  ShortTermFileNames names;
+  names.damage = SHORT_TERM_DAMAGE_FILE_NAME(stem);
+  if (f.CYCLE_DISTRIBUTION == 1) {
+    names.distribution = CYCLE_DISTRIBUTION_FILE_NAME(stem);
+    if (f.PRINT_CYCLE_DISTRIBUTION == 1)
+      names.cycles_listing = FATIGUE_OUTPUT_FILE_NAME(stem, "_cycles.lis");
+  }
+  if (f.STRESS_EXPORT > 0) names.stress_export = SERIES_STORE_FILE_NAMES(stem + "_stress");
+  if (f.HELIX_RESPONSE_EXPORT == 1 && f.STRESS_METHOD == 1)
+    names.local_export =
+        SERIES_STORE_FILE_NAMES(stem + "_" + std::string(recio::trim_right(f.HELIX_RESPONSE_NAME)));
+  names.life_tables = FATIGUE_OUTPUT_FILE_NAME(stem, "_fatigue_life.lis");
+  return names;
+}
+
+std::string SHORT_TERM_PLOT_FILE_NAME(std::string_view output_name, int k) {
+  std::string digits;
+  int length = 0;
+  INT_TO_TEXT(k, digits, length);
+  return FATIGUE_OUTPUT_FILE_NAME(output_name,
+                                  "_pf" + digits.substr(0, static_cast<size_t>(length)) + ".plo");
+}
+
+int SHORT_TERM_PLOT_REQUEST(int icase, int ipos, int ihot) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  for (int k = 1; k <= f.NDEBUG_PLOT; ++k) {
+    const float* t = &f.DEBUG_PLOT_LIST[static_cast<size_t>(3 * (k - 1))];
+    if (t[0] == static_cast<float>(icase) && t[1] == static_cast<float>(ipos) &&
+        t[2] == static_cast<float>(ihot))
+      return k;
+  }
+  return 0;
+}
+
+std::vector<int> SHORT_TERM_PLOT_REQUESTS() {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  // A request names a result when its three numbers are whole numbers within the counts.
+  const auto result_number = [](float x, int count) {
+    return x >= 1.0f && x <= static_cast<float>(count) && x == std::trunc(x) ? static_cast<int>(x)
+                                                                            : 0;
+  };
+  std::vector<int> requests;
+  for (int k = 1; k <= f.NDEBUG_PLOT; ++k) {
+    const float* t = &f.DEBUG_PLOT_LIST[static_cast<size_t>(3 * (k - 1))];
+    const int icase = result_number(t[0], f.NCASE);
+    const int ipos = result_number(t[1], f.NPOS);
+    const int ihot = result_number(t[2], f.NHOT);
+    if (icase > 0 && ipos > 0 && ihot > 0 && SHORT_TERM_PLOT_REQUEST(icase, ipos, ihot) == k)
+      requests.push_back(k);
+  }
+  return requests;
+}
+
+std::string SHORT_TERM_RESPONSE_FILE_NAME() {
+  if (FATIGUE_INPUT_DATA.AXISYM_RESPONSE_MODE != 1) return {};
+  return FATIGUE_OUTPUT_FILE_NAME(AXSYRESP_DAF, "");
+}
+
+void HELIX_FATIGUE_RUN_FILES(std::string_view generic_name, std::string_view output_name,
+                             RunFileList& files) {
+  const std::string_view output =
+      recio::trim_right(output_name).empty() ? generic_name : output_name;
+  files.add_input("The global response key file", GlobalResponseCondition::key_file_name(generic_name));
+  files.add_input("The global response series file",
+                  GlobalResponseCondition::series_file_name(generic_name));
+  files.add_output("The working response file", SHORT_TERM_RESPONSE_FILE_NAME());
+  const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(output);
+  files.add_output("The cycle distribution listing", names.cycles_listing);
+  files.add_output("The cycle distribution file", names.distribution);
+  files.add_output("The fatigue stress export series file", names.stress_export.series);
+  files.add_output("The fatigue stress export key file", names.stress_export.key);
+  files.add_output("The local helix response export series file", names.local_export.series);
+  files.add_output("The local helix response export key file", names.local_export.key);
+  files.add_output("The short-term damage file", names.damage);
+  for (const int k : SHORT_TERM_PLOT_REQUESTS())
+    files.add_output("The hot-spot plot file", SHORT_TERM_PLOT_FILE_NAME(output, k));
+  files.add_output("The fatigue life tables", names.life_tables);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The files of one short-term helix fatigue analysis, named from its generic and output
+// names, and which of them the current FATIGUE_INPUT_DATA asks for: the one list that the
+// analysis opens its files by and that the run's list of its files is made from.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fatigue/files/fatigue_file_names.hpp"
+#include "framework/run_file_list.hpp"
+
+// The result files of the short-term processing under an output name (FOLDER_PATH in front).
+// A file that the fatigue data do not ask for has an empty name.
+struct ShortTermFileNames {
+  std::string damage;            // ".sfd", always
+  std::string distribution;      // "_cycles.dis", with CYCLE_DISTRIBUTION
+  std::string cycles_listing;    // "_cycles.lis", with CYCLE_DISTRIBUTION and its printing
+  SeriesStoreFiles stress_export;  // "_stress.ts"/".key", with STRESS_EXPORT 1 or 2
+  // "_<HELIX_RESPONSE_NAME>.ts"/".key", with HELIX_RESPONSE_EXPORT under the helix model.
+  SeriesStoreFiles local_export;
+  std::string life_tables;       // "_fatigue_life.lis", always (written at the finish)
+};
+ShortTermFileNames SHORT_TERM_FILE_NAMES(std::string_view output_name);
+
+// "<output_name>_pf<k>.plo": the plot file of plot request k.
+std::string SHORT_TERM_PLOT_FILE_NAME(std::string_view output_name, int k);
+// The number (from 1) of the first plot request of FATIGUE_INPUT_DATA that names the result
+// (icase, ipos, ihot); 0 when none does.
+int SHORT_TERM_PLOT_REQUEST(int icase, int ipos, int ihot);
+// The plot requests whose files an analysis opens: those that name a result of the analysis
+// (NCASE x NPOS x NHOT) and are the first to name it, in request order.
+std::vector<int> SHORT_TERM_PLOT_REQUESTS();
+
+// The working response file "axisymmetrical_response.dat" (FOLDER_PATH in front) while the
+// analysis solves the axi-symmetric model at every time step (AXISYM_RESPONSE_MODE 1); empty
+// when it interpolates in a tabulated response.
+std::string SHORT_TERM_RESPONSE_FILE_NAME();
+
+// Adds the files that one HELIX_FATIGUE of generic_name with output_name (blank: generic_name)
+// reads and writes under the current FATIGUE_INPUT_DATA: the global response pair of the
+// generic name (inputs), the working response file when the model is solved per time step,
+// and the result files of the output name, plots included (outputs).
+void HELIX_FATIGUE_RUN_FILES(std::string_view generic_name, std::string_view output_name,
+                             RunFileList& files);

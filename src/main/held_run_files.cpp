@@ -1,0 +1,41 @@
+#include "main/held_run_files.hpp"
+
+#include "framework/sys/file_identity.hpp"
+#include "platform/held_outputs.hpp"
+#include "platform/output_failure.hpp"
+
+namespace {
+
+struct HeldRunFiles {
+  sys::FileIndex inputs;
+  std::string failure;
+};
+
+HeldRunFiles& held() {
+  static HeldRunFiles h;
+  return h;
+}
+
+std::string failure_text(const recio::ReleaseFailure& f) {
+  const std::string reason = " (" + recio::system_reason(f.error_number) + ")";
+  if (f.step == recio::ReleaseFailure::Step::Rename)
+    return "cannot rename " + f.name + " to " + f.new_name + reason;
+  return "cannot create the file " + f.name + reason;
+}
+
+}  // namespace
+
+void HOLD_RUN_FILES() {
+  held() = HeldRunFiles{};
+  recio::hold_outputs([](const std::string& path) { return held().inputs.find(path).has_value(); });
+}
+
+void NOTE_RUN_INPUTS(const RunFileList& files) {
+  for (const RunFile& input : files.inputs()) held().inputs.add(input.path, 0);
+}
+
+void RELEASE_RUN_FILES() {
+  if (const auto failure = recio::release_held_outputs()) held().failure = failure_text(*failure);
+}
+
+const std::string& RUN_FILES_RELEASE_FAILURE() { return held().failure; }

@@ -1,0 +1,19 @@
+#include "main/output_folder_locks.hpp"
+
+#include <filesystem>
+#include <string>
+
+#include "framework/sys/file_identity.hpp"
+#include "main/run_folder_lock.hpp"
+
+int LOCK_OUTPUT_FOLDERS(const RunFileList& files, int listing_unit) {
+  sys::FileIndex locked;
+  locked.add(".", 0);
+  for (const RunFile& output : files.outputs()) {
+    const std::string folder = std::filesystem::path(output.path).parent_path().string();
+    if (folder.empty() || locked.find(folder)) continue;
+    if (LOCK_RUN_FOLDER(folder, listing_unit) != 0) return -1;
+    locked.add(folder, 0);
+  }
+  return 0;
+}

@@ -1,0 +1,259 @@
+// The files of the extreme analysis found before the run: the names its data file holds and
+// the exports built from them, under the name rules of the analysis (checked against what a
+// real analysis writes), the data in the main input, data files that fail, and that a scan
+// writes nothing and leaves the data areas and the later real read as they were.
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../support/global_response_files.hpp"
+#include "../capacity_test_folder.hpp"
+#include "capacity/capacity_analyses.hpp"
+#include "data/capacity/extreme_input_data.hpp"
+#include "framework/settings/interface_units.hpp"
+#include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> paths(const std::vector<RunFile>& files) {
+  std::vector<std::string> p;
+  for (const RunFile& f : files) p.push_back(f.path);
+  return p;
+}
+
+std::vector<std::string> names(const std::vector<RunFile>& files) {
+  std::vector<std::string> n;
+  for (const RunFile& f : files) n.push_back(f.name);
+  return n;
+}
+
+// Every file under the folder, by its path relative to it.
+std::set<std::string> files_under(const fs::path& folder) {
+  std::set<std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) files.insert(fs::relative(e.path(), folder).string());
+  return files;
+}
+
+// What the scanned areas hold, for comparing before and after.
+std::string extreme_areas() {
+  std::ostringstream s;
+  const ExtremeInputData& d = EXTREME_INPUT_DATA;
+  s << d.NCOND << ' ' << d.NCASE << '\n';
+  for (const auto* list : {&d.CONDITION_FILES, &d.YCURV_IDS, &d.ZCURV_IDS, &d.TENSION_IDS, &d.FUNCTIONAL_IDS})
+    for (const std::string& text : *list) s << text << '|';
+  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  s << '\n' << p.ESTIMATION_METHOD << ' ' << p.EXTREME_DURATION << ' ' << p.EXTREME_PERCENTILE << ' '
+    << p.TIME_WINDOW_FLAG << ' ' << p.TIME_WINDOW_START << ' ' << p.TIME_WINDOW_END << ' '
+    << p.ZERO_UTILISATION_CRITERION << ' ' << p.CURVATURE_FACTOR << ' ' << p.TENSION_FACTOR << ' '
+    << p.EXTREME_CASE_OUTPUT_COUNT << ' ' << p.EXTENDED_PRINT << ' ' << p.UTILISATION_EXPORT << '\n';
+  const CapacityCurveData& c = CC_CAPACITY_CURVE_DATA;
+  s << c.NT << ' ' << c.NUF << ' ' << c.NPOL;
+  for (int i = 1; i <= c.NT; ++i) s << ' ' << c.EFFECTIVE_TENSION(i) << ' ' << c.ALLOWABLE_CURVATURE(i, c.NUF);
+  return s.str();
+}
+
+const std::string kCases = "EXTREME LOAD CASES\nky\nkz\nte\nEND EXTREME LOAD CASES\n";
+
+class ExtremeRunFiles : public CapacityTestFolder {
+ protected:
+  int scan(const std::string& name, int flag = 1) {
+    files = RunFileList{};
+    const int status = EXTREME_RUN_FILES(flag, name, files);
+    EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));
+    return status;
+  }
+  RunFileList files;
+};
+
+// The names of the conditions, the folder and the export switch against the names the
+// analysis opens: "<condition>.key/.ts" and "util_" + the condition's last path component,
+// both behind FOLDER ('\' between, turned into '/' for the system).
+TEST_F(ExtremeRunFiles, TheConditionsCurveAndExportsFollowTheAnalysisNameRules) {
+  struct Case {
+    const char* what;
+    const char* folder;
+    bool exported;
+    std::vector<std::string> inputs;
+    std::vector<std::string> outputs;
+  };
+  const std::vector<Case> cases = {
+      {"bare names", "", false,
+       {"qc.dat", "sea_1.key", "sea_1.ts", "runs/hs7 Tp12.key", "runs/hs7 Tp12.ts", "old/sea_3.key",
+        "old/sea_3.ts"},
+       {}},
+      {"bare names, export", "", true,
+       {"qc.dat", "sea_1.key", "sea_1.ts", "runs/hs7 Tp12.key", "runs/hs7 Tp12.ts", "old/sea_3.key",
+        "old/sea_3.ts"},
+       {"util_sea_1.ts", "util_sea_1.key", "util_hs7 Tp12.ts", "util_hs7 Tp12.key", "util_sea_3.ts",
+        "util_sea_3.key"}},
+      {"FOLDER, export", "cases", true,
+       {"cases/qc.dat", "cases/sea_1.key", "cases/sea_1.ts", "cases/runs/hs7 Tp12.key",
+        "cases/runs/hs7 Tp12.ts", "cases/old/sea_3.key", "cases/old/sea_3.ts"},
+       {"cases/util_sea_1.ts", "cases/util_sea_1.key", "cases/util_hs7 Tp12.ts",
+        "cases/util_hs7 Tp12.key", "cases/util_sea_3.ts", "cases/util_sea_3.key"}},
+      {"FOLDER ending in a backslash", "D:\\cases\\", false,
+       {"D:/cases/qc.dat", "D:/cases/sea_1.key", "D:/cases/sea_1.ts", "D:/cases/runs/hs7 Tp12.key",
+        "D:/cases/runs/hs7 Tp12.ts", "D:/cases/old/sea_3.key", "D:/cases/old/sea_3.ts"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FOLDER_PATH = c.folder;
+    write_file("ext.dat", kCases + "EXTREME CONDITIONS\nsea_1\nruns/hs7 Tp12\nold\\sea_3\n"
+                                   "END EXTREME CONDITIONS\nCROSS SECTION CAPACITY CURVE\nqc.dat\n" +
+                              (c.exported ? "UTILISATION TIMESERIES EXPORT\n" : "") + "END\n");
+    // A data file of its own is looked for behind FOLDER, as its reader does.
+    const std::string folder = std::string(c.folder) == "cases" ? "cases/" : c.folder[0] != 0 ? "D:/cases/" : "";
+    if (!folder.empty()) write_file(folder + "ext.dat", file_text("ext.dat"));
+    ASSERT_EQ(scan("ext.dat"), 0) << listing();
+    EXPECT_EQ(paths(files.inputs()), c.inputs);
+    EXPECT_EQ(paths(files.outputs()), c.outputs);
+  }
+  // Messages show the names as the data give them, FOLDER aside.
+  EXPECT_EQ(names(files.inputs()),
+            (std::vector<std::string>{"qc.dat", "sea_1.key", "sea_1.ts", "runs/hs7 Tp12.key",
+                                      "runs/hs7 Tp12.ts", "old\\sea_3.key", "old\\sea_3.ts"}));
+  EXPECT_EQ(files.inputs()[1].kind, "The global response key file of condition sea_1");
+  EXPECT_EQ(listing(), "");
+}
+
+// The oracle of the name rules: a real read and analysis in a folder of its own writes
+// exactly the outputs found (the fixed-name load combination plot is switched off here), and
+// every input found is there for it to read.
+TEST_F(ExtremeRunFiles, TheOutputsFoundAreTheFilesTheAnalysisWrites) {
+  FOLDER_PATH = "cases";
+  write_file("cases/qc.dat", kQuarterCircleCurve);
+  write_global_response("cases/sea_1", turning_response(0.05));
+  fs::create_directories("cases/runs");
+  write_global_response("cases/runs/sea_2", turning_response(0.08));
+  write_file("cases/ext.dat", kCases +
+                                  "EXTREME CONDITIONS\nsea_1\nruns/sea_2\nEND EXTREME CONDITIONS\n"
+                                  "CROSS SECTION CAPACITY CURVE\nqc.dat\n"
+                                  "OUTPUT OF EXTREME LOAD CASES\n0\n"
+                                  "UTILISATION TIMESERIES EXPORT\nEND\n");
+  ASSERT_EQ(scan("ext.dat"), 0);
+  for (const RunFile& f : files.inputs()) EXPECT_TRUE(fs::is_regular_file(f.path)) << f.path;
+
+  const std::set<std::string> before = files_under(".");
+  std::string name = "ext.dat";
+  int status = -9;
+  READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, name, kListing, status);
+  ASSERT_EQ(status, 0) << listing();
+  EXTREME_ANALYSIS(kListing, kListing, status);
+  ASSERT_EQ(status, 0) << listing();
+  std::set<std::string> written;
+  for (const std::string& f : files_under("."))
+    if (!before.contains(f)) written.insert(f);
+  const std::vector<std::string> found = paths(files.outputs());
+  EXPECT_EQ(written, std::set<std::string>(found.begin(), found.end()));
+  EXPECT_EQ(found.size(), 4u);
+}
+
+// Data in the main input file: that file is read where it was opened, FOLDER goes in front of
+// the names it holds.
+TEST_F(ExtremeRunFiles, DataInTheMainInputAreReadFromItsPath) {
+  FOLDER_PATH = "cases";
+  write_file("main.inp", "EXTREME ANALYSIS\n\n" + kCases +
+                             "EXTREME CONDITIONS\nsea_1\nEND EXTREME CONDITIONS\n"
+                             "UTILISATION TIMESERIES EXPORT\nEND\n");
+  ASSERT_EQ(scan("main.inp", 0), 0);
+  EXPECT_EQ(paths(files.inputs()), (std::vector<std::string>{"cases/sea_1.key", "cases/sea_1.ts"}));
+  EXPECT_EQ(paths(files.outputs()),
+            (std::vector<std::string>{"cases/util_sea_1.ts", "cases/util_sea_1.key"}));
+}
+
+TEST_F(ExtremeRunFiles, ABlankNameIsAStepNotTaken) {
+  files.add_input("The main input file", "main.inp");
+  EXPECT_EQ(EXTREME_RUN_FILES(1, std::string(200, ' '), files), 0);
+  EXPECT_EQ(files.inputs().size(), 1u);
+  EXPECT_TRUE(files.outputs().empty());
+}
+
+// A data file that fails gives -1 and the names of the lines before the failure; the step
+// that reads it reports the error in its turn.
+TEST_F(ExtremeRunFiles, AFailingDataFileGivesWhatWasFoundBeforeIt) {
+  struct Case {
+    const char* what;
+    std::string text;  // none: no file
+    std::vector<std::string> inputs;
+  };
+  const std::string conditions = "EXTREME CONDITIONS\nsea_1\nEND EXTREME CONDITIONS\n";
+  const std::vector<Case> cases = {
+      {"no such file", "", {}},
+      {"read error after the conditions",
+       kCases + conditions + "CROSS SECTION CAPACITY CURVE\nqc.dat\nTENSION CONVERSION FACTOR\nten\nEND\n",
+       {"qc.dat", "sea_1.key", "sea_1.ts"}},
+      {"end of the file before END", kCases + conditions, {"sea_1.key", "sea_1.ts"}},
+      {"unknown line", kCases + conditions + "NO SUCH KEYWORD\nEND\n", {"sea_1.key", "sea_1.ts"}},
+      {"no load case", conditions + "END\n", {"sea_1.key", "sea_1.ts"}},
+      {"no condition", kCases + "END\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("ext.dat");
+    if (!c.text.empty()) write_file("ext.dat", c.text);
+    EXPECT_EQ(scan("ext.dat"), -1);
+    EXPECT_EQ(paths(files.inputs()), c.inputs);
+    EXPECT_TRUE(files.outputs().empty());
+  }
+  EXPECT_EQ(listing(), "");
+}
+
+// Nothing on any unit, no file made or changed, the data areas as they were (here those of an
+// earlier read, curve included), and the real read after the scan as without it.
+TEST_F(ExtremeRunFiles, AScanWritesNothingAndLeavesTheReaderAsItWas) {
+  write_file("qc.dat", kQuarterCircleCurve);
+  write_file("first.dat", "EXTREME LOAD CASES\nky_a\nkz_a\nte_a\nEND EXTREME LOAD CASES\n"
+                          "EXTREME CONDITIONS\nold_sea\nEND EXTREME CONDITIONS\n"
+                          "ANALYSIS TIME WINDOW\n10 20\nCROSS SECTION CAPACITY CURVE\nqc.dat\nEND\n");
+  const std::string body = kCases +
+                           "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 0.57\n"
+                           "EXTREME CONDITIONS\nsea_1\nsea_2\nEND EXTREME CONDITIONS\n"
+                           "EXTENDED RESULT PRINT\nUTILISATION TIMESERIES EXPORT\n"
+                           "CROSS SECTION CAPACITY CURVE\nqc.dat\n";
+  write_file("ext.dat", body + "END\n");
+  write_file("bad.dat", body + "UNKNOWN\nEND\n");
+  write_file("short.dat", body);
+
+  std::string first = "first.dat";
+  int status = -9;
+  READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, first, kListing, status);
+  ASSERT_EQ(status, 0) << listing();
+  const std::string areas = extreme_areas();
+  new_listing();
+  const std::set<std::string> folder = files_under(".");
+  {
+    MANAGER_INTERFACE_UNIT = 58;
+    UnitCapture screen(SCREEN_UNIT), error(ERROR_UNIT), log(LISTING_UNIT),
+        result(RESULT_INTERFACE_UNIT), manager(MANAGER_INTERFACE_UNIT);
+    for (const char* name : {"ext.dat", "bad.dat", "short.dat", "missing.dat"}) {
+      SCOPED_TRACE(name);
+      scan(name);
+      EXPECT_EQ(extreme_areas(), areas);
+    }
+    for (const UnitCapture* unit : {&screen, &error, &log, &result, &manager}) EXPECT_EQ(unit->text(), "");
+    MANAGER_INTERFACE_UNIT = 0;
+  }
+  EXPECT_EQ(listing(), "");
+  EXPECT_EQ(files_under("."), folder);
+
+  std::string name = "ext.dat";
+  READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, name, kListing, status);
+  ASSERT_EQ(status, 0);
+  const std::string after_scan = listing() + extreme_areas();
+  READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, first, kListing, status);
+  new_listing();
+  READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, name, kListing, status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(listing() + extreme_areas(), after_scan);
+}
+
+}  // namespace

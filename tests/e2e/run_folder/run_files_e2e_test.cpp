@@ -1,0 +1,167 @@
+// The built program and the files of a run: the run files it opens before it has read its
+// inputs destroy none of them, no output is written through a link into an input or into
+// another name of the same file, and once the first analysis starts no earlier run's result
+// is left under the name of one of the run's outputs.
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../../support/quelta_process.hpp"
+#include "../startup/run_quelta.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kEndedWithError = "quelta: the run ended with an error, see quelta.log\n";
+
+std::string example(const std::string& name) {
+  return file_text(fs::path(QUELTA_SOURCE_DIR) / "examples" / "flexible_pipe" / name);
+}
+
+// Every file of a folder tree and its bytes (links as the file they lead to), the test's own
+// screen and keyboard files and the lock file aside.
+std::map<std::string, std::string> tree_files(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
+    const std::string name = fs::relative(e.path(), folder).string();
+    if (name == ".screen" || name == ".errors" || name == ".keyboard" || name == "quelta.lock")
+      continue;
+    if (e.is_regular_file()) files[name] = file_text(e.path());
+  }
+  return files;
+}
+
+class RunFilesTest : public ScratchFolderTest {
+ protected:
+  // A main input whose cross section is the riser of the examples, under the given name.
+  void riser_named(const std::string& cross_section, const std::string& analyses = "") {
+    write_file(cross_section, example("flexible_pipe.csd"));
+    write_file("main.inp", "CROSS SECTION DATA\n" + cross_section +
+                               "\nAXIS-SYMMETRICAL LOADS\n1.0E6 0.0\nAXIS-SYMMETRICAL ANALYSIS\n" +
+                               analyses + "END\n");
+  }
+};
+
+// A data file named like a file the run opens before it reads its main input (its log, plot
+// file, message log and its backup, status and interface files) is refused, and stays as it
+// is: the run files wait until the run knows its inputs. The refusal names the file; where
+// the file is the log, the line on standard error says that there is no log of this run.
+TEST_F(RunFilesTest, ADataFileNamedLikeARunFileIsRefusedAndKeptWhole) {
+  for (const std::string name : {"quelta.log", "quelta.plo", "QUELTA.MLG", "QUELTA.MLG.bak",
+                                 "Quelta_Manager_status.txt", "Quelta_result_interface.txt",
+                                 "Quelta_Manager_result_interface.txt"}) {
+    SCOPED_TRACE(name);
+    for (const auto& [file_name, text] : tree_files(folder_.path())) fs::remove(folder_.path() / file_name);
+    riser_named(name);
+    const std::string model = file(name);
+    const QueltaRun r = run({"-b", "main.inp"});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(file(name), model);
+    if (name == "quelta.log") {
+      EXPECT_EQ(r.errors,
+                "quelta: the run ended with an error: the log quelta.log is an input file of the "
+                "run and was left as it was\n");
+      continue;
+    }
+    EXPECT_EQ(r.errors, kEndedWithError);
+    expect_in_order("quelta.log",
+                    {"     ** ERROR : The cross-section data file " + name + " is the file " +
+                         name + " that this run writes **",
+                     "     ERROR   :   Check of the run's folders and input file names"});
+  }
+}
+
+// A run file that is a symbolic or a hard link to the cross section: refused, and the cross
+// section is left as it is.
+TEST_F(RunFilesTest, ARunFileLinkedToTheCrossSectionIsRefusedAndTheCrossSectionKept) {
+  struct Case {
+    const char* run_file;
+    bool symbolic;
+  };
+  for (const Case c : {Case{"quelta.log", true}, Case{"quelta.plo", true}, Case{"quelta.log", false},
+                       Case{"quelta.plo", false}, Case{"QUELTA.MLG", false}}) {
+    SCOPED_TRACE(std::string(c.run_file) + (c.symbolic ? " symbolic" : " hard"));
+    for (const auto& [name, text] : tree_files(folder_.path())) fs::remove(folder_.path() / name);
+    fs::remove(folder_.path() / c.run_file);
+    riser_named("model.csd");
+    if (c.symbolic) {
+      fs::create_symlink("model.csd", folder_.path() / c.run_file);
+    } else {
+      fs::create_hard_link(folder_.path() / "model.csd", folder_.path() / c.run_file);
+    }
+    const std::string model = file("model.csd");
+    const QueltaRun r = run({"-b", "main.inp"});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(file("model.csd"), model);
+    EXPECT_NE(r.errors, "");
+  }
+}
+
+// A run in a folder made of hard links to a finished run's files (cp -al, rsync --link-dest)
+// writes files of its own: the finished run's folder keeps every byte.
+TEST_F(RunFilesTest, ARunInAFolderOfHardLinksLeavesTheOriginalFolderAsItWas) {
+  const fs::path first = folder_.path() / "first", second = folder_.path() / "second";
+  fs::create_directory(first);
+  ::write_file(first / "riser.csd", example("flexible_pipe.csd"));
+  ::write_file(first / "riser.inp",
+               "CROSS SECTION DATA\nriser.csd\nAXIS-SYMMETRICAL LOADS\n1.0E6 0.0\n"
+               "AXIS-SYMMETRICAL ANALYSIS\nSTRESS TABULATION\n3 0.0 2.0E6\n3 0.0 1.0\n5\n1\n1.0\n"
+               "RESULT DATABASE\nEND\n");
+  ASSERT_EQ(run_quelta(first, {"-b", "riser.inp"}).exit_status, 0);
+  const std::map<std::string, std::string> finished = tree_files(first);
+  ASSERT_TRUE(finished.count("result_database.db"));
+
+  fs::copy(first, second, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+  const QueltaRun r = run_quelta(second, {"-b", "riser.inp"});
+  EXPECT_EQ(r.exit_status, 0) << r.errors;
+  EXPECT_EQ(tree_files(first), finished);
+  EXPECT_NE(file_text(second / "quelta.log"), "");
+}
+
+const std::string kEarlier = "an earlier run's result\n";
+// The outputs of the tabulation runs below.
+const std::vector<std::string> kTabulationOutputs = {
+    "capacity_curve.plo", "helix_stress_tabulation.plo", "cross_section_capacity_curve.dat",
+    "result_database.db", "result_database.key"};
+const std::string kTabulation =
+    "STRESS TABULATION\n5 0.0 2.0E6\n5 0.0 1.0\n9\n1\n1.0\nRESULT DATABASE\n";
+
+// An earlier run's results under the names of this run's outputs are gone once the run
+// starts its first analysis: a run that ends through an error exit before it reaches an
+// analysis leaves none of them behind.
+TEST_F(RunFilesTest, ARunThatStopsLeavesNoEarlierResultOfItsOutputs) {
+  riser_named("model.csd", kTabulation + "EXTREME ANALYSIS\nextreme.dat\n");
+  write_file("extreme.dat", "NOT AN EXTREME ANALYSIS DATA LINE\n1 2 three\n");
+  for (const std::string& name : kTabulationOutputs) write_file(name, kEarlier);
+  write_file("extreme_loading.plo", kEarlier);
+  const QueltaRun r = run({"-b", "main.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.errors, kEndedWithError);
+  EXPECT_FALSE(exists("extreme_loading.plo"));
+  for (const std::string& name : kTabulationOutputs)
+    if (exists(name)) EXPECT_NE(file(name), kEarlier) << name;
+}
+
+// Killed as soon as its log appears (the run files are written just before the first
+// analysis, after the earlier results are gone), a run leaves no earlier result.
+TEST_F(RunFilesTest, ARunKilledAtItsFirstAnalysisLeavesNoEarlierResult) {
+  riser_named("model.csd", kTabulation);
+  for (const std::string& name : kTabulationOutputs) write_file(name, kEarlier);
+  write_file("extreme_loading.plo", kEarlier);
+  QueltaProcess quelta(folder_.path(), {"-b", "main.inp"});
+  ASSERT_TRUE(quelta.started());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!exists("quelta.log") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  quelta.kill();
+  ASSERT_TRUE(exists("quelta.log"));
+  for (const std::string& name : kTabulationOutputs)
+    if (exists(name)) EXPECT_NE(file(name), kEarlier) << name;
+  EXPECT_EQ(file("extreme_loading.plo"), kEarlier) << "not an output of this run";
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The files of a histogram conversion found before it runs: the class pairs of every group,
+// the conditions of the conditions file, the earlier run's pairs that the conversion removes,
+// with FOLDER; each list checked against what the converter then does to the folder. The
+// scan writes nothing on any unit and changes no file.
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../support/folder_snapshot.hpp"
+#include "../../support/unit_table_capture.hpp"
+#include "../fatigue_test_fixture.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "fatigue/fatigue_analyses.hpp"
+#include "framework/run_file_list.hpp"
+#include "framework/settings/progress_flag.hpp"
+#include "framework/settings/run_settings.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "platform/fixed_text.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+const char* const kThreeThenTwo =
+    "HISTOGRAM CONDITIONS\n3\n10 0 1 1 0\n10 0 1 1 0\n20 0 1 1 0\nEND HISTOGRAM CONDITIONS\n"
+    "HISTOGRAM CONDITIONS\n2\n100 0 1 1 0\n300 0 1 1 0\nEND\n";
+
+class HistogramRunFilesTest : public FatigueTest {
+ protected:
+  // The scan of the histogram file "histo.dat" (FOLDER in front); the list and conditions.
+  int scan(RunFileList& files, Names& conditions) {
+    return HISTOGRAM_RUN_FILES(recio::fixed("histo.dat", 200), files, conditions);
+  }
+  static Names paths(const std::vector<RunFile>& list) {
+    Names p;
+    for (const RunFile& f : list) p.push_back(f.path);
+    return p;
+  }
+  // The converter run as the main program runs it; its status.
+  int convert() {
+    std::string name = recio::fixed("histo.dat", 200);
+    int status = 99;
+    HISTOGRAM_TO_TIMESERIES(INPUT_UNIT, kPrint, 1, name, kScreen, status);
+    return status;
+  }
+  // The condition names of the conditions file the converter wrote, as the conditions reader
+  // takes them.
+  Names conditions_written(const std::string& file) {
+    std::string name = recio::fixed(file, 200);
+    int status = 99;
+    READ_FATIGUE_CONDITIONS(INPUT_UNIT, -1, name, 1, -1, status);
+    EXPECT_EQ(status, 0);
+    Names names;
+    for (const std::string& c : FATIGUE_CONDITION_DATA.CONDITION_NAME)
+      names.push_back(std::string(recio::trim_right(c)));
+    return names;
+  }
+};
+
+// The list holds what the converter then creates or removes in the folder, the conditions
+// file aside (a name of the main program's table): FOLDER in front, three classes from the
+// first group, two from the second, and the earlier run's pairs above three.
+TEST_F(HistogramRunFilesTest, TheClassesOfEveryGroupAndTheEarlierPairsItRemoves) {
+  fs::create_directory("out");
+  FOLDER_PATH = recio::fixed("out", 200);
+  write("out/histo.dat", kThreeThenTwo);
+  for (const char* f : {"out/Cycle_Class2.ts", "out/Cycle_Class7.key", "out/Cycle_Class07.ts",
+                        "out/Cycle_Class7.txt", "Cycle_Class9.ts"})
+    write(f, "earlier");
+  RunFileList files;
+  Names conditions = {"left over"};
+  ASSERT_EQ(scan(files, conditions), 0);
+  EXPECT_TRUE(files.inputs().empty());
+  EXPECT_EQ(paths(files.outputs()),
+            (Names{"out/Cycle_Class1.ts", "out/Cycle_Class1.key", "out/Cycle_Class2.ts",
+                   "out/Cycle_Class2.key", "out/Cycle_Class3.ts", "out/Cycle_Class3.key",
+                   "out/Cycle_Class7.key"}));
+  EXPECT_EQ(files.outputs()[0].name, "out\\Cycle_Class1.ts");
+  EXPECT_EQ(conditions, (Names{"Cycle_Class1", "Cycle_Class2"}));
+
+  const FolderSnapshot before = folder_snapshot();
+  ASSERT_EQ(convert(), 0) << printed_text();
+  const FolderSnapshot after = folder_snapshot();
+  std::set<std::string> changed;
+  for (const auto& [file, bytes] : before)
+    if (!after.contains(file) || after.at(file) != bytes) changed.insert(file);
+  for (const auto& [file, bytes] : after)
+    if (!before.contains(file)) changed.insert(file);
+  changed.erase("out/fatigue_condition.inp");
+  // Class 3, written by the first group, is removed by the second: gone again afterwards.
+  EXPECT_FALSE(after.contains("out/Cycle_Class3.ts"));
+  changed.insert({"out/Cycle_Class3.ts", "out/Cycle_Class3.key"});
+  const Names listed = paths(files.outputs());
+  EXPECT_EQ(changed, std::set<std::string>(listed.begin(), listed.end()));
+  EXPECT_EQ(conditions_written("fatigue_condition.inp"), conditions);
+}
+
+// A file without groups names nothing and removes nothing; a fault ends the scan with what the
+// groups before it write.
+TEST_F(HistogramRunFilesTest, NoGroupsAndFaultyFiles) {
+  write("Cycle_Class4.ts", "earlier");
+  struct Case {
+    const char* what;
+    const char* text;  // nullptr: no file
+    int status;
+    Names outputs;
+    Names conditions;
+  };
+  const Case cases[] = {
+      {"no group", "** nothing\nEND\n", 0, {}, {}},
+      {"no file", nullptr, -1, {}, {}},
+      {"a faulty first group", "HISTOGRAM CONDITIONS\n1\n-5 0 1 1 0\nEND\n", -1, {}, {}},
+      {"a faulty second group",
+       "HISTOGRAM CONDITIONS\n1\n10 0 1 1 0\nHISTOGRAM CONDITIONS\n2\n0 0 1 1 0\n0 0 1 1 0\nEND\n",
+       -1,
+       {"Cycle_Class1.ts", "Cycle_Class1.key", "Cycle_Class4.ts"},
+       {"Cycle_Class1"}},
+      {"no END", "HISTOGRAM CONDITIONS\n1\n10 0 1 1 0\n", -1,
+       {"Cycle_Class1.ts", "Cycle_Class1.key", "Cycle_Class4.ts"}, {"Cycle_Class1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("histo.dat");
+    if (c.text != nullptr) write("histo.dat", c.text);
+    RunFileList files;
+    Names conditions;
+    EXPECT_EQ(scan(files, conditions), c.status);
+    EXPECT_EQ(paths(files.outputs()), c.outputs);
+    EXPECT_EQ(conditions, c.conditions);
+    EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));
+  }
+}
+
+// Unknown lines, a read error and the screen flag on: no unit gets a line, no file changes.
+TEST_F(HistogramRunFilesTest, TheScanWritesNothingAndChangesNoFile) {
+  PROGRESS_FLAG = 1;
+  write("Cycle_Class5.ts", "earlier");
+  for (const char* text : {"Unknown line\nHISTOGRAM CONDITIONS\n2\n10 0 1 1 0\n30 0 1 1 0\nEND\n",
+                           "HISTOGRAM CONDITIONS\n2\n10 0 1 1 0\nEND\n"}) {
+    write("histo.dat", text);
+    const FolderSnapshot before = folder_snapshot();
+    UnitTableCapture units({INPUT_UNIT}, {kScreen});
+    ASSERT_TRUE(units.connected());
+    RunFileList files;
+    Names conditions;
+    scan(files, conditions);
+    EXPECT_EQ(units.touched(), Names{}) << text;
+    EXPECT_EQ(folder_snapshot(), before) << text;
+  }
+}
+
+}  // namespace
