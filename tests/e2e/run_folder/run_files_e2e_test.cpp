@@ -142,8 +142,11 @@ TEST_F(RunFilesTest, ARunThatStopsLeavesNoEarlierResultOfItsOutputs) {
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.errors, kEndedWithError);
   EXPECT_FALSE(exists("extreme_loading.plo"));
-  for (const std::string& name : kTabulationOutputs)
-    if (exists(name)) EXPECT_NE(file(name), kEarlier) << name;
+  for (const std::string& name : kTabulationOutputs) {
+    if (exists(name)) {
+      EXPECT_NE(file(name), kEarlier) << name;
+    }
+  }
 }
 
 // Killed as soon as its log appears (the run files are written just before the first
@@ -159,8 +162,11 @@ TEST_F(RunFilesTest, ARunKilledAtItsFirstAnalysisLeavesNoEarlierResult) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   quelta.kill();
   ASSERT_TRUE(exists("quelta.log"));
-  for (const std::string& name : kTabulationOutputs)
-    if (exists(name)) EXPECT_NE(file(name), kEarlier) << name;
+  for (const std::string& name : kTabulationOutputs) {
+    if (exists(name)) {
+      EXPECT_NE(file(name), kEarlier) << name;
+    }
+  }
   EXPECT_EQ(file("extreme_loading.plo"), kEarlier) << "not an output of this run";
 }
 
