@@ -196,7 +196,7 @@ DamageRun count_and_damage(const Seq& series) {
   const size_t resident = resident_bytes();
   const auto t0 = std::chrono::steady_clock::now();
   COUNT_CYCLES_METHOD(x.data(), n, 0.1f, 3, 0, 0, 0.0f, ncyc, ranges.data(), duration);
-  SN_DAMAGE_SUM(0, 2, kCurve.table, ncyc, ranges.data(), damage);
+  SN_DAMAGE_SUM(SnCurve{0, 2, kCurve.table}, ncyc, ranges.data(), damage);
   const auto t1 = std::chrono::steady_clock::now();
   const size_t fresh = std::max(resident_bytes(), resident) - resident;
   ranges.resize(static_cast<size_t>(ncyc));

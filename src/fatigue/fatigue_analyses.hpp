@@ -102,7 +102,8 @@ int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
 // FATIGUE_CONDITION_DATA and ARETAB_TABLE back as they were. It adds, under the fatigue data's
 // switches: with a global response (global_response_file not blank) that pair as inputs and
 // the outputs of HELIX_FATIGUE named after it; else for each condition (made_conditions, all
-// analysed, in place of reading the conditions file, when not nullptr) that is analysed its
+// analysed, in place of reading the conditions file, when not nullptr; their global response
+// pairs, which the run's converter writes, are then no inputs) that is analysed its
 // listing "<name>.log", its global response pair (inputs) and the outputs of its HELIX_FATIGUE,
 // and for each condition read from an earlier run its ".sfd" and, with cycle distributions,
 // its "_cycles.dis" (inputs); the plot file of the response tabulation when the fatigue data

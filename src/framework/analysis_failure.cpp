@@ -1,9 +1,6 @@
 #include "framework/analysis_failure.hpp"
 
-#include "framework/reader/input_file.hpp"
 #include "platform/units.hpp"
-
-static_assert(ANALYSIS_OK == reader::READ_OK && ANALYSIS_FAILED == reader::READ_FAILED);
 
 void REPORT_ANALYSIS_FAILURE(int unit, std::string_view heading, const AnalysisFailure& failure,
                              int& status, FailureDetailLayout layout) {

@@ -12,3 +12,14 @@ void RunFileList::add_output(std::string_view kind, std::string_view opened) {
   if (recio::len_trim(opened) == 0) return;
   outputs_.push_back({std::string(kind), std::string(recio::trim_right(opened)), recio::os_path(opened)});
 }
+
+void RunFileList::add_carried_input(Carried carried, std::string_view kind, std::string_view given,
+                                    std::string_view opened) {
+  add_input(kind, given, opened);
+  if (recio::len_trim(opened) != 0) inputs_.back().carried = carried;
+}
+
+void RunFileList::add_carried_output(Carried carried, std::string_view kind, std::string_view opened) {
+  add_output(kind, opened);
+  if (recio::len_trim(opened) != 0) outputs_.back().carried = carried;
+}

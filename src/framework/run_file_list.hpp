@@ -8,10 +8,22 @@
 #include <string_view>
 #include <vector>
 
+// What a file carries from one step of a run to a later one. A file that a step writes as
+// one of these and a later step reads as the same is read back: the run's own result, not an
+// input that the run would overwrite. The steps that write them come before those that read
+// them: the histogram converter (series) before the fatigue and extreme analyses, the stress
+// tabulation (capacity curve) before the extreme analysis.
+enum class Carried {
+  Nothing,
+  Series,         // a global response pair (".ts", ".key")
+  CapacityCurve,  // the cross section's capacity curve file
+};
+
 struct RunFile {
   std::string kind;  // what the file is to the run, for messages ("The SN curve file")
   std::string name;  // the name as the input gave it, without trailing blanks, for messages
   std::string path;  // the name the step opens, as the OS sees it (recio::os_path)
+  Carried carried = Carried::Nothing;
 };
 
 class RunFileList {
@@ -25,6 +37,13 @@ class RunFileList {
   // later step of the same run reads back (a condition's ".sfd") is an output only. A blank
   // name adds nothing.
   void add_output(std::string_view kind, std::string_view opened);
+  // An input or output that may carry a result from one step of the run to a later one.
+  void add_carried_input(Carried carried, std::string_view kind, std::string_view given,
+                         std::string_view opened);
+  void add_carried_input(Carried carried, std::string_view kind, std::string_view opened) {
+    add_carried_input(carried, kind, opened, opened);
+  }
+  void add_carried_output(Carried carried, std::string_view kind, std::string_view opened);
 
   const std::vector<RunFile>& inputs() const { return inputs_; }
   const std::vector<RunFile>& outputs() const { return outputs_; }

@@ -60,8 +60,7 @@ class Run {
 
   // Error exit: the heading to the log, then the status summary.
   static int error_exit() {
-    recio::write(LISTING_UNIT, R"f((/,5X,'** Error in program QUELTA **'))f");
-    STATUS_SUMMARY(LISTING_UNIT);
+    report_error_exit(LISTING_UNIT);
     return kFailedRun;
   }
 

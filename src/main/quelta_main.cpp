@@ -1,7 +1,10 @@
 // Entry point of the quelta program.
+#include "framework/sys/stop_signals.hpp"
 #include "main/analysis_services.hpp"
 #include "main/command_arguments.hpp"
 #include "main/main_program.hpp"
+#include "main/signal_stop.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -26,6 +29,9 @@ void flush_underflow_to_zero() {
 int main(int argc, char** argv) {
   flush_underflow_to_zero();
   set_command_arguments(argc, argv);
+  // SIGTERM and SIGINT end the run in order at its next read or write.
+  recio::set_stop_routine(stop_run_on_signal);
+  sys::install_stop_signal_handlers();
   const int exit_status = QUELTA_MAIN(PROGRAM_ANALYSIS_SERVICES());
   recio::close_all_units();
   return exit_status;

@@ -50,7 +50,7 @@ void OPEN_INTERFACE_FILES() {
 }
 
 void STATUS_SUMMARY(int listing_unit) {
-  if (STATUS_UNIT <= 0) return;
+  if (STATUS_UNIT <= 0 || !recio::unit_is_open(STATUS_UNIT)) return;
   recio::rewind_unit(STATUS_UNIT);
   recio::write(listing_unit,
                R"f((/,/,5X,'Quelta execution status :',/,5X,'------------------------',/))f");
@@ -68,4 +68,9 @@ void STATUS_SUMMARY(int listing_unit) {
       recio::write(RESULT_INTERFACE_UNIT, "(A)", recio::trim_right(line));
   }
   if (MANAGER_INTERFACE_UNIT <= 0) recio::close_unit(STATUS_UNIT, /*delete_file=*/true);
+}
+
+void report_error_exit(int listing_unit) {
+  recio::write(listing_unit, R"f((/,5X,'** Error in program QUELTA **'))f");
+  STATUS_SUMMARY(listing_unit);
 }

@@ -25,5 +25,10 @@ void OPEN_INTERFACE_FILES();
 
 // Copies the status file to the listing ("Quelta execution status :") and, when the result
 // interface file is open, as the block "QUELTA EXECUTION STATUS" to it; then deletes the
-// status file unless the manager interface is on. Nothing when STATUS_UNIT is 0 or less.
+// status file unless the manager interface is on. Nothing when STATUS_UNIT is 0 or less, or
+// when the status file is not open (a run stopped by a signal before start-up made it).
 void STATUS_SUMMARY(int listing_unit);
+
+// The end of a run that fails: the heading "** Error in program QUELTA **" in the listing,
+// then the status summary (STATUS_SUMMARY).
+void report_error_exit(int listing_unit);

@@ -61,10 +61,12 @@ int CHECK_RUN_FILES(const RunFileList& files, int listing_unit) {
   for (const RunFile& input : files.inputs()) {
     const auto k = outputs.find(input.path);
     if (!k) continue;
+    const RunFile& output = files.outputs()[*k];
+    if (input.carried != Carried::Nothing && input.carried == output.carried) continue;
     recio::write(listing_unit,
                  "(/,5X,'** ERROR : ',A,' ',A,' is the file ',A,' that this run writes **',"
                  "/,5X,'Give the input file another name; the run stops before it writes any result')",
-                 input.kind, input.name, files.outputs()[*k].name);
+                 input.kind, input.name, output.name);
     return -1;
   }
   return 0;

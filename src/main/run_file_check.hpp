@@ -14,6 +14,6 @@ void ADD_MAIN_INPUT_FILES(const RunSetup& s, std::string_view main_input_path, R
 bool CONDITIONS_MADE_BY_RUN(const RunSetup& s);
 
 // 0 when no input of `files` is one of its outputs (by name, or the same file through a link
-// or another spelling). Otherwise -1, with the first such input (its kind and its name as
+// or another spelling), an output that an earlier step writes for it to read back aside. Otherwise -1, with the first such input (its kind and its name as
 // given) and the output named in listing_unit; nothing else is written or touched.
 int CHECK_RUN_FILES(const RunFileList& files, int listing_unit);

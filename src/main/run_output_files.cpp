@@ -1,5 +1,7 @@
 #include "main/run_output_files.hpp"
 
+#include <utility>
+
 #include "framework/add_folder_path.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/sys/file_identity.hpp"
@@ -75,6 +77,17 @@ constexpr FixedFile kFixedFiles[] = {
     {"fatigue_histograms.plo", true, [](const RunSetup& s) { return s.fatigue_switch == 1; }},
 };
 
+// The outputs of fixed names that a later step of the run may read back.
+constexpr std::pair<std::string_view, Carried> kCarriedFiles[] = {
+    {"cross_section_capacity_curve.dat", Carried::CapacityCurve},
+};
+
+Carried carried_by(const FixedFile& f) {
+  for (const auto& [name, carried] : kCarriedFiles)
+    if (name == f.name) return carried;
+  return Carried::Nothing;
+}
+
 // The file's name as the run opens it.
 std::string opened_name(const FixedFile& f) {
   std::string file(f.name);
@@ -108,7 +121,7 @@ std::string startup_output_named(const std::string& os_name) {
 
 void ADD_FIXED_OUTPUT_FILES(const RunSetup& s, RunFileList& files) {
   for (const FixedFile& f : kFixedFiles)
-    if (f.written(s)) files.add_output("The output file", opened_name(f));
+    if (f.written(s)) files.add_carried_output(carried_by(f), "The output file", opened_name(f));
 }
 
 void ADD_RESERVED_FILES(RunFileList& files) {

@@ -8,10 +8,24 @@
 #include <cstring>
 
 #include "platform/io_status.hpp"
+#include "platform/stop_request.hpp"
 
 namespace recio {
 namespace {
 constexpr size_t kBufferSize = 1 << 16;
+// A read that a signal interrupts is made again, unless the run is asked to stop: then it gives
+// up (-1, errno EINTR), so that a read waiting on a keyboard or a pipe ends. A request made
+// just before the read is seen before it waits.
+ssize_t read_file_bytes(int fd, char* to, size_t size) {
+  for (;;) {
+    if (stop_pending()) {
+      errno = EINTR;
+      return -1;
+    }
+    const ssize_t n = ::read(fd, to, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
 // The block written doubles with every full block, from kBufferSize up to this size: the
 // system's cost per byte written falls with the size of the write, and a small file keeps a
 // small buffer.
@@ -128,10 +142,7 @@ int SequentialFile::write_text(std::string_view text, bool end_record) {
 // Refills the read buffer: the byte count, 0 at the end of the file, -1 on a read error.
 ssize_t SequentialFile::fill() {
   if (!rbuf_) rbuf_ = std::make_unique<char[]>(kBufferSize);
-  ssize_t n;
-  do {
-    n = ::read(fd_, rbuf_.get(), kBufferSize);
-  } while (n < 0 && errno == EINTR);
+  const ssize_t n = read_file_bytes(fd_, rbuf_.get(), kBufferSize);
   rpos_ = 0;
   rlen_ = n > 0 ? static_cast<size_t>(n) : 0;
   return n;
@@ -194,9 +205,7 @@ int SequentialFile::read_rest(Text& text) {
     ssize_t n;
     if (text.capacity() > have) {
       text.resize(text.capacity());
-      do {
-        n = ::read(fd_, text.data() + have, text.size() - have);
-      } while (n < 0 && errno == EINTR);
+      n = read_file_bytes(fd_, text.data() + have, text.size() - have);
       text.resize(have + (n > 0 ? static_cast<size_t>(n) : 0));
     } else {
       n = fill();

@@ -26,6 +26,7 @@
 #include "platform/record_storage.hpp"
 #include "platform/replaced_file.hpp"
 #include "platform/sequential_file.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/unit_reconnect_observer.hpp"
 
 static_assert(std::endian::native == std::endian::little,
@@ -83,6 +84,14 @@ int flush_records(Unit& u) {
 }
 inline int noted(const Unit& u, int status) {
   if (status != kOk) note_failure(u, status);
+  return status;
+}
+
+// The status of a read, noted; a read that gave up because a signal asks the run to stop
+// then answers the request (the unit is not used after it).
+int read_status(const Unit& u, int status) {
+  noted(u, status);
+  if (status == kReadError) check_stop_request();
   return status;
 }
 
@@ -232,10 +241,11 @@ int open_fd(const std::string& path, const OpenOptions& o, bool shared) {
     errno = old.refused;
     return -1;
   }
+  // An open that waits (a named pipe without a writer) gives up when the run is asked to stop.
   int fd;
   do {
     fd = ::open(path.c_str(), flags | mode, 0666);
-  } while (fd < 0 && errno == EINTR);
+  } while (fd < 0 && errno == EINTR && !stop_pending());
   if (fd >= 0) take_over_access(fd, old);
   // A read-write request on a file that only allows reading (or writing) still connects it.
   if (fd < 0 && errno == EACCES && o.action == FileAction::ReadWrite) {
@@ -311,7 +321,10 @@ const bool kHeldHooksSet = (set_held_unit_hooks(HeldUnitHooks{
                                 [](int unit) { table().remove(unit); }}),
                             true);
 
-Unit* connected(int unit, int& status) {
+// The unit for an operation on it; a request to stop is answered first. Inlined: it is on
+// the way of every record.
+[[gnu::always_inline]] inline Unit* connected(int unit, int& status) {
+  check_stop_request();
   Unit* u = table().find(unit);
   status = u == nullptr ? kNoSuchUnit : kOk;
   return u;
@@ -425,6 +438,7 @@ ReconnectObserver reconnect_observer;
 void set_reconnect_observer(ReconnectObserver observer) { reconnect_observer = std::move(observer); }
 
 int open_unit(int unit, std::string_view name, const OpenOptions& options) {
+  check_stop_request();
   if (unit < 0) return kInvalidUnit;
   if (last_failed_open.unit == unit) last_failed_open = {};
   const bool direct = options.access == FileAccess::Direct;
@@ -441,8 +455,10 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   const int held_fd = scratch ? -2 : hold_open(unit, name, path, options);
   const int fd = held_fd != -2 ? held_fd : scratch ? open_scratch() : open_fd(path, options, shared);
   if (fd < 0) {
-    last_failed_open = {unit, errno};
-    return open_error(errno);
+    const int error_number = errno;
+    if (error_number == EINTR) check_stop_request();
+    last_failed_open = {unit, error_number};
+    return open_error(error_number);
   }
   if (last_failed_open.unit == unit) last_failed_open = {};
   if (options.position == FilePosition::Append) ::lseek(fd, 0, SEEK_END);
@@ -472,6 +488,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
 }
 
 int close_unit(int unit, bool delete_file) {
+  check_stop_request();
   Unit* u = table().find(unit);
   if (u == nullptr) return kOk;
   const int status = close_connected(*u, delete_file);
@@ -504,6 +521,7 @@ bool file_is_open(std::string_view name) {
 }
 
 void close_file_units() {
+  end_stop_requests();
   release_held_outputs();
   std::vector<int> numbers;
   table().for_each([&](int number, Unit& u) {
@@ -540,6 +558,7 @@ void reset_units() {
   close_all_units();
   table().connect_standard();
   reset_output_failure();
+  reset_stop_request();
   last_failed_open = {};
 }
 
@@ -596,7 +615,10 @@ int read_record(int unit, std::string& line) {
   }
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   if (u->fd == STDIN_FILENO && u->standard) flush_screen_units();
-  return noted(*u, u->seq.read_record(line, kMaxRecordLength));
+  const int s = u->seq.read_record(line, kMaxRecordLength);
+  if (s == kOk) [[likely]]
+    return kOk;
+  return read_status(*u, s);
 }
 
 namespace {
@@ -608,7 +630,7 @@ int read_rest_of_unit(int unit, Text& text) {
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   if (u->fd == STDIN_FILENO && u->standard) flush_screen_units();
-  return noted(*u, u->seq.read_rest(text));
+  return read_status(*u, u->seq.read_rest(text));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // direct-access files with record lengths in 4-byte words. Every file is flushed and closed
 // at process exit. A write, cut or close of a file (not a standard stream) that fails is also
 // noted as the process's output failure (platform/output_failure.hpp), wherever it is made.
+// Every open, close, rewind, read and write first answers a request to stop the run
+// (platform/stop_request.hpp), until the run's end begins with close_file_units or
+// close_all_units.
 #include <cstddef>
 #include <cstdint>
 #include <span>

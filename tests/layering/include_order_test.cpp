@@ -2,22 +2,29 @@
 // libraries below it. A shared data area data/<owner>/ serves its owner's library and those
 // above it. Within the main program only the analysis services include the entry headers of
 // the analyses, so that tests can put recording fakes in their place. Within a library no
-// files include each other round in a circle (a header and its source count as one).
+// files include each other round in a circle (a header and its source count as one), and
+// neither do its folders (its root and its sub-folders): the folders of a library form a
+// stack of their own.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "source_tree.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
+using layering::circles_of;
+using layering::first_component;
+using layering::folder_of;
+using layering::Include;
+using layering::included_file;
+using layering::quoted_includes;
 
 constexpr std::array<const char*, 10> kOrder = {"platform", "framework", "numerics", "data",
                                                 "model",    "axisym",    "bending",  "capacity",
@@ -31,34 +38,6 @@ int library_index(const std::string& name) {
     if (name == kOrder[i]) return static_cast<int>(i);
   return -1;
 }
-
-struct Include {
-  std::string file;  // relative to src/
-  int line;
-  std::string target;
-};
-
-std::vector<Include> quoted_includes(const fs::path& src) {
-  static const std::regex include_line(R"re(^\s*#\s*include\s*"([^"]+)")re");
-  std::vector<Include> result;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(src)) {
-    if (!e.is_regular_file()) continue;
-    const std::string ext = e.path().extension().string();
-    if (ext != ".cpp" && ext != ".hpp") continue;
-    std::ifstream in(e.path());
-    std::string text;
-    int line = 0;
-    std::smatch m;
-    while (std::getline(in, text)) {
-      ++line;
-      if (std::regex_search(text, m, include_line))
-        result.push_back({fs::relative(e.path(), src).generic_string(), line, m[1]});
-    }
-  }
-  return result;
-}
-
-std::string first_component(const std::string& path) { return path.substr(0, path.find('/')); }
 
 // The owner's name of the data area that holds the path ("data/<owner>/..."), empty for a
 // path outside every area.
@@ -114,13 +93,6 @@ std::vector<std::string> violations(const std::vector<Include>& includes) {
   return found;
 }
 
-// The file an include names, relative to src/ (a bare name is a header of the file's folder).
-std::string included_file(const Include& inc) {
-  if (inc.target.find('/') != std::string::npos) return inc.target;
-  const size_t slash = inc.file.rfind('/');
-  return slash == std::string::npos ? inc.target : inc.file.substr(0, slash + 1) + inc.target;
-}
-
 std::string without_extension(const std::string& path) {
   const size_t dot = path.rfind('.');
   return dot == std::string::npos || dot < path.rfind('/') ? path : path.substr(0, dot);
@@ -137,47 +109,44 @@ std::vector<std::string> include_circles(const std::vector<Include>& includes) {
     uses[from];
     if (to != from && first_component(to) == first_component(from)) uses[from].insert(to);
   }
-  // Tarjan's strongly connected components: a component of more than one unit is a circle.
-  struct Mark {
-    int index = -1, low = 0;
-    bool on_stack = false;
-  };
-  std::map<std::string, Mark> marks;
-  std::vector<std::string> stack;
   std::vector<std::string> found;
-  int next = 0;
-  const auto visit = [&](const auto& self, const std::string& unit) -> void {
-    Mark& m = marks[unit];
-    m.index = m.low = next++;
-    m.on_stack = true;
-    stack.push_back(unit);
-    for (const std::string& used : uses[unit]) {
-      if (uses.find(used) == uses.end()) continue;  // a header outside the sources
-      if (marks[used].index < 0) {
-        self(self, used);
-        marks[unit].low = std::min(marks[unit].low, marks[used].low);
-      } else if (marks[used].on_stack) {
-        marks[unit].low = std::min(marks[unit].low, marks[used].index);
-      }
-    }
-    if (marks[unit].low != marks[unit].index) return;
-    std::vector<std::string> circle;
-    std::string member;
-    do {
-      member = stack.back();
-      stack.pop_back();
-      marks[member].on_stack = false;
-      circle.push_back(member);
-    } while (member != unit);
-    if (circle.size() < 2) return;
-    std::sort(circle.begin(), circle.end());
+  for (const std::vector<std::string>& circle : circles_of(uses)) {
     std::string text;
     for (const std::string& c : circle) text += (text.empty() ? "" : ", ") + c;
     found.push_back(text);
-  };
-  for (const auto& [unit, used] : uses)
-    if (marks[unit].index < 0) visit(visit, unit);
-  std::sort(found.begin(), found.end());
+  }
+  return found;
+}
+
+// The folder of a file as the messages name it: "fatigue/short_term/", "framework/" (the
+// library's root).
+std::string folder_name(const std::string& file) { return folder_of(file) + "/"; }
+
+// The circles of includes among the folders of one library (its root and its sub-folders):
+// one text per circle that names its folders and every include from one of them into
+// another, with file and line.
+std::vector<std::string> folder_circles(const std::vector<Include>& includes) {
+  std::map<std::string, std::set<std::string>> uses;
+  for (const Include& inc : includes) {
+    const std::string from = folder_name(inc.file);
+    const std::string to = folder_name(included_file(inc));
+    uses[from];
+    if (to != from && first_component(to) == first_component(from)) uses[from].insert(to);
+  }
+  std::vector<std::string> found;
+  for (const std::vector<std::string>& circle : circles_of(uses)) {
+    const std::set<std::string> members(circle.begin(), circle.end());
+    std::string text;
+    for (const std::string& c : circle) text += (text.empty() ? "" : ", ") + c;
+    text += " include each other:";
+    for (const Include& inc : includes) {
+      const std::string from = folder_name(inc.file);
+      const std::string to = folder_name(included_file(inc));
+      if (from != to && members.count(from) && members.count(to))
+        text += "\n    " + inc.file + ":" + std::to_string(inc.line) + " includes " + inc.target;
+    }
+    found.push_back(text);
+  }
   return found;
 }
 
@@ -265,6 +234,44 @@ TEST(IncludeOrder, TheCircleCheckTakesAHeaderAndItsSourceAsOne) {
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0], "model/a, model/b");
   EXPECT_EQ(found[1], "numerics/kit/f, numerics/kit/g, numerics/kit/h");
+}
+
+TEST(IncludeOrder, NoFoldersOfALibraryIncludeEachOtherInACircle) {
+  const std::vector<std::string> found =
+      folder_circles(quoted_includes(fs::path(QUELTA_SOURCE_DIR) / "src"));
+  std::string listing;
+  for (const std::string& c : found) listing += "  " + c + "\n";
+  EXPECT_TRUE(found.empty()) << listing;
+}
+
+TEST(IncludeOrder, TheFolderCircleCheckNamesEveryIncludeOfTheCircle) {
+  const std::vector<Include> includes = {
+      // Three sub-folders round, and a fourth that only the circle uses.
+      {"fatigue/hotspots/a.cpp", 1, "fatigue/short_term/b.hpp"},
+      {"fatigue/short_term/c.cpp", 2, "fatigue/input/d.hpp"},
+      {"fatigue/input/e.cpp", 3, "fatigue/hotspots/f.hpp"},
+      {"fatigue/short_term/g.cpp", 4, "fatigue/files/h.hpp"},
+      // A library's root and one of its sub-folders.
+      {"framework/a.cpp", 5, "framework/reader/x.hpp"},
+      {"framework/reader/x.cpp", 6, "framework/input_lines.hpp"},
+      // One way, by a bare name of its own folder too: no circle.
+      {"bending/kernels/k.cpp", 7, "bending/helix_bending/h.hpp"},
+      {"bending/helix_bending/h.cpp", 8, "h2.hpp"},
+      // Folders of two libraries: the stack's business.
+      {"axisym/d.cpp", 9, "model/helix/e.hpp"},
+      {"model/helix/e.cpp", 10, "axisym/d.hpp"},
+  };
+  const std::vector<std::string> found = folder_circles(includes);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0],
+            "fatigue/hotspots/, fatigue/input/, fatigue/short_term/ include each other:\n"
+            "    fatigue/hotspots/a.cpp:1 includes fatigue/short_term/b.hpp\n"
+            "    fatigue/short_term/c.cpp:2 includes fatigue/input/d.hpp\n"
+            "    fatigue/input/e.cpp:3 includes fatigue/hotspots/f.hpp");
+  EXPECT_EQ(found[1],
+            "framework/, framework/reader/ include each other:\n"
+            "    framework/a.cpp:5 includes framework/reader/x.hpp\n"
+            "    framework/reader/x.cpp:6 includes framework/input_lines.hpp");
 }
 
 }  // namespace

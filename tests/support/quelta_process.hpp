@@ -1,7 +1,8 @@
 #pragma once
 // The built program as a child process the test controls: started at once, waited for
-// within a time limit (killed when it passes it) with its peak memory, or killed at a moment
-// the test chooses, as a user's kill or a crash of the machine would end a run.
+// within a time limit (killed when it passes it) with its peak memory, sent a signal, or
+// killed at a moment the test chooses, as a user's kill or a crash of the machine would end
+// a run.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,6 +11,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,11 +24,17 @@ struct FinishedProcess {
   long peak_memory_kib = 0;  // maximum resident set size
 };
 
+// Standard input of the program: empty, or a pipe that the test holds open and writes
+// nothing to, so that a read of the keyboard waits.
+enum class ProcessInput { Empty, WaitingPipe };
+
 class QueltaProcess {
  public:
-  // Starts the program in the folder with the arguments; standard input is empty, standard
-  // output and standard error go to the files .screen and .errors of the folder.
-  QueltaProcess(const std::filesystem::path& folder, const std::vector<std::string>& arguments)
+  // Starts the program in the folder with the arguments; standard output and standard error
+  // go to the files .screen and .errors of the folder. SIGTERM and SIGINT have their default
+  // actions in the program, whatever the test process was started with.
+  QueltaProcess(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                ProcessInput input = ProcessInput::Empty)
       : start_(std::chrono::steady_clock::now()) {
     const std::string program = QUELTA_BINARY_DIR "/quelta";
     const std::string dir = folder.string();
@@ -36,10 +45,19 @@ class QueltaProcess {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    int keyboard[2] = {-1, -1};
+    if (input == ProcessInput::WaitingPipe && ::pipe2(keyboard, O_CLOEXEC) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       // Only async-signal-safe calls between fork and exec.
-      const int in = ::open("/dev/null", O_RDONLY);
+      struct sigaction default_action {};
+      default_action.sa_handler = SIG_DFL;
+      ::sigaction(SIGTERM, &default_action, nullptr);
+      ::sigaction(SIGINT, &default_action, nullptr);
+      sigset_t none;
+      ::sigemptyset(&none);
+      ::sigprocmask(SIG_SETMASK, &none, nullptr);
+      const int in = keyboard[0] >= 0 ? keyboard[0] : ::open("/dev/null", O_RDONLY);
       const int out = ::open(screen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (in < 0 || out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
@@ -49,14 +67,31 @@ class QueltaProcess {
       ::execv(program.c_str(), argv.data());
       ::_exit(127);
     }
+    if (keyboard[0] >= 0) ::close(keyboard[0]);
+    keyboard_ = keyboard[1];
   }
   ~QueltaProcess() {
     if (!finished_) kill();
+    if (keyboard_ >= 0) ::close(keyboard_);
   }
   QueltaProcess(const QueltaProcess&) = delete;
   QueltaProcess& operator=(const QueltaProcess&) = delete;
 
   bool started() const { return pid_ > 0; }
+
+  // Sends the signal to the program (while it runs).
+  void send(int signal_number) {
+    if (started() && !finished_) ::kill(pid_, signal_number);
+  }
+
+  // Whether the program sleeps in a system call that waits (state S: a read of an empty
+  // pipe, an open of a named pipe without a writer), rather than running.
+  bool sleeping() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t name_end = text.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < text.size() && text[name_end + 2] == 'S';
+  }
 
   // Waits until the program ends; past the limit it is killed and the result says so.
   FinishedProcess wait(double limit_seconds) {
@@ -103,5 +138,6 @@ class QueltaProcess {
 
   std::chrono::steady_clock::time_point start_;
   pid_t pid_ = -1;
+  int keyboard_ = -1;  // the writing end of a waiting standard input
   bool finished_ = false;
 };

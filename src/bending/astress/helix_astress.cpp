@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "axisym/axsyresp_records.hpp"
-#include "bending/helix_bending/helix_component_check.hpp"
-#include "bending/helix_bending/helix_routine_errors.hpp"
+#include "bending/kernels/helix_component_check.hpp"
+#include "bending/kernels/helix_routine_errors.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "bending/helix_bending/helix_component_check.hpp"
-#include "bending/helix_bending/helix_routine_errors.hpp"
+#include "bending/kernels/helix_component_check.hpp"
+#include "bending/kernels/helix_routine_errors.hpp"
 #include "data/model/model_limits.hpp"
 #include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"

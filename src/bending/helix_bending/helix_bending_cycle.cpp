@@ -6,7 +6,7 @@
 
 #include "axisym/axsyresp_records.hpp"
 #include "bending/helix_bending/helix_bending_reports.hpp"
-#include "bending/helix_bending/helix_routine_errors.hpp"
+#include "bending/kernels/helix_routine_errors.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/layer_data.hpp"

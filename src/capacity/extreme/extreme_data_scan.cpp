@@ -7,9 +7,10 @@
 
 void add_condition_inputs(RunFileList& files) {
   for (const std::string& name : EXTREME_INPUT_DATA.CONDITION_FILES) {
-    files.add_input("The global response key file of condition " + name, name + ".key",
-                    GlobalResponseCondition::key_file_name(name));
-    files.add_input("The global response timeseries file of condition " + name, name + ".ts",
-                    GlobalResponseCondition::series_file_name(name));
+    files.add_carried_input(Carried::Series, "The global response key file of condition " + name,
+                            name + ".key", GlobalResponseCondition::key_file_name(name));
+    files.add_carried_input(Carried::Series,
+                            "The global response timeseries file of condition " + name,
+                            name + ".ts", GlobalResponseCondition::series_file_name(name));
   }
 }

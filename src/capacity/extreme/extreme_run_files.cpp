@@ -19,8 +19,8 @@ int EXTREME_RUN_FILES(int flag, const std::string& data_file, RunFileList& files
   const int status = read_extreme_data(INPUT_UNIT, -1, flag, data_file, outcome);
 
   if (outcome.curve_file_given)
-    files.add_input("The cross-section capacity curve file", outcome.curve_file,
-                    extreme_capacity_curve_file(outcome.curve_file));
+    files.add_carried_input(Carried::CapacityCurve, "The cross-section capacity curve file",
+                            outcome.curve_file, extreme_capacity_curve_file(outcome.curve_file));
   add_condition_inputs(files);
   // The driver exports each condition under its generic name.
   if (EXTREME_PARAMETERS.UTILISATION_EXPORT == 1) {

@@ -28,8 +28,8 @@ int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
       last = static_cast<int>(group.bins.size());
       for (int bin = listed + 1; bin <= last; ++bin) {
         const SeriesStoreFiles pair = SERIES_STORE_FILE_NAMES(HISTOGRAM_CLASS_NAME(bin));
-        files.add_output("The histogram class series file", pair.series);
-        files.add_output("The histogram class key file", pair.key);
+        files.add_carried_output(Carried::Series, "The histogram class series file", pair.series);
+        files.add_carried_output(Carried::Series, "The histogram class key file", pair.key);
       }
       listed = std::max(listed, last);
       conditions.clear();

@@ -185,8 +185,7 @@ void print_curve_and_factors(int unit, const FatigueInputData& f) {
   if (f.ISNCURVE < 1 || f.ISNCURVE > SN_CURVE_DATA.SN_CURVE_COUNT) return;
   const size_t c = static_cast<size_t>(f.ISNCURVE - 1);
   const SnCurveData& sn = SN_CURVE_DATA;
-  PRINT_SN_CURVE(sn.SN_SEGMENT_TABLE[c].data(), sn.SN_CUTOFF_SWITCH[c], sn.SN_SEGMENT_COUNT[c],
-                 sn.SN_CURVE_ID[c], unit);
+  PRINT_SN_CURVE(run_sn_curve(f.ISNCURVE), sn.SN_CURVE_ID[c], unit);
   const float tref = sn.SN_THICKNESS_TREF[c];
   const float k = sn.SN_THICKNESS_EXPONENT[c];
   recio::write(unit,

@@ -97,17 +97,17 @@ void COUNT_CYCLES_METHOD(float* x, int& n, float dt, int method, int deadband, i
   CYCLE_COUNT_METHOD(method, peaks.data(), np, ranges, ncyc);
 }
 
-void SERIES_DAMAGE_RATE(float* x, int& n, float dt, float factor, int cutoff, int nseg,
-                        const float* table, int method, int deadband, int truncation,
-                        float threshold, float& damage, int& ncyc, float* ranges) {
+void SERIES_DAMAGE_RATE(float* x, int& n, float dt, float factor, const SnCurve& curve, int method,
+                        int deadband, int truncation, float threshold, float& damage, int& ncyc,
+                        float* ranges) {
   damage = 0.0f;
   ncyc = 0;
   const Prepared p = prepare(x, n, dt, deadband, truncation, threshold, true);
   if (!p.count) return;
   if (method == 10) {
-    SERIES_DAMAGE_UPCROSSINGS(x, n, dt, cutoff, nseg, table, factor, damage, ncyc, 1, ranges);
+    SERIES_DAMAGE_UPCROSSINGS(x, n, dt, curve, factor, damage, ncyc, 1, ranges);
   } else {
-    SERIES_DAMAGE_PEAKS(x, n, dt, cutoff, nseg, table, factor, method, damage, ncyc, 1, ranges);
+    SERIES_DAMAGE_PEAKS(x, n, dt, curve, factor, method, damage, ncyc, 1, ranges);
   }
   if (p.kept.empty() || damage == 0.0f) return;
   // The rates above are per kept point times dt; over dropped points the time runs on.

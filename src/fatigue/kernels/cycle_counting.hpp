@@ -13,6 +13,7 @@
 // window in the given series' time, also when the dead band dropped points; when nothing is
 // counted, the span of the series as given (0 for fewer than 2 points). The callers give room
 // for n ranges (and means). No routine writes a message or returns a status.
+#include "fatigue/sn/sn_curve.hpp"
 
 // Rainflow count of the turning points (TURNING_POINTS) by the four-point rule, the residue
 // closed on itself and counted again: ranges and means of full cycles.
@@ -35,6 +36,6 @@ void RAINFLOW_COUNT(const float* tp, int nt, float* ranges, float* means, int& n
 // or SERIES_DAMAGE_PEAKS, the ranges times the stress factor. ranges receives the counted
 // ranges without the factor. A rate over points the dead band dropped is taken over their
 // real time span.
-void SERIES_DAMAGE_RATE(float* x, int& n, float dt, float factor, int cutoff, int nseg,
-                        const float* table, int method, int deadband, int truncation,
-                        float threshold, float& damage, int& ncyc, float* ranges);
+void SERIES_DAMAGE_RATE(float* x, int& n, float dt, float factor, const SnCurve& curve, int method,
+                        int deadband, int truncation, float threshold, float& damage, int& ncyc,
+                        float* ranges);

@@ -61,19 +61,18 @@ std::vector<Partition> partitions(const float* c, int nc, float tacc, float t, i
 
 }  // namespace
 
-void SCALE_DAMAGE_UNCERTAINTY(int cutoff, int nseg, const float* table, int nc, float* c,
-                              float* l, float tacc, float stress_factor, int nconditions,
-                              float time_per_condition, int nsample, int& seed, float& sd,
-                              float& mean) {
+void SCALE_DAMAGE_UNCERTAINTY(const SnCurve& curve, int nc, float* c, float* l, float tacc,
+                              float stress_factor, int nconditions, float time_per_condition,
+                              int nsample, int& seed, float& sd, float& mean) {
   const float t = static_cast<float>(nconditions) * time_per_condition;
   for (int j = 0; j < nc; ++j) c[j] *= t;
   for (int j = 0; j <= nc; ++j) l[j] *= stress_factor;
-  FATIGUE_DAMAGE_UNCERTAINTY(cutoff, nseg, table, nc, c, l, tacc, t, nsample, seed, sd, mean);
+  FATIGUE_DAMAGE_UNCERTAINTY(curve, nc, c, l, tacc, t, nsample, seed, sd, mean);
 }
 
-void FATIGUE_DAMAGE_UNCERTAINTY(int cutoff, int nseg, const float* table, int nc,
-                                const float* c, const float* l, float tacc, float t,
-                                int nsample, int& seed, float& sd, float& mean) {
+void FATIGUE_DAMAGE_UNCERTAINTY(const SnCurve& curve, int nc, const float* c, const float* l,
+                                float tacc, float t, int nsample, int& seed, float& sd,
+                                float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
   const int64_t ntot = nearest(count_sum(c, nc));
@@ -124,7 +123,7 @@ void FATIGUE_DAMAGE_UNCERTAINTY(int cutoff, int nseg, const float* table, int nc
         point[static_cast<size_t>(i)] = draw_point(dist[static_cast<size_t>(k - 1)], seed);
       }
       for (size_t i = 0; i < static_cast<size_t>(n); ++i)
-        damage[i] = SN_CYCLE_DAMAGE(cutoff, nseg, table, range_at(*from[i], point[i]));
+        damage[i] = SN_CYCLE_DAMAGE(curve, range_at(*from[i], point[i]));
       for (size_t i = 0; i < static_cast<size_t>(n); ++i) di += damage[i];
     }
   }

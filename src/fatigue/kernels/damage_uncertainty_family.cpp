@@ -51,9 +51,9 @@ Distribution group_distribution(const float* c, const float* l, const Group& g, 
 
 // The group members: per sample and group, NINT(group total) classes drawn with the chance of
 // their counts, each adding its mid-point damage.
-void sample_groups(int cutoff, int nseg, const float* table, const float* c,
-                   const float* l, float tacc, float t, int nsample, int& seed, float& sd,
-                   float& mean, const std::vector<Group>& groups, bool diagnostics) {
+void sample_groups(const SnCurve& curve, const float* c, const float* l, float tacc, float t,
+                   int nsample, int& seed, float& sd, float& mean, const std::vector<Group>& groups,
+                   bool diagnostics) {
   restart_generator(seed);
   std::vector<float> d(static_cast<size_t>(nsample), 0.0f);
   for (int i = 1; i <= nsample; ++i) {
@@ -68,8 +68,7 @@ void sample_groups(int cutoff, int nseg, const float* table, const float* c,
       const int64_t draws = nearest(dist.total);
       for (int64_t k = 0; k < draws; ++k) {
         const float p = RANDOM_BETWEEN_R(dist.u.front(), dist.u.back(), 1, seed);
-        d[static_cast<size_t>(i - 1)] +=
-            midpoint_damage(cutoff, nseg, table, l, class_at(dist, p));
+        d[static_cast<size_t>(i - 1)] += midpoint_damage(curve, l, class_at(dist, p));
       }
     }
   }
@@ -87,9 +86,9 @@ float resampled_sum(const std::vector<float>& list, int& seed) {
 
 }  // namespace
 
-void DAMAGE_UNCERTAINTY_SINGLE(int cutoff, int nseg, const float* table, int nc,
-                               const float* c, const float* l, float tacc, float t, int nsample,
-                               int& seed, float& sd, float& mean) {
+void DAMAGE_UNCERTAINTY_SINGLE(const SnCurve& curve, int nc, const float* c, const float* l,
+                               float tacc, float t, int nsample, int& seed, float& sd,
+                               float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
   const float sum = count_sum(c, nc);
@@ -103,22 +102,21 @@ void DAMAGE_UNCERTAINTY_SINGLE(int cutoff, int nseg, const float* table, int nc,
   const int64_t draws = nearest(sum);
   std::vector<float> d(static_cast<size_t>(nsample), 0.0f);
   for (float& di : d)
-    for (int64_t k = 0; k < draws; ++k) di += SN_CYCLE_DAMAGE(cutoff, nseg, table, draw_range(dist, seed));
+    for (int64_t k = 0; k < draws; ++k) di += SN_CYCLE_DAMAGE(curve, draw_range(dist, seed));
   sample_statistics(d, tacc, t, sd, mean);
 }
 
-void DAMAGE_UNCERTAINTY_GROUPS(int cutoff, int nseg, const float* table, int nc,
-                               const float* c, const float* l, float tacc, float t, int nsample,
-                               int& seed, float& sd, float& mean) {
+void DAMAGE_UNCERTAINTY_GROUPS(const SnCurve& curve, int nc, const float* c, const float* l,
+                               float tacc, float t, int nsample, int& seed, float& sd,
+                               float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
-  sample_groups(cutoff, nseg, table, c, l, tacc, t, nsample, seed, sd, mean, five_groups(nc),
-                true);
+  sample_groups(curve, c, l, tacc, t, nsample, seed, sd, mean, five_groups(nc), true);
 }
 
-void DAMAGE_UNCERTAINTY_ADAPTIVE(int cutoff, int nseg, const float* table, int nc,
-                                 const float* c, const float* l, float tacc, float t,
-                                 int nsample, int& seed, float& sd, float& mean) {
+void DAMAGE_UNCERTAINTY_ADAPTIVE(const SnCurve& curve, int nc, const float* c, const float* l,
+                                 float tacc, float t, int nsample, int& seed, float& sd,
+                                 float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
   std::vector<Group> groups = {{1, nc}};
@@ -130,12 +128,12 @@ void DAMAGE_UNCERTAINTY_ADAPTIVE(int cutoff, int nseg, const float* table, int n
       groups.back().last = nc;
     }
   }
-  sample_groups(cutoff, nseg, table, c, l, tacc, t, nsample, seed, sd, mean, groups, false);
+  sample_groups(curve, c, l, tacc, t, nsample, seed, sd, mean, groups, false);
 }
 
-void DAMAGE_UNCERTAINTY_GROUPS_D(int cutoff, int nseg, const float* table, int nc,
-                                 const float* c, const float* l, float tacc, float t,
-                                 int nsample, int& /*seed: not used*/, float& sd, float& mean) {
+void DAMAGE_UNCERTAINTY_GROUPS_D(const SnCurve& curve, int nc, const float* c, const float* l,
+                                 float tacc, float t, int nsample, int& /*seed: not used*/,
+                                 float& sd, float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
   RANDOM_BETWEEN_D(0.0, 1.0, 1);  // restarts the run-time library's generator
@@ -161,17 +159,17 @@ void DAMAGE_UNCERTAINTY_GROUPS_D(int cutoff, int nseg, const float* table, int n
         int j;
         LOCATE_D(u.data(), m, p, j);
         const int segment = std::min(std::max(j, 1), m - 1);
-        d[static_cast<size_t>(i - 1)] += midpoint_damage(
-            cutoff, nseg, table, l, dist.cls[static_cast<size_t>(segment - 1)]);
+        d[static_cast<size_t>(i - 1)] +=
+            midpoint_damage(curve, l, dist.cls[static_cast<size_t>(segment - 1)]);
       }
     }
   }
   sample_statistics(d, tacc, t, sd, mean);
 }
 
-void DAMAGE_UNCERTAINTY_RESAMPLE(int cutoff, int nseg, const float* table, int nc,
-                                 const float* c, const float* l, float tacc, float t,
-                                 int nsample, int& seed, float& sd, float& mean) {
+void DAMAGE_UNCERTAINTY_RESAMPLE(const SnCurve& curve, int nc, const float* c, const float* l,
+                                 float tacc, float t, int nsample, int& seed, float& sd,
+                                 float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
   restart_generator(seed);
@@ -179,30 +177,29 @@ void DAMAGE_UNCERTAINTY_RESAMPLE(int cutoff, int nseg, const float* table, int n
   std::vector<float> list;
   for (float& di : d) {
     class_entries(list, c, nc, tacc, 1.00001f, t, [&](int j) {
-      return SN_CYCLE_DAMAGE(cutoff, nseg, table, RANDOM_BETWEEN_R(l[j - 1], l[j], 1, seed));
+      return SN_CYCLE_DAMAGE(curve, RANDOM_BETWEEN_R(l[j - 1], l[j], 1, seed));
     });
     if (!list.empty()) di = resampled_sum(list, seed);
   }
   sample_statistics(d, tacc, t, sd, mean);
 }
 
-void DAMAGE_UNCERTAINTY_CLASSES(int cutoff, int nseg, const float* table, int nc,
-                                const float* c, const float* l, float tacc, float t,
-                                int nsample, int& seed, float& sd, float& mean) {
+void DAMAGE_UNCERTAINTY_CLASSES(const SnCurve& curve, int nc, const float* c, const float* l,
+                                float tacc, float t, int nsample, int& seed, float& sd,
+                                float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
   std::vector<float> list;
-  class_entries(list, c, nc, tacc, 1.0001f, t,
-                [&](int j) { return midpoint_damage(cutoff, nseg, table, l, j); });
+  class_entries(list, c, nc, tacc, 1.0001f, t, [&](int j) { return midpoint_damage(curve, l, j); });
   std::vector<float> d(static_cast<size_t>(nsample), 0.0f);
   if (!list.empty())
     for (float& di : d) di = resampled_sum(list, seed);
   sample_statistics(d, tacc, t, sd, mean);
 }
 
-void DAMAGE_UNCERTAINTY_WEIGHTED(int cutoff, int nseg, const float* table, int nc,
-                                 const float* c, const float* l, float tacc, float t,
-                                 int nsample, int& seed, float& sd, float& mean) {
+void DAMAGE_UNCERTAINTY_WEIGHTED(const SnCurve& curve, int nc, const float* c, const float* l,
+                                 float tacc, float t, int nsample, int& seed, float& sd,
+                                 float& mean) {
   sd = 0.0f;
   if (nsample < 2 || nc < 2) return;
   // Classes of tacc c / t >= 0.5, their counts not divided by the total.
@@ -217,7 +214,7 @@ void DAMAGE_UNCERTAINTY_WEIGHTED(int cutoff, int nseg, const float* table, int n
       const float p = k == 0 ? restart_generator(sample_seed, dist.u.front(), dist.u.back())
                              : RANDOM_BETWEEN_R(dist.u.front(), dist.u.back(), 1, sample_seed);
       const int j = class_at(dist, p);
-      d[static_cast<size_t>(i - 1)] += midpoint_damage(cutoff, nseg, table, l, j) * c[j - 1];
+      d[static_cast<size_t>(i - 1)] += midpoint_damage(curve, l, j) * c[j - 1];
     }
   }
   sample_statistics(d, tacc, t, sd, mean);

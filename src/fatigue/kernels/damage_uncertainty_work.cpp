@@ -74,8 +74,8 @@ float restart_generator(int seed, float a, float b) {
   return RANDOM_BETWEEN_R(a, b, -1, start);
 }
 
-float midpoint_damage(int cutoff, int nseg, const float* table, const float* l, int j) {
-  return SN_CYCLE_DAMAGE(cutoff, nseg, table, (l[j - 1] + l[j]) * 0.5f);
+float midpoint_damage(const SnCurve& curve, const float* l, int j) {
+  return SN_CYCLE_DAMAGE(curve, (l[j - 1] + l[j]) * 0.5f);
 }
 
 void sample_statistics(std::vector<float>& d, float tacc, float t, float& sd, float& mean) {

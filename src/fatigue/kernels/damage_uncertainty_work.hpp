@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "fatigue/sn/sn_curve.hpp"
 #include "numerics/kit/interpolation.hpp"
 
 namespace uncertainty_detail {
@@ -85,7 +86,7 @@ int class_at(const Distribution& d, float p);
 float restart_generator(int seed, float a = 0.0f, float b = 1.0f);
 
 // Damage at the mid-point of class j.
-float midpoint_damage(int cutoff, int nseg, const float* table, const float* l, int j);
+float midpoint_damage(const SnCurve& curve, const float* l, int j);
 
 // d(i) times tacc / t, then the standard deviation and the mean of the samples.
 void sample_statistics(std::vector<float>& d, float tacc, float t, float& sd, float& mean);

@@ -6,7 +6,6 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
-#include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/sn/sn_damage.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/kit/extremes.hpp"
@@ -15,18 +14,6 @@
 #include "numerics/stats/descriptive_stats.hpp"
 
 namespace {
-
-// The selected SN curve: cut-off switch, segments and table.
-struct Curve {
-  int cutoff;
-  int nseg;
-  const float* table;
-};
-Curve selected_curve() {
-  const size_t c = static_cast<size_t>(FATIGUE_INPUT_DATA.ISNCURVE - 1);
-  return {SN_CURVE_DATA.SN_CUTOFF_SWITCH[c], SN_CURVE_DATA.SN_SEGMENT_COUNT[c],
-          SN_CURVE_DATA.SN_SEGMENT_TABLE[c].data()};
-}
 
 // The class limits of FATIGUE_INPUT_DATA, sized for NCLASS classes.
 std::vector<float>& class_limits() {
@@ -87,11 +74,11 @@ StressSeriesSummary STRESS_SERIES_SUMMARY(const float* x, int n, float dt) {
 ResampledDamageRate RESAMPLED_DAMAGE_RATE(const float* ranges, int ncyc, float sf, float tc,
                                           float tcount, float* work) {
   const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
-  const Curve curve = selected_curve();
+  const SnCurve curve = run_sn_curve(FATIGUE_INPUT_DATA.ISNCURVE);
   for (int k = 0; k < ncyc; ++k) work[k] = sf * ranges[k];
   float sd = 0.0f, mean = 0.0f;
-  RESAMPLED_DAMAGE_STATISTICS(curve.cutoff, curve.nseg, curve.table, ncyc, work, tc, tcount,
-                              cd.ST_RESAMPLE_COUNT, cd.ST_SEED_OFFSET, sd, mean);
+  RESAMPLED_DAMAGE_STATISTICS(curve, ncyc, work, tc, tcount, cd.ST_RESAMPLE_COUNT,
+                              cd.ST_SEED_OFFSET, sd, mean);
   return {mean / tcount, sd / tcount};
 }
 
@@ -120,7 +107,7 @@ void ZERO_RANGE_CLASSES(RangeDistribution& d) {
 }
 
 DistributionListing DISTRIBUTION_LISTING(const RangeDistribution& d, float tcount, float sf) {
-  const Curve curve = selected_curve();
+  const SnCurve curve = run_sn_curve(FATIGUE_INPUT_DATA.ISNCURVE);
   const double ratio = static_cast<double>(FATIGUE_INPUT_DATA.ACCUMULATION_TIME) /
                        static_cast<double>(tcount);
   DistributionListing l;
@@ -130,8 +117,7 @@ DistributionListing DISTRIBUTION_LISTING(const RangeDistribution& d, float tcoun
   for (size_t j = 0; j < nclas; ++j) {
     l.cycles[j] = std::llround(static_cast<double>(d.counts[j]) * ratio);
     const float s = sf * 0.5f * (d.limits[j] + d.limits[j + 1]);
-    l.damage[j] = SN_CYCLE_DAMAGE(curve.cutoff, curve.nseg, curve.table, s) *
-                  static_cast<float>(l.cycles[j]);
+    l.damage[j] = SN_CYCLE_DAMAGE(curve, s) * static_cast<float>(l.cycles[j]);
     l.total += l.damage[j];
   }
   l.life = SAFE_RECIPROCAL(l.total);

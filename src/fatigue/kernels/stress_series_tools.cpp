@@ -13,9 +13,8 @@
 #include "numerics/stats/level_crossings.hpp"
 #include "platform/units.hpp"
 
-void MEAN_STRESS_DAMAGE_SUM(int cutoff, int nseg, const float* table, int method,
-                            float reference, int ncyc, const float* ranges, const float* means,
-                            float& damage) {
+void MEAN_STRESS_DAMAGE_SUM(const SnCurve& curve, int method, float reference, int ncyc,
+                            const float* ranges, const float* means, float& damage) {
   damage = 0.0f;
   if (ncyc < 1) return;
   double sum = 0.0;
@@ -27,7 +26,7 @@ void MEAN_STRESS_DAMAGE_SUM(int cutoff, int nseg, const float* table, int method
     } else if (method == 2) {
       f = 1.0f - ratio * ratio;
     }
-    sum += SN_CYCLE_DAMAGE(cutoff, nseg, table, ranges[i] / std::max(1.0e-6f, f));
+    sum += SN_CYCLE_DAMAGE(curve, ranges[i] / std::max(1.0e-6f, f));
   }
   damage = static_cast<float>(sum);
 }

@@ -2,14 +2,14 @@
 // Kernels that the helix fatigue analysis applies to the stress series of a hot-spot: the
 // damage sum with a mean-stress correction, frequency filtering, the statistics of a series
 // and the weighted sum of two series. They write no messages and return no status.
+#include "fatigue/sn/sn_curve.hpp"
 
 // Miner damage of the ncyc cycles (ranges and means, REAL), each range divided first by the
 // mean-stress correction factor f of the method (1 and 3: 1 - Sm/Sref; 2: 1 - (Sm/Sref)^2;
 // any other: 1), f not below 1.0E-6; the cycle damages (SN_CYCLE_DAMAGE) summed in DOUBLE.
 // damage = 0 for no cycle.
-void MEAN_STRESS_DAMAGE_SUM(int cutoff, int nseg, const float* table, int method,
-                            float reference, int ncyc, const float* ranges, const float* means,
-                            float& damage);
+void MEAN_STRESS_DAMAGE_SUM(const SnCurve& curve, int method, float reference, int ncyc,
+                            const float* ranges, const float* means, float& damage);
 
 // Filters x(1..n) in place through FFT_FILTER: filter type 1 low pass (cut-off 1/period), 2
 // high pass (1/period), 3 band pass (1/band2 to 1/band1). The low pass keeps the mean, the

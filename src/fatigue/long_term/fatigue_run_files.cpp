@@ -107,12 +107,16 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
     HELIX_FATIGUE_RUN_FILES(global_response_file, global_response_file, files);
     return 0;
   }
-  std::vector<Condition> conditions;
   if (made_conditions != nullptr) {
-    for (const std::string& c : *made_conditions) conditions.push_back({c, 1});
-  } else if (!read_conditions(conditions_flag, conditions_file, conditions)) {
-    return -1;
+    // The run's converter writes these conditions' series, which the analysis reads back:
+    // they are outputs of the run, not inputs.
+    RunFileList made;
+    for (const std::string& c : *made_conditions) add_condition_files({c, 1}, made);
+    for (const RunFile& output : made.outputs()) files.add_output(output.kind, output.name);
+    return 0;
   }
+  std::vector<Condition> conditions;
+  if (!read_conditions(conditions_flag, conditions_file, conditions)) return -1;
   for (const Condition& c : conditions) add_condition_files(c, files);
   return 0;
 }

@@ -8,7 +8,6 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
-#include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/long_term/distribution_accumulation.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/files/listing_fields.hpp"
@@ -83,8 +82,7 @@ void interface_rows(const ClassTable& t, const std::vector<float>& counts, int u
 // The class damage of the distribution in hand (counts in the accumulation time) on the
 // element's SN curve, at the class mid-range times the stress correction factor.
 void class_damage(const LongTermWork& w, ClassTable& t, bool scf_limits) {
-  const SnCurveData& sn = SN_CURVE_DATA;
-  const size_t isn = static_cast<size_t>(FATIGUE_INPUT_DATA.ISNCURVE - 1);
+  const SnCurve curve = run_sn_curve(FATIGUE_INPUT_DATA.ISNCURVE);
   const size_t n = static_cast<size_t>(w.nclas);
   t.lower.resize(n);
   t.upper.resize(n);
@@ -93,9 +91,7 @@ void class_damage(const LongTermWork& w, ClassTable& t, bool scf_limits) {
   for (size_t j = 0; j < n; ++j) {
     const float low = w.class_limits[j], high = w.class_limits[j + 1];
     const float s = (w.sf * 0.5f) * (low + high);
-    t.damage[j] = SN_CYCLE_DAMAGE(sn.SN_CUTOFF_SWITCH[isn], sn.SN_SEGMENT_COUNT[isn],
-                                  sn.SN_SEGMENT_TABLE[isn].data(), s) *
-                  w.class_counts[j];
+    t.damage[j] = SN_CYCLE_DAMAGE(curve, s) * w.class_counts[j];
     t.total += t.damage[j];
     t.lower[j] = scf_limits ? low * w.sf : low;
     t.upper[j] = scf_limits ? w.sf * high : high;

@@ -126,8 +126,7 @@ void manager_copy(LongTermWork& w, int unit) {
   write_results_box(unit, kResultsTitle);
   if (f.ISNCURVE >= 1 && f.ISNCURVE <= sn.SN_CURVE_COUNT) {
     const size_t k = static_cast<size_t>(f.ISNCURVE - 1);
-    PRINT_SN_CURVE(sn.SN_SEGMENT_TABLE[k].data(), sn.SN_CUTOFF_SWITCH[k], sn.SN_SEGMENT_COUNT[k],
-                   sn.SN_CURVE_ID[k], unit);
+    PRINT_SN_CURVE(run_sn_curve(f.ISNCURVE), sn.SN_CURVE_ID[k], unit);
   }
   life_table(w, unit, "Estimated Fatigue Life :", 23, case_numbers(w.ncase).data());
   contributions_table(w, unit);

@@ -7,7 +7,6 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
-#include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/kernels/damage_uncertainty.hpp"
 #include "fatigue/long_term/long_term_work.hpp"
@@ -43,8 +42,6 @@ float short_term_deviation(const LongTermWork& w, int c) {
 bool resampled_rows(LongTermWork& w) {
   const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  const SnCurveData& sn = SN_CURVE_DATA;
-  const size_t isn = static_cast<size_t>(f.ISNCURVE - 1);
   const bool with_short_term = cd.SHORT_TERM_UNCERTAINTY_SWITCH == 1;
   // The counts are spread over the conditions' time: without one (damage files whose
   // durations are 0, not written by an analysis) every sampled damage would be 0/0.
@@ -71,6 +68,7 @@ bool resampled_rows(LongTermWork& w) {
   }
   // The draws go on from one case to the next, starting from the input's seed.
   int seed = cd.LT_RANDOM_SEED;
+  const SnCurve curve = run_sn_curve(f.ISNCURVE);
   for (int c = 1; c <= w.ncase; ++c) {
     const std::string identifier = critical_identifier(w, c);
     int status;
@@ -78,10 +76,9 @@ bool resampled_rows(LongTermWork& w) {
               w.class_limits.data(), w.class_counts.data(), status, w.listing_unit);
     if (status != 0) return false;
     float sd = 0.0f, mean = 0.0f;
-    SCALE_DAMAGE_UNCERTAINTY(sn.SN_CUTOFF_SWITCH[isn], sn.SN_SEGMENT_COUNT[isn],
-                             sn.SN_SEGMENT_TABLE[isn].data(), w.nclas, w.class_counts.data(),
-                             w.class_limits.data(), f.ACCUMULATION_TIME, w.sf, w.ncond, w.tmean,
-                             cd.LT_SAMPLE_COUNT, seed, sd, mean);
+    SCALE_DAMAGE_UNCERTAINTY(curve, w.nclas, w.class_counts.data(), w.class_limits.data(),
+                             f.ACCUMULATION_TIME, w.sf, w.ncond, w.tmean, cd.LT_SAMPLE_COUNT, seed,
+                             sd, mean);
     const float d = w.critical_damage(c);
     const std::string_view id = recio::trim_right(identifier);
     if (with_short_term) {

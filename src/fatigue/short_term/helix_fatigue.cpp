@@ -198,11 +198,8 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
 
   run.allocate();
   HelixTsStressAllocation helix_ts_stress(run.response.nstep());
-  const size_t curve = static_cast<size_t>(f.ISNCURVE - 1);
   run.sf = f.SCF * f.TCF;
-  run.sn_cutoff = SN_CURVE_DATA.SN_CUTOFF_SWITCH[curve];
-  run.sn_nseg = SN_CURVE_DATA.SN_SEGMENT_COUNT[curve];
-  run.sn_table = SN_CURVE_DATA.SN_SEGMENT_TABLE[curve].data();
+  run.sn_curve = run_sn_curve(f.ISNCURVE);
   PRINT_FATIGUE_PARAMETERS(listing_unit);
   PRINT_FATIGUE_HOTSPOTS(listing_unit);
 

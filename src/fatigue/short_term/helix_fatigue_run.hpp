@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fatigue/short_term/short_term_processing.hpp"
+#include "fatigue/sn/sn_curve.hpp"
 #include "model/helix_step_angles.hpp"
 #include "numerics/store/global_response_condition.hpp"
 #include "platform/large_block.hpp"
@@ -66,9 +67,7 @@ struct HelixFatigueRun : HelixFatigueSeries {
   double element_modulus = 0.0;  // modulus of elasticity of the element or cylinder
   int beam_switch = 0;           // 1 for helix layers other than tendon layers
   float sf = 1.0f;               // stress correction factor SCF x TCF
-  int sn_cutoff = 0;             // the element's SN curve
-  int sn_nseg = 0;
-  const float* sn_table = nullptr;
+  SnCurve sn_curve;              // the element's SN curve
 
   // The processing of the results and its files; whatever way the analysis ends, the files
   // it leaves unfinished are closed as they stand when the run goes.

@@ -74,9 +74,10 @@ void HELIX_FATIGUE_RUN_FILES(std::string_view generic_name, std::string_view out
                              RunFileList& files) {
   const std::string_view output =
       recio::trim_right(output_name).empty() ? generic_name : output_name;
-  files.add_input("The global response key file", GlobalResponseCondition::key_file_name(generic_name));
-  files.add_input("The global response series file",
-                  GlobalResponseCondition::series_file_name(generic_name));
+  files.add_carried_input(Carried::Series, "The global response key file",
+                          GlobalResponseCondition::key_file_name(generic_name));
+  files.add_carried_input(Carried::Series, "The global response series file",
+                          GlobalResponseCondition::series_file_name(generic_name));
   files.add_output("The working response file", SHORT_TERM_RESPONSE_FILE_NAME());
   const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(output);
   files.add_output("The cycle distribution listing", names.cycles_listing);

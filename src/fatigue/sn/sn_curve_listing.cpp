@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/fatigue/sn_curve_data.hpp"
-#include "platform/array1.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -38,14 +37,14 @@ void cutoff_lines(int unit, float a, float m, float s) {
 
 }  // namespace
 
-void PRINT_SN_CURVE(const float* tp, int cutoff, int nseg, std::string_view identifier, int unit) {
+void PRINT_SN_CURVE(const SnCurve& curve, std::string_view identifier, int unit) {
+  const int nseg = curve.segment_count;
   if (nseg < 1 || unit < 0) return;
-  recio::Vec1View<const float> t(tp, 3 * nseg);
-  auto a = [&](int k) { return t(3 * k - 2); };
-  auto m = [&](int k) { return t(3 * k - 1); };
-  auto s = [&](int k) { return t(3 * k); };
+  auto a = [&](int k) { return curve.intercept(k); };
+  auto m = [&](int k) { return curve.slope(k); };
+  auto s = [&](int k) { return curve.lower_limit(k); };
   std::string type = nseg == 1 ? "Linear" : nseg == 2 ? "Bi-linear" : "Pice-wise linear";
-  if (cutoff == 1) type += " with cut off";
+  if (curve.cutoff == 1) type += " with cut off";
   recio::write(unit,
                R"f((//,5X,'Fatigue capacity data',/,5X,'---------------------',//,)f"
                R"f(5X,'SN curve identifier.....................: ',A40,/,)f"
@@ -72,7 +71,7 @@ void PRINT_SN_CURVE(const float* tp, int cutoff, int nseg, std::string_view iden
       if (k < nseg) slope_change_lines(unit, a(k), m(k), s(k));
     }
   }
-  if (cutoff == 1) cutoff_lines(unit, a(kcut), m(kcut), s(kcut));
+  if (curve.cutoff == 1) cutoff_lines(unit, a(kcut), m(kcut), s(kcut));
 }
 
 void PRINT_SN_LIBRARY_SUMMARY(int unit) {
@@ -84,8 +83,7 @@ void PRINT_SN_LIBRARY_SUMMARY(int unit) {
   for (int i = 0; i < sn.SN_CURVE_COUNT; ++i)
     recio::write(unit, R"f((5X,A))f", recio::trim_right(sn.SN_CURVE_ID[i]));
   for (int i = 0; i < sn.SN_CURVE_COUNT; ++i) {
-    PRINT_SN_CURVE(sn.SN_SEGMENT_TABLE[i].data(), sn.SN_CUTOFF_SWITCH[i],
-                   sn.SN_SEGMENT_COUNT[i], sn.SN_CURVE_ID[i], unit);
+    PRINT_SN_CURVE(run_sn_curve(i + 1), sn.SN_CURVE_ID[i], unit);
     if (sn.SN_THICKNESS_SWITCH[i] == 1) {
       line(unit, "Thickness correction reference, Tref ...: ", sn.SN_THICKNESS_TREF[i]);
       line(unit, "Thickness correction exponent, k .......: ", sn.SN_THICKNESS_EXPONENT[i]);

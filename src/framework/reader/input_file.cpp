@@ -4,10 +4,15 @@
 #include <cfloat>
 #include <cmath>
 
+#include "framework/analysis_failure.hpp"
 #include "framework/input_lines.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
+
+// A reader's failure beyond a line goes the analyses' way and returns their status: the two
+// sets of statuses must agree.
+static_assert(ANALYSIS_OK == reader::READ_OK && ANALYSIS_FAILED == reader::READ_FAILED);
 
 namespace reader {
 

@@ -357,6 +357,26 @@ TEST_F(OtherUserRunTest, AFolderThatCannotBeLockedStopsTheRunBeforeAnyFile) {
   ::chmod(folder_.path().c_str(), 0777);
 }
 
+// A read-only folder that holds an earlier run (its lock file among its files): the run is
+// locked, and stops at its first file with one line that gives the system's reason; every
+// file stays as it was.
+TEST_F(OtherUserRunTest, AReadOnlyFolderOfAnEarlierRunStopsTheRunWithTheReason) {
+  write_files(kEarlierRun);
+  write_file("main.inp", kNoModel);
+  write_file("quelta.lock", "");
+  ASSERT_EQ(::chmod(folder_.path().c_str(), 0555), 0);
+  const std::map<std::string, std::string> before = folder_files(folder_.path());
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"-b", "main.inp"}, std::vector<std::string>{"-v"}}) {
+    SCOPED_TRACE(arguments.front());
+    const QueltaRun r = run_as_other_user(arguments);
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.errors, "quelta: cannot create the message log QUELTA.MLG (Permission denied)\n");
+    EXPECT_EQ(folder_files(folder_.path()), before);
+  }
+  ::chmod(folder_.path().c_str(), 0777);
+}
+
 // The FOLDER folder is never written unlocked either: one that cannot be locked (missing, or
 // read-only without a lock file) stops the run before its analyses, with the reason in the log.
 TEST_F(OtherUserRunTest, ADataFolderThatCannotBeLockedStopsTheRunBeforeItWritesThere) {

@@ -113,7 +113,7 @@ TEST(CountCycles, MinerDamageOfASineIsItsCyclesOverNOfItsRange) {
   const Count c = count(sine(50, 40.0f), 0.1f);
   ASSERT_EQ(c.ranges.size(), 50u);
   float d;
-  SN_DAMAGE_SUM(0, 1, table, 50, c.ranges.data(), d);
+  SN_DAMAGE_SUM(SnCurve{0, 1, table}, 50, c.ranges.data(), d);
   // 50 cycles of range 80 on N = 1.0E12 S^-3, over 50 periods of 2 s.
   const double expected = 50 * std::pow(80.0, 3) / 1e12;
   EXPECT_NEAR(d, expected, 1e-5 * expected);
@@ -123,7 +123,8 @@ TEST(CountCycles, MinerDamageOfASineIsItsCyclesOverNOfItsRange) {
   int n = static_cast<int>(x.size()), ncyc;
   float rate;
   Seq ranges(x.size());
-  SERIES_DAMAGE_RATE(x.data(), n, 0.1f, 1.0f, 0, 1, table, 3, 0, 0, 0.0f, rate, ncyc, ranges.data());
+  SERIES_DAMAGE_RATE(x.data(), n, 0.1f, 1.0f, SnCurve{0, 1, table}, 3, 0, 0, 0.0f, rate, ncyc,
+                     ranges.data());
   EXPECT_EQ(ncyc, 50);
   EXPECT_NEAR(rate, expected / 100.0, 1e-5 * expected / 100.0);
 }
@@ -165,8 +166,10 @@ TEST(CountCycles, TheDeadBandKeepsTheRealTimeSpan) {
     int na = static_cast<int>(a.size()), nb = static_cast<int>(b.size()), ncyc;
     float rate_a, rate_b;
     Seq ranges(b.size());
-    SERIES_DAMAGE_RATE(a.data(), na, 0.3f, 1.0f, 0, 1, table, method, 0, 0, 0.0f, rate_a, ncyc, ranges.data());
-    SERIES_DAMAGE_RATE(b.data(), nb, 0.1f, 1.0f, 0, 1, table, method, 1, 0, 0.0f, rate_b, ncyc, ranges.data());
+    SERIES_DAMAGE_RATE(a.data(), na, 0.3f, 1.0f, SnCurve{0, 1, table}, method, 0, 0, 0.0f, rate_a,
+                       ncyc, ranges.data());
+    SERIES_DAMAGE_RATE(b.data(), nb, 0.1f, 1.0f, SnCurve{0, 1, table}, method, 1, 0, 0.0f, rate_b,
+                       ncyc, ranges.data());
     EXPECT_NEAR(rate_b, rate_a, 2e-3 * rate_a);
   }
 }
@@ -216,7 +219,7 @@ TEST(CountCycles, NarrowBandGaussianDamageMatchesTheRayleighClosedForm) {
   Seq ranges(kN);
   COUNT_CYCLES_METHOD(x.data(), n, static_cast<float>(dt), 3, 0, 0, 0.0f, ncyc, ranges.data(), duration);
   float d;
-  SN_DAMAGE_SUM(0, 1, table, ncyc, ranges.data(), d);
+  SN_DAMAGE_SUM(SnCurve{0, 1, table}, ncyc, ranges.data(), d);
   const double rate = d / duration;
   const double rayleigh = nu0 * std::pow(2 * std::sqrt(2.0) * sigma, 3) * std::tgamma(2.5) / 1e12;
   EXPECT_NEAR(rate, rayleigh, 0.08 * rayleigh);

@@ -16,8 +16,8 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using Member = void (*)(int, int, const float*, int, const float*, const float*, float, float,
-                        int, int&, float&, float&);
+using Member = void (*)(const SnCurve&, int, const float*, const float*, float, float, int, int&,
+                        float&, float&);
 
 const float kCurve[] = {1.0e12f, 3.0f, 0.0f};  // N = 1.0E12 S^-3
 
@@ -43,8 +43,8 @@ class Uncertainty : public FatigueTest {
   Result run(Member f, const std::vector<float>& c, const std::vector<float>& l, int nsample,
              int& seed, float tacc = 1.0f, float t = 1.0f) {
     Result r;
-    f(0, 1, kCurve, static_cast<int>(c.size()), c.data(), l.data(), tacc, t, nsample, seed, r.sd,
-      r.mean);
+    f(SnCurve{0, 1, kCurve}, static_cast<int>(c.size()), c.data(), l.data(), tacc, t, nsample, seed,
+      r.sd, r.mean);
     return r;
   }
   Lines screen_lines() const { return screen_->lines(); }
@@ -117,8 +117,8 @@ TEST_F(Uncertainty, ScalingByTheAnalysedTimeAndTheStressFactor) {
   std::vector<float> c = {0.0f, 1.0f, 0.0f}, l = kOneClassLimits;
   int seed = 5;
   float sd, mean;
-  SCALE_DAMAGE_UNCERTAINTY(0, 1, kCurve, 3, c.data(), l.data(), 1000.0f, 2.0f, 2, 250.0f, 2000,
-                           seed, sd, mean);
+  SCALE_DAMAGE_UNCERTAINTY(SnCurve{0, 1, kCurve}, 3, c.data(), l.data(), 1000.0f, 2.0f, 2, 250.0f,
+                           2000, seed, sd, mean);
   EXPECT_EQ(c, (std::vector<float>{0.0f, 500.0f, 0.0f}));
   EXPECT_EQ(l, (std::vector<float>{0.0f, 20.0f, 40.0f, 60.0f}));
   const double expected_sd = 2 * 8 * kOneClassSd;
@@ -313,16 +313,16 @@ TEST_F(Uncertainty, SampledDamagesAreKeptToTheBit) {
     const int nseg = k.two_segments ? 2 : 1;
     int seed = k.seed;
     float sd = -1, mean = -1;
-    SCALE_DAMAGE_UNCERTAINTY(k.cutoff, nseg, table, k.nc, c.data(), l.data(), 31536000.0f, 1.25f,
-                             4, 10800.0f, k.nsample, seed, sd, mean);
+    SCALE_DAMAGE_UNCERTAINTY(SnCurve{k.cutoff, nseg, table}, k.nc, c.data(), l.data(), 31536000.0f,
+                             1.25f, 4, 10800.0f, k.nsample, seed, sd, mean);
     expect(k.scaled, sd, mean, seed);
     const Member members[] = {DAMAGE_UNCERTAINTY_SINGLE, DAMAGE_UNCERTAINTY_GROUPS,
                               DAMAGE_UNCERTAINTY_ADAPTIVE};
     const Expected* expected[] = {&k.single, &k.groups, &k.adaptive};
     for (int m = 0; m < 3; ++m) {
       seed = k.seed;
-      members[m](k.cutoff, nseg, table, k.nc, c.data(), l.data(), 31536000.0f, 43200.0f, 5, seed,
-                 sd, mean);
+      members[m](SnCurve{k.cutoff, nseg, table}, k.nc, c.data(), l.data(), 31536000.0f, 43200.0f, 5,
+                 seed, sd, mean);
       expect(*expected[m], sd, mean, seed);
     }
   }

@@ -20,7 +20,7 @@ const float kCurve[] = {1.0e12f, 3.0f, 0.0f};  // N = 1.0E12 S^-3, every range c
 float mean_stress_damage(int method, float reference, const std::vector<float>& ranges,
                          const std::vector<float>& means) {
   float d = -1.0f;
-  MEAN_STRESS_DAMAGE_SUM(0, 1, kCurve, method, reference, static_cast<int>(ranges.size()),
+  MEAN_STRESS_DAMAGE_SUM(SnCurve{0, 1, kCurve}, method, reference, static_cast<int>(ranges.size()),
                          ranges.data(), means.data(), d);
   return d;
 }

@@ -202,8 +202,8 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
   const std::vector<std::string> made = {"Cycle_Class1", "Cycle_Class2"};
   RunFileList converted;
   ASSERT_EQ(scan(converted, "fatigue_condition.inp", &made), 0);
-  EXPECT_EQ(paths(converted.inputs()), (Names{"Cycle_Class1.key", "Cycle_Class1.ts",
-                                              "Cycle_Class2.key", "Cycle_Class2.ts"}));
+  // The converter of the run writes the conditions' series: the analysis reads them back.
+  EXPECT_EQ(paths(converted.inputs()), Names{});
   EXPECT_EQ(paths(converted.outputs()),
             (Names{"Cycle_Class1.log", "axisymmetrical_response.dat", "Cycle_Class1_cycles.dis",
                    "Cycle_Class1.sfd", "Cycle_Class1_fatigue_life.lis", "Cycle_Class2.log",

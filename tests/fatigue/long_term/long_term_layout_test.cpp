@@ -140,7 +140,8 @@ class LongTermLayout : public DistributionConditionsTest {
         n[static_cast<size_t>(k)] *= time;
         const float s = (kSf * 0.5f) * (l[static_cast<size_t>(k)] + l[static_cast<size_t>(k) + 1]);
         d[static_cast<size_t>(k)] =
-            SN_CYCLE_DAMAGE(0, 1, sn.SN_SEGMENT_TABLE[0].data(), s) * n[static_cast<size_t>(k)];
+            SN_CYCLE_DAMAGE(SnCurve{0, 1, sn.SN_SEGMENT_TABLE[0].data()}, s) *
+            n[static_cast<size_t>(k)];
       }
       r.limits.push_back(l);
       r.counts.push_back(n);
@@ -266,7 +267,7 @@ TEST_F(LongTermLayout, ListingsInterfaceBlocksAndScreen) {
   box(manager, "----- Fatigue Analysis Results ------------------------");
   const SnCurveData& sn = SN_CURVE_DATA;
   printed_by(manager, [&](int u) {
-    PRINT_SN_CURVE(sn.SN_SEGMENT_TABLE[0].data(), 0, 1, sn.SN_CURVE_ID[0], u);
+    PRINT_SN_CURVE(SnCurve{0, 1, sn.SN_SEGMENT_TABLE[0].data()}, sn.SN_CURVE_ID[0], u);
   });
   life_table(manager, r, "Estimated Fatigue Life :", 23, in_order);
   title(manager, "Relative Contributions to Fatigue Damage (%)", 44);

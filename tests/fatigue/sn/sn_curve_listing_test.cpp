@@ -29,7 +29,7 @@ Lines operator+(Lines a, const Lines& b) {
 class SnCurveListing : public FatigueTest {
  protected:
   Lines listing(const std::vector<float>& table, int cutoff, const std::string& id) {
-    PRINT_SN_CURVE(table.data(), cutoff, static_cast<int>(table.size() / 3), id, kPrint);
+    PRINT_SN_CURVE(SnCurve{cutoff, static_cast<int>(table.size() / 3), table.data()}, id, kPrint);
     return printed();
   }
 };

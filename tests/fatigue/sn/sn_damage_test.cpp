@@ -18,6 +18,7 @@ struct Curve {
   int cutoff;
   Table table;  // (a, m, S) per segment
   int nseg() const { return static_cast<int>(table.size() / 3); }
+  SnCurve sn() const { return {cutoff, nseg(), table.data()}; }
 };
 
 // The bi-linear curve with log10 a1 = 12, m1 = 3, the change of slope at N = 1.0E7 cycles
@@ -64,7 +65,7 @@ TEST(SnCycleDamage, EachRangeTakesTheSegmentAboveItsLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const float d = SN_CYCLE_DAMAGE(c.curve.cutoff, c.curve.nseg(), c.curve.table.data(), c.s);
+    const float d = SN_CYCLE_DAMAGE(c.curve.sn(), c.s);
     if (c.damage == 0.0) {
       EXPECT_EQ(d, 0.0f);
     } else {
@@ -83,8 +84,7 @@ float damage_sum(const Curve& c, const std::vector<Block>& history) {
   std::vector<float> ranges;
   for (const Block& b : history) ranges.insert(ranges.end(), static_cast<size_t>(b.n), b.s);
   float d = -1.0f;
-  SN_DAMAGE_SUM(c.cutoff, c.nseg(), c.table.data(), static_cast<int>(ranges.size()),
-                ranges.data(), d);
+  SN_DAMAGE_SUM(c.sn(), static_cast<int>(ranges.size()), ranges.data(), d);
   return d;
 }
 
@@ -123,10 +123,10 @@ TEST(SnDamageSum, EqualsTheSumOfTheCycleDamagesToRounding) {
   for (int i = 0; i < 500; ++i) {
     const float s = 0.37f * static_cast<float>(i);
     ranges.push_back(s);
-    sum += SN_CYCLE_DAMAGE(three.cutoff, 3, three.table.data(), s);
+    sum += SN_CYCLE_DAMAGE(three.sn(), s);
   }
   float d;
-  SN_DAMAGE_SUM(three.cutoff, 3, three.table.data(), 500, ranges.data(), d);
+  SN_DAMAGE_SUM(three.sn(), 500, ranges.data(), d);
   EXPECT_NEAR(d, sum, 1e-5 * sum);
 }
 
@@ -150,7 +150,7 @@ TEST(SnDamageSum, WholeSlopesStayWithinTheToleranceOfRealPowers) {
     }
     const double reference = p1 / 1.0e12 + p2 / 1.0e14;
     float d;
-    SN_DAMAGE_SUM(0, 2, table, 20000, ranges.data(), d);
+    SN_DAMAGE_SUM(SnCurve{0, 2, table}, 20000, ranges.data(), d);
     EXPECT_NEAR(d, reference, 1e-7 * reference);
   }
 }
@@ -160,8 +160,8 @@ class ResampledDamage : public ::testing::Test {
   void SetUp() override { reset_ran2_state(); }
   const Table table_ = {1.0e12f, 3.0f, 0.0f};
   void stats(const std::vector<float>& r, int nresample, int offset, float& sd, float& mean) {
-    RESAMPLED_DAMAGE_STATISTICS(0, 1, table_.data(), static_cast<int>(r.size()), r.data(), 2.0f,
-                                100.0f, nresample, offset, sd, mean);
+    RESAMPLED_DAMAGE_STATISTICS(SnCurve{0, 1, table_.data()}, static_cast<int>(r.size()), r.data(),
+                                2.0f, 100.0f, nresample, offset, sd, mean);
   }
 };
 
@@ -215,8 +215,8 @@ class SeriesDamage : public ::testing::Test {
   float peaks(const std::vector<float>& x, float dt, float factor, int& nr, std::vector<float>& saved) {
     float d = -1;
     saved.assign(x.size(), -1.0f);
-    SERIES_DAMAGE_PEAKS(x.data(), static_cast<int>(x.size()), dt, 0, 1, table_.data(), factor, 3,
-                        d, nr, 1, saved.data());
+    SERIES_DAMAGE_PEAKS(x.data(), static_cast<int>(x.size()), dt, SnCurve{0, 1, table_.data()},
+                        factor, 3, d, nr, 1, saved.data());
     return d;
   }
 };
@@ -264,13 +264,14 @@ TEST_F(SeriesDamage, RangesBetweenUpCrossingsOfTheMean) {
   float d = -1;
   int nr = -1;
   std::vector<float> saved(6, -1.0f);
-  SERIES_DAMAGE_UPCROSSINGS(x.data(), 6, 0.1f, 0, 1, table_.data(), 3.0f, d, nr, 1,
+  SERIES_DAMAGE_UPCROSSINGS(x.data(), 6, 0.1f, SnCurve{0, 1, table_.data()}, 3.0f, d, nr, 1,
                             saved.data());
   EXPECT_EQ(nr, 2);
   EXPECT_EQ(saved[0], 2.0f);
   EXPECT_EQ(saved[1], 2.0f);
   EXPECT_NEAR(d, 2 * 216.0 / 1e12 / 0.5, 1e-5 * d);
-  SERIES_DAMAGE_UPCROSSINGS(x.data(), 3, 0.1f, 0, 1, table_.data(), 3.0f, d, nr, 0, nullptr);
+  SERIES_DAMAGE_UPCROSSINGS(x.data(), 3, 0.1f, SnCurve{0, 1, table_.data()}, 3.0f, d, nr, 0,
+                            nullptr);
   EXPECT_EQ(d, 0.0f);
   EXPECT_EQ(nr, 0);
 }

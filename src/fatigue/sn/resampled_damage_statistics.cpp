@@ -8,9 +8,8 @@
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/stats/random_numbers.hpp"
 
-void RESAMPLED_DAMAGE_STATISTICS(int cutoff, int nseg, const float* table, int n,
-                                 const float* ranges, float tc, float t, int nresample,
-                                 int seed_offset, float& sd, float& mean) {
+void RESAMPLED_DAMAGE_STATISTICS(const SnCurve& curve, int n, const float* ranges, float tc,
+                                 float t, int nresample, int seed_offset, float& sd, float& mean) {
   sd = 0.0f;
   mean = 0.0f;
   if (nresample < 2 || n < 2) return;
@@ -23,7 +22,7 @@ void RESAMPLED_DAMAGE_STATISTICS(int cutoff, int nseg, const float* table, int n
     int seed = static_cast<int32_t>(static_cast<uint32_t>(r) + static_cast<uint32_t>(seed_offset));
     RANDOM_RESAMPLE_R(ranges, n, seed, drawn.data());
     float d;
-    SN_DAMAGE_SUM(cutoff, nseg, table, n, drawn.data(), d);
+    SN_DAMAGE_SUM(curve, n, drawn.data(), d);
     damage[r - 1] = t * d / duration;
   }
   MEAN_STDDEV_R(damage.data(), nresample, sd, mean);

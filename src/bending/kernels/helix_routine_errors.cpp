@@ -1,4 +1,4 @@
-#include "bending/helix_bending/helix_routine_errors.hpp"
+#include "bending/kernels/helix_routine_errors.hpp"
 
 #include <string>
 

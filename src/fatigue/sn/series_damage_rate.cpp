@@ -13,21 +13,20 @@ namespace {
 
 // The common tail: keep the unscaled ranges when asked, scale them, sum their damage and turn
 // it into a rate over the duration.
-float damage_rate(std::vector<float>& ranges, int nr, float duration, int cutoff, int nseg,
-                  const float* table, float factor, int save, float* saved) {
+float damage_rate(std::vector<float>& ranges, int nr, float duration, const SnCurve& curve,
+                  float factor, int save, float* saved) {
   if (save == 1)
     for (int i = 0; i < nr; ++i) saved[i] = ranges[static_cast<size_t>(i)];
   for (int i = 0; i < nr; ++i) ranges[static_cast<size_t>(i)] *= factor;
   float d;
-  SN_DAMAGE_SUM(cutoff, nseg, table, nr, ranges.data(), d);
+  SN_DAMAGE_SUM(curve, nr, ranges.data(), d);
   return duration > 0.0f ? d / duration : 0.0f;
 }
 
 }  // namespace
 
-void SERIES_DAMAGE_PEAKS(const float* x, int n, float dt, int cutoff, int nseg,
-                         const float* table, float factor, int method, float& d, int& nr,
-                         int save, float* saved) {
+void SERIES_DAMAGE_PEAKS(const float* x, int n, float dt, const SnCurve& curve, float factor,
+                         int method, float& d, int& nr, int save, float* saved) {
   d = 0.0f;
   nr = 0;
   if (n < 1) return;
@@ -46,13 +45,11 @@ void SERIES_DAMAGE_PEAKS(const float* x, int n, float dt, int cutoff, int nseg,
     CYCLE_COUNT_METHOD(method, peaks.data(), np, ranges.data(), nr);
   }
   if (nr == 0) return;
-  d = damage_rate(ranges, nr, static_cast<float>(n - 1) * dt, cutoff, nseg, table, factor, save,
-                  saved);
+  d = damage_rate(ranges, nr, static_cast<float>(n - 1) * dt, curve, factor, save, saved);
 }
 
-void SERIES_DAMAGE_UPCROSSINGS(const float* x, int n, float dt, int cutoff, int nseg,
-                               const float* table, float factor, float& d, int& nr, int save,
-                               float* saved) {
+void SERIES_DAMAGE_UPCROSSINGS(const float* x, int n, float dt, const SnCurve& curve, float factor,
+                               float& d, int& nr, int save, float* saved) {
   d = 0.0f;
   nr = 0;
   if (n < 1) return;
@@ -62,6 +59,6 @@ void SERIES_DAMAGE_UPCROSSINGS(const float* x, int n, float dt, int cutoff, int 
   if (nr == 0) return;
   int first, last, nup;
   UPCROSSING_WINDOW(x, n, level, first, last, nup);
-  d = damage_rate(ranges, nr, static_cast<float>(last - first + 1) * dt, cutoff, nseg, table,
-                  factor, save, saved);
+  d = damage_rate(ranges, nr, static_cast<float>(last - first + 1) * dt, curve, factor, save,
+                  saved);
 }

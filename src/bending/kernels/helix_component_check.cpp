@@ -1,6 +1,6 @@
-#include "bending/helix_bending/helix_component_check.hpp"
+#include "bending/kernels/helix_component_check.hpp"
 
-#include "bending/helix_bending/helix_routine_errors.hpp"
+#include "bending/kernels/helix_routine_errors.hpp"
 
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"

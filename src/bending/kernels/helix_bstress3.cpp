@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "bending/kernels/helix_bending_kernels.hpp"
-#include "bending/helix_bending/helix_component_check.hpp"
-#include "bending/helix_bending/helix_routine_errors.hpp"
+#include "bending/kernels/helix_component_check.hpp"
+#include "bending/kernels/helix_routine_errors.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_limits.hpp"
 #include "data/model/model_scalars.hpp"

@@ -172,10 +172,10 @@ int count_and_process(HelixFatigueRun& run, int icase, int ipos, int ihot, const
     if (f.MEAN_STRESS_SWITCH == 1) {
       float* scaled_mean = run.scaled_mean.data();
       for (int k = 0; k < ncyc; ++k) scaled_mean[k] = run.sf * run.smean[static_cast<size_t>(k)];
-      MEAN_STRESS_DAMAGE_SUM(run.sn_cutoff, run.sn_nseg, run.sn_table, f.MEAN_STRESS_METHOD,
-                             f.MEAN_STRESS_REFERENCE, ncyc, scaled, scaled_mean, damage);
+      MEAN_STRESS_DAMAGE_SUM(run.sn_curve, f.MEAN_STRESS_METHOD, f.MEAN_STRESS_REFERENCE, ncyc,
+                             scaled, scaled_mean, damage);
     } else {
-      SN_DAMAGE_SUM(run.sn_cutoff, run.sn_nseg, run.sn_table, ncyc, scaled, damage);
+      SN_DAMAGE_SUM(run.sn_curve, ncyc, scaled, damage);
     }
     damrate = damage / tcount;
   }

@@ -1,0 +1,13 @@
+#pragma once
+// The orderly end of a run stopped by SIGTERM or SIGINT: the stop routine that the program's
+// main registers with the platform (platform/stop_request.hpp). It runs at the first read or
+// write of a unit after the signal, so a run that computes without any I/O stops at its next
+// read or write.
+
+// Writes "** Run stopped by <signal> **" to the log and the status line "Run stopped by
+// <signal>" as an error, ends the log as an error exit does (the status summary), closes
+// every unit through the run's normal end with its line on standard error ("the run was
+// stopped by <signal>, see quelta.log"; before the log is open, without naming it), and ends
+// the process with exit status 128 plus the signal's number. Files keep what was written up
+// to the stop.
+[[noreturn]] void stop_run_on_signal(int signal_number);

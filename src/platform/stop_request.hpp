@@ -1,0 +1,50 @@
+#pragma once
+// A request to stop the run, made by a signal handler and answered by the unit operations.
+// The handler only records the signal (request_stop). Every open, close, rewind, read and
+// write of a unit checks for a request at its entry, where the unit table is consistent, and
+// then calls the stop routine that the program registered, which ends the process in order.
+// A read that waits on a keyboard or a pipe gives up when the signal interrupts it, and its
+// unit operation then calls the routine. A run that computes without reading or writing
+// stops at its next read or write. Without a stop routine a request changes nothing.
+#include <csignal>
+
+namespace recio {
+
+// Ends the process in order for the signal of the request. It is called once at most: the
+// reads and writes it makes itself do not call it again. Should it return, the unit
+// operation that called it goes on as if there had been no request.
+using StopRoutine = void (*)(int signal_number);
+
+// Registers the stop routine; nullptr for none.
+void set_stop_routine(StopRoutine routine);
+
+// Records a request to stop for the signal (a positive number). Async-signal-safe: the only
+// call a signal handler makes. A request made while another waits changes nothing.
+void request_stop(int signal_number) noexcept;
+
+// Whether a request waits for a registered stop routine: a read interrupted by a signal
+// gives up then instead of waiting on.
+bool stop_pending() noexcept;
+
+namespace stop_detail {
+// The signal of the request that waits, 0 when none does.
+extern volatile std::sig_atomic_t pending_signal;
+[[gnu::cold, gnu::noinline]] void answer_stop_request();
+}  // namespace stop_detail
+
+// At the entry of a unit operation: calls the stop routine when a request waits. On the way
+// of every record it costs one load and a branch not taken.
+inline void check_stop_request() {
+  if (stop_detail::pending_signal != 0) [[unlikely]]
+    stop_detail::answer_stop_request();
+}
+
+// The run's end has begun (close_file_units, close_all_units): no request made before or
+// after is answered, so the closing and the last messages go on whatever signal comes.
+void end_stop_requests();
+
+// For tests: forgets the request, the routine, that it was called and that the run's end
+// had begun (reset_units).
+void reset_stop_request();
+
+}  // namespace recio
