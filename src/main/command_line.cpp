@@ -102,8 +102,6 @@ void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, 
     stop_program(1);
   }
   TITLE_BANNER(log_unit, run_date, run_time);
-  // On disk now, so that a run killed later (or waiting for its input) leaves its banner.
-  recio::flush_unit(log_unit);
 
   const CommandLineChoice choice = process_command_line_choice(program_name);
   interactive = choice.interactive;

@@ -1,6 +1,5 @@
 #include "main/program_startup.hpp"
 
-#include "framework/framework_units.hpp"
 #include "framework/title_banner.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "main/command_line.hpp"
@@ -29,10 +28,6 @@ void START_RUN(std::string& run_date, std::string& run_time) {
       release(11, ' ');
   GET_PROGRAM_IDENTITY(name, title, version, update, notes, release);
   START_RUN_FRAMEWORK(name, title, version, update, notes, release);
-  // The message log's front page on disk, so that a run killed later leaves it.
-  int framework_input_unit = 0, message_log_unit = 0;
-  SETGET_UNITS(2, framework_input_unit, message_log_unit);
-  recio::flush_unit(message_log_unit);
   std::string yyyymmdd, hhmmss_sss;
   clock_texts(yyyymmdd, hhmmss_sss);
   run_date_and_time(yyyymmdd, hhmmss_sss, run_date, run_time);

@@ -1,6 +1,7 @@
 #include "main/run_file_check.hpp"
 
 #include <string>
+#include <vector>
 
 #include "framework/add_folder_path.hpp"
 #include "framework/sys/file_identity.hpp"
@@ -55,7 +56,26 @@ void ADD_MAIN_INPUT_FILES(const RunSetup& s, std::string_view main_input_path, R
   if (s.modal_damping_switch == 1) add_in_folder(files, "The eigenmode file", s.eigenmode_file);
 }
 
+namespace {
+
+// A name longer than the system allows (FOLDER in front of a long name, an ending after it)
+// is refused before the run writes anything, rather than failing at its open later.
+bool too_long(const RunFile& file, int listing_unit) {
+  const std::string problem = recio::os_path_length_problem(file.path);
+  if (problem.empty()) return false;
+  recio::write(listing_unit,
+               "(/,5X,'** ERROR : ',A,' ',A,' has a name longer than the system allows **',"
+               "/,5X,A,/,5X,'The run stops before it writes any result')",
+               file.kind, file.name, problem);
+  return true;
+}
+
+}  // namespace
+
 int CHECK_RUN_FILES(const RunFileList& files, int listing_unit) {
+  for (const std::vector<RunFile>* list : {&files.inputs(), &files.outputs()})
+    for (const RunFile& file : *list)
+      if (too_long(file, listing_unit)) return -1;
   sys::FileIndex outputs;
   for (size_t k = 0; k < files.outputs().size(); ++k) outputs.add(files.outputs()[k].path, k);
   for (const RunFile& input : files.inputs()) {

@@ -13,7 +13,9 @@ void ADD_MAIN_INPUT_FILES(const RunSetup& s, std::string_view main_input_path, R
 // converter writes.
 bool CONDITIONS_MADE_BY_RUN(const RunSetup& s);
 
-// 0 when no input of `files` is one of its outputs (by name, or the same file through a link
-// or another spelling), an output that an earlier step writes for it to read back aside. Otherwise -1, with the first such input (its kind and its name as
-// given) and the output named in listing_unit; nothing else is written or touched.
+// 0 when every name of `files` is within the system's limits and no input is one of the
+// outputs (by name, or the same file through a link or another spelling), an output that an
+// earlier step writes for it to read back aside. Otherwise -1, with the first name too long
+// (its kind, name and reason), or the first such input (its kind and its name as given) and
+// the output, named in listing_unit; nothing else is written or touched.
 int CHECK_RUN_FILES(const RunFileList& files, int listing_unit);

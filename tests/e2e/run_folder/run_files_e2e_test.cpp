@@ -2,6 +2,10 @@
 // inputs destroy none of them, no output is written through a link into an input or into
 // another name of the same file, and once the first analysis starts no earlier run's result
 // is left under the name of one of the run's outputs.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -168,6 +172,85 @@ TEST_F(RunFilesTest, ARunKilledAtItsFirstAnalysisLeavesNoEarlierResult) {
     }
   }
   EXPECT_EQ(file("extreme_loading.plo"), kEarlier) << "not an output of this run";
+}
+
+}  // namespace
+
+namespace {
+
+// An output whose name, with FOLDER in front, is longer than the system allows is refused
+// with the file and the reason before the run writes anything, rather than failing at its
+// open in the middle of the run.
+// A folder tree of parts of 200 bytes (the last shorter) whose path has `length` bytes,
+// made and removed part by part: its whole path may be too long for a single call.
+class DeepFolder {
+ public:
+  DeepFolder(const fs::path& base, size_t length) : base_(::open(base.c_str(), O_RDONLY | O_DIRECTORY)) {
+    int at = ::dup(base_);
+    while (path_.size() < length) {
+      const size_t room = length - path_.size() - (path_.empty() ? 0 : 1);
+      parts_.push_back(std::string(std::min<size_t>(200, room), 'd'));
+      path_ += (path_.empty() ? "" : "/") + parts_.back();
+      if (::mkdirat(at, parts_.back().c_str(), 0755) != 0) break;
+      const int next = ::openat(at, parts_.back().c_str(), O_RDONLY | O_DIRECTORY);
+      ::close(at);
+      at = next;
+    }
+    deepest_ = at;
+  }
+  ~DeepFolder() {
+    if (deepest_ >= 0) ::close(deepest_);
+    // Removed from the deepest part up, each from the folder above it.
+    for (size_t k = parts_.size(); k-- > 0;) {
+      int at = ::dup(base_);
+      for (size_t i = 0; i < k && at >= 0; ++i) {
+        const int next = ::openat(at, parts_[i].c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(at);
+        at = next;
+      }
+      if (at < 0) continue;
+      if (k + 1 == parts_.size()) {
+        const int deepest = ::openat(at, parts_[k].c_str(), O_RDONLY | O_DIRECTORY);
+        for (const char* name : {"h.dat", "quelta.lock"}) ::unlinkat(deepest, name, 0);
+        ::close(deepest);
+      }
+      ::unlinkat(at, parts_[k].c_str(), AT_REMOVEDIR);
+      ::close(at);
+    }
+    ::close(base_);
+  }
+  bool made() const { return deepest_ >= 0 && path_.size() > 0; }
+  const std::string& path() const { return path_; }
+  // Writes a file in the deepest folder.
+  void write(const char* name, const std::string& text) const {
+    const int fd = ::openat(deepest_, name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0 && ::write(fd, text.data(), text.size()) >= 0) ::close(fd);
+  }
+  bool exists(const char* name) const { return ::faccessat(deepest_, name, F_OK, 0) == 0; }
+
+ private:
+  int base_;
+  int deepest_ = -1;
+  std::string path_;
+  std::vector<std::string> parts_;
+};
+
+TEST_F(RunFilesTest, AnOutputNameLongerThanTheSystemAllowsIsRefusedBeforeAnyFile) {
+  // A FOLDER of 4080 bytes: its lock file and the histogram file fit within the 4095 bytes of
+  // a path, "fatigue_condition.inp" does not.
+  const DeepFolder folder(folder_.path(), 4080);
+  ASSERT_TRUE(folder.made());
+  folder.write("h.dat", "not read\n");
+  write_file("main.inp", "FOLDER\n" + folder.path() +
+                             "\nCROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nh.dat\nEND\n");
+  const QueltaRun r = run({"-b", "main.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.errors, kEndedWithError);
+  expect_in_order("quelta.log",
+                  {"     ** ERROR : The output file " + folder.path() +
+                       "\\fatigue_condition.inp has a name longer than the system allows **",
+                   "     ERROR   :   Check of the run's folders and input file names"});
+  EXPECT_FALSE(folder.exists("fatigue_condition.inp"));
 }
 
 }  // namespace
