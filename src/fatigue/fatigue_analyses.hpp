@@ -107,8 +107,9 @@ int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
 // listing "<name>.log", its global response pair (inputs) and the outputs of its HELIX_FATIGUE,
 // and for each condition read from an earlier run its ".sfd" and, with cycle distributions,
 // its "_cycles.dis" (inputs); the plot file of the response tabulation when the fatigue data
-// ask for one. Status 0, or -1 when a reader refuses its file (what was found before stays
-// added).
+// ask for one. Where the SN library or the fatigue data cannot be read, the files that do not
+// depend on them are still added: the conditions' listings, series, damage files and life
+// tables. Status 0, or -1 when a reader refuses its file.
 int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
                       const std::string& data_file, int conditions_flag,
                       const std::string& conditions_file,

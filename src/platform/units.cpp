@@ -284,7 +284,7 @@ int share_file(const std::string& path, bool& others) {
   others = false;
   int status = kOk;
   table().for_each([&](int, Unit& u) {
-    if (u.standard || u.path.empty() || u.path != path) return;
+    if (u.standard || u.held || u.path.empty() || u.path != path) return;
     others = true;
     if (u.buffer_records == 0 || status != kOk) return;
     status = flush_records(u);

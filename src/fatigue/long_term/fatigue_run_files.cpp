@@ -15,6 +15,7 @@
 #include "fatigue/input/fatigue_input_untabulated.hpp"
 #include "fatigue/short_term/short_term_file_names.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "numerics/store/global_response_condition.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -66,11 +67,33 @@ bool read_conditions(int flag, const std::string& file, std::vector<Condition>& 
   return true;
 }
 
-// What FATIGUE_ANALYSIS reads and writes for one condition.
-void add_condition_files(const Condition& c, RunFileList& files) {
+// The files of one HELIX_FATIGUE whatever the fatigue data ask for: its series (inputs), its
+// damage file and its life tables. Where the fatigue data could not be read, these are still
+// known, so that an earlier run's results of them do not outlive a run that stops.
+void add_certain_short_term_files(const std::string& generic_name, RunFileList& files) {
+  files.add_carried_input(Carried::Series, "The global response key file",
+                          GlobalResponseCondition::key_file_name(generic_name));
+  files.add_carried_input(Carried::Series, "The global response series file",
+                          GlobalResponseCondition::series_file_name(generic_name));
+  const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(generic_name);
+  files.add_output("The short-term damage file", names.damage);
+  files.add_output("The fatigue life tables", names.life_tables);
+}
+
+// What FATIGUE_ANALYSIS reads and writes for one condition; data_read: the fatigue data were
+// read, so the files their switches ask for are known too.
+void add_condition_files(const Condition& c, bool data_read, RunFileList& files) {
   if (c.mode == 1) {
     files.add_output("The condition's listing", CONDITION_LISTING_FILE_NAME(c.name));
-    HELIX_FATIGUE_RUN_FILES(c.name, c.name, files);
+    if (data_read) {
+      HELIX_FATIGUE_RUN_FILES(c.name, c.name, files);
+    } else {
+      add_certain_short_term_files(c.name, files);
+    }
+    return;
+  }
+  if (!data_read) {
+    files.add_input("The short-term damage file", SHORT_TERM_DAMAGE_FILE_NAME(c.name));
     return;
   }
   // A condition taken from an earlier run: its damage file, and the distribution file that
@@ -92,31 +115,37 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
   std::string name = sn_file;
   READ_SN_LIBRARY(INPUT_UNIT, kQuiet, sn_flag, name, 0, status);
   recio::close_unit(INPUT_UNIT);
-  if (status < 0) return -1;
+  bool data_read = status >= 0;
 
-  name = data_file;
-  bool tabulation = false;
-  READ_FATIGUE_INPUT_UNTABULATED(INPUT_UNIT, kQuiet, data_flag, name, tabulation, status);
-  recio::close_unit(INPUT_UNIT);
-  if (status != 0) return -1;
-  // The tabulation runs when the read has passed every check before it.
-  if (tabulation) files.add_output("The response tabulation plot file", kResponseTabulationPlotFile);
+  if (data_read) {
+    name = data_file;
+    bool tabulation = false;
+    READ_FATIGUE_INPUT_UNTABULATED(INPUT_UNIT, kQuiet, data_flag, name, tabulation, status);
+    recio::close_unit(INPUT_UNIT);
+    data_read = status == 0;
+    // The tabulation runs when the read has passed every check before it.
+    if (tabulation) files.add_output("The response tabulation plot file", kResponseTabulationPlotFile);
+  }
 
   if (recio::len_trim(global_response_file) != 0) {
     // The short-term analysis of the global response, its outputs named after it.
-    HELIX_FATIGUE_RUN_FILES(global_response_file, global_response_file, files);
-    return 0;
+    if (data_read) {
+      HELIX_FATIGUE_RUN_FILES(global_response_file, global_response_file, files);
+    } else {
+      add_certain_short_term_files(global_response_file, files);
+    }
+    return data_read ? 0 : -1;
   }
   if (made_conditions != nullptr) {
     // The run's converter writes these conditions' series, which the analysis reads back:
     // they are outputs of the run, not inputs.
     RunFileList made;
-    for (const std::string& c : *made_conditions) add_condition_files({c, 1}, made);
+    for (const std::string& c : *made_conditions) add_condition_files({c, 1}, data_read, made);
     for (const RunFile& output : made.outputs()) files.add_output(output.kind, output.name);
-    return 0;
+    return data_read ? 0 : -1;
   }
   std::vector<Condition> conditions;
-  if (!read_conditions(conditions_flag, conditions_file, conditions)) return -1;
-  for (const Condition& c : conditions) add_condition_files(c, files);
-  return 0;
+  const bool conditions_read = read_conditions(conditions_flag, conditions_file, conditions);
+  for (const Condition& c : conditions) add_condition_files(c, data_read, files);
+  return data_read && conditions_read ? 0 : -1;
 }

@@ -1,7 +1,6 @@
 // The built program and the folder it works in: one run at a time in a folder, and input
 // files that a run would overwrite refused before the run writes anything.
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "../../support/held_folder_lock.hpp"
 #include "../../support/quelta_process.hpp"
 #include "../startup/run_quelta.hpp"
 
@@ -34,27 +34,6 @@ std::map<std::string, std::string> folder_files(const fs::path& folder) {
   }
   return files;
 }
-
-// An exclusive lock on a folder's lock file, held by the test process as another run would.
-class HeldLock {
- public:
-  explicit HeldLock(const fs::path& folder)
-      : fd_(::open((folder / "quelta.lock").c_str(), O_RDWR | O_CREAT, 0644)) {
-    locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-  }
-  ~HeldLock() { release(); }
-  HeldLock(const HeldLock&) = delete;
-  HeldLock& operator=(const HeldLock&) = delete;
-  bool locked() const { return locked_; }
-  void release() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-  bool locked_ = false;
-};
 
 // The files an earlier run left in the folder, which a refused run must leave as they are.
 const std::map<std::string, std::string> kEarlierRun = {

@@ -211,23 +211,30 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
                    "Cycle_Class2_fatigue_life.lis"}));
 }
 
-// A file its reader refuses ends the scan with -1 and with what was found before it; the
-// areas are put back all the same.
+// A file its reader refuses ends the scan with -1 and with what was found all the same: where
+// the SN library or the fatigue data are refused, the conditions' files that do not depend on
+// them (listing, series, damage file, life tables). The areas are put back in every case.
 TEST_F(FatigueRunFilesTest, AFileItsReaderRefuses) {
   struct Case {
     const char* what;
     std::string library, data, conditions;
     Names outputs = {};
+    Names inputs = {};
   };
   const std::string library = kFatigueTestLibrary, data = fatigue_data(), conditions = kConditions;
+  const Names certain_outputs = {"hs1.log", "hs1.sfd", "hs1_fatigue_life.lis"};
+  const Names certain_inputs = {"hs1.key", "hs1.ts", "old.sfd"};
   const Case cases[] = {
-      {"no SN library", "", data, conditions},
-      {"a faulty curve", "FATIGUE CAPACITY DATA\nshort\n12.1 3.0 one\n0 0\nEND\n", data, conditions},
+      {"no SN library", "", data, conditions, certain_outputs, certain_inputs},
+      {"a faulty curve", "FATIGUE CAPACITY DATA\nshort\n12.1 3.0 one\n0 0\nEND\n", data, conditions,
+       certain_outputs, certain_inputs},
       {"an SN curve the library lacks", library,
        "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nno-such-curve\n1.2\n"
        "FATIGUE LOAD CASES\nky\nkz\nte\nEND FATIGUE LOAD CASES\nEND\n",
-       conditions},
-      {"a fatigue data file without END", library, "FATIGUE STRESS EXPORT\n", conditions},
+       conditions, certain_outputs, certain_inputs},
+      {"a fatigue data file without END", library, "FATIGUE STRESS EXPORT\n", conditions,
+       certain_outputs, certain_inputs},
+      {"no SN library and no conditions file", "", data, ""},
       {"no conditions file", library, data, ""},
       {"a negative weight", library, data,
        "SHORT TERM CONDITIONS\n-1.0\nhs1\nEND SHORT TERM CONDITIONS\nEND\n"},
@@ -245,7 +252,7 @@ TEST_F(FatigueRunFilesTest, AFileItsReaderRefuses) {
     const FatigueAreas before;
     RunFileList files;
     EXPECT_EQ(scan(files), -1);
-    EXPECT_TRUE(files.inputs().empty());
+    EXPECT_EQ(paths(files.inputs()), c.inputs);
     EXPECT_EQ(paths(files.outputs()), c.outputs);
     EXPECT_TRUE(FatigueAreas{} == before);
     EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));

@@ -1,0 +1,157 @@
+// Outputs held back until the release: a held file touches nothing on disk until then, its
+// unit goes on writing into the file after it, and what the release must leave alone stays
+// as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/held_outputs.hpp"
+#include "platform/io_status.hpp"
+#include "platform/output_failure.hpp"
+#include "platform/units.hpp"
+
+#include "../../support/file_text.hpp"
+#include "../../support/scratch_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using recio::FileStatus;
+
+class HeldOutputs : public ::testing::Test {
+ protected:
+  void SetUp() override { recio::reset_units(); }
+  void TearDown() override { recio::reset_units(); }
+  std::string file(const char* name) const { return folder_.file(name); }
+  ScratchFolder folder_{"held_outputs"};
+};
+
+TEST_F(HeldOutputs, AHeldFileIsWrittenAtTheReleaseAndItsUnitGoesOnThere) {
+  write_file(file("log.txt"), "earlier\n");
+  write_file(file("input.txt"), "read at once\n");
+  recio::hold_outputs(nullptr);
+  ASSERT_EQ(recio::open_unit(20, file("log.txt")), recio::kOk);
+  ASSERT_EQ(recio::write(20, "(A)", "held line"), recio::kOk);
+  ASSERT_EQ(recio::flush_unit(20), recio::kOk);
+  // A file opened for reading is not held.
+  ASSERT_EQ(recio::open_unit(21, file("input.txt"), {.status = FileStatus::Old}), recio::kOk);
+  std::string line;
+  ASSERT_EQ(recio::read_record(21, line), recio::kOk);
+  EXPECT_EQ(line, "read at once");
+  EXPECT_EQ(file_text(file("log.txt")), "earlier\n");
+  EXPECT_TRUE(recio::file_is_open(file("log.txt")));
+
+  EXPECT_FALSE(recio::release_held_outputs().has_value());
+  EXPECT_FALSE(recio::holding_outputs());
+  EXPECT_EQ(file_text(file("log.txt")), "held line\n");
+  ASSERT_EQ(recio::write(20, "(A)", "after the release"), recio::kOk);
+  ASSERT_EQ(recio::close_unit(20), recio::kOk);
+  EXPECT_EQ(file_text(file("log.txt")), "held line\nafter the release\n");
+}
+
+// Removals, renames and closed units wait in the order they were asked: a backup of an
+// earlier file before the new one, a unit closed with deletion removing the file, one closed
+// without it written whole.
+TEST_F(HeldOutputs, RemovalsRenamesAndClosedUnitsWaitInTheirOrder) {
+  write_file(file("message.log"), "earlier messages\n");
+  write_file(file("status.txt"), "earlier status\n");
+  write_file(file("result.txt"), "earlier result\n");
+  recio::hold_outputs(nullptr);
+  recio::defer_rename(file("message.log"), file("message.log.bak"));
+  recio::defer_rename(file("missing.log"), file("missing.log.bak"));
+  ASSERT_EQ(recio::open_unit(20, file("message.log"), {.status = FileStatus::New}), recio::kOk);
+  ASSERT_EQ(recio::write(20, "(A)", "front page"), recio::kOk);
+  ASSERT_EQ(recio::open_unit(21, file("status.txt"), {.status = FileStatus::Replace}), recio::kOk);
+  ASSERT_EQ(recio::write(21, "(A)", "NORMAL"), recio::kOk);
+  ASSERT_EQ(recio::close_unit(21, /*delete_file=*/true), recio::kOk);
+  recio::remove_output_file(file("result.txt"));
+  ASSERT_EQ(recio::open_unit(22, file("result.txt"), {.status = FileStatus::Replace}), recio::kOk);
+  ASSERT_EQ(recio::write(22, "(A)", "this run's result"), recio::kOk);
+  ASSERT_EQ(recio::close_unit(22), recio::kOk);
+  EXPECT_EQ(file_text(file("result.txt")), "earlier result\n");
+
+  EXPECT_FALSE(recio::release_held_outputs().has_value());
+  EXPECT_EQ(file_text(file("message.log.bak")), "earlier messages\n");
+  EXPECT_FALSE(fs::exists(file("missing.log.bak")));
+  EXPECT_FALSE(fs::exists(file("status.txt")));
+  EXPECT_EQ(file_text(file("result.txt")), "this run's result\n");
+  ASSERT_EQ(recio::close_unit(20), recio::kOk);
+  EXPECT_EQ(file_text(file("message.log")), "front page\n");
+}
+
+// What the release must leave alone stays as it was, a rename that touches it included, and
+// the held unit of it is disconnected; everything else is released.
+TEST_F(HeldOutputs, AFileTheReleaseMustLeaveAloneStaysAsItWas) {
+  write_file(file("model.csd"), "the model\n");
+  write_file(file("plot.plo"), "earlier plot\n");
+  const std::string model = fs::path(file("model.csd")).lexically_normal().string();
+  recio::hold_outputs([&](const std::string& path) { return path == model; });
+  ASSERT_EQ(recio::open_unit(20, file("model.csd")), recio::kOk);
+  ASSERT_EQ(recio::write(20, "(A)", "a log"), recio::kOk);
+  recio::defer_rename(file("model.csd"), file("model.csd.bak"));
+  ASSERT_EQ(recio::open_unit(21, file("plot.plo")), recio::kOk);
+  ASSERT_EQ(recio::write(21, "(A)", "this run's plot"), recio::kOk);
+
+  EXPECT_FALSE(recio::release_held_outputs().has_value());
+  EXPECT_EQ(file_text(file("model.csd")), "the model\n");
+  EXPECT_FALSE(fs::exists(file("model.csd.bak")));
+  EXPECT_FALSE(recio::unit_is_open(20));
+  EXPECT_EQ(recio::write(20, "(A)", "lost"), recio::kNoSuchUnit);
+  ASSERT_EQ(recio::close_unit(21), recio::kOk);
+  EXPECT_EQ(file_text(file("plot.plo")), "this run's plot\n");
+}
+
+// A held open that could not be made now fails at once, as it would without holding; a
+// rename that fails at the release ends it there, and nothing after it is touched.
+TEST_F(HeldOutputs, FailuresShowAtTheOpenOrEndTheRelease) {
+  fs::create_directory(file("folder"));
+  recio::hold_outputs(nullptr);
+  EXPECT_NE(recio::open_unit(20, file("folder")), recio::kOk);
+  EXPECT_EQ(recio::open_failure_reason(20), "Is a directory");
+
+  write_file(file("message.log"), "earlier messages\n");
+  fs::create_directories(file("message.log.bak/full"));
+  write_file(file("plot.plo"), "earlier plot\n");
+  recio::defer_rename(file("message.log"), file("message.log.bak"));
+  ASSERT_EQ(recio::open_unit(21, file("message.log"), {.status = FileStatus::New}), recio::kOk);
+  ASSERT_EQ(recio::open_unit(22, file("plot.plo")), recio::kOk);
+  ASSERT_EQ(recio::write(22, "(A)", "this run's plot"), recio::kOk);
+  const auto failure = recio::release_held_outputs();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->step, recio::ReleaseFailure::Step::Rename);
+  EXPECT_EQ(failure->name, file("message.log"));
+  EXPECT_EQ(failure->new_name, file("message.log.bak"));
+  EXPECT_EQ(file_text(file("message.log")), "earlier messages\n");
+  EXPECT_EQ(file_text(file("plot.plo")), "earlier plot\n");
+  EXPECT_FALSE(recio::unit_is_open(21));
+  EXPECT_FALSE(recio::unit_is_open(22));
+}
+
+// A held file released onto a name with a second name (a folder copied with hard links): the
+// name gets a file of its own, and the second name keeps the earlier content.
+TEST_F(HeldOutputs, AReleasedFileWithASecondNameGetsAFileOfItsOwn) {
+  write_file(file("log.txt"), "earlier\n");
+  fs::create_hard_link(file("log.txt"), file("other_folders_log.txt"));
+  recio::hold_outputs(nullptr);
+  ASSERT_EQ(recio::open_unit(20, file("log.txt")), recio::kOk);
+  ASSERT_EQ(recio::write(20, "(A)", "this run"), recio::kOk);
+  EXPECT_FALSE(recio::release_held_outputs().has_value());
+  ASSERT_EQ(recio::close_unit(20), recio::kOk);
+  EXPECT_EQ(file_text(file("log.txt")), "this run\n");
+  EXPECT_EQ(file_text(file("other_folders_log.txt")), "earlier\n");
+}
+
+TEST_F(HeldOutputs, DiscardedOutputsTouchNoFile) {
+  write_file(file("log.txt"), "earlier\n");
+  recio::hold_outputs(nullptr);
+  ASSERT_EQ(recio::open_unit(20, file("log.txt")), recio::kOk);
+  ASSERT_EQ(recio::write(20, "(A)", "dropped"), recio::kOk);
+  recio::remove_output_file(file("log.txt"));
+  recio::discard_held_outputs();
+  EXPECT_FALSE(recio::holding_outputs());
+  EXPECT_EQ(file_text(file("log.txt")), "earlier\n");
+  EXPECT_FALSE(recio::first_output_failure().has_value());
+}
+
+}  // namespace
