@@ -126,9 +126,11 @@ TEST_F(RunFilesTest, ARunInAFolderOfHardLinksLeavesTheOriginalFolderAsItWas) {
   EXPECT_NE(file_text(second / "quelta.log"), "");
   // Within the same second the two runs' files may hold the same bytes: each output of the
   // second run is a file of its own.
-  for (const auto& [name, text] : finished)
-    if (name != "riser.csd" && name != "riser.inp")
+  for (const auto& [name, text] : finished) {
+    if (name != "riser.csd" && name != "riser.inp") {
       EXPECT_FALSE(fs::equivalent(first / name, second / name)) << name;
+    }
+  }
 }
 
 const std::string kEarlier = "an earlier run's result\n";
