@@ -21,6 +21,7 @@
 #include "model/laminate/tcp_laminate_setup.hpp"
 #include "model/multilinear_curve.hpp"
 #include "model/stiffness_forms.hpp"
+#include "numerics/kit/angles.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -115,6 +116,23 @@ void write_contact_layer_stop(const reader::MessageUnits& units, const char* mes
   units.listing_first([&](int unit) {
     recio::write(unit, kHeading);
     recio::write(unit, "(/,5X,A,/,5X,'Layer number :',I3,/)", message, ilay);
+  });
+}
+
+// A ring whose contact force direction factor is 0 or below (lay angles above about 50
+// degrees): the factor is kept as computed and the read goes on, but the force between
+// neighbours then gives no meaningful radial load on the ring, so the run is warned.
+void write_contact_direction_warning(const reader::MessageUnits& units, int ilay, double alpha,
+                                     double k) {
+  units.screen_first([&](int unit) {
+    recio::write(unit,
+                 R"f((/,5X,'** Warning in routine READ_CROSS_SECTION **',/,)f"
+                 R"f(5X,'Contact force direction factor not positive for contact layer',/,)f"
+                 R"f(5X,'The radial load of the ring of elements is not meaningful',/,)f"
+                 R"f(5X,'Layer number........................: ',I5,/,)f"
+                 R"f(5X,'Lay angle of the closed ring (deg)..: ',G12.6,/,)f"
+                 R"f(5X,'Contact force direction factor K....: ',G12.6,/))f",
+                 ilay, RAD_TO_DEG_D(alpha), k);
   });
 }
 
@@ -270,6 +288,7 @@ bool derive_contact_layer(CrossSectionReading& r, int ilay) {
   const double locking = CONTACT_LAYER_PITCH_RADIUS(pitch, nelem, d / 2.0);
   double alpha = LAY_ANGLE_FROM_PITCH(pitch, locking);
   const double k = CONTACT_FORCE_DIRECTION(alpha, nelem);
+  if (!(k > 0.0)) write_contact_direction_warning(units, ilay, alpha, k);
   double radius = locking;
   if (given_radius < 0.0) {
     geom(layer_geom::PITCH_RADIUS) = geom(layer_geom::LOCKING_PITCH_RADIUS) = locking;

@@ -6,6 +6,9 @@
 // model blocks of the result interface file.
 #include "model/cross_section/cross_section_reading.hpp"
 
+// A contact or ring stiffness layer whose contact force direction factor is 0 or below keeps
+// it as computed, with a warning block (layer, lay angle of the closed ring, factor) that
+// leaves the status as it is.
 // Returns 0, or -1 after a failed check whose message it has written. A check that takes the
 // read-error exit throws reader::ReadError (the line counter then names the line at fault:
 // the "END" line, or the line that named a layer or a pitch). Nothing is echoed or written to

@@ -32,8 +32,9 @@ double CONTACT_LAYER_RADIUS_AT_ANGLE(double alpha, int n, double r);
 
 // Direction factor K of the contact force between neighbouring elements of a ring of n
 // elements at lay angle alpha: the smaller root of sa^2 K^2 - 2 sqrt(Q) K + X / sa^2 = 0.
-// It tends to sin(pi/n) as alpha goes to 0; 0 for n < 3. A radial line load W on the ring
-// gives the force cos(alpha) W / (2 n K) between neighbours.
+// It tends to sin(pi/n) as alpha goes to 0 and falls with the lay angle through 0 (near 57.3
+// degrees for 3 elements, 50.1 for 20) to negative values; 0 for n < 3. A radial line load W
+// on the ring gives the force cos(alpha) W / (2 n K) between neighbours.
 double CONTACT_FORCE_DIRECTION(double alpha, int n);
 
 // Radial value of a circumferential value f: 2 k f n / cos(alpha).

@@ -92,7 +92,9 @@ TEST(FullDisk, AFileThatCannotBeWrittenWholeFailsTheRun) {
     }
     if (std::string(c.file) != "quelta.log") {
       const std::string log = file_text(folder.path() / "quelta.log");
-      if (!c.fail_close) EXPECT_NE(log.find("** Error in program QUELTA **"), std::string::npos);
+      if (!c.fail_close) {
+        EXPECT_NE(log.find("** Error in program QUELTA **"), std::string::npos);
+      }
     }
   }
 }

@@ -2,14 +2,19 @@
 // a gallery run is made twice, once with each text in place of a passage of one of its
 // input files, and everything the two runs write must be the same, run dates and times
 // aside. A spelling that stopped being recognised, or that switched something else, makes
-// the runs differ or fail.
+// the runs differ or fail. Where a keyword's effect can be foreseen, the run of the spelling
+// is also checked against that expectation, worked out apart from the program.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +26,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The outputs of a run, with the lines that carry run dates and times removed.
+using Outputs = std::map<std::string, std::string>;
+
+// A check of the run of a spelling against an expectation of its own; the example run as it
+// stands is given beside it.
+using Effect = void (*)(const Outputs& spelling, const Outputs& example);
 
 struct Spelling {
   std::string entry;       // folder of examples/
@@ -35,14 +47,13 @@ struct Spelling {
   // Both runs follow a run of the example as it stands in the same folder (whose files the
   // spelling reads back).
   bool after_example_run = false;
+  // What the spelling's run must show (none when null).
+  Effect effect = nullptr;
 };
 
 void PrintTo(const Spelling& s, std::ostream* os) {
   *os << s.file << ": " << s.spelling.substr(0, s.spelling.find('\n'));
 }
-
-// The outputs of a run, with the lines that carry run dates and times removed.
-using Outputs = std::map<std::string, std::string>;
 
 Outputs outputs(const fs::path& folder, const std::string& changed_file) {
   static const std::regex clock(
@@ -59,15 +70,21 @@ Outputs outputs(const fs::path& folder, const std::string& changed_file) {
   return out;
 }
 
-class KeywordSpellings : public ::testing::TestWithParam<Spelling> {
+class GalleryRuns : public ::testing::Test {
  protected:
   // Runs the gallery run of s in a new folder with `text` in place of the passage (the
-  // example as it stands when text is null) and returns what it wrote.
-  Outputs run(const Spelling& s, const std::string* text) {
+  // example as it stands when text is null) and returns what it wrote. `series`, when given,
+  // describes the global response series of the run in place of the entry's
+  // "global_response_series.txt", and the series are generated from it.
+  Outputs run(const Spelling& s, const std::string* text, const std::string* series = nullptr) {
     const fs::path entry = gallery_folder() / s.entry;
     folders_.emplace_back(std::make_unique<ScratchFolder>("spelling"));
     const fs::path& folder = folders_.back()->path();
     for (const fuzz::File& f : gallery_entry_files(entry)) write_file(folder / f.name, f.bytes);
+    if (series != nullptr) {
+      write_file(folder / "global_response_series.txt", *series);
+      write_gallery_series(folder, folder);
+    }
     if (s.after_example_run || text == nullptr) {
       const QueltaRun r = run_quelta(folder, {"-b", s.main_input});
       EXPECT_EQ(r.exit_status, 0) << s.main_input << " as it stands";
@@ -88,6 +105,8 @@ class KeywordSpellings : public ::testing::TestWithParam<Spelling> {
   std::vector<std::unique_ptr<ScratchFolder>> folders_;
 };
 
+class KeywordSpellings : public GalleryRuns, public ::testing::WithParamInterface<Spelling> {};
+
 void expect_same(const Outputs& twin, const Outputs& spelling, const std::string& what) {
   ASSERT_FALSE(twin.empty()) << what;
   for (const auto& [name, text] : twin) {
@@ -100,6 +119,92 @@ void expect_same(const Outputs& twin, const Outputs& spelling, const std::string
   }
   for (const auto& [name, text] : spelling)
     EXPECT_TRUE(twin.count(name)) << what << ": " << name << " written only by the spelling";
+}
+
+constexpr double kPi = 3.141592653589793;
+
+// The lines of a text after its first line that holds `from`, up to the first that holds `to`.
+std::vector<std::string> lines_between(const std::string& text, const std::string& from,
+                                       const std::string& to) {
+  std::vector<std::string> lines;
+  bool in_block = false;
+  for (const std::string& line : text_lines(text)) {
+    if (in_block && line.find(to) != std::string::npos) break;
+    if (in_block) lines.push_back(line);
+    if (line.find(from) != std::string::npos) in_block = true;
+  }
+  return lines;
+}
+
+// The words of a line that are whole numbers, in order.
+std::vector<double> numbers_of(const std::string& line) {
+  std::vector<double> numbers;
+  std::istringstream words(line);
+  for (std::string word; words >> word;) {
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (end != word.c_str() && *end == '\0') numbers.push_back(value);
+  }
+  return numbers;
+}
+
+// The last number of the first line of the text that holds the label (NaN when none).
+double value_of(const std::string& text, const std::string& label) {
+  for (const std::string& line : text_lines(text)) {
+    if (line.find(label) == std::string::npos) continue;
+    const std::vector<double> numbers = numbers_of(line);
+    return numbers.empty() ? std::nan("") : numbers.back();
+  }
+  return std::nan("");
+}
+
+// The rows of numbers of the utilisations of a composite-pipe extreme run in its result
+// interface file: condition, load case, deterministic and statistical utilisation.
+std::vector<std::vector<double>> utilisation_rows(const Outputs& run) {
+  std::vector<std::vector<double>> rows;
+  const std::string& file = run.at("Quelta_result_interface.txt");
+  for (const std::string& line :
+       lines_between(file, "TCP ULS LRFD UTILIZATION", "QUELTA EXECUTION STATUS"))
+    if (const std::vector<double> row = numbers_of(line); row.size() == 4) rows.push_back(row);
+  return rows;
+}
+
+// The composite pipe's layers carry the true tension: the effective tension of the spelling's
+// run, 3.0E5 N, and the end cap of the 300 bar bore pressure on the liner's inner radius of
+// 0.092 m (composite_pipe.csd). The axial forces of the log's table of the forces acting on
+// the layers, summed here, must balance it.
+void layers_carry_the_true_tension(const Outputs& spelling, const Outputs&) {
+  const double true_tension = 3.0e5 + 3.0e7 * kPi * 0.092 * 0.092;
+  double sum = 0.0;
+  int layers = 0;
+  for (const std::string& line :
+       lines_between(spelling.at("quelta.log"), "Forces acting on layers", "Sum of all layers")) {
+    // Layer number, axial force, torsional moment and radial force.
+    if (const std::vector<double> v = numbers_of(line); v.size() == 4) {
+      sum += v[1];
+      ++layers;
+    }
+  }
+  EXPECT_EQ(layers, 4);
+  EXPECT_NEAR(sum, true_tension, 1e-5 * true_tension);
+}
+
+// The composite pipe answers its tension linearly (its liner, plies and cover stay in
+// contact), so that a response tabulated over any range of tensions is the solved one: the
+// utilisations are those of the example, which interpolates between ten solved tensions of
+// each series, while the log shows the tabulation over the range given.
+void tabulation_keeps_the_linear_response(const Outputs& spelling, const Outputs& example) {
+  const std::string& log = spelling.at("quelta.log");
+  EXPECT_NE(log.find("Axis-symmetrical response................: Response tabulation"),
+            std::string::npos);
+  EXPECT_EQ(value_of(log, "Effective tension, lower value"), 0.0);
+  EXPECT_EQ(value_of(log, "Effective tension, upper value"), 6.0e5);
+  const std::vector<std::vector<double>> rows = utilisation_rows(spelling);
+  const std::vector<std::vector<double>> expected = utilisation_rows(example);
+  ASSERT_EQ(rows.size(), 12u);  // three limit states, two conditions, two load cases
+  ASSERT_EQ(rows.size(), expected.size());
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(rows[i][k], expected[i][k], 1e-5) << "row " << i;
 }
 
 const std::string kRingLayer =
@@ -120,6 +225,10 @@ const std::vector<Spelling> kSpellings = {
      "NO CROSS SECTION BENDING ANALYSIS\n", true},
     {"flexible_pipe", "riser_data_check.inp", "riser_data_check.inp", "DATA CHECK\n", "DATA CHECK\n",
      "NO CALCULATION\n"},
+    {"composite_pipe", "composite_pipe.inp", "composite_pipe.inp",
+     "AXI-SYMMETRICAL LOADS\n1.0E5 0.0\n", "AXI-SYMMETRICAL LOADS\n3.0E5 0.0\n",
+     "AXIS-SYMMETRICAL LOADS\n3.0E5 0.0\n", true, false,
+     layers_carry_the_true_tension},
     // Cross-section data.
     {"flexible_pipe", "flexible_pipe.inp", "flexible_pipe.csd", "HELIX COMPONENT\n", "HELIX COMPONENT\n",
      "VERERUL COMPONENT\n"},
@@ -160,6 +269,11 @@ const std::vector<Spelling> kSpellings = {
     {"composite_pipe", "composite_pipe_extreme.inp", "composite_pipe_extreme.dat",
      "AXIS-SYMMETRICAL RESPONSE INTERPOLATION\n", "AXIS-SYMMETRICAL RESPONSE INTERPOLATION\n",
      "AXIS SYMMETRICAL RESPONSE INTERPOLATION\n"},
+    {"composite_pipe", "composite_pipe_extreme.inp", "composite_pipe_extreme.dat",
+     "AXIS-SYMMETRICAL RESPONSE INTERPOLATION\n10\n",
+     "AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 6.0E5 7\n",
+     "AXIS-SYMMETRICAL RESPONSE TABULATION\n0.0 6.0E5 7\n", true, false,
+     tabulation_keeps_the_linear_response},
     {"composite_pipe", "composite_pipe_extreme.inp", "composite_pipe_extreme.dat", "SAFETY CLASS\nNORMAL\n",
      "", "SAFETY CLASS\nHIGH\n", true},
     // Fatigue input. The riser's response is linear in its tension, so that the interpolated
@@ -190,11 +304,68 @@ TEST_P(KeywordSpellings, TheSpellingDoesWhatItsTwinDoes) {
   const std::string what = s.file + ": " + s.spelling.substr(0, s.spelling.find('\n'));
   const Outputs spelling = run(s, &s.spelling);
   expect_same(run(s, &s.twin), spelling, what);
-  if (s.changes_results) {
-    EXPECT_NE(run(s, nullptr), spelling) << what << " changed nothing";
+  if (s.changes_results || s.effect != nullptr) {
+    const Outputs example = run(s, nullptr);
+    if (s.changes_results) {
+      EXPECT_NE(example, spelling) << what << " changed nothing";
+    }
+    if (s.effect != nullptr) s.effect(spelling, example);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSpellings, KeywordSpellings, ::testing::ValuesIn(kSpellings));
+
+// The series description with the amplitude of every curvature series (identifiers ky...
+// and kz...) times two: each value of such a series, the sum of cosines times its
+// amplitude about a mean of 0, is then exactly twice as large.
+std::string doubled_curvatures(const std::string& description, int& doubled) {
+  std::string out;
+  doubled = 0;
+  for (const std::string& line : text_lines(description)) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string word; in >> word;) w.push_back(word);
+    // SERIES store identifier seed steps step mean amplitude period_low period_high
+    if (w.size() != 10 || w[0] != "SERIES" || !(w[2].starts_with("ky") || w[2].starts_with("kz"))) {
+      out += line + "\n";
+      continue;
+    }
+    char amplitude[32];
+    std::snprintf(amplitude, sizeof amplitude, "%.17g", 2.0 * std::stod(w[7]));
+    w[7] = amplitude;
+    for (const std::string& word : w) out += word + " ";
+    out += "\n";
+    ++doubled;
+  }
+  return out;
+}
+
+class KeywordEffects : public GalleryRuns {};
+
+// "CURVATURE CONVERSION FACTOR" (no other spelling): the composite pipe's extreme run with a
+// factor of 2 on its curvature series gives the utilisations of the run as it stands on
+// series whose curvatures are twice as large where they are made, and not those of the
+// example.
+TEST_F(KeywordEffects, CurvatureConversionFactorScalesTheCurvatureSeries) {
+  const Spelling s{"composite_pipe", "composite_pipe_extreme.inp", "composite_pipe_extreme.dat",
+                   "TENSION CONVERSION FACTOR\n", "",
+                   "CURVATURE CONVERSION FACTOR\n2.0\nTENSION CONVERSION FACTOR\n"};
+  int doubled = 0;
+  const std::string series = doubled_curvatures(
+      file_text(gallery_folder() / s.entry / "global_response_series.txt"), doubled);
+  ASSERT_EQ(doubled, 8);  // y and z at two places in two sea states
+  const Outputs factor = run(s, &s.spelling);
+  const Outputs at_source = run(s, nullptr, &series);
+  const Outputs example = run(s, nullptr);
+  ASSERT_EQ(utilisation_rows(factor).size(), 12u);
+  EXPECT_EQ(utilisation_rows(factor), utilisation_rows(at_source));
+  EXPECT_NE(utilisation_rows(factor), utilisation_rows(example));
+  // The log's tables of utilisations as well.
+  const auto tables = [](const Outputs& run) {
+    return lines_between(run.at("quelta.log"), "Functional and pressure loads",
+                         "Runtime Statistics");
+  };
+  EXPECT_EQ(tables(factor), tables(at_source));
+}
 
 }  // namespace

@@ -126,9 +126,11 @@ TEST_F(RunFilesTest, ARunInAFolderOfHardLinksLeavesTheOriginalFolderAsItWas) {
   EXPECT_NE(file_text(second / "quelta.log"), "");
   // Within the same second the two runs' files may hold the same bytes: each output of the
   // second run is a file of its own.
-  for (const auto& [name, text] : finished)
-    if (name != "riser.csd" && name != "riser.inp")
+  for (const auto& [name, text] : finished) {
+    if (name != "riser.csd" && name != "riser.inp") {
       EXPECT_FALSE(fs::equivalent(first / name, second / name)) << name;
+    }
+  }
 }
 
 const std::string kEarlier = "an earlier run's result\n";
@@ -151,8 +153,11 @@ TEST_F(RunFilesTest, ARunThatStopsLeavesNoEarlierResultOfItsOutputs) {
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.errors, kEndedWithError);
   EXPECT_FALSE(exists("extreme_loading.plo"));
-  for (const std::string& name : kTabulationOutputs)
-    if (exists(name)) EXPECT_NE(file(name), kEarlier) << name;
+  for (const std::string& name : kTabulationOutputs) {
+    if (exists(name)) {
+      EXPECT_NE(file(name), kEarlier) << name;
+    }
+  }
 }
 
 // Killed as soon as its log appears (the run files are written just before the first
@@ -168,8 +173,11 @@ TEST_F(RunFilesTest, ARunKilledAtItsFirstAnalysisLeavesNoEarlierResult) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   quelta.kill();
   ASSERT_TRUE(exists("quelta.log"));
-  for (const std::string& name : kTabulationOutputs)
-    if (exists(name)) EXPECT_NE(file(name), kEarlier) << name;
+  for (const std::string& name : kTabulationOutputs) {
+    if (exists(name)) {
+      EXPECT_NE(file(name), kEarlier) << name;
+    }
+  }
   EXPECT_EQ(file("extreme_loading.plo"), kEarlier) << "not an output of this run";
 }
 

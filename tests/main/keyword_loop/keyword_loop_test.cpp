@@ -288,8 +288,9 @@ TEST_P(ReadErrorTest, TheRunEndsWithTheLineNumberAndExitStatusOne) {
   char room[80];
   std::snprintf(room, sizeof room, "     The count exceeds the room for %5d values\n", c.room);
   EXPECT_EQ(log().find(room) != std::string::npos, c.room > 0);
-  if (c.detail != nullptr)
+  if (c.detail != nullptr) {
     EXPECT_NE(log().find(std::string(line) + "     " + c.detail + "\n"), std::string::npos) << log();
+  }
   EXPECT_TRUE(log().ends_with("     Quelta execution status :\n     ------------------------\n\n"));
   EXPECT_TRUE(fakes.calls.empty());
   EXPECT_FALSE(exists("Quelta_result_interface.txt"));

@@ -90,7 +90,9 @@ TEST_F(RunFilesCheckTest, AFailedWriteMakesTheRunAnErrorWithOneLineOnStandardErr
     EXPECT_FALSE(recio::unit_is_open(kLog));
     EXPECT_FALSE(recio::unit_is_open(kPlot));
     EXPECT_TRUE(recio::unit_is_open(6));
-    if (*c.full == '\0') EXPECT_EQ(file_text("quelta.plo"), "plot line\n");
+    if (*c.full == '\0') {
+      EXPECT_EQ(file_text("quelta.plo"), "plot line\n");
+    }
   }
 }
 

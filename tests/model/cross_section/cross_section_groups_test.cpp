@@ -1,17 +1,21 @@
 // What the groups of the cross-section data store, read from small files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "../../support/cross_section_reading.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/scratch_folder.hpp"
+#include "model/helix/helix_layer_geometry.hpp"
 #include "model/multilinear_curve.hpp"
 
 namespace {
 
+constexpr double kPi = 3.141592653589793;
 constexpr double kPiSingle = 3.1415927410125732;
 constexpr double kRadialPerCirc = 39.47841980153157;
 
@@ -171,10 +175,11 @@ TEST_F(CrossSectionGroups, GapBetweenGivenAndLockingPitchRadius) {
     EXPECT_EQ(g(layer_geom::PITCH_RADIUS), 0.003);
     const double gap = 0.003 - g(layer_geom::LOCKING_PITCH_RADIUS);
     const double first = RADIAL_CONSTRAINT_DATA.activation_displacement(1);
-    if (c.shifted)
+    if (c.shifted) {
       EXPECT_NEAR(first, gap, 1e-15) << c.subgroup;
-    else
+    } else {
       EXPECT_LT(first, gap / 2.0) << c.subgroup;
+    }
   }
   // Below the locking radius the given radius becomes the locking radius: no gap.
   const CrossSectionRead r =
@@ -222,6 +227,59 @@ TEST_F(CrossSectionGroups, ComponentForceTableBecomesTheRingsRadialCurve) {
                   1e-6 * w)
           << x;
     }
+  }
+}
+
+// A ring of touching wires laid more steeply than the zero of its contact force direction
+// factor (57.29 degrees for 3 wires, 50.06 for 20) keeps the factor it computes, below 0,
+// and the read goes on with status 0 after a warning block that names the layer, its lay
+// angle and the factor; just below the zero nothing is said. The ring closes where the
+// wires' elliptic sections touch: at lay angle a, n wires of radius r lie on the pitch radius
+// (r / sin(pi/n)) sqrt(sin^2(pi/n) + cos^2(pi/n) / cos^2(a)), one turn per 2 pi rp / tan(a).
+TEST_F(CrossSectionGroups, ARingLaidBeyondTheZeroOfItsContactDirectionIsWarnedOf) {
+  struct Case {
+    const char* layer;
+    int n;
+    double lay_angle_deg;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"HELIX CONTACT LAYER", 3, 57.2, false},  {"HELIX CONTACT LAYER", 3, 57.4, true},
+      {"HELIX CONTACT LAYER", 20, 50.0, false}, {"HELIX CONTACT LAYER", 20, 50.2, true},
+      {"HELIX RING STIFFNESS LAYER", 3, 65.0, true},
+  };
+  const std::string heading = "     ** Warning in routine READ_CROSS_SECTION **";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.layer) + ", " + std::to_string(c.n) + " wires at " +
+                 std::to_string(c.lay_angle_deg));
+    const double wire_radius = 0.002, s = std::sin(kPi / c.n), co = std::cos(kPi / c.n);
+    const double a = c.lay_angle_deg * kPi / 180.0;
+    const double rp = wire_radius / s * std::sqrt(s * s + co * co / (std::cos(a) * std::cos(a)));
+    char pitch[64];
+    std::snprintf(pitch, sizeof pitch, "COMPUTE %.15g\n", 2.0 * kPi * rp / std::tan(a));
+    const bool ring = std::string(c.layer) == "HELIX RING STIFFNESS LAYER";
+    const std::string springs = ring ? "2.5\n" : "LAYER RADIAL STIFFNESS\n1e6\n";
+    const CrossSectionRead result = read(kWire + c.layer + "\n" + pitch + "1\n" +
+                                         std::to_string(c.n) + " Wire\n0.1 0.1 0.1\n" + springs +
+                                         "END\n");
+    ASSERT_EQ(result.status, 0) << result.log;
+    const LayerGeometry& g = LAYER_DATA.geometry(1);
+    EXPECT_NEAR(g(layer_geom::LAY_ANGLE) * 180.0 / kPi, c.lay_angle_deg, 1e-5);
+    const double k = g(layer_geom::CONTACT_DIRECTION);
+    EXPECT_EQ(k, CONTACT_FORCE_DIRECTION(g(layer_geom::LAY_ANGLE), c.n));
+    EXPECT_EQ(k <= 0.0, c.warned) << k;
+    const std::vector<std::string> log = text_lines(result.log);
+    const auto at = std::find(log.begin(), log.end(), heading);
+    ASSERT_EQ(at != log.end(), c.warned) << result.log;
+    if (!c.warned) continue;
+    ASSERT_GE(log.end() - at, 6);
+    EXPECT_EQ(at[1], "     Contact force direction factor not positive for contact layer");
+    EXPECT_EQ(at[2], "     The radial load of the ring of elements is not meaningful");
+    EXPECT_EQ(at[3], "     Layer number........................:     1");
+    EXPECT_EQ(at[4].substr(0, 43), "     Lay angle of the closed ring (deg)..: ");
+    EXPECT_NEAR(std::stod(at[4].substr(43)), c.lay_angle_deg, 1e-4);
+    EXPECT_EQ(at[5].substr(0, 43), "     Contact force direction factor K....: ");
+    EXPECT_NEAR(std::stod(at[5].substr(43)), k, 1e-5 * std::fabs(k));
   }
 }
 

@@ -138,7 +138,9 @@ TEST_F(OrthotropicLayerGroup, MalformedLinesAreReadErrorsOfTheirLine) {
     char expected[80];
     std::snprintf(expected, sizeof expected, "     Read error in line %5d on input file", c.line);
     EXPECT_EQ(block[2], expected);
-    if (c.detail != nullptr) EXPECT_EQ(block[3], std::string("     ") + c.detail);
+    if (c.detail != nullptr) {
+      EXPECT_EQ(block[3], std::string("     ") + c.detail);
+    }
   }
 }
 

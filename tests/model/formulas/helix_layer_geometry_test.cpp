@@ -1,6 +1,7 @@
 // Helix layer geometry against the geometry of helices and of rings of touching ellipses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -105,6 +106,36 @@ TEST(ContactForceDirection, TendsToSineOfPiOverNAtSmallAngles) {
   EXPECT_NEAR(CONTACT_FORCE_DIRECTION(1e-4, 3), std::sin(kPi / 3.0), 1e-7);
   EXPECT_NEAR(CONTACT_FORCE_DIRECTION(7.2 * kPi / 180.0, 6), 0.491, 5e-4);
   EXPECT_EQ(CONTACT_FORCE_DIRECTION(0.3, 2), 0.0);
+}
+
+// The smaller root of sa^2 K^2 - 2 sqrt(Q) K + X / sa^2 = 0 has the sign of its constant
+// term. With T = cot^2(pi/n) and 1 + tan^2 = 1 / cos^2, that term times the positive
+// cos^2(alpha) (cos^2(pi/n) + sin^2(pi/n) cos^2(alpha)) is, in c = cos^2(alpha):
+//   sin^2(pi/n) c^3 + c^2 + 2 cos^2(pi/n) c - cos^2(pi/n),
+// which rises from -cos^2(pi/n) at c = 0 to 2 at c = 1. Its root, found by bisection, is the
+// lay angle beyond which the factor is negative.
+double zero_of_direction_factor_deg(int n) {
+  const double s2 = std::pow(std::sin(kPi / n), 2), c2 = std::pow(std::cos(kPi / n), 2);
+  double lo = 0.0, hi = 1.0;
+  for (int i = 0; i < 100; ++i) {
+    const double c = 0.5 * (lo + hi);
+    (s2 * c * c * c + c * c + 2.0 * c2 * c - c2 < 0.0 ? lo : hi) = c;
+  }
+  return std::acos(std::sqrt(0.5 * (lo + hi))) * 180.0 / kPi;
+}
+
+TEST(ContactForceDirection, TurnsNegativeBeyondTheZeroOfItsConstantTerm) {
+  EXPECT_NEAR(zero_of_direction_factor_deg(3), 57.3, 0.05);
+  EXPECT_NEAR(zero_of_direction_factor_deg(20), 50.1, 0.05);
+  for (const int n : {3, 4, 6, 20, 60}) {
+    const double zero = zero_of_direction_factor_deg(n);
+    const auto k = [n](double deg) { return CONTACT_FORCE_DIRECTION(deg * kPi / 180.0, n); };
+    EXPECT_GT(k(zero - 1e-4), 0.0) << n;
+    EXPECT_LT(k(zero + 1e-4), 0.0) << n;
+    // Falling on either side: no second change of sign.
+    EXPECT_GT(k(zero - 10.0), k(zero - 1e-4)) << n;
+    EXPECT_LT(k(std::min(zero + 20.0, 89.0)), k(zero + 1e-4)) << n;
+  }
 }
 
 TEST(ContactForceDirection, RadialLoadAndNeighbourForceAreInverse) {

@@ -156,6 +156,7 @@ TEST_F(UnitFiles, FileIsOpenComparesNamesAsTheOsSeesThem) {
   EXPECT_FALSE(recio::file_is_open(path));
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 // Reads from a record file opened with a record length of about 1.7e9 words (what a text
 // file taken for a record file gives) under an address-space limit of 1 GB; exits 0 when
 // every read reports a record that does not exist.
@@ -173,6 +174,7 @@ TEST_F(UnitFiles, FileIsOpenComparesNamesAsTheOsSeesThem) {
   recio::close_unit(81);
   std::_Exit(0);
 }
+#endif
 
 // A record length from a wrong file must cost no memory of the record's size.
 TEST_F(UnitFiles, HugeRecordLengthNeedsNoRecordSizedMemory) {
