@@ -9,7 +9,12 @@
 #include "data/model/model_scalars.hpp"
 #include "numerics/kit/grids.hpp"
 #include "numerics/kit/interpolation.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
+
+uint64_t ADISTAB_POINT_BYTES() {
+  return sizeof(double) * (1 + static_cast<uint64_t>(std::max(AXISYM_MODEL.NDOF, 0)));
+}
 
 void ADISTAB(double tfrom, double tto, int npts, int listing_unit, int& ierr) {
   AdistabTable& tab = ADISTAB_TABLE;
@@ -21,6 +26,7 @@ void ADISTAB(double tfrom, double tto, int npts, int listing_unit, int& ierr) {
   const std::size_t nlay = static_cast<std::size_t>(std::max(MODEL_SCALARS.nlay, 1));
   std::vector<double> x(static_cast<std::size_t>(ndof)), rcf(nlay), hcf(nlay);
   for (int i = 1; i <= tab.NDIS; ++i) {
+    recio::check_stop_request();
     AXSYRESP(tab.TLOAD(i), 0.0, x.data(), rcf.data(), hcf.data(), ierr, listing_unit);
     if (ierr != 0) {
       recio::write(listing_unit, R"f((/,5X,A))f", "** Error in routine ADISTAB **");

@@ -1,6 +1,7 @@
 #pragma once
 // The solution of the axi-symmetric model tabulated over axial force (ADISTAB_TABLE), and
 // the solution interpolated in that table.
+#include <cstdint>
 
 // Sizes ADISTAB_TABLE afresh for NDIS = max(npts, 2) points from tfrom to tto (descending
 // when tfrom > tto; 0, 1 or 2 points give the two ends), solves the model at each (AXSYRESP,
@@ -9,6 +10,10 @@
 // in routine ADISTAB **" and "** Error in Axis-symmetrical analysis **" (layout /, 5X, A) on
 // listing_unit; the points solved before it stay in the table, the later ones are zero.
 void ADISTAB(double tfrom, double tto, int npts, int listing_unit, int& ierr);
+
+// The memory of ADISTAB_TABLE per point for the current model: its axial force and solution
+// (DOUBLE).
+uint64_t ADISTAB_POINT_BYTES();
 
 // xv (NDOF, out) = every column of XTAB interpolated linearly at axial force v between the
 // bracketing points, the first and last segments continued beyond the ends. An empty table

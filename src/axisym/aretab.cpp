@@ -18,6 +18,7 @@
 #include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/grids.hpp"
 #include "numerics/report/plot_block.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -120,17 +121,17 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_u
   const size_t n = static_cast<size_t>(npts);
   AretabTable t;
   t.NTAB = npts;
-  t.TENSION.assign(n, 0.0);
-  t.ASTRESS.assign(n, 0.0);
-  t.BSTRESS.assign(n, 0.0);
-  t.AFRIC.assign(n, 0.0);
-  ContactForces c{std::vector<double>(n), std::vector<double>(n), std::vector<double>(n, 0.0)};
+  ContactForces c;
+  for (std::vector<double>* column :
+       {&t.TENSION, &t.ASTRESS, &t.BSTRESS, &t.AFRIC, &c.inner, &c.outer, &c.circumferential})
+    recio::assign_checking_stops(*column, n, 0.0);
   EQUIDISTANT_GRID_D(tfrom, tto, npts, t.TENSION.data());
 
   std::vector<double> x(static_cast<size_t>(am.NDOF));
   std::vector<double> rcf(static_cast<size_t>(ms.nlay), 0.0),
       hcf(static_cast<size_t>(ms.nlay), 0.0);
   for (size_t i = 0; i < n; ++i) {
+    recio::check_stop_request();
     int status = 0;
     AXSYRESP(t.TENSION[i], 0.0, x.data(), rcf.data(), hcf.data(), status, listing_unit);
     if (status != 0) {

@@ -10,6 +10,7 @@
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/grids.hpp"
 #include "numerics/kit/interpolation.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -46,6 +47,10 @@ void AXSYRESP_IP_TENSIONS(int npts, int nt, const double* t, std::vector<double>
   }
   tensions.resize(static_cast<std::size_t>(np));
   EQUIDISTANT_GRID_D(tmin, tmax, np, tensions.data());
+}
+
+uint64_t AXSYRESP_IP_POINT_BYTES() {
+  return sizeof(double) * (1 + static_cast<uint64_t>(AXSYRESP_RECORD_LAYOUT().values()));
 }
 
 void AXSYRESP_IP_FILE(int npts, int nt, const double* t, int iunit, int& irec, int& ierr,
@@ -99,8 +104,11 @@ void AXSYRESP_IP_FILE(int npts, int nt, const double* t, int iunit, int& irec, i
   } else {
     // The table: the values of each record (contact forces, displacements, ring part) at
     // each tabulation tension, the point index running fastest.
-    std::vector<double> table(static_cast<std::size_t>(np) * static_cast<std::size_t>(nvalues));
+    std::vector<double> table;
+    recio::assign_checking_stops(
+        table, static_cast<std::size_t>(np) * static_cast<std::size_t>(nvalues), 0.0);
     for (int i = 1; i <= np; ++i) {
+      recio::check_stop_request();
       if (!solve_record(grid[static_cast<std::size_t>(i - 1)], layout, rec, hcf, listing_unit)) {
         ierr = -1;
         return;

@@ -5,6 +5,7 @@
 // solutions that bracket its tension (the first and last segments continued beyond the
 // ends). Records as axsyresp_records.hpp says; the ring part, when the model has one, is
 // interpolated as well.
+#include <cstdint>
 #include <vector>
 
 // The tabulation tensions of a series t (nt >= 1 values) for npts requested points:
@@ -27,3 +28,7 @@ void AXSYRESP_IP_TENSIONS(int npts, int nt, const double* t, std::vector<double>
 // analysis **" to listing_unit (layout /, 5X, A).
 void AXSYRESP_IP_FILE(int npts, int nt, const double* t, int iunit, int& irec, int& ierr,
                       int listing_unit);
+
+// The memory AXSYRESP_IP_FILE needs per tabulation point for the current model: the point's
+// tension and its record's values (DOUBLE).
+uint64_t AXSYRESP_IP_POINT_BYTES();

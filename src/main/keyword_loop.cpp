@@ -6,9 +6,11 @@
 #include <span>
 #include <string>
 
+#include "data/axisym/aretab_table.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/memory_check.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -217,6 +219,13 @@ void read_helix_bitumen_bending(InputFile& in, RunSetup& s) {
   // The time step is the period over the steps per period.
   if (!(s.bitumen_period > 0.0) || s.bitumen_steps_per_period < 1)
     throw ReadError{0, {"The period and the number of time steps per period must be above 0"}};
+  // Per time step the analysis keeps its load history (four series), the seven series of the
+  // helix stress area and two stresses in DOUBLE, and two REAL series of a plot.
+  constexpr uint64_t kBytesPerStep = 13 * sizeof(double) + 2 * sizeof(float);
+  reader::check_memory(std::to_string(s.bitumen_steps_per_period) + " time steps per period over " +
+                           std::to_string(s.bitumen_period_count) + " periods",
+                       reader::array_bytes(kBytesPerStep, {s.bitumen_steps_per_period,
+                                                           s.bitumen_period_count}));
   s.bitumen_switch = 1;
 }
 
@@ -239,6 +248,12 @@ void read_stress_tabulation(InputFile& in, RunSetup& s) {
   read_levels(in, s.curvature_level_count, s.CURVATURE_LEVELS);
   in.next();
   in.values_or_keep(s.helix_position_count);
+  // The tabulation keeps the angle of every position and its friction stress at every tension
+  // level (DOUBLE).
+  reader::check_memory(std::to_string(s.helix_position_count) + " helix positions at " +
+                           std::to_string(s.tension_level_count) + " tension levels",
+                       reader::array_bytes(sizeof(double), {s.helix_position_count,
+                                                            int64_t{s.tension_level_count} + 1}));
   in.next();
   in.values_or_keep(s.usage_factor_count);
   if (s.usage_factor_count < 0) throw ReadError{};
@@ -256,6 +271,8 @@ void read_modal_damping(InputFile& in, RunSetup& s) {
   s.eigenmode_file = in.name_line();
   in.next();
   in.values_or_keep(m.NPOINT);
+  reader::check_memory(std::to_string(m.NPOINT) + " grid points",
+                       reader::array_bytes(MODAL_DAMPING_GRID_POINT_BYTES, {m.NPOINT}));
   in.next();
   in.values_or_keep(m.EI_STICK, m.EI_SLIP);
   in.next();
@@ -268,6 +285,8 @@ void read_modal_damping(InputFile& in, RunSetup& s) {
   in.values_or_keep(std::span<float>(m.TAB_SLIP_CURVATURE.data(), n));
   in.next();
   in.values_or_keep(m.NAMP, m.AD_MAX, m.DIAMETER);
+  reader::check_memory(std::to_string(m.NAMP) + " amplitude steps",
+                       reader::array_bytes(MODAL_DAMPING_AMPLITUDE_BYTES, {m.NAMP}));
   s.modal_damping_switch = 1;
 }
 
@@ -397,6 +416,8 @@ void read_group(Group group, InputFile& in, RunSetup& s) {
       in.values_or_keep(s.response_layer, s.response_component);
       in.next();
       in.values_or_keep(s.response_first_tension, s.response_last_tension, s.response_points);
+      reader::check_memory(std::to_string(s.response_points) + " tabulation points",
+                           reader::array_bytes(ARETAB_POINT_BYTES, {s.response_points}));
       s.response_tabulation_switch = 1;
       break;
     case Group::Fatigue:

@@ -29,7 +29,8 @@ void flush_underflow_to_zero() {
 int main(int argc, char** argv) {
   flush_underflow_to_zero();
   set_command_arguments(argc, argv);
-  // SIGTERM and SIGINT end the run in order at its next read or write.
+  // SIGTERM, SIGINT, SIGHUP and SIGQUIT end the run in order at its next read, write or stop
+  // check.
   recio::set_stop_routine(stop_run_on_signal);
   sys::install_stop_signal_handlers();
   const int exit_status = QUELTA_MAIN(PROGRAM_ANALYSIS_SERVICES());

@@ -1,8 +1,8 @@
 #pragma once
-// The orderly end of a run stopped by SIGTERM or SIGINT: the stop routine that the program's
-// main registers with the platform (platform/stop_request.hpp). It runs at the first read or
-// write of a unit after the signal, so a run that computes without any I/O stops at its next
-// read or write.
+// The orderly end of a run stopped by a stop signal (SIGTERM, SIGINT, SIGHUP, SIGQUIT): the
+// stop routine that the program's main registers with the platform (platform/stop_request.hpp).
+// It runs at the first read or write of a unit after the signal, or at the next stop check of
+// a long computing loop, whichever comes first.
 
 // Writes "** Run stopped by <signal> **" to the log and the status line "Run stopped by
 // <signal>" as an error, ends the log as an error exit does (the status summary), closes

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/stop_request.hpp"
+
 namespace recio {
 
 #ifdef QUELTA_BOUNDS_CHECK
@@ -51,12 +53,12 @@ class Mat1View {
   int nc_;
 };
 
-// Owning 1-based vector, zero-initialised.
+// Owning 1-based vector, zero-initialised (the filling of a large one answers a stop request).
 template <class T>
 class Vec1 {
  public:
   Vec1() = default;
-  explicit Vec1(int n) : v_(static_cast<size_t>(n > 0 ? n : 0), T{}) {}
+  explicit Vec1(int n) { resize(n); }
   T& operator()(int i) {
     RECIO_CHECK_INDEX(i >= 1 && i <= size());
     return v_[static_cast<size_t>(i - 1)];
@@ -66,7 +68,7 @@ class Vec1 {
     return v_[static_cast<size_t>(i - 1)];
   }
   int size() const { return static_cast<int>(v_.size()); }
-  void resize(int n) { v_.assign(static_cast<size_t>(n > 0 ? n : 0), T{}); }
+  void resize(int n) { assign_checking_stops(v_, static_cast<size_t>(n > 0 ? n : 0), T{}); }
   T* data() { return v_.data(); }
   const T* data() const { return v_.data(); }
   Vec1View<T> view() { return Vec1View<T>(v_.data(), size()); }
@@ -75,7 +77,7 @@ class Vec1 {
   std::vector<T> v_;
 };
 
-// Owning column-major matrix with ld rows and ncols columns, zero-initialised.
+// Owning column-major matrix with ld rows and ncols columns, zero-initialised (as Vec1).
 template <class T>
 class Mat1 {
  public:
@@ -84,7 +86,8 @@ class Mat1 {
   void resize(int ld, int ncols) {
     ld_ = ld;
     nc_ = ncols;
-    v_.assign(static_cast<size_t>(ld > 0 ? ld : 0) * static_cast<size_t>(ncols > 0 ? ncols : 0), T{});
+    assign_checking_stops(
+        v_, static_cast<size_t>(ld > 0 ? ld : 0) * static_cast<size_t>(ncols > 0 ? ncols : 0), T{});
   }
   T& operator()(int i, int j) {
     RECIO_CHECK_INDEX(i >= 1 && i <= ld_ && j >= 1 && j <= nc_);

@@ -4,9 +4,14 @@
 // write of a unit checks for a request at its entry, where the unit table is consistent, and
 // then calls the stop routine that the program registered, which ends the process in order.
 // A read that waits on a keyboard or a pipe gives up when the signal interrupts it, and its
-// unit operation then calls the routine. A run that computes without reading or writing
-// stops at its next read or write. Without a stop routine a request changes nothing.
+// unit operation then calls the routine. A computing loop that can run for more than about a
+// second without reading or writing calls check_stop_request itself, often enough to answer
+// within about a second (once an iteration of an outer loop, or every so many iterations of an
+// inner one). Without a stop routine a request changes nothing.
+#include <algorithm>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 
 namespace recio {
 
@@ -32,11 +37,33 @@ extern volatile std::sig_atomic_t pending_signal;
 [[gnu::cold, gnu::noinline]] void answer_stop_request();
 }  // namespace stop_detail
 
-// At the entry of a unit operation: calls the stop routine when a request waits. On the way
-// of every record it costs one load and a branch not taken.
+// At the entry of a unit operation, and in long computing loops: calls the stop routine when
+// a request waits (which ends the process). It costs one load and a branch not taken.
 inline void check_stop_request() {
   if (stop_detail::pending_signal != 0) [[unlikely]]
     stop_detail::answer_stop_request();
+}
+
+// In a loop whose iterations take nanoseconds to microseconds: checks for a request at every
+// 65536th iteration (i = 0, 65536, ...), which keeps the check out of the loop's cost and
+// still answers within a small part of a second.
+inline void check_stop_request_every(int64_t i) {
+  if ((i & 0xFFFF) == 0) [[unlikely]]
+    check_stop_request();
+}
+
+// v becomes n copies of value, filled a million elements at a time with a stop check before
+// each: the first touch of fresh memory is slow (tens of microseconds a page on a virtual
+// machine), so that filling the gigabytes that a large count asks for answers a request too.
+template <class Vector>
+void assign_checking_stops(Vector& v, size_t n, const typename Vector::value_type& value) {
+  constexpr size_t kChunk = size_t{1} << 20;
+  v.clear();
+  v.reserve(n);
+  while (v.size() < n) {
+    check_stop_request();
+    v.insert(v.end(), std::min(n - v.size(), kChunk), value);
+  }
 }
 
 // The run's end has begun (close_file_units, close_all_units): no request made before or

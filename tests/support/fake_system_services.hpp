@@ -2,6 +2,7 @@
 // System services with fixed answers for the framework tests; file functions go to the real
 // file system unless a test forces their answers. Every call to the message box and the
 // tone is recorded.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct FakeSystemServices : sys::SystemServices {
   std::string date = "20261213";
   std::string time = "090507.123";
   double cpu = 12.3456;
+  std::optional<uint64_t> memory;  // the machine's answer when unset
   std::optional<sys::ExistenceAnswer> existence;
   bool rename_fails = false;
   mutable std::vector<std::string> events;
@@ -31,6 +33,7 @@ struct FakeSystemServices : sys::SystemServices {
   std::string clock_date() const override { return date; }
   std::string clock_time() const override { return time; }
   double cpu_seconds() const override { return cpu; }
+  uint64_t memory_bytes() const override { return memory ? *memory : real.memory_bytes(); }
   void message_box(std::string_view caption, std::string_view text, sys::BoxIcon icon) override {
     events.push_back("box " + std::string(caption) + "|" + std::string(text) + "|" +
                      std::to_string(static_cast<int>(icon)));

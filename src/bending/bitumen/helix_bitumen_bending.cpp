@@ -31,6 +31,7 @@
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "numerics/report/plot_block.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -64,7 +65,10 @@ BitumenHistory harmonic_history(double axial_force, double amplitude, double dir
   h.dt = t / ntper;
   const double omega = kTwoPiSingle / t;
   const double cos_b = std::cos(direction), sin_b = std::sin(direction);
+  for (std::vector<double>* series : {&h.time, &h.tension, &h.curv2, &h.curv3})
+    series->reserve(static_cast<size_t>(nt));
   for (int i = 1; i <= nt; ++i) {
+    recio::check_stop_request_every(i);
     const double ti = (i - 1) * h.dt;
     h.time.push_back(ti);
     h.tension.push_back(axial_force);
@@ -132,7 +136,9 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
   }
   const int nt = static_cast<int>(steps > 0 ? steps : 0);
   HelixTsStressAllocation area(nt);
-  std::vector<double> contact(static_cast<size_t>(nt)), stress(static_cast<size_t>(nt));
+  std::vector<double> contact, stress;
+  recio::assign_checking_stops(contact, static_cast<size_t>(nt), 0.0);
+  recio::assign_checking_stops(stress, static_cast<size_t>(nt), 0.0);
   const BitumenHistory h = harmonic_history(axial_force, amplitude, direction, b.t, b.ntper, nt);
   HelixResponseFile response;
   if (!response.open(listing_unit) || response.write(axial_force, nt, h.tension.data(), listing_unit) != 0)

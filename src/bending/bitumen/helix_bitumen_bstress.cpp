@@ -10,6 +10,7 @@
 #include "model/helix_bending_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "numerics/kit/angles.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -70,6 +71,7 @@ void HELIX_BITUMEN_BSTRESS(int nt, const double* curv2, const double* curv3, dou
   double u = 0.0;       // state of the step before
   double f_prev = 0.0;  // forcing of the step before
   for (int i = 0; i < nt; ++i) {
+    recio::check_stop_request_every(i);
     double axis = 0.0, kappa = 0.0, phi = 0.0;
     HELIX_SIGNED_CURVATURE_ANGLE(curv2[i], curv3[i], apos, axis, kappa, phi);
     tcaxis[i] = axis;

@@ -13,6 +13,7 @@
 #include "model/helix_step_angles.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 
 void HELIX_BSTRESS(int nt, const double* pk2, const double* pk3, double x2, double x3,
                    double& hpos, int ilay, int iht, int ifric, const double* pfric, double* psb,
@@ -42,6 +43,7 @@ void HELIX_BSTRESS(int nt, const double* pk2, const double* pk3, double x2, doub
   ElementAngle plane[kBlock];
   double kappa[kBlock], axis[kBlock];
   for (int first = 1; first <= nt; first += kBlock) {
+    recio::check_stop_request();
     const int m = std::min(kBlock, nt - first + 1);
     for (int j = 0; j < m; ++j) {
       plane[j] = angles.next(k2(first + j), k3(first + j), kappa[j]);

@@ -16,6 +16,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/unit_closer.hpp"
 #include "platform/units.hpp"
 
@@ -49,6 +50,14 @@ void check_input(const ModalDampingInput& in) {
     fail_modal_damping("MODAL DAMPING: the largest amplitude to diameter ratio is zero");
 }
 
+// n zero values: a series of the grid or of the amplitudes, which a large count makes
+// gigabytes long, so that its filling answers a stop request.
+std::vector<float> zero_series(size_t n) {
+  std::vector<float> series;
+  recio::assign_checking_stops(series, n, 0.0f);
+  return series;
+}
+
 // The grid and what lies on it for the whole analysis.
 struct ModalGrid {
   int n = 0;
@@ -60,7 +69,8 @@ struct ModalGrid {
 // One mode at the grid points.
 struct GridMode {
   explicit GridMode(int n)
-      : shape(static_cast<size_t>(n)), slope(shape.size()), curvature(shape.size()) {}
+      : shape(zero_series(static_cast<size_t>(n))), slope(zero_series(shape.size())),
+        curvature(zero_series(shape.size())) {}
   std::vector<float> shape;
   std::vector<float> slope;
   std::vector<float> curvature;
@@ -97,8 +107,8 @@ void read_modes(std::string_view file_name, int listing_unit, const ModalDamping
     std::vector<float> level_coord;
     std::vector<float> level_tension;
     file.levels(nlevel, level_coord, level_tension);
-    grid.coord.resize(static_cast<size_t>(grid.n));
-    grid.tension.resize(grid.coord.size());
+    grid.coord = zero_series(static_cast<size_t>(grid.n));
+    grid.tension = zero_series(grid.coord.size());
     MODAL_GRID(level_coord.data(), level_tension.data(), nlevel, equidistant, grid.n,
                grid.coord.data(), grid.tension.data());
 
@@ -142,7 +152,7 @@ void write_mode_plot_files(const TempModesFile& temp, const ModalGrid& grid, int
   const PlotFile files[] = {{"mode_displacement.plo", ModeQuantity::Shape, MODE_SHAPE_LABEL},
                             {"mode_curvature.plo", ModeQuantity::Curvature, MODE_CURVATURE_LABEL},
                             {"mode_slope.plo", ModeQuantity::Slope, MODE_SLOPE_LABEL}};
-  std::vector<float> values(static_cast<size_t>(grid.n));
+  std::vector<float> values = zero_series(static_cast<size_t>(grid.n));
   for (const PlotFile& f : files) {
     open_output(MODAL_PLOT_UNIT, f.name);
     for (int k = 1; k <= nmode; ++k) {
@@ -182,9 +192,9 @@ int clean_plot_list(ModalDampingInput& in, int nmode) {
 void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
                          const std::vector<float>& periods, const ModalDampingInput& in, int np) {
   const int namp = in.NAMP;
-  std::vector<float> amplitude(static_cast<size_t>(namp));
-  std::vector<float> ratio(amplitude.size());
-  std::vector<float> energy(3 * amplitude.size());
+  std::vector<float> amplitude = zero_series(static_cast<size_t>(namp));
+  std::vector<float> ratio = zero_series(amplitude.size());
+  std::vector<float> energy = zero_series(3 * amplitude.size());
   MODAL_AMPLITUDES(namp, in.AD_MAX, in.DIAMETER, amplitude.data());
 
   open_output(MODAL_LISTING_UNIT, "modal_damping.lis");
@@ -219,7 +229,7 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
         {ModeQuantity::Shape, MODE_SHAPE_LABEL},
         {ModeQuantity::Slope, MODE_SLOPE_LABEL},
         {ModeQuantity::Curvature, MODE_CURVATURE_LABEL}};
-    std::vector<float> values(static_cast<size_t>(grid.n));
+    std::vector<float> values = zero_series(static_cast<size_t>(grid.n));
     for (const auto& [quantity, label] : blocks) {
       for (int p = 0; p < np; ++p) {
         const int m = in.PLOT_MODES[static_cast<size_t>(p)];
@@ -248,7 +258,7 @@ void run_modal_damping(std::string_view file_name, int listing_unit) {
   if (in.MODES_LIST_FLAG == 1) write_modes_listing(temp, grid, periods);
   const int np = clean_plot_list(in, nmode);
 
-  grid.slip_curvature.resize(static_cast<size_t>(grid.n));
+  grid.slip_curvature = zero_series(static_cast<size_t>(grid.n));
   GRID_SLIP_CURVATURES(in.TAB_TENSION.data(), in.TAB_SLIP_CURVATURE.data(), in.NTAB,
                        grid.tension.data(), grid.n, grid.slip_curvature.data());
   write_damping_files(temp, grid, periods, in, np);

@@ -5,6 +5,7 @@
 
 #include "framework/title_banner.hpp"
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -20,8 +21,12 @@ void free_blank_line(int unit) { recio::write_free(unit, " "); }
 std::vector<float> ratios_to_diameter(int namp, const float* amplitude, float diameter,
                                       bool with_origin) {
   std::vector<float> r;
+  r.reserve(static_cast<size_t>(namp) + 1);
   if (with_origin) r.push_back(0.0f);
-  for (int i = 0; i < namp; ++i) r.push_back(amplitude[i] / diameter);
+  for (int i = 0; i < namp; ++i) {
+    recio::check_stop_request_every(i);
+    r.push_back(amplitude[i] / diameter);
+  }
   return r;
 }
 
@@ -99,7 +104,11 @@ void WRITE_DAMPING_CURVE(int unit, int namp, const float* amplitude, float diame
                          const float* damping_ratio) {
   const std::vector<float> x = ratios_to_diameter(namp, amplitude, diameter, true);
   std::vector<float> y{0.0f};
-  for (int i = 0; i < namp; ++i) y.push_back(100.0f * damping_ratio[i]);
+  y.reserve(static_cast<size_t>(namp) + 1);
+  for (int i = 0; i < namp; ++i) {
+    recio::check_stop_request_every(i);
+    y.push_back(100.0f * damping_ratio[i]);
+  }
   recio::write_free(unit, namp + 1);
   recio::write_free(unit, std::span<const float>(x));
   recio::write_free(unit, std::span<const float>(y));

@@ -6,6 +6,7 @@
 #include "numerics/kit/interpolation.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 
 float BILINEAR_BEND_ENERGY(float k1, float k2, float cs, float c) {
   if (c <= cs) return 0.5f * k1 * (c * c);
@@ -26,6 +27,7 @@ void MODAL_AMPLITUDES(int namp, float ad_max, float diameter, float* amplitude) 
 void GRID_SLIP_CURVATURES(const float* tab_tension, const float* tab_slip_curvature, int ntab,
                           const float* grid_tension, int ngrid, float* grid_slip_curvature) {
   for (int j = 0; j < ngrid; ++j) {
+    recio::check_stop_request_every(j);
     if (ntab == 1) {
       grid_slip_curvature[j] = tab_slip_curvature[0];
     } else {
@@ -42,8 +44,9 @@ int MODAL_ENERGY_SUMS(const float* mode_slope, const float* mode_curvature,
   if (ngrid < 2) return 0;
   const recio::Mat1View<float> energy(mode_energy, 3);
   // Curvature and slope amplitudes of every grid point at the current amplitude.
-  std::vector<float> kappa(static_cast<size_t>(ngrid));
-  std::vector<float> theta(static_cast<size_t>(ngrid));
+  std::vector<float> kappa, theta;
+  recio::assign_checking_stops(kappa, static_cast<size_t>(ngrid), 0.0f);
+  recio::assign_checking_stops(theta, static_cast<size_t>(ngrid), 0.0f);
   int first_without_energy = 0;
   for (int i = 1; i <= namp; ++i) {
     const float a = amplitude[i - 1];
@@ -55,6 +58,7 @@ int MODAL_ENERGY_SUMS(const float* mode_slope, const float* mode_curvature,
     float tension_energy = 0.0f;
     float bending_energy = 0.0f;
     for (int j = 0; j < ngrid; ++j) {
+      recio::check_stop_request_every(j);
       const float k = kappa[static_cast<size_t>(j)];
       const float t = theta[static_cast<size_t>(j)];
       const float c = grid_slip_curvature[j];

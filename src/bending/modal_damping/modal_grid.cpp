@@ -5,6 +5,7 @@
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/interpolation.hpp"
 #include "numerics/kit/splines.hpp"
+#include "platform/stop_request.hpp"
 
 void MODAL_GRID(const float* level_coord, const float* level_tension, int nlevel, bool equidistant,
                 int ngrid, float* grid_coord, float* grid_tension) {
@@ -17,6 +18,7 @@ void MODAL_GRID(const float* level_coord, const float* level_tension, int nlevel
   const float last = level_coord[nlevel - 1];
   const float h = (last - first) / static_cast<float>(ngrid - 1);
   for (int j = 1; j <= ngrid; ++j) {
+    recio::check_stop_request_every(j);
     grid_coord[j - 1] = std::min(first + static_cast<float>(j - 1) * h, last);
     TABLE_INTERP_R(level_coord, level_tension, nlevel, grid_coord[j - 1], grid_tension[j - 1]);
   }
@@ -29,6 +31,7 @@ float MODE_ON_GRID(const ModeLevels& levels, int mode_form, bool equidistant,
   if (mode_form == 3) {
     if (equidistant) {
       for (int j = 0; j < ngrid; ++j) {
+        recio::check_stop_request_every(j);
         TABLE_INTERP_R(levels.coord, levels.shape, n, grid_coord[j], shape[j]);
         TABLE_INTERP_R(levels.coord, levels.slope, n, grid_coord[j], slope[j]);
         TABLE_INTERP_R(levels.coord, levels.curvature, n, grid_coord[j], curvature[j]);
@@ -42,11 +45,14 @@ float MODE_ON_GRID(const ModeLevels& levels, int mode_form, bool equidistant,
     constexpr float kNaturalEnd = 1.0e30f;
     CUBIC_SPLINE_SETUP(levels.coord, levels.shape, n, kNaturalEnd, kNaturalEnd, spline_y2);
     for (int j = 0; j < ngrid; ++j) {
+      recio::check_stop_request_every(j);
       CUBIC_SPLINE_EVAL(levels.coord, levels.shape, spline_y2, n, grid_coord[j], shape[j]);
       CUBIC_SPLINE_SLOPE(levels.coord, levels.shape, spline_y2, n, grid_coord[j], slope[j]);
     }
-    for (int j = 0; j < ngrid; ++j)
+    for (int j = 0; j < ngrid; ++j) {
+      recio::check_stop_request_every(j);
       TABLE_INTERP_R(levels.coord, spline_y2, n, grid_coord[j], curvature[j]);
+    }
   }
   float largest = 0.0f;
   MAXABS_R(shape, ngrid, largest);

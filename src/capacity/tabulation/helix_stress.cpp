@@ -26,6 +26,7 @@
 #include "model/tube_von_mises.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/kit/pi_constants.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -166,8 +167,10 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
   const int hot_spots = HOTSPOT_DATA.count(c);
   bool extremes_set = false;
 
-  // Positions around the element.
+  // Positions around the element: however many there are, a stop request is answered
+  // between two of them.
   for (int k = 1; k <= npos; ++k) {
+    recio::check_stop_request();
     const double psi = npos > 1 ? (k - 1) * (kTwoPiSingle / (npos - 1)) : 0.0;
     HELIX_BSTRESS3(ncurv, curvl, v.zero.data(), 1.0, 1.0, psi, ilay, iht, 1, v.fric.data(),
                    v.sb1.data(), v.sb2.data(), v.sf.data(), listing_unit, status);

@@ -6,12 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "axisym/adistab.hpp"
+#include "axisym/axsyresp_ip_file.hpp"
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/extreme/extreme_data_reading.hpp"
 #include "capacity/tcp/tcp_extreme_input.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/memory_check.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -34,11 +37,17 @@ void read_safety_class(reader::InputFile& in, int& safety_class) {
   throw reader::ReadError{0, {"The safety class must be LOW, NORMAL or HIGH"}};
 }
 
+void check_level_memory(int levels, uint64_t bytes_per_level) {
+  reader::check_memory(std::to_string(levels) + " interpolation levels",
+                       reader::array_bytes(bytes_per_level, {levels}));
+}
+
 // The line after an "... RESPONSE TABULATION" keyword: the tension range and the levels. A
 // range of one tension leaves nothing to interpolate between.
 void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
   in.next();
   in.values_or_keep(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS);
+  check_level_memory(p.INTERPOLATION_LEVELS, ADISTAB_POINT_BYTES());
   if (p.TABULATION_TENSION_LOW == p.TABULATION_TENSION_HIGH)
     throw reader::ReadError{0, {"The tabulation needs two different effective tensions"}};
   p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_TABULATION;
@@ -47,6 +56,7 @@ void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
 void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p) {
   in.next();
   in.values_or_keep(p.INTERPOLATION_LEVELS);
+  check_level_memory(p.INTERPOLATION_LEVELS, AXSYRESP_IP_POINT_BYTES());
   p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_INTERPOLATION;
 }
 

@@ -6,6 +6,7 @@
 // fatigue input reader from a table given in the fatigue data file. Read by the fatigue
 // parameter summary and the short-term helix fatigue analysis.
 // Point i (1..NTAB) lives at index i - 1 of each column; every column holds NTAB values.
+#include <cstdint>
 #include <vector>
 
 struct AretabTable {
@@ -17,6 +18,10 @@ struct AretabTable {
 
   bool operator==(const AretabTable&) const = default;
 };
+
+// The memory of a tabulation per point: the table's columns and three contact forces (DOUBLE),
+// and the abscissa and an ordinate of its plot (REAL).
+inline constexpr uint64_t ARETAB_POINT_BYTES = 7 * sizeof(double) + 2 * sizeof(float);
 
 inline AretabTable ARETAB_TABLE;
 

@@ -4,9 +4,16 @@
 // Written by the keyword loop of the main program; read by the modal damping analysis
 // (MODAL_DAMPING), which also compacts PLOT_MODES to the mode numbers the eigenmode file has.
 #include <array>
+#include <cstdint>
 
 inline constexpr int MODAL_DAMPING_LIST_SIZE = 104;
 inline constexpr int MODAL_DAMPING_PLOT_SIZE = 56;
+// The memory of the analysis per grid point: the grid's coordinate, tension and slip
+// curvature, a mode's shape, slope and curvature, a read-back series, the curvature and slope
+// amplitudes of the energy sums and a record of the working file (REAL).
+inline constexpr uint64_t MODAL_DAMPING_GRID_POINT_BYTES = 10 * sizeof(float);
+// Per amplitude step: the amplitude, the damping ratio and three energies (REAL).
+inline constexpr uint64_t MODAL_DAMPING_AMPLITUDE_BYTES = 5 * sizeof(float);
 
 struct ModalDampingInput {
   int NPOINT = 0;          // equidistant grid points asked for; 0 or 1 asks for none

@@ -13,6 +13,7 @@
 #include "fatigue/files/listing_fields.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/memory_check.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
@@ -106,6 +107,9 @@ void read_uncertainty(InputFile& in, ReaderState&) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   in.next();
   in.values_or_keep(c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
+  // The resampling keeps the damage of every sample (REAL).
+  reader::check_memory(std::to_string(c.LT_SAMPLE_COUNT) + " samples",
+                       reader::array_bytes(sizeof(float), {c.LT_SAMPLE_COUNT}));
   check_seeds(c.LT_RANDOM_SEED, c.LT_RANDOM_SEED);
   c.IUALT = 1;
   // Shown on the reader's screen unit whatever the progress flag.
@@ -116,6 +120,9 @@ void read_short_term_uncertainty(InputFile& in, ReaderState&) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   in.next();
   in.values_or_keep(c.ST_RESAMPLE_COUNT, c.ST_SEED_OFFSET);
+  // The resampling of a result keeps the damage of every resampled set (REAL).
+  reader::check_memory(std::to_string(c.ST_RESAMPLE_COUNT) + " resampled sets",
+                       reader::array_bytes(sizeof(float), {c.ST_RESAMPLE_COUNT}));
   // Resampled set r takes the seed r + offset.
   check_seeds(int64_t{c.ST_SEED_OFFSET} + 1,
               int64_t{c.ST_SEED_OFFSET} + std::max(c.ST_RESAMPLE_COUNT, 1));

@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "axisym/axsyresp_ip_file.hpp"
 #include "data/axisym/aretab_table.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
+#include "framework/reader/memory_check.hpp"
 #include "platform/fixed_text.hpp"
 
 namespace {
@@ -115,6 +117,8 @@ void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
 void READ_RESPONSE_INTERPOLATION(FatigueInputReading& r) {
   r.in.next();
   read_values(r, stress_model_data().NINTERP);
+  reader::check_memory(std::to_string(stress_model_data().NINTERP) + " interpolation points",
+                       reader::array_bytes(AXSYRESP_IP_POINT_BYTES(), {stress_model_data().NINTERP}));
   stress_model_data().RESPONSE_INTERPOLATION = 1;
 }
 
@@ -122,6 +126,8 @@ void READ_RESPONSE_INTERPOLATION(FatigueInputReading& r) {
 void READ_RESPONSE_TABULATION(FatigueInputReading& r) {
   r.in.next();
   read_values(r, r.tabulation_first_tension, r.tabulation_last_tension, r.tabulation_points);
+  reader::check_memory(std::to_string(r.tabulation_points) + " tabulation points",
+                       reader::array_bytes(ARETAB_POINT_BYTES, {r.tabulation_points}));
   r.tabulation_requested = true;
   stress_model_data().AXISYM_RESPONSE_MODE = 2;
 }

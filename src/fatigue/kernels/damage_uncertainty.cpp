@@ -13,6 +13,7 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/interpolation.hpp"
 #include "numerics/stats/random_numbers.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -107,11 +108,15 @@ void FATIGUE_DAMAGE_UNCERTAINTY(const SnCurve& curve, int nc, const float* c, co
   // partition, then the point in its distribution), then the ranges and their damages, which
   // do not depend on one another, then the sum in the order of the draws. The values are
   // those of one draw after the other; the independent work of a block can overlap.
-  std::vector<float> d(static_cast<size_t>(nsample), 0.0f);
+  std::vector<float> d;
+  recio::assign_checking_stops(d, static_cast<size_t>(nsample), 0.0f);
   std::array<const Distribution*, kUncertaintyBlock> from;
   std::array<float, kUncertaintyBlock> point, damage;
+  // A block takes microseconds, a run of samples can take hours: a stop request is answered
+  // between two blocks.
   for (float& di : d) {
     for (int64_t first = 0; first < ndraw; first += kUncertaintyBlock) {
+      recio::check_stop_request();
       const int n = static_cast<int>(std::min<int64_t>(kUncertaintyBlock, ndraw - first));
       for (int i = 0; i < n; ++i) {
         int k = 1;

@@ -1,14 +1,18 @@
 #include "framework/sys/linux_services.hpp"
 
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/units.hpp"
@@ -111,6 +115,54 @@ double LinuxServices::cpu_seconds() const {
   timespec used{};
   if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return 0.0;
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+std::optional<uint64_t> memory_limit_of_text(std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
+  uint64_t bytes = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bytes);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return bytes;
+}
+
+namespace {
+
+std::string file_contents(const std::string& name) {
+  std::ifstream file(name);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The smallest "memory.max" of the process's control group (version 2) and the groups above
+// it; nothing when none sets one.
+std::optional<uint64_t> control_group_limit() {
+  const std::string groups = file_contents("/proc/self/cgroup");
+  const size_t line = groups.rfind("0::/");
+  if (line != 0 && (line == std::string::npos || groups[line - 1] != '\n')) return std::nullopt;
+  std::string path = groups.substr(line + 3, groups.find('\n', line) - (line + 3));
+  std::optional<uint64_t> smallest;
+  for (;;) {
+    const std::optional<uint64_t> limit =
+        memory_limit_of_text(file_contents("/sys/fs/cgroup" + path + "/memory.max"));
+    if (limit && (!smallest || *limit < *smallest)) smallest = limit;
+    if (path.size() <= 1) return smallest;
+    path.resize(std::max<size_t>(path.rfind('/'), 1));
+  }
+}
+
+}  // namespace
+
+uint64_t LinuxServices::memory_bytes() const {
+  const long pages = sysconf(_SC_PHYS_PAGES), page_size = sysconf(_SC_PAGESIZE);
+  uint64_t bytes = pages > 0 && page_size > 0
+                       ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(page_size)
+                       : UINT64_MAX;
+  for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+    rlimit limit{};
+    if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+      bytes = std::min<uint64_t>(bytes, limit.rlim_cur);
+  }
+  if (const std::optional<uint64_t> limit = control_group_limit()) bytes = std::min(bytes, *limit);
+  return bytes;
 }
 
 // No window system: the message goes to stderr as one line, and the call does not wait.

@@ -15,6 +15,7 @@ class LinuxServices : public SystemServices {
   std::string clock_date() const override;
   std::string clock_time() const override;
   double cpu_seconds() const override;
+  uint64_t memory_bytes() const override;
   void message_box(std::string_view caption, std::string_view text, BoxIcon icon) override;
   void tone(int frequency_hz, int duration_ms) override;
   ExistenceAnswer file_exists(const std::string& name) const override;
@@ -24,6 +25,10 @@ class LinuxServices : public SystemServices {
 // Processor type number for a uname machine text: the numbers by which the Windows system
 // information reports these processors; 0 for any other machine.
 int processor_type_of_machine(std::string_view machine);
+// The memory limit of a control group's "memory.max" text: its number of bytes, or nothing
+// for "max" or a text that is no number.
+std::optional<uint64_t> memory_limit_of_text(std::string_view text);
+
 // Packed version value (see OsVersion) of a kernel release text such as "6.1.0-18-amd64":
 // its first three numbers as major, minor and build; the build is kept below 32768.
 uint32_t version_value_of_release(std::string_view release);

@@ -8,9 +8,9 @@
 namespace sys {
 namespace {
 
-constexpr int kStopSignals[] = {SIGTERM, SIGINT};
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
-// Async-signal-safe: records the request and gives both signals back their default action.
+// Async-signal-safe: records the request and gives every stop signal back its default action.
 void on_stop_signal(int signal_number) {
   const int saved_errno = errno;
   struct sigaction default_action {};
@@ -41,6 +41,8 @@ std::string stop_signal_name(int signal_number) {
   switch (signal_number) {
     case SIGTERM: return "SIGTERM";
     case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    case SIGQUIT: return "SIGQUIT";
     default: return "signal " + std::to_string(signal_number);
   }
 }

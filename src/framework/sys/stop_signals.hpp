@@ -1,8 +1,9 @@
 #pragma once
-// SIGTERM and SIGINT ask the run to stop in order (platform/stop_request.hpp): the handler
-// only records the signal, and the run's next unit operation ends it through the stop routine
-// that the program registered. The handler is taken back as it runs, so that a second
-// SIGTERM or SIGINT ends the process at once, should the orderly stop hang.
+// SIGTERM, SIGINT, SIGHUP (a closed terminal, a dropped remote session) and SIGQUIT ask the
+// run to stop in order (platform/stop_request.hpp): the handler only records the signal, and
+// the run's next unit operation or stop check ends it through the stop routine that the
+// program registered. The handlers are taken back as one runs, so that a second stop signal
+// ends the process at once (by its default action), should the orderly stop hang.
 #include <string>
 
 namespace sys {
@@ -12,7 +13,8 @@ namespace sys {
 // SIGINT) stays ignored.
 void install_stop_signal_handlers();
 
-// The name of a signal for messages: "SIGTERM", "SIGINT", otherwise "signal <number>".
+// The name of a signal for messages: "SIGTERM", "SIGINT", "SIGHUP", "SIGQUIT", otherwise
+// "signal <number>".
 std::string stop_signal_name(int signal_number);
 
 }  // namespace sys

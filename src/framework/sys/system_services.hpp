@@ -1,6 +1,6 @@
 #pragma once
 // The few machine and OS services the run framework needs: who runs the program, on which
-// computer, processor and operating system, the clock, message display, and the file
+// computer, processor and operating system, its memory, the clock, message display, and the file
 // functions of the backups. The framework asks through services(); tests install a fake
 // with use_services() so that the texts built from the answers can be checked against fixed
 // answers.
@@ -37,6 +37,9 @@ class SystemServices {
   virtual std::string clock_time() const = 0;
   // Processor time used by the process so far, in seconds.
   virtual double cpu_seconds() const = 0;
+  // Bytes of memory the process can hold: the machine's physical memory, or a smaller limit
+  // set on the process (its address space or data size, or its control group's memory).
+  virtual uint64_t memory_bytes() const = 0;
   // Shows a message to the user and returns when it is acknowledged.
   virtual void message_box(std::string_view caption, std::string_view text, BoxIcon icon) = 0;
   virtual void tone(int frequency_hz, int duration_ms) = 0;

@@ -1,0 +1,27 @@
+#pragma once
+// The check that a count read from an input file sizes work arrays the machine can hold: a
+// count whose arrays need more memory than the process can have is a read error of its line,
+// raised before anything is allocated, so that no run grows towards the machine's limit on a
+// count alone. A count that fits is left alone, however long its work takes.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace reader {
+
+// Bytes of an array of element_bytes-byte elements whose extents are the counts (a negative
+// count taken as 0), in 64 bits; a product beyond them gives the largest value.
+uint64_t array_bytes(uint64_t element_bytes, std::initializer_list<int64_t> counts);
+
+// Throws ReadError when `bytes` is more than the memory the process can hold
+// (sys::services().memory_bytes()); its detail names what needs the memory (`what`: the
+// count and what it counts, such as "2147483647 samples"), the memory needed and the memory
+// there is.
+void check_memory(std::string_view what, uint64_t bytes);
+
+// The memory text of the messages: bytes in kB, MB, GB or TB (powers of 1000) with one
+// decimal, such as "8.6 GB".
+std::string memory_text(uint64_t bytes);
+
+}  // namespace reader
