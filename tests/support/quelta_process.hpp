@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,10 +32,11 @@ enum class ProcessInput { Empty, WaitingPipe };
 class QueltaProcess {
  public:
   // Starts the program in the folder with the arguments; standard output and standard error
-  // go to the files .screen and .errors of the folder. SIGTERM and SIGINT have their default
-  // actions in the program, whatever the test process was started with.
+  // go to the files .screen and .errors of the folder. The stop signals (SIGTERM, SIGINT,
+  // SIGHUP, SIGQUIT) have their default actions in the program, whatever the test process was
+  // started with. memory_limit_bytes above 0 limits the program's address space (ulimit -v).
   QueltaProcess(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
-                ProcessInput input = ProcessInput::Empty)
+                ProcessInput input = ProcessInput::Empty, rlim_t memory_limit_bytes = 0)
       : start_(std::chrono::steady_clock::now()) {
     const std::string program = QUELTA_BINARY_DIR "/quelta";
     const std::string dir = folder.string();
@@ -52,8 +54,11 @@ class QueltaProcess {
       // Only async-signal-safe calls between fork and exec.
       struct sigaction default_action {};
       default_action.sa_handler = SIG_DFL;
-      ::sigaction(SIGTERM, &default_action, nullptr);
-      ::sigaction(SIGINT, &default_action, nullptr);
+      for (const int s : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) ::sigaction(s, &default_action, nullptr);
+      if (memory_limit_bytes > 0) {
+        const rlimit limit{memory_limit_bytes, memory_limit_bytes};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(127);
+      }
       sigset_t none;
       ::sigemptyset(&none);
       ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -91,6 +96,21 @@ class QueltaProcess {
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const size_t name_end = text.rfind(')');
     return name_end != std::string::npos && name_end + 2 < text.size() && text[name_end + 2] == 'S';
+  }
+
+  // Processor time the program has used so far (user and system), in seconds.
+  double cpu_seconds() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t name_end = text.rfind(')');
+    if (name_end == std::string::npos) return 0.0;
+    std::istringstream fields(text.substr(name_end + 2));
+    std::string field;
+    double ticks = 0.0;
+    // After the name: state (3rd field of the line) ... utime (14th) and stime (15th).
+    for (int k = 3; k <= 15 && fields >> field; ++k)
+      if (k >= 14) ticks += std::stod(field);
+    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
   }
 
   // Waits until the program ends; past the limit it is killed and the result says so.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/fake_system_services.hpp"
 #include "../../support/gfortran_program.hpp"
 #include "../../support/layout_case_file.hpp"
 #include "capacity/capacity_analyses.hpp"
@@ -238,6 +239,25 @@ TEST_F(ReadTcpInput, DataInTheMainInputFileAreReadFromItsTop) {
   ASSERT_EQ(read("main.inp", 0), 0) << listing();
   EXPECT_EQ(EXTREME_INPUT_DATA.NCASE, 2);
   EXPECT_FALSE(listing_has("Warning"));
+}
+
+// The levels of either axi-symmetric response method size its table: beyond the memory the
+// run can hold (here 1 GB), a read error of the line naming them.
+TEST_F(ReadTcpInput, InterpolationLevelsBeyondTheMemoryAreAReadError) {
+  FakeSystemServices machine;
+  machine.memory = 1000000000;
+  UseFake use(machine);
+  for (const char* method : {"AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 ",
+                             "AXIS-SYMMETRICAL RESPONSE INTERPOLATION\n"}) {
+    SCOPED_TRACE(method);
+    new_listing();
+    EXPECT_EQ(read_body(kCases + kConditions + method + "1000\n"), 0) << listing();
+    new_listing();
+    EXPECT_EQ(read_body(kCases + kConditions + method + "200000000\n"), -1);
+    EXPECT_TRUE(listing_has("     Read error in line    15 on input file\n"
+                            "     200000000 interpolation levels need "))
+        << listing();
+  }
 }
 
 TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {

@@ -1,8 +1,9 @@
-// SIGTERM and SIGINT end a run in order: the log and its execution status say which signal
-// stopped the run, every file the run wrote is complete up to the stop, its inputs are as
-// they were, one line on standard error names the signal and the log, and the exit status is
-// 128 plus the signal's number. A run at work stops at its next write; a run that waits for
-// its input (the keyboard prompt, a main input that is a named pipe) stops at once.
+// The stop signals (SIGTERM, SIGINT, SIGHUP, SIGQUIT) end a run in order: the log and its
+// execution status say which signal stopped the run, every file the run wrote is complete up
+// to the stop, its inputs are as they were, one line on standard error names the signal and
+// the log, and the exit status is 128 plus the signal's number. A run at work stops at its
+// next write, or within about a second in a long computation that writes nothing; a run that
+// waits for its input (the keyboard prompt, an input that is a named pipe) stops at once.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "../../support/file_text.hpp"
+#include "../../support/gallery_files.hpp"
 #include "../../support/quelta_process.hpp"
 #include "../../support/scratch_folder.hpp"
 
@@ -31,6 +33,8 @@ struct StopSignal {
 };
 const StopSignal kSigterm = {SIGTERM, "SIGTERM", 143};
 const StopSignal kSigint = {SIGINT, "SIGINT", 130};
+const StopSignal kSighup = {SIGHUP, "SIGHUP", 129};
+const StopSignal kSigquit = {SIGQUIT, "SIGQUIT", 131};
 
 // The stress tabulation of the gallery's flexible pipe over 200 tensions by 200 curvatures
 // at 2001 positions around each helix: some seconds of work that writes its listing as it
@@ -86,7 +90,7 @@ std::string failure_line(const StopSignal& s) {
 }
 
 TEST(StoppedRun, ARunAtWorkEndsInOrderWithItsFilesClosedAndItsInputsUntouched) {
-  for (const StopSignal& s : {kSigterm, kSigint}) {
+  for (const StopSignal& s : {kSigterm, kSigint, kSighup, kSigquit}) {
     SCOPED_TRACE(s.name);
     ScratchFolder folder("stop_signal");
     fs::copy_file(fs::path(QUELTA_SOURCE_DIR) / "examples/flexible_pipe/flexible_pipe.csd",
@@ -150,11 +154,14 @@ TEST(StoppedRun, ARunWaitingForItsInputEndsInOrderAtOnce) {
        "  Give name of input file (default: quelta.inp) : ", kSigint},
       {"main input a named pipe without a writer", {"-b", "waiting.inp"}, ProcessInput::Empty,
        "", kSigterm},
+      {"cross-section data a named pipe without a writer", {"-b", "main.inp"},
+       ProcessInput::Empty, "", kSighup},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder("stop_waiting");
     ASSERT_EQ(::mkfifo((folder.path() / "waiting.inp").c_str(), 0644), 0);
+    write_file(folder.path() / "main.inp", "CROSS SECTION DATA\nwaiting.inp\nEND\n");
     const fs::path screen = folder.path() / ".screen";
 
     QueltaProcess quelta(folder.path(), c.arguments, c.input);
@@ -173,6 +180,101 @@ TEST(StoppedRun, ARunWaitingForItsInputEndsInOrderAtOnce) {
                           {std::string("     ** Run stopped by ") + c.signal.name + " **",
                            "     ** Error in program QUELTA **"});
     EXPECT_TRUE(fs::is_fifo(folder.path() / "waiting.inp"));
+  }
+}
+
+// The text with `more` put in front of its last line "END".
+std::string before_end(const std::string& text, const std::string& more) {
+  const size_t end = text.rfind("END\n");
+  return text.substr(0, end) + more + text.substr(end);
+}
+
+// A run in a computation that reads and writes nothing for minutes (the resampling of the
+// uncertainty assessments, a tabulation or grid of many points, a long series of time steps)
+// answers a stop signal within about a second.
+TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
+  constexpr double kAnswerSeconds = 2.0;  // about a second, with room for a busy machine
+  const fs::path examples = fs::path(QUELTA_SOURCE_DIR) / "examples";
+  const std::string flexible = (examples / "flexible_pipe").string();
+  const std::string conditions = file_text(examples / "flexible_pipe/riser_conditions.inp");
+  const std::string fatigue = file_text(examples / "flexible_pipe/riser_fatigue.inp");
+  std::string riser_fatigue = fatigue;
+  riser_fatigue.replace(fatigue.find("riser_conditions.inp"), 20, "conditions.inp");
+  // A run whose only long step is the computation is at it once it has computed a second.
+  const auto computing = [](const fs::path&, const QueltaProcess& quelta) {
+    return quelta.cpu_seconds() >= 1.0;
+  };
+  struct Case {
+    const char* what;
+    std::string entry;
+    std::map<std::string, std::string> files;  // over the entry's files; main.inp the main input
+    std::function<bool(const fs::path&, const QueltaProcess&)> at_work;
+    StopSignal signal;
+  };
+  const std::vector<Case> cases = {
+      {"long-term uncertainty resampling of 5,000,000 samples", flexible,
+       {{"main.inp", riser_fatigue},
+        {"conditions.inp", before_end(conditions, "UNCERTAINTY ASSESSMENT\n5000000 12345\n")}},
+       [](const fs::path& folder, const QueltaProcess&) {
+         return contains(file_text(folder / ".screen"), "icdf=");
+       },
+       kSigterm},
+      {"short-term uncertainty resampling of 5,000,000 sets", flexible,
+       {{"main.inp", riser_fatigue},
+        {"conditions.inp",
+         before_end(conditions, "SHORT TERM UNCERTAINTY ASSESSMENT\n5000000 1\n")}},
+       [](const fs::path& folder, const QueltaProcess&) {
+         return fs::exists(folder / "hs1_tp6.log");
+       },
+       kSigquit},
+      {"stress tabulation at 5,000,000 helix positions", flexible,
+       {{"main.inp", "CROSS SECTION DATA\nflexible_pipe.csd\nAXI-SYMMETRICAL LOADS\n1.0E6 0.0\n"
+                     "STRESS TABULATION\n1 1.0E6 1.0E6\n200 0.0 1.0\n5000000\n0\nEND\n"}},
+       computing, kSighup},
+      {"response tabulation at 2,000,000 tensions", flexible,
+       {{"main.inp", "CROSS SECTION DATA\nflexible_pipe.csd\nAXI-SYMMETRICAL LOADS\n1.0E6 0.0\n"
+                     "AXIS-SYMMETRICAL RESPONSE TABULATION\n7 1\n1.0E5 2.0E6 2000000\nEND\n"}},
+       computing, kSigterm},
+      {"modal damping of 100,000 amplitudes on 100,001 grid points",
+       (examples / "modal_damping").string(),
+       {{"main.inp", "CROSS SECTION DATA\nNONE\nMODAL DAMPING\nriser_modes.dat\n100001\n"
+                     "5.0E6 5.0E4\n2\n0.0 2.0E6\n1.0E-4 6.0E-4\n100000 1.0 0.4\nEND\n"}},
+       [](const fs::path& folder, const QueltaProcess&) {
+         return fs::exists(folder / "modal_damping.lis");
+       },
+       kSigint},
+      {"bitumen bending over 1,000,000 time steps", (examples / "umbilical").string(),
+       {{"main.inp", "CROSS SECTION DATA\numbilical.csd\nAXI-SYMMETRICAL LOADS\n2.0E5 0.0\n"
+                     "HELIX ELEMENT BITUMEN BENDING ANALYSIS\n5 1\n"
+                     "180.0 5 0.0 0.05 0.0 0.002\n10.0 20000 50 3.6E7 3.6E7\nEND\n"}},
+       computing, kSigterm},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder("stop_computation");
+    for (const fuzz::File& f : gallery_entry_files(c.entry)) write_file(folder.path() / f.name, f.bytes);
+    for (const auto& [name, text] : c.files) write_file(folder.path() / name, text);
+
+    QueltaProcess quelta(folder.path(), {"-b", "main.inp"});
+    ASSERT_TRUE(quelta.started());
+    ASSERT_TRUE(wait_until([&] { return c.at_work(folder.path(), quelta); }, 120))
+        << "the work did not begin";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto sent = std::chrono::steady_clock::now();
+    quelta.send(c.signal.number);
+    const FinishedProcess finished = quelta.wait(120);
+    const double answer = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+
+    ASSERT_FALSE(finished.timed_out);
+    EXPECT_LT(answer, kAnswerSeconds);
+    EXPECT_EQ(finished.exit_status, c.signal.exit_status);
+    EXPECT_EQ(file_text(folder.path() / ".errors"), failure_line(c.signal));
+    const std::string log_text = file_text(folder.path() / "quelta.log");
+    expect_lines_in_order(log_text, {std::string("     ** Run stopped by ") + c.signal.name + " **",
+                                     "     ** Error in program QUELTA **",
+                                     "     Quelta execution status :"});
+    EXPECT_TRUE(log_text.ends_with(std::string("\n     ERROR   :   Run stopped by ") +
+                                   c.signal.name + "\n"));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/fake_system_services.hpp"
 #include "../fatigue_test_fixture.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
@@ -244,6 +245,31 @@ TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
   EXPECT_EQ(read(many), -1);
   (void)from;
   EXPECT_EQ(c().NCOND, kMaxFatigueConditions);
+}
+
+// The resampling keeps a damage per sample: a count beyond the memory the run can hold (here
+// 1 GB) is a read error of its line, one that fits is taken.
+TEST_F(ConditionsTest, SampleCountsBeyondTheMemoryAreReadErrors) {
+  FakeSystemServices machine;
+  machine.memory = 1000000000;
+  UseFake use(machine);
+  const struct {
+    const char* keyword;
+    const char* things;
+  } cases[] = {{"UNCERTAINTY ASSESSMENT", "samples"},
+               {"SHORT TERM UNCERTAINTY ASSESSMENT", "resampled sets"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.keyword);
+    EXPECT_EQ(read(std::string(k.keyword) + "\n250000000 7\nEND\n"), 0);
+    const size_t from = printed().size();
+    EXPECT_EQ(read(std::string("NO PROBABILITY NORMALIZATION\n") + k.keyword + "\n251000000 7\nEND\n"), -1);
+    EXPECT_EQ(printed_from(from),
+              (Lines{"", "     ** Error in routine READ_FATIGUE_CONDITIONS **",
+                     "     File name.....: cond.inp", "     Read error in line     3 on input file",
+                     std::string("     251000000 ") + k.things + " need 1.0 GB of memory",
+                     "     The run can hold 1.0 GB (the machine's memory, or the limit set on the "
+                     "process)"}));
+  }
 }
 
 TEST_F(ConditionsTest, AFileThatCannotBeOpened) {

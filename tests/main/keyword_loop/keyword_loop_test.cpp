@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/fake_system_services.hpp"
 #include "../main_run_fixture.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/add_folder_path.hpp"
@@ -345,8 +346,66 @@ INSTANTIATE_TEST_SUITE_P(
                       "The value NaN is not a finite number"},
         ReadErrorCase{"ModalDampingTensionBeyondARealsRange",
                       "MODAL DAMPING\ne.dat\n1\n1 2\n2\n1. 1e39\n", 8, 0,
-                      "The value 1e39 is beyond the range of the number it is read into"}),
+                      "The value 1e39 is beyond the range of the number it is read into"},
+        // No machine holds the friction stresses of this tabulation.
+        ReadErrorCase{"HelixPositionsNoMachineHolds",
+                      "STRESS TABULATION\n200 0 1\n2 0 1\n2147483647\n0\n", 6, 0,
+                      "2147483647 helix positions at 200 tension levels need 3.5 TB of memory"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A count whose work arrays need more memory than the run can hold (here 1 GB) is a read
+// error of its line naming the count and both amounts; a count that fits reaches its analysis.
+TEST_F(KeywordLoopTest, ACountBeyondTheMemoryIsAReadErrorOfItsLine) {
+  FakeSystemServices machine;
+  machine.memory = 1000000000;
+  UseFake use(machine);
+  struct Case {
+    const char* what;
+    std::string groups;  // %1 stands for the count
+    const char* fitting;
+    const char* beyond;
+    int line;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"response tabulation points", "AXI-SYMMETRICAL RESPONSE TABULATION\n7 1\n0. 1.E6 %1\n",
+       "15000000", "16000000", 5, "16000000 tabulation points need 1.0 GB of memory"},
+      {"helix positions", "STRESS TABULATION\n200 0. 1.E6\n21 0. 1.\n%1\n0\n", "600000",
+       "700000", 6, "700000 helix positions at 200 tension levels need 1.1 GB of memory"},
+      {"modal damping grid points",
+       "MODAL DAMPING\ne.dat\n%1\n1 2\n1\n1.\n1.\n3 1. 1.\n", "24000000", "26000000", 5,
+       "26000000 grid points need 1.0 GB of memory"},
+      {"modal damping amplitude steps",
+       "MODAL DAMPING\ne.dat\n101\n1 2\n1\n1.\n1.\n%1 1. 1.\n", "49000000", "51000000", 10,
+       "51000000 amplitude steps need 1.0 GB of memory"},
+      {"bitumen time steps",
+       "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n1. 100000 %1 1. 0.\n", "80",
+       "90", 6, "100000 time steps per period over 90 periods need 1.0 GB of memory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto with = [&](const char* count) {
+      std::string groups = c.groups;
+      groups.replace(groups.find("%1"), 2, count);
+      return groups;
+    };
+    reset_run_state();
+    fakes.calls.clear();
+    EXPECT_EQ(run_with_model(with(c.fitting)), 0) << log();
+    EXPECT_FALSE(fakes.calls.empty());
+    reset_run_state();
+    fakes.calls.clear();
+    EXPECT_EQ(run_with_model(with(c.beyond)), 1);
+    char line[80];
+    std::snprintf(line, sizeof line, "     Read error in line %5d on input file\n", c.line);
+    EXPECT_NE(log().find(std::string(line) + "     " + c.detail +
+                         "\n     The run can hold 1.0 GB (the machine's memory, or the limit set "
+                         "on the process)\n"),
+              std::string::npos)
+        << log();
+    EXPECT_EQ(fakes.find("READ_CROSS_SECTION"), nullptr);
+  }
+}
 
 TEST(AddFolderPath, OneBackslashBetweenFolderAndName) {
   struct Case {

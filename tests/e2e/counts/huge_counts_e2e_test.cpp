@@ -1,0 +1,107 @@
+// A count whose work arrays need more memory than the run can hold ends the run at the read
+// of its line, within a second and without growing: the read-error block names the file, the
+// line, the count and the memory it needs; the run ends through the error exit with its line
+// on standard error. The program runs with its address space limited to 4 GiB, so that the
+// counts are beyond the memory on any machine.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../../support/file_text.hpp"
+#include "../../support/gallery_files.hpp"
+#include "../../support/quelta_process.hpp"
+#include "../../support/scratch_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr rlim_t kMemoryLimit = rlim_t{4} << 30;
+
+std::string before_end(const std::string& text, const std::string& more) {
+  const size_t end = text.rfind("END\n");
+  return text.substr(0, end) + more + text.substr(end);
+}
+
+TEST(HugeCounts, ACountBeyondTheMemoryIsAReadErrorAtOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer cannot run in a limited address space";
+#endif
+  const fs::path examples = fs::path(QUELTA_SOURCE_DIR) / "examples";
+  const std::string conditions = file_text(examples / "flexible_pipe/riser_conditions.inp");
+  std::string riser_fatigue = file_text(examples / "flexible_pipe/riser_fatigue.inp");
+  riser_fatigue.replace(riser_fatigue.find("riser_conditions.inp"), 20, "conditions.inp");
+  const std::string flexible_pipe =
+      "CROSS SECTION DATA\nflexible_pipe.csd\nAXI-SYMMETRICAL LOADS\n1.0E6 0.0\n";
+  struct Case {
+    const char* what;
+    const char* entry;
+    std::map<std::string, std::string> files;  // over the entry's files; main.inp the main input
+    const char* heading;                        // of the read-error block
+    const char* file;                           // the file of the count
+    int line;
+    const char* need;  // the line naming the count and its memory
+  };
+  const std::vector<Case> cases = {
+      {"long-term uncertainty samples", "flexible_pipe",
+       {{"main.inp", riser_fatigue},
+        {"conditions.inp", before_end(conditions, "UNCERTAINTY ASSESSMENT\n2147483647 12345\n")}},
+       "** Error in routine READ_FATIGUE_CONDITIONS **", "conditions.inp", 14,
+       "2147483647 samples need 8.6 GB of memory"},
+      {"short-term uncertainty resampled sets", "flexible_pipe",
+       {{"main.inp", riser_fatigue},
+        {"conditions.inp",
+         before_end(conditions, "SHORT TERM UNCERTAINTY ASSESSMENT\n2147483647 1\n")}},
+       "** Error in routine READ_FATIGUE_CONDITIONS **", "conditions.inp", 14,
+       "2147483647 resampled sets need 8.6 GB of memory"},
+      {"modal damping grid points", "modal_damping",
+       {{"main.inp", "CROSS SECTION DATA\nNONE\nMODAL DAMPING\nriser_modes.dat\n2147483647\n"
+                     "5.0E6 5.0E4\n2\n0.0 2.0E6\n1.0E-4 6.0E-4\n10 1.0 0.4\nEND\n"}},
+       "** Error in program QUELTA **", "main.inp", 5, "2147483647 grid points need 85.9 GB of memory"},
+      {"stress tabulation helix positions", "flexible_pipe",
+       {{"main.inp", flexible_pipe + "STRESS TABULATION\n21 0.0 2.0E6\n21 0.0 1.0\n2147483647\n0\nEND\n"}},
+       "** Error in program QUELTA **", "main.inp", 8,
+       "2147483647 helix positions at 21 tension levels need 378.0 GB of memory"},
+      {"response tabulation points", "flexible_pipe",
+       {{"main.inp", flexible_pipe + "AXIS-SYMMETRICAL RESPONSE TABULATION\n7 1\n0.0 2.0E6 2147483647\nEND\n"}},
+       "** Error in program QUELTA **", "main.inp", 7,
+       "2147483647 tabulation points need 137.4 GB of memory"},
+      {"bitumen time steps", "umbilical",
+       {{"main.inp", "CROSS SECTION DATA\numbilical.csd\nHELIX ELEMENT BITUMEN BENDING ANALYSIS\n"
+                     "5 1\n180.0 5 0.0 0.05 0.0 0.002\n10.0 2147483647 1 3.6E7 3.6E7\nEND\n"}},
+       "** Error in program QUELTA **", "main.inp", 6,
+       "2147483647 time steps per period over 1 periods need 240.5 GB of memory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder("huge_count");
+    for (const fuzz::File& f : gallery_entry_files(examples / c.entry))
+      write_file(folder.path() / f.name, f.bytes);
+    for (const auto& [name, text] : c.files) write_file(folder.path() / name, text);
+
+    QueltaProcess quelta(folder.path(), {"-b", "main.inp"}, ProcessInput::Empty, kMemoryLimit);
+    ASSERT_TRUE(quelta.started());
+    const FinishedProcess finished = quelta.wait(60);
+
+    ASSERT_FALSE(finished.timed_out);
+    EXPECT_EQ(finished.exit_status, 1);
+    EXPECT_LT(finished.seconds, 2.0);
+    EXPECT_LT(finished.peak_memory_kib, 512 * 1024);
+    EXPECT_EQ(file_text(folder.path() / ".errors"), "quelta: the run ended with an error, see quelta.log\n");
+    std::vector<std::string> log = file_lines(folder.path() / "quelta.log");
+    for (std::string& l : log) l.erase(l.find_last_not_of(' ') + 1);  // the padded file name
+    char line[64];
+    std::snprintf(line, sizeof line, "     Read error in line %5d on input file", c.line);
+    EXPECT_TRUE(has_block(log, {std::string("     ") + c.heading,
+                                std::string("     File name.....: ") + c.file, line,
+                                std::string("     ") + c.need,
+                                "     The run can hold 4.3 GB (the machine's memory, or the limit set "
+                                "on the process)"}))
+        << file_text(folder.path() / "quelta.log");
+  }
+}
+
+}  // namespace
