@@ -7,6 +7,7 @@
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/interpolation.hpp"
 #include "numerics/kit/pi_constants.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -101,6 +102,7 @@ void CAPACITY_UTILIZATION(const CapacityCurveData& curve, const double* curvatur
   double r[kBlock];
   double t[kBlock];
   for (int first = 0; first < n; first += kBlock) {
+    recio::check_stop_request();  // a series can run to hundreds of millions of points
     const int m = std::min(kBlock, n - first);
     for (int i = 0; i < m; ++i) {
       CART_TO_POLAR_D(std::fabs(tension[first + i]) * curve.TNORM, curvature[first + i] * curve.CNORM,
