@@ -26,18 +26,6 @@ const char* const kMainInput =
     "CROSS SECTION DATA\nflexible_pipe.csd\nFATIGUE ANALYSIS\nriser.fat\nriser_sn_curves.lib\n"
     "GLOBAL RESPONSE FILE = sea_state\nEND\n";
 
-// The text without the lines that hold the run's date or time.
-std::string without_dates(const std::string& text) {
-  std::string kept;
-  for (const std::string& line : text_lines(text)) {
-    if (line.find("Date") != std::string::npos || line.find("date") != std::string::npos ||
-        line.find("run time") != std::string::npos || line.find("CPU time") != std::string::npos)
-      continue;
-    kept += line + "\n";
-  }
-  return kept;
-}
-
 class ShortTermRunTest : public ScratchFolderTest {
  protected:
   void SetUp() override {
