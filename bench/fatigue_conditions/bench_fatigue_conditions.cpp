@@ -20,9 +20,11 @@
 // rates (equal weights; within 1e-5) and its largest range their largest; the larger run of a
 // series analyses the smaller run's conditions after all its others, and their files (damage,
 // distribution, listings) equal the smaller run's, so that memory kept from a condition
-// changes nothing of the next; every run writes the same files as the first run of ours of
-// its size (the peer too), the lines of dates and times aside. A failed check prints "CHECK
-// FAILED" and the program exits 1. Its folders are removed at the end.
+// changes nothing of the next; every run writes the same files as the first run of its
+// program at its size, the lines of dates and times aside. The report says whether ours and
+// the peer wrote the same files (a difference is no failure: the outputs may have changed on
+// purpose since the peer). A failed check prints "CHECK FAILED" and the program exits 1. Its
+// folders are removed at the end.
 //
 // --self-check runs both series on small sizes without the peer and checks the outputs and
 // (outside the sanitizers' build, whose allocator keeps memory on its own terms) the page
@@ -67,6 +69,11 @@ struct Series {
 };
 
 std::string condition_name(int j) { return "c" + std::to_string(j); }
+
+// The folder of the series' run of n conditions.
+fs::path run_folder(const Series& s, int n) {
+  return kWork / (std::string(s.name) + "_" + std::to_string(n));
+}
 
 // The global response series of condition j: the fatigue data's six load case series, each
 // its mean plus four cosines of periods between 6 and 10 s and random phases, of standard
@@ -124,7 +131,7 @@ bool prepare(const fs::path& folder, const Series& s, int n) {
   write_file(folder / "riser_fatigue.fat", data);
   std::string conditions = "SHORT TERM CONDITIONS\n";
   for (int k = 1; k <= n; ++k) {
-    const int j = n > s.smaller ? (k <= n - s.smaller ? s.smaller + k : k - (n - s.smaller)) : k;
+    const int j = k <= n - s.smaller ? s.smaller + k : k - (n - s.smaller);
     conditions += "1.0\n" + condition_name(j) + "\n";
     write_condition(folder, j, s.steps);
   }
@@ -189,7 +196,8 @@ DamageFile read_damage(const fs::path& file) {
 bool long_term_agrees(const fs::path& folder, int n, bool quiet) {
   const DamageFile total = read_damage(folder / "accumulated_fatigue_damage.sfd");
   std::vector<DamageFile> conditions;
-  for (int j = 1; j <= n; ++j) conditions.push_back(read_damage(folder / (condition_name(j) + ".sfd")));
+  for (int j = 1; j <= n; ++j)
+    conditions.push_back(read_damage(folder / (condition_name(j) + ".sfd")));
   const auto fail = [&](const std::string& what) {
     if (!quiet) std::printf("CHECK FAILED: %s: %s\n", folder.c_str(), what.c_str());
     return false;
@@ -210,7 +218,8 @@ bool long_term_agrees(const fs::path& folder, int n, bool quiet) {
     if (!(std::fabs(total.rate[r] - rate) <= 1e-5 * rate + 1e-30) ||
         !(std::fabs(total.largest[r] - largest) <= 1e-6 * largest)) {
       char line[200];
-      std::snprintf(line, sizeof line, "%s: damage rate %.8g, largest range %.8g; expected %.8g, %.8g",
+      std::snprintf(line, sizeof line,
+                    "%s: damage rate %.8g, largest range %.8g; expected %.8g, %.8g",
                     total.identifiers[r].c_str(), total.rate[r], total.largest[r], rate, largest);
       return fail(line);
     }
@@ -277,8 +286,8 @@ bool run(const fs::path& folder, const std::string& program, const std::set<std:
 bool pages_within_goal(const char* series, double pages_per_condition, bool quiet) {
   if (pages_per_condition <= kPagesPerConditionGoal) return true;
   if (!quiet)
-    std::printf("CHECK FAILED: %s: %.1f fresh pages per extra condition (goal: at most %.0f)\n", series,
-                pages_per_condition, kPagesPerConditionGoal);
+    std::printf("CHECK FAILED: %s: %.1f fresh pages per extra condition (goal: at most %.0f)\n",
+                series, pages_per_condition, kPagesPerConditionGoal);
   return false;
 }
 
@@ -300,7 +309,8 @@ bool same_condition_files(const Series& s, const Fingerprints& smaller, const Fi
       const auto a = smaller.find(name), b = larger.find(name);
       if (a == smaller.end() || b == larger.end() || a->second != b->second) {
         if (!quiet)
-          std::printf("CHECK FAILED: %s of %d conditions: %s differs when its condition comes last\n",
+          std::printf("CHECK FAILED: %s of %d conditions: %s differs when its condition comes "
+                      "last\n",
                       s.name, s.larger, name.c_str());
         return false;
       }
@@ -311,27 +321,31 @@ bool same_condition_files(const Series& s, const Fingerprints& smaller, const Fi
 struct SeriesResult {
   bool ok = false;
   Figures ours[2], peer[2];  // the smaller and the larger run
-  Fingerprints smaller_files, larger_files;
+  Fingerprints ours_files[2], peer_files[2];
+  std::vector<std::string> differing;  // the files that ours and the peer wrote otherwise
 };
 
 // Both runs of a series, ours and the peer's alternately; checks the outputs.
 SeriesResult run_series(const Series& s, const std::string& ours, const std::string& peer) {
   SeriesResult result;
   const int sizes[2] = {s.smaller, s.larger};
-  Fingerprints* files[2] = {&result.smaller_files, &result.larger_files};
   for (int i = 0; i < 2; ++i) {
-    const fs::path folder = kWork / (std::string(s.name) + "_" + std::to_string(sizes[i]));
+    const fs::path folder = run_folder(s, sizes[i]);
     if (!prepare(folder, s, sizes[i])) return result;
     std::set<std::string> inputs;
     for (const fs::directory_entry& e : fs::directory_iterator(folder))
       inputs.insert(e.path().filename().string());
     for (int k = 0; k < s.runs; ++k) {
-      if (!run(folder, ours, inputs, *files[i], result.ours[i])) return result;
+      if (!run(folder, ours, inputs, result.ours_files[i], result.ours[i])) return result;
       if (k == 0 && !long_term_agrees(folder, sizes[i], false)) return result;
-      if (!peer.empty() && !run(folder, peer, inputs, *files[i], result.peer[i])) return result;
+      if (!peer.empty() && !run(folder, peer, inputs, result.peer_files[i], result.peer[i]))
+        return result;
     }
+    for (const auto& [name, print] : result.peer_files[i])
+      if (!result.ours_files[i].contains(name) || result.ours_files[i].at(name) != print)
+        result.differing.push_back(folder.filename().string() + "/" + name);
   }
-  result.ok = same_condition_files(s, result.smaller_files, result.larger_files, false);
+  result.ok = same_condition_files(s, result.ours_files[0], result.ours_files[1], false);
   return result;
 }
 
@@ -342,17 +356,25 @@ double pages_per_condition(const Series& s, const Figures (&f)[2]) {
 // Prints a series' figures; false when a goal is missed.
 bool report(const Series& s, const SeriesResult& r, bool peer, bool check_pages) {
   const int sizes[2] = {s.smaller, s.larger};
-  std::printf("%s series, %d steps a condition, medians of %d runs (spread):\n", s.name, s.steps, s.runs);
+  std::printf("%s series, %d steps a condition, medians of %d runs (spread):\n", s.name, s.steps,
+              s.runs);
   for (int i = 0; i < 2; ++i) {
     std::printf("  %3d conditions: ours %s s, %s page faults", sizes[i],
                 spread(r.ours[i].seconds, "%.3f (%.3f-%.3f)").c_str(),
                 spread(r.ours[i].faults, "%ld (%ld-%ld)").c_str());
     if (peer)
-      std::printf("; peer %s s, %s page faults", spread(r.peer[i].seconds, "%.3f (%.3f-%.3f)").c_str(),
+      std::printf("; peer %s s, %s page faults",
+                  spread(r.peer[i].seconds, "%.3f (%.3f-%.3f)").c_str(),
                   spread(r.peer[i].faults, "%ld (%ld-%ld)").c_str());
     std::printf("\n");
   }
   const double ours_pages = pages_per_condition(s, r.ours);
+  if (peer && r.differing.empty())
+    std::printf("  ours and the peer wrote the same files (dates and times aside)\n");
+  if (!r.differing.empty())
+    std::printf("  ours and the peer wrote %zu files otherwise (changes of the outputs since the "
+                "peer?), the first %s\n",
+                r.differing.size(), r.differing.front().c_str());
   std::printf("  fresh pages per extra condition: ours %.2f", ours_pages);
   if (peer) std::printf(", peer %.2f", pages_per_condition(s, r.peer));
   std::printf(" (goal: at most %.0f)\n", kPagesPerConditionGoal);
@@ -394,14 +416,14 @@ int self_check() {
     // A damage rate of a condition of the larger short run written otherwise: its file no
     // longer equals the smaller run's, and the long-term damage no longer agrees with it.
     const Series& s = series[0];
-    const fs::path folder = kWork / "short_12";
+    const fs::path folder = run_folder(s, s.larger);
     const std::string name = condition_files(1).front();
     std::string text = file_text(folder / name);
     const size_t values = text.find('\n', text.find('\n') + 1);
     const size_t digit = text.find_first_of("123456789", values);
     text[digit] = text[digit] == '9' ? '8' : '9';
     write_file(folder / name, text);
-    const Fingerprints smaller = outputs(kWork / "short_2", {});
+    const Fingerprints smaller = outputs(run_folder(s, s.smaller), {});
     if (same_condition_files(s, smaller, outputs(folder, {}), true)) {
       std::printf("CHECK FAILED: a changed condition file passed\n");
       ok = false;
@@ -434,7 +456,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--runs" && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else {
-      std::printf("usage: bench_fatigue_conditions [--self-check] [--peer <program>] [--runs <n>]\n");
+      std::printf("usage: bench_fatigue_conditions [--self-check] [--peer <program>] "
+                  "[--runs <n>]\n");
       return 2;
     }
   }

@@ -137,8 +137,10 @@ class QueltaProcess {
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.peak_memory_kib = usage.ru_maxrss;
     result.minor_faults = usage.ru_minflt;
-    result.processor_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                               1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    const timeval& user = usage.ru_utime;
+    const timeval& system = usage.ru_stime;
+    result.processor_seconds = static_cast<double>(user.tv_sec + system.tv_sec) +
+                               1e-6 * static_cast<double>(user.tv_usec + system.tv_usec);
     return true;
   }
 
