@@ -137,14 +137,15 @@ peer_program() {
   fi
   peer_dir="$build/peer-$peer_commit"
   if [ ! -x "$peer_dir/build/quelta" ]; then
-    if ! git -C "$src" cat-file -e "$peer_commit^{commit}" 2>/dev/null; then
+    repository=$(cd "$src/.." && pwd)
+    if ! git -C "$repository" cat-file -e "$peer_commit^{commit}" 2>/dev/null; then
       echo "no history of commit $peer_commit here and QUELTA_PEER unset: no peer" >&2
       return 0
     fi
     echo "building the program at $peer_commit into $peer_dir ..." >&2
     rm -rf "$peer_dir"
     mkdir -p "$peer_dir/source"
-    { git -C "$src" archive "$peer_commit" | tar -x -C "$peer_dir/source" &&
+    { git -C "$repository" archive "$peer_commit" | tar -x -C "$peer_dir/source" &&
       cmake -S "$peer_dir/source" -B "$peer_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DQUELTA_TESTS=OFF &&
       cmake --build "$peer_dir/build" --target quelta; } >"$peer_dir/build.txt" 2>&1 || {
