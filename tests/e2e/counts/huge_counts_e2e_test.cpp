@@ -82,7 +82,8 @@ TEST(HugeCounts, ACountBeyondTheMemoryIsAReadErrorAtOnce) {
       write_file(folder.path() / f.name, f.bytes);
     for (const auto& [name, text] : c.files) write_file(folder.path() / name, text);
 
-    QueltaProcess quelta(folder.path(), {"-b", "main.inp"}, ProcessInput::Empty, kMemoryLimit);
+    QueltaProcess quelta(folder.path(), {"-b", "main.inp"}, ProcessInput::Empty,
+                         QUELTA_BINARY_DIR "/quelta", kMemoryLimit);
     ASSERT_TRUE(quelta.started());
     const FinishedProcess finished = quelta.wait(60);
 
