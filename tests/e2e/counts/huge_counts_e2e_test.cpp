@@ -2,7 +2,8 @@
 // of its line, within a second and without growing: the read-error block names the file, the
 // line, the count and the memory it needs; the run ends through the error exit with its line
 // on standard error. The program runs with its address space limited to 4 GiB, so that the
-// counts are beyond the memory on any machine.
+// counts are beyond the memory on any machine. (The helix positions of the stress tabulation:
+// tests/e2e/stress_tabulation.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,10 +62,6 @@ TEST(HugeCounts, ACountBeyondTheMemoryIsAReadErrorAtOnce) {
        {{"main.inp", "CROSS SECTION DATA\nNONE\nMODAL DAMPING\nriser_modes.dat\n2147483647\n"
                      "5.0E6 5.0E4\n2\n0.0 2.0E6\n1.0E-4 6.0E-4\n10 1.0 0.4\nEND\n"}},
        "** Error in program QUELTA **", "main.inp", 5, "2147483647 grid points need 85.9 GB of memory"},
-      {"stress tabulation helix positions", "flexible_pipe",
-       {{"main.inp", flexible_pipe + "STRESS TABULATION\n21 0.0 2.0E6\n21 0.0 1.0\n2147483647\n0\nEND\n"}},
-       "** Error in program QUELTA **", "main.inp", 8,
-       "2147483647 helix positions at 21 tension levels need 378.0 GB of memory"},
       {"response tabulation points", "flexible_pipe",
        {{"main.inp", flexible_pipe + "AXIS-SYMMETRICAL RESPONSE TABULATION\n7 1\n0.0 2.0E6 2147483647\nEND\n"}},
        "** Error in program QUELTA **", "main.inp", 7,

@@ -174,13 +174,14 @@ TEST_F(StressTabulationRun, ErrorsEndTheRun) {
   }
 }
 
-// A tabulation at more helix positions than the memory holds: the tabulation ends with "Not
-// enough memory" and the run through the error exit with its status written, not in an abort.
-// The run gets 4 GiB of address space, so that the allocation fails on any machine; the
-// address sanitizer reports a failed allocation instead of throwing, so its build skips this.
+// A tabulation at more helix positions than the memory holds: the count is a read error of
+// its line, which names it and the memory its friction stresses need, and the run ends
+// through the error exit before any analysis, not in an abort or a growth towards the limit.
+// The run gets 4 GiB of address space, so that the count is beyond the memory on any machine;
+// the address sanitizer cannot run in a limited address space, so its build skips this.
 TEST_F(StressTabulationRun, MorePositionsThanTheMemoryHoldsEndTheRunWithAnError) {
 #if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer ends the process at a failed allocation";
+  GTEST_SKIP() << "the address sanitizer cannot run in a limited address space";
 #endif
   const std::string dir = std::string(QUELTA_SOURCE_DIR) + "/examples/flexible_pipe/";
   write_file("flexible_pipe.csd", file_text(dir + "flexible_pipe.csd"));
@@ -194,14 +195,16 @@ TEST_F(StressTabulationRun, MorePositionsThanTheMemoryHoldsEndTheRunWithAnError)
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1) << file(".errors");
+  EXPECT_EQ(file(".errors"), "quelta: the run ended with an error, see quelta.log\n");
   const std::string log = file("quelta.log");
-  EXPECT_NE(log.find("\n     Not enough memory\n\n     ** Error in program QUELTA **\n"),
+  EXPECT_NE(log.find("     Read error in line     7 on input file\n"
+                     "     2147483647 helix positions at 2 tension levels need 51.5 GB of memory\n"
+                     "     The run can hold 4.3 GB (the machine's memory, or the limit set on the "
+                     "process)\n"),
             std::string::npos)
-      << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
-  EXPECT_TRUE(log.ends_with("     ERROR   :   Stress tabulation & capacity curve\n"))
+      << log;
+  EXPECT_TRUE(log.ends_with("     Quelta execution status :\n     ------------------------\n\n"))
       << log.substr(log.size() > 300 ? log.size() - 300 : 0);
-  EXPECT_TRUE(file("Quelta_result_interface.txt")
-                  .ends_with("ERROR   :   Stress tabulation & capacity curve\n"));
 }
 
 }  // namespace
