@@ -58,3 +58,11 @@ struct UseFake {
   explicit UseFake(FakeSystemServices& fake) { sys::use_services(&fake); }
   ~UseFake() { sys::use_services(nullptr); }
 };
+
+// A machine whose memory is `bytes` (the fake's other answers as they are) for the lifetime of
+// the object.
+struct FakeMachineMemory {
+  explicit FakeMachineMemory(uint64_t bytes) : use(fake) { fake.memory = bytes; }
+  FakeSystemServices fake;
+  UseFake use;
+};

@@ -244,9 +244,7 @@ TEST_F(ReadTcpInput, DataInTheMainInputFileAreReadFromItsTop) {
 // The levels of either axi-symmetric response method size its table: beyond the memory the
 // run can hold (here 1 GB), a read error of the line naming them.
 TEST_F(ReadTcpInput, InterpolationLevelsBeyondTheMemoryAreAReadError) {
-  FakeSystemServices machine;
-  machine.memory = 1000000000;
-  UseFake use(machine);
+  const FakeMachineMemory machine(1000000000);
   for (const char* method : {"AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 ",
                              "AXIS-SYMMETRICAL RESPONSE INTERPOLATION\n"}) {
     SCOPED_TRACE(method);

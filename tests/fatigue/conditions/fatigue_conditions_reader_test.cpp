@@ -254,9 +254,7 @@ TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
 // The resampling keeps a damage per sample: a count beyond the memory the run can hold (here
 // 1 GB) is a read error of its line, one that fits is taken.
 TEST_F(ConditionsTest, SampleCountsBeyondTheMemoryAreReadErrors) {
-  FakeSystemServices machine;
-  machine.memory = 1000000000;
-  UseFake use(machine);
+  const FakeMachineMemory machine(1000000000);
   const struct {
     const char* keyword;
     const char* things;

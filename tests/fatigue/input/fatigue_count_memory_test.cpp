@@ -10,9 +10,7 @@
 namespace {
 
 TEST_F(FatigueInputTest, TabulationCountsBeyondTheMemoryAreReadErrorsOfTheirLine) {
-  FakeSystemServices machine;
-  machine.memory = 1000000000;
-  UseFake use(machine);
+  const FakeMachineMemory machine(1000000000);
   struct Case {
     const char* keyword;
     const char* fitting;  // nullptr: the tabulation would run at the end of the reading

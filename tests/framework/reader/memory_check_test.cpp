@@ -40,9 +40,7 @@ TEST(MemoryText, OneDecimalInTheLargestUnitBelowAThousand) {
 }
 
 TEST(CheckMemory, ACountBeyondTheMemoryIsAReadErrorNamingItAndBothAmounts) {
-  FakeSystemServices fake;
-  fake.memory = 4000000000ull;
-  UseFake use(fake);
+  const FakeMachineMemory machine(4000000000ull);
   EXPECT_NO_THROW(reader::check_memory("1000000000 samples", 4000000000ull));
   try {
     reader::check_memory("1000000001 samples", 4000000004ull);

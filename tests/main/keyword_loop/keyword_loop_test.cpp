@@ -356,9 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A count whose work arrays need more memory than the run can hold (here 1 GB) is a read
 // error of its line naming the count and both amounts; a count that fits reaches its analysis.
 TEST_F(KeywordLoopTest, ACountBeyondTheMemoryIsAReadErrorOfItsLine) {
-  FakeSystemServices machine;
-  machine.memory = 1000000000;
-  UseFake use(machine);
+  const FakeMachineMemory machine(1000000000);
   struct Case {
     const char* what;
     std::string groups;  // %1 stands for the count
