@@ -94,15 +94,16 @@ bool release_open(HeldStep& step) {
 // Whether the open could be made now, asked without changing anything, so that a file that
 // cannot be written (a folder, a file or folder without write permission) fails at its open as
 // it would without holding. A file opened New may exist yet: its backup moves it at the
-// release, which needs the folder.
+// release, which needs the folder; so does a symbolic link, which the open replaces by a file
+// of its own.
 bool could_write(const std::string& path, const OpenOptions& options) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
+  if (::lstat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
       errno = EISDIR;
       return false;
     }
-    if (options.status != FileStatus::New) return ::access(path.c_str(), W_OK) == 0;
+    if (options.status != FileStatus::New && !S_ISLNK(st.st_mode)) return ::access(path.c_str(), W_OK) == 0;
   } else if (errno != ENOENT) {
     return false;
   }

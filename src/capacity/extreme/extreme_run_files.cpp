@@ -1,5 +1,5 @@
 // EXTREME_RUN_FILES: the files of the extreme analysis named in its data file, found by the
-// reader's own data-file read with its messages off and its data areas held aside.
+// reader's own data-file read with its messages off and its data areas saved and put back.
 #include <string>
 
 #include "capacity/capacity_analyses.hpp"
@@ -7,14 +7,15 @@
 #include "capacity/extreme/extreme_capacity_check.hpp"
 #include "capacity/extreme/extreme_data_scan.hpp"
 #include "data/capacity/extreme_input_data.hpp"
+#include "data/saved_area.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 
 int EXTREME_RUN_FILES(int flag, const std::string& data_file, RunFileList& files) {
   if (recio::len_trim(data_file) == 0) return 0;
-  const HeldAside<ExtremeInputData> data(EXTREME_INPUT_DATA);
-  const HeldAside<ExtremeParameters> parameters(EXTREME_PARAMETERS);
+  const SavedArea<ExtremeInputData> data(EXTREME_INPUT_DATA);
+  const SavedArea<ExtremeParameters> parameters(EXTREME_PARAMETERS);
   ExtremeDataOutcome outcome;
   const int status = read_extreme_data(INPUT_UNIT, -1, flag, data_file, outcome);
 

@@ -2,7 +2,6 @@
 // analysis by running the fatigue readers quietly on their files and putting back what they
 // filled.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "axisym/axisym_analyses.hpp"
@@ -10,6 +9,7 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
+#include "data/saved_area.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/input/fatigue_input_untabulated.hpp"
@@ -20,29 +20,6 @@
 #include "platform/units.hpp"
 
 namespace {
-
-// The data areas that the fatigue readers fill, as they were when the object was made; put
-// back when it goes, so that the run's own reads later start from the same state.
-class FatigueReadersUndone {
- public:
-  FatigueReadersUndone()
-      : sn_(SN_CURVE_DATA), input_(FATIGUE_INPUT_DATA), conditions_(FATIGUE_CONDITION_DATA),
-        table_(ARETAB_TABLE) {}
-  ~FatigueReadersUndone() {
-    SN_CURVE_DATA = std::move(sn_);
-    FATIGUE_INPUT_DATA = std::move(input_);
-    FATIGUE_CONDITION_DATA = std::move(conditions_);
-    ARETAB_TABLE = std::move(table_);
-  }
-  FatigueReadersUndone(const FatigueReadersUndone&) = delete;
-  FatigueReadersUndone& operator=(const FatigueReadersUndone&) = delete;
-
- private:
-  SnCurveData sn_;
-  FatigueInputData input_;
-  FatigueConditionData conditions_;
-  AretabTable table_;
-};
 
 // No reader writes a message: every unit it is handed is negative.
 constexpr int kQuiet = -1;
@@ -110,7 +87,11 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
                       const std::string& conditions_file,
                       const std::vector<std::string>* made_conditions,
                       const std::string& global_response_file, RunFileList& files) {
-  const FatigueReadersUndone undone;
+  // The areas the fatigue readers fill, put back as they were when the scan ends.
+  const SavedArea<SnCurveData> sn_curves(SN_CURVE_DATA);
+  const SavedArea<FatigueInputData> input(FATIGUE_INPUT_DATA);
+  const SavedArea<FatigueConditionData> conditions_data(FATIGUE_CONDITION_DATA);
+  const SavedArea<AretabTable> table(ARETAB_TABLE);
   int status = 0;
   std::string name = sn_file;
   READ_SN_LIBRARY(INPUT_UNIT, kQuiet, sn_flag, name, 0, status);
