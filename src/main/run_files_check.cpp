@@ -5,7 +5,7 @@
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/failure_notice.hpp"
-#include "main/held_run_files.hpp"
+#include "main/run_files/held_run_files.hpp"
 #include "main/status_line.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
@@ -143,17 +144,36 @@ void defer_rename(std::string_view from_name, std::string_view to_name) {
   state().steps.push_back(std::move(step));
 }
 
-std::optional<ReleaseFailure> release_held_outputs() {
+std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& first) {
   HeldState& s = state();
   if (!s.holding) return std::nullopt;
   s.holding = false;
-  std::vector<HeldStep> steps = std::move(s.steps);
+  std::vector<HeldStep> asked = std::move(s.steps);
   s.steps.clear();
+  // The steps in the order they are done.
+  std::vector<HeldStep> steps;
+  std::vector<bool> taken(asked.size(), false);
+  const auto take = [&](size_t k) {
+    steps.push_back(std::move(asked[k]));
+    taken[k] = true;
+  };
+  for (const std::string_view name : first) {
+    const std::string path = os_path(name);
+    for (size_t k = 0; k < asked.size(); ++k)
+      if (!taken[k] && asked[k].path == path) take(k);
+  }
+  for (size_t k = 0; k < asked.size(); ++k)
+    if (!taken[k]) take(k);
+
   std::optional<ReleaseFailure> failure;
+  std::vector<std::string> kept;  // the files of renames left alone
   for (HeldStep& step : steps) {
     const bool leave =
-        left_alone(step.path) || (step.kind == HeldStep::Kind::Rename && left_alone(step.to_path));
+        left_alone(step.path) || (step.kind == HeldStep::Kind::Rename && left_alone(step.to_path)) ||
+        (step.kind == HeldStep::Kind::Open && step.options.status == FileStatus::New &&
+         std::find(kept.begin(), kept.end(), step.path) != kept.end());
     if (failure || leave) {
+      if (step.kind == HeldStep::Kind::Rename) kept.push_back(step.path);
       drop(step);
       continue;
     }

@@ -6,6 +6,7 @@
 #include "capacity/extreme/extreme_analysis_input.hpp"
 #include "capacity/extreme/extreme_capacity_check.hpp"
 #include "capacity/extreme/extreme_data_scan.hpp"
+#include "capacity/extreme/extreme_load_combination.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/saved_area.hpp"
 #include "framework/reader/input_file.hpp"
@@ -23,6 +24,8 @@ int EXTREME_RUN_FILES(int flag, const std::string& data_file, RunFileList& files
     files.add_carried_input(Carried::CapacityCurve, "The cross-section capacity curve file",
                             outcome.curve_file, extreme_capacity_curve_file(outcome.curve_file));
   add_condition_inputs(files);
+  if (status != reader::READ_OK || EXTREME_PARAMETERS.EXTREME_CASE_OUTPUT_COUNT > 0)
+    files.add_output("The extreme loading plot file", kExtremeLoadingPlotFile);
   // The driver exports each condition under its generic name.
   if (EXTREME_PARAMETERS.UTILISATION_EXPORT == 1) {
     for (const std::string& name : EXTREME_INPUT_DATA.CONDITION_FILES) {

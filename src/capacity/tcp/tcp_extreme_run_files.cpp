@@ -5,6 +5,7 @@
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/extreme/extreme_data_scan.hpp"
 #include "capacity/extreme/functional_load_cases.hpp"
+#include "capacity/tcp/tcp_working_files.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/saved_area.hpp"
 #include "data/capacity/tcp_extreme_parameters.hpp"
@@ -25,5 +26,6 @@ int TCP_EXTREME_RUN_FILES(int flag, const std::string& data_file, RunFileList& f
     files.add_input("The functional load case file", std::string(recio::trim_right(generic)) + ".flc",
                     functional_load_cases_file(generic));
   add_condition_inputs(files);
+  ADD_TCP_WORKING_FILES(files);
   return status == reader::READ_OK ? 0 : -1;
 }

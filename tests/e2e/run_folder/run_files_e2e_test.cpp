@@ -134,10 +134,13 @@ TEST_F(RunFilesTest, ARunInAFolderOfHardLinksLeavesTheOriginalFolderAsItWas) {
 }
 
 const std::string kEarlier = "an earlier run's result\n";
-// The outputs of the tabulation runs below.
+// The outputs of the tabulation runs below, and files that they do not write (the helix
+// tabulation's plot is a test print's, the load combination's an extreme analysis's).
 const std::vector<std::string> kTabulationOutputs = {
-    "capacity_curve.plo", "helix_stress_tabulation.plo", "cross_section_capacity_curve.dat",
-    "result_database.db", "result_database.key"};
+    "capacity_curve.plo", "cross_section_capacity_curve.dat", "result_database.db",
+    "result_database.key"};
+const std::vector<std::string> kNotTabulationOutputs = {"helix_stress_tabulation.plo",
+                                                        "extreme_loading.plo"};
 const std::string kTabulation =
     "STRESS TABULATION\n5 0.0 2.0E6\n5 0.0 1.0\n9\n1\n1.0\nRESULT DATABASE\n";
 
@@ -148,11 +151,13 @@ TEST_F(RunFilesTest, ARunThatStopsLeavesNoEarlierResultOfItsOutputs) {
   riser_named("model.csd", kTabulation + "EXTREME ANALYSIS\nextreme.dat\n");
   write_file("extreme.dat", "NOT AN EXTREME ANALYSIS DATA LINE\n1 2 three\n");
   for (const std::string& name : kTabulationOutputs) write_file(name, kEarlier);
-  write_file("extreme_loading.plo", kEarlier);
+  for (const std::string& name : kNotTabulationOutputs) write_file(name, kEarlier);
   const QueltaRun r = run({"-b", "main.inp"});
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.errors, kEndedWithError);
+  // The extreme analysis that cannot read its data may write its plot: it counts.
   EXPECT_FALSE(exists("extreme_loading.plo"));
+  EXPECT_EQ(file("helix_stress_tabulation.plo"), kEarlier) << "not an output of this run";
   for (const std::string& name : kTabulationOutputs) {
     if (exists(name)) {
       EXPECT_NE(file(name), kEarlier) << name;
@@ -254,7 +259,7 @@ TEST_F(RunFilesTest, AnOutputNameLongerThanTheSystemAllowsIsRefusedBeforeAnyFile
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.errors, kEndedWithError);
   expect_in_order("quelta.log",
-                  {"     ** ERROR : The output file " + folder.path() +
+                  {"     ** ERROR : The conditions file of the histogram converter " + folder.path() +
                        "\\fatigue_condition.inp has a name longer than the system allows **",
                    "     ERROR   :   Check of the run's folders and input file names"});
   EXPECT_FALSE(folder.exists("fatigue_condition.inp"));

@@ -124,12 +124,14 @@ TEST(ReplacedOutputFile, ALinkIsReplacedByAFileOfItsOwnAndWhatItLedToStays) {
     recio::reset_units();
     ScratchFolder folder("replaced_output_link");
     fs::create_directory(folder.file("data"));
-    std::string target = c.target.empty() ? folder.file("data/target.txt")
+    const std::string target = c.target.empty() ? folder.file("data/target.txt")
                          : c.target.front() == '/' ? c.target
                                                    : folder.file(c.target);
     if (c.target.empty()) write_file(target, "old\n");
     if (c.second_name) fs::create_hard_link(target, folder.file("data/second.txt"));
-    if (c.target == "data/pipe") ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+    if (c.target == "data/pipe") {
+      ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+    }
     const std::string out = folder.file("out.txt");
     fs::create_symlink(target, out);
     const fs::file_status target_before = fs::symlink_status(target);

@@ -1,4 +1,7 @@
-#include "main/held_run_files.hpp"
+#include "main/run_files/held_run_files.hpp"
+
+#include <string_view>
+#include <utility>
 
 #include "framework/sys/file_identity.hpp"
 #include "platform/held_outputs.hpp"
@@ -7,8 +10,10 @@
 namespace {
 
 struct HeldRunFiles {
+  std::vector<std::string> record;
   sys::FileIndex inputs;
   std::string failure;
+  bool earlier_results_cleared = false;
 };
 
 HeldRunFiles& held() {
@@ -25,8 +30,9 @@ std::string failure_text(const recio::ReleaseFailure& f) {
 
 }  // namespace
 
-void HOLD_RUN_FILES() {
+void HOLD_RUN_FILES(std::vector<std::string> record) {
   held() = HeldRunFiles{};
+  held().record = std::move(record);
   recio::hold_outputs([](const std::string& path) { return held().inputs.find(path).has_value(); });
 }
 
@@ -35,7 +41,12 @@ void NOTE_RUN_INPUTS(const RunFileList& files) {
 }
 
 void RELEASE_RUN_FILES() {
-  if (const auto failure = recio::release_held_outputs()) held().failure = failure_text(*failure);
+  const std::vector<std::string_view> first(held().record.begin(), held().record.end());
+  if (const auto failure = recio::release_held_outputs(first)) held().failure = failure_text(*failure);
 }
 
 const std::string& RUN_FILES_RELEASE_FAILURE() { return held().failure; }
+
+void NOTE_EARLIER_RESULTS_CLEARED() { held().earlier_results_cleared = true; }
+
+bool EARLIER_RESULTS_CLEARED() { return held().earlier_results_cleared; }
