@@ -342,7 +342,7 @@ int QUELTA_MAIN(const AnalysisServices& services) {
     return kFailedRun;
 
   // Every file the run writes waits until the run knows its inputs.
-  HOLD_RUN_FILES(RECORD_FILES());
+  HOLD_RUN_FILES(RECORD_FILES(), STARTUP_RESULT_FILES());
   std::string main_input_name;
   PROGRAM_STARTUP(LISTING_UNIT, INPUT_UNIT, SCREEN_UNIT, KEYBOARD_UNIT, main_input_name);
   std::string main_input_path = recio::unit_file_name(INPUT_UNIT);

@@ -161,7 +161,7 @@ bool RunFilePlan::complete(int listing_unit) {
 }
 
 bool RunFilePlan::replace_record() {
-  RELEASE_RUN_FILES();
+  RELEASE_RUN_FILES(HeldResults::Written);
   return RUN_FILES_RELEASE_FAILURE().empty();
 }
 

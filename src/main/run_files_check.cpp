@@ -41,7 +41,7 @@ bool RUN_FILES_WRITTEN() {
 
 int END_RUN_FILES(int exit_status, std::string_view what) {
   const bool log_open = recio::unit_is_open(LISTING_UNIT);
-  RELEASE_RUN_FILES();
+  RELEASE_RUN_FILES(HeldResults::LeftAlone);
   if (const std::string& failure = RUN_FILES_RELEASE_FAILURE(); !failure.empty()) {
     recio::close_file_units();
     write_failure_notice_without_log(failure);

@@ -39,6 +39,8 @@ std::vector<std::string> RECORD_FILES() {
           std::string(STATUS_FILE), program_file(".log")};
 }
 
+std::vector<std::string> STARTUP_RESULT_FILES() { return {program_file(".plo")}; }
+
 void ADD_STARTUP_FILES(bool status_kept, RunFileList& files) {
   const std::string message_log = message_log_file();
   files.add_output("The log", program_file(".log"));

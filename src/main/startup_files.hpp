@@ -16,6 +16,8 @@ std::string startup_output_named(const std::string& os_name);
 // The files of the run's record, in the order the release replaces them: the result
 // interface file, the manager result interface file, the status file and the log.
 std::vector<std::string> RECORD_FILES();
+// The start-up files that hold analysis results: the plot file.
+std::vector<std::string> STARTUP_RESULT_FILES();
 
 // Adds the start-up files as outputs of a run with the current interface units, each with
 // what becomes of it: the status file stays where status_kept (a run with the manager

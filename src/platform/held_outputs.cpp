@@ -144,7 +144,8 @@ void defer_rename(std::string_view from_name, std::string_view to_name) {
   state().steps.push_back(std::move(step));
 }
 
-std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& first) {
+std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& first,
+                                                   const std::vector<std::string_view>& left) {
   HeldState& s = state();
   if (!s.holding) return std::nullopt;
   s.holding = false;
@@ -166,14 +167,20 @@ std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string
     if (!taken[k]) take(k);
 
   std::optional<ReleaseFailure> failure;
-  std::vector<std::string> kept;  // the files of renames left alone
+  const auto named = [](const std::vector<std::string>& paths, const std::string& path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+  };
+  std::vector<std::string> left_paths;
+  for (const std::string_view name : left) left_paths.push_back(os_path(name));
+  std::vector<std::string> unmoved;  // the files of renames left alone
   for (HeldStep& step : steps) {
     const bool leave =
         left_alone(step.path) || (step.kind == HeldStep::Kind::Rename && left_alone(step.to_path)) ||
+        named(left_paths, step.path) ||
         (step.kind == HeldStep::Kind::Open && step.options.status == FileStatus::New &&
-         std::find(kept.begin(), kept.end(), step.path) != kept.end());
+         named(unmoved, step.path));
     if (failure || leave) {
-      if (step.kind == HeldStep::Kind::Rename) kept.push_back(step.path);
+      if (step.kind == HeldStep::Kind::Rename && leave) unmoved.push_back(step.path);
       drop(step);
       continue;
     }

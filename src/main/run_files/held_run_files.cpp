@@ -11,6 +11,7 @@ namespace {
 
 struct HeldRunFiles {
   std::vector<std::string> record;
+  std::vector<std::string> results;
   sys::FileIndex inputs;
   std::string failure;
   bool earlier_results_cleared = false;
@@ -30,9 +31,10 @@ std::string failure_text(const recio::ReleaseFailure& f) {
 
 }  // namespace
 
-void HOLD_RUN_FILES(std::vector<std::string> record) {
+void HOLD_RUN_FILES(std::vector<std::string> record, std::vector<std::string> results) {
   held() = HeldRunFiles{};
   held().record = std::move(record);
+  held().results = std::move(results);
   recio::hold_outputs([](const std::string& path) { return held().inputs.find(path).has_value(); });
 }
 
@@ -40,9 +42,11 @@ void NOTE_RUN_INPUTS(const RunFileList& files) {
   for (const RunFile& input : files.inputs()) held().inputs.add(input.path, 0);
 }
 
-void RELEASE_RUN_FILES() {
+void RELEASE_RUN_FILES(HeldResults results) {
   const std::vector<std::string_view> first(held().record.begin(), held().record.end());
-  if (const auto failure = recio::release_held_outputs(first)) held().failure = failure_text(*failure);
+  std::vector<std::string_view> left;
+  if (results == HeldResults::LeftAlone) left.assign(held().results.begin(), held().results.end());
+  if (const auto failure = recio::release_held_outputs(first, left)) held().failure = failure_text(*failure);
 }
 
 const std::string& RUN_FILES_RELEASE_FAILURE() { return held().failure; }

@@ -13,14 +13,18 @@
 #include "framework/run_file_list.hpp"
 
 // Starts holding, with no input noted. record: the names of the record's files, in the order
-// the release replaces them.
-void HOLD_RUN_FILES(std::vector<std::string> record);
+// the release replaces them; results: those of the held files that hold analysis results (the
+// plot file).
+void HOLD_RUN_FILES(std::vector<std::string> record, std::vector<std::string> results);
 // Notes the inputs of files, in addition to those noted before.
 void NOTE_RUN_INPUTS(const RunFileList& files);
-// Releases what is held (nothing when nothing is), the record first. The failure of the
-// release is kept: the line for standard error that says what failed and why, empty when
-// nothing failed.
-void RELEASE_RUN_FILES();
+// Releases what is held (nothing when nothing is), the record first. The held results are
+// written when the analyses follow (Written); a run that ends while its files are held ends
+// before its analyses, and leaves the earlier results of their names as they were
+// (LeftAlone). The failure of the release is kept: the line for standard error that says what
+// failed and why, empty when nothing failed.
+enum class HeldResults { Written, LeftAlone };
+void RELEASE_RUN_FILES(HeldResults results);
 const std::string& RUN_FILES_RELEASE_FAILURE();
 
 // The run has removed what earlier runs left under the names of its outputs, and its analyses

@@ -409,9 +409,11 @@ class StoppedFatigueRunTest : public FatigueRunFilesTest {
       ASSERT_TRUE(exists(name)) << name;
       write_file(name, kEarlier);
     }
-    // The next run's log shows once that run has started its first analysis.
+    // The next run's log shows once that run has replaced the earlier record by its own, just
+    // before it removes the earlier results and starts its first analysis.
     fs::remove(at("run/quelta.log"));
     kept_damage_ = file("run/kept.sfd");
+    earlier_interface_ = file("run/Quelta_result_interface.txt");
   }
   // The files that the next run reads, as they are now.
   void note_inputs() {
@@ -431,8 +433,21 @@ class StoppedFatigueRunTest : public FatigueRunFilesTest {
     EXPECT_EQ(file("run/kept.sfd"), kept_damage_);
   }
 
+  // The record is the run's own: the earlier result interface, whose execution status ends
+  // NORMAL, is gone; every input is as it was. The earlier results may be partly removed.
+  void expect_own_record() {
+    EXPECT_TRUE(exists("run/quelta.log"));
+    if (exists("run/Quelta_result_interface.txt")) {
+      EXPECT_NE(file("run/Quelta_result_interface.txt"), earlier_interface_);
+    }
+    FolderSnapshot now = folder_snapshot(folder_.path());
+    std::erase_if(now, [this](const auto& file) { return !inputs_.count(file.first); });
+    EXPECT_EQ(changed(inputs_, now), kNone);
+  }
+
   FolderSnapshot inputs_;
   std::string kept_damage_;
+  std::string earlier_interface_;
 };
 
 TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResult) {
@@ -474,8 +489,9 @@ TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResu
 
 // Killed, or stopped by SIGTERM or SIGINT, at once when its log shows (somewhere before the
 // damage file of "held", which it cannot pass) or while it waits at that file (the results of
-// hs1_tp6 written, those of hs2_tp8 not yet): the run leaves none of the earlier results, and
-// a run stopped in order says so in its status and on standard error.
+// hs1_tp6 written, those of hs2_tp8 not yet): a run stopped in order leaves none of the
+// earlier results, and says so in its status and on standard error; a run killed as its log
+// shows leaves its own record, whatever earlier result it had not yet removed.
 TEST_F(StoppedFatigueRunTest, ARunStoppedBySignalAtWorkLeavesNoEarlierResult) {
   struct Stop {
     int signal;
@@ -514,7 +530,11 @@ TEST_F(StoppedFatigueRunTest, ARunStoppedBySignalAtWorkLeavesNoEarlierResult) {
       } else {
         EXPECT_EQ(file("run/.errors"), "");
       }
-      expect_no_earlier_result();
+      if (!s.in_order && !at_held_condition) {
+        expect_own_record();
+      } else {
+        expect_no_earlier_result();
+      }
     }
   }
 }

@@ -123,7 +123,9 @@ TEST_F(MainRoadTest, AFileWithoutEndEndsThroughTheReadErrorExit) {
   // The result interface is this run's: it says that the run ended before its analyses.
   EXPECT_EQ(file("Quelta_result_interface.txt"),
             kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n           0\n");
-  EXPECT_EQ(file("quelta.plo"), "");
+  // The earlier plot file is an earlier result, which a run that ends before its analyses
+  // leaves as it was.
+  EXPECT_EQ(file("quelta.plo"), "old plot\n");
   EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
 }
 
