@@ -30,10 +30,9 @@ void create_report_file(int unit, std::string_view name) {
 
 }  // namespace
 
-void OPEN_RUN_FILES(int plot_unit) {
-  create_report_file(plot_unit,
-                     std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)) + ".plo");
-  if (STATUS_UNIT > 0) create_report_file(STATUS_UNIT, STATUS_FILE);
+void OPEN_RECORD_FILES() {
+  if (STATUS_UNIT > 0 && !recio::unit_is_open(STATUS_UNIT)) create_report_file(STATUS_UNIT, STATUS_FILE);
+  if (RESULT_INTERFACE_UNIT > 0 && recio::unit_is_open(RESULT_INTERFACE_UNIT)) return;
   remove_earlier_result_files();
   if (RESULT_INTERFACE_UNIT > 0) create_report_file(RESULT_INTERFACE_UNIT, RESULT_INTERFACE_FILE);
 }
@@ -41,6 +40,12 @@ void OPEN_RUN_FILES(int plot_unit) {
 void remove_earlier_result_files() {
   recio::remove_output_file(RESULT_INTERFACE_FILE);
   recio::remove_output_file(MANAGER_INTERFACE_FILE);
+}
+
+void OPEN_RUN_FILES(int plot_unit) {
+  create_report_file(plot_unit,
+                     std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)) + ".plo");
+  OPEN_RECORD_FILES();
 }
 
 void OPEN_INTERFACE_FILES() {

@@ -9,15 +9,20 @@ inline constexpr std::string_view RESULT_INTERFACE_FILE = "Quelta_result_interfa
 inline constexpr std::string_view MANAGER_INTERFACE_FILE = "Quelta_Manager_result_interface.txt";
 
 // At start-up, once the main input file is open: creates the plot file (program name with
-// ".plo") empty on plot_unit and the status file on STATUS_UNIT (when positive), removes
-// interface files left by an earlier run, so that no earlier result can pass for this run's,
-// and opens the result interface file (when RESULT_INTERFACE_UNIT is positive), written from
-// its start: a run that ends before its analyses has its status there too.
+// ".plo") empty on plot_unit, and the files of the run's record beside its log
+// (OPEN_RECORD_FILES).
 void OPEN_RUN_FILES(int plot_unit);
 
+// The run's record replaces the earlier one as a whole: removes the interface files of an
+// earlier run, so that no earlier result can pass for this run's, and opens the files of the
+// record that are not open yet: the status file on STATUS_UNIT and the result interface file
+// on RESULT_INTERFACE_UNIT (each when positive), written from their start. Nothing when both
+// are open.
+void OPEN_RECORD_FILES();
+
 // Removes the result interface file and the manager result interface file of an earlier
-// run (at start-up, and when the main input file cannot be opened); while the run holds its
-// outputs, at their release.
+// run (when the main input file cannot be opened); while the run holds its outputs, at their
+// release.
 void remove_earlier_result_files();
 
 // After the main input file is read: opens the manager interface file with the title

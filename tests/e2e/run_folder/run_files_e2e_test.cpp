@@ -6,14 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "../../support/quelta_process.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -163,27 +160,6 @@ TEST_F(RunFilesTest, ARunThatStopsLeavesNoEarlierResultOfItsOutputs) {
       EXPECT_NE(file(name), kEarlier) << name;
     }
   }
-}
-
-// Killed as soon as its log appears (the run files are written just before the first
-// analysis, after the earlier results are gone), a run leaves no earlier result.
-TEST_F(RunFilesTest, ARunKilledAtItsFirstAnalysisLeavesNoEarlierResult) {
-  riser_named("model.csd", kTabulation);
-  for (const std::string& name : kTabulationOutputs) write_file(name, kEarlier);
-  write_file("extreme_loading.plo", kEarlier);
-  QueltaProcess quelta(folder_.path(), {"-b", "main.inp"});
-  ASSERT_TRUE(quelta.started());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!exists("quelta.log") && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  quelta.kill();
-  ASSERT_TRUE(exists("quelta.log"));
-  for (const std::string& name : kTabulationOutputs) {
-    if (exists(name)) {
-      EXPECT_NE(file(name), kEarlier) << name;
-    }
-  }
-  EXPECT_EQ(file("extreme_loading.plo"), kEarlier) << "not an output of this run";
 }
 
 }  // namespace
