@@ -186,7 +186,9 @@ std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string
     }
     switch (step.kind) {
       case HeldStep::Kind::Rename:
-        if (::access(step.path.c_str(), F_OK) == 0 && ::rename(step.path.c_str(), step.to_path.c_str()) != 0)
+        // The name moves whatever it is, a link to a missing file included.
+        if (struct stat st {}; ::lstat(step.path.c_str(), &st) == 0 &&
+                               ::rename(step.path.c_str(), step.to_path.c_str()) != 0)
           failure = ReleaseFailure{ReleaseFailure::Step::Rename, step.name, step.to_name, errno};
         break;
       case HeldStep::Kind::Remove:
