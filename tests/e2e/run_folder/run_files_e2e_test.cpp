@@ -76,29 +76,46 @@ TEST_F(RunFilesTest, ADataFileNamedLikeARunFileIsRefusedAndKeptWhole) {
   }
 }
 
-// A run file that is a symbolic or a hard link to the cross section: refused, and the cross
-// section is left as it is.
+// A run file that is a symbolic or a hard link to the cross section: refused with the input
+// named, and the cross section is left as it is; so is an earlier message log that cannot be
+// moved aside to a backup linked to the cross section.
 TEST_F(RunFilesTest, ARunFileLinkedToTheCrossSectionIsRefusedAndTheCrossSectionKept) {
   struct Case {
     const char* run_file;
     bool symbolic;
   };
   for (const Case c : {Case{"quelta.log", true}, Case{"quelta.plo", true}, Case{"quelta.log", false},
-                       Case{"quelta.plo", false}, Case{"QUELTA.MLG", false}}) {
+                       Case{"quelta.plo", false}, Case{"QUELTA.MLG", false}, Case{"QUELTA.MLG.bak", true},
+                       Case{"QUELTA.MLG.bak", false}}) {
     SCOPED_TRACE(std::string(c.run_file) + (c.symbolic ? " symbolic" : " hard"));
-    for (const auto& [name, text] : tree_files(folder_.path())) fs::remove(folder_.path() / name);
-    fs::remove(folder_.path() / c.run_file);
+    // A fresh folder: every entry of the case before goes, its links included.
+    std::vector<fs::path> entries;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder_.path()))
+      if (!e.path().filename().string().starts_with(".")) entries.push_back(e.path());
+    for (const fs::path& entry : entries) fs::remove_all(entry);
     riser_named("model.csd");
     if (c.symbolic) {
       fs::create_symlink("model.csd", folder_.path() / c.run_file);
     } else {
       fs::create_hard_link(folder_.path() / "model.csd", folder_.path() / c.run_file);
     }
+    if (std::string(c.run_file) != "QUELTA.MLG") write_file("QUELTA.MLG", "an earlier message log\n");
     const std::string model = file("model.csd");
     const QueltaRun r = run({"-b", "main.inp"});
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(file("model.csd"), model);
-    EXPECT_NE(r.errors, "");
+    if (std::string(c.run_file) == "quelta.log") {
+      EXPECT_EQ(r.errors,
+                "quelta: the run ended with an error: the log quelta.log is an input file of the "
+                "run and was left as it was\n");
+      continue;
+    }
+    EXPECT_EQ(r.errors, kEndedWithError);
+    expect_in_order("quelta.log", {"     ** ERROR : The cross-section data file model.csd is the file " +
+                                   std::string(c.run_file) + " that this run writes **"});
+    if (std::string(c.run_file) == "QUELTA.MLG.bak") {
+      EXPECT_EQ(file("QUELTA.MLG"), "an earlier message log\n");
+    }
   }
 }
 

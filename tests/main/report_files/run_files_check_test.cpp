@@ -86,6 +86,10 @@ TEST_F(RunFilesCheckTest, AFailedWriteMakesTheRunAnErrorWithOneLineOnStandardErr
       {"quelta.plo", 2, "", 2, ""},
       {"quelta.log", 0, "the run ended with an error", 1,
        "quelta: cannot write the log quelta.log" + no_space + ", the log is incomplete\n"},
+      // No room at all: the line does not send the user to a log that could not be written.
+      {"quelta.plo,quelta.log", 1, "the run ended with an error", 1,
+       "quelta: cannot write the file quelta.plo" + no_space + ", nor the log quelta.log" + no_space +
+           ": the log is incomplete\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.full) + " " + std::to_string(c.exit_status) + " " + c.what);
