@@ -34,6 +34,8 @@ std::string in_sentence(const std::string& kind) {
   return text;
 }
 
+// An output whose name is an existing folder (not a link to one, which its open replaces); the
+// earlier files that a step removes are left to it.
 bool is_folder(const RunFile& output, int listing_unit, std::string& notice) {
   struct stat st {};
   if (output.fate == OutputFate::Cleared || ::lstat(output.path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -48,9 +50,11 @@ bool is_folder(const RunFile& output, int listing_unit, std::string& notice) {
 
 using Identity = std::pair<dev_t, ino_t>;
 
-std::optional<Identity> identity(const std::string& path, bool follow) {
+// The file a name leads to through any link, when it exists (and, with plain_only, is a plain
+// file).
+std::optional<Identity> identity(const std::string& path, bool plain_only) {
   struct stat st {};
-  if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) return std::nullopt;
+  if (::stat(path.c_str(), &st) != 0 || (plain_only && !S_ISREG(st.st_mode))) return std::nullopt;
   return Identity{st.st_dev, st.st_ino};
 }
 
@@ -65,11 +69,9 @@ class OutputPlaces {
     const std::string name = path.lexically_normal().string();
     std::optional<std::pair<Identity, std::string>> place;
     const std::string folder = path.parent_path().string();
-    if (const auto id = identity(folder.empty() ? "." : folder, true))
+    if (const auto id = identity(folder.empty() ? "." : folder, false))
       place = std::pair{*id, path.filename().string()};
-    std::optional<Identity> file;
-    struct stat st {};
-    if (::stat(output.path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) file = Identity{st.st_dev, st.st_ino};
+    const std::optional<Identity> file = identity(output.path, true);
 
     const RunFile* other = nullptr;
     const auto seen = [&](const auto& index, const auto& key) {
@@ -91,14 +93,13 @@ class OutputPlaces {
   std::map<Identity, const RunFile*> by_file_;
 };
 
-bool one_file(const RunFile& first, const RunFile& second, int listing_unit, std::string& notice) {
+void one_file(const RunFile& first, const RunFile& second, int listing_unit, std::string& notice) {
   recio::write(listing_unit,
                "(/,5X,'** ERROR : ',A,' ',A,' and ',A,' ',A,' are one file **',"
                "/,5X,'Give one of them another name; the run stops before it writes any result')",
                first.kind, first.name, in_sentence(second.kind), second.name);
   notice = in_sentence(first.kind) + " " + first.name + " and " + in_sentence(second.kind) + " " +
            second.name + " are one file";
-  return true;
 }
 
 }  // namespace
@@ -130,7 +131,11 @@ int CHECK_RUN_FILES(const RunFileList& files, const RunFileList& reserved, int l
   }
 
   OutputPlaces places;
-  for (const RunFile& output : files.outputs())
-    if (const RunFile* other = places.add(output)) return one_file(*other, output, listing_unit, notice) ? -1 : 0;
+  for (const RunFile& output : files.outputs()) {
+    if (const RunFile* other = places.add(output)) {
+      one_file(*other, output, listing_unit, notice);
+      return -1;
+    }
+  }
   return 0;
 }
