@@ -62,16 +62,6 @@ extern "C" int open(const char* path, int flags, ...) {
   return real(path, flags, mode);
 }
 
-extern "C" int open64(const char* path, int flags, ...) {
-  static const auto real = next_function<int (*)(const char*, int, ...)>("open64");
-  va_list args;
-  va_start(args, flags);
-  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, unsigned)) : 0;
-  va_end(args);
-  note_call(open_call(flags), path);
-  return real(path, flags, mode);
-}
-
 extern "C" int openat(int dirfd, const char* path, int flags, ...) {
   static const auto real = next_function<int (*)(int, const char*, int, ...)>("openat");
   va_list args;

@@ -7,13 +7,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../../support/ended_before_analyses.hpp"
 #include "../../support/file_text.hpp"
+#include "../../support/folder_snapshot.hpp"
 #include "../../support/gallery_files.hpp"
 #include "../../support/quelta_program.hpp"
 #include "../../support/scratch_folder.hpp"
@@ -22,16 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Files = std::map<std::string, std::string>;
-
-Files files_of(const fs::path& folder) {
-  Files files;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
-    const std::string name = e.path().filename().string();
-    if (!name.starts_with(".") && name != "quelta.lock" && e.is_regular_file()) files[name] = file_text(e.path());
-  }
-  return files;
-}
+using Files = FolderSnapshot;
 
 // The record of a run and the message logs, which a refused run writes.
 const std::set<std::string> kRunsOwn = {"quelta.log", "Quelta_result_interface.txt", "QUELTA.MLG",
@@ -50,7 +41,7 @@ class FinishedRiserRun {
   bool finished() const { return finished_; }
   QueltaRun run() const { return run_quelta(folder_.path(), {"-b", kRiserFatigue.main_input}); }
   fs::path at(const std::string& name) const { return folder_.path() / name; }
-  Files files() const { return files_of(folder_.path()); }
+  Files files() const { return run_folder_files(folder_.path()); }
   // The fatigue data or the conditions file with one text replaced.
   void edit(const std::string& name, const std::string& from, const std::string& to) const {
     std::string text = file_text(at(name));

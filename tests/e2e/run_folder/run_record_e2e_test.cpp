@@ -9,7 +9,6 @@
 #include <signal.h>
 
 #include <filesystem>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "../../support/ended_before_analyses.hpp"
 #include "../../support/file_text.hpp"
+#include "../../support/folder_snapshot.hpp"
 #include "../../support/gallery_files.hpp"
 #include "../../support/quelta_program.hpp"
 #include "../../support/scratch_folder.hpp"
@@ -25,18 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Files = std::map<std::string, std::string>;  // name -> bytes
-
-// The regular files of a folder, the test's own and the lock file aside.
-Files files_of(const fs::path& folder) {
-  Files files;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
-    const std::string name = e.path().filename().string();
-    if (name.starts_with(".") || name == "quelta.lock" || !e.is_regular_file()) continue;
-    files[name] = file_text(e.path());
-  }
-  return files;
-}
+using Files = FolderSnapshot;  // name -> bytes
 
 const std::set<std::string> kRecord = {"quelta.log", "Quelta_result_interface.txt",
                                        "Quelta_Manager_status.txt"};
@@ -60,14 +49,14 @@ class RunRecordTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const fuzz::File& f : gallery_entry_files(kRiserFatigue.entry)) write_file(earlier_.path() / f.name, f.bytes);
-    inputs_ = files_of(earlier_.path());
+    inputs_ = run_folder_files(earlier_.path());
     ASSERT_EQ(run_quelta(earlier_.path(), {"-b", kRiserFatigue.main_input}).exit_status, 0);
-    for (const auto& [name, bytes] : files_of(earlier_.path())) {
+    for (const auto& [name, bytes] : run_folder_files(earlier_.path())) {
       if (inputs_.contains(name) || kRecord.contains(name) || kMessageLogs.contains(name)) continue;
       results_[name] = "the earlier run's " + name + "\n";
       write_file(earlier_.path() / name, results_[name]);
     }
-    earlier_files_ = files_of(earlier_.path());
+    earlier_files_ = run_folder_files(earlier_.path());
     ASSERT_GT(results_.size(), 20u);
     ASSERT_TRUE(earlier_files_.at("quelta.log").ends_with("     NORMAL  :   Helix fatigue analysis\n"));
     ASSERT_TRUE(earlier_files_.at("Quelta_result_interface.txt").ends_with("NORMAL  :   Helix fatigue analysis\n"));
@@ -100,6 +89,19 @@ class RunRecordTest : public ::testing::Test {
     return calls;
   }
 
+  // The files of a copy of the earlier run's folder after a run there that the signal ended
+  // at file call k, and the run's exit status.
+  Files ended_at_call(size_t k, int signal_number, int& exit_status) const {
+    ScratchFolder folder("record_ended");
+    const fs::path at = copy_of_earlier_run(folder);
+    exit_status = run_quelta(at, {"-b", kRiserFatigue.main_input}, nullptr,
+                             stopping(static_cast<int>(k), signal_number))
+                      .exit_status;
+    const Files now = run_folder_files(at);
+    for (const auto& [name, bytes] : inputs_) EXPECT_TRUE(now.at(name) == bytes) << name;
+    return now;
+  }
+
   ScratchFolder earlier_{"record_earlier"};
   Files inputs_;         // the run's input files
   Files earlier_files_;  // every file after the earlier run
@@ -118,16 +120,6 @@ bool no_earlier_result(const Files& now, const Files& results) {
   return true;
 }
 
-// The names of the files that differ between two states of a folder.
-std::set<std::string> changed(const Files& before, const Files& after) {
-  std::set<std::string> names;
-  for (const auto& [name, bytes] : before)
-    if (!after.contains(name) || after.at(name) != bytes) names.insert(name);
-  for (const auto& [name, bytes] : after)
-    if (!before.contains(name)) names.insert(name);
-  return names;
-}
-
 // Whether the earlier record, whose execution status ends NORMAL, is in the folder.
 bool earlier_record(const Files& now, const Files& earlier) {
   for (const char* name : {"quelta.log", "Quelta_result_interface.txt"})
@@ -141,12 +133,9 @@ TEST_F(RunRecordTest, ARunKilledAtAnyStepOfItsStartLeavesTheFolderAsItWasOrItsOw
   int as_it_was = 0, own_record_with_results_partly_removed = 0;
   for (size_t k = 1; k <= calls.size(); ++k) {
     SCOPED_TRACE("killed at call " + std::to_string(k) + ", " + calls[k - 1]);
-    ScratchFolder folder("record_killed");
-    const fs::path at = copy_of_earlier_run(folder);
-    const QueltaRun r = run_quelta(at, {"-b", kRiserFatigue.main_input}, nullptr, stopping(static_cast<int>(k), SIGKILL));
-    EXPECT_NE(r.exit_status, 0);
-    const Files now = files_of(at);
-    for (const auto& [name, bytes] : inputs_) EXPECT_TRUE(now.at(name) == bytes) << name;
+    int exit_status = 0;
+    const Files now = ended_at_call(k, SIGKILL, exit_status);
+    EXPECT_NE(exit_status, 0);
     const bool whole = earlier_results_whole(now, results_);
     // Never the earlier record beside earlier results partly removed.
     EXPECT_TRUE(whole || !earlier_record(now, earlier_files_));
@@ -166,16 +155,13 @@ TEST_F(RunRecordTest, ARunStoppedAtAnyStepOfItsStartSaysWhetherItLeftTheEarlierR
   int as_it_was = 0, before_analyses = 0, after = 0;
   for (size_t k = 1; k <= calls.size(); ++k) {
     SCOPED_TRACE("stopped at call " + std::to_string(k) + ", " + calls[k - 1]);
-    ScratchFolder folder("record_stopped");
-    const fs::path at = copy_of_earlier_run(folder);
-    const QueltaRun r = run_quelta(at, {"-b", kRiserFatigue.main_input}, nullptr, stopping(static_cast<int>(k), SIGTERM));
-    EXPECT_EQ(r.exit_status, 143);
-    const Files now = files_of(at);
-    for (const auto& [name, bytes] : inputs_) EXPECT_TRUE(now.at(name) == bytes) << name;
+    int exit_status = 0;
+    const Files now = ended_at_call(k, SIGTERM, exit_status);
+    EXPECT_EQ(exit_status, 143);
     if (earlier_record(now, earlier_files_)) {
       // Stopped before it opened its log: the folder is as it was, the message logs aside.
       ++as_it_was;
-      std::set<std::string> names = changed(earlier_files_, now);
+      std::set<std::string> names = changed_files(earlier_files_, now);
       for (const std::string& name : kMessageLogs) names.erase(name);
       EXPECT_EQ(names, std::set<std::string>{});
       continue;

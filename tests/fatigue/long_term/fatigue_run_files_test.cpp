@@ -369,14 +369,6 @@ class FatigueRunFilesAnalysisTest : public FatigueRunFilesTest {
     }
     write_global_response(generic, r);
   }
-  static std::set<std::string> changed(const FolderSnapshot& before, const FolderSnapshot& after) {
-    std::set<std::string> files;
-    for (const auto& [file, bytes] : before)
-      if (!after.contains(file) || after.at(file) != bytes) files.insert(file);
-    for (const auto& [file, bytes] : after)
-      if (!before.contains(file)) files.insert(file);
-    return files;
-  }
 };
 
 TEST_F(FatigueRunFilesAnalysisTest, TheListIsWhatTheAnalysisWrites) {
@@ -411,7 +403,7 @@ TEST_F(FatigueRunFilesAnalysisTest, TheListIsWhatTheAnalysisWrites) {
     std::set<std::string> listed;
     for (const RunFile& f : files.outputs())
       if (f.fate != OutputFate::Working) listed.insert(f.path);
-    EXPECT_EQ(changed(before, after), listed);
+    EXPECT_EQ(changed_files(before, after), listed);
     // hs1's plot of request 2 (position 3 of 2) is not listed, nor written.
     EXPECT_FALSE(after.contains("hs1_pf2.plo"));
     SN_CURVE_DATA = SnCurveData{};
