@@ -16,6 +16,9 @@
 # BENCH_RUNS sets the number of runs of each (default 5).
 #
 # The other benchmarks check themselves and exit non-zero when a result is wrong.
+# bench_fatigue_conditions runs the built program against the program at an earlier commit
+# (the peer), which this script builds once from the history (see peer_program below) unless
+# QUELTA_PEER names a build of it.
 #
 # --self-check runs the I/O benchmarks once each on a small count, checks them as above,
 # and shows that the comparison refuses a wrong check value and a changed output byte
@@ -115,6 +118,42 @@ io_benchmark() {
   summary="$summary$(printf '%-12s ours %7.3f s (%.3f-%.3f)   gfortran %7.3f s (%.3f-%.3f)   ratio %.3f (%.3f-%.3f)' \
     "$name" "$1" "$2" "$3" "$4" "$5" "$6" "$(ratio "$1" "$4")" "$8" "$9")
 "
+}
+
+# The peer of bench_fatigue_conditions: the program at commit $peer_commit. QUELTA_PEER names a
+# build of it; otherwise it is built once from the repository's history into
+# <build>/peer-<commit>/ (the program alone, Release). Prints its path, or nothing when there
+# is no history to build it from (the benchmark then checks no time goal); fails when the
+# build fails.
+peer_commit=7fd5bdf
+peer_program() {
+  if [ -n "${QUELTA_PEER:-}" ]; then
+    if [ ! -x "$QUELTA_PEER" ]; then
+      echo "QUELTA_PEER=$QUELTA_PEER is no program" >&2
+      return 1
+    fi
+    echo "$QUELTA_PEER"
+    return 0
+  fi
+  peer_dir="$build/peer-$peer_commit"
+  if [ ! -x "$peer_dir/build/quelta" ]; then
+    repository=$(cd "$src/.." && pwd)
+    if ! git -C "$repository" cat-file -e "$peer_commit^{commit}" 2>/dev/null; then
+      echo "no history of commit $peer_commit here and QUELTA_PEER unset: no peer" >&2
+      return 0
+    fi
+    echo "building the program at $peer_commit into $peer_dir ..." >&2
+    rm -rf "$peer_dir"
+    mkdir -p "$peer_dir/source"
+    { git -C "$repository" archive "$peer_commit" | tar -x -C "$peer_dir/source" &&
+      cmake -S "$peer_dir/source" -B "$peer_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DQUELTA_TESTS=OFF &&
+      cmake --build "$peer_dir/build" --target quelta; } >"$peer_dir/build.txt" 2>&1 || {
+      echo "the program at $peer_commit could not be built: see $peer_dir/build.txt" >&2
+      return 1
+    }
+  fi
+  echo "$peer_dir/build/quelta"
 }
 
 summary=""
@@ -229,6 +268,16 @@ echo
 # in the work folder.
 echo
 (cd "$work" && "$bin/bench_short_term") || fail "bench_short_term"
+
+# A fatigue run of the program over many short conditions, against the program at 7fd5bdf;
+# its folders are written and removed in the work folder.
+echo
+if peer=$(peer_program); then
+  (cd "$work" && "$bin/bench_fatigue_conditions" --runs "$runs" ${peer:+--peer "$peer"}) ||
+    fail "bench_fatigue_conditions"
+else
+  fail "bench_fatigue_conditions: no peer program"
+fi
 
 # The stick/slip kernels of a helix element: steps per second, both methods.
 echo

@@ -226,7 +226,7 @@ void read_levels(InputFile& in, int& count, std::array<double, MAX_TABULATION_LE
   double first = 0.0, last = 0.0;
   in.next();
   in.values_or_keep(count, first, last);
-  if (count < 0) throw ReadError{};
+  reader::check_bound(count >= 0, "number of levels", count, "0 or more");
   count = std::min(count, MAX_TABULATION_LEVELS);
   if (count > 1)
     EQUIDISTANT_GRID_D(first, last, count, levels.data());
@@ -241,7 +241,8 @@ void read_stress_tabulation(InputFile& in, RunSetup& s) {
   in.values_or_keep(s.helix_position_count);
   in.next();
   in.values_or_keep(s.usage_factor_count);
-  if (s.usage_factor_count < 0) throw ReadError{};
+  reader::check_bound(s.usage_factor_count >= 0, "number of usage factors", s.usage_factor_count,
+                      "0 or more");
   s.usage_factor_count = std::min(s.usage_factor_count, MAX_USAGE_FACTORS);
   if (s.usage_factor_count > 0) {
     in.next();
@@ -289,7 +290,9 @@ void read_fatigue(InputFile& in, RunSetup& s) {
   const std::string_view line = in.whole();
   if (recio::same_text(recio::upper_az_copy(line.substr(0, 20)), "GLOBAL RESPONSE FILE")) {
     const size_t equals = line.find('=');
-    if (equals == std::string_view::npos) throw ReadError{};
+    if (equals == std::string_view::npos)
+      throw ReadError{0, {"GLOBAL RESPONSE FILE takes its name after an equals sign: "
+                          "GLOBAL RESPONSE FILE = <name>"}};
     std::string_view after = line.substr(equals + 1);
     after.remove_prefix(std::min(after.find_first_not_of(' '), after.size()));
     reader::check_file_name_length(after, kLongestConditionEnding);

@@ -4,6 +4,7 @@
 #include "main/command_arguments.hpp"
 #include "main/main_program.hpp"
 #include "main/signal_stop.hpp"
+#include "platform/kept_heap_memory.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
@@ -28,6 +29,8 @@ void flush_underflow_to_zero() {
 
 int main(int argc, char** argv) {
   flush_underflow_to_zero();
+  // Memory a condition frees serves the next, instead of fresh pages from the system.
+  recio::keep_freed_heap_memory();
   set_command_arguments(argc, argv);
   // SIGTERM and SIGINT end the run in order at its next read or write.
   recio::set_stop_routine(stop_run_on_signal);

@@ -180,8 +180,19 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
   for (const ListTarget& t : targets) total += t.count();
   Cursor cursor(targets, state.taken);
   std::string_view not_finite;
+  std::string_view token;  // the value being read
   const auto finish = [&](ListOutcome outcome, int iostat) {
-    return ListReadResult{outcome, iostat, state.taken, not_finite};
+    ListReadResult result;
+    result.outcome = outcome;
+    result.iostat = iostat;
+    result.values_taken = state.taken;
+    result.not_finite = not_finite;
+    result.values_wanted = total;
+    if (outcome == ListOutcome::Bad) {
+      result.bad_value = token;
+      result.bad_kind = targets[cursor.target].kind();
+    }
+    return result;
   };
 
   const size_t n = text.size();
@@ -206,6 +217,7 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
     size_t q = p;
     while (q < n && !ends_token(text[q])) ++q;
     std::string_view tok = text.substr(p, q - p);
+    token = tok;
     p = q;
 
     size_t repeat = 1;

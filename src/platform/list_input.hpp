@@ -46,6 +46,11 @@ struct ListReadResult {
   // number beyond the range of its target's type); empty when every value stored is finite.
   // It points into the text read.
   std::string_view not_finite;
+  // For Bad: the value that could not be read, as the text gives it (repeat count included),
+  // and the kind of the target it was read for. It points into the text read.
+  std::string_view bad_value;
+  ListTarget::Kind bad_kind = ListTarget::Kind::Int;
+  size_t values_wanted = 0;  // scalar targets in all
 };
 
 // Reads the targets from the text in order.

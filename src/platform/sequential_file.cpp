@@ -141,7 +141,8 @@ int SequentialFile::write_text(std::string_view text, bool end_record) {
 
 // Refills the read buffer: the byte count, 0 at the end of the file, -1 on a read error.
 ssize_t SequentialFile::fill() {
-  if (!rbuf_) rbuf_ = std::make_unique<char[]>(kBufferSize);
+  // Not zero-filled: every read writes the bytes it hands on.
+  if (!rbuf_) rbuf_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   const ssize_t n = read_file_bytes(fd_, rbuf_.get(), kBufferSize);
   rpos_ = 0;
   rlen_ = n > 0 ? static_cast<size_t>(n) : 0;

@@ -27,6 +27,19 @@ inline std::vector<std::string> file_lines(const std::filesystem::path& path) {
   return text_lines(file_text(path));
 }
 
+// The text without the lines that hold the run's date or time (banners, listings and logs
+// of two runs compared).
+inline std::string without_dates(const std::string& text) {
+  std::string kept;
+  for (const std::string& line : text_lines(text)) {
+    if (line.find("Date") != std::string::npos || line.find("date") != std::string::npos ||
+        line.find("run time") != std::string::npos || line.find("CPU time") != std::string::npos)
+      continue;
+    kept += line + "\n";
+  }
+  return kept;
+}
+
 // Whether the lines hold these lines one after the other.
 inline bool has_block(const std::vector<std::string>& lines,
                       const std::vector<std::string>& block) {

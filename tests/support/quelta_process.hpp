@@ -1,8 +1,8 @@
 #pragma once
-// The built program as a child process the test controls: started at once, waited for
-// within a time limit (killed when it passes it) with its peak memory, sent a signal, or
-// killed at a moment the test chooses, as a user's kill or a crash of the machine would end
-// a run.
+// The built program (or another build of it) as a child process the test controls: started
+// at once, waited for within a time limit (killed when it passes it) with its peak memory,
+// page faults and processor time, sent a signal, or killed at a moment the test chooses, as
+// a user's kill or a crash of the machine would end a run.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -22,6 +22,8 @@ struct FinishedProcess {
   bool timed_out = false;
   double seconds = 0.0;
   long peak_memory_kib = 0;  // maximum resident set size
+  long minor_faults = 0;     // pages the system supplied without a disk read (fresh ones)
+  double processor_seconds = 0.0;  // user and system time
 };
 
 // Standard input of the program: empty, or a pipe that the test holds open and writes
@@ -32,11 +34,12 @@ class QueltaProcess {
  public:
   // Starts the program in the folder with the arguments; standard output and standard error
   // go to the files .screen and .errors of the folder. SIGTERM and SIGINT have their default
-  // actions in the program, whatever the test process was started with.
+  // actions in the program, whatever the test process was started with. program: the
+  // executable, the built program by default.
   QueltaProcess(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
-                ProcessInput input = ProcessInput::Empty)
+                ProcessInput input = ProcessInput::Empty,
+                const std::string& program = QUELTA_BINARY_DIR "/quelta")
       : start_(std::chrono::steady_clock::now()) {
-    const std::string program = QUELTA_BINARY_DIR "/quelta";
     const std::string dir = folder.string();
     const std::string screen = (folder / ".screen").string();
     const std::string errors = (folder / ".errors").string();
@@ -133,6 +136,11 @@ class QueltaProcess {
     finished_ = true;
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.peak_memory_kib = usage.ru_maxrss;
+    result.minor_faults = usage.ru_minflt;
+    const timeval& user = usage.ru_utime;
+    const timeval& system = usage.ru_stime;
+    result.processor_seconds = static_cast<double>(user.tv_sec + system.tv_sec) +
+                               1e-6 * static_cast<double>(user.tv_usec + system.tv_usec);
     return true;
   }
 

@@ -48,11 +48,10 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
       in.values(v[0], v[1], v[2], v[3]);
       in.check_real_range(v);  // the plot files hold the series as 4-byte reals
     } catch (const reader::ReadError& e) {
-      // A value that cannot be used names itself; any other failure is the layout.
-      fail(e.detail.empty()
-               ? "A data line holds time, effective tension, curvature about the 2-axis and "
-                 "about the 3-axis"
-               : e.detail.front());
+      // What the read says of the line, then what a line holds.
+      for (const std::string& why : e.detail) fail(why);
+      fail("A data line holds time, effective tension, curvature about the 2-axis and "
+           "about the 3-axis");
       break;
     }
     series.time.push_back(v[0]);

@@ -33,11 +33,11 @@ constexpr int kMaxUsageFactors = 100;
 constexpr size_t kLineWidth = 400;
 
 // The next data line as a count above 1 that fits its room.
-int read_count(reader::InputFile& in, int room) {
+int read_count(reader::InputFile& in, int room, std::string_view what) {
   in.next();
   int count = 0;
   in.values_or_keep(count);
-  if (count <= 1) throw reader::ReadError{};
+  reader::check_bound(count > 1, what, count, "above 1");
   reader::check_room(count, room);
   return count;
 }
@@ -54,8 +54,8 @@ void read_curve(const CurveTwin& twin, std::string_view file_name, int print_swi
     return;
   }
   try {
-    const int nt = read_count(in, kMaxTensionLevels);
-    const int nuf = read_count(in, kMaxUsageFactors);
+    const int nt = read_count(in, kMaxTensionLevels, "number of tension levels");
+    const int nuf = read_count(in, kMaxUsageFactors, "number of usage factors");
     std::vector<double> uf(static_cast<size_t>(nuf), 0.0);
     in.next();
     in.values_or_keep(std::span<double>(uf));

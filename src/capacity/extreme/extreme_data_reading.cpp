@@ -15,9 +15,9 @@ namespace {
 constexpr size_t kKeywordWidth = 80;
 constexpr size_t kIdentifierWidth = 80;
 
-// A load case or condition beyond the room of EXTREME_INPUT_DATA.
+// A load case or condition beyond the room of EXTREME_INPUT_DATA: a read error of its line.
 [[noreturn]] void fail_extreme_limit(const char* what, int maximum) {
-  throw AnalysisFailure{{what, recio::internal_write("('Maximum : ',I5)", maximum), ""}};
+  throw reader::ReadError{0, {what, recio::internal_write("('Maximum : ',I5)", maximum)}};
 }
 
 }  // namespace
@@ -99,30 +99,27 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
     in.close();
     return fail({{"Open error of input extreme analysis input file"}});
   }
-  int unknown_lines = 0;
   try {
     for (;;) {
       in.next();
       const std::string key = keyword_of(in);
       if (key == "END") break;
       if (keyword(in, key) || file_flag != 1) continue;
-      ++unknown_lines;
-      recio::write(listing_unit, R"f((/,5X,'** Warning in ',A,' **',/,5X,'Unknown data group identifier : ',A))f",
-                   routine, recio::fixed(key, kKeywordWidth));
+      in.warn_unknown_group("** Warning in " + std::string(routine) + " **",
+                            recio::fixed(key, kKeywordWidth));
     }
   } catch (const reader::ReadError& e) {
     in.write_read_error(heading, " on input file", e);
     in.close();
     return reader::READ_FAILED;
-  } catch (const AnalysisFailure& failure) {
-    in.close();
-    return fail(failure);
   }
   in.close();
 
-  if (unknown_lines > 0) return fail({});
-  if (EXTREME_INPUT_DATA.NCASE < 1) return fail({{"No/incufficient extreme load case data"}});
-  if (EXTREME_INPUT_DATA.NCOND < 1) return fail({{"No/incufficient extreme load condition data"}});
+  if (in.unknown_line_count() > 0) return fail(in.naming_the_file({{in.unknown_lines_text()}}));
+  if (EXTREME_INPUT_DATA.NCASE < 1)
+    return fail(in.naming_the_file({{"No/incufficient extreme load case data"}}));
+  if (EXTREME_INPUT_DATA.NCOND < 1)
+    return fail(in.naming_the_file({{"No/incufficient extreme load condition data"}}));
   return reader::READ_OK;
 }
 

@@ -110,14 +110,15 @@ std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own
 // and whatever `keyword` stores. `keyword` reads the data lines of a keyword line (given
 // its key) and returns false for a line that is no keyword; such a line is warned of
 // ("** Warning in <routine> **", "Unknown data group identifier : " and the upper-cased
-// line) when the data stand in a file of their own (file_flag 1) and passed over silently
-// in the main input file (file_flag 0, name the path that file was opened with, opened as it
-// stands; a file of its own gets FOLDER_PATH in front).
+// line, with the file name and the line number) when the data stand in a file of their own
+// (file_flag 1) and passed over silently in the main input file (file_flag 0, name the path
+// that file was opened with, opened as it stands; a file of its own gets FOLDER_PATH in
+// front).
 // Returns reader::READ_OK when the data are complete; otherwise reader::READ_FAILED after
 // the report under the heading "** Error in <routine> **" on listing_unit: the open error, the
-// read error of a line (also the end of the file before "END"), the limit of load cases or
-// conditions, unknown lines (the heading alone), no load case, no condition. The input unit
-// is closed on every way out.
+// read error of a line (also the end of the file before "END", and the load case or condition
+// beyond the limit), and after "END" the file name with the line numbers of the unknown lines,
+// or with no load case or no condition. The input unit is closed on every way out.
 int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
                            std::string_view routine,
                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword);

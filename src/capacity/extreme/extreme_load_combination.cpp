@@ -47,16 +47,8 @@ struct ExtremeLoading {
 void open_condition(GlobalResponseCondition& condition, const std::string& name, int listing_unit) {
   const ExtremeParameters& p = EXTREME_PARAMETERS;
   const AnalysisTimeWindow window{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END};
-  switch (condition.open(name, listing_unit, window)) {
-    case ConditionFailure::None: return;
-    case ConditionFailure::KeyOpen: throw AnalysisFailure{{"Open error of global response key file"}};
-    case ConditionFailure::KeyRead: throw AnalysisFailure{{"Error reading global response key file"}};
-    case ConditionFailure::Empty: throw AnalysisFailure{{"Empty global response data file"}};
-    case ConditionFailure::SeriesOpen:
-      throw AnalysisFailure{{"Open error of global response timeseries file"}};
-    case ConditionFailure::SeriesRead:
-      throw AnalysisFailure{{"Error reading global response timeseries file"}};
-  }
+  const ConditionFailure failure = condition.open(name, listing_unit, window);
+  if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
 }
 
 void read_window(GlobalResponseCondition& condition, const std::string& identifier, float factor,

@@ -12,7 +12,7 @@
 
 int CREATE_DIS_FILE(int unit, std::string_view name, int nclas, int ndistr) {
   if (nclas < 1) return kFatigueFileSizeRefused;
-  return CREATE_RECORD_FILE(unit, name, nclas + 1, 2 * ndistr + 1);
+  return CREATE_RECORD_FILE(unit, name, nclas + 1, 2 * ndistr + 1, true);
 }
 
 int WRITE_DISTRIBUTION(int unit, int k, int nclas, const float* limits, const float* counts) {

@@ -49,9 +49,13 @@ class SfdReader {
   int read_result(std::string& identifier, float* values, int n);
   // Physical lines read so far.
   int line_number() const { return in_.line_number(); }
+  // After SFD_READ_FAILED: "Read error in line <n>", with the reason after a colon when the
+  // line was read ("The value x cannot be read as a number").
+  std::string failure() const;
   void close() { in_.close(); }
 
  private:
   int read_values(float* values, int n);
   reader::InputFile in_;
+  std::string reason_;
 };

@@ -1,6 +1,7 @@
 // Reading a short-term fatigue damage file back.
 #include <algorithm>
 #include <span>
+#include <string>
 
 #include "fatigue/files/sfd_file.hpp"
 #include "framework/padded_copy.hpp"
@@ -15,7 +16,8 @@ int SfdReader::read_values(float* values, int n) {
   try {
     in_.next();
     in_.values_or_keep(std::span<float>(values, static_cast<size_t>(n)));
-  } catch (const reader::ReadError&) {
+  } catch (const reader::ReadError& e) {
+    reason_ = e.detail.empty() ? std::string() : e.detail.front();
     return SFD_READ_FAILED;
   }
   return SFD_READ_OK;
@@ -23,8 +25,16 @@ int SfdReader::read_values(float* values, int n) {
 
 int SfdReader::read_leading_value(float& value) { return read_values(&value, 1); }
 
+std::string SfdReader::failure() const {
+  std::string text = "Read error in line " + std::to_string(in_.line_number());
+  return reason_.empty() ? text : text + ": " + reason_;
+}
+
 int SfdReader::read_result(std::string& identifier, float* values, int n) {
-  if (in_.next_status() != reader::LINE_READ) return SFD_READ_FAILED;
+  if (in_.next_status() != reader::LINE_READ) {
+    reason_.clear();
+    return SFD_READ_FAILED;
+  }
   identifier.assign(80, ' ');
   copy_padded(identifier, in_.kept());
   return read_values(values, n);

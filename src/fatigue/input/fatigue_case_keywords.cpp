@@ -21,11 +21,11 @@ std::string identifier(std::string_view text) {
   return id;
 }
 
-// Makes room for one more case, or fails when the cases would exceed their maximum.
+// Makes room for one more case: a case beyond the maximum is a read error of its first line.
 void start_case() {
   if (FATIGUE_INPUT_DATA.NCASE >= kMaxFatigueCases)
-    throw AnalysisFailure{{"Maximum number of fatigue cases exceeded",
-                           recio::internal_write("('Maximum : ',I5)", kMaxFatigueCases), ""}};
+    throw reader::ReadError{0, {"Maximum number of fatigue cases exceeded",
+                                recio::internal_write("('Maximum : ',I5)", kMaxFatigueCases)}};
 }
 
 void add_case(std::string y, std::string z, std::string tension, std::string pressure) {

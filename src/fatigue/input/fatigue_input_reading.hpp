@@ -27,7 +27,6 @@ struct FatigueInputReading {
 
   std::string helix_component_id = std::string(kFatigueTextLength, ' ');
   std::string sn_curve_id = std::string(kFatigueTextLength, ' ');
-  int unrecognised_lines = 0;
   int hotspot_definitions = 0;   // "CIRCULAR ELEMENT HOTSPOT(S ...)", "HOTSPOT SPECIFICATION"
   int position_definitions = 0;  // "HELIX ELEMENT POSITION(S ...)"
   bool hotspot_coordinates_given = false;

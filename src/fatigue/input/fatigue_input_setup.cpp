@@ -166,7 +166,7 @@ void print_load_cases(int unit, const FatigueInputData& f) {
 
 void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int listing_unit) {
   FatigueInputData& f = FATIGUE_INPUT_DATA;
-  if (r.unrecognised_lines > 0) fail({});
+  if (r.in.unknown_line_count() > 0) fail({r.in.unknown_lines_text()});
   if (f.MEAN_STRESS_SWITCH == 1) f.CYCLE_COUNTING_METHOD = 3;
   if (!r.position_angles_given) even_angles(f.hepos, f.NHEPOS);
   if (!r.hotspot_angles_given) even_angles(f.HOTANG, f.NCIRCHOT);

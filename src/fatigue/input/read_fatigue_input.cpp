@@ -127,9 +127,9 @@ void write_banner(int unit) {
                      R"f(5X,55('-'),//))f");
 }
 
-// The keywords up to "END". Lines that are no keyword are warned and counted in a file of
-// its own and passed over in the main input file.
-void read_keywords(FatigueInputReading& r, int listing_unit) {
+// The keywords up to "END". Lines that are no keyword are warned of in a file of its own
+// (which they refuse after "END") and passed over in the main input file.
+void read_keywords(FatigueInputReading& r) {
   for (;;) {
     r.in.next();
     const std::string line = r.in.upper();
@@ -137,12 +137,8 @@ void read_keywords(FatigueInputReading& r, int listing_unit) {
     if (const FatigueKeywordReader read = FATIGUE_KEYWORD_READER(line)) {
       read(r);
     } else if (r.own_file) {
-      if (listing_unit >= 0)
-        recio::write(listing_unit,
-                     R"f((/,5X,'** Warning in READ_FATIGUE_INPUT **',/,)f"
-                     R"f(5X,'Unknown data group identifier : ',A))f",
-                     recio::upper_az_copy(r.in.kept()));
-      ++r.unrecognised_lines;
+      r.in.warn_unknown_group("** Warning in READ_FATIGUE_INPUT **",
+                              recio::upper_az_copy(r.in.kept()));
     }
   }
 }
@@ -194,7 +190,7 @@ void read_fatigue_input(int input_unit, int listing_unit, int file_flag, std::st
   FatigueInputReading reading(in, file_flag);
   reading.tabulate = tabulate;
   try {
-    read_keywords(reading, listing_unit);
+    read_keywords(reading);
     in.close();
     tabulation_requested = reading.tabulation_requested;
     COMPLETE_FATIGUE_INPUT(reading, listing_unit);
@@ -204,7 +200,8 @@ void read_fatigue_input(int input_unit, int listing_unit, int file_flag, std::st
     status = reader::READ_FAILED;
   } catch (const AnalysisFailure& failure) {
     in.close();
-    REPORT_ANALYSIS_FAILURE(listing_unit, kFatigueInputErrorHeading, failure, status);
+    REPORT_ANALYSIS_FAILURE(listing_unit, kFatigueInputErrorHeading, in.naming_the_file(failure),
+                            status);
   }
 }
 

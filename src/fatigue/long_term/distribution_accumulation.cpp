@@ -95,9 +95,18 @@ class Accumulation {
     }
     return true;
   }
+  // Record rec of the accumulated file (limits 2k, counts 2k + 1 of distribution k); a value
+  // that is not a finite number is a value error of the distribution, not a write error.
   bool write_accumulated(std::string_view accfile, int rec, const float* values, int n) const {
-    if (!all_finite(values, n) ||
-        recio::write_direct(ACCUMULATED_DISTRIBUTION_WRITE_UNIT, rec,
+    if (!all_finite(values, n)) {
+      heading();
+      recio::write(listing_unit_,
+                   R"f((5X,'The accumulated stress range distribution ',I0,)f"
+                   R"f(' holds a value that is not a finite number',/,5X,'File name.....: ',A))f",
+                   rec / 2, shown(accfile));
+      return false;
+    }
+    if (recio::write_direct(ACCUMULATED_DISTRIBUTION_WRITE_UNIT, rec,
                             std::span<const float>(values, static_cast<size_t>(n))) != 0) {
       file_error("File write Error", ACCUMULATED_DISTRIBUTION_WRITE_UNIT, accfile);
       return false;

@@ -66,6 +66,17 @@ class Driver {
     });
     return false;
   }
+  // The first of the condition's values that is not a finite number: its value error (what
+  // the values are, the condition, the result); false. True when every value is finite.
+  bool finite_results(const std::vector<float>& values, std::string_view what, int icond) const {
+    const auto bad = std::find_if(values.begin(), values.end(), [](float v) { return !std::isfinite(v); });
+    if (bad == values.end()) return true;
+    const size_t k = static_cast<size_t>(bad - values.begin());
+    return failed({"The " + std::string(what) + " of a result is not a finite number",
+                   "Condition.....: " + std::string(recio::trim_right(
+                                            FATIGUE_CONDITION_DATA.CONDITION_NAME[static_cast<size_t>(icond - 1)])),
+                   "Result........: " + std::string(recio::trim_right(idlist_[k]))});
+  }
   bool file_failed(std::string_view what, int unit, std::string_view name,
                    std::string_view reason = "") const {
     const std::string unit_line = recio::internal_write(R"f(('File Unit.....: ',I5))f", unit);
@@ -135,7 +146,7 @@ bool Driver::read_back(const std::string& name) {
   if (in.open() != 0) return file_failed("File open Error", CONDITION_FILE_UNIT, sfd);
   auto read_failed = [&] {
     in.close();
-    return file_failed("File read Error", CONDITION_FILE_UNIT, sfd);
+    return file_failed("File read Error", CONDITION_FILE_UNIT, sfd, in.failure());
   };
   float leading;
   if (in.read_leading_value(leading) != SFD_READ_OK || !std::isfinite(leading))
@@ -168,12 +179,15 @@ bool Driver::store(int icond) {
   const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
   const float weight = cd.CONDITION_WEIGHT[static_cast<size_t>(icond - 1)];
   const float time = FATIGUE_INPUT_DATA.ACCUMULATION_TIME;
+  // The values are weighted in place: one that overflows is a value error, not a write error.
   if (WRITE_CONDITION_CONTRIBUTIONS(CONTRIBUTIONS_UNIT, icond, damage_.data(), nres_, weight,
                                     time) != 0)
-    return file_failed("File write Error", CONTRIBUTIONS_UNIT, contributions_file_);
+    return finite_results(damage_, "weighted damage", icond) &&
+           file_failed("File write Error", CONTRIBUTIONS_UNIT, contributions_file_);
   if (uncertainty_ && WRITE_CONDITION_CONTRIBUTIONS(UNCERTAINTY_CONTRIBUTIONS_UNIT, icond, deviation_.data(),
                                                     nres_, weight, time) != 0)
-    return file_failed("File write Error", UNCERTAINTY_CONTRIBUTIONS_UNIT, twin_file_);
+    return finite_results(deviation_, "weighted damage deviation", icond) &&
+           file_failed("File write Error", UNCERTAINTY_CONTRIBUTIONS_UNIT, twin_file_);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "fatigue/long_term/long_term_processing.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "data/fatigue/fatigue_condition_data.hpp"
@@ -12,6 +13,7 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/kit/sorting.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 bool LongTermWork::read_condition(int unit, int icond, float* values, std::string_view file_name) {
@@ -24,6 +26,15 @@ bool LongTermWork::read_largest_ranges() {
   int status;
   READ_LARGEST_RANGES(iunit, ncond, max_cycle.data(), nres, listing_unit, status);
   return status == 0 || file_error("File read Error", iunit, kContributionsFileName);
+}
+
+bool LongTermWork::value_error(std::string_view what, int j) {
+  recio::write(listing_unit,
+               R"f((/,5X,'** Error in LT_FPROS **',/,5X,'The ',A,' of a result is not a finite number',/,)f"
+               R"f(5X,'Result........: ',A))f",
+               what, recio::trim_right(idlist[j]));
+  error_reported = true;
+  return false;
 }
 
 bool LongTermWork::file_error(std::string_view what, int unit, std::string_view file_name) {
@@ -63,6 +74,9 @@ bool sum_conditions(LongTermWork& w) {
     for (int j = 0; j < w.nres; ++j)
       w.damage[static_cast<size_t>(j)] += w.record[static_cast<size_t>(j)];
   }
+  for (int j = 0; j < w.nres; ++j)
+    if (!std::isfinite(w.damage[static_cast<size_t>(j)]))
+      return w.value_error("damage summed over the conditions", j);
   return w.read_largest_ranges();
 }
 

@@ -1,6 +1,7 @@
 // Reports of the long-term fatigue processing: the tables of the listing, the results listing
 // up to its sorted contributions, the result interface block, the manager copy and the
 // accumulated damage file.
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -143,6 +144,10 @@ bool accumulated_damage_file(LongTermWork& w) {
   for (int k = 0; k < w.nres && written; ++k) {
     const size_t j = static_cast<size_t>(k);
     const float values[2] = {w.damage[j] / time, w.max_cycle[j]};
+    if (!std::isfinite(values[0])) {
+      recio::close_unit(unit);
+      return w.value_error("mean damage rate (the summed damage over the accumulation time)", k);
+    }
     written = WRITE_SFD_RESULT(unit, w.idlist[j], values, 2, SfdLayout::Accumulated) == 0;
   }
   written = recio::close_unit(unit) == 0 && written;

@@ -15,6 +15,7 @@
 // open from open to finish. A failure of any step, abandon, or the object going without
 // finish (an early return, an exception) closes every file as it stands: no life tables, no
 // completion of the exports, no file left open. Nothing is kept from one object to the next.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ inline constexpr int SHORT_TERM_DONE = 0;
 // A result file could not be opened or written: its error block (file unit and name) is on
 // the print unit and every file of the processing is closed as it stands.
 inline constexpr int SHORT_TERM_FILE_FAILED = -1;
+// A value of a result is not a finite number: its error block (the condition, the result and
+// the value) is on the print unit, and every file is closed as it stands.
+inline constexpr int SHORT_TERM_VALUE_NOT_FINITE = -2;
 
 class ShortTermProcessing {
  public:
@@ -78,6 +82,11 @@ class ShortTermProcessing {
   bool written(int code, const ResultFile& file) const;
   bool file_error(std::string_view what, const ResultFile& file,
                   std::string_view reason = {}) const;
+  struct NamedValue {
+    const char* name;
+    float value;
+  };
+  bool finite_result(std::string_view result_id, std::initializer_list<NamedValue> values) const;
   int failed();
 
   ShortTermRunSetup setup_{};

@@ -1,4 +1,5 @@
 // The files of the short-term processing from its open to its finish or abandon.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "fatigue/short_term/short_term_listings.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "framework/title_banner.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 int ShortTermProcessing::open(const ShortTermRunSetup& setup) {
@@ -122,6 +124,22 @@ bool ShortTermProcessing::file_error(std::string_view what, const ResultFile& fi
                                      std::string_view reason) const {
   ST_FPROS_FILE_ERROR(setup_.listing_unit, what, file.unit, file.name, reason);
   return false;
+}
+
+// A result whose values cannot be written as numbers: the value error naming the condition
+// (the output name), the result, the first value that is not finite and the stress factor.
+bool ShortTermProcessing::finite_result(std::string_view result_id,
+                                        std::initializer_list<NamedValue> values) const {
+  for (const NamedValue& v : values) {
+    if (std::isfinite(v.value)) continue;
+    recio::write(setup_.listing_unit,
+                 R"f((/,5X,'** Error in routine ST_FPROS **',/,5X,'The ',A,' is not a finite number',/,)f"
+                 R"f(5X,'Condition.....: ',A,/,5X,'Result........: ',A,/,)f"
+                 R"f(5X,'Stress factor (SCF x TCF): ',G13.6))f",
+                 v.name, recio::trim_right(output_name_), recio::trim_right(result_id), setup_.sf);
+    return false;
+  }
+  return true;
 }
 
 // A step failed (its error block written): every file closed as it stands.

@@ -204,15 +204,17 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
     status = -1;
     return;
   }
-  int unrecognised = 0;
   for (;;) {
     int curve_status = 0;
     if (in.next_status() == reader::LINE_READ) {
       std::string keyword = in.upper();
       if (recio::same_text(keyword, "END")) {
         in.close();
-        if (unrecognised != 0) {
+        if (in.unknown_line_count() != 0) {
           heading();
+          if (listing_unit >= 0)
+            recio::write(listing_unit, R"f((5X,A,/,5X,A))f", in.file_name_text(),
+                         in.unknown_lines_text());
           status = -1;
         } else if (print_switch == 1 && listing_unit >= 0) {
           PRINT_SN_LIBRARY_SUMMARY(listing_unit);
@@ -223,14 +225,9 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
         READ_SN_CURVE(in, keyword, SN_CURVE_DATA, curve_status);
         if (curve_status == 0) continue;
       } else {
-        if (warning_switch == 1) {
-          if (listing_unit >= 0)
-            recio::write(listing_unit,
-                         R"f((/,5X,'** Warning in READ_SN_LIBRARY **',/,)f"
-                         R"f(5X,'Unknown data group identifier : ',A))f",
-                         recio::fixed(keyword, kSnCurveIdLength));
-          ++unrecognised;
-        }
+        if (warning_switch == 1)
+          in.warn_unknown_group("** Warning in READ_SN_LIBRARY **",
+                                recio::fixed(keyword, kSnCurveIdLength));
         continue;
       }
     }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "framework/analysis_failure.hpp"
 #include "framework/input_lines.hpp"
@@ -18,6 +20,46 @@ namespace reader {
 
 void check_room(int count, int room) {
   if (count > room) throw ReadError{room, {}};
+}
+
+namespace {
+
+template <class T>
+std::string shortest_text(T value) {
+  char text[64];
+  std::to_chars_result r;
+  if constexpr (std::is_floating_point_v<T>) {
+    r = std::to_chars(text, text + sizeof text, value, std::chars_format::general);
+  } else {
+    r = std::to_chars(text, text + sizeof text, value);
+  }
+  return std::string(text, r.ptr);
+}
+
+std::string counted(size_t n, std::string_view one, std::string_view more) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : more);
+}
+
+}  // namespace
+
+std::string value_text(int value) { return shortest_text(value); }
+std::string value_text(float value) { return shortest_text(value); }
+std::string value_text(double value) { return shortest_text(value); }
+
+template <class T>
+void check_bound(bool within, std::string_view what, T value, std::string_view bound) {
+  if (within) return;
+  throw ReadError{0, {"The " + std::string(what) + " must be " + std::string(bound) +
+                      "; the line gives " + value_text(value)}};
+}
+template void check_bound<int>(bool, std::string_view, int, std::string_view);
+template void check_bound<float>(bool, std::string_view, float, std::string_view);
+template void check_bound<double>(bool, std::string_view, double, std::string_view);
+
+void check_value_count(size_t given, size_t needed) {
+  if (given >= needed) return;
+  throw ReadError{0, {"The line gives " + counted(given, "value", "values") + "; " +
+                      counted(needed, "is", "are") + " needed"}};
 }
 
 std::string padded_file_name(std::string_view text) {
@@ -101,7 +143,8 @@ std::vector<std::string> InputFile::words(size_t max_words) const {
     while (i < line.size() && line[i] == ' ') ++i;
     if (i == line.size()) break;
     const size_t end = std::min(line.find(' ', i), line.size());
-    if (result.size() == max_words) throw ReadError{};
+    if (result.size() == max_words)
+      throw ReadError{0, {"The line has more than " + std::to_string(max_words) + " words"}};
     result.emplace_back(line.substr(i, end - i));
     i = end;
   }
@@ -117,9 +160,13 @@ void InputFile::check_outcome(const recio::ListReadResult& result, bool short_li
                         (literal ? " is not a finite number"
                                  : " is beyond the range of the number it is read into")}};
   }
-  if (result.outcome == recio::ListOutcome::Bad ||
-      (result.outcome == recio::ListOutcome::RanOut && !short_line_allowed))
-    throw ReadError{};
+  if (result.outcome == recio::ListOutcome::Bad) {
+    const bool integer = result.bad_kind == recio::ListTarget::Kind::Int;
+    throw ReadError{0, {"The value " + std::string(result.bad_value) + " cannot be read as " +
+                        (integer ? "an integer" : "a number")}};
+  }
+  if (result.outcome == recio::ListOutcome::RanOut && !short_line_allowed)
+    check_value_count(result.values_taken, result.values_wanted);
 }
 
 void InputFile::write_read_error(std::string_view heading, std::string_view tail,
@@ -146,13 +193,48 @@ void InputFile::write_open_error(std::string_view heading, int code) const {
   });
 }
 
+void InputFile::write_line_place(int unit) const {
+  const bool blank = whole().empty();
+  recio::write(unit, "(5X,'File name.....: ',A,/,5X,'Line number...: ',I5,A)",
+               recio::trim_right(name_), line_counter_, blank ? " (a blank line)" : "");
+}
+
 void InputFile::write_unknown_line_warning(std::string_view heading,
                                            std::string_view identifier) const {
   messages_.screen_first([&](int unit) {
     recio::write(unit, "(/,5X,A)", heading);
-    recio::write(unit, "(5X,'Unkown data group Identifier: ',/,5X,'Specified identifier: ',A,/)",
+    recio::write(unit, "(5X,'Unkown data group Identifier: ',/,5X,'Specified identifier: ',A)",
                  identifier);
+    write_line_place(unit);
+    recio::write(unit, "()");
   });
+}
+
+void InputFile::warn_unknown_group(std::string_view heading, std::string_view identifier) {
+  unknown_lines_.push_back(line_counter_);
+  messages_.screen_first([&](int unit) {
+    recio::write(unit, "(/,5X,A,/,5X,'Unknown data group identifier : ',A)", heading, identifier);
+    write_line_place(unit);
+  });
+}
+
+std::string InputFile::unknown_lines_text() const {
+  constexpr size_t kShown = 20;
+  std::string text = "Lines with an unknown data group identifier:";
+  for (size_t i = 0; i < unknown_lines_.size() && i < kShown; ++i)
+    text += (i == 0 ? " " : ", ") + std::to_string(unknown_lines_[i]);
+  if (unknown_lines_.size() > kShown) text += ", ...";
+  return text;
+}
+
+std::string InputFile::file_name_text() const {
+  return "File name.....: " + std::string(recio::trim_right(name_));
+}
+
+AnalysisFailure InputFile::naming_the_file(AnalysisFailure failure) const {
+  if (!failure.reported && !failure.detail.empty())
+    failure.detail.insert(failure.detail.begin(), file_name_text());
+  return failure;
 }
 
 }  // namespace reader

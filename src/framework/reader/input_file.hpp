@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/analysis_failure.hpp"
 #include "framework/reader/message_units.hpp"
 #include "platform/list_input.hpp"
 
@@ -50,6 +51,21 @@ struct ReadError {
 
 // Throws ReadError{room} when count is above room.
 void check_room(int count, int room);
+
+// A value as a message shows it: the shortest text that reads back to it, in the fixed form
+// unless the exponent is below -4 or beyond the digits ("0", "0.0001", "0.51", "1e+300").
+std::string value_text(int value);
+std::string value_text(float value);
+std::string value_text(double value);
+
+// Throws ReadError naming the value and its bound when `within` is false: "The <what> must be
+// <bound>; the line gives <value>" (what: "inner radius", bound: "above 0").
+template <class T>
+void check_bound(bool within, std::string_view what, T value, std::string_view bound);
+
+// Throws ReadError when a line gives fewer values than are needed: "The line gives <given>
+// values; <needed> are needed" (the text of a short line that values() reads).
+void check_value_count(size_t given, size_t needed);
 
 // A file name taken from a text: without trailing blanks, blank-padded to 200 characters when
 // shorter (a longer name is kept whole).
@@ -158,17 +174,37 @@ class InputFile {
   // ("No such file or directory", "Is a directory").
   void write_open_error(std::string_view heading, int code) const;
   // Unrecognised line: an empty line, the heading, "Unkown data group Identifier: ",
-  // "Specified identifier: " with the identifier as given, and an empty line; screen first.
+  // "Specified identifier: " with the identifier as given, the place of the line (below) and
+  // an empty line; screen first.
   void write_unknown_line_warning(std::string_view heading, std::string_view identifier) const;
+  // Unrecognised line of a file that such a line refuses at its end: an empty line, the
+  // heading, "Unknown data group identifier : " with the identifier as given and the place of
+  // the line; screen first. The line's number is kept for unknown_lines_detail().
+  void warn_unknown_group(std::string_view heading, std::string_view identifier);
+  // The lines warned of by warn_unknown_group, and the line of the refusal of the file for
+  // them: "Lines with an unknown data group identifier: " with their numbers (the first 20;
+  // "..." after them when there are more).
+  int unknown_line_count() const { return static_cast<int>(unknown_lines_.size()); }
+  std::string unknown_lines_text() const;
+  // "File name.....: " with the name: the first detail line of a failure of the file that no
+  // line caused (a check after "END").
+  std::string file_name_text() const;
+  // The failure with file_name_text() before its detail lines; a failure reported already,
+  // or one of the heading alone (behind the messages of a routine it called), stays as it is.
+  AnalysisFailure naming_the_file(AnalysisFailure failure) const;
 
  private:
   static void check_outcome(const recio::ListReadResult& result, bool short_line_allowed);
+  // The place of the current line in a warning: "File name.....: " with the name and
+  // "Line number...: " with the line number (I5), " (a blank line)" after it for a blank line.
+  void write_line_place(int unit) const;
 
   int unit_;
   std::string name_;
   MessageUnits messages_;
   std::string kept_;
   int line_counter_ = 0;
+  std::vector<int> unknown_lines_;
 };
 
 }  // namespace reader

@@ -31,17 +31,17 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
   PlyGroup g;
   r.in.next();
   const std::vector<std::string> ply = r.in.words();
-  require(ply.size() >= kPlyWords);
+  reader::check_value_count(ply.size(), kPlyWords);
   double angle_degrees = 0.0;
   read_word_values(ply[0], g.thickness);
   read_word_values(ply[1], angle_degrees);
-  require_positive(g.thickness);
+  require_positive(g.thickness, "ply thickness");
   g.constants = READ_ORTHOTROPIC_CONSTANTS(r.in, ply, 2, r.exchange_orthotropic_axes);
   g.angle = DEG_TO_RAD_D(angle_degrees);
 
   r.in.next();
   const std::vector<std::string> strength = r.in.words();
-  require(strength.size() >= kStrengthWords);
+  reader::check_value_count(strength.size(), kStrengthWords);
   for (int i = 0; i < kStrengthWords; ++i)
     read_word_values(strength[static_cast<size_t>(i)], g.capacity[i]);
   return g;
@@ -52,7 +52,7 @@ int read_ply_count(CrossSectionReading& r) {
   r.in.next();
   int m = 0;
   read_values(r.in, m);
-  require(m > 0);
+  require_positive(m, "number of plies");
   return m;
 }
 
@@ -90,8 +90,8 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
   double inner_radius = 0.0;
   int group_count = 0;
   read_values(r.in, inner_radius, group_count);
-  require(group_count > 0);
-  require_positive(inner_radius);
+  require_positive(inner_radius, "inner radius");
+  require_positive(group_count, "number of ply groups");
 
   reader::check_room(MODEL_SCALARS.composite_pipe_count + 1, MAX_COMPOSITE_PIPES);
   const int pipe = ++MODEL_SCALARS.composite_pipe_count;
@@ -102,6 +102,7 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
   for (int group = 1; group <= group_count; ++group) {
     r.in.next();
     const std::string pattern = r.in.upper();
+    const int pattern_line = r.in.line_number();
     const PlyGroup g = read_ply_group(r);
     // The pattern is known to be wrong only after the ply and strength lines.
     long long plies = 0;
@@ -114,7 +115,9 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
     } else if (pattern == "UNIDIRECTIONAL PLIES") {
       plies = read_ply_count(r);
     } else {
-      throw reader::ReadError{};
+      throw reader::ReadError{
+          0, {"Unknown ply pattern in line " + std::to_string(pattern_line) + ": " + pattern,
+              "SINGLE PLY, DOUBLE CROSSWOUND PLIES or UNIDIRECTIONAL PLIES expected"}};
     }
     reader::check_room(static_cast<int>(std::min<long long>(MODEL_SCALARS.nlay + plies, INT_MAX)),
                        MAX_LAYERS);

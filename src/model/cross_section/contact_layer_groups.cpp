@@ -33,11 +33,11 @@ bool gap_unless_no_gap(CrossSectionReading& r) {
   return false;
 }
 
-int read_count(CrossSectionReading& r, int room) {
+int read_count(CrossSectionReading& r, int room, std::string_view what) {
   r.in.next();
   int n = 0;
   read_values(r.in, n);
-  require(n > 0);
+  require_positive(n, what);
   reader::check_room(n, room);
   return n;
 }
@@ -51,9 +51,9 @@ void read_force_table(CrossSectionReading& r, int n, std::vector<double>& x,
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     read_values(r.in, x[i], f[i]);
-    require_positive(x[i]);
-    require_positive(f[i]);
-    require(x[i] > x[i - 1]);
+    require_positive(x[i], "displacement");
+    require_positive(f[i], "force");
+    require_increase(x[i], x[i - 1], "displacements of the table");
   }
 }
 
@@ -70,7 +70,7 @@ void stiffness_and_displacement(CrossSectionReading& r, int ilay, bool radial) {
 }
 
 void radial_force_table(CrossSectionReading& r, int ilay) {
-  const int n = read_count(r, MAX_FORCE_LEVELS - 1);
+  const int n = read_count(r, MAX_FORCE_LEVELS - 1, "number of table lines");
   std::vector<double> x, f;
   read_force_table(r, n, x, f);
   r.contact.LAYER_FORCE_LEVEL_COUNT(ilay) = n + 1;
@@ -92,15 +92,16 @@ void component_material_model(CrossSectionReading& r, int ilay) {
   double& nu = r.contact.material_poisson_ratio(ilay);
   read_values(r.in, e, nu);
   // The contact compliance divides by E and by 1 - nu^2.
-  require_positive(e);
-  require(std::fabs(nu) < 1.0);
-  const int n = read_count(r, MAX_FORCE_LEVELS - 1);
+  require_positive(e, "Young's modulus");
+  reader::check_bound(std::fabs(nu) < 1.0, "Poisson's ratio", nu, "between -1 and 1");
+  const int n = read_count(r, MAX_FORCE_LEVELS - 1, "number of contact force levels");
   r.in.next();
   std::vector<double> levels(static_cast<size_t>(n));
   read_values(r.in, std::span<double>(levels));
   // The compliance takes the logarithm of the levels, and the layer's curve needs them
   // strictly increasing.
-  for (int i = 0; i < n; ++i) require(levels[i] > (i == 0 ? 0.0 : levels[i - 1]));
+  require_positive(levels[0], "first contact force level");
+  for (int i = 1; i < n; ++i) require_increase(levels[i], levels[i - 1], "contact force levels");
   for (int i = 0; i < n; ++i) {
     const int c = ADD_RADIAL_CONSTRAINT(ilay, 0.0, levels[i]);
     r.contact.CONSTRAINT_GAP_INDEX(ilay) = c;
@@ -109,7 +110,7 @@ void component_material_model(CrossSectionReading& r, int ilay) {
 }
 
 void component_radial_force_table(CrossSectionReading& r, int ilay) {
-  const int n = read_count(r, MAX_FORCE_LEVELS - 1);
+  const int n = read_count(r, MAX_FORCE_LEVELS - 1, "number of table lines");
   std::vector<double> x, f;
   read_force_table(r, n, x, f);
   std::vector<double> s(x.size()), xb(x.size());
@@ -144,7 +145,7 @@ void radial_stiffness_table(CrossSectionReading& r, int ilay) {
   const bool gap = gap_unless_no_gap(r);
   int n = 0;
   read_values(r.in, n);
-  require(n > 0);
+  require_positive(n, "number of table lines");
   reader::check_room(n, MAX_RADIAL_CONSTRAINTS);
   for (int i = 1; i <= n; ++i) {
     r.in.next();
@@ -183,7 +184,8 @@ void read_subgroup(CrossSectionReading& r, int ilay) {
     s.read(r, ilay);
     return;
   }
-  throw reader::ReadError{};
+  throw reader::ReadError{0, {"Unknown sub-group of a helix contact layer: " +
+                              std::string(recio::trim_right(r.in.whole()))}};
 }
 
 }  // namespace
@@ -206,19 +208,20 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
   if (compute_or_value(TAKE_WORD(line), pitch_radius))
     pitch_radius = -1.0;
   else
-    require_positive(pitch_radius);  // a radius of 0 or below gives no lay angle
+    require_positive(pitch_radius, "pitch radius");  // a radius of 0 or below gives no lay angle
   read_word_values(line, pitch);
-  require(std::fabs(pitch) > SHORTEST_PITCH);
+  require_pitch(pitch);
 
   const int niht = READ_TYPE_COUNT(r, ilay);
   ElementTotal elements;
   for (int iht = 1; iht <= niht; ++iht) {
     r.in.next();
     std::string type_line = r.in.kept();
-    require(recio::len_trim(type_line) > 0);
+    require(recio::len_trim(type_line) > 0,
+            "The line is blank: the number of elements and the component identifier are needed");
     int nht = 0;
     read_word_values(TAKE_WORD(type_line), nht);
-    require(nht > 0);
+    require_positive(nht, "number of elements");
     elements.add(nht);
     HELIX_LAYER_DATA.nht(iht, ilay) = nht;
     HELIX_LAYER_DATA.pitch_radius(iht, ilay) = pitch_radius;

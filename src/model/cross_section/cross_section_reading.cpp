@@ -29,7 +29,7 @@ int READ_TYPE_COUNT(CrossSectionReading& r, int ilay) {
   r.in.next();
   int niht = 0;
   read_values(r.in, niht);
-  require(niht > 0);
+  require_positive(niht, "number of component types");
   reader::check_room(niht, MAX_COMPONENT_TYPES);
   HELIX_LAYER_DATA.type_count(ilay) = niht;
   return niht;

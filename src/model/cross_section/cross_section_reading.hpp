@@ -69,6 +69,12 @@ void NUMBER_COMPONENT_TYPES(CrossSectionReading& r, int ilay, int niht);
 // Pitches at or below this length give a lay angle of 90 degrees: no helix.
 inline constexpr double SHORTEST_PITCH = 1.000000013351432e-10;
 
+// A pitch of either sign longer than SHORTEST_PITCH, else a read error of the current line.
+inline void require_pitch(double pitch) {
+  reader::check_bound(std::fabs(pitch) > SHORTEST_PITCH, "pitch", pitch,
+                      "longer than 1e-10 m (of either sign)");
+}
+
 // Takes the first blank-separated word off the line (the line keeps the rest,
 // left-adjusted) and returns it without trailing blanks.
 std::string TAKE_WORD(std::string& line);
@@ -77,7 +83,8 @@ std::string TAKE_WORD(std::string& line);
 struct ElementTotal {
   int total = 0;
   void add(int nht) {
-    if (nht > INT_MAX - total) throw reader::ReadError{};
+    if (nht > INT_MAX - total)
+      throw reader::ReadError{0, {"The layer's number of elements is beyond the range of an integer"}};
     total += nht;
   }
 };
@@ -94,10 +101,20 @@ void read_word_values(std::string_view word, T&&... targets) {
   reader::InputFile::word_values(word, targets...);
 }
 
-// A value that must be above zero, else a read error of the current line.
-inline void require_positive(double value) {
-  if (!(value > 0.0)) throw reader::ReadError{};
+// A value that must be above zero, else a read error of the current line that names it
+// ("inner radius") and its value.
+template <class T>
+void require_positive(T value, std::string_view what) {
+  reader::check_bound(value > T{0}, what, value, "above 0");
 }
-inline void require(bool condition) {
-  if (!condition) throw reader::ReadError{};
+// A value of a list that must be above the one before it, else a read error of the current
+// line: "The <what> must increase; the line gives <value> after <before>".
+inline void require_increase(double value, double before, std::string_view what) {
+  if (value > before) return;
+  throw reader::ReadError{0, {"The " + std::string(what) + " must increase; the line gives " +
+                              reader::value_text(value) + " after " + reader::value_text(before)}};
+}
+// A condition on the current line, else a read error of the line with the reason.
+inline void require(bool condition, std::string_view reason) {
+  if (!condition) throw reader::ReadError{0, {std::string(reason)}};
 }

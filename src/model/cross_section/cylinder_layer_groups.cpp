@@ -35,15 +35,16 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
 
   r.in.next();
   const std::vector<std::string> words = r.in.words();
-  require(words.size() >= 4);
+  reader::check_value_count(words.size(), 4);
   double v[4] = {};
   for (int i = 0; i < 4; ++i) read_word_values(words[i], v[i]);
   const double inner_radius = v[0], thickness = v[1], modulus = v[2];
   double poisson = v[3];
-  require_positive(inner_radius);
-  require_positive(thickness);
-  require_positive(modulus);
-  require(poisson >= 0.0 && poisson <= 0.5);
+  require_positive(inner_radius, "inner radius");
+  require_positive(thickness, "thickness");
+  require_positive(modulus, "Young's modulus");
+  reader::check_bound(poisson >= 0.0 && poisson <= 0.5, "Poisson's ratio", poisson,
+                      "from 0 to 0.5");
   poisson = std::min(poisson, 0.49999);
   double capacity = -1.0;
   if (words.size() >= 5) read_word_values(words[4], capacity);
@@ -65,9 +66,9 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   int n = 0;
   double inner_radius = 0.0, thickness = 0.0;
   read_values(r.in, n, inner_radius, thickness);
-  require_positive(inner_radius);
-  require_positive(thickness);
-  require(n == 3 || n == 4);
+  require_positive(inner_radius, "inner radius");
+  require_positive(thickness, "thickness");
+  reader::check_bound(n == 3 || n == 4, "number of degrees of freedom", n, "3 or 4");
   LAYER_DATA.type(ilay) = n == 3 ? layer_type::GENERAL_3DOF : layer_type::GENERAL_4DOF;
 
   // Row i holds K(i,i..n); the lower triangle mirrors it.

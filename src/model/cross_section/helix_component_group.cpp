@@ -43,9 +43,9 @@ Section section_of(const std::string& type, const double* v) {
     s.type = element_type::CIRCULAR;
     s.e = v[1];
     s.g = v[2];
-    require_positive(d);
-    require_positive(s.e);
-    require_positive(s.g);
+    require_positive(d, "diameter");
+    require_positive(s.e, "Young's modulus");
+    require_positive(s.g, "shear modulus");
     s.radial = s.width = d;
     s.area = kQuarterPiSingle * sq(d);
     s.i2 = s.i3 = kPiOver64 * sq(sq(d));
@@ -53,8 +53,8 @@ Section section_of(const std::string& type, const double* v) {
     s.perimeter = kPiSingle * d;
   } else if (type == "RECTANGULAR" || type == "GENERAL" || type == "RESULTING") {
     const double w = v[0], h = v[1];
-    require_positive(w);
-    require_positive(h);
+    require_positive(w, "width");
+    require_positive(h, "radial thickness");
     s.radial = h;
     s.width = s.wall = w;
     s.perimeter = 2.0 * (h + w);
@@ -83,19 +83,23 @@ Section section_of(const std::string& type, const double* v) {
       s.it = v[5];
       s.e = s.g = 1.0;
     }
-    require_positive(s.area);
-    require_positive(s.e);
-    require_positive(s.g);
+    if (s.type == element_type::RESULTING) {
+      require_positive(s.area, "axial stiffness");
+    } else {
+      require_positive(s.area, "area");
+      require_positive(s.e, "Young's modulus");
+      require_positive(s.g, "shear modulus");
+    }
   } else {  // the three pipe words
     const double di = v[0], t = v[1];
     s.type = element_type::PIPE;
     s.e = v[2];
-    require_positive(di);
-    require_positive(t);
-    require_positive(s.e);
+    require_positive(di, "inner diameter");
+    require_positive(t, "wall thickness");
+    require_positive(s.e, "Young's modulus");
     if (type == "PIPE") {
       s.g = v[3];
-      require_positive(s.g);
+      require_positive(s.g, "shear modulus");
     } else {
       s.nu = std::max(0.0, v[3]);
       s.g = s.e / (s.nu + 1.0) * 0.5;
@@ -126,30 +130,32 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
 
   r.in.next();
   const std::vector<std::string> words = r.in.words();
-  require(words.size() >= 2);
+  require(!words.empty(), "The element line is blank: a type word and its values are needed");
   const std::string type = recio::upper_az_copy(words[0]);
   const int needed = words_needed(type);
   if (needed == 0) throw reader::ReadError{0, {"Uknown vererul layer type"}};
-  require(static_cast<int>(words.size()) >= needed);
+  reader::check_value_count(words.size() - 1, static_cast<size_t>(needed - 1));
   double values[8] = {};
   for (int i = 1; i < needed; ++i) read_word_values(words[i], values[i - 1]);
   const Section s = section_of(type, values);
   // The section's properties and stiffnesses must be numbers, however large the values read.
   for (const double v : {s.area, s.i2, s.i3, s.it, s.perimeter, s.area * s.e, s.i2 * s.e, s.i3 * s.e, s.it * s.g})
-    require(std::isfinite(v));
+    require(std::isfinite(v),
+            "The section's properties or stiffnesses are beyond the range of a number");
 
   double capacity = -1.0;
   int curve_flag = 0;
   std::string curve_file;
   if (static_cast<int>(words.size()) > needed) {
-    const std::string word = recio::upper_az_copy(words[needed]);
-    if (word == "CAPACITY-CURVE") {
+    const std::string& word = words[needed];
+    if (recio::upper_az_copy(word) == "CAPACITY-CURVE") {
       r.in.next();
       curve_file = std::string(recio::trim_right(r.in.name_line()));
       capacity = 1.0;
       curve_flag = 1;
     } else {
-      require(s.type != element_type::RESULTING);
+      require(s.type != element_type::RESULTING,
+              "A RESULTING element takes no stress capacity, only CAPACITY-CURVE");
       read_word_values(word, capacity);
     }
   }

@@ -28,9 +28,10 @@ void READ_HELIX_TENDON_LAYER_GROUP(CrossSectionReading& r, std::string_view keyw
   r.radius_line(ilay) = r.in.line_number();
   double inner_radius = 0.0, lay_angle_deg = 0.0;
   read_values(r.in, inner_radius, lay_angle_deg);
-  require_positive(inner_radius);
+  require_positive(inner_radius, "inner radius");
   // The bending and friction formulas divide by the sine and the cosine of the lay angle.
-  require(lay_angle_deg != 0.0 && std::fabs(lay_angle_deg) < 90.0);
+  reader::check_bound(lay_angle_deg != 0.0 && std::fabs(lay_angle_deg) < 90.0, "lay angle",
+                      lay_angle_deg, "between -90 and 90 degrees and not 0");
 
   const int niht = READ_TYPE_COUNT(r, ilay);
   ElementTotal elements;
@@ -39,10 +40,10 @@ void READ_HELIX_TENDON_LAYER_GROUP(CrossSectionReading& r, std::string_view keyw
     std::string line = r.in.kept();
     int nht = 0;
     read_word_values(TAKE_WORD(line), nht);
-    require(nht > 0);
+    require_positive(nht, "number of elements");
     elements.add(nht);
     const std::string identifier(recio::trim_right(line));
-    require(!identifier.empty());
+    require(!identifier.empty(), "The component identifier is missing after the number of elements");
     HELIX_LAYER_DATA.nht(iht, ilay) = nht;
     r.LAYER_COMP_ID(iht, ilay) = identifier;
   }
@@ -56,7 +57,7 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   double pitch = 0.0;
   read_values(r.in, pitch);
-  require(std::fabs(pitch) > SHORTEST_PITCH);
+  require_pitch(pitch);
   LAYER_DATA.geometry(ilay)(layer_geom::PITCH) = pitch;
 
   const int niht = READ_TYPE_COUNT(r, ilay);
@@ -65,27 +66,31 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   for (int iht = 1; iht <= niht; ++iht) {
     r.in.next();
     std::string line = r.in.kept();
-    require(recio::len_trim(line) > 0);
+    require(recio::len_trim(line) > 0, "The line is blank: the number of elements, pitch radius, "
+                                        "contact width and component identifier are needed");
     int nht = 0;
     read_word_values(TAKE_WORD(line), nht);
-    require(nht > 0 && recio::len_trim(line) > 0);
+    require_positive(nht, "number of elements");
+    require(recio::len_trim(line) > 0,
+            "The pitch radius, contact width and component identifier are missing");
     double pitch_radius = 0.0;
     read_word_values(TAKE_WORD(line), pitch_radius);
-    require_positive(pitch_radius);  // a radius of 0 gives a lay angle of 0
-    require(recio::len_trim(line) > 0);
-    const std::string width_word = recio::upper_az_copy(TAKE_WORD(line));
+    require_positive(pitch_radius, "pitch radius");  // a radius of 0 gives a lay angle of 0
+    require(recio::len_trim(line) > 0, "The contact width and component identifier are missing");
+    const std::string width_word = TAKE_WORD(line);
+    const std::string width_keyword = recio::upper_az_copy(width_word);
     double width = -1.0;  // the component's width, set after "END"
-    if (width_word != "STRUCTURAL" && width_word != "\\")
+    if (width_keyword != "STRUCTURAL" && width_keyword != "\\")
       read_word_values(width_word, width);
     const std::string identifier(recio::trim_right(line));
-    require(!identifier.empty());
+    require(!identifier.empty(), "The component identifier is missing after the contact width");
     HELIX_LAYER_DATA.nht(iht, ilay) = nht;
     HELIX_LAYER_DATA.contact_width(iht, ilay) = width;
     HELIX_LAYER_DATA.pitch_radius(iht, ilay) = pitch_radius;
     HELIX_LAYER_DATA.lay_angle(iht, ilay) = LAY_ANGLE_FROM_PITCH(pitch, pitch_radius);
     r.LAYER_COMP_ID(iht, ilay) = identifier;
     sum += nht * pitch_radius;
-    require(std::isfinite(sum));  // the layer's mean radius must be a number
+    require(std::isfinite(sum), "The pitch radii give a mean radius of the layer beyond the range of a number");
     elements.add(nht);
   }
   finish_layer(r, ilay, niht);

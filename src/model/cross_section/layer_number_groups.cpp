@@ -10,7 +10,8 @@ namespace {
 // A layer number must name one of the table's layers now and one of the model's layers
 // after "END" (the layer may come later in the file).
 void note_layer(CrossSectionReading& r, int ilay) {
-  require(ilay >= 1 && ilay <= MAX_LAYERS);
+  reader::check_bound(ilay >= 1 && ilay <= MAX_LAYERS, "layer number", ilay,
+                      "from 1 to " + std::to_string(MAX_LAYERS));
   r.layer_references.push_back({r.in.line_number(), ilay});
 }
 

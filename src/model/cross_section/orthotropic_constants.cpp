@@ -6,7 +6,7 @@
 OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(const reader::InputFile& in,
                                                 const std::vector<std::string>& words,
                                                 size_t first, int exchange_axes) {
-  if (words.size() < first + 9) throw reader::ReadError{};
+  reader::check_value_count(words.size(), first + 9);
   OrthotropicConstants c;
   double* const in_order[] = {&c.e11, &c.e22, &c.e33, &c.g12, &c.g13,
                               &c.g23, &c.p12, &c.p13, &c.p23};
@@ -15,7 +15,9 @@ OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(const reader::InputFile& in,
     SWAP_MATERIAL_AXES_13(c.e11, c.e22, c.e33, c.g12, c.g13, c.g23, c.p12, c.p13, c.p23);
   int status = MATERIAL_ADMISSIBLE;
   MPROP_CHECK4(c.e11, c.e22, c.e33, c.g23, c.p12, c.p13, c.p23, in.messages().listing, status);
-  if (status != MATERIAL_ADMISSIBLE) throw reader::ReadError{};
+  if (status != MATERIAL_ADMISSIBLE)
+    throw reader::ReadError{
+        0, {"Orthotropic constants that no material can have (the check above names the condition)"}};
   return c;
 }
 

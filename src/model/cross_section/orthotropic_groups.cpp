@@ -27,13 +27,13 @@ void READ_ORTHOTROPIC_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
 
   r.in.next();
   const std::vector<std::string> words = r.in.words();
-  require(words.size() >= kLayerWords);
+  reader::check_value_count(words.size(), kLayerWords);
   double inner_radius = 0.0, thickness = 0.0, direction = 0.0;
   read_word_values(words[0], inner_radius);
   read_word_values(words[1], thickness);
   read_word_values(words[2], direction);
-  require_positive(inner_radius);
-  require_positive(thickness);
+  require_positive(inner_radius, "inner radius");
+  require_positive(thickness, "thickness");
   const OrthotropicConstants c =
       READ_ORTHOTROPIC_CONSTANTS(r.in, words, 3, r.exchange_orthotropic_axes);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/add_folder_path.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"
@@ -47,9 +48,8 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
     recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
     return ConditionFailure::KeyOpen;
   }
-  int lines = 0;
   int status = 0;
-  READ_KEY_LIST(GLOBAL_RESPONSE_KEY_UNIT, identifiers_, lines, status);
+  READ_KEY_LIST(GLOBAL_RESPONSE_KEY_UNIT, identifiers_, key_lines_, status);
   recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
   if (status != 0) return ConditionFailure::KeyRead;
   if (identifiers_.size() < 1) return ConditionFailure::Empty;
@@ -66,7 +66,27 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   if (status != 0) return ConditionFailure::SeriesRead;
   dt_ = (time[nstep_ - 1] - time[0]) / static_cast<float>(nstep_ - 1);
   TIME_WINDOW_INDICES(time, nstep_, window.start, window.end, window.flag, i1_, i2_, nw_);
+  // A window that the series does not lie in is not used: the whole series is, as the log
+  // should say beside the window it echoes.
+  const float first = time[0], last = time[nstep_ - 1];
+  if (window.flag == 1 && i1_ == 1 && i2_ == nstep_ && !(window.start <= first && window.end >= last))
+    warn_window_not_used(window, first, last, listing_unit);
   return ConditionFailure::None;
+}
+
+void GlobalResponseCondition::warn_window_not_used(const AnalysisTimeWindow& window, float first,
+                                                   float last, int listing_unit) {
+  if (listing_unit < 0 || !window_warned_.insert(series_name_).second) return;
+  const std::string_view reason =
+      window.end <= window.start ? "The analysis time window ends before it starts"
+                                 : "The analysis time window lies outside the time series";
+  recio::write(listing_unit,
+               R"f((/,5X,'** Warning in routine TIME_WINDOW_INDICES **',/,5X,A,)f"
+               R"f(': the whole series is used',/,5X,'Analysis time window: ',A,' to ',A,/,)f"
+               R"f(5X,'Series time span....: ',A,' to ',A,/,5X,'File name.....: ',A))f",
+               reason, reader::value_text(window.start), reader::value_text(window.end),
+               reader::value_text(first), reader::value_text(last),
+               series_name_);
 }
 
 bool GlobalResponseCondition::read_window(std::string_view identifier, float factor, float* window,
@@ -94,8 +114,15 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
   switch (failure) {
     case ConditionFailure::None: break;
     case ConditionFailure::KeyOpen: return {"Open error of global response key file", "", key_name_};
-    case ConditionFailure::KeyRead: return {"Error reading global response key file"};
-    case ConditionFailure::Empty: return {"Empty global response data file"};
+    case ConditionFailure::KeyRead:
+      return {"Error reading global response key file", "", key_name_,
+              "Line " + std::to_string(key_lines_) + " cannot be read or is longer than " +
+                  std::to_string(recio::kMaxRecordLength) + " characters"};
+    case ConditionFailure::Empty:
+      if (identifiers_.size() < 1)
+        return {"Empty global response data file", "", key_name_, "The key file names no series"};
+      return {"Empty global response data file", "", series_name_,
+              "The series have " + std::to_string(nstep_) + " time steps; at least 3 are needed"};
     case ConditionFailure::SeriesOpen:
       return {"Open error of global response timeseries file", "", series_name_};
     case ConditionFailure::SeriesRead: return {"Error reading global response timeseries file"};

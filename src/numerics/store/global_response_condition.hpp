@@ -3,6 +3,7 @@
 // checks, the load combination and the short-term fatigue analysis read it: the files of its
 // generic name ("<name>.key", the identifiers in record order, and "<name>.ts", the series),
 // both behind FOLDER_PATH; the time axis and the analysis time window.
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,12 +38,15 @@ class GlobalResponseCondition {
   // Reads the key file (closed again), opens the series file (kept open until the object
   // goes or the next open), reads the time axis and sets the window. An object opened again
   // for the next condition reuses its storage (grown, never shrunk). Messages of the series
-  // file's opener and reader go to listing_unit.
+  // file's opener and reader go to listing_unit, and so does a warning block when the window
+  // (flag 1) is not used because the series does not lie in it (the window and the series'
+  // span named; once per series file and object).
   ConditionFailure open(std::string_view generic_name, int listing_unit,
                         const AnalysisTimeWindow& window);
 
-  // The detail lines of a failure as the checks report it: one line, and for an open error
-  // an empty line and the file's name (folder in front).
+  // The detail lines of a failure as the checks report it: one line, and for an open error,
+  // a key file that cannot be read and an empty condition an empty line, the file's name
+  // (folder in front) and for the last two the reason.
   std::vector<std::string> failure_detail(ConditionFailure failure) const;
 
   // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,
@@ -64,11 +68,16 @@ class GlobalResponseCondition {
   const float* time() const { return time_.data(); }  // the nstep times
 
  private:
+  void warn_window_not_used(const AnalysisTimeWindow& window, float first, float last,
+                            int listing_unit);
+
   std::string key_name_;
   std::string series_name_;
   KeyList identifiers_;
   recio::WorkArray<float> time_;
   recio::WorkArray<float> series_;
+  std::set<std::string> window_warned_;  // series files whose window warning is written
+  int key_lines_ = 0;  // lines of the key file read (the line that failed, after a failure)
   int nstep_ = 0;
   int i1_ = 1;
   int i2_ = 0;

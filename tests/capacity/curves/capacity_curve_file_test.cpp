@@ -267,10 +267,12 @@ TEST_F(CapacityCurveFile, FilesThatCannotGiveACurveFailAtTheirLine) {
   };
   const std::vector<Case> cases = {
       {"one tension level", "** c\n1\n2\n", 2, ""},
-      {"one usage factor", "3\n** c\n1\n", 3, ""},
+      {"one usage factor", "3\n** c\n1\n", 3,
+       "The number of usage factors must be above 1; the line gives 1"},
       {"a blank count line", "\n2\n", 1, ""},
       {"a negative true tension", "2\n2\n0.5 1\n0 0 1 2\n5 -1 0 1\n", 5, "Negative true tension"},
-      {"a word for a number", "2\n2\n0.5 1\n0 0 1 2\n5 x 0 1\n", 5, ""},
+      {"a word for a number", "2\n2\n0.5 1\n0 0 1 2\n5 x 0 1\n", 5,
+       "The value x cannot be read as a number"},
       {"a usage factor that is NaN", "2\n2\n0.5 NaN\n0 0 1 2\n5 5 0 1\n", 3,
        "The value NaN is not a finite number"},
       {"a tension beyond the range", "2\n2\n0.5 1\n0 0 1 2\n1e999 5 0 1\n", 5,
@@ -313,7 +315,8 @@ TEST_F(CapacityCurveFile, TheHelixElementReaderNamesItselfAndItsFile) {
             "\n"
             "     ** Error in routine READ_HE_CAPACITY_CURVE_DATAFILE **\n"
             "     File name.....: bad.dat\n"
-            "     Read error in line     1 on helix element capacity file\n");
+            "     Read error in line     1 on helix element capacity file\n"
+            "     The number of tension levels must be above 1; the line gives 1\n");
 }
 
 }  // namespace

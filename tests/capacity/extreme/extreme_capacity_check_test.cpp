@@ -293,8 +293,10 @@ TEST_F(ExtremeCapacityCheck, ConditionsThatCannotBeReadFail) {
   const std::vector<Case> cases = {
       {"", 0, {"No global response file specified"}},
       {"missing", 0, {"Open error of global response key file", "", "missing.key"}},
-      {"nokeys", 0, {"Empty global response data file"}},
-      {"short", 0, {"Empty global response data file"}},
+      {"nokeys", 0, {"Empty global response data file", "", "nokeys.key", "The key file names no series"}},
+      {"short", 0,
+       {"Empty global response data file", "", "short.ts",
+        "The series have 2 time steps; at least 3 are needed"}},
       {"noseries", 0, {"Open error of global response timeseries file", "", "noseries.ts"}},
       {"turning", 0, {"Error reading global response timeseries file"}},
       {"turning", 1, {"Open error of utilisation timeseries export file", "", "util_turning.ts"}},

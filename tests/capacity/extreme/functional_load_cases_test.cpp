@@ -47,7 +47,7 @@ TEST_F(FunctionalLoadCaseFile, FailuresAreReported) {
                  "     Read error in line     3\n"},
       {"a word for a number", "a\n1 2 three 4\nEND\n",
        heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
-                 "     Read error in line     2\n"},
+                 "     Read error in line     2\n     The value three cannot be read as a number\n"},
   };
   table.push_back({"a tension beyond single precision", "a\n0 1.0E40 0 0\nEND\n",
                    heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"

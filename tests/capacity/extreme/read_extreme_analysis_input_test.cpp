@@ -1,6 +1,8 @@
 // The extreme analysis reader: the data areas and the echo of a complete file, data in the
 // main input file, the keywords' edge cases, the curve from a file or from memory, and every
 // way the read fails.
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -184,18 +186,31 @@ TEST_F(ReadExtremeInput, TheCurveOfTheStressTabulationIsUsedWhenNoFileIsNamed) {
   EXPECT_TRUE(listing_has("     Capacity curve - allowable curvature\n"));
 }
 
-// Misspelt keywords in a file of their own are warned of at once, the rest is read, and the
-// read then fails with the heading alone.
+// Misspelt keywords in a file of their own are warned of at once with their file and line, the
+// rest is read, and the read then fails naming the file and the lines.
 TEST_F(ReadExtremeInput, UnknownLinesOfADataFileAreWarnedOfAndFailTheRead) {
   write_file("ext.dat", kCases + "EXTREME CONDITONS\n\n" + kConditions + "END\n");
   EXPECT_EQ(read("ext.dat"), -1);
   EXPECT_EQ(EXTREME_INPUT_DATA.NCASE, 2);
   EXPECT_EQ(EXTREME_INPUT_DATA.NCOND, 2);
+  const int line = static_cast<int>(std::count(kCases.begin(), kCases.end(), '\n')) + 1;
   const std::string warning = "\n     ** Warning in READ_EXTREME_ANALYSIS_INPUT **\n"
                               "     Unknown data group identifier : ";
-  EXPECT_TRUE(listing_has(warning + "EXTREME CONDITONS" + std::string(63, ' ') + "\n"));
-  EXPECT_TRUE(listing_has(warning + std::string(80, ' ') + "\n"));  // the blank line
-  EXPECT_TRUE(listing().ends_with("\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n")) << listing();
+  const auto place = [](int n) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%5d", n);
+    return "     File name.....: ext.dat\n     Line number...: " + std::string(number);
+  };
+  EXPECT_TRUE(listing_has(warning + "EXTREME CONDITONS" + std::string(63, ' ') + "\n" +
+                          place(line) + "\n"))
+      << listing();
+  EXPECT_TRUE(listing_has(warning + std::string(80, ' ') + "\n" + place(line + 1) +
+                          " (a blank line)\n"));
+  EXPECT_TRUE(listing().ends_with("\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
+                                  "     File name.....: ext.dat\n"
+                                  "     Lines with an unknown data group identifier: " +
+                                  std::to_string(line) + ", " + std::to_string(line + 1) + "\n"))
+      << listing();
 }
 
 // Each file fails with the heading and its detail line; the read-error lines name the line.
@@ -207,8 +222,10 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
   };
   const std::string heading = "     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n";
   const std::vector<Case> cases = {
-      {"no load case", kConditions, {heading + "     No/incufficient extreme load case data\n"}},
-      {"no condition", kCases, {heading + "     No/incufficient extreme load condition data\n"}},
+      {"no load case", kConditions,
+       {heading + "     File name.....: ext.dat\n     No/incufficient extreme load case data\n"}},
+      {"no condition", kCases,
+       {heading + "     File name.....: ext.dat\n     No/incufficient extreme load condition data\n"}},
       {"a word for a number",
        kCases + kConditions + "TENSION CONVERSION FACTOR\nkN\n",
        {heading + "     File name.....: ext.dat\n     Read error in line    14 on input file\n"}},
@@ -291,8 +308,10 @@ TEST_F(ReadExtremeInput, TheTenThousandthCaseIsTheLast) {
   new_listing();
   EXPECT_EQ(read_body(many + "CASE\ny\nz\nt\n" + kConditions), -1);
   EXPECT_TRUE(listing().ends_with("\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
+                                  "     File name.....: ext.dat\n"
+                                  "     Read error in line 30002 on input file\n"
                                   "     Maximum number of extreme load cases exceeded\n"
-                                  "     Maximum : 10000\n\n"))
+                                  "     Maximum : 10000\n"))
       << listing().substr(listing().size() - 300);
 }
 

@@ -248,8 +248,10 @@ TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {
   };
   const std::string heading = "     ** Error in READ_TCP_EXTREME_ANALYSIS_INPUT **\n";
   const std::vector<Case> cases = {
-      {"no load case", kConditions, heading + "     No/incufficient extreme load case data\n"},
-      {"no condition", kCases, heading + "     No/incufficient extreme load condition data\n"},
+      {"no load case", kConditions,
+       heading + "     File name.....: tcp.dat\n     No/incufficient extreme load case data\n"},
+      {"no condition", kCases,
+       heading + "     File name.....: tcp.dat\n     No/incufficient extreme load condition data\n"},
       {"an unknown safety class", kCases + kConditions + "SAFETY CLASS\nmedium\n",
        heading + "     File name.....: tcp.dat\n     Read error in line    15 on input file\n"
                  "     The safety class must be LOW, NORMAL or HIGH\n"},
@@ -273,12 +275,15 @@ TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {
     EXPECT_TRUE(listing_has(c.expected)) << c.what << "\n" << listing();
   }
 
-  // Keywords of the plain extreme analysis are unknown here: warned of in a file of its own.
+  // Keywords of the plain extreme analysis are unknown here: warned of in a file of its own,
+  // and so is their value line.
   new_listing();
   EXPECT_EQ(read_body(kCases + kConditions + "OUTPUT OF EXTREME LOAD CASES\n5\n"), -1);
   EXPECT_TRUE(listing_has("\n     ** Warning in READ_TCP_EXTREME_ANALYSIS_INPUT **\n"
                           "     Unknown data group identifier : OUTPUT OF EXTREME LOAD CASES"));
-  EXPECT_TRUE(listing().ends_with("\n" + heading)) << listing();
+  EXPECT_TRUE(listing().ends_with("\n" + heading + "     File name.....: tcp.dat\n"
+                                  "     Lines with an unknown data group identifier: 14, 15\n"))
+      << listing();
 
   new_listing();
   EXPECT_EQ(read("nowhere.dat"), -1);

@@ -155,7 +155,7 @@ TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
        heading + "     Open error of functional load case file\n\nriser\n"},
       {"a data line of three numbers", "", "", "hang_off\n0.0 150.0 0.0\ntouch_down\n0 1 2 3\nEND\n",
        heading + "     Error reading functional load case file\n     File name.....: riser_functional.flc\n"
-                 "     Read error in line     2\n"},
+                 "     Read error in line     2\n     The line gives 3 values; 4 are needed\n"},
       {"a series missing from a condition", "kz_tdp\nte_tdp", "kz_tdp\nte_tpd", "",
        "     ** Error in routine TCP_CAPACITY_CHECK**\n"
        "     Error reading global response timeseries file\n\n" + heading},
@@ -213,6 +213,26 @@ TEST_F(TcpExtremeRun, FluidPressuresOfTheLoadCasesAreListed) {
                        "      20.00       0.000       0.000       0.000       0.000      touch_down\n"),
             std::string::npos)
       << log();
+}
+
+// A line that is no keyword, and a blank one, are warned of with the file and the line, and
+// refuse the data at "END" with an error that names the file and lists the lines.
+TEST_F(TcpExtremeRun, UnknownGroupLinesAreNamedAndRefuseTheData) {
+  copy_example("SAFETY CLASS", "FOO BAR\n\nSAFETY CLASS");  // lines 7 and 8
+  EXPECT_EQ(run_example().exit_status, 1);
+  const std::string warning = "\n     ** Warning in READ_TCP_EXTREME_ANALYSIS_INPUT **\n"
+                              "     Unknown data group identifier : ";
+  const std::string place = "     File name.....: composite_pipe_extreme.dat\n     Line number...:     ";
+  EXPECT_NE(log().find(warning + "FOO BAR" + std::string(73, ' ') + "\n" + place + "7\n" + warning +
+                       std::string(80, ' ') + "\n" + place + "8 (a blank line)\n"),
+            std::string::npos)
+      << log();
+  EXPECT_NE(log().find("\n     ** Error in READ_TCP_EXTREME_ANALYSIS_INPUT **\n"
+                       "     File name.....: composite_pipe_extreme.dat\n"
+                       "     Lines with an unknown data group identifier: 7, 8\n"),
+            std::string::npos)
+      << log();
+  EXPECT_TRUE(log().ends_with("     ERROR   :   Read TCP LRFD extreme analysis data from file\n"));
 }
 
 // Delamination is not evaluated: the run warns and ends at the warning level.

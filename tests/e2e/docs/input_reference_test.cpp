@@ -1,10 +1,11 @@
 // The input reference (docs/input-reference.md) stays true to the program: every keyword of
-// the readers' keyword tables is in it, and every main input among its examples runs to a
-// normal end on the example files beside it.
+// the readers' keyword tables is in it, every main input among its examples runs to a normal
+// end on the example files beside it, and the figures it gives of its strand are the program's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,56 @@ TEST(InputReference, EveryExampleMainInputRunsToANormalEnd) {
       EXPECT_TRUE(line.find("NORMAL") != std::string::npos ||
                   line.find("WARNING") != std::string::npos)
           << input << ": " << line;
+  }
+}
+
+// The value after the last line of the log that begins with label (after its indent).
+double last_logged_value(const std::string& log, const std::string& label) {
+  double value = 0.0;
+  bool found = false;
+  for (const std::string& line : text_lines(log)) {
+    const size_t at = line.find_first_not_of(' ');
+    if (at == std::string::npos || line.compare(at, label.size(), label) != 0) continue;
+    value = std::stod(line.substr(at + label.size()));
+    found = true;
+  }
+  EXPECT_TRUE(found) << "no line \"" << label << "\" in the log";
+  return value;
+}
+
+TEST(InputReference, StrandFiguresOfTheLocalBendingModelAreThoseOfTheRun) {
+  // The table of the local bending model: its free axial stiffness (MN) and held torque
+  // (N m per kN) of the strand example at 10 kN under each model.
+  const std::string reference = file_text(kReference);
+  const std::regex row(R"(\| ([01]) \| ([0-9.]+) MN \| ([0-9.]+) N m/kN \|)");
+  struct Figures {
+    int model;
+    double stiffness, torque;
+  };
+  std::vector<Figures> table;
+  for (const std::string& line : text_lines(reference))
+    if (std::smatch m; std::regex_match(line, m, row))
+      table.push_back({std::stoi(m[1]), std::stod(m[2]), std::stod(m[3])});
+  ASSERT_EQ(table.size(), 2u) << "the strand's table of the local bending model";
+
+  ScratchFolder folder("input_reference_strand");
+  write_file(folder.path() / "strand.csd", reference_examples(reference).at("strand.csd"));
+  // The log value of one run at 10 kN: the axial stiffness with free ends, or the torsional
+  // reaction moment with the twist held.
+  const auto logged = [&](int model, bool twist_held, const std::string& label) {
+    write_file(folder.path() / "strand.inp",
+               std::string("CROSS SECTION DATA\nstrand.csd\n") +
+                   "AXI-SYMMETRICAL BOUNDARY CONDITIONS\n0 " + (twist_held ? "1" : "0") +
+                   "\nAXI-SYMMETRICAL LOADS\n1.0E4 0.0\nAXI-SYMMETRICAL LOCAL BENDING_MODEL\n" +
+                   std::to_string(model) + "\nEND\n");
+    EXPECT_EQ(run_quelta(folder.path(), {"-b", "strand.inp"}).exit_status, 0);
+    return last_logged_value(file_text(folder.path() / "quelta.log"), label);
+  };
+  for (const Figures& f : table) {
+    SCOPED_TRACE("local bending model " + std::to_string(f.model));
+    EXPECT_NEAR(logged(f.model, false, "Axial stiffness ...................:") / 1.0e6,
+                f.stiffness, 0.005);
+    EXPECT_NEAR(logged(f.model, true, "Torsional reaction moment..:") / 10.0, f.torque, 0.0005);
   }
 }
 

@@ -124,6 +124,7 @@ TEST_F(ExtremeAnalysisRun, AReaderErrorEndsTheRunThroughTheErrorExit) {
   EXPECT_EQ(r.exit_status, 1);
   const std::string log = file("quelta.log");
   EXPECT_NE(log.find("     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
+                     "     File name.....: extreme.dat\n"
                      "     No/incufficient extreme load case data\n"
                      "\n     ** Error in program QUELTA **\n"),
             std::string::npos)

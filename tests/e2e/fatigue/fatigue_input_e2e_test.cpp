@@ -112,10 +112,24 @@ std::vector<std::string> read_error(int line, std::vector<std::string> more = {}
   return block;
 }
 
-// The error heading followed by the lines.
+// The error heading and the file's name, followed by the lines: a check after "END".
 std::vector<std::string> error(std::vector<std::string> lines) {
-  lines.insert(lines.begin(), {"", "     ** Error in READ_FATIGUE_INPUT **"});
+  lines.insert(lines.begin(), {"", "     ** Error in READ_FATIGUE_INPUT **",
+                               "     File name.....: fatigue.dat"});
   return lines;
+}
+
+// The warning of a line that is no keyword, with the file and the line.
+std::vector<std::string> unknown_line(const std::string& text, const std::string& line) {
+  return {"", "     ** Warning in READ_FATIGUE_INPUT **",
+          "     Unknown data group identifier : " + text + std::string(80 - text.size(), ' '),
+          "     File name.....: fatigue.dat", "     Line number...: " + line};
+}
+
+std::vector<std::string> joined(std::vector<std::vector<std::string>> blocks) {
+  std::vector<std::string> all;
+  for (const std::vector<std::string>& b : blocks) all.insert(all.end(), b.begin(), b.end());
+  return all;
 }
 
 TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
@@ -128,9 +142,12 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
         "     File unit.....:    12", "     Line number...:    12", "",
         "     ** Error in READ_FATIGUE_INPUT **", "     File name.....: fatigue.dat",
         "     Read error in line    12 on input file"}},
-      {"a value that is no number", valid + "STRESS CONVERSION FACTOR\nabc\nEND\n", read_error(11)},
-      {"a real for an integer", valid + "HELIX ELEMENT POSITIONS\n2.5\nEND\n", read_error(11)},
-      {"a value that is not finite", valid + "ZERO STRESS CRITERION\nnan\nEND\n", read_error(11)},
+      {"a value that is no number", valid + "STRESS CONVERSION FACTOR\nabc\nEND\n",
+       read_error(11, {"     The value abc cannot be read as a number"})},
+      {"a real for an integer", valid + "HELIX ELEMENT POSITIONS\n2.5\nEND\n",
+       read_error(11, {"     The value 2.5 cannot be read as an integer"})},
+      {"a value that is not finite", valid + "ZERO STRESS CRITERION\nnan\nEND\n",
+       read_error(11, {"     The value nan is not a finite number"})},
       {"an imported table of one point",
        valid + "TABULATED AXI-SYMMETRIC RESPONSE\n1 0.002\n0 1 2 3\nEND\n",
        read_error(11, {"     A tabulated response needs 2 points or more"})},
@@ -165,12 +182,15 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
        valid + "LOCAL HELIX RESPONSE EXPORT\nexport\n0.0\nEND\n",
        read_error(12, {"     A helix element surface area of 0 cannot divide the response"})},
       {"more than 10000 cases", valid + "LOCAL HELIX FATIGUE LOAD CASES\nA\n1 10000\nEND\n",
-       error({"     Maximum number of fatigue cases exceeded", "     Maximum : 10000", ""})},
+       read_error(12, {"     Maximum number of fatigue cases exceeded", "     Maximum : 10000"})},
       // The checks after "END".
       {"a line that is no keyword", valid + "UNKNOWN GROUP\nEND\n",
-       {"", "     ** Warning in READ_FATIGUE_INPUT **",
-        "     Unknown data group identifier : UNKNOWN GROUP" + std::string(67, ' '), "",
-        "     ** Error in READ_FATIGUE_INPUT **"}},
+       joined({unknown_line("UNKNOWN GROUP", "   10"),
+               error({"     Lines with an unknown data group identifier: 10"})})},
+      // An unknown group, and the blank line an empty shell variable leaves.
+      {"an unknown and a blank group line", valid + "FOO BAR\n\nZERO MEAN CURVATURE\nEND\n",
+       joined({unknown_line("FOO BAR", "   10"), unknown_line("", "   11 (a blank line)"),
+               error({"     Lines with an unknown data group identifier: 10, 11"})})},
       {"a helix element and a cylinder",
        valid + "FATIGUE ANALYSIS CYLINDER\n1\nwire-air\n1.0\nEND\n",
        error({"     Multiple definitions of fatigue analysis component",

@@ -213,6 +213,18 @@ TEST_F(LongTermRunTest, FailuresEndTheRunThroughTheErrorExit) {
        "     Inconsistent response identifiers"},
       {"a missing distribution file", [this] { remove("sea1_cycles.dis"); },
        "     ** Error in SDACC1B**"},
+      // A damage rate near the largest real overflows when weighted over the year: a value
+      // error naming the condition and the result.
+      {"a damage that overflows when weighted",
+       [this] {
+         std::string text = file("sea2.sfd");
+         const size_t at = text.find('\n', text.find("location2_hotspot1")) + 1;
+         text.replace(at, text.find('\n', at) - at, "  3.0E38  90.0");
+         write_file("sea2.sfd", text);
+       },
+       "     The weighted damage of a result is not a finite number\n"
+       "     Condition.....: sea2\n"
+       "     Result........: case1_layer2_component1_location2_hotspot1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

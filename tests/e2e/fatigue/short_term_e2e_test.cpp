@@ -26,18 +26,6 @@ const char* const kMainInput =
     "CROSS SECTION DATA\nflexible_pipe.csd\nFATIGUE ANALYSIS\nriser.fat\nriser_sn_curves.lib\n"
     "GLOBAL RESPONSE FILE = sea_state\nEND\n";
 
-// The text without the lines that hold the run's date or time.
-std::string without_dates(const std::string& text) {
-  std::string kept;
-  for (const std::string& line : text_lines(text)) {
-    if (line.find("Date") != std::string::npos || line.find("date") != std::string::npos ||
-        line.find("run time") != std::string::npos || line.find("CPU time") != std::string::npos)
-      continue;
-    kept += line + "\n";
-  }
-  return kept;
-}
-
 class ShortTermRunTest : public ScratchFolderTest {
  protected:
   void SetUp() override {
@@ -133,6 +121,67 @@ TEST_F(ShortTermRunTest, AMissingKeyFileEndsTheRun) {
             std::string::npos);
   EXPECT_FALSE(exists("sea_state.sfd"));
   EXPECT_FALSE(exists("axisymmetrical_response.dat"));
+}
+
+// A stress concentration factor whose damage overflows the reals the damage is kept in is a
+// value error that names the value, the condition and the result, not a write error of the
+// damage file.
+TEST_F(ShortTermRunTest, ADamageThatIsNotANumberIsAValueError) {
+  std::string data = kFatigueData;
+  data.replace(data.find("\n1.15\n"), 6, "\n3.0E38\n");
+  write_file("riser.fat", data);
+  const QueltaRun r = run({"-b", "main.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  const Lines log = text_lines(file("quelta.log"));
+  EXPECT_TRUE(has_block(log, {"", "     ** Error in routine ST_FPROS **",
+                              "     The damage rate is not a finite number",
+                              "     Condition.....: sea_state",
+                              "     Result........: case1_layer7_component1_location1_hotspot1",
+                              "     Stress factor (SCF x TCF):  0.300000E+39"}))
+      << file("quelta.log");
+  EXPECT_EQ(file("quelta.log").find("File write Error"), std::string::npos);
+  EXPECT_EQ(text_lines(file("Quelta_result_interface.txt")).back(),
+            "ERROR   :   Helix fatigue analysis");
+}
+
+// A time window that the series does not lie in is not used: the whole series is analysed and
+// the log warns of it, naming the window and the series' span. A window that holds the whole
+// series, or a part of it, is used without a word.
+TEST_F(ShortTermRunTest, AWindowOutsideTheSeriesIsWarnedOf) {
+  struct Case {
+    const char* window;
+    const char* reason;  // nullptr: no warning
+    const char* steps;
+  };
+  const Case cases[] = {
+      {"1300.0 1500.0", "The analysis time window lies outside the time series", " 4801"},
+      {"-50.0 -10.0", "The analysis time window lies outside the time series", " 4801"},
+      {"600.0 300.0", "The analysis time window ends before it starts", " 4801"},
+      {"-10.0 1300.0", nullptr, " 4801"},
+      {"100.0 600.0", nullptr, " 2001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    std::string data = kFatigueData;
+    data.insert(data.find("FATIGUE LOAD CASES"), std::string("ANALYSIS TIME WINDOW\n") + c.window + "\n");
+    write_file("riser.fat", data);
+    ASSERT_EQ(run({"-b", "main.inp"}).exit_status, 0) << file("quelta.log");
+    const Lines log = text_lines(file("quelta.log"));
+    const std::string first = c.window;
+    const std::string start = first.substr(0, first.find(' ')), end = first.substr(first.find(' ') + 1);
+    const auto shown = [](std::string v) { return v.substr(0, v.find(".0")); };
+    if (c.reason != nullptr) {
+      EXPECT_TRUE(has_block(log, {"", "     ** Warning in routine TIME_WINDOW_INDICES **",
+                                  std::string("     ") + c.reason + ": the whole series is used",
+                                  "     Analysis time window: " + shown(start) + " to " + shown(end),
+                                  "     Series time span....: 0 to 1200",
+                                  "     File name.....: sea_state.ts"}))
+          << file("quelta.log");
+    } else {
+      EXPECT_EQ(file("quelta.log").find("TIME_WINDOW_INDICES"), std::string::npos);
+    }
+    EXPECT_TRUE(has_block(log, {std::string("     No. of time steps ..............: ") + c.steps}));
+  }
 }
 
 }  // namespace

@@ -47,16 +47,20 @@ TEST_F(MainRoadTest, TheManagerInterfaceKeepsTheStatusFileAndGetsTheBanner) {
   EXPECT_EQ(file("Quelta_Manager_result_interface.txt"), banner());
 }
 
+// Each warning names the file and the line; a blank line is said to be one.
 TEST_F(MainRoadTest, AnUnknownLineGivesTheWarningBlockAndTheWarningLevel) {
-  const QueltaRun r = run_input("CROSS SECTION DATA\nNONE\nfoo  bar\nEND\n");
+  const QueltaRun r = run_input("CROSS SECTION DATA\nNONE\nfoo  bar\n\nEND\n");
   EXPECT_EQ(r.exit_status, 0);
-  const std::string warning =
-      "\n     ** Warning in program QUELTA **\n"
-      "     Unkown data group Identifier: \n"
-      "     Specified identifier: " +
-      ("FOO  BAR" + std::string(192, ' ')) + "\n\n";
+  const auto warning = [](const std::string& identifier, const std::string& line) {
+    return "\n     ** Warning in program QUELTA **\n"
+           "     Unkown data group Identifier: \n"
+           "     Specified identifier: " +
+           (identifier + std::string(200 - identifier.size(), ' ')) +
+           "\n     File name.....: main.inp\n     Line number...: " + line + "\n\n";
+  };
   EXPECT_EQ(file("quelta.log").substr(banner().size()),
-            warning + kSummaryHead + "     WARNING :   Read main input file\n");
+            warning("FOO  BAR", "    3") + warning("", "    4 (a blank line)") + kSummaryHead +
+                "     WARNING :   Read main input file\n");
   EXPECT_EQ(r.screen, "");  // batch run: the log only
 }
 
@@ -137,7 +141,9 @@ TEST_F(MainRoadTest, AValueThatCannotBeReadEndsThroughTheReadErrorExit) {
   const std::string log = file("quelta.log");
   EXPECT_NE(log.find("     ** Error in program QUELTA **\n     File name.....: main.inp"),
             std::string::npos);
-  EXPECT_NE(log.find("     Read error in line     6 on input file\n" + kEndedBeforeAnalysesLog + kSummaryHead),
+  EXPECT_NE(log.find("     Read error in line     6 on input file\n"
+                     "     The value abc cannot be read as a number\n" +
+                     kEndedBeforeAnalysesLog + kSummaryHead),
             std::string::npos);
   EXPECT_TRUE(log.ends_with(kSummaryHead));
 }

@@ -127,13 +127,14 @@ TEST_F(ConditionsTest, TheLongTermUncertaintyLineGoesToTheScreenInBatchToo) {
 
 TEST_F(ConditionsTest, UnknownLinesOfAFileOfItsOwnAreWarned) {
   ASSERT_EQ(read("SHORT TERM CONDITIONS 2\nEND SHORT TERM CONDITIONS\n\nEND\n"), 0);
-  const auto warning = [](const std::string& line) {
+  const auto warning = [](const std::string& line, const std::string& number) {
     return Lines{"", "     ** Warning in routine READ_FATIGUE_CONDITIONS **",
                  "     Unkown data group Identifier: ", "     Specified identifier: " + name200(line),
-                 ""};
+                 "     File name.....: cond.inp", "     Line number...: " + number, ""};
   };
-  EXPECT_EQ(printed(), warning("SHORT TERM CONDITIONS 2") + warning("END SHORT TERM CONDITIONS") +
-                           warning("") + kTableHead + table_tail(" 0.00000    "));
+  EXPECT_EQ(printed(), warning("SHORT TERM CONDITIONS 2", "    1") +
+                           warning("END SHORT TERM CONDITIONS", "    2") +
+                           warning("", "    3 (a blank line)") + kTableHead + table_tail(" 0.00000    "));
 }
 
 // "END" with a word beyond the 200 characters a line keeps is no "END": the warning shows the
@@ -142,11 +143,12 @@ TEST_F(ConditionsTest, AnEndLineWithAWordBeyondTheKeptWidthIsEchoedWhole) {
   const std::string line = "End" + std::string(201, ' ') + "more";
   ASSERT_EQ(read(line + "\nEND\n"), 0);
   const Lines all = printed();
-  ASSERT_GE(all.size(), 5u);
-  EXPECT_EQ(Lines(all.begin(), all.begin() + 5),
+  ASSERT_GE(all.size(), 7u);
+  EXPECT_EQ(Lines(all.begin(), all.begin() + 7),
             (Lines{"", "     ** Warning in routine READ_FATIGUE_CONDITIONS **",
                    "     Unkown data group Identifier: ",
-                   "     Specified identifier: END" + std::string(201, ' ') + "MORE", ""}));
+                   "     Specified identifier: END" + std::string(201, ' ') + "MORE",
+                   "     File name.....: cond.inp", "     Line number...:     1", ""}));
 }
 
 TEST_F(ConditionsTest, TheMainInputIsReadToItsFirstEndWithoutWarnings) {
@@ -199,8 +201,10 @@ TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
                      "     File unit.....:    12"};
   const std::vector<Case> cases = {
       {"no END", "NO PROBABILITY NORMALIZATION\n", 2, eof + Lines{"     Line number...:     2"}, {}},
-      {"END inside a group", "SHORT TERM CONDITIONS\nEND\nEND\n", 2, {}, {}},
-      {"weight not a number", "SHORT TERM CONDITIONS\n0.5x\nc\n", 2, {}, {}},
+      {"END inside a group", "SHORT TERM CONDITIONS\nEND\nEND\n", 2, {},
+       {"     The value END cannot be read as a number"}},
+      {"weight not a number", "SHORT TERM CONDITIONS\n0.5x\nc\n", 2, {},
+       {"     The value 0.5x cannot be read as a number"}},
       {"weight beyond the range of a real", "SHORT TERM CONDITIONS\n1e308\nc\n", 2, {},
        {"     The value 1e308 is beyond the range of the number it is read into"}},
       {"negative weight", "SHORT TERM CONDITIONS\n0.5\na\n-0.25\nb\n", 4, {},
@@ -263,10 +267,12 @@ TEST_F(ConditionsTest, AnInteractiveRunShowsWarningsAndErrorsOnTheScreen) {
   PROGRESS_FLAG = 1;
   EXPECT_EQ(read("foo\nSHORT TERM CONDITIONS\nx\n"), -1);
   const Lines screen_lines = screen();
-  ASSERT_GE(screen_lines.size(), 8u);
+  ASSERT_GE(screen_lines.size(), 12u);
   EXPECT_EQ(screen_lines[1], "     ** Warning in routine READ_FATIGUE_CONDITIONS **");
-  EXPECT_EQ(screen_lines[6], "     ** Error in routine READ_FATIGUE_CONDITIONS **");
-  EXPECT_EQ(screen_lines.back(), "     Read error in line     3 on input file");
+  EXPECT_EQ(screen_lines[5], "     Line number...:     1");
+  EXPECT_EQ(screen_lines[8], "     ** Error in routine READ_FATIGUE_CONDITIONS **");
+  EXPECT_EQ(screen_lines[10], "     Read error in line     3 on input file");
+  EXPECT_EQ(screen_lines.back(), "     The value x cannot be read as a number");
 }
 
 }  // namespace

@@ -310,12 +310,13 @@ TEST_F(HistogramTest, OnlyEndAndUnknownLines) {
   EXPECT_TRUE(
       has_block(printed(), {"", "     ** Warning in routine HISTOGRAM TO TIMESERIES **",
                             "     Unkown data group Identifier: ",
-                            "     Specified identifier: " + recio::fixed("SOME LINE", 80), ""}));
+                            "     Specified identifier: " + recio::fixed("SOME LINE", 80),
+                            "     File name.....: histo.dat", "     Line number...:     1", ""}));
   EXPECT_TRUE(fs::exists("Cycle_Class1.ts"));
   const size_t warnings = printed().size() - before;
   const size_t before_silent = printed().size();
   EXPECT_EQ(convert(text, 0), 0);
-  EXPECT_EQ(printed().size() - before_silent, warnings - 5);
+  EXPECT_EQ(printed().size() - before_silent, warnings - 7);
 }
 
 // The series and conditions go where the fatigue analysis looks for them; each group counts

@@ -30,7 +30,8 @@ TEST_F(FatigueInputTest, AFileOfEndAloneKeepsTheDefaultsAndHasNoCases) {
   FATIGUE_INPUT_DATA.STRESS_METHOD = 3;
   FATIGUE_INPUT_DATA.TIME_WINDOW_END = 5.0f;
   EXPECT_EQ(read("END\n"), -1);
-  EXPECT_TRUE(has_block(printed(), {"     ** Error in READ_FATIGUE_INPUT **", "",
+  EXPECT_TRUE(has_block(printed(), {"     ** Error in READ_FATIGUE_INPUT **",
+                                    "     File name.....: fatigue.dat", "",
                                     "     No fatigue cases specified"}))
       << printed_text();
   EXPECT_EQ(f().NCASE, 0);
@@ -473,9 +474,14 @@ TEST_F(FatigueInputTest, LinesThatAreNoKeyword) {
   EXPECT_TRUE(has_block(lines, {"", "     ** Warning in READ_FATIGUE_INPUT **",
                                 "     Unknown data group identifier : UNKNOWN GROUP" +
                                     std::string(67, ' '),
+                                "     File name.....: fatigue.dat", "     Line number...:    10",
                                 "", "     ** Warning in READ_FATIGUE_INPUT **",
                                 "     Unknown data group identifier : " + std::string(80, ' '),
-                                "", "     ** Error in READ_FATIGUE_INPUT **"}))
+                                "     File name.....: fatigue.dat",
+                                "     Line number...:    11 (a blank line)", "",
+                                "     ** Error in READ_FATIGUE_INPUT **",
+                                "     File name.....: fatigue.dat",
+                                "     Lines with an unknown data group identifier: 10, 11"}))
       << printed_text();
   EXPECT_TRUE(f().DAMAGE_TABLE.empty());
 }

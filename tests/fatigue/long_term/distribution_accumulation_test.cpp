@@ -245,6 +245,19 @@ TEST_F(Accumulation, Failures) {
   EXPECT_EQ(limits, l20);
 }
 
+// Weighted counts that overflow the reals are a value error of their distribution, not a
+// write error of the file.
+TEST_F(Accumulation, CountsThatOverflowWhenSummedAreAValueError) {
+  write_dis("a", {kFixedLimits, kFixedLimits}, {{1, 2, 3, 4}, {3.0e38f, 0, 0, 8}});
+  write_dis("b", {kFixedLimits, kFixedLimits}, {{1, 2, 3, 4}, {3.0e38f, 0, 0, 8}});
+  EXPECT_EQ(fixed({"a_cycles", "b_cycles"}, {1.0f, 1.0f}), -1);
+  EXPECT_TRUE(has_block(printed(), {"     ** Error in SDACC1B**",
+                                    "     The accumulated stress range distribution 2 holds a "
+                                    "value that is not a finite number",
+                                    "     File name.....: acc.dis" + std::string(193, ' ')}))
+      << printed_text();
+}
+
 // The accumulated file goes out through its unit's buffer: a file that takes no data (a full
 // disk) is a write error of the call, never a success.
 TEST_F(Accumulation, AnAccumulatedFileThatTakesNoDataIsAWriteError) {

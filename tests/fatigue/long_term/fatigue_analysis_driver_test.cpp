@@ -266,21 +266,21 @@ TEST_F(DriverTest, DamageFileFailures) {
          write_file("sea2.sfd", "600.0\ncase1_layer2_component1_hotspot1\n1e-9 10\n");
        },
        {"     File read Error", "     File Unit.....:   108",
-        "     File name.....: sea2.sfd" + pad}},
+        "     File name.....: sea2.sfd" + pad, "     Read error in line 4"}},
       {"a value that is not finite",
        [] {
          write_sfd("sea1", 600.0f, results);
          write_file("sea2.sfd", "600.0\ncase1_layer2_component1_hotspot1\n1e-9 nan\n");
        },
-       {"     File read Error", "     File Unit.....:   108",
-        "     File name.....: sea2.sfd" + pad}},
+       {"     File read Error", "     File Unit.....:   108", "     File name.....: sea2.sfd" + pad,
+        "     Read error in line 3: The value nan is not a finite number"}},
       {"a value that cannot be read",
        [] {
          write_sfd("sea1", 600.0f, results);
          write_file("sea2.sfd", "600.0\ncase1_layer2_component1_hotspot1\n1e-9 x10\n");
        },
-       {"     File read Error", "     File Unit.....:   108",
-        "     File name.....: sea2.sfd" + pad}},
+       {"     File read Error", "     File Unit.....:   108", "     File name.....: sea2.sfd" + pad,
+        "     Read error in line 3: The value x10 cannot be read as a number"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,50 @@ TEST_F(InputFileTest, AValueThatIsNotFiniteIsAReadErrorNamingIt) {
   EXPECT_EQ(z, 0.0);
 }
 
+// The detail of a read error, or empty when the call does not throw one.
+template <class Read>
+std::vector<std::string> detail_of(Read&& read) {
+  try {
+    read();
+  } catch (const ReadError& e) {
+    return e.detail;
+  }
+  return {};
+}
+
+// A value that cannot be read, a line short of values and a value out of its bounds each
+// say why, naming the value as the line gives it or the count of values.
+TEST_F(InputFileTest, AReadErrorSaysWhy) {
+  InputFile& in = opened("4 x\n2.5\n1 2\n\n");
+  int n = 0;
+  float a = 0.0f;
+  double v[3] = {};
+  using Detail = std::vector<std::string>;
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values(n, a); }), Detail{"The value x cannot be read as a number"});
+  EXPECT_EQ(detail_of([&] { in.values_or_keep(n, a); }),
+            Detail{"The value x cannot be read as a number"});
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values(n); }), Detail{"The value 2.5 cannot be read as an integer"});
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values(std::span<double>(v)); }),
+            Detail{"The line gives 2 values; 3 are needed"});
+  EXPECT_EQ(detail_of([&] { in.values_or_keep(std::span<double>(v)); }), Detail{});
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values(n); }), Detail{"The line gives 0 values; 1 is needed"});
+  EXPECT_EQ(detail_of([] { reader::check_value_count(1, 2); }),
+            Detail{"The line gives 1 value; 2 are needed"});
+  EXPECT_EQ(detail_of([] { reader::check_bound(false, "inner radius", 0.0, "above 0"); }),
+            Detail{"The inner radius must be above 0; the line gives 0"});
+  EXPECT_EQ(detail_of([] { reader::check_bound(false, "layer number", 201, "from 1 to 200"); }),
+            Detail{"The layer number must be from 1 to 200; the line gives 201"});
+  EXPECT_EQ(detail_of([] { reader::check_bound(true, "inner radius", 0.0, "above 0"); }), Detail{});
+  EXPECT_EQ(reader::value_text(0.51), "0.51");
+  EXPECT_EQ(reader::value_text(1.0e-4), "0.0001");
+  EXPECT_EQ(reader::value_text(-2.0e300), "-2e+300");
+  EXPECT_EQ(reader::value_text(0.1f), "0.1");  // a float at its own precision
+}
+
 TEST_F(InputFileTest, WordsAreSplitAtBlanksOnlyAndBoundedInNumber) {
   InputFile& in = opened("CIRCULAR  0.0832,0.008\t2  1.0E11\na b c\n");
   in.next();
@@ -144,7 +189,7 @@ TEST_F(InputFileTest, WordsAreSplitAtBlanksOnlyAndBoundedInNumber) {
   EXPECT_EQ(first, 0.0832f);
   in.next();
   EXPECT_EQ(in.words(3).size(), 3u);
-  EXPECT_THROW(in.words(2), ReadError);
+  EXPECT_EQ(detail_of([&] { in.words(2); }), std::vector<std::string>{"The line has more than 2 words"});
   EXPECT_THROW(reader::check_room(4, 3), ReadError);
   EXPECT_NO_THROW(reader::check_room(3, 3));
 }
@@ -223,13 +268,19 @@ TEST_F(InputFileTest, TheOpenErrorBlockGivesTheSystemsReason) {
   }
 }
 
+// The warning names the file and the line, and says so of a blank line.
 TEST_F(InputFileTest, TheUnknownLineWarningGoesToTheScreenFirst) {
-  InputFile& in = opened("stray line\n", true);
+  InputFile& in = opened("stray line\n\n", true);
+  const std::string place = "     File name.....: " + folder.file("data.txt") + "\n     Line number...:     ";
   in.next();
   in.write_unknown_line_warning("** Warning in routine READ_X **", "STRAY LINE");
+  in.next();
+  in.write_unknown_line_warning("** Warning in routine READ_X **", "");
   const std::string block =
       "\n     ** Warning in routine READ_X **\n     Unkown data group Identifier: \n"
-      "     Specified identifier: STRAY LINE\n\n";
+      "     Specified identifier: STRAY LINE\n" + place + "1\n\n"
+      "\n     ** Warning in routine READ_X **\n     Unkown data group Identifier: \n"
+      "     Specified identifier: \n" + place + "2 (a blank line)\n\n";
   EXPECT_EQ(screen.text(), block);
   EXPECT_EQ(log.text(), block);
   std::vector<int> order;
@@ -237,6 +288,32 @@ TEST_F(InputFileTest, TheUnknownLineWarningGoesToTheScreenFirst) {
   MessageUnits{kLog, kScreen, true}.listing_first([&](int unit) { order.push_back(unit); });
   MessageUnits{kLog, kScreen, false}.screen_first([&](int unit) { order.push_back(unit); });
   EXPECT_EQ(order, (std::vector<int>{kScreen, kLog, kLog, kScreen, kLog}));
+}
+
+// A file that such lines refuse keeps their numbers for its error: the first 20 of them.
+TEST_F(InputFileTest, UnknownGroupLinesAreWarnedAndCounted) {
+  std::string text = "FOO BAR\n";
+  for (int i = 0; i < 21; ++i) text += "x\n";
+  InputFile& in = opened(text);
+  in.next();
+  in.warn_unknown_group("** Warning in READ_X **", "FOO BAR");
+  EXPECT_EQ(log.text(), "\n     ** Warning in READ_X **\n     Unknown data group identifier : FOO BAR\n"
+                        "     File name.....: " + folder.file("data.txt") +
+                            "\n     Line number...:     1\n");
+  EXPECT_EQ(in.unknown_line_count(), 1);
+  EXPECT_EQ(in.unknown_lines_text(), "Lines with an unknown data group identifier: 1");
+  for (int i = 0; i < 21; ++i) {
+    in.next();
+    in.warn_unknown_group("** Warning in READ_X **", "X");
+  }
+  EXPECT_EQ(in.unknown_line_count(), 22);
+  EXPECT_EQ(in.unknown_lines_text(),
+            "Lines with an unknown data group identifier: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "
+            "13, 14, 15, 16, 17, 18, 19, 20, ...");
+  // A failure after the end names the file, unless it is the heading alone.
+  EXPECT_EQ(in.naming_the_file(AnalysisFailure{{"No cases"}}).detail,
+            (std::vector<std::string>{"File name.....: " + folder.file("data.txt"), "No cases"}));
+  EXPECT_TRUE(in.naming_the_file(AnalysisFailure{}).detail.empty());
 }
 
 }  // namespace

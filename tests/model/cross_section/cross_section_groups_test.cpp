@@ -349,8 +349,10 @@ TEST_F(CrossSectionGroups, KeywordsCommentsAndUnknownLines) {
   const std::string warning = "\n     ** Warning in routine READ_CROSS_SECTION **\n"
                               "     Unkown data group Identifier: \n"
                               "     Specified identifier: ";
-  const std::string warnings = warning + "HELIX  COMPONENT" + std::string(184, ' ') + "\n\n" +
-                               warning + std::string(200, ' ') + "\n\n";
+  const std::string place = "     File name.....: " + folder_.file("model.csd") + "\n     Line number...:     ";
+  const std::string warnings = warning + "HELIX  COMPONENT" + std::string(184, ' ') + "\n" + place +
+                               "3\n\n" + warning + std::string(200, ' ') + "\n" + place +
+                               "4 (a blank line)\n\n";
   EXPECT_EQ(r.log.substr(0, warnings.size()), warnings);
   EXPECT_EQ(r.log.find("Warning", warnings.size()), std::string::npos);
 }
@@ -366,6 +368,7 @@ TEST_F(CrossSectionGroups, AnEndLineWithAWordBeyondTheKeptWidthIsEchoedWhole) {
   EXPECT_EQ(MODEL_SCALARS.nlay, 1);
   const std::string warning = "\n     ** Warning in routine READ_CROSS_SECTION **\n"
                               "     Unkown data group Identifier: \n"
-                              "     Specified identifier: END" + std::string(201, ' ') + "MORE\n\n";
+                              "     Specified identifier: END" + std::string(201, ' ') + "MORE\n"
+                              "     File name.....: " + folder_.file("model.csd") + "\n     Line number...:     1\n\n";
   EXPECT_EQ(r.log.substr(0, warning.size()), warning);
 }

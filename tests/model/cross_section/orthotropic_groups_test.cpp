@@ -102,20 +102,25 @@ TEST_F(OrthotropicLayerGroup, MalformedLinesAreReadErrorsOfTheirLine) {
     const char* what;
     std::string text;
     int line;
-    const char* detail = nullptr;  // the line naming a value that is not finite
+    const char* detail = nullptr;  // the line that says why, if any
   };
   const std::string id = "Layer\n";
   const std::string good = "0.1 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n";
   const Case cases[] = {
-      {"eleven words", id + "0.1 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2\n0 0\n", 2},
-      {"a word that is no number", id + "0.1 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 x\n0 0\n", 2},
-      {"two values in one word", id + "0.1,0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
-      {"inner radius 0", id + "0 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
-      {"negative thickness", id + "0.1 -0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2},
+      {"eleven words", id + "0.1 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2\n0 0\n", 2,
+       "The line gives 11 values; 12 are needed"},
+      {"a word that is no number", id + "0.1 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 x\n0 0\n", 2,
+       "The value x cannot be read as a number"},
+      {"two values in one word", id + "0.1,0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2,
+       "The line gives 11 values; 12 are needed"},
+      {"inner radius 0", id + "0 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2,
+       "The inner radius must be above 0; the line gives 0"},
+      {"negative thickness", id + "0.1 -0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2,
+       "The thickness must be above 0; the line gives -0.01"},
       {"a modulus beyond the range", id + "0.1 0.01 0 1e999 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2,
        "The value 1e999 is beyond the range of the number it is read into"},
-      {"one pressure", id + good + "1.0e6\n", 3},
-      {"blank pressure line", id + good + "\n", 3},
+      {"one pressure", id + good + "1.0e6\n", 3, "The line gives 1 value; 2 are needed"},
+      {"blank pressure line", id + good + "\n", 3, "The line gives 0 values; 2 are needed"},
       {"end of file", id + good, 3},
       {"comment before the end of file", "** c\n" + id + good + "** end\n", 5},
       // Values that are no finite numbers never reach the model, also where no check

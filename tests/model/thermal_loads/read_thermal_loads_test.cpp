@@ -135,7 +135,7 @@ TEST(ReadThermalLoads, BadFilesAreReadErrorsOfTheirLine) {
        {"     Read error in line     1 on input file",
         "     No helix component has the identifier: armour wire A"}},
       {"value that is no number", "Armour wire A\n1.1e-5 hot\n",
-       {"     Read error in line     2 on input file"}},
+       {"     Read error in line     2 on input file", "     The value hot cannot be read as a number"}},
       {"value not a finite number", "Armour wire A\nNaN 3.0\n",
        {"     Read error in line     2 on input file", "     The value NaN is not a finite number"}},
       {"temperature change infinite", "Armour wire A\n1.1e-5 Inf\n",
