@@ -46,9 +46,11 @@ class Run {
   int run_steps();
   bool prepare_run_files();
 
-  // A run refused before its analyses: its status line and the error exit.
+  // A run refused before its analyses: its status line and the error exit. Its record says
+  // that it ended before its analyses; it writes no manager interface file.
   int refused() {
     STATUS_LINE(-1, STATUS_UNIT, "Check of the run's folders and input file names");
+    if (MANAGER_INTERFACE_UNIT > 0) recio::close_unit(MANAGER_INTERFACE_UNIT, /*delete_file=*/true);
     return error_exit();
   }
   // Returns true when the run goes on after the fatigue sequence.
