@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../support/file_text.hpp"
+#include "../../support/preloaded_library.hpp"
 #include "../../support/quelta_program.hpp"
 #include "../../support/scratch_folder.hpp"
 
@@ -29,13 +30,10 @@ void copy_example(const fs::path& folder) {
 // The environment that makes the writes of `name` fail after `bytes` bytes (and its close
 // when fail_close), through the preloaded failing_file_calls.
 std::vector<std::string> failing(const std::string& name, size_t bytes, bool fail_close = false) {
-  // A sanitizer build wants its runtime first among the loaded libraries unless told not to.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  return {"LD_PRELOAD=" FAILING_FILE_CALLS,
-          "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0",
-          "FAILING_FILE=" + name,
-          "FAILING_FILE_BYTES=" + std::to_string(bytes),
-          std::string("FAILING_FILE_CLOSE=") + (fail_close ? "1" : "0")};
+  std::vector<std::string> environment = preloaded_library(FAILING_FILE_CALLS);
+  environment.insert(environment.end(), {"FAILING_FILE=" + name, "FAILING_FILE_BYTES=" + std::to_string(bytes),
+                                         std::string("FAILING_FILE_CLOSE=") + (fail_close ? "1" : "0")});
+  return environment;
 }
 
 const std::string kNoSpace = "(No space left on device)";

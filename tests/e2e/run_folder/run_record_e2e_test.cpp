@@ -18,6 +18,7 @@
 #include "../../support/file_text.hpp"
 #include "../../support/folder_snapshot.hpp"
 #include "../../support/gallery_files.hpp"
+#include "../../support/preloaded_library.hpp"
 #include "../../support/quelta_program.hpp"
 #include "../../support/scratch_folder.hpp"
 
@@ -35,9 +36,9 @@ const std::set<std::string> kMessageLogs = {"QUELTA.MLG", "QUELTA.MLG.bak"};
 const GalleryRun kRiserFatigue = {gallery_folder() / "flexible_pipe", "riser_fatigue.inp"};
 
 std::vector<std::string> stopping(int call, int signal_number, const std::string& trace = "") {
-  std::vector<std::string> environment = {"LD_PRELOAD=" STOPPING_FILE_CALLS,
-                                          "STOP_AT_FILE_CALL=" + std::to_string(call),
-                                          "STOP_SIGNAL=" + std::to_string(signal_number)};
+  std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
+  environment.insert(environment.end(), {"STOP_AT_FILE_CALL=" + std::to_string(call),
+                                         "STOP_SIGNAL=" + std::to_string(signal_number)});
   if (!trace.empty()) environment.push_back("FILE_CALL_TRACE=" + trace);
   return environment;
 }
