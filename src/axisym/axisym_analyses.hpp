@@ -2,6 +2,8 @@
 // The axi-symmetric analyses that the main program calls.
 #include <string_view>
 
+#include "framework/run_file_list.hpp"
+
 // The axi-symmetric analysis of the cross section under axial force, torsional moment,
 // hydrostatic and contact pressures, pipe pressures and temperature changes: builds
 // AXISYM_MODEL from the model data (dofs, layer elements, loads, constraint rows), solves its
@@ -37,3 +39,9 @@ void ARETAB(int layer, int component, double first_tension, double last_tension,
             int listing_unit, int& status);
 // The plot file of ARETAB, in the working folder.
 inline constexpr std::string_view kResponseTabulationPlotFile = "tabulated_axi_symmetric_reponse.plo";
+
+// The files of ARETAB for the run's list of its files: its plot file.
+void ARETAB_RUN_FILES(RunFileList& files);
+// The working files of the axi-symmetric analyses, which no input of any run may be: the
+// response file "axisymmetrical_response.dat" in the working folder.
+void AXISYM_WORKING_FILES(RunFileList& files);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/run_file_list.hpp"
+
 // Cross-sectional bending stiffness from the axi-symmetric solution (rcforce: radial contact
 // forces between the layers, hcforce: circumferential forces of the layers, nlay values each;
 // x: the solution, NDOF values): the stick and slip bending stiffness, slip curvatures and
@@ -93,3 +95,14 @@ void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, i
 // ran through, -1 when the eigenmode file could not be opened or read or the analysis could
 // not be done (message written). The working file "temp_modes.dat" is gone on return.
 void MODAL_DAMPING(std::string& eigenmode_file, int listing_unit, int& status);
+
+// The files of the analyses above for the run's list of its files: each adds the files it
+// writes under fixed names, as the main input's data ask for them (MODAL_DAMPING_INPUT),
+// and its working files.
+void HELIX_BENDING_RUN_FILES(RunFileList& files);
+void HELIX_TS_BENDING_RUN_FILES(RunFileList& files);
+void HELIX_BITUMEN_BENDING_RUN_FILES(RunFileList& files);
+void MODAL_DAMPING_RUN_FILES(RunFileList& files);
+// The working files of the bending analyses' own, which no input of any run may be:
+// "temp_modes.dat".
+void BENDING_WORKING_FILES(RunFileList& files);

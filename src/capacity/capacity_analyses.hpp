@@ -50,13 +50,23 @@ void TCP_EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
 // The extreme analysis: reads the data file (flag and name as READ_EXTREME_ANALYSIS_INPUT is
 // handed them; a blank name adds nothing) on INPUT_UNIT through the reader's own data-file
 // read, and adds as inputs the cross-section capacity curve file it names and the global
-// response key and series files of its conditions, and with "UTILISATION TIMESERIES EXPORT"
-// as outputs the export files of every condition. Returns 0, or -1 when the data file
+// response key and series files of its conditions, and as outputs the load combination's plot
+// file when the data ask for cases to output (or cannot be read), and with "UTILISATION
+// TIMESERIES EXPORT" the export files of every condition. Returns 0, or -1 when the data file
 // cannot be read or is incomplete (the names of the lines before are added).
 int EXTREME_RUN_FILES(int flag, const std::string& data_file, RunFileList& files);
 // The composite-pipe extreme analysis, alike through READ_TCP_EXTREME_ANALYSIS_INPUT: the
-// functional load case file and the conditions' global response files, as inputs.
+// functional load case file and the conditions' global response files, as inputs, and its
+// working files.
 int TCP_EXTREME_RUN_FILES(int flag, const std::string& data_file, RunFileList& files);
-// The stress tabulation: the capacity-curve files of the model's helix components that the
-// helix stress tabulation reads, as inputs.
-void STRESS_TABULATION_RUN_FILES(RunFileList& files);
+// The stress tabulation of the model read before, with usage_factor_count and test_print as
+// STRESS_TABULATION is handed them: the capacity-curve files of the model's helix components
+// that the helix stress tabulation reads, as inputs, and as outputs the result database
+// (RESULT_DATABASE_SWITCH), the helix tabulation's plot file, and the capacity curve files
+// of the cross section with the working file they are made through; before the model is read
+// (a model without layers), every output that the tabulation of some model writes.
+void STRESS_TABULATION_RUN_FILES(int usage_factor_count, int test_print, RunFileList& files);
+// The working files of the capacity analyses' own, which no input of any run may be: the
+// element capacity curves, and the composite-pipe checks' displacement, stress and strain
+// files (FOLDER in front).
+void CAPACITY_WORKING_FILES(RunFileList& files);

@@ -90,12 +90,16 @@ void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int list
 //
 // HISTOGRAM_RUN_FILES (histogram_run_files.cpp) reads the histogram file as
 // HISTOGRAM_TO_TIMESERIES does with file flag 1 (FOLDER_PATH in front) and adds, as outputs,
-// the class pairs "Cycle_Class<k>" (".ts", ".key") that its groups write and those of an
-// earlier run that the conversion removes; conditions: the class names of the conditions file
-// it writes (the last group's), in order. Status 0, or -1 when the file cannot be opened or
-// read (what the groups before the faulty one write is added).
+// the class pairs "Cycle_Class<k>" (".ts", ".key") that its groups write, those of an earlier
+// run that the conversion removes and the conditions file; conditions: the class names of the
+// conditions file it writes (the last group's), in order. Status 0, or -1 when the file cannot
+// be opened or read (what the groups before the faulty one write is added, and the conditions
+// file).
 int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
                         std::vector<std::string>& conditions);
+// The conditions file that HISTOGRAM_TO_TIMESERIES writes: "fatigue_condition.inp" with
+// FOLDER_PATH in front.
+std::string CONVERTER_CONDITIONS_FILE_NAME();
 // FATIGUE_RUN_FILES (fatigue_run_files.cpp) reads the SN library, the fatigue data and the
 // conditions file with the readers and file flags of the run (the fatigue data without the
 // response tabulation they may ask for), and puts SN_CURVE_DATA, FATIGUE_INPUT_DATA,
@@ -106,12 +110,16 @@ int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
 // pairs, which the run's converter writes, are then no inputs) that is analysed its
 // listing "<name>.log", its global response pair (inputs) and the outputs of its HELIX_FATIGUE,
 // and for each condition read from an earlier run its ".sfd" and, with cycle distributions,
-// its "_cycles.dis" (inputs); the plot file of the response tabulation when the fatigue data
-// ask for one. Where the SN library or the fatigue data cannot be read, the files that do not
-// depend on them are still added: the conditions' listings, series, damage files and life
-// tables. Status 0, or -1 when a reader refuses its file.
+// its "_cycles.dis" (inputs), then the outputs of the long-term processing and its working
+// files; the plot file of the response tabulation when the fatigue data ask for one. Where
+// the SN library or the fatigue data cannot be read, the files that do not depend on them are
+// still added: the conditions' listings, series, damage files and life tables, and the
+// long-term outputs their switches may ask for. Status 0, or -1 when a reader refuses its file.
 int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
                       const std::string& data_file, int conditions_flag,
                       const std::string& conditions_file,
                       const std::vector<std::string>* made_conditions,
                       const std::string& global_response_file, RunFileList& files);
+// The working files of the fatigue analysis, which no input of any run may be: the damage
+// contributions file and its twin (FOLDER_PATH in front).
+void FATIGUE_WORKING_FILES(RunFileList& files);

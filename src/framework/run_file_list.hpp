@@ -19,11 +19,20 @@ enum class Carried {
   CapacityCurve,  // the cross section's capacity curve file
 };
 
+// What becomes of an output in a run that ends normally.
+enum class OutputFate {
+  Kept,     // the run leaves it
+  Working,  // the step that makes it deletes it again
+  Cleared,  // an earlier run's file that a step removes; this run does not write it
+  Backup,   // the earlier file of the name moved aside (made only where there was one)
+};
+
 struct RunFile {
   std::string kind;  // what the file is to the run, for messages ("The SN curve file")
   std::string name;  // the name as the input gave it, without trailing blanks, for messages
   std::string path;  // the name the step opens, as the OS sees it (recio::os_path)
   Carried carried = Carried::Nothing;
+  OutputFate fate = OutputFate::Kept;  // of an output
 };
 
 class RunFileList {
@@ -34,9 +43,12 @@ class RunFileList {
   void add_input(std::string_view kind, std::string_view given, std::string_view opened);
   void add_input(std::string_view kind, std::string_view opened) { add_input(kind, opened, opened); }
   // A file a step creates or empties at its open, named as the step opens it. A file that a
-  // later step of the same run reads back (a condition's ".sfd") is an output only. A blank
-  // name adds nothing.
-  void add_output(std::string_view kind, std::string_view opened);
+  // later step of the same run reads back (a condition's ".sfd") is an output only. The kind
+  // names the output for messages and tells two outputs apart: two entries of one kind and
+  // one name are one output listed twice (a working file that two steps use in turn, a
+  // condition listed twice). A blank name adds nothing.
+  void add_output(std::string_view kind, std::string_view opened,
+                  OutputFate fate = OutputFate::Kept);
   // An input or output that may carry a result from one step of the run to a later one.
   void add_carried_input(Carried carried, std::string_view kind, std::string_view given,
                          std::string_view opened);
@@ -44,6 +56,8 @@ class RunFileList {
     add_carried_input(carried, kind, opened, opened);
   }
   void add_carried_output(Carried carried, std::string_view kind, std::string_view opened);
+  // Every input and output of other, after those of this list.
+  void add_files(const RunFileList& other);
 
   const std::vector<RunFile>& inputs() const { return inputs_; }
   const std::vector<RunFile>& outputs() const { return outputs_; }

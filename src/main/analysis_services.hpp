@@ -40,23 +40,32 @@ struct AnalysisServices {
   std::function<void(int, int, int&)> TCP_EXTREME_ANALYSIS;
   std::function<void(std::string&, int, int&)> MODAL_DAMPING;
 
-  // The files of the steps after the model, found before the first analysis (see
-  // framework/run_file_list.hpp). Each reads the data files it is given as their readers will
-  // (a data file name with its reader's file flag; a blank name: a step the run does not take),
-  // quietly: nothing is written on any unit, no file is changed, and the data areas the readers
-  // fill are left as they were. The fatigue scanners read on INPUT_UNIT, which must be free
-  // (the main input closed), and leave it closed. It adds the names those files hold and the
-  // files the step will write under names built from input text (per condition, per class,
-  // exports) or that only the data files ask for (a response tabulation's plot, the working
-  // response file under FOLDER); the main program adds the data files themselves and the
-  // outputs of fixed names. Status 0, or -1 when a data file cannot be read: the names it
-  // holds stay unknown (what was found before stays added), and the step that reads it
-  // reports the error in its turn.
+  // The files of the steps, found before the first analysis (see framework/run_file_list.hpp
+  // and main/run_file_plan.hpp): each step's lister adds the files its step writes, under
+  // fixed names (from the one place where its analysis names them) and under names built from
+  // input text (per condition, per class, exports), its working files, and the names its data
+  // files hold; the main program adds the data files themselves. A lister that reads data
+  // files reads them as their readers will (a data file name with its reader's file flag; a
+  // blank name: a step the run does not take), quietly: nothing is written on any unit, no
+  // file is changed, and the data areas the readers fill are left as they were. The scanners
+  // read on INPUT_UNIT, which must be free (the main input closed), and leave it closed.
+  // Status 0, or -1 when a data file cannot be read: the names it holds stay unknown (what
+  // was found before stays added, and the outputs of fixed names it may ask for), and the
+  // step that reads it reports the error in its turn.
   //
-  // The histogram converter (its file read as a file of its own, FOLDER in front): the class
-  // series it writes and their "Cycle_Class" names, which are the conditions of the
-  // "fatigue_condition.inp" it writes (returned in conditions), and the class series of an
-  // earlier run that it removes.
+  // The steps whose files follow from the main input and the model alone: the response
+  // tabulation, the helix, time-series and bitumen bending analyses and the modal damping
+  // (MODAL_DAMPING_INPUT).
+  std::function<void(RunFileList& files)> ARETAB_RUN_FILES;
+  std::function<void(RunFileList& files)> HELIX_BENDING_RUN_FILES;
+  std::function<void(RunFileList& files)> HELIX_TS_BENDING_RUN_FILES;
+  std::function<void(RunFileList& files)> HELIX_BITUMEN_BENDING_RUN_FILES;
+  std::function<void(RunFileList& files)> MODAL_DAMPING_RUN_FILES;
+  //
+  // The histogram converter (its file read as a file of its own, FOLDER in front): its
+  // conditions file, the class series it writes and their "Cycle_Class" names, which are the
+  // conditions of that file (returned in conditions), and the class series of an earlier run
+  // that it removes.
   std::function<int(const std::string& histogram_file, RunFileList& files,
                     std::vector<std::string>& conditions)>
       HISTOGRAM_RUN_FILES;
@@ -73,13 +82,19 @@ struct AnalysisServices {
   // The extreme and the TCP extreme analyses, from their data files (read on INPUT_UNIT, which
   // is closed again): the cross-section capacity curve file, the functional load case file
   // and the conditions' global response files, and the utilisation series exports of
-  // "UTILISATION TIMESERIES EXPORT".
+  // "UTILISATION TIMESERIES EXPORT", the load combination's plot file, and the working files.
   std::function<int(int flag, const std::string& data_file, RunFileList& files)> EXTREME_RUN_FILES;
   std::function<int(int flag, const std::string& data_file, RunFileList& files)>
       TCP_EXTREME_RUN_FILES;
-  // The stress tabulation: the capacity curve files that the components of the model's helix
-  // layers name (the cross-section model read before).
-  std::function<void(RunFileList& files)> STRESS_TABULATION_RUN_FILES;
+  // The stress tabulation, with its usage factor count and test print: the capacity curve files
+  // that the components of the model's helix layers name (the cross-section model read
+  // before) and its outputs.
+  std::function<void(int usage_factor_count, int test_print, RunFileList& files)>
+      STRESS_TABULATION_RUN_FILES;
+  // The working files of every analysis, which no input of any run may be, whatever it does.
+  std::function<void(RunFileList& files)> WORKING_FILES;
+  // The conditions file that the histogram converter writes, as it names it.
+  std::function<std::string()> CONVERTER_CONDITIONS_FILE;
 };
 
 // The subsystems' own routines.

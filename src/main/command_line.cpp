@@ -7,7 +7,7 @@
 #include "main/command_line_texts.hpp"
 #include "framework/failure_notice.hpp"
 #include "main/report_files.hpp"
-#include "main/run_output_files.hpp"
+#include "main/startup_files.hpp"
 #include "main/stop_program.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"

@@ -12,18 +12,16 @@
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "main/command_line.hpp"
-#include "main/held_run_files.hpp"
 #include "main/keyword_loop.hpp"
-#include "main/output_folder_locks.hpp"
 #include "main/program_startup.hpp"
 #include "main/report_files.hpp"
-#include "main/run_file_check.hpp"
 #include "main/run_file_plan.hpp"
+#include "main/run_files/held_run_files.hpp"
+#include "main/run_files/run_folder_lock.hpp"
 #include "main/run_files_check.hpp"
-#include "main/run_folder_lock.hpp"
 #include "main/run_setup.hpp"
-#include "main/run_output_files.hpp"
 #include "main/runtime_statistics.hpp"
+#include "main/startup_files.hpp"
 #include "main/status_line.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -38,8 +36,9 @@ constexpr int kOutOfMemory = -1;
 // What the run does after "END", with the switches of the main input file.
 class Run {
  public:
-  Run(const AnalysisServices& services, RunSetup& setup, std::string main_input_path)
-      : services_(services), s_(setup), main_input_path_(std::move(main_input_path)) {}
+  Run(const AnalysisServices& services, RunSetup& setup, RunFilePlan& plan,
+      const std::string& main_input_path)
+      : services_(services), s_(setup), plan_(plan), main_input_path_(main_input_path) {}
 
   int after_main_input();
 
@@ -47,11 +46,10 @@ class Run {
   int run_steps();
   bool prepare_run_files();
 
-  // A run refused before its analyses: its status line and the error exit. A refused run
-  // writes no interface file.
+  // A run refused before its analyses: its status line and the error exit. Its record says
+  // that it ended before its analyses; it writes no manager interface file.
   int refused() {
     STATUS_LINE(-1, STATUS_UNIT, "Check of the run's folders and input file names");
-    recio::close_unit(RESULT_INTERFACE_UNIT, /*delete_file=*/true);
     if (MANAGER_INTERFACE_UNIT > 0) recio::close_unit(MANAGER_INTERFACE_UNIT, /*delete_file=*/true);
     return error_exit();
   }
@@ -96,7 +94,8 @@ class Run {
 
   const AnalysisServices& services_;
   RunSetup& s_;
-  const std::string main_input_path_;
+  RunFilePlan& plan_;
+  const std::string& main_input_path_;
 };
 
 int Run::after_main_input() {
@@ -114,14 +113,7 @@ int Run::after_main_input() {
 
   // The data files of the main input are checked before they are read, so that one named
   // like a file of the run is refused rather than read as data.
-  {
-    RunFileList files;
-    ADD_MAIN_INPUT_FILES(s_, main_input_path_, files);
-    ADD_FIXED_OUTPUT_FILES(s_, files);
-    ADD_RESERVED_FILES(files);
-    if (LOCK_DATA_FOLDER(s_, LISTING_UNIT) != 0 || CHECK_RUN_FILES(files, LISTING_UNIT) != 0)
-      return refused();
-  }
+  if (!plan_.check_before_reading(LISTING_UNIT)) return refused();
 
   OPEN_INTERFACE_FILES();
 
@@ -155,24 +147,20 @@ int Run::after_main_input() {
   return kNormalEnd;
 }
 
-// Before the first analysis the run knows every file it reads and writes. It refuses to run
-// when one of its outputs is one of its inputs, holds every folder it writes into, removes
-// what an earlier run left under its outputs' names (not for "DATA CHECK", which writes no
-// result), and releases its held run files. False when the run must end: after the refusal's
-// error exit, or after a release that failed (its line for standard error is kept).
+// Before the first analysis the run knows every file it reads and writes: it refuses to run
+// when the plan does not pass its check, holds every folder it writes into, replaces the
+// earlier run's record by its own, and then removes what an earlier run left under its
+// outputs' names (not for "DATA CHECK", which writes no result). False when the run must end:
+// after the refusal's error exit, or after a release that failed (its line for standard
+// error is kept).
 bool Run::prepare_run_files() {
-  RunFileList files;
-  GATHER_RUN_FILES(s_, main_input_path_, services_, files);
-  NOTE_RUN_INPUTS(files);
-  RunFileList checked = files;
-  ADD_RESERVED_FILES(checked);
-  if (CHECK_RUN_FILES(checked, LISTING_UNIT) != 0 || LOCK_OUTPUT_FOLDERS(files, LISTING_UNIT) != 0) {
+  if (!plan_.complete(LISTING_UNIT)) {
     refused();
     return false;
   }
-  if (s_.data_check_switch != 1) REMOVE_EARLIER_OUTPUTS(files);
-  RELEASE_RUN_FILES();
-  return RUN_FILES_RELEASE_FAILURE().empty();
+  if (!plan_.replace_record()) return false;
+  if (s_.data_check_switch != 1) plan_.clear_earlier_results();
+  return true;
 }
 
 int Run::run_steps() {
@@ -356,7 +344,7 @@ int QUELTA_MAIN(const AnalysisServices& services) {
     return kFailedRun;
 
   // Every file the run writes waits until the run knows its inputs.
-  HOLD_RUN_FILES();
+  HOLD_RUN_FILES(RECORD_FILES(), STARTUP_RESULT_FILES());
   std::string main_input_name;
   PROGRAM_STARTUP(LISTING_UNIT, INPUT_UNIT, SCREEN_UNIT, KEYBOARD_UNIT, main_input_name);
   std::string main_input_path = recio::unit_file_name(INPUT_UNIT);
@@ -375,15 +363,13 @@ int QUELTA_MAIN(const AnalysisServices& services) {
 
   int exit_status = kFailedRun;
   const int keyword_status = KEYWORD_LOOP(setup, main_input_name);
-  {
-    RunFileList named;
-    ADD_MAIN_INPUT_FILES(setup, main_input_path, named);
-    NOTE_RUN_INPUTS(named);
-  }
+  RunFilePlan plan(setup, main_input_path, services);
+  plan.note_main_input();
   if (keyword_status != 0) {
-    STATUS_SUMMARY(LISTING_UNIT);
+    FAILED_RUN_SUMMARY(LISTING_UNIT);
   } else {
-    exit_status = Run(services, setup, std::move(main_input_path)).after_main_input();
+    exit_status = Run(services, setup, plan, main_input_path).after_main_input();
   }
-  return END_RUN_FILES(exit_status, "the run ended with an error");
+  const std::string& notice = plan.refusal_notice();
+  return END_RUN_FILES(exit_status, notice.empty() ? "the run ended with an error" : notice);
 }

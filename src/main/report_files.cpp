@@ -7,6 +7,7 @@
 #include "framework/title_banner.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
+#include "main/run_files/held_run_files.hpp"
 #include "main/stop_program.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/held_outputs.hpp"
@@ -29,11 +30,11 @@ void create_report_file(int unit, std::string_view name) {
 
 }  // namespace
 
-void OPEN_RUN_FILES(int plot_unit) {
-  create_report_file(plot_unit,
-                     std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)) + ".plo");
-  if (STATUS_UNIT > 0) create_report_file(STATUS_UNIT, STATUS_FILE);
+void OPEN_RECORD_FILES() {
+  if (STATUS_UNIT > 0 && !recio::unit_is_open(STATUS_UNIT)) create_report_file(STATUS_UNIT, STATUS_FILE);
+  if (RESULT_INTERFACE_UNIT > 0 && recio::unit_is_open(RESULT_INTERFACE_UNIT)) return;
   remove_earlier_result_files();
+  if (RESULT_INTERFACE_UNIT > 0) create_report_file(RESULT_INTERFACE_UNIT, RESULT_INTERFACE_FILE);
 }
 
 void remove_earlier_result_files() {
@@ -41,12 +42,17 @@ void remove_earlier_result_files() {
   recio::remove_output_file(MANAGER_INTERFACE_FILE);
 }
 
+void OPEN_RUN_FILES(int plot_unit) {
+  create_report_file(plot_unit,
+                     std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)) + ".plo");
+  OPEN_RECORD_FILES();
+}
+
 void OPEN_INTERFACE_FILES() {
   if (MANAGER_INTERFACE_UNIT > 0) {
     create_report_file(MANAGER_INTERFACE_UNIT, MANAGER_INTERFACE_FILE);
     WRITE_BANNER(MANAGER_INTERFACE_UNIT);
   }
-  if (RESULT_INTERFACE_UNIT > 0) create_report_file(RESULT_INTERFACE_UNIT, RESULT_INTERFACE_FILE);
 }
 
 void STATUS_SUMMARY(int listing_unit) {
@@ -70,7 +76,20 @@ void STATUS_SUMMARY(int listing_unit) {
   if (MANAGER_INTERFACE_UNIT <= 0) recio::close_unit(STATUS_UNIT, /*delete_file=*/true);
 }
 
+void FAILED_RUN_SUMMARY(int listing_unit) {
+  if (!EARLIER_RESULTS_CLEARED()) {
+    const std::string_view earlier = "The results of an earlier run are left as they were";
+    recio::write(listing_unit, "(/,5X,A,/,5X,A)", "The run ended before its analyses.", earlier);
+    if (RESULT_INTERFACE_UNIT > 0 && recio::unit_is_open(RESULT_INTERFACE_UNIT)) {
+      recio::write_free(RESULT_INTERFACE_UNIT, "RUN ENDED BEFORE ITS ANALYSES");
+      recio::write_free(RESULT_INTERFACE_UNIT, 1);
+      recio::write(RESULT_INTERFACE_UNIT, "(A)", earlier);
+    }
+  }
+  STATUS_SUMMARY(listing_unit);
+}
+
 void report_error_exit(int listing_unit) {
   recio::write(listing_unit, R"f((/,5X,'** Error in program QUELTA **'))f");
-  STATUS_SUMMARY(listing_unit);
+  FAILED_RUN_SUMMARY(listing_unit);
 }

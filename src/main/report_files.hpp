@@ -9,18 +9,24 @@ inline constexpr std::string_view RESULT_INTERFACE_FILE = "Quelta_result_interfa
 inline constexpr std::string_view MANAGER_INTERFACE_FILE = "Quelta_Manager_result_interface.txt";
 
 // At start-up, once the main input file is open: creates the plot file (program name with
-// ".plo") empty on plot_unit and the status file on STATUS_UNIT (when positive), and removes
-// interface files left by an earlier run, so that no earlier result can pass for this run's.
+// ".plo") empty on plot_unit, and the files of the run's record beside its log
+// (OPEN_RECORD_FILES).
 void OPEN_RUN_FILES(int plot_unit);
 
+// The run's record replaces the earlier one as a whole: removes the interface files of an
+// earlier run, so that no earlier result can pass for this run's, and opens the files of the
+// record that are not open yet: the status file on STATUS_UNIT and the result interface file
+// on RESULT_INTERFACE_UNIT (each when positive), written from their start. Nothing when both
+// are open.
+void OPEN_RECORD_FILES();
+
 // Removes the result interface file and the manager result interface file of an earlier
-// run (at start-up, and when the main input file cannot be opened); while the run holds its
-// outputs, at their release.
+// run (when the main input file cannot be opened); while the run holds its outputs, at their
+// release.
 void remove_earlier_result_files();
 
 // After the main input file is read: opens the manager interface file with the title
-// banner (when MANAGER_INTERFACE_UNIT is positive) and the result interface file (when
-// RESULT_INTERFACE_UNIT is positive), each written from its start.
+// banner (when MANAGER_INTERFACE_UNIT is positive), written from its start.
 void OPEN_INTERFACE_FILES();
 
 // Copies the status file to the listing ("Quelta execution status :") and, when the result
@@ -29,6 +35,12 @@ void OPEN_INTERFACE_FILES();
 // when the status file is not open (a run stopped by a signal before start-up made it).
 void STATUS_SUMMARY(int listing_unit);
 
+// The status summary of a run that fails (STATUS_SUMMARY). A run that had not yet removed the
+// earlier results (EARLIER_RESULTS_CLEARED) says first that it ended before its analyses and
+// left them as they were: two lines in the listing, and the block "RUN ENDED BEFORE ITS
+// ANALYSES" (the line count 1, the line) in the result interface file while it is open.
+void FAILED_RUN_SUMMARY(int listing_unit);
+
 // The end of a run that fails: the heading "** Error in program QUELTA **" in the listing,
-// then the status summary (STATUS_SUMMARY).
+// then FAILED_RUN_SUMMARY.
 void report_error_exit(int listing_unit);

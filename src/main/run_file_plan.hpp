@@ -1,20 +1,70 @@
 #pragma once
-// Every file of the run, known before its first analysis: the main input and the data files
-// it names, the names those hold, and every output of the analyses, per condition and per
-// class included (framework/run_file_list.hpp).
+// The run's file plan: every file a run reads and writes, known before its first analysis,
+// and the stages in which the run acts on them, in this order:
+//   1. note_main_input        after the keyword loop (one that failed too): the main input
+//                             and the data files it names are inputs, which the held start-up
+//                             files leave alone (run_files/held_run_files.hpp);
+//   2. check_before_reading   before the first data file is read: what the plan knows
+//                             without the cross-section model is checked (below), so that a
+//                             data file named like an output is refused rather than read;
+//   3. complete               after the model: the plan complete, checked, its folders locked;
+//   4. replace_record         the run's record (result interface, status file, log) replaces
+//                             the earlier one, then the other start-up files are written;
+//   5. clear_earlier_results  what earlier runs left under the names of the steps' outputs
+//                             is removed, and the analyses begin.
+// The plan holds the start-up files (startup_files.hpp) and the files of each step the run
+// takes: the main input's data files, and what each step's lister adds (AnalysisServices: its
+// outputs of fixed names, and those named from its data files, per condition, per class,
+// exports). The check (run_files/run_file_check.hpp) refuses a name beyond the system's
+// limits, an output that is a folder, an input that is an output (of this run, or a working
+// file of any analysis) and two outputs that are one file; then every folder the run writes
+// into is locked (run_files/output_folder_locks.hpp). A run that ends before stage 5 (a read
+// error, a refusal, a stop) leaves the earlier results as they were; its record is written at
+// its end and says so.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/run_file_list.hpp"
 #include "main/analysis_services.hpp"
 #include "main/run_setup.hpp"
 
-// Adds to files the main input file (the path it was opened with) and the data files, the
-// analyses' outputs of fixed names that a run with these switches writes, and what the
-// analyses' scanners find in their data files. A data file that cannot be read adds what
-// was found; its reader reports it in its turn.
-void GATHER_RUN_FILES(const RunSetup& s, const std::string& main_input_path,
-                      const AnalysisServices& a, RunFileList& files);
+class RunFilePlan {
+ public:
+  // setup, services: the run's, which must outlive the plan; main_input_path: the path the
+  // main input file was opened with.
+  RunFilePlan(const RunSetup& setup, std::string main_input_path, const AnalysisServices& services);
 
-// Removes what an earlier run left under the names of the outputs of files
-// (recio::clear_earlier_output), so that a run that stops leaves no result but its own.
-void REMOVE_EARLIER_OUTPUTS(const RunFileList& files);
+  void note_main_input();
+  // Stages 2 and 3: true when the run may go on; false after the refusal's block in
+  // listing_unit (refusal_notice then holds its line for standard error, or is empty).
+  bool check_before_reading(int listing_unit);
+  bool complete(int listing_unit);
+  // Stage 4: false when the release failed (RUN_FILES_RELEASE_FAILURE says why).
+  bool replace_record();
+  void clear_earlier_results();
+
+  // The line for standard error of the last refusal, without the program name: it names the
+  // outputs at fault; empty for a refusal that the log alone explains.
+  const std::string& refusal_notice() const { return notice_; }
+  // Every file of the plan: the inputs, and the outputs with what becomes of each.
+  RunFileList files() const;
+  // The files that a run of this plan which ends normally leaves, as the OS sees them: the
+  // outputs it keeps (none of the steps' in a data check), its lock files aside.
+  std::vector<std::string> files_left() const;
+
+ private:
+  void gather();
+  bool checked(int listing_unit);
+
+  const RunSetup& s_;
+  const std::string main_input_path_;
+  const AnalysisServices& a_;
+  RunFileList startup_;  // the start-up files
+  RunFileList steps_;    // the main input, and the files of the run's steps
+  RunFileList reserved_;  // the working files of every analysis
+  std::string notice_;
+};
+
+// For tests: called with the plan of every run that passes stage 3 (nothing: none).
+void observe_run_file_plans(std::function<void(const RunFilePlan&)> observer);

@@ -5,7 +5,7 @@
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/failure_notice.hpp"
-#include "main/held_run_files.hpp"
+#include "main/run_files/held_run_files.hpp"
 #include "main/status_line.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
@@ -18,11 +18,18 @@ std::string failure_text(const recio::OutputFailure& failure) {
   return failure.name + " (" + recio::system_reason(failure.error_number) + ")";
 }
 
+// The line of a run whose file failed: it sends the user to the log, unless the log failed too
+// (a disk without room for anything), when it says so.
 void write_output_failure_notice(const recio::OutputFailure& failure) {
-  const std::string program(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME));
-  if (failure.name == program + ".log") {
+  const std::string log = std::string(recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME)) + ".log";
+  const auto log_failure = recio::output_failure_of(log);
+  if (failure.name == log) {
     write_failure_notice_without_log("cannot write the log " + failure_text(failure) +
                                      ", the log is incomplete");
+  } else if (log_failure) {
+    write_failure_notice_without_log("cannot write the file " + failure_text(failure) +
+                                     ", nor the log " + failure_text(*log_failure) +
+                                     ": the log is incomplete");
   } else {
     write_failure_notice("cannot write the file " + failure_text(failure));
   }
@@ -41,7 +48,7 @@ bool RUN_FILES_WRITTEN() {
 
 int END_RUN_FILES(int exit_status, std::string_view what) {
   const bool log_open = recio::unit_is_open(LISTING_UNIT);
-  RELEASE_RUN_FILES();
+  RELEASE_RUN_FILES(HeldResults::LeftAlone);
   if (const std::string& failure = RUN_FILES_RELEASE_FAILURE(); !failure.empty()) {
     recio::close_file_units();
     write_failure_notice_without_log(failure);

@@ -8,10 +8,11 @@
 // the status file (STATUS_UNIT) and returns false; true when every write succeeded.
 bool RUN_FILES_WRITTEN();
 
-// Closes every file of the run (the standard streams stay) and returns the exit status of
-// the process: exit_status, or 1 for a run that would end with 0 when a write or close of
+// Closes every file of the run (the standard streams stay), after releasing the run files
+// still held (a run that ends before its analyses: its record written, the earlier results
+// among them left; run_files/held_run_files.hpp), and returns the exit status of the process: exit_status, or 1 for a run that would end with 0 when a write or close of
 // one of its files failed. The failed run gets its one line on standard error: the file that
-// failed with the system's reason (saying that the log is incomplete when it is the log),
-// or else `what` (write_failure_notice). An empty `what` means the line is written already:
+// failed with the system's reason (saying that the log is incomplete when it is the log, or
+// when the log failed too), or else `what` (write_failure_notice). An empty `what` means the line is written already:
 // then only a run that would end with 0 gets one.
 int END_RUN_FILES(int exit_status, std::string_view what);

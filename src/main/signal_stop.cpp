@@ -15,6 +15,9 @@
 void stop_run_on_signal(int signal_number) {
   const std::string name = sys::stop_signal_name(signal_number);
   const bool log_open = recio::unit_is_open(LISTING_UNIT);
+  // A run stopped while it waits for its main input has a log: its record replaces the
+  // earlier one as a whole.
+  if (log_open) OPEN_RECORD_FILES();
   recio::write(LISTING_UNIT, "(/,5X,'** Run stopped by ',A,' **')", name);
   STATUS_LINE(-1, STATUS_UNIT, "Run stopped by " + name);
   report_error_exit(LISTING_UNIT);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
@@ -94,15 +95,16 @@ bool release_open(HeldStep& step) {
 // Whether the open could be made now, asked without changing anything, so that a file that
 // cannot be written (a folder, a file or folder without write permission) fails at its open as
 // it would without holding. A file opened New may exist yet: its backup moves it at the
-// release, which needs the folder.
+// release, which needs the folder; so does a symbolic link, which the open replaces by a file
+// of its own.
 bool could_write(const std::string& path, const OpenOptions& options) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
+  if (::lstat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
       errno = EISDIR;
       return false;
     }
-    if (options.status != FileStatus::New) return ::access(path.c_str(), W_OK) == 0;
+    if (options.status != FileStatus::New && !S_ISLNK(st.st_mode)) return ::access(path.c_str(), W_OK) == 0;
   } else if (errno != ENOENT) {
     return false;
   }
@@ -142,23 +144,51 @@ void defer_rename(std::string_view from_name, std::string_view to_name) {
   state().steps.push_back(std::move(step));
 }
 
-std::optional<ReleaseFailure> release_held_outputs() {
+std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& first,
+                                                   const std::vector<std::string_view>& left) {
   HeldState& s = state();
   if (!s.holding) return std::nullopt;
   s.holding = false;
-  std::vector<HeldStep> steps = std::move(s.steps);
+  std::vector<HeldStep> asked = std::move(s.steps);
   s.steps.clear();
+  // The steps in the order they are done.
+  std::vector<HeldStep> steps;
+  std::vector<bool> taken(asked.size(), false);
+  const auto take = [&](size_t k) {
+    steps.push_back(std::move(asked[k]));
+    taken[k] = true;
+  };
+  for (const std::string_view name : first) {
+    const std::string path = os_path(name);
+    for (size_t k = 0; k < asked.size(); ++k)
+      if (!taken[k] && asked[k].path == path) take(k);
+  }
+  for (size_t k = 0; k < asked.size(); ++k)
+    if (!taken[k]) take(k);
+
   std::optional<ReleaseFailure> failure;
+  const auto named = [](const std::vector<std::string>& paths, const std::string& path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+  };
+  std::vector<std::string> left_paths;
+  for (const std::string_view name : left) left_paths.push_back(os_path(name));
+  std::vector<std::string> unmoved;  // the files of renames left alone
   for (HeldStep& step : steps) {
     const bool leave =
-        left_alone(step.path) || (step.kind == HeldStep::Kind::Rename && left_alone(step.to_path));
+        left_alone(step.path) || (step.kind == HeldStep::Kind::Rename && left_alone(step.to_path)) ||
+        named(left_paths, step.path) ||
+        (step.kind == HeldStep::Kind::Open && step.options.status == FileStatus::New &&
+         named(unmoved, step.path));
     if (failure || leave) {
+      if (step.kind == HeldStep::Kind::Rename && leave) unmoved.push_back(step.path);
       drop(step);
       continue;
     }
     switch (step.kind) {
       case HeldStep::Kind::Rename:
-        if (::access(step.path.c_str(), F_OK) == 0 && ::rename(step.path.c_str(), step.to_path.c_str()) != 0)
+        // The name moves whatever it is, a link to a missing file included.
+        if (struct stat st {}; ::lstat(step.path.c_str(), &st) == 0 &&
+                               ::rename(step.path.c_str(), step.to_path.c_str()) != 0)
           failure = ReleaseFailure{ReleaseFailure::Step::Rename, step.name, step.to_name, errno};
         break;
       case HeldStep::Kind::Remove:

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/open_options.hpp"
 
@@ -35,17 +36,22 @@ struct ReleaseFailure {
   int error_number;      // the system's error number
 };
 
-// Does what was held, in the order it was asked: renames and removals, and the opens of the
-// held files, each opened as open_unit would open it now and given what its unit wrote. A unit
-// still connected goes on writing into its file; a held unit closed with deletion removes the
-// file instead. A step whose file (either file of a rename) the leave_alone of hold_outputs
-// names is dropped, and a unit still connected to it is disconnected. A failed write of the
-// held text is noted as an output failure (output_failure.hpp) and the release goes on. The
-// first rename or open that fails ends the release: it and every later step are dropped (their
-// units disconnected), and it is returned. Holding ends in every case; nothing happens when
-// nothing is held. The unit table releases what is still held when it closes every unit
-// (close_all_units, the process's end).
-std::optional<ReleaseFailure> release_held_outputs();
+// Does what was held: renames and removals, and the opens of the held files, each opened as
+// open_unit would open it now and given what its unit wrote. The steps of the files named in
+// first (as the program named them) come first, file by file in that order, then every other
+// step; each in the order it was asked. A unit still connected goes on writing into its file;
+// a held unit closed with deletion removes the file instead. A step whose file (either file
+// of a rename) the leave_alone of hold_outputs names is dropped, and a unit still connected to
+// it is disconnected; so is a step whose file is named in left (as the program named it), and
+// a later open of a dropped rename's file with status New, which finds the file that could not
+// be moved aside. A failed write of the held text is noted as an
+// output failure (output_failure.hpp) and the release goes on. The first rename or open that
+// fails ends the release: it and every later step are dropped (their units disconnected), and
+// it is returned. Holding ends in every case; nothing happens when nothing is held. The unit
+// table releases what is still held when it closes every unit (close_all_units, the process's
+// end).
+std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& first = {},
+                                                   const std::vector<std::string_view>& left = {});
 // Drops everything held without touching any file, and ends holding (reset_units).
 void discard_held_outputs();
 

@@ -1,19 +1,32 @@
 #include "platform/output_failure.hpp"
 
 #include <cstring>
+#include <vector>
 
 namespace recio {
 namespace {
-std::optional<OutputFailure> first_failure;
+// The first failure of each file that failed, in the order they failed.
+std::vector<OutputFailure> failures;
 }
 
 void note_output_failure(std::string_view name, int error_number) {
-  if (!first_failure) first_failure = OutputFailure{std::string(name), error_number};
+  for (const OutputFailure& f : failures)
+    if (f.name == name) return;
+  failures.push_back(OutputFailure{std::string(name), error_number});
 }
 
-std::optional<OutputFailure> first_output_failure() { return first_failure; }
+std::optional<OutputFailure> first_output_failure() {
+  if (failures.empty()) return std::nullopt;
+  return failures.front();
+}
 
-void reset_output_failure() { first_failure.reset(); }
+std::optional<OutputFailure> output_failure_of(std::string_view name) {
+  for (const OutputFailure& f : failures)
+    if (f.name == name) return f;
+  return std::nullopt;
+}
+
+void reset_output_failure() { failures.clear(); }
 
 std::string system_reason(int error_number) {
   char buffer[256];

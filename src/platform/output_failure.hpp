@@ -14,10 +14,12 @@ struct OutputFailure {
   int error_number;  // the system's error number (errno)
 };
 
-// Keeps the failure unless one is kept already (the first one is the cause).
+// Keeps the failure: the first of the process (the cause), and the first of each file.
 void note_output_failure(std::string_view name, int error_number);
 // The first failure noted since the start or the last reset, if any.
 std::optional<OutputFailure> first_output_failure();
+// The first failure of the file of that name (as the program named it), if any.
+std::optional<OutputFailure> output_failure_of(std::string_view name);
 // Forgets the noted failure (tests, and reset_units).
 void reset_output_failure();
 

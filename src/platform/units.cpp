@@ -545,12 +545,8 @@ int clear_earlier_output(std::string_view name) {
   const std::string path = os_path(name);
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? kOk : open_error(errno);
-  if (S_ISREG(st.st_mode)) return ::unlink(path.c_str()) == 0 || errno == ENOENT ? kOk : open_error(errno);
-  if (!S_ISLNK(st.st_mode) || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return kOk;
-  const int fd = open_fd(path, {.status = FileStatus::Replace, .action = FileAction::Write}, false);
-  if (fd < 0) return open_error(errno);
-  ::close(fd);
-  return kOk;
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return kOk;
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT ? kOk : open_error(errno);
 }
 
 void reset_units() {

@@ -48,9 +48,9 @@ int flush_all_units();
 // written behind). Returns 0 or a positive error number.
 int flush_unit(int unit);
 // Clears what an earlier run left under the name of an output before this run writes it: a
-// plain file is removed; a symbolic link stays and the file it leads to is emptied as an open
-// for writing empties it; anything else (a folder) is left. No unit may hold the file.
-// Returns 0 or a positive error number (a missing file is no error).
+// plain file is removed (its other names, if any, keep it), and so is a symbolic link, never
+// the file it leads to; anything else (a folder, a device, a named pipe) is left. No unit may
+// hold the file. Returns 0 or a positive error number (a missing file is no error).
 int clear_earlier_output(std::string_view name);
 // For tests: closes every unit, connects 0, 5 and 6 again and forgets the output failure and
 // the last failed open.

@@ -1,7 +1,8 @@
 // Makes the writes and the close of one named file fail, as a full disk or a broken device
 // would, under the C library's write, pwrite and close. Linked into a test program, or
 // preloaded (LD_PRELOAD) into the built program, it reads its plan from the environment:
-//   FAILING_FILE        the file's name without its folder; unset: every call passes through
+//   FAILING_FILE        the file's name without its folder (several names: separated by ',',
+//                       the bytes counted for all together); unset: every call passes through
 //   FAILING_FILE_BYTES  the bytes the file takes before its writes fail with ENOSPC (0)
 //   FAILING_FILE_CLOSE  "1": its close fails with EIO (after the file is closed)
 // Only test programs build it.
@@ -30,7 +31,9 @@ bool planned(int fd) {
   if (n <= 0) return false;
   target[n] = '\0';
   const char* slash = std::strrchr(target, '/');
-  return std::strcmp(slash != nullptr ? slash + 1 : target, name) == 0;
+  const std::string base = slash != nullptr ? slash + 1 : target;
+  const std::string names = std::string(",") + name + ",";
+  return names.find("," + base + ",") != std::string::npos;
 }
 
 // The bytes of a write of size that the planned file still takes (the rest fails). The count

@@ -3,6 +3,7 @@
 // the snapshots taken before and after.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "file_text.hpp"
@@ -16,4 +17,26 @@ inline FolderSnapshot folder_snapshot(const std::filesystem::path& folder = ".")
       files[std::filesystem::relative(entry.path(), folder).generic_string()] =
           file_text(entry.path());
   return files;
+}
+
+// The plain files of a run's folder itself with their bytes: the test's own (names beginning
+// with '.') and the lock file aside.
+inline FolderSnapshot run_folder_files(const std::filesystem::path& folder) {
+  FolderSnapshot files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(".") && name != "quelta.lock" && entry.is_regular_file())
+      files[name] = file_text(entry.path());
+  }
+  return files;
+}
+
+// The names of the files that differ between two snapshots: changed, made or gone.
+inline std::set<std::string> changed_files(const FolderSnapshot& before, const FolderSnapshot& after) {
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : before)
+    if (!after.contains(name) || after.at(name) != bytes) names.insert(name);
+  for (const auto& [name, bytes] : after)
+    if (!before.contains(name)) names.insert(name);
+  return names;
 }

@@ -11,6 +11,7 @@
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/astress/helix_astress.hpp"
+#include "bending/bitumen/bitumen_bending_files.hpp"
 #include "bending/kernels/helix_bending_kernels.hpp"
 #include "bending/helix_bending/helix_bending_reports.hpp"
 #include "bending/results/helix_bending_results.hpp"
@@ -145,9 +146,9 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
     return false;
   HELIX_BENDING_LAYER_BLOCK(listing_unit, b.ilay, b.iht, b.s.alpha);
   ReportFiles files;
-  if (!files.open(HYSTERESIS_PLOT_UNIT, "bitumen_hysteresis.plo", listing_unit) ||
-      !files.open(BENDING_PLOT_UNIT, "bitumen_bending_stress.plo", listing_unit) ||
-      !files.open(COMPARISON_PLOT_UNIT, "bitumen_bending_stress2.plo", listing_unit))
+  if (!files.open(HYSTERESIS_PLOT_UNIT, kBitumenHysteresisPlotFile, listing_unit) ||
+      !files.open(BENDING_PLOT_UNIT, kBitumenStressPlotFile, listing_unit) ||
+      !files.open(COMPARISON_PLOT_UNIT, kBitumenComparisonPlotFile, listing_unit))
     return false;
   HYSTERESIS_PLOT_HEAD(HYSTERESIS_PLOT_UNIT, npos);
 

@@ -7,6 +7,7 @@
 #include "bending/bending_analyses.hpp"
 #include "bending/astress/helix_astress.hpp"
 #include "bending/helix_bending/helix_bending_cycle.hpp"
+#include "bending/helix_bending/helix_bending_files.hpp"
 #include "bending/helix_bending/helix_bending_reports.hpp"
 #include "bending/results/helix_bending_results.hpp"
 #include "bending/kernels/helix_component_check.hpp"
@@ -71,8 +72,8 @@ bool run(HelixBendingCycle& c, double amplitude, double axis_angle, double posit
 
   const double position_step = position_range / (npos - 1);
   ReportFiles files;
-  if (!files.open(HYSTERESIS_PLOT_UNIT, "hysteresis.plo", listing_unit) ||
-      !files.open(BENDING_PLOT_UNIT, "bending_stress.plo", listing_unit))
+  if (!files.open(HYSTERESIS_PLOT_UNIT, kHysteresisPlotFile, listing_unit) ||
+      !files.open(BENDING_PLOT_UNIT, kBendingStressPlotFile, listing_unit))
     return false;
   HYSTERESIS_PLOT_HEAD(HYSTERESIS_PLOT_UNIT, npos);
   recio::write(listing_unit, "(/,5X,A,/,5X,A,/,5X,A,/,5X,A,/)",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "axisym/axsyresp_records.hpp"
+#include "bending/helix_bending/helix_bending_files.hpp"
 #include "bending/helix_bending/helix_bending_reports.hpp"
 #include "bending/kernels/helix_routine_errors.hpp"
 #include "data/axisym/axisym_model.hpp"
@@ -74,7 +75,7 @@ void HELIX_BENDING_FRICTION_TABLE(const HelixBendingCycle& c, double f, double a
 
 bool HELIX_BENDING_MAX_FRICTION_PLOT(const HelixBendingCycle& c, double step, int listing_unit) {
   const int unit = MAX_FRICTION_PLOT_UNIT;
-  if (!OPEN_REPORT_FILE(unit, "max_friction_stress.plo", listing_unit)) return false;
+  if (!OPEN_REPORT_FILE(unit, kMaxFrictionPlotFile, listing_unit)) return false;
   const int npos = static_cast<int>(c.largest_friction.size());
   std::vector<float> angle(static_cast<size_t>(npos));
   for (int j = 1; j <= npos; ++j)

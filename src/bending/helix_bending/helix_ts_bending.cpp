@@ -6,6 +6,7 @@
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/astress/helix_astress.hpp"
+#include "bending/helix_bending/helix_bending_files.hpp"
 #include "bending/helix_bending/helix_bending_reports.hpp"
 #include "bending/results/helix_bending_results.hpp"
 #include "bending/kernels/helix_component_check.hpp"
@@ -66,8 +67,8 @@ bool run(std::string_view file, double axial_force, double x2, double x3, double
   if (ierr != 0) return false;
 
   ReportFiles files;
-  if (!files.open(BENDING_PLOT_UNIT, "ts_bending_stress.plo", listing_unit) ||
-      !files.open(TS_TABLE_UNIT, "ts_bending_stress.dat", listing_unit))
+  if (!files.open(BENDING_PLOT_UNIT, kTsBendingPlotFile, listing_unit) ||
+      !files.open(TS_TABLE_UNIT, kTsBendingTableFile, listing_unit))
     return false;
   HELIX_BENDING_POSITION_BLOCK(listing_unit, x2, x3, hpos);
   HELIX_BENDING_BLOCK_HEAD(RESULT_INTERFACE_UNIT, " HELIX ELEMENT TS BENDING", ilay, iht, nt, x2,

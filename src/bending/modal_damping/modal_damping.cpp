@@ -7,6 +7,7 @@
 
 #include "bending/bending_analyses.hpp"
 #include "bending/modal_damping/eigenmode_file.hpp"
+#include "bending/modal_damping/modal_damping_files.hpp"
 #include "bending/modal_damping/modal_damping_layouts.hpp"
 #include "bending/modal_damping/modal_energy.hpp"
 #include "bending/modal_damping/modal_grid.hpp"
@@ -145,13 +146,13 @@ void read_modes(std::string_view file_name, int listing_unit, const ModalDamping
 // The three plot files of the modes, one block per mode each.
 void write_mode_plot_files(const TempModesFile& temp, const ModalGrid& grid, int nmode) {
   struct PlotFile {
-    const char* name;
+    std::string_view name;
     ModeQuantity quantity;
     const char* label;
   };
-  const PlotFile files[] = {{"mode_displacement.plo", ModeQuantity::Shape, MODE_SHAPE_LABEL},
-                            {"mode_curvature.plo", ModeQuantity::Curvature, MODE_CURVATURE_LABEL},
-                            {"mode_slope.plo", ModeQuantity::Slope, MODE_SLOPE_LABEL}};
+  const PlotFile files[] = {{kModeShapePlotFile, ModeQuantity::Shape, MODE_SHAPE_LABEL},
+                            {kModeCurvaturePlotFile, ModeQuantity::Curvature, MODE_CURVATURE_LABEL},
+                            {kModeSlopePlotFile, ModeQuantity::Slope, MODE_SLOPE_LABEL}};
   std::vector<float> values = zero_series(static_cast<size_t>(grid.n));
   for (const PlotFile& f : files) {
     open_output(MODAL_PLOT_UNIT, f.name);
@@ -165,7 +166,7 @@ void write_mode_plot_files(const TempModesFile& temp, const ModalGrid& grid, int
 
 void write_modes_listing(const TempModesFile& temp, const ModalGrid& grid,
                          const std::vector<float>& periods) {
-  open_output(MODAL_LISTING_UNIT, "modes.lis");
+  open_output(MODAL_LISTING_UNIT, kModesListing);
   GridMode mode(grid.n);
   for (int k = 1; k <= static_cast<int>(periods.size()); ++k) {
     read_back(temp, k, mode);
@@ -197,11 +198,11 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
   std::vector<float> energy = zero_series(3 * amplitude.size());
   MODAL_AMPLITUDES(namp, in.AD_MAX, in.DIAMETER, amplitude.data());
 
-  open_output(MODAL_LISTING_UNIT, "modal_damping.lis");
+  open_output(MODAL_LISTING_UNIT, kModalDampingListing);
   WRITE_DAMPING_LISTING_HEAD(MODAL_LISTING_UNIT, grid.tension.data(), grid.slip_curvature.data(),
                              grid.n);
   if (np > 0) {
-    open_output(MODAL_PLOT_UNIT, "modal_damping.plo");
+    open_output(MODAL_PLOT_UNIT, kModalDampingPlotFile);
     WRITE_DAMPING_PLOT_HEAD(MODAL_PLOT_UNIT, np);
   }
   GridMode mode(grid.n);

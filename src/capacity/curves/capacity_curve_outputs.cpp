@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "capacity/curves/capacity_curve_files.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/report/plot_block.hpp"
 #include "platform/io_status.hpp"
@@ -98,7 +99,7 @@ void curve_rows(const TabulatedCapacityCurves& c, const double* first, int unit)
 int WRITE_CAPACITY_CURVE_PLOT(const TabulatedCapacityCurves& curves) {
   recio::OpenOptions options;
   options.status = recio::FileStatus::Replace;
-  if (const int code = recio::open_unit(CAPACITY_CURVE_PLOT_UNIT, "capacity_curve.plo", options);
+  if (const int code = recio::open_unit(CAPACITY_CURVE_PLOT_UNIT, kCapacityCurvePlotFile, options);
       code != recio::kOk) {
     recio::close_unit(CAPACITY_CURVE_PLOT_UNIT);
     return code;

@@ -111,7 +111,7 @@ void collect_class_extremes(int nsel, const int* selected, ExtremeConditionWork&
 void write_plot(int nsel, const int* selected, const ExtremeLoading& x) {
   const CapacityCurveData& cc = CC_CAPACITY_CURVE_DATA;
   const int unit = EXTREME_LOADING_PLOT_UNIT;
-  if (recio::open_unit(unit, "extreme_loading.plo") != recio::kOk) {
+  if (recio::open_unit(unit, kExtremeLoadingPlotFile) != recio::kOk) {
     recio::close_unit(unit);
     throw AnalysisFailure{{"Open error of extreme loading plot file"}};
   }

@@ -3,7 +3,12 @@
 // per load case, its tension range over all extreme conditions in 100 classes, and per class
 // the smallest and largest resultant curvature met (samples, and interpolations where
 // successive samples skip classes).
+#include <string_view>
+
 #include "capacity/extreme/extreme_condition_work.hpp"
+
+// The plot file of the load combination, in the working folder.
+inline constexpr std::string_view kExtremeLoadingPlotFile = "extreme_loading.plo";
 
 // selected(1..nsel): load-case numbers of EXTREME_INPUT_DATA. Writes "extreme_loading.plo"
 // (one block per selected case over the capacity curves of CC_CAPACITY_CURVE_DATA) and, while

@@ -91,7 +91,7 @@ void cross_section_blocks(PlotWriter& p, const HelixTabulationWork& w) {
 int OPEN_HELIX_TABULATION_PLOT() {
   recio::OpenOptions options;
   options.status = recio::FileStatus::Replace;
-  return recio::open_unit(HELIX_TABULATION_PLOT_UNIT, "helix_stress_tabulation.plo", options);
+  return recio::open_unit(HELIX_TABULATION_PLOT_UNIT, kHelixTabulationPlotFile, options);
 }
 
 int WRITE_HELIX_TABULATION_PLOT(const HelixTabulationWork& w, int ilay, int iht,

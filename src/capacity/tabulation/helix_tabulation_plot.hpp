@@ -2,7 +2,11 @@
 // "helix_stress_tabulation.plo", the plot file of the helix stress tabulation under test
 // print: per helix component five curves over the effective tension levels, and ahead of
 // those of the first component four blocks of the cross section's axi-symmetric response.
+#include <string_view>
+
 #include "capacity/tabulation/helix_tabulation_work.hpp"
+
+inline constexpr std::string_view kHelixTabulationPlotFile = "helix_stress_tabulation.plo";
 
 // Opens the file on HELIX_TABULATION_PLOT_UNIT, emptied. 0 or the error code.
 int OPEN_HELIX_TABULATION_PLOT();

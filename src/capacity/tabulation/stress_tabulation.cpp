@@ -4,11 +4,13 @@
 // blocks, the curve in memory for the extreme analysis, and the result database.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/curves/capacity_curve_file.hpp"
+#include "capacity/curves/capacity_curve_files.hpp"
 #include "capacity/curves/capacity_curve_outputs.hpp"
 #include "capacity/curves/capacity_curve_print.hpp"
 #include "capacity/tabulation/cylinder_stress_tabulation.hpp"
@@ -37,7 +39,7 @@ void heading_box(int unit, std::string_view edit_list, std::string_view text) {
   recio::write(unit, edit_list, dashes, text, dashes);
 }
 
-void file_error(const char* what, const char* name, int code, int listing_unit) {
+void file_error(const char* what, std::string_view name, int code, int listing_unit) {
   recio::write(listing_unit, "(/,5X,A,/,5X,'File name.....: ',A,/,5X,'Error code....: ',I5)", what, name,
                code);
 }
@@ -73,7 +75,7 @@ int extrapolated(const TabulatedCapacityCurves& c, double last_level) {
 }
 
 void write_curve_file(const TabulatedCapacityCurves& c, int listing_unit) {
-  const char* name = "cross_section_capacity_curve.dat";
+  const std::string_view name = kCrossSectionCapacityCurveFile;
   recio::OpenOptions options;
   options.status = recio::FileStatus::Replace;
   if (const int code = recio::open_unit(ELEMENT_CURVES_UNIT, name, options); code != recio::kOk) {
@@ -125,7 +127,7 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
 
   write_curve_file(c, listing_unit);
   if (const int code = WRITE_CAPACITY_CURVE_PLOT(c); code != recio::kOk) {
-    file_error("Write error on capacity curve plot file", "capacity_curve.plo", code, listing_unit);
+    file_error("Write error on capacity curve plot file", kCapacityCurvePlotFile, code, listing_unit);
     throw AnalysisFailure{};
   }
   if (RESULT_INTERFACE_UNIT > 0) WRITE_CAPACITY_CURVE_BLOCKS(c, RESULT_INTERFACE_UNIT);

@@ -12,14 +12,25 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 
+std::string CONVERTER_CONDITIONS_FILE_NAME() {
+  return FATIGUE_OUTPUT_FILE_NAME("fatigue_condition.inp", "");
+}
+
 int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
                         std::vector<std::string>& conditions) {
   conditions.clear();
+  // Every group writes the conditions file; one that cannot be read may too.
+  const auto add_conditions_file = [&files] {
+    files.add_output("The conditions file of the histogram converter", CONVERTER_CONDITIONS_FILE_NAME());
+  };
   // The main program hands the converter the histogram as a file of its own.
   std::string path = histogram_file;
   ADD_FOLDER_PATH(path);
   reader::InputFile in(INPUT_UNIT, recio::trim_right(path), reader::MessageUnits{}, 80);
-  if (in.open() != 0) return -1;
+  if (in.open() != 0) {
+    add_conditions_file();
+    return -1;
+  }
   int listed = 0;  // classes whose pairs are in the list
   int last = 0;    // bins of the last group: the classes of the conditions file
   int status = 0;
@@ -44,6 +55,8 @@ int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
   // an earlier run's.
   if (listed > 0)
     for (const std::string& name : HISTOGRAM_SERIES_ABOVE(listed))
-      files.add_output("An earlier histogram class file that the conversion removes", name);
+      files.add_output("An earlier histogram class file that the conversion removes", name,
+                       OutputFate::Cleared);
+  if (listed > 0 || status != 0) add_conditions_file();
   return status;
 }

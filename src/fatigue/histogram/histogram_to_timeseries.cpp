@@ -199,7 +199,7 @@ bool Converter::write_series(int bin, const HistogramBin& b, const SeriesTiming&
 
 bool Converter::write_conditions_file(const std::vector<HistogramBin>& bins,
                                       const std::vector<float>& probability) {
-  const std::string name = FATIGUE_OUTPUT_FILE_NAME("fatigue_condition.inp", "");
+  const std::string name = CONVERTER_CONDITIONS_FILE_NAME();
   const int u = HISTOGRAM_CONDITIONS_UNIT;
   if (held_open(name)) return false;
   if (recio::open_unit(u, name, {.status = recio::FileStatus::Replace}) != 0)

@@ -2,7 +2,7 @@
 // analysis by running the fatigue readers quietly on their files and putting back what they
 // filled.
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "axisym/axisym_analyses.hpp"
@@ -10,9 +10,12 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
+#include "data/saved_area.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/input/fatigue_input_untabulated.hpp"
+#include "fatigue/long_term/long_term_files.hpp"
 #include "fatigue/short_term/short_term_file_names.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/store/global_response_condition.hpp"
@@ -20,29 +23,6 @@
 #include "platform/units.hpp"
 
 namespace {
-
-// The data areas that the fatigue readers fill, as they were when the object was made; put
-// back when it goes, so that the run's own reads later start from the same state.
-class FatigueReadersUndone {
- public:
-  FatigueReadersUndone()
-      : sn_(SN_CURVE_DATA), input_(FATIGUE_INPUT_DATA), conditions_(FATIGUE_CONDITION_DATA),
-        table_(ARETAB_TABLE) {}
-  ~FatigueReadersUndone() {
-    SN_CURVE_DATA = std::move(sn_);
-    FATIGUE_INPUT_DATA = std::move(input_);
-    FATIGUE_CONDITION_DATA = std::move(conditions_);
-    ARETAB_TABLE = std::move(table_);
-  }
-  FatigueReadersUndone(const FatigueReadersUndone&) = delete;
-  FatigueReadersUndone& operator=(const FatigueReadersUndone&) = delete;
-
- private:
-  SnCurveData sn_;
-  FatigueInputData input_;
-  FatigueConditionData conditions_;
-  AretabTable table_;
-};
 
 // No reader writes a message: every unit it is handed is negative.
 constexpr int kQuiet = -1;
@@ -103,14 +83,38 @@ void add_condition_files(const Condition& c, bool data_read, RunFileList& files)
     files.add_input("The cycle distribution file", CYCLE_DISTRIBUTION_FILE_NAME(c.name));
 }
 
+// The files of the long-term processing after the conditions; where the fatigue data could not
+// be read, those that their switches may ask for are counted too.
+void add_long_term_files(bool data_read, RunFileList& files) {
+  const auto add = [&](std::string_view kind, std::string_view name, OutputFate fate) {
+    files.add_output(kind, FATIGUE_OUTPUT_FILE_NAME(name, ""), fate);
+  };
+  add("The fatigue results listing", kFatigueResultsListing, OutputFate::Kept);
+  add("The accumulated damage file", kAccumulatedDamageFile, OutputFate::Kept);
+  if (!data_read || FATIGUE_INPUT_DATA.CYCLE_DISTRIBUTION == 1) {
+    add("The accumulated cycle distribution file", kAccumulatedDistributionsFile, OutputFate::Kept);
+    add("The fatigue histogram plot file", kFatigueHistogramPlotFile, OutputFate::Kept);
+  }
+  FATIGUE_WORKING_FILES(files);
+}
+
 }  // namespace
+
+void FATIGUE_WORKING_FILES(RunFileList& files) {
+  for (const std::string_view name : {kContributionsFileName, kUncertaintyFileName})
+    files.add_output("The working file", FATIGUE_OUTPUT_FILE_NAME(name, ""), OutputFate::Working);
+}
 
 int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
                       const std::string& data_file, int conditions_flag,
                       const std::string& conditions_file,
                       const std::vector<std::string>* made_conditions,
                       const std::string& global_response_file, RunFileList& files) {
-  const FatigueReadersUndone undone;
+  // The areas the fatigue readers fill, put back as they were when the scan ends.
+  const SavedArea<SnCurveData> sn_curves(SN_CURVE_DATA);
+  const SavedArea<FatigueInputData> input(FATIGUE_INPUT_DATA);
+  const SavedArea<FatigueConditionData> conditions_data(FATIGUE_CONDITION_DATA);
+  const SavedArea<AretabTable> table(ARETAB_TABLE);
   int status = 0;
   std::string name = sn_file;
   READ_SN_LIBRARY(INPUT_UNIT, kQuiet, sn_flag, name, 0, status);
@@ -124,7 +128,8 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
     recio::close_unit(INPUT_UNIT);
     data_read = status == 0;
     // The tabulation runs when the read has passed every check before it.
-    if (tabulation) files.add_output("The response tabulation plot file", kResponseTabulationPlotFile);
+    if (tabulation)
+      files.add_output("The fatigue data's response tabulation plot file", kResponseTabulationPlotFile);
   }
 
   if (recio::len_trim(global_response_file) != 0) {
@@ -141,11 +146,13 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
     // they are outputs of the run, not inputs.
     RunFileList made;
     for (const std::string& c : *made_conditions) add_condition_files({c, 1}, data_read, made);
-    for (const RunFile& output : made.outputs()) files.add_output(output.kind, output.name);
+    for (const RunFile& output : made.outputs()) files.add_output(output.kind, output.name, output.fate);
+    add_long_term_files(data_read, files);
     return data_read ? 0 : -1;
   }
   std::vector<Condition> conditions;
   const bool conditions_read = read_conditions(conditions_flag, conditions_file, conditions);
   for (const Condition& c : conditions) add_condition_files(c, data_read, files);
+  add_long_term_files(data_read, files);
   return data_read && conditions_read ? 0 : -1;
 }

@@ -8,6 +8,7 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
+#include "fatigue/long_term/long_term_files.hpp"
 #include "fatigue/long_term/distribution_accumulation.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/files/listing_fields.hpp"
@@ -27,7 +28,7 @@ namespace {
 constexpr int kReportedDistributions = 10;
 
 std::string accumulated_file_name() {
-  return FATIGUE_OUTPUT_FILE_NAME("accumulated_distributions.dis", "");
+  return FATIGUE_OUTPUT_FILE_NAME(kAccumulatedDistributionsFile, "");
 }
 
 // One reported distribution: the class table and its damage, in hand.
@@ -120,7 +121,7 @@ bool ACCUMULATE_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
 
 bool REPORT_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  const std::string plot_name = FATIGUE_OUTPUT_FILE_NAME("fatigue_histograms.plo", "");
+  const std::string plot_name = FATIGUE_OUTPUT_FILE_NAME(kFatigueHistogramPlotFile, "");
   if (recio::open_unit(FATIGUE_HISTOGRAM_PLOT_UNIT, plot_name, {.status = recio::FileStatus::Replace}) != 0)
     return w.file_error("File open Error", FATIGUE_HISTOGRAM_PLOT_UNIT, plot_name);
   w.sf = f.SCF * f.TCF;

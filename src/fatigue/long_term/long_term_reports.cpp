@@ -10,6 +10,7 @@
 #include "data/fatigue/sn_curve_data.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
+#include "fatigue/long_term/long_term_files.hpp"
 #include "fatigue/kernels/damage_tables.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/files/listing_fields.hpp"
@@ -70,7 +71,7 @@ void listing_blocks(LongTermWork& w) {
 }
 
 bool results_listing(LongTermWork& w) {
-  const std::string name = FATIGUE_OUTPUT_FILE_NAME("fatigue_analysis_results.lis", "");
+  const std::string name = FATIGUE_OUTPUT_FILE_NAME(kFatigueResultsListing, "");
   if (recio::open_unit(FATIGUE_RESULTS_LISTING_UNIT, name, {.status = recio::FileStatus::Replace}) != 0)
     return w.file_error("File open Error", FATIGUE_RESULTS_LISTING_UNIT, name);
   const int unit = w.results_unit = FATIGUE_RESULTS_LISTING_UNIT;
@@ -135,7 +136,7 @@ void manager_copy(LongTermWork& w, int unit) {
 
 // "accumulated_fatigue_damage.sfd": the mean damage rates over the conditions.
 bool accumulated_damage_file(LongTermWork& w) {
-  const std::string name = FATIGUE_OUTPUT_FILE_NAME("accumulated_fatigue_damage", ".sfd");
+  const std::string name = FATIGUE_OUTPUT_FILE_NAME(kAccumulatedDamageFile, "");
   const int unit = ACCUMULATED_DAMAGE_UNIT;
   if (CREATE_SFD_FILE(unit, name) != 0) return w.file_error("File open Error", unit, name);
   const float time = FATIGUE_INPUT_DATA.ACCUMULATION_TIME;

@@ -78,7 +78,7 @@ void HELIX_FATIGUE_RUN_FILES(std::string_view generic_name, std::string_view out
                           GlobalResponseCondition::key_file_name(generic_name));
   files.add_carried_input(Carried::Series, "The global response series file",
                           GlobalResponseCondition::series_file_name(generic_name));
-  files.add_output("The working response file", SHORT_TERM_RESPONSE_FILE_NAME());
+  files.add_output("The working file", SHORT_TERM_RESPONSE_FILE_NAME(), OutputFate::Working);
   const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(output);
   files.add_output("The cycle distribution listing", names.cycles_listing);
   files.add_output("The cycle distribution file", names.distribution);

@@ -75,7 +75,8 @@ class ExtremeRunFiles : public CapacityTestFolder {
 
 // The names of the conditions, the folder and the export switch against the names the
 // analysis opens: "<condition>.key/.ts" and "util_" + the condition's last path component,
-// both behind FOLDER ('\' between, turned into '/' for the system).
+// both behind FOLDER ('\' between, turned into '/' for the system); the load combination's
+// plot file (its cases to output by default) in the working folder.
 TEST_F(ExtremeRunFiles, TheConditionsCurveAndExportsFollowTheAnalysisNameRules) {
   struct Case {
     const char* what;
@@ -88,21 +89,22 @@ TEST_F(ExtremeRunFiles, TheConditionsCurveAndExportsFollowTheAnalysisNameRules) 
       {"bare names", "", false,
        {"qc.dat", "sea_1.key", "sea_1.ts", "runs/hs7 Tp12.key", "runs/hs7 Tp12.ts", "old/sea_3.key",
         "old/sea_3.ts"},
-       {}},
+       {"extreme_loading.plo"}},
       {"bare names, export", "", true,
        {"qc.dat", "sea_1.key", "sea_1.ts", "runs/hs7 Tp12.key", "runs/hs7 Tp12.ts", "old/sea_3.key",
         "old/sea_3.ts"},
-       {"util_sea_1.ts", "util_sea_1.key", "util_hs7 Tp12.ts", "util_hs7 Tp12.key", "util_sea_3.ts",
-        "util_sea_3.key"}},
+       {"extreme_loading.plo", "util_sea_1.ts", "util_sea_1.key", "util_hs7 Tp12.ts",
+        "util_hs7 Tp12.key", "util_sea_3.ts", "util_sea_3.key"}},
       {"FOLDER, export", "cases", true,
        {"cases/qc.dat", "cases/sea_1.key", "cases/sea_1.ts", "cases/runs/hs7 Tp12.key",
         "cases/runs/hs7 Tp12.ts", "cases/old/sea_3.key", "cases/old/sea_3.ts"},
-       {"cases/util_sea_1.ts", "cases/util_sea_1.key", "cases/util_hs7 Tp12.ts",
-        "cases/util_hs7 Tp12.key", "cases/util_sea_3.ts", "cases/util_sea_3.key"}},
+       {"extreme_loading.plo", "cases/util_sea_1.ts", "cases/util_sea_1.key",
+        "cases/util_hs7 Tp12.ts", "cases/util_hs7 Tp12.key", "cases/util_sea_3.ts",
+        "cases/util_sea_3.key"}},
       {"FOLDER ending in a backslash", "D:\\cases\\", false,
        {"D:/cases/qc.dat", "D:/cases/sea_1.key", "D:/cases/sea_1.ts", "D:/cases/runs/hs7 Tp12.key",
         "D:/cases/runs/hs7 Tp12.ts", "D:/cases/old/sea_3.key", "D:/cases/old/sea_3.ts"},
-       {}},
+       {"extreme_loading.plo"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -126,35 +128,40 @@ TEST_F(ExtremeRunFiles, TheConditionsCurveAndExportsFollowTheAnalysisNameRules) 
 }
 
 // The oracle of the name rules: a real read and analysis in a folder of its own writes
-// exactly the outputs found (the fixed-name load combination plot is switched off here), and
-// every input found is there for it to read.
+// exactly the outputs found (with the load combination's plot switched off, and on), and every
+// input found is there for it to read.
 TEST_F(ExtremeRunFiles, TheOutputsFoundAreTheFilesTheAnalysisWrites) {
   FOLDER_PATH = "cases";
   write_file("cases/qc.dat", kQuarterCircleCurve);
   write_global_response("cases/sea_1", turning_response(0.05));
   fs::create_directories("cases/runs");
   write_global_response("cases/runs/sea_2", turning_response(0.08));
-  write_file("cases/ext.dat", kCases +
-                                  "EXTREME CONDITIONS\nsea_1\nruns/sea_2\nEND EXTREME CONDITIONS\n"
-                                  "CROSS SECTION CAPACITY CURVE\nqc.dat\n"
-                                  "OUTPUT OF EXTREME LOAD CASES\n0\n"
-                                  "UTILISATION TIMESERIES EXPORT\nEND\n");
-  ASSERT_EQ(scan("ext.dat"), 0);
-  for (const RunFile& f : files.inputs()) EXPECT_TRUE(fs::is_regular_file(f.path)) << f.path;
+  for (const int cases_to_output : {0, 2}) {
+    SCOPED_TRACE(cases_to_output);
+    write_file("cases/ext.dat", kCases +
+                                    "EXTREME CONDITIONS\nsea_1\nruns/sea_2\nEND EXTREME CONDITIONS\n"
+                                    "CROSS SECTION CAPACITY CURVE\nqc.dat\n"
+                                    "OUTPUT OF EXTREME LOAD CASES\n" +
+                                    std::to_string(cases_to_output) +
+                                    "\nUTILISATION TIMESERIES EXPORT\nEND\n");
+    ASSERT_EQ(scan("ext.dat"), 0);
+    for (const RunFile& f : files.inputs()) EXPECT_TRUE(fs::is_regular_file(f.path)) << f.path;
 
-  const std::set<std::string> before = files_under(".");
-  std::string name = "ext.dat";
-  int status = -9;
-  READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, name, kListing, status);
-  ASSERT_EQ(status, 0) << listing();
-  EXTREME_ANALYSIS(kListing, kListing, status);
-  ASSERT_EQ(status, 0) << listing();
-  std::set<std::string> written;
-  for (const std::string& f : files_under("."))
-    if (!before.contains(f)) written.insert(f);
-  const std::vector<std::string> found = paths(files.outputs());
-  EXPECT_EQ(written, std::set<std::string>(found.begin(), found.end()));
-  EXPECT_EQ(found.size(), 4u);
+    const std::set<std::string> before = files_under(".");
+    std::string name = "ext.dat";
+    int status = -9;
+    READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, name, kListing, status);
+    ASSERT_EQ(status, 0) << listing();
+    EXTREME_ANALYSIS(kListing, kListing, status);
+    ASSERT_EQ(status, 0) << listing();
+    std::set<std::string> written;
+    for (const std::string& f : files_under("."))
+      if (!before.contains(f)) written.insert(f);
+    const std::vector<std::string> found = paths(files.outputs());
+    EXPECT_EQ(written, std::set<std::string>(found.begin(), found.end()));
+    EXPECT_EQ(found.size(), cases_to_output > 0 ? 5u : 4u);
+    for (const std::string& f : written) fs::remove(f);
+  }
 }
 
 // Data in the main input file: that file is read where it was opened, FOLDER goes in front of
@@ -166,8 +173,8 @@ TEST_F(ExtremeRunFiles, DataInTheMainInputAreReadFromItsPath) {
                              "UTILISATION TIMESERIES EXPORT\nEND\n");
   ASSERT_EQ(scan("main.inp", 0), 0);
   EXPECT_EQ(paths(files.inputs()), (std::vector<std::string>{"cases/sea_1.key", "cases/sea_1.ts"}));
-  EXPECT_EQ(paths(files.outputs()),
-            (std::vector<std::string>{"cases/util_sea_1.ts", "cases/util_sea_1.key"}));
+  EXPECT_EQ(paths(files.outputs()), (std::vector<std::string>{"extreme_loading.plo", "cases/util_sea_1.ts",
+                                                              "cases/util_sea_1.key"}));
 }
 
 TEST_F(ExtremeRunFiles, ABlankNameIsAStepNotTaken) {
@@ -177,8 +184,9 @@ TEST_F(ExtremeRunFiles, ABlankNameIsAStepNotTaken) {
   EXPECT_TRUE(files.outputs().empty());
 }
 
-// A data file that fails gives -1 and the names of the lines before the failure; the step
-// that reads it reports the error in its turn.
+// A data file that fails gives -1 and the names of the lines before the failure, and the
+// load combination's plot file that it may ask for; the step that reads it reports the error
+// in its turn.
 TEST_F(ExtremeRunFiles, AFailingDataFileGivesWhatWasFoundBeforeIt) {
   struct Case {
     const char* what;
@@ -202,7 +210,7 @@ TEST_F(ExtremeRunFiles, AFailingDataFileGivesWhatWasFoundBeforeIt) {
     if (!c.text.empty()) write_file("ext.dat", c.text);
     EXPECT_EQ(scan("ext.dat"), -1);
     EXPECT_EQ(paths(files.inputs()), c.inputs);
-    EXPECT_TRUE(files.outputs().empty());
+    EXPECT_EQ(paths(files.outputs()), std::vector<std::string>{"extreme_loading.plo"});
   }
   EXPECT_EQ(listing(), "");
 }

@@ -17,6 +17,7 @@
 
 #include "../../support/armour_layer_model.hpp"
 #include "../../support/axisym_model_builder.hpp"
+#include "../../support/failing_file.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/result_database_files.hpp"
 #include "axisym/axsyresp.hpp"
@@ -238,8 +239,7 @@ TEST_F(HelixStress, ResultDatabaseRecordsPerPositionWithUtilisation) {
 }
 
 TEST_F(HelixStress, AFailedDatabaseIsAnError) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  std::filesystem::create_symlink("/dev/full", "result_database.db");
+  const FailingFile full("result_database.db");
   const std::vector<double> lv = levels();
   int status = 0;
   OPEN_RESULT_DATABASE(lv.data(), 1, lv.data(), 6, kListing, status);

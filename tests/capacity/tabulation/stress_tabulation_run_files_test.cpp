@@ -21,7 +21,7 @@ class StressTabulationRunFiles : public CapacityTestFolder {
  protected:
   RunFileList scan() {
     RunFileList files;
-    STRESS_TABULATION_RUN_FILES(files);
+    STRESS_TABULATION_RUN_FILES(0, 0, files);
     return files;
   }
 };

@@ -57,7 +57,7 @@ class TcpExtremeRunFiles : public CapacityTestFolder {
   RunFileList files;
 };
 
-TEST_F(TcpExtremeRunFiles, TheFunctionalFileAndTheConditionsAreInputsAndNothingIsWritten) {
+TEST_F(TcpExtremeRunFiles, TheFunctionalFileAndTheConditionsAreInputsAndOnlyWorkingFilesAreWritten) {
   struct Case {
     const char* what;
     const char* folder;
@@ -85,7 +85,13 @@ TEST_F(TcpExtremeRunFiles, TheFunctionalFileAndTheConditionsAreInputsAndNothingI
     write_file(at + "tcp.dat", c.body + "END\n");
     ASSERT_EQ(scan("tcp.dat", c.flag), 0) << listing();
     EXPECT_EQ(paths(files.inputs()), c.inputs);
-    EXPECT_TRUE(files.outputs().empty());
+    // Its outputs are its working files, behind FOLDER.
+    const std::string in = c.folder[0] != 0 ? std::string(c.folder) + "/" : "";
+    EXPECT_EQ(paths(files.outputs()),
+              (std::vector<std::string>{in + "axisymmetrical_response.dat", in + "axisymmetrical_displacements.dat",
+                                        in + "tcp_local_stress_components_LRFD.dat",
+                                        in + "tcp_local_strain_components_LRFD.dat"}));
+    for (const RunFile& f : files.outputs()) EXPECT_EQ(f.fate, OutputFate::Working) << f.path;
   }
   EXPECT_EQ(files.inputs()[0].name, "functional.flc");
   EXPECT_EQ(files.inputs()[0].kind, "The functional load case file");

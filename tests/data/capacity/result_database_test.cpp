@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/failing_file.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/unit_capture.hpp"
 #include "../../support/working_folder.hpp"
@@ -260,12 +261,11 @@ TEST_F(ResultDatabase, ADatabaseThatCannotBeOpenedFailsWithEveryLaterCall) {
   EXPECT_EQ(status, -1);
 }
 
-// A full device under either name: the database file fails at its first record, the key
+// A full disk under either name: the database file fails at its first record, the key
 // file at the latest when it is closed.
 TEST_F(ResultDatabase, AFailedWriteOfTheDatabaseFileIsAnError) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   WorkingFolder folder("result_database");
-  std::filesystem::create_symlink("/dev/full", "result_database.db");
+  const FailingFile full("result_database.db");
   const double v[4] = {1, 2, 3, 4};
   int status = 0;
   OPEN_RESULT_DATABASE(v, 4, v, 4, kMessages, status);
@@ -279,9 +279,8 @@ TEST_F(ResultDatabase, AFailedWriteOfTheDatabaseFileIsAnError) {
 }
 
 TEST_F(ResultDatabase, AFailedWriteOfTheKeyFileIsAnError) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   WorkingFolder folder("result_database");
-  std::filesystem::create_symlink("/dev/full", "result_database.key");
+  const FailingFile full("result_database.key");
   const double v[4] = {1, 2, 3, 4};
   int status = 0;
   OPEN_RESULT_DATABASE(v, 4, v, 4, kMessages, status);

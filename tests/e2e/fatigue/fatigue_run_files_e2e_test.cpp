@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,16 +106,7 @@ FolderSnapshot without_run_files(FolderSnapshot files) {
   return files;
 }
 
-// The names of the files that differ between two snapshots: changed, made or gone.
-std::vector<std::string> changed(const FolderSnapshot& before, const FolderSnapshot& after) {
-  std::vector<std::string> names;
-  for (const auto& [name, text] : before)
-    if (!after.count(name) || after.at(name) != text) names.push_back(name);
-  for (const auto& [name, text] : after)
-    if (!before.count(name)) names.push_back(name);
-  return names;
-}
-const std::vector<std::string> kNone;
+const std::set<std::string> kNone;
 
 // A named pipe in place of a damage file that a run reads back: the run waits at its open
 // until the test opens the writing end, then at its read until the test gives the file's
@@ -216,7 +208,7 @@ TEST_F(FatigueRunFilesTest, ASeriesFolderThatAnotherRunHoldsStopsARunThatWritesT
       c.run.write(at("second"));
       const FolderSnapshot inputs = folder_snapshot(at("second"));
       const QueltaRun r = run_in("second");
-      EXPECT_EQ(changed(earlier, folder_snapshot(at("shared"))), kNone);
+      EXPECT_EQ(changed_files(earlier, folder_snapshot(at("shared"))), kNone);
       if (!c.writes_there) {
         EXPECT_EQ(r.exit_status, 0) << file("second/quelta.log");
         EXPECT_EQ(r.errors, "");
@@ -228,7 +220,7 @@ TEST_F(FatigueRunFilesTest, ASeriesFolderThatAnotherRunHoldsStopsARunThatWritesT
                       {kSharedFolderBusy, "     The run stops before it writes there",
                        "     ** Error in program QUELTA **",
                        "     ERROR   :   Check of the run's folders and input file names"});
-      EXPECT_EQ(changed(inputs, without_run_files(folder_snapshot(at("second")))), kNone);
+      EXPECT_EQ(changed_files(inputs, without_run_files(folder_snapshot(at("second")))), kNone);
     }
   }
   for (const Case& c : cases) {
@@ -278,8 +270,8 @@ TEST_F(FatigueRunFilesTest, TwoRunsThatShareASeriesFolderEachGetTheirOwnResults)
   EXPECT_EQ(second.exit_status, 1);
   EXPECT_EQ(second.errors, kEndedWithError);
   expect_in_order("second/quelta.log", {kSharedFolderBusy});
-  EXPECT_EQ(changed(shared, folder_snapshot(at("shared"))), kNone);
-  EXPECT_EQ(changed(second_inputs, without_run_files(folder_snapshot(at("second")))), kNone);
+  EXPECT_EQ(changed_files(shared, folder_snapshot(at("shared"))), kNone);
+  EXPECT_EQ(changed_files(second_inputs, without_run_files(folder_snapshot(at("second")))), kNone);
 
   ASSERT_TRUE(kept.give(file("alone/hs2_tp8.sfd")));
   const FinishedProcess finished = first.wait(120);
@@ -361,7 +353,7 @@ TEST_F(FatigueRunFilesTest, AnInputNamedLikeAFileTheRunWritesPerConditionIsRefus
                      "     ** Error in program QUELTA **",
                      "     ERROR   :   Check of the run's folders and input file names"});
     EXPECT_EQ(
-        changed(without_run_files(before), without_run_files(folder_snapshot(folder_.path()))),
+        changed_files(without_run_files(before), without_run_files(folder_snapshot(folder_.path()))),
         kNone);
   }
 }
@@ -409,9 +401,11 @@ class StoppedFatigueRunTest : public FatigueRunFilesTest {
       ASSERT_TRUE(exists(name)) << name;
       write_file(name, kEarlier);
     }
-    // The next run's log shows once that run has started its first analysis.
+    // The next run's log shows once that run has replaced the earlier record by its own, just
+    // before it removes the earlier results and starts its first analysis.
     fs::remove(at("run/quelta.log"));
     kept_damage_ = file("run/kept.sfd");
+    earlier_interface_ = file("run/Quelta_result_interface.txt");
   }
   // The files that the next run reads, as they are now.
   void note_inputs() {
@@ -427,12 +421,25 @@ class StoppedFatigueRunTest : public FatigueRunFilesTest {
     }
     FolderSnapshot now = folder_snapshot(folder_.path());
     std::erase_if(now, [this](const auto& file) { return !inputs_.count(file.first); });
-    EXPECT_EQ(changed(inputs_, now), kNone);
+    EXPECT_EQ(changed_files(inputs_, now), kNone);
     EXPECT_EQ(file("run/kept.sfd"), kept_damage_);
+  }
+
+  // The record is the run's own: the earlier result interface, whose execution status ends
+  // NORMAL, is gone; every input is as it was. The earlier results may be partly removed.
+  void expect_own_record() {
+    EXPECT_TRUE(exists("run/quelta.log"));
+    if (exists("run/Quelta_result_interface.txt")) {
+      EXPECT_NE(file("run/Quelta_result_interface.txt"), earlier_interface_);
+    }
+    FolderSnapshot now = folder_snapshot(folder_.path());
+    std::erase_if(now, [this](const auto& file) { return !inputs_.count(file.first); });
+    EXPECT_EQ(changed_files(inputs_, now), kNone);
   }
 
   FolderSnapshot inputs_;
   std::string kept_damage_;
+  std::string earlier_interface_;
 };
 
 TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResult) {
@@ -474,8 +481,9 @@ TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResu
 
 // Killed, or stopped by SIGTERM or SIGINT, at once when its log shows (somewhere before the
 // damage file of "held", which it cannot pass) or while it waits at that file (the results of
-// hs1_tp6 written, those of hs2_tp8 not yet): the run leaves none of the earlier results, and
-// a run stopped in order says so in its status and on standard error.
+// hs1_tp6 written, those of hs2_tp8 not yet): a run stopped in order leaves none of the
+// earlier results, and says so in its status and on standard error; a run killed as its log
+// shows leaves its own record, whatever earlier result it had not yet removed.
 TEST_F(StoppedFatigueRunTest, ARunStoppedBySignalAtWorkLeavesNoEarlierResult) {
   struct Stop {
     int signal;
@@ -514,7 +522,11 @@ TEST_F(StoppedFatigueRunTest, ARunStoppedBySignalAtWorkLeavesNoEarlierResult) {
       } else {
         EXPECT_EQ(file("run/.errors"), "");
       }
-      expect_no_earlier_result();
+      if (!s.in_order && !at_held_condition) {
+        expect_own_record();
+      } else {
+        expect_no_earlier_result();
+      }
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../support/file_text.hpp"
+#include "../../support/preloaded_library.hpp"
 #include "../../support/quelta_program.hpp"
 #include "../../support/scratch_folder.hpp"
 
@@ -29,13 +30,10 @@ void copy_example(const fs::path& folder) {
 // The environment that makes the writes of `name` fail after `bytes` bytes (and its close
 // when fail_close), through the preloaded failing_file_calls.
 std::vector<std::string> failing(const std::string& name, size_t bytes, bool fail_close = false) {
-  // A sanitizer build wants its runtime first among the loaded libraries unless told not to.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  return {"LD_PRELOAD=" FAILING_FILE_CALLS,
-          "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0",
-          "FAILING_FILE=" + name,
-          "FAILING_FILE_BYTES=" + std::to_string(bytes),
-          std::string("FAILING_FILE_CLOSE=") + (fail_close ? "1" : "0")};
+  std::vector<std::string> environment = preloaded_library(FAILING_FILE_CALLS);
+  environment.insert(environment.end(), {"FAILING_FILE=" + name, "FAILING_FILE_BYTES=" + std::to_string(bytes),
+                                         std::string("FAILING_FILE_CLOSE=") + (fail_close ? "1" : "0")});
+  return environment;
 }
 
 const std::string kNoSpace = "(No space left on device)";
@@ -99,29 +97,50 @@ TEST(FullDisk, AFileThatCannotBeWrittenWholeFailsTheRun) {
   }
 }
 
-// A real full file system: a small tmpfs that the run fills (mounting needs the rights to).
+// A real full file system: a small tmpfs that the run fills (mounting needs the rights to);
+// with no room at all, not even for the log, the line on standard error says so rather than
+// sending the user to an empty log.
 TEST(FullDisk, ARunOnAFullFileSystemFails) {
-  ScratchFolder folder("full_disk_tmpfs");
-  const fs::path mount_point = folder.path() / "small";
-  fs::create_directory(mount_point);
-  if (::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=32k") != 0)
-    GTEST_SKIP() << "no small tmpfs can be mounted here";
-  struct Unmount {
-    const fs::path& at;
-    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
-  } unmount{mount_point};
-  copy_example(mount_point);
-  // The screen and standard error go to files outside the full file system.
-  const std::string command = "cd " + shell_quoted(mount_point.string()) + " && " +
-                              shell_quoted(QUELTA_BINARY_DIR "/quelta") +
-                              " -b flexible_pipe.inp </dev/null >../screen 2>../errors";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  const std::string errors = file_text(folder.path() / "errors");
-  EXPECT_NE(errors.find("quelta: cannot write the "), std::string::npos) << errors;
-  EXPECT_NE(errors.find(kNoSpace), std::string::npos) << errors;
-  EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one line: " << errors;
+  for (const bool no_room_at_all : {false, true}) {
+    SCOPED_TRACE(no_room_at_all ? "no room at all" : "room for some of the files");
+    ScratchFolder folder("full_disk_tmpfs");
+    const fs::path mount_point = folder.path() / "small";
+    fs::create_directory(mount_point);
+    if (::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=32k") != 0)
+      GTEST_SKIP() << "no small tmpfs can be mounted here";
+    struct Unmount {
+      const fs::path& at;
+      ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{mount_point};
+    copy_example(mount_point);
+    if (no_room_at_all) {
+      // A file that takes every block left.
+      const std::string fill = "dd if=/dev/zero of=" + shell_quoted((mount_point / "filler").string()) +
+                               " bs=1k 2>/dev/null";
+      (void)std::system(fill.c_str());
+    }
+    // The screen and standard error go to files outside the full file system.
+    const std::string command = "cd " + shell_quoted(mount_point.string()) + " && " +
+                                shell_quoted(QUELTA_BINARY_DIR "/quelta") +
+                                " -b flexible_pipe.inp </dev/null >../screen 2>../errors";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string errors = file_text(folder.path() / "errors");
+    EXPECT_NE(errors.find("quelta: cannot write the "), std::string::npos) << errors;
+    EXPECT_NE(errors.find(kNoSpace), std::string::npos) << errors;
+    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one line: " << errors;
+    const std::string log = file_text(mount_point / "quelta.log");
+    if (no_room_at_all) {
+      EXPECT_EQ(log, "");
+    }
+    // A line that sends the user to the log finds the log's account of the failure there.
+    if (errors.ends_with(", see quelta.log\n")) {
+      EXPECT_NE(log.find("** Error in program QUELTA **"), std::string::npos) << errors;
+    } else {
+      EXPECT_NE(errors.find("the log is incomplete"), std::string::npos) << errors;
+    }
+  }
 }
 
 }  // namespace

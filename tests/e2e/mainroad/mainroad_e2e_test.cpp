@@ -1,6 +1,7 @@
 // Whole runs of the built program on small main input files, each in an empty folder.
 #include <string>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../../support/quelta_process.hpp"
 #include "../startup/run_quelta.hpp"
 
@@ -122,9 +123,13 @@ TEST_F(MainRoadTest, AFileWithoutEndEndsThroughTheReadErrorExit) {
                 std::string(192, ' ') +
                 "\n"
                 "     Read error in line     4 on input file\n" +
-                kSummaryHead);
-  EXPECT_FALSE(exists("Quelta_result_interface.txt"));
-  EXPECT_EQ(file("quelta.plo"), "");
+                kEndedBeforeAnalysesLog + kSummaryHead);
+  // The result interface is this run's: it says that the run ended before its analyses.
+  EXPECT_EQ(file("Quelta_result_interface.txt"),
+            kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n           0\n");
+  // The earlier plot file is an earlier result, which a run that ends before its analyses
+  // leaves as it was.
+  EXPECT_EQ(file("quelta.plo"), "old plot\n");
   EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
 }
 
@@ -137,7 +142,8 @@ TEST_F(MainRoadTest, AValueThatCannotBeReadEndsThroughTheReadErrorExit) {
   EXPECT_NE(log.find("     ** Error in program QUELTA **\n     File name.....: main.inp"),
             std::string::npos);
   EXPECT_NE(log.find("     Read error in line     6 on input file\n"
-                     "     The value abc cannot be read as a number\n" + kSummaryHead),
+                     "     The value abc cannot be read as a number\n" +
+                     kEndedBeforeAnalysesLog + kSummaryHead),
             std::string::npos);
   EXPECT_TRUE(log.ends_with(kSummaryHead));
 }
@@ -182,7 +188,7 @@ TEST_F(MainRoadTest, AnEndlessInputLineEndsThroughTheReadErrorExitWithBoundedMem
             "\n     ** Error in program QUELTA **\n"
             "     File name.....: /dev/zero" +
                 std::string(191, ' ') +
-                "\n     Read error in line     1 on input file\n" + kSummaryHead);
+                "\n     Read error in line     1 on input file\n" + kEndedBeforeAnalysesLog + kSummaryHead);
   EXPECT_EQ(file(".errors"), "quelta: the run ended with an error, see quelta.log\n");
 }
 
@@ -198,8 +204,9 @@ TEST_F(MainRoadTest, AnAnalysisMissingFromTheBuildFailsTheRun) {
   const QueltaRun r = run_input("END\n");
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            " QUELTA EXECUTION STATUS\n           2\nNORMAL  :   Read main input file\n"
-            "ERROR   :   Read cross-section data from file\n");
+            kEndedBeforeAnalysesBlock +
+                " QUELTA EXECUTION STATUS\n           2\nNORMAL  :   Read main input file\n"
+                "ERROR   :   Read cross-section data from file\n");
 }
 
 }  // namespace

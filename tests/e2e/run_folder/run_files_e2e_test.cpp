@@ -6,14 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "../../support/quelta_process.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -79,29 +76,46 @@ TEST_F(RunFilesTest, ADataFileNamedLikeARunFileIsRefusedAndKeptWhole) {
   }
 }
 
-// A run file that is a symbolic or a hard link to the cross section: refused, and the cross
-// section is left as it is.
+// A run file that is a symbolic or a hard link to the cross section: refused with the input
+// named, and the cross section is left as it is; so is an earlier message log that cannot be
+// moved aside to a backup linked to the cross section.
 TEST_F(RunFilesTest, ARunFileLinkedToTheCrossSectionIsRefusedAndTheCrossSectionKept) {
   struct Case {
     const char* run_file;
     bool symbolic;
   };
   for (const Case c : {Case{"quelta.log", true}, Case{"quelta.plo", true}, Case{"quelta.log", false},
-                       Case{"quelta.plo", false}, Case{"QUELTA.MLG", false}}) {
+                       Case{"quelta.plo", false}, Case{"QUELTA.MLG", false}, Case{"QUELTA.MLG.bak", true},
+                       Case{"QUELTA.MLG.bak", false}}) {
     SCOPED_TRACE(std::string(c.run_file) + (c.symbolic ? " symbolic" : " hard"));
-    for (const auto& [name, text] : tree_files(folder_.path())) fs::remove(folder_.path() / name);
-    fs::remove(folder_.path() / c.run_file);
+    // A fresh folder: every entry of the case before goes, its links included.
+    std::vector<fs::path> entries;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder_.path()))
+      if (!e.path().filename().string().starts_with(".")) entries.push_back(e.path());
+    for (const fs::path& entry : entries) fs::remove_all(entry);
     riser_named("model.csd");
     if (c.symbolic) {
       fs::create_symlink("model.csd", folder_.path() / c.run_file);
     } else {
       fs::create_hard_link(folder_.path() / "model.csd", folder_.path() / c.run_file);
     }
+    if (std::string(c.run_file) != "QUELTA.MLG") write_file("QUELTA.MLG", "an earlier message log\n");
     const std::string model = file("model.csd");
     const QueltaRun r = run({"-b", "main.inp"});
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(file("model.csd"), model);
-    EXPECT_NE(r.errors, "");
+    if (std::string(c.run_file) == "quelta.log") {
+      EXPECT_EQ(r.errors,
+                "quelta: the run ended with an error: the log quelta.log is an input file of the "
+                "run and was left as it was\n");
+      continue;
+    }
+    EXPECT_EQ(r.errors, kEndedWithError);
+    expect_in_order("quelta.log", {"     ** ERROR : The cross-section data file model.csd is the file " +
+                                   std::string(c.run_file) + " that this run writes **"});
+    if (std::string(c.run_file) == "QUELTA.MLG.bak") {
+      EXPECT_EQ(file("QUELTA.MLG"), "an earlier message log\n");
+    }
   }
 }
 
@@ -134,10 +148,13 @@ TEST_F(RunFilesTest, ARunInAFolderOfHardLinksLeavesTheOriginalFolderAsItWas) {
 }
 
 const std::string kEarlier = "an earlier run's result\n";
-// The outputs of the tabulation runs below.
+// The outputs of the tabulation runs below, and files that they do not write (the helix
+// tabulation's plot is a test print's, the load combination's an extreme analysis's).
 const std::vector<std::string> kTabulationOutputs = {
-    "capacity_curve.plo", "helix_stress_tabulation.plo", "cross_section_capacity_curve.dat",
-    "result_database.db", "result_database.key"};
+    "capacity_curve.plo", "cross_section_capacity_curve.dat", "result_database.db",
+    "result_database.key"};
+const std::vector<std::string> kNotTabulationOutputs = {"helix_stress_tabulation.plo",
+                                                        "extreme_loading.plo"};
 const std::string kTabulation =
     "STRESS TABULATION\n5 0.0 2.0E6\n5 0.0 1.0\n9\n1\n1.0\nRESULT DATABASE\n";
 
@@ -148,37 +165,18 @@ TEST_F(RunFilesTest, ARunThatStopsLeavesNoEarlierResultOfItsOutputs) {
   riser_named("model.csd", kTabulation + "EXTREME ANALYSIS\nextreme.dat\n");
   write_file("extreme.dat", "NOT AN EXTREME ANALYSIS DATA LINE\n1 2 three\n");
   for (const std::string& name : kTabulationOutputs) write_file(name, kEarlier);
-  write_file("extreme_loading.plo", kEarlier);
+  for (const std::string& name : kNotTabulationOutputs) write_file(name, kEarlier);
   const QueltaRun r = run({"-b", "main.inp"});
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.errors, kEndedWithError);
+  // The extreme analysis that cannot read its data may write its plot: it counts.
   EXPECT_FALSE(exists("extreme_loading.plo"));
+  EXPECT_EQ(file("helix_stress_tabulation.plo"), kEarlier) << "not an output of this run";
   for (const std::string& name : kTabulationOutputs) {
     if (exists(name)) {
       EXPECT_NE(file(name), kEarlier) << name;
     }
   }
-}
-
-// Killed as soon as its log appears (the run files are written just before the first
-// analysis, after the earlier results are gone), a run leaves no earlier result.
-TEST_F(RunFilesTest, ARunKilledAtItsFirstAnalysisLeavesNoEarlierResult) {
-  riser_named("model.csd", kTabulation);
-  for (const std::string& name : kTabulationOutputs) write_file(name, kEarlier);
-  write_file("extreme_loading.plo", kEarlier);
-  QueltaProcess quelta(folder_.path(), {"-b", "main.inp"});
-  ASSERT_TRUE(quelta.started());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!exists("quelta.log") && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  quelta.kill();
-  ASSERT_TRUE(exists("quelta.log"));
-  for (const std::string& name : kTabulationOutputs) {
-    if (exists(name)) {
-      EXPECT_NE(file(name), kEarlier) << name;
-    }
-  }
-  EXPECT_EQ(file("extreme_loading.plo"), kEarlier) << "not an output of this run";
 }
 
 }  // namespace
@@ -254,7 +252,7 @@ TEST_F(RunFilesTest, AnOutputNameLongerThanTheSystemAllowsIsRefusedBeforeAnyFile
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.errors, kEndedWithError);
   expect_in_order("quelta.log",
-                  {"     ** ERROR : The output file " + folder.path() +
+                  {"     ** ERROR : The conditions file of the histogram converter " + folder.path() +
                        "\\fatigue_condition.inp has a name longer than the system allows **",
                    "     ERROR   :   Check of the run's folders and input file names"});
   EXPECT_FALSE(folder.exists("fatigue_condition.inp"));

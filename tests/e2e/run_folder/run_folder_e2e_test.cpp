@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../../support/held_folder_lock.hpp"
 #include "../../support/quelta_process.hpp"
 #include "../startup/run_quelta.hpp"
@@ -50,6 +51,13 @@ const char* const kNoModel = "CROSS SECTION DATA\nNONE\nEND\n";
 
 class RunFolderTest : public ScratchFolderTest {
  protected:
+  // A run refused before its analyses: its result interface says that it ended before them,
+  // its execution status with the check that refused it.
+  void expect_refused_record() {
+    const std::string interface = file("Quelta_result_interface.txt");
+    EXPECT_TRUE(interface.starts_with(kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n")) << interface;
+    EXPECT_TRUE(interface.ends_with("ERROR   :   Check of the run's folders and input file names\n")) << interface;
+  }
   void write_files(const std::map<std::string, std::string>& files) {
     for (const auto& [name, text] : files) write_file(name, text);
   }
@@ -136,7 +144,7 @@ TEST_F(RunFolderTest, AHeldDataFolderStopsARunThatWritesThereBeforeItWritesAnyRe
                                  "     The run stops before it writes there",
                                  "     ** Error in program QUELTA **",
                                  "     ERROR   :   Check of the run's folders and input file names"});
-  EXPECT_FALSE(exists("Quelta_result_interface.txt"));
+  expect_refused_record();
   EXPECT_EQ(folder_files(data.path()), data_before);
 
   // A run that only reads from the folder is not held up.
@@ -253,7 +261,7 @@ TEST_F(RunFolderTest, AnInputFileThatTheRunWritesIsRefusedBeforeAnythingIsWritte
         << log;
     EXPECT_NE(log.find("ERROR   :   Check of the run's folders and input file names"),
               std::string::npos);
-    EXPECT_FALSE(exists("Quelta_result_interface.txt"));
+    expect_refused_record();
   }
 }
 
@@ -381,7 +389,7 @@ TEST_F(OtherUserRunTest, ADataFolderThatCannotBeLockedStopsTheRunBeforeItWritesT
                                    "     " + reason,
                                    "     The run stops before it writes there",
                                    "     ** Error in program QUELTA **"});
-    EXPECT_FALSE(exists("Quelta_result_interface.txt"));
+    expect_refused_record();
   }
   EXPECT_FALSE(std::filesystem::exists(data.path() / "quelta.lock"));
   ::chmod(data.path().c_str(), 0755);

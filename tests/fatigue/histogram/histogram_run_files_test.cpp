@@ -59,9 +59,9 @@ class HistogramRunFilesTest : public FatigueTest {
   }
 };
 
-// The list holds what the converter then creates or removes in the folder, the conditions
-// file aside (a name of the main program's table): FOLDER in front, three classes from the
-// first group, two from the second, and the earlier run's pairs above three.
+// The list holds what the converter then creates or removes in the folder: FOLDER in front,
+// three classes from the first group, two from the second, the earlier run's pairs above
+// three, and the conditions file.
 TEST_F(HistogramRunFilesTest, TheClassesOfEveryGroupAndTheEarlierPairsItRemoves) {
   fs::create_directory("out");
   FOLDER_PATH = recio::fixed("out", 200);
@@ -76,7 +76,7 @@ TEST_F(HistogramRunFilesTest, TheClassesOfEveryGroupAndTheEarlierPairsItRemoves)
   EXPECT_EQ(paths(files.outputs()),
             (Names{"out/Cycle_Class1.ts", "out/Cycle_Class1.key", "out/Cycle_Class2.ts",
                    "out/Cycle_Class2.key", "out/Cycle_Class3.ts", "out/Cycle_Class3.key",
-                   "out/Cycle_Class7.key"}));
+                   "out/Cycle_Class7.key", "out/fatigue_condition.inp"}));
   EXPECT_EQ(files.outputs()[0].name, "out\\Cycle_Class1.ts");
   EXPECT_EQ(conditions, (Names{"Cycle_Class1", "Cycle_Class2"}));
 
@@ -88,7 +88,6 @@ TEST_F(HistogramRunFilesTest, TheClassesOfEveryGroupAndTheEarlierPairsItRemoves)
     if (!after.contains(file) || after.at(file) != bytes) changed.insert(file);
   for (const auto& [file, bytes] : after)
     if (!before.contains(file)) changed.insert(file);
-  changed.erase("out/fatigue_condition.inp");
   // Class 3, written by the first group, is removed by the second: gone again afterwards.
   EXPECT_FALSE(after.contains("out/Cycle_Class3.ts"));
   changed.insert({"out/Cycle_Class3.ts", "out/Cycle_Class3.key"});
@@ -98,7 +97,7 @@ TEST_F(HistogramRunFilesTest, TheClassesOfEveryGroupAndTheEarlierPairsItRemoves)
 }
 
 // A file without groups names nothing and removes nothing; a fault ends the scan with what the
-// groups before it write.
+// groups before it write, and the conditions file that a group may write.
 TEST_F(HistogramRunFilesTest, NoGroupsAndFaultyFiles) {
   write("Cycle_Class4.ts", "earlier");
   struct Case {
@@ -110,15 +109,16 @@ TEST_F(HistogramRunFilesTest, NoGroupsAndFaultyFiles) {
   };
   const Case cases[] = {
       {"no group", "** nothing\nEND\n", 0, {}, {}},
-      {"no file", nullptr, -1, {}, {}},
-      {"a faulty first group", "HISTOGRAM CONDITIONS\n1\n-5 0 1 1 0\nEND\n", -1, {}, {}},
+      {"no file", nullptr, -1, {"fatigue_condition.inp"}, {}},
+      {"a faulty first group", "HISTOGRAM CONDITIONS\n1\n-5 0 1 1 0\nEND\n", -1, {"fatigue_condition.inp"}, {}},
       {"a faulty second group",
        "HISTOGRAM CONDITIONS\n1\n10 0 1 1 0\nHISTOGRAM CONDITIONS\n2\n0 0 1 1 0\n0 0 1 1 0\nEND\n",
        -1,
-       {"Cycle_Class1.ts", "Cycle_Class1.key", "Cycle_Class4.ts"},
+       {"Cycle_Class1.ts", "Cycle_Class1.key", "Cycle_Class4.ts", "fatigue_condition.inp"},
        {"Cycle_Class1"}},
       {"no END", "HISTOGRAM CONDITIONS\n1\n10 0 1 1 0\n", -1,
-       {"Cycle_Class1.ts", "Cycle_Class1.key", "Cycle_Class4.ts"}, {"Cycle_Class1"}},
+       {"Cycle_Class1.ts", "Cycle_Class1.key", "Cycle_Class4.ts", "fatigue_condition.inp"},
+       {"Cycle_Class1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

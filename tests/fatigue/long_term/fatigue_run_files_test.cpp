@@ -56,6 +56,14 @@ Names operator+(Names a, const Names& b) {
   return a;
 }
 
+// The outputs of the long-term processing after the conditions', behind FOLDER (in), the
+// distributions' with cycle distributions, and its working files.
+Names long_term(bool distributions, const std::string& in = "") {
+  Names names = {in + "fatigue_analysis_results.lis", in + "accumulated_fatigue_damage.sfd"};
+  if (distributions) names = names + Names{in + "accumulated_distributions.dis", in + "fatigue_histograms.plo"};
+  return names + Names{in + "fatigue_damage_contributions.dat", in + "fatigue_damage_uncertainty.dat"};
+}
+
 // The data areas the fatigue readers fill.
 struct FatigueAreas {
   SnCurveData sn = SN_CURVE_DATA;
@@ -108,7 +116,7 @@ class FatigueRunFilesTest : public FatigueTest {
 
 // The files of an analysed and a read condition under each switch of the fatigue data: the
 // series pair and the earlier damage (and distribution) as inputs; the listing, the working
-// response file and the short-term result files as outputs.
+// response file and the short-term result files as outputs, then the long-term outputs.
 TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
   struct Case {
     const char* what;
@@ -151,9 +159,10 @@ TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
     ASSERT_EQ(scan(files), 0);
     EXPECT_EQ(paths(files.inputs()), (Names{"hs1.key", "hs1.ts", "old.sfd"} + c.read));
     const Names working = c.working ? Names{"axisymmetrical_response.dat"} : Names{};
+    const bool distributions = !c.read.empty();
     EXPECT_EQ(paths(files.outputs()), c.first + Names{"hs1.log"} + working + c.before_damage +
                                           Names{"hs1.sfd"} + c.after_damage +
-                                          Names{"hs1_fatigue_life.lis"});
+                                          Names{"hs1_fatigue_life.lis"} + long_term(distributions));
     EXPECT_TRUE(ARETAB_TABLE == AretabTable{});
   }
 }
@@ -172,7 +181,8 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
             (Names{"../shared/hs1_tp6.key", "../shared/hs1_tp6.ts", "../shared/hs2_tp8.sfd"}));
   EXPECT_EQ(paths(files.outputs()),
             (Names{"../shared/hs1_tp6.log", "axisymmetrical_response.dat", "../shared/hs1_tp6.sfd",
-                   "../shared/hs1_tp6_fatigue_life.lis"}));
+                   "../shared/hs1_tp6_fatigue_life.lis"} +
+             long_term(false)));
 
   // The same with FOLDER: the data files are read there, and every name goes behind it.
   fs::create_directory("out");
@@ -184,7 +194,8 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
                                               "out/../shared/hs2_tp8.sfd"}));
   EXPECT_EQ(paths(in_folder.outputs()),
             (Names{"out/../shared/hs1_tp6.log", "out/axisymmetrical_response.dat",
-                   "out/../shared/hs1_tp6.sfd", "out/../shared/hs1_tp6_fatigue_life.lis"}));
+                   "out/../shared/hs1_tp6.sfd", "out/../shared/hs1_tp6_fatigue_life.lis"} +
+             long_term(false, "out/")));
   EXPECT_EQ(in_folder.outputs()[0].name, "out\\../shared/hs1_tp6.log");
 }
 
@@ -208,12 +219,14 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
             (Names{"Cycle_Class1.log", "axisymmetrical_response.dat", "Cycle_Class1_cycles.dis",
                    "Cycle_Class1.sfd", "Cycle_Class1_fatigue_life.lis", "Cycle_Class2.log",
                    "axisymmetrical_response.dat", "Cycle_Class2_cycles.dis", "Cycle_Class2.sfd",
-                   "Cycle_Class2_fatigue_life.lis"}));
+                   "Cycle_Class2_fatigue_life.lis"} +
+             long_term(true)));
 }
 
 // A file its reader refuses ends the scan with -1 and with what was found all the same: where
 // the SN library or the fatigue data are refused, the conditions' files that do not depend on
-// them (listing, series, damage file, life tables). The areas are put back in every case.
+// them (listing, series, damage file, life tables), and the long-term outputs that they may ask
+// for. The areas are put back in every case.
 TEST_F(FatigueRunFilesTest, AFileItsReaderRefuses) {
   struct Case {
     const char* what;
@@ -222,7 +235,7 @@ TEST_F(FatigueRunFilesTest, AFileItsReaderRefuses) {
     Names inputs = {};
   };
   const std::string library = kFatigueTestLibrary, data = fatigue_data(), conditions = kConditions;
-  const Names certain_outputs = {"hs1.log", "hs1.sfd", "hs1_fatigue_life.lis"};
+  const Names certain_outputs = Names{"hs1.log", "hs1.sfd", "hs1_fatigue_life.lis"} + long_term(true);
   const Names certain_inputs = {"hs1.key", "hs1.ts", "old.sfd"};
   const Case cases[] = {
       {"no SN library", "", data, conditions, certain_outputs, certain_inputs},
@@ -234,13 +247,13 @@ TEST_F(FatigueRunFilesTest, AFileItsReaderRefuses) {
        conditions, certain_outputs, certain_inputs},
       {"a fatigue data file without END", library, "FATIGUE STRESS EXPORT\n", conditions,
        certain_outputs, certain_inputs},
-      {"no SN library and no conditions file", "", data, ""},
-      {"no conditions file", library, data, ""},
+      {"no SN library and no conditions file", "", data, "", long_term(true)},
+      {"no conditions file", library, data, "", long_term(false)},
       {"a negative weight", library, data,
-       "SHORT TERM CONDITIONS\n-1.0\nhs1\nEND SHORT TERM CONDITIONS\nEND\n"},
+       "SHORT TERM CONDITIONS\n-1.0\nhs1\nEND SHORT TERM CONDITIONS\nEND\n", long_term(false)},
       {"a tabulation and a faulty conditions file", library,
        fatigue_data("AXIS-SYMMETRICAL RESPONSE TABULATION\n1.0e5 2.0e5 3\n"), "SHORT TERM CONDITIONS\n",
-       {"tabulated_axi_symmetric_reponse.plo"}},
+       Names{"tabulated_axi_symmetric_reponse.plo"} + long_term(false)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -328,8 +341,8 @@ TEST_F(FatigueRunFilesTest, TheRunsOwnReadsAfterAScanAreAsWithout) {
 }
 
 // The fatigue analysis run after the scan: every file it creates, changes or removes is a
-// listed output (or one of the main program's fixed names), every listed output but the
-// working file is there afterwards, and every listed input was there before.
+// listed output, every listed output but the working files is there afterwards, and every
+// listed input was there before.
 class FatigueRunFilesAnalysisTest : public FatigueRunFilesTest {
  protected:
   void SetUp() override {
@@ -356,14 +369,6 @@ class FatigueRunFilesAnalysisTest : public FatigueRunFilesTest {
     }
     write_global_response(generic, r);
   }
-  static std::set<std::string> changed(const FolderSnapshot& before, const FolderSnapshot& after) {
-    std::set<std::string> files;
-    for (const auto& [file, bytes] : before)
-      if (!after.contains(file) || after.at(file) != bytes) files.insert(file);
-    for (const auto& [file, bytes] : after)
-      if (!before.contains(file)) files.insert(file);
-    return files;
-  }
 };
 
 TEST_F(FatigueRunFilesAnalysisTest, TheListIsWhatTheAnalysisWrites) {
@@ -382,8 +387,6 @@ TEST_F(FatigueRunFilesAnalysisTest, TheListIsWhatTheAnalysisWrites) {
       "READ SHORT TERM CONDITIONS\nSHORT TERM CONDITIONS\n1.0\nhs1\nEND SHORT TERM CONDITIONS\n"
       "ANALYSE SHORT TERM CONDITIONS\nSHORT TERM CONDITIONS\n1.0\nhs2\nEND SHORT TERM CONDITIONS\n"
       "END\n";
-  const std::set<std::string> fixed = {"fatigue_analysis_results.lis", "accumulated_fatigue_damage.sfd",
-                                       "accumulated_distributions.dis", "fatigue_histograms.plo"};
   for (const std::string& conditions : {first, second}) {
     write("cond.inp", conditions);
     RunFileList files;
@@ -398,11 +401,9 @@ TEST_F(FatigueRunFilesAnalysisTest, TheListIsWhatTheAnalysisWrites) {
     const FolderSnapshot after = folder_snapshot();
 
     std::set<std::string> listed;
-    for (const RunFile& f : files.outputs()) listed.insert(f.path);
-    std::set<std::string> written = changed(before, after);
-    for (const std::string& f : fixed) EXPECT_EQ(written.erase(f), 1u) << f;
-    listed.erase("axisymmetrical_response.dat");
-    EXPECT_EQ(written, listed);
+    for (const RunFile& f : files.outputs())
+      if (f.fate != OutputFate::Working) listed.insert(f.path);
+    EXPECT_EQ(changed_files(before, after), listed);
     // hs1's plot of request 2 (position 3 of 2) is not listed, nor written.
     EXPECT_FALSE(after.contains("hs1_pf2.plo"));
     SN_CURVE_DATA = SnCurveData{};

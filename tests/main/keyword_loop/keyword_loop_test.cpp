@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../../support/fake_system_services.hpp"
 #include "../main_run_fixture.hpp"
 #include "data/bending/modal_damping_input.hpp"
@@ -292,9 +293,12 @@ TEST_P(ReadErrorTest, TheRunEndsWithTheLineNumberAndExitStatusOne) {
   if (c.detail != nullptr) {
     EXPECT_NE(log().find(std::string(line) + "     " + c.detail + "\n"), std::string::npos) << log();
   }
-  EXPECT_TRUE(log().ends_with("     Quelta execution status :\n     ------------------------\n\n"));
+  // The run ended before its analyses: its log and result interface say so.
+  EXPECT_TRUE(log().ends_with(kEndedBeforeAnalysesLog +
+                              "\n\n     Quelta execution status :\n     ------------------------\n\n"));
   EXPECT_TRUE(fakes.calls.empty());
-  EXPECT_FALSE(exists("Quelta_result_interface.txt"));
+  EXPECT_EQ(file("Quelta_result_interface.txt"),
+            kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n           0\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -55,16 +55,18 @@ TEST_F(ReportFilesTest, AStatusLineIsOnDiskWithTheLogBeforeTheRunEnds) {
   EXPECT_EQ(file_text("quelta.log"), "results of the step\n");
 }
 
+// The result interface file is the run's own from its start: it holds the status summary of a
+// run that ends before anything else reaches it.
 TEST_F(ReportFilesTest, StartUpLeavesAnEmptyPlotFileAndNoInterfaceFileOfAnEarlierRun) {
   write_file("quelta.plo", "old plot\n");
   write_file(std::string(STATUS_FILE), "NORMAL  :   old line\n");
-  write_file(std::string(RESULT_INTERFACE_FILE), " QUELTA EXECUTION STATUS\n");
+  write_file(std::string(RESULT_INTERFACE_FILE), " QUELTA EXECUTION STATUS\n           1\nNORMAL  :   old\n");
   write_file(std::string(MANAGER_INTERFACE_FILE), "old banner\n");
   OPEN_RUN_FILES(47);
   STATUS_SUMMARY(kLog);
   recio::close_all_units();
   EXPECT_EQ(file_text("quelta.plo"), "");
-  EXPECT_FALSE(std::filesystem::exists(RESULT_INTERFACE_FILE));
+  EXPECT_EQ(file_text(std::string(RESULT_INTERFACE_FILE)), " QUELTA EXECUTION STATUS\n           0\n");
   EXPECT_FALSE(std::filesystem::exists(MANAGER_INTERFACE_FILE));
   EXPECT_FALSE(std::filesystem::exists(STATUS_FILE));
   // An earlier status file is not taken for this run's.
@@ -102,6 +104,7 @@ TEST_F(ReportFilesTest, TheManagerInterfaceKeepsTheStatusFileAndStartsWithTheBan
 }
 
 TEST_F(ReportFilesTest, WithoutTheResultInterfaceFileTheSummaryGoesToTheLogOnly) {
+  RESULT_INTERFACE_UNIT = 0;
   OPEN_RUN_FILES(47);
   STATUS_SUMMARY(kLog);
   recio::close_all_units();

@@ -1,5 +1,5 @@
-// The end of a run whose files could not all be written: a file of the run is a link to
-// /dev/full, whose every write fails with ENOSPC, as on a full disk.
+// The end of a run whose files could not all be written: every write of a file of the run
+// fails with ENOSPC, as on a full disk (failing_file_calls).
 #include "main/run_files_check.hpp"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../../support/failing_file.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/working_folder.hpp"
 #include "data/reset_run_state.hpp"
@@ -27,16 +29,19 @@ constexpr int kPlot = 47;
 class RunFilesCheckTest : public ::testing::Test {
  protected:
   void SetUp() override { start(""); }
-  void TearDown() override { reset_run_state(); }
+  void TearDown() override {
+    full_.reset();
+    reset_run_state();
+  }
 
-  // A fresh run whose log and plot file hold a line each; the named one is on /dev/full.
+  // A fresh run whose log and plot file hold a line each; the writes of the named one fail
+  // (none for "").
   void start(const std::string& full) {
     reset_run_state();
+    full_.reset();
+    if (!full.empty()) full_ = std::make_unique<FailingFile>(full);
     PROGRAM_IDENTITY.PROGRAM_NAME = recio::fixed("quelta", 20);
-    for (const char* name : {"quelta.log", "quelta.plo"}) {
-      std::filesystem::remove(name);
-      if (full == name) std::filesystem::create_symlink("/dev/full", name);
-    }
+    for (const char* name : {"quelta.log", "quelta.plo"}) std::filesystem::remove(name);
     ASSERT_EQ(recio::open_unit(kLog, "quelta.log"), 0);
     OPEN_RUN_FILES(kPlot);
     recio::write(kLog, "(A)", "log line");
@@ -56,6 +61,7 @@ class RunFilesCheckTest : public ::testing::Test {
   }
 
   WorkingFolder folder{"run_end"};
+  std::unique_ptr<FailingFile> full_;
 };
 
 TEST_F(RunFilesCheckTest, AFailedWriteMakesTheRunAnErrorWithOneLineOnStandardError) {
@@ -80,6 +86,10 @@ TEST_F(RunFilesCheckTest, AFailedWriteMakesTheRunAnErrorWithOneLineOnStandardErr
       {"quelta.plo", 2, "", 2, ""},
       {"quelta.log", 0, "the run ended with an error", 1,
        "quelta: cannot write the log quelta.log" + no_space + ", the log is incomplete\n"},
+      // No room at all: the line does not send the user to a log that could not be written.
+      {"quelta.plo,quelta.log", 1, "the run ended with an error", 1,
+       "quelta: cannot write the file quelta.plo" + no_space + ", nor the log quelta.log" + no_space +
+           ": the log is incomplete\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.full) + " " + std::to_string(c.exit_status) + " " + c.what);

@@ -145,8 +145,10 @@ TEST(BufferedDirectUnit, AFailedWriteOfTheBufferIsTheErrorOfTheCallThatMadeIt) {
   recio::reset_units();
   ScratchFolder folder("buffered_full");
   const std::string name = folder.file("full.dat");
+  // Reached through a link opened as it stands (an output opened for writing would replace
+  // the link by a file of its own).
   std::filesystem::create_symlink("/dev/full", name);
-  const recio::OpenOptions o{.status = recio::FileStatus::Replace,
+  const recio::OpenOptions o{.status = recio::FileStatus::Old,
                              .form = recio::FileForm::Unformatted,
                              .access = recio::FileAccess::Direct,
                              .recl_words = 1,

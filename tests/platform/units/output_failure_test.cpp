@@ -18,6 +18,7 @@
 #include "platform/output_failure.hpp"
 #include "platform/units.hpp"
 
+#include "../../support/failing_file.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/scratch_folder.hpp"
 
@@ -27,23 +28,6 @@ using recio::FileAccess;
 using recio::FileForm;
 using recio::FileStatus;
 using recio::OpenOptions;
-
-// The writes of the named file fail after `bytes` bytes; with fail_close its close fails too.
-class FailingFile {
- public:
-  FailingFile(const std::string& name, size_t bytes, bool fail_close) {
-    ::setenv("FAILING_FILE_BYTES", std::to_string(bytes).c_str(), 1);
-    ::setenv("FAILING_FILE_CLOSE", fail_close ? "1" : "0", 1);
-    ::setenv("FAILING_FILE", name.c_str(), 1);
-  }
-  ~FailingFile() {
-    ::unsetenv("FAILING_FILE");
-    ::unsetenv("FAILING_FILE_BYTES");
-    ::unsetenv("FAILING_FILE_CLOSE");
-  }
-  FailingFile(const FailingFile&) = delete;
-  FailingFile& operator=(const FailingFile&) = delete;
-};
 
 class OutputFailure : public ::testing::Test {
  protected:

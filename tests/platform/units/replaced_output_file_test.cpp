@@ -1,7 +1,7 @@
 // An output file opened for writing is emptied at its open. A plain file of its own and a
 // file with a second name are removed and created anew with their permission bits (the second
-// name keeps the old content); a link, a file another unit holds and a file without the
-// owner's write permission are emptied (or refused) in place.
+// name keeps the old content); a symbolic link is replaced by a file of its own; a file another
+// unit holds and a file without the owner's write permission are emptied (or refused) in place.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -99,44 +99,71 @@ TEST(ReplacedOutputFile, APlainFileOrOneWithOtherNamesIsCreatedAnewAndEveryOther
   recio::reset_units();
 }
 
-TEST(ReplacedOutputFile, ALinkStaysALinkAndItsFileTakesTheOutput) {
-  recio::reset_units();
-  ScratchFolder folder("replaced_output_link");
-  const std::string target = folder.file("target.txt"), out = folder.file("out.txt");
-  write_file(target, "old\n");
-  fs::create_symlink(target, out);
-  ASSERT_EQ(recio::open_unit(20, out, {.status = FileStatus::Replace}), recio::kOk);
-  ASSERT_EQ(recio::write(20, "(A)", "new"), recio::kOk);
-  ASSERT_EQ(recio::close_unit(20), recio::kOk);
-  EXPECT_TRUE(inode_of(out).link);
-  EXPECT_EQ(file_text(target), "new\n");
-  recio::reset_units();
-}
+// A symbolic link in place of the output is never written through: whatever it leads to (a
+// file in another folder, one with a second name, a missing file, a device, a named pipe)
+// stays as it was, and the output's name becomes a file of its own. Where the link cannot be
+// removed (a folder the process may not write), the open fails and nothing changes.
+TEST(ReplacedOutputFile, ALinkIsReplacedByAFileOfItsOwnAndWhatItLedToStays) {
+  struct LinkCase {
+    const char* title;
+    OpenOptions open;
+    std::string target;  // "" : data/target.txt, holding "old"
+    bool second_name = false;
+  };
+  const std::vector<LinkCase> cases = {
+      {"REPLACE on a link to a file in another folder", {.status = FileStatus::Replace}, ""},
+      {"UNKNOWN for writing on a link to a file in another folder",
+       {.status = FileStatus::Unknown, .action = FileAction::Write}, ""},
+      {"a link to a file with a second name", {.status = FileStatus::Replace}, "", true},
+      {"a link to a missing file", {.status = FileStatus::Replace}, "data/missing.txt"},
+      {"a link to /dev/null", {.status = FileStatus::Replace}, "/dev/null"},
+      {"a link to a named pipe", {.status = FileStatus::Replace}, "data/pipe"},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    recio::reset_units();
+    ScratchFolder folder("replaced_output_link");
+    fs::create_directory(folder.file("data"));
+    const std::string target = c.target.empty() ? folder.file("data/target.txt")
+                         : c.target.front() == '/' ? c.target
+                                                   : folder.file(c.target);
+    if (c.target.empty()) write_file(target, "old\n");
+    if (c.second_name) fs::create_hard_link(target, folder.file("data/second.txt"));
+    if (c.target == "data/pipe") {
+      ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+    }
+    const std::string out = folder.file("out.txt");
+    fs::create_symlink(target, out);
+    const fs::file_status target_before = fs::symlink_status(target);
 
-// A link to a file with a second name: the link stays, the name it leads to gets a new file,
-// and the second name keeps the old content. Where that name cannot be removed (a folder
-// the process may not write), the open fails and nothing changes.
-TEST(ReplacedOutputFile, ALinkToAFileWithASecondNameLeadsToANewFile) {
-  recio::reset_units();
-  ScratchFolder folder("replaced_output_link_second");
-  fs::create_directory(folder.file("data"));
-  const std::string target = folder.file("data/target.txt"), out = folder.file("out.txt");
-  write_file(target, "old\n");
-  fs::create_hard_link(target, folder.file("data/second.txt"));
-  fs::create_symlink(target, out);
-  ASSERT_EQ(recio::open_unit(20, out, {.status = FileStatus::Replace}), recio::kOk);
-  ASSERT_EQ(recio::write(20, "(A)", "new"), recio::kOk);
-  ASSERT_EQ(recio::close_unit(20), recio::kOk);
-  EXPECT_TRUE(inode_of(out).link);
-  EXPECT_EQ(file_text(target), "new\n");
-  EXPECT_EQ(file_text(folder.file("data/second.txt")), "old\n");
+    ASSERT_EQ(recio::open_unit(20, out, c.open), recio::kOk);
+    ASSERT_EQ(recio::write(20, "(A)", "new"), recio::kOk);
+    ASSERT_EQ(recio::close_unit(20), recio::kOk);
+    EXPECT_FALSE(inode_of(out).link);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out)));
+    EXPECT_EQ(file_text(out), "new\n");
+    EXPECT_EQ(fs::symlink_status(target).type(), target_before.type());
+    if (c.target.empty()) {
+      EXPECT_EQ(file_text(target), "old\n");
+    }
+    if (c.second_name) {
+      EXPECT_EQ(file_text(folder.file("data/second.txt")), "old\n");
+    }
+  }
 
   if (::geteuid() != 0) {
-    fs::create_hard_link(target, folder.file("data/third.txt"));
+    recio::reset_units();
+    ScratchFolder folder("replaced_output_link_kept");
+    const std::string target = folder.file("target.txt");
+    write_file(target, "old\n");
+    fs::create_directory(folder.file("data"));
+    const std::string out = folder.file("data/out.txt");
+    fs::create_symlink(target, out);
     ::chmod(folder.file("data").c_str(), 0555);
     EXPECT_EQ(recio::open_unit(20, out, {.status = FileStatus::Replace}), recio::kAccessNotAllowed);
     ::chmod(folder.file("data").c_str(), 0755);
-    EXPECT_EQ(file_text(target), "new\n");
+    EXPECT_TRUE(inode_of(out).link);
+    EXPECT_EQ(file_text(target), "old\n");
   }
   recio::reset_units();
 }

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "main/run_setup.hpp"
-
 // Locks the working folder. False, after one line on standard error, when another run holds
 // it or it cannot be locked (the line then gives the system's reason).
 bool LOCK_WORKING_FOLDER();
@@ -19,8 +17,3 @@ bool LOCK_WORKING_FOLDER();
 // 0 when this run holds it (now or already); -1 after a message block on listing_unit when
 // another run holds it or it cannot be locked (with the system's reason).
 int LOCK_RUN_FOLDER(const std::string& folder, int listing_unit, std::string_view shown = {});
-
-// Locks the FOLDER folder (LOCK_RUN_FOLDER) when FOLDER is given and the run writes there
-// (fatigue, histogram converter, extreme and TCP extreme analyses); the working folder counts
-// as locked already. 0, or -1 after the message block on listing_unit.
-int LOCK_DATA_FOLDER(const RunSetup& s, int listing_unit);

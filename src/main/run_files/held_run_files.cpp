@@ -1,4 +1,7 @@
-#include "main/held_run_files.hpp"
+#include "main/run_files/held_run_files.hpp"
+
+#include <string_view>
+#include <utility>
 
 #include "framework/sys/file_identity.hpp"
 #include "platform/held_outputs.hpp"
@@ -7,8 +10,11 @@
 namespace {
 
 struct HeldRunFiles {
+  std::vector<std::string> record;
+  std::vector<std::string> results;
   sys::FileIndex inputs;
   std::string failure;
+  bool earlier_results_cleared = false;
 };
 
 HeldRunFiles& held() {
@@ -25,8 +31,10 @@ std::string failure_text(const recio::ReleaseFailure& f) {
 
 }  // namespace
 
-void HOLD_RUN_FILES() {
+void HOLD_RUN_FILES(std::vector<std::string> record, std::vector<std::string> results) {
   held() = HeldRunFiles{};
+  held().record = std::move(record);
+  held().results = std::move(results);
   recio::hold_outputs([](const std::string& path) { return held().inputs.find(path).has_value(); });
 }
 
@@ -34,8 +42,15 @@ void NOTE_RUN_INPUTS(const RunFileList& files) {
   for (const RunFile& input : files.inputs()) held().inputs.add(input.path, 0);
 }
 
-void RELEASE_RUN_FILES() {
-  if (const auto failure = recio::release_held_outputs()) held().failure = failure_text(*failure);
+void RELEASE_RUN_FILES(HeldResults results) {
+  const std::vector<std::string_view> first(held().record.begin(), held().record.end());
+  std::vector<std::string_view> left;
+  if (results == HeldResults::LeftAlone) left.assign(held().results.begin(), held().results.end());
+  if (const auto failure = recio::release_held_outputs(first, left)) held().failure = failure_text(*failure);
 }
 
 const std::string& RUN_FILES_RELEASE_FAILURE() { return held().failure; }
+
+void NOTE_EARLIER_RESULTS_CLEARED() { held().earlier_results_cleared = true; }
+
+bool EARLIER_RESULTS_CLEARED() { return held().earlier_results_cleared; }

@@ -1,10 +1,10 @@
-#include "main/output_folder_locks.hpp"
+#include "main/run_files/output_folder_locks.hpp"
 
 #include <filesystem>
 #include <string>
 
 #include "framework/sys/file_identity.hpp"
-#include "main/run_folder_lock.hpp"
+#include "main/run_files/run_folder_lock.hpp"
 
 int LOCK_OUTPUT_FOLDERS(const RunFileList& files, int listing_unit) {
   sys::FileIndex locked;

@@ -1,4 +1,5 @@
-// The fixed files a run writes, as the check of input file names knows them.
+// The run's file plan as the check of input file names knows it: the outputs of fixed names
+// that a run with given switches writes, the files every run writes, and the data files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,40 +9,68 @@
 #include <sstream>
 #include <string>
 
+#include "data/bending/modal_damping_input.hpp"
+#include "data/reset_run_state.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "framework/sys/file_identity.hpp"
-#include "main/run_file_check.hpp"
-#include "main/run_output_files.hpp"
+#include "main/analysis_services.hpp"
+#include "main/run_file_plan.hpp"
+
+#include "../../support/working_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// The files of the plan of a run with these switches, found before any data file is read
+// (in a folder without data files: every lister counts what its switches may ask for).
+RunFileList planned(const RunSetup& s) {
+  const AnalysisServices services = PROGRAM_ANALYSIS_SERVICES();
+  RunFilePlan plan(s, "main.inp", services);
+  plan.check_before_reading(-1);
+  RunFileList files = plan.files();
+  services.WORKING_FILES(files);
+  return files;
+}
+
 // The output of a run with these switches that a file of this name would be, as the run
 // names it; empty when none.
 std::string output_named(const std::string& name, const RunSetup& s) {
-  RunFileList files;
-  ADD_FIXED_OUTPUT_FILES(s, files);
-  ADD_RESERVED_FILES(files);
+  const RunFileList files = planned(s);
   for (const RunFile& output : files.outputs())
     if (sys::same_file(name, output.path)) return output.name;
   return {};
 }
 
-// A run that asks for every analysis.
+// A run that asks for every analysis and every output of them.
 RunSetup every_analysis() {
   RunSetup s;
   s.response_tabulation_switch = s.helix_bending_switch = s.ts_bending_switch = 1;
   s.bitumen_switch = s.stress_tabulation_switch = s.extreme_switch = s.tcp_extreme_switch = 1;
   s.modal_damping_switch = s.histogram_switch = s.fatigue_switch = 1;
+  s.usage_factor_count = 1;
+  s.test_print3 = 1;
+  RESULT_DATABASE_SWITCH = 1;
+  MODAL_DAMPING_INPUT.NPLOT_MODES = 1;
+  MODAL_DAMPING_INPUT.MODES_LIST_FLAG = MODAL_DAMPING_INPUT.MODES_PLOT_FLAG = 1;
   return s;
 }
 
+class RunFilePlanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_run_state();
+    PROGRAM_IDENTITY.PROGRAM_NAME = "quelta";
+  }
+  void TearDown() override { reset_run_state(); }
+  WorkingFolder folder_{"run_file_plan"};
+};
+
 // Every file name with an ending of the program's files quoted anywhere in the sources (the
 // output and working files are named there, in code or in the comments that describe them)
-// is one the check knows: a new output file cannot be left out of it unnoticed.
-TEST(RunOutputFiles, EveryFixedFileNameOfTheSourcesIsKnown) {
+// is one the plan knows: a new output file cannot be left out of it unnoticed.
+TEST_F(RunFilePlanTest, EveryFixedFileNameOfTheSourcesIsKnown) {
   const std::regex quoted_name(
       R"re("([A-Za-z0-9][A-Za-z0-9_]*\.(dat|plo|lis|sfd|dis|db|key|inp|txt|log|MLG))")re");
   std::set<std::string> names;
@@ -59,7 +88,7 @@ TEST(RunOutputFiles, EveryFixedFileNameOfTheSourcesIsKnown) {
   for (const std::string& name : names) EXPECT_NE(output_named(name, all), "") << name;
 }
 
-TEST(RunOutputFiles, AFileCountsOnlyWhereAndWhenTheRunWritesIt) {
+TEST_F(RunFilePlanTest, AFileCountsOnlyWhereAndWhenTheRunWritesIt) {
   struct Case {
     const char* input;
     const char* folder;
@@ -81,23 +110,20 @@ TEST(RunOutputFiles, AFileCountsOnlyWhereAndWhenTheRunWritesIt) {
       {"QUELTA.MLG.bak", "", false, "QUELTA.MLG.bak"},
       {"fatigue_condition.inp", "", false, "fatigue_condition.inp"},
   };
-  PROGRAM_IDENTITY.PROGRAM_NAME = "quelta";
   for (const Case& c : cases) {
     RESET_RUN_SETTINGS();
     FOLDER_PATH = c.folder;
     RunSetup s;
     s.histogram_switch = 1;
     s.stress_tabulation_switch = c.stress_tabulation ? 1 : 0;
+    s.usage_factor_count = 1;
     EXPECT_EQ(output_named(c.input, s), c.expected) << c.input;
   }
-  RESET_RUN_SETTINGS();
-  RESET_PROGRAM_IDENTITY();
 }
 
 // The conditions file that the run's histogram converter writes is an output the fatigue
 // analysis reads back, not an input; without the converter it is an input like any other.
-TEST(RunOutputFiles, TheConverterConditionsFileIsNoInputOfTheRunThatWritesIt) {
-  PROGRAM_IDENTITY.PROGRAM_NAME = "quelta";
+TEST_F(RunFilePlanTest, TheConverterConditionsFileIsNoInputOfTheRunThatWritesIt) {
   for (const int histogram : {0, 1}) {
     RESET_RUN_SETTINGS();
     RunSetup s;
@@ -105,16 +131,12 @@ TEST(RunOutputFiles, TheConverterConditionsFileIsNoInputOfTheRunThatWritesIt) {
     s.histogram_switch = histogram;
     s.fatigue_switch = 1;
     s.fatigue_conditions_file = "./fatigue_condition.inp";
-    RunFileList files;
-    ADD_MAIN_INPUT_FILES(s, "main.inp", files);
     bool conditions_read = false;
+    const RunFileList files = planned(s);
     for (const RunFile& input : files.inputs())
       conditions_read = conditions_read || input.kind == "The fatigue conditions file";
     EXPECT_EQ(conditions_read, histogram == 0);
-    EXPECT_EQ(CONDITIONS_MADE_BY_RUN(s), histogram == 1);
   }
-  RESET_RUN_SETTINGS();
-  RESET_PROGRAM_IDENTITY();
 }
 
 }  // namespace

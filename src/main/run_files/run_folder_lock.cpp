@@ -1,13 +1,11 @@
-#include "main/run_folder_lock.hpp"
+#include "main/run_files/run_folder_lock.hpp"
 
 #include <string>
 
 #include "framework/settings/program_identity.hpp"
-#include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/sys/folder_lock.hpp"
 #include "platform/fixed_text.hpp"
-#include "platform/os_path.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -58,11 +56,4 @@ int LOCK_RUN_FOLDER(const std::string& folder, int listing_unit, std::string_vie
                  name, reason);
   }
   return -1;
-}
-
-int LOCK_DATA_FOLDER(const RunSetup& s, int listing_unit) {
-  const bool writes_there = s.fatigue_switch == 1 || s.histogram_switch == 1 ||
-                            s.extreme_switch == 1 || s.tcp_extreme_switch == 1;
-  if (!writes_there || recio::len_trim(FOLDER_PATH) == 0) return 0;
-  return LOCK_RUN_FOLDER(recio::os_path(FOLDER_PATH), listing_unit, recio::trim_right(FOLDER_PATH));
 }

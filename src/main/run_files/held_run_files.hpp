@@ -1,0 +1,34 @@
+#pragma once
+// The run files held until the run knows its inputs, and how far the run's file plan has come.
+// From just after the folder lock, every file the run opens for writing and every removal or
+// backup of an earlier run file waits in memory (platform/held_outputs.hpp), so that the log,
+// plot file, message log, status and interface files destroy nothing the main input or its
+// data files name. The release, before the first analysis (or at the run's end, whichever
+// comes first), leaves alone every file noted as an input by then, and replaces the run's
+// record first: its result interface files, its status file and its log, in that order, before
+// any other file of an earlier run changes.
+#include <string>
+#include <vector>
+
+#include "framework/run_file_list.hpp"
+
+// Starts holding, with no input noted. record: the names of the record's files, in the order
+// the release replaces them; results: those of the held files that hold analysis results (the
+// plot file).
+void HOLD_RUN_FILES(std::vector<std::string> record, std::vector<std::string> results);
+// Notes the inputs of files, in addition to those noted before.
+void NOTE_RUN_INPUTS(const RunFileList& files);
+// Releases what is held (nothing when nothing is), the record first. The held results are
+// written when the analyses follow (Written); a run that ends while its files are held ends
+// before its analyses, and leaves the earlier results of their names as they were
+// (LeftAlone). The failure of the release is kept: the line for standard error that says what
+// failed and why, empty when nothing failed.
+enum class HeldResults { Written, LeftAlone };
+void RELEASE_RUN_FILES(HeldResults results);
+const std::string& RUN_FILES_RELEASE_FAILURE();
+
+// The run has removed what earlier runs left under the names of its outputs, and its analyses
+// begin: from then on the folder holds results of this run only. False before (then a run
+// that ends leaves the earlier results as they were).
+void NOTE_EARLIER_RESULTS_CLEARED();
+bool EARLIER_RESULTS_CLEARED();

@@ -1,0 +1,97 @@
+// Stops the program at a chosen call on its files, as a kill or a signal at that moment would:
+// preloaded (LD_PRELOAD) into the built program, it counts the C library calls that open,
+// remove or rename a file (open, unlink, rename and their *at forms) and reads its plan from
+// the environment:
+//   STOP_AT_FILE_CALL  n: before the n-th call is made, the process sends itself the signal
+//   STOP_SIGNAL        the signal's number (9, SIGKILL, when unset)
+//   FILE_CALL_TRACE    a file that gets one line per call, "<n> <call> <path>" (the call
+//                      "create" for an open with O_CREAT or O_TRUNC), written before the call
+//                      (and before the signal), so that a test can map the calls of a run to
+//                      their numbers
+// Paths under /proc and /dev are not counted. Only test programs build it.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+template <class F>
+F next_function(const char* name) {
+  return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+
+// Counts the call on path and, as planned, traces it and sends the signal.
+void note_call(const char* call, const char* path) {
+  if (path == nullptr || std::strncmp(path, "/proc/", 6) == 0 || std::strncmp(path, "/dev/", 5) == 0)
+    return;
+  static long count = 0;
+  ++count;
+  if (const char* trace = std::getenv("FILE_CALL_TRACE"); trace != nullptr && *trace != '\0') {
+    const std::string line = std::to_string(count) + " " + call + " " + path + "\n";
+    const long fd = ::syscall(SYS_openat, AT_FDCWD, trace, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      (void)::syscall(SYS_write, fd, line.data(), line.size());
+      ::syscall(SYS_close, fd);
+    }
+  }
+  const char* at = std::getenv("STOP_AT_FILE_CALL");
+  if (at == nullptr || std::strtol(at, nullptr, 10) != count) return;
+  const char* signal_text = std::getenv("STOP_SIGNAL");
+  const int signal_number = signal_text != nullptr ? std::atoi(signal_text) : SIGKILL;
+  ::kill(::getpid(), signal_number);
+}
+
+const char* open_call(int flags) { return (flags & (O_CREAT | O_TRUNC)) != 0 ? "create" : "open"; }
+
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+  static const auto real = next_function<int (*)(const char*, int, ...)>("open");
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, unsigned)) : 0;
+  va_end(args);
+  note_call(open_call(flags), path);
+  return real(path, flags, mode);
+}
+
+extern "C" int openat(int dirfd, const char* path, int flags, ...) {
+  static const auto real = next_function<int (*)(int, const char*, int, ...)>("openat");
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, unsigned)) : 0;
+  va_end(args);
+  note_call(open_call(flags), path);
+  return real(dirfd, path, flags, mode);
+}
+
+extern "C" int unlink(const char* path) {
+  static const auto real = next_function<int (*)(const char*)>("unlink");
+  note_call("unlink", path);
+  return real(path);
+}
+
+extern "C" int unlinkat(int dirfd, const char* path, int flags) {
+  static const auto real = next_function<int (*)(int, const char*, int)>("unlinkat");
+  note_call("unlink", path);
+  return real(dirfd, path, flags);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+  static const auto real = next_function<int (*)(const char*, const char*)>("rename");
+  note_call("rename", from);
+  return real(from, to);
+}
+
+extern "C" int renameat(int from_dirfd, const char* from, int to_dirfd, const char* to) {
+  static const auto real = next_function<int (*)(int, const char*, int, const char*)>("renameat");
+  note_call("rename", from);
+  return real(from_dirfd, from, to_dirfd, to);
+}
