@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/global_response_files.hpp"
 #include "../startup/run_quelta.hpp"
@@ -203,7 +204,8 @@ TEST_F(StressTabulationRun, MorePositionsThanTheMemoryHoldsEndTheRunWithAnError)
                      "process)\n"),
             std::string::npos)
       << log;
-  EXPECT_TRUE(log.ends_with("     Quelta execution status :\n     ------------------------\n\n"))
+  EXPECT_TRUE(log.ends_with(kEndedBeforeAnalysesLog +
+                            "\n\n     Quelta execution status :\n     ------------------------\n\n"))
       << log.substr(log.size() > 300 ? log.size() - 300 : 0);
 }
 
