@@ -27,7 +27,8 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
 void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                                  int second_print_unit, int& status);
 
-// The extreme response analysis on the data read before.
+// The extreme response analysis on the data read before. Status 0; 1 when a condition's
+// analysis time window was not used (its warning block in the listing); -1 after an error.
 void EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
 
 // Reads the composite-pipe extreme analysis data (flag 1: separate file, 0: main input, whose
@@ -40,7 +41,9 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_
 std::vector<std::string_view> EXTREME_DATA_KEYWORDS();
 std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS();
 
-// The composite-pipe load-and-resistance-factor checks on the data read before.
+// The composite-pipe load-and-resistance-factor checks on the data read before. Status 0; 1
+// after a warning (the delamination limit state asked for, which is not evaluated, or a
+// condition's analysis time window not used); -1 after an error.
 void TCP_EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
 
 // The files of these steps, for the run's file list before its first analysis (the contract

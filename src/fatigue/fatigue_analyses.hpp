@@ -67,7 +67,9 @@ std::vector<std::string_view> HISTOGRAM_KEYWORDS();
 // "fatigue_damage_contributions.dat" and "fatigue_damage_uncertainty.dat" are gone on return.
 // No conditions, or a long-term uncertainty assessment without cycle distributions, is
 // refused before any condition runs. Messages go to the print unit (and the screen unit while
-// PROGRESS_FLAG is 1). Status 0, or -1 after an error.
+// PROGRESS_FLAG is 1). Status 0; 1 when a condition's analysis time window was not used (its
+// warning in the condition's listing, and a warning naming the condition in the print unit);
+// or -1 after an error.
 void FATIGUE_ANALYSIS(int listing_unit, int screen_unit, int& status);
 
 // The short-term fatigue analysis of the element of FATIGUE_INPUT_DATA under one global
@@ -79,8 +81,10 @@ void FATIGUE_ANALYSIS(int listing_unit, int screen_unit, int& status);
 // to generic_name (the caller sees it). The working file "axisymmetrical_response.dat" is
 // gone on return. Called after the SN library and the fatigue data are read and the
 // axi-symmetric model is solved. Messages go to the print unit. Status 0 (FATIGUE_TIME_STEPS
-// then holds the steps of the analysis window), or -1 after the error block; results of the
-// hot-spots handed on before the error stay written.
+// then holds the steps of the analysis window), 1 likewise when the analysis time window was
+// not used because the series does not lie in it (the whole series was analysed, with a
+// warning block), or -1 after the error block; results of the hot-spots handed on before the
+// error stay written.
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
                    int& status);
 

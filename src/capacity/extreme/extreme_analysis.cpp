@@ -178,5 +178,6 @@ void EXTREME_ANALYSIS(int listing_unit, int, int& status) {
   }
   // Written also without a load combination: its content does not depend on it.
   if (RESULT_INTERFACE_UNIT > 0) write_interface_block(r, ncase, ncond, RESULT_INTERFACE_UNIT);
-  status = 0;
+  // A condition whose analysis time window was not used has its warning: the step's level.
+  status = work.condition.window_warned() ? 1 : 0;
 }

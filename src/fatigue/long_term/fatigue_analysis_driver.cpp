@@ -38,7 +38,7 @@ class Driver {
   Driver(int listing_unit, int iscr) : listing_unit_(listing_unit), iscr_(iscr) {}
 
   void run(int& ierr) {
-    ierr = work() ? 0 : -1;
+    ierr = work() ? (window_warned_ ? 1 : 0) : -1;
     recio::close_unit(CONDITION_FILE_UNIT);
     recio::close_unit(CONTRIBUTIONS_UNIT, true);
     recio::close_unit(UNCERTAINTY_CONTRIBUTIONS_UNIT, true);
@@ -48,7 +48,7 @@ class Driver {
   bool work();
   bool check_request() const;
   bool create_working_files();
-  bool analyse(const std::string& name) const;
+  bool analyse(const std::string& name);
   bool read_back(const std::string& name);
   bool store(int icond);
 
@@ -90,6 +90,7 @@ class Driver {
   const std::string twin_file_ = FATIGUE_OUTPUT_FILE_NAME(kUncertaintyFileName, "");
   int nres_ = 0;
   bool uncertainty_ = false;
+  bool window_warned_ = false;  // a condition's analysis time window was not used
   std::vector<std::string> idlist_;
   std::vector<float> damage_, largest_, deviation_;
   float leading_sum_ = 0.0f;
@@ -117,7 +118,7 @@ bool Driver::create_working_files() {
 }
 
 // The condition's listing and its short-term analysis, which writes its ".sfd" file.
-bool Driver::analyse(const std::string& name) const {
+bool Driver::analyse(const std::string& name) {
   const std::string log = CONDITION_LISTING_FILE_NAME(name);
   // A listing named like a file the run holds open (its log, plot or interface files) would
   // overwrite it.
@@ -132,9 +133,18 @@ bool Driver::analyse(const std::string& name) const {
   if (recio::close_unit(CONDITION_FILE_UNIT) != 0)
     return file_failed("File write Error", CONDITION_FILE_UNIT, log);
   // The analysis wrote its reason to the condition's listing: name that file here.
-  if (status != 0)
+  if (status < 0)
     return failed({"The short-term analysis of the condition failed; the reason is in its listing",
                    "File name.....: " + reader::padded_file_name(log)});
+  // Its window warning too stands in the condition's listing; the log names the condition.
+  if (status > 0) {
+    recio::write(listing_unit_,
+                 R"f((/,5X,'** Warning in routine FATIGUE_ANALYSIS **',/,)f"
+                 R"f(5X,'The analysis time window is not used: the whole series is',/,)f"
+                 R"f(5X,'Condition.....: ',A,/,5X,'File name.....: ',A))f",
+                 recio::trim_right(name), log);
+    window_warned_ = true;
+  }
   return true;
 }
 

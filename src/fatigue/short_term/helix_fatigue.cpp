@@ -145,7 +145,9 @@ bool run_cases(HelixFatigueRun& run) {
   return true;
 }
 
-bool analyse(std::string& generic_name, std::string& output_name, int listing_unit) {
+// False after an error; window_warned: whether the analysis time window was not used.
+bool analyse(std::string& generic_name, std::string& output_name, int listing_unit,
+             bool& window_warned) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   print_head(listing_unit);
   if (recio::trim_right(generic_name).empty()) {
@@ -210,11 +212,17 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
     return false;
   }
   FATIGUE_TIME_STEPS = run.nw;
+  window_warned = run.response.window_warned();
   return true;
 }
 
 }  // namespace
 
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit, int& ierr) {
-  ierr = analyse(generic_name, output_name, listing_unit) ? 0 : -1;
+  bool window_warned = false;
+  if (!analyse(generic_name, output_name, listing_unit, window_warned)) {
+    ierr = -1;
+  } else {
+    ierr = window_warned ? 1 : 0;
+  }
 }

@@ -65,6 +65,9 @@ class GlobalResponseCondition {
   int last() const { return i2_; }
   int nw() const { return nw_; }
   float dt() const { return dt_; }  // mean step of the whole series
+  // Whether this object has written a warning of a window not used (since it was made): the
+  // analysis that reads the conditions ends at the warning level then.
+  bool window_warned() const { return !window_warned_.empty(); }
   const float* time() const { return time_.data(); }  // the nstep times
 
  private:

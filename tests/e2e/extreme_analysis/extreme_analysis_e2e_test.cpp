@@ -4,6 +4,7 @@
 // identifier that is not in a condition's store.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../support/global_response_files.hpp"
@@ -115,6 +116,33 @@ TEST_F(ExtremeAnalysisRun, DataInTheMainInputFileAreReadFromIt) {
   const QueltaRun r = run({"-b", "run.inp"});
   EXPECT_EQ(r.exit_status, 0) << r.errors;
   EXPECT_NE(file("quelta.log").find("        1         1.082    \n"), std::string::npos);
+}
+
+// A window after the end of the series is not used: each condition's whole series is, with a
+// warning block naming its file, and the analysis ends at the warning level with the results
+// of the whole series.
+TEST_F(ExtremeAnalysisRun, AWindowAfterTheSeriesIsWarnedOfAndTheStepIsAWarning) {
+  write_conditions();
+  write_file("run.inp",
+             "CROSS SECTION DATA\nNONE\nEXTREME ANALYSIS\n\n"
+             "EXTREME LOAD CASES\nky\nkz\nte\nEND EXTREME LOAD CASES\n"
+             "TENSION CONVERSION FACTOR\n1000.0\nANALYSIS TIME WINDOW\n1.0E6 2.0E6\n"
+             "EXTREME CONDITIONS\nsea_a\nsea_b\nEND EXTREME CONDITIONS\n"
+             "CROSS SECTION CAPACITY CURVE\ncapacity.dat\nEND\n");
+  const QueltaRun r = run({"-b", "run.inp"});
+  EXPECT_EQ(r.exit_status, 0) << r.errors;
+  const std::string log = file("quelta.log");
+  for (const auto& [series, span] : {std::pair{"sea_a.ts", "0 to 40"}, std::pair{"sea_b.ts", "0 to 4000"}})
+    EXPECT_NE(log.find(std::string("     ** Warning in routine TIME_WINDOW_INDICES **\n"
+                                   "     The analysis time window lies outside the time series: the "
+                                   "whole series is used\n"
+                                   "     Analysis time window: 1e+06 to 2e+06\n"
+                                   "     Series time span....: ") +
+                       span + "\n     File name.....: " + series + "\n"),
+              std::string::npos)
+        << series << log;
+  EXPECT_NE(log.find("        1         1.082    \n"), std::string::npos) << log;
+  EXPECT_TRUE(log.ends_with("     WARNING :   Extreme analysis\n")) << log.substr(log.size() - 300);
 }
 
 TEST_F(ExtremeAnalysisRun, AReaderErrorEndsTheRunThroughTheErrorExit) {

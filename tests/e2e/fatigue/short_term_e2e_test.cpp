@@ -145,8 +145,9 @@ TEST_F(ShortTermRunTest, ADamageThatIsNotANumberIsAValueError) {
 }
 
 // A time window that the series does not lie in is not used: the whole series is analysed and
-// the log warns of it, naming the window and the series' span. A window that holds the whole
-// series, or a part of it, is used without a word.
+// the log warns of it, naming the window and the series' span, and the step ends at the
+// warning level. A window that holds the whole series, or a part of it, is used without a
+// word.
 TEST_F(ShortTermRunTest, AWindowOutsideTheSeriesIsWarnedOf) {
   struct Case {
     const char* window;
@@ -181,7 +182,32 @@ TEST_F(ShortTermRunTest, AWindowOutsideTheSeriesIsWarnedOf) {
       EXPECT_EQ(file("quelta.log").find("TIME_WINDOW_INDICES"), std::string::npos);
     }
     EXPECT_TRUE(has_block(log, {std::string("     No. of time steps ..............: ") + c.steps}));
+    EXPECT_EQ(text_lines(file("Quelta_result_interface.txt")).back(),
+              std::string(c.reason != nullptr ? "WARNING :" : "NORMAL  :") + "   Helix fatigue analysis");
   }
+}
+
+// Over conditions, the window warning stands in the condition's listing; the log names the
+// condition and its listing, and the fatigue step ends at the warning level.
+TEST_F(ShortTermRunTest, AWindowOutsideAConditionsSeriesIsWarnedOfInTheLog) {
+  std::string data = kFatigueData;
+  data.insert(data.find("FATIGUE LOAD CASES"), "ANALYSIS TIME WINDOW\n1300.0 1500.0\n");
+  write_file("riser.fat", data);
+  write_file("conditions.inp", "SHORT TERM CONDITIONS\n1.0\nsea_state\nEND SHORT TERM CONDITIONS\nEND\n");
+  write_file("main.inp",
+             "CROSS SECTION DATA\nflexible_pipe.csd\nFATIGUE ANALYSIS\nriser.fat\nriser_sn_curves.lib\n"
+             "conditions.inp\nEND\n");
+  ASSERT_EQ(run({"-b", "main.inp"}).exit_status, 0) << file("quelta.log");
+  EXPECT_TRUE(has_block(text_lines(file("sea_state.log")),
+                        {"", "     ** Warning in routine TIME_WINDOW_INDICES **",
+                         "     The analysis time window lies outside the time series: the whole series is used"}))
+      << file("sea_state.log");
+  EXPECT_TRUE(has_block(text_lines(file("quelta.log")),
+                        {"", "     ** Warning in routine FATIGUE_ANALYSIS **",
+                         "     The analysis time window is not used: the whole series is",
+                         "     Condition.....: sea_state", "     File name.....: sea_state.log"}))
+      << file("quelta.log");
+  EXPECT_EQ(text_lines(file("Quelta_result_interface.txt")).back(), "WARNING :   Helix fatigue analysis");
 }
 
 }  // namespace
