@@ -46,6 +46,17 @@ class ExtremeAnalysisRun : public ScratchFolderTest {
                "UTILISATION TIMESERIES EXPORT\nEND\n");
     write_file("run.inp", "CROSS SECTION DATA\nNONE\nEXTREME ANALYSIS\nextreme.dat\nEND\n");
   }
+
+  // The data in the main input file: one load case of the three series, the conditions
+  // (lines) and further data lines.
+  void write_main_input_data(const std::string& conditions, const std::string& more = "") {
+    write_file("run.inp",
+               "CROSS SECTION DATA\nNONE\nEXTREME ANALYSIS\n\n"
+               "EXTREME LOAD CASES\nky\nkz\nte\nEND EXTREME LOAD CASES\n"
+               "TENSION CONVERSION FACTOR\n1000.0\n" + more +
+               "EXTREME CONDITIONS\n" + conditions + "END EXTREME CONDITIONS\n"
+               "CROSS SECTION CAPACITY CURVE\ncapacity.dat\nEND\n");
+  }
 };
 
 TEST_F(ExtremeAnalysisRun, TwoSeaStatesGiveTheirExtremesFilesAndBlocks) {
@@ -107,12 +118,7 @@ TEST_F(ExtremeAnalysisRun, AStepWithoutAFiniteUtilisationEndsTheRunNamingIt) {
 
 TEST_F(ExtremeAnalysisRun, DataInTheMainInputFileAreReadFromIt) {
   write_conditions();
-  write_file("run.inp",
-             "CROSS SECTION DATA\nNONE\nEXTREME ANALYSIS\n\n"
-             "EXTREME LOAD CASES\nky\nkz\nte\nEND EXTREME LOAD CASES\n"
-             "TENSION CONVERSION FACTOR\n1000.0\n"
-             "EXTREME CONDITIONS\nsea_a\nEND EXTREME CONDITIONS\n"
-             "CROSS SECTION CAPACITY CURVE\ncapacity.dat\nEND\n");
+  write_main_input_data("sea_a\n");
   const QueltaRun r = run({"-b", "run.inp"});
   EXPECT_EQ(r.exit_status, 0) << r.errors;
   EXPECT_NE(file("quelta.log").find("        1         1.082    \n"), std::string::npos);
@@ -123,12 +129,7 @@ TEST_F(ExtremeAnalysisRun, DataInTheMainInputFileAreReadFromIt) {
 // of the whole series.
 TEST_F(ExtremeAnalysisRun, AWindowAfterTheSeriesIsWarnedOfAndTheStepIsAWarning) {
   write_conditions();
-  write_file("run.inp",
-             "CROSS SECTION DATA\nNONE\nEXTREME ANALYSIS\n\n"
-             "EXTREME LOAD CASES\nky\nkz\nte\nEND EXTREME LOAD CASES\n"
-             "TENSION CONVERSION FACTOR\n1000.0\nANALYSIS TIME WINDOW\n1.0E6 2.0E6\n"
-             "EXTREME CONDITIONS\nsea_a\nsea_b\nEND EXTREME CONDITIONS\n"
-             "CROSS SECTION CAPACITY CURVE\ncapacity.dat\nEND\n");
+  write_main_input_data("sea_a\nsea_b\n", "ANALYSIS TIME WINDOW\n1.0E6 2.0E6\n");
   const QueltaRun r = run({"-b", "run.inp"});
   EXPECT_EQ(r.exit_status, 0) << r.errors;
   const std::string log = file("quelta.log");
