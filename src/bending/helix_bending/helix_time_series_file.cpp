@@ -23,6 +23,7 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
   reader::InputFile in(TIME_SERIES_UNIT, name, reader::MessageUnits{});
   if (in.open() != 0) {
     result.status = TIME_SERIES_NOT_OPENED;
+    if (const std::string reason = in.open_failure_text(); !reason.empty()) result.why.push_back(reason);
     return result;
   }
   auto fail = [&](std::string why) {

@@ -20,7 +20,7 @@ inline constexpr int TIME_SERIES_NOT_READ = -2;
 struct TimeSeriesReading {
   int status = TIME_SERIES_READ;
   int line = 0;                  // the line that failed (0: none, the file as a whole)
-  std::vector<std::string> why;  // what was wrong with it
+  std::vector<std::string> why;  // what was wrong with it (not opened: the system's reason)
 };
 
 // Reads the file named name (as the input gave it; opened as it stands on

@@ -25,6 +25,8 @@ bool EigenmodeFile::open() {
     recio::write(listing_unit_,
                  R"f((/,5X,'** Error in routine MODAL_DAMPING **',/,/,5X,'Open error of eignemode file :',A))f",
                  name_);
+    if (const std::string reason = in_.open_failure_text(); !reason.empty())
+      recio::write(listing_unit_, "(5X,A)", reason);
   }
   return false;
 }

@@ -96,8 +96,11 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
   reader::InputFile in(input_unit, recio::trim_right(file_name),
                        reader::MessageUnits{listing_unit, -1, false});
   if (in.open() != 0) {
+    const std::string reason = in.open_failure_text();
     in.close();
-    return fail({{"Open error of input extreme analysis input file"}});
+    AnalysisFailure failure{{"Open error of input extreme analysis input file"}};
+    if (!reason.empty()) failure.detail.push_back(reason);
+    return fail(in.naming_the_file(std::move(failure)));
   }
   try {
     for (;;) {

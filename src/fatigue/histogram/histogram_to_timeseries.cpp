@@ -63,7 +63,8 @@ class Converter {
     const std::string line =
         recio::internal_write(R"f(('Read error in line ',A,' on input file'))f",
                               full_int_text(in_.line_number(), 5));
-    recio::write(listing_unit_, R"f((/,5X,A,/,5X,A))f", kHistogramHeading, line);
+    recio::write(listing_unit_, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHistogramHeading,
+                 fname_, line);
     for (const std::string& d : e.detail) recio::write(listing_unit_, R"f((5X,A))f", d);
     if (PROGRESS_FLAG == 1)
       recio::write(iscr_, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHistogramHeading, fname_, line);
@@ -250,7 +251,11 @@ void HISTOGRAM_TO_TIMESERIES(int iunit, int listing_unit, int ifile, std::string
   InputFile in(iunit, recio::trim_right(path),
                reader::MessageUnits{listing_unit, iscr, PROGRESS_FLAG == 1}, 80);
   if (in.open() != 0) {
-    recio::write(listing_unit, R"f((/,5X,A,/,5X,'Open error of input fatigue data file'))f", kHistogramHeading);
+    recio::write(listing_unit,
+                 R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,'Open error of input fatigue data file'))f",
+                 kHistogramHeading, recio::trim_right(fname));
+    if (const std::string reason = recio::open_failure_reason(iunit); !reason.empty())
+      recio::write(listing_unit, R"f((5X,'System reason.: ',A))f", reason);
     if (PROGRESS_FLAG == 1) {
       recio::write(
           iscr,

@@ -180,10 +180,13 @@ void read_fatigue_input(int input_unit, int listing_unit, int file_flag, std::st
   reader::InputFile in(input_unit, recio::trim_right(file_name),
                        reader::MessageUnits{listing_unit, -1, false}, kFatigueTextLength);
   if (in.open() != 0) {
-    if (listing_unit >= 0)
+    if (listing_unit >= 0) {
       recio::write(listing_unit,
                    R"f((/,5X,A,/,5X,'Open error of input fatigue data file',/,5X,'File name :',A))f",
                    kFatigueInputErrorHeading, in.name());
+      if (const std::string reason = in.open_failure_text(); !reason.empty())
+        recio::write(listing_unit, R"f((5X,A))f", reason);
+    }
     status = reader::READ_FAILED;
     return;
   }

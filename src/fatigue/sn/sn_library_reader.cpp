@@ -198,9 +198,12 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
   status = 0;
   if (in.open() != 0) {
     heading();
-    if (listing_unit >= 0)
+    if (listing_unit >= 0) {
       recio::write(listing_unit, R"f((5X,'Open error of SN library file',/,5X,'File name.....: ',A))f",
                    in.name());
+      if (const std::string reason = in.open_failure_text(); !reason.empty())
+        recio::write(listing_unit, R"f((5X,A))f", reason);
+    }
     status = -1;
     return;
   }

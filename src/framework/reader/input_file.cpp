@@ -182,14 +182,14 @@ void InputFile::write_read_error(std::string_view heading, std::string_view tail
 }
 
 void InputFile::write_open_error(std::string_view heading, int code) const {
-  const std::string reason = recio::open_failure_reason(unit_);
+  const std::string reason = open_failure_text();
   messages_.listing_first([&](int unit) {
     recio::write(unit, "(/,5X,A)", heading);
     recio::write(unit, "(5X,'File open Error')");
     recio::write(unit, "(5X,'File Unit.....: ',I5)", unit_);
     recio::write(unit, "(5X,'File name.....: ',A)", name_);
     recio::write(unit, "(5X,'Error code....: ',I5)", code);
-    if (!reason.empty()) recio::write(unit, "(5X,'System reason.: ',A)", reason);
+    if (!reason.empty()) recio::write(unit, "(5X,A)", reason);
   });
 }
 
@@ -229,6 +229,11 @@ std::string InputFile::unknown_lines_text() const {
 
 std::string InputFile::file_name_text() const {
   return "File name.....: " + std::string(recio::trim_right(name_));
+}
+
+std::string InputFile::open_failure_text() const {
+  const std::string reason = recio::open_failure_reason(unit_);
+  return reason.empty() ? std::string() : "System reason.: " + reason;
 }
 
 AnalysisFailure InputFile::naming_the_file(AnalysisFailure failure) const {

@@ -189,6 +189,9 @@ class InputFile {
   // "File name.....: " with the name: the first detail line of a failure of the file that no
   // line caused (a check after "END").
   std::string file_name_text() const;
+  // "System reason.: " with the system's reason why the last open of the file failed
+  // ("No such file or directory"); empty when the system gave none.
+  std::string open_failure_text() const;
   // The failure with file_name_text() before its detail lines; a failure reported already,
   // or one of the heading alone (behind the messages of a routine it called), stays as it is.
   AnalysisFailure naming_the_file(AnalysisFailure failure) const;

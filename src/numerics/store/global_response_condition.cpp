@@ -45,6 +45,7 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   recio::OpenOptions old;
   old.status = recio::FileStatus::Old;
   if (recio::open_unit(GLOBAL_RESPONSE_KEY_UNIT, key_name_, old) != recio::kOk) {
+    key_open_reason_ = recio::open_failure_reason(GLOBAL_RESPONSE_KEY_UNIT);
     recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
     return ConditionFailure::KeyOpen;
   }
@@ -113,7 +114,9 @@ bool GlobalResponseCondition::read_window(std::string_view identifier, float fac
 std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailure failure) const {
   switch (failure) {
     case ConditionFailure::None: break;
-    case ConditionFailure::KeyOpen: return {"Open error of global response key file", "", key_name_};
+    case ConditionFailure::KeyOpen:
+      if (key_open_reason_.empty()) return {"Open error of global response key file", "", key_name_};
+      return {"Open error of global response key file", "", key_name_, "System reason.: " + key_open_reason_};
     case ConditionFailure::KeyRead:
       return {"Error reading global response key file", "", key_name_,
               "Line " + std::to_string(key_lines_) + " cannot be read or is longer than " +

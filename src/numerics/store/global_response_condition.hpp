@@ -46,7 +46,7 @@ class GlobalResponseCondition {
 
   // The detail lines of a failure as the checks report it: one line, and for an open error,
   // a key file that cannot be read and an empty condition an empty line, the file's name
-  // (folder in front) and for the last two the reason.
+  // (folder in front) and the reason (for a key file that cannot be opened, the system's).
   std::vector<std::string> failure_detail(ConditionFailure failure) const;
 
   // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,
@@ -80,6 +80,7 @@ class GlobalResponseCondition {
   recio::WorkArray<float> time_;
   recio::WorkArray<float> series_;
   std::set<std::string> window_warned_;  // series files whose window warning is written
+  std::string key_open_reason_;  // the system's reason of a key file that cannot be opened
   int key_lines_ = 0;  // lines of the key file read (the line that failed, after a failure)
   int nstep_ = 0;
   int i1_ = 1;

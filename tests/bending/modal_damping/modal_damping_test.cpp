@@ -276,7 +276,8 @@ TEST_F(ModalDampingTest, AMissingEigenmodeFileIsNamedWithItsFolderAndNothingIsWr
   EXPECT_EQ(run("", "missing.dat"), -1);
   EXPECT_EQ(log_.text(),
             "\n     ** Error in routine MODAL_DAMPING **\n\n"
-            "     Open error of eignemode file :data\\missing.dat\n");
+            "     Open error of eignemode file :data\\missing.dat\n"
+            "     System reason.: No such file or directory\n");
   EXPECT_EQ(name_after_.substr(0, 16), "data\\missing.dat");
   EXPECT_EQ(outputs(), std::set<std::string>{});
   // The same name in that folder is found.

@@ -141,7 +141,8 @@ TEST_F(ExtremeAnalysis, AFailingConditionStopsTheAnalysisBeforeItsSummary) {
   EXTREME_PARAMETERS.EXTENDED_PRINT = 1;
   EXPECT_EQ(analyse(), -1);
   EXPECT_TRUE(listing_has("     ------- Extreme analysis condition no :      2  -------\n"));
-  EXPECT_TRUE(listing().ends_with("     missing.key\n\n     ** Error in routine EXTREME_ANALYSIS **\n"))
+  EXPECT_TRUE(listing().ends_with("     missing.key\n     System reason.: No such file or directory\n\n"
+                                  "     ** Error in routine EXTREME_ANALYSIS **\n"))
       << listing();
   EXPECT_FALSE(listing_has("result summary"));
 }

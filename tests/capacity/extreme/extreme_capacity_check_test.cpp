@@ -292,7 +292,8 @@ TEST_F(ExtremeCapacityCheck, ConditionsThatCannotBeReadFail) {
   };
   const std::vector<Case> cases = {
       {"", 0, {"No global response file specified"}},
-      {"missing", 0, {"Open error of global response key file", "", "missing.key"}},
+      {"missing", 0, {"Open error of global response key file", "", "missing.key",
+                       "System reason.: No such file or directory"}},
       {"nokeys", 0, {"Empty global response data file", "", "nokeys.key", "The key file names no series"}},
       {"short", 0,
        {"Empty global response data file", "", "short.ts",

@@ -114,7 +114,8 @@ TEST_F(ExtremeLoadCombination, AConditionThatCannotBeReadWritesNothing) {
   EXPECT_EQ(combine({1}), -1);
   EXPECT_EQ(listing(),
             "\n     ** Error in routine EXTREME_LOAD_COMBINATION **\n"
-            "     Open error of global response key file\n\n     missing.key\n");
+            "     Open error of global response key file\n\n     missing.key\n"
+            "     System reason.: No such file or directory\n");
   EXPECT_FALSE(std::filesystem::exists("extreme_loading.plo"));
 }
 

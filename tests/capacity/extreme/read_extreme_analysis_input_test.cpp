@@ -278,7 +278,10 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
 TEST_F(ReadExtremeInput, AMissingFileOrCurveFails) {
   EXPECT_EQ(read("nowhere.dat"), -1);
   EXPECT_TRUE(listing().ends_with("\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
-                                  "     Open error of input extreme analysis input file\n"));
+                                  "     File name.....: nowhere.dat\n"
+                                  "     Open error of input extreme analysis input file\n"
+                                  "     System reason.: No such file or directory\n"))
+      << listing();
 
   new_listing();
   write_file("ext.dat", kCases + kConditions + "CROSS SECTION CAPACITY CURVE\nnocurve.dat\nEND\n");

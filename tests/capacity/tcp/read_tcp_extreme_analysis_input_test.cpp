@@ -305,7 +305,10 @@ TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {
 
   new_listing();
   EXPECT_EQ(read("nowhere.dat"), -1);
-  EXPECT_TRUE(listing().ends_with(heading + "     Open error of input extreme analysis input file\n"));
+  EXPECT_TRUE(listing().ends_with(heading + "     File name.....: nowhere.dat\n"
+                                  "     Open error of input extreme analysis input file\n"
+                                  "     System reason.: No such file or directory\n"))
+      << listing();
 }
 
 }  // namespace

@@ -381,7 +381,8 @@ TEST_F(TcpCapacityCheck, FailuresOfTheConditionAreReported) {
     std::string name, expected;
   };
   for (const Case& c : {Case{"", "     No global response file specified\n"},
-                        Case{"nowhere", "     Open error of global response key file\n\nnowhere.key\n"}}) {
+                        Case{"nowhere", "     Open error of global response key file\n\nnowhere.key\n"
+                                             "System reason.: No such file or directory\n"}}) {
     new_listing();
     std::vector<float> functional = {kFt, 0.0f, 0.0f}, fluid = {0.0f, 0.0f};
     udet.assign(4, -1.0f);

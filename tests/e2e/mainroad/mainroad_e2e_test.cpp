@@ -148,6 +148,36 @@ TEST_F(MainRoadTest, AValueThatCannotBeReadEndsThroughTheReadErrorExit) {
   EXPECT_TRUE(log.ends_with(kSummaryHead));
 }
 
+// A data file that cannot be opened is named in its reader's error with the system's reason.
+TEST_F(MainRoadTest, ADataFileThatCannotBeOpenedIsNamedWithTheReason) {
+  struct Case {
+    const char* data_group;
+    const char* heading;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"CROSS SECTION DATA\nmissing.csd\n", "** Error in routine READ_CROSS_SECTION **", "missing.csd"},
+      {"CROSS SECTION DATA\nNONE\nFATIGUE ANALYSIS\nmissing.fat\nmissing.lib\ncond.inp\n",
+       "** Error in READ_SN_LIBRARY **", "missing.lib"},
+      {"CROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nmissing.dat\n",
+       "** Error in routine HISTOGRAM TO TIMESERIES **", "missing.dat"},
+      {"CROSS SECTION DATA\nNONE\nEXTREME ANALYSIS\nmissing.dat\n",
+       "** Error in READ_EXTREME_ANALYSIS_INPUT **", "missing.dat"},
+      {"CROSS SECTION DATA\nNONE\nTCP EXTREME ANALYSIS\nmissing.dat\n",
+       "** Error in READ_TCP_EXTREME_ANALYSIS_INPUT **", "missing.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data_group);
+    EXPECT_EQ(run_input(std::string(c.data_group) + "END\n").exit_status, 1);
+    const std::string log = file("quelta.log");
+    const size_t at = log.find(std::string("     ") + c.heading + "\n");
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::string block = log.substr(at, log.find("\n\n", at) - at);
+    EXPECT_NE(block.find(std::string("File name.....: ") + c.file), std::string::npos) << block;
+    EXPECT_NE(block.find("System reason.: No such file or directory"), std::string::npos) << block;
+  }
+}
+
 // A failing batch run says so in one line on standard error, naming the log; standard
 // output stays empty. A run that ends normally writes nothing there.
 TEST_F(MainRoadTest, OnlyAFailingRunWritesOneLineToStandardError) {

@@ -234,7 +234,7 @@ TEST_F(HistogramTest, Errors) {
     const size_t before = printed().size();
     EXPECT_EQ(convert(c.text), -1);
     const Lines all = printed();
-    Lines block = {"", heading};
+    Lines block = {"", heading, "     File name.....: histo.dat"};
     block.insert(block.end(), c.block.begin(), c.block.end());
     EXPECT_TRUE(has_block(Lines(all.begin() + static_cast<long>(before), all.end()), block))
         << printed_text();
@@ -251,6 +251,7 @@ TEST_F(HistogramTest, AReadErrorBeyondLine99999IsNumberedInFull) {
   text += "10 0 one 1 0\nEND\n";
   EXPECT_EQ(convert(text), -1);
   EXPECT_TRUE(has_block(printed(), {"", "     ** Error in routine HISTOGRAM TO TIMESERIES **",
+                                    "     File name.....: histo.dat",
                                     "     Read error in line 100002 on input file"}))
       << printed_text().substr(0, 2000);
 }
@@ -291,7 +292,9 @@ TEST_F(HistogramTest, OpenErrorAndItsScreenCopy) {
   HISTOGRAM_TO_TIMESERIES(kInput, kPrint, 1, name, kScreen, status);
   EXPECT_EQ(status, -1);
   EXPECT_TRUE(has_block(printed(), {"", "     ** Error in routine HISTOGRAM TO TIMESERIES **",
-                                    "     Open error of input fatigue data file"}));
+                                    "     File name.....: missing.dat",
+                                    "     Open error of input fatigue data file",
+                                    "     System reason.: No such file or directory"}));
   EXPECT_EQ(screen(), (Lines{"", "     ** Error in routine HISTOGRAM TO TIMESERIES **",
                              "     File name.....: missing.dat",
                              "     Open error of input fatigue data file"}));

@@ -280,7 +280,8 @@ TEST_F(SnLibraryTest, AFileThatCannotBeOpened) {
   EXPECT_EQ(status, -1);
   EXPECT_EQ(printed(), (Lines{"", "     ** Error in READ_SN_LIBRARY **",
                               "     Open error of SN library file",
-                              "     File name.....: missing.dat"}));
+                              "     File name.....: missing.dat",
+                              "     System reason.: No such file or directory"}));
 }
 
 }  // namespace
