@@ -32,9 +32,12 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_uni
   reader::InputFile in(FUNCTIONAL_LOAD_CASES_UNIT, recio::trim_right(name), reader::MessageUnits{listing_unit, -1, false},
                        kIdentifierWidth);
   if (in.open() != 0) {
+    const std::string reason = in.open_failure_text();
     in.close();
     write_error(listing_unit, "Open error of functional load case file");
     recio::write(listing_unit, "(/,A)", recio::trim_right(generic_name));
+    recio::write(listing_unit, "(5X,A)", in.file_name_text());
+    if (!reason.empty()) recio::write(listing_unit, "(5X,A)", reason);
     return false;
   }
   try {
@@ -61,6 +64,7 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_uni
   in.close();
   if (cases.identifiers.empty()) {
     write_error(listing_unit, "Empty functional load case file");
+    recio::write(listing_unit, "(5X,A)", in.file_name_text());
     return false;
   }
   return true;

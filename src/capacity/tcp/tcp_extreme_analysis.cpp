@@ -100,13 +100,15 @@ FunctionalLoadCases read_functional_load_cases(int listing_unit) {
 
 // The pair of each load case's functional identifier (1-based).
 std::vector<int> functional_pairs(const FunctionalLoadCases& flc) {
+  const std::string file(recio::trim_right(functional_load_cases_file(TCP_EXTREME_PARAMETERS.FUNCTIONAL_LOAD_FILE)));
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   std::vector<int> pair(static_cast<size_t>(d.NCASE));
   for (int i = 1; i <= d.NCASE; ++i) {
     const int m = FIND_FUNCTIONAL_LOAD_CASE(flc, d.FUNCTIONAL_IDS[i - 1]);
     if (m == 0)
       throw AnalysisFailure{{"Unidentified functional load case : " +
-                             std::string(recio::trim_right(d.FUNCTIONAL_IDS[i - 1]))}};
+                                 std::string(recio::trim_right(d.FUNCTIONAL_IDS[i - 1])),
+                             "The functional load case file " + file + " has no such identifier"}};
     pair[static_cast<size_t>(i - 1)] = m;
   }
   return pair;

@@ -41,7 +41,8 @@ TEST_F(FunctionalLoadCaseFile, FailuresAreReported) {
   };
   const std::string heading = "\n     ** Error in routine TCP_EXTREME_ANALYSIS **\n";
   std::vector<Case> table = {
-      {"no pair", "** none\nEND\n", heading + "     Empty functional load case file\n"},
+      {"no pair", "** none\nEND\n",
+       heading + "     Empty functional load case file\n     File name.....: flc.flc\n"},
       {"no end", "a\n1 2 3 4\n",
        heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
                  "     Read error in line     3\n"},
@@ -65,7 +66,9 @@ TEST_F(FunctionalLoadCaseFile, FailuresAreReported) {
   new_listing();
   FOLDER_PATH = "runs";
   EXPECT_FALSE(READ_FUNCTIONAL_LOAD_CASES("flc", kListing, cases));  // runs/flc.flc is not there
-  EXPECT_EQ(listing(), heading + "     Open error of functional load case file\n\nflc\n");
+  EXPECT_EQ(listing(), heading + "     Open error of functional load case file\n\nflc\n"
+                                 "     File name.....: runs\\flc.flc\n"
+                                 "     System reason.: No such file or directory\n");
 }
 
 }  // namespace

@@ -147,12 +147,15 @@ TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
   const std::string heading = "     ** Error in routine TCP_EXTREME_ANALYSIS **\n";
   const std::vector<Case> cases = {
       {"an identifier not in the file", "touch_down\nky_tdp", "Touch_down\nky_tdp", "",
-       heading + "     Unidentified functional load case : Touch_down\n"},
-      {"no pair before END", "", "", "** nothing\nEND\n", heading + "     Empty functional load case file\n"},
+       heading + "     Unidentified functional load case : Touch_down\n"
+                 "     The functional load case file riser_functional.flc has no such identifier\n"},
+      {"no pair before END", "", "", "** nothing\nEND\n",
+       heading + "     Empty functional load case file\n     File name.....: riser_functional.flc\n"},
       {"no functional file named", "FUNCTIONAL LOAD CASE\nriser_functional\n", "", "",
        heading + "     No functional load file specified\n"},
       {"a file that is not there", "riser_functional", "riser", "",
-       heading + "     Open error of functional load case file\n\nriser\n"},
+       heading + "     Open error of functional load case file\n\nriser\n     File name.....: riser.flc\n"
+                 "     System reason.: No such file or directory\n"},
       {"a data line of three numbers", "", "", "hang_off\n0.0 150.0 0.0\ntouch_down\n0 1 2 3\nEND\n",
        heading + "     Error reading functional load case file\n     File name.....: riser_functional.flc\n"
                  "     Read error in line     2\n     The line gives 3 values; 4 are needed\n"},
