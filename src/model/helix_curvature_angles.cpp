@@ -4,6 +4,7 @@
 
 #include "numerics/kit/angles.hpp"
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 
 void HELIX_CURVATURE_ANGLE(double psi0, double k1, double k2, double& theta, double& phi,
                            double& kappa) {
@@ -41,6 +42,7 @@ void CURVATURE_TO_POLAR(int n, const double* pk1, const double* pk2, double* pka
   recio::Vec1View<const double> k1(pk1, n), k2(pk2, n);
   recio::Vec1View<double> kappa(pkappa, n), theta(ptheta, n);
   for (int i = 1; i <= n; ++i) {
+    recio::check_stop_request_every(i);
     const double k0 = std::sqrt(k1(i) * k1(i) + k2(i) * k2(i));
     if (k0 > 0.0 && k1(i) < 0.0) {
       kappa(i) = -k0;

@@ -16,6 +16,7 @@
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/trig_ratios.hpp"
 #include "platform/large_block.hpp"
+#include "platform/stop_request.hpp"
 
 struct ElementAngle {
   double phi = 0.0;  // angle from the curvature direction, [0, 2pi) (as the routines give it)
@@ -104,6 +105,7 @@ inline void CURVATURE_DIRECTIONS(int n, const double* k1, const double* k2, Curv
   LastDirection last;
   double theta = 0.0;
   for (size_t i = 0; i < steps; ++i) {
+    recio::check_stop_request_every(static_cast<int64_t>(i));
     const double kappa = std::sqrt(k1[i] * k1[i] + k2[i] * k2[i]);
     d.kappa[i] = kappa;
     if (kappa > 0.0) {

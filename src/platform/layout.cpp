@@ -6,6 +6,7 @@
 #include "platform/edit_list.hpp"
 #include "platform/io_status.hpp"
 #include "platform/numeric_editors.hpp"
+#include "platform/stop_request.hpp"
 
 namespace recio {
 namespace {
@@ -207,6 +208,8 @@ std::string free_format_record(std::span<const Item> items) {
   for (const Item& item : items) {
     const Item::Kind kind = item.scalar_kind();
     for (size_t k = 0; k < item.count(); ++k) {
+      // A record of a long series takes seconds to format.
+      check_stop_request_every(static_cast<int64_t>(k));
       // One blank opens the record and separates the values; adjacent texts join directly.
       if (first || kind != Item::Kind::Text || !after_text) rec.push_back(' ');
       first = false;

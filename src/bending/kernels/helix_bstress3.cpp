@@ -14,6 +14,7 @@
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -41,6 +42,7 @@ void bstress3_pass(int nt, int ilay, int iht, int ifric, const double* pfric, do
   ElementAngle plane[kBlock];
   double kappa[kBlock];
   for (int first = 1; first <= nt; first += kBlock) {
+    recio::check_stop_request();
     const int m = std::min(kBlock, nt - first + 1);
     for (int j = 0; j < m; ++j) plane[j] = angle(first + j, kappa[j]);
     for (int j = 0; j < m; ++j) {

@@ -22,6 +22,7 @@
 #include "numerics/kit/extremes.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -112,8 +113,11 @@ void write_ply_records(int k, int layer, const double* x0, const double* x1, con
   }
   const double zero[N4] = {0.0, 0.0, 0.0, 0.0};
   const size_t words = tcp_lrfd_record_words(n);
-  std::vector<float> stress(words), strain(words);
-  std::vector<PlyState> axi(static_cast<size_t>(n));
+  std::vector<float> stress, strain;
+  std::vector<PlyState> axi;
+  recio::assign_checking_stops(stress, words, 0.0f);
+  recio::assign_checking_stops(strain, words, 0.0f);
+  recio::assign_checking_stops(axi, static_cast<size_t>(n), PlyState{});
   for (int p = 1; p <= 3; ++p) {
     const PlyPoint pt{pd.stiffness(k), pd.transfer(k, p), pd.transformation(k),
                       pd.strain_transformation(k), pd.axial_modulus(k), radius[p - 1]};
@@ -126,6 +130,7 @@ void write_ply_records(int k, int layer, const double* x0, const double* x1, con
       strain[4 + c] = static_cast<float>(s1.eps[c] - s0.eps[c]);
     }
     for (int step = 1; step <= n; ++step) {
+      recio::check_stop_request_every(step);
       double u[N4];
       for (int j = 0; j < N4; ++j) u[j] = d[static_cast<size_t>(step - 1) * N4 + static_cast<size_t>(j)];
       axi[static_cast<size_t>(step - 1)] = pt.at(u, 0.0, 0.0);
@@ -133,6 +138,7 @@ void write_ply_records(int k, int layer, const double* x0, const double* x1, con
     for (int a = 1; a <= 3; ++a) {
       const PlyState bend = pt.at(zero, LOCATION_ANGLE[a - 1], 1.0);
       for (int step = 1; step <= n; ++step) {
+        recio::check_stop_request_every(step);
         const PlyState& st = axi[static_cast<size_t>(step - 1)];
         const double kap = kappa[static_cast<size_t>(step - 1)];
         const size_t at = 8 + 4 * static_cast<size_t>(step - 1);

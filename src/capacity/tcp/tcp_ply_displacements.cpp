@@ -17,6 +17,7 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -76,7 +77,8 @@ void PlyDisplacementSeries::build(int n, const float* t, int first, int nply, in
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   std::vector<double> tension(t, t + n);
   std::vector<double> x(static_cast<size_t>(am.NDOF));
-  std::vector<float> d(per_ply * static_cast<size_t>(nply));  // ply k from (k-1) per_ply
+  std::vector<float> d;  // ply k from (k-1) per_ply
+  recio::assign_checking_stops(d, per_ply * static_cast<size_t>(nply), 0.0f);
   // The ply degrees of freedom of solution x as step `step` of the series.
   const auto take = [&](int step) {
     for (int k = 1; k <= nply; ++k) {
@@ -88,6 +90,7 @@ void PlyDisplacementSeries::build(int n, const float* t, int first, int nply, in
 
   if (p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_TABULATION) {
     for (int step = 1; step <= n; ++step) {
+      recio::check_stop_request_every(step);
       ADISTAB_INTERP(tension[static_cast<size_t>(step - 1)], x.data());
       take(step);
     }

@@ -21,6 +21,7 @@
 #include "numerics/kit/extremes.hpp"
 #include "numerics/report/global_response_blocks.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -30,8 +31,14 @@ void remove_mean(float* x, int n) {
   for (int k = 0; k < n; ++k) x[k] -= mean;
 }
 
+// A million steps at a time, with a stop check before each: the first touch of the fresh
+// pages of a long series is slow.
 void widen(const float* x, double* x8, int n) {
-  std::copy(x, x + n, x8);
+  constexpr int kChunk = 1 << 20;
+  for (int k = 0; k < n; k += kChunk) {
+    recio::check_stop_request();
+    std::copy(x + k, x + std::min(n, k + kChunk), x8 + k);
+  }
 }
 
 void print_statistics(const HelixFatigueRun& run, bool contact_pressure) {

@@ -12,6 +12,7 @@
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "fatigue/sn/sn_damage.hpp"
 #include "fatigue/kernels/stress_series_tools.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -99,6 +100,7 @@ void group_stress(HelixFatigueRun& run, int first, int count) {
   constexpr int kBlock = 1024;
   double tsb1[kBlock] = {}, tsb2[kBlock];  // tsb1 stays 0 where the form has no such part
   for (int k0 = 0; k0 < run.nw; k0 += kBlock) {
+    recio::check_stop_request();
     const int m = std::min(kBlock, run.nw - k0);
     for (int h = 0; h < count; ++h) {
       const size_t spot = static_cast<size_t>(first + h - 1);
@@ -148,6 +150,8 @@ int count_and_process(HelixFatigueRun& run, int icase, int ipos, int ihot, const
   if (f.FILTER_TYPE > 0)
     FILTER_STRESS_SERIES(run.counted.data(), run.nw, run.dt, f.FILTER_PERIOD, f.BAND_PERIODS[0],
                          f.BAND_PERIODS[1], f.FILTER_TYPE);
+  // Each pass below runs over the whole series: a long one answers a stop request between them.
+  recio::check_stop_request();
   int n = run.nw;
   int ncyc = 0;
   float tcount = 0.0f;
@@ -161,6 +165,7 @@ int count_and_process(HelixFatigueRun& run, int icase, int ipos, int ihot, const
                         f.ZERO_STRESS_CRITERION, ncyc, run.srange.data(), tcount);
   }
 
+  recio::check_stop_request();
   float damrate = 0.0f;
   if (ncyc >= 1) {
     float* range = run.srange.data();
@@ -180,6 +185,7 @@ int count_and_process(HelixFatigueRun& run, int icase, int ipos, int ihot, const
     damrate = damage / tcount;
   }
 
+  recio::check_stop_request();
   ShortTermProcessing& processing = run.short_term;
   if (!processing.is_open() &&
       processing.open({run.output_name, run.nw, run.dt, run.window_time(), run.sf, run.listing_unit}) !=

@@ -4,6 +4,7 @@
 #include "numerics/kit/grids.hpp"
 #include "numerics/kit/interpolation.hpp"
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -32,6 +33,7 @@ void CLASS_EXTREMES_INTERP(const float* x, const float* y, int n, int nclas, con
   const ClassArrays classes{{ymin, nclas}, {ymax, nclas}, {icnt, nclas}};
   int jprev = 0;
   for (int i = 1; i <= n; ++i) {
+    recio::check_stop_request_every(i);
     int j = 0;
     LOCATE_R(xlim, nclas + 1, X(i), j);
     if (j > nclas) j = nclas;

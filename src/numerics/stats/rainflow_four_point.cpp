@@ -8,6 +8,7 @@
 #include "numerics/stats/rainflow.hpp"
 #include "numerics/stats/rainflow_work.hpp"
 #include "numerics/stats/turning_point_scan.hpp"
+#include "platform/stop_request.hpp"
 
 int rainflow_detail::four_point_stack(const float* in, int n, float* w, float* ranges,
                                       float* means, int& ncyc) {
@@ -83,6 +84,7 @@ void RAINFLOW_FOUR_POINT_OF_SERIES(const float* x, int n, float level, float* ra
   turning_point_detail::RepeatFreeScan scan(tp);
   int total = 0;
   for (int start = 0; start < n; start += kChunk) {
+    recio::check_stop_request_every(start);
     const int end = std::min(n, start + kChunk);
     for (int i = start; i < end; ++i) scan.add(x[i] - level);
     for (int k = 0; k < scan.count(); ++k) stack.push(tp[k]);
