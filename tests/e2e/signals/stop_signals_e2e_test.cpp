@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,6 +21,8 @@
 
 #include "../../support/file_text.hpp"
 #include "../../support/gallery_files.hpp"
+#include "../../support/global_response_files.hpp"
+#include "../../support/quelta_program.hpp"
 #include "../../support/quelta_process.hpp"
 #include "../../support/scratch_folder.hpp"
 
@@ -189,6 +193,40 @@ std::string before_end(const std::string& text, const std::string& more) {
   return text.substr(0, end) + more + text.substr(end);
 }
 
+// The riser's global response at the bend stiffener root and the hang-off over n steps of
+// 0.5 s (curvatures about both axes and the tension, regular waves of 6.5 s).
+void write_riser_response(const fs::path& generic, size_t n) {
+  GlobalResponse r;
+  r.identifiers = {"time", "ky_bsr_root", "kz_bsr_root", "te_bsr_root",
+                   "ky_hangoff", "kz_hangoff", "te_hangoff"};
+  r.series.assign(7, std::vector<float>(n));
+  r.series[0] = time_axis(n, 0.5f);
+  for (size_t k = 0; k < n; ++k) {
+    const double phase = 2.0 * 3.141592653589793 * 0.5 * static_cast<double>(k) / 6.5;
+    for (size_t at : {1, 4}) {
+      r.series[at][k] = static_cast<float>(5.0E-4 * std::sin(phase));
+      r.series[at + 1][k] = static_cast<float>(2.0E-4 * std::cos(phase));
+      r.series[at + 2][k] = static_cast<float>(1.0E6 + 5.0E3 * std::sin(phase));
+    }
+  }
+  write_global_response(generic, r);
+}
+
+// A sea state of n steps of 0.25 s: curvatures "ky", "kz" and the tension "te" in kN.
+void write_sea_state(const fs::path& generic, size_t n) {
+  GlobalResponse r;
+  r.identifiers = {"time", "ky", "kz", "te"};
+  r.series.assign(4, std::vector<float>(n));
+  r.series[0] = time_axis(n, 0.25f);
+  for (size_t k = 0; k < n; ++k) {
+    const double phase = 2.0 * 3.141592653589793 * 0.25 * static_cast<double>(k) / 7.0;
+    r.series[1][k] = static_cast<float>(0.015 * std::sin(phase));
+    r.series[2][k] = static_cast<float>(0.006 * std::cos(phase));
+    r.series[3][k] = static_cast<float>(800.0 + 60.0 * std::sin(phase));
+  }
+  write_global_response(generic, r);
+}
+
 // A run in a computation that reads and writes nothing for minutes (the resampling of the
 // uncertainty assessments, a tabulation or grid of many points, a long series of time steps)
 // answers a stop signal within about a second.
@@ -204,12 +242,27 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
   const auto computing = [](const fs::path&, const QueltaProcess& quelta) {
     return quelta.cpu_seconds() >= 1.0;
   };
+  // A run whose listing or plot file has begun.
+  const auto begun = [](const char* name) {
+    return [name](const fs::path& folder, const QueltaProcess&) {
+      return fs::exists(folder / name) && fs::file_size(folder / name) > 0;
+    };
+  };
+  // Fatigue of the riser's armour over one condition "long": the whole series, no window.
+  std::string long_fatigue = file_text(examples / "flexible_pipe/riser_fatigue.fat");
+  long_fatigue.erase(long_fatigue.find("ANALYSIS TIME WINDOW\n"),
+                     std::string("ANALYSIS TIME WINDOW\n100.0 3700.0\n").size());
+  std::string long_extreme = file_text(examples / "extreme_analysis/extreme.dat");
+  long_extreme.replace(long_extreme.find("sea_1\nsea_2\nsea_3\n"), 18, "long\n");
+  long_fatigue.erase(long_fatigue.find("ky_hangoff\n"),
+                     std::string("ky_hangoff\nkz_hangoff\nte_hangoff\n").size());
   struct Case {
     const char* what;
     std::string entry;
     std::map<std::string, std::string> files;  // over the entry's files; main.inp the main input
     std::function<bool(const fs::path&, const QueltaProcess&)> at_work;
     StopSignal signal;
+    std::function<void(const fs::path&)> write_series = nullptr;  // into the run's folder
   };
   const std::vector<Case> cases = {
       {"long-term uncertainty resampling of 5,000,000 samples", flexible,
@@ -248,12 +301,41 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
                      "HELIX ELEMENT BITUMEN BENDING ANALYSIS\n5 1\n"
                      "180.0 5 0.0 0.05 0.0 0.002\n10.0 20000 50 3.6E7 3.6E7\nEND\n"}},
        computing, kSigterm},
+      {"short-term fatigue over a series of 12,000,000 steps", flexible,
+       {{"main.inp", "CROSS SECTION DATA\nflexible_pipe.csd\nFATIGUE ANALYSIS\nlong.fat\n"
+                     "riser_sn_curves.lib\nlong_conditions.inp\nEND\n"},
+        {"long.fat", long_fatigue},
+        {"long_conditions.inp", "SHORT TERM CONDITIONS\n1.0\nlong\nEND SHORT TERM CONDITIONS\nEND\n"}},
+       // In the work on the series once the condition has computed a second after opening
+       // its listing (its reads take a small part of that).
+       [opened = -1.0](const fs::path& folder, const QueltaProcess& quelta) mutable {
+         if (opened < 0.0 && fs::exists(folder / "long.log")) opened = quelta.cpu_seconds();
+         return opened >= 0.0 && quelta.cpu_seconds() >= opened + 1.0;
+       },
+       kSigterm,
+       [](const fs::path& folder) { write_riser_response(folder / "long", 12000000); }},
+      {"results of helix bending over a series of 8,000,000 steps", flexible,
+       {{"main.inp", file_text(examples / "flexible_pipe/flexible_pipe_ts_bending.inp")}},
+       begun("ts_bending_stress.plo"), kSighup,
+       [](const fs::path& folder) {
+         const std::string command = shell_quoted(QUELTA_BINARY_DIR "/helix_bending_series") +
+                                     " 8000000 7 > " +
+                                     shell_quoted((folder / "riser_bending_series.ts").string());
+         ASSERT_EQ(std::system(command.c_str()), 0) << command;
+       }},
+      {"extreme analysis of a sea state of 20,000,000 steps",
+       (examples / "extreme_analysis").string(),
+       {{"main.inp", "CROSS SECTION DATA\nNONE\nEXTREME ANALYSIS\nlong_extreme.dat\nEND\n"},
+        {"long_extreme.dat", long_extreme}},
+       computing, kSigint,
+       [](const fs::path& folder) { write_sea_state(folder / "long", 20000000); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder("stop_computation");
     for (const fuzz::File& f : gallery_entry_files(c.entry)) write_file(folder.path() / f.name, f.bytes);
     for (const auto& [name, text] : c.files) write_file(folder.path() / name, text);
+    if (c.write_series) c.write_series(folder.path());
 
     QueltaProcess quelta(folder.path(), {"-b", "main.inp"});
     ASSERT_TRUE(quelta.started());
