@@ -226,4 +226,65 @@ TEST_F(RunRecordTest, ARunKilledDuringItsAnalysesLeavesWholeWhatItsEndedStepsWro
   }
 }
 
+// A run whose first step reads data (the extreme analysis of a run without a model) and ends
+// there, at a read error of its data or stopped while it reads them, ends before its analyses:
+// the earlier results are left as they were, the plot file among them, and its record says so.
+TEST(RunRecord, ARunThatEndsInTheReaderOfItsFirstStepEndsBeforeItsAnalyses) {
+  const GalleryRun extreme = {gallery_folder() / "extreme_analysis", "riser_extreme.inp"};
+  struct Case {
+    const char* what;
+    std::string extreme_data_line;  // line 4 of the extreme data, a factor
+    bool stopped_while_reading;
+  };
+  const std::vector<Case> cases = {{"a read error in the extreme data", "1000.0x", false},
+                                   {"stopped while it reads the extreme data", "1000.0", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder("record_first_reader");
+    const fs::path at = folder.path();
+    for (const fuzz::File& f : gallery_entry_files(extreme.entry)) write_file(at / f.name, f.bytes);
+    const Files inputs = run_folder_files(at);
+    ASSERT_EQ(run_quelta(at, {"-b", extreme.main_input}).exit_status, 0);
+    Files results;
+    for (const auto& [name, bytes] : run_folder_files(at)) {
+      if (inputs.contains(name) || kRecord.contains(name) || kMessageLogs.contains(name)) continue;
+      results[name] = "the earlier run's " + name + "\n";
+      write_file(at / name, results[name]);
+    }
+    ASSERT_TRUE(results.contains("extreme_loading.plo") && results.contains("util_sea_1.ts") &&
+                results.contains("quelta.plo"));
+    std::string data = file_text(at / "extreme.dat");
+    ASSERT_NE(data.find("\n1000.0\n"), std::string::npos);
+    write_file(at / "extreme.dat", data.replace(data.find("\n1000.0\n"), 8, "\n" + c.extreme_data_line + "\n"));
+
+    // The reader's open of the data is the last open of extreme.dat before the first file of
+    // the extreme analysis.
+    std::vector<std::string> environment;
+    if (c.stopped_while_reading) {
+      ScratchFolder traced("record_first_reader_trace");
+      for (const auto& [name, bytes] : run_folder_files(at)) write_file(traced.path() / name, bytes);
+      ASSERT_EQ(run_quelta(traced.path(), {"-b", extreme.main_input}, nullptr,
+                           stopping(0, 0, (traced.path() / ".trace").string()))
+                    .exit_status,
+                0);
+      std::istringstream lines(file_text(traced.path() / ".trace"));
+      std::string number, call, name;
+      int reader_open = 0;
+      while (lines >> number >> call >> name) {
+        const std::string file = fs::path(name).filename().string();
+        if (file == "extreme.dat") reader_open = std::stoi(number);
+        if (file == "extreme_loading.plo" || file == "util_sea_1.ts") break;
+      }
+      ASSERT_GT(reader_open, 0);
+      environment = stopping(reader_open, SIGTERM);
+    }
+    const QueltaRun r = run_quelta(at, {"-b", extreme.main_input}, nullptr, environment);
+    EXPECT_EQ(r.exit_status, c.stopped_while_reading ? 143 : 1);
+    const Files now = run_folder_files(at);
+    EXPECT_NE(now.at("quelta.log").find(kEndedBeforeAnalysesLog), std::string::npos) << now.at("quelta.log");
+    EXPECT_NE(now.at("Quelta_result_interface.txt").find(kEndedBeforeAnalysesBlock), std::string::npos);
+    for (const auto& [name, bytes] : results) EXPECT_TRUE(now.contains(name) && now.at(name) == bytes) << name;
+  }
+}
+
 }  // namespace
