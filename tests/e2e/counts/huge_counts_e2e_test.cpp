@@ -30,6 +30,34 @@ std::string before_end(const std::string& text, const std::string& more) {
   return text.substr(0, end) + more + text.substr(end);
 }
 
+// The files of the gallery entry, and over them the case's own.
+void write_entry(const fs::path& folder, const fs::path& entry,
+                 const std::map<std::string, std::string>& files) {
+  for (const fuzz::File& f : gallery_entry_files(entry)) write_file(folder / f.name, f.bytes);
+  for (const auto& [name, text] : files) write_file(folder / name, text);
+}
+
+// Runs the main input in the folder with the address space limited: the run ends through the
+// error exit within a second or two, without growing.
+void expect_error_exit_at_once(const fs::path& folder, const std::string& main_input) {
+  QueltaProcess quelta(folder, {"-b", main_input}, ProcessInput::Empty,
+                       QUELTA_BINARY_DIR "/quelta", kMemoryLimit);
+  ASSERT_TRUE(quelta.started());
+  const FinishedProcess finished = quelta.wait(60);
+  ASSERT_FALSE(finished.timed_out);
+  EXPECT_EQ(finished.exit_status, 1);
+  EXPECT_LT(finished.seconds, 2.0);
+  EXPECT_LT(finished.peak_memory_kib, 512 * 1024);
+  EXPECT_EQ(file_text(folder / ".errors"), "quelta: the run ended with an error, see quelta.log\n");
+}
+
+// The lines of a listing without their trailing blanks (the padded file names).
+std::vector<std::string> trimmed_lines(const fs::path& path) {
+  std::vector<std::string> lines = file_lines(path);
+  for (std::string& l : lines) l.erase(l.find_last_not_of(' ') + 1);
+  return lines;
+}
+
 TEST(HugeCounts, ACountBeyondTheMemoryIsAReadErrorAtOnce) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer cannot run in a limited address space";
@@ -78,22 +106,9 @@ TEST(HugeCounts, ACountBeyondTheMemoryIsAReadErrorAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder("huge_count");
-    for (const fuzz::File& f : gallery_entry_files(examples / c.entry))
-      write_file(folder.path() / f.name, f.bytes);
-    for (const auto& [name, text] : c.files) write_file(folder.path() / name, text);
-
-    QueltaProcess quelta(folder.path(), {"-b", "main.inp"}, ProcessInput::Empty,
-                         QUELTA_BINARY_DIR "/quelta", kMemoryLimit);
-    ASSERT_TRUE(quelta.started());
-    const FinishedProcess finished = quelta.wait(60);
-
-    ASSERT_FALSE(finished.timed_out);
-    EXPECT_EQ(finished.exit_status, 1);
-    EXPECT_LT(finished.seconds, 2.0);
-    EXPECT_LT(finished.peak_memory_kib, 512 * 1024);
-    EXPECT_EQ(file_text(folder.path() / ".errors"), "quelta: the run ended with an error, see quelta.log\n");
-    std::vector<std::string> log = file_lines(folder.path() / "quelta.log");
-    for (std::string& l : log) l.erase(l.find_last_not_of(' ') + 1);  // the padded file name
+    write_entry(folder.path(), examples / c.entry, c.files);
+    expect_error_exit_at_once(folder.path(), "main.inp");
+    const std::vector<std::string> log = trimmed_lines(folder.path() / "quelta.log");
     char line[64];
     std::snprintf(line, sizeof line, "     Read error in line %5d on input file", c.line);
     EXPECT_TRUE(has_block(log, {std::string("     ") + c.heading,
@@ -166,24 +181,11 @@ TEST(HugeCounts, ASeriesLongerThanTheMemoryIsAnErrorOfItsAnalysisAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder("huge_series");
-    for (const fuzz::File& f : gallery_entry_files(examples / c.entry))
-      write_file(folder.path() / f.name, f.bytes);
-    for (const auto& [name, text] : c.files) write_file(folder.path() / name, text);
+    write_entry(folder.path(), examples / c.entry, c.files);
     write_declared_series(folder.path(), c.series, c.nstep, c.records);
-
-    QueltaProcess quelta(folder.path(), {"-b", c.main_input}, ProcessInput::Empty,
-                         QUELTA_BINARY_DIR "/quelta", kMemoryLimit);
-    ASSERT_TRUE(quelta.started());
-    const FinishedProcess finished = quelta.wait(60);
-
-    ASSERT_FALSE(finished.timed_out);
-    EXPECT_EQ(finished.exit_status, 1);
-    EXPECT_LT(finished.seconds, 2.0);
-    EXPECT_LT(finished.peak_memory_kib, 512 * 1024);
-    EXPECT_EQ(file_text(folder.path() / ".errors"), "quelta: the run ended with an error, see quelta.log\n");
-    std::vector<std::string> listing = file_lines(folder.path() / c.listing);
-    for (std::string& l : listing) l.erase(l.find_last_not_of(' ') + 1);
-    EXPECT_TRUE(has_block(listing, c.block)) << file_text(folder.path() / c.listing);
+    expect_error_exit_at_once(folder.path(), c.main_input);
+    EXPECT_TRUE(has_block(trimmed_lines(folder.path() / c.listing), c.block))
+        << file_text(folder.path() / c.listing);
   }
 }
 
