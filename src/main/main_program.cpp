@@ -45,6 +45,7 @@ class Run {
  private:
   int run_steps();
   bool prepare_run_files();
+  bool begin_analyses();
 
   // A run refused before its analyses: its status line and the error exit. Its record says
   // that it ended before its analyses; it writes no manager interface file.
@@ -75,12 +76,14 @@ class Run {
   }
 
   // One call with its status line. A reader's step fails on any non-zero status, an
-  // analysis step only on a negative one. An allocation that fails anywhere inside the call
-  // ends the step with "Not enough memory" and an error status, so that the run ends through
-  // the error exit instead of an abort.
+  // analysis step only on a negative one; the first analysis step begins the analyses
+  // (begin_analyses), and fails when that fails. An allocation that fails anywhere inside the
+  // call ends the step with "Not enough memory" and an error status, so that the run ends
+  // through the error exit instead of an abort.
   enum class Kind { Reader, Analysis };
   template <class Call>
-  static bool step(Kind kind, std::string_view status_text, Call&& call) {
+  bool step(Kind kind, std::string_view status_text, Call&& call) {
+    if (kind == Kind::Analysis && !begin_analyses()) return false;
     int status = 0;
     try {
       call(status);
@@ -96,6 +99,8 @@ class Run {
   RunSetup& s_;
   RunFilePlan& plan_;
   const std::string& main_input_path_;
+  bool analyses_begun_ = false;
+  bool release_failed_ = false;
 };
 
 int Run::after_main_input() {
@@ -142,24 +147,40 @@ int Run::after_main_input() {
   // "DATA CHECK": no analysis and no status summary; the status file stays as it is.
   if (s_.data_check_switch == 1) return RUN_FILES_WRITTEN() ? kNormalEnd : error_exit();
 
-  if (run_steps() != kNormalEnd || !RUN_FILES_WRITTEN()) return error_exit();
+  const int steps_status = run_steps();
+  if (release_failed_) return kFailedRun;
+  if (steps_status != kNormalEnd || !begin_analyses() || !RUN_FILES_WRITTEN())
+    return release_failed_ ? kFailedRun : error_exit();
   STATUS_SUMMARY(LISTING_UNIT);
   return kNormalEnd;
 }
 
-// Before the first analysis the run knows every file it reads and writes: it refuses to run
-// when the plan does not pass its check, holds every folder it writes into, replaces the
-// earlier run's record by its own, and then removes what an earlier run left under its
-// outputs' names (not for "DATA CHECK", which writes no result). False when the run must end:
-// after the refusal's error exit, or after a release that failed (its line for standard
-// error is kept).
+// Before its steps the run knows every file it reads and writes: it refuses to run when the
+// plan does not pass its check, and holds every folder it writes into. "DATA CHECK", which
+// writes no result, then replaces the earlier run's record by its own; any other run does so
+// when its analyses begin. False when the run must end: after the refusal's error exit, or
+// after a release that failed (its line for standard error is kept).
 bool Run::prepare_run_files() {
   if (!plan_.complete(LISTING_UNIT)) {
     refused();
     return false;
   }
-  if (!plan_.replace_record()) return false;
-  if (s_.data_check_switch != 1) plan_.clear_earlier_results();
+  return s_.data_check_switch != 1 || plan_.replace_record();
+}
+
+// Once, before the first analysis step (or at a normal end without one): the run's record
+// replaces the earlier one, then what an earlier run left under its outputs' names is removed.
+// A step that reads data before (the extreme analyses' data in a run without a model) and ends
+// the run thus leaves the earlier results as they were. False after a release that failed
+// (its line for standard error is kept).
+bool Run::begin_analyses() {
+  if (analyses_begun_) return !release_failed_;
+  analyses_begun_ = true;
+  if (!plan_.replace_record()) {
+    release_failed_ = true;
+    return false;
+  }
+  plan_.clear_earlier_results();
   return true;
 }
 

@@ -12,6 +12,8 @@
 //                             the earlier one, then the other start-up files are written;
 //   5. clear_earlier_results  what earlier runs left under the names of the steps' outputs
 //                             is removed, and the analyses begin.
+// Stages 4 and 5 come as the run's first analysis step begins (a data check takes stage 4
+// alone), so that a step reading data before it ends the run before its analyses.
 // The plan holds the start-up files (startup_files.hpp) and the files of each step the run
 // takes: the main input's data files, and what each step's lister adds (AnalysisServices: its
 // outputs of fixed names, and those named from its data files, per condition, per class,

@@ -1,6 +1,5 @@
 #include "main/status_line.hpp"
 
-#include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -8,6 +7,5 @@ void STATUS_LINE(int level, int unit, std::string_view text) {
   if (unit <= 0) return;
   const char* label = level > 0 ? "WARNING :" : level == 0 ? "NORMAL  :" : "ERROR   :";
   recio::write(unit, "(A9,3X,A)", label, recio::trim_right(text));
-  recio::flush_unit(unit);
-  recio::flush_unit(LISTING_UNIT);
+  recio::flush_all_units();
 }

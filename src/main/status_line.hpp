@@ -3,7 +3,7 @@
 #include <string_view>
 
 // "WARNING :" for a positive level, "NORMAL  :" for 0, "ERROR   :" for a negative one;
-// the text without its trailing blanks. Writes nothing for a unit of 0 or less. The status
-// file and the log (LISTING_UNIT) are then put on disk, so that a run killed later leaves
-// every step it had ended.
+// the text without its trailing blanks. Writes nothing for a unit of 0 or less. Every unit
+// is then put on disk (the status file, the log, and what stays open for later steps: the
+// plot and interface files), so that a run killed later leaves whole every step it had ended.
 void STATUS_LINE(int level, int unit, std::string_view text);

@@ -133,7 +133,8 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
   if (recio::len_trim(name) == 0) throw AnalysisFailure{{"No global response file specified"}};
   GlobalResponseCondition& condition = w.condition;
   const ConditionFailure failure = condition.open(
-      name, listing_unit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
+      name, listing_unit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END},
+      EXTREME_CONDITION_STEP_BYTES);
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
   const bool extended = p.EXTENDED_PRINT == 1;

@@ -1,5 +1,7 @@
 #include "capacity/tcp/tcp_capacity_check.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -56,23 +58,33 @@ void set_case_pressures(const double* base_qp, const float* fluid_pressures, int
   }
 }
 
+// The memory of the analysis per time step: the tension and the curvatures of the series
+// (REAL); per step of the window, the four displacements of every ply (REAL), and for the ply
+// at work its curvature, displacements, stress and strain records and utilisation work (20
+// REAL), its stresses and strains of the axi-symmetric states and the tension (9 DOUBLE).
+SeriesStepBytes tcp_step_bytes(int nply) {
+  const uint64_t plies = static_cast<uint64_t>(std::max(nply, 0));
+  return {3 * sizeof(float), 4 * sizeof(float) * plies + 20 * sizeof(float) + 9 * sizeof(double)};
+}
+
 void check_condition(const std::string& generic_name, const float* functional_loads,
                      const double* base_qp, const float* fluid_pressures, float* udet,
                      float* ustat, TcpConditionWork& work, int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   if (recio::len_trim(generic_name) == 0) throw AnalysisFailure{{"No global response file specified"}};
+  const int ipipe = p.CURRENT_TCP;
+  const int nply = LAYER_SECTION_DATA.pipe_last_layer(ipipe) - LAYER_SECTION_DATA.pipe_first_layer(ipipe) + 1;
   GlobalResponseCondition& condition = work.condition;
   const ConditionFailure failure = condition.open(
-      generic_name, listing_unit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END});
+      generic_name, listing_unit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END},
+      tcp_step_bytes(nply));
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
   if (p.PRINT_LEVEL >= 1) print_condition_window(condition, generic_name, listing_unit);
 
   const int ncase = d.NCASE;
   for (size_t i = 0; i < 4 * static_cast<size_t>(ncase); ++i) udet[i] = ustat[i] = 0.0f;
-  const int ipipe = p.CURRENT_TCP;
-  const int nply = LAYER_SECTION_DATA.pipe_last_layer(ipipe) - LAYER_SECTION_DATA.pipe_first_layer(ipipe) + 1;
   const int n = condition.nstep();
   float* const tension = work.tension.room(n);
   float* const ycurv = work.ycurv.room(n);

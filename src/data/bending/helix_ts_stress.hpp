@@ -12,6 +12,7 @@
 // asked for and never shrinks, and its values are not initialised, so an analysis neither
 // zero-fills it nor has the system supply fresh pages for it again. Every user writes the
 // steps it reads.
+#include <cstdint>
 #include <initializer_list>
 
 #include "platform/array1.hpp"
@@ -54,6 +55,9 @@ struct HelixTsStress {
 };
 
 inline HelixTsStress HELIX_TS_STRESS;
+
+// The memory of the area per step: its seven series (DOUBLE).
+inline constexpr uint64_t HELIX_TS_STRESS_STEP_BYTES = 7 * sizeof(double);
 
 // All seven arrays to n steps (n at least 1), their values not initialised.
 inline void ALLOCATE_HELIX_TS_STRESS(int n) {

@@ -1,6 +1,7 @@
 #include "fatigue/short_term/helix_fatigue_run.hpp"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "data/fatigue/fatigue_input_data.hpp"
@@ -13,14 +14,40 @@ HelixFatigueSeries& kept_series() {
   return kept;
 }
 
-// v holds n values (or none when it is not used): grown when n is more, never shrunk in
-// its storage. A growth drops the values before it instead of copying them into the new
-// storage: the analysis writes what it reads.
+// v holds n values: grown when n is more, never shrunk in its storage. A growth drops the
+// values before it instead of copying them into the new storage: the analysis writes what it
+// reads.
 template <class T>
-void fit(recio::LargeVector<T>& v, size_t n, bool used = true) {
-  const size_t want = used ? n : 0;
-  if (want > v.capacity()) recio::LargeVector<T>().swap(v);
-  v.resize(want);
+void fit(recio::LargeVector<T>& v, size_t n) {
+  if (n > v.capacity()) recio::LargeVector<T>().swap(v);
+  v.resize(n);
+}
+
+// Calls visit(series, values) for every series of the analysis with the values it keeps per
+// step of the window: 0 for a series that the stress method and the switches of
+// FATIGUE_INPUT_DATA leave unused.
+template <class Series, class Visit>
+void each_series(Series& s, Visit visit) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  const bool helix = f.STRESS_METHOD == 1;
+  const bool element = f.STRESS_METHOD >= 1;
+  const bool contact_pressure = f.CONTACT_PRESSURE_LOADING == 1;
+  const bool mean_stress = f.MEAN_STRESS_SWITCH == 1;
+  const bool export_curvatures = f.HELIX_RESPONSE_EXPORT == 1 && helix;
+  for (auto* v : {&s.curvy, &s.curvz, &s.tension, &s.counted, &s.srange, &s.scaled_range})
+    visit(*v, 1);
+  visit(s.group_stress, static_cast<size_t>(std::clamp(f.NHOT, 0, HelixFatigueSeries::kHotspotGroup)));
+  for (auto* v : {&s.curvy8, &s.curvz8, &s.tension8}) visit(*v, 1);
+  visit(s.axb, element || f.AXISYM_RESPONSE_MODE != 1 ? 1 : 0);
+  visit(s.cload, element ? 1 : 0);
+  visit(s.sb2, helix ? 1 : 0);
+  visit(s.sb3, helix ? 1 : 0);
+  visit(s.cpress, contact_pressure ? 1 : 0);
+  visit(s.cpress8, contact_pressure ? 1 : 0);
+  visit(s.smean, mean_stress ? 1 : 0);
+  visit(s.scaled_mean, mean_stress ? 1 : 0);
+  visit(s.lcurv2, export_curvatures ? 1 : 0);
+  visit(s.lcurv3, export_curvatures ? 1 : 0);
 }
 
 }  // namespace
@@ -33,25 +60,16 @@ HelixFatigueRun::~HelixFatigueRun() {
 }
 
 void HelixFatigueRun::allocate() {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
   const size_t n = static_cast<size_t>(nw);
-  const bool helix = f.STRESS_METHOD == 1;
-  const bool element = f.STRESS_METHOD >= 1;
-  for (recio::LargeVector<float>* v : {&curvy, &curvz, &tension, &counted, &srange, &scaled_range})
-    fit(*v, n);
-  fit(group_stress, n * static_cast<size_t>(std::min(f.NHOT, kHotspotGroup)));
-  for (recio::LargeVector<double>* v : {&curvy8, &curvz8, &tension8}) fit(*v, n);
-  fit(axb, n, element || f.AXISYM_RESPONSE_MODE != 1);
-  cload.assign(element ? n : 0, 0.0);
-  fit(sb2, n, helix);
-  fit(sb3, n, helix);
-  const bool contact_pressure = f.CONTACT_PRESSURE_LOADING == 1;
-  fit(cpress, n, contact_pressure);
-  fit(cpress8, n, contact_pressure);
-  const bool mean_stress = f.MEAN_STRESS_SWITCH == 1;
-  fit(smean, n, mean_stress);
-  fit(scaled_mean, n, mean_stress);
-  const bool export_curvatures = f.HELIX_RESPONSE_EXPORT == 1 && helix;
-  fit(lcurv2, n, export_curvatures);
-  fit(lcurv3, n, export_curvatures);
+  each_series(*this, [n](auto& v, size_t values) { fit(v, n * values); });
+  std::fill(cload.begin(), cload.end(), 0.0);
+}
+
+uint64_t HelixFatigueRun::window_step_bytes() {
+  const HelixFatigueSeries none{};
+  uint64_t bytes = 0;
+  each_series(none, [&bytes](const auto& v, size_t values) {
+    bytes += values * sizeof(typename std::remove_reference_t<decltype(v)>::value_type);
+  });
+  return bytes;
 }

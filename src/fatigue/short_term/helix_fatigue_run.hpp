@@ -10,6 +10,7 @@
 // Index k = 0 .. nw - 1 of every series is time step i1 + k of the file. The stress parts of
 // the element that ST_FPROS reads live in HELIX_TS_STRESS (TSA, TSB1, TSB2, TSF, TFRIC per
 // hot-spot, TCURV and TCAXIS per case), allocated by the frame for the run.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ struct HelixFatigueRun : HelixFatigueSeries {
   // FATIGUE_INPUT_DATA; series that the stress method and the switches leave unused are
   // empty. Zero: cload (the tabulated response leaves it unwritten).
   void allocate();
+  // The bytes that allocate() sizes per step of the window under the switches of
+  // FATIGUE_INPUT_DATA.
+  static uint64_t window_step_bytes();
 };
 
 // How a part of the analysis ended.

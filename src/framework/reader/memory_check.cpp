@@ -1,6 +1,7 @@
 #include "framework/reader/memory_check.hpp"
 
 #include <limits>
+#include <utility>
 
 #include "framework/reader/input_file.hpp"
 #include "framework/sys/system_services.hpp"
@@ -31,13 +32,17 @@ std::string memory_text(uint64_t bytes) {
   return number.substr(number.find_first_not_of(' ')) + " " + kUnits[unit];
 }
 
-void check_memory(std::string_view what, uint64_t bytes) {
+std::vector<std::string> memory_shortage(std::string_view what, uint64_t bytes) {
   const uint64_t memory = sys::services().memory_bytes();
-  if (bytes <= memory) return;
-  throw ReadError{0,
-                  {std::string(what) + " need " + memory_text(bytes) + " of memory",
-                   "The run can hold " + memory_text(memory) +
-                       " (the machine's memory, or the limit set on the process)"}};
+  if (bytes <= memory) return {};
+  return {std::string(what) + " need " + memory_text(bytes) + " of memory",
+          "The run can hold " + memory_text(memory) +
+              " (the machine's memory, or the limit set on the process)"};
+}
+
+void check_memory(std::string_view what, uint64_t bytes) {
+  std::vector<std::string> shortage = memory_shortage(what, bytes);
+  if (!shortage.empty()) throw ReadError{0, std::move(shortage)};
 }
 
 }  // namespace reader

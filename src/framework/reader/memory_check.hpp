@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace reader {
 
@@ -14,10 +15,14 @@ namespace reader {
 // count taken as 0), in 64 bits; a product beyond them gives the largest value.
 uint64_t array_bytes(uint64_t element_bytes, std::initializer_list<int64_t> counts);
 
-// Throws ReadError when `bytes` is more than the memory the process can hold
-// (sys::services().memory_bytes()); its detail names what needs the memory (`what`: the
-// count and what it counts, such as "2147483647 samples"), the memory needed and the memory
-// there is.
+// The lines that say `bytes` are more than the memory the process can hold
+// (sys::services().memory_bytes()): what needs the memory (`what`: the count and what it
+// counts, such as "2147483647 samples") with the memory needed, and the memory there is.
+// None when the bytes fit.
+std::vector<std::string> memory_shortage(std::string_view what, uint64_t bytes);
+
+// Throws ReadError with the lines of memory_shortage as its detail when `bytes` is more than
+// the memory the process can hold.
 void check_memory(std::string_view what, uint64_t bytes);
 
 // The memory text of the messages: bytes in kB, MB, GB or TB (powers of 1000) with one

@@ -4,6 +4,7 @@
 
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/memory_check.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"
@@ -36,7 +37,8 @@ std::string GlobalResponseCondition::series_file_name(std::string_view generic_n
 GlobalResponseCondition::~GlobalResponseCondition() { recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT); }
 
 ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int listing_unit,
-                                               const AnalysisTimeWindow& window) {
+                                               const AnalysisTimeWindow& window,
+                                               SeriesStepBytes analysis_bytes) {
   key_name_ = key_file_name(generic_name);
   series_name_ = series_file_name(generic_name);
   nstep_ = 0;
@@ -61,12 +63,21 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
     return ConditionFailure::SeriesOpen;
   }
   if (nstep_ < 3) return ConditionFailure::Empty;
+  // The time axis and a series (REAL), and what the analysis keeps per step of the series.
+  const uint64_t series_bytes =
+      reader::array_bytes(2 * sizeof(float) + analysis_bytes.series, {nstep_});
+  if (!fits(std::to_string(nstep_) + " time steps", series_bytes)) return ConditionFailure::Memory;
   float* const time = time_.room(nstep_);
   series_.room(nstep_);
   RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time, nstep_, listing_unit, status);
   if (status != 0) return ConditionFailure::SeriesRead;
   dt_ = (time[nstep_ - 1] - time[0]) / static_cast<float>(nstep_ - 1);
   TIME_WINDOW_INDICES(time, nstep_, window.start, window.end, window.flag, i1_, i2_, nw_);
+  if (analysis_bytes.window > 0 &&
+      !fits(std::to_string(nstep_) + " time steps, " + std::to_string(nw_) +
+                " of them in the analysis time window,",
+            series_bytes + reader::array_bytes(analysis_bytes.window, {nw_})))
+    return ConditionFailure::Memory;
   // A window that the series does not lie in is not used: the whole series is, as the log
   // should say beside the window it echoes.
   const float first = time[0], last = time[nstep_ - 1];
@@ -88,6 +99,11 @@ void GlobalResponseCondition::warn_window_not_used(const AnalysisTimeWindow& win
                reason, reader::value_text(window.start), reader::value_text(window.end),
                reader::value_text(first), reader::value_text(last),
                series_name_);
+}
+
+bool GlobalResponseCondition::fits(const std::string& what, uint64_t bytes) {
+  memory_shortage_ = reader::memory_shortage(what, bytes);
+  return memory_shortage_.empty();
 }
 
 bool GlobalResponseCondition::read_window(std::string_view identifier, float factor, float* window,
@@ -129,6 +145,12 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
     case ConditionFailure::SeriesOpen:
       return {"Open error of global response timeseries file", "", series_name_};
     case ConditionFailure::SeriesRead: return {"Error reading global response timeseries file"};
+    case ConditionFailure::Memory: {
+      std::vector<std::string> detail = {"Global response timeseries too long for the memory", "",
+                                         series_name_};
+      detail.insert(detail.end(), memory_shortage_.begin(), memory_shortage_.end());
+      return detail;
+    }
   }
   return {};
 }

@@ -3,6 +3,7 @@
 // checks, the load combination and the short-term fatigue analysis read it: the files of its
 // generic name ("<name>.key", the identifiers in record order, and "<name>.ts", the series),
 // both behind FOLDER_PATH; the time axis and the analysis time window.
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ enum class ConditionFailure {
   Empty,       // no identifier, or fewer than 3 time steps
   SeriesOpen,  // the series file cannot be opened (its opener has written its message)
   SeriesRead,  // the time axis or a series cannot be read (the reader has written its message)
+  Memory,      // the series have more time steps than the run can hold
 };
 
 // The analysis time window (flag 1: from start to end; 0: the whole series).
@@ -26,6 +28,13 @@ struct AnalysisTimeWindow {
   int flag = 0;
   float start = 0.0f;
   float end = 1.0e12f;
+};
+
+// The memory an analysis keeps for a condition beyond the condition's own time axis and
+// series: bytes per time step of the series, and per step of the analysis time window.
+struct SeriesStepBytes {
+  uint64_t series = 0;
+  uint64_t window = 0;
 };
 
 class GlobalResponseCondition {
@@ -40,13 +49,18 @@ class GlobalResponseCondition {
   // for the next condition reuses its storage (grown, never shrunk). Messages of the series
   // file's opener and reader go to listing_unit, and so does a warning block when the window
   // (flag 1) is not used because the series does not lie in it (the window and the series'
-  // span named; once per series file and object).
+  // span named; once per series file and object). The time steps that the series file
+  // declares are checked against the memory the run can hold before anything is sized by them:
+  // the condition's own arrays and what the analysis keeps per step (analysis_bytes), and once
+  // the window is known, what it keeps per step of the window.
   ConditionFailure open(std::string_view generic_name, int listing_unit,
-                        const AnalysisTimeWindow& window);
+                        const AnalysisTimeWindow& window, SeriesStepBytes analysis_bytes = {});
 
   // The detail lines of a failure as the checks report it: one line, and for an open error,
-  // a key file that cannot be read and an empty condition an empty line, the file's name
-  // (folder in front) and the reason (for a key file that cannot be opened, the system's).
+  // a key file that cannot be read, an empty condition and series too long for the memory an
+  // empty line, the file's name (folder in front) and the reason (for a key file that cannot
+  // be opened, the system's; for the memory, the time steps with the memory they need and the
+  // memory there is).
   std::vector<std::string> failure_detail(ConditionFailure failure) const;
 
   // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,
@@ -73,6 +87,9 @@ class GlobalResponseCondition {
  private:
   void warn_window_not_used(const AnalysisTimeWindow& window, float first, float last,
                             int listing_unit);
+  // Whether the bytes fit the memory the run can hold; if not, the lines that say so are kept
+  // for failure_detail (what: the time steps).
+  bool fits(const std::string& what, uint64_t bytes);
 
   std::string key_name_;
   std::string series_name_;
@@ -81,6 +98,7 @@ class GlobalResponseCondition {
   recio::WorkArray<float> series_;
   std::set<std::string> window_warned_;  // series files whose window warning is written
   std::string key_open_reason_;  // the system's reason of a key file that cannot be opened
+  std::vector<std::string> memory_shortage_;  // the series too long for the memory
   int key_lines_ = 0;  // lines of the key file read (the line that failed, after a failure)
   int nstep_ = 0;
   int i1_ = 1;

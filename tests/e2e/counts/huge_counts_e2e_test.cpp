@@ -3,10 +3,13 @@
 // line, the count and the memory it needs; the run ends through the error exit with its line
 // on standard error. The program runs with its address space limited to 4 GiB, so that the
 // counts are beyond the memory on any machine. (The helix positions of the stress tabulation:
-// tests/e2e/stress_tabulation.)
+// tests/e2e/stress_tabulation.) The time steps that a global response series file declares
+// in its first record are such a count too, checked when an analysis opens the series.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +28,34 @@ constexpr rlim_t kMemoryLimit = rlim_t{4} << 30;
 std::string before_end(const std::string& text, const std::string& more) {
   const size_t end = text.rfind("END\n");
   return text.substr(0, end) + more + text.substr(end);
+}
+
+// The files of the gallery entry, and over them the case's own.
+void write_entry(const fs::path& folder, const fs::path& entry,
+                 const std::map<std::string, std::string>& files) {
+  for (const fuzz::File& f : gallery_entry_files(entry)) write_file(folder / f.name, f.bytes);
+  for (const auto& [name, text] : files) write_file(folder / name, text);
+}
+
+// Runs the main input in the folder with the address space limited: the run ends through the
+// error exit within a second or two, without growing.
+void expect_error_exit_at_once(const fs::path& folder, const std::string& main_input) {
+  QueltaProcess quelta(folder, {"-b", main_input}, ProcessInput::Empty,
+                       QUELTA_BINARY_DIR "/quelta", kMemoryLimit);
+  ASSERT_TRUE(quelta.started());
+  const FinishedProcess finished = quelta.wait(60);
+  ASSERT_FALSE(finished.timed_out);
+  EXPECT_EQ(finished.exit_status, 1);
+  EXPECT_LT(finished.seconds, 2.0);
+  EXPECT_LT(finished.peak_memory_kib, 512 * 1024);
+  EXPECT_EQ(file_text(folder / ".errors"), "quelta: the run ended with an error, see quelta.log\n");
+}
+
+// The lines of a listing without their trailing blanks (the padded file names).
+std::vector<std::string> trimmed_lines(const fs::path& path) {
+  std::vector<std::string> lines = file_lines(path);
+  for (std::string& l : lines) l.erase(l.find_last_not_of(' ') + 1);
+  return lines;
 }
 
 TEST(HugeCounts, ACountBeyondTheMemoryIsAReadErrorAtOnce) {
@@ -75,22 +106,9 @@ TEST(HugeCounts, ACountBeyondTheMemoryIsAReadErrorAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder("huge_count");
-    for (const fuzz::File& f : gallery_entry_files(examples / c.entry))
-      write_file(folder.path() / f.name, f.bytes);
-    for (const auto& [name, text] : c.files) write_file(folder.path() / name, text);
-
-    QueltaProcess quelta(folder.path(), {"-b", "main.inp"}, ProcessInput::Empty,
-                         QUELTA_BINARY_DIR "/quelta", kMemoryLimit);
-    ASSERT_TRUE(quelta.started());
-    const FinishedProcess finished = quelta.wait(60);
-
-    ASSERT_FALSE(finished.timed_out);
-    EXPECT_EQ(finished.exit_status, 1);
-    EXPECT_LT(finished.seconds, 2.0);
-    EXPECT_LT(finished.peak_memory_kib, 512 * 1024);
-    EXPECT_EQ(file_text(folder.path() / ".errors"), "quelta: the run ended with an error, see quelta.log\n");
-    std::vector<std::string> log = file_lines(folder.path() / "quelta.log");
-    for (std::string& l : log) l.erase(l.find_last_not_of(' ') + 1);  // the padded file name
+    write_entry(folder.path(), examples / c.entry, c.files);
+    expect_error_exit_at_once(folder.path(), "main.inp");
+    const std::vector<std::string> log = trimmed_lines(folder.path() / "quelta.log");
     char line[64];
     std::snprintf(line, sizeof line, "     Read error in line %5d on input file", c.line);
     EXPECT_TRUE(has_block(log, {std::string("     ") + c.heading,
@@ -99,6 +117,75 @@ TEST(HugeCounts, ACountBeyondTheMemoryIsAReadErrorAtOnce) {
                                 "     The run can hold 4.3 GB (the machine's memory, or the limit set "
                                 "on the process)"}))
         << file_text(folder.path() / "quelta.log");
+  }
+}
+
+// "<generic>.ts" declaring nstep time steps in its first record, as long as its records say
+// but written no further: the rest of the file is a hole that takes no disk space.
+void write_declared_series(const fs::path& folder, const std::string& generic, int32_t nstep,
+                           int32_t records) {
+  const fs::path ts = folder / (generic + ".ts");
+  {
+    std::ofstream out(ts, std::ios::binary | std::ios::trunc);
+    const int32_t head[2] = {nstep, records};
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+  }
+  fs::resize_file(ts, 4 * static_cast<uintmax_t>(nstep) * static_cast<uintmax_t>(records));
+}
+
+TEST(HugeCounts, ASeriesLongerThanTheMemoryIsAnErrorOfItsAnalysisAtOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer cannot run in a limited address space";
+#endif
+  const fs::path examples = fs::path(QUELTA_SOURCE_DIR) / "examples";
+  std::string fatigue_without_window = file_text(examples / "flexible_pipe/riser_fatigue.fat");
+  const std::string window = "ANALYSIS TIME WINDOW\n100.0 3700.0\n";
+  fatigue_without_window.erase(fatigue_without_window.find(window), window.size());
+  const std::string memory =
+      "The run can hold 4.3 GB (the machine's memory, or the limit set on the process)";
+  struct Case {
+    const char* what;
+    const char* entry;
+    const char* main_input;
+    std::map<std::string, std::string> files;  // over the entry's files
+    const char* series;                         // the first condition's generic name
+    int32_t nstep;
+    int32_t records;
+    const char* listing;  // the file of the error block
+    std::vector<std::string> block;
+  };
+  const std::vector<Case> cases = {
+      {"short-term fatigue, the series' own steps", "flexible_pipe", "riser_fatigue.inp", {},
+       "hs1_tp6", 2147483647, 1, "hs1_tp6.log",
+       {"     ** Error in routine HELIX_FATIGUE**",
+        "     Global response timeseries too long for the memory", "", "     hs1_tp6.ts",
+        "     2147483647 time steps need 137.4 GB of memory", "     " + memory}},
+      {"short-term fatigue, the steps of the window", "flexible_pipe", "riser_fatigue.inp",
+       {{"riser_fatigue.fat", fatigue_without_window}}, "hs1_tp6", 30000000, 2, "hs1_tp6.log",
+       {"     ** Error in routine HELIX_FATIGUE**",
+        "     Global response timeseries too long for the memory", "", "     hs1_tp6.ts",
+        "     30000000 time steps, 30000000 of them in the analysis time window, need 5.0 GB of "
+        "memory",
+        "     " + memory}},
+      {"extreme analysis", "extreme_analysis", "riser_extreme.inp", {}, "sea_1", 2147483647, 1,
+       "quelta.log",
+       {"     ** Error in routine EXTREME_CAPACITY_CHECK**",
+        "     Global response timeseries too long for the memory", "", "     sea_1.ts",
+        "     2147483647 time steps need 120.3 GB of memory", "     " + memory}},
+      {"composite-pipe extreme analysis", "composite_pipe", "composite_pipe_extreme.inp", {},
+       "hs4_tp9", 2147483647, 1, "quelta.log",
+       {"     ** Error in routine TCP_CAPACITY_CHECK**",
+        "     Global response timeseries too long for the memory", "", "hs4_tp9.ts",
+        "2147483647 time steps need 42.9 GB of memory", memory}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder("huge_series");
+    write_entry(folder.path(), examples / c.entry, c.files);
+    write_declared_series(folder.path(), c.series, c.nstep, c.records);
+    expect_error_exit_at_once(folder.path(), c.main_input);
+    EXPECT_TRUE(has_block(trimmed_lines(folder.path() / c.listing), c.block))
+        << file_text(folder.path() / c.listing);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -69,10 +70,9 @@ class RunRecordTest : public ::testing::Test {
     return folder.path();
   }
 
-  // The numbered calls on files that a run makes in the folder of the earlier run, each
-  // "<call> <name>", up to its first analysis's first file (the first creation of a file that
-  // is none of the record and start-up files), which is the last.
-  std::vector<std::string> start_calls() const {
+  // The numbered calls on files that a whole run makes in the folder of the earlier run, each
+  // "<call> <name>".
+  std::vector<std::string> run_calls() const {
     ScratchFolder folder("record_trace");
     const fs::path at = copy_of_earlier_run(folder);
     const std::string trace = (at / ".trace").string();
@@ -80,13 +80,22 @@ class RunRecordTest : public ::testing::Test {
     std::vector<std::string> calls;
     std::istringstream lines(file_text(trace));
     std::string number, call, name;
-    while (lines >> number >> call >> name) {
-      calls.push_back(call + " " + name);
+    while (lines >> number >> call >> name) calls.push_back(call + " " + name);
+    return calls;
+  }
+
+  // The calls of the run up to its first analysis's first file (the first creation of a file
+  // that is none of the record and start-up files), which is the last.
+  std::vector<std::string> start_calls() const {
+    std::vector<std::string> calls = run_calls();
+    const auto first_analysis_file = std::find_if(calls.begin(), calls.end(), [](const std::string& c) {
+      const std::string name = c.substr(c.find(' ') + 1);
       const bool startup = kRecord.contains(name) || kMessageLogs.contains(name) ||
                            name == "quelta.plo" || name == "quelta.lock" ||
                            name == "Quelta_Manager_result_interface.txt";
-      if (call == "create" && !startup) break;
-    }
+      return c.starts_with("create ") && !startup;
+    });
+    if (first_analysis_file != calls.end()) calls.erase(first_analysis_file + 1, calls.end());
     return calls;
   }
 
@@ -183,6 +192,99 @@ TEST_F(RunRecordTest, ARunStoppedAtAnyStepOfItsStartSaysWhetherItLeftTheEarlierR
   EXPECT_GT(as_it_was, 0);
   EXPECT_GT(before_analyses, 0);
   EXPECT_GT(after, 0);
+}
+
+// Killed at any call on its files once its analyses have begun, up to its last, the run leaves
+// its own record without an execution status, and what each step that its status file names
+// as ended wrote is on disk whole: the axis-symmetrical analysis's plot file and its part of
+// the result interface, which stay open for the later steps, hold what a whole run gives them.
+TEST_F(RunRecordTest, ARunKilledDuringItsAnalysesLeavesWholeWhatItsEndedStepsWrote) {
+  ScratchFolder whole_run("record_whole_run");
+  const fs::path at = copy_of_earlier_run(whole_run);
+  ASSERT_EQ(run_quelta(at, {"-b", kRiserFatigue.main_input}).exit_status, 0);
+  const Files whole = run_folder_files(at);
+  const std::string& plot = whole.at("quelta.plo");
+  const std::string& interface = whole.at("Quelta_result_interface.txt");
+  const size_t fatigue_part = interface.find("  FATIGUE DAMAGE\n");
+  ASSERT_NE(fatigue_part, std::string::npos);
+  const std::string axisym_part = interface.substr(0, fatigue_part);
+  ASSERT_NE(axisym_part.find(" AXI LAYER RESPONSE\n"), std::string::npos);
+  ASSERT_FALSE(plot.empty());
+
+  const std::vector<std::string> calls = run_calls();
+  for (size_t k = start_calls().size(); k <= calls.size(); ++k) {
+    SCOPED_TRACE("killed at call " + std::to_string(k) + ", " + calls[k - 1]);
+    int exit_status = 0;
+    const Files now = ended_at_call(k, SIGKILL, exit_status);
+    EXPECT_NE(exit_status, 0);
+    EXPECT_EQ(now.at("quelta.log").find("Quelta execution status"), std::string::npos);
+    ASSERT_TRUE(now.contains("Quelta_Manager_status.txt"));
+    EXPECT_NE(now.at("Quelta_Manager_status.txt").find("NORMAL  :   Axis-symmetrical analysis\n"),
+              std::string::npos);
+    EXPECT_TRUE(now.at("quelta.plo") == plot);
+    EXPECT_TRUE(now.at("Quelta_result_interface.txt").starts_with(axisym_part));
+  }
+}
+
+// A run whose first step reads data (the extreme analysis of a run without a model) and ends
+// there, at a read error of its data or stopped while it reads them, ends before its analyses:
+// the earlier results are left as they were, the plot file among them, and its record says so.
+TEST(RunRecord, ARunThatEndsInTheReaderOfItsFirstStepEndsBeforeItsAnalyses) {
+  const GalleryRun extreme = {gallery_folder() / "extreme_analysis", "riser_extreme.inp"};
+  struct Case {
+    const char* what;
+    std::string extreme_data_line;  // line 4 of the extreme data, a factor
+    bool stopped_while_reading;
+  };
+  const std::vector<Case> cases = {{"a read error in the extreme data", "1000.0x", false},
+                                   {"stopped while it reads the extreme data", "1000.0", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder("record_first_reader");
+    const fs::path at = folder.path();
+    for (const fuzz::File& f : gallery_entry_files(extreme.entry)) write_file(at / f.name, f.bytes);
+    const Files inputs = run_folder_files(at);
+    ASSERT_EQ(run_quelta(at, {"-b", extreme.main_input}).exit_status, 0);
+    Files results;
+    for (const auto& [name, bytes] : run_folder_files(at)) {
+      if (inputs.contains(name) || kRecord.contains(name) || kMessageLogs.contains(name)) continue;
+      results[name] = "the earlier run's " + name + "\n";
+      write_file(at / name, results[name]);
+    }
+    ASSERT_TRUE(results.contains("extreme_loading.plo") && results.contains("util_sea_1.ts") &&
+                results.contains("quelta.plo"));
+    std::string data = file_text(at / "extreme.dat");
+    ASSERT_NE(data.find("\n1000.0\n"), std::string::npos);
+    write_file(at / "extreme.dat", data.replace(data.find("\n1000.0\n"), 8, "\n" + c.extreme_data_line + "\n"));
+
+    // The reader's open of the data is the last open of extreme.dat before the first file of
+    // the extreme analysis.
+    std::vector<std::string> environment;
+    if (c.stopped_while_reading) {
+      ScratchFolder traced("record_first_reader_trace");
+      for (const auto& [name, bytes] : run_folder_files(at)) write_file(traced.path() / name, bytes);
+      ASSERT_EQ(run_quelta(traced.path(), {"-b", extreme.main_input}, nullptr,
+                           stopping(0, 0, (traced.path() / ".trace").string()))
+                    .exit_status,
+                0);
+      std::istringstream lines(file_text(traced.path() / ".trace"));
+      std::string number, call, name;
+      int reader_open = 0;
+      while (lines >> number >> call >> name) {
+        const std::string file = fs::path(name).filename().string();
+        if (file == "extreme.dat") reader_open = std::stoi(number);
+        if (file == "extreme_loading.plo" || file == "util_sea_1.ts") break;
+      }
+      ASSERT_GT(reader_open, 0);
+      environment = stopping(reader_open, SIGTERM);
+    }
+    const QueltaRun r = run_quelta(at, {"-b", extreme.main_input}, nullptr, environment);
+    EXPECT_EQ(r.exit_status, c.stopped_while_reading ? 143 : 1);
+    const Files now = run_folder_files(at);
+    EXPECT_NE(now.at("quelta.log").find(kEndedBeforeAnalysesLog), std::string::npos) << now.at("quelta.log");
+    EXPECT_NE(now.at("Quelta_result_interface.txt").find(kEndedBeforeAnalysesBlock), std::string::npos);
+    for (const auto& [name, bytes] : results) EXPECT_TRUE(now.contains(name) && now.at(name) == bytes) << name;
+  }
 }
 
 }  // namespace
