@@ -262,8 +262,16 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
     std::map<std::string, std::string> files;  // over the entry's files; main.inp the main input
     std::function<bool(const fs::path&, const QueltaProcess&)> at_work;
     StopSignal signal;
-    std::function<void(const fs::path&)> write_series = nullptr;  // into the run's folder
+    // Writes a long series into the run's folder (none for a case without one).
+    std::function<void(const fs::path&)> write_series = nullptr;
   };
+#if defined(__SANITIZE_ADDRESS__)
+  // The leak check at the exit of the sanitized program scans the gigabytes of a long series
+  // for seconds after the stop has been answered: those runs are timed in the plain build.
+  constexpr bool kTimesLongSeries = false;
+#else
+  constexpr bool kTimesLongSeries = true;
+#endif
   const std::vector<Case> cases = {
       {"long-term uncertainty resampling of 5,000,000 samples", flexible,
        {{"main.inp", riser_fatigue},
@@ -331,6 +339,7 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
        [](const fs::path& folder) { write_sea_state(folder / "long", 20000000); }},
   };
   for (const Case& c : cases) {
+    if (c.write_series && !kTimesLongSeries) continue;
     SCOPED_TRACE(c.what);
     ScratchFolder folder("stop_computation");
     for (const fuzz::File& f : gallery_entry_files(c.entry)) write_file(folder.path() / f.name, f.bytes);
