@@ -120,12 +120,52 @@ io_benchmark() {
 "
 }
 
-# The peer of bench_fatigue_conditions: the program at commit $peer_commit. QUELTA_PEER names a
-# build of it; otherwise it is built once from the repository's history into
-# <build>/peer-<commit>/ (the program alone, Release). Prints its path, or nothing when there
-# is no history to build it from (the benchmark then checks no time goal); fails when the
-# build fails.
-peer_commit=7fd5bdf
+# A build of the sources at an earlier commit (a peer) in <build>/peer-<commit>/: the commit's
+# files from the repository's history (git archive, once), then the files of this tree's
+# bench/ that the overlay paths name copied over the commit's own (so that a benchmark runs
+# its code of today against the libraries of then), configured once as Release with the cmake
+# options given and built for the target (again when an overlaid file changed). Prints the
+# path of the file built (given relative to the peer's build folder), or nothing when there
+# is no history to build it from; fails when the build fails.
+#   peer_build <commit> <target> <file> "<cmake options>" [overlay path under bench/ ...]
+peer_build() {
+  commit=$1
+  target=$2
+  file=$3
+  options=$4
+  shift 4
+  peer_dir="$build/peer-$commit"
+  repository=$(cd "$src/.." && pwd)
+  if [ ! -d "$peer_dir/source" ]; then
+    if ! git -C "$repository" cat-file -e "$commit^{commit}" 2>/dev/null; then
+      echo "no history of commit $commit here: no peer" >&2
+      return 0
+    fi
+    echo "building the sources at $commit into $peer_dir ..." >&2
+    rm -rf "$peer_dir"
+    mkdir -p "$peer_dir/extract"
+    git -C "$repository" archive "$commit" | tar -x -C "$peer_dir/extract" &&
+      mv "$peer_dir/extract" "$peer_dir/source" || return 1
+  fi
+  for path in "$@"; do
+    find "$src/$path" -type f | while read -r f; do
+      to="$peer_dir/source/bench/${f#"$src"/}"
+      cmp -s "$f" "$to" || { mkdir -p "$(dirname "$to")" && cp "$f" "$to"; }
+    done
+  done
+  {
+    { [ -f "$peer_dir/build/build.ninja" ] ||
+      cmake -S "$peer_dir/source" -B "$peer_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release $options; } &&
+      cmake --build "$peer_dir/build" --target "$target"
+  } >>"$peer_dir/build.txt" 2>&1 || {
+    echo "the sources at $commit could not be built: see $peer_dir/build.txt" >&2
+    return 1
+  }
+  echo "$peer_dir/build/$file"
+}
+
+# The peer of the runs of the program: the program at 7fd5bdf, or the build that QUELTA_PEER
+# names.
 peer_program() {
   if [ -n "${QUELTA_PEER:-}" ]; then
     if [ ! -x "$QUELTA_PEER" ]; then
@@ -135,25 +175,7 @@ peer_program() {
     echo "$QUELTA_PEER"
     return 0
   fi
-  peer_dir="$build/peer-$peer_commit"
-  if [ ! -x "$peer_dir/build/quelta" ]; then
-    repository=$(cd "$src/.." && pwd)
-    if ! git -C "$repository" cat-file -e "$peer_commit^{commit}" 2>/dev/null; then
-      echo "no history of commit $peer_commit here and QUELTA_PEER unset: no peer" >&2
-      return 0
-    fi
-    echo "building the program at $peer_commit into $peer_dir ..." >&2
-    rm -rf "$peer_dir"
-    mkdir -p "$peer_dir/source"
-    { git -C "$repository" archive "$peer_commit" | tar -x -C "$peer_dir/source" &&
-      cmake -S "$peer_dir/source" -B "$peer_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DQUELTA_TESTS=OFF &&
-      cmake --build "$peer_dir/build" --target quelta; } >"$peer_dir/build.txt" 2>&1 || {
-      echo "the program at $peer_commit could not be built: see $peer_dir/build.txt" >&2
-      return 1
-    }
-  fi
-  echo "$peer_dir/build/quelta"
+  peer_build 7fd5bdf quelta quelta "-DQUELTA_TESTS=OFF"
 }
 
 summary=""
@@ -275,8 +297,13 @@ echo
 if peer=$(peer_program); then
   (cd "$work" && "$bin/bench_fatigue_conditions" --runs "$runs" ${peer:+--peer "$peer"}) ||
     fail "bench_fatigue_conditions"
+  # Extreme analysis runs of the program against the same peer: the peak memory of a long
+  # composite-pipe run, the instructions of a run over many short seas.
+  echo
+  echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+  (cd "$work" && "$bin/bench_extreme_runs" ${peer:+--peer "$peer"}) || fail "bench_extreme_runs"
 else
-  fail "bench_fatigue_conditions: no peer program"
+  fail "bench_fatigue_conditions and bench_extreme_runs: no peer program"
 fi
 
 # The stick/slip kernels of a helix element: steps per second, both methods.
