@@ -291,6 +291,77 @@ echo
 echo
 (cd "$work" && "$bin/bench_short_term") || fail "bench_short_term"
 
+# B3 of the short-term benchmark (the cylinder, 10^6 steps) alone in a process of its own,
+# ours against the same benchmark built on the sources at 5a3d16b (before the large blocks:
+# 4 KiB pages, zero-filled series), alternately, in two series: each run right after the run
+# before it, then each after an idle pause of CYLINDER_PAUSE seconds (default 10), in which a
+# virtual machine may hand the memory that the runs gave back to its host. Printed, not
+# checked (the host decides what fresh memory costs): ns a result and step of processor time,
+# the user and system seconds and page faults of the analysis, and the ratio (goal: at most
+# 0.7). Both check their results.
+cylinder_steps=1000001
+cylinder_pause=${CYLINDER_PAUSE:-10}
+# One series: label, pause before each run, ours, the peer.
+cylinder_series() {
+  label=$1
+  pause=$2
+  ours=$3
+  theirs=$4
+  ns_o=""
+  ns_p=""
+  user_o=""
+  user_p=""
+  sys_o=""
+  sys_p=""
+  faults_o=""
+  faults_p=""
+  ratios=""
+  k=0
+  while [ "$k" -lt "$runs" ]; do
+    k=$((k + 1))
+    [ "$pause" -gt 0 ] && sleep "$pause"
+    if ! o=$(result_of "$ours" --cylinder "$cylinder_steps"); then
+      fail "B3 cylinder: ours failed: $o"
+      return
+    fi
+    [ "$pause" -gt 0 ] && sleep "$pause"
+    if ! p=$(result_of "$theirs" --cylinder "$cylinder_steps"); then
+      fail "B3 cylinder: the benchmark at 5a3d16b failed: $p"
+      return
+    fi
+    set -- $o
+    ns_o="$ns_o $1" user_o="$user_o $2" sys_o="$sys_o $3" faults_o="$faults_o $4"
+    set -- $p
+    ns_p="$ns_p $1" user_p="$user_p $2" sys_p="$sys_p $3" faults_p="$faults_p $4"
+    ratios="$ratios $(ratio "${o%% *}" "${p%% *}")"
+  done
+  echo "  $label, medians of $runs alternate pairs (spread); load average now: $(cut -d' ' -f1-3 /proc/loadavg)"
+  for who in ours 5a3d16b; do
+    if [ "$who" = ours ]; then
+      set -- $(spread $ns_o) $(spread $user_o) $(spread $sys_o) $(spread $faults_o)
+    else
+      set -- $(spread $ns_p) $(spread $user_p) $(spread $sys_p) $(spread $faults_p)
+    fi
+    printf '    %-8s %6.1f ns a result and step (%.1f-%.1f); user %.3f s (%.3f-%.3f), system %.3f s (%.3f-%.3f), %d page faults (%d-%d)\n' \
+      "$who" "$@"
+  done
+  set -- $(spread $ns_o) $(spread $ns_p) $(spread $ratios)
+  printf '    ratio ours / 5a3d16b %.3f, single pairs %.3f (%.3f-%.3f) (goal: at most 0.7)\n' \
+    "$(ratio "$1" "$4")" "$7" "$8" "$9"
+}
+echo
+if peer_short_term=$(peer_build 5a3d16b bench_short_term bench/bin/bench_short_term \
+  "-DQUELTA_BENCH=ON -DQUELTA_TESTS=OFF" short_term heap_accounting.hpp); then
+  if [ -n "$peer_short_term" ]; then
+    echo "Short-term B3 cylinder, $cylinder_steps steps alone in a process, against the benchmark at 5a3d16b:"
+    cylinder_series "right after the run before" 0 "$bin/bench_short_term" "$peer_short_term"
+    cylinder_series "after an idle pause of $cylinder_pause s" "$cylinder_pause" "$bin/bench_short_term" \
+      "$peer_short_term"
+  fi
+else
+  fail "the short-term benchmark at 5a3d16b could not be built"
+fi
+
 # A fatigue run of the program over many short conditions, against the program at 7fd5bdf;
 # its folders are written and removed in the work folder.
 echo
