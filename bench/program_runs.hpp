@@ -1,17 +1,20 @@
 #pragma once
 // For the benchmarks that run the built program ("quelta -b") in a folder, against the
 // program at an earlier commit (the peer): whether a run ended normally, the files it wrote
-// as fingerprints, and medians with their spread.
+// as fingerprints, a run checked by both, and medians with their spread.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "file_text.hpp"
+#include "quelta_process.hpp"
 
 // Whether the log's execution status holds no ERROR line.
 inline bool ended_normally(const std::filesystem::path& folder) {
@@ -55,6 +58,60 @@ inline std::set<std::string> file_names(const std::filesystem::path& folder) {
   for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(folder))
     names.insert(e.path().filename().string());
   return names;
+}
+
+// Runs the program on the main input in the folder, killed past the limit; the finished run,
+// or nothing (with a message) when it does not end normally or writes other files than the
+// reference (set by the first run when empty).
+inline std::optional<FinishedProcess> checked_run(const std::filesystem::path& folder,
+                                                  const std::string& program, const std::string& input,
+                                                  const std::set<std::string>& inputs,
+                                                  Fingerprints& reference, double limit_seconds) {
+  QueltaProcess process(folder, {"-b", input}, ProcessInput::Empty, program);
+  const FinishedProcess done = process.wait(limit_seconds);
+  if (done.exit_status != 0 || !ended_normally(folder)) {
+    std::printf("CHECK FAILED: %s in %s: exit status %d%s\n", program.c_str(), folder.c_str(),
+                done.exit_status, done.exit_status == 0 ? ", an error in quelta.log" : "");
+    return std::nullopt;
+  }
+  const Fingerprints files = outputs(folder, inputs);
+  if (reference.empty()) {
+    reference = files;
+  } else if (files != reference) {
+    std::printf("CHECK FAILED: %s in %s wrote other files than its first run\n", program.c_str(),
+                folder.c_str());
+    return std::nullopt;
+  }
+  return done;
+}
+
+// The arguments of such a benchmark: [--self-check] [--peer <program>] [--runs <n>].
+struct PeerArguments {
+  bool self_check = false;
+  std::string peer;  // empty: no peer
+  int runs = 0;
+};
+
+// The arguments, runs `default_runs` unless given; nothing (after the usage line of the
+// program `name`) when they are others.
+inline std::optional<PeerArguments> peer_arguments(int argc, char** argv, const char* name,
+                                                   int default_runs) {
+  PeerArguments a;
+  a.runs = default_runs;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--self-check") {
+      a.self_check = true;
+    } else if (arg == "--peer" && i + 1 < argc) {
+      a.peer = argv[++i];
+    } else if (arg == "--runs" && i + 1 < argc) {
+      a.runs = std::max(1, std::atoi(argv[++i]));
+    } else {
+      std::printf("usage: %s [--self-check] [--peer <program>] [--runs <n>]\n", name);
+      return std::nullopt;
+    }
+  }
+  return a;
 }
 
 // "median (fastest-slowest)"-style figures.

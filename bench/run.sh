@@ -307,15 +307,7 @@ cylinder_series() {
   pause=$2
   ours=$3
   theirs=$4
-  ns_o=""
-  ns_p=""
-  user_o=""
-  user_p=""
-  sys_o=""
-  sys_p=""
-  faults_o=""
-  faults_p=""
-  ratios=""
+  ns_o="" user_o="" sys_o="" faults_o="" ns_p="" user_p="" sys_p="" faults_p="" ratios=""
   k=0
   while [ "$k" -lt "$runs" ]; do
     k=$((k + 1))

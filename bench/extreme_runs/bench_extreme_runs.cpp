@@ -141,28 +141,16 @@ struct Figures {
   std::vector<long> peak_kib, faults;
 };
 
-// Runs the program on the main input in the folder; false (with a message) when it does not
-// end normally or writes other files than the reference (set by the first run when empty).
+// Runs the program on the main input in the folder (see checked_run); false when a check
+// fails.
 bool run(const fs::path& folder, const std::string& program, const char* input,
          const std::set<std::string>& inputs, Fingerprints& reference, Figures& figures) {
-  QueltaProcess process(folder, {"-b", input}, ProcessInput::Empty, program);
-  const FinishedProcess done = process.wait(kRunLimitSeconds);
-  if (done.exit_status != 0 || !ended_normally(folder)) {
-    std::printf("CHECK FAILED: %s in %s: exit status %d%s\n", program.c_str(), folder.c_str(),
-                done.exit_status, done.exit_status == 0 ? ", an error in quelta.log" : "");
-    return false;
-  }
-  const Fingerprints files = outputs(folder, inputs);
-  if (reference.empty()) {
-    reference = files;
-  } else if (files != reference) {
-    std::printf("CHECK FAILED: %s in %s wrote other files than its first run\n", program.c_str(),
-                folder.c_str());
-    return false;
-  }
-  figures.seconds.push_back(done.processor_seconds);
-  figures.peak_kib.push_back(done.peak_memory_kib);
-  figures.faults.push_back(done.minor_faults);
+  const std::optional<FinishedProcess> done =
+      checked_run(folder, program, input, inputs, reference, kRunLimitSeconds);
+  if (!done) return false;
+  figures.seconds.push_back(done->processor_seconds);
+  figures.peak_kib.push_back(done->peak_memory_kib);
+  figures.faults.push_back(done->minor_faults);
   return true;
 }
 
@@ -351,25 +339,14 @@ int self_check() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string peer;
-  int runs = 3;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--self-check") return self_check();
-    if (arg == "--peer" && i + 1 < argc) {
-      peer = argv[++i];
-    } else if (arg == "--runs" && i + 1 < argc) {
-      runs = std::max(1, std::atoi(argv[++i]));
-    } else {
-      std::printf("usage: bench_extreme_runs [--self-check] [--peer <program>] [--runs <n>]\n");
-      return 2;
-    }
-  }
-  if (peer.empty())
+  const std::optional<PeerArguments> a = peer_arguments(argc, argv, "bench_extreme_runs", 3);
+  if (!a) return 2;
+  if (a->self_check) return self_check();
+  if (a->peer.empty())
     std::printf("no peer program (bench/run.sh builds the program at 7fd5bdf, or QUELTA_PEER names "
                 "one): the goals are not checked\n");
-  bool ok = composite(60001, runs, peer);
-  ok = many_seas(400, runs, peer, false) && ok;
+  bool ok = composite(60001, a->runs, a->peer);
+  ok = many_seas(400, a->runs, a->peer, false) && ok;
   fs::remove_all(kWork);
   if (!ok) std::printf("extreme runs: CHECK FAILED\n");
   return ok ? 0 : 1;

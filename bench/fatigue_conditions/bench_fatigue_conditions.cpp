@@ -212,28 +212,15 @@ struct Figures {
   std::vector<long> faults;
 };
 
-// Runs the program in the folder; false (with a message) when it does not end normally or
-// writes other files than the reference (set by the first run when empty).
+// Runs the program in the folder (see checked_run); false when a check fails.
 bool run(const fs::path& folder, const std::string& program, const std::set<std::string>& inputs,
          Fingerprints& reference, Figures& figures) {
-  QueltaProcess process(folder, {"-b", "riser_fatigue.inp"}, ProcessInput::Empty, program);
-  const FinishedProcess done = process.wait(kRunLimitSeconds);
-  if (done.exit_status != 0 || !ended_normally(folder)) {
-    std::printf("CHECK FAILED: %s in %s: exit status %d%s\n", program.c_str(), folder.c_str(),
-                done.exit_status, done.exit_status == 0 ? ", an error in quelta.log" : "");
-    return false;
-  }
-  const Fingerprints files = outputs(folder, inputs);
-  if (reference.empty()) {
-    reference = files;
-  } else if (files != reference) {
-    std::printf("CHECK FAILED: %s in %s wrote other files than the first run\n", program.c_str(),
-                folder.c_str());
-    return false;
-  }
-  figures.seconds.push_back(done.processor_seconds);
-  figures.system_seconds.push_back(done.system_seconds);
-  figures.faults.push_back(done.minor_faults);
+  const std::optional<FinishedProcess> done =
+      checked_run(folder, program, "riser_fatigue.inp", inputs, reference, kRunLimitSeconds);
+  if (!done) return false;
+  figures.seconds.push_back(done->processor_seconds);
+  figures.system_seconds.push_back(done->system_seconds);
+  figures.faults.push_back(done->minor_faults);
   return true;
 }
 
@@ -399,21 +386,11 @@ int self_check() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string peer;
-  int runs = 5;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--self-check") return self_check();
-    if (arg == "--peer" && i + 1 < argc) {
-      peer = argv[++i];
-    } else if (arg == "--runs" && i + 1 < argc) {
-      runs = std::max(1, std::atoi(argv[++i]));
-    } else {
-      std::printf("usage: bench_fatigue_conditions [--self-check] [--peer <program>] "
-                  "[--runs <n>]\n");
-      return 2;
-    }
-  }
+  const std::optional<PeerArguments> a = peer_arguments(argc, argv, "bench_fatigue_conditions", 5);
+  if (!a) return 2;
+  if (a->self_check) return self_check();
+  const std::string& peer = a->peer;
+  const int runs = a->runs;
   const Series short_series{"short", 10, 100, 201, "0.0 100.0", 2 * runs + 1};
   const Series gallery_series{"gallery-length", 50, 200, 7401, "100.0 3700.0", std::min(runs, 3)};
   bool ok = true;
