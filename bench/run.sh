@@ -15,10 +15,12 @@
 # slowest run), the ratio of the medians and the spread of the ratios of the pairs.
 # BENCH_RUNS sets the number of runs of each (default 5).
 #
-# The other benchmarks check themselves and exit non-zero when a result is wrong.
-# bench_fatigue_conditions runs the built program against the program at an earlier commit
-# (the peer), which this script builds once from the history (see peer_program below) unless
-# QUELTA_PEER names a build of it.
+# The other benchmarks check themselves and exit non-zero when a result is wrong; a time is
+# printed, never checked (the host decides it). bench_fatigue_conditions and
+# bench_extreme_runs run the built program against the program at 7fd5bdf (the peer), which
+# this script builds once from the history (see peer_build below) unless QUELTA_PEER names a
+# build of it; the short-term benchmark's cylinder runs against the same benchmark built on
+# the sources at 5a3d16b.
 #
 # --self-check runs the I/O benchmarks once each on a small count, checks them as above,
 # and shows that the comparison refuses a wrong check value and a changed output byte
@@ -209,8 +211,14 @@ if [ "$self_check" -eq 1 ]; then
   exit 0
 fi
 
+# When and under what load, for the conditions line of the figures.
+load_line() {
+  echo "$1 $(date -u '+%H:%M UTC, %d %B %Y'), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+}
+
 work="$build/bench/work"
 mkdir -p "$work"
+load_line "bench/run.sh started"
 for name in list_read record_read format; do
   io_benchmark "$name" 1000000 "$runs"
 done
@@ -358,12 +366,13 @@ fi
 # its folders are written and removed in the work folder.
 echo
 if peer=$(peer_program); then
+  load_line "many fatigue conditions"
   (cd "$work" && "$bin/bench_fatigue_conditions" --runs "$runs" ${peer:+--peer "$peer"}) ||
     fail "bench_fatigue_conditions"
   # Extreme analysis runs of the program against the same peer: the peak memory of a long
   # composite-pipe run, the instructions of a run over many short seas.
   echo
-  echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+  load_line "extreme runs"
   (cd "$work" && "$bin/bench_extreme_runs" ${peer:+--peer "$peer"}) || fail "bench_extreme_runs"
 else
   fail "bench_fatigue_conditions and bench_extreme_runs: no peer program"
@@ -383,6 +392,7 @@ echo
 "$bin/bench_rainflow" || fail "bench_rainflow"
 
 echo
+load_line "bench/run.sh ended"
 if [ "$failed" -ne 0 ]; then
   echo "Some benchmark checks FAILED"
   exit 1
