@@ -236,6 +236,7 @@ class Release {
   // The first pass: every file the release writes, written whole before anything changes.
   bool make_files() {
     for (const std::string& path : record_) remove_left_draft(path);
+    for (const std::string& path : left_) remove_left_draft(path);
     for (const HeldStep& step : steps_)
       if (step.kind == HeldStep::Kind::Open && !is_record(step)) remove_left_draft(step.path);
     for (size_t k = 0; k < steps_.size(); ++k) {

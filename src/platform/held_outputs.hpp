@@ -54,10 +54,10 @@ struct ReleaseFailure {
 };
 
 // Does what was held, in three passes:
-//  1. every held open that the release makes gets its draft (a draft left by an earlier run
-//     removed first), holding what its unit wrote, or, for a name that is neither a file, a
-//     symbolic link nor a folder (a named pipe, a device), that file opened in place as
-//     open_unit opens it;
+//  1. every held open that the release makes gets its draft, holding what its unit wrote (the
+//     drafts that an earlier run left of the record's files, of the held opens' files and of
+//     those in left are removed first); for a name that is neither a file, a symbolic link nor
+//     a folder (a named pipe, a device), that file is opened in place as open_unit opens it;
 //  2. the record: when the release writes a file of it, every earlier file under the record's
 //     names is removed (a file or a symbolic link, never what the link leads to), then the
 //     drafts take their names, in the order of the record; otherwise its removals are made;

@@ -289,6 +289,26 @@ TEST(RunRecord, ARunThatCannotCreateAFileOfItsStartLeavesTheFolderAsItWasOrItsOw
   }
 }
 
+// A help, version or input description request writes a log of its own: the earlier record
+// goes with it as one (no earlier result interface or status file beside the new log), and
+// every earlier result stays.
+TEST(RunRecord, ARequestThatWritesALogReplacesTheWholeRecord) {
+  EarlierRun earlier(kDataCheck);
+  ASSERT_NO_FATAL_FAILURE(earlier.make());
+  for (const char* option : {"-h", "-v", "-d"}) {
+    SCOPED_TRACE(option);
+    ScratchFolder folder("record_request");
+    const fs::path at = earlier.copy_to(folder);
+    ASSERT_TRUE(earlier.files().contains("Quelta_Manager_status.txt"));
+    EXPECT_EQ(run_quelta(at, {option}).exit_status, 0);
+    const Files now = run_folder_files(at);
+    EXPECT_TRUE(new_record(now, earlier.files()));
+    EXPECT_FALSE(earlier_record(now, earlier.files()));
+    EXPECT_FALSE(now.contains("Quelta_result_interface.txt") || now.contains("Quelta_Manager_status.txt"));
+    EXPECT_TRUE(earlier_results_whole(now, earlier.results()));
+  }
+}
+
 // Stopped by SIGTERM at any step of its start, the run ends in order with its own record
 // (once it has opened its log), and leaves the earlier results as they were when it stops
 // before its analyses, which its record then says, or none of them.

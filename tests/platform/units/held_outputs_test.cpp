@@ -152,8 +152,11 @@ TEST_F(HeldOutputs, AReleasedFileWithASecondNameGetsAFileOfItsOwn) {
 // The record's files replace the earlier ones as one: every earlier file under the record's
 // names goes, one that this run does not write included, and the drafts take their names; the
 // units go on writing there. A draft that a killed run left is removed (a link, never what it
-// leads to), and a new file keeps the earlier one's permission bits.
+// leads to), that of a file left as it was too, and a new file keeps the earlier one's
+// permission bits.
 TEST_F(HeldOutputs, TheRecordReplacesTheEarlierOneAsOne) {
+  write_file(file("plot.plo"), "earlier plot\n");
+  write_file(file(".plot.plo.new"), "a killed run's draft\n");
   write_file(file("log.txt"), "earlier log\n");
   ASSERT_EQ(::chmod(file("log.txt").c_str(), 0640), 0);
   write_file(file("status.txt"), "earlier status\n");
@@ -166,15 +169,18 @@ TEST_F(HeldOutputs, TheRecordReplacesTheEarlierOneAsOne) {
   ASSERT_EQ(recio::write(20, "(A)", "this run's log"), recio::kOk);
   ASSERT_EQ(recio::open_unit(21, file("status.txt"), {.status = FileStatus::Replace}), recio::kOk);
   ASSERT_EQ(recio::write(21, "(A)", "NORMAL"), recio::kOk);
+  ASSERT_EQ(recio::open_unit(22, file("plot.plo")), recio::kOk);
 
-  EXPECT_FALSE(recio::release_held_outputs().has_value());
+  EXPECT_FALSE(recio::release_held_outputs({file("plot.plo")}).has_value());
+  EXPECT_EQ(file_text(file("plot.plo")), "earlier plot\n");
+  EXPECT_FALSE(recio::unit_is_open(22));
   EXPECT_EQ(file_text(file("log.txt")), "this run's log\n");
   EXPECT_EQ(file_text(file("status.txt")), "NORMAL\n");
   EXPECT_FALSE(fs::exists(file("interface.txt")));
   struct stat st {};
   ASSERT_EQ(::stat(file("log.txt").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
-  for (const char* draft : {".log.txt.new", ".status.txt.new", ".interface.txt.new"})
+  for (const char* draft : {".log.txt.new", ".status.txt.new", ".interface.txt.new", ".plot.plo.new"})
     EXPECT_FALSE(fs::exists(fs::symlink_status(file(draft)))) << draft;
   EXPECT_EQ(file_text(file("outside.txt")), "another folder's file\n");
   ASSERT_EQ(recio::write(21, "(A)", "after the release"), recio::kOk);
