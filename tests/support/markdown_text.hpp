@@ -1,10 +1,11 @@
 #pragma once
 // The documents of the repository as tests read them: the example files of a markdown text
-// (fenced blocks opened by "```example <name>"), the cells of its table rows, and the rows of
-// the table under a given header.
+// (fenced blocks opened by "```example <name>"), the cells of its table rows, the rows of the
+// table under a given header, and the tolerance that a figure's digits give.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -52,6 +53,14 @@ inline std::vector<std::string> row_cells(const std::string& line) {
     start = bar + 1;
   }
   return cells;
+}
+
+// Half a unit of the last digit of a number as a document gives it ("0.5025": 5e-5): how near
+// a computed value must be to stand for the figure.
+inline double last_digit_tolerance(const std::string& figure) {
+  const size_t point = figure.find('.');
+  const size_t decimals = point == std::string::npos ? 0 : figure.size() - point - 1;
+  return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
 }
 
 // The body rows (cells) of the first table whose header row begins with the cells of

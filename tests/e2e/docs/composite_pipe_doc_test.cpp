@@ -64,10 +64,10 @@ TEST(CompositePipeDoc, TheUtilisationsOfTheExampleAndOfItsNamedChanges) {
   ASSERT_NE(paragraph, std::string::npos);
   const std::string text = reference.substr(paragraph, reference.find("\n\n", paragraph) - paragraph);
   // The figures in their order: the example, the thinner plies, the cover left in place.
-  std::vector<std::pair<double, double>> figures;
+  std::vector<std::pair<std::string, std::string>> figures;
   const std::regex figure(R"(([0-9.]+)\s+for\s+fibre\s+tensile\s+failure\s+and\s+([0-9.]+)\s+for\s+matrix)");
   for (std::sregex_iterator m(text.begin(), text.end(), figure), end; m != end; ++m)
-    figures.emplace_back(std::stod((*m)[1]), std::stod((*m)[2]));
+    figures.emplace_back((*m)[1], (*m)[2]);
   ASSERT_EQ(figures.size(), 3u) << text;
   // The changes: "`new` for `old`", in their order.
   std::vector<std::pair<std::string, std::string>> changes;
@@ -86,8 +86,9 @@ TEST(CompositePipeDoc, TheUtilisationsOfTheExampleAndOfItsNamedChanges) {
     for (size_t k = 0; k < n; ++k) csd = with_words_replaced(csd, changes[k].first, changes[k].second);
     write_file(folder.path() / "tcp.csd", csd);
     const auto [tensile, matrix] = utilisations(folder.path());
-    EXPECT_NEAR(tensile, figures[variant].first, 0.005);
-    EXPECT_NEAR(matrix, figures[variant].second, 0.005);
+    const auto& [stated_tensile, stated_matrix] = figures[variant];
+    EXPECT_NEAR(tensile, std::stod(stated_tensile), last_digit_tolerance(stated_tensile));
+    EXPECT_NEAR(matrix, std::stod(stated_matrix), last_digit_tolerance(stated_matrix));
   }
 }
 

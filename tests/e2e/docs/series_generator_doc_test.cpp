@@ -36,13 +36,6 @@ GeneratorRun run_generator(const fs::path& folder, const std::string& arguments)
           file_text(folder / ".errors")};
 }
 
-// Half a unit of the last digit of a number as the text gives it ("0.01511": 5e-6).
-double last_digit_tolerance(const std::string& text) {
-  const size_t point = text.find('.');
-  const size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
-  return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
-}
-
 double mean(const std::vector<float>& x) {
   return std::accumulate(x.begin(), x.end(), 0.0) / static_cast<double>(x.size());
 }

@@ -21,13 +21,6 @@ namespace fs = std::filesystem;
 
 const fs::path kReference = fs::path(QUELTA_SOURCE_DIR) / "docs" / "input-reference.md";
 
-// Half a unit of the last digit of a number as the text gives it ("0.5025": 5e-5).
-double last_digit_tolerance(const std::string& text) {
-  const size_t point = text.find('.');
-  const size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
-  return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
-}
-
 TEST(UtilisationDoc, TheLoadPointsOfTheTableHaveItsUtilisations) {
   const std::vector<std::vector<std::string>> table = table_rows(
       file_text(kReference), {"effective tension (N)", "curvature (1/m)", "utilisation"});
