@@ -85,13 +85,20 @@ TEST_F(SkippedLinesTest, WarningsOfAReaderInsideAnAnalysisAndOfAReaderStepBothRe
   EXPECT_TRUE(exists("Cycle_Class1.sfd"));
 }
 
-// A run whose every step ends NORMAL writes nothing on standard error.
-TEST_F(SkippedLinesTest, ARunWithoutWarningsIsSilent) {
+// A run whose every step ends NORMAL writes nothing on standard error; nor does an
+// interactive run, whose warnings are on the screen already.
+TEST_F(SkippedLinesTest, ARunWithoutWarningsAndAnInteractiveRunAreSilent) {
   write_file("model.csd", "THICK CYLINDER LAYER\nLiner\n0.1 0.01 3.0e8 0.45\n0 0\nEND\n");
   write_file("main.inp", "CROSS SECTION DATA\nmodel.csd\nEND\n");
-  const QueltaRun r = run({"-b", "main.inp"});
+  QueltaRun r = run({"-b", "main.inp"});
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.errors, "");
+  write_file("model.csd", "THICK CYLINDER LAYR\nTHICK CYLINDER LAYER\nLiner\n0.1 0.01 3.0e8 0.45\n0 0\nEND\n");
+  r = run({}, "main.inp\n");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.errors, "");
+  EXPECT_NE(r.screen.find("Specified identifier: THICK CYLINDER LAYR"), std::string::npos) << r.screen;
+  EXPECT_NE(file("quelta.log").find("WARNING :   Read cross-section data from file"), std::string::npos);
 }
 
 }  // namespace
