@@ -93,6 +93,23 @@ struct PlyPoint {
   }
 };
 
+// The stress and strain records of one ply point and location.
+struct PlyRecords {
+  std::vector<float> stress, strain;
+  // Words at .. at + 3 of each record = the state, rounded to single precision. Rounded into
+  // locals first: the compiler cannot tell that the two records do not overlap, and would not
+  // vectorise stores to both.
+  void put(size_t at, const PlyState& s) {
+    float sig[N4], eps[N4];
+    for (int c = 0; c < N4; ++c) {
+      sig[c] = static_cast<float>(s.sig[c]);
+      eps[c] = static_cast<float>(s.eps[c]);
+    }
+    std::copy(sig, sig + N4, stress.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy(eps, eps + N4, strain.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+};
+
 // The records of one ply: for each position P and F, and for each location E of every step.
 // The ply-axes state of a step is linear in its displacements and its curvature: the part of
 // the displacements is the same at the three locations, and the bending part is the
@@ -113,44 +130,44 @@ void write_ply_records(int k, int layer, const double* x0, const double* x1, con
   }
   const double zero[N4] = {0.0, 0.0, 0.0, 0.0};
   const size_t words = tcp_lrfd_record_words(n);
-  std::vector<float> stress, strain;
+  PlyRecords out;
   std::vector<PlyState> axi;
-  recio::assign_checking_stops(stress, words, 0.0f);
-  recio::assign_checking_stops(strain, words, 0.0f);
+  recio::assign_checking_stops(out.stress, words, 0.0f);
+  recio::assign_checking_stops(out.strain, words, 0.0f);
   recio::assign_checking_stops(axi, static_cast<size_t>(n), PlyState{});
   for (int p = 1; p <= 3; ++p) {
     const PlyPoint pt{pd.stiffness(k), pd.transfer(k, p), pd.transformation(k),
                       pd.strain_transformation(k), pd.axial_modulus(k), radius[p - 1]};
     const PlyState s0 = pt.at(u0, 0.0, 0.0);
     const PlyState s1 = pt.at(u1, 0.0, 0.0);
+    PlyState f;
     for (int c = 0; c < N4; ++c) {
-      stress[c] = static_cast<float>(s0.sig[c]);
-      strain[c] = static_cast<float>(s0.eps[c]);
-      stress[4 + c] = static_cast<float>(s1.sig[c] - s0.sig[c]);
-      strain[4 + c] = static_cast<float>(s1.eps[c] - s0.eps[c]);
+      f.sig[c] = s1.sig[c] - s0.sig[c];
+      f.eps[c] = s1.eps[c] - s0.eps[c];
     }
-    for (int step = 1; step <= n; ++step) {
-      recio::check_stop_request_every(step);
+    out.put(0, s0);
+    out.put(4, f);
+    recio::for_each_checking_stops(size_t{0}, static_cast<size_t>(n), [&](size_t i) {
       double u[N4];
-      for (int j = 0; j < N4; ++j) u[j] = d[static_cast<size_t>(step - 1) * N4 + static_cast<size_t>(j)];
-      axi[static_cast<size_t>(step - 1)] = pt.at(u, 0.0, 0.0);
-    }
+      for (size_t j = 0; j < N4; ++j) u[j] = d[i * N4 + j];
+      axi[i] = pt.at(u, 0.0, 0.0);
+    });
     for (int a = 1; a <= 3; ++a) {
       const PlyState bend = pt.at(zero, LOCATION_ANGLE[a - 1], 1.0);
-      for (int step = 1; step <= n; ++step) {
-        recio::check_stop_request_every(step);
+      recio::for_each_checking_stops(1, n + 1, [&](int step) {
         const PlyState& st = axi[static_cast<size_t>(step - 1)];
         const double kap = kappa[static_cast<size_t>(step - 1)];
-        const size_t at = 8 + 4 * static_cast<size_t>(step - 1);
+        PlyState e;
         for (int c = 0; c < N4; ++c) {
-          stress[at + c] = static_cast<float>(st.sig[c] + kap * bend.sig[c] - s1.sig[c]);
-          strain[at + c] = static_cast<float>(st.eps[c] + kap * bend.eps[c] - s1.eps[c]);
+          e.sig[c] = st.sig[c] + kap * bend.sig[c] - s1.sig[c];
+          e.eps[c] = st.eps[c] + kap * bend.eps[c] - s1.eps[c];
         }
-      }
+        out.put(8 + 4 * static_cast<size_t>(step - 1), e);
+      });
       ++record;
       lrfd_record(irec, p, a, k) = record;
-      files.write(0, record, stress);
-      files.write(1, record, strain);
+      files.write(0, record, out.stress);
+      files.write(1, record, out.strain);
     }
   }
 }
