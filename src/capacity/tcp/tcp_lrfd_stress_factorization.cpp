@@ -93,6 +93,35 @@ struct PlyPoint {
   }
 };
 
+// The state of a ply point without bending is linear in the ply's displacements: the states
+// under the four unit displacements, combined with the displacements of a step, give its
+// state with two small products in place of the four matrix products of each step.
+class PlyUnitResponses {
+ public:
+  explicit PlyUnitResponses(const PlyPoint& pt) {
+    for (int j = 0; j < N4; ++j) {
+      double e[N4] = {0.0, 0.0, 0.0, 0.0};
+      e[j] = 1.0;
+      const PlyState s = pt.at(e, 0.0, 0.0);
+      for (int c = 0; c < N4; ++c) {
+        sig_[j][c] = s.sig[c];
+        eps_[j][c] = s.eps[c];
+      }
+    }
+  }
+  // s = the state under the displacements u (4).
+  void combine(const float* u, PlyState& s) const {
+    const double u1 = u[0], u2 = u[1], u3 = u[2], u4 = u[3];
+    for (int c = 0; c < N4; ++c) {
+      s.sig[c] = sig_[0][c] * u1 + sig_[1][c] * u2 + sig_[2][c] * u3 + sig_[3][c] * u4;
+      s.eps[c] = eps_[0][c] * u1 + eps_[1][c] * u2 + eps_[2][c] * u3 + eps_[3][c] * u4;
+    }
+  }
+
+ private:
+  double sig_[N4][N4], eps_[N4][N4];  // [unit displacement][component]
+};
+
 // The stress and strain records of one ply point and location.
 struct PlyRecords {
   std::vector<float> stress, strain;
@@ -147,11 +176,9 @@ void write_ply_records(int k, int layer, const double* x0, const double* x1, con
     }
     out.put(0, s0);
     out.put(4, f);
-    recio::for_each_checking_stops(size_t{0}, static_cast<size_t>(n), [&](size_t i) {
-      double u[N4];
-      for (size_t j = 0; j < N4; ++j) u[j] = d[i * N4 + j];
-      axi[i] = pt.at(u, 0.0, 0.0);
-    });
+    const PlyUnitResponses unit(pt);
+    recio::for_each_checking_stops(size_t{0}, static_cast<size_t>(n),
+                                   [&](size_t i) { unit.combine(d + i * N4, axi[i]); });
     for (int a = 1; a <= 3; ++a) {
       const PlyState bend = pt.at(zero, LOCATION_ANGLE[a - 1], 1.0);
       recio::for_each_checking_stops(1, n + 1, [&](int step) {
