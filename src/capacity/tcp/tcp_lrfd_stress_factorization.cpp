@@ -94,8 +94,8 @@ struct PlyPoint {
 };
 
 // The state of a ply point without bending is linear in the ply's displacements: the states
-// under the four unit displacements, combined with the displacements of a step, give its
-// state with two small products in place of the four matrix products of each step.
+// under the four unit displacements, combined with the displacements, give it with two small
+// products in place of four matrix products a step.
 class PlyUnitResponses {
  public:
   explicit PlyUnitResponses(const PlyPoint& pt) {
@@ -109,9 +109,11 @@ class PlyUnitResponses {
       }
     }
   }
-  // s = the state under the displacements u (4).
-  void combine(const float* u, PlyState& s) const {
-    const double u1 = u[0], u2 = u[1], u3 = u[2], u4 = u[3];
+  // s = the state under the displacements u (4) less the state under the displacements base
+  // (4). The displacements are subtracted first: the states themselves are large against
+  // their difference, which would lose the digits they share.
+  void change(const float* u, const double* base, PlyState& s) const {
+    const double u1 = u[0] - base[0], u2 = u[1] - base[1], u3 = u[2] - base[2], u4 = u[3] - base[3];
     for (int c = 0; c < N4; ++c) {
       s.sig[c] = sig_[0][c] * u1 + sig_[1][c] * u2 + sig_[2][c] * u3 + sig_[3][c] * u4;
       s.eps[c] = eps_[0][c] * u1 + eps_[1][c] * u2 + eps_[2][c] * u3 + eps_[3][c] * u4;
@@ -140,9 +142,10 @@ struct PlyRecords {
 };
 
 // The records of one ply: for each position P and F, and for each location E of every step.
-// The ply-axes state of a step is linear in its displacements and its curvature: the part of
-// the displacements is the same at the three locations, and the bending part is the
-// location's state under unit curvature times the step's curvature.
+// E, the ply-axes state of a step less the functional state, is linear in the change of its
+// displacements from the functional ones and in its curvature: the part of the displacements
+// is the same at the three locations, and the bending part is the location's state under
+// unit curvature times the step's curvature.
 void write_ply_records(int k, int layer, const double* x0, const double* x1, const float* d,
                        const std::vector<float>& kappa, int n, LrfdFiles& files, int* irec,
                        int& record) {
@@ -176,9 +179,10 @@ void write_ply_records(int k, int layer, const double* x0, const double* x1, con
     }
     out.put(0, s0);
     out.put(4, f);
+    // The change of each step's state from the functional state.
     const PlyUnitResponses unit(pt);
     recio::for_each_checking_stops(size_t{0}, static_cast<size_t>(n),
-                                   [&](size_t i) { unit.combine(d + i * N4, axi[i]); });
+                                   [&](size_t i) { unit.change(d + i * N4, u1, axi[i]); });
     for (int a = 1; a <= 3; ++a) {
       const PlyState bend = pt.at(zero, LOCATION_ANGLE[a - 1], 1.0);
       recio::for_each_checking_stops(1, n + 1, [&](int step) {
@@ -186,8 +190,8 @@ void write_ply_records(int k, int layer, const double* x0, const double* x1, con
         const double kap = kappa[static_cast<size_t>(step - 1)];
         PlyState e;
         for (int c = 0; c < N4; ++c) {
-          e.sig[c] = st.sig[c] + kap * bend.sig[c] - s1.sig[c];
-          e.eps[c] = st.eps[c] + kap * bend.eps[c] - s1.eps[c];
+          e.sig[c] = st.sig[c] + kap * bend.sig[c];
+          e.eps[c] = st.eps[c] + kap * bend.eps[c];
         }
         out.put(8 + 4 * static_cast<size_t>(step - 1), e);
       });
