@@ -15,6 +15,7 @@
 #include "bending/modal_damping/modal_energy.hpp"
 #include "bending/modal_damping/modal_grid.hpp"
 #include "fatigue/kernels/cycle_counting.hpp"
+#include "fatigue/kernels/short_term_statistics.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "model/helix_step_angles.hpp"
 #include "numerics/distributions/class_extremes_interp.hpp"
@@ -162,6 +163,7 @@ TEST(LongLoopStopChecks, EveryLongLoopChecksOnceABlockOfIterations) {
          WEIPEX(kN, x.data(), a.data(), 2, 0.57f, 0.1f, 10800.0f, f1, serr, count, ps, gs, wp, 0,
                 0.0f, 0, ierr);
        }},
+      {"STRESS_SERIES_SUMMARY", 2 * kN, [&] { STRESS_SERIES_SUMMARY(x.data(), kN, 0.1f); }},
       // The deviation, the dead band, then the count.
       {"COUNT_CYCLES_METHOD 1, periodic", 4 * kN, counting(1)},
       {"COUNT_CYCLES_METHOD 2, moving start", 4 * kN, counting(2)},
