@@ -9,6 +9,11 @@
 
 namespace sys {
 
+// The path with its "." and ".." parts and doubled '/' taken out, as
+// std::filesystem::path::lexically_normal gives it; a path that has none of them (a plain
+// file name, most often) is given back as it is without the parsing.
+std::string normal_path(const std::string& path);
+
 // True when both names, as the OS sees them, are one existing file (same device and inode:
 // a link, another spelling of the path), or when the two names are the same path once "."
 // and ".." parts and doubled '/' are taken out (the file need not exist).

@@ -65,12 +65,17 @@ class OutputPlaces {
  public:
   // The first output added of another kind that is one file with output; adds output.
   const RunFile* add(const RunFile& output) {
-    const std::filesystem::path path(output.path);
-    const std::string name = path.lexically_normal().string();
+    const std::string name = sys::normal_path(output.path);
     std::optional<std::pair<Identity, std::string>> place;
-    const std::string folder = path.parent_path().string();
-    if (const auto id = identity(folder.empty() ? "." : folder, false))
-      place = std::pair{*id, path.filename().string()};
+    // A plain file name lies in the working folder; most outputs of a run share a folder,
+    // whose identity is asked for once.
+    const bool plain = output.path.find('/') == std::string::npos;
+    const std::filesystem::path path = plain ? std::filesystem::path() : std::filesystem::path(output.path);
+    const std::string folder = plain ? std::string() : path.parent_path().string();
+    auto known = folders_.find(folder);
+    if (known == folders_.end())
+      known = folders_.emplace(folder, identity(folder.empty() ? "." : folder, false)).first;
+    if (known->second) place = std::pair{*known->second, plain ? output.path : path.filename().string()};
     const std::optional<Identity> file = identity(output.path, true);
 
     const RunFile* other = nullptr;
@@ -91,6 +96,7 @@ class OutputPlaces {
   std::map<std::string, const RunFile*> by_name_;
   std::map<std::pair<Identity, std::string>, const RunFile*> by_place_;
   std::map<Identity, const RunFile*> by_file_;
+  std::map<std::string, std::optional<Identity>> folders_;  // the folders' identities
 };
 
 void one_file(const RunFile& first, const RunFile& second, int listing_unit, std::string& notice) {

@@ -162,4 +162,14 @@ TEST(SameFile, NamesAreComparedAsTheOsSeesThem) {
   EXPECT_FALSE(sys::same_file("out.dat", "sub/out.dat"));
 }
 
+// The normal form is the standard library's lexically normal path, whether the name takes the
+// short way (already normal) or not.
+TEST(NormalPath, IsTheLexicallyNormalPath) {
+  for (const char* path :
+       {"", ".", "..", "out.dat", "sub/out.dat", "/abs/out.dat", "/", "//", "a//b", "a/./b", "./a",
+        "a/..", "a/../b", "../a", "a/b/", "a/.", "/..", "a/b/..", "...", "a/.../b", ".hidden",
+        "a/.hidden/b", "sea_400.key"})
+    EXPECT_EQ(sys::normal_path(path), fs::path(path).lexically_normal().string()) << path;
+}
+
 }  // namespace
