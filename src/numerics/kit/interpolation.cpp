@@ -4,24 +4,35 @@
 
 namespace {
 
-// Bisection over x(1..n); one rule for all three element types.
+// Bisection over x(1..n); one rule for all three element types. The direction is decided
+// once, outside the search, and the bounds are unsigned (halved by a shift): each step is one
+// load and one comparison, for the same steps and result. The extreme analyses search their
+// tables several times a time step.
 template <class T>
 int locate(const T* px, int n, T v) {
-  int lo = 0;
-  if (n < 1) return lo;
+  if (n < 1) return 0;
   recio::Vec1View<const T> x(px, n);
-  int hi = n + 1;
-  const bool ascending = x(n) > x(1);
-  while (hi - lo > 1) {
-    const int mid = (lo + hi) / 2;
-    const bool above = ascending ? x(mid) > v : v > x(mid);
-    if (above) {
-      hi = mid;
-    } else {
-      lo = mid;
+  unsigned lo = 0, hi = static_cast<unsigned>(n) + 1;
+  if (x(n) > x(1)) {
+    while (hi - lo > 1) {
+      const unsigned mid = (lo + hi) / 2;
+      if (x(static_cast<int>(mid)) > v) {
+        hi = mid;
+      } else {
+        lo = mid;
+      }
+    }
+  } else {
+    while (hi - lo > 1) {
+      const unsigned mid = (lo + hi) / 2;
+      if (v > x(static_cast<int>(mid))) {
+        hi = mid;
+      } else {
+        lo = mid;
+      }
     }
   }
-  return lo;
+  return static_cast<int>(lo);
 }
 
 // The segment s of a table of n >= 2 entries used for a location result j.

@@ -1,6 +1,7 @@
 // Location and linear interpolation on ascending, descending, repeated and tiny tables.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "numerics/kit/interpolation.hpp"
@@ -19,6 +20,9 @@ const LocateCase kLocateCases[] = {
     {{3, 2, 1}, 1, 3},    {{3, 2, 1}, 0, 3},       {{1, 2, 2, 3}, 2, 3},  {{3, 2, 2, 1}, 2, 3},
     {{2, 2, 2}, 2, 3},    {{2, 2, 2}, 2.5, 0},     {{5}, 5, 1},           {{5}, 4, 1},
     {{5}, 6, 0},          {{}, 1, 0},              {{1, 2, 4, 8, 16}, 16, 5},
+    // A value that compares false with every entry ends past the table, either direction.
+    {{1, 2, 3}, std::numeric_limits<double>::quiet_NaN(), 3},
+    {{3, 2, 1}, std::numeric_limits<double>::quiet_NaN(), 3},
 };
 
 TEST(Locate, TwinsAgreeOnTheTableOfCases) {
