@@ -13,7 +13,8 @@
 //   of 2 minutes at 0.25 s (481 steps): the instructions of a run (callgrind, where valgrind
 //   is installed: the same count for the same program and input on any machine), its system
 //   calls (strace -f -c, where strace is installed) and its processor time (alternate runs,
-//   --runs each).
+//   --runs each). Goal, checked with a peer and valgrind: ours' instructions at most 1.02 of
+//   the peer's.
 // Times are printed, never checked: the host decides them.
 // Checks: every run ends normally (exit status 0, no ERROR in the log's execution status)
 // and writes the same files as the first run of its program (dates and times aside); the
@@ -24,7 +25,7 @@
 //
 // --self-check runs both on small sizes (2001 steps; 10 seas) without the peer, the count of
 // instructions included where valgrind is installed (outside the sanitizers' build), then
-// shows that the checks refuse a missing export and a peak beyond the goal (make test runs
+// shows that the checks refuse a missing export and figures beyond the goals (make test runs
 // it).
 //
 // Usage: bench_extreme_runs [--self-check] [--peer <program>] [--runs <n>]
@@ -47,6 +48,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kPeakGoal = 1.1;
+constexpr double kInstructionGoal = 1.02;
 constexpr double kRunLimitSeconds = 3600.0;
 const fs::path kExamples = fs::path(QUELTA_SOURCE_DIR) / "examples";
 const fs::path kWork = "bench_extreme_runs";
@@ -208,6 +210,14 @@ bool peak_within_goal(double ours, double peer, bool quiet) {
   return false;
 }
 
+bool instructions_within_goal(long long ours, long long peer, bool quiet) {
+  if (static_cast<double>(ours) <= kInstructionGoal * static_cast<double>(peer)) return true;
+  if (!quiet)
+    std::printf("CHECK FAILED: %lld instructions, %.4f of the peer's %lld (goal: at most %.2f)\n",
+                ours, static_cast<double>(ours) / static_cast<double>(peer), peer, kInstructionGoal);
+  return false;
+}
+
 // Whether the files hold the utilisation export of each of the n seas; false (with a
 // message unless quiet) at the first missing.
 bool every_sea_exported(const Fingerprints& files, int n, bool quiet) {
@@ -286,6 +296,7 @@ bool many_seas(int seas, int runs, const std::string& peer, bool self_check) {
   }
   std::printf("many seas: %d sea states of 481 steps\n", seas);
   if (!peer.empty()) print_same_files(ours_files, peer_files);
+  bool ok = true;
   const std::string valgrind = kUnderSanitizers ? "" : on_path("valgrind");
   if (valgrind.empty()) {
     std::printf("  instructions not counted: no valgrind here%s\n",
@@ -296,8 +307,10 @@ bool many_seas(int seas, int runs, const std::string& peer, bool self_check) {
     if (a < 0 || b < 0) return false;
     std::printf("  instructions (callgrind): ours %lld", a);
     if (!peer.empty())
-      std::printf(", peer %lld, ours / peer %.4f", b, static_cast<double>(a) / static_cast<double>(b));
+      std::printf(", peer %lld, ours / peer %.4f (goal: at most %.2f)", b,
+                  static_cast<double>(a) / static_cast<double>(b), kInstructionGoal);
     std::printf("\n");
+    ok = peer.empty() || instructions_within_goal(a, b, false);
   }
   const std::string strace = self_check ? "" : on_path("strace");
   if (!strace.empty()) {
@@ -314,7 +327,7 @@ bool many_seas(int seas, int runs, const std::string& peer, bool self_check) {
     std::printf(", peer %s s, ours / peer %.3f", spread(theirs.seconds, "%.3f (%.3f-%.3f)").c_str(),
                 median(ours.seconds) / median(theirs.seconds));
   std::printf("\n");
-  return true;
+  return ok;
 }
 
 int self_check() {
@@ -326,8 +339,8 @@ int self_check() {
       std::printf("CHECK FAILED: a missing utilisation export passed\n");
       ok = false;
     }
-    if (peak_within_goal(1.101, 1.0, true)) {
-      std::printf("CHECK FAILED: a peak beyond the goal passed\n");
+    if (peak_within_goal(1.101, 1.0, true) || instructions_within_goal(1021, 1000, true)) {
+      std::printf("CHECK FAILED: figures beyond the goals passed\n");
       ok = false;
     }
   }
