@@ -7,6 +7,7 @@
 
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/extreme/case_condition_table.hpp"
+#include "capacity/extreme/extreme_analysis_input.hpp"
 #include "capacity/extreme/extreme_capacity_check.hpp"
 #include "capacity/extreme/extreme_condition_work.hpp"
 #include "capacity/extreme/extreme_load_combination.hpp"
@@ -124,7 +125,7 @@ void write_interface_block(const ExtremeResults& r, int ncase, int ncond, int un
 }
 
 void write_error(int listing_unit) {
-  recio::write(listing_unit, "(/,5X,A)", "** Error in routine EXTREME_ANALYSIS **");
+  recio::write(listing_unit, "(/,5X,A)", kExtremeAnalysisHeading);
 }
 
 }  // namespace

@@ -22,10 +22,9 @@ constexpr const char* kRoutine = "READ_EXTREME_ANALYSIS_INPUT";
 constexpr const char* kHeading = "** Error in READ_EXTREME_ANALYSIS_INPUT **";
 constexpr int kIdentifierLines = 3;  // y-curvature, z-curvature, tension
 
-void write_heading(int unit) { recio::write(unit, "(/,5X,A)", kHeading); }
 
 void write_failure(int unit, std::string_view detail) {
-  write_heading(unit);
+  EXTREME_INPUT_ERROR_HEADING(unit);
   recio::write(unit, "(5X,A)", detail);
 }
 
@@ -86,7 +85,7 @@ bool load_capacity_curve(const ExtremeDataOutcome& outcome, int listing_unit) {
     int status = 0;
     READ_CC_CAPACITY_CURVE_DATAFILE(curve_file, 0, listing_unit, status);
     if (status != 0) {
-      write_heading(listing_unit);
+      EXTREME_INPUT_ERROR_HEADING(listing_unit);
       return false;
     }
   }
@@ -139,6 +138,10 @@ void PRINT_EXTREME_ANALYSIS_INPUT(int unit) {
 std::vector<std::string_view> EXTREME_DATA_KEYWORDS() {
   return extreme_reading::keyword_texts(
       extreme_reading::SHARED_EXTREME_KEYWORDS<ExtremeParameters>, kOwnKeywords);
+}
+
+void EXTREME_INPUT_ERROR_HEADING(int unit) {
+  if (unit >= 0) recio::write(unit, "(/,5X,A)", kHeading);
 }
 
 std::string extreme_capacity_curve_file(std::string_view given) {

@@ -9,6 +9,7 @@
 #include "axisym/adistab.hpp"
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "capacity/capacity_analyses.hpp"
+#include "capacity/tcp/tcp_extreme_input.hpp"
 #include "capacity/extreme/case_condition_table.hpp"
 #include "capacity/extreme/functional_load_cases.hpp"
 #include "capacity/tcp/tcp_capacity_check.hpp"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr const char* kTcpExtremeHeading = "** Error in routine TCP_EXTREME_ANALYSIS **";
 constexpr double kGravity = 9.8100004196167;
 
 
