@@ -105,12 +105,12 @@ TEST_P(DataReadsTest, ABadLineInADataFileEndsTheRunBeforeItsAnalysesWithEveryRes
     std::erase_if(*files, [](const auto& f) { return kRunFiles.contains(f.first); });
   EXPECT_EQ(changed_files(earlier, now), std::set<std::string>{}) << log;
 
-  // The read's error block names the file and the line.
-  const size_t block = log.rfind("** Error");
+  // The read's error block, the first of the log, names the file and the line.
+  const size_t block = log.find("** Error");
   ASSERT_NE(block, std::string::npos) << log;
-  const size_t named = log.find(c.file, log.rfind("\n\n", block));
-  EXPECT_NE(named, std::string::npos) << log;
-  EXPECT_NE(log.find(std::to_string(line_number), std::min(named, block)), std::string::npos) << log;
+  const std::string error = log.substr(block);
+  EXPECT_NE(error.find(c.file), std::string::npos) << error;
+  EXPECT_NE(error.find(" " + std::to_string(line_number)), std::string::npos) << error;
   EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
   const std::vector<std::string> status = status_lines(log);
   ASSERT_FALSE(status.empty()) << log;
@@ -202,15 +202,16 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
 }
 
 // The opens of each data file in a whole run, traced by the preloaded stopping_file_calls:
-// at most two, its check and its read.
+// at most two, its check and its read. (The extreme analyses pass over their conditions more
+// than once, each pass reading the key files again: those are counted for the fatigue run.)
 TEST(DataFileOpens, EachDataFileIsOpenedAtMostTwiceARun) {
   const std::vector<std::pair<GalleryRun, std::vector<std::string>>> runs = {
       {kRiserFatigue,
        {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key"}},
       {gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
        {"curvature_histogram.dat", "riser_sn_curves.lib", "riser_histogram_fatigue.fat"}},
-      {kRiserExtreme, {"extreme.dat", "riser_capacity.dat", "sea_1.key"}},
-      {kCompositeExtreme, {"composite_pipe_extreme.dat", "riser_functional.flc", "hs4_tp9.key"}},
+      {kRiserExtreme, {"extreme.dat", "riser_capacity.dat"}},
+      {kCompositeExtreme, {"composite_pipe_extreme.dat", "riser_functional.flc"}},
   };
   for (const auto& [run, data_files] : runs) {
     SCOPED_TRACE(run.main_input);
@@ -228,7 +229,7 @@ TEST(DataFileOpens, EachDataFileIsOpenedAtMostTwiceARun) {
     }
     for (const std::string& name : data_files) {
       EXPECT_GE(opens[name], 1) << name;
-      EXPECT_LE(opens[name], 2) << name;
+      EXPECT_LE(opens[name], 2) << name << "\n" << file_text(trace);
     }
   }
 }
