@@ -447,6 +447,7 @@ TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResu
     const char* what;
     std::function<void()> spoil;
     const char* failed_step;  // the last line of its execution status
+    bool before_analyses = false;  // read before the first analysis: every earlier result stays
   };
   const std::vector<Case> cases = {
       {"the series of a condition missing", [this] { fs::remove(at("run/hs2_tp8.ts")); },
@@ -454,14 +455,14 @@ TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResu
       {"the series of a condition cut short",
        [this] { write_file("run/hs2_tp8.ts", file("run/hs2_tp8.ts").substr(0, 3000)); },
        "ERROR   :   Helix fatigue analysis"},
-      {"an extreme data file with a read error after the fatigue analysis",
+      {"an extreme data file with a read error, read before the fatigue analysis",
        [this] {
          write_file("run/extreme.dat", "NOT AN EXTREME ANALYSIS DATA LINE\n1 2 three\n");
          std::string main = file("run/main.inp");
          main.insert(main.rfind("END\n"), "EXTREME ANALYSIS\nextreme.dat\n");
          write_file("run/main.inp", main);
        },
-       "ERROR   :   Read extreme analysis data from file"},
+       "ERROR   :   Read extreme analysis data from file", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -475,7 +476,11 @@ TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResu
     const std::vector<std::string> status = text_lines(file("run/Quelta_result_interface.txt"));
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back(), c.failed_step);
-    expect_no_earlier_result();
+    if (!c.before_analyses) {
+      expect_no_earlier_result();
+      continue;
+    }
+    for (const std::string& name : kOutputs) EXPECT_EQ(file(name), kEarlier) << name;
   }
 }
 
