@@ -75,7 +75,8 @@ void RunFilePlan::gather(bool after_model) {
     // Before the model, a lister that needs it leaves its step with its data files alone.
     RunFileList& files = step_files_[i] = RunFileList{};
     if (step.data_files) step.data_files(listing_, files);
-    if (step.list && step.list_after_model == after_model) step.list(listing_, files);
+    if (step.list && (step.list_after_model == after_model || step.list_before_model_too))
+      step.list(listing_, files);
   }
   // Before the model is read, every step asked for counts as taken.
   steps_ = model_;

@@ -106,7 +106,7 @@ const RunStep kRunSteps[] = {
                              s.helix_position_count, s.usage_factor_count, s.USAGE_FACTORS.data(),
                              s.test_print3, s.tabulation_torsional_moment, LISTING_UNIT, st);
      },
-     nullptr},
+     nullptr, nullptr, true},
     {"Helix element bending analysis", "Helix element bending analysis", false, true,
      [](const RunSetup& s) { return s.helix_bending_switch == 1; }, true, nullptr,
      [](StepListing& l, RunFileList& files) {

@@ -45,13 +45,16 @@ struct RunStep {
   // The main input's data files that the step reads (nullptr: none), as their readers open them.
   void (*data_files)(const StepListing& l, RunFileList& files);
   // The files that the step's lister finds (nullptr: none); list_after_model: the lister needs
-  // the cross-section model, else it lists before the model is read.
+  // the cross-section model, else it lists before the model is read; list_before_model too: a
+  // lister that needs the model but reads no data file also lists, before the model is read,
+  // what the step of any model writes.
   void (*list)(StepListing& l, RunFileList& files);
   bool list_after_model;
   void (*call)(StepCall& c, int& status);
   void (*after)(StepCall& c);  // after the step's status line when it passed (nullptr: none)
   // The status text for a cylinder kind (nullptr: status_text).
   std::string_view (*text_for)(const RunSetup& s) = nullptr;
+  bool list_before_model_too = false;  // see list
 };
 
 // The table, in the order of the run.
