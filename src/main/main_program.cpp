@@ -185,13 +185,13 @@ bool Run::begin_analyses() {
 // take every step asked for, the warning that names those not taken.
 int Run::run_steps() {
   StepCall call{s_, services_, main_input_path_};
-  for (const RunStep& step : RUN_STEPS()) {
-    if (!step_taken(step, s_)) continue;
-    show_progress(step.progress);
-    if (!this->step(step.read, step.begins_analyses, step_status_text(step, s_),
-                    [&](int& st) { step.call(call, st); }))
+  for (const RunStep& run_step : RUN_STEPS()) {
+    if (!step_taken(run_step, s_)) continue;
+    show_progress(run_step.progress);
+    if (!step(run_step.read, run_step.begins_analyses, step_status_text(run_step, s_),
+              [&](int& st) { run_step.call(call, st); }))
       return kFailedRun;
-    if (step.after) step.after(call);
+    if (run_step.after) run_step.after(call);
   }
   if (const std::string not_taken = steps_not_taken_text(s_); !not_taken.empty())
     STATUS_LINE(1, STATUS_UNIT, not_taken);

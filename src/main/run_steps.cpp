@@ -1,7 +1,5 @@
 #include "main/run_steps.hpp"
 
-#include <array>
-
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/add_folder_path.hpp"
@@ -62,252 +60,312 @@ void fatigue_statistics(StepCall& c) {
 bool global_response(const RunSetup& s) { return s.global_response_switch == 1; }
 
 const RunStep kRunSteps[] = {
-    {"Axis-symmetrical analysis", "Axis-symmetrical analysis", false, true,
-     [](const RunSetup& s) { return s.axisym_switch == 1; }, false, nullptr, nullptr, false,
-     [](StepCall& c, int& st) {
-       RunSetup& s = c.s;
-       int boundary_conditions[3] = {s.axial_bc, s.torsional_bc, 0};
-       c.a.RIZODO3(s.loads_given, s.axial_force, s.torsional_moment, boundary_conditions,
-                   s.test_print1, s.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT);
-     },
-     nullptr},
-    {"Helix axis-symmetrical response tabulation",
-     "Helix element axis-symmetrical response tabulation", false, true,
-     [](const RunSetup& s) { return s.response_tabulation_switch == 1; }, false, nullptr,
-     [](StepListing& l, RunFileList& files) {
-       if (l.a.ARETAB_RUN_FILES) l.a.ARETAB_RUN_FILES(files);
-     },
-     false,
-     [](StepCall& c, int& st) {
-       const RunSetup& s = c.s;
-       c.a.ARETAB(s.response_layer, s.response_component, s.response_first_tension,
-                  s.response_last_tension, s.response_points, LISTING_UNIT, st);
-     },
-     nullptr},
-    {"Cross section bending analysis", "Cross section bending analysis", false, true,
-     [](const RunSetup& s) { return s.bending_switch == 1; }, true, nullptr, nullptr, false,
-     [](StepCall& c, int& st) {
-       c.a.CROSS_SECTION_BENDING(AXISYM_MODEL.RCFORCE.data(), AXISYM_MODEL.HCFORCE.data(),
-                                 AXISYM_MODEL.X.data(), c.s.bending_value, c.s.test_print2,
-                                 PLOT_UNIT, st, LISTING_UNIT);
-     },
-     nullptr},
-    {"Stress tabulation & capacity curve", "Stress tabulation & capacity curve", false, true,
-     [](const RunSetup& s) { return s.stress_tabulation_switch == 1; }, true, nullptr,
-     [](StepListing& l, RunFileList& files) {
-       if (l.a.STRESS_TABULATION_RUN_FILES)
-         l.a.STRESS_TABULATION_RUN_FILES(l.s.usage_factor_count, l.s.test_print3, files);
-     },
-     true,
-     [](StepCall& c, int& st) {
-       const RunSetup& s = c.s;
-       c.a.STRESS_TABULATION(s.TENSION_LEVELS.data(), s.CURVATURE_LEVELS.data(),
-                             s.tension_level_count, s.curvature_level_count,
-                             s.helix_position_count, s.usage_factor_count, s.USAGE_FACTORS.data(),
-                             s.test_print3, s.tabulation_torsional_moment, LISTING_UNIT, st);
-     },
-     nullptr, nullptr, true},
-    {"Helix element bending analysis", "Helix element bending analysis", false, true,
-     [](const RunSetup& s) { return s.helix_bending_switch == 1; }, true, nullptr,
-     [](StepListing& l, RunFileList& files) {
-       if (l.a.HELIX_BENDING_RUN_FILES) l.a.HELIX_BENDING_RUN_FILES(files);
-     },
-     false,
-     [](StepCall& c, int& st) {
-       const RunSetup& s = c.s;
-       c.a.HELIX_BENDING(s.axial_force, s.helix_bending_curvature, s.helix_bending_x2,
-                         s.helix_bending_x3, s.helix_bending_position_range,
-                         s.helix_bending_position_count, s.helix_bending_axis_angle, s.helix_layer,
-                         s.helix_component, s.bending_method, s.bundle_stress_switch,
-                         s.bundle_value1, s.bundle_value2, LISTING_UNIT, st);
-     },
-     nullptr},
-    {"Helix element bending timeseries analysis", "Helix element bending timeseries analysis",
-     false, true, [](const RunSetup& s) { return s.ts_bending_switch == 1; }, true,
-     [](const StepListing& l, RunFileList& files) {
-       files.add_input("The time series file", l.s.time_series_file);
-     },
-     [](StepListing& l, RunFileList& files) {
-       if (l.a.HELIX_TS_BENDING_RUN_FILES) l.a.HELIX_TS_BENDING_RUN_FILES(files);
-     },
-     false,
-     [](StepCall& c, int& st) {
-       const RunSetup& s = c.s;
-       c.a.HELIX_TS_BENDING(s.time_series_file, s.axial_force, s.ts_x2, s.ts_x3,
-                            s.ts_position_angle, s.ts_layer, s.ts_component, s.ts_bending_method,
-                            LISTING_UNIT, st);
-     },
-     nullptr},
-    {"Helix element bitumen bending analysis", "Helix element bitumen bending analysis", false,
-     true, [](const RunSetup& s) { return s.bitumen_switch == 1; }, true, nullptr,
-     [](StepListing& l, RunFileList& files) {
-       if (l.a.HELIX_BITUMEN_BENDING_RUN_FILES) l.a.HELIX_BITUMEN_BENDING_RUN_FILES(files);
-     },
-     false,
-     [](StepCall& c, int& st) {
-       const RunSetup& s = c.s;
-       c.a.HELIX_BITUMEN_BENDING(s.axial_force, s.bitumen_curvature, s.bitumen_x2, s.bitumen_x3,
-                                 s.bitumen_position_range, s.bitumen_position_count,
-                                 s.bitumen_axis_angle, s.bitumen_period,
-                                 s.bitumen_steps_per_period, s.bitumen_period_count,
-                                 s.bitumen_layer, s.bitumen_component, s.bitumen_stiffness,
-                                 s.bitumen_viscosity, LISTING_UNIT, st);
-     },
-     nullptr},
-    {"Cylinder stress components", "Cylinder stress components", false, true,
-     [](const RunSetup& s) { return s.cylinder_load_case_count > 0; }, true, nullptr, nullptr,
-     false,
-     [](StepCall& c, int& st) {
-       const RunSetup& s = c.s;
-       c.a.CYLINDER_STRESS_COMPONENTS(s.CYLINDER_LOAD_CASES[0].data(), s.cylinder_load_case_count,
-                                      s.cylinder_kind, LISTING_UNIT, st);
-     },
-     nullptr,
-     [](const RunSetup& s) -> std::string_view {
-       return s.cylinder_kind == 2 ? "Composite pipe stress components"
-                                   : "Cylinder stress components";
-     }},
-    {"Time series generation from histogram", "Time series generation from histogram", false,
-     true, [](const RunSetup& s) { return s.histogram_switch == 1; }, true,
-     [](const StepListing& l, RunFileList& files) {
-       add_in_folder(files, "The histogram file", l.s.histogram_file);
-     },
-     [](StepListing& l, RunFileList& files) {
-       if (l.a.HISTOGRAM_RUN_FILES)
-         l.a.HISTOGRAM_RUN_FILES(l.s.histogram_file, files, l.converted_conditions);
-     },
-     false,
-     [](StepCall& c, int& st) {
-       std::string name = c.s.histogram_file;
-       c.a.HISTOGRAM_TO_TIMESERIES(INPUT_UNIT, LISTING_UNIT, 1, name, SCREEN_UNIT, st);
-     },
-     nullptr},
+    {.status_text = "Axis-symmetrical analysis",
+     .progress = "Axis-symmetrical analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.axisym_switch == 1; },
+     .call =
+         [](StepCall& c, int& st) {
+           RunSetup& s = c.s;
+           int boundary_conditions[3] = {s.axial_bc, s.torsional_bc, 0};
+           c.a.RIZODO3(s.loads_given, s.axial_force, s.torsional_moment, boundary_conditions,
+                       s.test_print1, s.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT);
+         }},
+    {.status_text = "Helix axis-symmetrical response tabulation",
+     .progress = "Helix element axis-symmetrical response tabulation",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.response_tabulation_switch == 1; },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.ARETAB_RUN_FILES) l.a.ARETAB_RUN_FILES(files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.ARETAB(s.response_layer, s.response_component, s.response_first_tension,
+                      s.response_last_tension, s.response_points, LISTING_UNIT, st);
+         }},
+    {.status_text = "Cross section bending analysis",
+     .progress = "Cross section bending analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.bending_switch == 1; },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           c.a.CROSS_SECTION_BENDING(AXISYM_MODEL.RCFORCE.data(), AXISYM_MODEL.HCFORCE.data(),
+                                     AXISYM_MODEL.X.data(), c.s.bending_value, c.s.test_print2,
+                                     PLOT_UNIT, st, LISTING_UNIT);
+         }},
+    {.status_text = "Stress tabulation & capacity curve",
+     .progress = "Stress tabulation & capacity curve",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.stress_tabulation_switch == 1; },
+     .needs_bending = true,
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.STRESS_TABULATION_RUN_FILES)
+             l.a.STRESS_TABULATION_RUN_FILES(l.s.usage_factor_count, l.s.test_print3, files);
+         },
+     .list_after_model = true,
+     .list_before_model_too = true,
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.STRESS_TABULATION(s.TENSION_LEVELS.data(), s.CURVATURE_LEVELS.data(),
+                                 s.tension_level_count, s.curvature_level_count,
+                                 s.helix_position_count, s.usage_factor_count,
+                                 s.USAGE_FACTORS.data(), s.test_print3,
+                                 s.tabulation_torsional_moment, LISTING_UNIT, st);
+         }},
+    {.status_text = "Helix element bending analysis",
+     .progress = "Helix element bending analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.helix_bending_switch == 1; },
+     .needs_bending = true,
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.HELIX_BENDING_RUN_FILES) l.a.HELIX_BENDING_RUN_FILES(files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.HELIX_BENDING(s.axial_force, s.helix_bending_curvature, s.helix_bending_x2,
+                             s.helix_bending_x3, s.helix_bending_position_range,
+                             s.helix_bending_position_count, s.helix_bending_axis_angle,
+                             s.helix_layer, s.helix_component, s.bending_method,
+                             s.bundle_stress_switch, s.bundle_value1, s.bundle_value2,
+                             LISTING_UNIT, st);
+         }},
+    {.status_text = "Helix element bending timeseries analysis",
+     .progress = "Helix element bending timeseries analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.ts_bending_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           files.add_input("The time series file", l.s.time_series_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.HELIX_TS_BENDING_RUN_FILES) l.a.HELIX_TS_BENDING_RUN_FILES(files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.HELIX_TS_BENDING(s.time_series_file, s.axial_force, s.ts_x2, s.ts_x3,
+                                s.ts_position_angle, s.ts_layer, s.ts_component,
+                                s.ts_bending_method, LISTING_UNIT, st);
+         }},
+    {.status_text = "Helix element bitumen bending analysis",
+     .progress = "Helix element bitumen bending analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.bitumen_switch == 1; },
+     .needs_bending = true,
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.HELIX_BITUMEN_BENDING_RUN_FILES) l.a.HELIX_BITUMEN_BENDING_RUN_FILES(files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.HELIX_BITUMEN_BENDING(s.axial_force, s.bitumen_curvature, s.bitumen_x2,
+                                     s.bitumen_x3, s.bitumen_position_range,
+                                     s.bitumen_position_count, s.bitumen_axis_angle,
+                                     s.bitumen_period, s.bitumen_steps_per_period,
+                                     s.bitumen_period_count, s.bitumen_layer, s.bitumen_component,
+                                     s.bitumen_stiffness, s.bitumen_viscosity, LISTING_UNIT, st);
+         }},
+    {.status_text = "Cylinder stress components",
+     .progress = "Cylinder stress components",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.cylinder_load_case_count > 0; },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.CYLINDER_STRESS_COMPONENTS(s.CYLINDER_LOAD_CASES[0].data(),
+                                          s.cylinder_load_case_count, s.cylinder_kind,
+                                          LISTING_UNIT, st);
+         },
+     .text_for =
+         [](const RunSetup& s) -> std::string_view {
+           return s.cylinder_kind == 2 ? "Composite pipe stress components"
+                                       : "Cylinder stress components";
+         }},
+    {.status_text = "Time series generation from histogram",
+     .progress = "Time series generation from histogram",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.histogram_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           add_in_folder(files, "The histogram file", l.s.histogram_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.HISTOGRAM_RUN_FILES)
+             l.a.HISTOGRAM_RUN_FILES(l.s.histogram_file, files, l.converted_conditions);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           std::string name = c.s.histogram_file;
+           c.a.HISTOGRAM_TO_TIMESERIES(INPUT_UNIT, LISTING_UNIT, 1, name, SCREEN_UNIT, st);
+         }},
     // The fatigue analysis: its readers, then the short-term analysis of one global response
     // or the analysis of the conditions; its lister covers them all. The SN library's reader
     // ends the run only with a negative status.
-    {read_texts::kSnLibrary, "", false, false,
-     [](const RunSetup& s) { return s.fatigue_switch == 1; }, true,
-     [](const StepListing& l, RunFileList& files) {
-       const RunSetup& s = l.s;
-       add_in_folder(files, "The SN curve file", s.sn_curve_file);
-       add_in_folder(files, "The fatigue data file", s.fatigue_data_file);
-       if (!global_response(s) && !conditions_made_by_run(s, l.a))
-         add_in_folder(files, "The fatigue conditions file", s.fatigue_conditions_file);
-     },
-     [](StepListing& l, RunFileList& files) {
-       if (!l.a.FATIGUE_RUN_FILES) return;
-       const RunSetup& s = l.s;
-       const ReaderFile sn = reader_file(s.sn_curve_file, l.main_input_path);
-       const ReaderFile data = reader_file(s.fatigue_data_file, l.main_input_path);
-       const bool global = global_response(s);
-       const ReaderFile conditions =
-           global ? ReaderFile{std::string(), 1}
-                  : reader_file(s.fatigue_conditions_file, l.main_input_path);
-       const bool made = !global && conditions_made_by_run(s, l.a);
-       l.a.FATIGUE_RUN_FILES(sn.flag, sn.name, data.flag, data.name, conditions.flag,
-                             conditions.name, made ? &l.converted_conditions : nullptr,
-                             global ? s.global_response_file : std::string(), files);
-     },
-     true,
-     [](StepCall& c, int& st) {
-       c.start = READ_RUN_CLOCK();
-       read_data(c, c.s.sn_curve_file, [&](std::string& name, int flag) {
-         c.a.READ_SN_LIBRARY(INPUT_UNIT, LISTING_UNIT, flag, name, 0, st);
-       });
-     },
-     nullptr},
-    {read_texts::kFatigueData, "", true, false,
-     [](const RunSetup& s) { return s.fatigue_switch == 1; }, true, nullptr, nullptr, false,
-     [](StepCall& c, int& st) {
-       read_data(c, c.s.fatigue_data_file, [&](std::string& name, int flag) {
-         c.a.READ_FATIGUE_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, SCREEN_UNIT, st);
-       });
-     },
-     nullptr},
-    {"Helix fatigue analysis", "Fatigue analysis", false, true,
-     [](const RunSetup& s) { return s.fatigue_switch == 1 && global_response(s); }, true,
-     nullptr, nullptr, false,
-     [](StepCall& c, int& st) {
-       if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 2;
-       std::string copy = c.s.global_response_file;
-       c.a.HELIX_FATIGUE(c.s.global_response_file, copy, LISTING_UNIT, st);
-     },
-     fatigue_statistics},
-    {read_texts::kFatigueConditions, "Fatigue analysis", true, false,
-     [](const RunSetup& s) { return s.fatigue_switch == 1 && !global_response(s); }, true,
-     nullptr, nullptr, false,
-     [](StepCall& c, int& st) {
-       read_data(c, c.s.fatigue_conditions_file, [&](std::string& name, int flag) {
-         c.a.READ_FATIGUE_CONDITIONS(INPUT_UNIT, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
-       });
-     },
-     nullptr},
-    {"Helix fatigue analysis", "", false, true,
-     [](const RunSetup& s) { return s.fatigue_switch == 1 && !global_response(s); }, true,
-     nullptr, nullptr, false,
-     [](StepCall& c, int& st) {
-       if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 1;
-       c.a.FATIGUE_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st);
-     },
-     fatigue_statistics},
-    {read_texts::kExtremeData, "Extreme response analysis", true, false,
-     [](const RunSetup& s) { return s.extreme_switch == 1; }, true,
-     [](const StepListing& l, RunFileList& files) {
-       add_in_folder(files, "The extreme analysis data file", l.s.extreme_file);
-     },
-     [](StepListing& l, RunFileList& files) {
-       if (!l.a.EXTREME_RUN_FILES) return;
-       const ReaderFile data = reader_file(l.s.extreme_file, l.main_input_path);
-       l.a.EXTREME_RUN_FILES(data.flag, data.name, files);
-     },
-     false,
-     [](StepCall& c, int& st) {
-       read_data(c, c.s.extreme_file, [&](std::string& name, int flag) {
-         c.a.READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, LISTING_UNIT, st);
-       });
-     },
-     nullptr},
-    {"Extreme analysis", "", false, true, [](const RunSetup& s) { return s.extreme_switch == 1; },
-     true, nullptr, nullptr, false,
-     [](StepCall& c, int& st) { c.a.EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }, nullptr},
-    {read_texts::kTcpExtremeData, "TCP LRFD Extreme response analysis", true, false,
-     [](const RunSetup& s) { return s.tcp_extreme_switch == 1; }, true,
-     [](const StepListing& l, RunFileList& files) {
-       add_in_folder(files, "The TCP extreme analysis data file", l.s.tcp_extreme_file);
-     },
-     // Its reader sizes what it reads by the model.
-     [](StepListing& l, RunFileList& files) {
-       if (!l.a.TCP_EXTREME_RUN_FILES) return;
-       const ReaderFile data = reader_file(l.s.tcp_extreme_file, l.main_input_path);
-       l.a.TCP_EXTREME_RUN_FILES(data.flag, data.name, files);
-     },
-     true,
-     [](StepCall& c, int& st) {
-       c.start = READ_RUN_CLOCK();
-       read_data(c, c.s.tcp_extreme_file, [&](std::string& name, int flag) {
-         c.a.READ_TCP_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, LISTING_UNIT,
+    {.status_text = read_texts::kSnLibrary,
+     .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           const RunSetup& s = l.s;
+           add_in_folder(files, "The SN curve file", s.sn_curve_file);
+           add_in_folder(files, "The fatigue data file", s.fatigue_data_file);
+           if (!global_response(s) && !conditions_made_by_run(s, l.a))
+             add_in_folder(files, "The fatigue conditions file", s.fatigue_conditions_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (!l.a.FATIGUE_RUN_FILES) return;
+           const RunSetup& s = l.s;
+           const ReaderFile sn = reader_file(s.sn_curve_file, l.main_input_path);
+           const ReaderFile data = reader_file(s.fatigue_data_file, l.main_input_path);
+           const bool global = global_response(s);
+           const ReaderFile conditions =
+               global ? ReaderFile{std::string(), 1}
+                      : reader_file(s.fatigue_conditions_file, l.main_input_path);
+           const bool made = !global && conditions_made_by_run(s, l.a);
+           l.a.FATIGUE_RUN_FILES(sn.flag, sn.name, data.flag, data.name, conditions.flag,
+                                 conditions.name, made ? &l.converted_conditions : nullptr,
+                                 global ? s.global_response_file : std::string(), files);
+         },
+     .list_after_model = true,
+     .call =
+         [](StepCall& c, int& st) {
+           c.start = READ_RUN_CLOCK();
+           read_data(c, c.s.sn_curve_file, [&](std::string& name, int flag) {
+             c.a.READ_SN_LIBRARY(INPUT_UNIT, LISTING_UNIT, flag, name, 0, st);
+           });
+         }},
+    {.status_text = read_texts::kFatigueData,
+     .read = true,
+     .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           read_data(c, c.s.fatigue_data_file, [&](std::string& name, int flag) {
+             c.a.READ_FATIGUE_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, SCREEN_UNIT, st);
+           });
+         }},
+    {.status_text = "Helix fatigue analysis",
+     .progress = "Fatigue analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && global_response(s); },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 2;
+           std::string copy = c.s.global_response_file;
+           c.a.HELIX_FATIGUE(c.s.global_response_file, copy, LISTING_UNIT, st);
+         },
+     .after = fatigue_statistics},
+    {.status_text = read_texts::kFatigueConditions,
+     .progress = "Fatigue analysis",
+     .read = true,
+     .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && !global_response(s); },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           read_data(c, c.s.fatigue_conditions_file, [&](std::string& name, int flag) {
+             c.a.READ_FATIGUE_CONDITIONS(INPUT_UNIT, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
+           });
+         }},
+    {.status_text = "Helix fatigue analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && !global_response(s); },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 1;
+           c.a.FATIGUE_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st);
+         },
+     .after = fatigue_statistics},
+    {.status_text = read_texts::kExtremeData,
+     .progress = "Extreme response analysis",
+     .read = true,
+     .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           add_in_folder(files, "The extreme analysis data file", l.s.extreme_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (!l.a.EXTREME_RUN_FILES) return;
+           const ReaderFile data = reader_file(l.s.extreme_file, l.main_input_path);
+           l.a.EXTREME_RUN_FILES(data.flag, data.name, files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           read_data(c, c.s.extreme_file, [&](std::string& name, int flag) {
+             c.a.READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, LISTING_UNIT,
                                              st);
-       });
-     },
-     nullptr},
-    {"TCP LRFD Extreme analysis", "", false, true,
-     [](const RunSetup& s) { return s.tcp_extreme_switch == 1; }, true, nullptr, nullptr, false,
-     [](StepCall& c, int& st) { c.a.TCP_EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); },
-     [](StepCall& c) { TCP_RUNTIME_STATISTICS(LISTING_UNIT, c.start, READ_RUN_CLOCK()); }},
-    {"Modal damping assessment", "", false, true,
-     [](const RunSetup& s) { return s.modal_damping_switch == 1; }, true,
-     [](const StepListing& l, RunFileList& files) {
-       add_in_folder(files, "The eigenmode file", l.s.eigenmode_file);
-     },
-     [](StepListing& l, RunFileList& files) {
-       if (l.a.MODAL_DAMPING_RUN_FILES) l.a.MODAL_DAMPING_RUN_FILES(l.s.eigenmode_file, files);
-     },
-     false,
-     [](StepCall& c, int& st) {
-       std::string name = c.s.eigenmode_file;
-       c.a.MODAL_DAMPING(name, LISTING_UNIT, st);
-     },
-     nullptr},
+           });
+         }},
+    {.status_text = "Extreme analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
+     .needs_bending = true,
+     .call = [](StepCall& c, int& st) { c.a.EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }},
+    {.status_text = read_texts::kTcpExtremeData,
+     .progress = "TCP LRFD Extreme response analysis",
+     .read = true,
+     .asked = [](const RunSetup& s) { return s.tcp_extreme_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           add_in_folder(files, "The TCP extreme analysis data file", l.s.tcp_extreme_file);
+         },
+     // Its reader sizes what it reads by the model.
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (!l.a.TCP_EXTREME_RUN_FILES) return;
+           const ReaderFile data = reader_file(l.s.tcp_extreme_file, l.main_input_path);
+           l.a.TCP_EXTREME_RUN_FILES(data.flag, data.name, files);
+         },
+     .list_after_model = true,
+     .call =
+         [](StepCall& c, int& st) {
+           c.start = READ_RUN_CLOCK();
+           read_data(c, c.s.tcp_extreme_file, [&](std::string& name, int flag) {
+             c.a.READ_TCP_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name,
+                                                 LISTING_UNIT, st);
+           });
+         }},
+    {.status_text = "TCP LRFD Extreme analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.tcp_extreme_switch == 1; },
+     .needs_bending = true,
+     .call = [](StepCall& c, int& st) { c.a.TCP_EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); },
+     .after = [](StepCall& c) { TCP_RUNTIME_STATISTICS(LISTING_UNIT, c.start, READ_RUN_CLOCK()); }},
+    {.status_text = "Modal damping assessment",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.modal_damping_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           add_in_folder(files, "The eigenmode file", l.s.eigenmode_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.MODAL_DAMPING_RUN_FILES) l.a.MODAL_DAMPING_RUN_FILES(l.s.eigenmode_file, files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           std::string name = c.s.eigenmode_file;
+           c.a.MODAL_DAMPING(name, LISTING_UNIT, st);
+         }},
 };
 
 }  // namespace
@@ -330,10 +388,8 @@ std::string steps_not_taken_text(const RunSetup& s) {
   std::string names;
   for (const RunStep& step : RUN_STEPS()) {
     if (!step.begins_analyses || !step.asked(s) || step_taken(step, s)) continue;
-    const std::string_view text = step_status_text(step, s);
-    if (names.find(text) != std::string::npos) continue;  // the fatigue analysis has two ways
     if (!names.empty()) names += ", ";
-    names += text;
+    names += step_status_text(step, s);
   }
   if (names.empty()) return names;
   return "Not taken (ring or helix contact layers without ALLOW HELIX CONTACT LAYER BENDING): " +

@@ -34,27 +34,27 @@ struct StepCall {
 
 struct RunStep {
   std::string_view status_text;
-  std::string_view progress;  // shown before the step in an interactive run; empty: none
+  std::string_view progress = {};  // shown before the step in an interactive run; empty: none
   // A data reader's step ends the run on any status but 0; any other (an analysis, the SN
   // library's reader) only on a negative one.
-  bool read;
-  bool begins_analyses;  // the run's record and earlier results are replaced before it
-  bool (*asked)(const RunSetup& s);  // the main input asks for the step
+  bool read = false;
+  bool begins_analyses = false;  // the run's record and earlier results are replaced before it
+  bool (*asked)(const RunSetup& s) = nullptr;  // the main input asks for the step
   // Taken only when the model's contact layers allow bending (contact_layers_allow_bending).
-  bool needs_bending;
+  bool needs_bending = false;
   // The main input's data files that the step reads (nullptr: none), as their readers open them.
-  void (*data_files)(const StepListing& l, RunFileList& files);
-  // The files that the step's lister finds (nullptr: none); list_after_model: the lister needs
-  // the cross-section model, else it lists before the model is read; list_before_model too: a
+  void (*data_files)(const StepListing& l, RunFileList& files) = nullptr;
+  // The files that the step's lister finds (nullptr: none). list_after_model: the lister needs
+  // the cross-section model, else it lists before the model is read; list_before_model_too: a
   // lister that needs the model but reads no data file also lists, before the model is read,
   // what the step of any model writes.
-  void (*list)(StepListing& l, RunFileList& files);
-  bool list_after_model;
-  void (*call)(StepCall& c, int& status);
-  void (*after)(StepCall& c);  // after the step's status line when it passed (nullptr: none)
+  void (*list)(StepListing& l, RunFileList& files) = nullptr;
+  bool list_after_model = false;
+  bool list_before_model_too = false;
+  void (*call)(StepCall& c, int& status) = nullptr;
+  void (*after)(StepCall& c) = nullptr;  // after the step's status line when it passed
   // The status text for a cylinder kind (nullptr: status_text).
   std::string_view (*text_for)(const RunSetup& s) = nullptr;
-  bool list_before_model_too = false;  // see list
 };
 
 // The table, in the order of the run.
