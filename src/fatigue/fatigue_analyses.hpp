@@ -119,8 +119,9 @@ std::string CONVERTER_CONDITIONS_FILE_NAME();
 // the SN library or the fatigue data cannot be read, the files that do not depend on them are
 // still added: the conditions' listings, series, damage files and life tables, and the
 // long-term outputs their switches may ask for. Each read is the check of its file
-// (DataFileCheck), and the key file of each global response that the analysis reads is added
-// as a check to make. Status 0, or -1 when a reader refuses its file.
+// (DataFileCheck), and the key file of each global response that the analysis reads, and the
+// ".sfd" and "_cycles.dis" of each condition read from an earlier run, are added as checks to
+// make. Status 0, or -1 when a reader refuses its file.
 int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
                       const std::string& data_file, int conditions_flag,
                       const std::string& conditions_file,

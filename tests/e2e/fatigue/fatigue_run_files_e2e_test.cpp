@@ -110,7 +110,8 @@ const std::set<std::string> kNone;
 
 // A named pipe in place of a damage file that a run reads back: the run waits at its open
 // until the test opens the writing end, then at its read until the test gives the file's
-// text. It holds a run at a known point of its fatigue analysis: after the conditions before
+// text. The run reads it twice: at the check of its data files before its analyses, then in
+// its fatigue analysis, where it holds the run at a known point: after the conditions before
 // it, before those after it and the long-term results.
 class HeldDamageFile {
  public:
@@ -141,6 +142,12 @@ class HeldDamageFile {
     ::close(writer_);
     writer_ = -1;
     return written;
+  }
+  // The check before the run's analyses: gives the text at the run's first read, then waits
+  // until the log shows (the run has begun its analyses, its checks done), so that the next
+  // reached() is the fatigue analysis' read.
+  bool checked(const std::string& text, const fs::path& log) {
+    return reached() && give(text) && wait_until([&] { return fs::exists(log); });
   }
 
  private:
@@ -259,6 +266,8 @@ TEST_F(FatigueRunFilesTest, TwoRunsThatShareASeriesFolderEachGetTheirOwnResults)
   ASSERT_TRUE(kept.made());
   QueltaProcess first(at("first"), {"-b", "main.inp"});
   ASSERT_TRUE(first.started());
+  ASSERT_TRUE(kept.checked(file("alone/hs2_tp8.sfd"), at("first/quelta.log")))
+      << "the first run never checked its second condition";
   ASSERT_TRUE(kept.reached()) << "the first run never read its second condition";
   ASSERT_TRUE(exists("shared/hs1_tp6_cycles.dis"));
 
@@ -508,11 +517,11 @@ TEST_F(StoppedFatigueRunTest, ARunStoppedBySignalAtWorkLeavesNoEarlierResult) {
       note_inputs();
       QueltaProcess quelta(at("run"), {"-b", "main.inp"});
       ASSERT_TRUE(quelta.started());
+      ASSERT_TRUE(held.checked(kept_damage_, at("run/quelta.log")))
+          << "the run never checked the damage file of \"held\"";
       if (at_held_condition) {
         ASSERT_TRUE(held.reached()) << "the run never read the damage file of \"held\"";
         EXPECT_NE(file("shared/hs1_tp6.sfd"), kEarlier);
-      } else {
-        ASSERT_TRUE(wait_until([this] { return exists("run/quelta.log"); }));
       }
       quelta.send(s.signal);
       const FinishedProcess finished = quelta.wait(120);
