@@ -17,6 +17,7 @@ inline constexpr std::string_view kSeriesKeys = "Read global response key files"
 inline constexpr std::string_view kComponentCurves = "Read capacity curves of helix components";
 inline constexpr std::string_view kFunctionalLoadCases = "Read functional load cases from file";
 inline constexpr std::string_view kEigenmodes = "Read eigenmodes from file";
+inline constexpr std::string_view kTimeSeries = "Read time series from file";
 // The files of the fatigue conditions taken from an earlier run.
 inline constexpr std::string_view kDamageFiles = "Read short-term fatigue damage files";
 inline constexpr std::string_view kDistributionFiles = "Read cycle distribution files";

@@ -147,7 +147,8 @@ const RunStep kRunSteps[] = {
          },
      .list =
          [](StepListing& l, RunFileList& files) {
-           if (l.a.HELIX_TS_BENDING_RUN_FILES) l.a.HELIX_TS_BENDING_RUN_FILES(files);
+           if (l.a.HELIX_TS_BENDING_RUN_FILES)
+             l.a.HELIX_TS_BENDING_RUN_FILES(l.s.time_series_file, files);
          },
      .call =
          [](StepCall& c, int& st) {
