@@ -52,8 +52,7 @@ RunFilePlan::RunFilePlan(const RunSetup& setup, std::string main_input_path,
 
 void RunFilePlan::note_main_input() {
   RunFileList named;
-  named.add_input("The main input file", main_input_path_);
-  add_model_data_files(listing_, named);
+  add_main_input_files(listing_, named);
   for (const RunStep& step : RUN_STEPS())
     if (step.asked(s_) && step.data_files) step.data_files(listing_, named);
   NOTE_RUN_INPUTS(named);
@@ -66,8 +65,7 @@ void RunFilePlan::gather(bool after_model) {
   if (a_.WORKING_FILES) a_.WORKING_FILES(reserved_);
 
   model_ = RunFileList{};
-  model_.add_input("The main input file", main_input_path_);
-  add_model_data_files(listing_, model_);
+  add_main_input_files(listing_, model_);
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size(); ++i) {
     const RunStep& step = steps[i];
@@ -123,7 +121,9 @@ bool RunFilePlan::check_data_files(int listing_unit, int status_unit) const {
   std::set<std::string> outputs;
   for (const RunFile& output : steps_.outputs()) outputs.insert(normal_path(output.path));
   std::set<std::string> checked_files;
-  std::vector<std::string_view> passed;  // the reads that passed, each once, in order
+  // The reads that passed, each once, in order, with the largest status of its files (a
+  // warning shows).
+  std::vector<std::pair<std::string_view, int>> passed;
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size(); ++i) {
     if (!step_taken(steps[i], s_)) continue;
@@ -133,12 +133,17 @@ bool RunFilePlan::check_data_files(int listing_unit, int status_unit) const {
       if (outputs.contains(path) || !checked_files.insert(check.read + '\n' + path).second) continue;
       const int status = check.status ? *check.status : check.read_file(-1);
       if (status >= 0) {
-        if (std::find(passed.begin(), passed.end(), check.read) == passed.end())
-          passed.push_back(check.read);
+        const auto read = std::find_if(passed.begin(), passed.end(),
+                                       [&](const auto& p) { return p.first == check.read; });
+        if (read == passed.end()) {
+          passed.emplace_back(check.read, status);
+        } else {
+          read->second = std::max(read->second, status);
+        }
         continue;
       }
-      for (const std::string_view read : passed)
-        if (read != check.read) STATUS_LINE(0, status_unit, read);
+      for (const auto& [read, read_status] : passed)
+        if (read != check.read) STATUS_LINE(read_status, status_unit, read);
       check.read_file(listing_unit);
       STATUS_LINE(-1, status_unit, check.read);
       return false;

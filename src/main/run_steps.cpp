@@ -397,7 +397,8 @@ std::string steps_not_taken_text(const RunSetup& s) {
          names;
 }
 
-void add_model_data_files(const StepListing& l, RunFileList& files) {
+void add_main_input_files(const StepListing& l, RunFileList& files) {
+  files.add_input("The main input file", l.main_input_path);
   if (l.s.cross_section_switch != 1) return;
   add_in_folder(files, "The cross-section data file", l.s.cross_section_file);
   if (l.s.thermal_loads_switch == 1)

@@ -76,6 +76,6 @@ bool step_taken(const RunStep& step, const RunSetup& s);
 // the switch that would take them; empty when it takes every one.
 std::string steps_not_taken_text(const RunSetup& s);
 
-// The main input's data files that the model's readers read: the cross section and the
-// thermal loads.
-void add_model_data_files(const StepListing& l, RunFileList& files);
+// The main input file, and the data files that the model's readers read: the cross section and
+// the thermal loads.
+void add_main_input_files(const StepListing& l, RunFileList& files);

@@ -455,7 +455,7 @@ TEST_F(RunOrderTest, AGlobalResponseFileHidesTheLaterProgressTextsOfAnInteractiv
 // A data file that a step's lister reads and finds unreadable ends the run before its first
 // analysis: the status lines of the reads that passed before it, the read's own error block
 // and its status line, and the record says that the run ended before its analyses. A positive
-// (warning) status of a read passes.
+// (warning) status of a read passes, and its line says WARNING.
 TEST_F(RunOrderTest, ADataFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
   int key_reads = 0;
   fakes.more = [&](AnalysisServices& s) {
@@ -486,7 +486,7 @@ TEST_F(RunOrderTest, ADataFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
                                 "NORMAL  :   Read main input file",
                                 "NORMAL  :   Read cross-section data from file",
                                 "NORMAL  :   Read thermal loads from file",
-                                "NORMAL  :   Read SN curve from file",
+                                "WARNING :   Read SN curve from file",
                                 "ERROR   :   Read fatigue analysis data from file"}));
   const std::string log = file("quelta.log");
   EXPECT_EQ(log.find("SN library again"), std::string::npos);
