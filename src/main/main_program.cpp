@@ -71,13 +71,13 @@ class Run {
     return 0;
   }
 
-  // One call with its status line. A data reader's step fails on any non-zero status, any
-  // other step only on a negative one; a step that begins the analyses begins them first
+  // One call with its status line. A step fails on a negative status (a positive one is a
+  // warning, and the run goes on); a step that begins the analyses begins them first
   // (begin_analyses), and fails when that fails. An allocation that fails anywhere inside the
   // call ends the step with "Not enough memory" and an error status, so that the run ends
   // through the error exit instead of an abort.
   template <class Call>
-  bool step(bool read, bool begins_analyses, std::string_view status_text, Call&& call) {
+  bool step(bool begins_analyses, std::string_view status_text, Call&& call) {
     if (begins_analyses && !begin_analyses()) return false;
     int status = 0;
     try {
@@ -87,7 +87,7 @@ class Run {
       status = kOutOfMemory;
     }
     STATUS_LINE(status, STATUS_UNIT, status_text);
-    return read ? status == 0 : status >= 0;
+    return status >= 0;
   }
 
   const AnalysisServices& services_;
@@ -123,14 +123,14 @@ int Run::after_main_input() {
     // The cross-section reader leaves its own unit in this variable; the thermal loads are
     // read on it.
     int input_unit = INPUT_UNIT;
-    if (!step(true, false, "Read cross-section data from file", [&](int& st) {
+    if (!step(false, "Read cross-section data from file", [&](int& st) {
           services_.READ_CROSS_SECTION(input_unit, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
         }))
       return error_exit();
     if (MODEL_SCALARS.nhclay == 1 && MODEL_SCALARS.FRICTION_CAP_FLAG == 1)
       s_.allow_contact_layer_bending = 1;
     if (s_.thermal_loads_switch == 1 &&
-        !step(true, false, "Read thermal loads from file", [&](int& st) {
+        !step(false, "Read thermal loads from file", [&](int& st) {
           services_.READ_THERMAL_LOADS(input_unit, LISTING_UNIT, s_.thermal_loads_file, 1,
                                        SCREEN_UNIT, st);
         }))
@@ -188,7 +188,7 @@ int Run::run_steps() {
   for (const RunStep& run_step : RUN_STEPS()) {
     if (!step_taken(run_step, s_)) continue;
     show_progress(run_step.progress);
-    if (!step(run_step.read, run_step.begins_analyses, step_status_text(run_step, s_),
+    if (!step(run_step.begins_analyses, step_status_text(run_step, s_),
               [&](int& st) { run_step.call(call, st); }))
       return kFailedRun;
     if (run_step.after) run_step.after(call);
@@ -202,6 +202,7 @@ int Run::run_steps() {
 
 int QUELTA_MAIN(const AnalysisServices& services) {
   STATUS_UNIT = DEFAULT_STATUS_UNIT;
+  RESET_STATUS_LINES();
   RESULT_INTERFACE_UNIT = DEFAULT_RESULT_INTERFACE_UNIT;
   MANAGER_INTERFACE_UNIT = 0;
   RECL_FACTOR = 1;

@@ -213,8 +213,7 @@ const RunStep kRunSteps[] = {
            c.a.HISTOGRAM_TO_TIMESERIES(INPUT_UNIT, LISTING_UNIT, 1, name, SCREEN_UNIT, st);
          }},
     // The fatigue analysis: its readers, then the short-term analysis of one global response
-    // or the analysis of the conditions; its lister covers them all. The SN library's reader
-    // ends the run only with a negative status.
+    // or the analysis of the conditions; its lister covers them all.
     {.status_text = read_texts::kSnLibrary,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
      .needs_bending = true,
@@ -250,7 +249,6 @@ const RunStep kRunSteps[] = {
            });
          }},
     {.status_text = read_texts::kFatigueData,
-     .read = true,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
      .needs_bending = true,
      .call =
@@ -273,7 +271,6 @@ const RunStep kRunSteps[] = {
      .after = fatigue_statistics},
     {.status_text = read_texts::kFatigueConditions,
      .progress = "Fatigue analysis",
-     .read = true,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && !global_response(s); },
      .needs_bending = true,
      .call =
@@ -294,7 +291,6 @@ const RunStep kRunSteps[] = {
      .after = fatigue_statistics},
     {.status_text = read_texts::kExtremeData,
      .progress = "Extreme response analysis",
-     .read = true,
      .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
      .needs_bending = true,
      .data_files =
@@ -321,7 +317,6 @@ const RunStep kRunSteps[] = {
      .call = [](StepCall& c, int& st) { c.a.EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }},
     {.status_text = read_texts::kTcpExtremeData,
      .progress = "TCP LRFD Extreme response analysis",
-     .read = true,
      .asked = [](const RunSetup& s) { return s.tcp_extreme_switch == 1; },
      .needs_bending = true,
      .data_files =

@@ -2,8 +2,8 @@
 // The steps a run takes after its model is read, in their order: the one table that the run
 // walks to take them (main_program.cpp) and that its file plan walks to list their files
 // (run_file_plan.cpp), so that which steps a run takes is decided here alone. Each step has
-// its status text, the rule by which its status ends the run, whether it begins the analyses,
-// when it is taken, the files it lists and the call it makes.
+// its status text, whether it begins the analyses, when it is taken, the files it lists and
+// the call it makes; a negative status of any step ends the run.
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,9 +35,6 @@ struct StepCall {
 struct RunStep {
   std::string_view status_text;
   std::string_view progress = {};  // shown before the step in an interactive run; empty: none
-  // A data reader's step ends the run on any status but 0; any other (an analysis, the SN
-  // library's reader) only on a negative one.
-  bool read = false;
   bool begins_analyses = false;  // the run's record and earlier results are replaced before it
   bool (*asked)(const RunSetup& s) = nullptr;  // the main input asks for the step
   // Taken only when the model's contact layers allow bending (contact_layers_allow_bending).

@@ -271,7 +271,7 @@ void convert_histogram(int iunit, int listing_unit, int ifile, std::string_view 
   }
   Converter converter(in, fname, listing_unit, iscr, convert);
   try {
-    if (!converter.read_file(ifile)) ierr = -1;
+    ierr = converter.read_file(ifile) ? in.read_status() : -1;
   } catch (const ReadError& e) {
     converter.write_read_error(e);
     ierr = -1;

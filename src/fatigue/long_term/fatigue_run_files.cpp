@@ -87,7 +87,7 @@ int reread_conditions(int flag, const std::string& file, int listing_unit) {
 // The conditions of the conditions file as its reader takes them; false when it refuses the
 // file.
 bool conditions_read(int status, std::vector<Condition>& conditions) {
-  if (status < 0) return false;
+  if (status < 0) return false;  // a warning (lines passed over) still reads the file
   const FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   for (int i = 0; i < c.NCOND; ++i)
     conditions.push_back({c.CONDITION_NAME[static_cast<size_t>(i)],
