@@ -182,10 +182,12 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
 
   const QueltaRun r = run_quelta(at, {"-b", "umbilical_bitumen_bending.inp"});
   EXPECT_EQ(r.exit_status, 0);
+  EXPECT_NE(r.errors.find("Not taken"), std::string::npos) << r.errors;
   const std::string log = file_text(at / "quelta.log");
+  // The fourth core makes the contact layer overlap the layer below it: a warning of the read.
   EXPECT_EQ(status_lines(log),
             (std::vector<std::string>{
-                "NORMAL  :   Read main input file", "NORMAL  :   Read cross-section data from file",
+                "NORMAL  :   Read main input file", "WARNING :   Read cross-section data from file",
                 "NORMAL  :   Axis-symmetrical analysis",
                 "WARNING :   Not taken (ring or helix contact layers without ALLOW HELIX CONTACT "
                 "LAYER BENDING): Helix element bitumen bending analysis"}))
