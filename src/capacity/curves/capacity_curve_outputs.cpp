@@ -20,7 +20,9 @@ class PlotFile {
  public:
   explicit PlotFile(const TabulatedCapacityCurves& c)
       : c_(c), tension_(single(c.tgrid, c.nt)) {}
-  void curve(const double* values) { PLOT_CURVE(unit_, tension_, single(values, c_.nt)); }
+  void curve(const double* values) {
+    PLOT_CURVE(unit_, tension_, single(values, c_.nt), "allowable curvature of the capacity curves");
+  }
   template <class... A>
   void free(const A&... a) {
     put(recio::write_free(unit_, a...));
