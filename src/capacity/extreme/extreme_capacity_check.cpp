@@ -191,6 +191,12 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
       // other failed estimates.
       ustat[i - 1] = code == kWeipexBadPercentile ? udet[i - 1] : xext;
       iecode[i - 1] = code;
+      // An estimate beyond the range of a REAL (a fit that extrapolates without bound) would
+      // pass into the summary and the result interface as no number.
+      if (!std::isfinite(ustat[i - 1]))
+        throw AnalysisFailure{{"The statistical extreme utilisation is not a finite number",
+                               "Global response file: " + std::string(recio::trim_right(name)),
+                               "Load case number....: " + std::to_string(i)}};
       usdev[i - 1] = stats[1];
     }
   }
