@@ -1,5 +1,6 @@
-# Quick start: `make demo` builds the program alone and runs it on a bundled example;
-# `make test` builds and runs every test; `make examples` runs the gallery of examples/.
+# Quick start: `make demo` builds the program and the series generator (not the tests) and
+# runs the program on a bundled example; `make test` builds and runs every test; `make
+# examples` runs the gallery of examples/.
 BUILD ?= build
 DEBUG_BUILD ?= build-debug
 BENCH_BUILD ?= build-bench
@@ -26,11 +27,12 @@ $(BUILD)/build.ninja: | deps
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The demo builds the program only (not the tests) and runs it in batch mode on a bundled
-# example in a folder of its own: the main input file with the files beside it. It ends with
-# the files the run wrote, the key results from the log and the execution status.
+# The demo builds the program and the series generator of tools/ (not the tests) and runs the
+# program in batch mode on a bundled example in a folder of its own: the main input file with
+# the files beside it. It ends with the files the run wrote, the key results from the log and
+# the execution status.
 demo: $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target quelta
+	cmake --build $(BUILD) -j $(JOBS) --target quelta global_response_series
 	@rm -rf $(BUILD)/demo && mkdir -p $(BUILD)/demo
 	@find $(dir $(DEMO_INPUT)) -maxdepth 1 -type f -exec cp {} $(BUILD)/demo/ \;
 	cd $(BUILD)/demo && ../quelta -b $(notdir $(DEMO_INPUT)); echo "quelta exit status: $$?"

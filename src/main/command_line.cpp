@@ -59,7 +59,10 @@ CommandLineChoice examine_command_line(const std::vector<std::string>& arguments
       case 'h': choice.request = CommandRequest::Help; return choice;
       case 'v': choice.request = CommandRequest::RevisionHistory; return choice;
       case 'd': choice.request = CommandRequest::InputDescription; return choice;
-      default: choice.request = CommandRequest::Invalid; return choice;
+      default:
+        choice.request = CommandRequest::Invalid;
+        choice.invalid_argument = arguments[i];
+        return choice;
     }
   }
   return choice;
@@ -123,6 +126,7 @@ void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, 
       stop_program(0);
     case CommandRequest::Invalid:
       recio::write(screen_unit, "(A)", "** ERROR : Invalid command line argument **");
+      recio::write(screen_unit, "('   Argument given: \"',A,'\"')", choice.invalid_argument);
       PRINT_COMMAND_LINE_OPTIONS(screen_unit);
       stop_program(2);
   }

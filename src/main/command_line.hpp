@@ -12,6 +12,7 @@ struct CommandLineChoice {
   CommandRequest request = CommandRequest::Run;
   int interactive = 1;
   std::string input_name;  // the default, or the name after "-b"
+  std::string invalid_argument;  // with CommandRequest::Invalid: the argument that is none
 };
 
 // What the arguments ask for. An argument is recognised by its first two characters in

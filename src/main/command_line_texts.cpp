@@ -8,6 +8,7 @@ void PRINT_COMMAND_LINE_OPTIONS(int unit) {
   recio::write(unit, "(2X,A)", " ");
   recio::write(unit, "(2X,A)", "-h              : help");
   recio::write(unit, "(2X,A)", "-v              : revision history");
+  recio::write(unit, "(2X,A)", "-d              : input description");
   recio::write(unit, "(2X,A)", "-b              : batch mode - standard input file");
   recio::write(unit, "(2X,A)", "-b inputfile    : batch mode with specified input file");
   recio::write(unit, "(2X,A)", "");

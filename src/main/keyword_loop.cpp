@@ -144,6 +144,14 @@ Group group_of(std::string_view upper_line) {
 
 bool is_blank_line(std::string_view text) { return recio::len_trim(text) == 0; }
 
+// Reads the one data line of a group whose values have defaults. False when that line is
+// itself a keyword: the data line was left out, the values stay as they are, and the loop
+// reads the line as its next group (a keyword is never taken for a value).
+bool next_value_line(InputFile& in) {
+  in.next();
+  return group_of(in.upper()) == Group::Unknown;
+}
+
 void read_cylinder_load_cases(InputFile& in, RunSetup& s, int kind) {
   s.cylinder_kind = kind;
   in.next();
@@ -324,8 +332,9 @@ void read_fatigue(InputFile& in, RunSetup& s) {
   s.fatigue_switch = 1;
 }
 
-// Reads the data lines of a group.
-void read_group(Group group, InputFile& in, RunSetup& s) {
+// Reads the data lines of a group. True when the current line is the next group's keyword
+// (a group's optional data line was left out).
+bool read_group(Group group, InputFile& in, RunSetup& s) {
   switch (group) {
     case Group::DeactivateWarnings:
       s.warnings_switch = 0;
@@ -345,16 +354,16 @@ void read_group(Group group, InputFile& in, RunSetup& s) {
       break;
     case Group::BoundaryConditions: {
       int axial = s.axial_bc, torsional = s.torsional_bc;
-      in.next();
+      if (!next_value_line(in)) return true;
       in.values_or_keep(axial, torsional);
       s.axial_bc = axial == 0 || axial == 1 ? axial : 0;
       s.torsional_bc = torsional == 0 || torsional == 1 ? torsional : 0;
       break;
     }
     case Group::AxisymLoads:
-      in.next();
-      in.values_or_keep(s.axial_force, s.torsional_moment);
       s.loads_given = 1;
+      if (!next_value_line(in)) return true;
+      in.values_or_keep(s.axial_force, s.torsional_moment);
       break;
     case Group::AxisymAnalysis:
       s.axisym_switch = 1;
@@ -363,14 +372,14 @@ void read_group(Group group, InputFile& in, RunSetup& s) {
       s.axisym_switch = 0;
       break;
     case Group::LocalBendingModel:
-      in.next();
+      if (!next_value_line(in)) return true;
       in.values_or_keep(LOCAL_BENDING_MODEL);
       LOCAL_BENDING_MODEL = std::clamp(LOCAL_BENDING_MODEL, 0, 1);
       break;
     case Group::BendingAnalysis:
-      in.next();
-      in.values_or_keep(s.bending_value);
       s.bending_switch = 1;
+      if (!next_value_line(in)) return true;
+      in.values_or_keep(s.bending_value);
       break;
     case Group::NoBendingAnalysis:
       s.bending_switch = 0;
@@ -382,7 +391,7 @@ void read_group(Group group, InputFile& in, RunSetup& s) {
       read_cylinder_load_cases(in, s, 2);
       break;
     case Group::ContactForceModel:
-      in.next();
+      if (!next_value_line(in)) return true;
       in.values_or_keep(CONTACT_FORCE_MODEL);
       break;
     case Group::HelixBending:
@@ -398,7 +407,7 @@ void read_group(Group group, InputFile& in, RunSetup& s) {
       read_stress_tabulation(in, s);
       break;
     case Group::TabulationTorsion:
-      in.next();
+      if (!next_value_line(in)) return true;
       in.values_or_keep(s.tabulation_torsional_moment);
       break;
     case Group::ModalDamping:
@@ -471,6 +480,7 @@ void read_group(Group group, InputFile& in, RunSetup& s) {
     case Group::Unknown:
       break;
   }
+  return false;
 }
 
 }  // namespace
@@ -486,8 +496,11 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
                reader::MessageUnits{LISTING_UNIT, SCREEN_UNIT,
                                     PROGRAM_IDENTITY.INTERACTIVE_RUN == 1});
   try {
+    // Whether the current line is a keyword that a group met where its data line may stand.
+    bool keyword_read = false;
     for (;;) {
-      in.next();
+      if (!keyword_read) in.next();
+      keyword_read = false;
       // The keyword is the whole line, however long; the warning shows what was compared.
       const Group group = group_of(in.upper());
       if (group == Group::End) return reader::READ_OK;
@@ -498,7 +511,7 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
         }
         continue;
       }
-      read_group(group, in, setup);
+      keyword_read = read_group(group, in, setup);
     }
   } catch (const ReadError& error) {
     in.write_read_error("** Error in program QUELTA **", " on input file", error);

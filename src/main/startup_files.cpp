@@ -6,6 +6,7 @@
 #include "framework/title_banner.hpp"
 #include "main/report_files.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/held_outputs.hpp"
 #include "platform/os_path.hpp"
 
 namespace {
@@ -52,4 +53,9 @@ void ADD_STARTUP_FILES(bool status_kept, RunFileList& files) {
                    RESULT_INTERFACE_UNIT > 0 ? OutputFate::Kept : OutputFate::Cleared);
   files.add_output("The manager result interface file", MANAGER_INTERFACE_FILE,
                    MANAGER_INTERFACE_UNIT > 0 ? OutputFate::Kept : OutputFate::Cleared);
+  // The drafts that the release writes before they take these names.
+  for (const std::string& file : {program_file(".log"), program_file(".plo"), message_log,
+                                  std::string(STATUS_FILE), std::string(RESULT_INTERFACE_FILE),
+                                  std::string(MANAGER_INTERFACE_FILE)})
+    files.add_output("The draft", recio::draft_name(file), OutputFate::Working);
 }

@@ -23,5 +23,6 @@ std::vector<std::string> STARTUP_RESULT_FILES();
 // what becomes of it: the status file stays where status_kept (a run with the manager
 // interface, or a data check), else the run deletes it at its end; a manager result interface
 // file stands only with the manager interface, else an earlier one is removed; the message
-// log's backup is the earlier message log.
+// log's backup is the earlier message log. Each start-up file's draft (held_outputs.hpp) is a
+// working file.
 void ADD_STARTUP_FILES(bool status_kept, RunFileList& files);

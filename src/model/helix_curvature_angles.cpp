@@ -41,8 +41,7 @@ void CURVATURE_TO_POLAR(int n, const double* pk1, const double* pk2, double* pka
                         double* ptheta) {
   recio::Vec1View<const double> k1(pk1, n), k2(pk2, n);
   recio::Vec1View<double> kappa(pkappa, n), theta(ptheta, n);
-  for (int i = 1; i <= n; ++i) {
-    recio::check_stop_request_every(i);
+  recio::for_each_checking_stops(1, n + 1, [&](int i) {
     const double k0 = std::sqrt(k1(i) * k1(i) + k2(i) * k2(i));
     if (k0 > 0.0 && k1(i) < 0.0) {
       kappa(i) = -k0;
@@ -54,7 +53,7 @@ void CURVATURE_TO_POLAR(int n, const double* pk1, const double* pk2, double* pka
       kappa(i) = 0.0;
       theta(i) = 0.0;
     }
-  }
+  });
 }
 
 double HELIX_POSITION_ANGLE(double psi0, const double* k) {

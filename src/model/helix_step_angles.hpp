@@ -104,8 +104,7 @@ inline void CURVATURE_DIRECTIONS(int n, const double* k1, const double* k2, Curv
   d.turned.assign(steps, 0);
   LastDirection last;
   double theta = 0.0;
-  for (size_t i = 0; i < steps; ++i) {
-    recio::check_stop_request_every(static_cast<int64_t>(i));
+  recio::for_each_checking_stops(size_t{0}, steps, [&](size_t i) {
     const double kappa = std::sqrt(k1[i] * k1[i] + k2[i] * k2[i]);
     d.kappa[i] = kappa;
     if (kappa > 0.0) {
@@ -117,7 +116,7 @@ inline void CURVATURE_DIRECTIONS(int n, const double* k1, const double* k2, Curv
       }
     }
     d.theta[i] = theta;
-  }
+  });
 }
 
 // HelixStepAngles over the directions worked out before: the same angles, without the arc

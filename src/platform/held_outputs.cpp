@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
 #include "platform/output_failure.hpp"
+#include "platform/replaced_file.hpp"
 
 namespace recio {
 namespace {
@@ -26,11 +28,16 @@ struct HeldStep {
   OpenOptions options;           // an open's
   int content_fd = -1;           // an open's memory file
   int unit = -1;                 // the unit still writing into content_fd; -1 once closed
+  // Made by the release: the file the unit goes on writing into (-1 once closed), and the
+  // draft's path until the draft takes the file's name (empty for a file opened in place).
+  int file_fd = -1;
+  std::string draft;
 };
 
 struct HeldState {
   bool holding = false;
   LeaveAlone leave_alone;
+  std::vector<std::string> record;  // the record's files as the OS sees them
   std::vector<HeldStep> steps;
   HeldUnitHooks hooks;
 };
@@ -45,51 +52,116 @@ bool left_alone(const std::string& path) {
   return leave && leave(path);
 }
 
-// A step that is not done: its memory file goes, and a unit still writing into it is
-// disconnected.
+// The draft of a name: a dot in front of its file name, ".new" behind it.
+std::string draft_of(std::string_view name) {
+  const size_t slash = name.find_last_of("/\\");
+  const size_t file = slash == std::string_view::npos ? 0 : slash + 1;
+  return std::string(name.substr(0, file)) + "." + std::string(name.substr(file)) + ".new";
+}
+
+// A step that is not done: its memory file and its draft go, and a unit still writing into it
+// is disconnected.
 void drop(HeldStep& step) {
   if (step.kind != HeldStep::Kind::Open) return;
   if (step.unit >= 0 && state().hooks.disconnect) state().hooks.disconnect(step.unit);
+  step.unit = -1;
   if (step.content_fd >= 0) ::close(step.content_fd);
   step.content_fd = -1;
+  if (step.file_fd >= 0) ::close(step.file_fd);
+  step.file_fd = -1;
+  if (!step.draft.empty()) ::unlink(step.draft.c_str());
+  step.draft.clear();
 }
 
-// Copies what the unit wrote into the file; a failed write is noted as the run's output
-// failure, as any failed write of a file is.
-void copy_held_text(const HeldStep& step, int fd) {
+// Copies what the unit wrote into the file: 0, or the error number of the write that failed.
+int copy_held_text(int content_fd, int fd) {
   char block[1 << 16];
   off_t at = 0;
   for (;;) {
-    const ssize_t n = ::pread(step.content_fd, block, sizeof block, at);
+    const ssize_t n = ::pread(content_fd, block, sizeof block, at);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
+    if (n < 0) return errno;
+    if (n == 0) return 0;
     at += n;
     for (ssize_t done = 0; done < n;) {
       const ssize_t w = ::write(fd, block + done, static_cast<size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
-      if (w < 0) {
-        note_output_failure(step.name, errno);
-        return;
-      }
+      if (w < 0) return errno;
       done += w;
     }
   }
 }
 
-// Opens the held file and gives it what was written; false with errno when the open fails.
-bool release_open(HeldStep& step) {
-  const int fd = state().hooks.open_file(step.path, step.options);
-  if (fd < 0) return false;
-  if (step.unit >= 0) state().hooks.flush(step.unit);
-  copy_held_text(step, fd);
+// Removes what a killed run left under the draft of path: a file or a symbolic link, unless
+// it is an input (then the draft's creation fails, as it does on a folder there).
+void remove_left_draft(const std::string& path) {
+  const std::string draft = draft_of(path);
+  struct stat st {};
+  if (::lstat(draft.c_str(), &st) != 0 || left_alone(draft)) return;
+  if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) ::unlink(draft.c_str());
+}
+
+// The first pass for a held open: its draft (or, for a named pipe or a device under its name,
+// the file itself) gets what the unit wrote; the draft of a closed unit is closed. 0, or the
+// error number of what failed, with failed set to the file's name (the draft's when its name
+// is taken).
+int make_file(HeldStep& step, std::string& failed) {
+  const HeldUnitHooks& hooks = state().hooks;
+  failed = step.name;
+  struct stat st {};
+  const bool exists = ::lstat(step.path.c_str(), &st) == 0;
+  int fd;
+  if (exists && step.options.status != FileStatus::New && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode) &&
+      !S_ISDIR(st.st_mode)) {
+    fd = hooks.open_file(step.path, step.options);
+    if (fd < 0) return errno;
+  } else {
+    OpenOptions draft_options = step.options;
+    draft_options.status = FileStatus::New;
+    const std::string draft = draft_of(step.path);
+    fd = hooks.open_file(draft, draft_options);
+    if (fd < 0) {
+      if (errno == EEXIST) failed = draft_of(step.name);
+      return errno;
+    }
+    step.draft = draft;
+    if (exists && S_ISREG(st.st_mode) && step.options.status != FileStatus::New)
+      take_over_access(fd, {.removed = true,
+                            .permissions = static_cast<mode_t>(st.st_mode & 0777),
+                            .group = st.st_gid});
+  }
+  step.file_fd = fd;
+  if (step.unit >= 0) hooks.flush(step.unit);
+  if (const int error_number = copy_held_text(step.content_fd, fd); error_number != 0) return error_number;
+  if (step.unit < 0) {
+    step.file_fd = -1;
+    if (::close(fd) != 0) return errno;
+  }
+  return 0;
+}
+
+// The draft takes the file's name (a file opened New takes no name that exists), and the unit
+// goes on writing into the file. 0, or the error number of the rename.
+int take_name(HeldStep& step) {
+  if (!step.draft.empty()) {
+    struct stat st {};
+    if (step.options.status == FileStatus::New && ::lstat(step.path.c_str(), &st) == 0) return EEXIST;
+    if (::rename(step.draft.c_str(), step.path.c_str()) != 0) return errno;
+    step.draft.clear();
+  }
   ::close(step.content_fd);
   step.content_fd = -1;
-  if (step.unit >= 0) {
-    state().hooks.move_to_file(step.unit, fd);
-  } else if (::close(fd) != 0) {
-    note_output_failure(step.name, errno);
-  }
-  return true;
+  if (step.unit >= 0) state().hooks.move_to_file(step.unit, step.file_fd);
+  step.unit = -1;
+  step.file_fd = -1;
+  return 0;
+}
+
+// Removes the file or symbolic link at path (a folder stays); 0, or the error number.
+int remove_earlier(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return 0;
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
 // Whether the open could be made now, asked without changing anything, so that a file that
@@ -112,14 +184,154 @@ bool could_write(const std::string& path, const OpenOptions& options) {
   return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
 }
 
+// The release of the steps, which it takes over.
+class Release {
+ public:
+  Release(std::vector<HeldStep> steps, std::vector<std::string> record, const std::vector<std::string_view>& left)
+      : steps_(std::move(steps)), record_(std::move(record)), done_(steps_.size(), false) {
+    for (const std::string_view name : left) left_.push_back(os_path(name));
+  }
+
+  std::optional<ReleaseFailure> run() {
+    choose_steps();
+    if (make_files() && replace_record()) take_other_steps();
+    for (size_t k = 0; k < steps_.size(); ++k)
+      if (!done_[k]) drop(steps_[k]);
+    return failure_;
+  }
+
+ private:
+  bool named_left(const std::string& path) const {
+    return std::find(left_.begin(), left_.end(), path) != left_.end();
+  }
+  bool is_record(const HeldStep& step) const {
+    return step.kind != HeldStep::Kind::Rename &&
+           std::find(record_.begin(), record_.end(), step.path) != record_.end();
+  }
+
+  // Drops what is left alone; of the steps on a file of the record, the last decides.
+  void choose_steps() {
+    std::vector<std::string> unmoved;  // the files of renames left alone
+    taken_.assign(steps_.size(), true);
+    for (size_t k = 0; k < steps_.size(); ++k) {
+      const HeldStep& step = steps_[k];
+      const bool leave =
+          left_alone(step.path) || (step.kind == HeldStep::Kind::Rename && left_alone(step.to_path)) ||
+          named_left(step.path) ||
+          (step.kind == HeldStep::Kind::Open && step.options.status == FileStatus::New &&
+           std::find(unmoved.begin(), unmoved.end(), step.path) != unmoved.end());
+      if (!leave) continue;
+      if (step.kind == HeldStep::Kind::Rename) unmoved.push_back(step.path);
+      taken_[k] = false;
+    }
+    record_step_.assign(record_.size(), -1);
+    for (size_t k = 0; k < steps_.size(); ++k) {
+      if (!taken_[k] || !is_record(steps_[k])) continue;
+      const size_t r = std::find(record_.begin(), record_.end(), steps_[k].path) - record_.begin();
+      if (record_step_[r] >= 0) taken_[record_step_[r]] = false;
+      record_step_[r] = static_cast<int>(k);
+    }
+  }
+
+  // The first pass: every file the release writes, written whole before anything changes.
+  bool make_files() {
+    for (const std::string& path : record_) remove_left_draft(path);
+    for (const std::string& path : left_) remove_left_draft(path);
+    for (const HeldStep& step : steps_)
+      if (step.kind == HeldStep::Kind::Open && !is_record(step)) remove_left_draft(step.path);
+    for (size_t k = 0; k < steps_.size(); ++k) {
+      HeldStep& step = steps_[k];
+      if (!taken_[k] || step.kind != HeldStep::Kind::Open) continue;
+      std::string failed;
+      if (const int error_number = make_file(step, failed); error_number != 0) {
+        failure_ = ReleaseFailure{ReleaseFailure::Step::Create, failed, {}, error_number};
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The record as one: when the release writes a file of it, the earlier files under all its
+  // names go before the first draft takes its name.
+  bool replace_record() {
+    bool writes = false;
+    for (const int k : record_step_)
+      if (k >= 0 && steps_[k].kind == HeldStep::Kind::Open) writes = true;
+    for (size_t r = 0; r < record_.size(); ++r) {
+      const int k = record_step_[r];
+      if (left_alone(record_[r]) || (k >= 0 && steps_[k].kind == HeldStep::Kind::Open && steps_[k].draft.empty()))
+        continue;
+      if (!writes) {
+        if (k >= 0) ::unlink(record_[r].c_str());
+      } else if (const int error_number = remove_earlier(record_[r]); error_number != 0) {
+        failure_ = ReleaseFailure{ReleaseFailure::Step::Remove, record_[r], {}, error_number};
+        return false;
+      }
+      if (k >= 0 && steps_[k].kind == HeldStep::Kind::Remove) done_[k] = true;
+    }
+    for (const int k : record_step_) {
+      if (k < 0 || steps_[k].kind != HeldStep::Kind::Open) continue;
+      if (!take(static_cast<size_t>(k))) return false;
+    }
+    return true;
+  }
+
+  // The draft of step k takes its name; false after its failure.
+  bool take(size_t k) {
+    HeldStep& step = steps_[k];
+    if (const int error_number = take_name(step); error_number != 0) {
+      failure_ = ReleaseFailure{ReleaseFailure::Step::Rename, draft_of(step.name), step.name, error_number};
+      return false;
+    }
+    done_[k] = true;
+    return true;
+  }
+
+  void take_other_steps() {
+    for (size_t k = 0; k < steps_.size(); ++k) {
+      HeldStep& step = steps_[k];
+      if (!taken_[k] || done_[k] || is_record(step)) continue;
+      switch (step.kind) {
+        case HeldStep::Kind::Rename:
+          // The name moves whatever it is, a link to a missing file included.
+          if (struct stat st {}; ::lstat(step.path.c_str(), &st) == 0 &&
+                                 ::rename(step.path.c_str(), step.to_path.c_str()) != 0) {
+            failure_ = ReleaseFailure{ReleaseFailure::Step::Rename, step.name, step.to_name, errno};
+            return;
+          }
+          break;
+        case HeldStep::Kind::Remove:
+          ::unlink(step.path.c_str());
+          break;
+        case HeldStep::Kind::Open:
+          if (!take(k)) return;
+          break;
+      }
+      done_[k] = true;
+    }
+  }
+
+  std::vector<HeldStep> steps_;
+  const std::vector<std::string> record_;
+  std::vector<std::string> left_;
+  std::vector<bool> taken_;      // the steps the release makes
+  std::vector<bool> done_;       // the steps made
+  std::vector<int> record_step_;  // per file of the record, the step that decides it (-1 none)
+  std::optional<ReleaseFailure> failure_;
+};
+
 }  // namespace
 
-void hold_outputs(LeaveAlone leave_alone) {
+void hold_outputs(LeaveAlone leave_alone, std::vector<std::string> record) {
   state().holding = true;
   state().leave_alone = std::move(leave_alone);
+  state().record.clear();
+  for (const std::string& name : record) state().record.push_back(os_path(name));
 }
 
 bool holding_outputs() { return state().holding; }
+
+std::string draft_name(std::string_view name) { return draft_of(trim_right(name)); }
 
 void remove_output_file(std::string_view name) {
   std::string path = os_path(name);
@@ -144,64 +356,15 @@ void defer_rename(std::string_view from_name, std::string_view to_name) {
   state().steps.push_back(std::move(step));
 }
 
-std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& first,
-                                                   const std::vector<std::string_view>& left) {
+std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& left) {
   HeldState& s = state();
   if (!s.holding) return std::nullopt;
   s.holding = false;
-  std::vector<HeldStep> asked = std::move(s.steps);
+  std::vector<HeldStep> steps = std::move(s.steps);
   s.steps.clear();
-  // The steps in the order they are done.
-  std::vector<HeldStep> steps;
-  std::vector<bool> taken(asked.size(), false);
-  const auto take = [&](size_t k) {
-    steps.push_back(std::move(asked[k]));
-    taken[k] = true;
-  };
-  for (const std::string_view name : first) {
-    const std::string path = os_path(name);
-    for (size_t k = 0; k < asked.size(); ++k)
-      if (!taken[k] && asked[k].path == path) take(k);
-  }
-  for (size_t k = 0; k < asked.size(); ++k)
-    if (!taken[k]) take(k);
-
-  std::optional<ReleaseFailure> failure;
-  const auto named = [](const std::vector<std::string>& paths, const std::string& path) {
-    return std::find(paths.begin(), paths.end(), path) != paths.end();
-  };
-  std::vector<std::string> left_paths;
-  for (const std::string_view name : left) left_paths.push_back(os_path(name));
-  std::vector<std::string> unmoved;  // the files of renames left alone
-  for (HeldStep& step : steps) {
-    const bool leave =
-        left_alone(step.path) || (step.kind == HeldStep::Kind::Rename && left_alone(step.to_path)) ||
-        named(left_paths, step.path) ||
-        (step.kind == HeldStep::Kind::Open && step.options.status == FileStatus::New &&
-         named(unmoved, step.path));
-    if (failure || leave) {
-      if (step.kind == HeldStep::Kind::Rename && leave) unmoved.push_back(step.path);
-      drop(step);
-      continue;
-    }
-    switch (step.kind) {
-      case HeldStep::Kind::Rename:
-        // The name moves whatever it is, a link to a missing file included.
-        if (struct stat st {}; ::lstat(step.path.c_str(), &st) == 0 &&
-                               ::rename(step.path.c_str(), step.to_path.c_str()) != 0)
-          failure = ReleaseFailure{ReleaseFailure::Step::Rename, step.name, step.to_name, errno};
-        break;
-      case HeldStep::Kind::Remove:
-        ::unlink(step.path.c_str());
-        break;
-      case HeldStep::Kind::Open:
-        if (!release_open(step)) {
-          failure = ReleaseFailure{ReleaseFailure::Step::Create, step.name, {}, errno};
-          drop(step);
-        }
-        break;
-    }
-  }
+  std::vector<std::string> record = std::move(s.record);
+  s.record.clear();
+  auto failure = Release(std::move(steps), std::move(record), left).run();
   s.leave_alone = nullptr;
   return failure;
 }
@@ -210,6 +373,7 @@ void discard_held_outputs() {
   HeldState& s = state();
   std::vector<HeldStep> steps = std::move(s.steps);
   s.steps.clear();
+  s.record.clear();
   s.holding = false;
   s.leave_alone = nullptr;
   for (HeldStep& step : steps) drop(step);

@@ -5,6 +5,13 @@
 // the files it opens before it knows its inputs (log, plot file, message log, status and
 // interface files), so that none of them can empty, replace or move a file it is about to
 // read; once it knows them, it releases the held files, leaving alone those that are inputs.
+//
+// The release writes every held file whole under a draft name of its own before it changes
+// any file, so that a file system without room (no block, no inode, a quota) fails the
+// release while the folder is as it was. The files of the run's record (named at
+// hold_outputs) then replace the earlier record as one: every earlier file of the record goes
+// before the first draft takes its name, so that no earlier file of the record ever stands
+// beside a new one.
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,8 +26,15 @@ namespace recio {
 using LeaveAlone = std::function<bool(const std::string& path)>;
 
 // Starts holding. leave_alone is asked at the release (at the latest when the process ends).
-void hold_outputs(LeaveAlone leave_alone);
+// record: the names of the files of the run's record (as the program names them), in the
+// order the release handles them.
+void hold_outputs(LeaveAlone leave_alone, std::vector<std::string> record = {});
 bool holding_outputs();
+
+// The draft name under which the release writes a held file before the file takes its name:
+// ".<file name>.new" in the file's folder. A draft that a run ended by a kill left behind is
+// removed by the next release (a file or a symbolic link; never what is an input).
+std::string draft_name(std::string_view name);
 
 // Removes an output file (a missing one is no error); while holding, at the release.
 void remove_output_file(std::string_view name);
@@ -29,29 +43,38 @@ void remove_output_file(std::string_view name);
 void defer_rename(std::string_view from_name, std::string_view to_name);
 
 struct ReleaseFailure {
-  enum class Step { Rename, Create };
+  // Create: a draft (or a file that is no regular file, opened in place) could not be
+  // created or written whole; the folder is as it was. Remove, Rename: a file of the folder
+  // could not be removed or renamed; the files changed before it stay changed.
+  enum class Step { Create, Remove, Rename };
   Step step;
   std::string name;      // the file as the program named it (the rename's source)
   std::string new_name;  // the rename's target
   int error_number;      // the system's error number
 };
 
-// Does what was held: renames and removals, and the opens of the held files, each opened as
-// open_unit would open it now and given what its unit wrote. The steps of the files named in
-// first (as the program named them) come first, file by file in that order, then every other
-// step; each in the order it was asked. A unit still connected goes on writing into its file;
-// a held unit closed with deletion removes the file instead. A step whose file (either file
-// of a rename) the leave_alone of hold_outputs names is dropped, and a unit still connected to
-// it is disconnected; so is a step whose file is named in left (as the program named it), and
-// a later open of a dropped rename's file with status New, which finds the file that could not
-// be moved aside. A failed write of the held text is noted as an
-// output failure (output_failure.hpp) and the release goes on. The first rename or open that
-// fails ends the release: it and every later step are dropped (their units disconnected), and
-// it is returned. Holding ends in every case; nothing happens when nothing is held. The unit
-// table releases what is still held when it closes every unit (close_all_units, the process's
-// end).
-std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& first = {},
-                                                   const std::vector<std::string_view>& left = {});
+// Does what was held, in three passes:
+//  1. every held open that the release makes gets its draft, holding what its unit wrote (the
+//     drafts that an earlier run left of the record's files, of the held opens' files and of
+//     those in left are removed first); for a name that is neither a file, a symbolic link nor
+//     a folder (a named pipe, a device), that file is opened in place as open_unit opens it;
+//  2. the record: when the release writes a file of it, every earlier file under the record's
+//     names is removed (a file or a symbolic link, never what the link leads to), then the
+//     drafts take their names, in the order of the record; otherwise its removals are made;
+//  3. every other step in the order it was asked: renames, removals, and the drafts taking
+//     their names (replacing a file or a symbolic link there; one opened New takes no name
+//     that exists).
+// A draft gets the permission bits and group of the regular file whose name it takes. A unit
+// still connected goes on writing into its file; a held unit closed with deletion removes the
+// file instead. A step whose file (either file of a rename) the leave_alone of hold_outputs
+// names is dropped, and a unit still connected to it is disconnected; so is a step whose file
+// is named in left (as the program named it), and a later open of a dropped rename's file with
+// status New, which finds the file that could not be moved aside. The first failure ends the
+// release: every step not done is dropped (its draft removed, its unit disconnected), and the
+// failure is returned. Holding ends in every case; nothing happens when nothing is held. The
+// unit table releases what is still held when it closes every unit (close_all_units, the
+// process's end).
+std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& left = {});
 // Drops everything held without touching any file, and ends holding (reset_units).
 void discard_held_outputs();
 

@@ -207,9 +207,8 @@ std::string free_format_record(std::span<const Item> items) {
   bool after_text = false;
   for (const Item& item : items) {
     const Item::Kind kind = item.scalar_kind();
-    for (size_t k = 0; k < item.count(); ++k) {
-      // A record of a long series takes seconds to format.
-      check_stop_request_every(static_cast<int64_t>(k));
+    // A record of a long series takes seconds to format.
+    for_each_checking_stops(size_t{0}, item.count(), [&](size_t k) {
       // One blank opens the record and separates the values; adjacent texts join directly.
       if (first || kind != Item::Kind::Text || !after_text) rec.push_back(' ');
       first = false;
@@ -220,7 +219,7 @@ std::string free_format_record(std::span<const Item> items) {
         default: rec.append(item.text_at(k)); break;
       }
       after_text = kind == Item::Kind::Text;
-    }
+    });
   }
   return rec;
 }

@@ -6,8 +6,8 @@
 // A read that waits on a keyboard or a pipe gives up when the signal interrupts it, and its
 // unit operation then calls the routine. A computing loop that can run for more than about a
 // second without reading or writing calls check_stop_request itself, often enough to answer
-// within about a second (once an iteration of an outer loop, or every so many iterations of an
-// inner one). Without a stop routine a request changes nothing.
+// within about a second (once an iteration of an outer loop, or once a block of iterations of
+// an inner one: for_each_checking_stops). Without a stop routine a request changes nothing.
 #include <algorithm>
 #include <csignal>
 #include <cstddef>
@@ -44,12 +44,23 @@ inline void check_stop_request() {
     stop_detail::answer_stop_request();
 }
 
-// In a loop whose iterations take nanoseconds to microseconds: checks for a request at every
-// 65536th iteration (i = 0, 65536, ...), which keeps the check out of the loop's cost and
-// still answers within a small part of a second.
-inline void check_stop_request_every(int64_t i) {
-  if ((i & 0xFFFF) == 0) [[unlikely]]
+// The iterations of an inner loop between two stop checks: a block of even microsecond
+// iterations answers within a small part of a second.
+inline constexpr int64_t kStopCheckBlock = 65536;
+
+// Runs body(i) for i = begin, ..., end - 1 in order, with a stop check before every block of
+// `block` iterations (kStopCheckBlock unless given). The loop over a block holds no check, so
+// the compiler keeps its vector code; a body may carry state from one iteration to the next.
+template <class Index, class Body>
+inline void for_each_checking_stops(Index begin, Index end, Body&& body,
+                                    int64_t block = kStopCheckBlock) {
+  const Index step = static_cast<Index>(std::max<int64_t>(block, 1));
+  for (Index first = begin; first < end;) {
     check_stop_request();
+    const Index last = end - first > step ? first + step : end;
+    for (Index i = first; i < last; ++i) body(i);
+    first = last;
+  }
 }
 
 // v becomes n copies of value, filled a million elements at a time with a stop check before

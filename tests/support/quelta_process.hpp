@@ -88,6 +88,12 @@ class QueltaProcess {
 
   bool started() const { return pid_ > 0; }
 
+  // Writes text to the program's waiting standard input (ProcessInput::WaitingPipe), as a
+  // user types an answer at the keyboard; whether all of it was written.
+  bool type(const std::string& text) {
+    return keyboard_ >= 0 && ::write(keyboard_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  }
+
   // Sends the signal to the program (while it runs).
   void send(int signal_number) {
     if (started() && !finished_) ::kill(pid_, signal_number);

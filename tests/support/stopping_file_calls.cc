@@ -1,9 +1,11 @@
-// Stops the program at a chosen call on its files, as a kill or a signal at that moment would:
-// preloaded (LD_PRELOAD) into the built program, it counts the C library calls that open,
-// remove or rename a file (open, unlink, rename and their *at forms) and reads its plan from
-// the environment:
+// Stops the program at a chosen call on its files, as a kill or a signal at that moment would,
+// or makes that call fail, as a file system without room would: preloaded (LD_PRELOAD) into
+// the built program, it counts the C library calls that open, remove or rename a file (open,
+// unlink, rename and their *at forms) and reads its plan from the environment:
 //   STOP_AT_FILE_CALL  n: before the n-th call is made, the process sends itself the signal
 //   STOP_SIGNAL        the signal's number (9, SIGKILL, when unset)
+//   STOP_ERROR         an error number (28, ENOSPC): instead of the signal, the n-th call is
+//                      not made and fails with it
 //   FILE_CALL_TRACE    a file that gets one line per call, "<n> <call> <path>" (the call
 //                      "create" for an open with O_CREAT or O_TRUNC), written before the call
 //                      (and before the signal), so that a test can map the calls of a run to
@@ -15,6 +17,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -27,10 +30,11 @@ F next_function(const char* name) {
   return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
-// Counts the call on path and, as planned, traces it and sends the signal.
-void note_call(const char* call, const char* path) {
+// Counts the call on path and, as planned, traces it and sends the signal; returns the error
+// number the call must fail with (0: the call is made).
+int note_call(const char* call, const char* path) {
   if (path == nullptr || std::strncmp(path, "/proc/", 6) == 0 || std::strncmp(path, "/dev/", 5) == 0)
-    return;
+    return 0;
   static long count = 0;
   ++count;
   if (const char* trace = std::getenv("FILE_CALL_TRACE"); trace != nullptr && *trace != '\0') {
@@ -42,10 +46,19 @@ void note_call(const char* call, const char* path) {
     }
   }
   const char* at = std::getenv("STOP_AT_FILE_CALL");
-  if (at == nullptr || std::strtol(at, nullptr, 10) != count) return;
+  if (at == nullptr || std::strtol(at, nullptr, 10) != count) return 0;
+  if (const char* error_text = std::getenv("STOP_ERROR"); error_text != nullptr && *error_text != '\0')
+    return std::atoi(error_text);
   const char* signal_text = std::getenv("STOP_SIGNAL");
   const int signal_number = signal_text != nullptr ? std::atoi(signal_text) : SIGKILL;
   ::kill(::getpid(), signal_number);
+  return 0;
+}
+
+// The result of a call that fails with error_number.
+int failed(int error_number) {
+  errno = error_number;
+  return -1;
 }
 
 const char* open_call(int flags) { return (flags & (O_CREAT | O_TRUNC)) != 0 ? "create" : "open"; }
@@ -58,7 +71,7 @@ extern "C" int open(const char* path, int flags, ...) {
   va_start(args, flags);
   const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, unsigned)) : 0;
   va_end(args);
-  note_call(open_call(flags), path);
+  if (const int error_number = note_call(open_call(flags), path)) return failed(error_number);
   return real(path, flags, mode);
 }
 
@@ -68,30 +81,30 @@ extern "C" int openat(int dirfd, const char* path, int flags, ...) {
   va_start(args, flags);
   const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, unsigned)) : 0;
   va_end(args);
-  note_call(open_call(flags), path);
+  if (const int error_number = note_call(open_call(flags), path)) return failed(error_number);
   return real(dirfd, path, flags, mode);
 }
 
 extern "C" int unlink(const char* path) {
   static const auto real = next_function<int (*)(const char*)>("unlink");
-  note_call("unlink", path);
+  if (const int error_number = note_call("unlink", path)) return failed(error_number);
   return real(path);
 }
 
 extern "C" int unlinkat(int dirfd, const char* path, int flags) {
   static const auto real = next_function<int (*)(int, const char*, int)>("unlinkat");
-  note_call("unlink", path);
+  if (const int error_number = note_call("unlink", path)) return failed(error_number);
   return real(dirfd, path, flags);
 }
 
 extern "C" int rename(const char* from, const char* to) {
   static const auto real = next_function<int (*)(const char*, const char*)>("rename");
-  note_call("rename", from);
+  if (const int error_number = note_call("rename", from)) return failed(error_number);
   return real(from, to);
 }
 
 extern "C" int renameat(int from_dirfd, const char* from, int to_dirfd, const char* to) {
   static const auto real = next_function<int (*)(int, const char*, int, const char*)>("renameat");
-  note_call("rename", from);
+  if (const int error_number = note_call("rename", from)) return failed(error_number);
   return real(from_dirfd, from, to_dirfd, to);
 }

@@ -1,21 +1,11 @@
 // Writes the global response series of the gallery: the time-series stores "<name>.key" /
 // "<name>.ts" that a description file describes, each with the time axis first. Every series
 // comes from random phases of a seed of the description, so the same description gives the
-// same files everywhere.
-//
-// Usage: global_response_series <description file> <output folder>
-// Description lines (blank lines and lines beginning "**" are passed over), of two forms:
-//   name seed steps time_step mean_tension tension_std curvature_std peak_period
-//     a sea state: the series "ky" and "kz" (curvatures about the two axes, 1/m) and "te"
-//     (effective tension, kN), irregular responses of a Pierson-Moskowitz spectrum about
-//     the peak period;
-//   SERIES name identifier seed steps time_step mean amplitude period_low period_high
-//     one series of the store "name" (its series in the order of their lines, all of one
-//     length and step): the mean plus 20 cosines with periods spread evenly between the two
-//     periods, of standard deviation amplitude / 2.
+// same files everywhere. The layout of the description is the usage text below (-h).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -111,11 +101,53 @@ bool add_series(std::vector<std::pair<std::string, GlobalResponse>>& stores, con
   return true;
 }
 
+constexpr const char* kUsage =
+    "Usage: global_response_series <description file> <output folder>\n"
+    "       global_response_series -h\n"
+    "\n"
+    "Writes the time-series stores <name>.key and <name>.ts (the layout of the global\n"
+    "response files) that the description file describes into the output folder (made when\n"
+    "missing). The same description gives the same files on every machine.\n"
+    "\n"
+    "A line of the description is a sea state or a series; blank lines and lines that\n"
+    "begin with ** are passed over. Values are separated by blanks.\n"
+    "\n"
+    "Sea state, one store with the series time (s), ky and kz (curvatures about the y-\n"
+    "and the z-axis, 1/m) and te (effective tension):\n"
+    "  name seed steps time_step mean_tension tension_std curvature_std peak_period\n"
+    "    name           the store's name: the files name.key and name.ts\n"
+    "    seed           a whole number that fixes the random phases\n"
+    "    steps          the number of time steps (2 or more)\n"
+    "    time_step      s (above 0)\n"
+    "    mean_tension   mean of the effective tension te, in the unit you give it in\n"
+    "    tension_std    standard deviation of te, in the same unit\n"
+    "    curvature_std  standard deviation of the curvature ky, 1/m\n"
+    "    peak_period    s (above 0): the peak of a Pierson-Moskowitz spectrum\n"
+    "  The series are irregular responses about the peak period; ky follows te with a\n"
+    "  correlation of 0.8, kz is independent of both, with a standard deviation of 0.4\n"
+    "  curvature_std. The program takes tensions in N: a te in kN needs\n"
+    "  TENSION CONVERSION FACTOR 1000.0 in the fatigue or extreme data.\n"
+    "\n"
+    "Series, one series of a store (a store's SERIES lines share its steps and time_step):\n"
+    "  SERIES name identifier seed steps time_step mean amplitude period_low period_high\n"
+    "    identifier     the series' name in the key file\n"
+    "    mean           its mean, in its own unit\n"
+    "    amplitude      twice its standard deviation\n"
+    "    period_low, period_high   s (0 < period_low <= period_high): 20 cosines with\n"
+    "                   periods spread evenly from the one to the other\n"
+    "\n"
+    "Exit status: 0 written; 1 a description that cannot be read, or a line that is no\n"
+    "sea state or series (its number on standard error); 2 wrong arguments.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: global_response_series <description file> <output folder>\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   std::ifstream in(argv[1]);

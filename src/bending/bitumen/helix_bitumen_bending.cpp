@@ -68,14 +68,13 @@ BitumenHistory harmonic_history(double axial_force, double amplitude, double dir
   const double cos_b = std::cos(direction), sin_b = std::sin(direction);
   for (std::vector<double>* series : {&h.time, &h.tension, &h.curv2, &h.curv3})
     series->reserve(static_cast<size_t>(nt));
-  for (int i = 1; i <= nt; ++i) {
-    recio::check_stop_request_every(i);
+  recio::for_each_checking_stops(1, nt + 1, [&](int i) {
     const double ti = (i - 1) * h.dt;
     h.time.push_back(ti);
     h.tension.push_back(axial_force);
     h.curv2.push_back(amplitude * cos_b * std::sin(omega * ti));
     h.curv3.push_back(amplitude * sin_b * std::sin(omega * ti));
-  }
+  });
   return h;
 }
 

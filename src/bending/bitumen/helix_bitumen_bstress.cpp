@@ -70,8 +70,7 @@ void HELIX_BITUMEN_BSTRESS(int nt, const double* curv2, const double* curv3, dou
   apos = ANGLE_WRAP_2PI_D(apos);
   double u = 0.0;       // state of the step before
   double f_prev = 0.0;  // forcing of the step before
-  for (int i = 0; i < nt; ++i) {
-    recio::check_stop_request_every(i);
+  recio::for_each_checking_stops(0, nt, [&](int i) {
     double axis = 0.0, kappa = 0.0, phi = 0.0;
     HELIX_SIGNED_CURVATURE_ANGLE(curv2[i], curv3[i], apos, axis, kappa, phi);
     tcaxis[i] = axis;
@@ -81,6 +80,6 @@ void HELIX_BITUMEN_BSTRESS(int nt, const double* curv2, const double* curv3, dou
     f_prev = f;
     tsf[i] = (e * sin_a * u / r - e * r * cos_a * cos_a * kappa) * std::sin(phi);
     tcurv[i] = kappa;
-  }
+  });
   ierr = HELIX_BITUMEN_BSTRESS_OK;
 }

@@ -23,10 +23,7 @@ std::vector<float> ratios_to_diameter(int namp, const float* amplitude, float di
   std::vector<float> r;
   r.reserve(static_cast<size_t>(namp) + 1);
   if (with_origin) r.push_back(0.0f);
-  for (int i = 0; i < namp; ++i) {
-    recio::check_stop_request_every(i);
-    r.push_back(amplitude[i] / diameter);
-  }
+  recio::for_each_checking_stops(0, namp, [&](int i) { r.push_back(amplitude[i] / diameter); });
   return r;
 }
 
@@ -105,10 +102,7 @@ void WRITE_DAMPING_CURVE(int unit, int namp, const float* amplitude, float diame
   const std::vector<float> x = ratios_to_diameter(namp, amplitude, diameter, true);
   std::vector<float> y{0.0f};
   y.reserve(static_cast<size_t>(namp) + 1);
-  for (int i = 0; i < namp; ++i) {
-    recio::check_stop_request_every(i);
-    y.push_back(100.0f * damping_ratio[i]);
-  }
+  recio::for_each_checking_stops(0, namp, [&](int i) { y.push_back(100.0f * damping_ratio[i]); });
   recio::write_free(unit, namp + 1);
   recio::write_free(unit, std::span<const float>(x));
   recio::write_free(unit, std::span<const float>(y));

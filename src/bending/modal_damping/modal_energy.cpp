@@ -26,15 +26,14 @@ void MODAL_AMPLITUDES(int namp, float ad_max, float diameter, float* amplitude) 
 
 void GRID_SLIP_CURVATURES(const float* tab_tension, const float* tab_slip_curvature, int ntab,
                           const float* grid_tension, int ngrid, float* grid_slip_curvature) {
-  for (int j = 0; j < ngrid; ++j) {
-    recio::check_stop_request_every(j);
+  recio::for_each_checking_stops(0, ngrid, [&](int j) {
     if (ntab == 1) {
       grid_slip_curvature[j] = tab_slip_curvature[0];
     } else {
       TABLE_INTERP_R(tab_tension, tab_slip_curvature, ntab, grid_tension[j],
                      grid_slip_curvature[j]);
     }
-  }
+  });
 }
 
 int MODAL_ENERGY_SUMS(const float* mode_slope, const float* mode_curvature,
@@ -57,15 +56,14 @@ int MODAL_ENERGY_SUMS(const float* mode_slope, const float* mode_curvature,
     float hysteresis = 0.0f;
     float tension_energy = 0.0f;
     float bending_energy = 0.0f;
-    for (int j = 0; j < ngrid; ++j) {
-      recio::check_stop_request_every(j);
+    recio::for_each_checking_stops(0, ngrid, [&](int j) {
       const float k = kappa[static_cast<size_t>(j)];
       const float t = theta[static_cast<size_t>(j)];
       const float c = grid_slip_curvature[j];
       tension_energy += 0.5f * grid_tension[j] * (t * t);
       bending_energy += BILINEAR_BEND_ENERGY(ei_stick, ei_slip, c, k);
       hysteresis += BILINEAR_HYSTERESIS(ei_stick, ei_slip, c, k);
-    }
+    });
     energy(1, i) = hysteresis;
     energy(2, i) = tension_energy;
     energy(3, i) = bending_energy;

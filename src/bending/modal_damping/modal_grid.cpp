@@ -17,11 +17,10 @@ void MODAL_GRID(const float* level_coord, const float* level_tension, int nlevel
   const float first = level_coord[0];
   const float last = level_coord[nlevel - 1];
   const float h = (last - first) / static_cast<float>(ngrid - 1);
-  for (int j = 1; j <= ngrid; ++j) {
-    recio::check_stop_request_every(j);
+  recio::for_each_checking_stops(1, ngrid + 1, [&](int j) {
     grid_coord[j - 1] = std::min(first + static_cast<float>(j - 1) * h, last);
     TABLE_INTERP_R(level_coord, level_tension, nlevel, grid_coord[j - 1], grid_tension[j - 1]);
-  }
+  });
 }
 
 float MODE_ON_GRID(const ModeLevels& levels, int mode_form, bool equidistant,
@@ -30,12 +29,11 @@ float MODE_ON_GRID(const ModeLevels& levels, int mode_form, bool equidistant,
   const int n = levels.n;
   if (mode_form == 3) {
     if (equidistant) {
-      for (int j = 0; j < ngrid; ++j) {
-        recio::check_stop_request_every(j);
+      recio::for_each_checking_stops(0, ngrid, [&](int j) {
         TABLE_INTERP_R(levels.coord, levels.shape, n, grid_coord[j], shape[j]);
         TABLE_INTERP_R(levels.coord, levels.slope, n, grid_coord[j], slope[j]);
         TABLE_INTERP_R(levels.coord, levels.curvature, n, grid_coord[j], curvature[j]);
-      }
+      });
     } else {
       std::copy(levels.shape, levels.shape + n, shape);
       std::copy(levels.slope, levels.slope + n, slope);
@@ -44,15 +42,13 @@ float MODE_ON_GRID(const ModeLevels& levels, int mode_form, bool equidistant,
   } else {
     constexpr float kNaturalEnd = 1.0e30f;
     CUBIC_SPLINE_SETUP(levels.coord, levels.shape, n, kNaturalEnd, kNaturalEnd, spline_y2);
-    for (int j = 0; j < ngrid; ++j) {
-      recio::check_stop_request_every(j);
+    recio::for_each_checking_stops(0, ngrid, [&](int j) {
       CUBIC_SPLINE_EVAL(levels.coord, levels.shape, spline_y2, n, grid_coord[j], shape[j]);
       CUBIC_SPLINE_SLOPE(levels.coord, levels.shape, spline_y2, n, grid_coord[j], slope[j]);
-    }
-    for (int j = 0; j < ngrid; ++j) {
-      recio::check_stop_request_every(j);
+    });
+    recio::for_each_checking_stops(0, ngrid, [&](int j) {
       TABLE_INTERP_R(levels.coord, spline_y2, n, grid_coord[j], curvature[j]);
-    }
+    });
   }
   float largest = 0.0f;
   MAXABS_R(shape, ngrid, largest);

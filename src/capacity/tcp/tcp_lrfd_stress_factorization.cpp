@@ -93,10 +93,59 @@ struct PlyPoint {
   }
 };
 
+// The state of a ply point without bending is linear in the ply's displacements: the states
+// under the four unit displacements, combined with the displacements, give it with two small
+// products in place of four matrix products a step.
+class PlyUnitResponses {
+ public:
+  explicit PlyUnitResponses(const PlyPoint& pt) {
+    for (int j = 0; j < N4; ++j) {
+      double e[N4] = {0.0, 0.0, 0.0, 0.0};
+      e[j] = 1.0;
+      const PlyState s = pt.at(e, 0.0, 0.0);
+      for (int c = 0; c < N4; ++c) {
+        sig_[j][c] = s.sig[c];
+        eps_[j][c] = s.eps[c];
+      }
+    }
+  }
+  // s = the state under the displacements u (4) less the state under the displacements base
+  // (4). The displacements are subtracted first: the states themselves are large against
+  // their difference, which would lose the digits they share.
+  void change(const float* u, const double* base, PlyState& s) const {
+    const double u1 = u[0] - base[0], u2 = u[1] - base[1], u3 = u[2] - base[2], u4 = u[3] - base[3];
+    for (int c = 0; c < N4; ++c) {
+      s.sig[c] = sig_[0][c] * u1 + sig_[1][c] * u2 + sig_[2][c] * u3 + sig_[3][c] * u4;
+      s.eps[c] = eps_[0][c] * u1 + eps_[1][c] * u2 + eps_[2][c] * u3 + eps_[3][c] * u4;
+    }
+  }
+
+ private:
+  double sig_[N4][N4], eps_[N4][N4];  // [unit displacement][component]
+};
+
+// The stress and strain records of one ply point and location.
+struct PlyRecords {
+  std::vector<float> stress, strain;
+  // Words at .. at + 3 of each record = the state, rounded to single precision. Rounded into
+  // locals first: the compiler cannot tell that the two records do not overlap, and would not
+  // vectorise stores to both.
+  void put(size_t at, const PlyState& s) {
+    float sig[N4], eps[N4];
+    for (int c = 0; c < N4; ++c) {
+      sig[c] = static_cast<float>(s.sig[c]);
+      eps[c] = static_cast<float>(s.eps[c]);
+    }
+    std::copy(sig, sig + N4, stress.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy(eps, eps + N4, strain.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+};
+
 // The records of one ply: for each position P and F, and for each location E of every step.
-// The ply-axes state of a step is linear in its displacements and its curvature: the part of
-// the displacements is the same at the three locations, and the bending part is the
-// location's state under unit curvature times the step's curvature.
+// E, the ply-axes state of a step less the functional state, is linear in the change of its
+// displacements from the functional ones and in its curvature: the part of the displacements
+// is the same at the three locations, and the bending part is the location's state under
+// unit curvature times the step's curvature.
 void write_ply_records(int k, int layer, const double* x0, const double* x1, const float* d,
                        const std::vector<float>& kappa, int n, LrfdFiles& files, int* irec,
                        int& record) {
@@ -113,44 +162,43 @@ void write_ply_records(int k, int layer, const double* x0, const double* x1, con
   }
   const double zero[N4] = {0.0, 0.0, 0.0, 0.0};
   const size_t words = tcp_lrfd_record_words(n);
-  std::vector<float> stress, strain;
+  PlyRecords out;
   std::vector<PlyState> axi;
-  recio::assign_checking_stops(stress, words, 0.0f);
-  recio::assign_checking_stops(strain, words, 0.0f);
+  recio::assign_checking_stops(out.stress, words, 0.0f);
+  recio::assign_checking_stops(out.strain, words, 0.0f);
   recio::assign_checking_stops(axi, static_cast<size_t>(n), PlyState{});
   for (int p = 1; p <= 3; ++p) {
     const PlyPoint pt{pd.stiffness(k), pd.transfer(k, p), pd.transformation(k),
                       pd.strain_transformation(k), pd.axial_modulus(k), radius[p - 1]};
     const PlyState s0 = pt.at(u0, 0.0, 0.0);
     const PlyState s1 = pt.at(u1, 0.0, 0.0);
+    PlyState f;
     for (int c = 0; c < N4; ++c) {
-      stress[c] = static_cast<float>(s0.sig[c]);
-      strain[c] = static_cast<float>(s0.eps[c]);
-      stress[4 + c] = static_cast<float>(s1.sig[c] - s0.sig[c]);
-      strain[4 + c] = static_cast<float>(s1.eps[c] - s0.eps[c]);
+      f.sig[c] = s1.sig[c] - s0.sig[c];
+      f.eps[c] = s1.eps[c] - s0.eps[c];
     }
-    for (int step = 1; step <= n; ++step) {
-      recio::check_stop_request_every(step);
-      double u[N4];
-      for (int j = 0; j < N4; ++j) u[j] = d[static_cast<size_t>(step - 1) * N4 + static_cast<size_t>(j)];
-      axi[static_cast<size_t>(step - 1)] = pt.at(u, 0.0, 0.0);
-    }
+    out.put(0, s0);
+    out.put(4, f);
+    // The change of each step's state from the functional state.
+    const PlyUnitResponses unit(pt);
+    recio::for_each_checking_stops(size_t{0}, static_cast<size_t>(n),
+                                   [&](size_t i) { unit.change(d + i * N4, u1, axi[i]); });
     for (int a = 1; a <= 3; ++a) {
       const PlyState bend = pt.at(zero, LOCATION_ANGLE[a - 1], 1.0);
-      for (int step = 1; step <= n; ++step) {
-        recio::check_stop_request_every(step);
+      recio::for_each_checking_stops(1, n + 1, [&](int step) {
         const PlyState& st = axi[static_cast<size_t>(step - 1)];
         const double kap = kappa[static_cast<size_t>(step - 1)];
-        const size_t at = 8 + 4 * static_cast<size_t>(step - 1);
+        PlyState e;
         for (int c = 0; c < N4; ++c) {
-          stress[at + c] = static_cast<float>(st.sig[c] + kap * bend.sig[c] - s1.sig[c]);
-          strain[at + c] = static_cast<float>(st.eps[c] + kap * bend.eps[c] - s1.eps[c]);
+          e.sig[c] = st.sig[c] + kap * bend.sig[c];
+          e.eps[c] = st.eps[c] + kap * bend.eps[c];
         }
-      }
+        out.put(8 + 4 * static_cast<size_t>(step - 1), e);
+      });
       ++record;
       lrfd_record(irec, p, a, k) = record;
-      files.write(0, record, stress);
-      files.write(1, record, strain);
+      files.write(0, record, out.stress);
+      files.write(1, record, out.strain);
     }
   }
 }

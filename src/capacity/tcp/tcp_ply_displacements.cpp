@@ -89,11 +89,10 @@ void PlyDisplacementSeries::build(int n, const float* t, int first, int nply, in
   };
 
   if (p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_TABULATION) {
-    for (int step = 1; step <= n; ++step) {
-      recio::check_stop_request_every(step);
+    recio::for_each_checking_stops(1, n + 1, [&](int step) {
       ADISTAB_INTERP(tension[static_cast<size_t>(step - 1)], x.data());
       take(step);
-    }
+    });
   } else {
     ResponseFile response;
     response.open();

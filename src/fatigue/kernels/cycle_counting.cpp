@@ -10,6 +10,7 @@
 #include "numerics/stats/level_crossings.hpp"
 #include "numerics/stats/rainflow.hpp"
 #include "numerics/stats/turning_points.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -33,7 +34,7 @@ Prepared prepare(float* x, int& n, float dt, int deadband, int truncation, float
   const int given = n;
   if (deadband == 1) {
     if (kept_positions) {
-      p.kept.resize(static_cast<size_t>(n));
+      recio::assign_checking_stops(p.kept, static_cast<size_t>(n), 0);
       DEADBAND_FILTER_KEPT(x, n, p.kept.data());
     } else {
       DEADBAND_FILTER(x, n);
@@ -91,7 +92,8 @@ void COUNT_CYCLES_METHOD(float* x, int& n, float dt, int method, int deadband, i
     RAINFLOW_FOUR_POINT_OF_SERIES(x, n, p.level, ranges, nullptr, ncyc);
     return;
   }
-  std::vector<float> peaks(static_cast<size_t>(n));
+  std::vector<float> peaks;
+  recio::assign_checking_stops(peaks, static_cast<size_t>(n), 0.0f);
   int np;
   TURNING_POINTS_ABOUT_MEAN(x, n, peaks.data(), np);
   CYCLE_COUNT_METHOD(method, peaks.data(), np, ranges, ncyc);

@@ -12,6 +12,7 @@
 #include "numerics/kit/grids.hpp"
 #include "numerics/kit/sorting.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -41,7 +42,7 @@ StressSeriesSummary STRESS_SERIES_SUMMARY(const float* x, int n, float dt) {
     double sum = 0.0;
     sum += double(x[0]);
     float low = x[0], high = x[0];
-    for (int i = 1; i < n; ++i) {
+    recio::for_each_checking_stops(1, n, [&](int i) {
       const float v = x[i];
       sum += double(v);
       if (low > v) {
@@ -50,18 +51,18 @@ StressSeriesSummary STRESS_SERIES_SUMMARY(const float* x, int n, float dt) {
         high = v;
       }
       if (i + 1 < n) peaks += static_cast<int>(v > x[i - 1]) & static_cast<int>(v > x[i + 1]);
-    }
+    });
     s.mean = static_cast<float>(sum / n);
     s.min = low;
     s.max = high;
     // Pass 2: the squared REAL deviations summed in DOUBLE, the up-crossings of the mean.
     const float mean = s.mean;
     double squares = 0.0;
-    for (int i = 0; i < n; ++i) {
+    recio::for_each_checking_stops(0, n, [&](int i) {
       const float d = mean - x[i];
       squares += double(d * d);
       if (i + 1 < n) up += static_cast<int>(x[i] < mean) & static_cast<int>(mean < x[i + 1]);
-    }
+    });
     s.sd = static_cast<float>(n >= 2 ? std::sqrt(std::abs(squares) / (n - 1))
                                      : std::sqrt(std::abs(squares)));
   }

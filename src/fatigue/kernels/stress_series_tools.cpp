@@ -11,6 +11,7 @@
 #include "numerics/spectral/fft_filter.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/stats/level_crossings.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 void MEAN_STRESS_DAMAGE_SUM(const SnCurve& curve, int method, float reference, int ncyc,
@@ -47,7 +48,8 @@ void FILTER_STRESS_SERIES(float* x, int n, float dt, float period, float band1, 
   } else {
     return;
   }
-  std::vector<float> filtered(static_cast<size_t>(n));
+  std::vector<float> filtered;
+  recio::assign_checking_stops(filtered, static_cast<size_t>(n), 0.0f);
   FFT_FILTER(x, n, dt, low, high, filter_type, filtered.data());
   std::copy(filtered.begin(), filtered.end(), x);
 }

@@ -10,7 +10,6 @@
 namespace {
 
 struct HeldRunFiles {
-  std::vector<std::string> record;
   std::vector<std::string> results;
   sys::FileIndex inputs;
   std::string failure;
@@ -24,18 +23,21 @@ HeldRunFiles& held() {
 
 std::string failure_text(const recio::ReleaseFailure& f) {
   const std::string reason = " (" + recio::system_reason(f.error_number) + ")";
-  if (f.step == recio::ReleaseFailure::Step::Rename)
-    return "cannot rename " + f.name + " to " + f.new_name + reason;
-  return "cannot create the file " + f.name + reason;
+  switch (f.step) {
+    case recio::ReleaseFailure::Step::Rename: return "cannot rename " + f.name + " to " + f.new_name + reason;
+    case recio::ReleaseFailure::Step::Remove: return "cannot remove the earlier file " + f.name + reason;
+    case recio::ReleaseFailure::Step::Create: break;
+  }
+  return "cannot create the file " + f.name + reason + "; this run left the folder as it was";
 }
 
 }  // namespace
 
 void HOLD_RUN_FILES(std::vector<std::string> record, std::vector<std::string> results) {
   held() = HeldRunFiles{};
-  held().record = std::move(record);
   held().results = std::move(results);
-  recio::hold_outputs([](const std::string& path) { return held().inputs.find(path).has_value(); });
+  recio::hold_outputs([](const std::string& path) { return held().inputs.find(path).has_value(); },
+                      std::move(record));
 }
 
 void NOTE_RUN_INPUTS(const RunFileList& files) {
@@ -43,10 +45,9 @@ void NOTE_RUN_INPUTS(const RunFileList& files) {
 }
 
 void RELEASE_RUN_FILES(HeldResults results) {
-  const std::vector<std::string_view> first(held().record.begin(), held().record.end());
   std::vector<std::string_view> left;
   if (results == HeldResults::LeftAlone) left.assign(held().results.begin(), held().results.end());
-  if (const auto failure = recio::release_held_outputs(first, left)) held().failure = failure_text(*failure);
+  if (const auto failure = recio::release_held_outputs(left)) held().failure = failure_text(*failure);
 }
 
 const std::string& RUN_FILES_RELEASE_FAILURE() { return held().failure; }

@@ -4,16 +4,18 @@
 // backup of an earlier run file waits in memory (platform/held_outputs.hpp), so that the log,
 // plot file, message log, status and interface files destroy nothing the main input or its
 // data files name. The release, before the first analysis (or at the run's end, whichever
-// comes first), leaves alone every file noted as an input by then, and replaces the run's
-// record first: its result interface files, its status file and its log, in that order, before
-// any other file of an earlier run changes.
+// comes first), leaves alone every file noted as an input by then. It writes every held file
+// whole under a draft name before it changes anything (so that a run without room for them
+// leaves the folder as it was), then replaces the run's record as one (its result interface
+// files, its status file and its log: every earlier one goes before the first new one takes
+// its name), before any other file of an earlier run changes.
 #include <string>
 #include <vector>
 
 #include "framework/run_file_list.hpp"
 
 // Starts holding, with no input noted. record: the names of the record's files, in the order
-// the release replaces them; results: those of the held files that hold analysis results (the
+// the release handles them; results: those of the held files that hold analysis results (the
 // plot file).
 void HOLD_RUN_FILES(std::vector<std::string> record, std::vector<std::string> results);
 // Notes the inputs of files, in addition to those noted before.
@@ -22,7 +24,8 @@ void NOTE_RUN_INPUTS(const RunFileList& files);
 // written when the analyses follow (Written); a run that ends while its files are held ends
 // before its analyses, and leaves the earlier results of their names as they were
 // (LeftAlone). The failure of the release is kept: the line for standard error that says what
-// failed and why, empty when nothing failed.
+// failed and why (and, when the release could not write its files, that the folder is as it
+// was), empty when nothing failed.
 enum class HeldResults { Written, LeftAlone };
 void RELEASE_RUN_FILES(HeldResults results);
 const std::string& RUN_FILES_RELEASE_FAILURE();

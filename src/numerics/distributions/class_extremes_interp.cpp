@@ -32,8 +32,7 @@ void CLASS_EXTREMES_INTERP(const float* x, const float* y, int n, int nclas, con
   const recio::Vec1View<const float> X(x, n), Y(y, n), lim(xlim, nclas + 1);
   const ClassArrays classes{{ymin, nclas}, {ymax, nclas}, {icnt, nclas}};
   int jprev = 0;
-  for (int i = 1; i <= n; ++i) {
-    recio::check_stop_request_every(i);
+  recio::for_each_checking_stops(1, n + 1, [&](int i) {
     int j = 0;
     LOCATE_R(xlim, nclas + 1, X(i), j);
     if (j > nclas) j = nclas;
@@ -49,7 +48,7 @@ void CLASS_EXTREMES_INTERP(const float* x, const float* y, int n, int nclas, con
     }
     classes.hit(j, Y(i));
     jprev = j;
-  }
+  });
 }
 
 void CLASS_EXTREMES_INTERP_AUTO(const float* x, const float* y, int n, int nclas, float* xlim,

@@ -1,6 +1,7 @@
 #include "numerics/distributions/excursion_maxima.hpp"
 
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -18,28 +19,23 @@ void MAXIMA_BETWEEN_CROSSINGS_R(const float* x, int n, float xlev, int& nmax, fl
   nmax = 0;
   if (n < 2) return;
   const recio::Vec1View<const float> X(x, n);
-  int start = 0;
-  for (int k = 2; k <= n; ++k) {
+  // An excursion begins at the point after a crossing and ends at the next crossing; the
+  // values before the first crossing and the last excursion, which no crossing closes, give
+  // no maximum.
+  bool begun = false;
+  float extreme = 0.0f;
+  recio::for_each_checking_stops(2, n + 1, [&](int k) {
     if (crossing(X(k - 1), X(k), xlev)) {
-      start = k;
-      break;
+      if (begun && extreme > xlev) {
+        ++nmax;
+        xgmax[nmax - 1] = extreme;
+      }
+      begun = true;
+      extreme = X(k);
+    } else if (begun) {
+      extreme = extend(extreme, X(k), xlev);
     }
-  }
-  if (start == 0) return;
-  while (start <= n - 1) {
-    float extreme = X(start);
-    int last = start;
-    while (last + 1 <= n && !crossing(X(last), X(last + 1), xlev)) {
-      ++last;
-      extreme = extend(extreme, X(last), xlev);
-    }
-    if (last + 1 > n) return;  // no closing crossing: the excursion is unfinished
-    if (extreme > xlev) {
-      ++nmax;
-      xgmax[nmax - 1] = extreme;
-    }
-    start = last + 1;
-  }
+  });
 }
 
 void FIRST_EXCURSION_EXTREME_R(const float* x, int n, float xlev, float& xext, int& iend) {

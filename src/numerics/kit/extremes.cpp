@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -12,7 +13,7 @@ template <class T, class Get>
 void scan(int n, Get get, T& vmin, int& imin, T& vmax, int& imax) {
   vmin = vmax = get(1);
   imin = imax = 1;
-  for (int i = 2; i <= n; ++i) {
+  recio::for_each_checking_stops(2, n + 1, [&](int i) {
     const T v = get(i);
     if (vmin > v) {
       vmin = v;
@@ -21,7 +22,7 @@ void scan(int n, Get get, T& vmin, int& imin, T& vmax, int& imax) {
       vmax = v;
       imax = i;
     }
-  }
+  });
 }
 
 // The maximum-only rule.
@@ -29,13 +30,13 @@ template <class T, class Get>
 void scan_max(int n, Get get, T& vmax, int& imax) {
   vmax = get(1);
   imax = 1;
-  for (int i = 2; i <= n; ++i) {
+  recio::for_each_checking_stops(2, n + 1, [&](int i) {
     const T v = get(i);
     if (v > vmax) {
       vmax = v;
       imax = i;
     }
-  }
+  });
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 
 #include "numerics/spectral/four2.hpp"
 #include "numerics/spectral/pow2_exponent.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -54,13 +55,14 @@ void FFT_FILTER(const float* x, int n, float dt, float f1, float f2, int itype, 
   POW2_EXPONENT(n, k, kp);
   const int np = power_of_two(k) >= n ? power_of_two(k) : power_of_two(kp);
   float sum = 0.0f;
-  for (int i = 0; i < n; ++i) sum += x[i];
+  recio::for_each_checking_stops(0, n, [&](int i) { sum += x[i]; });
   const float mean = sum / static_cast<float>(n);
-  std::vector<float> w(static_cast<size_t>(np) + 2, 0.0f);
-  for (int i = 0; i < n; ++i) w[i] = x[i] - mean;
+  std::vector<float> w;
+  recio::assign_checking_stops(w, static_cast<size_t>(np) + 2, 0.0f);
+  recio::for_each_checking_stops(0, n, [&](int i) { w[static_cast<size_t>(i)] = x[i] - mean; });
   filter_block(w.data(), np, dt, f1, f2, itype);
   const float restored = itype == 1 ? mean : 0.0f;
-  for (int i = 0; i < n; ++i) y[i] = w[i] + restored;
+  recio::for_each_checking_stops(0, n, [&](int i) { y[i] = w[static_cast<size_t>(i)] + restored; });
 }
 
 void FFT_FILTER_IN_PLACE(float* x, int n, float dt, float f1, float f2, int itype) {

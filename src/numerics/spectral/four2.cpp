@@ -8,6 +8,7 @@
 
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/pi_constants.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -35,6 +36,8 @@ struct Twiddle {
 // pass, with v = w^m0 for the angle isign*2*pi/(4m) and b1 = v^2 x1, b2 = v x2, b3 = v^3 x3:
 //   y0 = (x0 + b1) + (b2 + b3),  y2 = (x0 + b1) - (b2 + b3),
 //   y1 = (x0 - b1) + i*isign*(b2 - b3),  y3 = (x0 - b1) - i*isign*(b2 - b3).
+// A pass runs its butterflies in one sequence (twiddle factor m0, row i3, group), so that a
+// long transform checks for a stop once a block of butterflies however they divide.
 void butterflies(float* data, Index nprev, Index ncurr, Index nrem, int isign) {
   Index m = 1;
   // Bit count parity: an odd power of two needs the radix-2 pass (its twiddle factor is 1).
@@ -42,8 +45,8 @@ void butterflies(float* data, Index nprev, Index ncurr, Index nrem, int isign) {
   for (Index k = ncurr; k > 1; k /= 2) ++levels;
   if (levels % 2 == 1) {
     for (Index i3 = 0; i3 < nrem; ++i3) {
-      for (Index i = 0; i < ncurr; i += 2) {
-        float* a = data + 2 * (nprev * (i + ncurr * i3));
+      recio::for_each_checking_stops(Index{0}, ncurr / 2, [&](Index g) {
+        float* a = data + 2 * (nprev * (2 * g + ncurr * i3));
         float* b = a + 2 * nprev;
         for (Index i1 = 0; i1 < nprev; ++i1, a += 2, b += 2) {
           const float tr = b[0];
@@ -53,46 +56,60 @@ void butterflies(float* data, Index nprev, Index ncurr, Index nrem, int isign) {
           a[0] += tr;
           a[1] += ti;
         }
-      }
+      });
     }
     m = 2;
   }
   const float si = static_cast<float>(isign);
   for (; m < ncurr; m *= 4) {
     const Index span = 4 * m;
+    const Index groups = ncurr / span;
     Twiddle v(si * kTwoPiReal / static_cast<float>(span));
-    for (Index m0 = 0; m0 < m; ++m0) {
-      const float v1r = v.wr, v1i = v.wi;
-      const float v2r = v1r * v1r - v1i * v1i, v2i = 2.0f * v1r * v1i;
-      const float v3r = v2r * v1r - v2i * v1i, v3i = v2r * v1i + v2i * v1r;
-      for (Index i3 = 0; i3 < nrem; ++i3) {
-        for (Index i = m0; i < ncurr; i += span) {
-          float* p0 = data + 2 * (nprev * (i + ncurr * i3));
-          float* p1 = p0 + 2 * nprev * m;
-          float* p2 = p1 + 2 * nprev * m;
-          float* p3 = p2 + 2 * nprev * m;
-          for (Index i1 = 0; i1 < nprev; ++i1, p0 += 2, p1 += 2, p2 += 2, p3 += 2) {
-            const float b1r = v2r * p1[0] - v2i * p1[1], b1i = v2r * p1[1] + v2i * p1[0];
-            const float b2r = v1r * p2[0] - v1i * p2[1], b2i = v1r * p2[1] + v1i * p2[0];
-            const float b3r = v3r * p3[0] - v3i * p3[1], b3i = v3r * p3[1] + v3i * p3[0];
-            const float s0r = p0[0] + b1r, s0i = p0[1] + b1i;
-            const float d0r = p0[0] - b1r, d0i = p0[1] - b1i;
-            const float s2r = b2r + b3r, s2i = b2i + b3i;
-            // i*isign*(b2 - b3)
-            const float d2r = -si * (b2i - b3i), d2i = si * (b2r - b3r);
-            p0[0] = s0r + s2r;
-            p0[1] = s0i + s2i;
-            p2[0] = s0r - s2r;
-            p2[1] = s0i - s2i;
-            p1[0] = d0r + d2r;
-            p1[1] = d0i + d2i;
-            p3[0] = d0r - d2r;
-            p3[1] = d0i - d2i;
-          }
+    float v1r, v1i, v2r, v2i, v3r, v3i;
+    const auto factors = [&] {
+      v1r = v.wr;
+      v1i = v.wi;
+      v2r = v1r * v1r - v1i * v1i;
+      v2i = 2.0f * v1r * v1i;
+      v3r = v2r * v1r - v2i * v1i;
+      v3i = v2r * v1i + v2i * v1r;
+    };
+    factors();
+    Index m0 = 0, i3 = 0, g = 0;
+    recio::for_each_checking_stops(Index{0}, m * nrem * groups, [&](Index) {
+      const Index i = m0 + g * span;
+      float* p0 = data + 2 * (nprev * (i + ncurr * i3));
+      float* p1 = p0 + 2 * nprev * m;
+      float* p2 = p1 + 2 * nprev * m;
+      float* p3 = p2 + 2 * nprev * m;
+      for (Index i1 = 0; i1 < nprev; ++i1, p0 += 2, p1 += 2, p2 += 2, p3 += 2) {
+        const float b1r = v2r * p1[0] - v2i * p1[1], b1i = v2r * p1[1] + v2i * p1[0];
+        const float b2r = v1r * p2[0] - v1i * p2[1], b2i = v1r * p2[1] + v1i * p2[0];
+        const float b3r = v3r * p3[0] - v3i * p3[1], b3i = v3r * p3[1] + v3i * p3[0];
+        const float s0r = p0[0] + b1r, s0i = p0[1] + b1i;
+        const float d0r = p0[0] - b1r, d0i = p0[1] - b1i;
+        const float s2r = b2r + b3r, s2i = b2i + b3i;
+        // i*isign*(b2 - b3)
+        const float d2r = -si * (b2i - b3i), d2i = si * (b2r - b3r);
+        p0[0] = s0r + s2r;
+        p0[1] = s0i + s2i;
+        p2[0] = s0r - s2r;
+        p2[1] = s0i - s2i;
+        p1[0] = d0r + d2r;
+        p1[1] = d0i + d2i;
+        p3[0] = d0r - d2r;
+        p3[1] = d0i - d2i;
+      }
+      if (++g == groups) {
+        g = 0;
+        if (++i3 == nrem) {
+          i3 = 0;
+          ++m0;
+          v.step();
+          factors();
         }
       }
-      v.step();
-    }
+    });
   }
 }
 
@@ -124,7 +141,7 @@ void real_fixup(float* row, Index m, int isign, int iform) {
   }
   Twiddle w(static_cast<float>(isign) * kTwoPiReal / static_cast<float>(2 * m));
   w.step();
-  for (Index k = 1; 2 * k <= m; ++k) {
+  recio::for_each_checking_stops(Index{1}, m / 2 + 1, [&](Index k) {
     const float wr = w.wr;
     const float wi = w.wi;
     float* a = row + 2 * k;
@@ -143,7 +160,7 @@ void real_fixup(float* row, Index m, int isign, int iform) {
       b[1] = h2i - h1i;
     }
     w.step();
-  }
+  });
 }
 
 bool arguments_legal(int ndim, int isign, int iform) {
@@ -233,7 +250,7 @@ void FOUR2_BIT_REVERSE(float* data, int nprev, int ncurr, int nrem, int nscale) 
   for (Index i3 = 0; i3 < nrem; ++i3) {
     float* block = data + 2 * np * nc * i3;
     Index j = 0;
-    for (Index i = 0; i < nc; ++i) {
+    recio::for_each_checking_stops(Index{0}, nc, [&](Index i) {
       if (i < j) {
         for (Index i1 = 0; i1 < np; ++i1) {
           std::swap(block[2 * (i * np + i1)], block[2 * (j * np + i1)]);
@@ -246,8 +263,8 @@ void FOUR2_BIT_REVERSE(float* data, int nprev, int ncurr, int nrem, int nscale) 
         bit /= 2;
       }
       j |= bit;
-    }
-    for (Index k = 0; k < 2 * np * nc; ++k) block[k] /= divisor;
+    });
+    recio::for_each_checking_stops(Index{0}, 2 * np * nc, [&](Index k) { block[k] /= divisor; });
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "numerics/kit/extremes.hpp"
 #include "numerics/stats/turning_points.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -22,13 +23,13 @@ void deadband(float* x, int& n, int* kept) {
   float last = x[0];
   if (kept) kept[0] = 1;
   int m = 1;
-  for (int i = 1; i < n; ++i) {
+  recio::for_each_checking_stops(1, n, [&](int i) {
     if (std::abs(last - x[i]) > tol) {
       if (kept) kept[m] = i + 1;
       x[m++] = x[i];
       last = x[i];
     }
-  }
+  });
   n = m;
 }
 

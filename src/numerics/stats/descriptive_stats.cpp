@@ -4,12 +4,13 @@
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/stats/moments.hpp"
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 
 float MEAN_R(const float* xp, int n) {
   if (n < 1) return 0.0f;
   recio::Vec1View<const float> x(xp, n);
   float sum = 0.0f;
-  for (int i = 1; i <= n; ++i) sum += x(i);
+  recio::for_each_checking_stops(1, n + 1, [&](int i) { sum += x(i); });
   return sum / static_cast<float>(n);
 }
 
@@ -18,10 +19,10 @@ float VARIANCE_R(const float* xp, int n) {
   recio::Vec1View<const float> x(xp, n);
   const float mean = MEAN_R(xp, n);
   float s = 0.0f;
-  for (int i = 1; i <= n; ++i) {
+  recio::for_each_checking_stops(1, n + 1, [&](int i) {
     const float d = x(i) - mean;
     s += d * d;
-  }
+  });
   return n >= 2 ? s / static_cast<float>(n - 1) : s;
 }
 
@@ -31,7 +32,7 @@ float COVARIANCE_R(const float* xp, const float* yp, int n) {
   const float mx = MEAN_R(xp, n);
   const float my = MEAN_R(yp, n);
   float s = 0.0f;
-  for (int i = 1; i <= n; ++i) s += (x(i) - mx) * (y(i) - my);
+  recio::for_each_checking_stops(1, n + 1, [&](int i) { s += (x(i) - mx) * (y(i) - my); });
   return n >= 2 ? s / static_cast<float>(n - 1) : s;
 }
 
@@ -53,16 +54,16 @@ void CENTRAL_MOMENTS4_R(const float* xp, int n, float& mean, float& m2, float& m
   }
   recio::Vec1View<const float> x(xp, n);
   double sum = 0.0;
-  for (int i = 1; i <= n; ++i) sum += double(x(i));
+  recio::for_each_checking_stops(1, n + 1, [&](int i) { sum += double(x(i)); });
   const double dmean = sum / n;
   double s2 = 0.0, s3 = 0.0, s4 = 0.0;
-  for (int i = 1; i <= n; ++i) {
+  recio::for_each_checking_stops(1, n + 1, [&](int i) {
     const double d = double(x(i)) - dmean;
     const double d2 = d * d;
     s2 += d2;
     s3 += d2 * d;
     s4 += d2 * d2;
-  }
+  });
   mean = static_cast<float>(dmean);
   m2 = static_cast<float>(s2 / n);
   m3 = static_cast<float>(s3 / n);
@@ -81,10 +82,10 @@ namespace {
 // The sum of the squared REAL deviations from the mean, in DOUBLE.
 double squared_deviations(const float* x, int n, float mean) {
   double s = 0.0;
-  for (int i = 0; i < n; ++i) {
+  recio::for_each_checking_stops(0, n, [&](int i) {
     const float d = mean - x[i];
     s += double(d * d);
-  }
+  });
   return s;
 }
 
@@ -97,7 +98,7 @@ void MEAN_STDDEV_R(const float* xp, int n, float& sd, float& mean) {
   }
   recio::Vec1View<const float> x(xp, n);
   double sum = 0.0;
-  for (int i = 1; i <= n; ++i) sum += double(x(i));
+  recio::for_each_checking_stops(1, n + 1, [&](int i) { sum += double(x(i)); });
   mean = static_cast<float>(sum / n);
   const double s = squared_deviations(xp, n, mean);
   sd = static_cast<float>(n >= 2 ? std::sqrt(std::abs(s) / (n - 1)) : std::sqrt(std::abs(s)));
@@ -110,10 +111,10 @@ bool STDDEV_ABOVE_R(const float* x, int n, float threshold, float& mean, float& 
   }
   double sum = 0.0;
   float sum_r = 0.0f;
-  for (int i = 0; i < n; ++i) {
+  recio::for_each_checking_stops(0, n, [&](int i) {
     sum += double(x[i]);
     sum_r += x[i];
-  }
+  });
   mean = static_cast<float>(sum / n);
   mean_r = sum_r / static_cast<float>(n);
   if (threshold > 0.0f) {

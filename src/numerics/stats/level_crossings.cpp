@@ -4,6 +4,7 @@
 #include "numerics/kit/extremes.hpp"
 #include "numerics/stats/level_crossings.hpp"
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 bool upcrossing(float a, float level, float b) { return a < level && level < b; }
@@ -12,8 +13,9 @@ bool upcrossing(float a, float level, float b) { return a < level && level < b; 
 int COUNT_UPCROSSINGS(const float* x, int n, float level) {
   // Summed without branches (the test is true at random on a random series).
   int count = 0;
-  for (int i = 0; i + 1 < n; ++i)
+  recio::for_each_checking_stops(0, n - 1, [&](int i) {
     count += static_cast<int>(x[i] < level) & static_cast<int>(level < x[i + 1]);
+  });
   return count;
 }
 
@@ -23,13 +25,13 @@ void UPCROSSING_WINDOW(const float* xp, int n, float level, int& ifirst, int& il
   ilast = n;
   if (n <= 1) return;
   recio::Vec1View<const float> x(xp, n);
-  for (int i = 1; i <= n - 1; ++i) {
+  recio::for_each_checking_stops(1, n, [&](int i) {
     if (upcrossing(x(i), level, x(i + 1))) {
       ++nup;
       ilast = i + 1;
       if (nup == 1) ifirst = i + 1;
     }
-  }
+  });
   if (nup == 0) {
     ifirst = 2;
     ilast = n;
@@ -42,8 +44,8 @@ void UPCROSSING_RANGES(const float* xp, int n, float level, int& ncyc, float* rp
   recio::Vec1View<const float> x(xp, n);
   recio::Vec1View<float> ranges(rp, n - 1);
   int previous = 0;  // index of the last up-crossing, 0 before the first
-  for (int i = 1; i <= n - 1; ++i) {
-    if (!upcrossing(x(i), level, x(i + 1))) continue;
+  recio::for_each_checking_stops(1, n, [&](int i) {
+    if (!upcrossing(x(i), level, x(i + 1))) return;
     const int idx = i + 1;
     if (previous > 0) {
       float xmin, xmax;
@@ -51,13 +53,14 @@ void UPCROSSING_RANGES(const float* xp, int n, float level, int& ncyc, float* rp
       ranges(++ncyc) = xmax - xmin;
     }
     previous = idx;
-  }
+  });
 }
 
 int COUNT_LOCAL_MAXIMA(const float* x, int n) {
   int count = 0;
-  for (int i = 1; i + 1 < n; ++i)
+  recio::for_each_checking_stops(1, n - 1, [&](int i) {
     count += static_cast<int>(x[i] > x[i - 1]) & static_cast<int>(x[i] > x[i + 1]);
+  });
   return count;
 }
 

@@ -84,7 +84,7 @@ void RAINFLOW_FOUR_POINT_OF_SERIES(const float* x, int n, float level, float* ra
   turning_point_detail::RepeatFreeScan scan(tp);
   int total = 0;
   for (int start = 0; start < n; start += kChunk) {
-    recio::check_stop_request_every(start);
+    recio::check_stop_request();
     const int end = std::min(n, start + kChunk);
     for (int i = start; i < end; ++i) scan.add(x[i] - level);
     for (int k = 0; k < scan.count(); ++k) stack.push(tp[k]);

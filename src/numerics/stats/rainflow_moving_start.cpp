@@ -5,6 +5,7 @@
 #include "numerics/stats/rainflow.hpp"
 #include "numerics/stats/rainflow_work.hpp"
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 
 namespace {
 
@@ -28,11 +29,10 @@ class MovingStart {
   }
   // Closing: the points the starting point passed are appended once more, b fixed.
   void close() {
-    const int b = b_;
-    for (int k = 1; k <= b; ++k) {
+    recio::for_each_checking_stops(1, b_ + 1, [&](int k) {
       push(s_(k));
       settle(false);
-    }
+    });
   }
   int cycles() const { return ncyc_; }
 
@@ -88,7 +88,7 @@ void RAINFLOW_MOVING_START(const float* xp, int n, float* ranges, int& ncyc) {
   float* const stack = rainflow_detail::scratch(2 * static_cast<std::size_t>(n) + 1);
   MovingStart count(stack, ranges);
   count.start(x(1), x(i));
-  for (int p = i + 1; p <= n; ++p) count.add(x(p));
+  recio::for_each_checking_stops(i + 1, n + 1, [&](int p) { count.add(x(p)); });
   count.close();
   ncyc = count.cycles();
 }

@@ -3,6 +3,7 @@
 
 #include "numerics/stats/rainflow.hpp"
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 #include "numerics/stats/rainflow_periodic.hpp"
 #include "numerics/stats/rainflow_work.hpp"
 
@@ -11,7 +12,7 @@ void RAINFLOW_STACK_PASS(const float* x, int n, float* ranges, int& ncyc) {
   if (n < 1) return;
   float* const stack = rainflow_detail::scratch(static_cast<std::size_t>(n));
   rainflow_detail::ThreePointStack pass(stack, ranges);
-  for (int i = 0; i < n; ++i) pass.push(x[i]);
+  recio::for_each_checking_stops(0, n, [&](int i) { pass.push(x[i]); });
   ncyc = pass.cycles();
 }
 
@@ -22,8 +23,9 @@ void rainflow_detail::periodic_count(const float* xp, int n, float* ranges, int&
   recio::Vec1View<const float> x(xp, n);
   // Largest value, first index on ties (widening to DOUBLE changes no comparison).
   int k = 1;
-  for (int i = 2; i <= n; ++i)
+  recio::for_each_checking_stops(2, n + 1, [&](int i) {
     if (x(i) > x(k)) k = i;
+  });
   // First and last point of the same kind (both peaks or both valleys): drop the last.
   bool same_kind;
   if (wide_product) {
@@ -35,8 +37,8 @@ void rainflow_detail::periodic_count(const float* xp, int n, float* ranges, int&
   // Work sequence x(k..m), x(1..k): at most m + 1 values, fed to the stack straight away.
   float* const stack = scratch(static_cast<std::size_t>(m) + 1);
   ThreePointStack pass(stack, ranges);
-  for (int i = k; i <= m; ++i) pass.push(x(i));
-  for (int i = 1; i <= k; ++i) pass.push(x(i));
+  recio::for_each_checking_stops(k, m + 1, [&](int i) { pass.push(x(i)); });
+  recio::for_each_checking_stops(1, k + 1, [&](int i) { pass.push(x(i)); });
   ncyc = pass.cycles();
 }
 

@@ -3,6 +3,7 @@
 
 #include "numerics/stats/moments.hpp"
 #include "platform/array1.hpp"
+#include "platform/stop_request.hpp"
 
 void MOMENTS_ABOUT_MEAN_R(const float* xp, int n, int m, float* rmp) {
   if (m < 1) return;
@@ -11,16 +12,16 @@ void MOMENTS_ABOUT_MEAN_R(const float* xp, int n, int m, float* rmp) {
   for (int k = 1; k <= m; ++k) rm(k) = 0.0f;
   if (n < 1) return;
   std::vector<double> w(static_cast<size_t>(m) + 1, 0.0);  // power sums, w[1..m]
-  for (int i = 1; i <= n; ++i) w[1] += double(x(i));
+  recio::for_each_checking_stops(1, n + 1, [&](int i) { w[1] += double(x(i)); });
   const double mean = w[1] / n;
-  for (int i = 1; i <= n; ++i) {
+  recio::for_each_checking_stops(1, n + 1, [&](int i) {
     const double d = double(x(i)) - mean;
     double p = d;
     for (int k = 2; k <= m; ++k) {
       p = p * d;
       w[static_cast<size_t>(k)] += p;
     }
-  }
+  });
   for (int k = 1; k <= m; ++k) rm(k) = static_cast<float>(w[static_cast<size_t>(k)] / n);
 }
 
@@ -31,13 +32,13 @@ void MOMENTS_ABOUT_ZERO_R(const float* xp, int n, int m, float* rmp) {
   for (int k = 1; k <= m; ++k) rm(k) = 0.0f;
   if (n < 1) return;
   std::vector<double> w(static_cast<size_t>(m) + 1, 0.0);
-  for (int i = 1; i <= n; ++i) {
+  recio::for_each_checking_stops(1, n + 1, [&](int i) {
     double p = 1.0;
     for (int k = 1; k <= m; ++k) {
       p = p * double(x(i));
       w[static_cast<size_t>(k)] += p;
     }
-  }
+  });
   for (int k = 1; k <= m; ++k) rm(k) = static_cast<float>(w[static_cast<size_t>(k)] / n);
 }
 

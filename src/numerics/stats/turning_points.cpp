@@ -3,6 +3,7 @@
 #include "numerics/stats/descriptive_stats.hpp"
 #include "numerics/stats/turning_point_scan.hpp"
 #include "numerics/stats/turning_points.hpp"
+#include "platform/stop_request.hpp"
 
 using turning_point_detail::RepeatFreeScan;
 using turning_point_detail::TurningPointScan;
@@ -11,7 +12,7 @@ void TURNING_POINTS(const float* x, int n, float* tp, int& ntp) {
   ntp = 0;
   if (n <= 2) return;
   RepeatFreeScan scan(tp);
-  for (int i = 0; i < n; ++i) scan.add(x[i]);
+  recio::for_each_checking_stops(0, n, [&](int i) { scan.add(x[i]); });
   ntp = scan.count();
 }
 
@@ -20,7 +21,7 @@ void TURNING_POINTS_ABOUT_MEAN(const float* x, int n, float* tp, int& ntp) {
   if (n <= 2) return;
   const float mean = MEAN_R(x, n);
   RepeatFreeScan scan(tp);
-  for (int i = 0; i < n; ++i) scan.add(x[i] - mean);
+  recio::for_each_checking_stops(0, n, [&](int i) { scan.add(x[i] - mean); });
   ntp = scan.count();
 }
 
@@ -29,7 +30,7 @@ void TURNING_POINTS_RAW(const float* x, int n, float* tp, int& ntp) {
   if (n <= 2) return;
   tp[0] = x[0];
   TurningPointScan scan(tp + 1);
-  for (int i = 0; i < n; ++i) scan.add(x[i]);
+  recio::for_each_checking_stops(0, n, [&](int i) { scan.add(x[i]); });
   ntp = scan.count() + 1;
   tp[ntp++] = x[n - 1];
 }

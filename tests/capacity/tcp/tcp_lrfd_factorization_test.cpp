@@ -18,6 +18,7 @@
 #include "../../support/layout_case_file.hpp"
 #include "../../support/global_response_files.hpp"
 #include "../../support/lame_cylinder.hpp"
+#include "../../support/stop_check_counter.hpp"
 #include "axisym/adistab.hpp"
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/tcp/tcp_capacity_check.hpp"
@@ -32,6 +33,7 @@
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/io_status.hpp"
+#include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -227,6 +229,34 @@ TEST_F(TcpFactorization, AWorkingFileThatCannotBeOpenedIsAnError) {
     EXPECT_FALSE(std::filesystem::exists("tcp_local_stress_components_LRFD.dat")) << blocked;
     std::filesystem::remove(blocked);
   }
+}
+
+// The step loops check for a stop once a block of steps at the least, whatever the speed of
+// the machine: with a stop requested before every check, a factorisation over n steps checks
+// 13 n / kStopCheckBlock times or more (the displacements of the steps, then at each radial
+// position their states and the records of the three locations).
+TEST_F(TcpFactorization, ItsStepLoopsCheckForAStopOnceABlockOfSteps) {
+  build(1);
+  const int n = static_cast<int>(4 * recio::kStopCheckBlock + 1);
+  std::vector<float> t(static_cast<size_t>(n)), ky(t.size()), kz(t.size());
+  for (size_t i = 0; i < t.size(); ++i) {
+    t[i] = static_cast<float>(2.0e5 + 1.0e5 * std::sin(0.1 * static_cast<double>(i)));
+    ky[i] = static_cast<float>(0.003 * std::sin(0.2 * static_cast<double>(i)));
+    kz[i] = static_cast<float>(0.002 * std::cos(0.2 * static_cast<double>(i)));
+  }
+  TCP_EXTREME_PARAMETERS.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_TABULATION;
+  int status = -9;
+  ADISTAB(0.0, 5.0e5, 6, kListing, status);
+  ASSERT_EQ(status, 0);
+  irec.assign(9 * static_cast<size_t>(MODEL_SCALARS.nlay), 0);
+  {
+    const StopCheckCounter counter;
+    TCP_LRFD_STRESS_FACTORIZATION(n, kFt, t.data(), ky.data(), kz.data(), TCP_LRFD_STRESS_UNIT,
+                                  TCP_LRFD_STRAIN_UNIT, irec.data(), kListing, status);
+    EXPECT_GE(counter.checks(), 13 * int64_t{n} / recio::kStopCheckBlock);
+  }
+  EXPECT_EQ(status, 0) << listing();
+  delete_files();
 }
 
 class TcpCapacityCheck : public TcpFactorization {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../support/file_text.hpp"
+#include "../../support/markdown_text.hpp"
 #include "../../support/quelta_program.hpp"
 #include "../../support/scratch_folder.hpp"
 #include "capacity/capacity_analyses.hpp"
@@ -23,24 +24,6 @@ namespace {
 
 const std::filesystem::path kReference =
     std::filesystem::path(QUELTA_SOURCE_DIR) / "docs" / "input-reference.md";
-
-// The example files of the reference: each fenced block opened by "```example <name>",
-// its lines up to the closing fence.
-std::map<std::string, std::string> reference_examples(const std::string& text) {
-  std::map<std::string, std::string> files;
-  const std::vector<std::string> lines = text_lines(text);
-  constexpr std::string_view kOpening = "```example ";
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (!lines[i].starts_with(kOpening)) continue;
-    const std::string name = lines[i].substr(kOpening.size());
-    EXPECT_FALSE(files.contains(name)) << "two examples are named " << name;
-    std::string body;
-    for (++i; i < lines.size() && lines[i] != "```"; ++i) body += lines[i] + "\n";
-    EXPECT_LT(i, lines.size()) << "the example " << name << " has no closing fence";
-    files[name] = body;
-  }
-  return files;
-}
 
 // The execution-status lines at the end of a log ("NORMAL  :   ...").
 std::vector<std::string> status_lines(const std::string& log) {
@@ -75,7 +58,7 @@ TEST(InputReference, NamesEveryKeywordOfEveryReaderTable) {
 }
 
 TEST(InputReference, EveryExampleMainInputRunsToANormalEnd) {
-  const std::map<std::string, std::string> examples = reference_examples(file_text(kReference));
+  const std::map<std::string, std::string> examples = markdown_examples(file_text(kReference));
   ScratchFolder folder("input_reference");
   std::vector<std::string> main_inputs;
   for (const auto& [name, text] : examples) {
@@ -132,7 +115,7 @@ TEST(InputReference, StrandFiguresOfTheLocalBendingModelAreThoseOfTheRun) {
   ASSERT_EQ(table.size(), 2u) << "the strand's table of the local bending model";
 
   ScratchFolder folder("input_reference_strand");
-  write_file(folder.path() / "strand.csd", reference_examples(reference).at("strand.csd"));
+  write_file(folder.path() / "strand.csd", markdown_examples(reference).at("strand.csd"));
   // The log value of one run at 10 kN: the axial stiffness with free ends, or the torsional
   // reaction moment with the twist held.
   const auto logged = [&](int model, bool twist_held, const std::string& label) {

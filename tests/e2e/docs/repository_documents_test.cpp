@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../../support/file_text.hpp"
+#include "../../support/markdown_text.hpp"
 #include "../../support/quelta_program.hpp"
 #include "../../support/scratch_folder.hpp"
 
@@ -76,21 +77,6 @@ std::vector<std::string> section_lines(const fs::path& document, const std::stri
     else if (inside) section.push_back(line);
   }
   return section;
-}
-
-// The cells of a table row, their blanks trimmed; empty for a line that is no row.
-std::vector<std::string> row_cells(const std::string& line) {
-  std::vector<std::string> cells;
-  if (!line.starts_with("|")) return cells;
-  size_t start = 1;
-  for (size_t bar = line.find('|', start); bar != std::string::npos; bar = line.find('|', start)) {
-    std::string cell = line.substr(start, bar - start);
-    cell.erase(0, cell.find_first_not_of(' '));
-    cell.erase(cell.find_last_not_of(' ') + 1);
-    cells.push_back(cell);
-    start = bar + 1;
-  }
-  return cells;
 }
 
 // The names quoted as code in the first cell of the rows of a section's tables, with the

@@ -1,14 +1,17 @@
 // The run's record (its log, status file and result interface) and the results of an earlier
-// run: a run replaces the earlier record by its own before it removes any earlier result, so
-// that a run ended at any step of its start, killed or stopped, leaves either the folder as it
-// was or its own record, never the earlier record (whose execution status ends NORMAL) beside
-// earlier results partly removed. The program is stopped at a chosen call on its files (an
-// open, a removal, a rename) by the preloaded stopping_file_calls.
+// run: a run replaces the earlier record by its own as one before it removes any earlier
+// result, so that a run ended at any step of its start, killed, stopped or short of room for a
+// file, leaves either the folder as it was or its own record, never a file of the earlier
+// record beside one of its own, and never the earlier record (whose execution status ends
+// NORMAL) beside earlier results partly removed. The program is stopped at a chosen call on
+// its files (an open, a removal, a rename), or that call fails, by the preloaded
+// stopping_file_calls.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -35,48 +38,96 @@ const std::set<std::string> kRecord = {"quelta.log", "Quelta_result_interface.tx
 const std::set<std::string> kMessageLogs = {"QUELTA.MLG", "QUELTA.MLG.bak"};
 
 const GalleryRun kRiserFatigue = {gallery_folder() / "flexible_pipe", "riser_fatigue.inp"};
+const GalleryRun kRiserExtreme = {gallery_folder() / "extreme_analysis", "riser_extreme.inp"};
+const GalleryRun kCompositePipe = {gallery_folder() / "composite_pipe", "composite_pipe_extreme.inp"};
+const GalleryRun kDataCheck = {gallery_folder() / "flexible_pipe", "riser_data_check.inp"};
 
-std::vector<std::string> stopping(int call, int signal_number, const std::string& trace = "") {
+// A file the run opens from its start (record, plot file, message logs, lock), or the draft
+// under which it writes one of them first.
+bool startup_file(const std::string& name) {
+  const auto startup = [](const std::string& n) {
+    return kRecord.contains(n) || kMessageLogs.contains(n) || n == "quelta.plo" || n == "quelta.lock" ||
+           n == "Quelta_Manager_result_interface.txt";
+  };
+  const bool draft = name.size() > 5 && name.starts_with(".") && name.ends_with(".new");
+  return startup(name) || (draft && startup(name.substr(1, name.size() - 5)));
+}
+
+// The drafts in a folder.
+std::set<std::string> drafts_in(const fs::path& folder) {
+  std::set<std::string> drafts;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(".") && name.ends_with(".new")) drafts.insert(name);
+  }
+  return drafts;
+}
+
+// The environment that ends the run at file call `call` with the signal, or, with an error
+// number, makes that call fail with it.
+std::vector<std::string> stopping(int call, int signal_number, const std::string& trace = "",
+                                  int error_number = 0) {
   std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
   environment.insert(environment.end(), {"STOP_AT_FILE_CALL=" + std::to_string(call),
                                          "STOP_SIGNAL=" + std::to_string(signal_number)});
   if (!trace.empty()) environment.push_back("FILE_CALL_TRACE=" + trace);
+  if (error_number != 0) environment.push_back("STOP_ERROR=" + std::to_string(error_number));
   return environment;
 }
 
-// A folder with the gallery's riser fatigue run through once: its inputs, its record (whose
-// execution status ends NORMAL) and its results, each of which then holds a text of its own,
-// so that a result of a later run is told from the earlier one.
-class RunRecordTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    for (const fuzz::File& f : gallery_entry_files(kRiserFatigue.entry)) write_file(earlier_.path() / f.name, f.bytes);
-    inputs_ = run_folder_files(earlier_.path());
-    ASSERT_EQ(run_quelta(earlier_.path(), {"-b", kRiserFatigue.main_input}).exit_status, 0);
-    for (const auto& [name, bytes] : run_folder_files(earlier_.path())) {
-      if (inputs_.contains(name) || kRecord.contains(name) || kMessageLogs.contains(name)) continue;
+// A folder with a gallery run through once: its inputs, its record (whose execution status
+// ends NORMAL) and its results, each of which then holds a text of its own, so that a result
+// of a later run is told from the earlier one.
+class EarlierRun {
+ public:
+  explicit EarlierRun(GalleryRun run) : run_(std::move(run)) {}
+
+  void make() {
+    for (const fuzz::File& f : gallery_entry_files(run_.entry)) write_file(folder_.path() / f.name, f.bytes);
+    inputs_ = run_folder_files(folder_.path());
+    ASSERT_EQ(run_quelta(folder_.path(), {"-b", run_.main_input}).exit_status, 0);
+    const Files run_files = run_folder_files(folder_.path());
+    ASSERT_TRUE(run_files.contains("quelta.log") && run_files.contains("Quelta_result_interface.txt"));
+    // Its execution status, in the result interface, or in the status file of a data check.
+    const std::string status = run_files.contains("Quelta_Manager_status.txt")
+                                   ? run_files.at("Quelta_Manager_status.txt")
+                                   : run_files.at("Quelta_result_interface.txt");
+    ASSERT_NE(status.find("NORMAL  :   "), std::string::npos);
+    // A record of the same second as the earlier one could be the same bytes: the earlier
+    // record gets a last line of its own.
+    for (const auto& [name, bytes] : run_files) {
+      if (inputs_.contains(name) || kMessageLogs.contains(name)) continue;
+      if (kRecord.contains(name)) {
+        write_file(folder_.path() / name, bytes + "the earlier run's record\n");
+        continue;
+      }
       results_[name] = "the earlier run's " + name + "\n";
-      write_file(earlier_.path() / name, results_[name]);
+      write_file(folder_.path() / name, results_[name]);
     }
-    earlier_files_ = run_folder_files(earlier_.path());
-    ASSERT_GT(results_.size(), 20u);
-    ASSERT_TRUE(earlier_files_.at("quelta.log").ends_with("     NORMAL  :   Helix fatigue analysis\n"));
-    ASSERT_TRUE(earlier_files_.at("Quelta_result_interface.txt").ends_with("NORMAL  :   Helix fatigue analysis\n"));
+    files_ = run_folder_files(folder_.path());
   }
 
   // A fresh copy of the folder of the earlier run.
-  fs::path copy_of_earlier_run(const ScratchFolder& folder) const {
-    for (const auto& [name, bytes] : earlier_files_) write_file(folder.path() / name, bytes);
+  fs::path copy_to(const ScratchFolder& folder) const {
+    for (const auto& [name, bytes] : files_) write_file(folder.path() / name, bytes);
     return folder.path();
+  }
+
+  // The run in the folder of a copy.
+  QueltaRun run_in(const fs::path& at, const std::vector<std::string>& environment = {}) const {
+    const QueltaRun r = run_quelta(at, {"-b", run_.main_input}, nullptr, environment);
+    const Files now = run_folder_files(at);
+    for (const auto& [name, bytes] : inputs_) EXPECT_TRUE(now.at(name) == bytes) << name;
+    return r;
   }
 
   // The numbered calls on files that a whole run makes in the folder of the earlier run, each
   // "<call> <name>".
   std::vector<std::string> run_calls() const {
     ScratchFolder folder("record_trace");
-    const fs::path at = copy_of_earlier_run(folder);
+    const fs::path at = copy_to(folder);
     const std::string trace = (at / ".trace").string();
-    EXPECT_EQ(run_quelta(at, {"-b", kRiserFatigue.main_input}, nullptr, stopping(0, 0, trace)).exit_status, 0);
+    EXPECT_EQ(run_in(at, stopping(0, 0, trace)).exit_status, 0);
     std::vector<std::string> calls;
     std::istringstream lines(file_text(trace));
     std::string number, call, name;
@@ -85,37 +136,43 @@ class RunRecordTest : public ::testing::Test {
   }
 
   // The calls of the run up to its first analysis's first file (the first creation of a file
-  // that is none of the record and start-up files), which is the last.
+  // that is none of the start-up files nor their drafts), which is the last.
   std::vector<std::string> start_calls() const {
     std::vector<std::string> calls = run_calls();
     const auto first_analysis_file = std::find_if(calls.begin(), calls.end(), [](const std::string& c) {
-      const std::string name = c.substr(c.find(' ') + 1);
-      const bool startup = kRecord.contains(name) || kMessageLogs.contains(name) ||
-                           name == "quelta.plo" || name == "quelta.lock" ||
-                           name == "Quelta_Manager_result_interface.txt";
-      return c.starts_with("create ") && !startup;
+      return c.starts_with("create ") && !startup_file(c.substr(c.find(' ') + 1));
     });
     if (first_analysis_file != calls.end()) calls.erase(first_analysis_file + 1, calls.end());
     return calls;
   }
 
+  const GalleryRun& run() const { return run_; }
+  const Files& inputs() const { return inputs_; }
+  const Files& files() const { return files_; }
+  const Files& results() const { return results_; }
+
+ private:
+  GalleryRun run_;
+  ScratchFolder folder_{"record_earlier"};
+  Files inputs_;   // the run's input files
+  Files files_;    // every file after the earlier run
+  Files results_;  // the earlier run's results
+};
+
+class RunRecordTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(earlier_.make()); }
+
   // The files of a copy of the earlier run's folder after a run there that the signal ended
   // at file call k, and the run's exit status.
   Files ended_at_call(size_t k, int signal_number, int& exit_status) const {
     ScratchFolder folder("record_ended");
-    const fs::path at = copy_of_earlier_run(folder);
-    exit_status = run_quelta(at, {"-b", kRiserFatigue.main_input}, nullptr,
-                             stopping(static_cast<int>(k), signal_number))
-                      .exit_status;
-    const Files now = run_folder_files(at);
-    for (const auto& [name, bytes] : inputs_) EXPECT_TRUE(now.at(name) == bytes) << name;
-    return now;
+    const fs::path at = earlier_.copy_to(folder);
+    exit_status = earlier_.run_in(at, stopping(static_cast<int>(k), signal_number)).exit_status;
+    return run_folder_files(at);
   }
 
-  ScratchFolder earlier_{"record_earlier"};
-  Files inputs_;         // the run's input files
-  Files earlier_files_;  // every file after the earlier run
-  Files results_;        // the earlier run's results
+  EarlierRun earlier_{kRiserFatigue};
 };
 
 // Whether every earlier result is in the folder as the earlier run left it; whether none is.
@@ -130,48 +187,143 @@ bool no_earlier_result(const Files& now, const Files& results) {
   return true;
 }
 
-// Whether the earlier record, whose execution status ends NORMAL, is in the folder.
+// Whether the earlier record, whose execution status ends NORMAL, is in the folder (a file of
+// it); whether a file of this run's record is (any other file under the record's names).
 bool earlier_record(const Files& now, const Files& earlier) {
   for (const char* name : {"quelta.log", "Quelta_result_interface.txt"})
     if (now.contains(name) && now.at(name) == earlier.at(name)) return true;
   return false;
 }
+bool new_record(const Files& now, const Files& earlier) {
+  for (const std::string& name : kRecord)
+    if (now.contains(name) && (!earlier.contains(name) || now.at(name) != earlier.at(name))) return true;
+  return false;
+}
 
-TEST_F(RunRecordTest, ARunKilledAtAnyStepOfItsStartLeavesTheFolderAsItWasOrItsOwnRecord) {
-  const std::vector<std::string> calls = start_calls();
-  ASSERT_GT(calls.size(), results_.size());
-  int as_it_was = 0, own_record_with_results_partly_removed = 0;
-  for (size_t k = 1; k <= calls.size(); ++k) {
-    SCOPED_TRACE("killed at call " + std::to_string(k) + ", " + calls[k - 1]);
-    int exit_status = 0;
-    const Files now = ended_at_call(k, SIGKILL, exit_status);
-    EXPECT_NE(exit_status, 0);
-    const bool whole = earlier_results_whole(now, results_);
-    // Never the earlier record beside earlier results partly removed.
-    EXPECT_TRUE(whole || !earlier_record(now, earlier_files_));
-    if (earlier_record(now, earlier_files_)) ++as_it_was;
-    if (!whole && !no_earlier_result(now, results_)) ++own_record_with_results_partly_removed;
+// The runs whose start the tests sweep: fatigue, extreme and composite-pipe analyses, and a
+// data check, which replaces the record and removes no result.
+const std::vector<GalleryRun> kSweptRuns = {kRiserFatigue, kRiserExtreme, kCompositePipe, kDataCheck};
+
+// Killed at any call on its files from its start to its first analysis's first file, a run
+// leaves either the earlier record (or what is left of it) beside every earlier result, or its
+// own record; never a file of both records. A draft that the killed run left is removed by the
+// next run.
+TEST(RunRecord, ARunKilledAtAnyStepOfItsStartLeavesTheEarlierRecordOrItsOwn) {
+  for (const GalleryRun& run : kSweptRuns) {
+    SCOPED_TRACE(run.main_input);
+    EarlierRun earlier(run);
+    ASSERT_NO_FATAL_FAILURE(earlier.make());
+    const std::vector<std::string> calls = earlier.start_calls();
+    int as_it_was = 0, own_record = 0, own_record_with_results_partly_removed = 0, with_drafts = 0;
+    for (size_t k = 1; k <= calls.size(); ++k) {
+      SCOPED_TRACE("killed at call " + std::to_string(k) + ", " + calls[k - 1]);
+      ScratchFolder folder("record_killed");
+      const fs::path at = earlier.copy_to(folder);
+      EXPECT_NE(earlier.run_in(at, stopping(static_cast<int>(k), SIGKILL)).exit_status, 0);
+      const Files now = run_folder_files(at);
+      const bool whole = earlier_results_whole(now, earlier.results());
+      const bool earlier_one = earlier_record(now, earlier.files());
+      EXPECT_FALSE(earlier_one && new_record(now, earlier.files()));
+      EXPECT_TRUE(whole || !earlier_one);
+      as_it_was += earlier_one;
+      own_record += new_record(now, earlier.files());
+      if (!whole && !no_earlier_result(now, earlier.results())) ++own_record_with_results_partly_removed;
+      if (!drafts_in(at).empty() && with_drafts++ == 0) {
+        // The next run removes them, and replaces the record.
+        EXPECT_EQ(earlier.run_in(at).exit_status, 0);
+        EXPECT_EQ(drafts_in(at), std::set<std::string>{});
+        const Files next = run_folder_files(at);
+        EXPECT_TRUE(new_record(next, earlier.files()) && !earlier_record(next, earlier.files()));
+      }
+    }
+    // The sweep met the start before the record, the drafts, and this run's record; and the
+    // removal of the earlier results in a run that has any.
+    EXPECT_GT(as_it_was, 0);
+    EXPECT_GT(with_drafts, 0);
+    EXPECT_GT(own_record, 0);
+    if (earlier.results().size() > 1 && run.main_input != kDataCheck.main_input) {
+      EXPECT_GT(own_record_with_results_partly_removed, 0);
+    }
   }
-  // The sweep met both: the start before the record, and the removal of the earlier results.
-  EXPECT_GT(as_it_was, 0);
-  EXPECT_GT(own_record_with_results_partly_removed, 0);
+}
+
+// A run that cannot create a file of its start (ENOSPC at any creation up to its first
+// analysis's first file; EDQUOT at the creation of a draft) ends with exit status 1 and one
+// line on standard error. It never leaves a file of both records; where it could not write
+// its record, the line says so and the folder is as it was, byte for byte, without a draft.
+TEST(RunRecord, ARunThatCannotCreateAFileOfItsStartLeavesTheFolderAsItWasOrItsOwnRecord) {
+  for (const GalleryRun& run : kSweptRuns) {
+    SCOPED_TRACE(run.main_input);
+    EarlierRun earlier(run);
+    ASSERT_NO_FATAL_FAILURE(earlier.make());
+    const std::vector<std::string> calls = earlier.start_calls();
+    int record_not_written = 0;
+    for (size_t k = 1; k <= calls.size(); ++k) {
+      if (!calls[k - 1].starts_with("create ")) continue;
+      const std::string name = calls[k - 1].substr(7);
+      const bool draft = name.starts_with(".");
+      for (const int error_number : {ENOSPC, EDQUOT}) {
+        if (error_number == EDQUOT && !draft) continue;
+        SCOPED_TRACE("call " + std::to_string(k) + ", " + calls[k - 1] + " fails with " +
+                     std::to_string(error_number));
+        ScratchFolder folder("record_no_room");
+        const fs::path at = earlier.copy_to(folder);
+        const QueltaRun r = earlier.run_in(at, stopping(static_cast<int>(k), 0, "", error_number));
+        EXPECT_EQ(r.exit_status, 1);
+        EXPECT_TRUE(r.errors.starts_with("quelta: ") && r.errors.find('\n') == r.errors.size() - 1) << r.errors;
+        const Files now = run_folder_files(at);
+        EXPECT_FALSE(earlier_record(now, earlier.files()) && new_record(now, earlier.files()));
+        if (draft) {
+          ++record_not_written;
+          const std::string reason = error_number == ENOSPC ? "(No space left on device)" : "(Disk quota exceeded)";
+          EXPECT_EQ(r.errors, "quelta: cannot create the file " + name.substr(1, name.size() - 5) + " " +
+                                  reason + "; this run left the folder as it was\n");
+        }
+        if (draft || earlier_record(now, earlier.files())) {
+          EXPECT_EQ(changed_files(earlier.files(), now), std::set<std::string>{});
+          EXPECT_EQ(drafts_in(at), std::set<std::string>{});
+        }
+      }
+    }
+    EXPECT_GT(record_not_written, 0);
+  }
+}
+
+// A help, version or input description request writes a log of its own: the earlier record
+// goes with it as one (no earlier result interface or status file beside the new log), and
+// every earlier result stays.
+TEST(RunRecord, ARequestThatWritesALogReplacesTheWholeRecord) {
+  EarlierRun earlier(kDataCheck);
+  ASSERT_NO_FATAL_FAILURE(earlier.make());
+  for (const char* option : {"-h", "-v", "-d"}) {
+    SCOPED_TRACE(option);
+    ScratchFolder folder("record_request");
+    const fs::path at = earlier.copy_to(folder);
+    ASSERT_TRUE(earlier.files().contains("Quelta_Manager_status.txt"));
+    EXPECT_EQ(run_quelta(at, {option}).exit_status, 0);
+    const Files now = run_folder_files(at);
+    EXPECT_TRUE(new_record(now, earlier.files()));
+    EXPECT_FALSE(earlier_record(now, earlier.files()));
+    EXPECT_FALSE(now.contains("Quelta_result_interface.txt") || now.contains("Quelta_Manager_status.txt"));
+    EXPECT_TRUE(earlier_results_whole(now, earlier.results()));
+  }
 }
 
 // Stopped by SIGTERM at any step of its start, the run ends in order with its own record
 // (once it has opened its log), and leaves the earlier results as they were when it stops
 // before its analyses, which its record then says, or none of them.
 TEST_F(RunRecordTest, ARunStoppedAtAnyStepOfItsStartSaysWhetherItLeftTheEarlierResults) {
-  const std::vector<std::string> calls = start_calls();
+  const std::vector<std::string> calls = earlier_.start_calls();
   int as_it_was = 0, before_analyses = 0, after = 0;
   for (size_t k = 1; k <= calls.size(); ++k) {
     SCOPED_TRACE("stopped at call " + std::to_string(k) + ", " + calls[k - 1]);
     int exit_status = 0;
     const Files now = ended_at_call(k, SIGTERM, exit_status);
     EXPECT_EQ(exit_status, 143);
-    if (earlier_record(now, earlier_files_)) {
+    if (earlier_record(now, earlier_.files())) {
       // Stopped before it opened its log: the folder is as it was, the message logs aside.
       ++as_it_was;
-      std::set<std::string> names = changed_files(earlier_files_, now);
+      std::set<std::string> names = changed_files(earlier_.files(), now);
       for (const std::string& name : kMessageLogs) names.erase(name);
       EXPECT_EQ(names, std::set<std::string>{});
       continue;
@@ -183,10 +335,10 @@ TEST_F(RunRecordTest, ARunStoppedAtAnyStepOfItsStartSaysWhetherItLeftTheEarlierR
     if (log.find(kEndedBeforeAnalysesLog) != std::string::npos) {
       ++before_analyses;
       EXPECT_NE(interface.find(kEndedBeforeAnalysesBlock), std::string::npos);
-      EXPECT_TRUE(earlier_results_whole(now, results_));
+      EXPECT_TRUE(earlier_results_whole(now, earlier_.results()));
     } else {
       ++after;
-      EXPECT_TRUE(no_earlier_result(now, results_));
+      EXPECT_TRUE(no_earlier_result(now, earlier_.results()));
     }
   }
   EXPECT_GT(as_it_was, 0);
@@ -200,8 +352,8 @@ TEST_F(RunRecordTest, ARunStoppedAtAnyStepOfItsStartSaysWhetherItLeftTheEarlierR
 // the result interface, which stay open for the later steps, hold what a whole run gives them.
 TEST_F(RunRecordTest, ARunKilledDuringItsAnalysesLeavesWholeWhatItsEndedStepsWrote) {
   ScratchFolder whole_run("record_whole_run");
-  const fs::path at = copy_of_earlier_run(whole_run);
-  ASSERT_EQ(run_quelta(at, {"-b", kRiserFatigue.main_input}).exit_status, 0);
+  const fs::path at = earlier_.copy_to(whole_run);
+  ASSERT_EQ(earlier_.run_in(at).exit_status, 0);
   const Files whole = run_folder_files(at);
   const std::string& plot = whole.at("quelta.plo");
   const std::string& interface = whole.at("Quelta_result_interface.txt");
@@ -211,8 +363,8 @@ TEST_F(RunRecordTest, ARunKilledDuringItsAnalysesLeavesWholeWhatItsEndedStepsWro
   ASSERT_NE(axisym_part.find(" AXI LAYER RESPONSE\n"), std::string::npos);
   ASSERT_FALSE(plot.empty());
 
-  const std::vector<std::string> calls = run_calls();
-  for (size_t k = start_calls().size(); k <= calls.size(); ++k) {
+  const std::vector<std::string> calls = earlier_.run_calls();
+  for (size_t k = earlier_.start_calls().size(); k <= calls.size(); ++k) {
     SCOPED_TRACE("killed at call " + std::to_string(k) + ", " + calls[k - 1]);
     int exit_status = 0;
     const Files now = ended_at_call(k, SIGKILL, exit_status);

@@ -256,6 +256,11 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
   long_extreme.replace(long_extreme.find("sea_1\nsea_2\nsea_3\n"), 18, "long\n");
   long_fatigue.erase(long_fatigue.find("ky_hangoff\n"),
                      std::string("ky_hangoff\nkz_hangoff\nte_hangoff\n").size());
+  // The same with every stress series low-pass filtered, and the axi-symmetric response
+  // tabulated so that the steps take no solve each.
+  const std::string filtered_fatigue =
+      before_end(long_fatigue, "LOW PASS FILTERING\n2.0\n"
+                               "AXIS SYMMETRICAL RESPONSE TABULATION\n5.0E5 1.5E6 50\n");
   struct Case {
     const char* what;
     std::string entry;
@@ -264,6 +269,8 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
     StopSignal signal;
     // Writes a long series into the run's folder (none for a case without one).
     std::function<void(const fs::path&)> write_series = nullptr;
+    // Started without -b, the main input named at the prompt: the run shows its progress.
+    bool interactive = false;
   };
 #if defined(__SANITIZE_ADDRESS__)
   // The leak check at the exit of the sanitized program scans the gigabytes of a long series
@@ -322,6 +329,17 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
        },
        kSigterm,
        [](const fs::path& folder) { write_riser_response(folder / "long", 12000000); }},
+      // A transform of 2^25 values per result: in the filter of the second result once the
+      // first result's row is on the screen.
+      {"low-pass filter of the stress series of 16,777,217 steps", flexible,
+       {{"main.inp", "CROSS SECTION DATA\nflexible_pipe.csd\nFATIGUE ANALYSIS\nfiltered.fat\n"
+                     "riser_sn_curves.lib\nGLOBAL RESPONSE FILE = long\nEND\n"},
+        {"filtered.fat", filtered_fatigue}},
+       [](const fs::path& folder, const QueltaProcess&) {
+         return contains(file_text(folder / ".screen"), "Helix element location (deg)");
+       },
+       kSigterm,
+       [](const fs::path& folder) { write_riser_response(folder / "long", 16777217); }, true},
       {"results of helix bending over a series of 8,000,000 steps", flexible,
        {{"main.inp", file_text(examples / "flexible_pipe/flexible_pipe_ts_bending.inp")}},
        begun("ts_bending_stress.plo"), kSighup,
@@ -346,9 +364,14 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
     for (const auto& [name, text] : c.files) write_file(folder.path() / name, text);
     if (c.write_series) c.write_series(folder.path());
 
-    QueltaProcess quelta(folder.path(), {"-b", "main.inp"});
+    QueltaProcess quelta(folder.path(),
+                         c.interactive ? std::vector<std::string>{} : std::vector<std::string>{"-b", "main.inp"},
+                         c.interactive ? ProcessInput::WaitingPipe : ProcessInput::Empty);
     ASSERT_TRUE(quelta.started());
-    ASSERT_TRUE(wait_until([&] { return c.at_work(folder.path(), quelta); }, 120))
+    if (c.interactive) {
+      ASSERT_TRUE(quelta.type("main.inp\n"));
+    }
+    ASSERT_TRUE(wait_until([&] { return c.at_work(folder.path(), quelta); }, 180))
         << "the work did not begin";
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto sent = std::chrono::steady_clock::now();

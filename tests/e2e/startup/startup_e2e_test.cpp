@@ -93,12 +93,20 @@ TEST_F(StartupTest, InputDescription) {
   EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + banner(run_date_time()));
 }
 
-TEST_F(StartupTest, InvalidArgumentExitsWithStatus2) {
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"-x"}, {"input.inp"}, {"-b", "a.inp", "b.inp"}}) {
-    const QueltaRun r = run(args);
+TEST_F(StartupTest, InvalidArgumentIsNamedAndExitsWithStatus2) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string named;  // the argument the message names
+  };
+  for (const Case& c : std::vector<Case>{{{"-x"}, "-x"},
+                                         {{"input.inp"}, "input.inp"},
+                                         {{"-b", "a.inp", "b.inp"}, "b.inp"},
+                                         {{""}, ""}}) {
+    SCOPED_TRACE(c.named);
+    const QueltaRun r = run(c.arguments);
     EXPECT_EQ(r.exit_status, 2);
-    EXPECT_EQ(r.screen, "** ERROR : Invalid command line argument **\n" + kHelp);
+    EXPECT_EQ(r.screen, "** ERROR : Invalid command line argument **\n   Argument given: \"" +
+                            c.named + "\"\n" + kHelp);
     EXPECT_EQ(file("quelta.log"), banner(run_date_time()));
   }
 }

@@ -5,11 +5,16 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "framework/sys/stop_signals.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/units.hpp"
+
+#include "../../support/stop_check_counter.hpp"
 
 namespace {
 
@@ -61,10 +66,36 @@ TEST_F(StopSignals, ASignalAsksToStopAndLeavesEveryStopSignalToEndTheProcessAtOn
 TEST_F(StopSignals, ALongLoopAnswersAtItsStopChecks) {
   recio::set_stop_routine(record_stop);
   recio::request_stop(SIGHUP);
-  recio::check_stop_request_every(1);  // between two checks of a loop: nothing
-  EXPECT_EQ(answered_signal, 0);
-  recio::check_stop_request_every(65536);
-  EXPECT_EQ(answered_signal, SIGHUP);
+  std::vector<int> seen;
+  recio::for_each_checking_stops(0, 3, [&](int i) {
+    EXPECT_EQ(answered_signal, SIGHUP) << "the first block begins with a check";
+    seen.push_back(i);
+  });
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+}
+
+// A loop runs every index once, in order, with one check before each block of iterations.
+TEST_F(StopSignals, ALoopInBlocksChecksOnceABlock) {
+  struct Case {
+    int64_t begin, end, block;
+    int64_t checks;
+  };
+  const int64_t b = recio::kStopCheckBlock;
+  for (const Case& c : std::vector<Case>{{0, 0, b, 0},
+                                         {5, 3, b, 0},
+                                         {0, 1, b, 1},
+                                         {0, b, b, 1},
+                                         {0, b + 1, b, 2},
+                                         {-2, 3 * b + 5, b, 4},
+                                         {1, 11, 3, 4},
+                                         {1, 11, 0, 10}}) {
+    SCOPED_TRACE(testing::Message() << "[" << c.begin << ", " << c.end << ") by " << c.block);
+    const StopCheckCounter counter;
+    int64_t next = c.begin;
+    recio::for_each_checking_stops(c.begin, c.end, [&](int64_t i) { EXPECT_EQ(i, next++); }, c.block);
+    EXPECT_EQ(next, std::max(c.begin, c.end));
+    EXPECT_EQ(counter.checks(), c.checks);
+  }
 }
 
 TEST_F(StopSignals, ASignalIgnoredAtTheStartStaysIgnored) {

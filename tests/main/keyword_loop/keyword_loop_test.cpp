@@ -66,6 +66,42 @@ TEST_F(KeywordLoopTest, TheBendingValueDefaultsToSinglePrecisionOneThousandth) {
   EXPECT_EQ(call("CROSS_SECTION_BENDING").numbers, (Numbers{double(0.001f), 0}));
 }
 
+// A group whose one data line has defaults, its data line left out: the next line is a keyword,
+// read as the next group, and the values keep their defaults (never a keyword read as a value).
+TEST_F(KeywordLoopTest, AKeywordAfterAGroupOfDefaultValuesIsTheNextGroup) {
+  struct Case {
+    const char* groups;
+    const char* service;
+    Numbers numbers;  // the service's numbers
+  };
+  const float kThousandth = 0.001f;
+  const Case cases[] = {
+      // The bending value, then the test print of the group that follows.
+      {"BENDING ANALYSIS\nTEST PRINT\n", "CROSS_SECTION_BENDING", {kThousandth, 1}},
+      {"CROSS SECTION BENDING ANALYSIS\n", "CROSS_SECTION_BENDING", {kThousandth, 0}},
+      // loads-given, axial force, torsional moment, boundary conditions, test print, stiffness
+      {"AXI-SYMMETRICAL LOADS\nBOUNDARY CONDITIONS\n0 1\n", "RIZODO3", {1, 0, 0, 0, 1, 0, 0, 0}},
+      {"BOUNDARY CONDITIONS\nAXI-SYMMETRICAL LOADS\n1.5E6 2.E3\n", "RIZODO3",
+       {1, 1.5e6, 2e3, 0, 0, 0, 0, 0}},
+      {"AXI-SYMMETRICAL LOCAL BENDING_MODEL\nPRINT LAYER STIFFNESS\n", "RIZODO3",
+       {0, 0, 0, 0, 0, 0, 0, 1}},
+      {"HELIX CONTACT FORCE MODEL\nTEST PRINT\n", "RIZODO3", {0, 0, 0, 0, 0, 0, 1, 0}},
+      // levels, usage factors, torsional moment, then the levels
+      {"TORSIONAL MOMENT IN STRESS TABULATION\nSTRESS TABULATION\n1 5. 5.\n1 .1 .1\n0\n0\n",
+       "STRESS_TABULATION", {1, 1, 0, 0, 0, 0, 5, 0.1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.groups);
+    reset_run_state();
+    fakes.calls.clear();
+    EXPECT_EQ(run_with_model(c.groups), 0);
+    EXPECT_EQ(call(c.service).numbers, c.numbers);
+    EXPECT_EQ(log().find("Warning"), std::string::npos) << log();
+    EXPECT_EQ(LOCAL_BENDING_MODEL, 0);
+    EXPECT_EQ(CONTACT_FORCE_MODEL, 1);
+  }
+}
+
 TEST_F(KeywordLoopTest, HelixBendingOptionsMethodsAndAnglesInRadians) {
   EXPECT_EQ(run_with_model("AXI-SYMMETRICAL LOADS\n123. 0\nHELIX BENDING ANALYSIS\n"
                            "curvature method\nBUNDLE STRESS CALCULATION\n0.5 0.6\n"

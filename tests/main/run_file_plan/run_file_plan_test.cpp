@@ -108,6 +108,7 @@ TEST_F(RunFilePlanTest, AFileCountsOnlyWhereAndWhenTheRunWritesIt) {
       {"quelta.log", "", false, "quelta.log"},
       {"./Quelta_Manager_status.txt", "", false, "Quelta_Manager_status.txt"},
       {"QUELTA.MLG.bak", "", false, "QUELTA.MLG.bak"},
+      {".quelta.log.new", "", false, ".quelta.log.new"},
       {"fatigue_condition.inp", "", false, "fatigue_condition.inp"},
   };
   for (const Case& c : cases) {

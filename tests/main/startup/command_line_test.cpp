@@ -49,6 +49,9 @@ TEST(CommandLine, ExamineArguments) {
     EXPECT_EQ(choice.request, c.request);
     EXPECT_EQ(choice.interactive, c.interactive);
     EXPECT_EQ(choice.input_name, c.input_name);
+    // An invalid request keeps the argument that made it so, for its message.
+    const std::string invalid = c.request == CommandRequest::Invalid ? c.arguments.back() : "";
+    EXPECT_EQ(choice.invalid_argument, invalid);
   }
 }
 

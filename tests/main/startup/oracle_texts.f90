@@ -15,6 +15,7 @@ program oracle
   write(10,'(2X,A)') ' '
   write(10,'(2X,A)') '-h              : help'
   write(10,'(2X,A)') '-v              : revision history'
+  write(10,'(2X,A)') '-d              : input description'
   write(10,'(2X,A)') '-b              : batch mode - standard input file'
   write(10,'(2X,A)') '-b inputfile    : batch mode with specified input file'
   write(10,'(2X,A)') ''

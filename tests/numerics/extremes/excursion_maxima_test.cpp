@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -23,6 +24,40 @@ TEST(ExcursionMaxima, CompleteExcursionsAboveTheLevelOnly) {
   EXPECT_TRUE(maxima({}, 0.0f).empty());
   // The stretch before the first crossing gives nothing.
   EXPECT_EQ(maxima({9, 8, -1, 2, 3, -1}, 0.0f), (std::vector<float>{3}));
+}
+
+// The maxima excursion by excursion: the first crossing, then each excursion followed to the
+// crossing that closes it.
+std::vector<float> literal_maxima(const std::vector<float>& x, float level) {
+  const auto crossing = [&](size_t k) { return (x[k - 1] - level) * (x[k] - level) <= 0.0f; };
+  std::vector<float> out;
+  const size_t n = x.size();
+  size_t start = 1;
+  while (start < n && !crossing(start)) ++start;
+  while (start + 1 < n) {
+    float extreme = x[start];
+    size_t last = start;
+    while (last + 1 < n && !crossing(last + 1)) {
+      ++last;
+      const float v = x[last];
+      extreme = !(extreme < level) ? (v > extreme ? v : extreme) : (v < extreme ? v : extreme);
+    }
+    if (last + 1 >= n) break;
+    if (extreme > level) out.push_back(extreme);
+    start = last + 1;
+  }
+  return out;
+}
+
+TEST(ExcursionMaxima, AsFollowedExcursionByExcursionOnRandomSeries) {
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<int> length(0, 40), value(-3, 3);
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::vector<float> x(static_cast<size_t>(length(random)));
+    for (float& v : x) v = static_cast<float>(value(random));  // ties at the level included
+    const float level = static_cast<float>(value(random)) * 0.5f;
+    ASSERT_EQ(maxima(x, level), literal_maxima(x, level)) << "trial " << trial;
+  }
 }
 
 TEST(ExcursionMaxima, FirstExcursion) {

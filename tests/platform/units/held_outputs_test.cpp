@@ -3,15 +3,22 @@
 // as it was.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/held_outputs.hpp"
 #include "platform/io_status.hpp"
 #include "platform/output_failure.hpp"
 #include "platform/units.hpp"
 
+#include "../../support/failing_file.hpp"
 #include "../../support/file_text.hpp"
+#include "../../support/folder_snapshot.hpp"
 #include "../../support/scratch_folder.hpp"
 
 namespace {
@@ -140,6 +147,123 @@ TEST_F(HeldOutputs, AReleasedFileWithASecondNameGetsAFileOfItsOwn) {
   ASSERT_EQ(recio::close_unit(20), recio::kOk);
   EXPECT_EQ(file_text(file("log.txt")), "this run\n");
   EXPECT_EQ(file_text(file("other_folders_log.txt")), "earlier\n");
+}
+
+// The record's files replace the earlier ones as one: every earlier file under the record's
+// names goes, one that this run does not write included, and the drafts take their names; the
+// units go on writing there. A draft that a killed run left is removed (a link, never what it
+// leads to), that of a file left as it was too, and a new file keeps the earlier one's
+// permission bits.
+TEST_F(HeldOutputs, TheRecordReplacesTheEarlierOneAsOne) {
+  write_file(file("plot.plo"), "earlier plot\n");
+  write_file(file(".plot.plo.new"), "a killed run's draft\n");
+  write_file(file("log.txt"), "earlier log\n");
+  ASSERT_EQ(::chmod(file("log.txt").c_str(), 0640), 0);
+  write_file(file("status.txt"), "earlier status\n");
+  write_file(file("interface.txt"), "earlier interface\n");
+  write_file(file(".log.txt.new"), "a killed run's draft\n");
+  write_file(file("outside.txt"), "another folder's file\n");
+  fs::create_symlink(file("outside.txt"), file(".status.txt.new"));
+  recio::hold_outputs(nullptr, {file("interface.txt"), file("status.txt"), file("log.txt")});
+  ASSERT_EQ(recio::open_unit(20, file("log.txt")), recio::kOk);
+  ASSERT_EQ(recio::write(20, "(A)", "this run's log"), recio::kOk);
+  ASSERT_EQ(recio::open_unit(21, file("status.txt"), {.status = FileStatus::Replace}), recio::kOk);
+  ASSERT_EQ(recio::write(21, "(A)", "NORMAL"), recio::kOk);
+  ASSERT_EQ(recio::open_unit(22, file("plot.plo")), recio::kOk);
+
+  EXPECT_FALSE(recio::release_held_outputs({file("plot.plo")}).has_value());
+  EXPECT_EQ(file_text(file("plot.plo")), "earlier plot\n");
+  EXPECT_FALSE(recio::unit_is_open(22));
+  EXPECT_EQ(file_text(file("log.txt")), "this run's log\n");
+  EXPECT_EQ(file_text(file("status.txt")), "NORMAL\n");
+  EXPECT_FALSE(fs::exists(file("interface.txt")));
+  struct stat st {};
+  ASSERT_EQ(::stat(file("log.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  for (const char* draft : {".log.txt.new", ".status.txt.new", ".interface.txt.new", ".plot.plo.new"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file(draft)))) << draft;
+  EXPECT_EQ(file_text(file("outside.txt")), "another folder's file\n");
+  ASSERT_EQ(recio::write(21, "(A)", "after the release"), recio::kOk);
+  ASSERT_EQ(recio::close_unit(21), recio::kOk);
+  ASSERT_EQ(recio::close_unit(20), recio::kOk);
+  EXPECT_EQ(file_text(file("status.txt")), "NORMAL\nafter the release\n");
+}
+
+// A record name that is a symbolic link or a file with a second name gets a file of its own
+// (the link's target and the second name keep the earlier content); a named pipe there is
+// written in place, as an open would.
+TEST_F(HeldOutputs, ARecordNameWithLinksGetsAFileOfItsOwn) {
+  write_file(file("outside.txt"), "another folder's log\n");
+  fs::create_symlink(file("outside.txt"), file("log.txt"));
+  write_file(file("status.txt"), "earlier status\n");
+  fs::create_hard_link(file("status.txt"), file("copied_status.txt"));
+  ASSERT_EQ(::mkfifo(file("interface.txt").c_str(), 0600), 0);
+  recio::hold_outputs(nullptr, {file("interface.txt"), file("status.txt"), file("log.txt")});
+  for (const int unit : {20, 21, 22}) {
+    const char* name = unit == 20 ? "log.txt" : unit == 21 ? "status.txt" : "interface.txt";
+    ASSERT_EQ(recio::open_unit(unit, file(name)), recio::kOk);
+    ASSERT_EQ(recio::write(unit, "(A)", "this run"), recio::kOk);
+  }
+  EXPECT_FALSE(recio::release_held_outputs().has_value());
+  for (const int unit : {20, 21, 22}) ASSERT_EQ(recio::close_unit(unit), recio::kOk);
+  EXPECT_FALSE(fs::is_symlink(file("log.txt")));
+  EXPECT_EQ(file_text(file("log.txt")), "this run\n");
+  EXPECT_EQ(file_text(file("outside.txt")), "another folder's log\n");
+  EXPECT_EQ(file_text(file("status.txt")), "this run\n");
+  EXPECT_EQ(file_text(file("copied_status.txt")), "earlier status\n");
+  EXPECT_TRUE(fs::is_fifo(file("interface.txt")));
+}
+
+// A release that cannot write its files whole (no room for a draft's text, a draft whose
+// close reports the loss, a draft's name taken by a folder) fails before it changes anything:
+// the folder is as it was, no draft stays, and every held unit is disconnected.
+TEST_F(HeldOutputs, AReleaseWithoutRoomLeavesTheFolderAsItWas) {
+  struct Case {
+    const char* what;
+    const char* failing_draft;  // its writes fail (ENOSPC), or its close (EIO) with fail_close
+    bool fail_close;
+    const char* draft_folder;  // a folder in the way of this draft
+    std::string failed_name;
+    int error_number;
+  };
+  const std::vector<Case> cases = {
+      {"no room for the log's text", ".log.txt.new", false, "", "log.txt", ENOSPC},
+      {"no room for the plot's text", ".plot.plo.new", false, "", "plot.plo", ENOSPC},
+      {"the closed status file's draft fails at its close", ".status.txt.new", true, "", "status.txt", EIO},
+      {"a folder under the log's draft name", "", false, ".log.txt.new", ".log.txt.new", EEXIST},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder("held_outputs_no_room");
+    const auto at = [&](const char* name) { return folder.file(name); };
+    write_file(at("log.txt"), "earlier log\n");
+    write_file(at("interface.txt"), "earlier interface\n");
+    write_file(at("plot.plo"), "earlier plot\n");
+    if (*c.draft_folder != '\0') fs::create_directory(at(c.draft_folder));
+    const FolderSnapshot before = folder_snapshot(folder.path());
+    {
+      const FailingFile failing(c.failing_draft, c.fail_close ? 1 << 20 : 0, c.fail_close);
+      recio::hold_outputs(nullptr, {at("interface.txt"), at("status.txt"), at("log.txt")});
+      ASSERT_EQ(recio::open_unit(20, at("log.txt")), recio::kOk);
+      ASSERT_EQ(recio::write(20, "(A)", "this run's log"), recio::kOk);
+      ASSERT_EQ(recio::open_unit(21, at("status.txt")), recio::kOk);
+      ASSERT_EQ(recio::write(21, "(A)", "NORMAL"), recio::kOk);
+      ASSERT_EQ(recio::close_unit(21), recio::kOk);
+      recio::remove_output_file(at("interface.txt"));
+      ASSERT_EQ(recio::open_unit(22, at("plot.plo")), recio::kOk);
+      ASSERT_EQ(recio::write(22, "(A)", "this run's plot"), recio::kOk);
+      const auto failure = recio::release_held_outputs();
+      ASSERT_TRUE(failure.has_value());
+      EXPECT_EQ(failure->step, recio::ReleaseFailure::Step::Create);
+      EXPECT_EQ(failure->name, at(c.failed_name.c_str()));
+      EXPECT_EQ(failure->error_number, c.error_number);
+    }
+    EXPECT_EQ(folder_snapshot(folder.path()), before);
+    for (const char* draft : {".log.txt.new", ".status.txt.new", ".plot.plo.new"})
+      EXPECT_EQ(fs::exists(at(draft)), draft == std::string(c.draft_folder)) << draft;
+    for (const int unit : {20, 22}) EXPECT_FALSE(recio::unit_is_open(unit)) << unit;
+    recio::reset_units();
+  }
 }
 
 TEST_F(HeldOutputs, DiscardedOutputsTouchNoFile) {
