@@ -91,7 +91,8 @@ bool check_model(int blocks, double rin4) {
 }
 
 // Reads the model of the file once; returns the seconds taken, or a negative value when the
-// read fails.
+// read fails. The layers of the benchmark model are packed without regard to their radii, so
+// the read ends with the warnings of its geometry: a read all the same.
 double read_model(const std::string& path) {
   reset_run_state();
   recio::open_unit(kLogUnit, "bench_cross_section.log", {.status = recio::FileStatus::Replace});
@@ -102,7 +103,7 @@ double read_model(const std::string& path) {
   READ_CROSS_SECTION(input_unit, kLogUnit, name, 1, 6, status);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   recio::close_unit(kLogUnit);
-  return status == 0 ? seconds : -1.0;
+  return status >= 0 ? seconds : -1.0;
 }
 
 int self_check() {

@@ -15,8 +15,9 @@
 // its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the main input file.
 // An output whose name is that of a file the run holds open (the histogram input itself,
 // the log, plot or interface files) is not written: an error, the open file untouched.
-// Messages go to the print unit, and to the screen unit while PROGRESS_FLAG is 1. Status 0,
-// or -1 after an error (the files of a group converted before it stay).
+// Messages go to the print unit, and to the screen unit while PROGRESS_FLAG is 1. Status 0;
+// 1 when unrecognised lines were warned of and passed over; or -1 after an error (the files
+// of a group converted before it stay).
 void HISTOGRAM_TO_TIMESERIES(int input_unit, int listing_unit, int file_flag, std::string& name,
                              int screen_unit, int& status);
 
@@ -46,8 +47,10 @@ void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::st
 // of its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the main input file,
 // whose other lines are passed over. Messages go to the print unit, and to the screen unit
 // while PROGRESS_FLAG is 1; the line "IUALT=" of an uncertainty assessment goes to the screen
-// unit whatever the flag. A negative unit gets nothing. Status 0, or -1 after an error. Note:
-// the name comes before the flag.
+// unit whatever the flag. A negative unit gets nothing. Status 0; 1 when unrecognised lines
+// were warned of and passed over; or -1 after an error (a blank line for a condition's
+// probability, or for its wave height and period, is one). Note: the name comes before the
+// flag.
 void READ_FATIGUE_CONDITIONS(int input_unit, int listing_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
 

@@ -31,6 +31,8 @@ bool is_comment(std::string_view adjusted) {
 
 }  // namespace
 
+void blank_tabs(char* text, size_t size) { std::replace(text, text + size, '\t', ' '); }
+
 bool data_line_of(std::string_view record, size_t columns, std::string_view& kept) {
   const std::string_view counted = record.substr(0, columns);
   const std::string_view adjusted = counted.substr(first_nonblank(counted));
@@ -52,6 +54,7 @@ int read_data_line(int unit, int& line_counter, size_t columns, int& error_code)
     // A CR ends a record as the LF does: the record layer drops it before an LF only, so
     // a last line "END<CR>" without its LF must still read "END".
     if (!record.empty() && record.back() == '\r') record.pop_back();
+    blank_tabs(record.data(), record.size());
     if (!data_line_of(record, columns, kept)) continue;
     whole = without_trailing_blanks(std::string_view(record).substr(first_nonblank(record)));
     return 0;

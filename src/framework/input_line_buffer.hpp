@@ -6,9 +6,13 @@
 
 namespace input_line_buffer {
 
-// Reads records of the unit until a data line, adding 1 to line_counter per read. Only the
-// first `columns` columns of a record count (the rest is cut) for the left-adjusting and
-// the comment test. Returns 0, -1 (read failed, or a record longer than
+// Turns every tab of the text into a blank: in every input file a tab is a blank, which
+// separates values and words and is compared as a blank in keywords.
+void blank_tabs(char* text, size_t size);
+
+// Reads records of the unit until a data line, adding 1 to line_counter per read; its tabs
+// are blanks (blank_tabs). Only the first `columns` columns of a record count (the rest is
+// cut) for the left-adjusting and the comment test. Returns 0, -1 (read failed, or a record longer than
 // recio::kMaxRecordLength; error_code set) or -2 (end of file).
 int read_data_line(int unit, int& line_counter, size_t columns, int& error_code);
 

@@ -3,7 +3,8 @@
 // lines up to a line "END".
 //
 // Lines are left-adjusted first; a line that then begins with "**", "'" or "!" is a comment.
-// Blank lines are data. Only the blank is a blank (a tab is a character of the line).
+// Blank lines are data. A tab is read as a blank, so it separates values and words and
+// left-adjusts a line as a blank does.
 // A record longer than recio::kMaxRecordLength (1 MiB) is a failed read of that line
 // (error code recio::kInputRecordTooLong), so no input can exhaust memory; the next read
 // goes on with the line after it.

@@ -1,6 +1,6 @@
 #pragma once
 // Blank-separated words of a fixed-length text line. Only the blank separates words: commas
-// and tabs are part of a word. Texts keep the length the caller gave them.
+// are part of a word (the line readers have made every tab of a file a blank). Texts keep the length the caller gave them.
 #include <string>
 
 // Moves the leading blanks of a text to its end; its length does not change.

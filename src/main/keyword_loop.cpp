@@ -155,13 +155,14 @@ bool next_value_line(InputFile& in) {
 void read_cylinder_load_cases(InputFile& in, RunSetup& s, int kind) {
   s.cylinder_kind = kind;
   in.next();
-  in.values_or_keep(s.cylinder_load_case_count);
+  in.given_values_or_keep("number of load cases", s.cylinder_load_case_count);
   reader::check_room(s.cylinder_load_case_count, MAX_CYLINDER_LOAD_CASES);
   for (int i = 0; i < s.cylinder_load_case_count; ++i) {
     std::array<double, 4>& c = s.CYLINDER_LOAD_CASES[i];
     in.next();
     DegreeValue angle(c[3]);
-    in.values_or_keep(c[0], c[1], c[2], angle.target());
+    in.given_values_or_keep("tension, torsion, curvature and angle of the load case", c[0], c[1],
+                            c[2], angle.target());
   }
 }
 
@@ -177,16 +178,16 @@ void read_helix_bending(InputFile& in, RunSetup& s) {
     } else if (recio::same_text(option, "BUNDLE STRESS CALCULATION")) {
       s.bundle_stress_switch = 1;
       in.next();
-      in.values_or_keep(s.bundle_value1, s.bundle_value2);
+      in.given_values_or_keep("bundle stress factors B1 and B2", s.bundle_value1, s.bundle_value2);
     } else {
       break;
     }
   }
-  in.values_or_keep(s.helix_layer, s.helix_component);
+  in.given_values_or_keep("layer and component", s.helix_layer, s.helix_component);
   in.next();
   {
     DegreeValue range(s.helix_bending_position_range), axis(s.helix_bending_axis_angle);
-    in.values_or_keep(range.target(), s.helix_bending_position_count, axis.target(), s.helix_bending_curvature, s.helix_bending_x2, s.helix_bending_x3);
+    in.given_values_or_keep("range, positions, axis angle, curvature, x2 and x3", range.target(), s.helix_bending_position_count, axis.target(), s.helix_bending_curvature, s.helix_bending_x2, s.helix_bending_x3);
   }
   reader::check_room(s.helix_bending_position_count, MAX_HELIX_POSITIONS);
   s.helix_bending_switch = 1;
@@ -202,11 +203,11 @@ void read_helix_ts_bending(InputFile& in, RunSetup& s) {
     s.ts_bending_method = 1;
     in.next();
   }
-  in.values_or_keep(s.ts_layer, s.ts_component);
+  in.given_values_or_keep("layer and component", s.ts_layer, s.ts_component);
   in.next();
   {
     DegreeValue position(s.ts_position_angle);
-    in.values_or_keep(position.target(), s.ts_x2, s.ts_x3);
+    in.given_values_or_keep("position angle, x2 and x3", position.target(), s.ts_x2, s.ts_x3);
   }
   in.next();
   s.time_series_file = in.name_line();
@@ -215,15 +216,15 @@ void read_helix_ts_bending(InputFile& in, RunSetup& s) {
 
 void read_helix_bitumen_bending(InputFile& in, RunSetup& s) {
   in.next();
-  in.values_or_keep(s.bitumen_layer, s.bitumen_component);
+  in.given_values_or_keep("layer and component", s.bitumen_layer, s.bitumen_component);
   in.next();
   {
     DegreeValue range(s.bitumen_position_range), axis(s.bitumen_axis_angle);
-    in.values_or_keep(range.target(), s.bitumen_position_count, axis.target(), s.bitumen_curvature, s.bitumen_x2, s.bitumen_x3);
+    in.given_values_or_keep("range, positions, axis angle, curvature, x2 and x3", range.target(), s.bitumen_position_count, axis.target(), s.bitumen_curvature, s.bitumen_x2, s.bitumen_x3);
   }
   reader::check_room(s.bitumen_position_count, MAX_HELIX_POSITIONS);
   in.next();
-  in.values_or_keep(s.bitumen_period, s.bitumen_steps_per_period, s.bitumen_period_count, s.bitumen_stiffness, s.bitumen_viscosity);
+  in.given_values_or_keep("period, steps, periods, stiffness and viscosity", s.bitumen_period, s.bitumen_steps_per_period, s.bitumen_period_count, s.bitumen_stiffness, s.bitumen_viscosity);
   // The time step is the period over the steps per period.
   if (!(s.bitumen_period > 0.0) || s.bitumen_steps_per_period < 1)
     throw ReadError{0, {"The period and the number of time steps per period must be above 0"}};
@@ -242,7 +243,7 @@ void read_helix_bitumen_bending(InputFile& in, RunSetup& s) {
 void read_levels(InputFile& in, int& count, std::array<double, MAX_TABULATION_LEVELS>& levels) {
   double first = 0.0, last = 0.0;
   in.next();
-  in.values_or_keep(count, first, last);
+  in.given_values_or_keep("number of levels, first and last level", count, first, last);
   reader::check_bound(count >= 0, "number of levels", count, "0 or more");
   count = std::min(count, MAX_TABULATION_LEVELS);
   if (count > 1)
@@ -255,7 +256,7 @@ void read_stress_tabulation(InputFile& in, RunSetup& s) {
   read_levels(in, s.tension_level_count, s.TENSION_LEVELS);
   read_levels(in, s.curvature_level_count, s.CURVATURE_LEVELS);
   in.next();
-  in.values_or_keep(s.helix_position_count);
+  in.given_values_or_keep("number of helix positions", s.helix_position_count);
   // The tabulation keeps the angle of every position and its friction stress at every tension
   // level (DOUBLE).
   reader::check_memory(std::to_string(s.helix_position_count) + " helix positions at " +
@@ -263,13 +264,14 @@ void read_stress_tabulation(InputFile& in, RunSetup& s) {
                        reader::array_bytes(sizeof(double), {s.helix_position_count,
                                                             int64_t{s.tension_level_count} + 1}));
   in.next();
-  in.values_or_keep(s.usage_factor_count);
+  in.given_values_or_keep("number of usage factors", s.usage_factor_count);
   reader::check_bound(s.usage_factor_count >= 0, "number of usage factors", s.usage_factor_count,
                       "0 or more");
   s.usage_factor_count = std::min(s.usage_factor_count, MAX_USAGE_FACTORS);
   if (s.usage_factor_count > 0) {
     in.next();
-    in.values_or_keep(std::span<double>(s.USAGE_FACTORS.data(), s.usage_factor_count));
+    in.given_values_or_keep("usage factors",
+                            std::span<double>(s.USAGE_FACTORS.data(), s.usage_factor_count));
   }
   s.stress_tabulation_switch = 1;
 }
@@ -279,21 +281,24 @@ void read_modal_damping(InputFile& in, RunSetup& s) {
   in.next();
   s.eigenmode_file = in.name_line();
   in.next();
-  in.values_or_keep(m.NPOINT);
+  in.given_values_or_keep("number of grid points", m.NPOINT);
   reader::check_memory(std::to_string(m.NPOINT) + " grid points",
                        reader::array_bytes(MODAL_DAMPING_GRID_POINT_BYTES, {m.NPOINT}));
   in.next();
-  in.values_or_keep(m.EI_STICK, m.EI_SLIP);
+  in.given_values_or_keep("bending stiffness in stick and in slip", m.EI_STICK, m.EI_SLIP);
   in.next();
-  in.values_or_keep(m.NTAB);
+  in.given_values_or_keep("number of tensions", m.NTAB);
   reader::check_room(m.NTAB, MODAL_DAMPING_LIST_SIZE);
   const size_t n = m.NTAB > 0 ? static_cast<size_t>(m.NTAB) : 0;
   in.next();
+  if (n > 0) in.check_not_blank("tensions");
   in.values_or_keep(std::span<float>(m.TAB_TENSION.data(), n));
   in.next();
+  if (n > 0) in.check_not_blank("slip curvatures");
   in.values_or_keep(std::span<float>(m.TAB_SLIP_CURVATURE.data(), n));
   in.next();
-  in.values_or_keep(m.NAMP, m.AD_MAX, m.DIAMETER);
+  in.given_values_or_keep("amplitude steps, largest amplitude ratio and diameter", m.NAMP,
+                          m.AD_MAX, m.DIAMETER);
   reader::check_memory(std::to_string(m.NAMP) + " amplitude steps",
                        reader::array_bytes(MODAL_DAMPING_AMPLITUDE_BYTES, {m.NAMP}));
   s.modal_damping_switch = 1;
@@ -302,9 +307,10 @@ void read_modal_damping(InputFile& in, RunSetup& s) {
 void read_modal_damping_plot(InputFile& in) {
   ModalDampingInput& m = MODAL_DAMPING_INPUT;
   in.next();
-  in.values_or_keep(m.NPLOT_MODES);
+  in.given_values_or_keep("number of modes", m.NPLOT_MODES);
   reader::check_room(m.NPLOT_MODES, MODAL_DAMPING_PLOT_SIZE);
   in.next();
+  if (m.NPLOT_MODES > 0) in.check_not_blank("mode numbers");
   in.values_or_keep(std::span<int>(m.PLOT_MODES.data(), m.NPLOT_MODES > 0 ? m.NPLOT_MODES : 0));
 }
 
@@ -425,9 +431,10 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       break;
     case Group::ResponseTabulation:
       in.next();
-      in.values_or_keep(s.response_layer, s.response_component);
+      in.given_values_or_keep("layer and component", s.response_layer, s.response_component);
       in.next();
-      in.values_or_keep(s.response_first_tension, s.response_last_tension, s.response_points);
+      in.given_values_or_keep("first and last tension and the number of points",
+                              s.response_first_tension, s.response_last_tension, s.response_points);
       reader::check_memory(std::to_string(s.response_points) + " tabulation points",
                            reader::array_bytes(ARETAB_POINT_BYTES, {s.response_points}));
       s.response_tabulation_switch = 1;

@@ -75,8 +75,8 @@ class Run {
     return 0;
   }
 
-  // One call with its status line. A reader's step fails on any non-zero status, an
-  // analysis step only on a negative one; the first analysis step begins the analyses
+  // One call with its status line. A step fails on a negative status (a positive one is a
+  // warning, and the run goes on); the first analysis step begins the analyses
   // (begin_analyses), and fails when that fails. An allocation that fails anywhere inside the
   // call ends the step with "Not enough memory" and an error status, so that the run ends
   // through the error exit instead of an abort.
@@ -92,7 +92,7 @@ class Run {
       status = kOutOfMemory;
     }
     STATUS_LINE(status, STATUS_UNIT, status_text);
-    return kind == Kind::Reader ? status == 0 : status >= 0;
+    return status >= 0;
   }
 
   const AnalysisServices& services_;
@@ -351,6 +351,7 @@ bool Run::fatigue_sequence() {
 
 int QUELTA_MAIN(const AnalysisServices& services) {
   STATUS_UNIT = DEFAULT_STATUS_UNIT;
+  RESET_STATUS_LINES();
   RESULT_INTERFACE_UNIT = DEFAULT_RESULT_INTERFACE_UNIT;
   MANAGER_INTERFACE_UNIT = 0;
   RECL_FACTOR = 1;

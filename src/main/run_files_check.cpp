@@ -1,6 +1,7 @@
 #include "main/run_files_check.hpp"
 
 #include <string>
+#include <vector>
 
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
@@ -33,6 +34,16 @@ void write_output_failure_notice(const recio::OutputFailure& failure) {
   } else {
     write_failure_notice("cannot write the file " + failure_text(failure));
   }
+}
+
+// A batch run whose messages go to the log alone does not end with warnings unseen: one line
+// naming the steps whose status is WARNING.
+void write_warning_notice() {
+  const std::vector<std::string>& steps = WARNING_STATUS_TEXTS();
+  if (steps.empty() || PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) return;
+  std::string names;
+  for (const std::string& step : steps) names += (names.empty() ? "" : "; ") + step;
+  write_failure_notice("the run ended with the status WARNING (" + names + ")");
 }
 
 }  // namespace
@@ -72,6 +83,8 @@ int END_RUN_FILES(int exit_status, std::string_view what) {
     } else {
       write_failure_notice(what);
     }
+  } else if (exit_status == 0) {
+    write_warning_notice();
   }
   return failure && exit_status == 0 ? 1 : exit_status;
 }

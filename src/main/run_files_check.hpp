@@ -14,5 +14,7 @@ bool RUN_FILES_WRITTEN();
 // one of its files failed. The failed run gets its one line on standard error: the file that
 // failed with the system's reason (saying that the log is incomplete when it is the log, or
 // when the log failed too), or else `what` (write_failure_notice). An empty `what` means the line is written already:
-// then only a run that would end with 0 gets one.
+// then only a run that would end with 0 gets one. A batch run that ends with 0 after status
+// lines of the level WARNING gets the line "the run ended with the status WARNING (<their
+// texts>)", with the log named.
 int END_RUN_FILES(int exit_status, std::string_view what);

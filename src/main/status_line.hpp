@@ -1,9 +1,18 @@
 #pragma once
 // One line of the status file: the level label in nine characters, three blanks and the text.
+#include <string>
 #include <string_view>
+#include <vector>
 
 // "WARNING :" for a positive level, "NORMAL  :" for 0, "ERROR   :" for a negative one;
 // the text without its trailing blanks. Writes nothing for a unit of 0 or less. Every unit
 // is then put on disk (the status file, the log, and what stays open for later steps: the
 // plot and interface files), so that a run killed later leaves whole every step it had ended.
+// The text of a positive level is kept (WARNING_STATUS_TEXTS), whatever the unit.
 void STATUS_LINE(int level, int unit, std::string_view text);
+
+// The texts of the status lines of a positive level since the last RESET_STATUS_LINES, in
+// the order they were given, without their trailing blanks.
+const std::vector<std::string>& WARNING_STATUS_TEXTS();
+// Forgets the warnings kept: at the start of a run.
+void RESET_STATUS_LINES();

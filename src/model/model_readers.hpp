@@ -11,8 +11,10 @@
 // cross-section keyword are passed over. The file is read on unit 90, which the reader puts
 // into input_unit before anything else (the caller's variable holds 90 afterwards, on every
 // return). Messages go to listing_unit, and to screen_unit as well while PROGRESS_FLAG is 1.
-// status 0: the model is complete; -1: the file could not be opened or read, or the model
-// failed a check (the message names the file and line).
+// status 0: the model is complete; 1: the model is complete, with a warning block in the log
+// (a line that is no keyword passed over, layers whose radii overlap, elements that do not
+// fit round their circle); -1: the file could not be opened or read, or the model failed a
+// check (the message names the file and line).
 void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);
 

@@ -13,7 +13,7 @@ inline const char* const kFatigueTestModel =
     "HELIX COMPONENT\nSteel tube\nPIPE 0.02 0.002 2.07e11 7.96e10 0 0\n"
     "HELIX COMPONENT\nPower core\nRESULTING 0.03 0.03 1.05e7 80.0 80.0 60.0\n"
     "THICK CYLINDER LAYER\nLiner\n0.1 0.01 3.0e8 0.45\n0 0\n"
-    "HELIX TENDON LAYER\n0.11 35.0\n3\n20 Armour wire\n10 Thin wire\n4 Steel tube\n0.15 0.15\n"
+    "HELIX TENDON LAYER\n0.11 35.0\n3\n10 Armour wire\n5 Thin wire\n2 Steel tube\n0.15 0.15\n"
     "HELIX TENDON LAYER\n0.2 12.0\n1\n6 Power core\n0.1 0.1\n"
     "END\n";
 

@@ -79,11 +79,15 @@ inline bool has_error(const std::string& listing) {
          listing.find("** ERROR") != std::string::npos;
 }
 
-// What is wrong with the outcome of a reader's entry routine: a status outside 0 and -1,
-// success with an error heading in its listing, or failure without one.
+// What is wrong with the outcome of a reader's entry routine: a status outside -1, 0 and 1,
+// success (0, or 1 for a read with warnings) with an error heading in its listing, a warning
+// without a warning heading, or failure without an error heading.
 inline std::string reader_verdict(int status, const std::string& listing) {
-  if (status != 0 && status != -1) return "status " + std::to_string(status) + " (0 or -1 expected)";
-  if (status == 0 && has_error(listing)) return "status 0 with an error in the listing";
+  if (status < -1 || status > 1) return "status " + std::to_string(status) + " (-1, 0 or 1 expected)";
+  if (status >= 0 && has_error(listing))
+    return "status " + std::to_string(status) + " with an error in the listing";
+  if (status == 1 && listing.find("** Warning") == std::string::npos)
+    return "status 1 without a warning in the listing";
   if (status == -1 && !has_error(listing)) return "status -1 without an error in the listing";
   return "";
 }

@@ -46,7 +46,9 @@ void check_level_memory(int levels, uint64_t bytes_per_level) {
 // range of one tension leaves nothing to interpolate between.
 void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
   in.next();
-  in.values_or_keep(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS);
+  in.given_values_or_keep("low and high tension and the number of levels",
+                          p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH,
+                          p.INTERPOLATION_LEVELS);
   check_level_memory(p.INTERPOLATION_LEVELS, ADISTAB_POINT_BYTES());
   if (p.TABULATION_TENSION_LOW == p.TABULATION_TENSION_HIGH)
     throw reader::ReadError{0, {"The tabulation needs two different effective tensions"}};
@@ -55,7 +57,7 @@ void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
 
 void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p) {
   in.next();
-  in.values_or_keep(p.INTERPOLATION_LEVELS);
+  in.given_values_or_keep("number of interpolation levels", p.INTERPOLATION_LEVELS);
   check_level_memory(p.INTERPOLATION_LEVELS, AXSYRESP_IP_POINT_BYTES());
   p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_INTERPOLATION;
 }

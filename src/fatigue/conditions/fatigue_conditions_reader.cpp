@@ -55,10 +55,10 @@ void read_conditions(InputFile& in, ReaderState& r) {
     }
     float h = 0.0f, t = 0.0f, weight = 0.0f;
     if (c.HT_DATA_SWITCH == 1) {
-      in.values_or_keep(h, t);
+      in.given_values_or_keep("wave height and period of the condition", h, t);
       in.next();
     }
-    in.values_or_keep(weight);
+    in.given_values_or_keep("probability of the condition", weight);
     // A probability of occurrence cannot be negative.
     if (weight < 0.0f) throw ReadError{0, {"The weight of a condition cannot be negative"}};
     in.next();
@@ -76,7 +76,7 @@ void read_contour_lines(InputFile& in) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   int n = 0;
   in.next();
-  in.values_or_keep(n);
+  in.given_values_or_keep("number of contour lines", n);
   reader::check_room(n, kMaxContourLines);
   c.HT_CONTOUR_COUNT = n;
   for (int k = 0; k < n; ++k) {
@@ -106,7 +106,7 @@ void print_condition_table(int unit, double weight_sum) {
 void read_uncertainty(InputFile& in, ReaderState&) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   in.next();
-  in.values_or_keep(c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
+  in.given_values_or_keep("number of samples and random seed", c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
   // The resampling keeps the damage of every sample (REAL).
   reader::check_memory(std::to_string(c.LT_SAMPLE_COUNT) + " samples",
                        reader::array_bytes(sizeof(float), {c.LT_SAMPLE_COUNT}));
@@ -119,7 +119,8 @@ void read_uncertainty(InputFile& in, ReaderState&) {
 void read_short_term_uncertainty(InputFile& in, ReaderState&) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   in.next();
-  in.values_or_keep(c.ST_RESAMPLE_COUNT, c.ST_SEED_OFFSET);
+  in.given_values_or_keep("number of samples and seed offset", c.ST_RESAMPLE_COUNT,
+                          c.ST_SEED_OFFSET);
   // The resampling of a result keeps the damage of every resampled set (REAL).
   reader::check_memory(std::to_string(c.ST_RESAMPLE_COUNT) + " resampled sets",
                        reader::array_bytes(sizeof(float), {c.ST_RESAMPLE_COUNT}));
@@ -221,6 +222,7 @@ void READ_FATIGUE_CONDITIONS(int iunit, int listing_unit, std::string& fname, in
   InputFile in(iunit, recio::trim_right(fname), messages);
   try {
     read_file(in, ifile);
+    ierr = in.read_status();
   } catch (const ReadError& e) {
     in.write_read_error(kErrorHeading, " on input file", e);
     ierr = -1;

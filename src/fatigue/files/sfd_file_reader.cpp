@@ -15,6 +15,8 @@ int SfdReader::read_values(float* values, int n) {
   std::fill(values, values + n, 0.0f);
   try {
     in_.next();
+    // The file holds every value it is read for: a blank line is a damaged file, not zeros.
+    if (n > 0) in_.check_not_blank("values of its record");
     in_.values_or_keep(std::span<float>(values, static_cast<size_t>(n)));
   } catch (const reader::ReadError& e) {
     reason_ = e.detail.empty() ? std::string() : e.detail.front();

@@ -267,7 +267,7 @@ void HISTOGRAM_TO_TIMESERIES(int iunit, int listing_unit, int ifile, std::string
   }
   Converter converter(in, fname, listing_unit, iscr);
   try {
-    if (!converter.read_file(ifile)) ierr = -1;
+    ierr = converter.read_file(ifile) ? in.read_status() : -1;
   } catch (const ReadError& e) {
     converter.write_read_error(e);
     ierr = -1;

@@ -19,7 +19,7 @@ FatigueInputData& data() { return FATIGUE_INPUT_DATA; }
 // The layer number from the current line (its first value).
 void read_layer(FatigueInputReading& r) {
   int layer = data().LAYER;
-  read_values(r, layer);
+  read_given_values(r, "layer number", layer);
   data().LAYER = layer;
 }
 
@@ -29,7 +29,7 @@ void read_curve_and_scf(FatigueInputReading& r) {
   r.in.next();
   copy_padded(r.sn_curve_id, r.in.kept());
   r.in.next();
-  read_values(r, data().SCF);
+  read_given_values(r, "stress concentration factor", data().SCF);
   if (!(data().SCF > 0.0f))
     throw reader::ReadError{0, {"The stress concentration factor must be above 0"}};
 }
@@ -49,12 +49,12 @@ template <size_t N>
 void read_angles(FatigueInputReading& r, int& count, std::array<float, N>& angles) {
   r.in.next();
   int n = count;
-  read_values(r, n);
+  read_given_values(r, "number of angles", n);
   reader::check_room(n, static_cast<int>(N));
   count = std::max(n, 1);
   r.in.next();
   const std::span<float> used(angles.data(), static_cast<size_t>(count));
-  read_values(r, used);
+  read_given_values(r, "angles", used);
   for (float& a : used) a = DEG_TO_RAD_R(a);
 }
 
@@ -88,7 +88,7 @@ void listed_hotspots(FatigueInputReading& r, FatigueInputData& f, int n) {
   f.NHOT = n;
   for (size_t i = 0; i < static_cast<size_t>(std::max(n, 0)); ++i) {
     r.in.next();
-    read_values(r, f.x2[i], f.x3[i]);
+    read_given_values(r, "hot-spot coordinates x2 and x3", f.x2[i], f.x3[i]);
   }
 }
 
@@ -151,7 +151,7 @@ void READ_HOTSPOT_SPECIFICATION(FatigueInputReading& r) {
   } else {
     if (form == "GENERAL") r.in.next();
     int n = 0;
-    read_values(r, n);
+    read_given_values(r, "number of hot-spots", n);
     listed_hotspots(r, f, n);
   }
   ++r.hotspot_definitions;

@@ -117,6 +117,12 @@ template <class... T>
 void read_values(const FatigueInputReading& r, T&&... targets) {
   r.in.values_or_keep(targets...);
 }
+// As read_values, for a line whose first value has no default: a blank line is a read error
+// that names the value (`what`), where read_values would leave every target as it was.
+template <class... T>
+void read_given_values(const FatigueInputReading& r, std::string_view what, T&&... targets) {
+  r.in.given_values_or_keep(what, targets...);
+}
 // As read_values, from a text of the caller (a line with a word taken off).
 template <class... T>
 void read_text_values(std::string_view text, T&&... targets) {

@@ -49,7 +49,7 @@ void READ_CYCLE_DISTRIBUTION(FatigueInputReading& r) {
   FatigueInputData& f = output_data();
   r.in.next();
   int n = f.NCLASS;
-  read_values(r, n);
+  read_given_values(r, "number of classes", n);
   if (n < 1) throw reader::ReadError{0, {"The number of classes must be 1 or more"}};
   n = std::min(n, kMaxCycleClasses);
   float maximum = -1.0f;
@@ -79,13 +79,13 @@ void READ_DEBUG_PLOT_FILE(FatigueInputReading& r) {
   FatigueInputData& f = output_data();
   r.in.next();
   int n = f.NDEBUG_PLOT;
-  read_values(r, n);
+  read_given_values(r, "number of selections", n);
   f.NDEBUG_PLOT = n;
   f.DEBUG_PLOT_LIST.clear();
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     std::array<float, 3> selection{};
-    read_values(r, std::span<float>(selection));
+    read_given_values(r, "case, position and hot-spot number", std::span<float>(selection));
     f.DEBUG_PLOT_LIST.insert(f.DEBUG_PLOT_LIST.end(), selection.begin(), selection.end());
   }
 }

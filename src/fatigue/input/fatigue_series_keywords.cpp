@@ -7,11 +7,17 @@ namespace {
 
 FatigueInputData& series_data() { return FATIGUE_INPUT_DATA; }
 
-// One value from the next line into the field.
+// One value from the next line into the field; a blank line keeps its default.
 template <class T>
 void read_one(FatigueInputReading& r, T& field) {
   r.in.next();
   read_values(r, field);
+}
+
+// The filter period from the next line, which has no default.
+void read_filter_period(FatigueInputReading& r) {
+  r.in.next();
+  read_given_values(r, "filter period", series_data().FILTER_PERIOD);
 }
 
 }  // namespace
@@ -24,19 +30,19 @@ void READ_TIME_WINDOW(FatigueInputReading& r) {
 }
 
 void READ_LOW_PASS_FILTER(FatigueInputReading& r) {
-  read_one(r, series_data().FILTER_PERIOD);
+  read_filter_period(r);
   series_data().FILTER_TYPE = 1;
 }
 
 void READ_HIGH_PASS_FILTER(FatigueInputReading& r) {
-  read_one(r, series_data().FILTER_PERIOD);
+  read_filter_period(r);
   series_data().FILTER_TYPE = 2;
 }
 
 void READ_BAND_PASS_FILTER(FatigueInputReading& r) {
   FatigueInputData& f = series_data();
   r.in.next();
-  read_values(r, f.BAND_PERIODS[0], f.BAND_PERIODS[1]);
+  read_given_values(r, "filter periods", f.BAND_PERIODS[0], f.BAND_PERIODS[1]);
   f.FILTER_TYPE = 3;
 }
 
@@ -64,7 +70,7 @@ void READ_MEAN_STRESS_CORRECTION(FatigueInputReading& r) {
   FatigueInputData& f = series_data();
   int method = f.MEAN_STRESS_METHOD;
   r.in.next();
-  read_values(r, method, f.MEAN_STRESS_REFERENCE);
+  read_given_values(r, "mean stress correction method", method, f.MEAN_STRESS_REFERENCE);
   f.MEAN_STRESS_METHOD = method >= 0 && method <= 3 ? method : 0;
   f.MEAN_STRESS_SWITCH = 1;
   if (f.MEAN_STRESS_METHOD > 0 && !(f.MEAN_STRESS_REFERENCE > 0.0f))

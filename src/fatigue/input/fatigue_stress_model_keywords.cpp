@@ -52,7 +52,7 @@ void READ_HELIX_MODEL(FatigueInputReading& r) {
   f.STRESS_METHOD = 1;
   r.in.next();
   int k = 0;
-  read_values(r, k);
+  read_given_values(r, "helix model number k", k);
   switch (k) {
     case 2:
       f.FRICTION_STRESS_MODEL = 2;
@@ -87,13 +87,14 @@ void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
   r.in.next();
   int n = ARETAB_TABLE.NTAB;
   float x3 = 0.0f;
-  read_values(r, n, x3);
+  read_given_values(r, "number of table lines and X3", n, x3);
   if (n < 2) throw reader::ReadError{0, {"A tabulated response needs 2 points or more"}};
   AretabTable table;
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     double force = 0.0, friction = 0.0, axial = 0.0, bending = 0.0;
-    read_values(r, force, friction, axial, bending);
+    read_given_values(r, "axial force, friction force and stresses of the table line", force,
+                      friction, axial, bending);
     if (i >= 2) {
       const double step = force - table.TENSION.back();
       const double first_step = i == 2 ? step : table.TENSION[1] - table.TENSION[0];
@@ -116,7 +117,7 @@ void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
 
 void READ_RESPONSE_INTERPOLATION(FatigueInputReading& r) {
   r.in.next();
-  read_values(r, stress_model_data().NINTERP);
+  read_given_values(r, "number of interpolation levels", stress_model_data().NINTERP);
   reader::check_memory(std::to_string(stress_model_data().NINTERP) + " interpolation points",
                        reader::array_bytes(AXSYRESP_IP_POINT_BYTES(), {stress_model_data().NINTERP}));
   stress_model_data().RESPONSE_INTERPOLATION = 1;
@@ -125,7 +126,8 @@ void READ_RESPONSE_INTERPOLATION(FatigueInputReading& r) {
 // First and last tension and the number of points; the tabulation runs after "END".
 void READ_RESPONSE_TABULATION(FatigueInputReading& r) {
   r.in.next();
-  read_values(r, r.tabulation_first_tension, r.tabulation_last_tension, r.tabulation_points);
+  read_given_values(r, "first and last tension and the number of points",
+                    r.tabulation_first_tension, r.tabulation_last_tension, r.tabulation_points);
   reader::check_memory(std::to_string(r.tabulation_points) + " tabulation points",
                        reader::array_bytes(ARETAB_POINT_BYTES, {r.tabulation_points}));
   r.tabulation_requested = true;

@@ -39,7 +39,7 @@ bool read_conditions(int flag, const std::string& file, std::vector<Condition>& 
   int status = 0;
   READ_FATIGUE_CONDITIONS(INPUT_UNIT, kQuiet, name, flag, kQuiet, status);
   recio::close_unit(INPUT_UNIT);
-  if (status != 0) return false;
+  if (status < 0) return false;  // a warning (lines passed over) still reads the file
   const FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   for (int i = 0; i < c.NCOND; ++i)
     conditions.push_back({c.CONDITION_NAME[static_cast<size_t>(i)],

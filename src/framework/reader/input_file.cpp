@@ -135,6 +135,11 @@ void InputFile::check_real_range(std::span<const double> values) const {
                         " is beyond the range of the 4-byte reals it is stored in"}};
 }
 
+void InputFile::check_not_blank(std::string_view what) const {
+  if (whole().empty())
+    throw ReadError{0, {"The line is blank; it must give the " + std::string(what)}};
+}
+
 std::vector<std::string> InputFile::words(size_t max_words) const {
   std::vector<std::string> result;
   const std::string_view line = whole();
@@ -200,7 +205,8 @@ void InputFile::write_line_place(int unit) const {
 }
 
 void InputFile::write_unknown_line_warning(std::string_view heading,
-                                           std::string_view identifier) const {
+                                           std::string_view identifier) {
+  unknown_lines_.push_back(line_counter_);
   messages_.screen_first([&](int unit) {
     recio::write(unit, "(/,5X,A)", heading);
     recio::write(unit, "(5X,'Unkown data group Identifier: ',/,5X,'Specified identifier: ',A)",

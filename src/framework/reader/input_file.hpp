@@ -32,8 +32,10 @@
 
 namespace reader {
 
-// Statuses of a reader's entry routine.
+// Statuses of a reader's entry routine. READ_WARNING: the file was read, but lines of it
+// were warned of and passed over (InputFile::read_status).
 inline constexpr int READ_OK = 0;
+inline constexpr int READ_WARNING = 1;
 inline constexpr int READ_FAILED = -1;
 
 // Statuses of InputFile::next_status (those of RECOLINE).
@@ -100,7 +102,8 @@ class InputFile {
   void close();
 
   // Reads the next line that is not a comment (RECOLINE, or RECOLIN for a kept width of 80:
-  // left-adjusted; "**", "'" and "!" begin a comment; blank lines are data). At the end of
+  // tabs read as blanks, left-adjusted; "**", "'" and "!" begin a comment; blank lines are
+  // data). At the end of
   // the file or a failed read, the line reader's own message goes to the listing unit and
   // ReadError is thrown.
   void next();
@@ -141,6 +144,16 @@ class InputFile {
   void values_or_keep(T&&... targets) const {
     check_outcome(recio::read_list(whole(), std::forward<T>(targets)...), true);
   }
+  // As values_or_keep(), for a line whose first value has no default: a blank line throws
+  // ReadError naming that value (`what`: "probability of the condition"), where it would leave
+  // every target as it was.
+  template <class... T>
+  void given_values_or_keep(std::string_view what, T&&... targets) const {
+    check_not_blank(what);
+    values_or_keep(std::forward<T>(targets)...);
+  }
+  // Throws ReadError when the line is blank: "The line is blank; it must give the <what>".
+  void check_not_blank(std::string_view what) const;
   // Reads values free-format from one word (or any text); as values().
   template <class... T>
   static void word_values(std::string_view word, T&&... targets) {
@@ -157,7 +170,7 @@ class InputFile {
   // beyond the range of a 4-byte real, as the line gives it.
   void check_real_range(std::span<const double> values) const;
 
-  // The blank-separated words of the whole line (only the blank separates: commas and tabs
+  // The blank-separated words of the whole line (a tab of the file is a blank; commas
   // belong to a word). More than max_words words throws ReadError.
   std::vector<std::string> words(size_t max_words = 50) const;
 
@@ -173,10 +186,11 @@ class InputFile {
   // "System reason.: " with the system's reason when the last open of the unit failed there
   // ("No such file or directory", "Is a directory").
   void write_open_error(std::string_view heading, int code) const;
-  // Unrecognised line: an empty line, the heading, "Unkown data group Identifier: ",
-  // "Specified identifier: " with the identifier as given, the place of the line (below) and
-  // an empty line; screen first.
-  void write_unknown_line_warning(std::string_view heading, std::string_view identifier) const;
+  // Unrecognised line that the reading passes over: an empty line, the heading, "Unkown data
+  // group Identifier: ", "Specified identifier: " with the identifier as given, the place of
+  // the line (below) and an empty line; screen first. The line's number is kept
+  // (unknown_line_count, read_status).
+  void write_unknown_line_warning(std::string_view heading, std::string_view identifier);
   // Unrecognised line of a file that such a line refuses at its end: an empty line, the
   // heading, "Unknown data group identifier : " with the identifier as given and the place of
   // the line; screen first. The line's number is kept for unknown_lines_detail().
@@ -186,6 +200,9 @@ class InputFile {
   // "..." after them when there are more).
   int unknown_line_count() const { return static_cast<int>(unknown_lines_.size()); }
   std::string unknown_lines_text() const;
+  // The status of a read that reached its end: READ_WARNING when lines were warned of as
+  // unknown (a read that goes on past them has read a file without them), else READ_OK.
+  int read_status() const { return unknown_lines_.empty() ? READ_OK : READ_WARNING; }
   // "File name.....: " with the name: the first detail line of a failure of the file that no
   // line caused (a check after "END").
   std::string file_name_text() const;

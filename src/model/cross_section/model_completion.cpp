@@ -14,6 +14,7 @@
 #include "framework/settings/interface_units.hpp"
 #include "framework/text_search.hpp"
 #include "model/cross_section/cross_section_echo.hpp"
+#include "model/cross_section/layer_geometry_warnings.hpp"
 #include "model/cross_section/model_interface_blocks.hpp"
 #include "model/helix/helix_contact_layer_table.hpp"
 #include "model/helix/helix_hotspots.hpp"
@@ -379,7 +380,8 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
   MODEL_SCALARS.stress_capacity_count = 0;
   MODEL_SCALARS.capacity_component_count = 0;
   ECHO_CROSS_SECTION(r.contact, r.echo_names, listing_unit);
+  const int geometry_warnings = WARN_OF_LAYER_GEOMETRY(r.in.messages());
   HELIX_HOTSPOTS(r.circular_hotspot_count, r.general_hotspot_geometry, 1, listing_unit);
   WRITE_MODEL_INTERFACE_BLOCKS(r.contact, RESULT_INTERFACE_UNIT);
-  return 0;
+  return geometry_warnings > 0 ? reader::READ_WARNING : reader::READ_OK;
 }

@@ -9,7 +9,10 @@
 // A contact or ring stiffness layer whose contact force direction factor is 0 or below keeps
 // it as computed, with a warning block (layer, lay angle of the closed ring, factor) that
 // leaves the status as it is.
-// Returns 0, or -1 after a failed check whose message it has written. A check that takes the
+// After the echo, layers whose radii overlap and helix layers whose elements do not fit round
+// their circle get their warning blocks (WARN_OF_LAYER_GEOMETRY).
+// Returns 0; 1 (reader::READ_WARNING) after such a geometry warning; or -1 after a failed
+// check whose message it has written. A check that takes the
 // read-error exit throws reader::ReadError (the line counter then names the line at fault:
 // the "END" line, or the line that named a layer or a pitch). Nothing is echoed or written to
 // the interface file after a failure.

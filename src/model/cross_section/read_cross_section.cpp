@@ -1,4 +1,5 @@
 // READ_CROSS_SECTION: the entry of the cross-section reader, its group loop and its exits.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -134,7 +135,9 @@ void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, in
   try {
     read_groups(*reading);
     in.close();
+    // A model read past unknown lines may lack what they were meant to give: a warning.
     status = COMPLETE_CROSS_SECTION(*reading);
+    if (status >= 0) status = std::max(status, in.read_status());
   } catch (const reader::ReadError& error) {
     in.close();
     in.write_read_error(kErrorHeading, " on input file", error);

@@ -29,6 +29,7 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status) {
   line_counter = 0;
   const int rc = recio::read_rest(unit, list.text_);
   bool failed = rc != recio::kOk && rc != recio::kEnd;
+  input_line_buffer::blank_tabs(list.text_.data(), list.text_.size());
   list.end_.reserve(static_cast<size_t>(std::count(list.text_.begin(), list.text_.end(), '\n')) + 1);
   std::string_view rest(list.text_);
   size_t used = 0;

@@ -96,7 +96,7 @@ Core
 HELIX TENDON LAYER
 0.06 30.0
 1
-30 Flat wire
+28 Flat wire
 0.2 0.2
 HELIX LAYER
 0.064 -40.0
@@ -120,7 +120,7 @@ TEST_F(Stiffness, HelixWiresAgainstPlaneSectionsAndTheirOwnBending) {
   // The lay angles as the model holds them (30 and -40 degrees).
   const double alpha2 = LAYER_DATA.geometry(2)(layer_geom::LAY_ANGLE);
   const double alpha3 = LAYER_DATA.geometry(3)(layer_geom::LAY_ANGLE);
-  const Wires tendon{30, 0.06 + 0.004 / 2, alpha2, 2.07e11 * 0.012 * 0.004, 0.0, 0.0, 0.0};
+  const Wires tendon{28, 0.06 + 0.004 / 2, alpha2, 2.07e11 * 0.012 * 0.004, 0.0, 0.0, 0.0};
   const Wires beam{24, 0.064 + 0.006 / 2, alpha3, 2.0e11 * 5.6e-5, 2.0e11 * 4.1e-10,
                    2.0e11 * 1.9e-10, 7.7e10 * 3.3e-10};
   EXPECT_NEAR(r.baxial(1) / plane_section_stiffness(tendon), 1.0, 1e-12);

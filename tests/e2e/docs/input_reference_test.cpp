@@ -1,6 +1,7 @@
 // The input reference (docs/input-reference.md) stays true to the program: every keyword of
 // the readers' keyword tables is in it, every main input among its examples runs to a normal
-// end on the example files beside it, and the figures it gives of its strand are the program's.
+// end without a warning on the example files beside it, and the figures it gives of its
+// strand are the program's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,10 +79,11 @@ TEST(InputReference, EveryExampleMainInputRunsToANormalEnd) {
     if (!data_check) {
       EXPECT_GE(status.size(), 2u) << input << " has no execution status";
     }
+    // Its models are consistent and its files have no line that a reader passes over: no
+    // step ends at WARNING, and standard error stays empty.
     for (const std::string& line : status)
-      EXPECT_TRUE(line.find("NORMAL") != std::string::npos ||
-                  line.find("WARNING") != std::string::npos)
-          << input << ": " << line;
+      EXPECT_NE(line.find("NORMAL"), std::string::npos) << input << ": " << line;
+    EXPECT_EQ(run.errors, "") << input;
   }
 }
 

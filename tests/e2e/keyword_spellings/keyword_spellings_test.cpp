@@ -1,4 +1,5 @@
-// Every alternative spelling of an input keyword against its twin (or the default it names):
+// Every alternative spelling of an input keyword against its twin (or the default it names),
+// and tabs in place of blanks in every input file:
 // a gallery run is made twice, once with each text in place of a passage of one of its
 // input files, and everything the two runs write must be the same, run dates and times
 // aside. A spelling that stopped being recognised, or that switched something else, makes
@@ -314,6 +315,63 @@ TEST_P(KeywordSpellings, TheSpellingDoesWhatItsTwinDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSpellings, KeywordSpellings, ::testing::ValuesIn(kSpellings));
+
+// Tabs as blanks: a gallery run whose every text input file has a tab in place of each blank
+// and before and after each line writes what the run as it stands writes. Between them the
+// runs below meet every reader: the main input, cross-section data (with a capacity-curve
+// file and contact, pitch and cylinder layers), thermal loads, fatigue data, SN library,
+// conditions, histogram, the key files of the series, extreme and composite-pipe extreme
+// data, functional load cases, capacity curves, eigenmodes and a helix bending time series.
+struct TabbedRun {
+  const char* entry;
+  const char* main_input;
+};
+
+void PrintTo(const TabbedRun& r, std::ostream* os) { *os << r.main_input; }
+
+const TabbedRun kTabbedRuns[] = {
+    {"flexible_pipe", "flexible_pipe_thermal.inp"},  {"flexible_pipe", "flexible_pipe_ts_bending.inp"},
+    {"flexible_pipe", "riser_fatigue.inp"},          {"flexible_pipe", "riser_histogram_fatigue.inp"},
+    {"umbilical", "umbilical.inp"},                  {"extreme_analysis", "riser_extreme.inp"},
+    {"composite_pipe", "composite_pipe_extreme.inp"}, {"modal_damping", "riser_damping.inp"},
+};
+
+std::string with_tabs(const std::string& text) {
+  std::string tabbed;
+  for (std::string line : text_lines(text)) {
+    for (char& c : line)
+      if (c == ' ') c = '\t';
+    tabbed += "\t" + line + "\t\n";
+  }
+  return tabbed;
+}
+
+class TabbedInputs : public GalleryRuns, public ::testing::WithParamInterface<TabbedRun> {
+ protected:
+  // The outputs of the run, its text inputs tabbed or not.
+  Outputs run_tabbed(bool tabbed) {
+    const TabbedRun& c = GetParam();
+    folders_.emplace_back(std::make_unique<ScratchFolder>("tabs"));
+    const fs::path& folder = folders_.back()->path();
+    const fuzz::Input inputs = gallery_entry_files(gallery_folder() / c.entry);
+    for (const fuzz::File& f : inputs) {
+      const bool text = f.bytes.find('\0') == std::string::npos;  // the binary series stay
+      write_file(folder / f.name, tabbed && text ? with_tabs(f.bytes) : f.bytes);
+    }
+    const QueltaRun r = run_quelta(folder, {"-b", c.main_input});
+    EXPECT_EQ(r.exit_status, 0) << (tabbed ? "tabbed: " : "") << file_text(folder / "quelta.log");
+    EXPECT_EQ(r.errors, "");
+    Outputs out = outputs(folder, "");
+    for (const fuzz::File& f : inputs) out.erase(f.name);
+    return out;
+  }
+};
+
+TEST_P(TabbedInputs, TabsReadAsBlanksInEveryInputFile) {
+  expect_same(run_tabbed(false), run_tabbed(true), GetParam().main_input);
+}
+
+INSTANTIATE_TEST_SUITE_P(GalleryRuns, TabbedInputs, ::testing::ValuesIn(kTabbedRuns));
 
 // The series description with the amplitude of every curvature series (identifiers ky...
 // and kz...) times two: each value of such a series, the sum of cosines times its

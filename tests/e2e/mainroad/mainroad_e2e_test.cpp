@@ -178,24 +178,28 @@ TEST_F(MainRoadTest, ADataFileThatCannotBeOpenedIsNamedWithTheReason) {
   }
 }
 
-// A failing batch run says so in one line on standard error, naming the log; standard
-// output stays empty. A run that ends normally writes nothing there.
-TEST_F(MainRoadTest, OnlyAFailingRunWritesOneLineToStandardError) {
+// A failing batch run says so in one line on standard error, naming the log, and so does a
+// run that ends at the warning level; standard output stays empty. A run that ends normally
+// writes nothing there.
+TEST_F(MainRoadTest, OnlyAFailingOrWarnedRunWritesOneLineToStandardError) {
   struct Case {
     const char* what;
     const char* input;
     int exit_status;
+    std::string errors;
   };
   const std::string failed = "quelta: the run ended with an error, see quelta.log\n";
-  for (const Case& c : {Case{"read-error exit", "CROSS SECTION DATA\nNONE\n", 1},
-                        Case{"error exit of a failed step", "END\n", 1},
-                        Case{"normal end", "CROSS SECTION DATA\nNONE\nEND\n", 0},
-                        Case{"warning level", "CROSS SECTION DATA\nNONE\nfoo\nEND\n", 0},
-                        Case{"data check", "DATA CHECK\nCROSS SECTION DATA\nNONE\nEND\n", 0}}) {
+  const std::string warned =
+      "quelta: the run ended with the status WARNING (Read main input file), see quelta.log\n";
+  for (const Case& c : {Case{"read-error exit", "CROSS SECTION DATA\nNONE\n", 1, failed},
+                        Case{"error exit of a failed step", "END\n", 1, failed},
+                        Case{"normal end", "CROSS SECTION DATA\nNONE\nEND\n", 0, ""},
+                        Case{"warning level", "CROSS SECTION DATA\nNONE\nfoo\nEND\n", 0, warned},
+                        Case{"data check", "DATA CHECK\nCROSS SECTION DATA\nNONE\nEND\n", 0, ""}}) {
     SCOPED_TRACE(c.what);
     const QueltaRun r = run_input(c.input);
     EXPECT_EQ(r.exit_status, c.exit_status);
-    EXPECT_EQ(r.errors, c.exit_status == 0 ? "" : failed);
+    EXPECT_EQ(r.errors, c.errors);
     EXPECT_EQ(r.screen, "");
   }
 }

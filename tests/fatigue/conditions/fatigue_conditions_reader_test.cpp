@@ -42,7 +42,7 @@ class ConditionsTest : public FatigueTest {
     std::string name = "cond.inp" + std::string(192, ' ');
     int ierr = 99;
     READ_FATIGUE_CONDITIONS(12, kPrint, name, ifile, kScreen, ierr);
-    EXPECT_FALSE(recio::unit_is_open(12) && ierr == 0);
+    EXPECT_FALSE(recio::unit_is_open(12) && ierr >= 0);
     return ierr;
   }
   static const FatigueConditionData& c() { return FATIGUE_CONDITION_DATA; }
@@ -87,7 +87,7 @@ TEST_F(ConditionsTest, AFileOfOnlyEnd) {
 TEST_F(ConditionsTest, ModesGroupsAndHtLines) {
   ASSERT_EQ(read("  H-T data\nREAD SHORT TERM CONDITIONS\nSHORT TERM CONDITIONS\n"
                  "2.5 8.0\n0.5\nsea_1\n3.5, 9\n0.25\nsea_2\nEND SHORT TERM CONDITIONS\n"
-                 "ANALYSE SHORT TERM FATIGUE DAMAGE\nSHORT TERM CONDITIONS\n4.5\n\nsea_3\n"
+                 "ANALYSE SHORT TERM FATIGUE DAMAGE\nSHORT TERM CONDITIONS\n4.5\n0\nsea_3\n"
                  "END SHORT TERM CONDITIONS\nEND\n"),
             0);
   ASSERT_EQ(c().NCOND, 3);
@@ -95,7 +95,6 @@ TEST_F(ConditionsTest, ModesGroupsAndHtLines) {
   EXPECT_EQ(c().CONDITION_MODE, (std::vector<int>{0, 0, 1}));
   EXPECT_EQ(c().CONDITION_H, (std::vector<float>{2.5f, 3.5f, 4.5f}));
   EXPECT_EQ(c().CONDITION_T, (std::vector<float>{8.0f, 9.0f, 0.0f}));  // a short H-T line
-  // A blank weight line is no error: the weight stays 0.
   EXPECT_EQ(c().CONDITION_WEIGHT, (std::vector<float>{0.5f / 0.75f, 0.25f / 0.75f, 0.0f}));
 }
 
@@ -126,8 +125,32 @@ TEST_F(ConditionsTest, TheLongTermUncertaintyLineGoesToTheScreenInBatchToo) {
   EXPECT_EQ(standard_output.text(), "");
 }
 
+// A blank line in place of a condition's probability (or of its H-T line) gives no value: a
+// read error that names the value, where the reader once took a probability of 0.
+TEST_F(ConditionsTest, ABlankProbabilityOrHtLineIsAReadError) {
+  const struct {
+    const char* text;
+    const char* line;
+    const char* detail;
+  } cases[] = {
+      {"SHORT TERM CONDITIONS\n0.5\nsea_1\n\nsea_2\n", "4", "probability of the condition"},
+      {"H-T DATA\nSHORT TERM CONDITIONS\n\n0.5\nsea_1\n", "3",
+       "wave height and period of the condition"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(read(std::string(c.text) + "END SHORT TERM CONDITIONS\nEND\n"), -1);
+    EXPECT_TRUE(has_block(printed(), {"     ** Error in routine READ_FATIGUE_CONDITIONS **",
+                                      "     File name.....: cond.inp",
+                                      std::string("     Read error in line     ") + c.line + " on input file",
+                                      std::string("     The line is blank; it must give the ") + c.detail}))
+        << printed_text();
+  }
+}
+
+// The lines are passed over, and the read ends at the warning level.
 TEST_F(ConditionsTest, UnknownLinesOfAFileOfItsOwnAreWarned) {
-  ASSERT_EQ(read("SHORT TERM CONDITIONS 2\nEND SHORT TERM CONDITIONS\n\nEND\n"), 0);
+  ASSERT_EQ(read("SHORT TERM CONDITIONS 2\nEND SHORT TERM CONDITIONS\n\nEND\n"), 1);
   const auto warning = [](const std::string& line, const std::string& number) {
     return Lines{"", "     ** Warning in routine READ_FATIGUE_CONDITIONS **",
                  "     Unkown data group Identifier: ", "     Specified identifier: " + name200(line),
@@ -142,7 +165,7 @@ TEST_F(ConditionsTest, UnknownLinesOfAFileOfItsOwnAreWarned) {
 // whole line as it was compared.
 TEST_F(ConditionsTest, AnEndLineWithAWordBeyondTheKeptWidthIsEchoedWhole) {
   const std::string line = "End" + std::string(201, ' ') + "more";
-  ASSERT_EQ(read(line + "\nEND\n"), 0);
+  ASSERT_EQ(read(line + "\nEND\n"), 1);
   const Lines all = printed();
   ASSERT_GE(all.size(), 7u);
   EXPECT_EQ(Lines(all.begin(), all.begin() + 7),

@@ -309,7 +309,7 @@ TEST_F(HistogramTest, OnlyEndAndUnknownLines) {
   const std::string text =
       "Some line\n  histogram Conditions  \n1\n** a comment\n10 0 1 1 0\nEND\n";
   const size_t before = printed().size();
-  EXPECT_EQ(convert(text), 0);
+  EXPECT_EQ(convert(text), 1);  // the conversion's status: a warning
   EXPECT_TRUE(
       has_block(printed(), {"", "     ** Warning in routine HISTOGRAM TO TIMESERIES **",
                             "     Unkown data group Identifier: ",

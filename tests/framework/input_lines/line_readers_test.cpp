@@ -35,7 +35,8 @@ const std::vector<Case> kCases = {
     {"a last line without a line end", "one\ntwo", {{0, "one", 1}, {0, "two", 2}, {-2, "", 3}}},
     {"a last CRLF line that lost its LF", "one\r\nEND\r", {{0, "one", 1}, {0, "END", 2}, {-2, "", 3}}},
     {"an empty file", "", {{-2, "", 1}, {-2, "", 2}}},
-    {"a tab is not a blank", "\t** x\n", {{0, "\t** x", 1}}},
+    {"a tab is a blank: it left-adjusts, a comment behind it is one, and it parts words",
+     "\t** x\n\t x\ty\t\n", {{0, "x y", 2}}},
     {"an asterisk pair after column 80 is cut away", std::string(79, ' ') + "**\n",
      {{0, "*", 1}}},
 };

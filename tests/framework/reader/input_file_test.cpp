@@ -165,8 +165,13 @@ TEST_F(InputFileTest, AReadErrorSaysWhy) {
   EXPECT_EQ(detail_of([&] { in.values(std::span<double>(v)); }),
             Detail{"The line gives 2 values; 3 are needed"});
   EXPECT_EQ(detail_of([&] { in.values_or_keep(std::span<double>(v)); }), Detail{});
+  EXPECT_EQ(detail_of([&] { in.given_values_or_keep("values", std::span<double>(v)); }), Detail{});
   in.next();
   EXPECT_EQ(detail_of([&] { in.values(n); }), Detail{"The line gives 0 values; 1 is needed"});
+  // A blank line keeps every target unless its first value has no default.
+  EXPECT_EQ(detail_of([&] { in.values_or_keep(n, a); }), Detail{});
+  EXPECT_EQ(detail_of([&] { in.given_values_or_keep("probability of the condition", a); }),
+            Detail{"The line is blank; it must give the probability of the condition"});
   EXPECT_EQ(detail_of([] { reader::check_value_count(1, 2); }),
             Detail{"The line gives 1 value; 2 are needed"});
   EXPECT_EQ(detail_of([] { reader::check_bound(false, "inner radius", 0.0, "above 0"); }),
@@ -180,10 +185,10 @@ TEST_F(InputFileTest, AReadErrorSaysWhy) {
   EXPECT_EQ(reader::value_text(0.1f), "0.1");  // a float at its own precision
 }
 
-TEST_F(InputFileTest, WordsAreSplitAtBlanksOnlyAndBoundedInNumber) {
-  InputFile& in = opened("CIRCULAR  0.0832,0.008\t2  1.0E11\na b c\n");
+TEST_F(InputFileTest, WordsAreSplitAtBlanksAndTabsAndBoundedInNumber) {
+  InputFile& in = opened("CIRCULAR  0.0832,0.008\t2 \t1.0E11\na b c\n");
   in.next();
-  EXPECT_EQ(in.words(), (std::vector<std::string>{"CIRCULAR", "0.0832,0.008\t2", "1.0E11"}));
+  EXPECT_EQ(in.words(), (std::vector<std::string>{"CIRCULAR", "0.0832,0.008", "2", "1.0E11"}));
   float first = 0.0f;
   InputFile::word_values(in.words()[1], first);
   EXPECT_EQ(first, 0.0832f);
@@ -283,6 +288,9 @@ TEST_F(InputFileTest, TheUnknownLineWarningGoesToTheScreenFirst) {
       "     Specified identifier: \n" + place + "2 (a blank line)\n\n";
   EXPECT_EQ(screen.text(), block);
   EXPECT_EQ(log.text(), block);
+  // A read that went on past them ends at the warning level.
+  EXPECT_EQ(in.unknown_line_count(), 2);
+  EXPECT_EQ(in.read_status(), reader::READ_WARNING);
   std::vector<int> order;
   MessageUnits{kLog, kScreen, true}.screen_first([&](int unit) { order.push_back(unit); });
   MessageUnits{kLog, kScreen, true}.listing_first([&](int unit) { order.push_back(unit); });
@@ -296,6 +304,7 @@ TEST_F(InputFileTest, UnknownGroupLinesAreWarnedAndCounted) {
   for (int i = 0; i < 21; ++i) text += "x\n";
   InputFile& in = opened(text);
   in.next();
+  EXPECT_EQ(in.read_status(), reader::READ_OK);
   in.warn_unknown_group("** Warning in READ_X **", "FOO BAR");
   EXPECT_EQ(log.text(), "\n     ** Warning in READ_X **\n     Unknown data group identifier : FOO BAR\n"
                         "     File name.....: " + folder.file("data.txt") +

@@ -217,7 +217,7 @@ TEST_P(StopRuleTest, AFailedStepEndsTheRunThroughTheErrorExit) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, StopRuleTest,
     ::testing::Values(
-        StopCase{"READ_CROSS_SECTION", 1, "WARNING :   Read cross-section data from file"},
+        StopCase{"READ_CROSS_SECTION", -1, "ERROR   :   Read cross-section data from file"},
         StopCase{"READ_THERMAL_LOADS", -2, "ERROR   :   Read thermal loads from file"},
         StopCase{"RIZODO3", -1, "ERROR   :   Axis-symmetrical analysis"},
         StopCase{"ARETAB", -1, "ERROR   :   Helix axis-symmetrical response tabulation"},
@@ -230,12 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"HISTOGRAM_TO_TIMESERIES", -1,
                  "ERROR   :   Time series generation from histogram"},
         StopCase{"READ_SN_LIBRARY", -1, "ERROR   :   Read SN curve from file"},
-        StopCase{"READ_FATIGUE_INPUT", 2, "WARNING :   Read fatigue analysis data from file"},
-        StopCase{"READ_FATIGUE_CONDITIONS", 1,
-                 "WARNING :   Read short-term fatigue conditions from file"},
+        StopCase{"READ_FATIGUE_INPUT", -2, "ERROR   :   Read fatigue analysis data from file"},
+        StopCase{"READ_FATIGUE_CONDITIONS", -1,
+                 "ERROR   :   Read short-term fatigue conditions from file"},
         StopCase{"FATIGUE_ANALYSIS", -1, "ERROR   :   Helix fatigue analysis"},
-        StopCase{"READ_EXTREME_ANALYSIS_INPUT", 1,
-                 "WARNING :   Read extreme analysis data from file"},
+        StopCase{"READ_EXTREME_ANALYSIS_INPUT", -1,
+                 "ERROR   :   Read extreme analysis data from file"},
         StopCase{"EXTREME_ANALYSIS", -1, "ERROR   :   Extreme analysis"},
         StopCase{"READ_TCP_EXTREME_ANALYSIS_INPUT", -1,
                  "ERROR   :   Read TCP LRFD extreme analysis data from file"},
@@ -268,15 +268,23 @@ TEST_P(OutOfMemoryTest, AnAllocationFailureEndsItsStepAndTheRunThroughTheErrorEx
 INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemoryTest, ::testing::Range<size_t>(0, kRunOrder.size()),
                          [](const auto& info) { return kRunOrder[info.param]; });
 
-TEST_F(RunOrderTest, WarningsOfAnalysesAndOfTheSnCurveReaderLetTheRunGoOn) {
-  for (const char* service : {"RIZODO3", "STRESS_TABULATION", "READ_SN_LIBRARY", "FATIGUE_ANALYSIS",
+// A warning (a positive status) of a reader or an analysis is its step's level; the run goes
+// on through every step.
+TEST_F(RunOrderTest, WarningsOfReadersAndAnalysesLetTheRunGoOn) {
+  for (const char* service : {"READ_CROSS_SECTION", "READ_THERMAL_LOADS", "RIZODO3",
+                              "STRESS_TABULATION", "READ_SN_LIBRARY", "READ_FATIGUE_INPUT",
+                              "READ_FATIGUE_CONDITIONS", "FATIGUE_ANALYSIS",
+                              "READ_EXTREME_ANALYSIS_INPUT", "READ_TCP_EXTREME_ANALYSIS_INPUT",
                               "TCP_EXTREME_ANALYSIS"})
     fakes.status[service] = 1;
   EXPECT_EQ(run(kEveryGroup), 0);
   EXPECT_EQ(fakes.names(), kRunOrder);
   const std::vector<std::string> status = status_lines();
+  EXPECT_EQ(status[1], "WARNING :   Read cross-section data from file");
+  EXPECT_EQ(status[2], "WARNING :   Read thermal loads from file");
   EXPECT_EQ(status[3], "WARNING :   Axis-symmetrical analysis");
   EXPECT_EQ(status[12], "WARNING :   Read SN curve from file");
+  EXPECT_EQ(status[14], "WARNING :   Read short-term fatigue conditions from file");
   EXPECT_EQ(status.back(), "NORMAL  :   Modal damping assessment");
 }
 

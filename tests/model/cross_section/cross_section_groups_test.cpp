@@ -181,10 +181,12 @@ TEST_F(CrossSectionGroups, GapBetweenGivenAndLockingPitchRadius) {
       EXPECT_LT(first, gap / 2.0) << c.subgroup;
     }
   }
-  // Below the locking radius the given radius becomes the locking radius: no gap.
+  // Below the locking radius the given radius becomes the locking radius: no gap. The ring
+  // cannot close there: a warning.
   const CrossSectionRead r =
       read(kWire + "HELIX CONTACT LAYER\n0.002 10.0\n1\n3 Wire\n0.1 0.1 0.1\nLAYER RADIAL STIFFNESS\n1e6\nEND\n");
-  ASSERT_EQ(r.status, 0) << r.log;
+  ASSERT_EQ(r.status, 1) << r.log;
+  EXPECT_NE(r.log.find("Helix elements do not fit round their circle"), std::string::npos);
   EXPECT_EQ(LAYER_DATA.geometry(1)(layer_geom::LOCKING_PITCH_RADIUS), 0.002);
   EXPECT_EQ(RADIAL_CONSTRAINT_DATA.activation_displacement(1), 0.0);
 }
@@ -291,7 +293,7 @@ TEST_F(CrossSectionGroups, FrictionCapNeedsLayerOneOfOneTypeOfThreeElements) {
   };
   const Case cases[] = {
       {"HELIX CONTACT LAYER\nCOMPUTE 1\n1\n3 Wire\n0 0 0\n" + springs, 1},
-      {kSheath + "HELIX CONTACT LAYER\nCOMPUTE 1\n1\n3 Wire\n0 0 0\n" + springs, 0},
+      {kSheath + "HELIX CONTACT LAYER\n0.2 10\n1\n3 Wire\n0 0 0\n" + springs, 0},
       {"HELIX CONTACT LAYER\nCOMPUTE 1\n1\n4 Wire\n0 0 0\n" + springs, 0},
       {"HELIX CONTACT LAYER\nCOMPUTE 1\n2\n2 Wire\n1 Wire\n0 0 0\n" + springs, 0},
       {"HELIX RING STIFFNESS LAYER\nCOMPUTE 1\n1\n3 Wire\n0 0 0\n2.5\n", 0},
@@ -307,7 +309,7 @@ TEST_F(CrossSectionGroups, RingLayersAndLayerNumberGroups) {
   const CrossSectionRead r = read(
       "RING FRICTION\n2 0.05\n"
       "HELIX CIRCUMFERENTIAL STIFFNESS\n1 2.5 0.1\n" + kWire +
-      "HELIX TENDON LAYER\n0.05 -15\n1\n20 Wire\n0.1 0.2\n" +
+      "HELIX TENDON LAYER\n0.005 -15\n1\n3 Wire\n0.1 0.2\n" +
       "HELIX RING STIFFNESS LAYER\nCOMPUTE 200.0\n1\n30 Wire\n0.1 0.1 0.15\n7.5\n" +
       "CIRCUMFERENTIAL FRICTION\n2 0.25\n"
       "INITIAL HELIX CONTACT PRESSURE\n2.5\nINITIAL CONTACT PRESSURE\n1.0\n"
@@ -344,7 +346,7 @@ TEST_F(CrossSectionGroups, KeywordsCommentsAndUnknownLines) {
       "\n"
       "Thick Cylinder Layer\n'quoted comment\nSheath ** not a comment\n0.1 0.01 3e8 0.45\n0 0\n"
       "END\n");
-  ASSERT_EQ(r.status, 0) << r.log;
+  ASSERT_EQ(r.status, 1) << r.log;  // read, with the lines passed over: a warning
   EXPECT_EQ(LAYER_SECTION_DATA.identifier(1), "Sheath ** not a comment");
   const std::string warning = "\n     ** Warning in routine READ_CROSS_SECTION **\n"
                               "     Unkown data group Identifier: \n"
@@ -364,7 +366,7 @@ TEST_F(CrossSectionGroups, KeywordsCommentsAndUnknownLines) {
 TEST_F(CrossSectionGroups, AnEndLineWithAWordBeyondTheKeptWidthIsEchoedWhole) {
   const std::string line = "End" + std::string(201, ' ') + "more";
   const CrossSectionRead r = read(line + "\nThick Cylinder Layer\nSheath\n0.1 0.01 3e8 0.45\n0 0\nEND\n");
-  ASSERT_EQ(r.status, 0) << r.log;
+  ASSERT_EQ(r.status, 1) << r.log;
   EXPECT_EQ(MODEL_SCALARS.nlay, 1);
   const std::string warning = "\n     ** Warning in routine READ_CROSS_SECTION **\n"
                               "     Unkown data group Identifier: \n"

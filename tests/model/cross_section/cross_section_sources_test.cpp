@@ -14,7 +14,7 @@ const std::string kGroups =
     "HELIX CONTACT LAYER\nCOMPUTE 1.0\n1\n3 Armour wire\n0.1 0.1 0.1\n"
     "COMPONENT MATERIAL MODEL\n2.07e11 0.3\n3\n1e3 2e3 4e3\n"
     "THICK CYLINDER LAYER\nSheath\n0.01 0.002 3e8 0.45\n0 1e6\n"
-    "HELIX TENDON LAYER\n0.012 30\n1\n20 Armour wire\n0.1 0.1\n"
+    "HELIX TENDON LAYER\n0.012 30\n1\n18 Armour wire\n0.1 0.1\n"
     "HELIX RING STIFFNESS\n3 2.5 0.1\n";
 
 TEST(CrossSectionSources, InlineDataGiveTheModelOfTheirOwnFile) {
@@ -41,7 +41,7 @@ TEST(CrossSectionSources, ABlankLineOfTheirOwnFileIsReportedAndPassedOver) {
   ScratchFolder folder("cssources");
   write_file(folder.path() / "model.csd", kGroups + "\nEND\n");
   const CrossSectionRead r = read_cross_section(folder.file("model.csd"), 1);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);  // the model is read, at the warning level
   EXPECT_NE(r.log.find("** Warning in routine READ_CROSS_SECTION **"), std::string::npos);
   reset_run_state();
 }

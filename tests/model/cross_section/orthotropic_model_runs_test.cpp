@@ -38,11 +38,13 @@ class OrthotropicModelRuns : public ::testing::Test {
 };
 
 TEST_F(OrthotropicModelRuns, LayersAreNumberedAcrossAllLayerGroups) {
-  const std::string data = "** a liner, an orthotropic layer in W442 data, a composite pipe\n" +
-                           kLiner + "orthotropic material data in w442 format\n" +
+  // The liner and the wound layer end where the composite pipe begins.
+  const std::string data = "** a liner, an orthotropic layer in W442 data, a composite pipe\n"
+                           "THICK CYLINDER LAYER\nLiner\n0.0947 0.0048 8.0e8 0.45\n3.0e7 0.0\n"
+                           "orthotropic material data in w442 format\n"
                            "ORTHOTROPIC LAYER\n"
                            "Wound layer\n"
-                           "0.1 0.0005 30.0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n"
+                           "0.0995 0.0005 30.0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n"
                            "0 0\n"
                            "ORTHOTROPIC MATERIAL DATA IN QUELTA FORMAT\n" +
                            kPipe + "END\n";

@@ -79,7 +79,7 @@ TEST(ModelInterfaceBlocks, HelixLayersOnlyWithAConstraintWithoutCurve) {
   const CrossSectionRead r = read_model(
       "HELIX COMPONENT\nCore\nCIRCULAR 0.02 2e11 8e10\n"
       "HELIX CONTACT LAYER\nCOMPUTE 1.5\n1\n3 Core\n0.2 0.2 0.2\nLAYER RADIAL STIFFNESS\n3.947841980153157e9\n"
-      "HELIX TENDON LAYER\n0.05 20\n1\n40 Core\n0.1 0.1\nEND\n");
+      "HELIX TENDON LAYER\n0.05 20\n1\n16 Core\n0.1 0.1\nEND\n");
   ASSERT_EQ(r.status, 0) << r.log;
   std::vector<Case> expected = layer_types_head(2, 2, 0, 2, 1);
   expected.push_back(record({int_item(1), text_item("Helix contact")}));
@@ -89,7 +89,7 @@ TEST(ModelInterfaceBlocks, HelixLayersOnlyWithAConstraintWithoutCurve) {
                              "** nht  - number of helx components of type iht",
                              "** ilay, iht , nht,    identifier"}));
   expected.push_back(record({int_item(1), int_item(1), int_item(3), text_item("Core")}));
-  expected.push_back(record({int_item(2), int_item(1), int_item(40), text_item("Core")}));
+  expected.push_back(record({int_item(2), int_item(1), int_item(16), text_item("Core")}));
   append(expected, comments({"MODEL RADIAL CONSTRAINT STIFFNESS", "** number of helix contact layers"}));
   expected.push_back(record({int_item(1)}));
   append(expected, comments({"** ilay  - layer number", "** ncons  - number of constraints",

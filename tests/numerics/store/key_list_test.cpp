@@ -103,6 +103,7 @@ TEST_F(KeyListRead, EveryLineEndGivesWhatTheTableReadersGive) {
       {"one\rtwo\r\rthree\r", 5},
       {"one\n\rtwo\r\n", 4},
       {"  a b \t\n! note\n'quoted\n**\n*single\nend\nlater\n", 6},
+      {"\ta\tb\t\n\t** tabbed comment\n\tEND\t\n", 3},
       {"first\r\nEnD   \r\n", 2},
       {"first\nxEND\n   END", 3},
   };
