@@ -5,14 +5,18 @@
 // source file of the program only. The release is kept out of line, so that the compiler
 // does not take the free() inside it for a release of memory from operator new at the
 // callers. The large blocks that the platform maps on its own (platform/large_block.hpp)
-// count as heap too.
+// count as heap too. bench/run.sh builds a benchmark against the sources of an earlier commit
+// too, some of which have no large blocks.
 #include <malloc.h>
 
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
+#if __has_include("platform/large_block.hpp")
 #include "platform/large_block.hpp"
+#define HEAP_ACCOUNTING_LARGE_BLOCKS 1
+#endif
 
 inline size_t heap_now = 0;
 inline size_t heap_peak = 0;
@@ -34,6 +38,7 @@ void operator delete[](void* p) noexcept { operator delete(p); }
 void operator delete(void* p, size_t) noexcept { operator delete(p); }
 void operator delete[](void* p, size_t) noexcept { operator delete(p); }
 
+#if defined(HEAP_ACCOUNTING_LARGE_BLOCKS)
 // Counts the mapped large blocks from the start of the program.
 inline const bool heap_counts_large_blocks = [] {
   recio::observe_large_blocks([](std::ptrdiff_t bytes) {
@@ -42,3 +47,4 @@ inline const bool heap_counts_large_blocks = [] {
   });
   return true;
 }();
+#endif

@@ -15,10 +15,12 @@
 # slowest run), the ratio of the medians and the spread of the ratios of the pairs.
 # BENCH_RUNS sets the number of runs of each (default 5).
 #
-# The other benchmarks check themselves and exit non-zero when a result is wrong.
-# bench_fatigue_conditions runs the built program against the program at an earlier commit
-# (the peer), which this script builds once from the history (see peer_program below) unless
-# QUELTA_PEER names a build of it.
+# The other benchmarks check themselves and exit non-zero when a result is wrong; a time is
+# printed, never checked (the host decides it). bench_fatigue_conditions and
+# bench_extreme_runs run the built program against the program at 7fd5bdf (the peer), which
+# this script builds once from the history (see peer_build below) unless QUELTA_PEER names a
+# build of it; the short-term benchmark's cylinder runs against the same benchmark built on
+# the sources at 5a3d16b.
 #
 # --self-check runs the I/O benchmarks once each on a small count, checks them as above,
 # and shows that the comparison refuses a wrong check value and a changed output byte
@@ -120,12 +122,52 @@ io_benchmark() {
 "
 }
 
-# The peer of bench_fatigue_conditions: the program at commit $peer_commit. QUELTA_PEER names a
-# build of it; otherwise it is built once from the repository's history into
-# <build>/peer-<commit>/ (the program alone, Release). Prints its path, or nothing when there
-# is no history to build it from (the benchmark then checks no time goal); fails when the
-# build fails.
-peer_commit=7fd5bdf
+# A build of the sources at an earlier commit (a peer) in <build>/peer-<commit>/: the commit's
+# files from the repository's history (git archive, once), then the files of this tree's
+# bench/ that the overlay paths name copied over the commit's own (so that a benchmark runs
+# its code of today against the libraries of then), configured once as Release with the cmake
+# options given and built for the target (again when an overlaid file changed). Prints the
+# path of the file built (given relative to the peer's build folder), or nothing when there
+# is no history to build it from; fails when the build fails.
+#   peer_build <commit> <target> <file> "<cmake options>" [overlay path under bench/ ...]
+peer_build() {
+  commit=$1
+  target=$2
+  file=$3
+  options=$4
+  shift 4
+  peer_dir="$build/peer-$commit"
+  repository=$(cd "$src/.." && pwd)
+  if [ ! -d "$peer_dir/source" ]; then
+    if ! git -C "$repository" cat-file -e "$commit^{commit}" 2>/dev/null; then
+      echo "no history of commit $commit here: no peer" >&2
+      return 0
+    fi
+    echo "building the sources at $commit into $peer_dir ..." >&2
+    rm -rf "$peer_dir"
+    mkdir -p "$peer_dir/extract"
+    git -C "$repository" archive "$commit" | tar -x -C "$peer_dir/extract" &&
+      mv "$peer_dir/extract" "$peer_dir/source" || return 1
+  fi
+  for path in "$@"; do
+    find "$src/$path" -type f | while read -r f; do
+      to="$peer_dir/source/bench/${f#"$src"/}"
+      cmp -s "$f" "$to" || { mkdir -p "$(dirname "$to")" && cp "$f" "$to"; }
+    done
+  done
+  {
+    { [ -f "$peer_dir/build/build.ninja" ] ||
+      cmake -S "$peer_dir/source" -B "$peer_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release $options; } &&
+      cmake --build "$peer_dir/build" --target "$target"
+  } >>"$peer_dir/build.txt" 2>&1 || {
+    echo "the sources at $commit could not be built: see $peer_dir/build.txt" >&2
+    return 1
+  }
+  echo "$peer_dir/build/$file"
+}
+
+# The peer of the runs of the program: the program at 7fd5bdf, or the build that QUELTA_PEER
+# names.
 peer_program() {
   if [ -n "${QUELTA_PEER:-}" ]; then
     if [ ! -x "$QUELTA_PEER" ]; then
@@ -135,25 +177,7 @@ peer_program() {
     echo "$QUELTA_PEER"
     return 0
   fi
-  peer_dir="$build/peer-$peer_commit"
-  if [ ! -x "$peer_dir/build/quelta" ]; then
-    repository=$(cd "$src/.." && pwd)
-    if ! git -C "$repository" cat-file -e "$peer_commit^{commit}" 2>/dev/null; then
-      echo "no history of commit $peer_commit here and QUELTA_PEER unset: no peer" >&2
-      return 0
-    fi
-    echo "building the program at $peer_commit into $peer_dir ..." >&2
-    rm -rf "$peer_dir"
-    mkdir -p "$peer_dir/source"
-    { git -C "$repository" archive "$peer_commit" | tar -x -C "$peer_dir/source" &&
-      cmake -S "$peer_dir/source" -B "$peer_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DQUELTA_TESTS=OFF &&
-      cmake --build "$peer_dir/build" --target quelta; } >"$peer_dir/build.txt" 2>&1 || {
-      echo "the program at $peer_commit could not be built: see $peer_dir/build.txt" >&2
-      return 1
-    }
-  fi
-  echo "$peer_dir/build/quelta"
+  peer_build 7fd5bdf quelta quelta "-DQUELTA_TESTS=OFF"
 }
 
 summary=""
@@ -187,8 +211,14 @@ if [ "$self_check" -eq 1 ]; then
   exit 0
 fi
 
+# When and under what load, for the conditions line of the figures.
+load_line() {
+  echo "$1 $(date -u '+%H:%M UTC, %d %B %Y'), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+}
+
 work="$build/bench/work"
 mkdir -p "$work"
+load_line "bench/run.sh started"
 for name in list_read record_read format; do
   io_benchmark "$name" 1000000 "$runs"
 done
@@ -269,14 +299,83 @@ echo
 echo
 (cd "$work" && "$bin/bench_short_term") || fail "bench_short_term"
 
+# B3 of the short-term benchmark (the cylinder, 10^6 steps) alone in a process of its own,
+# ours against the same benchmark built on the sources at 5a3d16b (before the large blocks:
+# 4 KiB pages, zero-filled series), alternately, in two series: each run right after the run
+# before it, then each after an idle pause of CYLINDER_PAUSE seconds (default 10), in which a
+# virtual machine may hand the memory that the runs gave back to its host. Printed, not
+# checked (the host decides what fresh memory costs): ns a result and step of processor time,
+# the user and system seconds and page faults of the analysis, and the ratio (goal: at most
+# 0.7). Both check their results.
+cylinder_steps=1000001
+cylinder_pause=${CYLINDER_PAUSE:-10}
+# One series: label, pause before each run, ours, the peer.
+cylinder_series() {
+  label=$1
+  pause=$2
+  ours=$3
+  theirs=$4
+  ns_o="" user_o="" sys_o="" faults_o="" ns_p="" user_p="" sys_p="" faults_p="" ratios=""
+  k=0
+  while [ "$k" -lt "$runs" ]; do
+    k=$((k + 1))
+    [ "$pause" -gt 0 ] && sleep "$pause"
+    if ! o=$(result_of "$ours" --cylinder "$cylinder_steps"); then
+      fail "B3 cylinder: ours failed: $o"
+      return
+    fi
+    [ "$pause" -gt 0 ] && sleep "$pause"
+    if ! p=$(result_of "$theirs" --cylinder "$cylinder_steps"); then
+      fail "B3 cylinder: the benchmark at 5a3d16b failed: $p"
+      return
+    fi
+    set -- $o
+    ns_o="$ns_o $1" user_o="$user_o $2" sys_o="$sys_o $3" faults_o="$faults_o $4"
+    set -- $p
+    ns_p="$ns_p $1" user_p="$user_p $2" sys_p="$sys_p $3" faults_p="$faults_p $4"
+    ratios="$ratios $(ratio "${o%% *}" "${p%% *}")"
+  done
+  echo "  $label, medians of $runs alternate pairs (spread); load average now: $(cut -d' ' -f1-3 /proc/loadavg)"
+  for who in ours 5a3d16b; do
+    if [ "$who" = ours ]; then
+      set -- $(spread $ns_o) $(spread $user_o) $(spread $sys_o) $(spread $faults_o)
+    else
+      set -- $(spread $ns_p) $(spread $user_p) $(spread $sys_p) $(spread $faults_p)
+    fi
+    printf '    %-8s %6.1f ns a result and step (%.1f-%.1f); user %.3f s (%.3f-%.3f), system %.3f s (%.3f-%.3f), %d page faults (%d-%d)\n' \
+      "$who" "$@"
+  done
+  set -- $(spread $ns_o) $(spread $ns_p) $(spread $ratios)
+  printf '    ratio ours / 5a3d16b %.3f, single pairs %.3f (%.3f-%.3f) (goal: at most 0.7)\n' \
+    "$(ratio "$1" "$4")" "$7" "$8" "$9"
+}
+echo
+if peer_short_term=$(peer_build 5a3d16b bench_short_term bench/bin/bench_short_term \
+  "-DQUELTA_BENCH=ON -DQUELTA_TESTS=OFF" short_term heap_accounting.hpp); then
+  if [ -n "$peer_short_term" ]; then
+    echo "Short-term B3 cylinder, $cylinder_steps steps alone in a process, against the benchmark at 5a3d16b:"
+    cylinder_series "right after the run before" 0 "$bin/bench_short_term" "$peer_short_term"
+    cylinder_series "after an idle pause of $cylinder_pause s" "$cylinder_pause" "$bin/bench_short_term" \
+      "$peer_short_term"
+  fi
+else
+  fail "the short-term benchmark at 5a3d16b could not be built"
+fi
+
 # A fatigue run of the program over many short conditions, against the program at 7fd5bdf;
 # its folders are written and removed in the work folder.
 echo
 if peer=$(peer_program); then
+  load_line "many fatigue conditions"
   (cd "$work" && "$bin/bench_fatigue_conditions" --runs "$runs" ${peer:+--peer "$peer"}) ||
     fail "bench_fatigue_conditions"
+  # Extreme analysis runs of the program against the same peer: the peak memory of a long
+  # composite-pipe run, the instructions of a run over many short seas.
+  echo
+  load_line "extreme runs"
+  (cd "$work" && "$bin/bench_extreme_runs" ${peer:+--peer "$peer"}) || fail "bench_extreme_runs"
 else
-  fail "bench_fatigue_conditions: no peer program"
+  fail "bench_fatigue_conditions and bench_extreme_runs: no peer program"
 fi
 
 # The stick/slip kernels of a helix element: steps per second, both methods.
@@ -293,6 +392,7 @@ echo
 "$bin/bench_rainflow" || fail "bench_rainflow"
 
 echo
+load_line "bench/run.sh ended"
 if [ "$failed" -ne 0 ]; then
   echo "Some benchmark checks FAILED"
   exit 1

@@ -13,9 +13,7 @@
 // --self-check runs small counts, then shows that the file check refuses a record that is
 // not where it should be (make test runs it).
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/syscall.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,18 +21,13 @@
 #include <cstring>
 #include <vector>
 
+#include "../fresh_page_cost.hpp"
 #include "platform/large_block.hpp"
 
 namespace {
 
 constexpr size_t kRecord = 64, kBlock = 65536, kPage = 4096;
 constexpr const char* kFile = "bench_machine_costs.dat";
-
-double thread_seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 double seconds_since(double start) { return thread_seconds() - start; }
 
@@ -105,18 +98,10 @@ Costs measure(size_t calls, size_t records, size_t pages) {
     close(fd);
 
     // Fresh pages, then the same pages again.
-    void* m = mmap(nullptr, pages * kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (m == MAP_FAILED) return c.ok = false, c;
-    volatile char* p = static_cast<char*>(m);
-    start = thread_seconds();
-    for (size_t i = 0; i < pages; ++i) p[i * kPage] = static_cast<char>(i | 1);
-    first.push_back(seconds_since(start) / static_cast<double>(pages));
-    start = thread_seconds();
-    for (size_t i = 0; i < pages; ++i) p[i * kPage + 1] = static_cast<char>(i | 1);
-    again.push_back(seconds_since(start) / static_cast<double>(pages));
-    for (size_t i = 0; i < pages; ++i)
-      if (p[i * kPage] != static_cast<char>(i | 1) || p[i * kPage + 1] != static_cast<char>(i | 1)) c.ok = false;
-    munmap(m, pages * kPage);
+    const PageTouchCost touch = page_touch_cost(pages);
+    if (!touch.ok) return c.ok = false, c;
+    first.push_back(touch.first);
+    again.push_back(touch.again);
 
     // The same size as a large block, touched for the first time.
     auto* b = static_cast<volatile char*>(recio::allocate_large_block(pages * kPage));

@@ -12,8 +12,10 @@
 //   harmonic curvature of 10^4, 10^5, 10^6 and 4 x 10^6 steps, and under an adversarial
 //   series for rainflow counting (an amplitude that grows to the middle and decays after,
 //   alternating every step) of 10^5 and 10^6 steps.
-// Each run prints the wall-clock and processor time of the analysis, per result and per
-// result and time step, and the peak heap the analysis allocates per time step.
+// Each run prints the wall-clock and processor time of the analysis (its user and system
+// parts and the page faults apart: the system's part is mostly the first touch of fresh
+// memory, whose cost the host decides), per result and per result and time step, and the peak
+// heap the analysis allocates per time step.
 //
 // Checks, each against values worked out here, not by the routines under test: B3's damage
 // of every hot-spot is Miner's sum of the cycles by hand (harmonic: whole cycles of the range
@@ -27,6 +29,10 @@
 //
 // --self-check runs every scenario on small sizes, then shows that the check refuses a
 // reference 1e-3 off (make test runs it).
+// --cylinder <steps> runs the harmonic B3 of that many steps alone, the first analysis of the
+// process, checked as above, and prints one line: ns a result and step (processor time),
+// then the user and system seconds and the page faults of the analysis (bench/run.sh runs
+// it against the benchmark built at an earlier commit).
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -67,6 +73,8 @@ const char* const kGeneric = "bench_condition";
 struct Timing {
   double seconds = 0.0;
   double cpu_seconds = 0.0;  // user and system time of the process
+  double user_seconds = 0.0, system_seconds = 0.0;  // its two parts
+  long faults = 0;        // page faults (minor and major) of the process
   size_t heap_bytes = 0;  // peak heap allocated during the analysis
   bool ok = false;
 };
@@ -98,12 +106,8 @@ bool set_up(const char* model, const char* library, const std::string& fatigue_d
   return status == 0;
 }
 
-// User and system time of the process so far.
-double cpu_seconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+double seconds_of(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
 }
 
 Timing analyse() {
@@ -111,13 +115,22 @@ Timing analyse() {
   int status = 99;
   const size_t base = heap_now;
   heap_peak = heap_now;
-  const double c0 = cpu_seconds();
+  rusage u0{}, u1{};
+  getrusage(RUSAGE_SELF, &u0);
   const auto t0 = Clock::now();
   HELIX_FATIGUE(generic, output, kListing, status);
   const auto t1 = Clock::now();
-  const double c1 = cpu_seconds();
+  getrusage(RUSAGE_SELF, &u1);
   recio::flush_unit(kListing);
-  return {std::chrono::duration<double>(t1 - t0).count(), c1 - c0, heap_peak - base, status == 0};
+  Timing t;
+  t.seconds = std::chrono::duration<double>(t1 - t0).count();
+  t.user_seconds = seconds_of(u1.ru_utime) - seconds_of(u0.ru_utime);
+  t.system_seconds = seconds_of(u1.ru_stime) - seconds_of(u0.ru_stime);
+  t.cpu_seconds = t.user_seconds + t.system_seconds;
+  t.faults = (u1.ru_minflt + u1.ru_majflt) - (u0.ru_minflt + u0.ru_majflt);
+  t.heap_bytes = heap_peak - base;
+  t.ok = status == 0;
+  return t;
 }
 
 // The damage rates of the results, in result order, from the damage file.
@@ -143,10 +156,11 @@ bool near_rel(double a, double b, double tol) {
 void report(const char* what, int n, int nres, const Timing& t) {
   // Per result and per result and step from the processor time, which a busy machine
   // stretches less than the wall-clock time.
-  std::printf("  %-40s %8d steps %7.3f s (cpu %7.3f s) %8.3f ms/result %6.2f ns/(result step)"
-              " heap %5.1f B/step\n",
-              what, n, t.seconds, t.cpu_seconds, 1e3 * t.cpu_seconds / nres,
-              1e9 * t.cpu_seconds / nres / n, static_cast<double>(t.heap_bytes) / n);
+  std::printf("  %-40s %8d steps %7.3f s (cpu %7.3f s: user %6.3f, system %6.3f; %6ld page"
+              " faults) %8.3f ms/result %6.2f ns/(result step) heap %5.1f B/step\n",
+              what, n, t.seconds, t.cpu_seconds, t.user_seconds, t.system_seconds, t.faults,
+              1e3 * t.cpu_seconds / nres, 1e9 * t.cpu_seconds / nres / n,
+              static_cast<double>(t.heap_bytes) / n);
 }
 
 // ---- B1 and B2: the riser ---------------------------------------------------------------
@@ -312,7 +326,9 @@ std::vector<double> cylinder_reference(const std::vector<float>& k, bool adversa
   return rates;
 }
 
-bool cylinder(int n, bool adversarial, bool quiet, double spoil = 1.0) {
+// The harmonic or adversarial cylinder of n steps; false when a check fails. The analysis's
+// figures in *timing when given.
+bool cylinder(int n, bool adversarial, bool quiet, double spoil = 1.0, Timing* timing = nullptr) {
   GlobalResponse r;
   r.identifiers = {"time", "kz"};
   r.series = {time_axis(static_cast<size_t>(n), 0.5f), cylinder_curvature(n, adversarial)};
@@ -328,6 +344,7 @@ bool cylinder(int n, bool adversarial, bool quiet, double spoil = 1.0) {
   }
   if (!quiet)
     report(adversarial ? "B3 cylinder, adversarial series" : "B3 cylinder, harmonic series", n, 8, t);
+  if (timing) *timing = t;
   const std::vector<double> rates = damage_rates();
   // The literal count takes time quadratic in the adversarial series: it checks the shorter.
   const bool by_hand = !adversarial || n <= 100001;
@@ -361,6 +378,19 @@ int main(int argc, char** argv) {
   const std::string library = file_text(fs::path(QUELTA_SOURCE_DIR) / "examples" /
                                         "flexible_pipe" / "riser_sn_curves.lib");
   bool ok = true;
+  if (argc == 3 && std::string(argv[1]) == "--cylinder") {
+    const int n = std::atoi(argv[2]);
+    Timing t;
+    ok = n > 20 && (n - 1) % 20 == 0 && cylinder(n, false, true, 1.0, &t);
+    remove_files();
+    if (!ok) {
+      std::printf("CHECK FAILED: B3 harmonic of %s steps (a multiple of 20 and one more)\n", argv[2]);
+      return 1;
+    }
+    std::printf("%.2f %.3f %.3f %ld\n", 1e9 * t.cpu_seconds / 8 / n, t.user_seconds,
+                t.system_seconds, t.faults);
+    return 0;
+  }
   if (self_check) {
     ok = riser(model, library.c_str(), 2001, true) && ok;
     ok = cylinder(10001, false, true) && ok;

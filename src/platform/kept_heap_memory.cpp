@@ -1,18 +1,17 @@
 #include "platform/kept_heap_memory.hpp"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include <cstdlib>
 
 namespace recio {
 
 void keep_freed_heap_memory() {
-#if defined(__GLIBC__)
-  // The largest values the library's own rule would reach (twice the mapping limit for the
-  // trim). A refusal leaves the library's default, which only costs time.
-  (void)::mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  (void)::mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
+  // The library maps a block above its threshold (128 KiB at the start) on its own, and at
+  // the free of such a block raises the threshold to the block's size and the trim limit to
+  // twice that. One mapped block of kHeapFloorBytes freed at the start sets both; the block
+  // is never touched, so it costs two system calls and no page. The pointer goes through a
+  // volatile object, so that the compiler keeps the pair of calls.
+  void* volatile block = std::malloc(kHeapFloorBytes);
+  std::free(block);
 }
 
 }  // namespace recio

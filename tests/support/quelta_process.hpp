@@ -25,6 +25,7 @@ struct FinishedProcess {
   long peak_memory_kib = 0;  // maximum resident set size
   long minor_faults = 0;     // pages the system supplied without a disk read (fresh ones)
   double processor_seconds = 0.0;  // user and system time
+  double user_seconds = 0.0, system_seconds = 0.0;  // the two apart
 };
 
 // Standard input of the program: empty, or a pipe that the test holds open and writes
@@ -166,8 +167,10 @@ class QueltaProcess {
     result.minor_faults = usage.ru_minflt;
     const timeval& user = usage.ru_utime;
     const timeval& system = usage.ru_stime;
-    result.processor_seconds = static_cast<double>(user.tv_sec + system.tv_sec) +
-                               1e-6 * static_cast<double>(user.tv_usec + system.tv_usec);
+    result.user_seconds = static_cast<double>(user.tv_sec) + 1e-6 * static_cast<double>(user.tv_usec);
+    result.system_seconds =
+        static_cast<double>(system.tv_sec) + 1e-6 * static_cast<double>(system.tv_usec);
+    result.processor_seconds = result.user_seconds + result.system_seconds;
     return true;
   }
 

@@ -12,6 +12,7 @@
 #include "capacity/extreme/extreme_data_reading.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
+#include "data/capacity/polar_capacity_curve.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "platform/units.hpp"
@@ -76,8 +77,25 @@ bool read_keyword(reader::InputFile& in, const std::string& key, ExtremeDataOutc
   return false;
 }
 
+// The curve of this run's stress tabulation as its file holds it: the checks of this run then
+// give what those of a later run give from the file.
+void keep_tabulated_curve_as_filed() {
+  CapacityCurveData& c = CC_CAPACITY_CURVE_DATA;
+  if (c.NT < 2 || c.NUF < 2) return;  // the tabulation wrote no file
+  const int nt = c.NT, nuf = c.NUF;
+  std::vector<double> uf(c.USAGE_FACTORS.data(), c.USAGE_FACTORS.data() + nuf);
+  std::vector<double> effective(c.EFFECTIVE_TENSION.data(), c.EFFECTIVE_TENSION.data() + nt);
+  std::vector<double> true_tension(c.TRUE_TENSION.data(), c.TRUE_TENSION.data() + nt);
+  std::vector<double> curvature(c.ALLOWABLE_CURVATURE.data(),
+                                c.ALLOWABLE_CURVATURE.data() + static_cast<size_t>(nt) * nuf);
+  round_to_curve_file(curvature.data(), nt, nuf, uf.data(), effective.data(), true_tension.data());
+  int status = 0;
+  SET_CAPACITY_CURVE(c, nt, nuf, uf.data(), effective.data(), true_tension.data(), curvature.data(),
+                     PolarTension::Effective, status);
+}
+
 // The curve the checks will use: read from the named file, or left by the stress tabulation
-// of this run; printed. Returns false after its report.
+// of this run (as its file holds it); printed. Returns false after its report.
 bool load_capacity_curve(const ExtremeDataOutcome& outcome, int listing_unit) {
   std::string curve_file;
   if (outcome.curve_file_given) {
@@ -88,6 +106,8 @@ bool load_capacity_curve(const ExtremeDataOutcome& outcome, int listing_unit) {
       EXTREME_INPUT_ERROR_HEADING(listing_unit);
       return false;
     }
+  } else {
+    keep_tabulated_curve_as_filed();
   }
   const CapacityCurveData& c = CC_CAPACITY_CURVE_DATA;
   if (c.NUF < 2) {

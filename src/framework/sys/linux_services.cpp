@@ -132,17 +132,14 @@ std::string file_contents(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// The smallest "memory.max" of the process's control group (version 2) and the groups above
-// it; nothing when none sets one.
-std::optional<uint64_t> control_group_limit() {
-  const std::string groups = file_contents("/proc/self/cgroup");
-  const size_t line = groups.rfind("0::/");
-  if (line != 0 && (line == std::string::npos || groups[line - 1] != '\n')) return std::nullopt;
-  std::string path = groups.substr(line + 3, groups.find('\n', line) - (line + 3));
+// The smallest limit in the file `name` of the group `path` (starting with '/') and the
+// groups above it, under the folder `mount` of the control group file system.
+std::optional<uint64_t> smallest_limit_up_from(std::string path, const std::string& mount,
+                                               const char* name) {
   std::optional<uint64_t> smallest;
   for (;;) {
-    const std::optional<uint64_t> limit =
-        memory_limit_of_text(file_contents("/sys/fs/cgroup" + path + "/memory.max"));
+    const std::string folder = path.size() <= 1 ? mount : mount + path;
+    const std::optional<uint64_t> limit = memory_limit_of_text(file_contents(folder + "/" + name));
     if (limit && (!smallest || *limit < *smallest)) smallest = limit;
     if (path.size() <= 1) return smallest;
     path.resize(std::max<size_t>(path.rfind('/'), 1));
@@ -151,7 +148,43 @@ std::optional<uint64_t> control_group_limit() {
 
 }  // namespace
 
+std::optional<uint64_t> control_group_memory_limit(std::string_view groups,
+                                                   const std::string& root) {
+  std::optional<uint64_t> smallest;
+  const auto take = [&smallest](std::optional<uint64_t> limit) {
+    if (limit && (!smallest || *limit < *smallest)) smallest = limit;
+  };
+  // Lines "<hierarchy>:<controllers>:<group>": version 2's hierarchy is 0 with no controllers,
+  // version 1's memory controller is one of a hierarchy's comma-separated controllers.
+  while (!groups.empty()) {
+    const size_t end = std::min(groups.find('\n'), groups.size());
+    const std::string_view line = groups.substr(0, end);
+    groups.remove_prefix(std::min(end + 1, groups.size()));
+    const size_t first = line.find(':');
+    const size_t second = first == std::string_view::npos ? first : line.find(':', first + 1);
+    if (second == std::string_view::npos || line.size() <= second + 1 || line[second + 1] != '/')
+      continue;
+    const std::string_view hierarchy = line.substr(0, first);
+    const std::string_view controllers = line.substr(first + 1, second - first - 1);
+    const std::string group(line.substr(second + 1));
+    if (hierarchy == "0" && controllers.empty()) {
+      take(smallest_limit_up_from(group, root + "/sys/fs/cgroup", "memory.max"));
+      continue;
+    }
+    for (std::string_view rest = controllers; !rest.empty();) {
+      const size_t comma = std::min(rest.find(','), rest.size());
+      if (rest.substr(0, comma) == "memory") {
+        take(smallest_limit_up_from(group, root + "/sys/fs/cgroup/memory", "memory.limit_in_bytes"));
+        break;
+      }
+      rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+  }
+  return smallest;
+}
+
 uint64_t LinuxServices::memory_bytes() const {
+  if (const uint64_t known = memory_bytes_.load(std::memory_order_relaxed)) return known;
   const long pages = sysconf(_SC_PHYS_PAGES), page_size = sysconf(_SC_PAGESIZE);
   uint64_t bytes = pages > 0 && page_size > 0
                        ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(page_size)
@@ -161,7 +194,10 @@ uint64_t LinuxServices::memory_bytes() const {
     if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
       bytes = std::min<uint64_t>(bytes, limit.rlim_cur);
   }
-  if (const std::optional<uint64_t> limit = control_group_limit()) bytes = std::min(bytes, *limit);
+  if (const std::optional<uint64_t> limit =
+          control_group_memory_limit(file_contents("/proc/self/cgroup"), ""))
+    bytes = std::min(bytes, *limit);
+  memory_bytes_.store(bytes, std::memory_order_relaxed);
   return bytes;
 }
 

@@ -4,6 +4,7 @@
 // analyses one after the other. Each leaves its listing, plot files and result interface
 // blocks, its status line, and no working file.
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -64,6 +65,26 @@ TEST_F(HelixBendingRun, TheRisersSeriesIsTheGeneratorsOutput) {
                               shell_quoted((folder_.path() / "series.ts").string());
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_EQ(file("series.ts"), file_text(QUELTA_SOURCE_DIR "/examples/flexible_pipe/riser_bending_series.ts"));
+}
+
+// A time step with more than three decimals, or with no short decimal form, keeps every time
+// of the series: the file's times are i times the step, to the rounding of the last digit.
+TEST_F(HelixBendingRun, TheGeneratorWritesEveryTimeAsItIs) {
+  for (const double dt : {0.0625, 0.0001, 1.0 / 3.0}) {
+    SCOPED_TRACE(dt);
+    char step[32];
+    std::snprintf(step, sizeof step, "%.17g", dt);
+    const std::string command = shell_quoted(QUELTA_BINARY_DIR "/helix_bending_series") + " 5 7 " +
+                                step + " > " + shell_quoted((folder_.path() / "series.ts").string());
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    int i = 0;
+    for (const std::string& line : text_lines(file("series.ts"))) {
+      if (line.starts_with("**") || line == "END") continue;
+      EXPECT_NEAR(std::strtod(line.c_str(), nullptr), i * dt, 1.0e-15 * i) << line;
+      ++i;
+    }
+    EXPECT_EQ(i, 5);
+  }
 }
 
 TEST_F(HelixBendingRun, UmbilicalBitumen) {
