@@ -11,6 +11,8 @@
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/analysis_failure.hpp"
+#include "framework/result_reals.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "model/helix/helix_axi_force.hpp"
 #include "model/helix/helix_component_section.hpp"
@@ -18,6 +20,7 @@
 #include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/grids.hpp"
 #include "numerics/report/plot_block.hpp"
+#include "platform/layout.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
@@ -69,7 +72,8 @@ void plot_block(std::string_view title, const std::vector<float>& tension,
                 const std::vector<double>& values, std::string_view ordinate) {
   const std::vector<float> y(values.begin(), values.end());
   PLOT_BLOCK_HEAD(RESPONSE_TABULATION_PLOT_UNIT, title, "1  1  3");
-  PLOT_CURVE(RESPONSE_TABULATION_PLOT_UNIT, std::span<const float>(tension), std::span<const float>(y));
+  PLOT_CURVE(RESPONSE_TABULATION_PLOT_UNIT, std::span<const float>(tension), std::span<const float>(y),
+             title);
   PLOT_BLOCK_TEXTS(RESPONSE_TABULATION_PLOT_UNIT,
                    {"Tabulated axi-symmetric response", "Effective axial force", ordinate});
 }
@@ -103,10 +107,16 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_u
   }
   title(ilay, iht, listing_unit);
   // The layer's type is read only once the layer number is known to be valid.
-  if (ilay < 1 || ilay > ms.nlay || !layer_type::is_helix(LAYER_DATA.type(ilay)) || iht < 1 ||
-      iht > HELIX_LAYER_DATA.type_count(ilay)) {
+  if (ilay < 1 || ilay > ms.nlay || !layer_type::is_helix(LAYER_DATA.type(ilay))) {
     ierr = -1;
-    error_line(listing_unit);
+    error_block(listing_unit, recio::internal_write("('Layer ',I0,' is no helix layer of the model')", ilay));
+    return;
+  }
+  if (iht < 1 || iht > HELIX_LAYER_DATA.type_count(ilay)) {
+    ierr = -1;
+    error_block(listing_unit,
+                recio::internal_write("('Helix layer ',I0,' has no component type ',I0,' (it has ',I0,')')",
+                                      ilay, iht, HELIX_LAYER_DATA.type_count(ilay)));
     return;
   }
   const HelixElementView s = helix_view_with_pitch_layer_element_geometry(ilay, iht);
@@ -157,6 +167,20 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_u
   print_tables(t, c, x3, listing_unit);
   // The table keeps the bending stress per unit x3.
   for (double& b : t.BSTRESS) b /= x3;
+  // The plot file holds the table as 4-byte reals.
+  try {
+    const auto where = [&](size_t k) {
+      return std::vector<std::string>{result_place("Layer number", ilay), result_place("Helix component", iht),
+                                      result_place("Tension level", static_cast<long long>(k) + 1)};
+    };
+    check_result_reals(std::span<const double>(t.TENSION), "effective axial force", where);
+    check_result_reals(std::span<const double>(t.AFRIC), "available friction", where);
+    check_result_reals(std::span<const double>(t.BSTRESS), "bending stress", where);
+    check_result_reals(std::span<const double>(t.ASTRESS), "axial stress", where);
+  } catch (const AnalysisFailure& failure) {
+    REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine ARETAB **", failure, ierr);
+    return;
+  }
   ARETAB_TABLE = std::move(t);
   if (!write_plot_file(ARETAB_TABLE)) {
     ierr = -1;

@@ -1,8 +1,14 @@
 #include "axisym/axi_solve.hpp"
 
+#include <cfloat>
+#include <cmath>
+
 #include "data/axisym/axisym_model.hpp"
+#include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/result_reals.hpp"
 #include "numerics/ql/ql.hpp"
+#include "platform/layout.hpp"
 
 void AXI_TOTAL_LOAD(bool loads_given, double axial_force, double torsional_moment, double* q) {
   const AxisymModel& am = AXISYM_MODEL;
@@ -52,4 +58,61 @@ int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int listing_unit, dou
      w.XU.data(), x, w.U.data(), listing_unit, ifail, 10, w.WAR.data(), static_cast<int>(w.WAR.size()),
      w.IWAR.data(), n, diag);
   return ifail;
+}
+
+namespace {
+
+// A term of an element matrix and the layer it belongs to.
+struct LayerTerm {
+  double size = 0.0;
+  int layer = 0;
+};
+
+std::string layer_place(const LayerTerm& t) {
+  return value_text(t.size, "(G12.5)") + " in layer " + std::to_string(t.layer) + ", inner radius " +
+         value_text(LAYER_SECTION_DATA.section(t.layer)(layer_section::INNER_RADIUS), "(G12.5)") + " m";
+}
+
+}  // namespace
+
+std::vector<std::string> axi_solve_failure(int ifail) {
+  std::vector<std::string> lines;
+  if (ifail == 1)
+    lines.push_back("The solver of the axi-symmetric model found no solution: too many iterations");
+  else if (ifail == 2)
+    lines.push_back("The solver of the axi-symmetric model found no solution: the accuracy of the "
+                    "numbers does not suffice");
+  else if (ifail == 5)
+    lines.push_back("The solver of the axi-symmetric model found no solution: its work arrays are "
+                    "too short");
+  else
+    lines.push_back(recio::internal_write(
+        "('The solver of the axi-symmetric model found no solution: the contact and constraint ',"
+        "'conditions cannot all hold (condition ',I0,')')",
+        ifail - 10));
+  // The diagonal terms of the layers' element matrices: the first that is not a finite
+  // number, else the largest and the smallest.
+  const AxisymModel& am = AXISYM_MODEL;
+  LayerTerm largest, smallest;
+  for (int l = 1; l <= MODEL_SCALARS.nlay; ++l) {
+    const int nd = am.NLDOF(l);
+    for (int i = 1; i <= nd; ++i) {
+      const double v = std::fabs(am.LAYSTIF((i - 1) * nd + i, l));
+      if (!std::isfinite(v)) {
+        lines.push_back("The stiffness of layer " + std::to_string(l) + " (inner radius " +
+                        value_text(LAYER_SECTION_DATA.section(l)(layer_section::INNER_RADIUS), "(G12.5)") +
+                        " m) is not a finite number");
+        return lines;
+      }
+      if (!(v > 0.0)) continue;
+      if (v > largest.size) largest = {v, l};
+      if (smallest.layer == 0 || v < smallest.size) smallest = {v, l};
+    }
+  }
+  if (smallest.layer != 0 && largest.size / smallest.size > 1.0 / DBL_EPSILON) {
+    lines.push_back("The stiffness terms of the layers span more than the precision of the numbers:");
+    lines.push_back("the largest is " + layer_place(largest) + ",");
+    lines.push_back("the smallest " + layer_place(smallest));
+  }
+  return lines;
 }

@@ -6,6 +6,7 @@
 // constraints and the reactions of the fixed dofs. Every solve of the model - the first one
 // (RIZODO3), those of further load states (AXSYRESP) and of the response-file writers - goes
 // through here with the same C, A and B; only Q differs.
+#include <string>
 #include <vector>
 
 // Total load vector Q (NDOF) of a load state: Q = QP; when loads_given, Q(IADOF) += the
@@ -34,3 +35,9 @@ struct AxiSolveWork {
 // along the mechanism. C is passed in place: QL raises C(NDOF,NDOF) to 1e-15 for good when
 // it is smaller in magnitude, and restores the rest of its diagonal.
 int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int listing_unit, double& diag);
+
+// The lines that say why a solve of the model failed with QL's IFAIL ifail: the solver's
+// reason and, when the stiffness terms of the layers' elements span more than the precision
+// of the numbers (a layer far larger or stiffer than the others), the layers of the largest
+// and of the smallest term with their inner radii.
+std::vector<std::string> axi_solve_failure(int ifail);

@@ -18,7 +18,8 @@
 // plot_unit receives the plot blocks, listing_unit the listing and the solver's messages.
 // status (out): 0 normal; 1 when the stiffness matrix is singular and the solver had to
 // regularise it (a warning on listing_unit; the results stand as computed); -1 when the solver
-// finds no solution ("** Error in routine RIZODO3 **", no results printed). With no layer it
+// finds no solution ("** Error in routine RIZODO3 **" with the reason, no results printed).
+// With no layer it
 // returns at once with status unchanged. AXISYM_MODEL stays as built, also after a failure.
 void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
              int* boundary_conditions, int test_print, int print_layer_stiffness, int plot_unit,
@@ -30,10 +31,11 @@ void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
 // contact forces, available friction, axial stress and local bending stress of the element
 // printed on listing_unit and plotted in "tabulated_axi_symmetric_reponse.plo" (working
 // folder), and the table left in ARETAB_TABLE with the bending stress per unit x3.
-// status (out): 0 after a complete tabulation; -1 with "** Error in routine ARETAB **" on
-// listing_unit when points is below 2, no model has been analysed, the layer is no helix layer
-// of the model or the component no type of it, the element is a resulting one (with its
-// reason), a solve fails (after the solver's messages), or the plot file cannot be written.
+// status (out): 0 after a complete tabulation; -1 with "** Error in routine ARETAB **" and
+// its reason on listing_unit when points is below 2, no model has been analysed, the layer is
+// no helix layer of the model or the component no type of it, the element is a resulting
+// one, a value of the table is beyond the 4-byte reals of the plot file, a solve fails (after
+// the solver's messages), or the plot file cannot be written.
 // ARETAB_TABLE changes only after a complete tabulation.
 void ARETAB(int layer, int component, double first_tension, double last_tension, int points,
             int listing_unit, int& status);

@@ -1,10 +1,12 @@
 #include "axisym/axsyresp.hpp"
 
+#include <string>
 #include <vector>
 
 #include "axisym/axi_contact_forces.hpp"
 #include "axisym/axi_solve.hpp"
 #include "data/axisym/axisym_model.hpp"
+#include "framework/result_reals.hpp"
 #include "platform/units.hpp"
 
 void AXSYRESP(double fa, double tm, double* x, double* rcforce, double* hcforce, int& ierr,
@@ -13,8 +15,11 @@ void AXSYRESP(double fa, double tm, double* x, double* rcforce, double* hcforce,
   AXI_TOTAL_LOAD(true, fa, tm, q.data());
   AxiSolveWork work;
   double diag = 0.0;
-  if (AXI_SOLVE(q.data(), x, work, listing_unit, diag) != 0) {
+  if (const int ifail = AXI_SOLVE(q.data(), x, work, listing_unit, diag); ifail != 0) {
     recio::write(listing_unit, R"f((/,5X,A))f", "** Error in routine AXSYRESP **");
+    for (const std::string& line : axi_solve_failure(ifail)) recio::write(listing_unit, "(5X,A)", line);
+    recio::write(listing_unit, "(5X,'Load state: axial force ',A,', torsional moment ',A)",
+                 value_text(fa, "(G12.5)"), value_text(tm, "(G12.5)"));
     recio::write(listing_unit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
     ierr = -1;
     return;

@@ -10,7 +10,8 @@
 // helix contact or ring layer (AXI_CONTACT_FORCES). A model of one layer leaves rcforce
 // unset.
 // ierr (out): 0 after a solution; -1 when the solver fails: its diagnostic, then
-// "** Error in routine AXSYRESP **" and "** Error in Axis-symmetrical analysis **" on listing_unit;
+// "** Error in routine AXSYRESP **" with the reason and the load state, and "** Error in
+// Axis-symmetrical analysis **" on listing_unit;
 // rcforce and hcforce untouched, x not to be used.
 // Changes nothing in the model but what the solver does to C in place (see AXI_SOLVE). A
 // singular stiffness matrix is the model's and was reported by RIZODO3 for the run; the

@@ -1,6 +1,7 @@
 #include "axisym/axsyresp_file.hpp"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "numerics/kit/pi_constants.hpp"
+#include "platform/layout.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -27,9 +29,11 @@ double state_entry(int i, double pressure_part) {
   return v;
 }
 
-// The error groups of a state that could not be solved.
-void solve_error(std::string_view routine, bool analysis_group, int listing_unit) {
+// The error groups of a state that could not be solved, with the reason.
+void solve_error(std::string_view routine, bool analysis_group, const std::vector<std::string>& reason,
+                 int listing_unit) {
   recio::write(listing_unit, R"f((/,5X,'** Error in routine ',A,' **'))f", routine);
+  for (const std::string& line : reason) recio::write(listing_unit, "(5X,A)", line);
   if (analysis_group) recio::write(listing_unit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
 }
 
@@ -43,7 +47,7 @@ void write_states(int nlc, SetState set_state, std::string_view routine, bool an
   if (nlc < 1) return;
   const AxisymModel& am = AXISYM_MODEL;
   if (am.NDOF < 1) {  // no model has been built: nothing to solve
-    solve_error(routine, analysis_group, listing_unit);
+    solve_error(routine, analysis_group, {"The axi-symmetric analysis has not been run"}, listing_unit);
     ierr = -1;
     return;
   }
@@ -58,8 +62,10 @@ void write_states(int nlc, SetState set_state, std::string_view routine, bool an
   for (int k = 0; k < nlc; ++k) {
     set_state(k, q.data());
     if (!solved || q != q_solved) {
-      if (solver.solve(q.data(), x.data(), listing_unit) != 0) {
-        solve_error(routine, analysis_group, listing_unit);
+      if (const int ifail = solver.solve(q.data(), x.data(), listing_unit); ifail != 0) {
+        std::vector<std::string> reason = axi_solve_failure(ifail);
+        reason.push_back(recio::internal_write("('Load state ',I0,' of ',I0)", k + 1, nlc));
+        solve_error(routine, analysis_group, reason, listing_unit);
         ierr = -1;
         return;
       }

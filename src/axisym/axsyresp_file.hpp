@@ -15,7 +15,8 @@
 //   listing_unit print unit of the error lines and the solver's messages.
 // A failure at state k leaves the records of states 1..k-1 written and counted in irec;
 // states k.. have no record. A failed solve writes the solver's lines, then the routine's
-// error groups (layout /, 5X, A); a failed write the write-error lines.
+// error groups (layout /, 5X, A), the first followed by the reason and the state; a failed
+// write the write-error lines.
 
 // The states of axial forces fa. Error groups: "** Error in routine AXSYRESP_FILE **",
 // "** Error in Axis-symmetrical analysis **".
@@ -25,6 +26,6 @@ void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, i
 // state acts on the outer face of the outermost layer as the radial line load
 // -po 2 pi r_out (2 pi of single precision, r_out the layer's outer radius), set afresh
 // from the pressure vector for every state. Error group: "** Error in routine
-// AXSYRESP_OCP_FILE **" alone.
+// AXSYRESP_OCP_FILE **" with the reason.
 void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, int& irec,
                        int& ierr, int listing_unit);

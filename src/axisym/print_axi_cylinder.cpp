@@ -9,6 +9,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "model/cylinder_stress.hpp"
 #include "model/orthotropic_layer.hpp"
@@ -141,8 +142,17 @@ void interface_head(int unit) {
   recio::write_free(unit, "** layer, pos(inner,mid, outer, >10 local),   stress(1:4), strain(1:4)");
 }
 
+// Where a cylinder result belongs: its layer and its position (inner, mid, outer wall; above
+// 10 the same in the ply's own axes).
+std::vector<std::string> layer_position(int ilay, int position) {
+  return {result_place("Layer number", ilay), result_place("Position", position)};
+}
+
 void interface_row(int unit, int ilay, int position, const double* sig, const double* eps) {
   if (unit <= 0) return;
+  const auto where = [&](size_t) { return layer_position(ilay, position); };
+  check_result_reals(std::span<const double>(sig, 4), "stress of the cylinder layer", where);
+  check_result_reals(std::span<const double>(eps, 4), "strain of the cylinder layer", where);
   recio::write(unit, "(2X,I3,2X,I2,8(2X,G10.4))", ilay, position, sig[0], sig[1], sig[2], sig[3],
                eps[0], eps[1], eps[2], eps[3]);
 }
@@ -253,7 +263,7 @@ void pipe_plot_block(int unit, std::string_view title, const std::vector<float>&
                      const std::vector<float>& values, std::string_view text_title,
                      std::string_view ordinate) {
   PLOT_BLOCK_HEAD(unit, title, 1, 3);
-  PLOT_CURVE(unit, std::span<const float>(radius), std::span<const float>(values));
+  PLOT_CURVE(unit, std::span<const float>(radius), std::span<const float>(values), ordinate);
   PLOT_BLOCK_TEXTS(unit, {text_title, "Pipe radius*.", ordinate});
 }
 
@@ -306,11 +316,13 @@ void composite_pipe(int pipe, const double* x, int unit, int iunit, int plot_uni
   PipePlot plot;
   for_each_ply_wall(first, last, x, [&](int ply, int ilay, int k, double r, const Wall& w) {
     ply_row(unit, k, ply, angle_in_degrees(ilay), r, w.sigl, w.epsl);
-    plot.radius.push_back(static_cast<float>(r));
-    plot.local33.push_back(static_cast<float>(w.sigl[2]));
-    plot.global11.push_back(static_cast<float>(w.sig[0]));
-    plot.global22.push_back(static_cast<float>(w.sig[1]));
-    plot.global33.push_back(static_cast<float>(w.sig[2]));
+    if (plot_unit <= 0) return;
+    const auto where = [&] { return layer_position(ilay, k + 1); };
+    plot.radius.push_back(result_real(r, "radius of the ply", where));
+    plot.local33.push_back(result_real(w.sigl[2], "fibre stress of the ply", where));
+    plot.global11.push_back(result_real(w.sig[0], "radial stress of the ply", where));
+    plot.global22.push_back(result_real(w.sig[1], "hoop stress of the ply", where));
+    plot.global33.push_back(result_real(w.sig[2], "axial stress of the ply", where));
   });
   if (plot_unit > 0) pipe_plot_blocks(plot_unit, plot);
 }

@@ -10,6 +10,7 @@
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "model/helix/helix_axi_force.hpp"
 #include "model/helix/helix_component_section.hpp"
@@ -188,10 +189,21 @@ void interface_block(const std::vector<ComponentRow>& rows, int unit) {
         "** afric    - available friction", "** astress  - axial stress",
         "** ilay, iht,  axf, cf_inner, cf_outer, cf_circum  ,afric,   astress"})
     recio::write_free(unit, line);
-  auto real = [](double v) { return static_cast<float>(v); };
-  for (const ComponentRow& r : rows)
-    recio::write(unit, "(I3,2X,I2,6(2X,G12.6))", r.ilay, r.iht, real(r.axf), real(r.cf_inner),
-                 real(r.cf_outer), real(r.cf_circum), real(r.afric), real(r.astress));
+  for (const ComponentRow& r : rows) {
+    auto real = [&r](double v, std::string_view quantity) {
+      return result_real(v, quantity, [&r] {
+        return std::vector<std::string>{result_place("Layer number", r.ilay),
+                                        result_place("Helix component", r.iht)};
+      });
+    };
+    recio::write(unit, "(I3,2X,I2,6(2X,G12.6))", r.ilay, r.iht,
+                 real(r.axf, "axial force of the helix component"),
+                 real(r.cf_inner, "inner contact force of the helix component"),
+                 real(r.cf_outer, "outer contact force of the helix component"),
+                 real(r.cf_circum, "circumferential contact force of the helix component"),
+                 real(r.afric, "available friction of the helix component"),
+                 real(r.astress, "axial stress of the helix component"));
+  }
 }
 
 }  // namespace

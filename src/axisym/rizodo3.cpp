@@ -16,6 +16,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "model/stiffness_forms.hpp"
 #include "platform/units.hpp"
@@ -79,7 +80,9 @@ void singular_stiffness_warning(double diag, double axial_force, double torsiona
 
 }  // namespace
 
-void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
+namespace {
+
+void solve_and_report(int loads_given, double& axial_force, double& torsional_moment,
              int* boundary_conditions, int test_print, int print_layer_stiffness, int plot_unit,
              int& status, int listing_unit) {
   const int manager_unit = MANAGER_INTERFACE_UNIT;
@@ -111,11 +114,7 @@ void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
   double diag = 0.0;
   const int ifail = AXI_SOLVE(q.data(), am.X.data(), work, listing_unit, diag);
   // 13.
-  if (ifail != 0) {
-    recio::write(listing_unit, R"f((/,5X,'** Error in routine RIZODO3 **'))f");
-    status = -1;
-    return;
-  }
+  if (ifail != 0) throw AnalysisFailure{axi_solve_failure(ifail)};
   // 14.
   AXI_CONTACT_FORCES(am.X.data(), work.U.data(), am.RCFORCE.data(), am.HCFORCE.data());
   if (diag > 0.0)
@@ -144,4 +143,17 @@ void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
   if (print_layer_stiffness == 1) AXI_LAYER_STIFFNESS_PRINTOUT(listing_unit);
   // 20.
   status = diag > 0.0 ? 1 : 0;
+}
+
+}  // namespace
+
+void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
+             int* boundary_conditions, int test_print, int print_layer_stiffness, int plot_unit,
+             int& status, int listing_unit) {
+  try {
+    solve_and_report(loads_given, axial_force, torsional_moment, boundary_conditions, test_print,
+            print_layer_stiffness, plot_unit, status, listing_unit);
+  } catch (const AnalysisFailure& failure) {
+    REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine RIZODO3 **", failure, status);
+  }
 }

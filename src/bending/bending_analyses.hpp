@@ -98,11 +98,12 @@ void MODAL_DAMPING(std::string& eigenmode_file, int listing_unit, int& status);
 
 // The files of the analyses above for the run's list of its files: each adds the files it
 // writes under fixed names, as the main input's data ask for them (MODAL_DAMPING_INPUT),
-// and its working files.
+// and its working files. The time-series analysis and the modal damping also add the check of
+// their data file (named as HELIX_TS_BENDING and MODAL_DAMPING are handed it).
 void HELIX_BENDING_RUN_FILES(RunFileList& files);
-void HELIX_TS_BENDING_RUN_FILES(RunFileList& files);
+void HELIX_TS_BENDING_RUN_FILES(const std::string& time_series_file, RunFileList& files);
 void HELIX_BITUMEN_BENDING_RUN_FILES(RunFileList& files);
-void MODAL_DAMPING_RUN_FILES(RunFileList& files);
+void MODAL_DAMPING_RUN_FILES(const std::string& eigenmode_file, RunFileList& files);
 // The working files of the bending analyses' own, which no input of any run may be:
 // "temp_modes.dat".
 void BENDING_WORKING_FILES(RunFileList& files);

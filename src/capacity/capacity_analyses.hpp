@@ -55,18 +55,22 @@ void TCP_EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
 // read, and adds as inputs the cross-section capacity curve file it names and the global
 // response key and series files of its conditions, and as outputs the load combination's plot
 // file when the data ask for cases to output (or cannot be read), and with "UTILISATION
-// TIMESERIES EXPORT" the export files of every condition. Returns 0, or -1 when the data file
-// cannot be read or is incomplete (the names of the lines before are added).
+// TIMESERIES EXPORT" the export files of every condition. Its read is the check of the data
+// file; the capacity curve file and the conditions' key files are added as checks to make.
+// Returns 0, or -1 when the data file cannot be read or is incomplete (the names of the lines
+// before are added).
 int EXTREME_RUN_FILES(int flag, const std::string& data_file, RunFileList& files);
 // The composite-pipe extreme analysis, alike through READ_TCP_EXTREME_ANALYSIS_INPUT: the
 // functional load case file and the conditions' global response files, as inputs, and its
-// working files.
+// working files; the read is the check of the data file, and the functional load case file and
+// the key files are added as checks to make.
 int TCP_EXTREME_RUN_FILES(int flag, const std::string& data_file, RunFileList& files);
 // The stress tabulation of the model read before, with usage_factor_count and test_print as
 // STRESS_TABULATION is handed them: the capacity-curve files of the model's helix components
 // that the helix stress tabulation reads, as inputs, and as outputs the result database
 // (RESULT_DATABASE_SWITCH), the helix tabulation's plot file, and the capacity curve files
-// of the cross section with the working file they are made through; before the model is read
+// of the cross section with the working file they are made through, and the checks of the
+// components' capacity curve files; before the model is read
 // (a model without layers), every output that the tabulation of some model writes.
 void STRESS_TABULATION_RUN_FILES(int usage_factor_count, int test_print, RunFileList& files);
 // The working files of the capacity analyses' own, which no input of any run may be: the

@@ -101,7 +101,7 @@ void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int list
 // run that the conversion removes and the conditions file; conditions: the class names of the
 // conditions file it writes (the last group's), in order. Status 0, or -1 when the file cannot
 // be opened or read (what the groups before the faulty one write is added, and the conditions
-// file).
+// file). Its read is the check of the histogram file (CHECK_HISTOGRAM_FILE for its messages).
 int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
                         std::vector<std::string>& conditions);
 // The conditions file that HISTOGRAM_TO_TIMESERIES writes: "fatigue_condition.inp" with
@@ -121,7 +121,10 @@ std::string CONVERTER_CONDITIONS_FILE_NAME();
 // files; the plot file of the response tabulation when the fatigue data ask for one. Where
 // the SN library or the fatigue data cannot be read, the files that do not depend on them are
 // still added: the conditions' listings, series, damage files and life tables, and the
-// long-term outputs their switches may ask for. Status 0, or -1 when a reader refuses its file.
+// long-term outputs their switches may ask for. Each read is the check of its file
+// (DataFileCheck), and the key file of each global response that the analysis reads, and the
+// ".sfd" and "_cycles.dis" of each condition read from an earlier run, are added as checks to
+// make. Status 0, or -1 when a reader refuses its file.
 int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
                       const std::string& data_file, int conditions_flag,
                       const std::string& conditions_file,

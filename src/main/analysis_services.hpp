@@ -53,14 +53,23 @@ struct AnalysisServices {
   // was found before stays added, and the outputs of fixed names it may ask for), and the
   // step that reads it reports the error in its turn.
   //
-  // The steps whose files follow from the main input and the model alone: the response
-  // tabulation, the helix, time-series and bitumen bending analyses and the modal damping
-  // (MODAL_DAMPING_INPUT).
+  // A lister that reads a data file adds its check (DataFileCheck): the status of its read,
+  // and the read again for the error block of a check that fails; one that finds a file that
+  // its step reads without reading it (a capacity curve, a functional load case file, the key
+  // files of the conditions, the files of conditions taken from an earlier run, the time
+  // series of the time-series bending, the eigenmode file) adds the read to make before the
+  // analyses.
+  //
+  // The steps whose files follow from the main input alone: the response tabulation, the
+  // helix, time-series and bitumen bending analyses and the modal damping
+  // (MODAL_DAMPING_INPUT), with the checks of the time series and the eigenmode file.
   std::function<void(RunFileList& files)> ARETAB_RUN_FILES;
   std::function<void(RunFileList& files)> HELIX_BENDING_RUN_FILES;
-  std::function<void(RunFileList& files)> HELIX_TS_BENDING_RUN_FILES;
+  std::function<void(const std::string& time_series_file, RunFileList& files)>
+      HELIX_TS_BENDING_RUN_FILES;
   std::function<void(RunFileList& files)> HELIX_BITUMEN_BENDING_RUN_FILES;
-  std::function<void(RunFileList& files)> MODAL_DAMPING_RUN_FILES;
+  std::function<void(const std::string& eigenmode_file, RunFileList& files)>
+      MODAL_DAMPING_RUN_FILES;
   //
   // The histogram converter (its file read as a file of its own, FOLDER in front): its
   // conditions file, the class series it writes and their "Cycle_Class" names, which are the

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/axisym/axisym_model.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/program_identity.hpp"
@@ -20,7 +19,7 @@
 #include "main/run_files/run_folder_lock.hpp"
 #include "main/run_files_check.hpp"
 #include "main/run_setup.hpp"
-#include "main/runtime_statistics.hpp"
+#include "main/run_steps.hpp"
 #include "main/startup_files.hpp"
 #include "main/status_line.hpp"
 #include "platform/fixed_text.hpp"
@@ -54,9 +53,6 @@ class Run {
     if (MANAGER_INTERFACE_UNIT > 0) recio::close_unit(MANAGER_INTERFACE_UNIT, /*delete_file=*/true);
     return error_exit();
   }
-  // Returns true when the run goes on after the fatigue sequence.
-  bool fatigue_sequence();
-
   // Error exit: the heading to the log, then the status summary.
   static int error_exit() {
     report_error_exit(LISTING_UNIT);
@@ -64,7 +60,7 @@ class Run {
   }
 
   static void show_progress(std::string_view text) {
-    if (PROGRESS_FLAG == 1) recio::write(SCREEN_UNIT, "(/,5X,A)", text);
+    if (PROGRESS_FLAG == 1 && !text.empty()) recio::write(SCREEN_UNIT, "(/,5X,A)", text);
   }
 
   // A data group whose file name is blank has its data in the main input file: the reader
@@ -76,14 +72,13 @@ class Run {
   }
 
   // One call with its status line. A step fails on a negative status (a positive one is a
-  // warning, and the run goes on); the first analysis step begins the analyses
+  // warning, and the run goes on); a step that begins the analyses begins them first
   // (begin_analyses), and fails when that fails. An allocation that fails anywhere inside the
   // call ends the step with "Not enough memory" and an error status, so that the run ends
   // through the error exit instead of an abort.
-  enum class Kind { Reader, Analysis };
   template <class Call>
-  bool step(Kind kind, std::string_view status_text, Call&& call) {
-    if (kind == Kind::Analysis && !begin_analyses()) return false;
+  bool step(bool begins_analyses, std::string_view status_text, Call&& call) {
+    if (begins_analyses && !begin_analyses()) return false;
     int status = 0;
     try {
       call(status);
@@ -128,14 +123,14 @@ int Run::after_main_input() {
     // The cross-section reader leaves its own unit in this variable; the thermal loads are
     // read on it.
     int input_unit = INPUT_UNIT;
-    if (!step(Kind::Reader, "Read cross-section data from file", [&](int& st) {
+    if (!step(false, "Read cross-section data from file", [&](int& st) {
           services_.READ_CROSS_SECTION(input_unit, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
         }))
       return error_exit();
     if (MODEL_SCALARS.nhclay == 1 && MODEL_SCALARS.FRICTION_CAP_FLAG == 1)
       s_.allow_contact_layer_bending = 1;
     if (s_.thermal_loads_switch == 1 &&
-        !step(Kind::Reader, "Read thermal loads from file", [&](int& st) {
+        !step(false, "Read thermal loads from file", [&](int& st) {
           services_.READ_THERMAL_LOADS(input_unit, LISTING_UNIT, s_.thermal_loads_file, 1,
                                        SCREEN_UNIT, st);
         }))
@@ -146,6 +141,8 @@ int Run::after_main_input() {
 
   // "DATA CHECK": no analysis and no status summary; the status file stays as it is.
   if (s_.data_check_switch == 1) return RUN_FILES_WRITTEN() ? kNormalEnd : error_exit();
+  // Every data file the steps read is read and checked before the first of them.
+  if (!plan_.check_data_files(LISTING_UNIT, STATUS_UNIT)) return error_exit();
 
   const int steps_status = run_steps();
   if (release_failed_) return kFailedRun;
@@ -184,167 +181,21 @@ bool Run::begin_analyses() {
   return true;
 }
 
+// The steps of the run's table that it takes, in order; then, when the model did not let it
+// take every step asked for, the warning that names those not taken.
 int Run::run_steps() {
-  const AnalysisServices& a = services_;
-  if (s_.axisym_switch == 1) {
-    show_progress("Axis-symmetrical analysis");
-    int boundary_conditions[3] = {s_.axial_bc, s_.torsional_bc, 0};
-    if (!step(Kind::Analysis, "Axis-symmetrical analysis", [&](int& st) {
-          a.RIZODO3(s_.loads_given, s_.axial_force, s_.torsional_moment, boundary_conditions,
-                    s_.test_print1, s_.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT);
-        }))
+  StepCall call{s_, services_, main_input_path_};
+  for (const RunStep& run_step : RUN_STEPS()) {
+    if (!step_taken(run_step, s_)) continue;
+    show_progress(run_step.progress);
+    if (!step(run_step.begins_analyses, step_status_text(run_step, s_),
+              [&](int& st) { run_step.call(call, st); }))
       return kFailedRun;
+    if (run_step.after) run_step.after(call);
   }
-  if (s_.response_tabulation_switch == 1) {
-    show_progress("Helix element axis-symmetrical response tabulation");
-    if (!step(Kind::Analysis, "Helix axis-symmetrical response tabulation", [&](int& st) {
-          a.ARETAB(s_.response_layer, s_.response_component, s_.response_first_tension,
-                   s_.response_last_tension, s_.response_points, LISTING_UNIT, st);
-        }))
-      return kFailedRun;
-  }
-  // A model with ring layers is analysed no further unless contact layer bending is allowed.
-  if (MODEL_SCALARS.RING_LAYER_FLAG == 1 && s_.allow_contact_layer_bending == 0) return kNormalEnd;
-
-  if (s_.bending_switch == 1) {
-    show_progress("Cross section bending analysis");
-    if (!step(Kind::Analysis, "Cross section bending analysis", [&](int& st) {
-          a.CROSS_SECTION_BENDING(AXISYM_MODEL.RCFORCE.data(), AXISYM_MODEL.HCFORCE.data(),
-                                  AXISYM_MODEL.X.data(), s_.bending_value, s_.test_print2,
-                                  PLOT_UNIT, st, LISTING_UNIT);
-        }))
-      return kFailedRun;
-  }
-  if (s_.stress_tabulation_switch == 1) {
-    show_progress("Stress tabulation & capacity curve");
-    if (!step(Kind::Analysis, "Stress tabulation & capacity curve", [&](int& st) {
-          a.STRESS_TABULATION(s_.TENSION_LEVELS.data(), s_.CURVATURE_LEVELS.data(),
-                              s_.tension_level_count, s_.curvature_level_count,
-                              s_.helix_position_count, s_.usage_factor_count, s_.USAGE_FACTORS.data(),
-                              s_.test_print3, s_.tabulation_torsional_moment, LISTING_UNIT, st);
-        }))
-      return kFailedRun;
-  }
-  if (s_.helix_bending_switch == 1) {
-    show_progress("Helix element bending analysis");
-    if (!step(Kind::Analysis, "Helix element bending analysis", [&](int& st) {
-          a.HELIX_BENDING(s_.axial_force, s_.helix_bending_curvature, s_.helix_bending_x2, s_.helix_bending_x3, s_.helix_bending_position_range, s_.helix_bending_position_count, s_.helix_bending_axis_angle, s_.helix_layer,
-                          s_.helix_component, s_.bending_method, s_.bundle_stress_switch,
-                          s_.bundle_value1, s_.bundle_value2, LISTING_UNIT, st);
-        }))
-      return kFailedRun;
-  }
-  if (s_.ts_bending_switch == 1) {
-    show_progress("Helix element bending timeseries analysis");
-    if (!step(Kind::Analysis, "Helix element bending timeseries analysis", [&](int& st) {
-          a.HELIX_TS_BENDING(s_.time_series_file, s_.axial_force, s_.ts_x2, s_.ts_x3, s_.ts_position_angle, s_.ts_layer,
-                             s_.ts_component, s_.ts_bending_method, LISTING_UNIT, st);
-        }))
-      return kFailedRun;
-  }
-  if (s_.bitumen_switch == 1) {
-    show_progress("Helix element bitumen bending analysis");
-    if (!step(Kind::Analysis, "Helix element bitumen bending analysis", [&](int& st) {
-          a.HELIX_BITUMEN_BENDING(s_.axial_force, s_.bitumen_curvature, s_.bitumen_x2, s_.bitumen_x3, s_.bitumen_position_range, s_.bitumen_position_count, s_.bitumen_axis_angle, s_.bitumen_period,
-                                  s_.bitumen_steps_per_period, s_.bitumen_period_count, s_.bitumen_layer, s_.bitumen_component, s_.bitumen_stiffness,
-                                  s_.bitumen_viscosity, LISTING_UNIT, st);
-        }))
-      return kFailedRun;
-  }
-  if (s_.cylinder_load_case_count > 0) {
-    show_progress("Cylinder stress components");
-    const char* text =
-        s_.cylinder_kind == 2 ? "Composite pipe stress components" : "Cylinder stress components";
-    if (!step(Kind::Analysis, text, [&](int& st) {
-          a.CYLINDER_STRESS_COMPONENTS(s_.CYLINDER_LOAD_CASES[0].data(),
-                                       s_.cylinder_load_case_count, s_.cylinder_kind, LISTING_UNIT,
-                                       st);
-        }))
-      return kFailedRun;
-  }
-  if (s_.histogram_switch == 1) {
-    show_progress("Time series generation from histogram");
-    if (!step(Kind::Analysis, "Time series generation from histogram", [&](int& st) {
-          a.HISTOGRAM_TO_TIMESERIES(INPUT_UNIT, LISTING_UNIT, 1, s_.histogram_file, SCREEN_UNIT,
-                                    st);
-        }))
-      return kFailedRun;
-  }
-  if (s_.fatigue_switch == 1 && !fatigue_sequence()) return kFailedRun;
-  if (s_.extreme_switch == 1) {
-    show_progress("Extreme response analysis");
-    std::string& name = s_.extreme_file;
-    const int flag = reader_file_flag(name);
-    if (!step(Kind::Reader, "Read extreme analysis data from file", [&](int& st) {
-          a.READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, LISTING_UNIT, st);
-        }))
-      return kFailedRun;
-    if (!step(Kind::Analysis, "Extreme analysis",
-              [&](int& st) { a.EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }))
-      return kFailedRun;
-  }
-  if (s_.tcp_extreme_switch == 1) {
-    show_progress("TCP LRFD Extreme response analysis");
-    const RunClockReading start = READ_RUN_CLOCK();
-    std::string& name = s_.tcp_extreme_file;
-    const int flag = reader_file_flag(name);
-    if (!step(Kind::Reader, "Read TCP LRFD extreme analysis data from file", [&](int& st) {
-          a.READ_TCP_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, LISTING_UNIT, st);
-        }))
-      return kFailedRun;
-    if (!step(Kind::Analysis, "TCP LRFD Extreme analysis",
-              [&](int& st) { a.TCP_EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }))
-      return kFailedRun;
-    TCP_RUNTIME_STATISTICS(LISTING_UNIT, start, READ_RUN_CLOCK());
-  }
-  if (s_.modal_damping_switch == 1) {
-    if (!step(Kind::Analysis, "Modal damping assessment",
-              [&](int& st) { a.MODAL_DAMPING(s_.eigenmode_file, LISTING_UNIT, st); }))
-      return kFailedRun;
-  }
+  if (const std::string not_taken = steps_not_taken_text(s_); !not_taken.empty())
+    STATUS_LINE(1, STATUS_UNIT, not_taken);
   return kNormalEnd;
-}
-
-bool Run::fatigue_sequence() {
-  const AnalysisServices& a = services_;
-  const RunClockReading start = READ_RUN_CLOCK();
-  {
-    std::string& name = s_.sn_curve_file;
-    const int flag = reader_file_flag(name);
-    // The SN-curve reader ends the run only with a negative status.
-    if (!step(Kind::Analysis, "Read SN curve from file",
-              [&](int& st) { a.READ_SN_LIBRARY(INPUT_UNIT, LISTING_UNIT, flag, name, 0, st); }))
-      return false;
-  }
-  {
-    std::string& name = s_.fatigue_data_file;
-    const int flag = reader_file_flag(name);
-    if (!step(Kind::Reader, "Read fatigue analysis data from file", [&](int& st) {
-          a.READ_FATIGUE_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, SCREEN_UNIT, st);
-        }))
-      return false;
-  }
-  show_progress("Fatigue analysis");
-  if (s_.global_response_switch == 1) {
-    if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 2;
-    std::string copy = s_.global_response_file;
-    if (!step(Kind::Analysis, "Helix fatigue analysis",
-              [&](int& st) { a.HELIX_FATIGUE(s_.global_response_file, copy, LISTING_UNIT, st); }))
-      return false;
-  } else {
-    std::string& name = s_.fatigue_conditions_file;
-    const int flag = reader_file_flag(name);
-    if (!step(Kind::Reader, "Read short-term fatigue conditions from file", [&](int& st) {
-          a.READ_FATIGUE_CONDITIONS(INPUT_UNIT, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
-        }))
-      return false;
-    if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 1;
-    if (!step(Kind::Analysis, "Helix fatigue analysis",
-              [&](int& st) { a.FATIGUE_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }))
-      return false;
-  }
-  FATIGUE_RUNTIME_STATISTICS(LISTING_UNIT, SCREEN_UNIT, start, READ_RUN_CLOCK());
-  return true;
 }
 
 }  // namespace

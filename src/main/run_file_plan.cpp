@@ -1,17 +1,17 @@
 #include "main/run_file_plan.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
+#include <span>
 #include <utility>
 
-#include "framework/add_folder_path.hpp"
 #include "framework/settings/interface_units.hpp"
-#include "framework/sys/file_identity.hpp"
 #include "main/run_files/held_run_files.hpp"
 #include "main/run_files/output_folder_locks.hpp"
 #include "main/run_files/run_file_check.hpp"
 #include "main/startup_files.hpp"
-#include "platform/fixed_text.hpp"
-#include "platform/os_path.hpp"
+#include "main/status_line.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -21,118 +21,71 @@ std::function<void(const RunFilePlan&)>& plan_observer() {
   return observer;
 }
 
-// A data file as its reader gets it: a blank name stands for the main input file, which the
-// reader then opens by the path it was opened with (flag 0); any other name with flag 1.
-struct ReaderFile {
-  std::string name;
-  int flag;
-};
-
-ReaderFile reader_file(const std::string& name, const std::string& main_input_path) {
-  if (recio::len_trim(name) != 0) return {name, 1};
-  return {main_input_path, 0};
-}
-
-// A data file whose reader puts FOLDER in front of it; a blank name is the main input file,
-// which is an input of its own.
-void add_in_folder(RunFileList& files, std::string_view kind, const std::string& name) {
-  if (recio::len_trim(name) == 0) return;
-  std::string opened = name;
-  ADD_FOLDER_PATH(opened);
-  files.add_input(kind, name, opened);
-}
-
-// Whether the conditions file of the fatigue analysis is the one the run's histogram
-// converter writes, which the analysis reads back.
-bool conditions_made_by_run(const RunSetup& s, const AnalysisServices& a) {
-  if (s.histogram_switch != 1 || recio::len_trim(s.fatigue_conditions_file) == 0 ||
-      !a.CONVERTER_CONDITIONS_FILE)
-    return false;
-  std::string opened = s.fatigue_conditions_file;
-  ADD_FOLDER_PATH(opened);
-  return sys::same_file(recio::os_path(opened), recio::os_path(a.CONVERTER_CONDITIONS_FILE()));
-}
-
-// The main input file and the data files it names, each as its reader will open it.
-void add_main_input_files(const RunSetup& s, const std::string& main_input_path, bool made_conditions,
-                          RunFileList& files) {
-  files.add_input("The main input file", main_input_path);
-  if (s.cross_section_switch == 1) {
-    add_in_folder(files, "The cross-section data file", s.cross_section_file);
-    if (s.thermal_loads_switch == 1)
-      add_in_folder(files, "The thermal loads file", s.thermal_loads_file);
+// The files of a step the run does not take: its inputs stay inputs, and what an earlier run
+// left under its outputs' names is cleared, so that no earlier result of the step stands
+// beside this run's; its data files are not read, so not checked.
+void add_not_taken(const RunFileList& step, RunFileList& files) {
+  for (const RunFile& input : step.inputs()) {
+    if (input.carried == Carried::Nothing) {
+      files.add_input(input.kind, input.name, input.path);
+    } else {
+      files.add_carried_input(input.carried, input.kind, input.name, input.path);
+    }
   }
-  if (s.ts_bending_switch == 1) files.add_input("The time series file", s.time_series_file);
-  if (s.histogram_switch == 1) add_in_folder(files, "The histogram file", s.histogram_file);
-  if (s.fatigue_switch == 1) {
-    add_in_folder(files, "The SN curve file", s.sn_curve_file);
-    add_in_folder(files, "The fatigue data file", s.fatigue_data_file);
-    if (s.global_response_switch != 1 && !made_conditions)
-      add_in_folder(files, "The fatigue conditions file", s.fatigue_conditions_file);
-  }
-  if (s.extreme_switch == 1) add_in_folder(files, "The extreme analysis data file", s.extreme_file);
-  if (s.tcp_extreme_switch == 1)
-    add_in_folder(files, "The TCP extreme analysis data file", s.tcp_extreme_file);
-  if (s.modal_damping_switch == 1) add_in_folder(files, "The eigenmode file", s.eigenmode_file);
+  for (const RunFile& output : step.outputs())
+    files.add_output(output.kind, output.name, OutputFate::Cleared);
 }
 
-// A step's lister, called when the run takes the step and the lister is there.
-template <class Lister, class... Arguments>
-void list_step(int step_switch, const Lister& lister, Arguments&&... arguments) {
-  if (step_switch == 1 && lister) lister(std::forward<Arguments>(arguments)...);
+std::string normal_path(const std::string& path) {
+  return std::filesystem::path(path).lexically_normal().string();
 }
 
 }  // namespace
 
 RunFilePlan::RunFilePlan(const RunSetup& setup, std::string main_input_path,
                          const AnalysisServices& services)
-    : s_(setup), main_input_path_(std::move(main_input_path)), a_(services) {}
+    : s_(setup),
+      main_input_path_(std::move(main_input_path)),
+      a_(services),
+      listing_{setup, services, main_input_path_},
+      step_files_(RUN_STEPS().size()) {}
 
 void RunFilePlan::note_main_input() {
   RunFileList named;
-  add_main_input_files(s_, main_input_path_, conditions_made_by_run(s_, a_), named);
+  add_main_input_files(listing_, named);
+  for (const RunStep& step : RUN_STEPS())
+    if (step.asked(s_) && step.data_files) step.data_files(listing_, named);
   NOTE_RUN_INPUTS(named);
 }
 
-// Every file of the run as far as the listers find them now.
-void RunFilePlan::gather() {
+void RunFilePlan::gather(bool after_model) {
   startup_ = RunFileList{};
   ADD_STARTUP_FILES(MANAGER_INTERFACE_UNIT > 0 || s_.data_check_switch == 1, startup_);
   reserved_ = RunFileList{};
   if (a_.WORKING_FILES) a_.WORKING_FILES(reserved_);
 
-  const RunSetup& s = s_;
-  const AnalysisServices& a = a_;
-  const bool made_conditions = conditions_made_by_run(s, a);
-  RunFileList& files = steps_ = RunFileList{};
-  add_main_input_files(s, main_input_path_, made_conditions, files);
-  list_step(s.response_tabulation_switch, a.ARETAB_RUN_FILES, files);
-  list_step(s.stress_tabulation_switch, a.STRESS_TABULATION_RUN_FILES, s.usage_factor_count,
-            s.test_print3, files);
-  list_step(s.helix_bending_switch, a.HELIX_BENDING_RUN_FILES, files);
-  list_step(s.ts_bending_switch, a.HELIX_TS_BENDING_RUN_FILES, files);
-  list_step(s.bitumen_switch, a.HELIX_BITUMEN_BENDING_RUN_FILES, files);
-  std::vector<std::string> converted_conditions;
-  list_step(s.histogram_switch, a.HISTOGRAM_RUN_FILES, s.histogram_file, files, converted_conditions);
-  if (s.fatigue_switch == 1 && a.FATIGUE_RUN_FILES) {
-    const ReaderFile sn = reader_file(s.sn_curve_file, main_input_path_);
-    const ReaderFile data = reader_file(s.fatigue_data_file, main_input_path_);
-    const bool global_response = s.global_response_switch == 1;
-    const ReaderFile conditions = global_response ? ReaderFile{std::string(), 1}
-                                                  : reader_file(s.fatigue_conditions_file, main_input_path_);
-    a.FATIGUE_RUN_FILES(sn.flag, sn.name, data.flag, data.name, conditions.flag, conditions.name,
-                        !global_response && made_conditions ? &converted_conditions : nullptr,
-                        global_response ? s.global_response_file : std::string(), files);
+  model_ = RunFileList{};
+  add_main_input_files(listing_, model_);
+  const std::span<const RunStep> steps = RUN_STEPS();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const RunStep& step = steps[i];
+    if (!step.asked(s_) || (after_model && !step.list_after_model)) continue;
+    // Before the model, a lister that needs it leaves its step with its data files alone.
+    RunFileList& files = step_files_[i] = RunFileList{};
+    if (step.data_files) step.data_files(listing_, files);
+    if (step.list && (step.list_after_model == after_model || step.list_before_model_too))
+      step.list(listing_, files);
   }
-  if (s.extreme_switch == 1 && a.EXTREME_RUN_FILES) {
-    const ReaderFile data = reader_file(s.extreme_file, main_input_path_);
-    a.EXTREME_RUN_FILES(data.flag, data.name, files);
+  // Before the model is read, every step asked for counts as taken.
+  steps_ = model_;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (!steps[i].asked(s_)) continue;
+    if (!after_model || step_taken(steps[i], s_)) {
+      steps_.add_files(step_files_[i]);
+    } else {
+      add_not_taken(step_files_[i], steps_);
+    }
   }
-  if (s.tcp_extreme_switch == 1 && a.TCP_EXTREME_RUN_FILES) {
-    const ReaderFile data = reader_file(s.tcp_extreme_file, main_input_path_);
-    a.TCP_EXTREME_RUN_FILES(data.flag, data.name, files);
-  }
-  list_step(s.modal_damping_switch, a.MODAL_DAMPING_RUN_FILES, files);
 }
 
 RunFileList RunFilePlan::files() const {
@@ -149,14 +102,53 @@ bool RunFilePlan::checked(int listing_unit) {
 }
 
 bool RunFilePlan::check_before_reading(int listing_unit) {
-  gather();
+  gather(false);
   return checked(listing_unit);
 }
 
 bool RunFilePlan::complete(int listing_unit) {
-  gather();
-  if (!checked(listing_unit)) return false;
+  // The plan is checked again when the model has added to it or changed it.
+  bool changed = false;
+  for (const RunStep& step : RUN_STEPS())
+    changed = changed || (step.asked(s_) && (step.list_after_model || !step_taken(step, s_)));
+  gather(true);
+  if (changed && !checked(listing_unit)) return false;
   if (plan_observer()) plan_observer()(*this);
+  return true;
+}
+
+bool RunFilePlan::check_data_files(int listing_unit, int status_unit) const {
+  std::set<std::string> outputs;
+  for (const RunFile& output : steps_.outputs()) outputs.insert(normal_path(output.path));
+  std::set<std::string> checked_files;
+  // The reads that passed, each once, in order, with the largest status of its files (a
+  // warning shows).
+  std::vector<std::pair<std::string_view, int>> passed;
+  const std::span<const RunStep> steps = RUN_STEPS();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (!step_taken(steps[i], s_)) continue;
+    for (const DataFileCheck& check : step_files_[i].checks()) {
+      const std::string path = normal_path(check.path);
+      // A file that a step of the run writes is read when it is made.
+      if (outputs.contains(path) || !checked_files.insert(check.read + '\n' + path).second) continue;
+      const int status = check.status ? *check.status : check.read_file(-1);
+      if (status >= 0) {
+        const auto read = std::find_if(passed.begin(), passed.end(),
+                                       [&](const auto& p) { return p.first == check.read; });
+        if (read == passed.end()) {
+          passed.emplace_back(check.read, status);
+        } else {
+          read->second = std::max(read->second, status);
+        }
+        continue;
+      }
+      for (const auto& [read, read_status] : passed)
+        if (read != check.read) STATUS_LINE(read_status, status_unit, read);
+      check.read_file(listing_unit);
+      STATUS_LINE(-1, status_unit, check.read);
+      return false;
+    }
+  }
   return true;
 }
 

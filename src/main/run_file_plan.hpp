@@ -4,10 +4,17 @@
 //   1. note_main_input        after the keyword loop (one that failed too): the main input
 //                             and the data files it names are inputs, which the held start-up
 //                             files leave alone (run_files/held_run_files.hpp);
-//   2. check_before_reading   before the first data file is read: what the plan knows
-//                             without the cross-section model is checked (below), so that a
-//                             data file named like an output is refused rather than read;
-//   3. complete               after the model: the plan complete, checked, its folders locked;
+//   2. check_before_reading   before the first data file is read: the files of every step that
+//                             its lister finds without the cross-section model are gathered
+//                             and checked (below), so that a data file named like an output is
+//                             refused rather than read;
+//   3. complete               after the model: the files of the steps whose listers need it
+//                             are gathered, the steps the model does not let the run take are
+//                             known (their outputs are cleared, not written), and the plan is
+//                             checked and its folders locked;
+//      check_data_files       the data files that the listers read are checked, and those that
+//                             they name, so that a data file that cannot be read ends the run
+//                             before its analyses;
 //   4. replace_record         the run's record (result interface, status file, log) replaces
 //                             the earlier one, then the other start-up files are written;
 //   5. clear_earlier_results  what earlier runs left under the names of the steps' outputs
@@ -15,14 +22,15 @@
 // Stages 4 and 5 come as the run's first analysis step begins (a data check takes stage 4
 // alone), so that a step reading data before it ends the run before its analyses.
 // The plan holds the start-up files (startup_files.hpp) and the files of each step the run
-// takes: the main input's data files, and what each step's lister adds (AnalysisServices: its
-// outputs of fixed names, and those named from its data files, per condition, per class,
-// exports). The check (run_files/run_file_check.hpp) refuses a name beyond the system's
-// limits, an output that is a folder, an input that is an output (of this run, or a working
-// file of any analysis) and two outputs that are one file; then every folder the run writes
-// into is locked (run_files/output_folder_locks.hpp). A run that ends before stage 5 (a read
-// error, a refusal, a stop) leaves the earlier results as they were; its record is written at
-// its end and says so.
+// takes (run_steps.hpp): the main input's data files, and what each step's lister adds
+// (AnalysisServices: its outputs of fixed names, and those named from its data files, per
+// condition, per class, exports), each lister called once. The check
+// (run_files/run_file_check.hpp) refuses a name beyond the system's limits, an output that is
+// a folder, an input that is an output (of this run, or a working file of any analysis) and
+// two outputs that are one file; then every folder the run writes into is locked
+// (run_files/output_folder_locks.hpp). A run that ends before stage 5 (a read error, a
+// refusal, a stop) leaves the earlier results as they were; its record is written at its end
+// and says so.
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +38,7 @@
 #include "framework/run_file_list.hpp"
 #include "main/analysis_services.hpp"
 #include "main/run_setup.hpp"
+#include "main/run_steps.hpp"
 
 class RunFilePlan {
  public:
@@ -42,6 +51,11 @@ class RunFilePlan {
   // listing_unit (refusal_notice then holds its line for standard error, or is empty).
   bool check_before_reading(int listing_unit);
   bool complete(int listing_unit);
+  // The checks of the data files of the steps the run takes, in the order of the steps, each
+  // file once, none of a file that an earlier step of the run writes. True when every one
+  // passes; else false after the status lines (status_unit) of the reads that passed, the error
+  // block of the one that failed (listing_unit) and its status line.
+  bool check_data_files(int listing_unit, int status_unit) const;
   // Stage 4: false when the release failed (RUN_FILES_RELEASE_FAILURE says why).
   bool replace_record();
   void clear_earlier_results();
@@ -56,14 +70,19 @@ class RunFilePlan {
   std::vector<std::string> files_left() const;
 
  private:
-  void gather();
+  // Stage 2 or 3: the files of the steps whose listers work at this stage (after_model), and
+  // the files of the run from the steps' lists.
+  void gather(bool after_model);
   bool checked(int listing_unit);
 
   const RunSetup& s_;
   const std::string main_input_path_;
   const AnalysisServices& a_;
-  RunFileList startup_;  // the start-up files
-  RunFileList steps_;    // the main input, and the files of the run's steps
+  StepListing listing_;
+  RunFileList startup_;   // the start-up files
+  RunFileList model_;     // the main input and the model's data files
+  std::vector<RunFileList> step_files_;  // of each step of RUN_STEPS asked for
+  RunFileList steps_;     // the main input, and the files of the run's steps
   RunFileList reserved_;  // the working files of every analysis
   std::string notice_;
 };

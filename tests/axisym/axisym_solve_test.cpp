@@ -104,8 +104,8 @@ TEST_F(AxisymSolve, ASingularModelIsSolvedWithAWarning) {
 }
 
 // A stiffness that holds no number makes the solver fail: the analysis writes its error line
-// after the solver's own, returns -1 and prints nothing more; a further state fails alike and
-// leaves the contact forces as they were.
+// with the reason after the solver's own, returns -1 and prints nothing more; a further state
+// fails alike, naming its loads, and leaves the contact forces as they were.
 TEST_F(AxisymSolve, AFailingSolveReportsAndKeepsNoResults) {
   ModelBuilder m;
   m.cylinder(layer_type::THICK_CYLINDER, 0.08, 0.09, 2.1e11, 0.3);
@@ -116,7 +116,10 @@ TEST_F(AxisymSolve, AFailingSolveReportsAndKeepsNoResults) {
   EXPECT_EQ(run.status, -1);
   EXPECT_EQ(run.log,
             "\n        ***QL: ACCURACY INSUFFICIENT TO ATTAIN CONVERGENCE\n"
-            "\n     ** Error in routine RIZODO3 **\n");
+            "\n     ** Error in routine RIZODO3 **\n"
+            "     The solver of the axi-symmetric model found no solution: the accuracy of the "
+            "numbers does not suffice\n"
+            "     The stiffness of layer 2 (inner radius 0.90000E-01 m) is not a finite number\n");
   EXPECT_EQ(am.RCFORCE(1), 0.0);
 
   std::vector<double> x(static_cast<size_t>(am.NDOF)), rcf(1, 7.0), hcf(2, 7.0);
@@ -127,6 +130,10 @@ TEST_F(AxisymSolve, AFailingSolveReportsAndKeepsNoResults) {
   EXPECT_EQ(log.text(),
             "\n        ***QL: ACCURACY INSUFFICIENT TO ATTAIN CONVERGENCE\n"
             "\n     ** Error in routine AXSYRESP **\n"
+            "     The solver of the axi-symmetric model found no solution: the accuracy of the "
+            "numbers does not suffice\n"
+            "     The stiffness of layer 2 (inner radius 0.90000E-01 m) is not a finite number\n"
+            "     Load state: axial force 0.10000E+06, torsional moment 0.0000\n"
             "\n     ** Error in Axis-symmetrical analysis **\n");
   EXPECT_EQ(rcf, std::vector<double>(1, 7.0));
   EXPECT_EQ(hcf, std::vector<double>(2, 7.0));
@@ -134,6 +141,24 @@ TEST_F(AxisymSolve, AFailingSolveReportsAndKeepsNoResults) {
 
 // A second analysis in one run builds its model afresh: nothing of the first model's sizes or
 // values stays behind.
+// A layer far larger than the others (a liner of inner radius 1E20 inside a pipe of 0.1 m)
+// leaves no stiffness the numbers can hold: the error names the layer and its radius.
+TEST_F(AxisymSolve, ALayerBeyondTheNumbersIsNamedWithItsRadius) {
+  ModelBuilder m;
+  m.cylinder(layer_type::THICK_CYLINDER, 1.0e20, 1.0e20 + 0.008, 8.0e8, 0.45, 3.0e7);
+  m.cylinder(layer_type::THICK_CYLINDER, 0.101, 0.105, 8.0e8, 0.45);
+  m.finish();
+  const AxiRun run = run_axisym(1, 1.0e5, 0.0);
+  EXPECT_EQ(run.status, -1);
+  EXPECT_NE(run.log.find("\n     ** Error in routine RIZODO3 **\n"
+                         "     The solver of the axi-symmetric model found no solution"),
+            std::string::npos)
+      << run.log;
+  EXPECT_TRUE(run.log.ends_with("     The stiffness of layer 1 (inner radius 0.10000E+21 m) is not a "
+                                "finite number\n"))
+      << run.log;
+}
+
 TEST_F(AxisymSolve, ASecondModelLeavesNothingOfTheFirst) {
   flexible_pipe();
   ASSERT_EQ(run_axisym(1, 8.0e5, 0.0).status, 0);

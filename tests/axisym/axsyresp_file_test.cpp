@@ -152,16 +152,19 @@ TEST_F(AxsyrespFile, ZeroOuterPressureWritesTheRecordsOfTheAxialForces) {
 
 // A state that cannot be solved (a non-finite force) ends the call: the states before it
 // keep their records and the counter counts them; the solver's lines come first, then the
-// writer's groups.
+// writer's groups with the reason and the state.
 TEST_F(AxsyrespFile, AFailedStateKeepsTheRecordsBeforeIt) {
   struct Case {
     bool contact_pressure;
     std::vector<std::string> tail;
   };
+  const std::string reason =
+      "     The solver of the axi-symmetric model found no solution: the accuracy of the numbers "
+      "does not suffice";
   const Case cases[] = {
-      {false, {"", "     ** Error in routine AXSYRESP_FILE **", "",
+      {false, {"", "     ** Error in routine AXSYRESP_FILE **", reason, "     Load state 3 of 5", "",
                "     ** Error in Axis-symmetrical analysis **"}},
-      {true, {"", "     ** Error in routine AXSYRESP_OCP_FILE **"}}};
+      {true, {"", "     ** Error in routine AXSYRESP_OCP_FILE **", reason, "     Load state 3 of 5"}}};
   for (const Case& c : cases) {
     tube();
     open_file();

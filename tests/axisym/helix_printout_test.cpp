@@ -172,7 +172,7 @@ TEST_F(HelixPrintout, PitchLayerTypesUseTheirOwnLayAngles) {
           {{20, k1, kCore, a1}, {12, k2, kCore + 0.001, a2}});
   m.finish();
   const AxiOutputs o = run_with_outputs(1, tension, 0.0, 0, 1);
-  ASSERT_EQ(o.status, 0);
+  ASSERT_EQ(o.status, 0) << o.log.back();
   const double f1 = numbers(row_line(o.log, kForces, "2"), 47).at(0);
   const double f2 = numbers(row_line(o.log, kForces, "2", 1), 47).at(0);
   const double carried = tension - kKa * am.X(am.IADOF);

@@ -37,6 +37,7 @@ class FakeServices {
   std::vector<ServiceCall> calls;
   std::map<std::string, int> status;                // status each service returns (0)
   std::function<void(const std::string&)> on_call;  // side effects (model flags, counts)
+  std::function<void(AnalysisServices&)> more;      // further services (listers) of a test
 
   std::vector<std::string> names() const {
     std::vector<std::string> n;
@@ -144,6 +145,7 @@ class FakeServices {
     s.MODAL_DAMPING = [=](std::string& name, int, int& st) {
       done({"MODAL_DAMPING", {}, {trimmed(name)}}, st);
     };
+    if (more) more(s);
     return s;
   }
 };

@@ -18,6 +18,7 @@
 #include "data/model/radial_constraint_data.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "data/reset_run_state.hpp"
+#include "framework/settings/interface_units.hpp"
 
 struct HelixType {
   int n;          // elements of the type
@@ -172,6 +173,31 @@ class ModelBuilder {
       }
     }
     MODEL_SCALARS.RING_LAYER_FLAG = m.RING_LAYER_COUNT > 0 || m.nhclay > 0 ? 1 : 0;
+    // Where the test gives none, the radii of the helix layers' sections (the mean inner and
+    // outer radius of their elements, a type's own inner radius where it has one) and their
+    // contact widths (the types' own, or their radial sizes, times their element counts).
+    for (int l = 1; l <= m.nlay; ++l) {
+      if (!layer_type::is_helix(LAYER_DATA.type(l))) continue;
+      LayerGeometry& g = LAYER_DATA.geometry(l);
+      double inner = 0.0, outer = 0.0, width = 0.0;
+      int n = 0;
+      for (int t = 1; t <= HELIX_LAYER_DATA.type_count(l); ++t) {
+        const double own = HELIX_LAYER_DATA.inner_radius(t, l);
+        const double r = own > 0.0 ? own : g(layer_geom::INNER_RADIUS);
+        const double d = HELIX_COMPONENT_DATA.record(HELIX_LAYER_DATA.component(t, l))(component_field::RADIAL_SIZE);
+        double& w = HELIX_LAYER_DATA.contact_width(t, l);
+        if (w <= 0.0) w = d;
+        inner += HELIX_LAYER_DATA.nht(t, l) * r;
+        outer += HELIX_LAYER_DATA.nht(t, l) * (r + d);
+        width += HELIX_LAYER_DATA.nht(t, l) * w;
+        n += HELIX_LAYER_DATA.nht(t, l);
+      }
+      if (g(layer_geom::CONTACT_WIDTH) <= 0.0) g(layer_geom::CONTACT_WIDTH) = width;
+      SectionRecord& section = LAYER_SECTION_DATA.section(l);
+      if (n == 0 || section(layer_section::OUTER_RADIUS) != 0.0) continue;  // given by the test
+      section(layer_section::INNER_RADIUS) = inner / n;
+      section(layer_section::OUTER_RADIUS) = outer / n;
+    }
   }
 
  private:
@@ -204,7 +230,12 @@ inline AxiRun run_axisym(int loads_given, double axial_force, double torsional_m
   r.axial_force = axial_force;
   r.torsional_moment = torsional_moment;
   int bc[3] = {axial_bc, torsional_bc, radial_bc};
-  RIZODO3(loads_given, r.axial_force, r.torsional_moment, bc, 0, 0, 47, r.status, kAxiLogUnit);
+  // No plot or result interface file: the models here lack the contact geometry that the
+  // completion after "END" derives, which those files' contact results need.
+  const int interface_unit = RESULT_INTERFACE_UNIT;
+  RESULT_INTERFACE_UNIT = 0;
+  RIZODO3(loads_given, r.axial_force, r.torsional_moment, bc, 0, 0, 0, r.status, kAxiLogUnit);
+  RESULT_INTERFACE_UNIT = interface_unit;
   log.close();
   r.log = log.text();
   return r;

@@ -23,6 +23,15 @@ struct Wave {
   double weight = 0.0;
 };
 
+// The decimals that write every time i dt of the series as it is: three, or more where the
+// time step has more; -1 when no number of decimals up to nine does.
+int time_decimals(double dt) {
+  double scaled = dt * 1000.0;
+  for (int d = 3; d <= 9; ++d, scaled *= 10.0)
+    if (std::fabs(scaled - std::round(scaled)) <= 1.0e-6) return d;
+  return -1;
+}
+
 bool number(const char* text, double& value) {
   char* end = nullptr;
   value = std::strtod(text, &end);
@@ -60,6 +69,7 @@ int main(int argc, char** argv) {
     waves.push_back(w);
   }
   const long n = static_cast<long>(steps);
+  const int decimals = time_decimals(dt);
   std::printf("** time (s), effective tension (N), curvature about the 2-axis and about the 3-axis (1/m)\n");
   std::printf("** seed %lu, %ld steps of %g s\n", static_cast<unsigned long>(seed), n, dt);
   for (long i = 0; i < n; ++i) {
@@ -70,7 +80,11 @@ int main(int argc, char** argv) {
       s2 += w.weight * std::sin(w.omega * t + w.phase2);
       s3 += w.weight * std::sin(w.omega * t + w.phase3);
     }
-    std::printf("%10.3f %14.6e %14.6e %14.6e\n", t, tension + tension_range * st / total,
+    if (decimals >= 0)
+      std::printf("%10.*f", decimals, t);
+    else
+      std::printf("%24.17g", t);
+    std::printf(" %14.6e %14.6e %14.6e\n", tension + tension_range * st / total,
                 curvature * s2 / total, 0.4 * curvature * s3 / total);
   }
   std::printf("END\n");

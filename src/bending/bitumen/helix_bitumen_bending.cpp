@@ -88,8 +88,8 @@ void comparison_block(const BitumenHistory& h, double apos, std::string_view tit
   recio::write_free(unit, "2 2 6");
   const std::vector<float> time(h.time.begin(), h.time.end());
   const std::vector<float> full(stick.begin(), stick.end()), other(sf, sf + h.nt);
-  PLOT_CURVE(unit, time, full);
-  PLOT_CURVE(unit, time, other);
+  PLOT_CURVE(unit, time, full, "full-stick axial stress");
+  PLOT_CURVE(unit, time, other, "axial stress of the bending model");
   recio::write_free(unit, title, degrees, " *.");
   PLOT_BLOCK_TEXTS(unit, {"Time ", "Axial stress ", "  ", "Full stick ", model});
 }

@@ -4,6 +4,7 @@
 #include "bending/bending_analyses.hpp"
 #include "bending/cross_section_bending/crsben_results.hpp"
 #include "bending/cross_section_bending/crsben_steps.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "platform/units.hpp"
 
@@ -19,9 +20,15 @@ void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const d
   CrsbenResults r;
   CRSBEN_STIFFNESS(rcforce, hcforce, x, r);
   CRSBEN_PERFORMANCE(r, curvature_limit);
-  CRSBEN_PLOTS(r, plot_unit);
-  CRSBEN_LISTING(r, listing_unit, false);
-  if (MANAGER_INTERFACE_UNIT > 0) CRSBEN_LISTING(r, MANAGER_INTERFACE_UNIT, true);
-  if (RESULT_INTERFACE_UNIT > 0) CRSBEN_RESULT_BLOCKS(r, RESULT_INTERFACE_UNIT);
+  try {
+    CRSBEN_PLOTS(r, plot_unit);
+    CRSBEN_LISTING(r, listing_unit, false);
+    if (MANAGER_INTERFACE_UNIT > 0) CRSBEN_LISTING(r, MANAGER_INTERFACE_UNIT, true);
+    if (RESULT_INTERFACE_UNIT > 0) CRSBEN_RESULT_BLOCKS(r, RESULT_INTERFACE_UNIT);
+  } catch (const AnalysisFailure& failure) {
+    // A result beyond the 4-byte reals of the plot or result interface file.
+    REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine CROSS_SECTION_BENDING **", failure, status);
+    return;
+  }
   status = 0;
 }

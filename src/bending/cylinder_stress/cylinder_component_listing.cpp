@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "bending/cylinder_stress/ortho_point_stress.hpp"
 #include "data/axisym/axisym_model.hpp"
@@ -9,6 +10,7 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "data/model/tcp_laminate_data.hpp"
+#include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "model/cylinder_stress.hpp"
 #include "numerics/kit/angles.hpp"
@@ -69,7 +71,13 @@ struct OrthoPoint {
 };
 
 void block_row(int layer, int code, const Components& c) {
-  if (RESULT_INTERFACE_UNIT > 0) recio::write(RESULT_INTERFACE_UNIT, kBlockRow, layer, code, c.s(), c.e());
+  if (RESULT_INTERFACE_UNIT <= 0) return;
+  const auto where = [&](size_t) {
+    return std::vector<std::string>{result_place("Layer number", layer), result_place("Position", code)};
+  };
+  check_result_reals(c.s(), "stress of the cylinder layer", where);
+  check_result_reals(c.e(), "strain of the cylinder layer", where);
+  recio::write(RESULT_INTERFACE_UNIT, kBlockRow, layer, code, c.s(), c.e());
 }
 
 double field(int l, int f) { return LAYER_SECTION_DATA.section(l)(f); }

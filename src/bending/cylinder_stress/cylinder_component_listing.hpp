@@ -8,6 +8,8 @@
 // Every layer of type 11 (thin), 12 (thick) and 14 (orthotropic cylinder, composite-pipe
 // plies included), in cylinder axes and, for type 14, in material axes too. Writes nothing
 // when every such layer is a ply of a composite pipe.
+// A row of the result interface block that the 4-byte reals cannot hold throws AnalysisFailure
+// naming the stress or strain, the layer and the position (framework/result_reals.hpp).
 void LIST_CYLINDER_LAYER_COMPONENTS(const double* x, double curv, double rpos, int listing_unit);
 
 // The plies of every composite pipe: a pass in cylinder axes with the result interface rows

@@ -8,6 +8,8 @@
 #include "bending/cylinder_stress/cylinder_component_listing.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/analysis_failure.hpp"
+#include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/units.hpp"
@@ -29,8 +31,10 @@ void block_case_lines(double axf, double tmom, double curv, double rpos) {
   const int unit = RESULT_INTERFACE_UNIT;
   if (unit <= 0) return;
   recio::write_free(unit, "axf , tmom  , curv   , rpos ");
-  recio::write_free(unit, static_cast<float>(axf), static_cast<float>(tmom),
-                    static_cast<float>(curv), static_cast<float>(RAD_TO_DEG_D(rpos)));
+  recio::write_free(unit, result_real(axf, "effective axial force of the load case"),
+                    result_real(tmom, "torsional moment of the load case"),
+                    result_real(curv, "curvature of the load case"),
+                    result_real(RAD_TO_DEG_D(rpos), "angular location of the load case"));
   recio::write_free(unit, "** layer, pos(inner,mid, outer, >10 local),   stress(1:4), strain(1:4)");
 }
 
@@ -56,11 +60,17 @@ void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int it
     recio::write(listing_unit, R"f((/,5X,A))f", "** Error in routine AXSYBEND_CYLINDER **");
     return;
   }
-  block_case_lines(axf, tmom, curv, rpos);
-  if (itype == 1)
-    LIST_CYLINDER_LAYER_COMPONENTS(x.data(), curv, rpos, listing_unit);
-  else
-    LIST_COMPOSITE_PIPE_COMPONENTS(x.data(), curv, rpos, listing_unit);
+  try {
+    block_case_lines(axf, tmom, curv, rpos);
+    if (itype == 1)
+      LIST_CYLINDER_LAYER_COMPONENTS(x.data(), curv, rpos, listing_unit);
+    else
+      LIST_COMPOSITE_PIPE_COMPONENTS(x.data(), curv, rpos, listing_unit);
+  } catch (const AnalysisFailure& failure) {
+    // A result beyond the 4-byte reals of the result interface file.
+    REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine AXSYBEND_CYLINDER **", failure, ierr);
+    return;
+  }
   ierr = 0;
 }
 

@@ -12,7 +12,9 @@
 // each composite pipe, in cylinder and in material axes. itype 0, or a model of helix
 // layers only, writes nothing.
 // ierr (out): 0, or -1 when the axi-symmetric model has not been built or its solve fails
-// ("** Error in routine AXSYBEND_CYLINDER **" on listing_unit after the solver's messages).
+// ("** Error in routine AXSYBEND_CYLINDER **" on listing_unit after the solver's messages), or
+// a value of the result interface block lies beyond the 4-byte reals (the heading, then the
+// quantity and where it belongs).
 // TCP_LAMINATE_DATA.CURRENT_TCP_LAYER is left at the last layer evaluated.
 void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int itype, int listing_unit,
                        int& ierr);

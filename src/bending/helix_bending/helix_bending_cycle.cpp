@@ -82,7 +82,7 @@ bool HELIX_BENDING_MAX_FRICTION_PLOT(const HelixBendingCycle& c, double step, in
     angle[static_cast<size_t>(j - 1)] = static_cast<float>((j - 1) * step * 180.0 / kPiSingle);
   PLOT_BLOCK_HEAD(unit, " max friction stress", " 1  1  3");
   PLOT_CURVE(unit, recio::Item(npos), recio::Item(std::span<const float>(angle)),
-             recio::Item(std::span<const double>(c.largest_friction)));
+             recio::Item(std::span<const double>(c.largest_friction)), "largest friction stress");
   PLOT_BLOCK_TEXTS(unit, {" *.", "Helix position angle ", " max friction stress"});
   recio::close_unit(unit);
   return true;
@@ -104,7 +104,7 @@ void HELIX_BENDING_FULL_STICK_PLOT(const HelixBendingCycle& c, double amplitude,
       if (bundle) v = b2 * v / s.e;
     }
     PLOT_CURVE(unit, recio::Item(n), recio::Item(std::span<const float>(angle)),
-               recio::Item(std::span<const double>(stress)));
+               recio::Item(std::span<const double>(stress)), "full-stick bending stress");
   };
   const double t = 0.5 * s.width, r = 0.5 * s.d;
   PLOT_BLOCK_HEAD(unit, " *.", 4, 8);

@@ -61,7 +61,7 @@ void HYSTERESIS_PLOT_CURVE(int unit, int layer_type) {
     y[static_cast<size_t>(i - 1)] =
         static_cast<float>(beam ? ts.TSA(i) + ts.TSB1(i) + ts.TSB2(i) + ts.TSF(i) : ts.TSA(i) + ts.TSF(i));
   }
-  PLOT_CURVE(unit, x, y);
+  PLOT_CURVE(unit, x, y, "stress of the hysteresis loop");
 }
 
 void HYSTERESIS_PLOT_TEXTS(int unit, int npos, double step) {
@@ -84,6 +84,11 @@ bool ReportFiles::open(int unit, std::string_view name, int listing_unit) {
   if (!OPEN_REPORT_FILE(unit, name, listing_unit)) return false;
   units_.push_back(unit);
   return true;
+}
+
+void HELIX_RESULT_FAILURE(int listing_unit, const AnalysisFailure& failure) {
+  recio::write(listing_unit, "()");
+  for (const std::string& line : failure.detail) recio::write(listing_unit, "(5X,A)", line);
 }
 
 void HELIX_SERIES_MEMORY_ERROR(int listing_unit) {

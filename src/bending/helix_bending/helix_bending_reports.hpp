@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/analysis_failure.hpp"
+
 // The analysis heading: three empty lines, the title between two lines of dashes as long as
 // the title, two empty lines.
 void HELIX_BENDING_HEADING(int unit, std::string_view title);
@@ -56,14 +58,22 @@ class ReportFiles {
 // "Not enough memory for the time series" after an empty line.
 void HELIX_SERIES_MEMORY_ERROR(int listing_unit);
 
+// The lines of a failure of the analysis (a result that a file cannot hold), after an empty
+// line, each after 5 blanks.
+void HELIX_RESULT_FAILURE(int listing_unit, const AnalysisFailure& failure);
+
 // body() (returning whether the analysis went through), with a series too long for the
-// memory taken as its failure (HELIX_SERIES_MEMORY_ERROR) instead of an exception.
+// memory (HELIX_SERIES_MEMORY_ERROR) and a failure of a result (HELIX_RESULT_FAILURE) taken as
+// its failure instead of an exception.
 template <class Body>
 bool RUN_WITHIN_MEMORY(int listing_unit, Body&& body) {
   try {
     return body();
   } catch (const std::bad_alloc&) {
     HELIX_SERIES_MEMORY_ERROR(listing_unit);
+    return false;
+  } catch (const AnalysisFailure& failure) {
+    HELIX_RESULT_FAILURE(listing_unit, failure);
     return false;
   }
 }

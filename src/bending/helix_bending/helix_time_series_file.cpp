@@ -3,8 +3,11 @@
 #include <cctype>
 #include <climits>
 
+#include "bending/kernels/helix_routine_errors.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
 
 namespace {
 
@@ -66,4 +69,24 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
     result.why.push_back("The file holds no data line");
   }
   return result;
+}
+
+void TIME_SERIES_FILE_ERROR(const TimeSeriesReading& r, std::string_view name, int listing_unit) {
+  const char* what = r.status == TIME_SERIES_NOT_OPENED
+                         ? "** Error opening formatted ts input file **"
+                         : "** Error reading formatted ts input file **";
+  recio::write(listing_unit, "(/,5X,A,/,/,5X,'File name: ',A)", what, recio::trim_right(name));
+  if (r.line > 0) recio::write(listing_unit, "(5X,'Read error in line ',I0)", r.line);
+  for (const std::string& why : r.why) recio::write(listing_unit, "(5X,A)", why);
+}
+
+int CHECK_HELIX_TIME_SERIES_FILE(std::string_view name, int listing_unit) {
+  HelixTimeSeries series;
+  const TimeSeriesReading reading = READ_HELIX_TIME_SERIES(name, series);
+  if (reading.status == TIME_SERIES_READ) return 0;
+  if (listing_unit >= 0) {
+    HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
+    TIME_SERIES_FILE_ERROR(reading, name, listing_unit);
+  }
+  return -1;
 }

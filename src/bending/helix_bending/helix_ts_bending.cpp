@@ -26,16 +26,6 @@
 
 namespace {
 
-// The messages of a time-series file that could not be opened or read.
-void time_series_file_error(const TimeSeriesReading& r, std::string_view name, int listing_unit) {
-  const char* what = r.status == TIME_SERIES_NOT_OPENED
-                         ? "** Error opening formatted ts input file **"
-                         : "** Error reading formatted ts input file **";
-  recio::write(listing_unit, "(/,5X,A,/,/,5X,'File name: ',A)", what, recio::trim_right(name));
-  if (r.line > 0) recio::write(listing_unit, "(5X,'Read error in line ',I0)", r.line);
-  for (const std::string& why : r.why) recio::write(listing_unit, "(5X,A)", why);
-}
-
 // The analysis after its input check; false on an error, its messages written (the
 // routine's error line as well when headed is set).
 bool run(std::string_view file, double axial_force, double x2, double x3, double hpos, int ilay,
@@ -44,7 +34,7 @@ bool run(std::string_view file, double axial_force, double x2, double x3, double
   const TimeSeriesReading reading = READ_HELIX_TIME_SERIES(file, series);
   if (reading.status != TIME_SERIES_READ) {
     HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
-    time_series_file_error(reading, file, listing_unit);
+    TIME_SERIES_FILE_ERROR(reading, file, listing_unit);
     headed = true;
     return false;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/bending/helix_ts_stress.hpp"
+#include "framework/result_reals.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/report/plot_block.hpp"
@@ -32,12 +33,27 @@ enum Series {
   SERIES_COUNT
 };
 
-// The series of one call, step i = 1..nt.
+// The names of the series in messages.
+constexpr std::array<std::string_view, SERIES_COUNT> kSeriesNames = {
+    "time", "axial stress", "axi-symmetric bending stress", "axi-symmetric stress",
+    "available friction", "curvature about the 2-axis", "curvature about the 3-axis",
+    "curvature", "curvature axis", "friction stress", "local bending stress", "total stress"};
+
+// The series of one call, step i = 1..nt, at the helix position hpos (radians).
 class StepSeries {
  public:
-  StepSeries(int nt, const double* curv2, const double* curv3, const double* tstime)
-      : nt_(nt), curv2_(curv2), curv3_(curv3), tstime_(tstime) {}
+  StepSeries(int nt, const double* curv2, const double* curv3, const double* tstime, double hpos)
+      : nt_(nt), curv2_(curv2), curv3_(curv3), tstime_(tstime), hpos_(hpos) {}
   int nt() const { return nt_; }
+  // A value of the series at step i as a file's 4-byte real holds it; a value it cannot hold
+  // fails the analysis naming the series, the position and the step.
+  void check(double v, std::string_view name, int i) const {
+    if (fits_result_real(v)) [[likely]] return;
+    throw result_range_failure(
+        v, name,
+        {result_place("Helix position", recio::internal_write("(F8.3,' degrees')", RAD_TO_DEG_D(hpos_))),
+         result_place("Time step", i)});
+  }
   double at(Series s, int i) const {
     const HelixTsStress& ts = HELIX_TS_STRESS;
     switch (s) {
@@ -62,6 +78,7 @@ class StepSeries {
   const double* curv2_;
   const double* curv3_;
   const double* tstime_;
+  double hpos_;
 };
 
 // The plot blocks of one call. A series plotted in several blocks is formatted once: its
@@ -103,12 +120,18 @@ class PlotBlocks {
       const int n = steps_.nt();
       if (s == AXIS_DEGREES) {
         std::vector<double> v(static_cast<size_t>(n));
-        for (int i = 1; i <= n; ++i) v[static_cast<size_t>(i - 1)] = steps_.at(s, i);
+        for (int i = 1; i <= n; ++i) {
+          v[static_cast<size_t>(i - 1)] = steps_.at(s, i);
+          steps_.check(v[static_cast<size_t>(i - 1)], kSeriesNames[s], i);
+        }
         records_[s] = recio::free_format_text(std::span<const double>(v));
       } else {
         std::vector<float> v(static_cast<size_t>(n));
-        for (int i = 1; i <= n; ++i)
-          v[static_cast<size_t>(i - 1)] = static_cast<float>(steps_.at(s, i));
+        for (int i = 1; i <= n; ++i) {
+          const double value = steps_.at(s, i);
+          steps_.check(value, kSeriesNames[s], i);
+          v[static_cast<size_t>(i - 1)] = static_cast<float>(value);
+        }
         records_[s] = recio::free_format_text(std::span<const float>(v));
       }
       kept_[s] = true;
@@ -231,11 +254,17 @@ void table_rows(int itsunit, int iriunit, const StepSeries& steps, const double*
     filled = 0;
   };
   const HelixTsStress& ts = HELIX_TS_STRESS;
+  static constexpr std::array<std::string_view, 11> kColumns = {
+      "time", "effective tension", "curvature about the 2-axis", "curvature about the 3-axis",
+      "axial stress", "axi-symmetric bending stress", "local bending stress", "friction stress",
+      "total stress", "available friction", "curvature"};
   for (int i = 1; i <= steps.nt(); ++i) {
-    const recio::Item row[] = {
-        steps.at(TIME, i), axf[i - 1], steps.at(CURV2, i), steps.at(CURV3, i),
-        ts.TSA(i),         ts.TSB1(i), ts.TSB2(i),         ts.TSF(i),
-        steps.at(TOTAL, i), ts.TFRIC(i), ts.TCURV(i)};
+    const double values[] = {steps.at(TIME, i), axf[i - 1], steps.at(CURV2, i), steps.at(CURV3, i),
+                             ts.TSA(i),         ts.TSB1(i), ts.TSB2(i),         ts.TSF(i),
+                             steps.at(TOTAL, i), ts.TFRIC(i), ts.TCURV(i)};
+    for (size_t k = 0; k < kColumns.size(); ++k) steps.check(values[k], kColumns[k], i);
+    const recio::Item row[] = {values[0], values[1], values[2], values[3], values[4], values[5],
+                               values[6], values[7], values[8], values[9], values[10]};
     recio::format_records("(20(2X,E12.6))", row, records);
     batch[filled++].assign(records.empty() ? std::string() : records.front());
     if (filled == kBatch) flush();
@@ -249,7 +278,7 @@ void HELIX_BENDING_RESULTS(int nt, int iplot, int iaxiplot, double hpos, int icu
                            const double* curv2, const double* curv3, const double* tstime,
                            const double* axf, int listing_unit, int itsunit, int iriunit) {
   if (nt < 1) return;
-  const StepSeries steps(nt, curv2, curv3, tstime);
+  const StepSeries steps(nt, curv2, curv3, tstime, hpos);
   if (iplot > 0) {
     PlotBlocks p(iplot, steps);
     if (iaxiplot == 1) axi_symmetric_blocks(p);

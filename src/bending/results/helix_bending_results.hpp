@@ -18,7 +18,9 @@
 // curv2, curv3, tstime, axf: the curvature components, time and effective tension of the
 // steps (nt values). The total stress of a step is TSA + TSB1 + TSB2 + TSF, added in that
 // order. Plotted values are written in single precision, but for the curvature axis in
-// degrees. Nothing is written when nt is below 1; nothing is changed.
+// degrees. Nothing is written when nt is below 1; nothing is changed. A value of a plotted
+// series or of a table row that a 4-byte real cannot hold throws AnalysisFailure naming the
+// series, the position and the step (framework/result_reals.hpp).
 void HELIX_BENDING_RESULTS(int nt, int iplot, int iaxiplot, double hpos, int icurvplot,
                            const double* curv2, const double* curv3, const double* tstime,
                            const double* axf, int listing_unit, int itsunit, int iriunit);

@@ -1,5 +1,6 @@
 #include "capacity/curves/capacity_curve_file.hpp"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "platform/array1.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/layout.hpp"
+#include "platform/list_input.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -20,6 +23,10 @@ namespace {
 struct CurveTwin {
   CapacityCurveData& curve;
   PolarTension polar_tension;
+  // The stress tabulation writes the cross-section curve with the true tension of its levels,
+  // which is negative below the end cap of an outside pressure: only the element curve, whose
+  // polar form is over the true tension, refuses a negative one.
+  bool true_tension_negative_allowed;
   int print_option;
   const char* representation;
   const char* heading;
@@ -31,6 +38,17 @@ struct CurveTwin {
 constexpr int kMaxTensionLevels = 10000;
 constexpr int kMaxUsageFactors = 100;
 constexpr size_t kLineWidth = 400;
+
+// The form of every number of the file.
+constexpr std::string_view kNumberForm = "(G10.4)";
+
+// The value as the file's form writes it and a read of the file gives it back.
+double as_filed(double v) {
+  const std::string text = recio::internal_write(kNumberForm, v);
+  double filed = v;
+  recio::read_list(text, filed);
+  return filed;
+}
 
 // The next data line as a count above 1 that fits its room.
 int read_count(reader::InputFile& in, int room, std::string_view what) {
@@ -70,7 +88,8 @@ void read_curve(const CurveTwin& twin, std::string_view file_name, int print_swi
       row.assign(row.size(), 0.0);
       in.given_values_or_keep("tensions and allowable curvatures", std::span<double>(row));
       in.check_real_range(row);
-      if (row[1] < 0.0) throw reader::ReadError{0, {"Negative true tension"}};
+      if (row[1] < 0.0 && !twin.true_tension_negative_allowed)
+        throw reader::ReadError{0, {"Negative true tension"}};
       effective[i - 1] = row[0];
       true_tension[i - 1] = row[1];
       for (int j = 1; j <= nuf; ++j) curvature(i, j) = row[static_cast<size_t>(j) + 1];
@@ -139,9 +158,20 @@ void WRITE_CAPACITY_CURVE_FILE(const double* pcurvature, int nt, int nuf, const 
   }
 }
 
+void round_to_curve_file(double* curvature, int nt, int nuf, double* uf, double* effective,
+                         double* true_tension) {
+  for (int j = 0; j < nuf; ++j) uf[j] = as_filed(uf[j]);
+  for (int i = 0; i < nt; ++i) {
+    effective[i] = as_filed(effective[i]);
+    true_tension[i] = as_filed(true_tension[i]);
+  }
+  const size_t n = static_cast<size_t>(std::max(nt, 0)) * static_cast<size_t>(std::max(nuf, 0));
+  for (size_t k = 0; k < n; ++k) curvature[k] = as_filed(curvature[k]);
+}
+
 void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status) {
-  read_curve({CC_CAPACITY_CURVE_DATA, PolarTension::Effective, PRINT_EFFECTIVE_TENSION,
+  read_curve({CC_CAPACITY_CURVE_DATA, PolarTension::Effective, true, PRINT_EFFECTIVE_TENSION,
               "Effective tension on cross section",
               "** Error in routine READ_CC_CAPACITY_CURVE_DATAFILE **",
               " on cross section capacity file"},
@@ -150,7 +180,7 @@ void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switc
 
 void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status) {
-  read_curve({HE_CAPACITY_CURVE_DATA, PolarTension::True, PRINT_TRUE_TENSION,
+  read_curve({HE_CAPACITY_CURVE_DATA, PolarTension::True, false, PRINT_TRUE_TENSION,
               "True tension on helix element",
               "** Error in routine READ_HE_CAPACITY_CURVE_DATAFILE **",
               " on helix element capacity file"},

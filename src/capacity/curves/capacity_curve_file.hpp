@@ -13,6 +13,13 @@ void WRITE_CAPACITY_CURVE_FILE(const double* curvature, int nt, int nuf, const d
                                const double* effective, const double* true_tension, int unit,
                                int listing_unit, int& status);
 
+// The curve as its file holds it: each value (usage factors, tensions, allowable curvatures)
+// becomes the number that its written form reads back as. An extreme analysis that takes the
+// curve its run's stress tabulation wrote takes it so, and gets the results that a later run
+// gets from the file.
+void round_to_curve_file(double* curvature, int nt, int nuf, double* uf, double* effective,
+                         double* true_tension);
+
 // Read the curve file of that name (used as it stands: no folder is put in front) into
 // CC_CAPACITY_CURVE_DATA (polar form over the effective tension) or HE_CAPACITY_CURVE_DATA
 // (over the true tension), and print it to listing_unit when print_switch is 1. Comment lines

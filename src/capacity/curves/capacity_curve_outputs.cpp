@@ -1,10 +1,12 @@
 #include "capacity/curves/capacity_curve_outputs.hpp"
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "capacity/curves/capacity_curve_files.hpp"
+#include "framework/result_reals.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/report/plot_block.hpp"
 #include "platform/io_status.hpp"
@@ -16,11 +18,35 @@ std::vector<float> single(const double* v, int n) {
   return std::vector<float>(v, v + n);
 }
 
+// The place of an allowable curvature: its component (0 for the cross section), usage factor
+// and tension level (from 1).
+std::vector<std::string> curve_place(int k, int u, int i) {
+  std::vector<std::string> lines;
+  if (k > 0) lines.push_back(result_place("Component", k));
+  else lines.emplace_back("Cross section capacity curve");
+  lines.push_back(result_place("Usage factor number", u));
+  lines.push_back(result_place("Tension level", i));
+  return lines;
+}
+
+// The allowable curvatures of the curve of component k (0 for the cross section) at usage
+// factor u as the 4-byte reals of the plot and result interface files hold them.
+std::vector<float> curvatures(const double* v, int n, int k, int u) {
+  std::vector<float> out(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+    out[static_cast<size_t>(i)] =
+        result_real(v[i], "allowable curvature", [&] { return curve_place(k, u, i + 1); });
+  return out;
+}
+
 class PlotFile {
  public:
   explicit PlotFile(const TabulatedCapacityCurves& c)
       : c_(c), tension_(single(c.tgrid, c.nt)) {}
-  void curve(const double* values) { PLOT_CURVE(unit_, tension_, single(values, c_.nt)); }
+  // The curve of component k (0 for the cross section) at usage factor u.
+  void curve(const double* values, int k, int u) {
+    PLOT_CURVE(unit_, tension_, curvatures(values, c_.nt, k, u), "allowable curvature");
+  }
   template <class... A>
   void free(const A&... a) {
     put(recio::write_free(unit_, a...));
@@ -47,8 +73,8 @@ void usage_factor_blocks(const TabulatedCapacityCurves& c, PlotFile& p) {
   for (int u = 1; u <= c.nuf; ++u) {
     p.formatted(kUsageFactorTitle, c.uf[u - 1]);
     p.free(c.ncomp + 1, c.ncomp + 1, c.ncomp + 5);
-    for (int k = 1; k <= c.ncomp; ++k) p.curve(c.element_curve(u, k));
-    p.curve(c.cross_curve(u));
+    for (int k = 1; k <= c.ncomp; ++k) p.curve(c.element_curve(u, k), k, u);
+    p.curve(c.cross_curve(u), 0, u);
     p.formatted(kUsageFactorTitle, c.uf[u - 1]);
     p.free("Effective tension");
     p.free("Allowable curvature");
@@ -63,7 +89,7 @@ void component_blocks(const TabulatedCapacityCurves& c, PlotFile& p) {
     const std::string& id = c.identifiers[static_cast<size_t>(k - 1)];
     p.formatted("(A)", id);
     p.free(c.nuf, c.nuf, c.nuf + 4);
-    for (int u = 1; u <= c.nuf; ++u) p.curve(c.element_curve(u, k));
+    for (int u = 1; u <= c.nuf; ++u) p.curve(c.element_curve(u, k), k, u);
     p.free(id);
     p.free("Effective tension");
     p.free("Allowable curvature");
@@ -75,7 +101,7 @@ void component_blocks(const TabulatedCapacityCurves& c, PlotFile& p) {
 void cross_section_block(const TabulatedCapacityCurves& c, PlotFile& p) {
   p.free("Cross section capacity curve");
   p.free(c.nuf, c.nuf, c.nuf + 4);
-  for (int u = 1; u <= c.nuf; ++u) p.curve(c.cross_curve(u));
+  for (int u = 1; u <= c.nuf; ++u) p.curve(c.cross_curve(u), 0, u);
   p.free("Cross section capacity curve");
   p.free("Effective tension");
   p.free("Allowable curvature");
@@ -84,12 +110,15 @@ void cross_section_block(const TabulatedCapacityCurves& c, PlotFile& p) {
 }
 
 // The rows of a curve: the effective tension, then the allowable curvature of each usage
-// factor, from the nuf curves of nt values at `first`.
-void curve_rows(const TabulatedCapacityCurves& c, const double* first, int unit) {
+// factor, from the nuf curves of nt values at `first` of component k (0: the cross section).
+void curve_rows(const TabulatedCapacityCurves& c, const double* first, int k, int unit) {
   std::vector<double> row;
   for (int i = 0; i < c.nt; ++i) {
     row.assign(1, c.tgrid[i]);
-    for (int u = 0; u < c.nuf; ++u) row.push_back(first[static_cast<size_t>(u) * c.nt + i]);
+    for (int u = 0; u < c.nuf; ++u) {
+      row.push_back(first[static_cast<size_t>(u) * c.nt + i]);
+      result_real(row.back(), "allowable curvature", [&] { return curve_place(k, u + 1, i + 1); });
+    }
     recio::write(unit, "(50(2X,G12.6))", std::span<const double>(row));
   }
 }
@@ -105,9 +134,14 @@ int WRITE_CAPACITY_CURVE_PLOT(const TabulatedCapacityCurves& curves) {
     return code;
   }
   PlotFile p(curves);
-  usage_factor_blocks(curves, p);
-  component_blocks(curves, p);
-  cross_section_block(curves, p);
+  try {
+    usage_factor_blocks(curves, p);
+    component_blocks(curves, p);
+    cross_section_block(curves, p);
+  } catch (const AnalysisFailure&) {
+    recio::close_unit(CAPACITY_CURVE_PLOT_UNIT);
+    throw;
+  }
   p.put(recio::close_unit(CAPACITY_CURVE_PLOT_UNIT));
   return p.code();
 }
@@ -129,7 +163,7 @@ void WRITE_CAPACITY_CURVE_BLOCKS(const TabulatedCapacityCurves& c, int unit) {
   for (const char* line : {"CAP CROSS-SECTION", "** axfe   - effective axial force on cross-section",
                            "** acurv(1:nuf) - allowable curvature", "** axfe ,   acurv(1:nuf)"})
     recio::write_free(unit, line);
-  curve_rows(c, c.cross_curve(1), unit);
+  curve_rows(c, c.cross_curve(1), 0, unit);
 
   recio::write_free(unit, "CAP COMPONENTS");
   for (int k = 1; k <= c.ncomp; ++k) {
@@ -138,6 +172,6 @@ void WRITE_CAPACITY_CURVE_BLOCKS(const TabulatedCapacityCurves& c, int unit) {
     for (const char* line : {"** axfe        - effective axial force on cross-section",
                              "** acurv(1:nuf) - allowable curvature", "** axfe ,   acurv(1:nuf)"})
       recio::write_free(unit, line);
-    curve_rows(c, c.element_curve(1, k), unit);
+    curve_rows(c, c.element_curve(1, k), k, unit);
   }
 }

@@ -7,6 +7,7 @@
 
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/extreme/case_condition_table.hpp"
+#include "capacity/extreme/extreme_analysis_input.hpp"
 #include "capacity/extreme/extreme_capacity_check.hpp"
 #include "capacity/extreme/extreme_condition_work.hpp"
 #include "capacity/extreme/extreme_load_combination.hpp"
@@ -14,6 +15,7 @@
 #include "framework/settings/interface_units.hpp"
 #include "numerics/kit/sorting.hpp"
 #include "platform/array1.hpp"
+#include "framework/result_reals.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -21,11 +23,41 @@ namespace {
 // The results of all conditions: case i in condition j.
 struct ExtremeResults {
   ExtremeResults(int ncase, int ncond)
-      : udet(ncase, ncond), ustat(ncase, ncond), iecode(ncase, ncond) {}
+      : udet(ncase, ncond), ustat(ncase, ncond), iecode(ncase, ncond), usdev(ncase, ncond) {}
   recio::Mat1<float> udet;
   recio::Mat1<float> ustat;
   recio::Mat1<int> iecode;
+  recio::Mat1<float> usdev;  // the standard deviation of the utilisation series
 };
+
+// The status of a statistical estimate whose utilisation series varies less than the zero
+// utilisation criterion: no fit was tried.
+constexpr int kZeroResponse = 1;
+
+// Why an estimate is missing, by its status.
+std::string missing_estimate_reason(const ExtremeResults& r, int i, int j) {
+  switch (r.iecode(i, j)) {
+    case kZeroResponse:
+      return "zero response: the standard deviation of the utilisation, " + value_text(r.usdev(i, j), "(G10.4)") +
+             ", is below the zero utilisation criterion, " +
+             value_text(EXTREME_PARAMETERS.ZERO_UTILISATION_CRITERION, "(G10.4)");
+    case 2: return "fewer than 4 peaks in the series: no Weibull fit";
+    case 3: return "the Weibull fit to the peaks failed";
+    case -1: return "fewer than 2 peaks expected in the extreme duration";
+    case -11: return "fewer than 2 time steps in the window, or a time step of 0 or below";
+    default: return "the percentile lies outside 0 to 1";
+  }
+}
+
+// Each missing estimate with its reason, to the listing.
+void print_missing_estimates(const ExtremeResults& r, int ncase, int ncond, int unit) {
+  recio::write(unit, R"f((/,5X,'No statistical extreme value (---) for:'))f");
+  for (int j = 1; j <= ncond; ++j)
+    for (int i = 1; i <= ncase; ++i)
+      if (r.iecode(i, j) != 0)
+        recio::write(unit, "(5X,'Load case ',I4,', condition ',I4,': ',A)", i, j,
+                     missing_estimate_reason(r, i, j));
+}
 
 const std::string kHyphens55(55, '-');
 
@@ -68,15 +100,19 @@ void print_deterministic(const ExtremeResults& r, int ncase, int ncond, std::vec
 
 void print_statistical(const ExtremeResults& r, int ncase, int ncond, int listing_unit) {
   std::vector<float> umax(static_cast<size_t>(ncase));
-  std::vector<int> nfail(static_cast<size_t>(ncase), 0);
-  int total_failures = 0;
+  // Per case the conditions without an estimate: all of them, and those whose fit failed (the
+  // others are zero responses, where no fit is tried).
+  std::vector<int> nfail(static_cast<size_t>(ncase), 0), nfit(static_cast<size_t>(ncase), 0);
+  int total_failures = 0, total_fits = 0;
   for (int i = 1; i <= ncase; ++i) {
     umax[i - 1] = r.ustat(i, 1);
     for (int j = 1; j <= ncond; ++j) {
       if (r.iecode(i, j) != 0) ++nfail[i - 1];
+      if (r.iecode(i, j) != 0 && r.iecode(i, j) != kZeroResponse) ++nfit[i - 1];
       umax[i - 1] = std::max(umax[i - 1], r.ustat(i, j));
     }
     total_failures += nfail[i - 1];
+    total_fits += nfit[i - 1];
   }
   auto cell = [&](int i, int j) {
     std::string text;
@@ -90,9 +126,12 @@ void print_statistical(const ExtremeResults& r, int ncase, int ncond, int listin
     std::string text;
     for (int i = 1; i <= ncase; ++i) {
       const int failed = nfail[i - 1];
-      const char* note = failed == 0       ? ""
-                         : failed < ncond ? " One or more Weibul fits failed"
-                                          : " Weibul fits failed";
+      const int fits = nfit[i - 1];
+      const char* note = failed == 0  ? ""
+                         : fits == 0   ? (failed < ncond ? " Zero response in one or more conditions"
+                                                         : " Zero response")
+                         : fits < ncond ? " One or more Weibul fits failed"
+                                        : " Weibul fits failed";
       UTILISATION_TEXT(failed == ncond ? 1 : 0, umax[i - 1], text);
       recio::write(unit, "(5X,I4,8X,A,4X,A)", i, text, note);
     }
@@ -107,10 +146,11 @@ void print_statistical(const ExtremeResults& r, int ncase, int ncond, int listin
                            "of global response peaks "})
     recio::write_free(listing_unit, line);
   recio::write(listing_unit, "()");
-  if (total_failures > 0) {
+  if (total_fits > 0) {
     recio::write_free(listing_unit, " --- indicate that no statisitcal extreme value can");
     recio::write_free(listing_unit, "establihed as the Weibull fit to the response peaks failed.");
   }
+  if (total_failures > 0) print_missing_estimates(r, ncase, ncond, listing_unit);
 }
 
 void write_interface_block(const ExtremeResults& r, int ncase, int ncond, int unit) {
@@ -124,7 +164,7 @@ void write_interface_block(const ExtremeResults& r, int ncase, int ncond, int un
 }
 
 void write_error(int listing_unit) {
-  recio::write(listing_unit, "(/,5X,A)", "** Error in routine EXTREME_ANALYSIS **");
+  recio::write(listing_unit, "(/,5X,A)", kExtremeAnalysisHeading);
 }
 
 }  // namespace
@@ -143,7 +183,7 @@ void EXTREME_ANALYSIS(int listing_unit, int, int& status) {
     std::string outname = name;
     int check_status = 0;
     EXTREME_CAPACITY_CHECK(name, outname, work, &r.udet(1, j), &r.ustat(1, j), &r.iecode(1, j),
-                           listing_unit, check_status);
+                           &r.usdev(1, j), listing_unit, check_status);
     if (check_status != 0) {
       write_error(listing_unit);
       status = -1;

@@ -22,6 +22,13 @@ int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std
 // data give it: FOLDER_PATH in front, blank-padded as reader::padded_file_name pads it.
 std::string extreme_capacity_curve_file(std::string_view given);
 
+// The heading of the reader's error blocks, "** Error in READ_EXTREME_ANALYSIS_INPUT **", on
+// the unit (nothing when it is negative).
+void EXTREME_INPUT_ERROR_HEADING(int unit);
+
+// The error heading of the extreme analysis.
+inline constexpr std::string_view kExtremeAnalysisHeading = "** Error in routine EXTREME_ANALYSIS **";
+
 // Prints the parameters (EXTREME_PARAMETERS), the load cases and the conditions
 // (EXTREME_INPUT_DATA) to the unit.
 void PRINT_EXTREME_ANALYSIS_INPUT(int unit);

@@ -127,7 +127,7 @@ void check_finite_utilisation(const float* util, int nw, const std::string& name
 }
 
 void check_condition(const std::string& name, const std::string& outname, ExtremeConditionWork& w,
-                     float* udet, float* ustat, int* iecode, int listing_unit) {
+                     float* udet, float* ustat, int* iecode, float* usdev, int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const ExtremeParameters& p = EXTREME_PARAMETERS;
   if (recio::len_trim(name) == 0) throw AnalysisFailure{{"No global response file specified"}};
@@ -191,6 +191,13 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
       // other failed estimates.
       ustat[i - 1] = code == kWeipexBadPercentile ? udet[i - 1] : xext;
       iecode[i - 1] = code;
+      // An estimate beyond the range of a REAL (a fit that extrapolates without bound) would
+      // pass into the summary and the result interface as no number.
+      if (!std::isfinite(ustat[i - 1]))
+        throw AnalysisFailure{{"The statistical extreme utilisation is not a finite number",
+                               "Global response file: " + std::string(recio::trim_right(name)),
+                               "Load case number....: " + std::to_string(i)}};
+      usdev[i - 1] = stats[1];
     }
   }
   if (exported) exported->finish();
@@ -221,10 +228,11 @@ void UTILISATION_TEXT(int flag, float u, std::string& text) {
 }
 
 void EXTREME_CAPACITY_CHECK(const std::string& name, std::string& outname, ExtremeConditionWork& work,
-                            float* udet, float* ustat, int* iecode, int listing_unit, int& status) {
+                            float* udet, float* ustat, int* iecode, float* usdev, int listing_unit,
+                            int& status) {
   if (recio::len_trim(outname) == 0) outname = name;
   try {
-    check_condition(name, outname, work, udet, ustat, iecode, listing_unit);
+    check_condition(name, outname, work, udet, ustat, iecode, usdev, listing_unit);
   } catch (const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, kExtremeCheckHeading, failure, status);
     return;

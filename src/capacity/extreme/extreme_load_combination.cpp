@@ -128,11 +128,13 @@ void write_plot(int nsel, const int* selected, const ExtremeLoading& x) {
     put(recio::write_free(unit, cc.NUF + 2, cc.NUF + 2, cc.NUF + 6));
     for (int j = 1; j <= cc.NUF; ++j) {
       for (int i = 1; i <= cc.NT; ++i) curvature[i - 1] = static_cast<float>(cc.ALLOWABLE_CURVATURE(i, j));
-      PLOT_CURVE(unit, tension, curvature);
+      PLOT_CURVE(unit, tension, curvature, "allowable curvature of the capacity curve");
     }
     const std::vector<float> mid = x.midpoints(k);
-    PLOT_CURVE(unit, mid, std::span<const float>(&x.cmin(1, k), kClasses));
-    PLOT_CURVE(unit, mid, std::span<const float>(&x.cmax(1, k), kClasses));
+    PLOT_CURVE(unit, mid, std::span<const float>(&x.cmin(1, k), kClasses),
+               "smallest curvature of the tension class");
+    PLOT_CURVE(unit, mid, std::span<const float>(&x.cmax(1, k), kClasses),
+               "largest curvature of the tension class");
     put(recio::write(unit, "('extreme loading/capacity curve, case= ',I4)", selected[k - 1]));
     put(recio::write_free(unit, "Effective tension"));
     put(recio::write_free(unit, "Curvature"));

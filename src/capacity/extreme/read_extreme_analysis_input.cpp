@@ -12,6 +12,7 @@
 #include "capacity/extreme/extreme_data_reading.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
+#include "data/capacity/polar_capacity_curve.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "platform/units.hpp"
@@ -22,10 +23,9 @@ constexpr const char* kRoutine = "READ_EXTREME_ANALYSIS_INPUT";
 constexpr const char* kHeading = "** Error in READ_EXTREME_ANALYSIS_INPUT **";
 constexpr int kIdentifierLines = 3;  // y-curvature, z-curvature, tension
 
-void write_heading(int unit) { recio::write(unit, "(/,5X,A)", kHeading); }
 
 void write_failure(int unit, std::string_view detail) {
-  write_heading(unit);
+  EXTREME_INPUT_ERROR_HEADING(unit);
   recio::write(unit, "(5X,A)", detail);
 }
 
@@ -77,8 +77,25 @@ bool read_keyword(reader::InputFile& in, const std::string& key, ExtremeDataOutc
   return false;
 }
 
+// The curve of this run's stress tabulation as its file holds it: the checks of this run then
+// give what those of a later run give from the file.
+void keep_tabulated_curve_as_filed() {
+  CapacityCurveData& c = CC_CAPACITY_CURVE_DATA;
+  if (c.NT < 2 || c.NUF < 2) return;  // the tabulation wrote no file
+  const int nt = c.NT, nuf = c.NUF;
+  std::vector<double> uf(c.USAGE_FACTORS.data(), c.USAGE_FACTORS.data() + nuf);
+  std::vector<double> effective(c.EFFECTIVE_TENSION.data(), c.EFFECTIVE_TENSION.data() + nt);
+  std::vector<double> true_tension(c.TRUE_TENSION.data(), c.TRUE_TENSION.data() + nt);
+  std::vector<double> curvature(c.ALLOWABLE_CURVATURE.data(),
+                                c.ALLOWABLE_CURVATURE.data() + static_cast<size_t>(nt) * nuf);
+  round_to_curve_file(curvature.data(), nt, nuf, uf.data(), effective.data(), true_tension.data());
+  int status = 0;
+  SET_CAPACITY_CURVE(c, nt, nuf, uf.data(), effective.data(), true_tension.data(), curvature.data(),
+                     PolarTension::Effective, status);
+}
+
 // The curve the checks will use: read from the named file, or left by the stress tabulation
-// of this run; printed. Returns false after its report.
+// of this run (as its file holds it); printed. Returns false after its report.
 bool load_capacity_curve(const ExtremeDataOutcome& outcome, int listing_unit) {
   std::string curve_file;
   if (outcome.curve_file_given) {
@@ -86,9 +103,11 @@ bool load_capacity_curve(const ExtremeDataOutcome& outcome, int listing_unit) {
     int status = 0;
     READ_CC_CAPACITY_CURVE_DATAFILE(curve_file, 0, listing_unit, status);
     if (status != 0) {
-      write_heading(listing_unit);
+      EXTREME_INPUT_ERROR_HEADING(listing_unit);
       return false;
     }
+  } else {
+    keep_tabulated_curve_as_filed();
   }
   const CapacityCurveData& c = CC_CAPACITY_CURVE_DATA;
   if (c.NUF < 2) {
@@ -139,6 +158,10 @@ void PRINT_EXTREME_ANALYSIS_INPUT(int unit) {
 std::vector<std::string_view> EXTREME_DATA_KEYWORDS() {
   return extreme_reading::keyword_texts(
       extreme_reading::SHARED_EXTREME_KEYWORDS<ExtremeParameters>, kOwnKeywords);
+}
+
+void EXTREME_INPUT_ERROR_HEADING(int unit) {
+  if (unit >= 0) recio::write(unit, "(/,5X,A)", kHeading);
 }
 
 std::string extreme_capacity_curve_file(std::string_view given) {

@@ -23,9 +23,9 @@ class PlotWriter {
     put(recio::write_free(unit_, a...));
   }
   // One curve over the tension levels: the values v(1, stride + 1, ...) of nt levels.
-  void curve(const double* v, int stride) {
+  void curve(const double* v, int stride, std::string_view quantity) {
     const std::vector<float> y = single(v, static_cast<int>(x_.size()), stride);
-    PLOT_CURVE(unit_, x_, y);
+    PLOT_CURVE(unit_, x_, y, quantity);
   }
   int code() const { return code_; }
 
@@ -63,7 +63,7 @@ void curve_block(PlotWriter& p, const char* title, const double* v, int stride, 
                  const char* label) {
   p.line(title);
   p.line(1, 1, 3);
-  p.curve(v, stride);
+  p.curve(v, stride, label);
   p.line(text);
   p.line("Tension");
   p.line(label);
@@ -78,11 +78,11 @@ void cross_section_blocks(PlotWriter& p, const HelixTabulationWork& w) {
               "cross-sectional deformation", "torsional def");
   curves_block(
       p, "cross-sectional radial deformation", "displacement", am.IADOF - 1,
-      [&](int j) { p.curve(&w.DISPLACEMENT(j, 1), ld); }, [&](int j) { p.line(j); });
+      [&](int j) { p.curve(&w.DISPLACEMENT(j, 1), ld, "radial displacement"); }, [&](int j) { p.line(j); });
   if (MODEL_SCALARS.nlay < 2) return;
   curves_block(
       p, "radial layer contact forces", "radial contact force", MODEL_SCALARS.nlay - 1,
-      [&](int i) { p.curve(&w.CONTACT_FORCE(i, 1), w.CONTACT_FORCE.ld()); },
+      [&](int i) { p.curve(&w.CONTACT_FORCE(i, 1), w.CONTACT_FORCE.ld(), "radial contact force"); },
       [&](int i) { p.line(i, "-", i + 1); });
 }
 
@@ -116,7 +116,7 @@ int WRITE_HELIX_TABULATION_PLOT(const HelixTabulationWork& w, int ilay, int iht,
   for (const Block& b : blocks) {
     p.line(b.title, ilay, "iht=", iht);
     p.line(1, 1, 3);
-    p.curve(b.values->data(), 1);
+    p.curve(b.values->data(), 1, b.label);
     p.line(b.legend, ilay, "iht=", iht);
     p.line("Tension");
     p.line(b.label);

@@ -9,6 +9,7 @@
 #include "axisym/adistab.hpp"
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "capacity/capacity_analyses.hpp"
+#include "capacity/tcp/tcp_extreme_input.hpp"
 #include "capacity/extreme/case_condition_table.hpp"
 #include "capacity/extreme/functional_load_cases.hpp"
 #include "capacity/tcp/tcp_capacity_check.hpp"
@@ -21,6 +22,7 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/analysis_failure.hpp"
+#include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -28,7 +30,6 @@
 
 namespace {
 
-constexpr const char* kTcpExtremeHeading = "** Error in routine TCP_EXTREME_ANALYSIS **";
 constexpr double kGravity = 9.8100004196167;
 
 
@@ -245,7 +246,9 @@ int run(int listing_unit) {
       for (int j = 1; j <= ncond; ++j)
         for (int i = 1; i <= ncase; ++i) {
           const size_t at = static_cast<size_t>(j - 1) * ncase + static_cast<size_t>(i - 1);
-          recio::write_free(unit, j, i, ls_det[at], ls_stat[at]);
+          const std::initializer_list<ResultPlace> where = {{"Condition", j}, {"Load case", i}, {"Limit state", ls}};
+          recio::write_free(unit, j, i, result_real(ls_det[at], "deterministic utilisation", where),
+                            result_real(ls_stat[at], "statistical extreme utilisation", where));
         }
     }
     print_limit_state(ls, false, ls_det, ncase, ncond, listing_unit);

@@ -12,6 +12,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/result_reals.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
@@ -185,6 +186,24 @@ void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int
   status = s.FAILED ? -1 : 0;
   if (!s.OPEN) return;
   const int rec = s.DB_LAST_RECORD + 1;
+  // The file holds 4-byte reals: a value they cannot hold fails the database, and so the
+  // tabulation, naming the series and the value.
+  for (int k = 0; k < n; ++k) {
+    if (fits_result_real(values[k])) [[likely]] continue;
+    const AnalysisFailure failure = result_range_failure(
+        values[k], "value of a result database series",
+        {result_place("Series", recio::trim_right(identifier)), result_place("Value number", k + 1)});
+    if (listing_unit >= 0) {
+      recio::write(listing_unit, R"f((/,5X,'** Error in routine ',A,' **'))f", kRoutine);
+      for (const std::string& line : failure.detail) recio::write(listing_unit, "(5X,A)", line);
+    }
+    recio::close_unit(s.DB_UNIT);
+    recio::close_unit(s.KEY_UNIT);
+    s.OPEN = false;
+    s.FAILED = true;
+    status = -1;
+    return;
+  }
   if (const int code = write_series(rec, values, n); code != recio::kOk)
     return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, rec,
                 code, status);

@@ -55,7 +55,8 @@ void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* cu
 // Appends one series of n values (rounded to single precision; n at most the record length)
 // as the next record, and its identifier (trimmed) as the next key line. Does nothing, with
 // status 0, while the database is not open (the switch "RESULT DATABASE" is off); status -1
-// once it has failed.
+// once it has failed. A value that a 4-byte real cannot hold fails the database: status -1
+// after the error block naming the series and the value, nothing of the series written.
 void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int n, int listing_unit,
                           int& status);
 

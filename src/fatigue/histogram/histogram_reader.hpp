@@ -35,6 +35,12 @@ struct HistogramGroup {
 bool READ_HISTOGRAM_GROUPS(reader::InputFile& in, bool warn_unknown,
                            const std::function<bool(const HistogramGroup&)>& on_group);
 
+// The check of the histogram file before the run's analyses, the read of the file made again
+// for its messages: HISTOGRAM_TO_TIMESERIES with file flag 1 on INPUT_UNIT (closed again), its
+// banner and error blocks on listing_unit, but no group converted and no file written.
+// Returns 0, or -1 after the error block.
+int CHECK_HISTOGRAM_FILE(const std::string& histogram_file, int listing_unit);
+
 // "Cycle_Class<bin>": the generic name of the global response pair of class (bin) 1, 2, ...,
 // which is also its condition name.
 std::string HISTOGRAM_CLASS_NAME(int bin);

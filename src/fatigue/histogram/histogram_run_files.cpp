@@ -8,6 +8,7 @@
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/histogram/histogram_reader.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/read_status_texts.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
@@ -26,8 +27,15 @@ int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
   // The main program hands the converter the histogram as a file of its own.
   std::string path = histogram_file;
   ADD_FOLDER_PATH(path);
+  // The read is the check of the file; the check that fails reads it again for its messages.
+  const auto add_check = [&](int status) {
+    files.add_check(read_texts::kHistogram, path,
+                    [histogram_file](int unit) { return CHECK_HISTOGRAM_FILE(histogram_file, unit); },
+                    status);
+  };
   reader::InputFile in(INPUT_UNIT, recio::trim_right(path), reader::MessageUnits{}, 80);
   if (in.open() != 0) {
+    add_check(-1);
     add_conditions_file();
     return -1;
   }
@@ -51,6 +59,7 @@ int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
     status = -1;
   }
   in.close();
+  add_check(status);
   // Every group removes the pairs numbered above its bins: those above the largest group are
   // an earlier run's.
   if (listed > 0)

@@ -48,14 +48,17 @@ struct SeriesTiming {
 
 class Converter {
  public:
-  Converter(InputFile& in, std::string_view fname, int listing_unit, int iscr)
-      : in_(in), fname_(recio::trim_right(fname)), listing_unit_(listing_unit), iscr_(iscr) {}
+  // convert: false for the check of the file, which reads every group and writes nothing.
+  Converter(InputFile& in, std::string_view fname, int listing_unit, int iscr, bool convert)
+      : in_(in), fname_(recio::trim_right(fname)), listing_unit_(listing_unit), iscr_(iscr),
+        convert_(convert) {}
 
   // Reads to "END", converting each group as it is read; throws ReadError for a line it
   // cannot use. False after an output failure (its message written).
   bool read_file(int ifile) {
-    return READ_HISTOGRAM_GROUPS(in_, ifile == 1,
-                                 [this](const HistogramGroup& group) { return convert_group(group); });
+    return READ_HISTOGRAM_GROUPS(in_, ifile == 1, [this](const HistogramGroup& group) {
+      return !convert_ || convert_group(group);
+    });
   }
 
   void write_read_error(const ReadError& e) const {
@@ -96,6 +99,7 @@ class Converter {
   InputFile& in_;
   std::string fname_;
   int listing_unit_, iscr_;
+  bool convert_;
 };
 
 // One group, read whole before any of its files is written.
@@ -236,17 +240,17 @@ void Converter::remove_stale_series(int nbins) const {
     std::filesystem::remove(recio::os_path(name), ec);
 }
 
-}  // namespace
 
-void HISTOGRAM_TO_TIMESERIES(int iunit, int listing_unit, int ifile, std::string& fname, int iscr,
-                             int& ierr) {
+// HISTOGRAM_TO_TIMESERIES, or with convert false its check.
+void convert_histogram(int iunit, int listing_unit, int ifile, std::string_view fname, int iscr,
+                       bool convert, int& ierr) {
   ierr = 0;
   recio::write(
       listing_unit,
       R"f((//,5X,55('-'),/,5X,'----- Histogram to time series conversion    ----------',/,5X,55('-'),//))f");
   // A file of its own is read in the run's folder; the main input by the path it was opened
   // with.
-  std::string path = fname;
+  std::string path(fname);
   if (ifile == 1) ADD_FOLDER_PATH(path);
   InputFile in(iunit, recio::trim_right(path),
                reader::MessageUnits{listing_unit, iscr, PROGRESS_FLAG == 1}, 80);
@@ -265,7 +269,7 @@ void HISTOGRAM_TO_TIMESERIES(int iunit, int listing_unit, int ifile, std::string
     ierr = -1;
     return;
   }
-  Converter converter(in, fname, listing_unit, iscr);
+  Converter converter(in, fname, listing_unit, iscr, convert);
   try {
     ierr = converter.read_file(ifile) ? in.read_status() : -1;
   } catch (const ReadError& e) {
@@ -273,4 +277,17 @@ void HISTOGRAM_TO_TIMESERIES(int iunit, int listing_unit, int ifile, std::string
     ierr = -1;
   }
   in.close();
+}
+
+}  // namespace
+
+void HISTOGRAM_TO_TIMESERIES(int iunit, int listing_unit, int ifile, std::string& fname, int iscr,
+                             int& ierr) {
+  convert_histogram(iunit, listing_unit, ifile, fname, iscr, true, ierr);
+}
+
+int CHECK_HISTOGRAM_FILE(const std::string& histogram_file, int listing_unit) {
+  int status = 0;
+  convert_histogram(INPUT_UNIT, listing_unit, 1, histogram_file, SCREEN_UNIT, false, status);
+  return status;
 }

@@ -38,12 +38,14 @@ class Accumulation {
 
   // "File open Error", "File read Error" or "File write Error" with the unit and the file.
   void file_error(std::string_view what, int unit, std::string_view name) const {
+    if (listing_unit_ < 0) return;
     heading();
     recio::write(listing_unit_, R"f((5X,A))f", what);
     recio::write(listing_unit_, R"f((5X,'File Unit.....: ',I5))f", unit);
     recio::write(listing_unit_, R"f((5X,'File name.....: ',A))f", shown(name));
   }
   void inconsistent_identifiers(std::string_view name) const {
+    if (listing_unit_ < 0) return;
     heading();
     recio::write(listing_unit_, R"f((5X,'Inconsistent response identifiers'))f");
     recio::write(listing_unit_, R"f((5X,'File name.....: ',A))f", shown(name));
@@ -342,6 +344,21 @@ void SDACC1B(int ncond, const float* weight, const std::string* fnames, std::str
   const std::vector<std::string> names = condition_files(ncond, fnames);
   ierr = !names.empty() && accumulate_fixed(a, ncond, weight, names, accfile) ? 0 : -1;
   close_both();
+}
+
+int CHECK_CONDITION_DISTRIBUTION_FILE(const std::string& stem, bool fixed_classes, int ndistr,
+                                      int listing_unit) {
+  const Accumulation a(fixed_classes ? "SDACC1B" : "SDACC2B", fixed_classes, ndistr, listing_unit);
+  const std::string name = condition_files(1, &stem).front();
+  DisHeader h;
+  bool read = a.open_condition(name, h);
+  // Its last record read: the file holds every record of its distributions.
+  if (read && ndistr > 0) {
+    std::vector<float> counts(static_cast<size_t>(h.nclas));
+    read = a.read(2 * ndistr + 1, name, counts.data(), h.nclas, "File read Error");
+  }
+  recio::close_unit(CONDITION_DISTRIBUTION_UNIT);
+  return read ? 0 : -1;
 }
 
 void SDACC2B(int ncond, const float* weight, const std::string* fnames, std::string_view accfile,

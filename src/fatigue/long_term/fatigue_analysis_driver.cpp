@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +17,8 @@
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/files/listing_fields.hpp"
+#include "fatigue/long_term/damage_read_back.hpp"
 #include "fatigue/long_term/long_term_processing.hpp"
-#include "fatigue/files/result_identifiers.hpp"
-#include "fatigue/files/sfd_file.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
@@ -30,8 +28,6 @@
 #include "platform/units.hpp"
 
 namespace {
-
-constexpr std::string_view kHeading = "** Error in routine FATIGUE_ANALYSIS **";
 
 class Driver {
  public:
@@ -54,14 +50,14 @@ class Driver {
 
   // The heading alone, to the listing: the called routine has written its own message.
   bool failed() const {
-    recio::write(listing_unit_, R"f((/,5X,A))f", kHeading);
+    recio::write(listing_unit_, R"f((/,5X,A))f", kFatigueAnalysisHeading);
     return false;
   }
   // The heading and the detail lines, to the listing and, while PROGRESS_FLAG is 1, the screen.
-  bool failed(std::initializer_list<std::string> lines) const {
+  bool failed(const std::vector<std::string>& lines) const {
     const reader::MessageUnits to{listing_unit_, iscr_, PROGRESS_FLAG == 1};
     to.listing_first([&](int unit) {
-      recio::write(unit, R"f((/,5X,A))f", kHeading);
+      recio::write(unit, R"f((/,5X,A))f", kFatigueAnalysisHeading);
       for (const std::string& line : lines) recio::write(unit, R"f((5X,A))f", line);
     });
     return false;
@@ -79,10 +75,7 @@ class Driver {
   }
   bool file_failed(std::string_view what, int unit, std::string_view name,
                    std::string_view reason = "") const {
-    const std::string unit_line = recio::internal_write(R"f(('File Unit.....: ',I5))f", unit);
-    const std::string name_line = "File name.....: " + reader::padded_file_name(name);
-    if (reason.empty()) return failed({std::string(what), unit_line, name_line});
-    return failed({std::string(what), unit_line, name_line, std::string(reason)});
+    return failed(FILE_FAILURE_LINES(what, unit, name, reason));
   }
 
   int listing_unit_, iscr_;
@@ -148,38 +141,18 @@ bool Driver::analyse(const std::string& name) {
   return true;
 }
 
-// The condition's damage file: its leading value, and per result the identifier, which must be
-// that of the current fatigue data, and the values.
+// The condition's damage file: its leading value, and per result the values.
 bool Driver::read_back(const std::string& name) {
-  const std::string sfd = SHORT_TERM_DAMAGE_FILE_NAME(name);
-  SfdReader in(CONDITION_FILE_UNIT, sfd, listing_unit_);
-  if (in.open() != 0) return file_failed("File open Error", CONDITION_FILE_UNIT, sfd);
-  auto read_failed = [&] {
-    in.close();
-    return file_failed("File read Error", CONDITION_FILE_UNIT, sfd, in.failure());
-  };
-  float leading;
-  if (in.read_leading_value(leading) != SFD_READ_OK || !std::isfinite(leading))
-    return read_failed();
+  float leading = 0.0f;
+  const std::vector<std::string> failure = READ_DAMAGE_FILE_BACK(
+      SHORT_TERM_DAMAGE_FILE_NAME(name), idlist_, uncertainty_ ? 4 : 2, listing_unit_, leading,
+      [this](size_t k, const float* values) {
+        damage_[k] = values[0];
+        largest_[k] = std::max(largest_[k], values[1]);
+        deviation_[k] = values[3];
+      });
+  if (!failure.empty()) return failed(failure);
   leading_sum_ += leading;
-  const int nvalues = uncertainty_ ? 4 : 2;
-  float values[4];
-  std::string identifier;
-  for (int j = 0; j < nres_; ++j) {
-    if (in.read_result(identifier, values, nvalues) != SFD_READ_OK ||
-        !std::all_of(values, values + nvalues, [](float v) { return std::isfinite(v); }))
-      return read_failed();
-    if (identifier != idlist_[static_cast<size_t>(j)]) {
-      in.close();
-      return failed({"Inconsistent response identifiers",
-                     "File name.....: " + reader::padded_file_name(sfd)});
-    }
-    const size_t k = static_cast<size_t>(j);
-    damage_[k] = values[0];
-    largest_[k] = std::max(largest_[k], values[1]);
-    deviation_[k] = values[3];
-  }
-  in.close();
   tmean_ = leading_sum_ / static_cast<float>(FATIGUE_CONDITION_DATA.NCOND);
   return true;
 }
@@ -209,14 +182,7 @@ bool Driver::work() {
   uncertainty_ = cd.SHORT_TERM_UNCERTAINTY_SWITCH == 1;
   if (!create_working_files()) return false;
   // The identifiers every damage file must list, in result order.
-  idlist_.reserve(static_cast<size_t>(nres_));
-  std::string identifier;
-  for (int c = 1; c <= f.NCASE; ++c)
-    for (int p = 1; p <= f.NPOS; ++p)
-      for (int h = 1; h <= f.NHOT; ++h) {
-        FATIGUE_RESULT_IDENTIFIER(f.LAYER, f.iht, c, p, h, identifier);
-        idlist_.push_back(identifier);
-      }
+  idlist_ = FATIGUE_RESULT_IDENTIFIERS();
   damage_.assign(static_cast<size_t>(nres_), 0.0f);
   largest_.assign(static_cast<size_t>(nres_), 0.0f);
   deviation_.assign(static_cast<size_t>(nres_), 0.0f);

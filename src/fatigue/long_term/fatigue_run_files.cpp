@@ -1,6 +1,7 @@
 // The files the fatigue analysis of a run reads and writes, found before the run's first
 // analysis by running the fatigue readers quietly on their files and putting back what they
 // filled.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,12 @@
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/input/fatigue_input_untabulated.hpp"
+#include "fatigue/long_term/damage_read_back.hpp"
+#include "fatigue/long_term/distribution_accumulation.hpp"
 #include "fatigue/long_term/long_term_files.hpp"
 #include "fatigue/short_term/short_term_file_names.hpp"
+#include "framework/add_folder_path.hpp"
+#include "framework/read_status_texts.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/store/global_response_condition.hpp"
 #include "platform/fixed_text.hpp"
@@ -26,19 +31,62 @@ namespace {
 
 // No reader writes a message: every unit it is handed is negative.
 constexpr int kQuiet = -1;
+// The error heading of the short-term analysis, which reads the conditions' key files.
+constexpr std::string_view kHelixFatigueHeading = "** Error in routine HELIX_FATIGUE**";
 
 struct Condition {
   std::string name;
   int mode;  // 1 analysed, 0 its damage read
 };
 
-// The conditions of the conditions file as its reader takes them; false when it refuses the
-// file.
-bool read_conditions(int flag, const std::string& file, std::vector<Condition>& conditions) {
+// The conditions file read as the run reads it; its status.
+int read_conditions(int flag, const std::string& file, int listing_unit) {
   std::string name = file;
   int status = 0;
-  READ_FATIGUE_CONDITIONS(INPUT_UNIT, kQuiet, name, flag, kQuiet, status);
+  READ_FATIGUE_CONDITIONS(INPUT_UNIT, listing_unit, name, flag, kQuiet, status);
   recio::close_unit(INPUT_UNIT);
+  return status;
+}
+
+// The SN library and the fatigue data read as the run reads them; their status.
+int read_sn_library(int flag, const std::string& file, int listing_unit) {
+  std::string name = file;
+  int status = 0;
+  READ_SN_LIBRARY(INPUT_UNIT, listing_unit, flag, name, 0, status);
+  recio::close_unit(INPUT_UNIT);
+  return status;
+}
+int read_fatigue_data(int flag, const std::string& file, int listing_unit, bool& tabulation) {
+  std::string name = file;
+  int status = 0;
+  READ_FATIGUE_INPUT_UNTABULATED(INPUT_UNIT, listing_unit, flag, name, tabulation, status);
+  recio::close_unit(INPUT_UNIT);
+  return status;
+}
+
+// The reads again, their messages on listing_unit, the data areas they fill put back: the
+// error blocks of the check that failed.
+int reread_sn_library(int flag, const std::string& file, int listing_unit) {
+  const SavedArea<SnCurveData> sn_curves(SN_CURVE_DATA);
+  return read_sn_library(flag, file, listing_unit);
+}
+int reread_fatigue_data(int sn_flag, const std::string& sn_file, int flag, const std::string& file,
+                        int listing_unit) {
+  const SavedArea<SnCurveData> sn_curves(SN_CURVE_DATA);
+  const SavedArea<FatigueInputData> input(FATIGUE_INPUT_DATA);
+  // The data are checked against the curves of the library.
+  read_sn_library(sn_flag, sn_file, kQuiet);
+  bool tabulation = false;
+  return read_fatigue_data(flag, file, listing_unit, tabulation);
+}
+int reread_conditions(int flag, const std::string& file, int listing_unit) {
+  const SavedArea<FatigueConditionData> conditions(FATIGUE_CONDITION_DATA);
+  return read_conditions(flag, file, listing_unit);
+}
+
+// The conditions of the conditions file as its reader takes them; false when it refuses the
+// file.
+bool conditions_read(int status, std::vector<Condition>& conditions) {
   if (status < 0) return false;  // a warning (lines passed over) still reads the file
   const FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   for (int i = 0; i < c.NCOND; ++i)
@@ -83,6 +131,33 @@ void add_condition_files(const Condition& c, bool data_read, RunFileList& files)
     files.add_input("The cycle distribution file", CYCLE_DISTRIBUTION_FILE_NAME(c.name));
 }
 
+// The checks of the files of the conditions taken from an earlier run, which the analysis reads
+// with the fatigue data read: their damage files, then the distribution files that the
+// long-term distributions accumulate.
+void add_read_back_checks(const std::vector<Condition>& conditions, RunFileList& files) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  const auto identifiers = std::make_shared<const std::vector<std::string>>(FATIGUE_RESULT_IDENTIFIERS());
+  const int nvalues = FATIGUE_CONDITION_DATA.SHORT_TERM_UNCERTAINTY_SWITCH == 1 ? 4 : 2;
+  for (const Condition& c : conditions) {
+    if (c.mode != 0) continue;
+    const std::string sfd = SHORT_TERM_DAMAGE_FILE_NAME(c.name);
+    files.add_check(read_texts::kDamageFiles, sfd, [sfd, identifiers, nvalues](int unit) {
+      return CHECK_DAMAGE_FILE(sfd, *identifiers, nvalues, unit);
+    });
+  }
+  if (f.CYCLE_DISTRIBUTION != 1) return;
+  const bool fixed_classes = f.CLASS_LIMIT_MODE == 1;
+  const int ndistr = static_cast<int>(identifiers->size());
+  for (const Condition& c : conditions) {
+    if (c.mode != 0) continue;
+    const std::string stem = CYCLE_DISTRIBUTION_STEM(c.name);
+    files.add_check(read_texts::kDistributionFiles, CYCLE_DISTRIBUTION_FILE_NAME(c.name),
+                    [stem, fixed_classes, ndistr](int unit) {
+                      return CHECK_CONDITION_DISTRIBUTION_FILE(stem, fixed_classes, ndistr, unit);
+                    });
+  }
+}
+
 // The files of the long-term processing after the conditions; where the fatigue data could not
 // be read, those that their switches may ask for are counted too.
 void add_long_term_files(bool data_read, RunFileList& files) {
@@ -115,18 +190,22 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
   const SavedArea<FatigueInputData> input(FATIGUE_INPUT_DATA);
   const SavedArea<FatigueConditionData> conditions_data(FATIGUE_CONDITION_DATA);
   const SavedArea<AretabTable> table(ARETAB_TABLE);
-  int status = 0;
-  std::string name = sn_file;
-  READ_SN_LIBRARY(INPUT_UNIT, kQuiet, sn_flag, name, 0, status);
-  recio::close_unit(INPUT_UNIT);
+  // Each read is the check of its file; a positive (warning) status passes.
+  int status = read_sn_library(sn_flag, sn_file, kQuiet);
+  files.add_check(read_texts::kSnLibrary, DATA_FILE_PATH(sn_flag, sn_file),
+                  [sn_flag, sn_file](int unit) { return reread_sn_library(sn_flag, sn_file, unit); },
+                  status);
   bool data_read = status >= 0;
 
   if (data_read) {
-    name = data_file;
     bool tabulation = false;
-    READ_FATIGUE_INPUT_UNTABULATED(INPUT_UNIT, kQuiet, data_flag, name, tabulation, status);
-    recio::close_unit(INPUT_UNIT);
-    data_read = status == 0;
+    status = read_fatigue_data(data_flag, data_file, kQuiet, tabulation);
+    files.add_check(read_texts::kFatigueData, DATA_FILE_PATH(data_flag, data_file),
+                    [=](int unit) {
+                      return reread_fatigue_data(sn_flag, sn_file, data_flag, data_file, unit);
+                    },
+                    status);
+    data_read = status >= 0;
     // The tabulation runs when the read has passed every check before it.
     if (tabulation)
       files.add_output("The fatigue data's response tabulation plot file", kResponseTabulationPlotFile);
@@ -139,6 +218,8 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
     } else {
       add_certain_short_term_files(global_response_file, files);
     }
+    ADD_KEY_FILE_CHECKS(files, {std::string(recio::trim_right(global_response_file))},
+                        kHelixFatigueHeading);
     return data_read ? 0 : -1;
   }
   if (made_conditions != nullptr) {
@@ -151,8 +232,20 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
     return data_read ? 0 : -1;
   }
   std::vector<Condition> conditions;
-  const bool conditions_read = read_conditions(conditions_flag, conditions_file, conditions);
-  for (const Condition& c : conditions) add_condition_files(c, data_read, files);
+  status = read_conditions(conditions_flag, conditions_file, kQuiet);
+  files.add_check(read_texts::kFatigueConditions, DATA_FILE_PATH(conditions_flag, conditions_file),
+                  [conditions_flag, conditions_file](int unit) {
+                    return reread_conditions(conditions_flag, conditions_file, unit);
+                  },
+                  status);
+  const bool read = conditions_read(status, conditions);
+  std::vector<std::string> analysed;
+  for (const Condition& c : conditions) {
+    add_condition_files(c, data_read, files);
+    if (c.mode == 1) analysed.push_back(c.name);
+  }
+  ADD_KEY_FILE_CHECKS(files, analysed, kHelixFatigueHeading);
+  if (data_read) add_read_back_checks(conditions, files);
   add_long_term_files(data_read, files);
-  return data_read && conditions_read ? 0 : -1;
+  return data_read && read ? 0 : -1;
 }

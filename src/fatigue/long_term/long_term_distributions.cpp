@@ -2,6 +2,7 @@
 // their weights, and the accumulated distributions of the cases of shortest life reported as
 // class tables with their damage, histograms and a result interface block.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -99,6 +100,21 @@ void class_damage(const LongTermWork& w, ClassTable& t, bool scf_limits) {
   }
 }
 
+// The class table goes to the listing, the plot file and the result interface: a value that
+// is no number there (a class limit or cycle count beyond the range of a REAL, or a class
+// damage that overflows) is a value error of the result. True when every value is finite.
+bool finite_class_table(LongTermWork& w, const ClassTable& t, int result) {
+  for (size_t j = 0; j < t.lower.size(); ++j) {
+    const std::string k = std::to_string(j + 1);
+    if (!std::isfinite(t.lower[j])) return w.value_error("lower limit of stress-range class " + k, result);
+    if (!std::isfinite(t.upper[j])) return w.value_error("upper limit of stress-range class " + k, result);
+    if (!std::isfinite(w.class_counts[j]))
+      return w.value_error("number of cycles of stress-range class " + k, result);
+    if (!std::isfinite(t.damage[j])) return w.value_error("damage of stress-range class " + k, result);
+  }
+  return std::isfinite(t.total) || w.value_error("damage of its cycle distribution", result);
+}
+
 }  // namespace
 
 bool ACCUMULATE_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
@@ -156,7 +172,9 @@ bool REPORT_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
     if (status != 0) return false;
     for (float& c : w.class_counts) c *= f.ACCUMULATION_TIME;
     class_damage(w, t, scf_limits);
-    t.result_life = w.life[static_cast<size_t>(w.result(t.ihot, t.ipos, t.icase) - 1)];
+    const int result = w.result(t.ihot, t.ipos, t.icase) - 1;
+    if (!finite_class_table(w, t, result)) return false;
+    t.result_life = w.life[static_cast<size_t>(result)];
 
     table_head(t, w.results_unit, scf_limits);
     table_rows(t, w.class_counts, w.results_unit);

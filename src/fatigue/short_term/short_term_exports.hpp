@@ -75,7 +75,8 @@ class ShortTermExports {
 // components, then always the resulting curvature and its axis (HELIX_TS_STRESS: TCURV and
 // TCAXIS of the case) and the stress components and total stress against time and curvature;
 // hpos is the position's angle in radians. Nothing is changed. status 0, or -1 when a write
-// failed (the caller reports it with the file's name).
+// failed (the caller reports it with the file's name). A value that the plot file's 4-byte
+// reals cannot hold throws AnalysisFailure naming it (PLOT_CURVE).
 void ST_FPROS_PLOT(int nt, const float* time, int iunit, int axisym_plots, int ihot, float hpos,
                    int curv_plots, const float* curvy, const float* curvz, const float* saxial,
                    const float* saxbend, const float* slocbend, const float* sfric, int& status);

@@ -33,7 +33,9 @@ void ST_FPROS_PLOT(int nt, const float* time, int iunit, int axisym_plots, int i
   const size_t n = static_cast<size_t>(nt > 0 ? nt : 0);
   const auto series = [n](const float* x) { return std::span<const float>(x, n); };
   FirstError note;
-  const auto curve = [&](const float* x, const float* y) { note(PLOT_CURVE(iunit, series(x), series(y))); };
+  const auto curve = [&](const float* x, const float* y, std::string_view quantity) {
+    note(PLOT_CURVE(iunit, series(x), series(y), quantity));
+  };
   const float degrees = RAD_TO_DEG_R(hpos);
   const auto position_line = [&] {
     note(recio::write_free(iunit, "Helix position :", degrees, "ihot=", ihot, " *."));
@@ -43,9 +45,9 @@ void ST_FPROS_PLOT(int nt, const float* time, int iunit, int axisym_plots, int i
     std::vector<float> total(n);
     for (size_t k = 0; k < n; ++k) total[k] = saxial[k] + saxbend[k];
     note(PLOT_BLOCK_HEAD(iunit, " *.", "3 3 7"));
-    curve(time, saxial);
-    curve(time, saxbend);
-    curve(time, total.data());
+    curve(time, saxial, "axial stress");
+    curve(time, saxbend, "axi-symmetric bending stress");
+    curve(time, total.data(), "axi-symmetric stress");
     note(PLOT_BLOCK_TEXTS(iunit, {" *.", "Time ", "Axi-symmetric stress", " *.", " Axial stress *.",
                                   " bending stress *.", " total stress *."}));
   }
@@ -56,12 +58,14 @@ void ST_FPROS_PLOT(int nt, const float* time, int iunit, int axisym_plots, int i
       const float* y;
       const char* xlabel;
       const char* ylabel;
-    } blocks[] = {{"Y-curvature *.", time, curvy, "Time ", "Y-curvature *."},
-                  {"Z-curvature *.", time, curvz, "Time ", "Z-curvature *."},
-                  {"Y/Z-curvature *.", curvy, curvz, "Y-curvature *.", "Z-curvature *."}};
+      const char* quantity;
+    } blocks[] = {{"Y-curvature *.", time, curvy, "Time ", "Y-curvature *.", "curvature about the y-axis"},
+                  {"Z-curvature *.", time, curvz, "Time ", "Z-curvature *.", "curvature about the z-axis"},
+                  {"Y/Z-curvature *.", curvy, curvz, "Y-curvature *.", "Z-curvature *.",
+                   "curvature about the z-axis"}};
     for (const auto& b : blocks) {
       note(PLOT_BLOCK_HEAD(iunit, b.title, "1 1 3"));
-      curve(b.x, b.y);
+      curve(b.x, b.y, b.quantity);
       note(PLOT_BLOCK_TEXTS(iunit, {" *.", b.xlabel, b.ylabel}));
     }
   }
@@ -71,20 +75,20 @@ void ST_FPROS_PLOT(int nt, const float* time, int iunit, int axisym_plots, int i
   std::vector<float> curvature(n), work(n);
   for (size_t k = 0; k < n; ++k) curvature[k] = static_cast<float>(ts.TCURV.data()[k]);
   note(PLOT_BLOCK_HEAD(iunit, "curvature *.", "1 1 3"));
-  curve(time, curvature.data());
+  curve(time, curvature.data(), "resulting curvature");
   position_line();
   note(PLOT_BLOCK_TEXTS(iunit, {"Time ", "Curvature *."}));
 
   note(PLOT_BLOCK_HEAD(iunit, "*.", "3 3 7"));
-  curve(time, curvy);
-  curve(time, curvz);
-  curve(time, curvature.data());
+  curve(time, curvy, "curvature about the y-axis");
+  curve(time, curvz, "curvature about the z-axis");
+  curve(time, curvature.data(), "resulting curvature");
   position_line();
   note(PLOT_BLOCK_TEXTS(iunit, {"Time ", "Curvature *.", " *.", "Cy *.", "Cz *.", "Rcurv *."}));
 
   for (size_t k = 0; k < n; ++k) work[k] = static_cast<float>(RAD_TO_DEG_D(ts.TCAXIS.data()[k]));
   note(PLOT_BLOCK_HEAD(iunit, "curvature axis *.", "1 1 3"));
-  curve(time, work.data());
+  curve(time, work.data(), "curvature axis");
   position_line();
   note(PLOT_BLOCK_TEXTS(iunit, {"Time ", "Curvature axis (deg) *."}));
 
@@ -95,15 +99,16 @@ void ST_FPROS_PLOT(int nt, const float* time, int iunit, int axisym_plots, int i
     const float* y;
     const char* xlabel;
     const char* ylabel;
-  } stresses[] = {{time, sfric, "Time ", "SF - Friction stress"},
-                  {curvature.data(), sfric, "Curvature ", "SF - Friction stress"},
-                  {time, slocbend, "Time ", "SB2 - Local Bending stress"},
-                  {time, work.data(), "Time ", "Total helix stress"},
-                  {curvature.data(), work.data(), "Curvature ", "Total helix stress"}};
+    const char* quantity;
+  } stresses[] = {{time, sfric, "Time ", "SF - Friction stress", "friction stress"},
+                  {curvature.data(), sfric, "Curvature ", "SF - Friction stress", "friction stress"},
+                  {time, slocbend, "Time ", "SB2 - Local Bending stress", "local bending stress"},
+                  {time, work.data(), "Time ", "Total helix stress", "total stress"},
+                  {curvature.data(), work.data(), "Curvature ", "Total helix stress", "total stress"}};
   for (const auto& b : stresses) {
     note(recio::write_free(iunit, degrees, " *."));
     note(recio::write_free(iunit, "1 1 3"));
-    curve(b.x, b.y);
+    curve(b.x, b.y, b.quantity);
     position_line();
     note(PLOT_BLOCK_TEXTS(iunit, {b.xlabel, b.ylabel}));
   }

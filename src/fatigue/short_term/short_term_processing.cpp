@@ -127,9 +127,13 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
     if (helix_model && plot > 0) {
       int plot_status = 0;
       const StressComponents& c = components_;
-      ST_FPROS_PLOT(nt, time, plot_.unit, 1, ihot, f.hepos[static_cast<size_t>(ipos - 1)], 1,
-                    series.curvy, series.curvz, c.axial.data(), c.axial_bending.data(),
-                    c.bending.data(), c.friction.data(), plot_status);
+      try {
+        ST_FPROS_PLOT(nt, time, plot_.unit, 1, ihot, f.hepos[static_cast<size_t>(ipos - 1)], 1,
+                      series.curvy, series.curvz, c.axial.data(), c.axial_bending.data(),
+                      c.bending.data(), c.friction.data(), plot_status);
+      } catch (const AnalysisFailure& failure) {
+        return plot_value_error(failure, result_id);
+      }
       if (plot_status != 0) {
         file_error("File write Error", plot_);
         return failed();

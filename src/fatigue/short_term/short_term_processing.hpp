@@ -22,6 +22,7 @@
 
 #include "fatigue/short_term/short_term_exports.hpp"
 #include "fatigue/short_term/short_term_result.hpp"
+#include "framework/analysis_failure.hpp"
 #include "platform/units.hpp"
 
 // What every result of the analysis shares.
@@ -87,6 +88,9 @@ class ShortTermProcessing {
     float value;
   };
   bool finite_result(std::string_view result_id, std::initializer_list<NamedValue> values) const;
+  // A value of the result's plot blocks that the plot file cannot hold: the value error with
+  // the condition and the result; then the step fails.
+  int plot_value_error(const AnalysisFailure& failure, std::string_view result_id);
   int failed();
 
   ShortTermRunSetup setup_{};

@@ -142,6 +142,14 @@ bool ShortTermProcessing::finite_result(std::string_view result_id,
   return true;
 }
 
+int ShortTermProcessing::plot_value_error(const AnalysisFailure& failure, std::string_view result_id) {
+  recio::write(setup_.listing_unit, R"f((/,5X,'** Error in routine ST_FPROS **'))f");
+  for (const std::string& line : failure.detail) recio::write(setup_.listing_unit, "(5X,A)", line);
+  recio::write(setup_.listing_unit, R"f((5X,'Condition.....: ',A,/,5X,'Result........: ',A))f",
+               recio::trim_right(output_name_), recio::trim_right(result_id));
+  return failed();
+}
+
 // A step failed (its error block written): every file closed as it stands.
 int ShortTermProcessing::failed() {
   abandon();

@@ -1,5 +1,9 @@
 #include "numerics/report/plot_block.hpp"
 
+#include <string>
+#include <vector>
+
+#include "framework/result_reals.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -9,6 +13,33 @@ int first_error(std::initializer_list<int> codes) {
   for (int code : codes)
     if (code != 0) return code;
   return 0;
+}
+
+// The value k of a numeric item (a scalar or a span); 0 for texts.
+double real_value(const recio::Item& item, size_t k) {
+  switch (item.scalar_kind()) {
+    case recio::Item::Kind::Real: return item.real_at(k);
+    case recio::Item::Kind::Double: return item.double_at(k);
+    case recio::Item::Kind::Int: return item.int_at(k);
+    default: return 0.0;
+  }
+}
+
+// Every abscissa and ordinate of a curve within the file's 4-byte reals, before any is written.
+void check_points(int unit, const recio::Item& x, const recio::Item& y, std::string_view quantity) {
+  for (const recio::Item* item : {&x, &y}) {
+    for (size_t k = 0; k < item->count(); ++k) {
+      const double v = real_value(*item, k);
+      if (fits_result_real(v)) [[likely]] continue;
+      std::vector<std::string> where = {result_place("Plot file", recio::unit_file_name(unit)),
+                                        result_place("Point of the curve", static_cast<long long>(k) + 1)};
+      if (item == &x) throw result_range_failure(v, "abscissa of the curve of the " + std::string(quantity), where);
+      if (k < x.count() && fits_result_real(real_value(x, k))) {
+        where.push_back(result_place("Abscissa", value_text(real_value(x, k), "(G12.5)")));
+      }
+      throw result_range_failure(v, quantity, where);
+    }
+  }
 }
 
 }  // namespace
@@ -21,11 +52,15 @@ int PLOT_BLOCK_HEAD(int unit, std::string_view title, std::string_view control_t
   return first_error({recio::write_free(unit, title), recio::write_free(unit, control_text)});
 }
 
-int PLOT_CURVE(int unit, std::span<const float> x, std::span<const float> y) {
-  return PLOT_CURVE(unit, recio::Item(static_cast<int>(x.size())), recio::Item(x), recio::Item(y));
+int PLOT_CURVE(int unit, std::span<const float> x, std::span<const float> y,
+               std::string_view quantity) {
+  return PLOT_CURVE(unit, recio::Item(static_cast<int>(x.size())), recio::Item(x), recio::Item(y),
+                    quantity);
 }
 
-int PLOT_CURVE(int unit, const recio::Item& count, const recio::Item& x, const recio::Item& y) {
+int PLOT_CURVE(int unit, const recio::Item& count, const recio::Item& x, const recio::Item& y,
+               std::string_view quantity) {
+  check_points(unit, x, y, quantity);
   return first_error({recio::write_free(unit, count), recio::write_free(unit, x), recio::write_free(unit, y)});
 }
 

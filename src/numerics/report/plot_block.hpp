@@ -22,12 +22,17 @@ int PLOT_BLOCK_HEAD(int unit, std::string_view title, int ncurves, int ntexts);
 int PLOT_BLOCK_HEAD(int unit, std::string_view title, std::string_view control_text);
 
 // One curve of np = x.size() points (x and y of the same size): the count as an integer,
-// then the abscissae and the ordinates in single precision.
-int PLOT_CURVE(int unit, std::span<const float> x, std::span<const float> y);
+// then the abscissae and the ordinates in single precision. quantity names what the
+// ordinates are ("axial force of the layer"): a point that the file's 4-byte reals cannot
+// hold (not finite, or beyond their range) is written not at all and throws AnalysisFailure
+// naming the quantity, the plot file, the point and its abscissa (framework/result_reals.hpp).
+int PLOT_CURVE(int unit, std::span<const float> x, std::span<const float> y,
+               std::string_view quantity);
 
 // One curve given as three items: the count (an integer or a text), the abscissae and the
-// ordinates (spans of integers or reals).
-int PLOT_CURVE(int unit, const recio::Item& count, const recio::Item& x, const recio::Item& y);
+// ordinates (spans of integers or reals); checked as above.
+int PLOT_CURVE(int unit, const recio::Item& count, const recio::Item& x, const recio::Item& y,
+               std::string_view quantity);
 
 // The text lines of a block, one free-format line each.
 int PLOT_BLOCK_TEXTS(int unit, std::initializer_list<std::string_view> texts);

@@ -5,6 +5,7 @@
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/memory_check.hpp"
+#include "framework/read_status_texts.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"
@@ -34,7 +35,10 @@ std::string GlobalResponseCondition::series_file_name(std::string_view generic_n
   return file_name(generic_name, ".ts");
 }
 
-GlobalResponseCondition::~GlobalResponseCondition() { recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT); }
+// An object that never opened a series (a check of its key file) leaves the unit alone.
+GlobalResponseCondition::~GlobalResponseCondition() {
+  if (!series_name_.empty()) recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT);
+}
 
 ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int listing_unit,
                                                const AnalysisTimeWindow& window,
@@ -44,19 +48,9 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   nstep_ = 0;
   nw_ = 0;
 
-  recio::OpenOptions old;
-  old.status = recio::FileStatus::Old;
-  if (recio::open_unit(GLOBAL_RESPONSE_KEY_UNIT, key_name_, old) != recio::kOk) {
-    key_open_reason_ = recio::open_failure_reason(GLOBAL_RESPONSE_KEY_UNIT);
-    recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
-    return ConditionFailure::KeyOpen;
-  }
-  int status = 0;
-  READ_KEY_LIST(GLOBAL_RESPONSE_KEY_UNIT, identifiers_, key_lines_, status);
-  recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
-  if (status != 0) return ConditionFailure::KeyRead;
-  if (identifiers_.size() < 1) return ConditionFailure::Empty;
+  if (const ConditionFailure key = read_key_file(); key != ConditionFailure::None) return key;
 
+  int status = 0;
   OPEN_EXDAF2(series_name_, GLOBAL_RESPONSE_SERIES_UNIT, nstep_, listing_unit, status);
   if (status != 0) {
     nstep_ = 0;
@@ -84,6 +78,45 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   if (window.flag == 1 && i1_ == 1 && i2_ == nstep_ && !(window.start <= first && window.end >= last))
     warn_window_not_used(window, first, last, listing_unit);
   return ConditionFailure::None;
+}
+
+ConditionFailure GlobalResponseCondition::read_key_file() {
+  recio::OpenOptions old;
+  old.status = recio::FileStatus::Old;
+  if (recio::open_unit(GLOBAL_RESPONSE_KEY_UNIT, key_name_, old) != recio::kOk) {
+    key_open_reason_ = recio::open_failure_reason(GLOBAL_RESPONSE_KEY_UNIT);
+    recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
+    return ConditionFailure::KeyOpen;
+  }
+  int status = 0;
+  READ_KEY_LIST(GLOBAL_RESPONSE_KEY_UNIT, identifiers_, key_lines_, status);
+  recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
+  if (status != 0) return ConditionFailure::KeyRead;
+  if (identifiers_.size() < 1) return ConditionFailure::Empty;
+  return ConditionFailure::None;
+}
+
+int GlobalResponseCondition::check_key_file(std::string_view generic_name, std::string_view heading,
+                                            int listing_unit) {
+  GlobalResponseCondition condition;
+  condition.key_name_ = key_file_name(generic_name);
+  const ConditionFailure failure = condition.read_key_file();
+  if (failure == ConditionFailure::None) return 0;
+  if (listing_unit >= 0) {
+    recio::write(listing_unit, "(/,5X,A)", heading);
+    for (const std::string& line : condition.failure_detail(failure))
+      recio::write(listing_unit, line.empty() ? "(A)" : "(5X,A)", line);
+  }
+  return -1;
+}
+
+void ADD_KEY_FILE_CHECKS(RunFileList& files, const std::vector<std::string>& generic_names,
+                         std::string_view heading) {
+  for (const std::string& name : generic_names)
+    files.add_check(read_texts::kSeriesKeys, GlobalResponseCondition::key_file_name(name),
+                    [name, heading = std::string(heading)](int listing_unit) {
+                      return GlobalResponseCondition::check_key_file(name, heading, listing_unit);
+                    });
 }
 
 void GlobalResponseCondition::warn_window_not_used(const AnalysisTimeWindow& window, float first,

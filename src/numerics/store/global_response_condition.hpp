@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/run_file_list.hpp"
 #include "numerics/store/key_list.hpp"
 #include "platform/work_array.hpp"
 
@@ -67,6 +68,13 @@ class GlobalResponseCondition {
   // times the factor, into window(1..nw). Returns false after the reader's message.
   bool read_window(std::string_view identifier, float factor, float* window, int listing_unit);
 
+  // The check of the key file of a generic name before the run's analyses: the file read as
+  // open() reads it, into a list of its own. Returns 0, or -1 when open() would fail at the key
+  // file; then, with listing_unit not negative, writes the heading (the error heading of the
+  // analysis that reads the condition) and the detail lines of the failure there.
+  static int check_key_file(std::string_view generic_name, std::string_view heading,
+                            int listing_unit);
+
   // The files of a generic name as open() reads them: "<name>.key" and "<name>.ts", behind
   // FOLDER_PATH, without trailing blanks.
   static std::string key_file_name(std::string_view generic_name);
@@ -85,6 +93,8 @@ class GlobalResponseCondition {
   const float* time() const { return time_.data(); }  // the nstep times
 
  private:
+  // Reads the key file named key_name_ into identifiers_ (closed again).
+  ConditionFailure read_key_file();
   void warn_window_not_used(const AnalysisTimeWindow& window, float first, float last,
                             int listing_unit);
   // Whether the bytes fit the memory the run can hold; if not, the lines that say so are kept
@@ -106,3 +116,8 @@ class GlobalResponseCondition {
   int nw_ = 0;
   float dt_ = 0.0f;
 };
+
+// Adds to files the check of the key file of each condition (its generic name), under the
+// error heading of the analysis that reads the conditions.
+void ADD_KEY_FILE_CHECKS(RunFileList& files, const std::vector<std::string>& generic_names,
+                         std::string_view heading);

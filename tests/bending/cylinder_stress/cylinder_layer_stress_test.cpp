@@ -210,6 +210,10 @@ TEST_F(CylinderStress, AFailingSolveAddsTheHeadingToTheSolversMessages) {
   EXPECT_EQ(r.log,
             "\n        ***QL: ACCURACY INSUFFICIENT TO ATTAIN CONVERGENCE\n"
             "\n     ** Error in routine AXSYRESP **\n"
+            "     The solver of the axi-symmetric model found no solution: the accuracy of the "
+            "numbers does not suffice\n"
+            "     The stiffness of layer 2 (inner radius 0.90000E-01 m) is not a finite number\n"
+            "     Load state: axial force 0.10000E+06, torsional moment 0.0000\n"
             "\n     ** Error in Axis-symmetrical analysis **\n"
             "\n     ** Error in routine CYLINDER_STRESS **\n");
   EXPECT_EQ(r.svm, 0.0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "bending/results/helix_bending_results.hpp"
 #include "data/bending/helix_ts_stress.hpp"
 #include "data/reset_run_state.hpp"
+#include "framework/analysis_failure.hpp"
 
 namespace {
 
@@ -31,7 +33,7 @@ struct Position {
 };
 
 // Three steps with signs, zeros and wide exponents (a negative value drops the zero before
-// the point; a three-digit exponent drops its letter).
+// the point; a three-digit exponent drops its letter), all within the range of a REAL.
 Position three_steps() {
   Position p;
   p.time = {0.0, 0.5, 1.25};
@@ -39,7 +41,7 @@ Position three_steps() {
   p.curv2 = {0.0, 1.5e-3, -2.25e-3};
   p.curv3 = {0.0, -3.0e-4, 1.0e-120};
   p.tcaxis = {0.0, -0.19739555984988078, 1.5707963705062866};
-  p.tfric = {1234.5, 1234.5, 1.0e104};
+  p.tfric = {1234.5, 1234.5, 1.0e30};
   p.tcurv = {0.0, 1.5297058540778354e-3, -2.25e-3};
   p.tsf = {0.0, -4.321e6, 1.0e7};
   p.tsb2 = {3.0e-9, 2.5e7, -6.75e7};
@@ -242,6 +244,39 @@ TEST_F(HelixBendingResults, SwitchesAndUnitsChooseTheOutputs) {
     EXPECT_EQ(out.log.size(), c.log_lines);
     EXPECT_EQ(out.table.size(), c.table_lines);
     EXPECT_EQ(out.interface_file.size(), c.interface_lines);
+  }
+}
+
+// A value that the 4-byte reals of the plot and result interface files cannot hold: nothing of
+// its series is written, and the failure names the series, the position and the step.
+TEST_F(HelixBendingResults, AValueBeyondTheRealsIsAFailureNamingIt) {
+  struct Case {
+    const char* what;
+    std::vector<double> Position::*series;
+    double value;
+    int iplot, iriunit;
+    std::vector<std::string> detail;
+  };
+  const std::vector<Case> cases = {
+      {"a friction stress beyond the range, plotted", &Position::tsf, -1.0e40, kPlot, 0,
+       {"The friction stress, -0.10000E+41, is beyond the range of the 4-byte reals of the result "
+        "files",
+        "Helix position......:   90.000 degrees", "Time step...........: 3"}},
+      {"an available friction that is not a number, in the table", &Position::tfric,
+       std::numeric_limits<double>::quiet_NaN(), 0, kInterface,
+       {"The available friction is not a finite number", "Helix position......:   90.000 degrees",
+        "Time step...........: 3"}},
+  };
+  for (const Case& c : cases) {
+    Position p = three_steps();
+    (p.*c.series)[2] = c.value;
+    try {
+      run_writer(p, 1.5707963705062866, c.iplot, 1, 1, kLog, 0, c.iriunit);
+      ADD_FAILURE() << c.what << ": no failure";
+    } catch (const AnalysisFailure& failure) {
+      EXPECT_EQ(failure.detail, c.detail) << c.what;
+    }
+    END_HELIX_TS_STRESS();
   }
 }
 

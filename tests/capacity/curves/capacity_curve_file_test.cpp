@@ -270,7 +270,6 @@ TEST_F(CapacityCurveFile, FilesThatCannotGiveACurveFailAtTheirLine) {
       {"one usage factor", "3\n** c\n1\n", 3,
        "The number of usage factors must be above 1; the line gives 1"},
       {"a blank count line", "\n2\n", 1, ""},
-      {"a negative true tension", "2\n2\n0.5 1\n0 0 1 2\n5 -1 0 1\n", 5, "Negative true tension"},
       {"a word for a number", "2\n2\n0.5 1\n0 0 1 2\n5 x 0 1\n", 5,
        "The value x cannot be read as a number"},
       {"a usage factor that is NaN", "2\n2\n0.5 NaN\n0 0 1 2\n5 5 0 1\n", 3,
@@ -303,6 +302,42 @@ TEST_F(CapacityCurveFile, FilesThatCannotGiveACurveFailAtTheirLine) {
     EXPECT_NE(listing().find(block), std::string::npos) << c.what << "\n" << listing();
     EXPECT_NE(listing().find(c.detail), std::string::npos) << c.what << "\n" << listing();
     EXPECT_EQ(CC_CAPACITY_CURVE_DATA.NUF, 0) << c.what;
+  }
+}
+
+// The cross-section curve's true tension at low effective tension is negative below the end
+// cap of an outside pressure: that curve reads, an element curve over the true tension not.
+TEST_F(CapacityCurveFile, ANegativeTrueTensionIsReadIntoTheCrossSectionCurveOnly) {
+  write_file("curve.dat", "2\n2\n0.5 1\n0 -3.079E+04 1 2\n5 5 0 1\n");
+  ASSERT_EQ(read_cc("curve.dat"), 0) << listing();
+  EXPECT_EQ(CC_CAPACITY_CURVE_DATA.TRUE_TENSION(1), -3.079e4);
+  int status = 0;
+  READ_HE_CAPACITY_CURVE_DATAFILE("curve.dat", 0, kListing, status);
+  EXPECT_EQ(status, -1);
+  EXPECT_NE(listing().find("     Read error in line     4 on helix element capacity file\n"
+                           "     Negative true tension\n"),
+            std::string::npos)
+      << listing();
+}
+
+// A curve kept in memory as its file holds it has, value for value, what a read of the file
+// gives, also where the file's four digits round (and for a negative tension).
+TEST_F(CapacityCurveFile, ACurveRoundedToTheFileEqualsTheCurveReadFromIt) {
+  const int nt = 3, nuf = 2;
+  std::vector<double> uf = {0.66666, 1.0}, eff = {0.0, 166666.67, 333333.33},
+                      tru = {-30790.123, 135876.54, 302543.21},
+                      curvature = {0.0123456, 0.00987654, 1.0e-7, 0.0234567, 0.0198765, 0.00456789};
+  ASSERT_EQ(write_curve("curve.dat", nt, nuf, uf, eff, tru, curvature), 0);
+  ASSERT_EQ(read_cc("curve.dat"), 0) << listing();
+  round_to_curve_file(curvature.data(), nt, nuf, uf.data(), eff.data(), tru.data());
+  const CapacityCurveData& c = CC_CAPACITY_CURVE_DATA;
+  EXPECT_EQ(uf[0], 0.6667);
+  for (int j = 1; j <= nuf; ++j) EXPECT_EQ(c.USAGE_FACTORS(j), uf[j - 1]) << j;
+  for (int i = 1; i <= nt; ++i) {
+    EXPECT_EQ(c.EFFECTIVE_TENSION(i), eff[i - 1]) << i;
+    EXPECT_EQ(c.TRUE_TENSION(i), tru[i - 1]) << i;
+    for (int j = 1; j <= nuf; ++j)
+      EXPECT_EQ(c.ALLOWABLE_CURVATURE(i, j), curvature[(j - 1) * nt + i - 1]) << i << " " << j;
   }
 }
 

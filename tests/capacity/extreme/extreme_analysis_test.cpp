@@ -147,20 +147,23 @@ TEST_F(ExtremeAnalysis, AFailingConditionStopsTheAnalysisBeforeItsSummary) {
   EXPECT_FALSE(listing_has("result summary"));
 }
 
-// Case 1 responds in neither condition (every estimate fails), case 2 only in the first (one
-// of two fails); the manager interface gets the tables but not the notes.
-TEST_F(ExtremeAnalysis, FailedEstimatesAreMarkedAndExplained) {
+// Case 1 responds in neither condition (two zero responses), case 2 only in the first (a
+// zero response in the second), case 3 in both, with too few peaks in the second for a fit.
+// The manager interface gets the tables but not the notes and reasons.
+TEST_F(ExtremeAnalysis, MissingEstimatesAreMarkedAndExplained) {
   const std::vector<float> peaks = weibull_peak_series(7, 200, 0.0, 0.4, 0.2, 1.8);
   GlobalResponse c1;
-  c1.identifiers = {"time", "ky"};
-  c1.series = {time_axis(peaks.size(), 1.0f), peaks};
+  c1.identifiers = {"time", "ky", "kb"};
+  c1.series = {time_axis(peaks.size(), 1.0f), peaks, peaks};
   for (float& k : c1.series[1]) k *= 0.2f;
+  for (float& k : c1.series[2]) k *= 0.2f;
   write_global_response("c1", c1);
   GlobalResponse c2;
-  c2.identifiers = {"time", "ky"};
-  c2.series = {time_axis(5, 1.0f), std::vector<float>(5, 0.0f)};
+  c2.identifiers = {"time", "ky", "kb"};
+  c2.series = {time_axis(5, 1.0f), std::vector<float>(5, 0.0f), {0.0f, 0.1f, 0.0f, 0.1f, 0.0f}};
   write_global_response("c2", c2);
-  set_extreme_data({"c1", "c2"}, {{"ZERO", "ZERO", "ZERO"}, {"ky", "ZERO", "ZERO"}});
+  set_extreme_data({"c1", "c2"},
+                   {{"ZERO", "ZERO", "ZERO"}, {"ky", "ZERO", "ZERO"}, {"kb", "ZERO", "ZERO"}});
   ExtremeParameters& p = EXTREME_PARAMETERS;
   p.ESTIMATION_METHOD = STATISTICAL_ESTIMATION;
   p.EXTREME_DURATION = 400.0f;
@@ -169,26 +172,60 @@ TEST_F(ExtremeAnalysis, FailedEstimatesAreMarkedAndExplained) {
   UnitCapture manager(kManager);
   MANAGER_INTERFACE_UNIT = kManager;
   ASSERT_EQ(analyse(), 0) << listing();
-  EXPECT_TRUE(listing_has("     Maximum statisitcal utilisation,- all conditions\n"
-                          "     ------------------------------------------------\n"
-                          "\n"
-                          "     load case   utilisation\n"
-                          "\n"
-                          "        1          ---          Weibul fits failed\n"
-                          "        2        "))
+  const std::string rows_head = "     Maximum statisitcal utilisation,- all conditions\n"
+                                "     ------------------------------------------------\n"
+                                "\n"
+                                "     load case   utilisation\n"
+                                "\n"
+                                "        1          ---          Zero response\n"
+                                "        2        ";
+  EXPECT_TRUE(listing_has(rows_head)) << listing();
+  EXPECT_TRUE(listing_has("    Zero response in one or more conditions\n"
+                          "        3        "))
       << listing();
   EXPECT_TRUE(listing_has("    One or more Weibul fits failed\n"));
   EXPECT_TRUE(listing_has("\n\n Reported statistical extremes are estimated as a specified\n"));
-  EXPECT_TRUE(listing().ends_with(" of global response peaks \n\n"
-                                  "  --- indicate that no statisitcal extreme value can\n"
-                                  " establihed as the Weibull fit to the response peaks failed.\n"))
+  // Each missing estimate with its reason: the zero responses with their standard deviation.
+  EXPECT_TRUE(listing().ends_with(
+      " of global response peaks \n\n"
+      "  --- indicate that no statisitcal extreme value can\n"
+      " establihed as the Weibull fit to the response peaks failed.\n"
+      "\n"
+      "     No statistical extreme value (---) for:\n"
+      "     Load case    1, condition    1: zero response: the standard deviation of the "
+      "utilisation, 0.000, is below the zero utilisation criterion, 0.1000E-01\n"
+      "     Load case    1, condition    2: zero response: the standard deviation of the "
+      "utilisation, 0.000, is below the zero utilisation criterion, 0.1000E-01\n"
+      "     Load case    2, condition    2: zero response: the standard deviation of the "
+      "utilisation, 0.000, is below the zero utilisation criterion, 0.1000E-01\n"
+      "     Load case    3, condition    2: fewer than 4 peaks in the series: no Weibull fit\n"))
       << listing();
   const std::string copy = manager.text();
   EXPECT_NE(copy.find("     ------- Extreme analysis result summary ---------------\n"), std::string::npos);
   EXPECT_NE(copy.find("     Cross-sectional utilisation,- statistical extreme values\n"), std::string::npos);
-  EXPECT_NE(copy.find("        1          ---          Weibul fits failed\n"), std::string::npos);
+  EXPECT_NE(copy.find("        1          ---          Zero response\n"), std::string::npos);
   EXPECT_EQ(copy.find("Reported statistical"), std::string::npos);
   EXPECT_EQ(copy.find("establihed"), std::string::npos);
+  EXPECT_EQ(copy.find("No statistical extreme value"), std::string::npos);
+}
+
+// Only zero responses: no word of failed fits, and the criterion as the data give it.
+TEST_F(ExtremeAnalysis, ZeroResponsesAloneAreNoFailedFits) {
+  add_conditions({{0.5f}, {0.5f}});
+  ExtremeParameters& p = EXTREME_PARAMETERS;
+  p.ESTIMATION_METHOD = STATISTICAL_ESTIMATION;
+  p.EXTREME_DURATION = 400.0f;
+  p.EXTREME_PERCENTILE = 0.57f;
+  p.ZERO_UTILISATION_CRITERION = 0.5f;  // above the series' 0.5 x sqrt(2) / 3
+  p.EXTREME_CASE_OUTPUT_COUNT = 0;
+  ASSERT_EQ(analyse(), 0) << listing();
+  EXPECT_TRUE(listing_has("        1          ---          Zero response\n")) << listing();
+  EXPECT_FALSE(listing_has("Weibul fit"));
+  EXPECT_FALSE(listing_has("establihed"));
+  EXPECT_TRUE(listing().ends_with(
+      "     Load case    1, condition    2: zero response: the standard deviation of the "
+      "utilisation, 0.2357, is below the zero utilisation criterion, 0.5000\n"))
+      << listing();
 }
 
 }  // namespace

@@ -64,16 +64,17 @@ class ExtremeCapacityCheck : public CapacityTestFolder {
     udet.assign(n, -9.0f);
     ustat.assign(n, -9.0f);
     iecode.assign(n, -99);
+    usdev.assign(n, -9.0f);
     int status = -9;
-    EXTREME_CAPACITY_CHECK(name, outname, work, udet.data(), ustat.data(), iecode.data(), kListing,
-                           status);
+    EXTREME_CAPACITY_CHECK(name, outname, work, udet.data(), ustat.data(), iecode.data(),
+                           usdev.data(), kListing, status);
     return status;
   }
 
   // One work for all the checks of a test, as an analysis keeps it over its conditions.
   ExtremeConditionWork work;
 
-  std::vector<float> udet, ustat;
+  std::vector<float> udet, ustat, usdev;
   std::vector<int> iecode;
 };
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -259,6 +261,39 @@ TEST_F(ResultDatabase, ADatabaseThatCannotBeOpenedFailsWithEveryLaterCall) {
   EXPECT_EQ(status, -1);
   FINISH_RESULT_DATABASE(kMessages, status);
   EXPECT_EQ(status, -1);
+}
+
+// A series whose value a 4-byte real cannot hold (beyond its range, or no number) fails the
+// database naming the series and the value: nothing of it is written, later calls fail too.
+TEST_F(ResultDatabase, AValueBeyondTheRealsFailsTheDatabaseNamingIt) {
+  struct Case {
+    double value;
+    const char* first_line;
+  };
+  for (const Case& c :
+       {Case{-1.0e39, "     The value of a result database series, -0.10000E+40, is beyond the range of "
+                      "the 4-byte reals of the result files\n"},
+        Case{std::numeric_limits<double>::quiet_NaN(),
+             "     The value of a result database series is not a finite number\n"}}) {
+    messages_.reset();
+    reset_run_state();
+    messages_ = std::make_unique<UnitCapture>(kMessages);
+    WorkingFolder folder("result_database");
+    const double grid[2] = {0.0, 1.0};
+    int status = 0;
+    OPEN_RESULT_DATABASE(grid, 2, grid, 2, kMessages, status);
+    ASSERT_EQ(status, 0);
+    const double series[2] = {2.0, c.value};
+    APPEND_RESULT_RECORD("layer2_ihcomp1_it1_ipos3_sa", series, 2, kMessages, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(messages_->text(), std::string("\n     ** Error in routine APPEND_RESULT_RECORD **\n") +
+                                     c.first_line +
+                                     "     Series..............: layer2_ihcomp1_it1_ipos3_sa\n"
+                                     "     Value number........: 2\n");
+    EXPECT_EQ(file_text("result_database.key").find("layer2_ihcomp1"), std::string::npos);
+    FINISH_RESULT_DATABASE(kMessages, status);
+    EXPECT_EQ(status, -1);
+  }
 }
 
 // A full disk under either name: the database file fails at its first record, the key

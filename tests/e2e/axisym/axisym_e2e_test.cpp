@@ -67,10 +67,45 @@ TEST_F(AxisymRunTest, AFailingSolveEndsTheRunWithAnError) {
   EXPECT_EQ(r.exit_status, 1);
   const std::string log = file("quelta.log");
   EXPECT_NE(log.find("        ***QL: ACCURACY INSUFFICIENT TO ATTAIN CONVERGENCE\n"
-                     "\n     ** Error in routine RIZODO3 **\n"),
+                     "\n     ** Error in routine RIZODO3 **\n"
+                     "     The solver of the axi-symmetric model found no solution: the accuracy of "
+                     "the numbers does not suffice\n"),
             std::string::npos)
       << log;
   EXPECT_NE(log.find("     ERROR   :   Axis-symmetrical analysis\n"), std::string::npos) << log;
+}
+
+// The riser heated with a carcass strip of thermal expansion coefficient 1E38: the layer
+// forces (about -1E46 N) lie beyond the 4-byte reals of the plot and result interface files.
+// The analysis ends with an error naming the quantity and the layer; no file holds an
+// Infinity.
+TEST_F(AxisymRunTest, AResultBeyondTheFilesRealsEndsTheRunNamingIt) {
+  const std::string folder = QUELTA_SOURCE_DIR "/examples/flexible_pipe/";
+  for (const char* name : {"flexible_pipe.csd", "flexible_pipe_thermal.inp"})
+    write_file(name, file_text(folder + name));
+  std::string thermal = file_text(folder + "flexible_pipe_thermal.dat");
+  const size_t at = thermal.find("1.6E-5  40.0");
+  ASSERT_NE(at, std::string::npos);
+  write_file("flexible_pipe_thermal.dat", thermal.replace(at, 6, "1.0E38"));
+  const QueltaRun r = run({"-b", "flexible_pipe_thermal.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string log = file("quelta.log");
+  const std::string block = "\n     ** Error in routine RIZODO3 **\n     The axial force of the layer, -0.";
+  const size_t error = log.find(block);
+  ASSERT_NE(error, std::string::npos) << log;
+  EXPECT_NE(log.find("E+46, is beyond the range of the 4-byte reals of the result files\n"
+                     "     Layer number........: 1\n",
+                     error),
+            std::string::npos)
+      << log.substr(error, 400);
+  EXPECT_TRUE(log.ends_with("     ERROR   :   Axis-symmetrical analysis\n")) << log.substr(log.size() - 300);
+  for (const char* name : {"Quelta_result_interface.txt", "quelta.plo"}) {
+    const std::string text = file(name);
+    EXPECT_EQ(text.find("Infinity"), std::string::npos) << name;
+    EXPECT_EQ(text.find("NaN"), std::string::npos) << name;
+  }
+  EXPECT_NE(file("Quelta_result_interface.txt").find("ERROR   :   Axis-symmetrical analysis"),
+            std::string::npos);
 }
 
 }  // namespace

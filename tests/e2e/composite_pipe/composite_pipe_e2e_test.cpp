@@ -69,4 +69,19 @@ TEST_F(CompositePipeRun, UnsolvedLaminateEndsTheRunWithTheReasonInTheLog) {
       << log();
 }
 
+// A liner of inner radius 1E20 inside the pipe: its stiffness is no number the solver can
+// use. The error gives the reason with the layer and its radius, not the heading alone.
+TEST_F(CompositePipeRun, ALinerOfAHugeRadiusEndsTheRunNamingItsLayerAndRadius) {
+  const QueltaRun r = run_example("0.092 0.008 8.0e8 0.45", "1E20 0.008 8.0e8 0.45");
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_NE(log().find("\n     ** Error in routine RIZODO3 **\n"
+                       "     The solver of the axi-symmetric model found no solution: the accuracy "
+                       "of the numbers does not suffice\n"
+                       "     The stiffness of layer 1 (inner radius 0.10000E+21 m) is not a finite "
+                       "number\n"),
+            std::string::npos)
+      << log();
+  EXPECT_NE(log().find("     ERROR   :   Axis-symmetrical analysis"), std::string::npos);
+}
+
 }  // namespace

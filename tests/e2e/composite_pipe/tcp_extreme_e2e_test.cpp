@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/gallery_files.hpp"
 #include "../../support/gfortran_program.hpp"
@@ -137,31 +138,39 @@ TEST_F(TcpExtremeRun, TheListingTablesMatchGfortranRenderingsOfTheBlock) {
   EXPECT_EQ(layout_cases::first_difference(ours, expected), "");
 }
 
+// A functional load case file that cannot be read ends the run before its analyses, at the
+// check of the file; a fault that only the analysis finds ends it in the analysis.
 TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
   struct Case {
     const char* what;
     std::string from, to;
     std::string flc;  // replaces the functional load case file when not empty
     std::string expected;
+    bool before_analyses;  // the check of the functional load case file fails
   };
   const std::string heading = "     ** Error in routine TCP_EXTREME_ANALYSIS **\n";
   const std::vector<Case> cases = {
       {"an identifier not in the file", "touch_down\nky_tdp", "Touch_down\nky_tdp", "",
        heading + "     Unidentified functional load case : Touch_down\n"
-                 "     The functional load case file riser_functional.flc has no such identifier\n"},
+                 "     The functional load case file riser_functional.flc has no such identifier\n",
+       false},
       {"no pair before END", "", "", "** nothing\nEND\n",
-       heading + "     Empty functional load case file\n     File name.....: riser_functional.flc\n"},
+       heading + "     Empty functional load case file\n     File name.....: riser_functional.flc\n",
+       true},
       {"no functional file named", "FUNCTIONAL LOAD CASE\nriser_functional\n", "", "",
-       heading + "     No functional load file specified\n"},
+       heading + "     No functional load file specified\n", false},
       {"a file that is not there", "riser_functional", "riser", "",
        heading + "     Open error of functional load case file\n\nriser\n     File name.....: riser.flc\n"
-                 "     System reason.: No such file or directory\n"},
+                 "     System reason.: No such file or directory\n",
+       true},
       {"a data line of three numbers", "", "", "hang_off\n0.0 150.0 0.0\ntouch_down\n0 1 2 3\nEND\n",
        heading + "     Error reading functional load case file\n     File name.....: riser_functional.flc\n"
-                 "     Read error in line     2\n     The line gives 3 values; 4 are needed\n"},
+                 "     Read error in line     2\n     The line gives 3 values; 4 are needed\n",
+       true},
       {"a series missing from a condition", "kz_tdp\nte_tdp", "kz_tdp\nte_tpd", "",
        "     ** Error in routine TCP_CAPACITY_CHECK**\n"
-       "     Error reading global response timeseries file\n\n" + heading},
+       "     Error reading global response timeseries file\n\n" + heading,
+       false},
   };
   for (const Case& c : cases) {
     copy_example(c.from, c.to);
@@ -170,8 +179,11 @@ TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
     EXPECT_EQ(r.exit_status, 1) << c.what;
     const std::string l = log();
     EXPECT_NE(l.find(c.expected + "\n     ** Error in program QUELTA **\n"), std::string::npos) << c.what << "\n" << l;
+    EXPECT_EQ(l.find(kEndedBeforeAnalysesLog) != std::string::npos, c.before_analyses) << c.what;
+    const std::string failed = c.before_analyses ? "Read functional load cases from file"
+                                                 : "TCP LRFD Extreme analysis";
     EXPECT_TRUE(l.ends_with("     NORMAL  :   Read TCP LRFD extreme analysis data from file\n"
-                            "     ERROR   :   TCP LRFD Extreme analysis\n"))
+                            "     ERROR   :   " + failed + "\n"))
         << c.what;
     expect_no_working_files();
   }

@@ -3,6 +3,7 @@
 // the files and the interface blocks of a run, and the error exit of a reader error and of an
 // identifier that is not in a condition's store.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,6 +115,41 @@ TEST_F(ExtremeAnalysisRun, AStepWithoutAFiniteUtilisationEndsTheRunNamingIt) {
             std::string::npos)
       << log;
   EXPECT_TRUE(log.ends_with("     ERROR   :   Extreme analysis\n")) << log.substr(log.size() - 300);
+}
+
+// Two steady sea states, whose utilisation (never below 0.25) varies less than the default
+// zero utilisation criterion, get no statistical estimate: the log says so with each one's
+// standard deviation and the criterion, and speaks of no failed fit.
+TEST_F(ExtremeAnalysisRun, SteadySeaStatesAreZeroResponsesNotFailedFits) {
+  write_conditions();
+  for (const auto& [name, seed] : {std::pair{"calm_1", 21u}, std::pair{"calm_2", 22u}}) {
+    GlobalResponse calm;
+    calm.identifiers = {"time", "ky", "kz", "te"};
+    calm.series = {time_axis(2000, 1.0f), std::vector<float>(2000, 0.0f),
+                   std::vector<float>(2000, 0.0f), irregular_series(seed, 2000, 1.0, 0.3, 0.008)};
+    write_global_response(folder_.path() / name, calm);
+  }
+  write_main_input_data("sea_b\ncalm_1\ncalm_2\n", "STATISTICAL EXTREME RESPONSE ESTIMATION\n2000.0  0.57\n");
+  const QueltaRun r = run({"-b", "run.inp"});
+  EXPECT_EQ(r.exit_status, 0) << r.errors;
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find("    Zero response in one or more conditions\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Weibul fit"), std::string::npos) << log;
+  EXPECT_EQ(log.find("establihed"), std::string::npos) << log;
+  // The tension's standard deviation of 4 N (in the series' unit of 1000 N) is one of about
+  // 0.004 in the utilisation T / 1000 N of the quarter-circle curve.
+  for (const std::string condition : {"2", "3"}) {
+    const std::string row = "     Load case    1, condition    " + condition +
+                            ": zero response: the standard deviation of the utilisation, ";
+    const size_t at = log.find(row);
+    ASSERT_NE(at, std::string::npos) << row << "\n" << log;
+    char* end = nullptr;
+    const double sd = std::strtod(log.c_str() + at + row.size(), &end);
+    EXPECT_NEAR(sd, 0.004, 0.001) << log.substr(at, 200);
+    EXPECT_TRUE(std::string(end).starts_with(", is below the zero utilisation criterion, 0.1000E-01\n"))
+        << log.substr(at, 200);
+  }
+  EXPECT_TRUE(log.ends_with("     NORMAL  :   Extreme analysis\n")) << log.substr(log.size() - 300);
 }
 
 TEST_F(ExtremeAnalysisRun, DataInTheMainInputFileAreReadFromIt) {

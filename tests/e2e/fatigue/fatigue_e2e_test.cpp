@@ -2,6 +2,7 @@
 // faults end the run with their messages.
 #include <string>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -20,10 +21,10 @@ TEST_F(FatigueRunTest, AValidLibraryIsRead) {
   const QueltaRun r = run_fatigue(
       "FATIGUE CAPACITY DATA\nDNV-D-air\n12.164 3.0 1.0E7 5.0\n0 0\n"
       "GENERAL SN FATIGUE CURVE\nwire\n2\n13.0 3.0 2.0E6 5.0 1.0E13\n25 0.25\nEND\n");
-  // The run has no fatigue data file: it stops there.
+  // The run has no fatigue data file: it stops there, before its analyses.
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            " QUELTA EXECUTION STATUS\n           3\nNORMAL  :   Read main input file\n"
+            kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n           3\nNORMAL  :   Read main input file\n"
             "NORMAL  :   Read SN curve from file\n"
             "ERROR   :   Read fatigue analysis data from file\n");
   EXPECT_EQ(file("quelta.log").find("READ_SN_LIBRARY"), std::string::npos);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../support/fatigue_test_model.hpp"
+#include "../../support/gallery_files.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -26,10 +27,14 @@ size_t find_line(const std::vector<std::string>& lines, const std::string& text,
 
 class FatigueInputRunTest : public ScratchFolderTest {
  protected:
-  void copy_example(const std::string& name) {
-    const std::filesystem::path from =
-        std::filesystem::path(QUELTA_SOURCE_DIR) / "examples" / "flexible_pipe" / name;
-    write_file(name, file_text(from));
+  void copy_example(const std::string& name) { write_file(name, file_text(example_folder() / name)); }
+  // The global response series of the example's conditions, which the run checks before its
+  // analyses.
+  void write_example_series() { write_gallery_series(example_folder(), folder_.path()); }
+
+ private:
+  static std::filesystem::path example_folder() {
+    return std::filesystem::path(QUELTA_SOURCE_DIR) / "examples" / "flexible_pipe";
   }
 };
 
@@ -37,6 +42,7 @@ TEST_F(FatigueInputRunTest, TheExampleRiserReadsItsFatigueData) {
   for (const char* name : {"riser_fatigue.inp", "flexible_pipe.csd", "riser_fatigue.fat",
                            "riser_sn_curves.lib", "riser_conditions.inp"})
     copy_example(name);
+  write_example_series();
   run({"-b", "riser_fatigue.inp"});
 
   const std::vector<std::string> status = lines_of(file("Quelta_result_interface.txt"));
@@ -75,6 +81,7 @@ TEST_F(FatigueInputRunTest, TheExampleRiserWithItsResponseTabulated) {
   for (const char* name : {"riser_fatigue.inp", "flexible_pipe.csd", "riser_sn_curves.lib",
                            "riser_conditions.inp", "riser_fatigue.fat"})
     copy_example(name);
+  write_example_series();
   std::string data = file("riser_fatigue.fat");
   data.insert(data.rfind("END"), "AXIS-SYMMETRICAL RESPONSE TABULATION\n0.0 2.0E6 5\n");
   write_file("riser_fatigue.fat", data);
@@ -253,10 +260,13 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
 }
 
 // A response tabulation stops the reader after the listing of the load cases, with the
-// error heading alone after the tabulation's own message.
+// error heading alone after the tabulation's own message. (The conditions and their key file
+// pass the checks before the reads.)
 TEST_F(FatigueInputRunTest, AFailedTabulationLeavesTheHeadingAlone) {
   write_file("model.csd", kFatigueTestModel);
   write_file("sn.lib", kFatigueTestLibrary);
+  write_file("conditions.inp", "SHORT TERM CONDITIONS\n1.0\nsea\nEND SHORT TERM CONDITIONS\nEND\n");
+  write_file("sea.key", "time\nky\nkz\nte\nEND\n");
   write_file("fatigue.dat", std::string(kElement) + kCases +
                                 "AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 1\nEND\n");
   write_file("main.inp", std::string("CROSS SECTION DATA\nmodel.csd\n") + kNoAxisymmetricAnalysis +

@@ -110,7 +110,8 @@ const std::set<std::string> kNone;
 
 // A named pipe in place of a damage file that a run reads back: the run waits at its open
 // until the test opens the writing end, then at its read until the test gives the file's
-// text. It holds a run at a known point of its fatigue analysis: after the conditions before
+// text. The run reads it twice: at the check of its data files before its analyses, then in
+// its fatigue analysis, where it holds the run at a known point: after the conditions before
 // it, before those after it and the long-term results.
 class HeldDamageFile {
  public:
@@ -141,6 +142,12 @@ class HeldDamageFile {
     ::close(writer_);
     writer_ = -1;
     return written;
+  }
+  // The check before the run's analyses: gives the text at the run's first read, then waits
+  // until the log shows (the run has begun its analyses, its checks done), so that the next
+  // reached() is the fatigue analysis' read.
+  bool checked(const std::string& text, const fs::path& log) {
+    return reached() && give(text) && wait_until([&] { return fs::exists(log); });
   }
 
  private:
@@ -259,6 +266,8 @@ TEST_F(FatigueRunFilesTest, TwoRunsThatShareASeriesFolderEachGetTheirOwnResults)
   ASSERT_TRUE(kept.made());
   QueltaProcess first(at("first"), {"-b", "main.inp"});
   ASSERT_TRUE(first.started());
+  ASSERT_TRUE(kept.checked(file("alone/hs2_tp8.sfd"), at("first/quelta.log")))
+      << "the first run never checked its second condition";
   ASSERT_TRUE(kept.reached()) << "the first run never read its second condition";
   ASSERT_TRUE(exists("shared/hs1_tp6_cycles.dis"));
 
@@ -447,6 +456,7 @@ TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResu
     const char* what;
     std::function<void()> spoil;
     const char* failed_step;  // the last line of its execution status
+    bool before_analyses = false;  // read before the first analysis: every earlier result stays
   };
   const std::vector<Case> cases = {
       {"the series of a condition missing", [this] { fs::remove(at("run/hs2_tp8.ts")); },
@@ -454,14 +464,14 @@ TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResu
       {"the series of a condition cut short",
        [this] { write_file("run/hs2_tp8.ts", file("run/hs2_tp8.ts").substr(0, 3000)); },
        "ERROR   :   Helix fatigue analysis"},
-      {"an extreme data file with a read error after the fatigue analysis",
+      {"an extreme data file with a read error, read before the fatigue analysis",
        [this] {
          write_file("run/extreme.dat", "NOT AN EXTREME ANALYSIS DATA LINE\n1 2 three\n");
          std::string main = file("run/main.inp");
          main.insert(main.rfind("END\n"), "EXTREME ANALYSIS\nextreme.dat\n");
          write_file("run/main.inp", main);
        },
-       "ERROR   :   Read extreme analysis data from file"},
+       "ERROR   :   Read extreme analysis data from file", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -475,7 +485,11 @@ TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResu
     const std::vector<std::string> status = text_lines(file("run/Quelta_result_interface.txt"));
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back(), c.failed_step);
-    expect_no_earlier_result();
+    if (!c.before_analyses) {
+      expect_no_earlier_result();
+      continue;
+    }
+    for (const std::string& name : kOutputs) EXPECT_EQ(file(name), kEarlier) << name;
   }
 }
 
@@ -503,11 +517,11 @@ TEST_F(StoppedFatigueRunTest, ARunStoppedBySignalAtWorkLeavesNoEarlierResult) {
       note_inputs();
       QueltaProcess quelta(at("run"), {"-b", "main.inp"});
       ASSERT_TRUE(quelta.started());
+      ASSERT_TRUE(held.checked(kept_damage_, at("run/quelta.log")))
+          << "the run never checked the damage file of \"held\"";
       if (at_held_condition) {
         ASSERT_TRUE(held.reached()) << "the run never read the damage file of \"held\"";
         EXPECT_NE(file("shared/hs1_tp6.sfd"), kEarlier);
-      } else {
-        ASSERT_TRUE(wait_until([this] { return exists("run/quelta.log"); }));
       }
       quelta.send(s.signal);
       const FinishedProcess finished = quelta.wait(120);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../../support/fatigue_test_model.hpp"
 #include "../startup/run_quelta.hpp"
 
@@ -196,23 +197,39 @@ TEST_F(LongTermRunTest, UncertaintyAssessment) {
   EXPECT_TRUE(working_files_gone());
 }
 
+// A damage or distribution file that the analysis would refuse ends the run at its check,
+// before the analyses; a value that only the weighting makes too large ends it in the analysis.
 TEST_F(LongTermRunTest, FailuresEndTheRunThroughTheErrorExit) {
   struct Case {
     const char* what;
     std::function<void()> spoil;
     const char* message;
+    const char* failed;  // the status text of the step that fails
   };
   const Case cases[] = {
-      {"a missing damage file", [this] { remove("sea2.sfd"); }, "     File open Error"},
+      {"a missing damage file", [this] { remove("sea2.sfd"); }, "     File open Error",
+       "Read short-term fatigue damage files"},
       {"a damage file of other results",
        [this] {
          std::string text = file("sea2.sfd");
          text.replace(text.find("location2_hotspot1"), 18, "location3_hotspot1");
          write_file("sea2.sfd", text);
        },
-       "     Inconsistent response identifiers"},
+       "     Inconsistent response identifiers", "Read short-term fatigue damage files"},
+      {"a damage file with a value that is no number",
+       [this] {
+         std::string text = file("sea1.sfd");
+         const size_t at = text.find('\n', text.find("location1_hotspot2")) + 1;
+         text.replace(at, text.find('\n', at) - at, "  x  90.0");
+         write_file("sea1.sfd", text);
+       },
+       "     Read error in line 5: The value x cannot be read as a number",
+       "Read short-term fatigue damage files"},
       {"a missing distribution file", [this] { remove("sea1_cycles.dis"); },
-       "     ** Error in SDACC1B**"},
+       "     ** Error in SDACC1B**", "Read cycle distribution files"},
+      {"a distribution file cut short",
+       [this] { write_file("sea2_cycles.dis", file("sea2_cycles.dis").substr(0, 100)); },
+       "     ** Error in SDACC1B**", "Read cycle distribution files"},
       // A damage rate near the largest real overflows when weighted over the year: a value
       // error naming the condition and the result.
       {"a damage that overflows when weighted",
@@ -224,7 +241,8 @@ TEST_F(LongTermRunTest, FailuresEndTheRunThroughTheErrorExit) {
        },
        "     The weighted damage of a result is not a finite number\n"
        "     Condition.....: sea2\n"
-       "     Result........: case1_layer2_component1_location2_hotspot1"},
+       "     Result........: case1_layer2_component1_location2_hotspot1",
+       "Helix fatigue analysis"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -237,9 +255,11 @@ TEST_F(LongTermRunTest, FailuresEndTheRunThroughTheErrorExit) {
     const std::string log = file("quelta.log");
     EXPECT_NE(log.find("\n" + std::string(c.message) + "\n"), std::string::npos) << log;
     EXPECT_NE(log.find("\n     ** Error in program QUELTA **\n"), std::string::npos);
+    EXPECT_EQ(log.find(kEndedBeforeAnalysesLog) != std::string::npos,
+              std::string(c.failed) != "Helix fatigue analysis");
     const Lines status = text_lines(file("Quelta_result_interface.txt"));
     ASSERT_FALSE(status.empty());
-    EXPECT_EQ(status.back(), "ERROR   :   Helix fatigue analysis");
+    EXPECT_EQ(status.back(), "ERROR   :   " + std::string(c.failed));
     EXPECT_TRUE(working_files_gone());
   }
 }

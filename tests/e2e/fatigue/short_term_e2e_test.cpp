@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../../support/global_response_files.hpp"
 #include "../startup/run_quelta.hpp"
 
@@ -110,6 +111,7 @@ TEST_F(ShortTermRunTest, ARerunGivesTheSameFiles) {
     EXPECT_TRUE(without_dates(file(names[k])) == first[k]) << names[k];
 }
 
+// The key file is read before the analyses: a missing one ends the run before them.
 TEST_F(ShortTermRunTest, AMissingKeyFileEndsTheRun) {
   std::filesystem::remove(folder_.path() / "sea_state.key");
   const QueltaRun r = run({"-b", "main.inp"});
@@ -117,7 +119,8 @@ TEST_F(ShortTermRunTest, AMissingKeyFileEndsTheRun) {
   const std::string log = file("quelta.log");
   EXPECT_NE(log.find("\n     ** Error in routine HELIX_FATIGUE**\n"), std::string::npos) << log;
   EXPECT_NE(log.find("Open error of global response key file"), std::string::npos) << log;
-  EXPECT_NE(file("Quelta_result_interface.txt").find("ERROR   :   Helix fatigue analysis"),
+  EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
+  EXPECT_NE(file("Quelta_result_interface.txt").find("ERROR   :   Read global response key files"),
             std::string::npos);
   EXPECT_FALSE(exists("sea_state.sfd"));
   EXPECT_FALSE(exists("axisymmetrical_response.dat"));

@@ -4,6 +4,8 @@
 // analyses one after the other. Each leaves its listing, plot files and result interface
 // blocks, its status line, and no working file.
 #include <cstdlib>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,26 @@ TEST_F(HelixBendingRun, TheRisersSeriesIsTheGeneratorsOutput) {
                               shell_quoted((folder_.path() / "series.ts").string());
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_EQ(file("series.ts"), file_text(QUELTA_SOURCE_DIR "/examples/flexible_pipe/riser_bending_series.ts"));
+}
+
+// A time step with more than three decimals, or with no short decimal form, keeps every time
+// of the series: the file's times are i times the step, to the rounding of the last digit.
+TEST_F(HelixBendingRun, TheGeneratorWritesEveryTimeAsItIs) {
+  for (const double dt : {0.0625, 0.0001, 1.0 / 3.0}) {
+    SCOPED_TRACE(dt);
+    char step[32];
+    std::snprintf(step, sizeof step, "%.17g", dt);
+    const std::string command = shell_quoted(QUELTA_BINARY_DIR "/helix_bending_series") + " 5 7 " +
+                                step + " > " + shell_quoted((folder_.path() / "series.ts").string());
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    int i = 0;
+    for (const std::string& line : text_lines(file("series.ts"))) {
+      if (line.starts_with("**") || line == "END") continue;
+      EXPECT_NEAR(std::strtod(line.c_str(), nullptr), i * dt, 1.0e-15 * i) << line;
+      ++i;
+    }
+    EXPECT_EQ(i, 5);
+  }
 }
 
 TEST_F(HelixBendingRun, UmbilicalBitumen) {
@@ -133,20 +155,40 @@ TEST_F(HelixBendingRun, OneArmourLayerThroughAllThree) {
                    "     --  Helix Element Bending Timeseries Analysis  ---", "     Stress      minimum     maximum   "});
 }
 
-// A time-series file that is not there ends the run with its message and the error exit.
-TEST_F(HelixBendingRun, MissingTimeSeriesFile) {
+// A time-series file that is not there, or has a line it cannot use, ends the run at its
+// check, before the analyses: an earlier run's table stays as it was.
+TEST_F(HelixBendingRun, ATimeSeriesFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
+  struct Case {
+    const char* what;
+    const char* series;  // the file's text; nullptr: no file
+    std::vector<std::string> message;
+  };
+  const std::vector<Case> cases = {
+      {"a missing file", nullptr,
+       {"     ** Error opening formatted ts input file **", "", "     File name: no such series.ts"}},
+      {"a line of three values", "0.0 1.0E6 0.001 0.0\n0.5 1.0E6 0.002\n",
+       {"     ** Error reading formatted ts input file **", "", "     File name: no such series.ts",
+        "     Read error in line 2"}},
+  };
   write_file("armour.csd", kOneArmourLayer);
   write_file("armour.inp",
              "CROSS SECTION DATA\narmour.csd\nAXIS-SYMMETRICAL ANALYSIS\n"
              "HELIX ELEMENT BENDING TIMESERIES ANALYSIS\n2 1\n30.0 0.005 0.0015\nno such series.ts\nEND\n");
-  const QueltaRun r = run({"-b", "armour.inp"});
-  EXPECT_EQ(r.exit_status, 1);
-  expect_in_order("quelta.log", {"     ** Error in routine HELIX_TS_BENDING **", "",
-                                 "     ** Error opening formatted ts input file **", "",
-                                 "     File name: no such series.ts",
-                                 "     ERROR   :   Helix element bending timeseries analysis"});
-  EXPECT_FALSE(exists("axisymmetrical_response.dat"));
-  EXPECT_FALSE(exists("ts_bending_stress.dat"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(folder_.path() / "no such series.ts");
+    if (c.series != nullptr) write_file("no such series.ts", c.series);
+    write_file("ts_bending_stress.dat", "an earlier run's table\n");
+    const QueltaRun r = run({"-b", "armour.inp"});
+    EXPECT_EQ(r.exit_status, 1);
+    std::vector<std::string> expected = {"     ** Error in routine HELIX_TS_BENDING **", ""};
+    expected.insert(expected.end(), c.message.begin(), c.message.end());
+    expected.push_back("     The run ended before its analyses.");
+    expected.push_back("     ERROR   :   Read time series from file");
+    expect_in_order("quelta.log", expected);
+    EXPECT_FALSE(exists("axisymmetrical_response.dat"));
+    EXPECT_EQ(file("ts_bending_stress.dat"), "an earlier run's table\n");
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Whole runs of the built program on small main input files, each in an empty folder.
+#include <filesystem>
 #include <string>
 
 #include "../../support/ended_before_analyses.hpp"
@@ -76,11 +77,17 @@ TEST_F(MainRoadTest, AnInteractiveRunAlsoShowsTheWarningOnTheScreen) {
 
 TEST_F(MainRoadTest, AnInteractiveRunShowsTheProgressOfItsSteps) {
   write_file("main.inp", "CROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nh.dat\nEND\n");
-  const QueltaRun r = run({}, "main.inp\n");
-  // The histogram file is missing: the converter's error follows its progress line.
+  write_file("h.dat", "HISTOGRAM CONDITIONS\n1\n100 -0.001 0.001 1000.0 0.0\n"
+                      "END HISTOGRAM CONDITIONS\nEND\n");
+  QueltaRun r = run({}, "main.inp\n");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_TRUE(r.screen.ends_with(" : \n     Time series generation from histogram\n")) << r.screen;
+
+  // A missing histogram file: the check of the data files shows its error before any step.
+  std::filesystem::remove(folder_.path() / "h.dat");
+  r = run({}, "main.inp\n");
   EXPECT_EQ(r.exit_status, 1);
-  EXPECT_TRUE(r.screen.ends_with("\n     Time series generation from histogram\n\n"
-                                 "     ** Error in routine HISTOGRAM TO TIMESERIES **\n"
+  EXPECT_TRUE(r.screen.ends_with(" : \n     ** Error in routine HISTOGRAM TO TIMESERIES **\n"
                                  "     File name.....: h.dat\n"
                                  "     Open error of input fatigue data file\n"))
       << r.screen;

@@ -1,9 +1,11 @@
 // The modal damping example run by the built program in a scratch folder: its six result
-// files and status line, and the error exit when the eigenmode file is missing.
+// files and status line, and the end before the analyses when the eigenmode file is missing or
+// cannot be read.
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -53,29 +55,38 @@ TEST_F(ModalDampingRunTest, TheExampleWritesTheDampingOfEveryModeAndItsFiles) {
   EXPECT_EQ(listing.find(undamped_first_step, mode3), std::string::npos);
 }
 
-TEST_F(ModalDampingRunTest, AMissingEigenmodeFileEndsTheRunThroughTheErrorExit) {
-  copy_example("nowhere.dat");
-  const QueltaRun r = run({"-b", "riser_damping.inp"});
-  EXPECT_EQ(r.exit_status, 1);
-  const std::string log = file("quelta.log");
-  EXPECT_NE(log.find("\n     ** Error in routine MODAL_DAMPING **\n\n"
-                     "     Open error of eignemode file :nowhere.dat\n"),
-            std::string::npos)
-      << log;
-  EXPECT_TRUE(log.ends_with("     ERROR   :   Modal damping assessment\n"));
-  for (const std::string& name : kOutputs) EXPECT_FALSE(exists(name)) << name;
-  EXPECT_FALSE(exists("temp_modes.dat"));
-}
-
-TEST_F(ModalDampingRunTest, AnEigenmodeFileThatEndsEarlyLeavesNoWorkingFile) {
-  copy_example();
-  const std::string modes = file("riser_modes.dat");
-  write_file("riser_modes.dat", modes.substr(0, modes.size() - 40));
-  const QueltaRun r = run({"-b", "riser_damping.inp"});
-  EXPECT_EQ(r.exit_status, 1);
-  EXPECT_NE(file("quelta.log").find("     Read error from eignemode file\n"), std::string::npos);
-  EXPECT_FALSE(exists("temp_modes.dat"));
-  for (const std::string& name : kOutputs) EXPECT_FALSE(exists(name)) << name;
+// An eigenmode file that is missing or cannot be read ends the run at its check, before the
+// analyses: an earlier run's results stay as they were, and no working file is left.
+TEST_F(ModalDampingRunTest, AnEigenmodeFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
+  struct Case {
+    const char* what;
+    std::string eigenmode_name;
+    size_t cut;  // bytes cut off the end of the eigenmode file
+    std::vector<std::string> message;
+  };
+  const std::vector<Case> cases = {
+      {"a missing file", "nowhere.dat", 0,
+       {"", "     ** Error in routine MODAL_DAMPING **", "", "     Open error of eignemode file :nowhere.dat"}},
+      {"a file that ends early", "riser_modes.dat", 40,
+       {"", "     ** Error in routine MODAL_DAMPING **", "", "     Read error from eignemode file"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    copy_example(c.eigenmode_name);
+    const std::string modes = file("riser_modes.dat");
+    write_file("riser_modes.dat", modes.substr(0, modes.size() - c.cut));
+    for (const std::string& name : kOutputs) write_file(name, "an earlier run's " + name);
+    const QueltaRun r = run({"-b", "riser_damping.inp"});
+    EXPECT_EQ(r.exit_status, 1);
+    const std::string log = file("quelta.log");
+    EXPECT_TRUE(has_block(text_lines(log), c.message)) << log;
+    EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos);
+    EXPECT_TRUE(log.ends_with("     NORMAL  :   Read main input file\n"
+                              "     ERROR   :   Read eigenmodes from file\n"))
+        << log;
+    for (const std::string& name : kOutputs) EXPECT_EQ(file(name), "an earlier run's " + name);
+    EXPECT_FALSE(exists("temp_modes.dat"));
+  }
 }
 
 }  // namespace

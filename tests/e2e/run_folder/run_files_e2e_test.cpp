@@ -159,17 +159,24 @@ const std::string kTabulation =
     "STRESS TABULATION\n5 0.0 2.0E6\n5 0.0 1.0\n9\n1\n1.0\nRESULT DATABASE\n";
 
 // An earlier run's results under the names of this run's outputs are gone once the run
-// starts its first analysis: a run that ends through an error exit before it reaches an
-// analysis leaves none of them behind.
+// starts its first analysis: a run that ends through an error exit in a later analysis (an
+// extreme analysis whose condition has no series) leaves none of them behind.
 TEST_F(RunFilesTest, ARunThatStopsLeavesNoEarlierResultOfItsOutputs) {
   riser_named("model.csd", kTabulation + "EXTREME ANALYSIS\nextreme.dat\n");
-  write_file("extreme.dat", "NOT AN EXTREME ANALYSIS DATA LINE\n1 2 three\n");
+  write_file("extreme.dat",
+             "EXTREME LOAD CASES\nky\nkz\nte\nEND EXTREME LOAD CASES\n"
+             "EXTREME CONDITIONS\nsea\nEND EXTREME CONDITIONS\n"
+             "CROSS SECTION CAPACITY CURVE\ncapacity.dat\nEND\n");
+  write_file("capacity.dat", file_text(fs::path(QUELTA_SOURCE_DIR) / "examples" /
+                                       "extreme_analysis" / "riser_capacity.dat"));
+  write_file("sea.key", "time\nky\nkz\nte\nEND\n");  // and no "sea.ts"
   for (const std::string& name : kTabulationOutputs) write_file(name, kEarlier);
   for (const std::string& name : kNotTabulationOutputs) write_file(name, kEarlier);
   const QueltaRun r = run({"-b", "main.inp"});
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.errors, kEndedWithError);
-  // The extreme analysis that cannot read its data may write its plot: it counts.
+  EXPECT_TRUE(file("quelta.log").ends_with("     ERROR   :   Extreme analysis\n"));
+  // The extreme analysis' plot is an output of the run that it did not reach.
   EXPECT_FALSE(exists("extreme_loading.plo"));
   EXPECT_EQ(file("helix_stress_tabulation.plo"), kEarlier) << "not an output of this run";
   for (const std::string& name : kTabulationOutputs) {

@@ -29,6 +29,7 @@ RunFileList planned(const RunSetup& s) {
   const AnalysisServices services = PROGRAM_ANALYSIS_SERVICES();
   RunFilePlan plan(s, "main.inp", services);
   plan.check_before_reading(-1);
+  plan.complete(-1);
   RunFileList files = plan.files();
   services.WORKING_FILES(files);
   return files;

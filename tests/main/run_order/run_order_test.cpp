@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../main_run_fixture.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
@@ -297,7 +298,7 @@ TEST_F(RunOrderTest, CompositePipeStressComponentsHaveTheirOwnStatusText) {
 
 // The ring-layer stop: a model with ring layers goes no further than the axi-symmetric steps
 // unless contact layer bending is allowed or the model has exactly one helix contact layer
-// with the friction cap.
+// with the friction cap; the steps it does not take are named in a warning.
 struct RingCase {
   const char* name;
   int nhclay;
@@ -322,7 +323,17 @@ TEST_P(RingLayerStopTest, TheRunStopsAfterTheAxisymmetricStepsUnlessBendingIsAll
   } else {
     EXPECT_EQ(fakes.names(),
               (Names{"READ_CROSS_SECTION", "READ_THERMAL_LOADS", "RIZODO3", "ARETAB"}));
-    EXPECT_EQ(status_lines().back(), "NORMAL  :   Helix axis-symmetrical response tabulation");
+    // The run ends with a warning that names the analyses asked for and not taken.
+    const std::vector<std::string> status = status_lines();
+    ASSERT_GE(status.size(), 2u);
+    EXPECT_EQ(status[status.size() - 2], "NORMAL  :   Helix axis-symmetrical response tabulation");
+    EXPECT_EQ(status.back(),
+              "WARNING :   Not taken (ring or helix contact layers without ALLOW HELIX CONTACT "
+              "LAYER BENDING): Cross section bending analysis, Stress tabulation & capacity curve, "
+              "Helix element bending analysis, Helix element bending timeseries analysis, Helix "
+              "element bitumen bending analysis, Cylinder stress components, Time series "
+              "generation from histogram, Helix fatigue analysis, Extreme analysis, TCP LRFD "
+              "Extreme analysis, Modal damping assessment");
     EXPECT_EQ(file("quelta.log").find("** Error in program QUELTA **"), std::string::npos);
   }
 }
@@ -447,6 +458,79 @@ TEST_F(RunOrderTest, AGlobalResponseFileHidesTheLaterProgressTextsOfAnInteractiv
   EXPECT_NE(screen.find("\n     TCP LRFD Extreme response analysis\n"), std::string::npos);
   // The fatigue statistics go to the screen, the composite-pipe ones to the log only.
   EXPECT_EQ(screen.find("TCP LRFD Runtime Statistics"), std::string::npos);
+}
+
+// A data file that a step's lister reads and finds unreadable ends the run before its first
+// analysis: the status lines of the reads that passed before it, the read's own error block
+// and its status line, and the record says that the run ended before its analyses. A positive
+// (warning) status of a read passes, and its line says WARNING.
+TEST_F(RunOrderTest, ADataFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
+  int key_reads = 0;
+  fakes.more = [&](AnalysisServices& s) {
+    s.FATIGUE_RUN_FILES = [&](int, const std::string&, int, const std::string&, int,
+                              const std::string&, const std::vector<std::string>*,
+                              const std::string&, RunFileList& files) {
+      const auto read = [](const char* message) {
+        return [message](int unit) {
+          if (unit >= 0) recio::write(unit, "(/,5X,A)", message);
+          return -1;
+        };
+      };
+      files.add_check("Read SN curve from file", "sn.dat", read("SN library again"), 1);
+      files.add_check("Read fatigue analysis data from file", "fatigue.dat",
+                      read("** Error in the fatigue data **"), -1);
+      // Never made: the run ends at the check before.
+      files.add_check("Read global response key files", "sea.key", [&](int) {
+        ++key_reads;
+        return 0;
+      });
+      return -1;
+    };
+  };
+  EXPECT_EQ(run(kEveryGroup), 1);
+  EXPECT_EQ(fakes.names(), (Names{"READ_CROSS_SECTION", "READ_THERMAL_LOADS"}));
+  EXPECT_EQ(key_reads, 0);
+  EXPECT_EQ(status_lines(), (std::vector<std::string>{
+                                "NORMAL  :   Read main input file",
+                                "NORMAL  :   Read cross-section data from file",
+                                "NORMAL  :   Read thermal loads from file",
+                                "WARNING :   Read SN curve from file",
+                                "ERROR   :   Read fatigue analysis data from file"}));
+  const std::string log = file("quelta.log");
+  EXPECT_EQ(log.find("SN library again"), std::string::npos);
+  const size_t block = log.find("\n     ** Error in the fatigue data **\n");
+  ASSERT_NE(block, std::string::npos);
+  EXPECT_GT(log.find(kEndedBeforeAnalysesLog), block);
+}
+
+// The checks that the plan makes itself (of files that no lister read) are made once each,
+// in the order of the steps, and not for a file that a step of the run writes before.
+TEST_F(RunOrderTest, ThePlanChecksEachNamedFileOnceUnlessTheRunMakesIt) {
+  std::vector<std::string> checked;
+  const auto check = [&](const std::string& name) {
+    return [&checked, name](int unit) {
+      if (unit < 0) checked.push_back(name);
+      return 0;
+    };
+  };
+  fakes.more = [&](AnalysisServices& s) {
+    s.HISTOGRAM_RUN_FILES = [&](const std::string&, RunFileList& files, std::vector<std::string>&) {
+      files.add_carried_output(Carried::Series, "The histogram class key file", "Cycle_Class1.key");
+      return 0;
+    };
+    s.EXTREME_RUN_FILES = [&, check](int, const std::string&, RunFileList& files) {
+      for (const char* key : {"sea_1.key", "./Cycle_Class1.key", "sea_1.key", "sea_2.key"})
+        files.add_check("Read global response key files", key, check(key));
+      return 0;
+    };
+    s.MODAL_DAMPING_RUN_FILES = [&, check](const std::string&, RunFileList& files) {
+      files.add_check("Read eigenmodes from file", "modes.dat", check("modes.dat"));
+    };
+  };
+  EXPECT_EQ(run(kEveryGroup), 0);
+  EXPECT_EQ(checked, (std::vector<std::string>{"sea_1.key", "sea_2.key", "modes.dat"}));
+  EXPECT_EQ(fakes.names(), kRunOrder);
+  EXPECT_EQ(status_lines(), normal(kStatusTexts));
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Results that files hold as 4-byte reals (the result interface file, the plot files): a value
+// that such a real cannot hold (not finite, or beyond its range) is an error of the analysis
+// that made it, naming the quantity and where it belongs, never an Infinity or a NaN in a file.
+// The check costs a comparison per value written; the lines of the failure are made only when
+// it fails.
+#include <cmath>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/analysis_failure.hpp"
+#include "platform/layout.hpp"
+
+// The failure for value v of the quantity: "The <quantity> is not a finite number" or "The
+// <quantity>, <v>, is beyond the range of the 4-byte reals of the result files", then the
+// lines of `where` (the layer, the condition, ...).
+AnalysisFailure result_range_failure(double v, std::string_view quantity,
+                                     std::vector<std::string> where);
+
+// v written by the edit list of one field ("(G12.5)"), without the blanks of the field.
+template <class T>
+std::string value_text(T v, std::string_view edit_list) {
+  const std::string field = recio::internal_write(edit_list, v);
+  const size_t first = field.find_first_not_of(' ');
+  if (first == std::string::npos) return field;
+  return field.substr(first, field.find_last_not_of(' ') + 1 - first);
+}
+
+// A line that places a value: the label filled with dots to 20 characters, ": " and the value
+// ("Layer number........: 3").
+std::string result_place(std::string_view label, std::string_view value);
+std::string result_place(std::string_view label, long long value);
+
+// True when a 4-byte real holds v (its rounding to one is finite).
+inline bool fits_result_real(double v) { return std::isfinite(static_cast<float>(v)); }
+
+// v as the 4-byte real of a result file. Throws result_range_failure when the real cannot
+// hold v; where() gives the lines that place the value.
+template <class Where>
+float result_real(double v, std::string_view quantity, Where&& where) {
+  const float r = static_cast<float>(v);
+  if (std::isfinite(r)) [[likely]] return r;
+  throw result_range_failure(v, quantity, where());
+}
+
+// A place given as a label and a number ({"Layer number", 3}).
+struct ResultPlace {
+  std::string_view label;
+  long long number;
+};
+std::vector<std::string> result_places(std::initializer_list<ResultPlace> places);
+
+// As above, with the places of the value given as labels and numbers.
+inline float result_real(double v, std::string_view quantity,
+                         std::initializer_list<ResultPlace> places = {}) {
+  const float r = static_cast<float>(v);
+  if (std::isfinite(r)) [[likely]] return r;
+  throw result_range_failure(v, quantity, result_places(places));
+}
+
+// The same check for values already held as 4-byte reals or doubles: throws for the first
+// that a 4-byte real cannot hold; where(k) gives the lines that place value k (from 0).
+template <class T, class Where>
+void check_result_reals(std::span<const T> values, std::string_view quantity, Where&& where) {
+  for (size_t k = 0; k < values.size(); ++k)
+    if (!fits_result_real(static_cast<double>(values[k]))) [[unlikely]]
+      throw result_range_failure(static_cast<double>(values[k]), quantity, where(k));
+}

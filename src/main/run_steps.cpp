@@ -1,0 +1,401 @@
+#include "main/run_steps.hpp"
+
+#include "data/axisym/axisym_model.hpp"
+#include "data/model/model_scalars.hpp"
+#include "framework/add_folder_path.hpp"
+#include "framework/read_status_texts.hpp"
+#include "framework/settings/program_identity.hpp"
+#include "framework/settings/progress_flag.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "framework/sys/file_identity.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/os_path.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// A data file as its reader gets it: a blank name stands for the main input file, which the
+// reader then opens by the path it was opened with (flag 0); any other name with flag 1.
+struct ReaderFile {
+  std::string name;
+  int flag;
+};
+
+ReaderFile reader_file(const std::string& name, const std::string& main_input_path) {
+  if (recio::len_trim(name) != 0) return {name, 1};
+  return {main_input_path, 0};
+}
+
+// A data file whose reader puts FOLDER in front of it; a blank name is the main input file,
+// which is an input of its own.
+void add_in_folder(RunFileList& files, std::string_view kind, const std::string& name) {
+  if (recio::len_trim(name) == 0) return;
+  std::string opened = name;
+  ADD_FOLDER_PATH(opened);
+  files.add_input(kind, name, opened);
+}
+
+// Whether the conditions file of the fatigue analysis is the one the run's histogram
+// converter writes, which the analysis reads back.
+bool conditions_made_by_run(const RunSetup& s, const AnalysisServices& a) {
+  if (s.histogram_switch != 1 || recio::len_trim(s.fatigue_conditions_file) == 0 ||
+      !a.CONVERTER_CONDITIONS_FILE)
+    return false;
+  std::string opened = s.fatigue_conditions_file;
+  ADD_FOLDER_PATH(opened);
+  return sys::same_file(recio::os_path(opened), recio::os_path(a.CONVERTER_CONDITIONS_FILE()));
+}
+
+// A reader's call: the data file's name (a blank one: the main input file, flag 0) and flag.
+template <class Reader>
+void read_data(const StepCall& c, const std::string& file, Reader&& reader) {
+  ReaderFile f = reader_file(file, c.main_input_path);
+  reader(f.name, f.flag);
+}
+
+void fatigue_statistics(StepCall& c) {
+  FATIGUE_RUNTIME_STATISTICS(LISTING_UNIT, SCREEN_UNIT, c.start, READ_RUN_CLOCK());
+}
+
+bool global_response(const RunSetup& s) { return s.global_response_switch == 1; }
+
+const RunStep kRunSteps[] = {
+    {.status_text = "Axis-symmetrical analysis",
+     .progress = "Axis-symmetrical analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.axisym_switch == 1; },
+     .call =
+         [](StepCall& c, int& st) {
+           RunSetup& s = c.s;
+           int boundary_conditions[3] = {s.axial_bc, s.torsional_bc, 0};
+           c.a.RIZODO3(s.loads_given, s.axial_force, s.torsional_moment, boundary_conditions,
+                       s.test_print1, s.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT);
+         }},
+    {.status_text = "Helix axis-symmetrical response tabulation",
+     .progress = "Helix element axis-symmetrical response tabulation",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.response_tabulation_switch == 1; },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.ARETAB_RUN_FILES) l.a.ARETAB_RUN_FILES(files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.ARETAB(s.response_layer, s.response_component, s.response_first_tension,
+                      s.response_last_tension, s.response_points, LISTING_UNIT, st);
+         }},
+    {.status_text = "Cross section bending analysis",
+     .progress = "Cross section bending analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.bending_switch == 1; },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           c.a.CROSS_SECTION_BENDING(AXISYM_MODEL.RCFORCE.data(), AXISYM_MODEL.HCFORCE.data(),
+                                     AXISYM_MODEL.X.data(), c.s.bending_value, c.s.test_print2,
+                                     PLOT_UNIT, st, LISTING_UNIT);
+         }},
+    {.status_text = "Stress tabulation & capacity curve",
+     .progress = "Stress tabulation & capacity curve",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.stress_tabulation_switch == 1; },
+     .needs_bending = true,
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.STRESS_TABULATION_RUN_FILES)
+             l.a.STRESS_TABULATION_RUN_FILES(l.s.usage_factor_count, l.s.test_print3, files);
+         },
+     .list_after_model = true,
+     .list_before_model_too = true,
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.STRESS_TABULATION(s.TENSION_LEVELS.data(), s.CURVATURE_LEVELS.data(),
+                                 s.tension_level_count, s.curvature_level_count,
+                                 s.helix_position_count, s.usage_factor_count,
+                                 s.USAGE_FACTORS.data(), s.test_print3,
+                                 s.tabulation_torsional_moment, LISTING_UNIT, st);
+         }},
+    {.status_text = "Helix element bending analysis",
+     .progress = "Helix element bending analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.helix_bending_switch == 1; },
+     .needs_bending = true,
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.HELIX_BENDING_RUN_FILES) l.a.HELIX_BENDING_RUN_FILES(files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.HELIX_BENDING(s.axial_force, s.helix_bending_curvature, s.helix_bending_x2,
+                             s.helix_bending_x3, s.helix_bending_position_range,
+                             s.helix_bending_position_count, s.helix_bending_axis_angle,
+                             s.helix_layer, s.helix_component, s.bending_method,
+                             s.bundle_stress_switch, s.bundle_value1, s.bundle_value2,
+                             LISTING_UNIT, st);
+         }},
+    {.status_text = "Helix element bending timeseries analysis",
+     .progress = "Helix element bending timeseries analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.ts_bending_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           files.add_input("The time series file", l.s.time_series_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.HELIX_TS_BENDING_RUN_FILES)
+             l.a.HELIX_TS_BENDING_RUN_FILES(l.s.time_series_file, files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.HELIX_TS_BENDING(s.time_series_file, s.axial_force, s.ts_x2, s.ts_x3,
+                                s.ts_position_angle, s.ts_layer, s.ts_component,
+                                s.ts_bending_method, LISTING_UNIT, st);
+         }},
+    {.status_text = "Helix element bitumen bending analysis",
+     .progress = "Helix element bitumen bending analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.bitumen_switch == 1; },
+     .needs_bending = true,
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.HELIX_BITUMEN_BENDING_RUN_FILES) l.a.HELIX_BITUMEN_BENDING_RUN_FILES(files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.HELIX_BITUMEN_BENDING(s.axial_force, s.bitumen_curvature, s.bitumen_x2,
+                                     s.bitumen_x3, s.bitumen_position_range,
+                                     s.bitumen_position_count, s.bitumen_axis_angle,
+                                     s.bitumen_period, s.bitumen_steps_per_period,
+                                     s.bitumen_period_count, s.bitumen_layer, s.bitumen_component,
+                                     s.bitumen_stiffness, s.bitumen_viscosity, LISTING_UNIT, st);
+         }},
+    {.status_text = "Cylinder stress components",
+     .progress = "Cylinder stress components",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.cylinder_load_case_count > 0; },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           const RunSetup& s = c.s;
+           c.a.CYLINDER_STRESS_COMPONENTS(s.CYLINDER_LOAD_CASES[0].data(),
+                                          s.cylinder_load_case_count, s.cylinder_kind,
+                                          LISTING_UNIT, st);
+         },
+     .text_for =
+         [](const RunSetup& s) -> std::string_view {
+           return s.cylinder_kind == 2 ? "Composite pipe stress components"
+                                       : "Cylinder stress components";
+         }},
+    {.status_text = "Time series generation from histogram",
+     .progress = "Time series generation from histogram",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.histogram_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           add_in_folder(files, "The histogram file", l.s.histogram_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.HISTOGRAM_RUN_FILES)
+             l.a.HISTOGRAM_RUN_FILES(l.s.histogram_file, files, l.converted_conditions);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           std::string name = c.s.histogram_file;
+           c.a.HISTOGRAM_TO_TIMESERIES(INPUT_UNIT, LISTING_UNIT, 1, name, SCREEN_UNIT, st);
+         }},
+    // The fatigue analysis: its readers, then the short-term analysis of one global response
+    // or the analysis of the conditions; its lister covers them all.
+    {.status_text = read_texts::kSnLibrary,
+     .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           const RunSetup& s = l.s;
+           add_in_folder(files, "The SN curve file", s.sn_curve_file);
+           add_in_folder(files, "The fatigue data file", s.fatigue_data_file);
+           if (!global_response(s) && !conditions_made_by_run(s, l.a))
+             add_in_folder(files, "The fatigue conditions file", s.fatigue_conditions_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (!l.a.FATIGUE_RUN_FILES) return;
+           const RunSetup& s = l.s;
+           const ReaderFile sn = reader_file(s.sn_curve_file, l.main_input_path);
+           const ReaderFile data = reader_file(s.fatigue_data_file, l.main_input_path);
+           const bool global = global_response(s);
+           const ReaderFile conditions =
+               global ? ReaderFile{std::string(), 1}
+                      : reader_file(s.fatigue_conditions_file, l.main_input_path);
+           const bool made = !global && conditions_made_by_run(s, l.a);
+           l.a.FATIGUE_RUN_FILES(sn.flag, sn.name, data.flag, data.name, conditions.flag,
+                                 conditions.name, made ? &l.converted_conditions : nullptr,
+                                 global ? s.global_response_file : std::string(), files);
+         },
+     .list_after_model = true,
+     .call =
+         [](StepCall& c, int& st) {
+           c.start = READ_RUN_CLOCK();
+           read_data(c, c.s.sn_curve_file, [&](std::string& name, int flag) {
+             c.a.READ_SN_LIBRARY(INPUT_UNIT, LISTING_UNIT, flag, name, 0, st);
+           });
+         }},
+    {.status_text = read_texts::kFatigueData,
+     .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           read_data(c, c.s.fatigue_data_file, [&](std::string& name, int flag) {
+             c.a.READ_FATIGUE_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, SCREEN_UNIT, st);
+           });
+         }},
+    {.status_text = "Helix fatigue analysis",
+     .progress = "Fatigue analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && global_response(s); },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 2;
+           std::string copy = c.s.global_response_file;
+           c.a.HELIX_FATIGUE(c.s.global_response_file, copy, LISTING_UNIT, st);
+         },
+     .after = fatigue_statistics},
+    {.status_text = read_texts::kFatigueConditions,
+     .progress = "Fatigue analysis",
+     .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && !global_response(s); },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           read_data(c, c.s.fatigue_conditions_file, [&](std::string& name, int flag) {
+             c.a.READ_FATIGUE_CONDITIONS(INPUT_UNIT, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
+           });
+         }},
+    {.status_text = "Helix fatigue analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && !global_response(s); },
+     .needs_bending = true,
+     .call =
+         [](StepCall& c, int& st) {
+           if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 1;
+           c.a.FATIGUE_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st);
+         },
+     .after = fatigue_statistics},
+    {.status_text = read_texts::kExtremeData,
+     .progress = "Extreme response analysis",
+     .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           add_in_folder(files, "The extreme analysis data file", l.s.extreme_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (!l.a.EXTREME_RUN_FILES) return;
+           const ReaderFile data = reader_file(l.s.extreme_file, l.main_input_path);
+           l.a.EXTREME_RUN_FILES(data.flag, data.name, files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           read_data(c, c.s.extreme_file, [&](std::string& name, int flag) {
+             c.a.READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, LISTING_UNIT,
+                                             st);
+           });
+         }},
+    {.status_text = "Extreme analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
+     .needs_bending = true,
+     .call = [](StepCall& c, int& st) { c.a.EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }},
+    {.status_text = read_texts::kTcpExtremeData,
+     .progress = "TCP LRFD Extreme response analysis",
+     .asked = [](const RunSetup& s) { return s.tcp_extreme_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           add_in_folder(files, "The TCP extreme analysis data file", l.s.tcp_extreme_file);
+         },
+     // Its reader sizes what it reads by the model.
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (!l.a.TCP_EXTREME_RUN_FILES) return;
+           const ReaderFile data = reader_file(l.s.tcp_extreme_file, l.main_input_path);
+           l.a.TCP_EXTREME_RUN_FILES(data.flag, data.name, files);
+         },
+     .list_after_model = true,
+     .call =
+         [](StepCall& c, int& st) {
+           c.start = READ_RUN_CLOCK();
+           read_data(c, c.s.tcp_extreme_file, [&](std::string& name, int flag) {
+             c.a.READ_TCP_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name,
+                                                 LISTING_UNIT, st);
+           });
+         }},
+    {.status_text = "TCP LRFD Extreme analysis",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.tcp_extreme_switch == 1; },
+     .needs_bending = true,
+     .call = [](StepCall& c, int& st) { c.a.TCP_EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); },
+     .after = [](StepCall& c) { TCP_RUNTIME_STATISTICS(LISTING_UNIT, c.start, READ_RUN_CLOCK()); }},
+    {.status_text = "Modal damping assessment",
+     .begins_analyses = true,
+     .asked = [](const RunSetup& s) { return s.modal_damping_switch == 1; },
+     .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           add_in_folder(files, "The eigenmode file", l.s.eigenmode_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.MODAL_DAMPING_RUN_FILES) l.a.MODAL_DAMPING_RUN_FILES(l.s.eigenmode_file, files);
+         },
+     .call =
+         [](StepCall& c, int& st) {
+           std::string name = c.s.eigenmode_file;
+           c.a.MODAL_DAMPING(name, LISTING_UNIT, st);
+         }},
+};
+
+}  // namespace
+
+std::span<const RunStep> RUN_STEPS() { return kRunSteps; }
+
+std::string_view step_status_text(const RunStep& step, const RunSetup& s) {
+  return step.text_for ? step.text_for(s) : step.status_text;
+}
+
+bool contact_layers_allow_bending(const RunSetup& s) {
+  return MODEL_SCALARS.RING_LAYER_FLAG != 1 || s.allow_contact_layer_bending != 0;
+}
+
+bool step_taken(const RunStep& step, const RunSetup& s) {
+  return step.asked(s) && (!step.needs_bending || contact_layers_allow_bending(s));
+}
+
+std::string steps_not_taken_text(const RunSetup& s) {
+  std::string names;
+  for (const RunStep& step : RUN_STEPS()) {
+    if (!step.begins_analyses || !step.asked(s) || step_taken(step, s)) continue;
+    if (!names.empty()) names += ", ";
+    names += step_status_text(step, s);
+  }
+  if (names.empty()) return names;
+  return "Not taken (ring or helix contact layers without ALLOW HELIX CONTACT LAYER BENDING): " +
+         names;
+}
+
+void add_main_input_files(const StepListing& l, RunFileList& files) {
+  files.add_input("The main input file", l.main_input_path);
+  if (l.s.cross_section_switch != 1) return;
+  add_in_folder(files, "The cross-section data file", l.s.cross_section_file);
+  if (l.s.thermal_loads_switch == 1)
+    add_in_folder(files, "The thermal loads file", l.s.thermal_loads_file);
+}

@@ -1,0 +1,239 @@
+// A run reads and checks every data file it will read before its first analysis: a run in the
+// folder of a finished gallery run, with one bad line in one of its data files, ends before
+// its analyses and leaves every result of the earlier run as it was; a run that the model
+// does not let take every step it asks for says so and leaves no earlier result of those
+// steps; and each data file is opened at most twice a run (its check and its read).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../support/ended_before_analyses.hpp"
+#include "../../support/file_text.hpp"
+#include "../../support/folder_snapshot.hpp"
+#include "../../support/gallery_files.hpp"
+#include "../../support/preloaded_library.hpp"
+#include "../../support/quelta_program.hpp"
+#include "../../support/scratch_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files of a run's record and its message logs, which every run writes.
+const std::set<std::string> kRunFiles = {"quelta.log", "Quelta_result_interface.txt",
+                                         "Quelta_Manager_status.txt", "QUELTA.MLG",
+                                         "QUELTA.MLG.bak"};
+
+// A gallery run made and run through once in a folder of its own.
+fs::path finished_run(const ScratchFolder& folder, const GalleryRun& run) {
+  for (const fuzz::File& f : gallery_entry_files(run.entry)) write_file(folder.path() / f.name, f.bytes);
+  const QueltaRun r = run_quelta(folder.path(), {"-b", run.main_input});
+  EXPECT_EQ(r.exit_status, 0) << file_text(folder.path() / "quelta.log");
+  return folder.path();
+}
+
+// Replaces the first line of the file that reads `line` by `bad`; returns its number.
+int replace_line(const fs::path& file, const std::string& line, const std::string& bad) {
+  std::vector<std::string> lines = file_lines(file);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k] != line) continue;
+    lines[k] = bad;
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    write_file(file, text);
+    return static_cast<int>(k + 1);
+  }
+  ADD_FAILURE() << "no line \"" << line << "\" in " << file;
+  return 0;
+}
+
+GalleryRun gallery(const char* entry, const char* main_input) {
+  return {gallery_folder() / entry, main_input};
+}
+
+struct BadLineCase {
+  const char* what;
+  GalleryRun run;
+  std::string file;  // the data file with the bad line
+  std::string line;  // its line as the gallery has it
+  std::string bad;   // what the line becomes
+  std::string read;  // the status text of the read that fails
+  std::string main_input_edit = {};  // a group put at the head of the main input
+};
+
+// The run's status lines as its log copies them.
+std::vector<std::string> status_lines(const std::string& log) {
+  std::vector<std::string> lines;
+  const size_t at = log.rfind("Quelta execution status :");
+  if (at == std::string::npos) return lines;
+  std::istringstream in(log.substr(at));
+  std::string line;
+  while (std::getline(in, line))
+    if (line.starts_with("     NORMAL") || line.starts_with("     WARNING") || line.starts_with("     ERROR"))
+      lines.push_back(line.substr(5));
+  return lines;
+}
+
+class DataReadsTest : public ::testing::TestWithParam<BadLineCase> {};
+
+TEST_P(DataReadsTest, ABadLineInADataFileEndsTheRunBeforeItsAnalysesWithEveryResultWhole) {
+  const BadLineCase& c = GetParam();
+  ScratchFolder folder("data_reads");
+  const fs::path at = finished_run(folder, c.run);
+  int line_number = 0;
+  if (c.file.ends_with(".key")) {
+    // A key line longer than any record the program reads.
+    write_file(at / c.file, std::string((size_t{1} << 20) + 1, 'k') + "\nky\nEND\n");
+    line_number = 1;
+  } else {
+    line_number = replace_line(at / c.file, c.line, c.bad);
+  }
+  if (!c.main_input_edit.empty())
+    write_file(at / c.run.main_input, c.main_input_edit + file_text(at / c.run.main_input));
+  FolderSnapshot earlier = run_folder_files(at);
+
+  const QueltaRun r = run_quelta(at, {"-b", c.run.main_input});
+  EXPECT_EQ(r.exit_status, 1);
+  FolderSnapshot now = run_folder_files(at);
+  const std::string log = now["quelta.log"];
+  for (FolderSnapshot* files : {&earlier, &now})
+    std::erase_if(*files, [](const auto& f) { return kRunFiles.contains(f.first); });
+  EXPECT_EQ(changed_files(earlier, now), std::set<std::string>{}) << log;
+
+  // The read's error block, the first of the log, names the file and the line.
+  const size_t block = log.find("** Error");
+  ASSERT_NE(block, std::string::npos) << log;
+  const std::string error = log.substr(block);
+  EXPECT_NE(error.find(c.file), std::string::npos) << error;
+  EXPECT_NE(error.find(" " + std::to_string(line_number)), std::string::npos) << error;
+  EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
+  const std::vector<std::string> status = status_lines(log);
+  ASSERT_FALSE(status.empty()) << log;
+  EXPECT_EQ(status.back(), "ERROR   :   " + c.read) << log;
+  // Before it, the reads that passed: no analysis ran.
+  for (size_t k = 0; k + 1 < status.size(); ++k)
+    EXPECT_TRUE(status[k].starts_with("NORMAL  :   Read ")) << status[k];
+  EXPECT_NE(file_text(at / "Quelta_result_interface.txt").find(kEndedBeforeAnalysesBlock),
+            std::string::npos);
+}
+
+const GalleryRun kRiserFatigue = gallery("flexible_pipe", "riser_fatigue.inp");
+const GalleryRun kRiserExtreme = gallery("extreme_analysis", "riser_extreme.inp");
+const GalleryRun kCompositeExtreme = gallery("composite_pipe", "composite_pipe_extreme.inp");
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFiles, DataReadsTest,
+    ::testing::Values(
+        BadLineCase{"SnLibrary", kRiserFatigue, "riser_sn_curves.lib", "11.764 3.0 1.0E6 5.0",
+                    "11.764 3.0", "Read SN curve from file"},
+        BadLineCase{"SnLibraryWithoutAxisymmetricAnalysis", kRiserFatigue, "riser_sn_curves.lib",
+                    "11.764 3.0 1.0E6 5.0", "11.764 3.0", "Read SN curve from file",
+                    "NO AXIS-SYMMETRICAL ANALYSIS\n"},
+        BadLineCase{"FatigueData", kRiserFatigue, "riser_fatigue.fat", "1.15", "x1.15",
+                    "Read fatigue analysis data from file"},
+        BadLineCase{"FatigueConditions", kRiserFatigue, "riser_conditions.inp", "0.33", "x0.33",
+                    "Read short-term fatigue conditions from file"},
+        BadLineCase{"ConditionKey", kRiserFatigue, "hs2_tp8.key", "", "",
+                    "Read global response key files"},
+        BadLineCase{"Histogram", gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
+                    "curvature_histogram.dat", "1200000  -0.0004  0.0004   950000.0   0.0",
+                    "1200000  -0.0004  x   950000.0   0.0", "Read histogram from file"},
+        BadLineCase{"ExtremeData", kRiserExtreme, "extreme.dat", "10800.0  0.57", "10800.0  x",
+                    "Read extreme analysis data from file"},
+        BadLineCase{"CapacityCurve", kRiserExtreme, "riser_capacity.dat",
+                    "0.0 391000.0 0.33500 0.50000", "0.0 391000.0 x 0.50000",
+                    "Read extreme analysis data from file"},
+        BadLineCase{"ExtremeConditionKey", kRiserExtreme, "sea_3.key", "", "",
+                    "Read global response key files"},
+        BadLineCase{"TcpExtremeData", kCompositeExtreme, "composite_pipe_extreme.dat", "1 1 1 0",
+                    "1 x 1 0", "Read TCP LRFD extreme analysis data from file"},
+        BadLineCase{"FunctionalLoadCases", kCompositeExtreme, "riser_functional.flc",
+                    "0.0  150.0  0.0  0.0", "0.0  x  0.0  0.0",
+                    "Read functional load cases from file"},
+        BadLineCase{"TcpConditionKey", kCompositeExtreme, "hs6_tp11.key", "", "",
+                    "Read global response key files"},
+        BadLineCase{"ComponentCapacityCurve", gallery("umbilical", "umbilical_tabulation.inp"),
+                    "sd_tube_capacity.dat", "-2549.5 0.0 0.32725 0.47478",
+                    "-2549.5 0.0 x 0.47478", "Read capacity curves of helix components"},
+        BadLineCase{"Eigenmodes", gallery("modal_damping", "riser_damping.inp"), "riser_modes.dat",
+                    "    5.0      205000.0", "    5.0      x", "Read eigenmodes from file"},
+        BadLineCase{"ThermalLoads", gallery("flexible_pipe", "flexible_pipe_thermal.inp"),
+                    "flexible_pipe_thermal.dat", "1.6E-5  40.0", "1.6E-5  x",
+                    "Read thermal loads from file"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The umbilical with four power cores in its contact layer, which the model cannot bend
+// without "ALLOW HELIX CONTACT LAYER BENDING": the run takes the axi-symmetric analysis alone,
+// ends with a warning that names the bitumen bending analysis and the switch, and leaves no
+// plot file of an earlier bitumen bending analysis beside its record.
+TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierResults) {
+  ScratchFolder folder("steps_not_taken");
+  const fs::path at = folder.path();
+  for (const fuzz::File& f : gallery_entry_files(gallery_folder() / "umbilical")) write_file(at / f.name, f.bytes);
+  replace_line(at / "umbilical.csd", "3 Power core 95mm2", "4 Power core 95mm2");
+  const std::vector<std::string> plots = {"bitumen_hysteresis.plo", "bitumen_bending_stress.plo",
+                                          "bitumen_bending_stress2.plo"};
+  for (const std::string& plot : plots) write_file(at / plot, "an earlier run's " + plot + "\n");
+
+  const QueltaRun r = run_quelta(at, {"-b", "umbilical_bitumen_bending.inp"});
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_NE(r.errors.find("Not taken"), std::string::npos) << r.errors;
+  const std::string log = file_text(at / "quelta.log");
+  // The fourth core makes the contact layer overlap the layer below it: a warning of the read.
+  EXPECT_EQ(status_lines(log),
+            (std::vector<std::string>{
+                "NORMAL  :   Read main input file", "WARNING :   Read cross-section data from file",
+                "NORMAL  :   Axis-symmetrical analysis",
+                "WARNING :   Not taken (ring or helix contact layers without ALLOW HELIX CONTACT "
+                "LAYER BENDING): Helix element bitumen bending analysis"}))
+      << log;
+  for (const std::string& plot : plots) EXPECT_FALSE(fs::exists(at / plot)) << plot;
+
+  // With the switch, the run takes the step and writes its plot files.
+  write_file(at / "umbilical_bitumen_bending.inp",
+             "ALLOW HELIX CONTACT LAYER BENDING\n" + file_text(at / "umbilical_bitumen_bending.inp"));
+  EXPECT_EQ(run_quelta(at, {"-b", "umbilical_bitumen_bending.inp"}).exit_status, 0);
+  EXPECT_EQ(status_lines(file_text(at / "quelta.log")).back(),
+            "NORMAL  :   Helix element bitumen bending analysis");
+  for (const std::string& plot : plots) EXPECT_TRUE(fs::exists(at / plot)) << plot;
+}
+
+// The opens of each data file in a whole run, traced by the preloaded stopping_file_calls:
+// at most two, its check and its read. (The extreme analyses pass over their conditions more
+// than once, each pass reading the key files again: those are counted for the fatigue run.)
+TEST(DataFileOpens, EachDataFileIsOpenedAtMostTwiceARun) {
+  const std::vector<std::pair<GalleryRun, std::vector<std::string>>> runs = {
+      {kRiserFatigue,
+       {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key"}},
+      {gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
+       {"curvature_histogram.dat", "riser_sn_curves.lib", "riser_histogram_fatigue.fat"}},
+      {kRiserExtreme, {"extreme.dat", "riser_capacity.dat"}},
+      {kCompositeExtreme, {"composite_pipe_extreme.dat", "riser_functional.flc"}},
+  };
+  for (const auto& [run, data_files] : runs) {
+    SCOPED_TRACE(run.main_input);
+    ScratchFolder folder("data_opens");
+    for (const fuzz::File& f : gallery_entry_files(run.entry)) write_file(folder.path() / f.name, f.bytes);
+    const std::string trace = (folder.path() / ".trace").string();
+    std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
+    environment.push_back("FILE_CALL_TRACE=" + trace);
+    ASSERT_EQ(run_quelta(folder.path(), {"-b", run.main_input}, nullptr, environment).exit_status, 0);
+    std::map<std::string, int> opens;
+    for (const std::string& line : file_lines(trace)) {
+      std::istringstream words(line);
+      std::string number, call, path;
+      if (words >> number >> call >> path && call == "open") ++opens[fs::path(path).filename().string()];
+    }
+    for (const std::string& name : data_files) {
+      EXPECT_GE(opens[name], 1) << name;
+      EXPECT_LE(opens[name], 2) << name << "\n" << file_text(trace);
+    }
+  }
+}
+
+}  // namespace
