@@ -1,12 +1,12 @@
 #include "main/run_file_plan.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <span>
 #include <utility>
 
 #include "framework/settings/interface_units.hpp"
+#include "framework/sys/file_identity.hpp"
 #include "main/run_files/held_run_files.hpp"
 #include "main/run_files/output_folder_locks.hpp"
 #include "main/run_files/run_file_check.hpp"
@@ -34,10 +34,6 @@ void add_not_taken(const RunFileList& step, RunFileList& files) {
   }
   for (const RunFile& output : step.outputs())
     files.add_output(output.kind, output.name, OutputFate::Cleared);
-}
-
-std::string normal_path(const std::string& path) {
-  return std::filesystem::path(path).lexically_normal().string();
 }
 
 }  // namespace
@@ -119,7 +115,7 @@ bool RunFilePlan::complete(int listing_unit) {
 
 bool RunFilePlan::check_data_files(int listing_unit, int status_unit) const {
   std::set<std::string> outputs;
-  for (const RunFile& output : steps_.outputs()) outputs.insert(normal_path(output.path));
+  for (const RunFile& output : steps_.outputs()) outputs.insert(sys::normal_path(output.path));
   std::set<std::string> checked_files;
   // The reads that passed, each once, in order, with the largest status of its files (a
   // warning shows).
@@ -128,7 +124,7 @@ bool RunFilePlan::check_data_files(int listing_unit, int status_unit) const {
   for (size_t i = 0; i < steps.size(); ++i) {
     if (!step_taken(steps[i], s_)) continue;
     for (const DataFileCheck& check : step_files_[i].checks()) {
-      const std::string path = normal_path(check.path);
+      const std::string path = sys::normal_path(check.path);
       // A file that a step of the run writes is read when it is made.
       if (outputs.contains(path) || !checked_files.insert(check.read + '\n' + path).second) continue;
       const int status = check.status ? *check.status : check.read_file(-1);
