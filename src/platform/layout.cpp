@@ -98,6 +98,18 @@ bool edit_value(std::string& rec, const EditOp& op, const Item& item, size_t k) 
   }
 }
 
+// Appends the blanks that nX edits left pending, if any.
+void put_pending_blanks(std::string& rec, int& pending_blanks) {
+  if (pending_blanks == 0) return;
+  static constexpr char kBlanks[] = "                                ";
+  if (pending_blanks < static_cast<int>(sizeof kBlanks)) {
+    rec.append(kBlanks, static_cast<size_t>(pending_blanks));
+  } else {
+    rec.append(static_cast<size_t>(pending_blanks), ' ');
+  }
+  pending_blanks = 0;
+}
+
 // Runs the program over the items. Records already in the vector are reused for their
 // storage; the vector ends holding exactly the records written.
 int run_program(const EditProgram& p, std::span<const Item> items, std::vector<std::string>& records) {
@@ -137,8 +149,7 @@ int run_program(const EditProgram& p, std::span<const Item> items, std::vector<s
     const EditOp& op = p.ops[pc];
     switch (op.code) {
       case EditOp::Code::Literal:
-        rec->append(static_cast<size_t>(pending_blanks), ' ');
-        pending_blanks = 0;
+        put_pending_blanks(*rec, pending_blanks);
         rec->append(p.pool, op.pos, op.len);
         break;
       case EditOp::Code::Skip:
@@ -163,8 +174,7 @@ int run_program(const EditProgram& p, std::span<const Item> items, std::vector<s
           pc = nops;
           goto done;
         }
-        rec->append(static_cast<size_t>(pending_blanks), ' ');
-        pending_blanks = 0;
+        put_pending_blanks(*rec, pending_blanks);
         if (!edit_value(*rec, op, cur.item(), cur.index())) {
           status = kTypeMismatch;
           goto done;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -70,6 +71,55 @@ int convert_real(const char* first, const char* last, T& out) {
   return kOk;
 }
 
+// The value of a real token (validated by parse_real: sign, digits with an optional point up
+// to mantissa_end, an exponent after it) that one operation of T gives exactly: at most
+// kDigits significant digits, exact in T, and a power of ten up to kPower, exact in T too, so
+// that their product or quotient, rounded once, is the correctly rounded value of the token,
+// as from_chars gives it. False (out untouched) for any other token.
+template <class T>
+bool exact_small_real(std::string_view tok, size_t mantissa_end, T& out) {
+  constexpr int kDigits = sizeof(T) == sizeof(float) ? 7 : 15;
+  constexpr int kPower = sizeof(T) == sizeof(float) ? 10 : 22;
+  static constexpr T kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  size_t p = 0;
+  const bool negative = tok[0] == '-';
+  if (tok[0] == '+' || tok[0] == '-') ++p;
+  uint64_t m = 0;
+  int significant = 0;
+  int scale = 0;  // the power of ten of the last digit
+  bool point = false;
+  for (; p < mantissa_end; ++p) {
+    if (tok[p] == '.') {
+      point = true;
+      continue;
+    }
+    if (point) --scale;
+    if (m == 0 && tok[p] == '0') continue;  // a leading zero
+    if (++significant > kDigits) return false;
+    m = 10 * m + static_cast<uint64_t>(tok[p] - '0');
+  }
+  int e = 0;
+  if (p < tok.size()) {
+    if (tok[p] != '+' && tok[p] != '-') ++p;  // the exponent letter
+    const bool below = tok[p] == '-';
+    if (tok[p] == '+' || tok[p] == '-') ++p;
+    if (tok.size() - p > 4) return false;
+    for (; p < tok.size(); ++p) e = 10 * e + (tok[p] - '0');
+    if (below) e = -e;
+  }
+  if (m == 0) {
+    out = negative ? -T(0) : T(0);
+    return true;
+  }
+  const int power = e + scale;
+  if (power < -kPower || power > kPower) return false;
+  const T v = power >= 0 ? static_cast<T>(m) * kPowers[power] : static_cast<T>(m) / kPowers[-power];
+  out = negative ? -v : v;
+  return true;
+}
+
 // Any real notation: optional sign, digits with an optional point, an optional exponent
 // with E, D or Q or just a signed exponent; "inf", "infinity" and "nan" in any case.
 template <class T>
@@ -106,6 +156,7 @@ int parse_real(std::string_view tok, T& out) {
     while (p < n && is_digit(tok[p])) ++p, ++exp_digits;
     if (exp_digits == 0 || p != n) return kListSyntax;
   }
+  if (exact_small_real(tok, mantissa_end, out)) return kOk;
   if (plain) return convert_real(tok.data(), tok.data() + n, out);
 
   // Rewrite as mantissa 'e' exponent for the converter.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -55,18 +56,26 @@ void write_digits(uint64_t v, char* end) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  while (v >= 100) {
+  while (v > UINT32_MAX) {
     const unsigned pair = static_cast<unsigned>(v % 100) * 2;
     v /= 100;
     *--end = kPairs[pair + 1];
     *--end = kPairs[pair];
   }
-  if (v >= 10) {
-    const unsigned pair = static_cast<unsigned>(v) * 2;
+  // The last ten digits or fewer in 32 bits, whose division by 100 is cheaper.
+  uint32_t w = static_cast<uint32_t>(v);
+  while (w >= 100) {
+    const unsigned pair = (w % 100) * 2;
+    w /= 100;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
+  }
+  if (w >= 10) {
+    const unsigned pair = w * 2;
     *--end = kPairs[pair + 1];
     *--end = kPairs[pair];
   } else {
-    *--end = static_cast<char>('0' + v);
+    *--end = static_cast<char>('0' + w);
   }
 }
 
@@ -76,7 +85,8 @@ double scaled_by_ten_to(double ax, int k) { return ax * powers_of_ten()[k]; }
 // The integer nearest to the scaled value s (0 <= s < 2^52), when the exact value it stands
 // for rounds to it whatever its error; false near a half-way point.
 bool nearest_integer(double s, uint64_t& n) {
-  const double floor_s = std::floor(s);
+  // For s >= 0 the conversion drops the fraction: floor(s), without a call of the library.
+  const double floor_s = static_cast<double>(static_cast<uint64_t>(s));
   const double frac = s - floor_s;
   const double margin = s * 0x1p-48 + 0x1p-60;
   if (std::fabs(frac - 0.5) <= margin) return false;
@@ -93,7 +103,9 @@ bool round_significant_fast(double ax, int n, char* digits, int& e) {
   uint64_t bits = 0;
   std::memcpy(&bits, &ax, sizeof bits);
   const int b = static_cast<int>(bits >> 52) - 1023;
-  int k = static_cast<int>(std::floor(b * 0.30102999566398120));
+  // floor(b log10(2)) as an integer product: the same as the floor of the double product
+  // 0.30102999566398120 b for every exponent of a double.
+  int k = (b * 78913) >> 18;
   double s = scaled_by_ten_to(ax, n - 1 - k);
   if (s >= static_cast<double>(kTen[n])) {
     ++k;
@@ -140,31 +152,39 @@ int round_significant(double ax, int n, char* digits) {
 }
 
 // Appends a number made of an optional sign, integer digits (possibly none: the optional
-// leading zero), a point, and the tail (fraction and exponent), right-justified in w.
-// The leading zero is written only when there is room for it.
-void put_number(std::string& out, int w, bool neg, const char* ints, int nints, const char* tail,
-                int ntail) {
+// leading zero), a point, and the tail (fraction and exponent), right-justified in w, then
+// `trailing` blanks, with one append. The leading zero is written only when there is room
+// for it. Returns false, appending nothing, when the number does not fit in w.
+bool put_number(std::string& out, int w, bool neg, const char* ints, int nints, const char* tail,
+                int ntail, int trailing = 0) {
   int nblanks = w - (neg ? 1 : 0) - nints - 1 - ntail;
-  if (nblanks < 0 || w == 1 || (w == 2 && neg)) {
-    stars(out, w);
-    return;
-  }
+  if (nblanks < 0 || w == 1 || (w == 2 && neg)) return false;
   const bool lead_zero = nints == 0 && nblanks > 0;
   if (lead_zero) --nblanks;
-  // The field in one piece.
+  // The characters after the blanks, into p.
+  const auto number = [&](char* p) {
+    if (neg) *p++ = '-';
+    if (lead_zero) *p++ = '0';
+    // A form without integer digits passes no digits at all (a null pointer, which memcpy
+    // must not be given even for no bytes).
+    if (nints > 0) std::memcpy(p, ints, static_cast<size_t>(nints));
+    p += nints;
+    *p++ = '.';
+    if (ntail > 0) std::memcpy(p, tail, static_cast<size_t>(ntail));
+  };
+  const size_t total = static_cast<size_t>(w + trailing);
+  // A field of the usual widths is put together among blanks on the stack.
+  char field[64];
+  if (total <= sizeof field) {
+    std::memset(field, ' ', sizeof field);
+    number(field + nblanks);
+    out.append(field, total);
+    return true;
+  }
   const size_t start = out.size();
-  out.resize(start + static_cast<size_t>(w));
-  char* p = out.data() + start;
-  std::memset(p, ' ', static_cast<size_t>(nblanks));
-  p += nblanks;
-  if (neg) *p++ = '-';
-  if (lead_zero) *p++ = '0';
-  // A form without integer digits passes no digits at all (a null pointer, which memcpy
-  // must not be given even for no bytes).
-  if (nints > 0) std::memcpy(p, ints, static_cast<size_t>(nints));
-  p += nints;
-  *p++ = '.';
-  if (ntail > 0) std::memcpy(p, tail, static_cast<size_t>(ntail));
+  out.resize(start + total, ' ');
+  number(out.data() + start + nblanks);
+  return true;
 }
 
 // Exponent part of Ew.d: E+dd, or +ddd without the letter above 99. Returns its length,
@@ -190,7 +210,7 @@ void put_exponent_form(std::string& out, int w, bool neg, const char* digits, in
     stars(out, w);
     return;
   }
-  put_number(out, w, neg, nullptr, 0, tail, d + ne);
+  if (!put_number(out, w, neg, nullptr, 0, tail, d + ne)) stars(out, w);
 }
 
 // The text std::to_chars writes for ax (finite, >= 0) in fixed form with d decimals
@@ -238,11 +258,11 @@ void edit_integer(std::string& out, int32_t v, int w) {
   }
 }
 
-void edit_fixed(std::string& out, double x, int w, int d) {
-  if (!std::isfinite(x)) {
-    edit_inf_nan(out, x, w);
-    return;
-  }
+namespace {
+
+// Fw.d of a finite x, then `trailing` blanks; false, appending nothing, when x does not fit
+// in w.
+bool fixed_field(std::string& out, double x, int w, int d, int trailing) {
   // Up to 309 integer digits, the point and d decimals.
   char buf[320 + kMaxDigits];
   int len = 0;
@@ -252,7 +272,18 @@ void edit_fixed(std::string& out, double x, int w, int d) {
   }
   const int nints = d > 0 ? len - d - 1 : len;
   const bool zero_int = nints == 1 && buf[0] == '0';
-  put_number(out, w, std::signbit(x), zero_int ? buf + 1 : buf, zero_int ? 0 : nints, buf + nints + (d > 0 ? 1 : 0), d);
+  return put_number(out, w, std::signbit(x), zero_int ? buf + 1 : buf, zero_int ? 0 : nints,
+                    buf + nints + (d > 0 ? 1 : 0), d, trailing);
+}
+
+}  // namespace
+
+void edit_fixed(std::string& out, double x, int w, int d) {
+  if (!std::isfinite(x)) {
+    edit_inf_nan(out, x, w);
+    return;
+  }
+  if (!fixed_field(out, x, w, d, 0)) stars(out, w);
 }
 
 void edit_exponent(std::string& out, double x, int w, int d) {
@@ -379,14 +410,7 @@ void general(std::string& out, T x, int w, int d) {
     stars(out, w);
     return;
   }
-  const size_t start = out.size();
-  edit_fixed(out, x, w - 4, decimals);
-  if (out[start] == '*') {
-    out.resize(start);
-    stars(out, w);
-  } else {
-    out.append(4, ' ');
-  }
+  if (!fixed_field(out, x, w - 4, decimals, 4)) stars(out, w);
 }
 
 }  // namespace
@@ -419,27 +443,31 @@ void free_float(std::string& out, T x, int n, int w, int b, int ed) {
   const T m = std::fabs(x);
   const int mid = m == 0 ? n : general_mid<T>(m, n);
   if (mid != 0) {
-    edit_fixed(out, x, w - b, m == 0 ? n - 1 : n + 1 - mid);
-    out.append(static_cast<size_t>(b), ' ');
+    if (!fixed_field(out, x, w - b, m == 0 ? n - 1 : n + 1 - mid, b)) {
+      stars(out, w - b);
+      out.append(static_cast<size_t>(b), ' ');
+    }
     return;
   }
   char digits[24];
   const int e = round_significant(static_cast<double>(m), n, digits) - 1;
-  char buf[48];
-  int k = 0;
-  if (std::signbit(x)) buf[k++] = '-';
-  buf[k++] = digits[0];
-  buf[k++] = '.';
-  std::memcpy(buf + k, digits + 1, static_cast<size_t>(n - 1));
-  k += n - 1;
-  buf[k++] = 'E';
-  buf[k++] = e < 0 ? '-' : '+';
   const int a = e < 0 ? -e : e;
   const int nd = a > 99 ? 3 : ed;
-  for (int i = nd - 1, v = a; i >= 0; --i, v /= 10) buf[k + i] = static_cast<char>('0' + v % 10);
-  k += nd;
-  out.append(static_cast<size_t>(w - k), ' ');
-  out.append(buf, static_cast<size_t>(k));
+  // Sign, the first digit, the point, n - 1 digits, E, the exponent's sign and digits,
+  // right-justified among the blanks of the field.
+  const int k = (std::signbit(x) ? 1 : 0) + n + 3 + nd;
+  char field[32];
+  std::memset(field, ' ', sizeof field);
+  char* p = field + (w - k);
+  if (std::signbit(x)) *p++ = '-';
+  *p++ = digits[0];
+  *p++ = '.';
+  std::memcpy(p, digits + 1, static_cast<size_t>(n - 1));
+  p += n - 1;
+  *p++ = 'E';
+  *p++ = e < 0 ? '-' : '+';
+  for (int i = nd - 1, v = a; i >= 0; --i, v /= 10) p[i] = static_cast<char>('0' + v % 10);
+  out.append(field, static_cast<size_t>(w));
 }
 
 }  // namespace
