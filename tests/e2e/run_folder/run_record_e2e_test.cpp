@@ -264,6 +264,12 @@ TEST(RunRecord, ARunKilledAtAnyStepOfItsStartLeavesTheEarlierRecordOrItsOwn) {
         const QueltaRun next = earlier.run_in(at);
         EXPECT_EQ(next.exit_status, 0);
         EXPECT_EQ(named_drafts(next.errors), named_drafts(drafts_notice(drafts, record_there)));
+        // The reference shows the line of a run that left no record, as the user sees it.
+        if (!record_there && run.main_input == kRiserFatigue.main_input) {
+          EXPECT_NE(file_text(fs::path(QUELTA_SOURCE_DIR) / "docs" / "outputs.md").find("\n    " + next.errors),
+                    std::string::npos)
+              << next.errors;
+        }
         EXPECT_EQ(drafts_in(at), std::set<std::string>{});
         const Files after = run_folder_files(at);
         EXPECT_TRUE(new_record(after, earlier.files()) && !earlier_record(after, earlier.files()));
