@@ -53,7 +53,7 @@ TEST(CommandLineDoc, ABatchRunShowsOnlyTheTablesTheReadmeNames) {
   std::smatch size;
   ASSERT_TRUE(std::regex_search(
       readme, size,
-      std::regex(R"(`umbilical_bitumen_bending` of the\s+gallery prints ([0-9,]+) bytes)")))
+      std::regex(R"(`umbilical_bitumen_bending`\s+of\s+the\s+gallery\s+prints\s+([0-9,]+)\s+bytes)")))
       << "the README gives the size of the bitumen bending's table";
   const fs::path entry = gallery_folder() / "umbilical";
   for (const auto& f : fs::directory_iterator(entry))

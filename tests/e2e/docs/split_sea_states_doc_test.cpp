@@ -1,8 +1,8 @@
 // The README's section on many sea states: its example script splits the gallery's
 // riser_fatigue into a run per sea state, four at once, and combines their short-term damage
 // in one run; the combined long-term results are those of the single run over all four
-// states, dates aside. A combining run that misses a state's damage file ends before its
-// analyses.
+// states, dates aside. A combining run whose fatigue data differ from the tasks', or that
+// misses a state's damage file, ends before its analyses.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -61,6 +61,18 @@ TEST(SplitSeaStatesDoc, TheCombinedRunGivesTheLongTermResultsOfTheSingleRun) {
         << state;
     EXPECT_FALSE(fs::exists(combined / (state + ".ts"))) << state;
   }
+
+  // Fatigue data that define other results than the tasks' are refused at the first file.
+  const std::string data = file_text(combined / "riser_fatigue.fat");
+  const std::string positions = "HELIX ELEMENT POSITIONS\n16\n";
+  ASSERT_NE(data.find(positions), std::string::npos);
+  std::string other = data;
+  other.replace(other.find(positions), positions.size(), "HELIX ELEMENT POSITIONS\n8\n");
+  write_file(combined / "riser_fatigue.fat", other);
+  EXPECT_EQ(run_quelta(combined, {"-b", "riser_fatigue.inp"}).exit_status, 1);
+  EXPECT_NE(file_text(combined / "quelta.log").find("Inconsistent response identifiers"),
+            std::string::npos);
+  write_file(combined / "riser_fatigue.fat", data);
 
   // Without one state's damage file the combining run ends before its analyses.
   fs::remove(combined / "hs5_tp12.sfd");
