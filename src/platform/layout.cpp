@@ -67,47 +67,48 @@ class ItemCursor {
   size_t k_ = 0;
 };
 
-// Writes one scalar by a data edit. False when the edit does not suit the value's type.
-bool edit_value(std::string& rec, const EditOp& op, const Item& item, size_t k) {
-  using C = EditOp::Code;
-  switch (item.scalar_kind()) {
-    case Item::Kind::Int:
-      if (op.code != C::Int && op.code != C::General) return false;
-      detail::edit_integer(rec, item.int_at(k), op.w);
-      return true;
-    case Item::Kind::Text:
-      if (op.code != C::Text && op.code != C::General) return false;
-      detail::edit_text(rec, item.text_at(k), op.w);
-      return true;
-    default: {
-      const bool real = item.scalar_kind() == Item::Kind::Real;
-      const double x = real ? static_cast<double>(item.real_at(k)) : item.double_at(k);
-      switch (op.code) {
-        case C::Fixed: detail::edit_fixed(rec, x, op.w, op.d); return true;
-        case C::Exponent: detail::edit_exponent(rec, x, op.w, op.d); return true;
-        case C::General:
-          if (real) {
-            detail::edit_general(rec, item.real_at(k), op.w, op.d);
-          } else {
-            detail::edit_general(rec, x, op.w, op.d);
-          }
-          return true;
-        default: return false;
-      }
-    }
-  }
-}
-
 // Appends the blanks that nX edits left pending, if any.
 void put_pending_blanks(std::string& rec, int& pending_blanks) {
   if (pending_blanks == 0) return;
-  static constexpr char kBlanks[] = "                                ";
-  if (pending_blanks < static_cast<int>(sizeof kBlanks)) {
-    rec.append(kBlanks, static_cast<size_t>(pending_blanks));
-  } else {
-    rec.append(static_cast<size_t>(pending_blanks), ' ');
-  }
+  rec.append(static_cast<size_t>(pending_blanks), ' ');
   pending_blanks = 0;
+}
+
+// Writes one scalar by a data edit, after the blanks pending before it (a real's numeric
+// field takes them in with it). False when the edit does not suit the value's type (the
+// blanks written all the same).
+bool edit_value(std::string& rec, const EditOp& op, const Item& item, size_t k, int& pending_blanks) {
+  using C = EditOp::Code;
+  const Item::Kind kind = item.scalar_kind();
+  const bool numeric = op.code == C::Fixed || op.code == C::Exponent || op.code == C::General;
+  if ((kind != Item::Kind::Real && kind != Item::Kind::Double) || !numeric) {
+    put_pending_blanks(rec, pending_blanks);
+    if (kind == Item::Kind::Int && (op.code == C::Int || op.code == C::General)) {
+      detail::edit_integer(rec, item.int_at(k), op.w);
+      return true;
+    }
+    if (kind == Item::Kind::Text && (op.code == C::Text || op.code == C::General)) {
+      detail::edit_text(rec, item.text_at(k), op.w);
+      return true;
+    }
+    return false;
+  }
+  const bool real = kind == Item::Kind::Real;
+  const double x = real ? static_cast<double>(item.real_at(k)) : item.double_at(k);
+  const int lead = pending_blanks;
+  pending_blanks = 0;
+  switch (op.code) {
+    case C::Fixed: detail::edit_fixed(rec, x, op.w, op.d, lead); break;
+    case C::Exponent: detail::edit_exponent(rec, x, op.w, op.d, lead); break;
+    default:
+      if (real) {
+        detail::edit_general(rec, item.real_at(k), op.w, op.d, lead);
+      } else {
+        detail::edit_general(rec, x, op.w, op.d, lead);
+      }
+      break;
+  }
+  return true;
 }
 
 // Runs the program over the items. Records already in the vector are reused for their
@@ -174,8 +175,7 @@ int run_program(const EditProgram& p, std::span<const Item> items, std::vector<s
           pc = nops;
           goto done;
         }
-        put_pending_blanks(*rec, pending_blanks);
-        if (!edit_value(*rec, op, cur.item(), cur.index())) {
+        if (!edit_value(*rec, op, cur.item(), cur.index(), pending_blanks)) {
           status = kTypeMismatch;
           goto done;
         }

@@ -13,6 +13,11 @@ constexpr int kMaxDigits = 520;  // the edit-list parser keeps d of F, E and G b
 
 void stars(std::string& out, int w) { out.append(static_cast<size_t>(w), '*'); }
 
+// The blanks that nX edits left before a field.
+void blanks(std::string& out, int n) {
+  if (n > 0) out.append(static_cast<size_t>(n), ' ');
+}
+
 // Inf and NaN: "Infinity" when it fits, else "Inf"; a minus sign for -Inf; asterisks when
 // even the short form does not fit.
 void edit_inf_nan(std::string& out, double x, int w) {
@@ -151,12 +156,12 @@ int round_significant(double ax, int n, char* digits) {
   return e + 1;
 }
 
-// Appends a number made of an optional sign, integer digits (possibly none: the optional
-// leading zero), a point, and the tail (fraction and exponent), right-justified in w, then
-// `trailing` blanks, with one append. The leading zero is written only when there is room
-// for it. Returns false, appending nothing, when the number does not fit in w.
+// Appends `lead` blanks, a number made of an optional sign, integer digits (possibly none:
+// the optional leading zero), a point, and the tail (fraction and exponent), right-justified
+// in w, then `trailing` blanks, with one append. The leading zero is written only when there
+// is room for it. Returns false, appending nothing, when the number does not fit in w.
 bool put_number(std::string& out, int w, bool neg, const char* ints, int nints, const char* tail,
-                int ntail, int trailing = 0) {
+                int ntail, int trailing, int lead) {
   int nblanks = w - (neg ? 1 : 0) - nints - 1 - ntail;
   if (nblanks < 0 || w == 1 || (w == 2 && neg)) return false;
   const bool lead_zero = nints == 0 && nblanks > 0;
@@ -172,18 +177,18 @@ bool put_number(std::string& out, int w, bool neg, const char* ints, int nints, 
     *p++ = '.';
     if (ntail > 0) std::memcpy(p, tail, static_cast<size_t>(ntail));
   };
-  const size_t total = static_cast<size_t>(w + trailing);
+  const size_t total = static_cast<size_t>(lead + w + trailing);
   // A field of the usual widths is put together among blanks on the stack.
   char field[64];
   if (total <= sizeof field) {
     std::memset(field, ' ', sizeof field);
-    number(field + nblanks);
+    number(field + lead + nblanks);
     out.append(field, total);
     return true;
   }
   const size_t start = out.size();
   out.resize(start + total, ' ');
-  number(out.data() + start + nblanks);
+  number(out.data() + start + lead + nblanks);
   return true;
 }
 
@@ -201,16 +206,15 @@ int exponent_text(int e, char* p) {
   return k;
 }
 
-// 0.d1...dn form with exponent e, as Ew.d writes it.
-void put_exponent_form(std::string& out, int w, bool neg, const char* digits, int d, int e) {
+// 0.d1...dn form with exponent e, as Ew.d writes it, after `lead` blanks.
+void put_exponent_form(std::string& out, int w, bool neg, const char* digits, int d, int e, int lead) {
   char tail[kMaxDigits + 8];
   std::memcpy(tail, digits, static_cast<size_t>(d));
   const int ne = exponent_text(e, tail + d);
-  if (ne == 0) {
+  if (ne == 0 || !put_number(out, w, neg, nullptr, 0, tail, d + ne, 0, lead)) {
+    blanks(out, lead);
     stars(out, w);
-    return;
   }
-  if (!put_number(out, w, neg, nullptr, 0, tail, d + ne)) stars(out, w);
 }
 
 // The text std::to_chars writes for ax (finite, >= 0) in fixed form with d decimals
@@ -260,9 +264,9 @@ void edit_integer(std::string& out, int32_t v, int w) {
 
 namespace {
 
-// Fw.d of a finite x, then `trailing` blanks; false, appending nothing, when x does not fit
-// in w.
-bool fixed_field(std::string& out, double x, int w, int d, int trailing) {
+// `lead` blanks, Fw.d of a finite x, then `trailing` blanks; false, appending nothing, when x
+// does not fit in w.
+bool fixed_field(std::string& out, double x, int w, int d, int trailing, int lead) {
   // Up to 309 integer digits, the point and d decimals.
   char buf[320 + kMaxDigits];
   int len = 0;
@@ -273,21 +277,26 @@ bool fixed_field(std::string& out, double x, int w, int d, int trailing) {
   const int nints = d > 0 ? len - d - 1 : len;
   const bool zero_int = nints == 1 && buf[0] == '0';
   return put_number(out, w, std::signbit(x), zero_int ? buf + 1 : buf, zero_int ? 0 : nints,
-                    buf + nints + (d > 0 ? 1 : 0), d, trailing);
+                    buf + nints + (d > 0 ? 1 : 0), d, trailing, lead);
 }
 
 }  // namespace
 
-void edit_fixed(std::string& out, double x, int w, int d) {
+void edit_fixed(std::string& out, double x, int w, int d, int lead) {
   if (!std::isfinite(x)) {
+    blanks(out, lead);
     edit_inf_nan(out, x, w);
     return;
   }
-  if (!fixed_field(out, x, w, d, 0)) stars(out, w);
+  if (!fixed_field(out, x, w, d, 0, lead)) {
+    blanks(out, lead);
+    stars(out, w);
+  }
 }
 
-void edit_exponent(std::string& out, double x, int w, int d) {
+void edit_exponent(std::string& out, double x, int w, int d, int lead) {
   if (!std::isfinite(x)) {
+    blanks(out, lead);
     edit_inf_nan(out, x, w);
     return;
   }
@@ -298,7 +307,7 @@ void edit_exponent(std::string& out, double x, int w, int d) {
   } else {
     e = round_significant(std::fabs(x), d, digits);
   }
-  put_exponent_form(out, w, std::signbit(x), digits, d, e);
+  put_exponent_form(out, w, std::signbit(x), digits, d, e, lead);
 }
 
 namespace {
@@ -391,8 +400,9 @@ int general_mid(T m, int d) {
 }
 
 template <class T>
-void general(std::string& out, T x, int w, int d) {
+void general(std::string& out, T x, int w, int d, int lead) {
   if (!std::isfinite(x)) {
+    blanks(out, lead);
     edit_inf_nan(out, x, w);
     return;
   }
@@ -401,22 +411,21 @@ void general(std::string& out, T x, int w, int d) {
   if (m != 0) {
     const int mid = general_mid<T>(m, d);
     if (mid == 0) {
-      edit_exponent(out, x, w, d);
+      edit_exponent(out, x, w, d, lead);
       return;
     }
     decimals = d + 1 - mid;
   }
-  if (w - 4 <= 0) {
+  if (w - 4 <= 0 || !fixed_field(out, x, w - 4, decimals, 4, lead)) {
+    blanks(out, lead);
     stars(out, w);
-    return;
   }
-  if (!fixed_field(out, x, w - 4, decimals, 4)) stars(out, w);
 }
 
 }  // namespace
 
-void edit_general(std::string& out, float x, int w, int d) { general<float>(out, x, w, d); }
-void edit_general(std::string& out, double x, int w, int d) { general<double>(out, x, w, d); }
+void edit_general(std::string& out, float x, int w, int d, int lead) { general<float>(out, x, w, d, lead); }
+void edit_general(std::string& out, double x, int w, int d, int lead) { general<double>(out, x, w, d, lead); }
 
 void edit_text(std::string& out, std::string_view s, int w) {
   if (w == 0) {
@@ -443,7 +452,7 @@ void free_float(std::string& out, T x, int n, int w, int b, int ed) {
   const T m = std::fabs(x);
   const int mid = m == 0 ? n : general_mid<T>(m, n);
   if (mid != 0) {
-    if (!fixed_field(out, x, w - b, m == 0 ? n - 1 : n + 1 - mid, b)) {
+    if (!fixed_field(out, x, w - b, m == 0 ? n - 1 : n + 1 - mid, b, 0)) {
       stars(out, w - b);
       out.append(static_cast<size_t>(b), ' ');
     }

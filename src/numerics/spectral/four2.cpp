@@ -318,8 +318,17 @@ void FOUR2_BIT_REVERSE(float* data, int nprev, int ncurr, int nrem, int nscale) 
       }
       j = jr;
     });
+    // Four divisions a step, which the compiler makes one vector division of (each value
+    // divided as alone); a block holds a multiple of four values but at the row's end.
     recio::for_each_block_checking_stops(Index{0}, 2 * np * nc, recio::kStopCheckBlock, [&](Index first, Index last) {
-      for (Index k = first; k < last; ++k) block[k] /= divisor;
+      Index k = first;
+      for (; k + 4 <= last; k += 4) {
+        block[k] /= divisor;
+        block[k + 1] /= divisor;
+        block[k + 2] /= divisor;
+        block[k + 3] /= divisor;
+      }
+      for (; k < last; ++k) block[k] /= divisor;
     });
   }
 }
