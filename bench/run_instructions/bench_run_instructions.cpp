@@ -459,6 +459,7 @@ int self_check() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes: the runs take long
   const std::optional<PeerArguments> a = peer_arguments(argc, argv, "bench_run_instructions", 1);
   if (!a) return 2;
   if (a->self_check) return self_check();
