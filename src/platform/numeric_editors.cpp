@@ -42,7 +42,7 @@ void edit_inf_nan(std::string& out, double x, int w) {
 // ranges, the editors take the exact digits of std::to_chars.
 
 // 10^k, k = -308..308, correctly rounded, at index k + 308.
-const double* powers_of_ten() {
+[[gnu::always_inline]] inline const double* powers_of_ten() {
   static const auto table = [] {
     static double p[617];
     char text[8] = {'1', 'e'};
@@ -178,11 +178,22 @@ bool put_number(std::string& out, int w, bool neg, const char* ints, int nints, 
     if (ntail > 0) std::memcpy(p, tail, static_cast<size_t>(ntail));
   };
   const size_t total = static_cast<size_t>(lead + w + trailing);
-  // A field of the usual widths is put together among blanks on the stack.
-  char field[64];
-  if (total <= sizeof field) {
+  // A field of the usual widths (up to 64 characters) is put together among blanks on the
+  // stack. Its digits are copied 32 bytes at a time, which the compiler makes a few moves of
+  // instead of a call: the callers' buffers hold 32 bytes beyond any start of their digits,
+  // the bytes copied past the digits are overwritten by what follows them, and the blanks
+  // after the number are put back over the last of them.
+  char field[64 + 32];
+  if (total <= 64 && nints <= 32 && ntail <= 32) {
     std::memset(field, ' ', sizeof field);
-    number(field + lead + nblanks);
+    char* p = field + lead + nblanks;
+    if (neg) *p++ = '-';
+    if (lead_zero) *p++ = '0';
+    if (nints > 0) std::memcpy(p, ints, 32);
+    p += nints;
+    *p++ = '.';
+    std::memcpy(p, tail, 32);
+    std::memset(field + lead + w, ' ', 32);
     out.append(field, total);
     return true;
   }
@@ -209,7 +220,13 @@ int exponent_text(int e, char* p) {
 // 0.d1...dn form with exponent e, as Ew.d writes it, after `lead` blanks.
 void put_exponent_form(std::string& out, int w, bool neg, const char* digits, int d, int e, int lead) {
   char tail[kMaxDigits + 8];
-  std::memcpy(tail, digits, static_cast<size_t>(d));
+  // The callers' digits lie in a buffer of kMaxDigits: a few are copied as 32 bytes (a few
+  // moves instead of a call), of which those past the digits are not used.
+  if (d <= 32) {
+    std::memcpy(tail, digits, 32);
+  } else {
+    std::memcpy(tail, digits, static_cast<size_t>(d));
+  }
   const int ne = exponent_text(e, tail + d);
   if (ne == 0 || !put_number(out, w, neg, nullptr, 0, tail, d + ne, 0, lead)) {
     blanks(out, lead);
@@ -218,13 +235,16 @@ void put_exponent_form(std::string& out, int w, bool neg, const char* digits, in
 }
 
 // The text std::to_chars writes for ax (finite, >= 0) in fixed form with d decimals
-// ("0.500", "12", "3.25"), for d <= 17 and ax * 10^d below 2^50.
+// ("0.500", "12", "3.25"), for d <= 17 and ax * 10^d below 2^50, into buf (48 characters or more).
 bool fixed_digits_fast(double ax, int d, char* buf, int& len) {
   if (d > 17 || !(ax < 1e15)) return false;
   const double s = ax * powers_of_ten()[d];
   uint64_t v = 0;
   if (!(s < 0x1p50) || !nearest_integer(s, v)) return false;
-  char text[24];
+  // The digits are moved 24 bytes at a time (a few moves instead of a call; at most 18
+  // digits a part): text and buf hold 24 bytes beyond any start, and what is moved past the
+  // digits lies beyond len.
+  char text[48];
   static constexpr uint64_t kPowers[] = {10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
                                          10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
                                          100000000000ull, 1000000000000ull, 10000000000000ull,
@@ -233,14 +253,14 @@ bool fixed_digits_fast(double ax, int d, char* buf, int& len) {
   int n = 1;
   while (n <= 17 && v >= kPowers[n - 1]) ++n;
   const int width = n > d ? n : d + 1;  // at least one integer digit
-  std::memset(text, '0', static_cast<size_t>(width - n));
+  std::memset(text, '0', 24);
   write_digits(v, text + width);
   const int ints = width - d;
-  std::memcpy(buf, text, static_cast<size_t>(ints));
+  std::memcpy(buf, text, 24);
   len = ints;
   if (d > 0) {
     buf[len++] = '.';
-    std::memcpy(buf + len, text + ints, static_cast<size_t>(d));
+    std::memcpy(buf + len, text + ints, 24);
     len += d;
   }
   return true;
