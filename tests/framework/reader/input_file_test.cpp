@@ -228,8 +228,9 @@ TEST_F(InputFileTest, AValueLeftOutIsAnErrorNamingItUnlessItHasADefault) {
       }
     });
     EXPECT_EQ(detail, *c.detail ? std::vector<std::string>{c.detail} : std::vector<std::string>{});
-    if (!c.read.empty())
+    if (!c.read.empty()) {
       EXPECT_EQ((std::vector<double>{factors[0], factors[1], double(count)}), c.read);
+    }
   }
   // Without names, the count alone; a name list that stops short names none of the later.
   in.close();
