@@ -1,8 +1,6 @@
 #include "main/keyword_loop.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <span>
 #include <string>
 
