@@ -22,6 +22,7 @@
 #include "main/run_steps.hpp"
 #include "main/startup_files.hpp"
 #include "main/status_line.hpp"
+#include "main/step_output_check.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -75,7 +76,8 @@ class Run {
   // warning, and the run goes on); a step that begins the analyses begins them first
   // (begin_analyses), and fails when that fails. An allocation that fails anywhere inside the
   // call ends the step with "Not enough memory" and an error status, so that the run ends
-  // through the error exit instead of an abort.
+  // through the error exit instead of an abort. A step that wrote a value its file cannot
+  // hold fails (CHECK_STEP_OUTPUT).
   template <class Call>
   bool step(bool begins_analyses, std::string_view status_text, Call&& call) {
     if (begins_analyses && !begin_analyses()) return false;
@@ -86,6 +88,7 @@ class Run {
       recio::write(LISTING_UNIT, "(/,5X,A)", "Not enough memory");
       status = kOutOfMemory;
     }
+    CHECK_STEP_OUTPUT(LISTING_UNIT, status);
     STATUS_LINE(status, STATUS_UNIT, status_text);
     return status >= 0;
   }
@@ -99,8 +102,11 @@ class Run {
 };
 
 int Run::after_main_input() {
-  STATUS_LINE(s_.WARNING_COUNT, STATUS_UNIT, "Read main input file");
+  int read_status = s_.WARNING_COUNT;
+  CHECK_STEP_OUTPUT(LISTING_UNIT, read_status);
+  STATUS_LINE(read_status, STATUS_UNIT, "Read main input file");
   recio::close_unit(INPUT_UNIT);
+  if (read_status < 0) return error_exit();
 
   if (s_.axial_bc == 1) s_.axial_force = 0.0;
   if (s_.torsional_bc == 1) s_.torsional_moment = 0.0;

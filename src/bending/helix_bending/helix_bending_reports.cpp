@@ -7,6 +7,7 @@
 #include "data/model/layer_data.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/report/plot_block.hpp"
+#include "platform/unheld_fields.hpp"
 #include "platform/units.hpp"
 
 void HELIX_BENDING_HEADING(int unit, std::string_view title) {
@@ -19,6 +20,7 @@ void HELIX_BENDING_METHOD_LINE(int unit, std::string_view method_name) {
 }
 
 void HELIX_BENDING_LAYER_BLOCK(int unit, int ilay, int iht, double lay_angle) {
+  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
   recio::write(unit,
                R"f((/,/,5X,'--------------------------------------------------',/,)f"
                R"f(5X,'Layer number...............: ',I2,/,)f"

@@ -88,8 +88,9 @@ void read_back(const TempModesFile& temp, int k, GridMode& mode) {
   read_back(temp, k, ModeQuantity::Slope, mode.slope);
 }
 
-void open_output(int unit, std::string_view name) {
-  if (recio::open_unit(unit, name) != 0)
+// listing: "modes.lis" or "modal_damping.lis", else a plot file.
+void open_output(int unit, std::string_view name, bool listing) {
+  if (recio::open_unit(unit, name, {.listing = listing}) != 0)
     fail_modal_damping("Open error of file : " + std::string(name));
 }
 
@@ -155,7 +156,7 @@ void write_mode_plot_files(const TempModesFile& temp, const ModalGrid& grid, int
                             {kModeSlopePlotFile, ModeQuantity::Slope, MODE_SLOPE_LABEL}};
   std::vector<float> values = zero_series(static_cast<size_t>(grid.n));
   for (const PlotFile& f : files) {
-    open_output(MODAL_PLOT_UNIT, f.name);
+    open_output(MODAL_PLOT_UNIT, f.name, false);
     for (int k = 1; k <= nmode; ++k) {
       read_back(temp, k, f.quantity, values);
       WRITE_MODE_PLOT_BLOCK(MODAL_PLOT_UNIT, k, grid.coord.data(), values.data(), grid.n, f.label);
@@ -166,7 +167,7 @@ void write_mode_plot_files(const TempModesFile& temp, const ModalGrid& grid, int
 
 void write_modes_listing(const TempModesFile& temp, const ModalGrid& grid,
                          const std::vector<float>& periods) {
-  open_output(MODAL_LISTING_UNIT, kModesListing);
+  open_output(MODAL_LISTING_UNIT, kModesListing, true);
   GridMode mode(grid.n);
   for (int k = 1; k <= static_cast<int>(periods.size()); ++k) {
     read_back(temp, k, mode);
@@ -198,11 +199,11 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
   std::vector<float> energy = zero_series(3 * amplitude.size());
   MODAL_AMPLITUDES(namp, in.AD_MAX, in.DIAMETER, amplitude.data());
 
-  open_output(MODAL_LISTING_UNIT, kModalDampingListing);
+  open_output(MODAL_LISTING_UNIT, kModalDampingListing, true);
   WRITE_DAMPING_LISTING_HEAD(MODAL_LISTING_UNIT, grid.tension.data(), grid.slip_curvature.data(),
                              grid.n);
   if (np > 0) {
-    open_output(MODAL_PLOT_UNIT, kModalDampingPlotFile);
+    open_output(MODAL_PLOT_UNIT, kModalDampingPlotFile, false);
     WRITE_DAMPING_PLOT_HEAD(MODAL_PLOT_UNIT, np);
   }
   GridMode mode(grid.n);

@@ -117,7 +117,7 @@ bool Driver::analyse(const std::string& name) {
   // overwrite it.
   if (recio::file_is_open(log))
     return file_failed("File open Error", CONDITION_FILE_UNIT, log, "The file is in use by the run");
-  if (recio::open_unit(CONDITION_FILE_UNIT, log, {.status = recio::FileStatus::Replace}) != 0)
+  if (recio::open_unit(CONDITION_FILE_UNIT, log, {.status = recio::FileStatus::Replace, .listing = true}) != 0)
     return file_failed("File open Error", CONDITION_FILE_UNIT, log);
   WRITE_BANNER(CONDITION_FILE_UNIT);
   std::string generic = name, output = name;

@@ -72,7 +72,8 @@ void listing_blocks(LongTermWork& w) {
 
 bool results_listing(LongTermWork& w) {
   const std::string name = FATIGUE_OUTPUT_FILE_NAME(kFatigueResultsListing, "");
-  if (recio::open_unit(FATIGUE_RESULTS_LISTING_UNIT, name, {.status = recio::FileStatus::Replace}) != 0)
+  if (recio::open_unit(FATIGUE_RESULTS_LISTING_UNIT, name,
+                       {.status = recio::FileStatus::Replace, .listing = true}) != 0)
     return w.file_error("File open Error", FATIGUE_RESULTS_LISTING_UNIT, name);
   const int unit = w.results_unit = FATIGUE_RESULTS_LISTING_UNIT;
   WRITE_BANNER(unit);
