@@ -116,6 +116,10 @@ std::string edit_descriptor(const EditOp& op) {
 [[gnu::cold, gnu::noinline]] void unheld_field(std::string& rec, size_t start, const EditOp& op,
                                                const Item& item, size_t k,
                                                const RecordDestination& to) {
+  if (to.unheld != nullptr) {
+    ++*to.unheld;
+    return;
+  }
   const Item::Kind kind = item.scalar_kind();
   const bool finite = kind == Item::Kind::Int ||
                       std::isfinite(kind == Item::Kind::Real ? static_cast<double>(item.real_at(k))
@@ -237,6 +241,13 @@ int format_records(std::string_view edit_list, std::span<const Item> items, std:
   return run_program(p, items, records, to);
 }
 
+bool fields_hold(std::string_view edit_list, std::span<const Item> items) {
+  thread_local std::vector<std::string> records;
+  int unheld = 0;
+  format_records(edit_list, items, records, RecordDestination{{}, false, &unheld});
+  return unheld == 0;
+}
+
 void reset_layout_cache() {
   ProgramCache& c = cache();
   c.map.clear();
@@ -267,9 +278,14 @@ std::string free_format_record(std::span<const Item> items, const RecordDestinat
         case Item::Kind::Double: number = detail::free_double(rec, item.double_at(k)); break;
         default: rec.append(item.text_at(k)); break;
       }
-      if (!number) [[unlikely]]
-        note_unheld_field(UnheldField{UnheldValue::NotFinite, std::string(to.file), rec, start + 1,
-                                      "list-directed"});
+      if (!number) [[unlikely]] {
+        if (to.unheld != nullptr) {
+          ++*to.unheld;
+        } else {
+          note_unheld_field(UnheldField{UnheldValue::NotFinite, std::string(to.file), rec, start + 1,
+                                        "list-directed"});
+        }
+      }
       after_text = kind == Item::Kind::Text;
     });
   }

@@ -19,6 +19,9 @@ struct RecordDestination {
   // after a blank where it would touch the text before it. Otherwise the field keeps its
   // columns, which a later program may read by position, and its asterisks are noted.
   bool listing = false;
+  // When set, a field that does not hold its value is counted here and neither written in
+  // full nor noted (fields_hold).
+  int* unheld = nullptr;
 };
 
 // Formats the items by the edit list into whole records (without line ends).
@@ -26,6 +29,15 @@ struct RecordDestination {
 // hold its value is noted as the destination says (unheld_fields.hpp).
 int format_records(std::string_view edit_list, std::span<const Item> items,
                    std::vector<std::string>& records, const RecordDestination& to = {});
+
+// Whether the edit list writes every value of the items as a number in its field: no
+// asterisks, no Infinity or NaN. Notes nothing (a check before a write).
+bool fields_hold(std::string_view edit_list, std::span<const Item> items);
+template <class... A>
+bool fields_hold(std::string_view edit_list, const A&... a) {
+  const Item items[] = {Item(a)..., Item(int32_t{0})};
+  return fields_hold(edit_list, std::span<const Item>(items, sizeof...(A)));
+}
 
 // Forgets every parsed edit list (for tests).
 void reset_layout_cache();

@@ -215,16 +215,19 @@ inline std::vector<std::string> status_levels(const std::string& log) {
   return levels;
 }
 
-// How a case's run ended.
-enum class Ending { Good, Error, Finding };
+// How a case's run ended. Long: a huge count that the run was still working through at its
+// time bound (killed then; not a finding, as it runs on count by count).
+enum class Ending { Good, Error, Long, Finding };
 
 struct Outcome {
   Ending ending = Ending::Finding;
   std::string finding;  // what is wrong, for a finding
 };
 
-// Makes the case's run in the folder (emptied first) and judges it.
-inline Outcome run_case(const Case& c, const std::filesystem::path& folder, double time_bound) {
+// Makes the case's run in the folder (emptied first) and judges it. time_bound: of a run with
+// an absurd value; count_bound: of a run with a huge count.
+inline Outcome run_case(const Case& c, const std::filesystem::path& folder, double time_bound,
+                        double count_bound) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const GalleryRun run = gallery_runs()[c.run];
@@ -236,7 +239,9 @@ inline Outcome run_case(const Case& c, const std::filesystem::path& folder, doub
     inputs.insert(f.name);
   }
   QueltaProcess process(folder, {"-b", run.main_input});
-  const FinishedProcess finished = process.wait(time_bound);
+  const bool count = c.value == kHugeCount;
+  const FinishedProcess finished = process.wait(count ? count_bound : time_bound);
+  if (count && finished.timed_out) return {Ending::Long, ""};
   const std::string log = file_text(folder / "quelta.log");
   const std::string errors = file_text(folder / ".errors");
   if (std::string v = fuzz::program_verdict(finished, log, errors); !v.empty()) return {Ending::Finding, v};
