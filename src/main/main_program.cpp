@@ -77,7 +77,9 @@ class Run {
   // (begin_analyses), and fails when that fails. An allocation that fails anywhere inside the
   // call ends the step with "Not enough memory" and an error status, so that the run ends
   // through the error exit instead of an abort. A step that wrote a value its file cannot
-  // hold fails (CHECK_STEP_OUTPUT).
+  // hold fails (CHECK_STEP_OUTPUT). What the step wrote reaches the OS before its status line
+  // (STATUS_LINE), and a file that could not take it fails the step: its status line names the
+  // file instead (RUN_FILES_WRITTEN), never claiming outputs that are not there.
   template <class Call>
   bool step(bool begins_analyses, std::string_view status_text, Call&& call) {
     if (begins_analyses && !begin_analyses()) return false;
@@ -89,6 +91,7 @@ class Run {
       status = kOutOfMemory;
     }
     CHECK_STEP_OUTPUT(LISTING_UNIT, status);
+    if (status >= 0 && !RUN_FILES_WRITTEN()) return false;
     STATUS_LINE(status, STATUS_UNIT, status_text);
     return status >= 0;
   }
@@ -194,10 +197,11 @@ int Run::run_steps() {
   for (const RunStep& run_step : RUN_STEPS()) {
     if (!step_taken(run_step, s_)) continue;
     show_progress(run_step.progress);
-    if (!step(run_step.begins_analyses, step_status_text(run_step, s_),
-              [&](int& st) { run_step.call(call, st); }))
+    if (!step(run_step.begins_analyses, step_status_text(run_step, s_), [&](int& st) {
+          run_step.call(call, st);
+          if (st >= 0 && run_step.after) run_step.after(call);
+        }))
       return kFailedRun;
-    if (run_step.after) run_step.after(call);
   }
   if (const std::string not_taken = steps_not_taken_text(s_); !not_taken.empty())
     STATUS_LINE(1, STATUS_UNIT, not_taken);
