@@ -18,7 +18,7 @@
 #include "fatigue/input/fatigue_input_reading.hpp"
 #include "fatigue/input/fatigue_parameter_summary.hpp"
 #include "fatigue/hotspots/hotspot_table.hpp"
-#include "fatigue/files/listing_fields.hpp"
+#include "framework/number_texts.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"

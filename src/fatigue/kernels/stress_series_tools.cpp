@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "fatigue/files/listing_fields.hpp"
 #include "fatigue/sn/sn_damage.hpp"
+#include "framework/number_texts.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/spectral/fft_filter.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
