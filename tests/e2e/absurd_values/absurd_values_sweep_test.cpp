@@ -1,7 +1,7 @@
 // The sweep of absurd but readable values over the gallery's runs (tests/support/
 // absurd_values.hpp). The tests run a fixed sample spread over all its cases; the environment
 // asks for more (make absurd-values runs them all):
-//   QUELTA_ABSURD_CASES    "all", or the number of cases of the sample (default 24)
+//   QUELTA_ABSURD_CASES    "all", or the number of cases of the sample (default 64)
 //   QUELTA_ABSURD_JOBS     runs at a time (default 1)
 //   QUELTA_ABSURD_SECONDS  the time bound of one run (default 60); past it the run is a hang
 //   QUELTA_ABSURD_COUNT_SECONDS  the time bound of a run with a huge count (default 10); past it
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr size_t kSampleCases = 24;
+constexpr size_t kSampleCases = 64;
 
 std::string environment_text(const char* name) {
   const char* text = std::getenv(name);
