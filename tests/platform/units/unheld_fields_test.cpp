@@ -181,6 +181,18 @@ TEST_F(UnheldFields, KeptIntegerAsterisksAreNeitherWidenedNorNoted) {
   EXPECT_TRUE(recio::take_unheld_fields().has_value());
 }
 
+TEST_F(UnheldFields, ACheckBeforeAWriteNotesNothing) {
+  recio::take_unheld_fields();
+  EXPECT_TRUE(recio::fields_hold("(F5.3)", 9.9994f));
+  EXPECT_FALSE(recio::fields_hold("(F5.3)", 9.9996f));  // rounds to 10.000
+  EXPECT_FALSE(recio::fields_hold("(F5.3)", -1.0));     // "-1.000"
+  EXPECT_TRUE(recio::fields_hold("(F5.3)", -0.5));      // "-.500"
+  EXPECT_FALSE(recio::fields_hold("(I4)", int32_t{10000}));
+  EXPECT_FALSE(recio::fields_hold("(G12.5)", std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_FALSE(recio::fields_hold("(2X,F8.3,I2)", 1.0f, int32_t{100}));
+  EXPECT_FALSE(recio::take_unheld_fields().has_value());
+}
+
 TEST_F(UnheldFields, AUnitWritesAsItsOpenSays) {
   const std::string listing = folder_.file("run.lis");
   const std::string curves = folder_.file("run.dat");
