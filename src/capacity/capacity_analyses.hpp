@@ -24,6 +24,8 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
 
 // Reads the extreme analysis data (the second print unit is not used). Flag 0: the name is
 // the path the main input file was opened with; open it as it stands, without FOLDER_PATH.
+// Status 0; 1 after the warnings of the main input file's lines that no reader of it takes
+// (flag 0, framework/reader/main_input_lines.hpp); -1 after an error.
 void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                                  int second_print_unit, int& status);
 
@@ -32,7 +34,8 @@ void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag
 void EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
 
 // Reads the composite-pipe extreme analysis data (flag 1: separate file, 0: main input, whose
-// path as it was opened is passed: open it as it stands, without FOLDER_PATH).
+// path as it was opened is passed: open it as it stands, without FOLDER_PATH). Status as
+// READ_EXTREME_ANALYSIS_INPUT's.
 void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag,
                                      std::string& name, int second_print_unit, int& status);
 

@@ -13,8 +13,9 @@ struct ExtremeDataOutcome {
 // The data file part of READ_EXTREME_ANALYSIS_INPUT: EXTREME_PARAMETERS set to their defaults
 // and, through extreme_reading::READ_EXTREME_DATA_FILE (same units, flag, name and reports),
 // the keyword lines up to "END" into EXTREME_INPUT_DATA, EXTREME_PARAMETERS and outcome
-// (reset first). Returns reader::READ_OK, or reader::READ_FAILED with whatever the lines
-// before the failure gave. Neither the banner nor the echo nor the curve.
+// (reset first). Returns reader::READ_OK (READ_WARNING after warnings of lines of the main
+// input file that no one takes), or reader::READ_FAILED with whatever the lines before the
+// failure gave. Neither the banner nor the echo nor the curve.
 int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std::string& name,
                       ExtremeDataOutcome& outcome);
 

@@ -42,8 +42,9 @@ constexpr OwnKeyword kOwnKeywords[] = {
      }},
     {"OUTPUT OF EXTREME LOAD CASES",
      [](reader::InputFile& in, ExtremeParameters& p, ExtremeDataOutcome&) {
+       p.EXTREME_CASE_OUTPUT_COUNT = ExtremeParameters().EXTREME_CASE_OUTPUT_COUNT;
        in.next();
-       in.values_or_keep(p.EXTREME_CASE_OUTPUT_COUNT);
+       in.values_or_defaults(0, {"number of load cases"}, p.EXTREME_CASE_OUTPUT_COUNT);
      }},
     {"CASE",
      [](reader::InputFile& in, ExtremeParameters&, ExtremeDataOutcome&) {
@@ -178,7 +179,7 @@ int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std
     return read_keyword(in, key, outcome);
   };
   return extreme_reading::READ_EXTREME_DATA_FILE(input_unit, listing_unit, file_flag, name, kRoutine,
-                                                 keyword);
+                                                 reader::MainInputReader::Extreme, keyword);
 }
 
 void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
@@ -187,8 +188,9 @@ void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag
   recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'---------   E X T R E M E   A N A L Y S I S  ----------',/,5X,A,/,/))f",
                std::string(55, '-'), std::string(55, '-'));
   ExtremeDataOutcome outcome;
-  if (read_extreme_data(input_unit, listing_unit, file_flag, name, outcome) != reader::READ_OK) return;
+  const int data_status = read_extreme_data(input_unit, listing_unit, file_flag, name, outcome);
+  if (data_status < reader::READ_OK) return;
   PRINT_EXTREME_ANALYSIS_INPUT(listing_unit);
   if (!load_capacity_curve(outcome, listing_unit)) return;
-  status = reader::READ_OK;
+  status = data_status;
 }

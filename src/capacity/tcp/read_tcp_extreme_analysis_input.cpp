@@ -46,9 +46,8 @@ void check_level_memory(int levels, uint64_t bytes_per_level) {
 // range of one tension leaves nothing to interpolate between.
 void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
   in.next();
-  in.given_values_or_keep("low and high tension and the number of levels",
-                          p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH,
-                          p.INTERPOLATION_LEVELS);
+  in.values({"low tension", "high tension", "number of levels"}, p.TABULATION_TENSION_LOW,
+            p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS);
   check_level_memory(p.INTERPOLATION_LEVELS, ADISTAB_POINT_BYTES());
   if (p.TABULATION_TENSION_LOW == p.TABULATION_TENSION_HIGH)
     throw reader::ReadError{0, {"The tabulation needs two different effective tensions"}};
@@ -57,7 +56,7 @@ void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
 
 void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p) {
   in.next();
-  in.given_values_or_keep("number of interpolation levels", p.INTERPOLATION_LEVELS);
+  in.values({"number of interpolation levels"}, p.INTERPOLATION_LEVELS);
   check_level_memory(p.INTERPOLATION_LEVELS, AXSYRESP_IP_POINT_BYTES());
   p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_INTERPOLATION;
 }
@@ -71,8 +70,10 @@ void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p) {
 constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[] = {
     {"LIMIT STATES",
      [](reader::InputFile& in, TcpExtremeParameters& p) {
+       p.LIMIT_STATE_SWITCHES = TcpExtremeParameters().LIMIT_STATE_SWITCHES;
        in.next();
-       in.values_or_keep(std::span<int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
+       in.values_or_defaults(0, {"limit state switch"},
+                             std::span<int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
      }},
     {"AXIS SYMMETRICAL RESPONSE INTERPOLATION", read_interpolation},
     {"AXIS-SYMMETRICAL RESPONSE INTERPOLATION", read_interpolation},
@@ -90,16 +91,21 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[
     {"FUNCTIONAL LOAD CASE", read_functional_load_file},
     {"EXTENDED RESULT PRINT",
      [](reader::InputFile& in, TcpExtremeParameters& p) {
+       p.PRINT_LEVEL = TcpExtremeParameters().PRINT_LEVEL;
        in.next();
-       in.values_or_keep(p.PRINT_LEVEL);
+       in.values_or_defaults(0, {"print level"}, p.PRINT_LEVEL);
      }},
     {"SAFETY CLASS",
      [](reader::InputFile& in, TcpExtremeParameters& p) { read_safety_class(in, p.SAFETY_CLASS); }},
     {"FLUID DATA",
      [](reader::InputFile& in, TcpExtremeParameters& p) {
-       // A short line leaves the missing values at their default, zero.
        in.next();
-       in.values_or_keep(std::span<float>(p.FLUID_DATA.data(), 6));
+       in.values({"external fluid density", "external fluid pressure",
+                  "vertical reference for the external pressure", "internal fluid density",
+                  "internal fluid pressure", "vertical reference for the internal pressure"},
+                 p.FLUID_DATA(fluid::EXTERNAL_DENSITY), p.FLUID_DATA(fluid::EXTERNAL_PRESSURE),
+                 p.FLUID_DATA(fluid::EXTERNAL_REFERENCE), p.FLUID_DATA(fluid::INTERNAL_DENSITY),
+                 p.FLUID_DATA(fluid::INTERNAL_PRESSURE), p.FLUID_DATA(fluid::INTERNAL_REFERENCE));
        p.FLUID_DATA_FLAG = 1;
      }},
 };
@@ -187,9 +193,10 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_
   TCP_EXTREME_PARAMETERS = TcpExtremeParameters{};
   recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'---------  T C P   E X T R E M E   A N A L Y S I S  ------',/,5X,A,/,/))f",
                std::string(58, '-'), std::string(58, '-'));
-  if (extreme_reading::READ_EXTREME_DATA_FILE(input_unit, listing_unit, file_flag, name, kTcpRoutine,
-                                              read_tcp_keyword) != reader::READ_OK)
-    return;
+  const int data_status = extreme_reading::READ_EXTREME_DATA_FILE(
+      input_unit, listing_unit, file_flag, name, kTcpRoutine, reader::MainInputReader::TcpExtreme,
+      read_tcp_keyword);
+  if (data_status < reader::READ_OK) return;
   PRINT_TCP_EXTREME_INPUT(listing_unit);
-  status = reader::READ_OK;
+  status = data_status;
 }
