@@ -98,3 +98,19 @@ void check_result_reals(std::span<const T> values, std::string_view quantity, Wh
   throw result_range_failure(static_cast<double>(values[static_cast<size_t>(k)]), quantity,
                              where(static_cast<size_t>(k)));
 }
+
+// The failure for value v of the quantity that a field of fixed columns of the file does not
+// hold: "The <quantity>, <v>, is too wide for its field (<edit_list>) in the file <file>", or
+// "The <quantity> is not a finite number", then the lines of `where`.
+AnalysisFailure field_value_failure(double v, std::string_view quantity, std::string_view edit_list,
+                                    std::string_view file, std::vector<std::string> where);
+
+// A value that one field of fixed columns shows in a file that a later program reads by
+// position (a legend "(F5.3)" of a plot file): throws field_value_failure when the field cannot
+// hold it.
+template <class T>
+void check_field_value(T v, std::string_view edit_list, std::string_view quantity,
+                       std::string_view file, std::initializer_list<ResultPlace> places = {}) {
+  if (recio::fields_hold(edit_list, v)) [[likely]] return;
+  throw field_value_failure(static_cast<double>(v), quantity, edit_list, file, result_places(places));
+}

@@ -19,19 +19,20 @@ void blanks(std::string& out, int n) {
 }
 
 // Inf and NaN: "Infinity" when it fits, else "Inf"; a minus sign for -Inf; asterisks when
-// even the short form does not fit.
-void edit_inf_nan(std::string& out, double x, int w) {
+// even the short form does not fit. Returns false: the field holds no number.
+bool edit_inf_nan(std::string& out, double x, int w) {
   const bool nan = std::isnan(x);
   const bool neg = !nan && std::signbit(x);
   if (w < 3 || (neg && w == 3)) {
     stars(out, w);
-    return;
+    return false;
   }
   const char* text = nan ? "NaN" : (w > (neg ? 8 : 7) ? "Infinity" : "Inf");
   const int len = static_cast<int>(std::strlen(text)) + (neg ? 1 : 0);
   out.append(static_cast<size_t>(w - len), ' ');
   if (neg) out.push_back('-');
   out.append(text);
+  return false;
 }
 
 // The fast paths below round a value scaled by a power of ten in double arithmetic. The
@@ -217,8 +218,8 @@ int exponent_text(int e, char* p) {
   return k;
 }
 
-// 0.d1...dn form with exponent e, as Ew.d writes it, after `lead` blanks.
-void put_exponent_form(std::string& out, int w, bool neg, const char* digits, int d, int e, int lead) {
+// 0.d1...dn form with exponent e, as Ew.d writes it, after `lead` blanks. False: asterisks.
+bool put_exponent_form(std::string& out, int w, bool neg, const char* digits, int d, int e, int lead) {
   char tail[kMaxDigits + 8];
   // The callers' digits lie in a buffer of kMaxDigits: a few are copied as 32 bytes (a few
   // moves instead of a call), of which those past the digits are not used.
@@ -231,7 +232,9 @@ void put_exponent_form(std::string& out, int w, bool neg, const char* digits, in
   if (ne == 0 || !put_number(out, w, neg, nullptr, 0, tail, d + ne, 0, lead)) {
     blanks(out, lead);
     stars(out, w);
+    return false;
   }
+  return true;
 }
 
 // The text std::to_chars writes for ax (finite, >= 0) in fixed form with d decimals
@@ -268,7 +271,7 @@ bool fixed_digits_fast(double ax, int d, char* buf, int& len) {
 
 }  // namespace
 
-void edit_integer(std::string& out, int32_t v, int w) {
+bool edit_integer(std::string& out, int32_t v, int w) {
   char buf[16];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
   const int len = static_cast<int>(r.ptr - buf);
@@ -276,10 +279,12 @@ void edit_integer(std::string& out, int32_t v, int w) {
     out.append(buf, static_cast<size_t>(len));
   } else if (len > w) {
     stars(out, w);
+    return false;
   } else {
     out.append(static_cast<size_t>(w - len), ' ');
     out.append(buf, static_cast<size_t>(len));
   }
+  return true;
 }
 
 namespace {
@@ -302,23 +307,23 @@ bool fixed_field(std::string& out, double x, int w, int d, int trailing, int lea
 
 }  // namespace
 
-void edit_fixed(std::string& out, double x, int w, int d, int lead) {
+bool edit_fixed(std::string& out, double x, int w, int d, int lead) {
   if (!std::isfinite(x)) {
     blanks(out, lead);
-    edit_inf_nan(out, x, w);
-    return;
+    return edit_inf_nan(out, x, w);
   }
   if (!fixed_field(out, x, w, d, 0, lead)) {
     blanks(out, lead);
     stars(out, w);
+    return false;
   }
+  return true;
 }
 
-void edit_exponent(std::string& out, double x, int w, int d, int lead) {
+bool edit_exponent(std::string& out, double x, int w, int d, int lead) {
   if (!std::isfinite(x)) {
     blanks(out, lead);
-    edit_inf_nan(out, x, w);
-    return;
+    return edit_inf_nan(out, x, w);
   }
   char digits[kMaxDigits];
   int e = 0;
@@ -327,7 +332,7 @@ void edit_exponent(std::string& out, double x, int w, int d, int lead) {
   } else {
     e = round_significant(std::fabs(x), d, digits);
   }
-  put_exponent_form(out, w, std::signbit(x), digits, d, e, lead);
+  return put_exponent_form(out, w, std::signbit(x), digits, d, e, lead);
 }
 
 namespace {
@@ -420,32 +425,34 @@ int general_mid(T m, int d) {
 }
 
 template <class T>
-void general(std::string& out, T x, int w, int d, int lead) {
+bool general(std::string& out, T x, int w, int d, int lead) {
   if (!std::isfinite(x)) {
     blanks(out, lead);
-    edit_inf_nan(out, x, w);
-    return;
+    return edit_inf_nan(out, x, w);
   }
   const T m = std::fabs(x);
   int decimals = d - 1;  // zero: F(w-4).(d-1)
   if (m != 0) {
     const int mid = general_mid<T>(m, d);
-    if (mid == 0) {
-      edit_exponent(out, x, w, d, lead);
-      return;
-    }
+    if (mid == 0) return edit_exponent(out, x, w, d, lead);
     decimals = d + 1 - mid;
   }
   if (w - 4 <= 0 || !fixed_field(out, x, w - 4, decimals, 4, lead)) {
     blanks(out, lead);
     stars(out, w);
+    return false;
   }
+  return true;
 }
 
 }  // namespace
 
-void edit_general(std::string& out, float x, int w, int d, int lead) { general<float>(out, x, w, d, lead); }
-void edit_general(std::string& out, double x, int w, int d, int lead) { general<double>(out, x, w, d, lead); }
+bool edit_general(std::string& out, float x, int w, int d, int lead) {
+  return general<float>(out, x, w, d, lead);
+}
+bool edit_general(std::string& out, double x, int w, int d, int lead) {
+  return general<double>(out, x, w, d, lead);
+}
 
 void edit_text(std::string& out, std::string_view s, int w) {
   if (w == 0) {
@@ -464,11 +471,8 @@ namespace {
 // fixed form (field w-b, then b blanks) where Gw.d would choose it, else one digit before
 // the point and an exponent of at least ed digits, right-justified in w.
 template <class T>
-void free_float(std::string& out, T x, int n, int w, int b, int ed) {
-  if (!std::isfinite(x)) {
-    edit_inf_nan(out, x, w);
-    return;
-  }
+bool free_float(std::string& out, T x, int n, int w, int b, int ed) {
+  if (!std::isfinite(x)) return edit_inf_nan(out, x, w);
   const T m = std::fabs(x);
   const int mid = m == 0 ? n : general_mid<T>(m, n);
   if (mid != 0) {
@@ -476,7 +480,7 @@ void free_float(std::string& out, T x, int n, int w, int b, int ed) {
       stars(out, w - b);
       out.append(static_cast<size_t>(b), ' ');
     }
-    return;
+    return true;
   }
   char digits[24];
   const int e = round_significant(static_cast<double>(m), n, digits) - 1;
@@ -497,12 +501,13 @@ void free_float(std::string& out, T x, int n, int w, int b, int ed) {
   *p++ = e < 0 ? '-' : '+';
   for (int i = nd - 1, v = a; i >= 0; --i, v /= 10) p[i] = static_cast<char>('0' + v % 10);
   out.append(field, static_cast<size_t>(w));
+  return true;
 }
 
 }  // namespace
 
 void free_integer(std::string& out, int32_t v) { edit_integer(out, v, 11); }
-void free_real(std::string& out, float x) { free_float<float>(out, x, 9, 16, 4, 2); }
-void free_double(std::string& out, double x) { free_float<double>(out, x, 17, 25, 5, 3); }
+bool free_real(std::string& out, float x) { return free_float<float>(out, x, 9, 16, 4, 2); }
+bool free_double(std::string& out, double x) { return free_float<double>(out, x, 17, 25, 5, 3); }
 
 }  // namespace recio::detail

@@ -5,7 +5,9 @@ namespace recio {
 
 // Old: the file must exist. New: it must not. Unknown: created when missing, and emptied at
 // the open unless the action is Read. Replace: created or emptied. Scratch: a nameless file.
-enum class FileStatus { Old, New, Unknown, Replace, Scratch };
+// Memory: a nameless file in memory, which no file system sees (what a unit writes there is
+// read back by rewinding it).
+enum class FileStatus { Old, New, Unknown, Replace, Scratch, Memory };
 enum class FileForm { Formatted, Unformatted };
 enum class FileAccess { Sequential, Direct };
 enum class FileAction { ReadWrite, Read, Write };
@@ -28,6 +30,11 @@ struct OpenOptions {
   // a buffered unit holds writes that unit's records first (the open fails with the error of
   // that write) and both units then go to the file itself.
   bool buffered = false;
+  // Formatted output: a listing, which people read, where a finite value too wide for its
+  // field is written in full (layout.hpp). Otherwise the columns that the edit lists give are
+  // kept for a later program that reads them by position: such a field shows asterisks, and
+  // the run's record of unheld fields notes it (unheld_fields.hpp).
+  bool listing = false;
 };
 
 }  // namespace recio

@@ -6,17 +6,16 @@
 #include <vector>
 
 #include "bending/bending_analyses.hpp"
-#include "bending/modal_damping/eigenmode_file.hpp"
+#include "bending/modal_damping/eigenmode_data.hpp"
 #include "bending/modal_damping/modal_damping_files.hpp"
 #include "bending/modal_damping/modal_damping_layouts.hpp"
 #include "bending/modal_damping/modal_energy.hpp"
 #include "bending/modal_damping/modal_grid.hpp"
+#include "bending/modal_damping/modal_results_check.hpp"
 #include "bending/modal_damping/temp_modes_file.hpp"
 #include "data/bending/modal_damping_input.hpp"
-#include "framework/add_folder_path.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "platform/fixed_text.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/unit_closer.hpp"
 #include "platform/units.hpp"
@@ -31,26 +30,6 @@ constexpr const char* kModalDampingHeading = "** Error in routine MODAL_DAMPING 
   throw AnalysisFailure{{"", std::move(text)}};
 }
 
-// The data of "MODAL DAMPING" that would make the analysis divide by zero or interpolate in
-// a table that is not one.
-void check_input(const ModalDampingInput& in) {
-  if (in.NTAB < 1) fail_modal_damping("MODAL DAMPING: the slip curvature table has no points");
-  const float* t = in.TAB_TENSION.data();
-  bool ascending = true;
-  bool descending = true;
-  for (int i = 1; i < in.NTAB; ++i) {
-    ascending = ascending && t[i] > t[i - 1];
-    descending = descending && t[i] < t[i - 1];
-  }
-  if (!ascending && !descending)
-    fail_modal_damping("MODAL DAMPING: the tensions of the slip curvature table are not monotone");
-  if (in.NAMP < 0) fail_modal_damping("MODAL DAMPING: the number of amplitudes is negative");
-  if (in.NAMP > 0 && in.DIAMETER == 0.0f)
-    fail_modal_damping("MODAL DAMPING: the diameter is zero");
-  if (in.NAMP > 0 && in.AD_MAX == 0.0f)
-    fail_modal_damping("MODAL DAMPING: the largest amplitude to diameter ratio is zero");
-}
-
 // n zero values: a series of the grid or of the amplitudes, which a large count makes
 // gigabytes long, so that its filling answers a stop request.
 std::vector<float> zero_series(size_t n) {
@@ -58,14 +37,6 @@ std::vector<float> zero_series(size_t n) {
   recio::assign_checking_stops(series, n, 0.0f);
   return series;
 }
-
-// The grid and what lies on it for the whole analysis.
-struct ModalGrid {
-  int n = 0;
-  std::vector<float> coord;
-  std::vector<float> tension;
-  std::vector<float> slip_curvature;
-};
 
 // One mode at the grid points.
 struct GridMode {
@@ -77,69 +48,42 @@ struct GridMode {
   std::vector<float> curvature;
 };
 
-void read_back(const TempModesFile& temp, int k, ModeQuantity q, std::vector<float>& values) {
+// Quantity q of mode k on the grid, each value a finite number.
+void read_back(const TempModesFile& temp, const ModalGrid& grid, int k, ModeQuantity q,
+               std::vector<float>& values) {
   if (temp.read(k, q, values.data()) != 0)
     fail_modal_damping("Read error of working file : " + std::string(TEMP_MODES_DAF));
+  const char* quantity = q == ModeQuantity::Shape   ? "shape of the mode"
+                         : q == ModeQuantity::Slope ? "slope of the mode"
+                                                    : "curvature of the mode";
+  CHECK_GRID_VALUES(values.data(), grid.n, grid.coord.data(), k, quantity);
 }
 
-void read_back(const TempModesFile& temp, int k, GridMode& mode) {
-  read_back(temp, k, ModeQuantity::Shape, mode.shape);
-  read_back(temp, k, ModeQuantity::Curvature, mode.curvature);
-  read_back(temp, k, ModeQuantity::Slope, mode.slope);
+void read_back(const TempModesFile& temp, const ModalGrid& grid, int k, GridMode& mode) {
+  read_back(temp, grid, k, ModeQuantity::Shape, mode.shape);
+  read_back(temp, grid, k, ModeQuantity::Curvature, mode.curvature);
+  read_back(temp, grid, k, ModeQuantity::Slope, mode.slope);
 }
 
-void open_output(int unit, std::string_view name) {
-  if (recio::open_unit(unit, name) != 0)
+// listing: "modes.lis" or "modal_damping.lis", else a plot file.
+void open_output(int unit, std::string_view name, bool listing) {
+  if (recio::open_unit(unit, name, {.listing = listing}) != 0)
     fail_modal_damping("Open error of file : " + std::string(name));
 }
 
-// Reads the eigenmode file: the grid, the eigen periods, and every mode prepared on the grid
-// into the working file. An open or read error of the file is reported here.
-void read_modes(std::string_view file_name, int listing_unit, const ModalDampingInput& in,
-                ModalGrid& grid, std::vector<float>& periods, TempModesFile& temp) {
-  EigenmodeFile file(file_name, listing_unit);
-  if (!file.open()) throw AnalysisFailure::already_reported();
-  try {
-    const EigenmodeHeader h = file.header();
-    const int nlevel = h.NLEVEL;
-    // The levels serve as the grid only when the file allows it and no grid is asked for.
-    const bool equidistant = !(h.EQUIDISTANT_FLAG == 1 && in.NPOINT <= 1);
-    grid.n = in.NPOINT > 1 ? in.NPOINT : nlevel;
-    std::vector<float> level_coord;
-    std::vector<float> level_tension;
-    file.levels(nlevel, level_coord, level_tension);
-    grid.coord = zero_series(static_cast<size_t>(grid.n));
-    grid.tension = zero_series(grid.coord.size());
-    MODAL_GRID(level_coord.data(), level_tension.data(), nlevel, equidistant, grid.n,
-               grid.coord.data(), grid.tension.data());
-
-    if (temp.open(grid.n) != 0)
-      fail_modal_damping("Open error of working file : " + std::string(TEMP_MODES_DAF));
-    // The periods grow mode by mode, as the file holds them (not by the header's count).
-    periods.clear();
-    std::vector<float> shape(level_coord.size());
-    std::vector<float> slope(level_coord.size());
-    std::vector<float> curvature(level_coord.size());
-    std::vector<float> spline_y2(level_coord.size());
-    const ModeLevels levels{level_coord.data(), shape.data(), slope.data(), curvature.data(),
-                            nlevel};
-    GridMode mode(grid.n);
-    for (int k = 1; k <= h.NMODE; ++k) {
-      float period = 0.0f;
-      file.mode(nlevel, h.MODE_FORM, period, shape.data(), slope.data(), curvature.data());
-      periods.push_back(period);
-      const float largest =
-          MODE_ON_GRID(levels, h.MODE_FORM, equidistant, grid.coord.data(), grid.n,
-                       spline_y2.data(), mode.shape.data(), mode.slope.data(),
-                       mode.curvature.data());
-      if (largest == 0.0f)
-        file.fail("The shape of mode " + std::to_string(k) + " is zero at every grid point");
-      if (temp.write_mode(k, mode.shape.data(), mode.curvature.data(), mode.slope.data()) != 0)
-        fail_modal_damping("Write error of working file : " + std::string(TEMP_MODES_DAF));
-    }
-  } catch (const reader::ReadError& e) {
-    file.write_read_error(e);
-    throw AnalysisFailure::already_reported();
+// Every mode of the file on the grid, one at a time, into the working file.
+void modes_to_working_file(const EigenmodeData& data, TempModesFile& temp) {
+  const ModalGrid& grid = data.grid;
+  if (temp.open(grid.n) != 0)
+    fail_modal_damping("Open error of working file : " + std::string(TEMP_MODES_DAF));
+  std::vector<float> spline_y2(data.level_coord.size());
+  GridMode mode(grid.n);
+  for (int k = 1; k <= data.mode_count(); ++k) {
+    MODE_ON_GRID(data.levels(k), data.header.MODE_FORM, data.equidistant, grid.coord.data(),
+                 grid.n, spline_y2.data(), mode.shape.data(), mode.slope.data(),
+                 mode.curvature.data());
+    if (temp.write_mode(k, mode.shape.data(), mode.curvature.data(), mode.slope.data()) != 0)
+      fail_modal_damping("Write error of working file : " + std::string(TEMP_MODES_DAF));
   }
 }
 
@@ -155,9 +99,9 @@ void write_mode_plot_files(const TempModesFile& temp, const ModalGrid& grid, int
                             {kModeSlopePlotFile, ModeQuantity::Slope, MODE_SLOPE_LABEL}};
   std::vector<float> values = zero_series(static_cast<size_t>(grid.n));
   for (const PlotFile& f : files) {
-    open_output(MODAL_PLOT_UNIT, f.name);
+    open_output(MODAL_PLOT_UNIT, f.name, false);
     for (int k = 1; k <= nmode; ++k) {
-      read_back(temp, k, f.quantity, values);
+      read_back(temp, grid, k, f.quantity, values);
       WRITE_MODE_PLOT_BLOCK(MODAL_PLOT_UNIT, k, grid.coord.data(), values.data(), grid.n, f.label);
     }
     recio::close_unit(MODAL_PLOT_UNIT);
@@ -166,10 +110,10 @@ void write_mode_plot_files(const TempModesFile& temp, const ModalGrid& grid, int
 
 void write_modes_listing(const TempModesFile& temp, const ModalGrid& grid,
                          const std::vector<float>& periods) {
-  open_output(MODAL_LISTING_UNIT, kModesListing);
+  open_output(MODAL_LISTING_UNIT, kModesListing, true);
   GridMode mode(grid.n);
   for (int k = 1; k <= static_cast<int>(periods.size()); ++k) {
-    read_back(temp, k, mode);
+    read_back(temp, grid, k, mode);
     WRITE_MODE_TABLE(MODAL_LISTING_UNIT, k, periods[static_cast<size_t>(k - 1)], grid.coord.data(),
                      mode.shape.data(), mode.slope.data(), mode.curvature.data(), grid.n);
   }
@@ -188,6 +132,29 @@ int clean_plot_list(ModalDampingInput& in, int nmode) {
   return static_cast<int>(kept.size());
 }
 
+// The amplitudes, and their ratios to the diameter as the files show them, each a finite
+// number.
+void check_amplitudes(const std::vector<float>& amplitude, int namp, float diameter) {
+  CHECK_AMPLITUDE_VALUES(amplitude.data(), namp, 1, 0, "amplitude of the vibration");
+  std::vector<float> ratio(amplitude.begin(), amplitude.begin() + namp);
+  for (float& r : ratio) r /= diameter;
+  CHECK_AMPLITUDE_VALUES(ratio.data(), namp, 1, 0, "ratio of the amplitude to the diameter");
+}
+
+// The damping ratios of mode k (as a fraction and in percent of critical) and its energies at
+// every amplitude, each a finite number.
+void check_damping(int k, int namp, const std::vector<float>& ratio,
+                   const std::vector<float>& energy) {
+  CHECK_AMPLITUDE_VALUES(ratio.data(), namp, 1, k, "damping ratio of the mode");
+  std::vector<float> percent(ratio.begin(), ratio.begin() + namp);
+  for (float& p : percent) p *= 100.0f;  // as the plot shows it
+  CHECK_AMPLITUDE_VALUES(percent.data(), namp, 1, k,
+                         "damping ratio of the mode in percent of critical");
+  CHECK_AMPLITUDE_VALUES(energy.data(), namp, 3, k, "hysteresis dissipation of the mode");
+  CHECK_AMPLITUDE_VALUES(energy.data() + 1, namp, 3, k, "tension potential energy of the mode");
+  CHECK_AMPLITUDE_VALUES(energy.data() + 2, namp, 3, k, "bending potential energy of the mode");
+}
+
 // "modal_damping.lis" and "modal_damping.plo": the damping of every mode against the
 // amplitude, and the shape, slope and curvature blocks of the plotted modes.
 void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
@@ -197,18 +164,19 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
   std::vector<float> ratio = zero_series(amplitude.size());
   std::vector<float> energy = zero_series(3 * amplitude.size());
   MODAL_AMPLITUDES(namp, in.AD_MAX, in.DIAMETER, amplitude.data());
+  check_amplitudes(amplitude, namp, in.DIAMETER);
 
-  open_output(MODAL_LISTING_UNIT, kModalDampingListing);
+  open_output(MODAL_LISTING_UNIT, kModalDampingListing, true);
   WRITE_DAMPING_LISTING_HEAD(MODAL_LISTING_UNIT, grid.tension.data(), grid.slip_curvature.data(),
                              grid.n);
   if (np > 0) {
-    open_output(MODAL_PLOT_UNIT, kModalDampingPlotFile);
+    open_output(MODAL_PLOT_UNIT, kModalDampingPlotFile, false);
     WRITE_DAMPING_PLOT_HEAD(MODAL_PLOT_UNIT, np);
   }
   GridMode mode(grid.n);
   const int nmode = static_cast<int>(periods.size());
   for (int k = 1; k <= nmode; ++k) {
-    read_back(temp, k, mode);
+    read_back(temp, grid, k, mode);
     const int without_energy = MODAL_ENERGY_SUMS(
         mode.slope.data(), mode.curvature.data(), grid.tension.data(), in.EI_STICK, in.EI_SLIP,
         grid.slip_curvature.data(), grid.n, namp, amplitude.data(), ratio.data(), energy.data());
@@ -216,6 +184,7 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
       fail_modal_damping("Mode " + std::to_string(k) + " has no potential energy at amplitude " +
                          std::to_string(without_energy) + ": its damping ratio is undefined");
     }
+    check_damping(k, namp, ratio, energy);
     const float period = periods[static_cast<size_t>(k - 1)];
     WRITE_DAMPING_LISTING_MODE(MODAL_LISTING_UNIT, k, period, namp, amplitude.data(), in.DIAMETER,
                                ratio.data(), energy.data());
@@ -234,7 +203,7 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
     for (const auto& [quantity, label] : blocks) {
       for (int p = 0; p < np; ++p) {
         const int m = in.PLOT_MODES[static_cast<size_t>(p)];
-        read_back(temp, m, quantity, values);
+        read_back(temp, grid, m, quantity, values);
         WRITE_MODE_PLOT_BLOCK(MODAL_PLOT_UNIT, m, grid.coord.data(), values.data(), grid.n, label);
       }
     }
@@ -243,17 +212,20 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
   recio::close_unit(MODAL_LISTING_UNIT);
 }
 
-void run_modal_damping(std::string_view file_name, int listing_unit) {
+void run_modal_damping(EigenmodeData& data) {
   ModalDampingInput& in = MODAL_DAMPING_INPUT;
   // Every unit of the analysis is closed on every path; the working file goes with it.
   const recio::UnitCloser plot_unit(MODAL_PLOT_UNIT);
   const recio::UnitCloser modal_listing(MODAL_LISTING_UNIT);
   TempModesFile temp;
-  check_input(in);
-  ModalGrid grid;
-  std::vector<float> periods;
-  read_modes(file_name, listing_unit, in, grid, periods, temp);
-  const int nmode = static_cast<int>(periods.size());
+  modes_to_working_file(data, temp);
+  ModalGrid& grid = data.grid;
+  const std::vector<float>& periods = data.periods;
+  const int nmode = data.mode_count();
+  CHECK_GRID_VALUES(grid.coord.data(), grid.n, grid.coord.data(), 0,
+                    "length coordinate of the grid point");
+  CHECK_GRID_VALUES(grid.tension.data(), grid.n, grid.coord.data(), 0,
+                    "effective tension at the grid point");
 
   if (in.MODES_PLOT_FLAG == 1) write_mode_plot_files(temp, grid, nmode);
   if (in.MODES_LIST_FLAG == 1) write_modes_listing(temp, grid, periods);
@@ -262,15 +234,18 @@ void run_modal_damping(std::string_view file_name, int listing_unit) {
   grid.slip_curvature = zero_series(static_cast<size_t>(grid.n));
   GRID_SLIP_CURVATURES(in.TAB_TENSION.data(), in.TAB_SLIP_CURVATURE.data(), in.NTAB,
                        grid.tension.data(), grid.n, grid.slip_curvature.data());
+  CHECK_GRID_VALUES(grid.slip_curvature.data(), grid.n, grid.coord.data(), 0,
+                    "slip curvature at the grid point");
   write_damping_files(temp, grid, periods, in, np);
 }
 
 }  // namespace
 
-void MODAL_DAMPING(std::string& eigenmode_file, int listing_unit, int& status) {
-  ADD_FOLDER_PATH(eigenmode_file);
+void MODAL_DAMPING(const KeptRead& modes, int listing_unit, int& status) {
   try {
-    run_modal_damping(recio::trim_right(eigenmode_file), listing_unit);
+    EigenmodeData* data = modes.get<EigenmodeData>();
+    if (data == nullptr) fail_modal_damping("The eigenmode file has not been read");
+    run_modal_damping(*data);
   } catch (const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading, failure, status);
     return;

@@ -12,6 +12,7 @@
 #include "fatigue/sn/sn_curve_listing.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/padded_copy.hpp"
+#include "framework/reader/main_input_lines.hpp"
 #include "numerics/kit/finite_values.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
@@ -62,6 +63,13 @@ void read_thickness(InputFile& in, LibraryCurve& c) {
     c.tref = tref;
     c.exponent = k;
   }
+}
+
+// Whether the intercept a of every segment is above 0.
+bool positive_intercepts(const LibraryCurve& c) {
+  for (int k = 1; k <= c.nseg; ++k)
+    if (!(c.table[static_cast<size_t>(3 * k - 3)] > 0.0f)) return false;
+  return true;
 }
 
 void set_segment(LibraryCurve& c, int k, float a, float m, float s) {
@@ -172,8 +180,10 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
     } else {
       read_general_curve(in, c);
     }
-    // Values that are finite may still give a segment beyond the range of a REAL.
-    if (!all_finite(c.table.data(), kSnTableValues))
+    // Values that are finite may still give a segment beyond the range of a REAL, or an
+    // intercept a = 10**log(a) that underflows to 0 (its logarithm, which the listing shows,
+    // is then no number).
+    if (!all_finite(c.table.data(), kSnTableValues) || !positive_intercepts(c))
       throw ReadError{0, {"The curve's segments give values beyond the range of a real number"}};
     store(c, curves);
   } catch (const ReadError& e) {
@@ -219,8 +229,10 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
             recio::write(listing_unit, R"f((5X,A,/,5X,A))f", in.file_name_text(),
                          in.unknown_lines_text());
           status = -1;
-        } else if (print_switch == 1 && listing_unit >= 0) {
-          PRINT_SN_LIBRARY_SUMMARY(listing_unit);
+        } else {
+          if (warning_switch != 1)
+            status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::SnLibrary, in);
+          if (print_switch == 1 && listing_unit >= 0) PRINT_SN_LIBRARY_SUMMARY(listing_unit);
         }
         return;
       }
@@ -228,9 +240,12 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
         READ_SN_CURVE(in, keyword, SN_CURVE_DATA, curve_status);
         if (curve_status == 0) continue;
       } else {
-        if (warning_switch == 1)
+        if (warning_switch == 1) {
           in.warn_unknown_group("** Warning in READ_SN_LIBRARY **",
                                 recio::fixed(keyword, kSnCurveIdLength));
+        } else {
+          in.pass_over();
+        }
         continue;
       }
     }
