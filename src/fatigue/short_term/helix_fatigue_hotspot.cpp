@@ -48,17 +48,20 @@ bool uses_bending(StressForm form) {
 }
 
 // The bending parts of the hot-spot (x2, x3) over steps k0 .. k0 + m - 1: tsb1 = AXB x3 (not
-// for the cylinder, whose stress has no such part), and tsb2 by COMBINE_STRESS_SERIES (out =
-// (a wa + b wb) factor, the weight of b given first): SB2 x2 + SB3 x3 under the helix model,
-// E (Y-curvature x3 + Z-curvature x2) under the tube models and for the cylinder.
+// for the cylinder, whose stress has no such part), and tsb2: by COMBINE_STRESS_SERIES (out =
+// (a wa + b wb) factor, the weight of b given first) SB2 x2 + SB3 x3 under the helix model;
+// under the tube models and for the cylinder E (Y-curvature x3 + Z-curvature x2), the same
+// sum of the curvatures widened to DOUBLE as the steps are read.
 void bending_parts(const HelixFatigueRun& run, int k0, int m, double x2, double x3, double* tsb1,
                    double* tsb2) {
   const size_t k = static_cast<size_t>(k0);
   if (FATIGUE_INPUT_DATA.STRESS_METHOD == 1) {
     COMBINE_STRESS_SERIES(m, run.sb2.data() + k, run.sb3.data() + k, 1.0, x3, x2, tsb2);
   } else {
-    COMBINE_STRESS_SERIES(m, run.curvy8.data() + k, run.curvz8.data() + k, run.element_modulus, x2,
-                          x3, tsb2);
+    const float* y = run.curvy.data() + k;
+    const float* z = run.curvz.data() + k;
+    const double e = run.element_modulus;
+    for (int j = 0; j < m; ++j) tsb2[j] = (double(y[j]) * x3 + double(z[j]) * x2) * e;
   }
   if (FATIGUE_INPUT_DATA.STRESS_METHOD < 1) return;
   const double* axb = run.axb.data() + k;
@@ -203,8 +206,8 @@ int count_and_process(HelixFatigueRun& run, int icase, int ipos, int ihot, const
 
 int HELIX_FATIGUE_HOTSPOTS(HelixFatigueRun& run, int icase, int ipos) {
   const int nhot = FATIGUE_INPUT_DATA.NHOT;
-  for (int first = 1; first <= nhot; first += HelixFatigueRun::kHotspotGroup) {
-    const int count = std::min(HelixFatigueRun::kHotspotGroup, nhot - first + 1);
+  for (int first = 1; first <= nhot; first += run.hotspot_group) {
+    const int count = std::min(run.hotspot_group, nhot - first + 1);
     fill_group_stress(run, first, count);
     for (int h = 0; h < count; ++h) {
       const float* fstress =

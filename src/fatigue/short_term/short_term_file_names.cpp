@@ -66,7 +66,9 @@ std::vector<int> SHORT_TERM_PLOT_REQUESTS() {
 }
 
 std::string SHORT_TERM_RESPONSE_FILE_NAME() {
-  if (FATIGUE_INPUT_DATA.AXISYM_RESPONSE_MODE != 1) return {};
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  if (f.AXISYM_RESPONSE_MODE != 1) return {};
+  if (f.RESPONSE_INTERPOLATION == 1 && f.CONTACT_PRESSURE_LOADING != 1) return {};
   return FATIGUE_OUTPUT_FILE_NAME(AXSYRESP_DAF, "");
 }
 

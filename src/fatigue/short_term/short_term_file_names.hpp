@@ -32,8 +32,10 @@ int SHORT_TERM_PLOT_REQUEST(int icase, int ipos, int ihot);
 std::vector<int> SHORT_TERM_PLOT_REQUESTS();
 
 // The working response file "axisymmetrical_response.dat" (FOLDER_PATH in front) while the
-// analysis solves the axi-symmetric model at every time step (AXISYM_RESPONSE_MODE 1); empty
-// when it interpolates in a tabulated response.
+// analysis solves the axi-symmetric model at every time step (AXISYM_RESPONSE_MODE 1), with
+// the outer contact pressure or without the response interpolation; empty when it
+// interpolates in a tabulated response, or works out each step's interpolated response as
+// it reads it.
 std::string SHORT_TERM_RESPONSE_FILE_NAME();
 
 // Adds the files that one HELIX_FATIGUE of generic_name with output_name (blank: generic_name)
