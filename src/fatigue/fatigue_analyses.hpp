@@ -11,7 +11,8 @@
 // tension, y- and z-curvature over ten harmonic cycles at the histogram's mean period) and
 // "fatigue_condition.inp" lists the pairs with each bin's share of the cycles as its
 // probability; all written with FOLDER_PATH in front, where the fatigue analysis looks for
-// them. Pairs of an earlier run numbered above the bins are removed. file_flag 1: a file of
+// them. The files of an earlier run's classes numbered above the bins (their pairs, and the
+// results of their fatigue analysis: HistogramClassFile) are removed. file_flag 1: a file of
 // its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the main input file.
 // An output whose name is that of a file the run holds open (the histogram input itself,
 // the log, plot or interface files) is not written: an error, the open file untouched.
@@ -97,8 +98,9 @@ void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int list
 //
 // HISTOGRAM_RUN_FILES (histogram_run_files.cpp) reads the histogram file as
 // HISTOGRAM_TO_TIMESERIES does with file flag 1 (FOLDER_PATH in front) and adds, as outputs,
-// the class pairs "Cycle_Class<k>" (".ts", ".key") that its groups write, those of an earlier
-// run that the conversion removes and the conditions file; conditions: the class names of the
+// the class pairs "Cycle_Class<k>" (".ts", ".key") that its groups write, the files of an
+// earlier run's classes that the conversion removes (pairs above the largest group, results of
+// the classes above the last one) and the conditions file; conditions: the class names of the
 // conditions file it writes (the last group's), in order. Status 0, or -1 when the file cannot
 // be opened or read (what the groups before the faulty one write is added, and the conditions
 // file). Its read is the check of the histogram file (CHECK_HISTOGRAM_FILE for its messages).

@@ -1,6 +1,6 @@
 #pragma once
 // The one line on standard error of a run that fails, so that a batch run, whose messages
-// go to the log only, does not fail silently at the terminal. Standard output and every
+// go to the log, does not fail silently at the terminal. Standard output and every
 // file stay as they are.
 #include <string_view>
 

@@ -1,5 +1,8 @@
 #include "main/command_line.hpp"
 
+#include <filesystem>
+#include <system_error>
+
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/title_banner.hpp"
 #include "framework/settings/program_identity.hpp"
@@ -25,6 +28,38 @@ char option_letter(const std::string& argument) {
 }
 
 bool is_blank(std::string_view text) { return recio::len_trim(text) == 0; }
+
+// The folder in which the OS looked for the named file: the folder part of its name made
+// absolute against the working folder, so that a message of a file not found says where the
+// run looked. The name as given when the working folder cannot be told.
+std::string searched_folder(std::string_view name) {
+  const std::filesystem::path path(recio::os_path(name));
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return path.has_parent_path() ? path.parent_path().string() : std::string(".");
+  return absolute.lexically_normal().parent_path().string();
+}
+
+// The main input file cannot be opened: the message on the log (and on the screen of an
+// interactive run) with the folder searched and the system's reason, the result interface
+// files of an earlier run removed, the line on standard error.
+[[noreturn]] void main_input_not_opened(std::string_view input_name, int input_unit, int log_unit,
+                                        int screen_unit, int interactive) {
+  const std::string_view shown = recio::trim_right(input_name);
+  const std::string folder = searched_folder(shown);
+  const std::string reason = recio::open_failure_reason(input_unit);
+  const auto report = [&](int unit) {
+    recio::write(unit, "('Failed to open file ',A,' for reading.')", shown);
+    recio::write(unit, "('Folder........: ',A)", folder);
+    if (!reason.empty()) recio::write(unit, "('System reason.: ',A)", reason);
+  };
+  report(log_unit);
+  if (interactive == 1) report(screen_unit);
+  remove_earlier_result_files();
+  write_failure_notice("cannot open the main input file " + std::string(shown) + " in " + folder +
+                       (reason.empty() ? std::string() : " (" + reason + ")"));
+  stop_program(1);
+}
 
 // Asks for the input file name on the screen; a blank answer gives the default. The end of
 // the keyboard input ends the run with one line instead of a crash.
@@ -141,12 +176,6 @@ void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, 
   recio::OpenOptions options;
   options.status = recio::FileStatus::Old;
   options.action = recio::FileAction::Read;
-  if (recio::open_unit(input_unit, input_name, options) != recio::kOk) {
-    const std::string_view shown = recio::trim_right(input_name);
-    recio::write(log_unit, "('Failed to open file ',A,' for reading.')", shown);
-    if (interactive == 1) recio::write(screen_unit, "('Failed to open file ',A,' for reading.')", shown);
-    remove_earlier_result_files();
-    write_failure_notice("cannot open the main input file " + std::string(shown));
-    stop_program(1);
-  }
+  if (recio::open_unit(input_unit, input_name, options) != recio::kOk)
+    main_input_not_opened(input_name, input_unit, log_unit, screen_unit, interactive);
 }

@@ -75,7 +75,9 @@ class Run {
   // warning, and the run goes on); a step that begins the analyses begins them first
   // (begin_analyses), and fails when that fails. An allocation that fails anywhere inside the
   // call ends the step with "Not enough memory" and an error status, so that the run ends
-  // through the error exit instead of an abort.
+  // through the error exit instead of an abort. What the step wrote reaches the OS before its
+  // status line (STATUS_LINE), and a file that could not take it fails the step: its status
+  // line names the file instead (RUN_FILES_WRITTEN), never claiming outputs that are not there.
   template <class Call>
   bool step(bool begins_analyses, std::string_view status_text, Call&& call) {
     if (begins_analyses && !begin_analyses()) return false;
@@ -86,6 +88,7 @@ class Run {
       recio::write(LISTING_UNIT, "(/,5X,A)", "Not enough memory");
       status = kOutOfMemory;
     }
+    if (status >= 0 && !RUN_FILES_WRITTEN()) return false;
     STATUS_LINE(status, STATUS_UNIT, status_text);
     return status >= 0;
   }
@@ -188,10 +191,11 @@ int Run::run_steps() {
   for (const RunStep& run_step : RUN_STEPS()) {
     if (!step_taken(run_step, s_)) continue;
     show_progress(run_step.progress);
-    if (!step(run_step.begins_analyses, step_status_text(run_step, s_),
-              [&](int& st) { run_step.call(call, st); }))
+    if (!step(run_step.begins_analyses, step_status_text(run_step, s_), [&](int& st) {
+          run_step.call(call, st);
+          if (st >= 0 && run_step.after) run_step.after(call);
+        }))
       return kFailedRun;
-    if (run_step.after) run_step.after(call);
   }
   if (const std::string not_taken = steps_not_taken_text(s_); !not_taken.empty())
     STATUS_LINE(1, STATUS_UNIT, not_taken);

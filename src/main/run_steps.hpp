@@ -49,7 +49,9 @@ struct RunStep {
   bool list_after_model = false;
   bool list_before_model_too = false;
   void (*call)(StepCall& c, int& status) = nullptr;
-  void (*after)(StepCall& c) = nullptr;  // after the step's status line when it passed
+  // After the call when it passed, before the step's status line: what it writes (the runtime
+  // statistics, in the log and the manager result interface file) belongs to the step.
+  void (*after)(StepCall& c) = nullptr;
   // The status text for a cylinder kind (nullptr: status_text).
   std::string_view (*text_for)(const RunSetup& s) = nullptr;
 };

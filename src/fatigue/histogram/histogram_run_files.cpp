@@ -60,12 +60,16 @@ int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
   }
   in.close();
   add_check(status);
-  // Every group removes the pairs numbered above its bins: those above the largest group are
-  // an earlier run's.
+  // Every group removes the files of the classes numbered above its bins: the pairs above the
+  // largest group are an earlier run's (those up to it some group writes), and so are the
+  // results of the classes above the last group, whose conditions the conditions file holds.
   if (listed > 0)
-    for (const std::string& name : HISTOGRAM_SERIES_ABOVE(listed))
-      files.add_output("An earlier histogram class file that the conversion removes", name,
-                       OutputFate::Cleared);
+    for (const HistogramClassFile& file : HISTOGRAM_CLASS_FILES_ABOVE(last)) {
+      if (file.series && file.bin <= listed) continue;
+      files.add_output(file.series ? "An earlier histogram class file that the conversion removes"
+                                   : "An earlier result of a histogram class that the conversion removes",
+                       file.name, OutputFate::Cleared);
+    }
   if (listed > 0 || status != 0) add_conditions_file();
   return status;
 }

@@ -137,4 +137,27 @@ TEST(InputReference, StrandFiguresOfTheLocalBendingModelAreThoseOfTheRun) {
   }
 }
 
+// A value at the edge of its range is read, and the result it makes that no file can hold
+// ends the analysis with the error the reference quotes.
+TEST(InputReference, AResultNoFileCanHoldEndsTheAnalysisWithTheQuotedError) {
+  const std::string reference = file_text(kReference);
+  std::smatch quoted;
+  ASSERT_TRUE(std::regex_search(
+      reference, quoted,
+      std::regex(R"re(with 1e300 as the inner friction coefficient of layer 2 of `pipe.csd`,\s+the axi-symmetric analysis ends with "([^"]+)")re")));
+  const std::string message = std::regex_replace(quoted[1].str(), std::regex(R"(\s+)"), " ");
+
+  ScratchFolder folder("input_reference_range");
+  const std::map<std::string, std::string> examples = markdown_examples(reference);
+  std::string model = examples.at("pipe.csd");
+  model.replace(model.find("0.1 0.1\n"), 8, "1e300 0.1\n");  // layer 2, the first helix layer
+  write_file(folder.path() / "pipe.csd", model);
+  write_file(folder.path() / "pipe.inp", examples.at("pipe.inp"));
+  const QueltaRun run = run_quelta(folder.path(), {"-b", "pipe.inp"});
+  EXPECT_EQ(run.exit_status, 1);
+  const std::string log = file_text(folder.path() / "quelta.log");
+  EXPECT_NE(log.find("\n     " + message + "\n"), std::string::npos) << message;
+  EXPECT_TRUE(log.ends_with("     ERROR   :   Axis-symmetrical analysis\n"));
+}
+
 }  // namespace

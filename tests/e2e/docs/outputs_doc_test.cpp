@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/bending_performance.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/markdown_text.hpp"
 #include "../../support/quelta_program.hpp"
@@ -27,18 +28,6 @@ std::vector<std::string> first_match(const std::string& text, const std::string&
   std::smatch m;
   std::regex_search(text, m, std::regex(pattern));
   return std::vector<std::string>(m.begin(), m.end());
-}
-
-// The points (curvature, stiffness, moment) of the block "CRSBEN BENDING PERFORMANCE".
-std::vector<std::vector<double>> bending_performance(const std::string& interface) {
-  const std::vector<std::string> lines =
-      text_lines(interface.substr(interface.find("CRSBEN BENDING PERFORMANCE")));
-  std::vector<std::vector<double>> points(lines.size() > 2 ? std::stoul(lines[2]) : 0);
-  for (size_t i = 0; i < points.size() && i + 4 < lines.size(); ++i) {
-    std::istringstream values(lines[i + 4]);
-    for (double v; values >> v;) points[i].push_back(v);
-  }
-  return points;
 }
 
 TEST(OutputsDoc, TheBendingCurveIsInTheResultInterfaceAndThePlotFile) {

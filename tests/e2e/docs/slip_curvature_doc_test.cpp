@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "../../support/bending_performance.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/markdown_text.hpp"
 #include "../../support/quelta_program.hpp"
@@ -60,6 +62,13 @@ const ListingRow& layer_row(const std::vector<ListingRow>& rows, int layer) {
 // Equal to the digits the document gives: within half a unit of the last of six digits.
 void expect_figure(double documented, double computed, const std::string& what) {
   EXPECT_NEAR(computed, documented, 5e-6 * std::fabs(documented) + 1e-12) << what;
+}
+
+// Half a unit of the last digit of a figure, also of one in exponent form ("3.985E-4").
+double figure_tolerance(const std::string& figure) {
+  const size_t e = figure.find_first_of("Ee");
+  if (e == std::string::npos) return last_digit_tolerance(figure);
+  return last_digit_tolerance(figure.substr(0, e)) * std::pow(10.0, std::stod(figure.substr(e + 1)));
 }
 
 // The log of a run of the main input in the folder.
@@ -122,6 +131,48 @@ TEST(SlipCurvatureDoc, TheTableIsWhatTheRunsListAndFollowsTheFormulas) {
       EXPECT_NEAR(q / (ea * std::sin(alpha) * cos_alpha * cos_alpha), k_initial, 1e-5 * k_initial);
     }
   }
+}
+
+// The modal damping's slip curvature of pipe.inp, the corner of its bilinear bending law: the
+// figures the reference gives are those of the run's bending curve, its last point lies on the
+// full slip line, and the corner lies between the layers' initial and full slip curvatures.
+TEST(SlipCurvatureDoc, TheModalDampingSlipCurvatureOfPipeIsTheCornerOfItsBendingCurve) {
+  const std::string reference = file_text(kReference);
+  std::smatch stated;
+  ASSERT_TRUE(std::regex_search(
+      reference, stated,
+      std::regex(R"(EI stick ([0-9]+) N m2, EI slip ([0-9]+) N m2\s+and M ([0-9.]+) Nm at ([0-9.]+) 1/m give c = ([0-9.E-]+) 1/m, between the slip curvatures of its two\s+armour layers \(([0-9.E-]+) to ([0-9.E-]+) and ([0-9.E-]+) to ([0-9.E-]+) 1/m)")));
+  ScratchFolder folder("slip_modal");
+  write_markdown_examples(kReference, folder.path());
+  const std::string log = run_log(folder.path(), "pipe.inp");
+  const std::string interface = file_text(folder.path() / "Quelta_result_interface.txt");
+
+  const std::string head = "** Bstick ,   bslip\n";
+  const size_t at = interface.find(head, interface.find("CRSBEN GENERAL"));
+  ASSERT_NE(at, std::string::npos);
+  double stick = 0.0, slip = 0.0;
+  std::istringstream(interface.substr(at + head.size())) >> stick >> slip;
+  expect_figure(std::stod(stated[1]), stick, "full stick bending stiffness");
+  expect_figure(std::stod(stated[2]), slip, "full slip bending stiffness");
+  const std::vector<std::vector<double>> curve = bending_performance(interface);
+  ASSERT_GE(curve.size(), 2u);
+  const std::vector<double>& last = curve.back();
+  const std::vector<double>& before = curve[curve.size() - 2];
+  expect_figure(std::stod(stated[3]), last[2], "bending moment");
+  EXPECT_NEAR(last[0], std::stod(stated[4]), 1e-9);
+  // The last stretch of the curve has the full slip stiffness: its point is on the slip line.
+  EXPECT_NEAR((last[2] - before[2]) / (last[0] - before[0]), slip, 1e-3 * slip);
+  const double corner = (last[2] - slip * last[0]) / (stick - slip);
+  EXPECT_NEAR(corner, std::stod(stated[5]), figure_tolerance(stated[5]));
+
+  const std::vector<ListingRow> rows = listing_rows(log, "Bending stiffness - Vererul components");
+  const std::vector<double>& inner = layer_row(rows, 2).values;
+  const std::vector<double>& outer = layer_row(rows, 3).values;
+  for (const auto& [figure, value] : std::vector<std::pair<std::string, double>>{
+           {stated[6], outer[2]}, {stated[7], outer[3]}, {stated[8], inner[2]}, {stated[9], inner[3]}})
+    EXPECT_NEAR(value, std::stod(figure), figure_tolerance(figure)) << figure;
+  EXPECT_GT(corner, std::min(inner[2], outer[2]));
+  EXPECT_LT(corner, std::max(inner[3], outer[3]));
 }
 
 }  // namespace

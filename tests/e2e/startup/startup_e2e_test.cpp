@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +44,19 @@ const std::string kNoModelSummary =
 
 class StartupTest : public ScratchFolderTest {
  protected:
+  // The message of a main input that is not there, in the folder the name leads to from the
+  // run's folder (as the system names it, links resolved).
+  std::string not_found(const std::string& name, const std::string& subfolder = "") {
+    std::filesystem::path folder = std::filesystem::canonical(folder_.path());
+    if (!subfolder.empty()) folder /= subfolder;
+    return "Failed to open file " + name + " for reading.\nFolder........: " + folder.string() +
+           "\nSystem reason.: No such file or directory\n";
+  }
+  std::string not_found_notice(const std::string& name) {
+    return "quelta: cannot open the main input file " + name + " in " +
+           std::filesystem::canonical(folder_.path()).string() +
+           " (No such file or directory), see quelta.log\n";
+  }
   // The run date and time of the log's banner, checked for their form.
   std::string run_date_time() {
     const std::string log = file("quelta.log");
@@ -118,16 +132,22 @@ TEST_F(StartupTest, BatchRunWithAMissingInputFileWritesToTheLogAndOneLineToStand
   const QueltaRun r = run({"-b", "nofile.inp"});
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.screen, "");
-  EXPECT_EQ(r.errors, "quelta: cannot open the main input file nofile.inp, see quelta.log\n");
+  EXPECT_EQ(r.errors, not_found_notice("nofile.inp"));
   EXPECT_FALSE(exists("Quelta_result_interface.txt"));
   EXPECT_FALSE(exists("Quelta_Manager_result_interface.txt"));
-  EXPECT_EQ(file("quelta.log"),
-            banner(run_date_time()) + "Failed to open file nofile.inp for reading.\n");
+  EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + not_found("nofile.inp"));
   // "-b" alone takes the default input file.
   const QueltaRun d = run({"-b"});
   EXPECT_EQ(d.exit_status, 1);
-  EXPECT_EQ(file("quelta.log"),
-            banner(run_date_time()) + "Failed to open file quelta.inp for reading.\n");
+  EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + not_found("quelta.inp"));
+  // A name with a folder: the folder it leads to, whether or not it exists.
+  for (const std::string folder : {"sub", "none"}) {
+    std::filesystem::create_directories(folder_.path() / "sub");
+    const QueltaRun f = run({"-b", folder + "/../" + folder + "/case.inp"});
+    EXPECT_EQ(f.exit_status, 1);
+    EXPECT_EQ(file("quelta.log"), banner(run_date_time()) +
+                                      not_found(folder + "/../" + folder + "/case.inp", folder));
+  }
 }
 
 TEST_F(StartupTest, BatchRunOpensTheNamedInputFile) {
@@ -175,9 +195,9 @@ TEST_F(StartupTest, InteractiveRunWithAMissingFileTellsTheScreenToo) {
   const QueltaRun r = run({}, "missing.inp\n");
   EXPECT_EQ(r.exit_status, 1);
   const std::string b = banner(run_date_time());
-  EXPECT_EQ(r.screen, b + kPrompt + "Failed to open file missing.inp for reading.\n");
-  EXPECT_EQ(r.errors, "quelta: cannot open the main input file missing.inp, see quelta.log\n");
-  EXPECT_EQ(file("quelta.log"), b + "Failed to open file missing.inp for reading.\n");
+  EXPECT_EQ(r.screen, b + kPrompt + not_found("missing.inp"));
+  EXPECT_EQ(r.errors, not_found_notice("missing.inp"));
+  EXPECT_EQ(file("quelta.log"), b + not_found("missing.inp"));
 }
 
 TEST_F(StartupTest, EndOfKeyboardInputAtThePromptEndsWithOneLine) {
@@ -235,8 +255,7 @@ TEST_F(StartupTest, TheLogOfAnEarlierRunIsReplaced) {
   write_file("quelta.log", std::string(5000, 'x') + "\n");
   const QueltaRun r = run({"-b", "nofile.inp"});
   EXPECT_EQ(r.exit_status, 1);
-  EXPECT_EQ(file("quelta.log"),
-            banner(run_date_time()) + "Failed to open file nofile.inp for reading.\n");
+  EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + not_found("nofile.inp"));
 }
 
 }  // namespace
