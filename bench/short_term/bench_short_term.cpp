@@ -14,8 +14,9 @@
 //   alternating every step) of 10^5 and 10^6 steps.
 // Each run prints the wall-clock and processor time of the analysis (its user and system
 // parts and the page faults apart: the system's part is mostly the first touch of fresh
-// memory, whose cost the host decides), per result and per result and time step, and the peak
-// heap the analysis allocates per time step.
+// memory, whose cost the host decides), per result and per result and time step, the peak
+// heap the analysis allocates per time step and the memory it touches for the first time per
+// time step (a later analysis of the process reuses what an earlier one touched).
 //
 // Checks, each against values worked out here, not by the routines under test: B3's damage
 // of every hot-spot is Miner's sum of the cycles by hand (harmonic: whole cycles of the range
@@ -171,10 +172,10 @@ void report(const char* what, int n, int nres, const Timing& t) {
   // Per result and per result and step from the processor time, which a busy machine
   // stretches less than the wall-clock time.
   std::printf("  %-40s %8d steps %7.3f s (cpu %7.3f s: user %6.3f, system %6.3f; %6ld page"
-              " faults) %8.3f ms/result %6.2f ns/(result step) heap %5.1f B/step\n",
+              " faults) %8.3f ms/result %6.2f ns/(result step) heap %5.1f B/step, fresh %5.1f B/step\n",
               what, n, t.seconds, t.cpu_seconds, t.user_seconds, t.system_seconds, t.faults,
               1e3 * t.cpu_seconds / nres, 1e9 * t.cpu_seconds / nres / n,
-              static_cast<double>(t.heap_bytes) / n);
+              static_cast<double>(t.heap_bytes) / n, static_cast<double>(t.fresh_bytes) / n);
 }
 
 // ---- B1 and B2: the riser ---------------------------------------------------------------
