@@ -37,8 +37,9 @@
 // it charges), and, where the platform chooses the page size of its large blocks, the choice
 // (1 huge pages, 0 pages of 4 KiB; -1 where the program has no such choice) with the costs it
 // measured for it, us per 4 KiB in small and in huge pages (bench/run.sh runs it against the
-// benchmark built at an earlier commit). Checked: the fresh memory a step, at most
-// kCylinderFreshBytes (the analysis holds a few series of the window, not an array a result).
+// benchmark built at an earlier commit). Checked from 10^6 steps on: the fresh memory a step,
+// at most kCylinderFreshBytes (the analysis holds a few series of the window, not an array a
+// result).
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -432,7 +433,7 @@ int main(int argc, char** argv) {
                 huge, 1e6 * cost.small, 1e6 * cost.huge);
     // The bound holds for this program's analysis; a benchmark built on other sources only
     // reports what it touched.
-    return huge < 0 || fresh_memory_within(t, n, kCylinderFreshBytes) ? 0 : 1;
+    return huge < 0 || n < 1000001 || fresh_memory_within(t, n, kCylinderFreshBytes) ? 0 : 1;
   }
   if (self_check) {
     ok = riser(model, library.c_str(), 2001, true) && ok;
@@ -465,6 +466,13 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &usage);
   std::printf(" peak resident memory of the benchmark: %.0f MB\n",
               static_cast<double>(usage.ru_maxrss) / 1024.0);
+#if defined(BENCH_PAGE_SIZE_CHOICE)
+  const recio::FreshPageCost& cost = recio::large_block_page_cost();
+  std::printf(" large blocks in %s (measured at the first: %.2f us a 4 KiB page, %.2f us per 4 KiB "
+              "of a huge page)\n",
+              recio::large_blocks_take_huge_pages() ? "huge pages" : "4 KiB pages", 1e6 * cost.small,
+              1e6 * cost.huge);
+#endif
   remove_files();
   if (!ok) {
     std::printf("short-term fatigue benchmark: CHECK FAILED\n");

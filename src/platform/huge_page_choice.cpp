@@ -67,7 +67,7 @@ const FreshPageCost& large_block_page_cost() {
 }
 
 bool large_blocks_take_huge_pages() {
-  static const bool huge = large_block_page_cost().huge < large_block_page_cost().small;
+  static const bool huge = large_block_page_cost().huge < kHugePageMargin * large_block_page_cost().small;
   return huge;
 }
 

@@ -6,7 +6,7 @@
 // hands its free memory back to its host in blocks of 2 MiB (free page reporting) a huge page
 // comes from memory the host has to give again and costs several times what 4 KiB pages of
 // memory the host still backs cost. So the process measures both once, at its first large
-// block, and takes huge pages only where they cost less.
+// block, and takes huge pages only where they do not cost clearly more.
 #include <cstddef>
 
 namespace recio {
@@ -27,8 +27,12 @@ struct FreshPageCost {
 FreshPageCost measure_fresh_page_cost(std::size_t small_pages, std::size_t huge_pages);
 
 // The costs measured at the first call in the process (32 pages of 4 KiB, one huge page; a
-// few milliseconds at most), and the choice made of them: huge pages where a huge page costs
-// less per 4 KiB.
+// few milliseconds at most), and the choice made of them: huge pages unless a huge page costs
+// more than kHugePageMargin times as much per 4 KiB. One sample of each size is noisy (a
+// huge page the system had to compact memory for, small pages still warm from the
+// process's own): the margin keeps a host on the side its costs lie on, where the two differ
+// by ten times and more (a host whose small faults are dear, or one whose huge pages are).
+inline constexpr double kHugePageMargin = 3.0;
 const FreshPageCost& large_block_page_cost();
 bool large_blocks_take_huge_pages();
 

@@ -125,9 +125,9 @@ std::string mapping_flags(const void* p) {
   return {};
 }
 
-// A fresh page costs some processor time in either size, and the blocks take the size that
-// the process measured to cost less a byte: their mapping carries the advice for it (hg: huge
-// pages, nh: none).
+// A fresh page costs some processor time in either size, and the blocks take huge pages
+// unless the process measured them to cost clearly more a byte: their mapping carries the
+// advice for the choice (hg: huge pages, nh: none).
 TEST_F(ObservedBlocks, BlocksTakeThePageSizeMeasuredToCostLess) {
   const recio::FreshPageCost measured = recio::measure_fresh_page_cost(4, 1);
   EXPECT_GT(measured.small, 0.0);
@@ -135,7 +135,7 @@ TEST_F(ObservedBlocks, BlocksTakeThePageSizeMeasuredToCostLess) {
   if (!kMapped) GTEST_SKIP() << "the sanitizer's build keeps every block on its heap";
   const bool huge = recio::large_blocks_take_huge_pages();
   const recio::FreshPageCost& cost = recio::large_block_page_cost();
-  EXPECT_EQ(huge, cost.huge < cost.small);
+  EXPECT_EQ(huge, cost.huge < recio::kHugePageMargin * cost.small);
   void* p = recio::allocate_large_block(recio::kHugePageBytes);
   const std::string flags = mapping_flags(p);
   EXPECT_NE(flags.find(huge ? " hg " : " nh "), std::string::npos) << flags;
