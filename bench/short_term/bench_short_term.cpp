@@ -344,10 +344,10 @@ std::vector<double> cylinder_reference(const std::vector<float>& k, bool adversa
 
 // The fresh memory a step of the harmonic cylinder of 10^6 steps may touch, the first analysis
 // of its process: its window's time axis, the curvature, tension and (unused) second curvature
-// in single precision, the tension in double, the axial stress (TSA), the fatigue stress of a
-// hot-spot and the copy that is counted, 40 bytes; the rest is the rounding of each series to
-// whole huge pages where they are taken (4 MB in 4 MiB), and the cycles counted.
-constexpr double kCylinderFreshBytes = 56.0;
+// in single precision, the axial stress (TSA), the fatigue stress of a hot-spot and the copy
+// that is counted, 32 bytes; the rest is the rounding of each series to whole huge pages where
+// they are taken (4 MB in 4 MiB), and the cycles counted.
+constexpr double kCylinderFreshBytes = 48.0;
 
 // Whether the fresh memory of an analysis of n steps is within the bound a step, with a
 // message when it is not (unless quiet).

@@ -33,12 +33,9 @@ bool solve_record(double t, const AxsyrespRecordLayout& layout, std::vector<doub
   return true;
 }
 
-}  // namespace
-
-void AXSYRESP_IP_TENSIONS(int npts, int nt, const double* t, std::vector<double>& tensions) {
+// The tabulation tensions of a series from tmin to tmax (AXSYRESP_IP_TENSIONS).
+void tension_grid(int npts, double tmin, double tmax, std::vector<double>& tensions) {
   const int np = npts > 2 ? npts : 2;
-  double tmin = 0.0, tmax = 0.0;
-  MINMAX_D(t, nt, tmin, tmax);
   const double tmean = (tmin + tmax) / 2.0;
   if (std::fabs(tmax - tmin) < std::fabs(tmean) * kNarrowSpread) {
     tmax = tmean * kWidening;
@@ -48,18 +45,43 @@ void AXSYRESP_IP_TENSIONS(int npts, int nt, const double* t, std::vector<double>
   EQUIDISTANT_GRID_D(tmin, tmax, np, tensions.data());
 }
 
+}  // namespace
+
+void AXSYRESP_IP_TENSIONS(int npts, int nt, const double* t, std::vector<double>& tensions) {
+  double tmin = 0.0, tmax = 0.0;
+  MINMAX_D(t, nt, tmin, tmax);
+  tension_grid(npts, tmin, tmax, tensions);
+}
+
 uint64_t AXSYRESP_IP_POINT_BYTES() {
   return sizeof(double) * (1 + static_cast<uint64_t>(AXSYRESP_RECORD_LAYOUT().values()));
 }
 
 bool AxsyrespInterpolation::solve(int npts, int nt, const double* t, int listing_unit) {
-  layout_ = AXSYRESP_RECORD_LAYOUT();
   t_ = t;
+  t_real_ = nullptr;
   nt_ = nt;
+  AXSYRESP_IP_TENSIONS(npts, nt, t, grid_);
+  return solve_grid(listing_unit);
+}
+
+bool AxsyrespInterpolation::solve(int npts, int nt, const float* t, int listing_unit) {
+  t_ = nullptr;
+  t_real_ = t;
+  nt_ = nt;
+  // The extremes of the REAL values are those of the values widened (one scan rule).
+  float tmin = 0.0f, tmax = 0.0f;
+  MINMAX_R(t, nt, tmin, tmax);
+  tension_grid(npts, tmin, tmax, grid_);
+  return solve_grid(listing_unit);
+}
+
+bool AxsyrespInterpolation::solve_grid(int listing_unit) {
+  layout_ = AXSYRESP_RECORD_LAYOUT();
   state_ = 1;
   run_ = 0;
+  const int nt = nt_;
   const std::size_t nvalues = static_cast<std::size_t>(layout_.values());
-  AXSYRESP_IP_TENSIONS(npts, nt, t, grid_);
   const std::size_t np = grid_.size();
   distinct_ = true;
   for (std::size_t i = 1; i < np; ++i) distinct_ = distinct_ && grid_[i] != grid_[i - 1];
@@ -70,8 +92,8 @@ bool AxsyrespInterpolation::solve(int npts, int nt, const double* t, int listing
   if (!distinct_) {
     // No interval to interpolate over: each run of equal tensions is solved once.
     for (int j = 1; j <= nt; ++j) {
-      if (j > 1 && t[j - 1] == t[j - 2]) continue;
-      if (!solve_record(t[j - 1], layout_, rec_, hcf, listing_unit)) return false;
+      if (j > 1 && tension(j) == tension(j - 1)) continue;
+      if (!solve_record(tension(j), layout_, rec_, hcf, listing_unit)) return false;
       table_.insert(table_.end(), rec_.begin(), rec_.end());
     }
     return true;
@@ -89,7 +111,7 @@ const double* AxsyrespInterpolation::record(int j) {
   const int nvalues = layout_.values();
   if (distinct_) {
     TABLE_INTERP_COLUMNS_D(grid_.data(), table_.data(), static_cast<int>(grid_.size()), nvalues,
-                           t_[j - 1], rec_.data());
+                           tension(j), rec_.data());
     return rec_.data();
   }
   if (j < state_) {
@@ -97,6 +119,6 @@ const double* AxsyrespInterpolation::record(int j) {
     run_ = 0;
   }
   for (; state_ < j; ++state_)
-    if (t_[state_] != t_[state_ - 1]) ++run_;
+    if (tension(state_ + 1) != tension(state_)) ++run_;
   return table_.data() + static_cast<std::size_t>(run_) * static_cast<std::size_t>(nvalues);
 }

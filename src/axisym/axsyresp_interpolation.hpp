@@ -30,8 +30,10 @@ class AxsyrespInterpolation {
   // tensions do not differ (all zero) is solved state by state instead, each run of equal
   // tensions once, all of them here. False after a failed solve: the solver's lines and the
   // groups "** Error in routine AXSYRESP_IP_FILE **" and "** Error in Axis-symmetrical
-  // analysis **" on listing_unit (layout /, 5X, A).
+  // analysis **" on listing_unit (layout /, 5X, A). A series of REAL values gives the records
+  // of its values widened to DOUBLE, without a copy of them.
   bool solve(int npts, int nt, const double* t, int listing_unit);
+  bool solve(int npts, int nt, const float* t, int listing_unit);
 
   // The record of state j (1..nt of the last solve), the layout's values in record order,
   // valid until the next call. States taken in ascending order cost the least.
@@ -41,8 +43,14 @@ class AxsyrespInterpolation {
   int states() const { return nt_; }  // nt of the last solve
 
  private:
+  // The tension of state j.
+  double tension(int j) const { return t_ != nullptr ? t_[j - 1] : double(t_real_[j - 1]); }
+  // The solves for the grid of the last solve's series.
+  bool solve_grid(int listing_unit);
+
   AxsyrespRecordLayout layout_;
   const double* t_ = nullptr;
+  const float* t_real_ = nullptr;
   int nt_ = 0;
   std::vector<double> grid_;
   // Distinct tensions: the values of each record at each tabulation tension, the point index

@@ -3,8 +3,8 @@
 // alone). Those in memory are the file's value for value: the reference record that
 // AXSYRESP_FILE writes, then the states that AXSYRESP_IP_FILE writes, for a series spread over
 // a range, a constant one, an all-zero one and one whose range is too narrow for distinct
-// tabulation points (solved run by run); whatever order they are read in. The cylinder's axial
-// stress read from either is the same.
+// tabulation points (solved run by run); whatever order they are read in; from a series of
+// REAL values too. The cylinder's axial stress read from either is the same.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -78,6 +78,31 @@ TEST_F(AxsyrespRecordSourceTest, RecordsInMemoryAreTheFilesValueForValue) {
       for (int rec : {n + 1, 3, 2, n, 4}) EXPECT_EQ(whole_record(in_memory, rec), whole_record(file, rec)) << rec;
       recio::close_unit(kResponseUnit, true);
     }
+  }
+}
+
+// A series of REAL values gives the records of its values widened, read in place.
+TEST_F(AxsyrespRecordSourceTest, ARealSeriesGivesTheRecordsOfItsValuesWidened) {
+  solved_example("umbilical");
+  const std::vector<std::vector<float>> cases = {{1.5e6f, 2.1e6f, 0.4e6f, 1.5e6f, 2.5e6f, 0.9e6f},
+                                                 {0.0f, 0.0f, 0.0f},
+                                                 {-0.0f, 3.0e5f, -0.0f, 0.0f}};
+  for (const std::vector<float>& real : cases) {
+    SCOPED_TRACE(real.size());
+    const std::vector<double> widened(real.begin(), real.end());
+    open_file();
+    AxsyrespInterpolatedRecords from_double;
+    store_both(1.0e6, widened, 7, from_double);
+    AxsyrespInterpolatedRecords from_real;
+    from_real.reference() = from_double.reference();
+    ASSERT_TRUE(from_real.interpolation().solve(7, static_cast<int>(real.size()), real.data(), kAxiLogUnit));
+    AxsyrespFileRecords file(kResponseUnit);
+    for (int rec = 2; rec <= static_cast<int>(real.size()) + 1; ++rec) {
+      const std::vector<double> expected = whole_record(file, rec);
+      ASSERT_FALSE(expected.empty()) << rec;
+      EXPECT_EQ(whole_record(from_real, rec), expected) << rec;
+    }
+    recio::close_unit(kResponseUnit, true);
   }
 }
 

@@ -83,7 +83,7 @@ bool interpolated_response(HelixFatigueRun& run, double t0, AxsyrespInterpolated
     AXSYRESP_STATE_RECORD(t0, records.reference(), ierr, run.listing_unit);
     if (ierr != 0) return false;
   }
-  return records.interpolation().solve(f.NINTERP, run.nw, run.tension8.data(), run.listing_unit);
+  return records.interpolation().solve(f.NINTERP, run.nw, run.tension.data(), run.listing_unit);
 }
 
 // The axial stress parts from the solved (or interpolated) response of every step; false
@@ -93,7 +93,7 @@ bool solved_response(HelixFatigueRun& run, double t0) {
   HelixTsStress& ts = HELIX_TS_STRESS;
   AxsyrespFileRecords file(FATIGUE_RESPONSE_UNIT);
   AxsyrespInterpolatedRecords interpolated;
-  const bool in_memory = SHORT_TERM_RESPONSE_FILE_NAME().empty();
+  const bool in_memory = SHORT_TERM_RESPONSE_IN_MEMORY();
   AxsyrespRecordSource& records =
       in_memory ? static_cast<AxsyrespRecordSource&>(interpolated) : file;
   if (in_memory ? !interpolated_response(run, t0, interpolated) : !response_file(run, t0)) return false;
@@ -131,7 +131,7 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
   }
   print_statistics(run, contact_pressure);
 
-  widen(run.tension.data(), run.tension8.data(), run.nw);
+  if (!SHORT_TERM_RESPONSE_IN_MEMORY()) widen(run.tension.data(), run.tension8.data(), run.nw);
   if (contact_pressure) widen(run.cpress.data(), run.cpress8.data(), run.nw);
   // The curvature's polar form and directions serve the helix model alone (its kernel, and
   // its plots and exports of the case's curvature).

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/fatigue/fatigue_input_data.hpp"
+#include "fatigue/short_term/short_term_file_names.hpp"
 
 namespace {
 
@@ -37,7 +38,7 @@ void each_series(Series& s, int group_rows, Visit visit) {
   for (auto* v : {&s.curvy, &s.curvz, &s.tension, &s.counted, &s.srange, &s.scaled_range})
     visit(*v, 1);
   visit(s.group_stress, static_cast<size_t>(group_rows));
-  visit(s.tension8, 1);
+  visit(s.tension8, SHORT_TERM_RESPONSE_IN_MEMORY() ? 0 : 1);
   visit(s.curvy8, helix ? 1 : 0);
   visit(s.curvz8, helix ? 1 : 0);
   visit(s.axb, element || f.AXISYM_RESPONSE_MODE != 1 ? 1 : 0);

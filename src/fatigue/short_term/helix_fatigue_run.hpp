@@ -29,7 +29,9 @@
 // process touches fresh.
 struct HelixFatigueSeries {
   // Case series: converted global series of the window, their DOUBLE copies (the curvatures'
-  // for the helix model only: the other methods widen them block by block as they use them).
+  // for the helix model only: the other methods widen them block by block as they use them;
+  // the tension's where the response is solved or tabulated: the interpolation worked out in
+  // memory reads the single-precision series).
   recio::LargeVector<float> curvy, curvz, tension, cpress;
   recio::LargeVector<double> curvy8, curvz8, tension8, cpress8;
   // Local bending stress per unit x3 due to the axi-symmetric loading (helix and tube
