@@ -92,6 +92,7 @@ bool AxsyrespInterpolation::solve_grid(int listing_unit) {
   if (!distinct_) {
     // No interval to interpolate over: each run of equal tensions is solved once.
     for (int j = 1; j <= nt; ++j) {
+      if (j % recio::kStopCheckBlock == 0) recio::check_stop_request();
       if (j > 1 && tension(j) == tension(j - 1)) continue;
       if (!solve_record(tension(j), layout_, rec_, hcf, listing_unit)) return false;
       table_.insert(table_.end(), rec_.begin(), rec_.end());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/stop_request.hpp"
+
 int AxsyrespFileRecords::read(int rec, const AxsyrespRecordLayout& layout, double* rcf, double* x,
                               double* hcf) {
   return hcf != nullptr ? READ_AXSYRESP_RECORD(unit_, rec, layout, rcf, x, hcf, buffer_)
@@ -10,6 +12,8 @@ int AxsyrespFileRecords::read(int rec, const AxsyrespRecordLayout& layout, doubl
 
 int AxsyrespInterpolatedRecords::read(int rec, const AxsyrespRecordLayout& layout, double* rcf,
                                       double* x, double* hcf) {
+  // A reader's loop over the records answers a stop request as its reads of a file would.
+  recio::check_stop_request();
   const double* values = nullptr;
   if (rec == 1) {
     if (reference_.empty()) return 1;

@@ -31,7 +31,8 @@ class AxsyrespFileRecords final : public AxsyrespRecordSource {
 // The records of an interpolated response (AxsyrespInterpolation, solved by the caller) and,
 // where the caller set one, of a reference state (AXSYRESP_STATE_RECORD), worked out as they
 // are read: what AXSYRESP_IP_FILE would write after the reference record, value for value.
-// Record 1 without a reference, or beyond the states, is not there (error number 1).
+// Record 1 without a reference, or beyond the states, is not there (error number 1). Each
+// read answers a stop request, as a read of a unit does.
 class AxsyrespInterpolatedRecords final : public AxsyrespRecordSource {
  public:
   AxsyrespInterpolation& interpolation() { return interpolation_; }

@@ -4,7 +4,8 @@
 // AXSYRESP_FILE writes, then the states that AXSYRESP_IP_FILE writes, for a series spread over
 // a range, a constant one, an all-zero one and one whose range is too narrow for distinct
 // tabulation points (solved run by run); whatever order they are read in; from a series of
-// REAL values too. The cylinder's axial stress read from either is the same.
+// REAL values too. The cylinder's axial stress read from either is the same; each read from
+// memory answers a stop request.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -15,6 +16,7 @@
 #include "axisym/axsyresp_ip_file.hpp"
 #include "axisym/axsyresp_record_source.hpp"
 #include "axisym/cylinder_astress.hpp"
+#include "../support/stop_check_counter.hpp"
 #include "response_file_fixture.hpp"
 
 namespace {
@@ -104,6 +106,18 @@ TEST_F(AxsyrespRecordSourceTest, ARealSeriesGivesTheRecordsOfItsValuesWidened) {
     }
     recio::close_unit(kResponseUnit, true);
   }
+}
+
+// Each record read from memory answers a stop request, as a read of the file does: a reader's
+// loop over a long series stops within a fraction of a second.
+TEST_F(AxsyrespRecordSourceTest, EachReadInMemoryAnswersAStop) {
+  tube();
+  AxsyrespInterpolatedRecords in_memory;
+  const std::vector<double> t = {1.0e5, 2.0e5, 3.0e5, 4.0e5, 5.0e5};
+  ASSERT_TRUE(in_memory.interpolation().solve(4, 5, t.data(), kAxiLogUnit));
+  const StopCheckCounter counter;
+  for (int rec = 2; rec <= 6; ++rec) EXPECT_FALSE(whole_record(in_memory, rec).empty());
+  EXPECT_EQ(counter.checks(), 5);
 }
 
 // A record that is not there: the reference where none was solved, a state before the first
