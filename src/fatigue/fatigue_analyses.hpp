@@ -26,7 +26,9 @@ void HISTOGRAM_TO_TIMESERIES(int input_unit, int listing_unit, int file_flag, st
 // of its own, which takes FOLDER_PATH in front and whose unrecognised lines are warned and
 // make it fail at "END"; 0: the SN groups stand in the main input file, whose other lines are
 // passed over. With print_switch 1 the summary of all curves is printed at "END". Messages go
-// to the print unit. Status 0, or -1 after an error (the curves read before stay).
+// to the print unit. Status 0; 1 after the warnings of the main input file's lines that no
+// reader of it takes (flag 0, framework/reader/main_input_lines.hpp); or -1 after an error
+// (the curves read before stay).
 // The fatigue readers get, with flag 0, the path the main input file was opened with: they
 // open it as it stands, without FOLDER_PATH in front.
 void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::string& name,
@@ -38,7 +40,8 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::strin
 // file_flag 1: a file of its own, which takes FOLDER_PATH in front and whose lines that are
 // no keyword are warned and make it fail at "END"; 0: the data stand in the main input file
 // (name: the path it was opened with), whose other lines are passed over. Messages go to the
-// print unit only. Status 0, or -1 after the open-error, read-error or error message; the
+// print unit only. Status 0; 1 after the warnings of the main input file's lines that no
+// reader of it takes (flag 0); or -1 after the open-error, read-error or error message; the
 // result tables are then left empty.
 void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int screen_unit, int& status);
@@ -49,9 +52,9 @@ void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::st
 // whose other lines are passed over. Messages go to the print unit, and to the screen unit
 // while PROGRESS_FLAG is 1; the line "IUALT=" of an uncertainty assessment goes to the screen
 // unit whatever the flag. A negative unit gets nothing. Status 0; 1 when unrecognised lines
-// were warned of and passed over; or -1 after an error (a blank line for a condition's
-// probability, or for its wave height and period, is one). Note: the name comes before the
-// flag.
+// were warned of and passed over (with flag 0, the main input file's lines that no reader of
+// it takes); or -1 after an error (a line that leaves out a value, a condition's probability
+// or its wave height or period, is one). Note: the name comes before the flag.
 void READ_FATIGUE_CONDITIONS(int input_unit, int listing_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
 

@@ -28,13 +28,15 @@ constexpr std::string_view kGroupEnd = "END HISTOGRAM CONDITIONS";
 HistogramGroup read_group(InputFile& in) {
   in.next();
   int n = 0;
-  in.values(n);
+  in.values({"number of bins"}, n);
   if (n < 1 || n > kMaxBins) throw ReadError{0, {"A histogram has from 1 to 100000 bins"}};
   HistogramGroup group;
   group.bins.resize(static_cast<size_t>(n));
   for (HistogramBin& b : group.bins) {
     in.next();
-    in.values(b.cycles, b.kmin, b.kmax, b.tension, b.direction);
+    in.values({"cycles per year", "smallest curvature", "largest curvature", "effective tension",
+               "direction of the curvature axis"},
+              b.cycles, b.kmin, b.kmax, b.tension, b.direction);
     if (b.cycles < 0) throw ReadError{0, {"A bin cannot hold a negative number of cycles"}};
     const float theta = b.direction * kPiReal / 180.0f;
     const float c = std::cos(theta), s = std::sin(theta);

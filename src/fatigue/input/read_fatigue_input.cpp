@@ -10,6 +10,7 @@
 #include "fatigue/input/fatigue_input_untabulated.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/line_words.hpp"
+#include "framework/reader/main_input_lines.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -78,21 +79,21 @@ constexpr FatigueKeyword kFatigueKeywords[] = {
 
 // The fields that the reader sets at its start; the others keep their values.
 void set_defaults(FatigueInputData& f) {
-  f.TIME_WINDOW_START = 0.0f;
-  f.TIME_WINDOW_END = 1.0e12f;
-  f.NHEPOS = 16;
-  f.NCIRCHOT = 8;
+  f.TIME_WINDOW_START = fatigue_defaults::kTimeWindowStart;
+  f.TIME_WINDOW_END = fatigue_defaults::kTimeWindowEnd;
+  f.NHEPOS = fatigue_defaults::kHelixPositions;
+  f.NCIRCHOT = fatigue_defaults::kCircularHotspots;
   f.FILTER_TYPE = 0;
-  f.ACCUMULATION_TIME = 31536000.0f;
+  f.ACCUMULATION_TIME = fatigue_defaults::kAccumulationTime;
   f.LAYER = 0;
   f.TIME_WINDOW_FLAG = 0;
   f.REMOVE_EQUAL_STRESSES = 0;
-  f.ZERO_STRESS_CRITERION = 0.0f;
+  f.ZERO_STRESS_CRITERION = fatigue_defaults::kZeroStressCriterion;
   f.MEAN_CROSSING_TRUNCATION = 0;
-  f.CURVATURE_SCALING = 1.0f;
-  f.TENSION_SCALING = 1.0f;
-  f.STRESS_SCALING = 1.0e-6f;
-  f.THICKNESS_REF_SCALING = 1.0f;
+  f.CURVATURE_SCALING = fatigue_defaults::kCurvatureScaling;
+  f.TENSION_SCALING = fatigue_defaults::kTensionScaling;
+  f.STRESS_SCALING = fatigue_defaults::kStressScaling;
+  f.THICKNESS_REF_SCALING = fatigue_defaults::kThicknessRefScaling;
   f.STRESS_METHOD = 1;
   f.CYLINDER_SWITCH = 0;
   f.STRESS_EXPORT = 0;
@@ -102,7 +103,7 @@ void set_defaults(FatigueInputData& f) {
   f.AXISYM_RESPONSE_MODE = 1;
   f.FRICTION_STRESS_RANGE = 0.0f;
   f.HELIX_STRESS_SPEC = 0;
-  f.CYCLE_COUNTING_METHOD = 3;
+  f.CYCLE_COUNTING_METHOD = fatigue_defaults::kCycleCountingMethod;
   f.MEAN_STRESS_SWITCH = 0;
   f.MEAN_STRESS_METHOD = 0;
   f.NDEBUG_PLOT = 0;
@@ -139,6 +140,8 @@ void read_keywords(FatigueInputReading& r) {
     } else if (r.own_file) {
       r.in.warn_unknown_group("** Warning in READ_FATIGUE_INPUT **",
                               recio::upper_az_copy(r.in.kept()));
+    } else {
+      r.in.pass_over();
     }
   }
 }
@@ -195,6 +198,8 @@ void read_fatigue_input(int input_unit, int listing_unit, int file_flag, std::st
   try {
     read_keywords(reading);
     in.close();
+    if (file_flag != 1)
+      status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::FatigueData, in);
     tabulation_requested = reading.tabulation_requested;
     COMPLETE_FATIGUE_INPUT(reading, listing_unit);
   } catch (const reader::ReadError& error) {

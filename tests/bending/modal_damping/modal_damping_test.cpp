@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/direct_data_reads.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/unit_capture.hpp"
 #include "../../support/working_folder.hpp"
@@ -72,12 +73,18 @@ class ModalDampingTest : public testing::Test, private FreshRunState {
     in.DIAMETER = 1.0f;
   }
 
+  // The step's read of the eigenmode file, then the analysis when the read passed: -1 after a
+  // read that failed, else the analysis' status.
   int run(const std::string& eigenmode_text, std::string name = "modes.dat") {
     if (!eigenmode_text.empty()) write_file(folder_.path() / "modes.dat", eigenmode_text);
     name.resize(200, ' ');
+    DirectDataReads reads(kLog);
+    KeptRead modes;
+    READ_EIGENMODES(name, reads, modes);
+    reads_ = reads.reads;
+    if (reads.failed()) return -1;
     int status = 99;
-    MODAL_DAMPING(name, kLog, status);
-    name_after_ = name;
+    MODAL_DAMPING(modes, kLog, status);
     return status;
   }
   std::string file(const std::string& name) const { return file_text(folder_.path() / name); }
@@ -94,7 +101,7 @@ class ModalDampingTest : public testing::Test, private FreshRunState {
 
   WorkingFolder folder_{"modal"};
   UnitCapture log_{kLog};
-  std::string name_after_;
+  std::vector<std::pair<std::string, int>> reads_;  // of the last run
 };
 
 const std::set<std::string> kAllOutputs = {"modal_damping.lis", "modal_damping.plo",
@@ -278,7 +285,7 @@ TEST_F(ModalDampingTest, AMissingEigenmodeFileIsNamedWithItsFolderAndNothingIsWr
             "\n     ** Error in routine MODAL_DAMPING **\n\n"
             "     Open error of eignemode file :data\\missing.dat\n"
             "     System reason.: No such file or directory\n");
-  EXPECT_EQ(name_after_.substr(0, 16), "data\\missing.dat");
+  EXPECT_EQ(reads_, (std::vector<std::pair<std::string, int>>{{"Read eigenmodes from file", -1}}));
   EXPECT_EQ(outputs(), std::set<std::string>{});
   // The same name in that folder is found.
   write_file(folder_.path() / "data" / "missing.dat", kHandMadeMode);
@@ -295,12 +302,15 @@ TEST_F(ModalDampingTest, ABadEigenmodeFileIsAReadErrorWithItsLineAndWritesNothin
   const std::string levels = "0 0\n1 0\n2 0\n";
   const Case cases[] = {
       {"short header after a comment", "! modes\n1 3\n" + levels, 2,
-       "     The line gives 2 values; 4 are needed\n"},
+       "     The line gives 2 values; 4 are needed: the grid flag is missing\n"},
       {"a value that is no number", "1 3 1 1\n0 0\n1 x\n", 3,
        "     The value x cannot be read as a number\n"},
       {"file ends inside the last mode", "1 3 1 1\n" + levels + "1.5\n0\n1\n", 8, ""},
       {"a short mode line", "1 3 1 3\n" + levels + "1.5\n0 0 0\n1 0\n", 7,
-       "     The line gives 2 values; 3 are needed\n"},
+       "     The line gives 2 values; 3 are needed: the curvature is missing\n"},
+      // A slash leaves the period out: no 0 for it.
+      {"a period line ended by a slash", "1 3 1 1\n" + levels + "/\n0\n1\n0\n", 5,
+       "     The line gives 0 values; 1 is needed: the eigen period is missing\n"},
       {"levels that do not increase", "1 3 1 1\n0 0\n1 0\n1 0\n", 4,
        "     The level coordinates do not increase\n"},
       {"one level", "1 1 1 1\n0 0\n", 1, "     At least 2 levels are needed\n"},
@@ -382,6 +392,9 @@ TEST_F(ModalDampingTest, InputThatLeavesTheDampingUndefinedIsRefused) {
     UnitCapture log(kLog);
     EXPECT_EQ(run(kHandMadeMode), -1);
     EXPECT_EQ(log.text(), "\n     ** Error in routine MODAL_DAMPING **\n\n     " + c.message + "\n");
+    // An error of the main input's group, found before the eigenmode file is read.
+    EXPECT_EQ(reads_, (std::vector<std::pair<std::string, int>>{
+                          {"Check of the analysis data of the main input file", -1}}));
     EXPECT_EQ(outputs(), std::set<std::string>{});
   }
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "../../support/capacity_step_reads.hpp"
 #include "capacity/capacity_analyses.hpp"
+#include "capacity/extreme/extreme_analysis_input.hpp"
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -19,10 +21,10 @@ constexpr int kInputUnit = 12;
 class ReadExtremeInput : public CapacityTestFolder {
  protected:
   // Reads the file (flag 1) or the main input (flag 0) of that name; returns the status.
+  // The conditions' files are left to the analysis, as those that a step of the run writes.
   int read(const std::string& name, int flag = 1) {
-    std::string text = name;
-    int status = -9;
-    READ_EXTREME_ANALYSIS_INPUT(kInputUnit, kListing, flag, text, kListing, status);
+    DirectDataReads reads(kListing, is_condition_file);
+    const int status = read_extreme_step(DataFile{name, flag}, reads, kListing);
     EXPECT_FALSE(recio::unit_is_open(kInputUnit));
     return status;
   }
@@ -139,6 +141,22 @@ TEST_F(ReadExtremeInput, DefaultsHoldWhereTheFileSaysNothing) {
   EXPECT_FALSE(listing_has("Normalised polar"));
 }
 
+// A keyword given twice, its second line blank: the defaults, not the earlier values.
+TEST_F(ReadExtremeInput, ValuesLeftOutTakeTheirDefaults) {
+  ASSERT_EQ(read_body("OUTPUT OF EXTREME LOAD CASES\n5\nOUTPUT OF EXTREME LOAD CASES\n\n"
+                      "CURVATURE CONVERSION FACTOR\n2\nCURVATURE CONVERSION FACTOR\n\n"
+                      "ANALYSIS TIME WINDOW\n10 20\nANALYSIS TIME WINDOW\n\n" +
+                      kCases + kConditions),
+            0)
+      << listing();
+  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  EXPECT_EQ(p.EXTREME_CASE_OUTPUT_COUNT, 20);
+  EXPECT_EQ(p.CURVATURE_FACTOR, 1.0f);
+  EXPECT_EQ(p.TIME_WINDOW_START, 0.0f);
+  EXPECT_EQ(p.TIME_WINDOW_END, 999999995904.0f);
+  EXPECT_EQ(p.TIME_WINDOW_FLAG, 1);
+}
+
 TEST_F(ReadExtremeInput, CaseBlocksAndCaseKeywordsAccumulateAndEndLinesCountOnlyWhereACaseBegins) {
   ASSERT_EQ(read_body("EXTREME LOAD CASES\n"
                       "ky_a\nend extreme load cases\nte_a\n"  // an identifier here
@@ -191,8 +209,15 @@ TEST_F(ReadExtremeInput, TheCurveOfTheStressTabulationIsUsedWhenNoFileIsNamed) {
 TEST_F(ReadExtremeInput, UnknownLinesOfADataFileAreWarnedOfAndFailTheRead) {
   write_file("ext.dat", kCases + "EXTREME CONDITONS\n\n" + kConditions + "END\n");
   EXPECT_EQ(read("ext.dat"), -1);
-  EXPECT_EQ(EXTREME_INPUT_DATA.NCASE, 2);
-  EXPECT_EQ(EXTREME_INPUT_DATA.NCOND, 2);
+  {
+    // What the read kept: the rest of the file.
+    DirectDataReads reads(-1);
+    KeptRead data;
+    RunFileList files;
+    EXTREME_RUN_FILES(DataFile{"ext.dat", 1}, reads, data, files);
+    EXPECT_EQ(data.get<ExtremeRead>()->data.NCASE, 2);
+    EXPECT_EQ(data.get<ExtremeRead>()->data.NCOND, 2);
+  }
   const int line = static_cast<int>(std::count(kCases.begin(), kCases.end(), '\n')) + 1;
   const std::string warning = "\n     ** Warning in READ_EXTREME_ANALYSIS_INPUT **\n"
                               "     Unknown data group identifier : ";
@@ -231,7 +256,8 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
        {heading + "     File name.....: ext.dat\n     Read error in line    14 on input file\n"}},
       {"the statistical line without its percentile",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0\n",
-       {"     Read error in line    14 on input file\n"}},
+       {"     Read error in line    14 on input file\n"
+        "     The line gives 1 value; 2 are needed: the percentile is missing\n"}},
       {"a percentile of 0",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 0.0\n",
        {"     Read error in line    14 on input file\n"

@@ -1,0 +1,56 @@
+#pragma once
+// A gallery run made and run through once in a folder of its own, for tests that run it again
+// with one of its files changed; the lines of a file changed; the status lines of a log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "file_text.hpp"
+#include "gallery_files.hpp"
+#include "quelta_program.hpp"
+#include "scratch_folder.hpp"
+
+inline GalleryRun gallery(const char* entry, const char* main_input) {
+  return {gallery_folder() / entry, main_input};
+}
+
+// The folder with the run made in it (its exit status 0 checked).
+inline std::filesystem::path finished_run(const ScratchFolder& folder, const GalleryRun& run) {
+  for (const fuzz::File& f : gallery_entry_files(run.entry)) write_file(folder.path() / f.name, f.bytes);
+  const QueltaRun r = run_quelta(folder.path(), {"-b", run.main_input});
+  EXPECT_EQ(r.exit_status, 0) << file_text(folder.path() / "quelta.log");
+  return folder.path();
+}
+
+// Replaces the first line of the file that reads `line` by `changed`; returns its number (0,
+// with a test failure, when the file has no such line).
+inline int replace_line(const std::filesystem::path& file, const std::string& line,
+                        const std::string& changed) {
+  std::vector<std::string> lines = file_lines(file);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k] != line) continue;
+    lines[k] = changed;
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    write_file(file, text);
+    return static_cast<int>(k + 1);
+  }
+  ADD_FAILURE() << "no line \"" << line << "\" in " << file;
+  return 0;
+}
+
+// The run's status lines as its log copies them at its end, without their indent.
+inline std::vector<std::string> log_status_lines(const std::string& log) {
+  std::vector<std::string> lines;
+  const size_t at = log.rfind("Quelta execution status :");
+  if (at == std::string::npos) return lines;
+  std::istringstream in(log.substr(at));
+  std::string line;
+  while (std::getline(in, line))
+    if (line.starts_with("     NORMAL") || line.starts_with("     WARNING") || line.starts_with("     ERROR"))
+      lines.push_back(line.substr(5));
+  return lines;
+}
