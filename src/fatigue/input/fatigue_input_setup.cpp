@@ -18,7 +18,7 @@
 #include "fatigue/input/fatigue_input_reading.hpp"
 #include "fatigue/input/fatigue_parameter_summary.hpp"
 #include "fatigue/hotspots/hotspot_table.hpp"
-#include "fatigue/files/listing_fields.hpp"
+#include "framework/number_texts.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
@@ -141,6 +141,7 @@ void thickness_correction(FatigueInputData& f) {
           ""});
   };
   if (!(reference > 0.0f)) stop("The thickness correction reference must be above 0");
+  if (!std::isfinite(reference)) stop("The thickness correction reference is not a finite number");
   if (t > reference) f.TCF = std::pow(t / reference, SN_CURVE_DATA.SN_THICKNESS_EXPONENT[c]);
   if (!std::isfinite(f.TCF)) stop("The thickness correction factor is not a finite number");
 }
