@@ -63,7 +63,6 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
       series != ConditionFailure::None)
     return series;
   float* const time = time_.room(nstep_);
-  series_.room(nstep_);
   int status = 0;
   RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time, nstep_, listing_unit, status);
   if (status != 0) return ConditionFailure::SeriesRead;
@@ -196,10 +195,14 @@ bool GlobalResponseCondition::fits(const std::string& what, uint64_t bytes) {
 bool GlobalResponseCondition::read_window(std::string_view identifier, float factor, float* window,
                                           int listing_unit) {
   int status = 0;
-  ZRTSDAF(*keys_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, listing_unit);
+  // A window of the whole series takes the series in place; a shorter one is copied out of
+  // the whole series read into storage of the condition's own.
+  const bool whole = i1_ == 1 && nw_ == nstep_;
+  float* const series = whole ? window : series_.room(nstep_);
+  ZRTSDAF(*keys_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series, status, listing_unit);
   if (status != 0) return false;
   for (int k = 0; k < nw_; ++k) {
-    window[k] = series_.data()[i1_ - 1 + k] * factor;
+    window[k] = series[i1_ - 1 + k] * factor;
     // A NaN or an infinity (a diverged global analysis, or a factor beyond the range of a
     // real) would pass through the analyses as zero damage or a meaningless extreme.
     if (!std::isfinite(window[k])) {

@@ -77,7 +77,8 @@ class GlobalResponseCondition {
   std::vector<std::string> failure_detail(ConditionFailure failure) const;
 
   // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,
-  // times the factor, into window(1..nw). Returns false after the reader's message.
+  // times the factor, into window(1..nw); a window of the whole series is read into window
+  // itself. Returns false after the reader's message.
   bool read_window(std::string_view identifier, float factor, float* window, int listing_unit);
 
   // The check of the key file of a generic name before the run's analyses: the file read as

@@ -165,7 +165,7 @@ TEST(HugeCounts, ASeriesLongerThanTheMemoryIsAnErrorOfItsAnalysisAtOnce) {
        {{"riser_fatigue.fat", fatigue_without_window}}, "hs1_tp6", 30000000, 2, "hs1_tp6.log",
        {"     ** Error in routine HELIX_FATIGUE**",
         "     Global response timeseries too long for the memory", "", "     hs1_tp6.ts",
-        "     30000000 time steps, 30000000 of them in the analysis time window, need 5.0 GB of "
+        "     30000000 time steps, 30000000 of them in the analysis time window, need 4.7 GB of "
         "memory",
         "     " + memory}},
       // The extreme analyses' reads check their conditions' series before the analyses.

@@ -124,7 +124,7 @@ TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
     Names before_damage;   // outputs between the working file and the ".sfd"
     Names after_damage;    // outputs between the ".sfd" and the life tables
     Names read = {};       // inputs after "old.sfd"
-    bool working = true;   // the response solved at every time step
+    bool working = true;   // the response solved at every time step, into the working file
     Names first = {};      // outputs before the conditions'
   };
   const Case cases[] = {
@@ -150,6 +150,8 @@ TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
       // is listed, and the response is no longer solved at every step.
       {"a response tabulation", "AXIS-SYMMETRICAL RESPONSE TABULATION\n1.0e5 2.0e5 3\n", {}, {}, {},
        false, {"tabulated_axi_symmetric_reponse.plo"}},
+      // The interpolated response is worked out step by step as the stresses are read.
+      {"a response interpolation", "AXIS-SYMMETRICAL RESPONSE INTERPOLATION\n10\n", {}, {}, {}, false},
   };
   write("cond.inp", kConditions);
   for (const Case& c : cases) {
