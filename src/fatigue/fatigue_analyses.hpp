@@ -4,20 +4,30 @@
 #include <string_view>
 #include <vector>
 
+#include "fatigue/histogram/histogram_reader.hpp"
+#include "fatigue/input/fatigue_data_read.hpp"
 #include "framework/run_file_list.hpp"
 
-// Converts the histogram of curvature cycles of the named file (histogram_to_timeseries.cpp):
-// each bin becomes the global response pair "Cycle_Class<bin>" (".ts" and ".key": time,
-// tension, y- and z-curvature over ten harmonic cycles at the histogram's mean period) and
-// "fatigue_condition.inp" lists the pairs with each bin's share of the cycles as its
-// probability; all written with FOLDER_PATH in front, where the fatigue analysis looks for
-// them. Pairs of an earlier run numbered above the bins are removed. file_flag 1: a file of
-// its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the main input file.
-// An output whose name is that of a file the run holds open (the histogram input itself,
-// the log, plot or interface files) is not written: an error, the open file untouched.
-// Messages go to the print unit, and to the screen unit while PROGRESS_FLAG is 1. Status 0;
-// 1 when unrecognised lines were warned of and passed over; or -1 after an error (the files
-// of a group converted before it stay).
+// The histogram converter (histogram_to_timeseries.cpp): READ_HISTOGRAM reads the histogram
+// of curvature cycles of the named file into read (histogram_reader.hpp), its banner, its
+// warnings and its error block on the print unit (and on the screen unit while PROGRESS_FLAG is
+// 1); file_flag 1: a file of its own (FOLDER_PATH in front; unrecognised lines are warned); 0:
+// the main input file. Status 0; 1 when unrecognised lines were warned of and passed over; or
+// -1 after an error (read then holds no group).
+// CONVERT_HISTOGRAM converts the groups read, in turn: each bin becomes the global response
+// pair "Cycle_Class<bin>" (".ts" and ".key": time, tension, y- and z-curvature over ten
+// harmonic cycles at the histogram's mean period) and "fatigue_condition.inp" lists the pairs
+// with each bin's share of the cycles as its probability; all written with FOLDER_PATH in
+// front, where the fatigue analysis looks for them. Pairs of an earlier run numbered above the
+// bins are removed. An output whose name is that of a file the run holds open (the histogram
+// input itself, the log, plot or interface files) is not written: an error, the open file
+// untouched. Messages go to the print unit, and to the screen unit while PROGRESS_FLAG is 1.
+// Status 0, or -1 after an error (the files of a group converted before it stay).
+// HISTOGRAM_TO_TIMESERIES makes both at once, as the run does in two steps (status: the
+// read's, or -1 after an error of either).
+void READ_HISTOGRAM(int input_unit, int listing_unit, int file_flag, std::string_view name,
+                    int screen_unit, HistogramRead& read, int& status);
+void CONVERT_HISTOGRAM(const HistogramRead& read, int listing_unit, int screen_unit, int& status);
 void HISTOGRAM_TO_TIMESERIES(int input_unit, int listing_unit, int file_flag, std::string& name,
                              int screen_unit, int& status);
 
@@ -32,13 +42,24 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::strin
                      int print_switch, int& status);
 
 // Reads the fatigue data file into FATIGUE_INPUT_DATA (read_fatigue_input.cpp), checks it
-// against the cross-section model and SN_CURVE_DATA (read before), completes it, prints the
-// parameter summary, hot-spots and load cases, and sizes and zeroes the result tables.
-// file_flag 1: a file of its own, which takes FOLDER_PATH in front and whose lines that are
-// no keyword are warned and make it fail at "END"; 0: the data stand in the main input file
-// (name: the path it was opened with), whose other lines are passed over. Messages go to the
-// print unit only. Status 0, or -1 after the open-error, read-error or error message; the
+// against the cross-section model and SN_CURVE_DATA (read before), completes it (hot-spots
+// included) and sizes and zeroes the result tables; what the step that takes the data needs
+// besides goes into read (reset first). file_flag 1: a file of its own, which takes
+// FOLDER_PATH in front and whose lines that are no keyword are warned and make it fail at
+// "END"; 0: the data stand in the main input file (name: the path it was opened with), whose
+// other lines are passed over. Messages go to the print unit only: the banner, the warnings
+// and the error block. Status 0, or -1 after the open-error, read-error or error message; the
 // result tables are then left empty.
+void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
+                       FatigueDataRead& read, int& status);
+// The fatigue data of a read that passed, taken for the analysis (take_fatigue_data.cpp): the
+// table the file gave becomes ARETAB_TABLE; the parameter summary, the hot-spots and the load
+// cases are printed; the response tabulation the file asks for is made (it needs the
+// axi-symmetric model solved). Status 0, or -1 after the error block of a tabulation that
+// failed.
+void TAKE_FATIGUE_DATA(const FatigueDataRead& read, int listing_unit, int& status);
+// READ_FATIGUE_DATA and, when it passed, TAKE_FATIGUE_DATA on the same print unit: the data
+// read and taken at once, as the run does in two steps.
 void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int screen_unit, int& status);
 
@@ -49,8 +70,8 @@ void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::st
 // while PROGRESS_FLAG is 1; the line "IUALT=" of an uncertainty assessment goes to the screen
 // unit whatever the flag. A negative unit gets nothing. Status 0; 1 when unrecognised lines
 // were warned of and passed over; or -1 after an error (a blank line for a condition's
-// probability, or for its wave height and period, is one). Note: the name comes before the
-// flag.
+// probability, or for its wave height and period, is one, and so is a file that gives no
+// condition before "END"). Note: the name comes before the flag.
 void READ_FATIGUE_CONDITIONS(int input_unit, int listing_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
 

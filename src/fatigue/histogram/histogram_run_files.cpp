@@ -30,7 +30,12 @@ int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
   // The read is the check of the file; the check that fails reads it again for its messages.
   const auto add_check = [&](int status) {
     files.add_check(read_texts::kHistogram, path,
-                    [histogram_file](int unit) { return CHECK_HISTOGRAM_FILE(histogram_file, unit); },
+                    [histogram_file](int unit) {
+                      HistogramRead read;
+                      int read_status = 0;
+                      READ_HISTOGRAM(INPUT_UNIT, unit, 1, histogram_file, -1, read, read_status);
+                      return read_status;
+                    },
                     status);
   };
   reader::InputFile in(INPUT_UNIT, recio::trim_right(path), reader::MessageUnits{}, 80);

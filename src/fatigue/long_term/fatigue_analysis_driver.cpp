@@ -29,6 +29,17 @@
 
 namespace {
 
+// The detail lines of a file of the analysis that failed: what failed, its unit, its name
+// (padded as the input gives names) and the reason when there is one.
+std::vector<std::string> FILE_FAILURE_LINES(std::string_view what, int unit, std::string_view name,
+                                            std::string_view reason = "") {
+  std::vector<std::string> lines = {std::string(what),
+                                    recio::internal_write(R"f(('File Unit.....: ',I5))f", unit),
+                                    "File name.....: " + reader::padded_file_name(name)};
+  if (!reason.empty()) lines.emplace_back(reason);
+  return lines;
+}
+
 class Driver {
  public:
   Driver(int listing_unit, int iscr) : listing_unit_(listing_unit), iscr_(iscr) {}
@@ -145,7 +156,7 @@ bool Driver::analyse(const std::string& name) {
 bool Driver::read_back(const std::string& name) {
   float leading = 0.0f;
   const std::vector<std::string> failure = READ_DAMAGE_FILE_BACK(
-      SHORT_TERM_DAMAGE_FILE_NAME(name), idlist_, uncertainty_ ? 4 : 2, listing_unit_, leading,
+      SHORT_TERM_DAMAGE_FILE_NAME(name), idlist_, uncertainty_ ? 4 : 2, leading,
       [this](size_t k, const float* values) {
         damage_[k] = values[0];
         largest_[k] = std::max(largest_[k], values[1]);

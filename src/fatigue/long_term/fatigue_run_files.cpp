@@ -15,7 +15,6 @@
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/files/damage_contributions_file.hpp"
-#include "fatigue/input/fatigue_input_untabulated.hpp"
 #include "fatigue/long_term/damage_read_back.hpp"
 #include "fatigue/long_term/distribution_accumulation.hpp"
 #include "fatigue/long_term/long_term_files.hpp"
@@ -59,7 +58,9 @@ int read_sn_library(int flag, const std::string& file, int listing_unit) {
 int read_fatigue_data(int flag, const std::string& file, int listing_unit, bool& tabulation) {
   std::string name = file;
   int status = 0;
-  READ_FATIGUE_INPUT_UNTABULATED(INPUT_UNIT, listing_unit, flag, name, tabulation, status);
+  FatigueDataRead read;
+  READ_FATIGUE_DATA(INPUT_UNIT, listing_unit, flag, name, read, status);
+  tabulation = read.tabulation_requested;
   recio::close_unit(INPUT_UNIT);
   return status;
 }
@@ -129,33 +130,6 @@ void add_condition_files(const Condition& c, bool data_read, RunFileList& files)
   files.add_input("The short-term damage file", SHORT_TERM_DAMAGE_FILE_NAME(c.name));
   if (FATIGUE_INPUT_DATA.CYCLE_DISTRIBUTION == 1)
     files.add_input("The cycle distribution file", CYCLE_DISTRIBUTION_FILE_NAME(c.name));
-}
-
-// The checks of the files of the conditions taken from an earlier run, which the analysis reads
-// with the fatigue data read: their damage files, then the distribution files that the
-// long-term distributions accumulate.
-void add_read_back_checks(const std::vector<Condition>& conditions, RunFileList& files) {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  const auto identifiers = std::make_shared<const std::vector<std::string>>(FATIGUE_RESULT_IDENTIFIERS());
-  const int nvalues = FATIGUE_CONDITION_DATA.SHORT_TERM_UNCERTAINTY_SWITCH == 1 ? 4 : 2;
-  for (const Condition& c : conditions) {
-    if (c.mode != 0) continue;
-    const std::string sfd = SHORT_TERM_DAMAGE_FILE_NAME(c.name);
-    files.add_check(read_texts::kDamageFiles, sfd, [sfd, identifiers, nvalues](int unit) {
-      return CHECK_DAMAGE_FILE(sfd, *identifiers, nvalues, unit);
-    });
-  }
-  if (f.CYCLE_DISTRIBUTION != 1) return;
-  const bool fixed_classes = f.CLASS_LIMIT_MODE == 1;
-  const int ndistr = static_cast<int>(identifiers->size());
-  for (const Condition& c : conditions) {
-    if (c.mode != 0) continue;
-    const std::string stem = CYCLE_DISTRIBUTION_STEM(c.name);
-    files.add_check(read_texts::kDistributionFiles, CYCLE_DISTRIBUTION_FILE_NAME(c.name),
-                    [stem, fixed_classes, ndistr](int unit) {
-                      return CHECK_CONDITION_DISTRIBUTION_FILE(stem, fixed_classes, ndistr, unit);
-                    });
-  }
 }
 
 // The files of the long-term processing after the conditions; where the fatigue data could not
@@ -245,7 +219,6 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
     if (c.mode == 1) analysed.push_back(c.name);
   }
   ADD_KEY_FILE_CHECKS(files, analysed, kHelixFatigueHeading);
-  if (data_read) add_read_back_checks(conditions, files);
   add_long_term_files(data_read, files);
   return data_read && read ? 0 : -1;
 }
