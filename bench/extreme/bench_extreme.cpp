@@ -26,6 +26,7 @@
 #include "capacity/capacity_analyses.hpp"
 #include "data/reset_run_state.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "capacity_step_reads.hpp"
 #include "global_response_files.hpp"
 #include "platform/units.hpp"
 
@@ -149,9 +150,10 @@ int run(const Size& size, const std::vector<double>& expected, bool quiet) {
   recio::open_unit(kInterface, kInterfaceFile, {.status = recio::FileStatus::Replace});
   RESULT_INTERFACE_UNIT = kInterface;
   const auto start = Clock::now();
-  std::string name = "bench_extreme.dat";
-  int status = 0;
-  READ_EXTREME_ANALYSIS_INPUT(12, kListing, 1, name, kListing, status);
+  // The step's read as a run makes it: the data file (the lister's read), then the key files,
+  // then the step that takes what was read.
+  DirectDataReads reads(kListing);
+  int status = read_extreme_step(DataFile{"bench_extreme.dat", 1}, reads, kListing);
   const auto read = Clock::now();
   if (status == 0) EXTREME_ANALYSIS(kListing, 6, status);
   const auto done = Clock::now();

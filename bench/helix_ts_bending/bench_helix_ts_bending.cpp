@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "../analysed_example.hpp"
+#include "direct_data_reads.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/astress/helix_astress.hpp"
 #include "bending/results/helix_bending_results.hpp"
@@ -148,8 +149,13 @@ bool bench(int n, bool report) {
   RESULT_INTERFACE_UNIT = 61;
   recio::open_unit(61, "bench_interface.txt", {.status = recio::FileStatus::Replace});
   int status = -1;
+  // The step as a run takes it: its read of the series file, then the analysis.
   const Times whole = timed([&] {
-    HELIX_TS_BENDING(name, 1.0e6, kX2, kX3, kPosition, kLayer, 1, CURVATURE_METHOD, kLog, status);
+    DirectDataReads reads(kLog);
+    KeptRead series;
+    READ_HELIX_TS_SERIES(name, reads, series);
+    if (!reads.failed())
+      HELIX_TS_BENDING(series, 1.0e6, kX2, kX3, kPosition, kLayer, 1, CURVATURE_METHOD, kLog, status);
   });
   if (status != 0) c.fail("the analysis returned " + std::to_string(status));
   recio::close_unit(61);

@@ -79,8 +79,9 @@ Times tabulate(const Grid& g, bool database) {
   int status = -1;
   const auto start = std::chrono::steady_clock::now();
   const double cpu = thread_seconds();
+  // The riser's components have no capacity-curve file: the step's read keeps no curve.
   STRESS_TABULATION(g.tensions.data(), g.curvatures.data(), g.nt, g.ncurv, g.npos, 2, uf.data(),
-                    0, 0.0, kListing, status);
+                    0, 0.0, KeptRead{}, kListing, status);
   recio::close_unit(kListing);
   recio::close_unit(kInterface);
   if (status != 0 && status != 1) return {};

@@ -15,6 +15,7 @@
 #include "framework/result_reals.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "model/helix/helix_axi_force.hpp"
+#include "model/helix/helix_component_choice.hpp"
 #include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "model/helix/helix_element_view.hpp"
@@ -90,6 +91,15 @@ bool write_plot_file(const AretabTable& t) {
 }
 
 }  // namespace
+
+std::string ARETAB_COMPONENT_PROBLEM(int ilay, int iht) {
+  std::string problem = HELIX_COMPONENT_PROBLEM(ilay, iht, layer_type::HELIX_RING);
+  if (problem.empty() &&
+      helix_view_with_pitch_layer_element_geometry(ilay, iht).element_type > element_type::GENERAL)
+    problem = "Component type " + std::to_string(iht) + " of layer " + std::to_string(ilay) +
+              " is a resulting helix element, whose response the tabulation cannot take";
+  return problem;
+}
 
 void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_unit, int& ierr) {
   const ModelScalars& ms = MODEL_SCALARS;

@@ -1,5 +1,6 @@
 #pragma once
 // The axi-symmetric analyses that the main program calls.
+#include <string>
 #include <string_view>
 
 #include "framework/run_file_list.hpp"
@@ -39,6 +40,10 @@ void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
 // ARETAB_TABLE changes only after a complete tabulation.
 void ARETAB(int layer, int component, double first_tension, double last_tension, int points,
             int listing_unit, int& status);
+// Why ARETAB cannot take component type iht of layer ilay of the model read (a layer beyond
+// the model, no helix layer, a type beyond the layer's, a resulting element); empty when it
+// can. For the check of the group of the main input before the run's analyses.
+std::string ARETAB_COMPONENT_PROBLEM(int ilay, int iht);
 // The plot file of ARETAB, in the working folder.
 inline constexpr std::string_view kResponseTabulationPlotFile = "tabulated_axi_symmetric_reponse.plo";
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/data_reads.hpp"
+#include "framework/kept_read.hpp"
 #include "framework/run_file_list.hpp"
 
 // Cross-sectional bending stiffness from the axi-symmetric solution (rcforce: radial contact
@@ -39,24 +41,38 @@ void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
                    double position_range, int npos, double axis_angle, int ilay, int iht,
                    int method, int bundle, double b1, double b2, int listing_unit, int& status);
 
+// The read of the time-series bending step before the run's analyses (through reads,
+// read_texts::kTimeSeries): the time-series file (name as the input gave it, opened as it
+// stands on TIME_SERIES_UNIT, closed again), one step per data line: its time, effective
+// tension and curvatures about the 2- and the 3-axis (comment lines "**", "'", "!" skipped;
+// the data end at a line "END" or the end of the file). A file that cannot be opened or read,
+// without data lines, or with a line of fewer than four values or a value that is no finite
+// number fails with "** Error in routine HELIX_TS_BENDING **" and the file's messages ("** Error
+// opening formatted ts input file **", "** Error reading formatted ts input file **" and the
+// line). The series are left in kept for HELIX_TS_BENDING.
+void READ_HELIX_TS_SERIES(std::string_view time_series_file, DataReads& reads, KeptRead& kept);
+
 // Helix element bending from a time series: component type iht of helix layer ilay (a
 // tendon, beam or pitch layer) at the position angle hpos (radians) and the point (x2, x3)
-// of its section, under the steps of the time-series file time_series_file (name as the
-// input gave it, opened as it stands): each data line holds the time, the effective
-// tension and the curvatures about the 2- and the 3-axis of a step (comment lines "**", "'",
-// "!" skipped; the data end at a line "END" or the end of the file). The available friction
-// follows each step's tension. method as for HELIX_BENDING; axial_force: the tension of
-// the response file's reference record, which no result uses.
+// of its section, under the steps that READ_HELIX_TS_SERIES left in time_series. The
+// available friction follows each step's tension. method as for HELIX_BENDING; axial_force:
+// the tension of the response file's reference record, which no result uses.
 // Writes the listing to listing_unit, "ts_bending_stress.plo" and "ts_bending_stress.dat" to the
 // working folder, the block " HELIX ELEMENT TS BENDING" to the result interface file and the
 // heading and position table to the manager result interface file while their units are
 // positive.
-// status: 0, or -1 after "** Error in routine HELIX_TS_BENDING **": besides the failures of
-// HELIX_BENDING, a file that cannot be opened ("** Error opening formatted ts input file **")
-// or read, without data lines, or with a line of fewer than four values or a value that is
-// no finite number ("** Error reading formatted ts input file **", the line number).
-void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, double x2, double x3,
+// status: 0, or -1 after "** Error in routine HELIX_TS_BENDING **": the failures of
+// HELIX_BENDING, and no series read.
+void HELIX_TS_BENDING(const KeptRead& time_series, double axial_force, double x2, double x3,
                       double hpos, int ilay, int iht, int method, int listing_unit, int& status);
+
+// Why the helix element bending analyses (plain and time series) cannot take component type
+// iht of layer ilay of the model read (a layer beyond the model, a layer that is no helix
+// tendon, beam or pitch layer, a type beyond the layer's), and why the bitumen bending
+// analysis cannot (the same, for a helix tendon or beam layer); empty when they can. For the
+// check of their groups of the main input before the run's analyses.
+std::string HELIX_BENDING_COMPONENT_PROBLEM(int ilay, int iht);
+std::string HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM(int ilay, int iht);
 
 // Helix element bending with a bitumen interlayer (HELIX_BITUMEN_BSTRESS, interlayer
 // stiffness k and viscosity c): component type iht of helix layer ilay (a tendon or beam
@@ -87,23 +103,33 @@ void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, doub
 void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, int kind,
                                 int listing_unit, int& status);
 
+// The read of the modal damping step before the run's analyses (through reads, see
+// framework/data_reads.hpp): the data of "MODAL DAMPING" (MODAL_DAMPING_INPUT) that the
+// analysis cannot use (read_texts::kAnalysisData: a slip curvature table without points or
+// whose tensions are not monotone, a negative amplitude count, a zero diameter or amplitude
+// ratio), then the eigenmode file (its name as the input gave it; FOLDER is put in front;
+// read_texts::kEigenmodes) read whole, its levels put on the grid of the analysis and every
+// mode checked there: a file that cannot be opened, a line that cannot be read or used, and a
+// mode whose shape is zero at every grid point fail with the read-error block of the file and
+// its line. What was read is left in kept for MODAL_DAMPING.
+void READ_EIGENMODES(std::string_view eigenmode_file, DataReads& reads, KeptRead& kept);
+
 // Modal damping that friction between the layers adds to the vibration modes of a structure,
-// from the eigenmode file (eigenmode_file, 200 characters; the folder is put in front of it in
-// place) and MODAL_DAMPING_INPUT, whose PLOT_MODES it compacts to the modes the file has.
-// Writes "modal_damping.lis" and, as asked, "modal_damping.plo", "modes.lis" and the three
-// mode plot files in the working folder; errors go to listing_unit. status: 0 when the analysis
-// ran through, -1 when the eigenmode file could not be opened or read or the analysis could
-// not be done (message written). The working file "temp_modes.dat" is gone on return.
-void MODAL_DAMPING(std::string& eigenmode_file, int listing_unit, int& status);
+// from the modes that READ_EIGENMODES left in modes and MODAL_DAMPING_INPUT, whose PLOT_MODES
+// it compacts to the modes the file has. Writes "modal_damping.lis" and, as asked,
+// "modal_damping.plo", "modes.lis" and the three mode plot files in the working folder; errors
+// go to listing_unit. status: 0 when the analysis ran through, -1 when it could not be done
+// (no modes read, a working file that failed, a mode without potential energy; message
+// written). The working file "temp_modes.dat" is gone on return.
+void MODAL_DAMPING(const KeptRead& modes, int listing_unit, int& status);
 
 // The files of the analyses above for the run's list of its files: each adds the files it
 // writes under fixed names, as the main input's data ask for them (MODAL_DAMPING_INPUT),
-// and its working files. The time-series analysis and the modal damping also add the check of
-// their data file (named as HELIX_TS_BENDING and MODAL_DAMPING are handed it).
+// and its working files.
 void HELIX_BENDING_RUN_FILES(RunFileList& files);
-void HELIX_TS_BENDING_RUN_FILES(const std::string& time_series_file, RunFileList& files);
+void HELIX_TS_BENDING_RUN_FILES(RunFileList& files);
 void HELIX_BITUMEN_BENDING_RUN_FILES(RunFileList& files);
-void MODAL_DAMPING_RUN_FILES(const std::string& eigenmode_file, RunFileList& files);
+void MODAL_DAMPING_RUN_FILES(RunFileList& files);
 // The working files of the bending analyses' own, which no input of any run may be:
 // "temp_modes.dat".
 void BENDING_WORKING_FILES(RunFileList& files);

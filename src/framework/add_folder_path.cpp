@@ -16,9 +16,3 @@ void ADD_FOLDER_PATH(std::string& name) {
   if (joined.size() < name.size()) joined.resize(name.size(), ' ');
   name = joined;
 }
-
-std::string DATA_FILE_PATH(int file_flag, const std::string& name) {
-  std::string path = name;
-  if (file_flag == 1) ADD_FOLDER_PATH(path);
-  return path;
-}

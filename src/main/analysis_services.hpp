@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/data_file.hpp"
+#include "framework/data_reads.hpp"
+#include "framework/kept_read.hpp"
 #include "framework/run_file_list.hpp"
 
 struct AnalysisServices {
@@ -17,12 +20,12 @@ struct AnalysisServices {
   std::function<void(const double*, const double*, const double*, double, int, int, int&, int)>
       CROSS_SECTION_BENDING;
   std::function<void(const double*, const double*, int, int, int, int, const double*, int, double,
-                     int, int&)>
+                     const KeptRead&, int, int&)>
       STRESS_TABULATION;
   std::function<void(double, double, double, double, double, int, double, int, int, int, int,
                      double, double, int, int&)>
       HELIX_BENDING;
-  std::function<void(std::string_view, double, double, double, double, int, int, int, int, int&)>
+  std::function<void(const KeptRead&, double, double, double, double, int, int, int, int, int&)>
       HELIX_TS_BENDING;
   std::function<void(double, double, double, double, double, int, double, double, int, int, int,
                      int, double, double, int, int&)>
@@ -34,42 +37,53 @@ struct AnalysisServices {
   std::function<void(int, int, std::string&, int, int, int&)> READ_FATIGUE_CONDITIONS;
   std::function<void(int, int, int&)> FATIGUE_ANALYSIS;
   std::function<void(std::string&, std::string&, int, int&)> HELIX_FATIGUE;
-  std::function<void(int, int, int, std::string&, int, int&)> READ_EXTREME_ANALYSIS_INPUT;
+  std::function<void(const KeptRead&, int, int&)> READ_EXTREME_ANALYSIS_INPUT;
   std::function<void(int, int, int&)> EXTREME_ANALYSIS;
-  std::function<void(int, int, int, std::string&, int, int&)> READ_TCP_EXTREME_ANALYSIS_INPUT;
+  std::function<void(const KeptRead&, int, int&)> READ_TCP_EXTREME_ANALYSIS_INPUT;
   std::function<void(int, int, int&)> TCP_EXTREME_ANALYSIS;
-  std::function<void(std::string&, int, int&)> MODAL_DAMPING;
+  std::function<void(const KeptRead&, int, int&)> MODAL_DAMPING;
+
+  // The steps' reads before the run's first analysis (main/run_steps.hpp, main/read_phase.hpp):
+  // each reads the data files of its step through reads (framework/data_reads.hpp) with the
+  // reader its analysis uses and leaves what it read in kept for its call, going on from what
+  // the step's lister read into kept. The checks of what a group of the main input names
+  // against the model read give why the analysis cannot take it (empty: it can).
+  std::function<std::string(int layer, int component)> ARETAB_COMPONENT_PROBLEM;
+  std::function<std::string(int layer, int component)> HELIX_BENDING_COMPONENT_PROBLEM;
+  std::function<std::string(int layer, int component)> HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM;
+  std::function<void(DataReads& reads, KeptRead& kept)> READ_COMPONENT_CAPACITY_CURVES;
+  std::function<void(std::string_view time_series_file, DataReads& reads, KeptRead& kept)>
+      READ_HELIX_TS_SERIES;
+  std::function<void(DataReads& reads, KeptRead& kept)> READ_EXTREME_DATA;
+  std::function<void(std::string_view main_input_name, int group_line, DataReads& reads,
+                     KeptRead& kept)>
+      READ_TCP_EXTREME_DATA;
+  std::function<void(std::string_view eigenmode_file, DataReads& reads, KeptRead& kept)>
+      READ_EIGENMODES;
 
   // The files of the steps, found before the first analysis (see framework/run_file_list.hpp
   // and main/run_file_plan.hpp): each step's lister adds the files its step writes, under
   // fixed names (from the one place where its analysis names them) and under names built from
   // input text (per condition, per class, exports), its working files, and the names its data
-  // files hold; the main program adds the data files themselves. A lister that reads data
-  // files reads them as their readers will (a data file name with its reader's file flag; a
-  // blank name: a step the run does not take), quietly: nothing is written on any unit, no
-  // file is changed, and the data areas the readers fill are left as they were. The scanners
-  // read on INPUT_UNIT, which must be free (the main input closed), and leave it closed.
-  // Status 0, or -1 when a data file cannot be read: the names it holds stay unknown (what
-  // was found before stays added, and the outputs of fixed names it may ask for), and the
-  // step that reads it reports the error in its turn.
+  // files hold; the main program adds the data files themselves. A lister that reads its
+  // step's data file for the names it holds reads it through reads into kept (StepListing),
+  // its messages held: that read is the step's read of the file, which the read phase
+  // reports and the step's read goes on from. The scanners read on INPUT_UNIT, which must be
+  // free (the main input closed), and leave it closed. Status 0, or -1 when a data file cannot
+  // be read: the names it holds stay unknown (what was found before stays added, and the
+  // outputs of fixed names it may ask for), and the read phase reports the error.
   //
-  // A lister that reads a data file adds its check (DataFileCheck): the status of its read,
-  // and the read again for the error block of a check that fails; one that finds a file that
-  // its step reads without reading it (a capacity curve, a functional load case file, the key
-  // files of the conditions, the files of conditions taken from an earlier run, the time
-  // series of the time-series bending, the eigenmode file) adds the read to make before the
-  // analyses.
+  // The fatigue listers still read their files quietly and add the check of each
+  // (DataFileCheck), which the read phase makes for their steps.
   //
   // The steps whose files follow from the main input alone: the response tabulation, the
   // helix, time-series and bitumen bending analyses and the modal damping
-  // (MODAL_DAMPING_INPUT), with the checks of the time series and the eigenmode file.
+  // (MODAL_DAMPING_INPUT).
   std::function<void(RunFileList& files)> ARETAB_RUN_FILES;
   std::function<void(RunFileList& files)> HELIX_BENDING_RUN_FILES;
-  std::function<void(const std::string& time_series_file, RunFileList& files)>
-      HELIX_TS_BENDING_RUN_FILES;
+  std::function<void(RunFileList& files)> HELIX_TS_BENDING_RUN_FILES;
   std::function<void(RunFileList& files)> HELIX_BITUMEN_BENDING_RUN_FILES;
-  std::function<void(const std::string& eigenmode_file, RunFileList& files)>
-      MODAL_DAMPING_RUN_FILES;
+  std::function<void(RunFileList& files)> MODAL_DAMPING_RUN_FILES;
   //
   // The histogram converter (its file read as a file of its own, FOLDER in front): its
   // conditions file, the class series it writes and their "Cycle_Class" names, which are the
@@ -92,8 +106,9 @@ struct AnalysisServices {
   // is closed again): the cross-section capacity curve file, the functional load case file
   // and the conditions' global response files, and the utilisation series exports of
   // "UTILISATION TIMESERIES EXPORT", the load combination's plot file, and the working files.
-  std::function<int(int flag, const std::string& data_file, RunFileList& files)> EXTREME_RUN_FILES;
-  std::function<int(int flag, const std::string& data_file, RunFileList& files)>
+  std::function<int(const DataFile& file, DataReads& reads, KeptRead& kept, RunFileList& files)>
+      EXTREME_RUN_FILES;
+  std::function<int(const DataFile& file, DataReads& reads, KeptRead& kept, RunFileList& files)>
       TCP_EXTREME_RUN_FILES;
   // The stress tabulation, with its usage factor count and test print: the capacity curve files
   // that the components of the model's helix layers name (the cross-section model read

@@ -154,6 +154,7 @@ bool next_value_line(InputFile& in) {
 
 void read_cylinder_load_cases(InputFile& in, RunSetup& s, int kind) {
   s.cylinder_kind = kind;
+  s.cylinder_group_line = in.line_number();
   in.next();
   in.given_values_or_keep("number of load cases", s.cylinder_load_case_count);
   reader::check_room(s.cylinder_load_case_count, MAX_CYLINDER_LOAD_CASES);
@@ -184,12 +185,16 @@ void read_helix_bending(InputFile& in, RunSetup& s) {
     }
   }
   in.given_values_or_keep("layer and component", s.helix_layer, s.helix_component);
+  s.helix_component_line = in.line_number();
   in.next();
   {
     DegreeValue range(s.helix_bending_position_range), axis(s.helix_bending_axis_angle);
     in.given_values_or_keep("range, positions, axis angle, curvature, x2 and x3", range.target(), s.helix_bending_position_count, axis.target(), s.helix_bending_curvature, s.helix_bending_x2, s.helix_bending_x3);
   }
   reader::check_room(s.helix_bending_position_count, MAX_HELIX_POSITIONS);
+  // The positions are spread over the range from its first to its last.
+  reader::check_bound(s.helix_bending_position_count >= 2, "number of helix positions",
+                      s.helix_bending_position_count, "2 or more");
   s.helix_bending_switch = 1;
 }
 
@@ -204,6 +209,7 @@ void read_helix_ts_bending(InputFile& in, RunSetup& s) {
     in.next();
   }
   in.given_values_or_keep("layer and component", s.ts_layer, s.ts_component);
+  s.ts_component_line = in.line_number();
   in.next();
   {
     DegreeValue position(s.ts_position_angle);
@@ -217,14 +223,19 @@ void read_helix_ts_bending(InputFile& in, RunSetup& s) {
 void read_helix_bitumen_bending(InputFile& in, RunSetup& s) {
   in.next();
   in.given_values_or_keep("layer and component", s.bitumen_layer, s.bitumen_component);
+  s.bitumen_component_line = in.line_number();
   in.next();
   {
     DegreeValue range(s.bitumen_position_range), axis(s.bitumen_axis_angle);
     in.given_values_or_keep("range, positions, axis angle, curvature, x2 and x3", range.target(), s.bitumen_position_count, axis.target(), s.bitumen_curvature, s.bitumen_x2, s.bitumen_x3);
   }
   reader::check_room(s.bitumen_position_count, MAX_HELIX_POSITIONS);
+  reader::check_bound(s.bitumen_position_count >= 2, "number of helix positions",
+                      s.bitumen_position_count, "2 or more");
   in.next();
   in.given_values_or_keep("period, steps, periods, stiffness and viscosity", s.bitumen_period, s.bitumen_steps_per_period, s.bitumen_period_count, s.bitumen_stiffness, s.bitumen_viscosity);
+  reader::check_bound(s.bitumen_period_count >= 1, "number of periods", s.bitumen_period_count,
+                      "1 or more");
   // The time step is the period over the steps per period.
   if (!(s.bitumen_period > 0.0) || s.bitumen_steps_per_period < 1)
     throw ReadError{0, {"The period and the number of time steps per period must be above 0"}};
@@ -432,9 +443,13 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
     case Group::ResponseTabulation:
       in.next();
       in.given_values_or_keep("layer and component", s.response_layer, s.response_component);
+      s.response_component_line = in.line_number();
       in.next();
       in.given_values_or_keep("first and last tension and the number of points",
                               s.response_first_tension, s.response_last_tension, s.response_points);
+      // The table interpolates between its points.
+      reader::check_bound(s.response_points >= 2, "number of tabulation points", s.response_points,
+                          "2 or more");
       reader::check_memory(std::to_string(s.response_points) + " tabulation points",
                            reader::array_bytes(ARETAB_POINT_BYTES, {s.response_points}));
       s.response_tabulation_switch = 1;
@@ -454,6 +469,7 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       s.extreme_switch = 1;
       break;
     case Group::TcpExtreme:
+      s.tcp_extreme_line = in.line_number();
       in.next();
       s.tcp_extreme_file = in.name_line();
       if (is_blank_line(s.tcp_extreme_file)) s.warnings_switch = 0;

@@ -1,11 +1,16 @@
 #include "main/main_program.hpp"
 
+#include <algorithm>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "framework/settings/interface_units.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/data_file.hpp"
+#include "framework/message_capture.hpp"
+#include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -13,6 +18,7 @@
 #include "main/command_line.hpp"
 #include "main/keyword_loop.hpp"
 #include "main/program_startup.hpp"
+#include "main/read_phase.hpp"
 #include "main/report_files.hpp"
 #include "main/run_file_plan.hpp"
 #include "main/run_files/held_run_files.hpp"
@@ -36,13 +42,17 @@ constexpr int kOutOfMemory = -1;
 class Run {
  public:
   Run(const AnalysisServices& services, RunSetup& setup, RunFilePlan& plan,
-      const std::string& main_input_path)
-      : services_(services), s_(setup), plan_(plan), main_input_path_(main_input_path) {}
+      const std::string& main_input_path, const std::string& main_input_name)
+      : services_(services),
+        s_(setup),
+        plan_(plan),
+        main_input_path_(main_input_path),
+        main_input_name_(main_input_name) {}
 
   int after_main_input();
 
  private:
-  int run_steps();
+  int run_steps(ReadPhase& reads);
   bool prepare_run_files();
   bool begin_analyses();
 
@@ -63,22 +73,17 @@ class Run {
     if (PROGRESS_FLAG == 1 && !text.empty()) recio::write(SCREEN_UNIT, "(/,5X,A)", text);
   }
 
-  // A data group whose file name is blank has its data in the main input file: the reader
-  // gets the path that file was opened with, and flag 0.
-  int reader_file_flag(std::string& name) const {
-    if (recio::len_trim(name) != 0) return 1;
-    name = main_input_path_;
-    return 0;
-  }
-
   // One call with its status line. A step fails on a negative status (a positive one is a
   // warning, and the run goes on); a step that begins the analyses begins them first
-  // (begin_analyses), and fails when that fails. An allocation that fails anywhere inside the
-  // call ends the step with "Not enough memory" and an error status, so that the run ends
-  // through the error exit instead of an abort.
+  // (begin_analyses), and fails when that fails. What the step's read left (read) comes
+  // first: its messages to the log, and a warning of its reads to the step's status. An
+  // allocation that fails anywhere inside the call ends the step with "Not enough memory" and
+  // an error status, so that the run ends through the error exit instead of an abort.
   template <class Call>
-  bool step(bool begins_analyses, std::string_view status_text, Call&& call) {
+  bool step(bool begins_analyses, std::string_view status_text, Call&& call,
+            const StepReadOutcome* read = nullptr) {
     if (begins_analyses && !begin_analyses()) return false;
+    if (read != nullptr) WRITE_HELD_MESSAGES(LISTING_UNIT, read->messages);
     int status = 0;
     try {
       call(status);
@@ -86,6 +91,7 @@ class Run {
       recio::write(LISTING_UNIT, "(/,5X,A)", "Not enough memory");
       status = kOutOfMemory;
     }
+    if (read != nullptr && status >= 0) status = std::max(status, read->status);
     STATUS_LINE(status, STATUS_UNIT, status_text);
     return status >= 0;
   }
@@ -94,6 +100,7 @@ class Run {
   RunSetup& s_;
   RunFilePlan& plan_;
   const std::string& main_input_path_;
+  const std::string& main_input_name_;
   bool analyses_begun_ = false;
   bool release_failed_ = false;
 };
@@ -104,12 +111,6 @@ int Run::after_main_input() {
 
   if (s_.axial_bc == 1) s_.axial_force = 0.0;
   if (s_.torsional_bc == 1) s_.torsional_moment = 0.0;
-  if (s_.cross_section_switch == 0) s_.axisym_switch = 0;
-  if (s_.axisym_switch != 1) {
-    s_.bending_switch = 0;
-    s_.response_tabulation_switch = 0;
-    s_.helix_bending_switch = 0;
-  }
 
   // The data files of the main input are checked before they are read, so that one named
   // like a file of the run is refused rather than read as data.
@@ -118,17 +119,14 @@ int Run::after_main_input() {
   OPEN_INTERFACE_FILES();
 
   if (s_.cross_section_switch == 1) {
-    std::string& name = s_.cross_section_file;
-    const int flag = reader_file_flag(name);
+    DataFile file = DATA_FILE(s_.cross_section_file, main_input_path_);
     // The cross-section reader leaves its own unit in this variable; the thermal loads are
     // read on it.
     int input_unit = INPUT_UNIT;
     if (!step(false, "Read cross-section data from file", [&](int& st) {
-          services_.READ_CROSS_SECTION(input_unit, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
+          services_.READ_CROSS_SECTION(input_unit, LISTING_UNIT, file.name, file.flag, SCREEN_UNIT, st);
         }))
       return error_exit();
-    if (MODEL_SCALARS.nhclay == 1 && MODEL_SCALARS.FRICTION_CAP_FLAG == 1)
-      s_.allow_contact_layer_bending = 1;
     if (s_.thermal_loads_switch == 1 &&
         !step(false, "Read thermal loads from file", [&](int& st) {
           services_.READ_THERMAL_LOADS(input_unit, LISTING_UNIT, s_.thermal_loads_file, 1,
@@ -141,10 +139,11 @@ int Run::after_main_input() {
 
   // "DATA CHECK": no analysis and no status summary; the status file stays as it is.
   if (s_.data_check_switch == 1) return RUN_FILES_WRITTEN() ? kNormalEnd : error_exit();
-  // Every data file the steps read is read and checked before the first of them.
-  if (!plan_.check_data_files(LISTING_UNIT, STATUS_UNIT)) return error_exit();
+  // Every step reads its data before the first analysis.
+  ReadPhase reads(plan_, LISTING_UNIT, STATUS_UNIT);
+  if (!reads.read_steps(s_, services_, main_input_path_, main_input_name_)) return error_exit();
 
-  const int steps_status = run_steps();
+  const int steps_status = run_steps(reads);
   if (release_failed_) return kFailedRun;
   if (steps_status != kNormalEnd || !begin_analyses() || !RUN_FILES_WRITTEN())
     return release_failed_ ? kFailedRun : error_exit();
@@ -167,9 +166,8 @@ bool Run::prepare_run_files() {
 
 // Once, before the first analysis step (or at a normal end without one): the run's record
 // replaces the earlier one, then what an earlier run left under its outputs' names is removed.
-// A step that reads data before (the extreme analyses' data in a run without a model) and ends
-// the run thus leaves the earlier results as they were. False after a release that failed
-// (its line for standard error is kept).
+// A run that its read phase ends thus leaves the earlier results as they were. False after a
+// release that failed (its line for standard error is kept).
 bool Run::begin_analyses() {
   if (analyses_begun_) return !release_failed_;
   analyses_begun_ = true;
@@ -181,16 +179,22 @@ bool Run::begin_analyses() {
   return true;
 }
 
-// The steps of the run's table that it takes, in order; then, when the model did not let it
-// take every step asked for, the warning that names those not taken.
-int Run::run_steps() {
+// The steps of the run's table that it takes, in order, each with what its read left; then,
+// when the model did not let it take every step asked for, the warning that names those not
+// taken.
+int Run::run_steps(ReadPhase& reads) {
   StepCall call{s_, services_, main_input_path_};
-  for (const RunStep& run_step : RUN_STEPS()) {
+  const std::span<const RunStep> steps = RUN_STEPS();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const RunStep& run_step = steps[i];
     if (!step_taken(run_step, s_)) continue;
     show_progress(run_step.progress);
+    StepReadOutcome& read = reads.outcome(i);
+    call.kept = std::move(read.kept);
     if (!step(run_step.begins_analyses, step_status_text(run_step, s_),
-              [&](int& st) { run_step.call(call, st); }))
+              [&](int& st) { run_step.call(call, st); }, &read))
       return kFailedRun;
+    call.kept = KeptRead{};
     if (run_step.after) run_step.after(call);
   }
   if (const std::string not_taken = steps_not_taken_text(s_); !not_taken.empty())
@@ -241,7 +245,7 @@ int QUELTA_MAIN(const AnalysisServices& services) {
   if (keyword_status != 0) {
     FAILED_RUN_SUMMARY(LISTING_UNIT);
   } else {
-    exit_status = Run(services, setup, plan, main_input_path).after_main_input();
+    exit_status = Run(services, setup, plan, main_input_path, main_input_name).after_main_input();
   }
   const std::string& notice = plan.refusal_notice();
   return END_RUN_FILES(exit_status, notice.empty() ? "the run ended with an error" : notice);

@@ -1,6 +1,5 @@
 #include "main/run_file_plan.hpp"
 
-#include <algorithm>
 #include <set>
 #include <span>
 #include <utility>
@@ -11,7 +10,6 @@
 #include "main/run_files/output_folder_locks.hpp"
 #include "main/run_files/run_file_check.hpp"
 #include "main/startup_files.hpp"
-#include "main/status_line.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -43,14 +41,19 @@ RunFilePlan::RunFilePlan(const RunSetup& setup, std::string main_input_path,
     : s_(setup),
       main_input_path_(std::move(main_input_path)),
       a_(services),
-      listing_{setup, services, main_input_path_},
+      listed_(RUN_STEPS().size()),
       step_files_(RUN_STEPS().size()) {}
+
+StepListing RunFilePlan::listing(size_t i) {
+  return {s_, a_, main_input_path_, converted_conditions_, listed_[i].reads, listed_[i].kept};
+}
 
 void RunFilePlan::note_main_input() {
   RunFileList named;
-  add_main_input_files(listing_, named);
-  for (const RunStep& step : RUN_STEPS())
-    if (step.asked(s_) && step.data_files) step.data_files(listing_, named);
+  add_main_input_files(listing(0), named);
+  const std::span<const RunStep> steps = RUN_STEPS();
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (step_asked(steps[i], s_) && steps[i].data_files) steps[i].data_files(listing(i), named);
   NOTE_RUN_INPUTS(named);
 }
 
@@ -61,21 +64,24 @@ void RunFilePlan::gather(bool after_model) {
   if (a_.WORKING_FILES) a_.WORKING_FILES(reserved_);
 
   model_ = RunFileList{};
-  add_main_input_files(listing_, model_);
+  add_main_input_files(listing(0), model_);
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size(); ++i) {
     const RunStep& step = steps[i];
-    if (!step.asked(s_) || (after_model && !step.list_after_model)) continue;
+    if (!step_asked(step, s_) || (after_model && !step.list_after_model)) continue;
     // Before the model, a lister that needs it leaves its step with its data files alone.
     RunFileList& files = step_files_[i] = RunFileList{};
-    if (step.data_files) step.data_files(listing_, files);
-    if (step.list && (step.list_after_model == after_model || step.list_before_model_too))
-      step.list(listing_, files);
+    StepListing l = listing(i);
+    if (step.data_files) step.data_files(l, files);
+    if (step.list && (step.list_after_model == after_model || step.list_before_model_too)) {
+      listed_[i] = Listed{};
+      step.list(l, files);
+    }
   }
   // Before the model is read, every step asked for counts as taken.
   steps_ = model_;
   for (size_t i = 0; i < steps.size(); ++i) {
-    if (!steps[i].asked(s_)) continue;
+    if (!step_asked(steps[i], s_)) continue;
     if (!after_model || step_taken(steps[i], s_)) {
       steps_.add_files(step_files_[i]);
     } else {
@@ -106,46 +112,17 @@ bool RunFilePlan::complete(int listing_unit) {
   // The plan is checked again when the model has added to it or changed it.
   bool changed = false;
   for (const RunStep& step : RUN_STEPS())
-    changed = changed || (step.asked(s_) && (step.list_after_model || !step_taken(step, s_)));
+    changed = changed || (step_asked(step, s_) && (step.list_after_model || !step_taken(step, s_)));
   gather(true);
   if (changed && !checked(listing_unit)) return false;
+  outputs_.clear();
+  for (const RunFile& output : steps_.outputs()) outputs_.insert(sys::normal_path(output.path));
   if (plan_observer()) plan_observer()(*this);
   return true;
 }
 
-bool RunFilePlan::check_data_files(int listing_unit, int status_unit) const {
-  std::set<std::string> outputs;
-  for (const RunFile& output : steps_.outputs()) outputs.insert(sys::normal_path(output.path));
-  std::set<std::string> checked_files;
-  // The reads that passed, each once, in order, with the largest status of its files (a
-  // warning shows).
-  std::vector<std::pair<std::string_view, int>> passed;
-  const std::span<const RunStep> steps = RUN_STEPS();
-  for (size_t i = 0; i < steps.size(); ++i) {
-    if (!step_taken(steps[i], s_)) continue;
-    for (const DataFileCheck& check : step_files_[i].checks()) {
-      const std::string path = sys::normal_path(check.path);
-      // A file that a step of the run writes is read when it is made.
-      if (outputs.contains(path) || !checked_files.insert(check.read + '\n' + path).second) continue;
-      const int status = check.status ? *check.status : check.read_file(-1);
-      if (status >= 0) {
-        const auto read = std::find_if(passed.begin(), passed.end(),
-                                       [&](const auto& p) { return p.first == check.read; });
-        if (read == passed.end()) {
-          passed.emplace_back(check.read, status);
-        } else {
-          read->second = std::max(read->second, status);
-        }
-        continue;
-      }
-      for (const auto& [read, read_status] : passed)
-        if (read != check.read) STATUS_LINE(read_status, status_unit, read);
-      check.read_file(listing_unit);
-      STATUS_LINE(-1, status_unit, check.read);
-      return false;
-    }
-  }
-  return true;
+bool RunFilePlan::writes(std::string_view path) const {
+  return outputs_.contains(sys::normal_path(std::string(path)));
 }
 
 bool RunFilePlan::replace_record() {

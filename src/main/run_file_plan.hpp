@@ -11,16 +11,15 @@
 //   3. complete               after the model: the files of the steps whose listers need it
 //                             are gathered, the steps the model does not let the run take are
 //                             known (their outputs are cleared, not written), and the plan is
-//                             checked and its folders locked;
-//      check_data_files       the data files that the listers read are checked, and those that
-//                             they name, so that a data file that cannot be read ends the run
-//                             before its analyses;
+//                             checked and its folders locked; the run then reads its data
+//                             (read_phase.hpp), so that a data file that cannot be read ends
+//                             the run before its analyses;
 //   4. replace_record         the run's record (result interface, status file, log) replaces
 //                             the earlier one, then the other start-up files are written;
 //   5. clear_earlier_results  what earlier runs left under the names of the steps' outputs
 //                             is removed, and the analyses begin.
-// Stages 4 and 5 come as the run's first analysis step begins (a data check takes stage 4
-// alone), so that a step reading data before it ends the run before its analyses.
+// Stages 4 and 5 come as the run's first analysis step begins, after the read phase (a data
+// check takes stage 4 alone), so that a read that fails ends the run before its analyses.
 // The plan holds the start-up files (startup_files.hpp) and the files of each step the run
 // takes (run_steps.hpp): the main input's data files, and what each step's lister adds
 // (AnalysisServices: its outputs of fixed names, and those named from its data files, per
@@ -32,11 +31,15 @@
 // refusal, a stop) leaves the earlier results as they were; its record is written at its end
 // and says so.
 #include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "framework/kept_read.hpp"
 #include "framework/run_file_list.hpp"
 #include "main/analysis_services.hpp"
+#include "main/listed_reads.hpp"
 #include "main/run_setup.hpp"
 #include "main/run_steps.hpp"
 
@@ -51,11 +54,17 @@ class RunFilePlan {
   // listing_unit (refusal_notice then holds its line for standard error, or is empty).
   bool check_before_reading(int listing_unit);
   bool complete(int listing_unit);
-  // The checks of the data files of the steps the run takes, in the order of the steps, each
-  // file once, none of a file that an earlier step of the run writes. True when every one
-  // passes; else false after the status lines (status_unit) of the reads that passed, the error
-  // block of the one that failed (listing_unit) and its status line.
-  bool check_data_files(int listing_unit, int status_unit) const;
+  // After complete: the checks of data files that the lister of step i of RUN_STEPS listed
+  // (DataFileCheck), and whether a step of the run writes the file at path (as the OS sees it).
+  const std::vector<DataFileCheck>& step_checks(size_t i) const { return step_files_[i].checks(); }
+  bool writes(std::string_view path) const;
+  // The reads that the lister of step i made and what they read (StepListing), which the read
+  // phase reports and the step's read takes over.
+  struct Listed {
+    ListedReads reads;
+    KeptRead kept;
+  };
+  Listed& listed(size_t i) { return listed_[i]; }
   // Stage 4: false when the release failed (RUN_FILES_RELEASE_FAILURE says why).
   bool replace_record();
   void clear_earlier_results();
@@ -74,16 +83,20 @@ class RunFilePlan {
   // the files of the run from the steps' lists.
   void gather(bool after_model);
   bool checked(int listing_unit);
+  // What the lister of step i works with.
+  StepListing listing(size_t i);
 
   const RunSetup& s_;
   const std::string main_input_path_;
   const AnalysisServices& a_;
-  StepListing listing_;
+  std::vector<std::string> converted_conditions_;  // see StepListing
+  std::vector<Listed> listed_;  // of each step of RUN_STEPS
   RunFileList startup_;   // the start-up files
   RunFileList model_;     // the main input and the model's data files
   std::vector<RunFileList> step_files_;  // of each step of RUN_STEPS asked for
   RunFileList steps_;     // the main input, and the files of the run's steps
   RunFileList reserved_;  // the working files of every analysis
+  std::set<std::string> outputs_;  // of the run's steps, in their normal form (sys::normal_path)
   std::string notice_;
 };
 

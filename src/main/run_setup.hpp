@@ -83,6 +83,16 @@ struct RunSetup {
   int allow_contact_layer_bending = 0;
   int thermal_loads_switch = 0;
   int data_check_switch = 0;
+  // The lines of the main input file that name a layer and a component for an analysis (0:
+  // no such group), for the messages of their checks against the model.
+  int response_component_line = 0;
+  int helix_component_line = 0;
+  int ts_component_line = 0;
+  int bitumen_component_line = 0;
+  // The lines of the groups that ask for cylinder or composite-pipe stress components and for
+  // the composite-pipe extreme analysis (their keywords).
+  int cylinder_group_line = 0;
+  int tcp_extreme_line = 0;
   // File names: blank-padded to 200 characters, a longer name kept whole.
   std::string cross_section_file = std::string(200, ' ');
   std::string thermal_loads_file = std::string(200, ' ');

@@ -1,8 +1,11 @@
 #include "main/run_steps.hpp"
 
+#include <functional>
+
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/reader/main_input_check.hpp"
 #include "framework/read_status_texts.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
@@ -13,18 +16,6 @@
 #include "platform/units.hpp"
 
 namespace {
-
-// A data file as its reader gets it: a blank name stands for the main input file, which the
-// reader then opens by the path it was opened with (flag 0); any other name with flag 1.
-struct ReaderFile {
-  std::string name;
-  int flag;
-};
-
-ReaderFile reader_file(const std::string& name, const std::string& main_input_path) {
-  if (recio::len_trim(name) != 0) return {name, 1};
-  return {main_input_path, 0};
-}
 
 // A data file whose reader puts FOLDER in front of it; a blank name is the main input file,
 // which is an input of its own.
@@ -46,10 +37,10 @@ bool conditions_made_by_run(const RunSetup& s, const AnalysisServices& a) {
   return sys::same_file(recio::os_path(opened), recio::os_path(a.CONVERTER_CONDITIONS_FILE()));
 }
 
-// A reader's call: the data file's name (a blank one: the main input file, flag 0) and flag.
+// A reader's call with the data file of a group (DATA_FILE: a blank name is the main input).
 template <class Reader>
 void read_data(const StepCall& c, const std::string& file, Reader&& reader) {
-  ReaderFile f = reader_file(file, c.main_input_path);
+  DataFile f = c.data_file(file);
   reader(f.name, f.flag);
 }
 
@@ -59,11 +50,24 @@ void fatigue_statistics(StepCall& c) {
 
 bool global_response(const RunSetup& s) { return s.global_response_switch == 1; }
 
+// The check of the layer and component that a group names against the model, by the
+// analysis's own rule (problem: its service; none in a run without it).
+void check_component(StepRead& r, int line,
+                     const std::function<std::string(int, int)>& problem, int layer,
+                     int component) {
+  if (problem) CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, line, problem(layer, component));
+}
+
+// A run without a cross section takes no axi-symmetric analysis.
+bool axisym_analysis_asked(const RunSetup& s) {
+  return s.axisym_switch == 1 && s.cross_section_switch != 0;
+}
+
 const RunStep kRunSteps[] = {
     {.status_text = "Axis-symmetrical analysis",
      .progress = "Axis-symmetrical analysis",
      .begins_analyses = true,
-     .asked = [](const RunSetup& s) { return s.axisym_switch == 1; },
+     .asked = axisym_analysis_asked,
      .call =
          [](StepCall& c, int& st) {
            RunSetup& s = c.s;
@@ -75,9 +79,16 @@ const RunStep kRunSteps[] = {
      .progress = "Helix element axis-symmetrical response tabulation",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.response_tabulation_switch == 1; },
+     .needs_axisym_analysis = true,
      .list =
          [](StepListing& l, RunFileList& files) {
            if (l.a.ARETAB_RUN_FILES) l.a.ARETAB_RUN_FILES(files);
+         },
+     .read =
+         [](StepRead& r) {
+           const RunSetup& s = r.s;
+           check_component(r, s.response_component_line, r.a.ARETAB_COMPONENT_PROBLEM,
+                           s.response_layer, s.response_component);
          },
      .call =
          [](StepCall& c, int& st) {
@@ -89,6 +100,7 @@ const RunStep kRunSteps[] = {
      .progress = "Cross section bending analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.bending_switch == 1; },
+     .needs_axisym_analysis = true,
      .needs_bending = true,
      .call =
          [](StepCall& c, int& st) {
@@ -108,6 +120,10 @@ const RunStep kRunSteps[] = {
          },
      .list_after_model = true,
      .list_before_model_too = true,
+     .read =
+         [](StepRead& r) {
+           if (r.a.READ_COMPONENT_CAPACITY_CURVES) r.a.READ_COMPONENT_CAPACITY_CURVES(r.reads, r.kept);
+         },
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
@@ -115,16 +131,23 @@ const RunStep kRunSteps[] = {
                                  s.tension_level_count, s.curvature_level_count,
                                  s.helix_position_count, s.usage_factor_count,
                                  s.USAGE_FACTORS.data(), s.test_print3,
-                                 s.tabulation_torsional_moment, LISTING_UNIT, st);
+                                 s.tabulation_torsional_moment, c.kept, LISTING_UNIT, st);
          }},
     {.status_text = "Helix element bending analysis",
      .progress = "Helix element bending analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.helix_bending_switch == 1; },
+     .needs_axisym_analysis = true,
      .needs_bending = true,
      .list =
          [](StepListing& l, RunFileList& files) {
            if (l.a.HELIX_BENDING_RUN_FILES) l.a.HELIX_BENDING_RUN_FILES(files);
+         },
+     .read =
+         [](StepRead& r) {
+           const RunSetup& s = r.s;
+           check_component(r, s.helix_component_line, r.a.HELIX_BENDING_COMPONENT_PROBLEM,
+                           s.helix_layer, s.helix_component);
          },
      .call =
          [](StepCall& c, int& st) {
@@ -147,13 +170,19 @@ const RunStep kRunSteps[] = {
          },
      .list =
          [](StepListing& l, RunFileList& files) {
-           if (l.a.HELIX_TS_BENDING_RUN_FILES)
-             l.a.HELIX_TS_BENDING_RUN_FILES(l.s.time_series_file, files);
+           if (l.a.HELIX_TS_BENDING_RUN_FILES) l.a.HELIX_TS_BENDING_RUN_FILES(files);
+         },
+     .read =
+         [](StepRead& r) {
+           const RunSetup& s = r.s;
+           check_component(r, s.ts_component_line, r.a.HELIX_BENDING_COMPONENT_PROBLEM,
+                           s.ts_layer, s.ts_component);
+           if (r.a.READ_HELIX_TS_SERIES) r.a.READ_HELIX_TS_SERIES(s.time_series_file, r.reads, r.kept);
          },
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
-           c.a.HELIX_TS_BENDING(s.time_series_file, s.axial_force, s.ts_x2, s.ts_x3,
+           c.a.HELIX_TS_BENDING(c.kept, s.axial_force, s.ts_x2, s.ts_x3,
                                 s.ts_position_angle, s.ts_layer, s.ts_component,
                                 s.ts_bending_method, LISTING_UNIT, st);
          }},
@@ -165,6 +194,12 @@ const RunStep kRunSteps[] = {
      .list =
          [](StepListing& l, RunFileList& files) {
            if (l.a.HELIX_BITUMEN_BENDING_RUN_FILES) l.a.HELIX_BITUMEN_BENDING_RUN_FILES(files);
+         },
+     .read =
+         [](StepRead& r) {
+           const RunSetup& s = r.s;
+           check_component(r, s.bitumen_component_line, r.a.HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM,
+                           s.bitumen_layer, s.bitumen_component);
          },
      .call =
          [](StepCall& c, int& st) {
@@ -181,6 +216,13 @@ const RunStep kRunSteps[] = {
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.cylinder_load_case_count > 0; },
      .needs_bending = true,
+     .read =
+         [](StepRead& r) {
+           if (r.s.cylinder_kind == 2 && MODEL_SCALARS.composite_pipe_count < 1)
+             CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, r.s.cylinder_group_line,
+                                    "The model has no composite pipe, whose stress components "
+                                    "the group asks for");
+         },
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
@@ -229,12 +271,11 @@ const RunStep kRunSteps[] = {
          [](StepListing& l, RunFileList& files) {
            if (!l.a.FATIGUE_RUN_FILES) return;
            const RunSetup& s = l.s;
-           const ReaderFile sn = reader_file(s.sn_curve_file, l.main_input_path);
-           const ReaderFile data = reader_file(s.fatigue_data_file, l.main_input_path);
+           const DataFile sn = l.data_file(s.sn_curve_file);
+           const DataFile data = l.data_file(s.fatigue_data_file);
            const bool global = global_response(s);
-           const ReaderFile conditions =
-               global ? ReaderFile{std::string(), 1}
-                      : reader_file(s.fatigue_conditions_file, l.main_input_path);
+           const DataFile conditions =
+               global ? DataFile{std::string(), 1} : l.data_file(s.fatigue_conditions_file);
            const bool made = !global && conditions_made_by_run(s, l.a);
            l.a.FATIGUE_RUN_FILES(sn.flag, sn.name, data.flag, data.name, conditions.flag,
                                  conditions.name, made ? &l.converted_conditions : nullptr,
@@ -299,17 +340,14 @@ const RunStep kRunSteps[] = {
          },
      .list =
          [](StepListing& l, RunFileList& files) {
-           if (!l.a.EXTREME_RUN_FILES) return;
-           const ReaderFile data = reader_file(l.s.extreme_file, l.main_input_path);
-           l.a.EXTREME_RUN_FILES(data.flag, data.name, files);
+           if (l.a.EXTREME_RUN_FILES)
+             l.a.EXTREME_RUN_FILES(l.data_file(l.s.extreme_file), l.reads, l.kept, files);
          },
-     .call =
-         [](StepCall& c, int& st) {
-           read_data(c, c.s.extreme_file, [&](std::string& name, int flag) {
-             c.a.READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, LISTING_UNIT,
-                                             st);
-           });
-         }},
+     .read =
+         [](StepRead& r) {
+           if (r.a.READ_EXTREME_DATA) r.a.READ_EXTREME_DATA(r.reads, r.kept);
+         },
+     .call = [](StepCall& c, int& st) { c.a.READ_EXTREME_ANALYSIS_INPUT(c.kept, LISTING_UNIT, st); }},
     {.status_text = "Extreme analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
@@ -326,18 +364,19 @@ const RunStep kRunSteps[] = {
      // Its reader sizes what it reads by the model.
      .list =
          [](StepListing& l, RunFileList& files) {
-           if (!l.a.TCP_EXTREME_RUN_FILES) return;
-           const ReaderFile data = reader_file(l.s.tcp_extreme_file, l.main_input_path);
-           l.a.TCP_EXTREME_RUN_FILES(data.flag, data.name, files);
+           if (l.a.TCP_EXTREME_RUN_FILES)
+             l.a.TCP_EXTREME_RUN_FILES(l.data_file(l.s.tcp_extreme_file), l.reads, l.kept, files);
          },
      .list_after_model = true,
+     .read =
+         [](StepRead& r) {
+           if (r.a.READ_TCP_EXTREME_DATA)
+             r.a.READ_TCP_EXTREME_DATA(r.main_input_name, r.s.tcp_extreme_line, r.reads, r.kept);
+         },
      .call =
          [](StepCall& c, int& st) {
            c.start = READ_RUN_CLOCK();
-           read_data(c, c.s.tcp_extreme_file, [&](std::string& name, int flag) {
-             c.a.READ_TCP_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name,
-                                                 LISTING_UNIT, st);
-           });
+           c.a.READ_TCP_EXTREME_ANALYSIS_INPUT(c.kept, LISTING_UNIT, st);
          }},
     {.status_text = "TCP LRFD Extreme analysis",
      .begins_analyses = true,
@@ -355,13 +394,13 @@ const RunStep kRunSteps[] = {
          },
      .list =
          [](StepListing& l, RunFileList& files) {
-           if (l.a.MODAL_DAMPING_RUN_FILES) l.a.MODAL_DAMPING_RUN_FILES(l.s.eigenmode_file, files);
+           if (l.a.MODAL_DAMPING_RUN_FILES) l.a.MODAL_DAMPING_RUN_FILES(files);
          },
-     .call =
-         [](StepCall& c, int& st) {
-           std::string name = c.s.eigenmode_file;
-           c.a.MODAL_DAMPING(name, LISTING_UNIT, st);
-         }},
+     .read =
+         [](StepRead& r) {
+           if (r.a.READ_EIGENMODES) r.a.READ_EIGENMODES(r.s.eigenmode_file, r.reads, r.kept);
+         },
+     .call = [](StepCall& c, int& st) { c.a.MODAL_DAMPING(c.kept, LISTING_UNIT, st); }},
 };
 
 }  // namespace
@@ -372,18 +411,24 @@ std::string_view step_status_text(const RunStep& step, const RunSetup& s) {
   return step.text_for ? step.text_for(s) : step.status_text;
 }
 
+bool step_asked(const RunStep& step, const RunSetup& s) {
+  return step.asked(s) && (!step.needs_axisym_analysis || axisym_analysis_asked(s));
+}
+
 bool contact_layers_allow_bending(const RunSetup& s) {
-  return MODEL_SCALARS.RING_LAYER_FLAG != 1 || s.allow_contact_layer_bending != 0;
+  const bool capped_contact_layer = MODEL_SCALARS.nhclay == 1 && MODEL_SCALARS.FRICTION_CAP_FLAG == 1;
+  return MODEL_SCALARS.RING_LAYER_FLAG != 1 || s.allow_contact_layer_bending != 0 ||
+         capped_contact_layer;
 }
 
 bool step_taken(const RunStep& step, const RunSetup& s) {
-  return step.asked(s) && (!step.needs_bending || contact_layers_allow_bending(s));
+  return step_asked(step, s) && (!step.needs_bending || contact_layers_allow_bending(s));
 }
 
 std::string steps_not_taken_text(const RunSetup& s) {
   std::string names;
   for (const RunStep& step : RUN_STEPS()) {
-    if (!step.begins_analyses || !step.asked(s) || step_taken(step, s)) continue;
+    if (!step.begins_analyses || !step_asked(step, s) || step_taken(step, s)) continue;
     if (!names.empty()) names += ", ";
     names += step_status_text(step, s);
   }

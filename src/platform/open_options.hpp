@@ -5,7 +5,9 @@ namespace recio {
 
 // Old: the file must exist. New: it must not. Unknown: created when missing, and emptied at
 // the open unless the action is Read. Replace: created or emptied. Scratch: a nameless file.
-enum class FileStatus { Old, New, Unknown, Replace, Scratch };
+// Memory: a nameless file in memory, which no file system sees (what a unit writes there is
+// read back by rewinding it).
+enum class FileStatus { Old, New, Unknown, Replace, Scratch, Memory };
 enum class FileForm { Formatted, Unformatted };
 enum class FileAccess { Sequential, Direct };
 enum class FileAction { ReadWrite, Read, Write };

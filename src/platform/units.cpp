@@ -2,6 +2,7 @@
 #include "platform/units.hpp"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -230,7 +231,8 @@ int open_fd(const std::string& path, const OpenOptions& o, bool shared) {
     // what it wrote.
     case FileStatus::Unknown: flags |= o.action == FileAction::Read ? O_CREAT : O_CREAT | O_TRUNC; break;
     case FileStatus::Replace: flags |= O_CREAT | O_TRUNC; break;
-    case FileStatus::Scratch: break;
+    case FileStatus::Scratch:
+    case FileStatus::Memory: break;
   }
   const int modes[] = {O_RDWR, O_RDONLY, O_WRONLY};
   const int mode = modes[static_cast<int>(o.action)];
@@ -447,13 +449,17 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   if (reconnect_observer && unit_is_open(unit)) reconnect_observer(unit, unit_file_name(unit), name);
   close_unit(unit);
 
-  const bool scratch = options.status == FileStatus::Scratch;
+  const bool memory = options.status == FileStatus::Memory;
+  const bool scratch = memory || options.status == FileStatus::Scratch;
   const std::string path = scratch ? std::string() : os_path(name);
   bool shared = false;
   if (!scratch)
     if (const int s = share_file(path, shared); s != kOk) return s;
   const int held_fd = scratch ? -2 : hold_open(unit, name, path, options);
-  const int fd = held_fd != -2 ? held_fd : scratch ? open_scratch() : open_fd(path, options, shared);
+  const int fd = held_fd != -2 ? held_fd
+                 : memory     ? ::memfd_create("unit", MFD_CLOEXEC)
+                 : scratch    ? open_scratch()
+                              : open_fd(path, options, shared);
   if (fd < 0) {
     const int error_number = errno;
     if (error_number == EINTR) check_stop_request();

@@ -36,15 +36,15 @@ TEST(ReaderFuzz, CapacityCurve) {
   t.name = "capacity_curve";
   t.seeds = {gallery_input(gallery_folder() / "extreme_analysis", "riser_capacity.dat")};
   t.check = [](const fuzz::Input&) -> std::string {
-    using Reader = void (*)(std::string_view, int, int, int&);
-    const std::pair<Reader, const CapacityCurveData*> readers[] = {
+    using Reader = void (*)(std::string_view, int, int, int&, CapacityCurveData&);
+    const std::pair<Reader, CapacityCurveData*> readers[] = {
         {READ_CC_CAPACITY_CURVE_DATAFILE, &CC_CAPACITY_CURVE_DATA},
         {READ_HE_CAPACITY_CURVE_DATAFILE, &HE_CAPACITY_CURVE_DATA}};
     for (const auto& [read, curve] : readers) {
       reset_run_state();
       UnitCapture log(kLog, fuzz::kListingFile);
       int status = 99;
-      read("riser_capacity.dat", 1, kLog, status);
+      read("riser_capacity.dat", 1, kLog, status, *curve);
       log.close();
       if (std::string v = fuzz::reader_verdict(status, log.text()); !v.empty()) return v + "\n" + log.text();
       if (status == 0)

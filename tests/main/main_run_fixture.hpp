@@ -32,6 +32,13 @@ struct ServiceCall {
   std::vector<std::string> texts;
 };
 
+// What a fake read or lister keeps for its step's call: the data file it was handed, which the
+// call's record then shows.
+struct FakeRead {
+  std::string name;
+  int flag = 1;
+};
+
 class FakeServices {
  public:
   std::vector<ServiceCall> calls;
@@ -58,7 +65,15 @@ class FakeServices {
       calls.push_back(std::move(call));
       if (on_call) on_call(name);
     };
-    auto trimmed = [](const std::string& t) { return std::string(recio::trim_right(t)); };
+    auto trimmed = [](std::string_view t) { return std::string(recio::trim_right(t)); };
+    // The file a fake read kept for the call (none: an empty text and flag -1).
+    auto kept_file = [](const KeptRead& kept) {
+      const FakeRead* read = kept.get<FakeRead>();
+      return read != nullptr ? *read : FakeRead{"", -1};
+    };
+    auto keep_file = [=](std::string_view name, int flag, KeptRead& kept) {
+      kept.make<FakeRead>() = {trimmed(name), flag};
+    };
     s.READ_CROSS_SECTION = [=](int&, int, std::string& name, int flag, int, int& st) {
       done({"READ_CROSS_SECTION", {double(flag)}, {trimmed(name)}}, st);
     };
@@ -81,7 +96,8 @@ class FakeServices {
       done({"CROSS_SECTION_BENDING", {value, double(tp)}, {}}, st);
     };
     s.STRESS_TABULATION = [=](const double* t, const double* k, int nt, int nk, int option, int nu,
-                              const double* u, int tp, double torsion, int, int& st) {
+                              const double* u, int tp, double torsion, const KeptRead&, int,
+                              int& st) {
       ServiceCall c{"STRESS_TABULATION",
                     {double(nt), double(nk), double(option), double(nu), double(tp), torsion},
                     {}};
@@ -99,11 +115,14 @@ class FakeServices {
             {}},
            st);
     };
-    s.HELIX_TS_BENDING = [=](std::string_view name, double axf, double t2, double t3, double t1,
+    s.READ_HELIX_TS_SERIES = [=](std::string_view name, DataReads&, KeptRead& kept) {
+      keep_file(name, 1, kept);
+    };
+    s.HELIX_TS_BENDING = [=](const KeptRead& kept, double axf, double t2, double t3, double t1,
                              int layer, int comp, int method, int, int& st) {
       done({"HELIX_TS_BENDING",
             {axf, t2, t3, t1, double(layer), double(comp), double(method)},
-            {std::string(recio::trim_right(name))}},
+            {kept_file(kept).name}},
            st);
     };
     s.HELIX_BITUMEN_BENDING = [=](double axf, double p4, double p5, double p6, double p1, int p2,
@@ -128,8 +147,22 @@ class FakeServices {
     s.HISTOGRAM_TO_TIMESERIES = reader6("HISTOGRAM_TO_TIMESERIES");
     s.READ_SN_LIBRARY = reader6("READ_SN_LIBRARY");
     s.READ_FATIGUE_INPUT = reader6("READ_FATIGUE_INPUT");
-    s.READ_EXTREME_ANALYSIS_INPUT = reader6("READ_EXTREME_ANALYSIS_INPUT");
-    s.READ_TCP_EXTREME_ANALYSIS_INPUT = reader6("READ_TCP_EXTREME_ANALYSIS_INPUT");
+    // The extreme analyses' data files are read by their listers; their reader steps take what
+    // was read.
+    auto lister = [=](const DataFile& file, DataReads&, KeptRead& kept, RunFileList&) {
+      keep_file(file.name, file.flag, kept);
+      return 0;
+    };
+    s.EXTREME_RUN_FILES = lister;
+    s.TCP_EXTREME_RUN_FILES = lister;
+    auto taker = [=](const char* service) {
+      return [=](const KeptRead& kept, int, int& st) {
+        const FakeRead read = kept_file(kept);
+        done({service, {double(read.flag)}, {read.name}}, st);
+      };
+    };
+    s.READ_EXTREME_ANALYSIS_INPUT = taker("READ_EXTREME_ANALYSIS_INPUT");
+    s.READ_TCP_EXTREME_ANALYSIS_INPUT = taker("READ_TCP_EXTREME_ANALYSIS_INPUT");
     s.READ_FATIGUE_CONDITIONS = [=](int, int, std::string& name, int flag, int, int& st) {
       done({"READ_FATIGUE_CONDITIONS", {double(flag)}, {trimmed(name)}}, st);
     };
@@ -142,8 +175,11 @@ class FakeServices {
     s.HELIX_FATIGUE = [=](std::string& name, std::string& copy, int, int& st) {
       done({"HELIX_FATIGUE", {}, {trimmed(name), trimmed(copy)}}, st);
     };
-    s.MODAL_DAMPING = [=](std::string& name, int, int& st) {
-      done({"MODAL_DAMPING", {}, {trimmed(name)}}, st);
+    s.READ_EIGENMODES = [=](std::string_view name, DataReads&, KeptRead& kept) {
+      keep_file(name, 1, kept);
+    };
+    s.MODAL_DAMPING = [=](const KeptRead& kept, int, int& st) {
+      done({"MODAL_DAMPING", {}, {kept_file(kept).name}}, st);
     };
     if (more) more(s);
     return s;

@@ -2,8 +2,6 @@
 #include "axisym/axsyresp_records.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/helix_bending/helix_bending_files.hpp"
-#include "bending/helix_bending/helix_time_series_file.hpp"
-#include "framework/read_status_texts.hpp"
 
 void HELIX_BENDING_RUN_FILES(RunFileList& files) {
   files.add_output("The hysteresis plot file", kHysteresisPlotFile);
@@ -12,10 +10,7 @@ void HELIX_BENDING_RUN_FILES(RunFileList& files) {
   files.add_output("The working file", AXSYRESP_DAF, OutputFate::Working);
 }
 
-void HELIX_TS_BENDING_RUN_FILES(const std::string& time_series_file, RunFileList& files) {
-  files.add_check(read_texts::kTimeSeries, time_series_file, [time_series_file](int unit) {
-    return CHECK_HELIX_TIME_SERIES_FILE(time_series_file, unit);
-  });
+void HELIX_TS_BENDING_RUN_FILES(RunFileList& files) {
   files.add_output("The time series bending stress plot file", kTsBendingPlotFile);
   files.add_output("The time series bending stress table", kTsBendingTableFile);
   files.add_output("The working file", AXSYRESP_DAF, OutputFate::Working);

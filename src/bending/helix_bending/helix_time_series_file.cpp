@@ -3,7 +3,9 @@
 #include <cctype>
 #include <climits>
 
+#include "bending/bending_analyses.hpp"
 #include "bending/kernels/helix_routine_errors.hpp"
+#include "framework/read_status_texts.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
@@ -80,13 +82,15 @@ void TIME_SERIES_FILE_ERROR(const TimeSeriesReading& r, std::string_view name, i
   for (const std::string& why : r.why) recio::write(listing_unit, "(5X,A)", why);
 }
 
-int CHECK_HELIX_TIME_SERIES_FILE(std::string_view name, int listing_unit) {
-  HelixTimeSeries series;
-  const TimeSeriesReading reading = READ_HELIX_TIME_SERIES(name, series);
-  if (reading.status == TIME_SERIES_READ) return 0;
-  if (listing_unit >= 0) {
-    HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
-    TIME_SERIES_FILE_ERROR(reading, name, listing_unit);
-  }
-  return -1;
+void READ_HELIX_TS_SERIES(std::string_view time_series_file, DataReads& reads, KeptRead& kept) {
+  HelixTimeSeries& series = kept.make<HelixTimeSeries>();
+  reads.read(read_texts::kTimeSeries, [&](int listing_unit) {
+    const TimeSeriesReading reading = READ_HELIX_TIME_SERIES(time_series_file, series);
+    if (reading.status == TIME_SERIES_READ) return 0;
+    if (listing_unit >= 0) {
+      HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
+      TIME_SERIES_FILE_ERROR(reading, time_series_file, listing_unit);
+    }
+    return -1;
+  });
 }

@@ -34,8 +34,3 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
 // The messages of a time-series file that could not be opened or read (after the heading of
 // HELIX_TS_BENDING), on listing_unit.
 void TIME_SERIES_FILE_ERROR(const TimeSeriesReading& r, std::string_view name, int listing_unit);
-
-// The check of the time-series file before the run's analyses: read as HELIX_TS_BENDING reads
-// it, the error heading of HELIX_TS_BENDING and the messages on listing_unit (none when it is
-// negative). Returns 0, or -1 when the file cannot be opened or read.
-int CHECK_HELIX_TIME_SERIES_FILE(std::string_view name, int listing_unit);

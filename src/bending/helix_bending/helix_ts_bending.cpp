@@ -26,18 +26,9 @@
 
 namespace {
 
-// The analysis after its input check; false on an error, its messages written (the
-// routine's error line as well when headed is set).
-bool run(std::string_view file, double axial_force, double x2, double x3, double hpos, int ilay,
-         int iht, int method, int listing_unit, bool& headed) {
-  HelixTimeSeries series;
-  const TimeSeriesReading reading = READ_HELIX_TIME_SERIES(file, series);
-  if (reading.status != TIME_SERIES_READ) {
-    HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
-    TIME_SERIES_FILE_ERROR(reading, file, listing_unit);
-    headed = true;
-    return false;
-  }
+// The analysis after its input check; false on an error, its messages written.
+bool run(const HelixTimeSeries& series, double axial_force, double x2, double x3, double hpos,
+         int ilay, int iht, int method, int listing_unit) {
   const int nt = static_cast<int>(series.time.size());
   HelixTsStressAllocation area(nt);
   std::vector<double> contact(static_cast<size_t>(nt));
@@ -76,22 +67,23 @@ bool run(std::string_view file, double axial_force, double x2, double x3, double
 
 }  // namespace
 
-void HELIX_TS_BENDING(std::string_view time_series_file, double axial_force, double x2, double x3,
+void HELIX_TS_BENDING(const KeptRead& time_series, double axial_force, double x2, double x3,
                       double hpos, int ilay, int iht, int method, int listing_unit, int& status) {
   constexpr std::string_view kTitle = "--  Helix Element Bending Timeseries Analysis  ---";
   HELIX_BENDING_HEADING(listing_unit, kTitle);
   if (MANAGER_INTERFACE_UNIT > 0) HELIX_BENDING_HEADING(MANAGER_INTERFACE_UNIT, kTitle);
   HELIX_BENDING_METHOD_LINE(listing_unit, method == FORCE_METHOD ? "Force method" : "Curvature method");
   status = -1;
-  bool ok = HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) && AXISYM_MODEL_BUILT(listing_unit);
-  bool headed = false;
+  const HelixTimeSeries* series = time_series.get<HelixTimeSeries>();
+  bool ok = series != nullptr && HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) &&
+            AXISYM_MODEL_BUILT(listing_unit);
   if (ok) {
     ok = RUN_WITHIN_MEMORY(listing_unit, [&] {
-      return run(time_series_file, axial_force, x2, x3, hpos, ilay, iht, method, listing_unit, headed);
+      return run(*series, axial_force, x2, x3, hpos, ilay, iht, method, listing_unit);
     });
   }
   if (!ok) {
-    if (!headed) HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
+    HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
     return;
   }
   status = 0;

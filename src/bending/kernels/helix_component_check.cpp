@@ -1,16 +1,20 @@
 #include "bending/kernels/helix_component_check.hpp"
 
+#include "bending/bending_analyses.hpp"
 #include "bending/kernels/helix_routine_errors.hpp"
-
-#include "data/model/helix_layer_data.hpp"
-#include "data/model/layer_data.hpp"
-#include "data/model/model_scalars.hpp"
+#include "data/model/model_limits.hpp"
+#include "model/helix/helix_component_choice.hpp"
 
 bool HELIX_COMPONENT_EXISTS(int ilay, int iht, int max_type) {
-  if (ilay < 1 || ilay > MODEL_SCALARS.nlay) return false;
-  const int type = LAYER_DATA.type(ilay);
-  return type >= layer_type::HELIX_TENDON && type <= max_type && iht >= 1 &&
-         iht <= HELIX_LAYER_DATA.type_count(ilay);
+  return HELIX_COMPONENT_PROBLEM(ilay, iht, max_type).empty();
+}
+
+std::string HELIX_BENDING_COMPONENT_PROBLEM(int ilay, int iht) {
+  return HELIX_COMPONENT_PROBLEM(ilay, iht, layer_type::HELIX_PITCH);
+}
+
+std::string HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM(int ilay, int iht) {
+  return HELIX_COMPONENT_PROBLEM(ilay, iht, layer_type::HELIX_BEAM);
 }
 
 bool HELIX_ROUTINE_ARGUMENTS_OK(std::string_view routine, int ilay, int iht, int max_type,

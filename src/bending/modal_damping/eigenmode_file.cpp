@@ -88,22 +88,3 @@ void EigenmodeFile::write_read_error(const reader::ReadError& error) const {
   for (const std::string& line : error.detail) recio::write(listing_unit_, "(5X,A)", line);
 }
 
-int CHECK_EIGENMODE_FILE(std::string_view name, int listing_unit) {
-  EigenmodeFile file(name, listing_unit);
-  if (!file.open()) return -1;
-  try {
-    const EigenmodeHeader h = file.header();
-    std::vector<float> coord;
-    std::vector<float> tension;
-    file.levels(h.NLEVEL, coord, tension);
-    std::vector<float> shape(coord.size()), slope(coord.size()), curvature(coord.size());
-    for (int k = 1; k <= h.NMODE; ++k) {
-      float period = 0.0f;
-      file.mode(h.NLEVEL, h.MODE_FORM, period, shape.data(), slope.data(), curvature.data());
-    }
-  } catch (const reader::ReadError& e) {
-    file.write_read_error(e);
-    return -1;
-  }
-  return 0;
-}

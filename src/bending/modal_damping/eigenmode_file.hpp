@@ -57,7 +57,3 @@ class EigenmodeFile {
   bool open_ = false;
 };
 
-// The check of the eigenmode file (name: the folder in front) before the run's analyses: the
-// header, the levels and every mode read as the analysis reads them, the error blocks on
-// listing_unit (none when negative). Returns 0, or -1 when the file cannot be opened or read.
-int CHECK_EIGENMODE_FILE(std::string_view name, int listing_unit);

@@ -6,17 +6,15 @@
 #include <vector>
 
 #include "bending/bending_analyses.hpp"
-#include "bending/modal_damping/eigenmode_file.hpp"
+#include "bending/modal_damping/eigenmode_data.hpp"
 #include "bending/modal_damping/modal_damping_files.hpp"
 #include "bending/modal_damping/modal_damping_layouts.hpp"
 #include "bending/modal_damping/modal_energy.hpp"
 #include "bending/modal_damping/modal_grid.hpp"
 #include "bending/modal_damping/temp_modes_file.hpp"
 #include "data/bending/modal_damping_input.hpp"
-#include "framework/add_folder_path.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "platform/fixed_text.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/unit_closer.hpp"
 #include "platform/units.hpp"
@@ -31,26 +29,6 @@ constexpr const char* kModalDampingHeading = "** Error in routine MODAL_DAMPING 
   throw AnalysisFailure{{"", std::move(text)}};
 }
 
-// The data of "MODAL DAMPING" that would make the analysis divide by zero or interpolate in
-// a table that is not one.
-void check_input(const ModalDampingInput& in) {
-  if (in.NTAB < 1) fail_modal_damping("MODAL DAMPING: the slip curvature table has no points");
-  const float* t = in.TAB_TENSION.data();
-  bool ascending = true;
-  bool descending = true;
-  for (int i = 1; i < in.NTAB; ++i) {
-    ascending = ascending && t[i] > t[i - 1];
-    descending = descending && t[i] < t[i - 1];
-  }
-  if (!ascending && !descending)
-    fail_modal_damping("MODAL DAMPING: the tensions of the slip curvature table are not monotone");
-  if (in.NAMP < 0) fail_modal_damping("MODAL DAMPING: the number of amplitudes is negative");
-  if (in.NAMP > 0 && in.DIAMETER == 0.0f)
-    fail_modal_damping("MODAL DAMPING: the diameter is zero");
-  if (in.NAMP > 0 && in.AD_MAX == 0.0f)
-    fail_modal_damping("MODAL DAMPING: the largest amplitude to diameter ratio is zero");
-}
-
 // n zero values: a series of the grid or of the amplitudes, which a large count makes
 // gigabytes long, so that its filling answers a stop request.
 std::vector<float> zero_series(size_t n) {
@@ -58,14 +36,6 @@ std::vector<float> zero_series(size_t n) {
   recio::assign_checking_stops(series, n, 0.0f);
   return series;
 }
-
-// The grid and what lies on it for the whole analysis.
-struct ModalGrid {
-  int n = 0;
-  std::vector<float> coord;
-  std::vector<float> tension;
-  std::vector<float> slip_curvature;
-};
 
 // One mode at the grid points.
 struct GridMode {
@@ -93,53 +63,19 @@ void open_output(int unit, std::string_view name) {
     fail_modal_damping("Open error of file : " + std::string(name));
 }
 
-// Reads the eigenmode file: the grid, the eigen periods, and every mode prepared on the grid
-// into the working file. An open or read error of the file is reported here.
-void read_modes(std::string_view file_name, int listing_unit, const ModalDampingInput& in,
-                ModalGrid& grid, std::vector<float>& periods, TempModesFile& temp) {
-  EigenmodeFile file(file_name, listing_unit);
-  if (!file.open()) throw AnalysisFailure::already_reported();
-  try {
-    const EigenmodeHeader h = file.header();
-    const int nlevel = h.NLEVEL;
-    // The levels serve as the grid only when the file allows it and no grid is asked for.
-    const bool equidistant = !(h.EQUIDISTANT_FLAG == 1 && in.NPOINT <= 1);
-    grid.n = in.NPOINT > 1 ? in.NPOINT : nlevel;
-    std::vector<float> level_coord;
-    std::vector<float> level_tension;
-    file.levels(nlevel, level_coord, level_tension);
-    grid.coord = zero_series(static_cast<size_t>(grid.n));
-    grid.tension = zero_series(grid.coord.size());
-    MODAL_GRID(level_coord.data(), level_tension.data(), nlevel, equidistant, grid.n,
-               grid.coord.data(), grid.tension.data());
-
-    if (temp.open(grid.n) != 0)
-      fail_modal_damping("Open error of working file : " + std::string(TEMP_MODES_DAF));
-    // The periods grow mode by mode, as the file holds them (not by the header's count).
-    periods.clear();
-    std::vector<float> shape(level_coord.size());
-    std::vector<float> slope(level_coord.size());
-    std::vector<float> curvature(level_coord.size());
-    std::vector<float> spline_y2(level_coord.size());
-    const ModeLevels levels{level_coord.data(), shape.data(), slope.data(), curvature.data(),
-                            nlevel};
-    GridMode mode(grid.n);
-    for (int k = 1; k <= h.NMODE; ++k) {
-      float period = 0.0f;
-      file.mode(nlevel, h.MODE_FORM, period, shape.data(), slope.data(), curvature.data());
-      periods.push_back(period);
-      const float largest =
-          MODE_ON_GRID(levels, h.MODE_FORM, equidistant, grid.coord.data(), grid.n,
-                       spline_y2.data(), mode.shape.data(), mode.slope.data(),
-                       mode.curvature.data());
-      if (largest == 0.0f)
-        file.fail("The shape of mode " + std::to_string(k) + " is zero at every grid point");
-      if (temp.write_mode(k, mode.shape.data(), mode.curvature.data(), mode.slope.data()) != 0)
-        fail_modal_damping("Write error of working file : " + std::string(TEMP_MODES_DAF));
-    }
-  } catch (const reader::ReadError& e) {
-    file.write_read_error(e);
-    throw AnalysisFailure::already_reported();
+// Every mode of the file on the grid, one at a time, into the working file.
+void modes_to_working_file(const EigenmodeData& data, TempModesFile& temp) {
+  const ModalGrid& grid = data.grid;
+  if (temp.open(grid.n) != 0)
+    fail_modal_damping("Open error of working file : " + std::string(TEMP_MODES_DAF));
+  std::vector<float> spline_y2(data.level_coord.size());
+  GridMode mode(grid.n);
+  for (int k = 1; k <= data.mode_count(); ++k) {
+    MODE_ON_GRID(data.levels(k), data.header.MODE_FORM, data.equidistant, grid.coord.data(),
+                 grid.n, spline_y2.data(), mode.shape.data(), mode.slope.data(),
+                 mode.curvature.data());
+    if (temp.write_mode(k, mode.shape.data(), mode.curvature.data(), mode.slope.data()) != 0)
+      fail_modal_damping("Write error of working file : " + std::string(TEMP_MODES_DAF));
   }
 }
 
@@ -243,17 +179,16 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
   recio::close_unit(MODAL_LISTING_UNIT);
 }
 
-void run_modal_damping(std::string_view file_name, int listing_unit) {
+void run_modal_damping(EigenmodeData& data) {
   ModalDampingInput& in = MODAL_DAMPING_INPUT;
   // Every unit of the analysis is closed on every path; the working file goes with it.
   const recio::UnitCloser plot_unit(MODAL_PLOT_UNIT);
   const recio::UnitCloser modal_listing(MODAL_LISTING_UNIT);
   TempModesFile temp;
-  check_input(in);
-  ModalGrid grid;
-  std::vector<float> periods;
-  read_modes(file_name, listing_unit, in, grid, periods, temp);
-  const int nmode = static_cast<int>(periods.size());
+  modes_to_working_file(data, temp);
+  ModalGrid& grid = data.grid;
+  const std::vector<float>& periods = data.periods;
+  const int nmode = data.mode_count();
 
   if (in.MODES_PLOT_FLAG == 1) write_mode_plot_files(temp, grid, nmode);
   if (in.MODES_LIST_FLAG == 1) write_modes_listing(temp, grid, periods);
@@ -267,10 +202,11 @@ void run_modal_damping(std::string_view file_name, int listing_unit) {
 
 }  // namespace
 
-void MODAL_DAMPING(std::string& eigenmode_file, int listing_unit, int& status) {
-  ADD_FOLDER_PATH(eigenmode_file);
+void MODAL_DAMPING(const KeptRead& modes, int listing_unit, int& status) {
   try {
-    run_modal_damping(recio::trim_right(eigenmode_file), listing_unit);
+    EigenmodeData* data = modes.get<EigenmodeData>();
+    if (data == nullptr) fail_modal_damping("The eigenmode file has not been read");
+    run_modal_damping(*data);
   } catch (const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading, failure, status);
     return;

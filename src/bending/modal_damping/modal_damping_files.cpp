@@ -1,20 +1,11 @@
 // The files of the modal damping analysis for the run's list of its files.
 #include "bending/bending_analyses.hpp"
-#include "bending/modal_damping/eigenmode_file.hpp"
 #include "bending/modal_damping/modal_damping_files.hpp"
 #include "bending/modal_damping/temp_modes_file.hpp"
 #include "data/bending/modal_damping_input.hpp"
-#include "framework/add_folder_path.hpp"
-#include "framework/read_status_texts.hpp"
-#include "platform/fixed_text.hpp"
 
-void MODAL_DAMPING_RUN_FILES(const std::string& eigenmode_file, RunFileList& files) {
+void MODAL_DAMPING_RUN_FILES(RunFileList& files) {
   const ModalDampingInput& in = MODAL_DAMPING_INPUT;
-  std::string path = eigenmode_file;
-  ADD_FOLDER_PATH(path);
-  files.add_check(read_texts::kEigenmodes, path, [path](int unit) {
-    return CHECK_EIGENMODE_FILE(recio::trim_right(path), unit);
-  });
   files.add_output("The modal damping listing", kModalDampingListing);
   // Written when a mode to plot is one the eigenmode file has; asked for, it is counted.
   if (in.NPLOT_MODES > 0) files.add_output("The modal damping plot file", kModalDampingPlotFile);

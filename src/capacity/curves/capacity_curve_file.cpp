@@ -21,7 +21,6 @@ namespace {
 
 // What the two readers do apart.
 struct CurveTwin {
-  CapacityCurveData& curve;
   PolarTension polar_tension;
   // The stress tabulation writes the cross-section curve with the true tension of its levels,
   // which is negative below the end cap of an outside pressure: only the element curve, whose
@@ -60,9 +59,21 @@ int read_count(reader::InputFile& in, int room, std::string_view what) {
   return count;
 }
 
-void read_curve(const CurveTwin& twin, std::string_view file_name, int print_switch,
-                int listing_unit, int& status) {
-  twin.curve = CapacityCurveData{};
+// The curve as the reader prints it after a read with print switch 1.
+void print_curve(const CurveTwin& twin, std::string_view file_name, const CapacityCurveData& c,
+                 int listing_unit) {
+  PRINT_CURVE_FILE_HEAD(file_name, twin.representation, listing_unit);
+  PRINT_CAPACITY_CURVE(c.ALLOWABLE_CURVATURE.data(), c.NT, c.NUF, c.USAGE_FACTORS.data(),
+                       c.EFFECTIVE_TENSION.data(), c.TRUE_TENSION.data(), twin.print_option,
+                       listing_unit);
+  PRINT_POLAR_CAPACITY_CURVE(c.POLAR_RADIUS.data(), c.NPOL, c.NUF + 1, c.POLAR_USAGE_LEVELS.data(),
+                             c.POLAR_ANGLES.data(), listing_unit);
+  PRINT_NORMALISATION_FACTORS(c.TNORM, c.CNORM, listing_unit);
+}
+
+void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_view file_name,
+                int print_switch, int listing_unit, int& status) {
+  curve = CapacityCurveData{};
   status = reader::READ_FAILED;
   reader::InputFile in(CAPACITY_CURVE_READ_UNIT, recio::trim_right(file_name),
                        reader::MessageUnits{listing_unit, -1, false}, kLineWidth);
@@ -95,7 +106,7 @@ void read_curve(const CurveTwin& twin, std::string_view file_name, int print_swi
       for (int j = 1; j <= nuf; ++j) curvature(i, j) = row[static_cast<size_t>(j) + 1];
     }
     int polar_status = POLAR_CURVE_OK;
-    SET_CAPACITY_CURVE(twin.curve, nt, nuf, uf.data(), effective.data(), true_tension.data(),
+    SET_CAPACITY_CURVE(curve, nt, nuf, uf.data(), effective.data(), true_tension.data(),
                        curvature.data(), twin.polar_tension, polar_status);
     if (polar_status != POLAR_CURVE_OK)
       throw reader::ReadError{
@@ -109,18 +120,18 @@ void read_curve(const CurveTwin& twin, std::string_view file_name, int print_swi
     return;
   }
   in.close();
-  const CapacityCurveData& c = twin.curve;
-  if (print_switch == 1) {
-    PRINT_CURVE_FILE_HEAD(file_name, twin.representation, listing_unit);
-    PRINT_CAPACITY_CURVE(c.ALLOWABLE_CURVATURE.data(), c.NT, c.NUF, c.USAGE_FACTORS.data(),
-                         c.EFFECTIVE_TENSION.data(), c.TRUE_TENSION.data(), twin.print_option,
-                         listing_unit);
-    PRINT_POLAR_CAPACITY_CURVE(c.POLAR_RADIUS.data(), c.NPOL, c.NUF + 1,
-                               c.POLAR_USAGE_LEVELS.data(), c.POLAR_ANGLES.data(), listing_unit);
-    PRINT_NORMALISATION_FACTORS(c.TNORM, c.CNORM, listing_unit);
-  }
+  if (print_switch == 1) print_curve(twin, file_name, curve, listing_unit);
   status = reader::READ_OK;
 }
+
+const CurveTwin kCrossSectionCurve{PolarTension::Effective, true, PRINT_EFFECTIVE_TENSION,
+                                   "Effective tension on cross section",
+                                   "** Error in routine READ_CC_CAPACITY_CURVE_DATAFILE **",
+                                   " on cross section capacity file"};
+const CurveTwin kElementCurve{PolarTension::True, false, PRINT_TRUE_TENSION,
+                              "True tension on helix element",
+                              "** Error in routine READ_HE_CAPACITY_CURVE_DATAFILE **",
+                              " on helix element capacity file"};
 
 }  // namespace
 
@@ -170,19 +181,16 @@ void round_to_curve_file(double* curvature, int nt, int nuf, double* uf, double*
 }
 
 void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
-                                     int& status) {
-  read_curve({CC_CAPACITY_CURVE_DATA, PolarTension::Effective, true, PRINT_EFFECTIVE_TENSION,
-              "Effective tension on cross section",
-              "** Error in routine READ_CC_CAPACITY_CURVE_DATAFILE **",
-              " on cross section capacity file"},
-             file_name, print_switch, listing_unit, status);
+                                     int& status, CapacityCurveData& curve) {
+  read_curve(kCrossSectionCurve, curve, file_name, print_switch, listing_unit, status);
 }
 
 void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
-                                     int& status) {
-  read_curve({HE_CAPACITY_CURVE_DATA, PolarTension::True, false, PRINT_TRUE_TENSION,
-              "True tension on helix element",
-              "** Error in routine READ_HE_CAPACITY_CURVE_DATAFILE **",
-              " on helix element capacity file"},
-             file_name, print_switch, listing_unit, status);
+                                     int& status, CapacityCurveData& curve) {
+  read_curve(kElementCurve, curve, file_name, print_switch, listing_unit, status);
+}
+
+void PRINT_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, const CapacityCurveData& curve,
+                                      int listing_unit) {
+  print_curve(kElementCurve, file_name, curve, listing_unit);
 }

@@ -5,6 +5,8 @@
 // CC_CAPACITY_CURVE_DATA) and of a helix element curve (into HE_CAPACITY_CURVE_DATA).
 #include <string_view>
 
+#include "data/capacity/capacity_curve_data.hpp"
+
 // Writes the curve C(nt, nuf) with its usage factors uf(1..nuf) and tension levels to the
 // unit, which the caller has opened for formatted writing (and closes). Nothing is written
 // unless nt > 1 and nuf > 1. Every write is checked: status 0, or -1 after a message to
@@ -20,14 +22,20 @@ void WRITE_CAPACITY_CURVE_FILE(const double* curvature, int nt, int nuf, const d
 void round_to_curve_file(double* curvature, int nt, int nuf, double* uf, double* effective,
                          double* true_tension);
 
-// Read the curve file of that name (used as it stands: no folder is put in front) into
-// CC_CAPACITY_CURVE_DATA (polar form over the effective tension) or HE_CAPACITY_CURVE_DATA
-// (over the true tension), and print it to listing_unit when print_switch is 1. Comment lines
+// Read the curve file of that name (used as it stands: no folder is put in front) into curve
+// (CC_CAPACITY_CURVE_DATA: polar form over the effective tension, or HE_CAPACITY_CURVE_DATA:
+// over the true tension, unless another is given), and print it to listing_unit when
+// print_switch is 1. Comment lines
 // may stand anywhere; blank lines are data lines; the counts must exceed 1, no true tension
 // may be negative; a short line leaves the numbers it lacks 0. status 0, or -1 after the
 // open-error or read-error block (a curve that has no usable polar form is a read error of
 // its last line); the curve is then empty. Unit CAPACITY_CURVE_READ_UNIT is closed on return.
 void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
-                                     int& status);
+                                     int& status,
+                                     CapacityCurveData& curve = CC_CAPACITY_CURVE_DATA);
 void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
-                                     int& status);
+                                     int& status,
+                                     CapacityCurveData& curve = HE_CAPACITY_CURVE_DATA);
+// What READ_HE_CAPACITY_CURVE_DATAFILE prints with print switch 1, for a curve it read before.
+void PRINT_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, const CapacityCurveData& curve,
+                                      int listing_unit);

@@ -3,6 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "data/capacity/capacity_curve_data.hpp"
+#include "data/capacity/extreme_input_data.hpp"
+#include "framework/data_file.hpp"
+#include "framework/data_reads.hpp"
+#include "framework/kept_read.hpp"
+
 // What the data file says besides the data areas.
 struct ExtremeDataOutcome {
   bool curve_file_given = false;  // "CROSS SECTION CAPACITY CURVE"
@@ -10,13 +16,29 @@ struct ExtremeDataOutcome {
   bool print_polar = false;       // "PRINT POLAR CAPACITY CURVE"
 };
 
-// The data file part of READ_EXTREME_ANALYSIS_INPUT: EXTREME_PARAMETERS set to their defaults
-// and, through extreme_reading::READ_EXTREME_DATA_FILE (same units, flag, name and reports),
-// the keyword lines up to "END" into EXTREME_INPUT_DATA, EXTREME_PARAMETERS and outcome
-// (reset first). Returns reader::READ_OK, or reader::READ_FAILED with whatever the lines
-// before the failure gave. Neither the banner nor the echo nor the curve.
+// What the read of the extreme analysis data (READ_EXTREME_DATA) keeps for its step.
+struct ExtremeRead {
+  ExtremeInputData data;  // with the key lists of the conditions read
+  ExtremeParameters parameters;
+  ExtremeDataOutcome outcome;
+  // Whether the curve file of the data was read (into curve); if not, the step reads it (a
+  // file that the run's stress tabulation writes) or takes the tabulation's curve.
+  bool curve_read = false;
+  CapacityCurveData curve;
+};
+
+// The data file: through extreme_reading::READ_EXTREME_DATA_FILE (same units, flag, name and
+// reports) the keyword lines up to "END" into r's data, parameters (their defaults first) and
+// outcome (reset first). Returns reader::READ_OK, or reader::READ_FAILED with whatever the
+// lines before the failure gave. Neither the banner nor the echo nor the curve.
 int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std::string& name,
-                      ExtremeDataOutcome& outcome);
+                      ExtremeRead& r);
+
+// The read of the data file (file: as its reader gets it) through reads (read_texts::
+// kExtremeData): the banner, the data (read_extreme_data) and, when they are complete, their
+// echo, on the unit the read is handed. What the lines read gave, also after a failure, is
+// left in an ExtremeRead made in kept. Returns the read's status.
+int read_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead& kept);
 
 // The name the reader opens the cross-section capacity curve file by, given the name as the
 // data give it: FOLDER_PATH in front, blank-padded as reader::padded_file_name pads it.
@@ -29,6 +51,5 @@ void EXTREME_INPUT_ERROR_HEADING(int unit);
 // The error heading of the extreme analysis.
 inline constexpr std::string_view kExtremeAnalysisHeading = "** Error in routine EXTREME_ANALYSIS **";
 
-// Prints the parameters (EXTREME_PARAMETERS), the load cases and the conditions
-// (EXTREME_INPUT_DATA) to the unit.
-void PRINT_EXTREME_ANALYSIS_INPUT(int unit);
+// Prints the parameters, the load cases and the conditions to the unit.
+void PRINT_EXTREME_ANALYSIS_INPUT(int unit, const ExtremeInputData& d, const ExtremeParameters& p);

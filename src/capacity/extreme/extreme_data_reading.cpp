@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kKeywordWidth = 80;
 constexpr size_t kIdentifierWidth = 80;
 
-// A load case or condition beyond the room of EXTREME_INPUT_DATA: a read error of its line.
+// A load case or condition beyond the room of the data: a read error of its line.
 [[noreturn]] void fail_extreme_limit(const char* what, int maximum) {
   throw reader::ReadError{0, {what, recio::internal_write("('Maximum : ',I5)", maximum)}};
 }
@@ -32,8 +32,8 @@ std::string next_identifier(reader::InputFile& in) {
   return std::string(recio::trim_right(std::string_view(in.kept()).substr(0, kIdentifierWidth)));
 }
 
-void add_load_case(reader::InputFile& in, const std::string& first, int identifier_lines) {
-  ExtremeInputData& d = EXTREME_INPUT_DATA;
+void add_load_case(reader::InputFile& in, const std::string& first, int identifier_lines,
+                   ExtremeInputData& d) {
   if (d.NCASE >= MAX_EXTREME_CASES)
     fail_extreme_limit("Maximum number of extreme load cases exceeded", MAX_EXTREME_CASES);
   std::string y = first;
@@ -47,16 +47,15 @@ void add_load_case(reader::InputFile& in, const std::string& first, int identifi
   ++d.NCASE;
 }
 
-void read_load_cases(reader::InputFile& in, int identifier_lines) {
+void read_load_cases(reader::InputFile& in, int identifier_lines, ExtremeInputData& d) {
   for (;;) {
     const std::string first = next_identifier(in);
     if (keyword_of(in) == "END EXTREME LOAD CASES") return;
-    add_load_case(in, first, identifier_lines);
+    add_load_case(in, first, identifier_lines, d);
   }
 }
 
-void read_conditions(reader::InputFile& in) {
-  ExtremeInputData& d = EXTREME_INPUT_DATA;
+void read_conditions(reader::InputFile& in, ExtremeInputData& d) {
   for (;;) {
     in.next();
     if (keyword_of(in) == "END EXTREME CONDITIONS") return;
@@ -81,14 +80,15 @@ void read_statistical_estimation(reader::InputFile& in, float& duration, float& 
 
 int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
                            std::string_view routine,
-                           const std::function<bool(reader::InputFile&, const std::string&)>& keyword) {
+                           const std::function<bool(reader::InputFile&, const std::string&)>& keyword,
+                           ExtremeInputData& d) {
   const std::string heading = "** Error in " + std::string(routine) + " **";
   int status = reader::READ_OK;
   const auto fail = [&](AnalysisFailure failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, heading, failure, status);
     return status;
   };
-  EXTREME_INPUT_DATA = ExtremeInputData{};
+  d = ExtremeInputData{};
 
   // Data in the main input file are read from the path that file was opened with.
   std::string file_name = reader::padded_file_name(name);
@@ -119,15 +119,25 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
   in.close();
 
   if (in.unknown_line_count() > 0) return fail(in.naming_the_file({{in.unknown_lines_text()}}));
-  if (EXTREME_INPUT_DATA.NCASE < 1)
+  if (d.NCASE < 1)
     return fail(in.naming_the_file({{"No/incufficient extreme load case data"}}));
-  if (EXTREME_INPUT_DATA.NCOND < 1)
+  if (d.NCOND < 1)
     return fail(in.naming_the_file({{"No/incufficient extreme load condition data"}}));
   return reader::READ_OK;
 }
 
-void PRINT_EXTREME_CONDITIONS(int unit) {
-  const ExtremeInputData& d = EXTREME_INPUT_DATA;
+std::vector<WantedSeries> wanted_series(const ExtremeInputData& d) {
+  std::vector<WantedSeries> wanted;
+  for (int i = 1; i <= d.NCASE; ++i) {
+    const std::string load_case = "load case " + std::to_string(i);
+    wanted.push_back({d.YCURV_IDS[i - 1], load_case + ", y-curvature"});
+    wanted.push_back({d.ZCURV_IDS[i - 1], load_case + ", z-curvature"});
+    wanted.push_back({d.TENSION_IDS[i - 1], load_case + ", tension"});
+  }
+  return wanted;
+}
+
+void PRINT_EXTREME_CONDITIONS(int unit, const ExtremeInputData& d) {
   recio::write(unit, R"f((/,/,5X,'Extreme load conditions',/,5X,A,/))f", std::string(23, '-'));
   recio::write(unit, R"f((5X,'Condition ',2X,'Generic file name',/,5X,'number    ',/))f");
   for (int j = 1; j <= d.NCOND; ++j) {

@@ -2,7 +2,7 @@
 // The reading rules that the extreme analysis reader and the composite-pipe extreme analysis
 // reader share: keyword lines compared as whole upper-cased lines (first 80 characters),
 // identifier lines of 80 characters, condition names of any length, the load-case and
-// condition blocks of EXTREME_INPUT_DATA with their room, the keywords both readers know,
+// condition blocks of the data (ExtremeInputData, which a read fills) with their room, the keywords both readers know,
 // the frame of a read (open, keyword loop up to "END", unknown lines, the failure reports)
 // and the condition part of the echo.
 #include <functional>
@@ -12,6 +12,7 @@
 
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/reader/input_file.hpp"
+#include "numerics/store/condition_keys.hpp"
 
 namespace extreme_reading {
 
@@ -23,17 +24,18 @@ std::string keyword_of(const reader::InputFile& in);
 std::string next_identifier(reader::InputFile& in);
 
 // The identifier lines of one load case after its first (identifier_lines 3: y-curvature,
-// z-curvature, tension; 4: the functional identifier first). The load case beyond the
+// z-curvature, tension; 4: the functional identifier first), into d. The load case beyond the
 // 10000th throws the limit report.
-void add_load_case(reader::InputFile& in, const std::string& first, int identifier_lines);
+void add_load_case(reader::InputFile& in, const std::string& first, int identifier_lines,
+                   ExtremeInputData& d);
 
 // The block after "EXTREME LOAD CASES": load cases of identifier_lines lines each, up to a
 // line "END EXTREME LOAD CASES" (any letter case) where a load case would begin.
-void read_load_cases(reader::InputFile& in, int identifier_lines);
+void read_load_cases(reader::InputFile& in, int identifier_lines, ExtremeInputData& d);
 
 // The block after "EXTREME CONDITIONS": one generic name a line, up to "END EXTREME
 // CONDITIONS" (any letter case).
-void read_conditions(reader::InputFile& in);
+void read_conditions(reader::InputFile& in, ExtremeInputData& d);
 
 // The line after "STATISTICAL EXTREME RESPONSE ESTIMATION": both values are needed, the
 // duration must be above 0 and the percentile must lie within (0, 1) (the Gumbel percentile
@@ -41,57 +43,58 @@ void read_conditions(reader::InputFile& in);
 void read_statistical_estimation(reader::InputFile& in, float& duration, float& percentile,
                                  int& method);
 
-// A keyword of a reader, with the reader of its data lines into the parameter area P.
+// A keyword of a reader, with the reader of its data lines into the parameters P and the data.
 template <class P>
 struct ExtremeKeyword {
   std::string_view text;
-  void (*read)(reader::InputFile&, P&);
+  void (*read)(reader::InputFile&, P&, ExtremeInputData&);
 };
 
 // The keywords both readers know, for the parameter area P (EXTREME_PARAMETERS or
 // TCP_EXTREME_PARAMETERS, whose fields share these names).
 template <class P>
 inline constexpr ExtremeKeyword<P> SHARED_EXTREME_KEYWORDS[] = {
-    {"GENERIC OUTPUT FILE", [](reader::InputFile& in, P&) { in.next(); }},
-    {"GENERIC EXTREME OUTPUT FILE", [](reader::InputFile& in, P&) { in.next(); }},
+    {"GENERIC OUTPUT FILE", [](reader::InputFile& in, P&, ExtremeInputData&) { in.next(); }},
+    {"GENERIC EXTREME OUTPUT FILE", [](reader::InputFile& in, P&, ExtremeInputData&) { in.next(); }},
     {"ANALYSIS TIME WINDOW",
-     [](reader::InputFile& in, P& p) {
+     [](reader::InputFile& in, P& p, ExtremeInputData&) {
        in.next();
        in.values_or_keep(p.TIME_WINDOW_START, p.TIME_WINDOW_END);
        p.TIME_WINDOW_FLAG = 1;
      }},
     {"CURVATURE CONVERSION FACTOR",
-     [](reader::InputFile& in, P& p) {
+     [](reader::InputFile& in, P& p, ExtremeInputData&) {
        in.next();
        in.values_or_keep(p.CURVATURE_FACTOR);
      }},
     {"TENSION CONVERSION FACTOR",
-     [](reader::InputFile& in, P& p) {
+     [](reader::InputFile& in, P& p, ExtremeInputData&) {
        in.next();
        in.values_or_keep(p.TENSION_FACTOR);
      }},
     {"ZERO UTILISATION CRITERION",
-     [](reader::InputFile& in, P& p) {
+     [](reader::InputFile& in, P& p, ExtremeInputData&) {
        in.next();
        in.values_or_keep(p.ZERO_UTILISATION_CRITERION);
      }},
-    {"EXTREME CONDITIONS", [](reader::InputFile& in, P&) { read_conditions(in); }},
+    {"EXTREME CONDITIONS",
+     [](reader::InputFile& in, P&, ExtremeInputData& d) { read_conditions(in, d); }},
     {"STATISTICAL EXTREME RESPONSE ESTIMATION",
-     [](reader::InputFile& in, P& p) {
+     [](reader::InputFile& in, P& p, ExtremeInputData&) {
        read_statistical_estimation(in, p.EXTREME_DURATION, p.EXTREME_PERCENTILE,
                                    p.ESTIMATION_METHOD);
      }},
     {"DETERMINISTIC EXTREME RESPONSE ESTIMATION",
-     [](reader::InputFile&, P& p) { p.ESTIMATION_METHOD = DETERMINISTIC_ESTIMATION; }},
+     [](reader::InputFile&, P& p, ExtremeInputData&) { p.ESTIMATION_METHOD = DETERMINISTIC_ESTIMATION; }},
 };
 
 // Reads the data lines of the key when it is a keyword of the table; false for any other key.
 template <class P, size_t N>
 bool read_table_keyword(const ExtremeKeyword<P> (&table)[N], reader::InputFile& in,
-                        const std::string& key, P& p) {
+                        const std::string& key, P& p, ExtremeInputData& d) {
   for (const ExtremeKeyword<P>& k : table) {
     if (key != k.text) continue;
-    k.read(in, p);
+    k.read(in, p, d);
     return true;
   }
   return false;
@@ -106,8 +109,8 @@ std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own
   return texts;
 }
 
-// Reads a data file of keyword lines up to "END" into EXTREME_INPUT_DATA (cleared first)
-// and whatever `keyword` stores. `keyword` reads the data lines of a keyword line (given
+// Reads a data file of keyword lines up to "END" into d (cleared first) and whatever
+// `keyword` stores. `keyword` reads the data lines of a keyword line (given
 // its key) and returns false for a line that is no keyword; such a line is warned of
 // ("** Warning in <routine> **", "Unknown data group identifier : " and the upper-cased
 // line, with the file name and the line number) when the data stand in a file of their own
@@ -121,10 +124,15 @@ std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own
 // or with no load case or no condition. The input unit is closed on every way out.
 int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
                            std::string_view routine,
-                           const std::function<bool(reader::InputFile&, const std::string&)>& keyword);
+                           const std::function<bool(reader::InputFile&, const std::string&)>& keyword,
+                           ExtremeInputData& d);
 
-// The condition part of the echo: heading, column heads and one line per condition with the
-// first 80 characters of its name.
-void PRINT_EXTREME_CONDITIONS(int unit);
+// The series that the capacity checks read of every condition: per load case its
+// y-curvature, z-curvature and tension (for READ_CONDITION_KEYS).
+std::vector<WantedSeries> wanted_series(const ExtremeInputData& d);
+
+// The condition part of the echo of d: heading, column heads and one line per condition with
+// the first 80 characters of its name.
+void PRINT_EXTREME_CONDITIONS(int unit, const ExtremeInputData& d);
 
 }  // namespace extreme_reading

@@ -47,8 +47,8 @@ struct ExtremeLoading {
 void open_condition(GlobalResponseCondition& condition, const std::string& name, int listing_unit) {
   const ExtremeParameters& p = EXTREME_PARAMETERS;
   const AnalysisTimeWindow window{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END};
-  const ConditionFailure failure =
-      condition.open(name, listing_unit, window, EXTREME_CONDITION_STEP_BYTES);
+  const ConditionFailure failure = condition.open(name, listing_unit, window, EXTREME_CONDITION_STEP_BYTES,
+                                                  EXTREME_INPUT_DATA.CONDITION_KEYS.find(name));
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
 }
 

@@ -70,6 +70,26 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_uni
   return true;
 }
 
+bool READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const ExtremeInputData& data,
+                                    FunctionalLoadCases& cases, int listing_unit) {
+  if (recio::len_trim(generic_name) == 0) {
+    write_error(listing_unit, "No functional load file specified");
+    return false;
+  }
+  if (!READ_FUNCTIONAL_LOAD_CASES(generic_name, listing_unit, cases)) return false;
+  for (int i = 1; i <= data.NCASE; ++i) {
+    const std::string& id = data.FUNCTIONAL_IDS[static_cast<size_t>(i - 1)];
+    if (FIND_FUNCTIONAL_LOAD_CASE(cases, id) != 0) continue;
+    write_error(listing_unit, "Unidentified functional load case : " + std::string(recio::trim_right(id)));
+    recio::write(listing_unit, "(5X,'Load case.....: ',I0,/,5X,A)", i,
+                 "The functional load case file " +
+                     std::string(recio::trim_right(functional_load_cases_file(generic_name))) +
+                     " has no such identifier");
+    return false;
+  }
+  return true;
+}
+
 int FIND_FUNCTIONAL_LOAD_CASE(const FunctionalLoadCases& cases, const std::string& identifier) {
   int index = 0;
   FIND_IN_LIST(cases.identifiers.data(), static_cast<int>(cases.identifiers.size()), identifier, index);

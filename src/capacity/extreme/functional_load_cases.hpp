@@ -3,15 +3,10 @@
 // FOLDER_PATH): pairs of an identifier line (the whole line, 80 characters, left-adjusted)
 // and a data line of four numbers (vertical coordinate, functional effective tension,
 // functional y-curvature and z-curvature), up to a line "END" in place of an identifier.
-#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
-struct FunctionalLoadCases {
-  std::vector<std::string> identifiers;       // without trailing blanks, in file order
-  std::vector<std::array<float, 4>> values;   // z, tension, y-curvature, z-curvature
-};
+#include "data/capacity/tcp_extreme_parameters.hpp"
 
 // The name the reader opens the file of the generic name by: "<name>.flc" behind FOLDER_PATH,
 // blank-padded as reader::padded_file_name pads it.
@@ -24,6 +19,14 @@ std::string functional_load_cases_file(std::string_view generic_name);
 // the file and line), no pair before "END".
 bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit,
                                 FunctionalLoadCases& cases);
+
+// The functional load cases of the composite-pipe extreme analysis data: those of the file of
+// the generic name (none given: "No functional load file specified"), read into cases, with
+// every load case's functional identifier (data.FUNCTIONAL_IDS) among them ("Unidentified
+// functional load case", naming the identifier, the load case and the file). Returns false
+// after the error lines on listing_unit.
+bool READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const ExtremeInputData& data,
+                                    FunctionalLoadCases& cases, int listing_unit);
 
 // The index (1-based) of the first pair whose identifier is the text (letter case counts),
 // 0 when none is.

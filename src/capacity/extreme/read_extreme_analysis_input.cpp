@@ -1,20 +1,26 @@
-// READ_EXTREME_ANALYSIS_INPUT: the extreme analysis data (keyword lines, each followed by its
-// data lines, up to "END") into EXTREME_INPUT_DATA and EXTREME_PARAMETERS, the echo, and the
-// cross-section capacity curve from the file the data name.
+// The read of the extreme analysis data before the run's analyses (READ_EXTREME_DATA: the
+// keyword lines, each followed by its data lines, up to "END", the echo, the cross-section
+// capacity curve from the file the data name, and the conditions' key files), and the step
+// that takes what it read (READ_EXTREME_ANALYSIS_INPUT).
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/curves/capacity_curve_file.hpp"
 #include "capacity/curves/capacity_curve_print.hpp"
 #include "capacity/extreme/extreme_analysis_input.hpp"
+#include "capacity/extreme/extreme_condition_work.hpp"
 #include "capacity/extreme/extreme_data_reading.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/polar_capacity_curve.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/read_status_texts.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "numerics/store/condition_keys.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -32,46 +38,46 @@ void write_failure(int unit, std::string_view detail) {
 // A keyword of this reader alone, with the reader of its data lines.
 struct OwnKeyword {
   std::string_view text;
-  void (*read)(reader::InputFile&, ExtremeParameters&, ExtremeDataOutcome&);
+  void (*read)(reader::InputFile&, ExtremeRead&);
 };
 
 constexpr OwnKeyword kOwnKeywords[] = {
     {"EXTREME LOAD CASES",
-     [](reader::InputFile& in, ExtremeParameters&, ExtremeDataOutcome&) {
-       extreme_reading::read_load_cases(in, kIdentifierLines);
+     [](reader::InputFile& in, ExtremeRead& r) {
+       extreme_reading::read_load_cases(in, kIdentifierLines, r.data);
      }},
     {"OUTPUT OF EXTREME LOAD CASES",
-     [](reader::InputFile& in, ExtremeParameters& p, ExtremeDataOutcome&) {
+     [](reader::InputFile& in, ExtremeRead& r) {
        in.next();
-       in.values_or_keep(p.EXTREME_CASE_OUTPUT_COUNT);
+       in.values_or_keep(r.parameters.EXTREME_CASE_OUTPUT_COUNT);
      }},
     {"CASE",
-     [](reader::InputFile& in, ExtremeParameters&, ExtremeDataOutcome&) {
-       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kIdentifierLines);
+     [](reader::InputFile& in, ExtremeRead& r) {
+       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kIdentifierLines,
+                                      r.data);
      }},
     {"CROSS SECTION CAPACITY CURVE",
-     [](reader::InputFile& in, ExtremeParameters&, ExtremeDataOutcome& outcome) {
+     [](reader::InputFile& in, ExtremeRead& r) {
        in.next();
-       outcome.curve_file = in.name_line();
-       outcome.curve_file_given = true;
+       r.outcome.curve_file = in.name_line();
+       r.outcome.curve_file_given = true;
      }},
     {"PRINT POLAR CAPACITY CURVE",
-     [](reader::InputFile&, ExtremeParameters&, ExtremeDataOutcome& outcome) { outcome.print_polar = true; }},
+     [](reader::InputFile&, ExtremeRead& r) { r.outcome.print_polar = true; }},
     {"EXTENDED RESULT PRINT",
-     [](reader::InputFile&, ExtremeParameters& p, ExtremeDataOutcome&) { p.EXTENDED_PRINT = 1; }},
+     [](reader::InputFile&, ExtremeRead& r) { r.parameters.EXTENDED_PRINT = 1; }},
     {"UTILISATION TIMESERIES EXPORT",
-     [](reader::InputFile&, ExtremeParameters& p, ExtremeDataOutcome&) { p.UTILISATION_EXPORT = 1; }},
+     [](reader::InputFile&, ExtremeRead& r) { r.parameters.UTILISATION_EXPORT = 1; }},
 };
 
 // The data lines of a keyword of this reader; false for a line that is no keyword.
-bool read_keyword(reader::InputFile& in, const std::string& key, ExtremeDataOutcome& outcome) {
-  ExtremeParameters& p = EXTREME_PARAMETERS;
+bool read_keyword(reader::InputFile& in, const std::string& key, ExtremeRead& r) {
   if (extreme_reading::read_table_keyword(extreme_reading::SHARED_EXTREME_KEYWORDS<ExtremeParameters>,
-                                          in, key, p))
+                                          in, key, r.parameters, r.data))
     return true;
   for (const OwnKeyword& k : kOwnKeywords) {
     if (key != k.text) continue;
-    k.read(in, p, outcome);
+    k.read(in, r);
     return true;
   }
   return false;
@@ -79,8 +85,7 @@ bool read_keyword(reader::InputFile& in, const std::string& key, ExtremeDataOutc
 
 // The curve of this run's stress tabulation as its file holds it: the checks of this run then
 // give what those of a later run give from the file.
-void keep_tabulated_curve_as_filed() {
-  CapacityCurveData& c = CC_CAPACITY_CURVE_DATA;
+void keep_tabulated_curve_as_filed(CapacityCurveData& c) {
   if (c.NT < 2 || c.NUF < 2) return;  // the tabulation wrote no file
   const int nt = c.NT, nuf = c.NUF;
   std::vector<double> uf(c.USAGE_FACTORS.data(), c.USAGE_FACTORS.data() + nuf);
@@ -94,22 +99,23 @@ void keep_tabulated_curve_as_filed() {
                      PolarTension::Effective, status);
 }
 
-// The curve the checks will use: read from the named file, or left by the stress tabulation
-// of this run (as its file holds it); printed. Returns false after its report.
-bool load_capacity_curve(const ExtremeDataOutcome& outcome, int listing_unit) {
+// The curve the checks will use, in curve: read from the file the data name, or left in curve
+// by the stress tabulation of this run (as its file holds it); printed. Returns false after its
+// report.
+bool load_capacity_curve(const ExtremeDataOutcome& outcome, CapacityCurveData& c,
+                         int listing_unit) {
   std::string curve_file;
   if (outcome.curve_file_given) {
     curve_file = extreme_capacity_curve_file(outcome.curve_file);
     int status = 0;
-    READ_CC_CAPACITY_CURVE_DATAFILE(curve_file, 0, listing_unit, status);
+    READ_CC_CAPACITY_CURVE_DATAFILE(curve_file, 0, listing_unit, status, c);
     if (status != 0) {
       EXTREME_INPUT_ERROR_HEADING(listing_unit);
       return false;
     }
   } else {
-    keep_tabulated_curve_as_filed();
+    keep_tabulated_curve_as_filed(c);
   }
-  const CapacityCurveData& c = CC_CAPACITY_CURVE_DATA;
   if (c.NUF < 2) {
     write_failure(listing_unit, "No/incufficient capacity curve data");
     return false;
@@ -127,11 +133,14 @@ bool load_capacity_curve(const ExtremeDataOutcome& outcome, int listing_unit) {
   return true;
 }
 
+void write_banner(int unit) {
+  recio::write(unit, R"f((/,/,5X,A,/,5X,'---------   E X T R E M E   A N A L Y S I S  ----------',/,5X,A,/,/))f",
+               std::string(55, '-'), std::string(55, '-'));
+}
+
 }  // namespace
 
-void PRINT_EXTREME_ANALYSIS_INPUT(int unit) {
-  const ExtremeParameters& p = EXTREME_PARAMETERS;
-  const ExtremeInputData& d = EXTREME_INPUT_DATA;
+void PRINT_EXTREME_ANALYSIS_INPUT(int unit, const ExtremeInputData& d, const ExtremeParameters& p) {
   recio::write(unit, R"f((/,/,5X,'Extreme analysis parameters',/,5X,A,/))f", std::string(27, '-'));
   const bool statistical = p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION;
   recio::write(unit, R"f((5X,'Extreme value estimation.....: ',A))f",
@@ -152,7 +161,7 @@ void PRINT_EXTREME_ANALYSIS_INPUT(int unit) {
                  R"f((/,5X,'Extreme load case number.....: ',I4,/,5X,'Y-curvature identifier ......: ',A,/,5X,'Z-curvature identifier.......: ',A,/,5X,'Tension identifier...........: ',A))f",
                  i, d.YCURV_IDS[i - 1], d.ZCURV_IDS[i - 1], d.TENSION_IDS[i - 1]);
   }
-  extreme_reading::PRINT_EXTREME_CONDITIONS(unit);
+  extreme_reading::PRINT_EXTREME_CONDITIONS(unit, d);
 }
 
 std::vector<std::string_view> EXTREME_DATA_KEYWORDS() {
@@ -171,24 +180,57 @@ std::string extreme_capacity_curve_file(std::string_view given) {
 }
 
 int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std::string& name,
-                      ExtremeDataOutcome& outcome) {
-  EXTREME_PARAMETERS = ExtremeParameters{};
-  outcome = ExtremeDataOutcome{};
+                      ExtremeRead& r) {
+  r.parameters = ExtremeParameters{};
+  r.outcome = ExtremeDataOutcome{};
   const auto keyword = [&](reader::InputFile& in, const std::string& key) {
-    return read_keyword(in, key, outcome);
+    return read_keyword(in, key, r);
   };
   return extreme_reading::READ_EXTREME_DATA_FILE(input_unit, listing_unit, file_flag, name, kRoutine,
-                                                 keyword);
+                                                 keyword, r.data);
 }
 
-void READ_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
-                                 int, int& status) {
+int read_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead& kept) {
+  ExtremeRead& r = kept.make<ExtremeRead>();
+  return reads.read(read_texts::kExtremeData, [&](int listing_unit) {
+    write_banner(listing_unit);
+    const int status = read_extreme_data(INPUT_UNIT, listing_unit, file.flag, file.name, r);
+    if (status == reader::READ_OK) PRINT_EXTREME_ANALYSIS_INPUT(listing_unit, r.data, r.parameters);
+    return status;
+  });
+}
+
+void READ_EXTREME_DATA(DataReads& reads, KeptRead& kept) {
+  ExtremeRead* r = kept.get<ExtremeRead>();
+  if (r == nullptr) return;
+  // A curve that the run's stress tabulation writes is read when it is made.
+  if (r->outcome.curve_file_given &&
+      !reads.made_by_run(extreme_capacity_curve_file(r->outcome.curve_file))) {
+    const int status = reads.read(read_texts::kExtremeData, [&](int listing_unit) {
+      return load_capacity_curve(r->outcome, r->curve, listing_unit) ? reader::READ_OK
+                                                                      : reader::READ_FAILED;
+    });
+    if (status < 0) return;
+    r->curve_read = true;
+  }
+  READ_CONDITION_KEYS(r->data.CONDITION_FILES, extreme_reading::wanted_series(r->data),
+                      kExtremeAnalysisHeading, EXTREME_CONDITION_STEP_BYTES, reads,
+                      r->data.CONDITION_KEYS);
+}
+
+void READ_EXTREME_ANALYSIS_INPUT(const KeptRead& read, int listing_unit, int& status) {
   status = reader::READ_FAILED;
-  recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'---------   E X T R E M E   A N A L Y S I S  ----------',/,5X,A,/,/))f",
-               std::string(55, '-'), std::string(55, '-'));
-  ExtremeDataOutcome outcome;
-  if (read_extreme_data(input_unit, listing_unit, file_flag, name, outcome) != reader::READ_OK) return;
-  PRINT_EXTREME_ANALYSIS_INPUT(listing_unit);
-  if (!load_capacity_curve(outcome, listing_unit)) return;
+  ExtremeRead* r = read.get<ExtremeRead>();
+  if (r == nullptr) {
+    write_failure(listing_unit, "The extreme analysis data have not been read");
+    return;
+  }
+  EXTREME_INPUT_DATA = std::move(r->data);
+  EXTREME_PARAMETERS = r->parameters;
+  if (r->curve_read) {
+    CC_CAPACITY_CURVE_DATA = std::move(r->curve);
+  } else if (!load_capacity_curve(r->outcome, CC_CAPACITY_CURVE_DATA, listing_unit)) {
+    return;
+  }
   status = reader::READ_OK;
 }

@@ -19,7 +19,9 @@
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "capacity/capacity_analyses.hpp"
 #include "framework/analysis_failure.hpp"
+#include "framework/read_status_texts.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
@@ -110,16 +112,22 @@ void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
 }
 
 void tabulate_component(const TabulatedHelixComponent& component, const Grid& g,
-                        HelixTabulationWork& w, int iscr, int itest, int listing_unit) {
+                        const ComponentCapacityCurves& curves, HelixTabulationWork& w, int iscr,
+                        int itest, int listing_unit) {
   const int ilay = component.ilay;
   const int iht = component.iht;
   const int c = component.c;
   ++w.COMPONENT_COUNT;
   w.CURVE_FLAG = HELIX_COMPONENT_DATA.capacity_curve_flag(c);
   if (w.CURVE_FLAG == 1) {
-    int status = 0;
-    READ_HE_CAPACITY_CURVE_DATAFILE(helix_capacity_curve_file(c), 1, listing_unit, status);
-    if (status != 0) throw AnalysisFailure{};
+    const auto curve = curves.curves.find(c);
+    if (curve == curves.curves.end())
+      throw AnalysisFailure{{"The capacity curve file " +
+                             std::string(recio::trim_right(helix_capacity_curve_file(c))) +
+                             " has not been read"}};
+    HE_CAPACITY_CURVE_DATA = curve->second;
+    PRINT_HE_CAPACITY_CURVE_DATAFILE(helix_capacity_curve_file(c), HE_CAPACITY_CURVE_DATA,
+                                     listing_unit);
   }
   solve_levels(ilay, iht, g, w, listing_unit);
   if (itest > 0) {
@@ -153,14 +161,31 @@ std::vector<TabulatedHelixComponent> tabulated_helix_components() {
   return components;
 }
 
+void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, KeptRead& kept) {
+  ComponentCapacityCurves& read = kept.make<ComponentCapacityCurves>();
+  for (const TabulatedHelixComponent& component : tabulated_helix_components()) {
+    const int c = component.c;
+    // A component that two layers use has its curve read once.
+    if (HELIX_COMPONENT_DATA.capacity_curve_flag(c) != 1 || read.curves.contains(c)) continue;
+    const int status = reads.read(read_texts::kComponentCurves, [&](int listing_unit) {
+      int curve_status = 0;
+      READ_HE_CAPACITY_CURVE_DATAFILE(helix_capacity_curve_file(c), 0, listing_unit, curve_status,
+                                      read.curves[c]);
+      return curve_status;
+    });
+    if (status < 0) return;
+  }
+}
+
 std::string_view helix_capacity_curve_file(int c) {
   if (HELIX_COMPONENT_DATA.capacity_curve_flag(c) != 1) return {};
   return HELIX_COMPONENT_DATA.capacity_curve_file(c);
 }
 
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
-                             int npos, int nuf, const double* uf, double tmom, int iscr,
-                             int itest, int listing_unit, int& ierr) {
+                             int npos, int nuf, const double* uf, double tmom,
+                             const ComponentCapacityCurves& curves, int iscr, int itest,
+                             int listing_unit, int& ierr) {
   const auto fail = [&](const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, kHelixTabulationHeading, failure, ierr);
   };
@@ -179,7 +204,7 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
     recio::write(listing_unit, "(/,/,/,5X,A,/,5X,A,/,5X,A,/,/)", dashes,
                  "--  Helix stress tabulation ----------------------------------", dashes);
     for (const TabulatedHelixComponent& component : tabulated_helix_components())
-      tabulate_component(component, g, w, iscr, itest, listing_unit);
+      tabulate_component(component, g, curves, w, iscr, itest, listing_unit);
   } catch (const AnalysisFailure& failure) {
     recio::close_unit(HELIX_TABULATION_PLOT_UNIT);
     return fail(failure);

@@ -3,19 +3,29 @@
 // the helix stress at each effective tension level over the curvature levels and helix
 // positions; its listing, two result database series, the plot file under test print and,
 // for a component with a stress capacity, its capacity curve.
+#include <map>
 #include <string_view>
 #include <vector>
 
+#include "data/capacity/capacity_curve_data.hpp"
+
 inline constexpr int HELIX_TABULATION_OK = 0;
 inline constexpr int HELIX_TABULATION_FAILED = -1;
+
+// The capacity curves of the model's helix components that have a capacity-curve file, read
+// before the run's analyses (READ_COMPONENT_CAPACITY_CURVES), by the model's helix component.
+struct ComponentCapacityCurves {
+  std::map<int, CapacityCurveData> curves;
+};
 
 // tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels (cgrid(ncurv) the largest
 // of the tabulation), npos helix positions, uf(nuf) usage factors, tmom the torsional moment;
 // iscr the unit of the open element capacity curves file; itest > 0 writes
 // "helix_stress_tabulation.plo"; listing_unit the listing.
-// Per component type iht of each helix layer ilay (layer order, component order; a component
-// that two layers use is tabulated in each): a component with a capacity-curve file has it
-// read (and listed) first, since the helix stress computes the utilisation against it; the
+// curves: the components' capacity curves read before. Per component type iht of each helix
+// layer ilay (layer order, component order; a component that two layers use is tabulated in
+// each): a component with a capacity-curve file has its curve (from curves) listed and put in
+// HE_CAPACITY_CURVE_DATA first, since the helix stress computes the utilisation against it; the
 // helix stress at each tension level (RESULT_DATABASE_STATE.DB_TENSION_INDEX set to the
 // level first); the listing; while the database switch is on, the series
 // "layer<i>_ihcomp<j>_axi_sa" and "_axi_sb3" over the tension levels; with a stress capacity
@@ -26,12 +36,13 @@ inline constexpr int HELIX_TABULATION_FAILED = -1;
 // whose curve goes beyond cgrid(ncurv).
 // ierr: HELIX_TABULATION_OK; left as it was when the model has no helix layer (nothing
 // written); HELIX_TABULATION_FAILED after "** Error in routine HELIX_STRESS_TABULATION **"
-// (nt, ncurv or npos below 1; after the messages of a curve file that cannot be read, a failed
-// helix stress, database record, file open or write, or an allowable curvature that equal
-// values at two neighbouring levels leave undefined). What was written before stays.
+// (nt, ncurv or npos below 1; a component whose curve was not read; after the messages of a
+// failed helix stress, database record, file open or write, or an allowable curvature that
+// equal values at two neighbouring levels leave undefined). What was written before stays.
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
-                             int npos, int nuf, const double* uf, double tmom, int iscr,
-                             int itest, int listing_unit, int& ierr);
+                             int npos, int nuf, const double* uf, double tmom,
+                             const ComponentCapacityCurves& curves, int iscr, int itest,
+                             int listing_unit, int& ierr);
 
 // A component as the tabulation takes it: type iht of helix layer ilay, the model's helix
 // component c.

@@ -147,15 +147,15 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
 }
 
 int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int npos, int nuf,
-             const double* uf, int itest, double tmom, int listing_unit) {
+             const double* uf, int itest, double tmom, const KeptRead& curves, int listing_unit) {
   if (!AXISYM_MODEL_BUILT(listing_unit)) throw AnalysisFailure{};
   int status = 0;
   if (RESULT_DATABASE_SWITCH == 1) {
     OPEN_RESULT_DATABASE(tgrid, nt, cgrid, ncurv, listing_unit, status);
     check(status);
   }
-  const bool curves = MODEL_SCALARS.stress_capacity_count > 0 && nuf > 0;
-  if (curves) {
+  const bool with_curves = MODEL_SCALARS.stress_capacity_count > 0 && nuf > 0;
+  if (with_curves) {
     if (const int code = OPEN_ELEMENT_CURVES_FILE(); code != recio::kOk) {
       recio::close_unit(ELEMENT_CURVES_UNIT);
       file_error("File open Error", ELEMENT_CURVES_FILE_NAME, code, listing_unit);
@@ -167,10 +167,12 @@ int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int np
   CYLINDER_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, nuf, uf, tmom, ELEMENT_CURVES_UNIT, listing_unit,
                              status);
   check(status);
-  HELIX_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom, ELEMENT_CURVES_UNIT,
+  const ComponentCapacityCurves* read = curves.get<ComponentCapacityCurves>();
+  HELIX_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom,
+                          read != nullptr ? *read : ComponentCapacityCurves{}, ELEMENT_CURVES_UNIT,
                           itest, listing_unit, status);
   check(status);
-  const int result = curves ? cross_section_curve(tgrid, cgrid, nt, ncurv, nuf, uf, listing_unit) : 0;
+  const int result = with_curves ? cross_section_curve(tgrid, cgrid, nt, ncurv, nuf, uf, listing_unit) : 0;
   FINISH_RESULT_DATABASE(listing_unit, status);
   check(status);
   return result;
@@ -181,11 +183,12 @@ int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int np
 void STRESS_TABULATION(const double* tension_levels, const double* curvature_levels,
                        int tension_level_count, int curvature_level_count, int npos,
                        int usage_factor_count, const double* usage_factors, int test_print,
-                       double torsional_moment, int listing_unit, int& status) {
+                       double torsional_moment, const KeptRead& curves, int listing_unit,
+                       int& status) {
   try {
     status = tabulate(tension_levels, curvature_levels, tension_level_count,
                       curvature_level_count, npos, usage_factor_count, usage_factors, test_print,
-                      torsional_moment, listing_unit);
+                      torsional_moment, curves, listing_unit);
   } catch (const AnalysisFailure& failure) {
     // The working file keeps what the tabulations wrote; the result database stays without
     // its first record.

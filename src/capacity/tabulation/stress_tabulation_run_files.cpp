@@ -5,17 +5,13 @@
 #include <vector>
 
 #include "capacity/capacity_analyses.hpp"
-#include "capacity/curves/capacity_curve_file.hpp"
 #include "capacity/curves/capacity_curve_files.hpp"
 #include "capacity/curves/element_capacity_curves_file.hpp"
 #include "capacity/tabulation/helix_stress_tabulation.hpp"
 #include "capacity/tabulation/helix_tabulation_plot.hpp"
-#include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/result_database.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/model_scalars.hpp"
-#include "data/saved_area.hpp"
-#include "framework/read_status_texts.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "platform/fixed_text.hpp"
 
@@ -30,14 +26,6 @@ void STRESS_TABULATION_RUN_FILES(int usage_factor_count, int test_print, RunFile
     files.add_input("The capacity curve file of helix component " +
                         std::string(recio::trim_right(HELIX_COMPONENT_DATA.identifier(c))),
                     curve_file);
-    // The tabulation reads the curve of a component that has one.
-    if (HELIX_COMPONENT_DATA.capacity_curve_flag(c) == 1)
-      files.add_check(read_texts::kComponentCurves, curve_file, [curve_file](int unit) {
-        const SavedArea<CapacityCurveData> curve(HE_CAPACITY_CURVE_DATA);
-        int status = 0;
-        READ_HE_CAPACITY_CURVE_DATAFILE(curve_file, 0, unit, status);
-        return status;
-      });
   }
   if (RESULT_DATABASE_SWITCH == 1) {
     files.add_output("The result database", RESULT_DATABASE_STATE.DB_FILE_NAME);

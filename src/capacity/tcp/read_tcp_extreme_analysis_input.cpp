@@ -1,20 +1,28 @@
-// READ_TCP_EXTREME_ANALYSIS_INPUT: the composite-pipe extreme analysis data (keyword lines,
-// each followed by its data lines, up to "END") into EXTREME_INPUT_DATA and
-// TCP_EXTREME_PARAMETERS, and their echo. The reading rules are those of the extreme
-// analysis data; a load case here has four identifiers, the functional one first.
+// The read of the composite-pipe extreme analysis data before the run's analyses: the data
+// file (keyword lines, each followed by its data lines, up to "END") and its echo, its
+// functional load cases and its conditions' key files; and the step that takes what it read
+// (READ_TCP_EXTREME_ANALYSIS_INPUT). The reading rules are those of the extreme analysis data;
+// a load case here has four identifiers, the functional one first.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "axisym/adistab.hpp"
 #include "axisym/axsyresp_ip_file.hpp"
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/extreme/extreme_data_reading.hpp"
+#include "capacity/extreme/functional_load_cases.hpp"
+#include "capacity/tcp/tcp_condition_work.hpp"
 #include "capacity/tcp/tcp_extreme_input.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/tcp_extreme_parameters.hpp"
+#include "framework/reader/main_input_check.hpp"
+#include "framework/read_status_texts.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/memory_check.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "numerics/store/condition_keys.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -44,7 +52,7 @@ void check_level_memory(int levels, uint64_t bytes_per_level) {
 
 // The line after an "... RESPONSE TABULATION" keyword: the tension range and the levels. A
 // range of one tension leaves nothing to interpolate between.
-void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
+void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
   in.next();
   in.given_values_or_keep("low and high tension and the number of levels",
                           p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH,
@@ -55,14 +63,14 @@ void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p) {
   p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_TABULATION;
 }
 
-void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p) {
+void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
   in.next();
   in.given_values_or_keep("number of interpolation levels", p.INTERPOLATION_LEVELS);
   check_level_memory(p.INTERPOLATION_LEVELS, AXSYRESP_IP_POINT_BYTES());
   p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_INTERPOLATION;
 }
 
-void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p) {
+void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
   in.next();
   p.FUNCTIONAL_LOAD_FILE = std::string(recio::trim_right(in.name_line(".flc")));
 }
@@ -70,7 +78,7 @@ void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p) {
 // The keywords of this reader alone, each with the reader of its data lines.
 constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[] = {
     {"LIMIT STATES",
-     [](reader::InputFile& in, TcpExtremeParameters& p) {
+     [](reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
        in.next();
        in.values_or_keep(std::span<int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
      }},
@@ -79,24 +87,27 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[
     {"AXIS SYMMETRICAL RESPONSE TABULATION", read_tabulation},
     {"AXIS-SYMMETRICAL RESPONSE TABULATION", read_tabulation},
     {"EXTREME LOAD CASES",
-     [](reader::InputFile& in, TcpExtremeParameters&) {
-       extreme_reading::read_load_cases(in, kTcpIdentifierLines);
+     [](reader::InputFile& in, TcpExtremeParameters&, ExtremeInputData& d) {
+       extreme_reading::read_load_cases(in, kTcpIdentifierLines, d);
      }},
     {"CASE",
-     [](reader::InputFile& in, TcpExtremeParameters&) {
-       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kTcpIdentifierLines);
+     [](reader::InputFile& in, TcpExtremeParameters&, ExtremeInputData& d) {
+       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kTcpIdentifierLines,
+                                      d);
      }},
     {"FUNCTIONAL LOADCASE", read_functional_load_file},
     {"FUNCTIONAL LOAD CASE", read_functional_load_file},
     {"EXTENDED RESULT PRINT",
-     [](reader::InputFile& in, TcpExtremeParameters& p) {
+     [](reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
        in.next();
        in.values_or_keep(p.PRINT_LEVEL);
      }},
     {"SAFETY CLASS",
-     [](reader::InputFile& in, TcpExtremeParameters& p) { read_safety_class(in, p.SAFETY_CLASS); }},
+     [](reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
+       read_safety_class(in, p.SAFETY_CLASS);
+     }},
     {"FLUID DATA",
-     [](reader::InputFile& in, TcpExtremeParameters& p) {
+     [](reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
        // A short line leaves the missing values at their default, zero.
        in.next();
        in.values_or_keep(std::span<float>(p.FLUID_DATA.data(), 6));
@@ -105,11 +116,11 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[
 };
 
 // The data lines of a keyword of this reader; false for a line that is no keyword.
-bool read_tcp_keyword(reader::InputFile& in, const std::string& key) {
-  TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
+bool read_tcp_keyword(reader::InputFile& in, const std::string& key, TcpExtremeRead& r) {
   return extreme_reading::read_table_keyword(
-             extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, in, key, p) ||
-         extreme_reading::read_table_keyword(kTcpOwnKeywords, in, key, p);
+             extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, in, key, r.parameters,
+             r.data) ||
+         extreme_reading::read_table_keyword(kTcpOwnKeywords, in, key, r.parameters, r.data);
 }
 
 void write_title(int unit, const char* title, size_t dashes) {
@@ -118,9 +129,7 @@ void write_title(int unit, const char* title, size_t dashes) {
 
 }  // namespace
 
-void PRINT_TCP_EXTREME_INPUT(int unit) {
-  const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
-  const ExtremeInputData& d = EXTREME_INPUT_DATA;
+void PRINT_TCP_EXTREME_INPUT(int unit, const ExtremeInputData& d, const TcpExtremeParameters& p) {
   write_title(unit, "Functional and environmental load effect fatcors", 47);
   for (int j = 1; j <= TCP_LOAD_COMBINATIONS; ++j)
     recio::write(unit, R"f((5X,'Case : ',I1,'  Functional sf : ',G10.4,'  Environmental sf : ',G10.4))f",
@@ -167,7 +176,7 @@ void PRINT_TCP_EXTREME_INPUT(int unit) {
     recio::write(unit,
                  R"f((/,5X,'Extreme load case number.....: ',I4,/,5X,'Functional load identifier ..: ',A,/,5X,'Y-curvature identifier ......: ',A,/,5X,'Z-curvature identifier.......: ',A,/,5X,'Tension identifier...........: ',A))f",
                  i, d.FUNCTIONAL_IDS[i - 1], d.YCURV_IDS[i - 1], d.ZCURV_IDS[i - 1], d.TENSION_IDS[i - 1]);
-  extreme_reading::PRINT_EXTREME_CONDITIONS(unit);
+  extreme_reading::PRINT_EXTREME_CONDITIONS(unit, d);
 
   write_title(unit, "Fluid data :", 12);
   recio::write(unit,
@@ -181,15 +190,50 @@ std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS() {
       extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, kTcpOwnKeywords);
 }
 
-void READ_TCP_EXTREME_ANALYSIS_INPUT(int input_unit, int listing_unit, int file_flag,
-                                     std::string& name, int, int& status) {
-  status = reader::READ_FAILED;
-  TCP_EXTREME_PARAMETERS = TcpExtremeParameters{};
-  recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'---------  T C P   E X T R E M E   A N A L Y S I S  ------',/,5X,A,/,/))f",
-               std::string(58, '-'), std::string(58, '-'));
-  if (extreme_reading::READ_EXTREME_DATA_FILE(input_unit, listing_unit, file_flag, name, kTcpRoutine,
-                                              read_tcp_keyword) != reader::READ_OK)
+int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead& kept) {
+  TcpExtremeRead& r = kept.make<TcpExtremeRead>();
+  return reads.read(read_texts::kTcpExtremeData, [&](int listing_unit) {
+    recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'---------  T C P   E X T R E M E   A N A L Y S I S  ------',/,5X,A,/,/))f",
+                 std::string(58, '-'), std::string(58, '-'));
+    const auto keyword = [&](reader::InputFile& in, const std::string& key) {
+      return read_tcp_keyword(in, key, r);
+    };
+    const int status = extreme_reading::READ_EXTREME_DATA_FILE(
+        INPUT_UNIT, listing_unit, file.flag, file.name, kTcpRoutine, keyword, r.data);
+    if (status == reader::READ_OK) PRINT_TCP_EXTREME_INPUT(listing_unit, r.data, r.parameters);
+    return status;
+  });
+}
+
+void READ_TCP_EXTREME_DATA(std::string_view main_input_name, int group_line, DataReads& reads,
+                           KeptRead& kept) {
+  TcpExtremeRead* r = kept.get<TcpExtremeRead>();
+  if (r == nullptr) return;
+  if (CHECK_MAIN_INPUT_GROUP(reads, main_input_name, group_line,
+                             TCP_EXTREME_MODEL_PROBLEM(r->parameters.CURRENT_TCP)) < 0)
     return;
-  PRINT_TCP_EXTREME_INPUT(listing_unit);
+  const int status = reads.read(read_texts::kFunctionalLoadCases, [&](int listing_unit) {
+    return READ_TCP_FUNCTIONAL_LOAD_CASES(r->parameters.FUNCTIONAL_LOAD_FILE, r->data,
+                                          r->functional, listing_unit)
+               ? reader::READ_OK
+               : reader::READ_FAILED;
+  });
+  if (status < 0) return;
+  READ_CONDITION_KEYS(r->data.CONDITION_FILES, extreme_reading::wanted_series(r->data),
+                      kTcpExtremeHeading, TCP_CONDITION_STEP_BYTES(r->parameters.CURRENT_TCP), reads,
+                      r->data.CONDITION_KEYS);
+}
+
+void READ_TCP_EXTREME_ANALYSIS_INPUT(const KeptRead& read, int listing_unit, int& status) {
+  status = reader::READ_FAILED;
+  TcpExtremeRead* r = read.get<TcpExtremeRead>();
+  if (r == nullptr) {
+    recio::write(listing_unit, "(/,5X,A,/,5X,A)", "** Error in READ_TCP_EXTREME_ANALYSIS_INPUT **",
+                 "The composite-pipe extreme analysis data have not been read");
+    return;
+  }
+  EXTREME_INPUT_DATA = std::move(r->data);
+  TCP_EXTREME_PARAMETERS = std::move(r->parameters);
+  TCP_FUNCTIONAL_LOAD_CASES = std::move(r->functional);
   status = reader::READ_OK;
 }

@@ -62,10 +62,6 @@ void set_case_pressures(const double* base_qp, const float* fluid_pressures, int
 // (REAL); per step of the window, the four displacements of every ply (REAL), and for the ply
 // at work its curvature, displacements, stress and strain records and utilisation work (20
 // REAL), its stresses and strains of the axi-symmetric states and the tension (9 DOUBLE).
-SeriesStepBytes tcp_step_bytes(int nply) {
-  const uint64_t plies = static_cast<uint64_t>(std::max(nply, 0));
-  return {3 * sizeof(float), 4 * sizeof(float) * plies + 20 * sizeof(float) + 9 * sizeof(double)};
-}
 
 void check_condition(const std::string& generic_name, const float* functional_loads,
                      const double* base_qp, const float* fluid_pressures, float* udet,
@@ -78,7 +74,7 @@ void check_condition(const std::string& generic_name, const float* functional_lo
   GlobalResponseCondition& condition = work.condition;
   const ConditionFailure failure = condition.open(
       generic_name, listing_unit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END},
-      tcp_step_bytes(nply));
+      TCP_CONDITION_STEP_BYTES(ipipe), d.CONDITION_KEYS.find(generic_name));
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
   if (p.PRINT_LEVEL >= 1) print_condition_window(condition, generic_name, listing_unit);
@@ -127,6 +123,16 @@ void check_condition(const std::string& generic_name, const float* functional_lo
 }
 
 }  // namespace
+
+// The memory of the analysis per time step: the tension and the curvatures of the series
+// (REAL); per step of the window, the four displacements of every ply (REAL), and for the ply
+// at work its curvature, displacements, stress and strain records and utilisation work (20
+// REAL), its stresses and strains of the axi-symmetric states and the tension (9 DOUBLE).
+SeriesStepBytes TCP_CONDITION_STEP_BYTES(int ipipe) {
+  const int nply = LAYER_SECTION_DATA.pipe_last_layer(ipipe) - LAYER_SECTION_DATA.pipe_first_layer(ipipe) + 1;
+  const uint64_t plies = static_cast<uint64_t>(std::max(nply, 0));
+  return {3 * sizeof(float), 4 * sizeof(float) * plies + 20 * sizeof(float) + 9 * sizeof(double)};
+}
 
 void TCP_UTILIZATION(int stress_unit, const int* irec, int ls, int nw, float dt, float* ply_udet,
                      float* ply_ustat, TcpPlyWork& work, int listing_unit, int& ierr) {

@@ -22,3 +22,7 @@ struct TcpConditionWork {
   recio::WorkArray<float> zcurv;
   TcpPlyWork ply;
 };
+
+// The memory the analysis keeps per time step of a condition for composite pipe ipipe of the
+// model (per step of the series and per step of the window).
+SeriesStepBytes TCP_CONDITION_STEP_BYTES(int ipipe);

@@ -51,12 +51,10 @@ class AnalysisScope {
 
 // The analysed pipe and the model it needs.
 void check_model(int listing_unit) {
-  const int ipipe = TCP_EXTREME_PARAMETERS.CURRENT_TCP;
   if (!AXISYM_MODEL_BUILT(listing_unit)) throw AnalysisFailure{};
-  const LayerSectionData& lsd = LAYER_SECTION_DATA;
-  if (ipipe < 1 || ipipe > MODEL_SCALARS.composite_pipe_count ||
-      lsd.pipe_last_layer(ipipe) < lsd.pipe_first_layer(ipipe))
-    throw AnalysisFailure{{"No composite pipe in the cross-section model"}};
+  if (const std::string problem = TCP_EXTREME_MODEL_PROBLEM(TCP_EXTREME_PARAMETERS.CURRENT_TCP);
+      !problem.empty())
+    throw AnalysisFailure{{problem}};
 }
 
 // The pressure loads without the pipe's own inner and outer pressure.
@@ -83,14 +81,11 @@ std::vector<double> base_pressure_loads(const std::vector<double>& qp, int listi
   return base;
 }
 
-FunctionalLoadCases read_functional_load_cases(int listing_unit) {
+// The functional load cases that the read of the data kept, listed at print level 5.
+const FunctionalLoadCases& functional_load_cases(int listing_unit) {
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
-  if (recio::len_trim(p.FUNCTIONAL_LOAD_FILE) == 0)
-    throw AnalysisFailure{{"No functional load file specified"}};
-  FunctionalLoadCases flc;
-  // The reader has written its own block.
-  if (!READ_FUNCTIONAL_LOAD_CASES(p.FUNCTIONAL_LOAD_FILE, listing_unit, flc))
-    throw AnalysisFailure::already_reported();
+  const FunctionalLoadCases& flc = TCP_FUNCTIONAL_LOAD_CASES;
+  if (flc.identifiers.empty()) throw AnalysisFailure{{"No functional load case read"}};
   if (p.PRINT_LEVEL >= 5) {
     recio::write(listing_unit, "(/,5X,A,/,5X,A,/)", "Functional load case file information", std::string(38, '-'));
     for (size_t m = 0; m < flc.identifiers.size(); ++m)
@@ -182,7 +177,7 @@ int run(int listing_unit) {
 
   const int ncase = d.NCASE;
   const int ncond = d.NCOND;
-  const FunctionalLoadCases flc = read_functional_load_cases(listing_unit);
+  const FunctionalLoadCases& flc = functional_load_cases(listing_unit);
   const std::vector<int> pair = functional_pairs(flc);
   std::vector<float> loads(3 * static_cast<size_t>(ncase), 0.0f);
   std::vector<float> pressures(2 * static_cast<size_t>(ncase), 0.0f);
@@ -263,6 +258,14 @@ int run(int listing_unit) {
 }
 
 }  // namespace
+
+std::string TCP_EXTREME_MODEL_PROBLEM(int ipipe) {
+  const LayerSectionData& lsd = LAYER_SECTION_DATA;
+  if (ipipe < 1 || ipipe > MODEL_SCALARS.composite_pipe_count ||
+      lsd.pipe_last_layer(ipipe) < lsd.pipe_first_layer(ipipe))
+    return "No composite pipe in the cross-section model";
+  return {};
+}
 
 void TCP_EXTREME_ANALYSIS(int listing_unit, int, int& status) {
   try {

@@ -1,14 +1,17 @@
 #pragma once
 // EXTREME_INPUT_DATA and EXTREME_PARAMETERS: the extreme conditions and load cases, and the
 // parameters of the extreme response analysis.
-// Written by the extreme analysis reader (READ_EXTREME_ANALYSIS_INPUT), which sets the
-// parameters to their defaults and clears the cases and conditions at every read; the
-// composite-pipe extreme analysis reader fills EXTREME_INPUT_DATA afresh from its own file
-// (with the functional identifiers).
+// Written by the extreme analysis reader (read_extreme_data), which sets the parameters to their
+// defaults and clears the cases and conditions at every read, and the composite-pipe extreme
+// analysis reader, which fills EXTREME_INPUT_DATA afresh from its own file (with the
+// functional identifiers); their reads before the run's analyses keep what they read, and the
+// steps that take it (READ_EXTREME_ANALYSIS_INPUT, READ_TCP_EXTREME_ANALYSIS_INPUT) put it here.
 // Read by the extreme analysis (the driver, the capacity check and the load combination) and
 // the composite-pipe extreme analysis.
 #include <string>
 #include <vector>
+
+#include "numerics/store/condition_keys.hpp"
 
 inline constexpr int MAX_EXTREME_CASES = 10000;
 inline constexpr int MAX_EXTREME_CONDITIONS = 10000;
@@ -25,6 +28,9 @@ struct ExtremeInputData {
   std::vector<std::string> ZCURV_IDS;
   std::vector<std::string> TENSION_IDS;
   std::vector<std::string> FUNCTIONAL_IDS;  // composite-pipe analysis only
+  // The key lists of the conditions, read before the run's analyses; a condition without one
+  // (its files written by a step of the run) has its key file read by the analysis.
+  ConditionKeys CONDITION_KEYS;
 };
 
 // Estimation methods.

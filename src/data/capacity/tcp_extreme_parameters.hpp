@@ -1,12 +1,17 @@
 #pragma once
 // TCP_EXTREME_PARAMETERS: the parameters of the composite-pipe extreme analysis (the ply
-// checks by load and resistance factors).
-// Written by the composite-pipe extreme analysis reader (READ_TCP_EXTREME_ANALYSIS_INPUT),
-// which sets them to their defaults at every read.
+// checks by load and resistance factors), and TCP_FUNCTIONAL_LOAD_CASES: its functional load
+// cases.
+// Written by the composite-pipe extreme analysis reader (read_tcp_extreme_data), which sets
+// the parameters to their defaults at every read; its read before the run's analyses keeps
+// them with the functional load cases, and the step that takes what it read
+// (READ_TCP_EXTREME_ANALYSIS_INPUT) puts them here.
 // Read by the composite-pipe extreme analysis: its driver, the capacity check of a
 // condition, the stress factorisation and the ply limit states.
+#include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "data/capacity/extreme_input_data.hpp"
 #include "platform/fixed_array1.hpp"
@@ -89,6 +94,16 @@ struct TcpExtremeParameters {
       fixed_values<float, TCP_SAFETY_CLASSES>({1.2f, 1.3f, 1.5f});
 };
 
-inline TcpExtremeParameters TCP_EXTREME_PARAMETERS;
+// The pairs of the functional load case file: an identifier line and its four values.
+struct FunctionalLoadCases {
+  std::vector<std::string> identifiers;      // without trailing blanks, in file order
+  std::vector<std::array<float, 4>> values;  // z, tension, y-curvature, z-curvature
+};
 
-inline void RESET_TCP_EXTREME_PARAMETERS() { TCP_EXTREME_PARAMETERS = TcpExtremeParameters{}; }
+inline TcpExtremeParameters TCP_EXTREME_PARAMETERS;
+inline FunctionalLoadCases TCP_FUNCTIONAL_LOAD_CASES;
+
+inline void RESET_TCP_EXTREME_PARAMETERS() {
+  TCP_EXTREME_PARAMETERS = TcpExtremeParameters{};
+  TCP_FUNCTIONAL_LOAD_CASES = FunctionalLoadCases{};
+}

@@ -20,6 +20,7 @@
 #include "fatigue/long_term/long_term_files.hpp"
 #include "fatigue/short_term/short_term_file_names.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/data_file.hpp"
 #include "framework/read_status_texts.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/store/global_response_condition.hpp"
@@ -166,7 +167,7 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
   const SavedArea<AretabTable> table(ARETAB_TABLE);
   // Each read is the check of its file; a positive (warning) status passes.
   int status = read_sn_library(sn_flag, sn_file, kQuiet);
-  files.add_check(read_texts::kSnLibrary, DATA_FILE_PATH(sn_flag, sn_file),
+  files.add_check(read_texts::kSnLibrary, DataFile{sn_file, sn_flag}.path(),
                   [sn_flag, sn_file](int unit) { return reread_sn_library(sn_flag, sn_file, unit); },
                   status);
   bool data_read = status >= 0;
@@ -174,7 +175,7 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
   if (data_read) {
     bool tabulation = false;
     status = read_fatigue_data(data_flag, data_file, kQuiet, tabulation);
-    files.add_check(read_texts::kFatigueData, DATA_FILE_PATH(data_flag, data_file),
+    files.add_check(read_texts::kFatigueData, DataFile{data_file, data_flag}.path(),
                     [=](int unit) {
                       return reread_fatigue_data(sn_flag, sn_file, data_flag, data_file, unit);
                     },
@@ -207,7 +208,7 @@ int FATIGUE_RUN_FILES(int sn_flag, const std::string& sn_file, int data_flag,
   }
   std::vector<Condition> conditions;
   status = read_conditions(conditions_flag, conditions_file, kQuiet);
-  files.add_check(read_texts::kFatigueConditions, DATA_FILE_PATH(conditions_flag, conditions_file),
+  files.add_check(read_texts::kFatigueConditions, DataFile{conditions_file, conditions_flag}.path(),
                   [conditions_flag, conditions_file](int unit) {
                     return reread_conditions(conditions_flag, conditions_file, unit);
                   },

@@ -111,6 +111,10 @@ inline constexpr int FATIGUE_RESULTS_LISTING_UNIT = 112;        // "fatigue_anal
 // open contributions file.
 inline constexpr int UNCERTAINTY_SINGLE_UNIT = 109;
 
+// The read of the run's data files before its first analysis (main/read_phase.hpp): what each
+// read writes for the log is held in memory on this unit until the step's turn.
+inline constexpr int READ_MESSAGES_UNIT = 120;
+
 // The table of owners, for the check that no two owners of one number meet.
 namespace unit_table {
 
@@ -136,7 +140,9 @@ enum RunStep : uint32_t {
   FatigueInputReading = 1u << 17,  // SN library, fatigue data, fatigue conditions
   ShortTermFatigue = 1u << 18,
   FatigueAnalysis = 1u << 19,  // runs the short-term analysis of each condition too
-  WholeRun = (1u << 20) - 1,
+  // The steps' reads of their data files, one file at a time, before the first analysis.
+  DataReading = 1u << 20,
+  WholeRun = (1u << 21) - 1,
   NeverCalled = 0,
 };
 
@@ -158,7 +164,7 @@ struct UnitOwner {
 // Reader steps that are handed INPUT_UNIT for their data files.
 inline constexpr uint32_t kInputUnitSteps = KeywordLoop | HistogramConversion |
                                             ExtremeInputReading | TcpInputReading |
-                                            FatigueInputReading;
+                                            FatigueInputReading | DataReading;
 inline constexpr uint32_t kShortTermSteps = ShortTermFatigue | FatigueAnalysis;
 inline constexpr uint32_t kHelixBendingSteps = HelixBending | HelixTsBending | BitumenBending;
 
@@ -187,13 +193,13 @@ inline constexpr UnitOwner kUnitOwners[] = {
     {RESULT_DATABASE_KEY_UNIT, "RESULT_DATABASE_KEY_UNIT", StressTabulation,
      UnitHolding::Through},
     {RESULT_DATABASE_UNIT, "RESULT_DATABASE_UNIT", StressTabulation, UnitHolding::Through},
-    {CAPACITY_CURVE_READ_UNIT, "CAPACITY_CURVE_READ_UNIT", StressTabulation | ExtremeInputReading,
+    {CAPACITY_CURVE_READ_UNIT, "CAPACITY_CURVE_READ_UNIT", ExtremeInputReading | DataReading,
      UnitHolding::Through},
     {HYSTERESIS_PLOT_UNIT, "HYSTERESIS_PLOT_UNIT", kHelixBendingSteps, UnitHolding::Through},
     {BENDING_PLOT_UNIT, "BENDING_PLOT_UNIT", kHelixBendingSteps, UnitHolding::Through},
     {HELIX_RESPONSE_UNIT, "HELIX_RESPONSE_UNIT", kHelixBendingSteps, UnitHolding::Through},
     {TS_TABLE_UNIT, "TS_TABLE_UNIT", HelixTsBending, UnitHolding::Through},
-    {TIME_SERIES_UNIT, "TIME_SERIES_UNIT", HelixTsBending, UnitHolding::Through},
+    {TIME_SERIES_UNIT, "TIME_SERIES_UNIT", DataReading, UnitHolding::Through},
     {COMPARISON_PLOT_UNIT, "COMPARISON_PLOT_UNIT", BitumenBending, UnitHolding::Through},
     {MAX_FRICTION_PLOT_UNIT, "MAX_FRICTION_PLOT_UNIT", HelixBending, UnitHolding::Through},
     {HISTOGRAM_KEY_UNIT, "HISTOGRAM_KEY_UNIT", HistogramConversion, UnitHolding::Through},
@@ -202,10 +208,10 @@ inline constexpr UnitOwner kUnitOwners[] = {
     {HISTOGRAM_CONDITIONS_UNIT, "HISTOGRAM_CONDITIONS_UNIT", HistogramConversion,
      UnitHolding::Through},
     {EXTREME_EXPORT_KEY_UNIT, "EXTREME_EXPORT_KEY_UNIT", ExtremeAnalysis, UnitHolding::Through},
-    {GLOBAL_RESPONSE_SERIES_UNIT, "GLOBAL_RESPONSE_SERIES_UNIT", ExtremeAnalysis,
-     UnitHolding::Through},
-    {GLOBAL_RESPONSE_KEY_UNIT, "GLOBAL_RESPONSE_KEY_UNIT", ExtremeAnalysis,
-     UnitHolding::Through},
+    {GLOBAL_RESPONSE_SERIES_UNIT, "GLOBAL_RESPONSE_SERIES_UNIT",
+     ExtremeAnalysis | TcpExtremeAnalysis | DataReading, UnitHolding::Through},
+    {GLOBAL_RESPONSE_KEY_UNIT, "GLOBAL_RESPONSE_KEY_UNIT",
+     ExtremeAnalysis | TcpExtremeAnalysis | DataReading, UnitHolding::Through},
     {EXTREME_EXPORT_SERIES_UNIT, "EXTREME_EXPORT_SERIES_UNIT", ExtremeAnalysis,
      UnitHolding::Through},
     {EXTREME_LOADING_PLOT_UNIT, "EXTREME_LOADING_PLOT_UNIT", ExtremeAnalysis,
@@ -215,9 +221,10 @@ inline constexpr UnitOwner kUnitOwners[] = {
     {TCP_AXSYRESP_UNIT, "TCP_AXSYRESP_UNIT", TcpExtremeAnalysis, UnitHolding::Through},
     {TCP_LRFD_STRESS_UNIT, "TCP_LRFD_STRESS_UNIT", TcpExtremeAnalysis, UnitHolding::Through},
     {TCP_LRFD_STRAIN_UNIT, "TCP_LRFD_STRAIN_UNIT", TcpExtremeAnalysis, UnitHolding::Through},
-    {FUNCTIONAL_LOAD_CASES_UNIT, "FUNCTIONAL_LOAD_CASES_UNIT", TcpExtremeAnalysis,
+    {FUNCTIONAL_LOAD_CASES_UNIT, "FUNCTIONAL_LOAD_CASES_UNIT", DataReading,
      UnitHolding::Through},
-    {EIGENMODE_UNIT, "EIGENMODE_UNIT", ModalDamping, UnitHolding::Through},
+    {EIGENMODE_UNIT, "EIGENMODE_UNIT", DataReading, UnitHolding::Through},
+    {READ_MESSAGES_UNIT, "READ_MESSAGES_UNIT", DataReading, UnitHolding::Through},
     {TEMP_MODES_UNIT, "TEMP_MODES_UNIT", ModalDamping, UnitHolding::Through},
     {MODAL_PLOT_UNIT, "MODAL_PLOT_UNIT", ModalDamping, UnitHolding::Through},
     {MODAL_LISTING_UNIT, "MODAL_LISTING_UNIT", ModalDamping, UnitHolding::Through},

@@ -1,11 +1,14 @@
 #include "numerics/store/global_response_condition.hpp"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/memory_check.hpp"
 #include "framework/read_status_texts.hpp"
+#include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"
@@ -14,6 +17,7 @@
 #include "numerics/store/time_window.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/os_path.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -42,31 +46,31 @@ GlobalResponseCondition::~GlobalResponseCondition() {
 
 ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int listing_unit,
                                                const AnalysisTimeWindow& window,
-                                               SeriesStepBytes analysis_bytes) {
+                                               SeriesStepBytes analysis_bytes, const KeyList* keys) {
   key_name_ = key_file_name(generic_name);
   series_name_ = series_file_name(generic_name);
   nstep_ = 0;
   nw_ = 0;
 
-  if (const ConditionFailure key = read_key_file(); key != ConditionFailure::None) return key;
-
-  int status = 0;
-  OPEN_EXDAF2(series_name_, GLOBAL_RESPONSE_SERIES_UNIT, nstep_, listing_unit, status);
-  if (status != 0) {
-    nstep_ = 0;
-    return ConditionFailure::SeriesOpen;
+  if (keys != nullptr) {
+    keys_ = keys;
+  } else {
+    keys_ = &identifiers_;
+    if (const ConditionFailure key = read_key_file(identifiers_); key != ConditionFailure::None)
+      return key;
   }
-  if (nstep_ < 3) return ConditionFailure::Empty;
-  // The time axis and a series (REAL), and what the analysis keeps per step of the series.
-  const uint64_t series_bytes =
-      reader::array_bytes(2 * sizeof(float) + analysis_bytes.series, {nstep_});
-  if (!fits(std::to_string(nstep_) + " time steps", series_bytes)) return ConditionFailure::Memory;
+  if (const ConditionFailure series = open_series(listing_unit, analysis_bytes);
+      series != ConditionFailure::None)
+    return series;
   float* const time = time_.room(nstep_);
   series_.room(nstep_);
+  int status = 0;
   RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time, nstep_, listing_unit, status);
   if (status != 0) return ConditionFailure::SeriesRead;
   dt_ = (time[nstep_ - 1] - time[0]) / static_cast<float>(nstep_ - 1);
   TIME_WINDOW_INDICES(time, nstep_, window.start, window.end, window.flag, i1_, i2_, nw_);
+  const uint64_t series_bytes =
+      reader::array_bytes(2 * sizeof(float) + analysis_bytes.series, {nstep_});
   if (analysis_bytes.window > 0 &&
       !fits(std::to_string(nstep_) + " time steps, " + std::to_string(nw_) +
                 " of them in the analysis time window,",
@@ -80,7 +84,53 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   return ConditionFailure::None;
 }
 
-ConditionFailure GlobalResponseCondition::read_key_file() {
+ConditionFailure GlobalResponseCondition::open_series(int listing_unit,
+                                                      SeriesStepBytes analysis_bytes) {
+  int status = 0;
+  OPEN_EXDAF2(series_name_, GLOBAL_RESPONSE_SERIES_UNIT, nstep_, listing_unit, status);
+  if (status != 0) {
+    nstep_ = 0;
+    return ConditionFailure::SeriesOpen;
+  }
+  if (nstep_ < 3) return ConditionFailure::Empty;
+  // The time axis and a series (REAL), and what the analysis keeps per step of the series.
+  const uint64_t series_bytes =
+      reader::array_bytes(2 * sizeof(float) + analysis_bytes.series, {nstep_});
+  if (!fits(std::to_string(nstep_) + " time steps", series_bytes)) return ConditionFailure::Memory;
+  return ConditionFailure::None;
+}
+
+ConditionFailure GlobalResponseCondition::check(std::string_view generic_name, KeyList& keys,
+                                                SeriesStepBytes analysis_bytes) {
+  key_name_ = key_file_name(generic_name);
+  series_name_ = series_file_name(generic_name);
+  nstep_ = 0;
+  keys_ = &keys;
+  if (const ConditionFailure key = read_key_file(keys); key != ConditionFailure::None) return key;
+  // The opener's block would name the file by its unit: the failure's detail names it and says
+  // why.
+  ConditionFailure failure = open_series(-1, analysis_bytes);
+  if (failure == ConditionFailure::SeriesOpen) {
+    std::error_code ec;
+    series_open_reason_ = !std::filesystem::exists(recio::os_path(series_name_), ec)
+                              ? "No such file or directory"
+                              : "The file is shorter than a record of the length its first "
+                                "record gives, or cannot be read";
+  }
+  if (failure == ConditionFailure::None) {
+    // Record 1 is the file's head, record k + 1 the series of the k-th identifier of the key
+    // file (the first: the time axis).
+    const int64_t record_bytes = int64_t{4} * RECL_FACTOR * nstep_;
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(recio::os_path(series_name_), ec);
+    series_records_ = ec ? 0 : static_cast<int64_t>(bytes / static_cast<uint64_t>(record_bytes));
+    if (series_records_ < int64_t{keys.size()} + 1) failure = ConditionFailure::SeriesShort;
+  }
+  recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT);
+  return failure;
+}
+
+ConditionFailure GlobalResponseCondition::read_key_file(KeyList& list) {
   recio::OpenOptions old;
   old.status = recio::FileStatus::Old;
   if (recio::open_unit(GLOBAL_RESPONSE_KEY_UNIT, key_name_, old) != recio::kOk) {
@@ -89,10 +139,10 @@ ConditionFailure GlobalResponseCondition::read_key_file() {
     return ConditionFailure::KeyOpen;
   }
   int status = 0;
-  READ_KEY_LIST(GLOBAL_RESPONSE_KEY_UNIT, identifiers_, key_lines_, status);
+  READ_KEY_LIST(GLOBAL_RESPONSE_KEY_UNIT, list, key_lines_, status);
   recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
   if (status != 0) return ConditionFailure::KeyRead;
-  if (identifiers_.size() < 1) return ConditionFailure::Empty;
+  if (list.size() < 1) return ConditionFailure::Empty;
   return ConditionFailure::None;
 }
 
@@ -100,14 +150,18 @@ int GlobalResponseCondition::check_key_file(std::string_view generic_name, std::
                                             int listing_unit) {
   GlobalResponseCondition condition;
   condition.key_name_ = key_file_name(generic_name);
-  const ConditionFailure failure = condition.read_key_file();
+  const ConditionFailure failure = condition.read_key_file(condition.identifiers_);
   if (failure == ConditionFailure::None) return 0;
-  if (listing_unit >= 0) {
-    recio::write(listing_unit, "(/,5X,A)", heading);
-    for (const std::string& line : condition.failure_detail(failure))
-      recio::write(listing_unit, line.empty() ? "(A)" : "(5X,A)", line);
-  }
+  condition.write_failure(failure, heading, listing_unit);
   return -1;
+}
+
+void GlobalResponseCondition::write_failure(ConditionFailure failure, std::string_view heading,
+                                            int listing_unit) const {
+  if (listing_unit < 0) return;
+  recio::write(listing_unit, "(/,5X,A)", heading);
+  for (const std::string& line : failure_detail(failure))
+    recio::write(listing_unit, line.empty() ? "(A)" : "(5X,A)", line);
 }
 
 void ADD_KEY_FILE_CHECKS(RunFileList& files, const std::vector<std::string>& generic_names,
@@ -142,7 +196,7 @@ bool GlobalResponseCondition::fits(const std::string& what, uint64_t bytes) {
 bool GlobalResponseCondition::read_window(std::string_view identifier, float factor, float* window,
                                           int listing_unit) {
   int status = 0;
-  ZRTSDAF(identifiers_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, listing_unit);
+  ZRTSDAF(*keys_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, listing_unit);
   if (status != 0) return false;
   for (int k = 0; k < nw_; ++k) {
     window[k] = series_.data()[i1_ - 1 + k] * factor;
@@ -171,12 +225,21 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
               "Line " + std::to_string(key_lines_) + " cannot be read or is longer than " +
                   std::to_string(recio::kMaxRecordLength) + " characters"};
     case ConditionFailure::Empty:
-      if (identifiers_.size() < 1)
+      if (keys_->size() < 1)
         return {"Empty global response data file", "", key_name_, "The key file names no series"};
       return {"Empty global response data file", "", series_name_,
               "The series have " + std::to_string(nstep_) + " time steps; at least 3 are needed"};
     case ConditionFailure::SeriesOpen:
-      return {"Open error of global response timeseries file", "", series_name_};
+      if (series_open_reason_.empty())
+        return {"Open error of global response timeseries file", "", series_name_};
+      return {"Open error of global response timeseries file", "", series_name_,
+              "Reason........: " + series_open_reason_};
+    case ConditionFailure::SeriesShort:
+      return {"Global response timeseries file shorter than its key file", "", series_name_,
+              "The key file " + key_name_ + " names " + std::to_string(keys_->size()) +
+                  " series of " + std::to_string(nstep_) + " time steps: the file needs " +
+                  std::to_string(keys_->size() + 1) + " records of that length and holds " +
+                  std::to_string(series_records_)};
     case ConditionFailure::SeriesRead: return {"Error reading global response timeseries file"};
     case ConditionFailure::Memory: {
       std::vector<std::string> detail = {"Global response timeseries too long for the memory", "",

@@ -20,6 +20,7 @@ enum class ConditionFailure {
   KeyRead,     // a line of the key file cannot be read
   Empty,       // no identifier, or fewer than 3 time steps
   SeriesOpen,  // the series file cannot be opened (its opener has written its message)
+  SeriesShort, // the series file holds fewer records than its key file names series
   SeriesRead,  // the time axis or a series cannot be read (the reader has written its message)
   Memory,      // the series have more time steps than the run can hold
 };
@@ -45,9 +46,11 @@ class GlobalResponseCondition {
   GlobalResponseCondition(const GlobalResponseCondition&) = delete;
   GlobalResponseCondition& operator=(const GlobalResponseCondition&) = delete;
 
-  // Reads the key file (closed again), opens the series file (kept open until the object
-  // goes or the next open), reads the time axis and sets the window. An object opened again
-  // for the next condition reuses its storage (grown, never shrunk). Messages of the series
+  // Reads the key file (closed again), unless keys holds its list as the run's read of the
+  // condition kept it (check below; the list must outlive the condition's use), opens the
+  // series file (kept open until the object goes or the next open), reads the time axis and
+  // sets the window. An object opened again for the next condition reuses its storage (grown,
+  // never shrunk). Messages of the series
   // file's opener and reader go to listing_unit, and so does a warning block when the window
   // (flag 1) is not used because the series does not lie in it (the window and the series'
   // span named; once per series file and object). The time steps that the series file
@@ -55,7 +58,16 @@ class GlobalResponseCondition {
   // the condition's own arrays and what the analysis keeps per step (analysis_bytes), and once
   // the window is known, what it keeps per step of the window.
   ConditionFailure open(std::string_view generic_name, int listing_unit,
-                        const AnalysisTimeWindow& window, SeriesStepBytes analysis_bytes = {});
+                        const AnalysisTimeWindow& window, SeriesStepBytes analysis_bytes = {},
+                        const KeyList* keys = nullptr);
+
+  // The read of a condition before the run's analyses: its key file read into keys, and its
+  // series file against it: the time steps its first record declares (at least 3, and what
+  // the memory can hold as open() checks it), and room in the file for a record of that length
+  // for the time axis and for every series the key file names. The series file is closed
+  // again; nothing is written (failure_detail names the file and says why).
+  ConditionFailure check(std::string_view generic_name, KeyList& keys,
+                         SeriesStepBytes analysis_bytes = {});
 
   // The detail lines of a failure as the checks report it: one line, and for an open error,
   // a key file that cannot be read, an empty condition and series too long for the memory an
@@ -74,6 +86,8 @@ class GlobalResponseCondition {
   // analysis that reads the condition) and the detail lines of the failure there.
   static int check_key_file(std::string_view generic_name, std::string_view heading,
                             int listing_unit);
+  // The heading and the detail lines of a failure on listing_unit (none when it is negative).
+  void write_failure(ConditionFailure failure, std::string_view heading, int listing_unit) const;
 
   // The files of a generic name as open() reads them: "<name>.key" and "<name>.ts", behind
   // FOLDER_PATH, without trailing blanks.
@@ -93,8 +107,11 @@ class GlobalResponseCondition {
   const float* time() const { return time_.data(); }  // the nstep times
 
  private:
-  // Reads the key file named key_name_ into identifiers_ (closed again).
-  ConditionFailure read_key_file();
+  // Reads the key file named key_name_ into list (closed again).
+  ConditionFailure read_key_file(KeyList& list);
+  // Opens the series file named series_name_ and reads nstep_ from its first record; checks it
+  // against the memory (analysis_bytes per step besides the condition's own).
+  ConditionFailure open_series(int listing_unit, SeriesStepBytes analysis_bytes);
   void warn_window_not_used(const AnalysisTimeWindow& window, float first, float last,
                             int listing_unit);
   // Whether the bytes fit the memory the run can hold; if not, the lines that say so are kept
@@ -103,11 +120,14 @@ class GlobalResponseCondition {
 
   std::string key_name_;
   std::string series_name_;
-  KeyList identifiers_;
+  KeyList identifiers_;                  // the key list read by open() itself
+  const KeyList* keys_ = &identifiers_;  // the key list of the condition opened
+  int64_t series_records_ = 0;           // the whole records of the series file (SeriesShort)
   recio::WorkArray<float> time_;
   recio::WorkArray<float> series_;
   std::set<std::string> window_warned_;  // series files whose window warning is written
   std::string key_open_reason_;  // the system's reason of a key file that cannot be opened
+  std::string series_open_reason_;  // why check() could not open the series file
   std::vector<std::string> memory_shortage_;  // the series too long for the memory
   int key_lines_ = 0;  // lines of the key file read (the line that failed, after a failure)
   int nstep_ = 0;

@@ -29,19 +29,11 @@ void read_series(int k, std::string_view identifier, int n, int unit, float* val
   }
 }
 
-// Whether the identifier, upper-cased as an 80-character text, is "ZERO".
-bool is_zero_identifier(std::string_view identifier) {
-  std::string copy(identifier.substr(0, std::min(identifier.size(), kIdentifierLength)));
-  copy.resize(kIdentifierLength, ' ');
-  UPCASE(copy, static_cast<int>(recio::trim_right(copy).size()));
-  return recio::trim_right(copy) == "ZERO";
-}
-
 // ZRTSDAF over either kind of key list: zeros, or the series found by lookup(identifier).
 template <class Lookup>
 void zero_or_series(const Lookup& lookup, std::string_view identifier, int n, int unit,
                     float* values, int& status, int message_unit) {
-  if (is_zero_identifier(identifier)) {
+  if (IS_ZERO_IDENTIFIER(identifier)) {
     std::fill(values, values + std::max(n, 0), 0.0f);
     status = 0;
     return;
@@ -54,6 +46,13 @@ void zero_or_series(const Lookup& lookup, std::string_view identifier, int n, in
 }
 
 }  // namespace
+
+bool IS_ZERO_IDENTIFIER(std::string_view identifier) {
+  std::string copy(identifier.substr(0, std::min(identifier.size(), kIdentifierLength)));
+  copy.resize(kIdentifierLength, ' ');
+  UPCASE(copy, static_cast<int>(recio::trim_right(copy).size()));
+  return recio::trim_right(copy) == "ZERO";
+}
 
 void RTSDAF(const std::string* identifiers, int nid, std::string_view identifier, int n, int unit,
             float* values, int& status, int message_unit) {

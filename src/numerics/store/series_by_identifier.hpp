@@ -16,6 +16,10 @@ void RTSDAF(const std::string* identifiers, int nid, std::string_view identifier
 void RTSDAF(const KeyList& identifiers, std::string_view identifier, int n, int unit,
             float* values, int& status, int message_unit);
 
+// Whether the identifier is "ZERO" in any letter case (no leading blanks; its first 80
+// characters compared), which ZRTSDAF answers with zeros.
+bool IS_ZERO_IDENTIFIER(std::string_view identifier);
+
 // As RTSDAF, but the identifier "ZERO" in any letter case (no leading blanks) gives n zeros
 // without touching the file.
 void ZRTSDAF(const std::string* identifiers, int nid, std::string_view identifier, int n, int unit,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/direct_data_reads.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/kernels/helix_ts_kernel.hpp"
 #include "helix_bending_fixture.hpp"
@@ -31,7 +32,10 @@ TEST_F(HelixBendingWithoutModel, EachAnalysisRefusesToRun) {
        }},
       {"HELIX_TS_BENDING",
        [](int& status) {
-         HELIX_TS_BENDING("series.ts", 1.0e6, 0.006, 0.002, 0.5, 5, 1, FORCE_METHOD, kLog, status);
+         DirectDataReads reads(kLog);
+         KeptRead series;
+         READ_HELIX_TS_SERIES("series.ts", reads, series);
+         HELIX_TS_BENDING(series, 1.0e6, 0.006, 0.002, 0.5, 5, 1, FORCE_METHOD, kLog, status);
        }},
       {"HELIX_BITUMEN_BENDING",
        [](int& status) {

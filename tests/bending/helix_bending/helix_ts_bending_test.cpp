@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/direct_data_reads.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/kernels/helix_ts_kernel.hpp"
 #include "framework/reader/input_file.hpp"
@@ -43,11 +44,18 @@ struct TsRun {
   int ilay = kArmour;
 };
 
+// The step's read of the series file, then the analysis when the read passed (status -1 after
+// a read that failed).
 Outputs run_ts(const TsRun& r, bool manager = false) {
   return run_in_folder(
       [&](int& status) {
-        HELIX_TS_BENDING(reader::padded_file_name(r.file), r.reference, kX2, kX3, r.hpos_degrees * kRadians, r.ilay,
-                         1, r.method, kLog, status);
+        DirectDataReads reads(kLog);
+        KeptRead series;
+        READ_HELIX_TS_SERIES(reader::padded_file_name(r.file), reads, series);
+        status = -1;
+        if (reads.failed()) return;
+        HELIX_TS_BENDING(series, r.reference, kX2, kX3, r.hpos_degrees * kRadians, r.ilay, 1,
+                         r.method, kLog, status);
       },
       true, manager, r.inputs);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/direct_data_reads.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/unit_capture.hpp"
 #include "../../support/working_folder.hpp"
@@ -72,12 +73,18 @@ class ModalDampingTest : public testing::Test, private FreshRunState {
     in.DIAMETER = 1.0f;
   }
 
+  // The step's read of the eigenmode file, then the analysis when the read passed: -1 after a
+  // read that failed, else the analysis' status.
   int run(const std::string& eigenmode_text, std::string name = "modes.dat") {
     if (!eigenmode_text.empty()) write_file(folder_.path() / "modes.dat", eigenmode_text);
     name.resize(200, ' ');
+    DirectDataReads reads(kLog);
+    KeptRead modes;
+    READ_EIGENMODES(name, reads, modes);
+    reads_ = reads.reads;
+    if (reads.failed()) return -1;
     int status = 99;
-    MODAL_DAMPING(name, kLog, status);
-    name_after_ = name;
+    MODAL_DAMPING(modes, kLog, status);
     return status;
   }
   std::string file(const std::string& name) const { return file_text(folder_.path() / name); }
@@ -94,7 +101,7 @@ class ModalDampingTest : public testing::Test, private FreshRunState {
 
   WorkingFolder folder_{"modal"};
   UnitCapture log_{kLog};
-  std::string name_after_;
+  std::vector<std::pair<std::string, int>> reads_;  // of the last run
 };
 
 const std::set<std::string> kAllOutputs = {"modal_damping.lis", "modal_damping.plo",
@@ -278,7 +285,7 @@ TEST_F(ModalDampingTest, AMissingEigenmodeFileIsNamedWithItsFolderAndNothingIsWr
             "\n     ** Error in routine MODAL_DAMPING **\n\n"
             "     Open error of eignemode file :data\\missing.dat\n"
             "     System reason.: No such file or directory\n");
-  EXPECT_EQ(name_after_.substr(0, 16), "data\\missing.dat");
+  EXPECT_EQ(reads_, (std::vector<std::pair<std::string, int>>{{"Read eigenmodes from file", -1}}));
   EXPECT_EQ(outputs(), std::set<std::string>{});
   // The same name in that folder is found.
   write_file(folder_.path() / "data" / "missing.dat", kHandMadeMode);
@@ -382,6 +389,9 @@ TEST_F(ModalDampingTest, InputThatLeavesTheDampingUndefinedIsRefused) {
     UnitCapture log(kLog);
     EXPECT_EQ(run(kHandMadeMode), -1);
     EXPECT_EQ(log.text(), "\n     ** Error in routine MODAL_DAMPING **\n\n     " + c.message + "\n");
+    // An error of the main input's group, found before the eigenmode file is read.
+    EXPECT_EQ(reads_, (std::vector<std::pair<std::string, int>>{
+                          {"Check of the analysis data of the main input file", -1}}));
     EXPECT_EQ(outputs(), std::set<std::string>{});
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/capacity_step_reads.hpp"
 #include "../../support/global_response_files.hpp"
 #include "../capacity_test_folder.hpp"
 #include "capacity/capacity_analyses.hpp"
@@ -64,11 +65,20 @@ const std::string kCases = "EXTREME LOAD CASES\nky\nkz\nte\nEND EXTREME LOAD CAS
 
 class ExtremeRunFiles : public CapacityTestFolder {
  protected:
+  // The lister's read, its messages held back as a run holds them (none shown here).
   int scan(const std::string& name, int flag = 1) {
     files = RunFileList{};
-    const int status = EXTREME_RUN_FILES(flag, name, files);
+    DirectDataReads reads(-1);
+    KeptRead data;
+    const int status = EXTREME_RUN_FILES(DataFile{name, flag}, reads, data, files);
     EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));
     return status;
+  }
+  // The read as a run makes it, with the step that takes it; without the conditions' files,
+  // as of series that a step of the run writes, unless asked.
+  int read(const std::string& name, bool conditions = false) {
+    DirectDataReads reads(kListing, conditions ? nullptr : is_condition_file);
+    return read_extreme_step(DataFile{name, 1}, reads, kListing);
   }
   RunFileList files;
 };
@@ -148,9 +158,7 @@ TEST_F(ExtremeRunFiles, TheOutputsFoundAreTheFilesTheAnalysisWrites) {
     for (const RunFile& f : files.inputs()) EXPECT_TRUE(fs::is_regular_file(f.path)) << f.path;
 
     const std::set<std::string> before = files_under(".");
-    std::string name = "ext.dat";
-    int status = -9;
-    READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, name, kListing, status);
+    int status = read("ext.dat", true);
     ASSERT_EQ(status, 0) << listing();
     EXTREME_ANALYSIS(kListing, kListing, status);
     ASSERT_EQ(status, 0) << listing();
@@ -179,7 +187,9 @@ TEST_F(ExtremeRunFiles, DataInTheMainInputAreReadFromItsPath) {
 
 TEST_F(ExtremeRunFiles, ABlankNameIsAStepNotTaken) {
   files.add_input("The main input file", "main.inp");
-  EXPECT_EQ(EXTREME_RUN_FILES(1, std::string(200, ' '), files), 0);
+  DirectDataReads reads(-1);
+  KeptRead data;
+  EXPECT_EQ(EXTREME_RUN_FILES(DataFile{std::string(200, ' '), 1}, reads, data, files), 0);
   EXPECT_EQ(files.inputs().size(), 1u);
   EXPECT_TRUE(files.outputs().empty());
 }
@@ -231,9 +241,7 @@ TEST_F(ExtremeRunFiles, AScanWritesNothingAndLeavesTheReaderAsItWas) {
   write_file("bad.dat", body + "UNKNOWN\nEND\n");
   write_file("short.dat", body);
 
-  std::string first = "first.dat";
-  int status = -9;
-  READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, first, kListing, status);
+  int status = read("first.dat");
   ASSERT_EQ(status, 0) << listing();
   const std::string areas = extreme_areas();
   new_listing();
@@ -253,13 +261,12 @@ TEST_F(ExtremeRunFiles, AScanWritesNothingAndLeavesTheReaderAsItWas) {
   EXPECT_EQ(listing(), "");
   EXPECT_EQ(files_under("."), folder);
 
-  std::string name = "ext.dat";
-  READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, name, kListing, status);
+  status = read("ext.dat");
   ASSERT_EQ(status, 0);
   const std::string after_scan = listing() + extreme_areas();
-  READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, first, kListing, status);
+  read("first.dat");
   new_listing();
-  READ_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, name, kListing, status);
+  status = read("ext.dat");
   ASSERT_EQ(status, 0);
   EXPECT_EQ(listing() + extreme_areas(), after_scan);
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "../../support/capacity_step_reads.hpp"
 #include "capacity/capacity_analyses.hpp"
+#include "capacity/extreme/extreme_analysis_input.hpp"
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -19,10 +21,10 @@ constexpr int kInputUnit = 12;
 class ReadExtremeInput : public CapacityTestFolder {
  protected:
   // Reads the file (flag 1) or the main input (flag 0) of that name; returns the status.
+  // The conditions' files are left to the analysis, as those that a step of the run writes.
   int read(const std::string& name, int flag = 1) {
-    std::string text = name;
-    int status = -9;
-    READ_EXTREME_ANALYSIS_INPUT(kInputUnit, kListing, flag, text, kListing, status);
+    DirectDataReads reads(kListing, is_condition_file);
+    const int status = read_extreme_step(DataFile{name, flag}, reads, kListing);
     EXPECT_FALSE(recio::unit_is_open(kInputUnit));
     return status;
   }
@@ -191,8 +193,15 @@ TEST_F(ReadExtremeInput, TheCurveOfTheStressTabulationIsUsedWhenNoFileIsNamed) {
 TEST_F(ReadExtremeInput, UnknownLinesOfADataFileAreWarnedOfAndFailTheRead) {
   write_file("ext.dat", kCases + "EXTREME CONDITONS\n\n" + kConditions + "END\n");
   EXPECT_EQ(read("ext.dat"), -1);
-  EXPECT_EQ(EXTREME_INPUT_DATA.NCASE, 2);
-  EXPECT_EQ(EXTREME_INPUT_DATA.NCOND, 2);
+  {
+    // What the read kept: the rest of the file.
+    DirectDataReads reads(-1);
+    KeptRead data;
+    RunFileList files;
+    EXTREME_RUN_FILES(DataFile{"ext.dat", 1}, reads, data, files);
+    EXPECT_EQ(data.get<ExtremeRead>()->data.NCASE, 2);
+    EXPECT_EQ(data.get<ExtremeRead>()->data.NCOND, 2);
+  }
   const int line = static_cast<int>(std::count(kCases.begin(), kCases.end(), '\n')) + 1;
   const std::string warning = "\n     ** Warning in READ_EXTREME_ANALYSIS_INPUT **\n"
                               "     Unknown data group identifier : ";

@@ -7,17 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../../support/armour_layer_model.hpp"
+#include "../../support/direct_data_reads.hpp"
 #include "../../support/axisym_model_builder.hpp"
 #include "../../support/gfortran_program.hpp"
 #include "../../support/layout_case_file.hpp"
 #include "../../support/result_database_files.hpp"
 #include "../../support/tabulation_layouts.hpp"
+#include "capacity/capacity_analyses.hpp"
 #include "capacity/curves/element_capacity_curves_file.hpp"
 #include "capacity/tabulation/helix_stress.hpp"
 #include "capacity/tabulation/helix_stress_tabulation.hpp"
@@ -75,10 +78,17 @@ class HelixTabulation : public CapacityTestFolder {
     HELIX_COMPONENT_DATA.capacity_curve_file(1) = "wire_curve.dat";
     HELIX_COMPONENT_DATA.record(1)(component_field::STRESS_CAPACITY) = 1.0;
   }
+  // The components' curves read as the step reads them, then the tabulation; a read that
+  // fails gives HELIX_TABULATION_FAILED.
   int tabulate(int itest = 0, int ierr = 99) {
+    DirectDataReads reads(kListing);
+    KeptRead curves;
+    READ_COMPONENT_CAPACITY_CURVES(reads, curves);
+    if (reads.failed()) return HELIX_TABULATION_FAILED;
     HELIX_STRESS_TABULATION(tensions.data(), curvatures.data(), static_cast<int>(tensions.size()),
                             static_cast<int>(curvatures.size()), npos, static_cast<int>(uf.size()),
-                            uf.data(), 0.0, ELEMENT_CURVES_UNIT, itest, kListing, ierr);
+                            uf.data(), 0.0, *curves.get<ComponentCapacityCurves>(),
+                            ELEMENT_CURVES_UNIT, itest, kListing, ierr);
     return ierr;
   }
   std::vector<double> curves_written(int ncomp, std::vector<std::string>* ids = nullptr) {
@@ -413,19 +423,29 @@ TEST_F(HelixTabulation, ErrorsEndTheTabulation) {
     int ierr = 0;
     HELIX_STRESS_TABULATION(tensions.data(), curvatures.data(), which == 0 ? 0 : 4,
                             which == 1 ? 0 : 4, which == 2 ? 0 : 5, 2, uf.data(), 0.0,
-                            ELEMENT_CURVES_UNIT, 1, kListing, ierr);
+                            ComponentCapacityCurves{}, ELEMENT_CURVES_UNIT, 1, kListing, ierr);
     EXPECT_EQ(ierr, HELIX_TABULATION_FAILED);
     EXPECT_EQ(listing(), heading);
   }
-  // A capacity-curve file that cannot be read: its reader's report, then the heading; the plot
-  // file was opened and holds nothing.
+  // A capacity-curve file that cannot be read: the step's read fails with its reader's report,
+  // before the tabulation writes anything.
   new_listing();
   own_curve(20.0, 0.05);
   HELIX_COMPONENT_DATA.capacity_curve_file(1) = "missing_curve.dat";
   EXPECT_EQ(tabulate(1), HELIX_TABULATION_FAILED);
   EXPECT_TRUE(listing_has("     ** Error in routine READ_HE_CAPACITY_CURVE_DATAFILE **\n"
                           "     File open Error\n"));
-  EXPECT_TRUE(listing().ends_with(heading));
+  EXPECT_FALSE(std::filesystem::exists("helix_stress_tabulation.plo"));
+  // A curve that the tabulation is handed none of: the heading after the reason, and the plot
+  // file was opened and holds nothing.
+  new_listing();
+  int ierr = 0;
+  HELIX_STRESS_TABULATION(tensions.data(), curvatures.data(), static_cast<int>(tensions.size()),
+                          static_cast<int>(curvatures.size()), npos, static_cast<int>(uf.size()),
+                          uf.data(), 0.0, ComponentCapacityCurves{}, ELEMENT_CURVES_UNIT, 1,
+                          kListing, ierr);
+  EXPECT_EQ(ierr, HELIX_TABULATION_FAILED);
+  EXPECT_TRUE(listing_has("     The capacity curve file missing_curve.dat has not been read\n"));
   EXPECT_EQ(file_text("helix_stress_tabulation.plo"), "");
 }
 

@@ -68,7 +68,7 @@ class StressTabulation : public CapacityTestFolder {
     STRESS_TABULATION(tensions.data(), curvatures.data(),
                       nt < 0 ? static_cast<int>(tensions.size()) : nt,
                       static_cast<int>(curvatures.size()), 5, static_cast<int>(uf.size()), uf.data(),
-                      0, 0.0, kListing, status);
+                      0, 0.0, KeptRead{}, kListing, status);
     return status;
   }
   static double utilisation(double k, double t) {

@@ -8,6 +8,7 @@
 #include "../../support/fake_system_services.hpp"
 #include "../../support/gfortran_program.hpp"
 #include "../../support/layout_case_file.hpp"
+#include "../../support/direct_data_reads.hpp"
 #include "capacity/capacity_analyses.hpp"
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/extreme_input_data.hpp"
@@ -26,11 +27,17 @@ const std::string kConditions = "EXTREME CONDITIONS\nhs5_tp10\nEND EXTREME CONDI
 
 class ReadTcpInput : public CapacityTestFolder {
  protected:
+  // The read of the data file (the lister's), then the step that takes it: the step's read of
+  // the model, the functional load cases and the conditions has tests of its own.
   int read(const std::string& name, int flag = 1) {
-    std::string text = name;
-    int status = -9;
-    READ_TCP_EXTREME_ANALYSIS_INPUT(kInputUnit, kListing, flag, text, kListing, status);
+    DirectDataReads reads(kListing);
+    KeptRead data;
+    RunFileList files;
+    TCP_EXTREME_RUN_FILES(DataFile{name, flag}, reads, data, files);
     EXPECT_FALSE(recio::unit_is_open(kInputUnit));
+    if (reads.failed()) return reader::READ_FAILED;
+    int status = -9;
+    READ_TCP_EXTREME_ANALYSIS_INPUT(data, kListing, status);
     return status;
   }
   int read_body(const std::string& body) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/direct_data_reads.hpp"
 #include "../capacity_test_folder.hpp"
 #include "capacity/capacity_analyses.hpp"
 #include "data/capacity/extreme_input_data.hpp"
@@ -48,9 +49,12 @@ const std::string kBody =
 
 class TcpExtremeRunFiles : public CapacityTestFolder {
  protected:
+  // The lister's read, its messages held back as a run holds them (none shown here).
   int scan(const std::string& name, int flag = 1) {
     files = RunFileList{};
-    const int status = TCP_EXTREME_RUN_FILES(flag, name, files);
+    DirectDataReads reads(-1);
+    KeptRead data;
+    const int status = TCP_EXTREME_RUN_FILES(DataFile{name, flag}, reads, data, files);
     EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));
     return status;
   }
@@ -130,9 +134,13 @@ TEST_F(TcpExtremeRunFiles, AScanLeavesTheDataAreasAndTheFolderAsTheyWere) {
                           "FUNCTIONAL LOADCASE\nold_flc\nSAFETY CLASS\nLOW\nLIMIT STATES\n1 1 1 0\nEND\n");
   write_file("tcp.dat", kBody + "FUNCTIONAL LOADCASE\nfunctional\nEND\n");
   write_file("bad.dat", kBody + "FUNCTIONAL LOADCASE\nfunctional\nFLUID DATA\nwater\nEND\n");
-  std::string first = "first.dat";
+  // The areas as the step of an earlier read left them.
+  DirectDataReads reads(kListing);
+  KeptRead data;
+  RunFileList first_files;
+  TCP_EXTREME_RUN_FILES(DataFile{"first.dat", 1}, reads, data, first_files);
   int status = -9;
-  READ_TCP_EXTREME_ANALYSIS_INPUT(INPUT_UNIT, kListing, 1, first, kListing, status);
+  READ_TCP_EXTREME_ANALYSIS_INPUT(data, kListing, status);
   ASSERT_EQ(status, 0) << listing();
   EXTREME_PARAMETERS.UTILISATION_EXPORT = 1;  // of an extreme analysis read before
   const std::string areas = tcp_areas();

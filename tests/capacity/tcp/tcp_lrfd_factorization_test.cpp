@@ -371,9 +371,8 @@ TEST_F(TcpCapacityCheck, TheAnalysisLeavesQpAsItFoundIt) {
   TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   p.FLUID_DATA_FLAG = 1;
   p.FLUID_DATA(fluid::INTERNAL_PRESSURE) = 3.0e7f;
-  p.FUNCTIONAL_LOAD_FILE = "flc";
   RESULT_INTERFACE_UNIT = 0;  // no block
-  write_file("flc.flc", "f\n0.0 2.0e5 0.0 0.0\nEND\n");
+  TCP_FUNCTIONAL_LOAD_CASES = {{"f"}, {{0.0f, 2.0e5f, 0.0f, 0.0f}}};
   ExtremeInputData& d = EXTREME_INPUT_DATA;
   for (const char* condition : {"sea", "nowhere"}) {
     d.CONDITION_FILES = {condition};
@@ -391,8 +390,7 @@ TEST_F(TcpCapacityCheck, TheAnalysisLeavesQpAsItFoundIt) {
 TEST_F(TcpCapacityCheck, NoLimitStateGivesTheHeadOfTheBlockAlone) {
   TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   for (int ls = 1; ls <= TCP_LIMIT_STATES; ++ls) p.LIMIT_STATE_SWITCHES(ls) = 0;
-  p.FUNCTIONAL_LOAD_FILE = "flc";
-  write_file("flc.flc", "f\n0.0 2.0e5 0.0 0.0\nEND\n");
+  TCP_FUNCTIONAL_LOAD_CASES = {{"f"}, {{0.0f, 2.0e5f, 0.0f, 0.0f}}};
   EXTREME_INPUT_DATA.CONDITION_FILES = {"sea"};
   EXTREME_INPUT_DATA.NCOND = 1;
   UnitCapture block(RESULT_INTERFACE_UNIT);

@@ -4,6 +4,8 @@
 // MANAGER DATA INTERFACE" the two checking printouts and the manager file's copies; the
 // helix, cylinder and composite-pipe printouts and the response tabulation (its listing,
 // status line and plot file, and a tabulation refused for a resulting element).
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -126,19 +128,28 @@ TEST_F(AxisymOutputs, CompositePipeAddsItsPlotBlocks) {
       {" AXI CROSS-SECTIONAL PROPERTIES", " AXI CYLINDER RESPONSE", " QUELTA EXECUTION STATUS"});
 }
 
-// The umbilical's power cores are resulting elements: no tabulation, an error of the run.
-TEST_F(AxisymOutputs, ATabulatedResultingElementEndsTheRun) {
+// The umbilical's power cores are resulting elements, which the tabulation cannot take: a read
+// error of the group's line of the main input, before the analyses.
+TEST_F(AxisymOutputs, ATabulatedResultingElementEndsTheRunBeforeItsAnalyses) {
   const QueltaRun r =
       run_example("AXI-SYMMETRICAL RESPONSE TABULATION\n1 1\n0.0 2.0E5 3\n", "umbilical");
   EXPECT_EQ(r.exit_status, 1);
+  const std::string input = file("umbilical.inp");
+  const size_t group = input.find("AXI-SYMMETRICAL RESPONSE TABULATION\n");
+  ASSERT_NE(group, std::string::npos);
+  char line[80];
+  std::snprintf(line, sizeof line, "     Read error in line %5d on input file\n",
+                static_cast<int>(std::count(input.begin(), input.begin() + group, '\n')) + 2);
   const std::string log = file("quelta.log");
-  EXPECT_NE(log.find("\n     ** Error in routine ARETAB **\n\n"
-                     "     Tabulation of axi-symmetric not possible for Resulting helix element\n"),
+  EXPECT_NE(log.find("\n     ** Error in program QUELTA **\n     File name.....: umbilical.inp\n" +
+                     std::string(line) +
+                     "     Component type 1 of layer 1 is a resulting helix element, whose response "
+                     "the tabulation cannot take\n"),
             std::string::npos)
       << log;
-  expect_in_order("quelta.log", {"     --- AXIS-SYMMETRICAL ANALYSIS : Helix element response ---",
-                                 "     --  Axis-Symmetrical Response Tabulation   -------",
-                                 "     ERROR   :   Helix axis-symmetrical response tabulation"});
+  EXPECT_EQ(log.find("AXIS-SYMMETRICAL ANALYSIS : Helix element response"), std::string::npos);
+  expect_in_order("quelta.log",
+                  {"     ERROR   :   Check of the analysis data of the main input file"});
   EXPECT_FALSE(exists("tabulated_axi_symmetric_reponse.plo"));
 }
 

@@ -146,31 +146,33 @@ TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
     std::string from, to;
     std::string flc;  // replaces the functional load case file when not empty
     std::string expected;
-    bool before_analyses;  // the check of the functional load case file fails
+    std::string failed;  // the read whose error ends the run before its analyses
   };
   const std::string heading = "     ** Error in routine TCP_EXTREME_ANALYSIS **\n";
+  const std::string kFunctional = "Read functional load cases from file";
   const std::vector<Case> cases = {
       {"an identifier not in the file", "touch_down\nky_tdp", "Touch_down\nky_tdp", "",
-       heading + "     Unidentified functional load case : Touch_down\n"
+       heading + "     Unidentified functional load case : Touch_down\n     Load case.....: 2\n"
                  "     The functional load case file riser_functional.flc has no such identifier\n",
-       false},
+       kFunctional},
       {"no pair before END", "", "", "** nothing\nEND\n",
        heading + "     Empty functional load case file\n     File name.....: riser_functional.flc\n",
-       true},
+       kFunctional},
       {"no functional file named", "FUNCTIONAL LOAD CASE\nriser_functional\n", "", "",
-       heading + "     No functional load file specified\n", false},
+       heading + "     No functional load file specified\n", kFunctional},
       {"a file that is not there", "riser_functional", "riser", "",
        heading + "     Open error of functional load case file\n\nriser\n     File name.....: riser.flc\n"
                  "     System reason.: No such file or directory\n",
-       true},
+       kFunctional},
       {"a data line of three numbers", "", "", "hang_off\n0.0 150.0 0.0\ntouch_down\n0 1 2 3\nEND\n",
        heading + "     Error reading functional load case file\n     File name.....: riser_functional.flc\n"
                  "     Read error in line     2\n     The line gives 3 values; 4 are needed\n",
-       true},
+       kFunctional},
       {"a series missing from a condition", "kz_tdp\nte_tdp", "kz_tdp\nte_tpd", "",
-       "     ** Error in routine TCP_CAPACITY_CHECK**\n"
-       "     Error reading global response timeseries file\n\n" + heading,
-       false},
+       heading + "     Identifier not found in global response key file\n"
+                 "     File name.....: hs4_tp9.key\n     Identifier....: te_tpd\n"
+                 "     Asked for by..: load case 2, tension\n",
+       "Read global response key files"},
   };
   for (const Case& c : cases) {
     copy_example(c.from, c.to);
@@ -179,12 +181,14 @@ TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
     EXPECT_EQ(r.exit_status, 1) << c.what;
     const std::string l = log();
     EXPECT_NE(l.find(c.expected + "\n     ** Error in program QUELTA **\n"), std::string::npos) << c.what << "\n" << l;
-    EXPECT_EQ(l.find(kEndedBeforeAnalysesLog) != std::string::npos, c.before_analyses) << c.what;
-    const std::string failed = c.before_analyses ? "Read functional load cases from file"
-                                                 : "TCP LRFD Extreme analysis";
-    EXPECT_TRUE(l.ends_with("     NORMAL  :   Read TCP LRFD extreme analysis data from file\n"
-                            "     ERROR   :   " + failed + "\n"))
-        << c.what;
+    // Found by the step's read, before the analyses.
+    EXPECT_NE(l.find(kEndedBeforeAnalysesLog), std::string::npos) << c.what;
+    const std::string passed = c.failed == kFunctional
+                                   ? ""
+                                   : "     NORMAL  :   Read functional load cases from file\n";
+    EXPECT_TRUE(l.ends_with("     NORMAL  :   Read TCP LRFD extreme analysis data from file\n" +
+                            passed + "     ERROR   :   " + c.failed + "\n"))
+        << c.what << "\n" << l;
     expect_no_working_files();
   }
 }
@@ -199,11 +203,18 @@ TEST_F(TcpExtremeRun, AModelWithoutACompositePipeOrAxisymmetricAnalysisIsRefused
     std::string main_input, expected;
   };
   const std::vector<Case> cases = {
+      // Found before the analyses: a read error of the group's line.
       {"no composite pipe",
        "CROSS SECTION DATA\nflexible_pipe.csd\nAXIS-SYMMETRICAL ANALYSIS\nTCP EXTREME ANALYSIS\ncomposite_pipe_extreme.dat\nEND\n",
-       "     ** Error in routine TCP_EXTREME_ANALYSIS **\n     No composite pipe in the cross-section model\n"},
+       "     ** Error in program QUELTA **\n     File name.....: run.inp\n"
+       "     Read error in line     4 on input file\n"
+       "     No composite pipe in the cross-section model\n"},
+      {"no model", "CROSS SECTION DATA\nNONE\nCOMPOSITE PIPE EXTREME ANALYSIS\ncomposite_pipe_extreme.dat\nEND\n",
+       "     Read error in line     3 on input file\n     No composite pipe in the cross-section model\n"},
+      // Found by the analysis, which needs the axi-symmetric model.
       {"no axi-symmetric analysis",
-       "CROSS SECTION DATA\nNONE\nCOMPOSITE PIPE EXTREME ANALYSIS\ncomposite_pipe_extreme.dat\nEND\n",
+       "CROSS SECTION DATA\ncomposite_riser.csd\nNO AXIS-SYMMETRICAL ANALYSIS\n"
+       "COMPOSITE PIPE EXTREME ANALYSIS\ncomposite_pipe_extreme.dat\nEND\n",
        "     The axi-symmetric analysis has not been run\n\n     ** Error in routine TCP_EXTREME_ANALYSIS **\n"},
   };
   for (const Case& c : cases) {

@@ -167,16 +167,17 @@ TEST(HugeCounts, ASeriesLongerThanTheMemoryIsAnErrorOfItsAnalysisAtOnce) {
         "     30000000 time steps, 30000000 of them in the analysis time window, need 5.0 GB of "
         "memory",
         "     " + memory}},
+      // The extreme analyses' reads check their conditions' series before the analyses.
       {"extreme analysis", "extreme_analysis", "riser_extreme.inp", {}, "sea_1", 2147483647, 1,
        "quelta.log",
-       {"     ** Error in routine EXTREME_CAPACITY_CHECK**",
+       {"     ** Error in routine EXTREME_ANALYSIS **",
         "     Global response timeseries too long for the memory", "", "     sea_1.ts",
         "     2147483647 time steps need 120.3 GB of memory", "     " + memory}},
       {"composite-pipe extreme analysis", "composite_pipe", "composite_pipe_extreme.inp", {},
        "hs4_tp9", 2147483647, 1, "quelta.log",
-       {"     ** Error in routine TCP_CAPACITY_CHECK**",
-        "     Global response timeseries too long for the memory", "", "hs4_tp9.ts",
-        "2147483647 time steps need 42.9 GB of memory", memory}},
+       {"     ** Error in routine TCP_EXTREME_ANALYSIS **",
+        "     Global response timeseries too long for the memory", "", "     hs4_tp9.ts",
+        "     2147483647 time steps need 42.9 GB of memory", "     " + memory}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

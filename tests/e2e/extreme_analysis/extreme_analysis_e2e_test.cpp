@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../../support/global_response_files.hpp"
 #include "../startup/run_quelta.hpp"
 
@@ -198,21 +199,27 @@ TEST_F(ExtremeAnalysisRun, AReaderErrorEndsTheRunThroughTheErrorExit) {
   EXPECT_FALSE(exists("extreme_loading.plo"));
 }
 
-TEST_F(ExtremeAnalysisRun, AnIdentifierThatIsNotInTheStoreEndsTheRun) {
+// The step's read looks every load case's identifiers up in every key file: one that a key
+// file lacks ends the run before its analyses, naming the key file, the identifier and the
+// load case.
+TEST_F(ExtremeAnalysisRun, AnIdentifierThatIsNotInTheStoreEndsTheRunBeforeItsAnalyses) {
   write_conditions();
   write_data("ky\nkz\ntension\n");
   const QueltaRun r = run({"-b", "run.inp"});
   EXPECT_EQ(r.exit_status, 1);
   const std::string log = file("quelta.log");
-  EXPECT_NE(log.find("     Response identifier not found\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("     ** Error in routine EXTREME_CAPACITY_CHECK**\n"
-                     "     Error reading global response timeseries file\n"
-                     "\n     ** Error in routine EXTREME_ANALYSIS **\n"
+  EXPECT_NE(log.find("     ** Error in routine EXTREME_ANALYSIS **\n"
+                     "     Identifier not found in global response key file\n"
+                     "     File name.....: sea_a.key\n"
+                     "     Identifier....: tension\n"
+                     "     Asked for by..: load case 1, tension\n"
                      "\n     ** Error in program QUELTA **\n"),
             std::string::npos)
       << log;
+  EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
   EXPECT_TRUE(log.ends_with("     NORMAL  :   Read extreme analysis data from file\n"
-                            "     ERROR   :   Extreme analysis\n"));
+                            "     ERROR   :   Read global response key files\n"))
+      << log;
   EXPECT_FALSE(exists("extreme_loading.plo"));
 }
 

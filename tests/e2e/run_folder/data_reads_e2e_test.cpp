@@ -1,11 +1,15 @@
-// A run reads and checks every data file it will read before its first analysis: a run in the
-// folder of a finished gallery run, with one bad line in one of its data files, ends before
-// its analyses and leaves every result of the earlier run as it was; a run that the model
-// does not let take every step it asks for says so and leaves no earlier result of those
-// steps; and each data file is opened at most twice a run (its check and its read).
+// A run reads every data file it will read before its first analysis, with the reader its
+// analysis uses, and finds there every error that the inputs decide: a run in the folder of a
+// finished gallery run, with one bad line in one of its data files (or a key file, a series, a
+// mode or a group of the main input that its analysis cannot take), ends before its analyses
+// and leaves every result of the earlier run as it was, its error naming the file (and line)
+// and never a unit; a run that the model does not let take every step it asks for says so and
+// leaves no earlier result of those steps; and each data file is opened once a run (the
+// fatigue files still twice: their check and their read).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -167,6 +171,177 @@ INSTANTIATE_TEST_SUITE_P(
                     "Read thermal loads from file"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A case of an error that the step's read finds in the inputs: the edit of the finished folder
+// (it returns the line of the file at fault that the error names, 0 for none), the file the
+// error names, the read's status text and the reason the error gives.
+struct StepReadCase {
+  const char* what;
+  GalleryRun run;
+  std::function<int(const fs::path& at)> edit;
+  std::string file;
+  std::string read;
+  std::string reason;
+};
+
+// The line k (1-based) of the file becomes bad; returns k.
+int replace_line_number(const fs::path& file, int k, const std::string& bad) {
+  std::vector<std::string> lines = file_lines(file);
+  lines[static_cast<size_t>(k - 1)] = bad;
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  write_file(file, text);
+  return k;
+}
+
+// The line number (1-based) of the first line that reads `line`, after line `after`.
+int line_of(const fs::path& file, const std::string& line, int after = 0) {
+  const std::vector<std::string> lines = file_lines(file);
+  for (size_t k = static_cast<size_t>(after); k < lines.size(); ++k)
+    if (lines[k] == line) return static_cast<int>(k + 1);
+  ADD_FAILURE() << "no line \"" << line << "\" in " << file;
+  return 0;
+}
+
+void PrintTo(const StepReadCase& c, std::ostream* os) { *os << c.what; }
+
+class StepReadsTest : public ::testing::TestWithParam<StepReadCase> {};
+
+TEST_P(StepReadsTest, AnErrorOfTheInputsEndsTheRunBeforeItsAnalysesNamingTheFile) {
+  const StepReadCase& c = GetParam();
+  ScratchFolder folder("step_reads");
+  const fs::path at = finished_run(folder, c.run);
+  const int line_number = c.edit(at);
+  FolderSnapshot earlier = run_folder_files(at);
+
+  const QueltaRun r = run_quelta(at, {"-b", c.run.main_input});
+  EXPECT_EQ(r.exit_status, 1);
+  FolderSnapshot now = run_folder_files(at);
+  const std::string log = now["quelta.log"];
+  for (FolderSnapshot* files : {&earlier, &now})
+    std::erase_if(*files, [](const auto& f) { return kRunFiles.contains(f.first); });
+  EXPECT_EQ(changed_files(earlier, now), std::set<std::string>{}) << log;
+
+  // The read's error block, the first of the log, names the file, its line and the reason,
+  // and no unit.
+  const size_t block = log.find("** Error");
+  ASSERT_NE(block, std::string::npos) << log;
+  const std::string error = log.substr(block, log.find(kEndedBeforeAnalysesLog) - block);
+  EXPECT_NE(error.find(c.file), std::string::npos) << error;
+  if (line_number > 0) {
+    EXPECT_NE(error.find(" " + std::to_string(line_number)), std::string::npos) << error;
+  }
+  EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  EXPECT_EQ(error.find("File unit"), std::string::npos) << error;
+  EXPECT_EQ(error.find("File Unit"), std::string::npos) << error;
+  EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
+  const std::vector<std::string> status = status_lines(log);
+  ASSERT_FALSE(status.empty()) << log;
+  EXPECT_EQ(status.back(), "ERROR   :   " + c.read) << log;
+  for (size_t k = 0; k + 1 < status.size(); ++k)
+    EXPECT_TRUE(status[k].starts_with("NORMAL  :   Read ")) << status[k];
+}
+
+const GalleryRun kRiserDamping = gallery("modal_damping", "riser_damping.inp");
+const GalleryRun kHelixBending = gallery("flexible_pipe", "flexible_pipe_helix_bending.inp");
+const GalleryRun kTsBending = gallery("flexible_pipe", "flexible_pipe_ts_bending.inp");
+const GalleryRun kBitumenBending = gallery("umbilical", "umbilical_bitumen_bending.inp");
+
+// The helix bending groups' layer and component line of the gallery's inputs, made to name
+// something else.
+std::function<int(const fs::path&)> group_names(const char* main_input, const char* line,
+                                                const char* bad) {
+  return [=](const fs::path& at) { return replace_line(at / main_input, line, bad); };
+}
+
+constexpr const char* kAnalysisData = "Check of the analysis data of the main input file";
+constexpr const char* kKeys = "Read global response key files";
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, StepReadsTest,
+    ::testing::Values(
+        StepReadCase{"ModeShapeZeroEverywhere", kRiserDamping,
+                     [](const fs::path& at) {
+                       const fs::path modes = at / "riser_modes.dat";
+                       const int first = line_of(modes, "** mode 1") + 2;
+                       for (int k = first; k < first + 21; ++k) replace_line_number(modes, k, "  0.0");
+                       return first + 20;
+                     },
+                     "riser_modes.dat", "Read eigenmodes from file",
+                     "The shape of mode 1 is zero at every grid point"},
+        StepReadCase{"ExtremeIdentifierRenamedInOneKeyFile", kRiserExtreme,
+                     [](const fs::path& at) { return replace_line(at / "sea_2.key", "kz", "kz_renamed") * 0; },
+                     "sea_2.key", kKeys, "Identifier not found in global response key file"},
+        StepReadCase{"ExtremeLoadCaseThatNoKeyFileHolds", kRiserExtreme,
+                     [](const fs::path& at) {
+                       return replace_line(at / "extreme.dat", "END EXTREME LOAD CASES",
+                                           "ky\nkz\nte_top\nEND EXTREME LOAD CASES") * 0;
+                     },
+                     "sea_1.key", kKeys, "load case 2, tension"},
+        StepReadCase{"ExtremeSeriesCutShort", kRiserExtreme,
+                     [](const fs::path& at) {
+                       fs::resize_file(at / "sea_3.ts", fs::file_size(at / "sea_3.ts") / 2);
+                       return 0;
+                     },
+                     "sea_3.ts", kKeys, "shorter than its key file"},
+        StepReadCase{"ExtremeSeriesMissing", kRiserExtreme,
+                     [](const fs::path& at) {
+                       fs::remove(at / "sea_1.ts");
+                       return 0;
+                     },
+                     "sea_1.ts", kKeys, "No such file or directory"},
+        StepReadCase{"TcpIdentifierRenamedInOneKeyFile", kCompositeExtreme,
+                     [](const fs::path& at) { return replace_line(at / "hs6_tp11.key", "te_tdp", "te_tdp2") * 0; },
+                     "hs6_tp11.key", kKeys, "load case 2, tension"},
+        StepReadCase{"TcpFunctionalLoadCaseMissing", kCompositeExtreme,
+                     [](const fs::path& at) {
+                       return replace_line(at / "riser_functional.flc", "touch_down", "touch-down") * 0;
+                     },
+                     "riser_functional.flc", "Read functional load cases from file",
+                     "Unidentified functional load case : touch_down"},
+        StepReadCase{"HelixBendingOfACylinderLayer", kHelixBending,
+                     group_names("flexible_pipe_helix_bending.inp", "5 1", "2 1"),
+                     "flexible_pipe_helix_bending.inp", kAnalysisData,
+                     "Layer 2 is a cylinder layer"},
+        StepReadCase{"HelixBendingOfALayerBeyondTheModel", kHelixBending,
+                     group_names("flexible_pipe_helix_bending.inp", "5 1", "12 1"),
+                     "flexible_pipe_helix_bending.inp", kAnalysisData,
+                     "The model has no layer 12: its layers are 1 to 8"},
+        StepReadCase{"HelixBendingOfAComponentTheLayerLacks", kHelixBending,
+                     group_names("flexible_pipe_helix_bending.inp", "5 1", "5 2"),
+                     "flexible_pipe_helix_bending.inp", kAnalysisData,
+                     "Layer 5 has 1 component type: the group names type 2"},
+        StepReadCase{"TimeSeriesBendingOfACylinderLayer", kTsBending,
+                     group_names("flexible_pipe_ts_bending.inp", "7 1", "8 1"),
+                     "flexible_pipe_ts_bending.inp", kAnalysisData,
+                     "Layer 8 is a cylinder layer"},
+        StepReadCase{"TimeSeriesWithALetterForANumber", kTsBending,
+                     [](const fs::path& at) {
+                       const fs::path series = at / "riser_bending_series.ts";
+                       const int k = static_cast<int>(file_lines(series).size()) / 2;
+                       return replace_line_number(series, k, "300.0 x 0.0 0.0");
+                     },
+                     "riser_bending_series.ts", "Read time series from file",
+                     "Error reading formatted ts input file"},
+        StepReadCase{"BitumenBendingOfAComponentTheLayerLacks", kBitumenBending,
+                     group_names("umbilical_bitumen_bending.inp", "5 1", "5 9"),
+                     "umbilical_bitumen_bending.inp", kAnalysisData, "the group names type 9"},
+        StepReadCase{"ResponseTabulationOfACylinderLayer", kHelixBending,
+                     [](const fs::path& at) {
+                       const fs::path main = at / "flexible_pipe_helix_bending.inp";
+                       write_file(main, "AXIS-SYMMETRICAL RESPONSE TABULATION\n4 1\n0.0 1.0E6 5\n" +
+                                            file_text(main));
+                       return 2;
+                     },
+                     "flexible_pipe_helix_bending.inp", kAnalysisData, "Layer 4 is a cylinder layer"},
+        StepReadCase{"CompositePipeStressesOfAModelWithoutOne",
+                     gallery("flexible_pipe", "flexible_pipe_stresses.inp"),
+                     [](const fs::path& at) {
+                       return replace_line(at / "flexible_pipe_stresses.inp", "CYLINDER STRESS COMPONENTS",
+                                           "COMPOSITE PIPE STRESS COMPONENTS");
+                     },
+                     "flexible_pipe_stresses.inp", kAnalysisData, "The model has no composite pipe"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 // The umbilical with four power cores in its contact layer, which the model cannot bend
 // without "ALLOW HELIX CONTACT LAYER BENDING": the run takes the axi-symmetric analysis alone,
 // ends with a warning that names the bitumen bending analysis and the switch, and leaves no
@@ -204,32 +379,43 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
 }
 
 // The opens of each data file in a whole run, traced by the preloaded stopping_file_calls:
-// at most two, its check and its read. (The extreme analyses pass over their conditions more
-// than once, each pass reading the key files again: those are counted for the fatigue run.)
-TEST(DataFileOpens, EachDataFileIsOpenedAtMostTwiceARun) {
-  const std::vector<std::pair<GalleryRun, std::vector<std::string>>> runs = {
-      {kRiserFatigue,
-       {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key"}},
-      {gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
-       {"curvature_histogram.dat", "riser_sn_curves.lib", "riser_histogram_fatigue.fat"}},
-      {kRiserExtreme, {"extreme.dat", "riser_capacity.dat"}},
-      {kCompositeExtreme, {"composite_pipe_extreme.dat", "riser_functional.flc"}},
+// one, the step's read (the fatigue files two: their check and their read). A series file is
+// opened by the read, for its size against its key file, and by the analysis that streams it:
+// those are not counted.
+TEST(DataFileOpens, EachDataFileIsOpenedOnceARun) {
+  struct Opens {
+    GalleryRun run;
+    std::vector<std::string> once;
+    std::vector<std::string> twice = {};
   };
-  for (const auto& [run, data_files] : runs) {
-    SCOPED_TRACE(run.main_input);
+  const std::vector<Opens> runs = {
+      {kRiserFatigue, {}, {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key"}},
+      {gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
+       {},
+       {"curvature_histogram.dat", "riser_sn_curves.lib", "riser_histogram_fatigue.fat"}},
+      {kRiserExtreme, {"extreme.dat", "riser_capacity.dat", "sea_1.key", "sea_2.key", "sea_3.key"}},
+      {kCompositeExtreme,
+       {"composite_pipe_extreme.dat", "riser_functional.flc", "hs4_tp9.key", "hs6_tp11.key"}},
+      {gallery("modal_damping", "riser_damping.inp"), {"riser_modes.dat"}},
+      {gallery("flexible_pipe", "flexible_pipe_ts_bending.inp"), {"riser_bending_series.ts"}},
+      {gallery("umbilical", "umbilical_tabulation.inp"), {"sd_tube_capacity.dat"}},
+  };
+  for (const Opens& o : runs) {
+    SCOPED_TRACE(o.run.main_input);
     ScratchFolder folder("data_opens");
-    for (const fuzz::File& f : gallery_entry_files(run.entry)) write_file(folder.path() / f.name, f.bytes);
+    for (const fuzz::File& f : gallery_entry_files(o.run.entry)) write_file(folder.path() / f.name, f.bytes);
     const std::string trace = (folder.path() / ".trace").string();
     std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
     environment.push_back("FILE_CALL_TRACE=" + trace);
-    ASSERT_EQ(run_quelta(folder.path(), {"-b", run.main_input}, nullptr, environment).exit_status, 0);
+    ASSERT_EQ(run_quelta(folder.path(), {"-b", o.run.main_input}, nullptr, environment).exit_status, 0);
     std::map<std::string, int> opens;
     for (const std::string& line : file_lines(trace)) {
       std::istringstream words(line);
       std::string number, call, path;
       if (words >> number >> call >> path && call == "open") ++opens[fs::path(path).filename().string()];
     }
-    for (const std::string& name : data_files) {
+    for (const std::string& name : o.once) EXPECT_EQ(opens[name], 1) << name << "\n" << file_text(trace);
+    for (const std::string& name : o.twice) {
       EXPECT_GE(opens[name], 1) << name;
       EXPECT_LE(opens[name], 2) << name << "\n" << file_text(trace);
     }

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "../../support/global_response_files.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -160,7 +162,8 @@ const std::string kTabulation =
 
 // An earlier run's results under the names of this run's outputs are gone once the run
 // starts its first analysis: a run that ends through an error exit in a later analysis (an
-// extreme analysis whose condition has no series) leaves none of them behind.
+// extreme analysis whose condition's series holds a value that is no number, which only the
+// analysis reads) leaves none of them behind.
 TEST_F(RunFilesTest, ARunThatStopsLeavesNoEarlierResultOfItsOutputs) {
   riser_named("model.csd", kTabulation + "EXTREME ANALYSIS\nextreme.dat\n");
   write_file("extreme.dat",
@@ -169,7 +172,10 @@ TEST_F(RunFilesTest, ARunThatStopsLeavesNoEarlierResultOfItsOutputs) {
              "CROSS SECTION CAPACITY CURVE\ncapacity.dat\nEND\n");
   write_file("capacity.dat", file_text(fs::path(QUELTA_SOURCE_DIR) / "examples" /
                                        "extreme_analysis" / "riser_capacity.dat"));
-  write_file("sea.key", "time\nky\nkz\nte\nEND\n");  // and no "sea.ts"
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  write_global_response(folder_.path() / "sea", {{"time", "ky", "kz", "te"},
+                                {{0.0f, 1.0f, 2.0f}, {0.0f, nan, 0.0f}, {0.0f, 0.0f, 0.0f},
+                                 {1.0f, 1.0f, 1.0f}}});
   for (const std::string& name : kTabulationOutputs) write_file(name, kEarlier);
   for (const std::string& name : kNotTabulationOutputs) write_file(name, kEarlier);
   const QueltaRun r = run({"-b", "main.inp"});

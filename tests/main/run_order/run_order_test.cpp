@@ -1,5 +1,6 @@
 // The run after the main input file, with the readers and analyses replaced by fakes:
 // order of the steps, switch dependencies, stop rules and the ring-layer stop.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -290,10 +291,30 @@ TEST_F(RunOrderTest, WarningsOfReadersAndAnalysesLetTheRunGoOn) {
 }
 
 TEST_F(RunOrderTest, CompositePipeStressComponentsHaveTheirOwnStatusText) {
+  MODEL_SCALARS.composite_pipe_count = 1;  // as a model with a composite pipe leaves it
   EXPECT_EQ(run("CROSS SECTION DATA\nnone\nCOMPOSITE PIPE STRESS COMPONENTS\n1\n1 2 3 4\nEND\n"),
             0);
   EXPECT_EQ(status_lines().back(), "NORMAL  :   Composite pipe stress components");
   EXPECT_EQ(fakes.find("CYLINDER_STRESS_COMPONENTS")->numbers[1], 2.0);
+}
+
+// A group of the main input that asks for what the model lacks is a read error of its line,
+// found before the first analysis.
+TEST_F(RunOrderTest, CompositePipeStressComponentsOfAModelWithoutAPipeEndBeforeTheAnalyses) {
+  EXPECT_EQ(run("CROSS SECTION DATA\nnone\nCOMPOSITE PIPE STRESS COMPONENTS\n1\n1 2 3 4\nEND\n"),
+            1);
+  EXPECT_EQ(fakes.find("CYLINDER_STRESS_COMPONENTS"), nullptr);
+  EXPECT_EQ(status_lines(), (std::vector<std::string>{
+                                "NORMAL  :   Read main input file",
+                                "ERROR   :   Check of the analysis data of the main input file"}));
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find("\n     ** Error in program QUELTA **\n     File name.....: main.inp\n"
+                     "     Read error in line     3 on input file\n"
+                     "     The model has no composite pipe, whose stress components the group asks "
+                     "for\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos);
 }
 
 // The ring-layer stop: a model with ring layers goes no further than the axi-symmetric steps
@@ -460,6 +481,101 @@ TEST_F(RunOrderTest, AGlobalResponseFileHidesTheLaterProgressTextsOfAnInteractiv
   EXPECT_EQ(screen.find("TCP LRFD Runtime Statistics"), std::string::npos);
 }
 
+// The reads of the steps come before the first analysis, each step's in the table's order:
+// the lister's read first, then the step's own. What a read writes reaches the log in its
+// step's turn, after the steps before it, and a warning of a step's reads shows in the step's
+// status line; the call takes what its read kept.
+TEST_F(RunOrderTest, TheStepsReadBeforeTheFirstAnalysisAndTakeWhatTheyReadInTheirTurn) {
+  std::vector<std::string> events;
+  fakes.on_call = [&](const std::string& name) { events.push_back(name); };
+  fakes.more = [&](AnalysisServices& s) {
+    s.EXTREME_RUN_FILES = [&](const DataFile& file, DataReads& reads, KeptRead& kept,
+                              RunFileList&) {
+      reads.read("Read extreme analysis data from file", [&](int unit) {
+        events.push_back("extreme data read");
+        recio::write(unit, "(A)", " the extreme data's echo");
+        kept.make<FakeRead>() = {std::string(recio::trim_right(file.name)), file.flag};
+        return 1;
+      });
+      return 0;
+    };
+    s.READ_EXTREME_DATA = [&](DataReads& reads, KeptRead&) {
+      reads.read("Read global response key files", [&](int unit) {
+        events.push_back("keys read");
+        recio::write(unit, "(A)", " the keys' message");
+        return 0;
+      });
+    };
+    s.READ_EIGENMODES = [&](std::string_view name, DataReads&, KeptRead& kept) {
+      events.push_back("modes read");
+      kept.make<FakeRead>() = {std::string(recio::trim_right(name)), 1};
+    };
+  };
+  EXPECT_EQ(run(kEveryGroup), 0);
+  // Every read before the axi-symmetric analysis, the lister's before the model.
+  const auto at = [&](const std::string& e) {
+    return std::find(events.begin(), events.end(), e) - events.begin();
+  };
+  EXPECT_LT(at("extreme data read"), at("READ_CROSS_SECTION"));
+  EXPECT_LT(at("keys read"), at("RIZODO3"));
+  EXPECT_LT(at("modes read"), at("RIZODO3"));
+  EXPECT_LT(at("keys read"), at("modes read"));
+  EXPECT_EQ(fakes.find("READ_EXTREME_ANALYSIS_INPUT")->texts, std::vector<std::string>{"extreme.dat"});
+  EXPECT_EQ(fakes.find("MODAL_DAMPING")->texts, std::vector<std::string>{"modes.dat"});
+  // The read's messages in the step's place: after the fatigue steps' (none here), before the
+  // call; the warning of the data read in the reader step's line.
+  const std::string log = file("quelta.log");
+  const size_t echo = log.find(" the extreme data's echo\n the keys' message\n");
+  EXPECT_NE(echo, std::string::npos) << log;
+  std::vector<std::string> expected = normal(kStatusTexts);
+  for (std::string& line : expected)
+    if (line.ends_with("Read extreme analysis data from file")) line.replace(0, 9, "WARNING :");
+  EXPECT_EQ(status_lines(), expected);
+}
+
+// A read that fails in the read phase ends it: the reads of the steps after it are not made,
+// the reads that passed have their lines (a text read twice once, with its largest status), and
+// the failed read's messages stand in the log.
+TEST_F(RunOrderTest, TheFirstReadThatFailsEndsTheRunBeforeItsAnalyses) {
+  int later_reads = 0;
+  fakes.more = [&](AnalysisServices& s) {
+    s.EXTREME_RUN_FILES = [&](const DataFile&, DataReads& reads, KeptRead&, RunFileList&) {
+      reads.read("Read extreme analysis data from file", [](int unit) {
+        recio::write(unit, "(A)", " an echo that the log never gets");
+        return 0;
+      });
+      return 0;
+    };
+    s.READ_EXTREME_DATA = [&](DataReads& reads, KeptRead&) {
+      reads.read("Read global response key files", [](int) { return 1; });
+      reads.read("Read global response key files", [](int unit) {
+        recio::write(unit, "(/,5X,A)", "** Error in the second key file **");
+        return -1;
+      });
+      // Made no more after a failure.
+      reads.read("Read global response key files", [&](int) {
+        ++later_reads;
+        return 0;
+      });
+    };
+    s.READ_TCP_EXTREME_DATA = [&](std::string_view, int, DataReads&, KeptRead&) { ++later_reads; };
+  };
+  EXPECT_EQ(run(kEveryGroup), 1);
+  EXPECT_EQ(later_reads, 0);
+  EXPECT_EQ(fakes.names(), (Names{"READ_CROSS_SECTION", "READ_THERMAL_LOADS"}));
+  EXPECT_EQ(status_lines(), (std::vector<std::string>{
+                                "NORMAL  :   Read main input file",
+                                "NORMAL  :   Read cross-section data from file",
+                                "NORMAL  :   Read thermal loads from file",
+                                "NORMAL  :   Read extreme analysis data from file",
+                                "ERROR   :   Read global response key files"}));
+  const std::string log = file("quelta.log");
+  EXPECT_EQ(log.find("an echo that the log never gets"), std::string::npos);
+  const size_t block = log.find("\n     ** Error in the second key file **\n");
+  ASSERT_NE(block, std::string::npos) << log;
+  EXPECT_GT(log.find(kEndedBeforeAnalysesLog), block);
+}
+
 // A data file that a step's lister reads and finds unreadable ends the run before its first
 // analysis: the status lines of the reads that passed before it, the read's own error block
 // and its status line, and the record says that the run ended before its analyses. A positive
@@ -518,12 +634,12 @@ TEST_F(RunOrderTest, ThePlanChecksEachNamedFileOnceUnlessTheRunMakesIt) {
       files.add_carried_output(Carried::Series, "The histogram class key file", "Cycle_Class1.key");
       return 0;
     };
-    s.EXTREME_RUN_FILES = [&, check](int, const std::string&, RunFileList& files) {
+    s.EXTREME_RUN_FILES = [&, check](const DataFile&, DataReads&, KeptRead&, RunFileList& files) {
       for (const char* key : {"sea_1.key", "./Cycle_Class1.key", "sea_1.key", "sea_2.key"})
         files.add_check("Read global response key files", key, check(key));
       return 0;
     };
-    s.MODAL_DAMPING_RUN_FILES = [&, check](const std::string&, RunFileList& files) {
+    s.MODAL_DAMPING_RUN_FILES = [&, check](RunFileList& files) {
       files.add_check("Read eigenmodes from file", "modes.dat", check("modes.dat"));
     };
   };

@@ -1,0 +1,30 @@
+#pragma once
+// The messages that a routine writes on a unit, held in memory (no file system sees them) and
+// handed back as text: what a data read before the run's analyses writes, which the log gets
+// in the turn of the step that reads the data.
+#include <string>
+#include <string_view>
+
+class MessageCapture {
+ public:
+  // Connects the unit (closing what it held) to memory.
+  explicit MessageCapture(int unit);
+  // Closes the unit (what was not taken is dropped).
+  ~MessageCapture();
+  MessageCapture(const MessageCapture&) = delete;
+  MessageCapture& operator=(const MessageCapture&) = delete;
+
+  // The unit to hand the routine; -1 when memory could not be had (the routine then writes
+  // nothing).
+  int unit() const { return open_ ? unit_ : -1; }
+  // Everything written so far, as records that each end in a line end; the unit is closed.
+  std::string take();
+
+ private:
+  int unit_;
+  bool open_ = false;
+};
+
+// Writes held messages (records that each end in a line end, as MessageCapture::take gives
+// them) on the unit, record by record.
+void WRITE_HELD_MESSAGES(int unit, std::string_view text);

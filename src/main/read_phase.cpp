@@ -1,0 +1,91 @@
+#include "main/read_phase.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "framework/message_capture.hpp"
+#include "framework/reader/input_file.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "framework/sys/file_identity.hpp"
+#include "main/run_steps.hpp"
+#include "main/status_line.hpp"
+#include "platform/os_path.hpp"
+
+ReadPhase::ReadPhase(RunFilePlan& plan, int listing_unit, int status_unit)
+    : plan_(plan),
+      listing_unit_(listing_unit),
+      status_unit_(status_unit),
+      outcomes_(RUN_STEPS().size()) {}
+
+bool ReadPhase::read_steps(const RunSetup& s, const AnalysisServices& a,
+                           const std::string& main_input_path, const std::string& main_input_name) {
+  const std::span<const RunStep> steps = RUN_STEPS();
+  for (size_t i = 0; i < steps.size() && !failed_; ++i) {
+    if (!step_taken(steps[i], s)) continue;
+    current_ = &outcomes_[i];
+    RunFilePlan::Listed& listed = plan_.listed(i);
+    for (const ListedReads::Read& read : listed.reads.reads())
+      if (!failed_) note(read.status_text, read.status, read.messages, true);
+    current_->kept = std::move(listed.kept);
+    if (failed_) break;
+    if (steps[i].read) {
+      StepRead r{s, a, main_input_path, main_input_name, *this, current_->kept};
+      steps[i].read(r);
+    }
+    for (const DataFileCheck& c : plan_.step_checks(i)) {
+      if (failed_) break;
+      check(c);
+    }
+  }
+  current_ = nullptr;
+  return !failed_;
+}
+
+int ReadPhase::read(std::string_view status_text,
+                    const std::function<int(int listing_unit)>& read_file) {
+  if (failed_) return reader::READ_FAILED;
+  MessageCapture messages(READ_MESSAGES_UNIT);
+  const int status = read_file(messages.unit());
+  return note(status_text, status, messages.take(), true);
+}
+
+int ReadPhase::note(std::string_view status_text, int status, const std::string& messages,
+                    bool step_read) {
+  if (status >= 0) {
+    const auto read = std::find_if(passed_.begin(), passed_.end(),
+                                   [&](const auto& p) { return p.first == status_text; });
+    if (read == passed_.end()) {
+      passed_.emplace_back(status_text, status);
+    } else {
+      read->second = std::max(read->second, status);
+    }
+    if (step_read && current_ != nullptr) {
+      current_->status = std::max(current_->status, status);
+      current_->messages += messages;
+    }
+    return status;
+  }
+  failed_ = true;
+  for (const auto& [text, passed_status] : passed_)
+    if (text != status_text) STATUS_LINE(passed_status, status_unit_, text);
+  WRITE_HELD_MESSAGES(listing_unit_, messages);
+  STATUS_LINE(-1, status_unit_, status_text);
+  return status;
+}
+
+bool ReadPhase::made_by_run(std::string_view path) const { return plan_.writes(recio::os_path(path)); }
+
+void ReadPhase::check(const DataFileCheck& c) {
+  if (made_by_run(c.path) || !checked_.insert(c.read + '\n' + sys::normal_path(c.path)).second)
+    return;
+  const int status = c.status ? *c.status : c.read_file(-1);
+  if (status >= 0) {
+    // Its step reads the file again: the status of its read is the step's.
+    note(c.read, status, {}, false);
+    return;
+  }
+  // A check that failed is made again for its error block.
+  MessageCapture messages(READ_MESSAGES_UNIT);
+  c.read_file(messages.unit());
+  note(c.read, status, messages.take(), false);
+}

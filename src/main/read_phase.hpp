@@ -1,0 +1,70 @@
+#pragma once
+// The read phase of a run: after the model is read and before the first analysis, for every
+// step the run takes, in the table's order: the reads that its lister made (listed_reads.hpp),
+// then its own read (RunStep::read), which goes on from what the lister read, and the checks
+// of data files that its lister lists (DataFileCheck: the fatigue steps'). Every read is
+// made through DataReads::read: what it writes is held (READ_MESSAGES_UNIT) and its status
+// noted.
+// The first read that fails ends the phase: the status lines of the reads that passed (each
+// status text once, in the order of its first read, with its largest status; the failed
+// read's own text left out), its messages on the log, and its ERROR line. A run whose reads
+// pass takes each step with what its read left (outcome): its kept data, the largest status
+// of its reads and its messages, which the log gets in the step's turn.
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/data_reads.hpp"
+#include "framework/kept_read.hpp"
+#include "framework/run_file_list.hpp"
+#include "main/analysis_services.hpp"
+#include "main/listed_reads.hpp"
+#include "main/run_file_plan.hpp"
+#include "main/run_setup.hpp"
+
+// What the reads of one step left for its call.
+struct StepReadOutcome {
+  KeptRead kept;
+  int status = 0;        // the largest status of the step's reads (a warning shows)
+  std::string messages;  // what they wrote for the log, as records that end in line ends
+};
+
+class ReadPhase final : public DataReads {
+ public:
+  // plan: the run's, complete (stage 3); listing_unit: the log; status_unit: the status file.
+  ReadPhase(RunFilePlan& plan, int listing_unit, int status_unit);
+
+  // The reads of the steps the run takes. True when every one passed; false after the report
+  // of the one that failed.
+  // main_input_path: the path the main input file was opened with; main_input_name: its name
+  // as the run's messages give it.
+  bool read_steps(const RunSetup& s, const AnalysisServices& a, const std::string& main_input_path,
+                  const std::string& main_input_name);
+  // What the reads of step i of RUN_STEPS left (empty for a step that reads nothing).
+  StepReadOutcome& outcome(size_t i) { return outcomes_[i]; }
+
+  int read(std::string_view status_text,
+           const std::function<int(int listing_unit)>& read_file) override;
+  bool made_by_run(std::string_view path) const override;
+  bool failed() const override { return failed_; }
+
+ private:
+  // A check that a lister listed: made unless a step of the run writes its file or it was
+  // made before (one text, one file).
+  void check(const DataFileCheck& check);
+  // Notes a read made: passed, or the end of the phase with its report. step_read: the read
+  // of the step being read, whose status and messages its call takes (a check's are not).
+  int note(std::string_view status_text, int status, const std::string& messages,
+           bool step_read);
+
+  RunFilePlan& plan_;
+  int listing_unit_;
+  int status_unit_;
+  std::vector<StepReadOutcome> outcomes_;
+  StepReadOutcome* current_ = nullptr;  // of the step being read
+  std::vector<std::pair<std::string, int>> passed_;
+  std::set<std::string> checked_;
+  bool failed_ = false;
+};

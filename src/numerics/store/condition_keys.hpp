@@ -1,0 +1,48 @@
+#pragma once
+// The key files of the global response conditions that an analysis reads: each read once,
+// before the run's analyses, with the check of its series file and of every identifier the
+// analysis will ask of it, and kept with its index for the analysis, whose
+// GlobalResponseCondition::open takes the list from here instead of reading the file again.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/data_reads.hpp"
+#include "numerics/store/global_response_condition.hpp"
+#include "numerics/store/key_list.hpp"
+
+// An identifier that the analysis asks of every condition, with what asks for it (for the
+// message of a key file without it: "load case 3, tension").
+struct WantedSeries {
+  std::string identifier;
+  std::string wanted_by;
+};
+
+class ConditionKeys {
+ public:
+  // The key list of the condition (its generic name as the data give it); nullptr when the
+  // read kept none: a condition whose files a step of the run writes, whose key file the
+  // analysis reads itself.
+  const KeyList* find(std::string_view generic_name) const;
+  // The list to read the condition's key file into (a new one, or the one kept before).
+  KeyList& keep(std::string_view generic_name);
+  bool empty() const { return lists_.empty(); }
+
+ private:
+  std::map<std::string, KeyList, std::less<>> lists_;
+};
+
+// For each condition (generic names as the data give them, each read once however often it is
+// named), unless a step of the run writes its key or series file (reads.made_by_run): one read
+// (read_texts::kSeriesKeys) of its key file and the check of its series file against it
+// (GlobalResponseCondition::check with the analysis's bytes per step), and every wanted
+// identifier ("ZERO" in any letter case asks for no series) looked up in its key list. The
+// block of a failure goes under heading (the error heading of the analysis that reads the
+// conditions): the condition's failure, or "Identifier not found in global response key file"
+// with the key file, the identifier and what asks for it. Returns 0, or the negative status of
+// the read that failed (the run ends before its analyses then).
+int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
+                        const std::vector<WantedSeries>& wanted, std::string_view heading,
+                        SeriesStepBytes analysis_bytes, DataReads& reads, ConditionKeys& keys);

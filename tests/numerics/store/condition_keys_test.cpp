@@ -1,0 +1,128 @@
+// The read of the conditions' key files before the run's analyses: each key file read once
+// and kept with its index, its series file checked against it, every identifier the analysis
+// will ask for looked up, and each failure named by its file (never by a unit), with the
+// identifier and what asks for it; conditions whose files the run writes left to the analysis.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../../support/direct_data_reads.hpp"
+#include "../../support/global_response_files.hpp"
+#include "../../support/unit_capture.hpp"
+#include "../../support/working_folder.hpp"
+#include "data/reset_run_state.hpp"
+#include "numerics/store/condition_keys.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLog = 16;
+constexpr const char* kHeading = "** Error in routine EXTREME_ANALYSIS **";
+
+using Reads = std::vector<std::pair<std::string, int>>;
+
+const std::vector<WantedSeries> kWanted = {{"ky", "load case 1, y-curvature"},
+                                           {"ZERO", "load case 1, z-curvature"},
+                                           {"te", "load case 1, tension"}};
+
+class ConditionKeysRead : public testing::Test {
+ protected:
+  void SetUp() override { reset_run_state(); }
+  void TearDown() override { reset_run_state(); }
+
+  // The read of the conditions; its listing in log_.
+  int read(const std::vector<std::string>& names,
+           std::function<bool(std::string_view)> made_by_run = {}) {
+    UnitCapture log(kLog);
+    DirectDataReads reads(kLog, std::move(made_by_run));
+    const int status = READ_CONDITION_KEYS(names, kWanted, kHeading, {}, reads, keys);
+    reads_ = reads.reads;
+    log_ = log.text();
+    return status;
+  }
+
+  WorkingFolder folder_{"condition_keys"};
+  ConditionKeys keys;
+  Reads reads_;
+  std::string log_;
+};
+
+TEST_F(ConditionKeysRead, EachKeyFileIsReadOnceAndKeptWithItsIndex) {
+  write_global_response("sea_1", turning_response(0.05));
+  write_global_response("sea_2", turning_response(0.08));
+  EXPECT_EQ(read({"sea_1", "sea_2", "sea_1"}), 0);
+  EXPECT_EQ(reads_, (Reads{{"Read global response key files", 0}, {"Read global response key files", 0}}));
+  EXPECT_EQ(log_, "");
+  for (const char* name : {"sea_1", "sea_2"}) {
+    const KeyList* list = keys.find(name);
+    ASSERT_NE(list, nullptr) << name;
+    EXPECT_EQ(list->size(), 4);
+    EXPECT_EQ(list->find("te"), 4);
+  }
+  EXPECT_EQ(keys.find("sea_3"), nullptr);
+  // The files are closed again.
+  EXPECT_FALSE(recio::unit_is_open(81));
+  EXPECT_FALSE(recio::unit_is_open(82));
+}
+
+// A condition whose key or series file a step of the run writes is read by the analysis.
+TEST_F(ConditionKeysRead, AConditionTheRunWritesIsLeftToTheAnalysis) {
+  write_global_response("sea_1", turning_response(0.05));
+  EXPECT_EQ(read({"sea_1", "made"}, [](std::string_view path) { return path == "made.ts"; }), 0);
+  EXPECT_EQ(reads_.size(), 1u);
+  EXPECT_NE(keys.find("sea_1"), nullptr);
+  EXPECT_EQ(keys.find("made"), nullptr);
+}
+
+TEST_F(ConditionKeysRead, EveryFailureNamesItsFileAndWhy) {
+  struct Case {
+    const char* what;
+    void (*make)();
+    std::vector<std::string> lines;  // of the block after the heading
+  };
+  const Case cases[] = {
+      {"an identifier the key file lacks",
+       [] {
+         GlobalResponse r = turning_response(0.05);
+         r.identifiers[3] = "tension";
+         write_global_response("sea_2", r);
+       },
+       {"     Identifier not found in global response key file", "     File name.....: sea_2.key",
+        "     Identifier....: te", "     Asked for by..: load case 1, tension"}},
+      {"no key file", [] { fs::remove("sea_2.key"); },
+       {"     Open error of global response key file", "", "     sea_2.key",
+        "     System reason.: No such file or directory"}},
+      {"no series file", [] { fs::remove("sea_2.ts"); },
+       {"     Open error of global response timeseries file", "", "     sea_2.ts",
+        "     Reason........: No such file or directory"}},
+      {"a series file cut after three of its five records",
+       [] { fs::resize_file("sea_2.ts", 3 * 81 * 4); },
+       {"     Global response timeseries file shorter than its key file", "", "     sea_2.ts",
+        "     The key file sea_2.key names 4 series of 81 time steps: the file needs 5 records "
+        "of that length and holds 3"}},
+      {"a key file without identifiers", [] { write_file("sea_2.key", "END\n"); },
+       {"     Empty global response data file", "", "     sea_2.key",
+        "     The key file names no series"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_global_response("sea_1", turning_response(0.05));
+    write_global_response("sea_2", turning_response(0.08));
+    c.make();
+    keys = ConditionKeys{};
+    EXPECT_EQ(read({"sea_1", "sea_2", "sea_3"}), -1);
+    // The first passed; the third is not read after the failure.
+    EXPECT_EQ(reads_, (Reads{{"Read global response key files", 0}, {"Read global response key files", -1}}));
+    std::string expected = std::string("\n     ") + kHeading + "\n";
+    for (const std::string& line : c.lines) expected += line + "\n";
+    EXPECT_EQ(log_, expected);
+    EXPECT_FALSE(recio::unit_is_open(81));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// The extreme and the composite-pipe extreme analysis data read as a run reads them before its
+// analyses, for tests and benchmarks that call the analyses directly: the lister's read of the
+// data file, the step's read (curve, functional load cases, key files), then the step that
+// puts what was read into the data areas. The reads' messages go to the listing unit at once.
+#include <string>
+#include <string_view>
+
+#include "capacity/capacity_analyses.hpp"
+#include "direct_data_reads.hpp"
+#include "framework/reader/input_file.hpp"
+
+// Whether the path is a global response key or series file: for reads that leave the
+// conditions to the analysis, as a run does with series that one of its steps writes.
+inline bool is_condition_file(std::string_view path) {
+  return path.ends_with(".key") || path.ends_with(".ts");
+}
+
+// Returns the status of the read that failed, or that of the step that takes what was read.
+inline int read_extreme_step(const DataFile& file, DataReads& reads, int listing_unit) {
+  KeptRead data;
+  RunFileList files;
+  EXTREME_RUN_FILES(file, reads, data, files);
+  READ_EXTREME_DATA(reads, data);
+  if (reads.failed()) return reader::READ_FAILED;
+  int status = reader::READ_FAILED;
+  READ_EXTREME_ANALYSIS_INPUT(data, listing_unit, status);
+  return status;
+}
+
+// group_line: the line of the main input's group, for a model without a composite pipe.
+inline int read_tcp_extreme_step(const DataFile& file, DataReads& reads, int listing_unit,
+                                 std::string_view main_input_name = "main.inp",
+                                 int group_line = 1) {
+  KeptRead data;
+  RunFileList files;
+  TCP_EXTREME_RUN_FILES(file, reads, data, files);
+  READ_TCP_EXTREME_DATA(main_input_name, group_line, reads, data);
+  if (reads.failed()) return reader::READ_FAILED;
+  int status = reader::READ_FAILED;
+  READ_TCP_EXTREME_ANALYSIS_INPUT(data, listing_unit, status);
+  return status;
+}
