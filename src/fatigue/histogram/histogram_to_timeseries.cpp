@@ -235,8 +235,8 @@ void write_read_error(const InputFile& in, std::string_view fname, int listing_u
 }  // namespace
 
 void READ_HISTOGRAM(int iunit, int listing_unit, int ifile, std::string_view fname, int iscr,
-                    HistogramRead& read, int& ierr) {
-  read = {};
+                    KeptRead& kept, int& ierr) {
+  HistogramRead& read = kept.make<HistogramRead>();
   read.file = std::string(recio::trim_right(fname));
   ierr = 0;
   recio::write(
@@ -277,10 +277,12 @@ void READ_HISTOGRAM(int iunit, int listing_unit, int ifile, std::string_view fna
   in.close();
 }
 
-void CONVERT_HISTOGRAM(const HistogramRead& read, int listing_unit, int iscr, int& ierr) {
-  Converter converter(read.path, listing_unit, iscr);
+void CONVERT_HISTOGRAM(const KeptRead& kept, int listing_unit, int iscr, int& ierr) {
   ierr = 0;
-  for (const HistogramGroup& group : read.groups)
+  const HistogramRead* read = kept.get<HistogramRead>();
+  if (read == nullptr) return;
+  Converter converter(read->path, listing_unit, iscr);
+  for (const HistogramGroup& group : read->groups)
     if (!converter.convert_group(group)) {
       ierr = -1;
       return;
@@ -289,7 +291,7 @@ void CONVERT_HISTOGRAM(const HistogramRead& read, int listing_unit, int iscr, in
 
 void HISTOGRAM_TO_TIMESERIES(int iunit, int listing_unit, int ifile, std::string& fname, int iscr,
                              int& ierr) {
-  HistogramRead read;
+  KeptRead read;
   READ_HISTOGRAM(iunit, listing_unit, ifile, fname, iscr, read, ierr);
   if (ierr < 0) return;
   int converted = 0;

@@ -161,9 +161,9 @@ std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r) {
 }
 
 void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
-                       FatigueDataRead& read, int& status) {
+                       KeptRead& kept, int& status) {
   set_defaults(FATIGUE_INPUT_DATA);
-  read = {};
+  FatigueDataRead& read = kept.make<FatigueDataRead>();
   status = reader::READ_OK;
   if (listing_unit >= 0) write_banner(listing_unit);
 
@@ -203,7 +203,7 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
 
 void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int /*screen_unit*/, int& status) {
-  FatigueDataRead read;
+  KeptRead read;
   READ_FATIGUE_DATA(input_unit, listing_unit, file_flag, name, read, status);
   if (status >= 0) TAKE_FATIGUE_DATA(read, listing_unit, status);
 }

@@ -12,6 +12,7 @@
 #include "fatigue/files/listing_fields.hpp"
 #include "fatigue/hotspots/hotspot_table.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
+#include "fatigue/input/fatigue_data_read.hpp"
 #include "fatigue/input/fatigue_parameter_summary.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -37,8 +38,11 @@ void print_load_cases(int unit, const FatigueInputData& f) {
 
 }  // namespace
 
-void TAKE_FATIGUE_DATA(const FatigueDataRead& read, int listing_unit, int& status) {
+void TAKE_FATIGUE_DATA(const KeptRead& kept, int listing_unit, int& status) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  static const FatigueDataRead kNothing;
+  const FatigueDataRead* kept_read = kept.get<FatigueDataRead>();
+  const FatigueDataRead& read = kept_read != nullptr ? *kept_read : kNothing;
   status = ANALYSIS_OK;
   if (read.table_imported) ARETAB_TABLE = read.imported_table;
   PRINT_FATIGUE_PARAMETERS(listing_unit);
