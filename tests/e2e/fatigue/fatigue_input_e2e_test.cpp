@@ -147,7 +147,7 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
       // Read errors of the keyword loop.
       {"end of the file before END", valid + "FATIGUE LOAD CASES\nky\n",
        {"", "     ** Error in routine RECOLIN **", "     End of file detected",
-        "     File unit.....:    12", "     Line number...:    12", "",
+        "     File name.....: fatigue.dat", "     Line number...:    12", "",
         "     ** Error in READ_FATIGUE_INPUT **", "     File name.....: fatigue.dat",
         "     Read error in line    12 on input file"}},
       {"a value that is no number", valid + "STRESS CONVERSION FACTOR\nabc\nEND\n",

@@ -242,7 +242,7 @@ TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
     Lines after;   // its detail lines
   };
   const Lines eof = {"", "     ** Error in routine RECOLINE **", "     End of file detected",
-                     "     File unit.....:    12"};
+                     "     File name.....: cond.inp"};
   const std::vector<Case> cases = {
       {"no END", "NO PROBABILITY NORMALIZATION\n", 2, eof + Lines{"     Line number...:     2"}, {}},
       {"END inside a group", "SHORT TERM CONDITIONS\nEND\nEND\n", 2, {},
@@ -323,7 +323,7 @@ TEST_F(ConditionsTest, AFileThatCannotBeOpened) {
   READ_FATIGUE_CONDITIONS(12, kPrint, name, 1, kScreen, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(), (Lines{"", "     ** Error in routine READ_FATIGUE_CONDITIONS **",
-                              "     File open Error", "     File Unit.....:    12",
+                              "     File open Error",
                               "     File name.....: " + name200("none.inp"),
                               "     Error code....:    -1",
                               "     System reason.: No such file or directory"}));
