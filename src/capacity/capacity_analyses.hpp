@@ -39,7 +39,9 @@ void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, KeptRead& kept);
 // kept): the cross-section capacity curve file that the data name (read_texts::kExtremeData;
 // FOLDER in front), unless a step of the run writes it, read and printed; then every
 // condition's key file and series file (READ_CONDITION_KEYS: read_texts::kSeriesKeys), each
-// load case's series looked up in each key file. What was read stays in kept.
+// load case's series looked up in each key file. What was read stays in kept. The data file's
+// read is READ_WARNING after the warnings of the main input file's lines that no reader of it
+// takes (data in the main input file, framework/reader/main_input_lines.hpp).
 void READ_EXTREME_DATA(DataReads& reads, KeptRead& kept);
 
 // The step that takes the extreme analysis data that READ_EXTREME_DATA left in read: puts

@@ -19,6 +19,7 @@
 #include "data/model/thermal_load_data.hpp"
 #include "framework/framework_run.hpp"
 #include "framework/input_lines.hpp"
+#include "framework/reader/main_input_lines.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
@@ -32,6 +33,7 @@ void reset_run_state() {
   // Platform, framework and run-wide settings.
   recio::reset_units();
   RESET_INPUT_LINES();
+  reader::RESET_MAIN_INPUT_LINES();
   RESET_PROGRAM_IDENTITY();
   RESET_PROGRESS_FLAG();
   reset_framework_state();

@@ -12,20 +12,22 @@
 
 // The histogram converter (histogram_to_timeseries.cpp): READ_HISTOGRAM reads the histogram
 // of curvature cycles of the named file into kept (HistogramRead of histogram_reader.hpp,
-// made anew there), its banner, its
-// warnings and its error block on the print unit (and on the screen unit while PROGRESS_FLAG is
-// 1); file_flag 1: a file of its own (FOLDER_PATH in front; unrecognised lines are warned); 0:
-// the main input file. Status 0; 1 when unrecognised lines were warned of and passed over; or
-// -1 after an error (the read then holds no group).
-// CONVERT_HISTOGRAM converts the groups that kept holds (none when it holds no read), in turn: each bin becomes the global response
-// pair "Cycle_Class<bin>" (".ts" and ".key": time, tension, y- and z-curvature over ten
-// harmonic cycles at the histogram's mean period) and "fatigue_condition.inp" lists the pairs
-// with each bin's share of the cycles as its probability; all written with FOLDER_PATH in
-// front, where the fatigue analysis looks for them. Pairs of an earlier run numbered above the
-// bins are removed. An output whose name is that of a file the run holds open (the histogram
-// input itself, the log, plot or interface files) is not written: an error, the open file
-// untouched. Messages go to the print unit, and to the screen unit while PROGRESS_FLAG is 1.
-// Status 0, or -1 after an error (the files of a group converted before it stay).
+// made anew there), its banner, its warnings and its error block on the print unit (and on
+// the screen unit while PROGRESS_FLAG is 1); file_flag 1: a file of its own (FOLDER_PATH in
+// front; unrecognised lines are warned); 0: the main input file. Status 0; 1 when
+// unrecognised lines were warned of and passed over; or -1 after an error (the read then
+// holds no group).
+// CONVERT_HISTOGRAM converts the groups that kept holds (none when it holds no read), in
+// turn: each bin becomes the global response pair "Cycle_Class<bin>" (".ts" and ".key": time,
+// tension, y- and z-curvature over ten harmonic cycles at the histogram's mean period) and
+// "fatigue_condition.inp" lists the pairs with each bin's share of the cycles as its
+// probability; all written with FOLDER_PATH in front, where the fatigue analysis looks for
+// them. The files of an earlier run's classes numbered above the bins (their pairs, and the
+// results of their fatigue analysis: HistogramClassFile) are removed. An output whose name is
+// that of a file the run holds open (the log, plot or interface files) or the histogram read
+// is not written: an error, the file untouched. Messages go to the print unit, and to the
+// screen unit while PROGRESS_FLAG is 1. Status 0, or -1 after an error (the files of a group
+// converted before it stay).
 // HISTOGRAM_TO_TIMESERIES makes both at once, as the run does in two steps (status: the
 // read's, or -1 after an error of either).
 void READ_HISTOGRAM(int input_unit, int listing_unit, int file_flag, std::string_view name,
@@ -38,7 +40,9 @@ void HISTOGRAM_TO_TIMESERIES(int input_unit, int listing_unit, int file_flag, st
 // of its own, which takes FOLDER_PATH in front and whose unrecognised lines are warned and
 // make it fail at "END"; 0: the SN groups stand in the main input file, whose other lines are
 // passed over. With print_switch 1 the summary of all curves is printed at "END". Messages go
-// to the print unit. Status 0, or -1 after an error (the curves read before stay).
+// to the print unit. Status 0; 1 after the warnings of the main input file's lines that no
+// reader of it takes (flag 0, framework/reader/main_input_lines.hpp); or -1 after an error
+// (the curves read before stay).
 // The fatigue readers get, with flag 0, the path the main input file was opened with: they
 // open it as it stands, without FOLDER_PATH in front.
 void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::string& name,
@@ -51,19 +55,21 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::strin
 // file_flag 1: a file of its own, which takes FOLDER_PATH in front and whose lines that are no
 // keyword are warned and make it fail at "END"; 0: the data stand in the main input file
 // (name: the path it was opened with), whose other lines are passed over. Messages go to the
-// print unit only: the banner, the warnings and the error block. Status 0, or -1 after the
+// print unit only: the banner, the warnings and the error block. Status 0; 1 after the
+// warnings of the main input file's lines that no reader of it takes (flag 0); or -1 after the
 // open-error, read-error or error message; the result tables are then left empty.
 void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
                        KeptRead& kept, int& status);
 // The fatigue data of a read that passed (kept by READ_FATIGUE_DATA; a kept without it counts
 // as a read of neither table nor tabulation), taken for the analysis (take_fatigue_data.cpp):
-// the table the file gave becomes ARETAB_TABLE; the parameter summary, the hot-spots and the load
-// cases are printed; the response tabulation the file asks for is made (it needs the
+// the table the file gave becomes ARETAB_TABLE; the parameter summary, the hot-spots and the
+// load cases are printed; the response tabulation the file asks for is made (it needs the
 // axi-symmetric model solved). Status 0, or -1 after the error block of a tabulation that
 // failed.
 void TAKE_FATIGUE_DATA(const KeptRead& kept, int listing_unit, int& status);
 // READ_FATIGUE_DATA and, when it passed, TAKE_FATIGUE_DATA on the same print unit: the data
-// read and taken at once, as the run does in two steps.
+// read and taken at once, as the run does in two steps (status: the read's, or -1 after an
+// error of either).
 void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int screen_unit, int& status);
 
@@ -73,9 +79,10 @@ void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::st
 // whose other lines are passed over. Messages go to the print unit, and to the screen unit
 // while PROGRESS_FLAG is 1; the line "IUALT=" of an uncertainty assessment goes to the screen
 // unit whatever the flag. A negative unit gets nothing. Status 0; 1 when unrecognised lines
-// were warned of and passed over; or -1 after an error (a blank line for a condition's
-// probability, or for its wave height and period, is one, and so is a file that gives no
-// condition before "END"). Note: the name comes before the flag.
+// were warned of and passed over (with flag 0, the main input file's lines that no reader of
+// it takes); or -1 after an error (a line that leaves out a value, a condition's probability
+// or its wave height or period, is one, and so is a file that gives no condition before
+// "END"). Note: the name comes before the flag.
 void READ_FATIGUE_CONDITIONS(int input_unit, int listing_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
 
@@ -127,10 +134,11 @@ void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int list
 // them, under the switches of the data read. Each returns 0, or -1 when its read failed.
 //
 // HISTOGRAM_RUN_FILES (histogram_run_files.cpp) reads the histogram file (READ_HISTOGRAM with
-// file flag 1) into kept, which CONVERT_HISTOGRAM takes, and adds, as outputs,
-// the class pairs "Cycle_Class<k>" (".ts", ".key") that its groups write, those of an earlier
-// run that the conversion removes and the conditions file; conditions: the class names of the
-// conditions file it writes (the last group's), in order.
+// file flag 1) into kept, which CONVERT_HISTOGRAM takes, and adds, as outputs, the class pairs
+// "Cycle_Class<k>" (".ts", ".key") that its groups write, the files of an earlier run's
+// classes that the conversion removes (pairs above the largest group, results of the classes
+// above the last one) and the conditions file; conditions: the class names of the conditions
+// file it writes (the last group's), in order.
 int HISTOGRAM_RUN_FILES(const std::string& histogram_file, int screen_unit, DataReads& reads,
                         KeptRead& kept, RunFileList& files, std::vector<std::string>& conditions);
 // The conditions file that CONVERT_HISTOGRAM writes: "fatigue_condition.inp" with FOLDER_PATH

@@ -1,8 +1,6 @@
 #include "main/keyword_loop.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <span>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include "data/bending/modal_damping_input.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/main_input_lines.hpp"
 #include "framework/reader/memory_check.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
@@ -25,21 +24,6 @@ namespace {
 
 using reader::InputFile;
 using reader::ReadError;
-
-// An angle in degrees read into a radian value: only a value the line gives is converted,
-// so a value kept from an earlier group is not converted twice.
-class DegreeValue {
- public:
-  explicit DegreeValue(double& radians) : radians_(radians) {}
-  ~DegreeValue() {
-    if (!std::isnan(degrees_)) radians_ = DEG_TO_RAD_D(degrees_);
-  }
-  double& target() { return degrees_; }
-
- private:
-  double& radians_;
-  double degrees_ = std::numeric_limits<double>::quiet_NaN();
-};
 
 enum class Group {
   DeactivateWarnings,
@@ -144,9 +128,23 @@ Group group_of(std::string_view upper_line) {
 
 bool is_blank_line(std::string_view text) { return recio::len_trim(text) == 0; }
 
-// Reads the one data line of a group whose values have defaults. False when that line is
-// itself a keyword: the data line was left out, the values stay as they are, and the loop
-// reads the line as its next group (a keyword is never taken for a value).
+// The names of the values of lines that several groups share.
+const reader::ValueNames kLayerAndComponent = {"layer number", "helix component number"};
+const reader::ValueNames kBendingCycle = {
+    "range of helix positions", "number of helix positions", "angle of the curvature axis",
+    "curvature amplitude",      "x2 of the reported point",  "x3 of the reported point"};
+
+// The values a run starts from, which the groups whose values have defaults take for the
+// values they leave out.
+const RunSetup& defaults() {
+  static const RunSetup d;
+  return d;
+}
+
+// Reads the one data line of a group whose values have defaults, which the caller has set.
+// False when that line is itself a keyword: the data line was left out, the values keep their
+// defaults, and the loop reads the line as its next group (a keyword is never taken for a
+// value).
 bool next_value_line(InputFile& in) {
   in.next();
   return group_of(in.upper()) == Group::Unknown;
@@ -156,14 +154,14 @@ void read_cylinder_load_cases(InputFile& in, RunSetup& s, int kind) {
   s.cylinder_kind = kind;
   s.cylinder_group_line = in.line_number();
   in.next();
-  in.given_values_or_keep("number of load cases", s.cylinder_load_case_count);
+  in.values({"number of load cases"}, s.cylinder_load_case_count);
   reader::check_room(s.cylinder_load_case_count, MAX_CYLINDER_LOAD_CASES);
   for (int i = 0; i < s.cylinder_load_case_count; ++i) {
     std::array<double, 4>& c = s.CYLINDER_LOAD_CASES[i];
     in.next();
-    DegreeValue angle(c[3]);
-    in.given_values_or_keep("tension, torsion, curvature and angle of the load case", c[0], c[1],
-                            c[2], angle.target());
+    in.values({"effective tension", "torsional moment", "curvature", "angle of the load case"},
+              c[0], c[1], c[2], c[3]);
+    c[3] = DEG_TO_RAD_D(c[3]);
   }
 }
 
@@ -179,18 +177,20 @@ void read_helix_bending(InputFile& in, RunSetup& s) {
     } else if (recio::same_text(option, "BUNDLE STRESS CALCULATION")) {
       s.bundle_stress_switch = 1;
       in.next();
-      in.given_values_or_keep("bundle stress factors B1 and B2", s.bundle_value1, s.bundle_value2);
+      in.values({"bundle stress factor B1", "bundle stress factor B2"}, s.bundle_value1,
+                s.bundle_value2);
     } else {
       break;
     }
   }
-  in.given_values_or_keep("layer and component", s.helix_layer, s.helix_component);
+  in.values(kLayerAndComponent, s.helix_layer, s.helix_component);
   s.helix_component_line = in.line_number();
   in.next();
-  {
-    DegreeValue range(s.helix_bending_position_range), axis(s.helix_bending_axis_angle);
-    in.given_values_or_keep("range, positions, axis angle, curvature, x2 and x3", range.target(), s.helix_bending_position_count, axis.target(), s.helix_bending_curvature, s.helix_bending_x2, s.helix_bending_x3);
-  }
+  in.values(kBendingCycle, s.helix_bending_position_range, s.helix_bending_position_count,
+            s.helix_bending_axis_angle, s.helix_bending_curvature, s.helix_bending_x2,
+            s.helix_bending_x3);
+  s.helix_bending_position_range = DEG_TO_RAD_D(s.helix_bending_position_range);
+  s.helix_bending_axis_angle = DEG_TO_RAD_D(s.helix_bending_axis_angle);
   reader::check_room(s.helix_bending_position_count, MAX_HELIX_POSITIONS);
   // The positions are spread over the range from its first to its last.
   reader::check_bound(s.helix_bending_position_count >= 2, "number of helix positions",
@@ -208,13 +208,12 @@ void read_helix_ts_bending(InputFile& in, RunSetup& s) {
     s.ts_bending_method = 1;
     in.next();
   }
-  in.given_values_or_keep("layer and component", s.ts_layer, s.ts_component);
+  in.values(kLayerAndComponent, s.ts_layer, s.ts_component);
   s.ts_component_line = in.line_number();
   in.next();
-  {
-    DegreeValue position(s.ts_position_angle);
-    in.given_values_or_keep("position angle, x2 and x3", position.target(), s.ts_x2, s.ts_x3);
-  }
+  in.values({"position angle", "x2 of the reported point", "x3 of the reported point"},
+            s.ts_position_angle, s.ts_x2, s.ts_x3);
+  s.ts_position_angle = DEG_TO_RAD_D(s.ts_position_angle);
   in.next();
   s.time_series_file = in.name_line();
   s.ts_bending_switch = 1;
@@ -222,18 +221,21 @@ void read_helix_ts_bending(InputFile& in, RunSetup& s) {
 
 void read_helix_bitumen_bending(InputFile& in, RunSetup& s) {
   in.next();
-  in.given_values_or_keep("layer and component", s.bitumen_layer, s.bitumen_component);
+  in.values(kLayerAndComponent, s.bitumen_layer, s.bitumen_component);
   s.bitumen_component_line = in.line_number();
   in.next();
-  {
-    DegreeValue range(s.bitumen_position_range), axis(s.bitumen_axis_angle);
-    in.given_values_or_keep("range, positions, axis angle, curvature, x2 and x3", range.target(), s.bitumen_position_count, axis.target(), s.bitumen_curvature, s.bitumen_x2, s.bitumen_x3);
-  }
+  in.values(kBendingCycle, s.bitumen_position_range, s.bitumen_position_count,
+            s.bitumen_axis_angle, s.bitumen_curvature, s.bitumen_x2, s.bitumen_x3);
+  s.bitumen_position_range = DEG_TO_RAD_D(s.bitumen_position_range);
+  s.bitumen_axis_angle = DEG_TO_RAD_D(s.bitumen_axis_angle);
   reader::check_room(s.bitumen_position_count, MAX_HELIX_POSITIONS);
   reader::check_bound(s.bitumen_position_count >= 2, "number of helix positions",
                       s.bitumen_position_count, "2 or more");
   in.next();
-  in.given_values_or_keep("period, steps, periods, stiffness and viscosity", s.bitumen_period, s.bitumen_steps_per_period, s.bitumen_period_count, s.bitumen_stiffness, s.bitumen_viscosity);
+  in.values({"bitumen period", "time steps per period", "number of periods", "bitumen stiffness",
+             "bitumen viscosity"},
+            s.bitumen_period, s.bitumen_steps_per_period, s.bitumen_period_count,
+            s.bitumen_stiffness, s.bitumen_viscosity);
   reader::check_bound(s.bitumen_period_count >= 1, "number of periods", s.bitumen_period_count,
                       "1 or more");
   // The time step is the period over the steps per period.
@@ -254,7 +256,7 @@ void read_helix_bitumen_bending(InputFile& in, RunSetup& s) {
 void read_levels(InputFile& in, int& count, std::array<double, MAX_TABULATION_LEVELS>& levels) {
   double first = 0.0, last = 0.0;
   in.next();
-  in.given_values_or_keep("number of levels, first and last level", count, first, last);
+  in.values({"number of levels", "first level", "last level"}, count, first, last);
   reader::check_bound(count >= 0, "number of levels", count, "0 or more");
   count = std::min(count, MAX_TABULATION_LEVELS);
   if (count > 1)
@@ -267,7 +269,7 @@ void read_stress_tabulation(InputFile& in, RunSetup& s) {
   read_levels(in, s.tension_level_count, s.TENSION_LEVELS);
   read_levels(in, s.curvature_level_count, s.CURVATURE_LEVELS);
   in.next();
-  in.given_values_or_keep("number of helix positions", s.helix_position_count);
+  in.values({"number of helix positions"}, s.helix_position_count);
   // The tabulation keeps the angle of every position and its friction stress at every tension
   // level (DOUBLE).
   reader::check_memory(std::to_string(s.helix_position_count) + " helix positions at " +
@@ -275,14 +277,13 @@ void read_stress_tabulation(InputFile& in, RunSetup& s) {
                        reader::array_bytes(sizeof(double), {s.helix_position_count,
                                                             int64_t{s.tension_level_count} + 1}));
   in.next();
-  in.given_values_or_keep("number of usage factors", s.usage_factor_count);
+  in.values({"number of usage factors"}, s.usage_factor_count);
   reader::check_bound(s.usage_factor_count >= 0, "number of usage factors", s.usage_factor_count,
                       "0 or more");
   s.usage_factor_count = std::min(s.usage_factor_count, MAX_USAGE_FACTORS);
   if (s.usage_factor_count > 0) {
     in.next();
-    in.given_values_or_keep("usage factors",
-                            std::span<double>(s.USAGE_FACTORS.data(), s.usage_factor_count));
+    in.values({"usage factor"}, std::span<double>(s.USAGE_FACTORS.data(), s.usage_factor_count));
   }
   s.stress_tabulation_switch = 1;
 }
@@ -292,24 +293,23 @@ void read_modal_damping(InputFile& in, RunSetup& s) {
   in.next();
   s.eigenmode_file = in.name_line();
   in.next();
-  in.given_values_or_keep("number of grid points", m.NPOINT);
+  in.values({"number of grid points"}, m.NPOINT);
   reader::check_memory(std::to_string(m.NPOINT) + " grid points",
                        reader::array_bytes(MODAL_DAMPING_GRID_POINT_BYTES, {m.NPOINT}));
   in.next();
-  in.given_values_or_keep("bending stiffness in stick and in slip", m.EI_STICK, m.EI_SLIP);
+  in.values({"bending stiffness in stick (EI stick)", "bending stiffness in slip (EI slip)"},
+            m.EI_STICK, m.EI_SLIP);
   in.next();
-  in.given_values_or_keep("number of tensions", m.NTAB);
+  in.values({"number of tensions"}, m.NTAB);
   reader::check_room(m.NTAB, MODAL_DAMPING_LIST_SIZE);
   const size_t n = m.NTAB > 0 ? static_cast<size_t>(m.NTAB) : 0;
   in.next();
-  if (n > 0) in.check_not_blank("tensions");
-  in.values_or_keep(std::span<float>(m.TAB_TENSION.data(), n));
+  in.values({"tension"}, std::span<float>(m.TAB_TENSION.data(), n));
   in.next();
-  if (n > 0) in.check_not_blank("slip curvatures");
-  in.values_or_keep(std::span<float>(m.TAB_SLIP_CURVATURE.data(), n));
+  in.values({"slip curvature"}, std::span<float>(m.TAB_SLIP_CURVATURE.data(), n));
   in.next();
-  in.given_values_or_keep("amplitude steps, largest amplitude ratio and diameter", m.NAMP,
-                          m.AD_MAX, m.DIAMETER);
+  in.values({"number of amplitude steps", "largest amplitude ratio", "diameter"}, m.NAMP,
+            m.AD_MAX, m.DIAMETER);
   reader::check_memory(std::to_string(m.NAMP) + " amplitude steps",
                        reader::array_bytes(MODAL_DAMPING_AMPLITUDE_BYTES, {m.NAMP}));
   s.modal_damping_switch = 1;
@@ -318,11 +318,11 @@ void read_modal_damping(InputFile& in, RunSetup& s) {
 void read_modal_damping_plot(InputFile& in) {
   ModalDampingInput& m = MODAL_DAMPING_INPUT;
   in.next();
-  in.given_values_or_keep("number of modes", m.NPLOT_MODES);
+  in.values({"number of modes"}, m.NPLOT_MODES);
   reader::check_room(m.NPLOT_MODES, MODAL_DAMPING_PLOT_SIZE);
   in.next();
-  if (m.NPLOT_MODES > 0) in.check_not_blank("mode numbers");
-  in.values_or_keep(std::span<int>(m.PLOT_MODES.data(), m.NPLOT_MODES > 0 ? m.NPLOT_MODES : 0));
+  in.values({"mode number"},
+            std::span<int>(m.PLOT_MODES.data(), m.NPLOT_MODES > 0 ? m.NPLOT_MODES : 0));
 }
 
 void read_fatigue(InputFile& in, RunSetup& s) {
@@ -360,7 +360,6 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       in.next();
       s.cross_section_file = in.name_line();
       if (is_blank_line(s.cross_section_file)) {
-        s.warnings_switch = 0;
         s.cross_section_switch = 1;
       } else if (recio::same_text(in.upper(), "NONE")) {
         s.cross_section_file = reader::padded_file_name("NONE");
@@ -370,18 +369,22 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       }
       break;
     case Group::BoundaryConditions: {
-      int axial = s.axial_bc, torsional = s.torsional_bc;
-      if (!next_value_line(in)) return true;
-      in.values_or_keep(axial, torsional);
+      int axial = defaults().axial_bc, torsional = defaults().torsional_bc;
+      const bool data_line = next_value_line(in);
+      if (data_line) in.values_or_defaults(0, {"axial", "torsional"}, axial, torsional);
       s.axial_bc = axial == 0 || axial == 1 ? axial : 0;
       s.torsional_bc = torsional == 0 || torsional == 1 ? torsional : 0;
+      return !data_line;
+    }
+    case Group::AxisymLoads: {
+      s.loads_given = 1;
+      s.axial_force = defaults().axial_force;
+      s.torsional_moment = defaults().torsional_moment;
+      if (!next_value_line(in)) return true;
+      in.values_or_defaults(0, {"axial force", "torsional moment"}, s.axial_force,
+                            s.torsional_moment);
       break;
     }
-    case Group::AxisymLoads:
-      s.loads_given = 1;
-      if (!next_value_line(in)) return true;
-      in.values_or_keep(s.axial_force, s.torsional_moment);
-      break;
     case Group::AxisymAnalysis:
       s.axisym_switch = 1;
       break;
@@ -389,14 +392,16 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       s.axisym_switch = 0;
       break;
     case Group::LocalBendingModel:
+      LOCAL_BENDING_MODEL = kDefaultLocalBendingModel;
       if (!next_value_line(in)) return true;
-      in.values_or_keep(LOCAL_BENDING_MODEL);
+      in.values_or_defaults(0, {"local bending model"}, LOCAL_BENDING_MODEL);
       LOCAL_BENDING_MODEL = std::clamp(LOCAL_BENDING_MODEL, 0, 1);
       break;
     case Group::BendingAnalysis:
       s.bending_switch = 1;
+      s.bending_value = defaults().bending_value;
       if (!next_value_line(in)) return true;
-      in.values_or_keep(s.bending_value);
+      in.values_or_defaults(0, {"curvature"}, s.bending_value);
       break;
     case Group::NoBendingAnalysis:
       s.bending_switch = 0;
@@ -408,8 +413,9 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       read_cylinder_load_cases(in, s, 2);
       break;
     case Group::ContactForceModel:
+      CONTACT_FORCE_MODEL = kDefaultContactForceModel;
       if (!next_value_line(in)) return true;
-      in.values_or_keep(CONTACT_FORCE_MODEL);
+      in.values_or_defaults(0, {"contact force model"}, CONTACT_FORCE_MODEL);
       break;
     case Group::HelixBending:
       read_helix_bending(in, s);
@@ -424,8 +430,9 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       read_stress_tabulation(in, s);
       break;
     case Group::TabulationTorsion:
+      s.tabulation_torsional_moment = defaults().tabulation_torsional_moment;
       if (!next_value_line(in)) return true;
-      in.values_or_keep(s.tabulation_torsional_moment);
+      in.values_or_defaults(0, {"torsional moment"}, s.tabulation_torsional_moment);
       break;
     case Group::ModalDamping:
       read_modal_damping(in, s);
@@ -442,11 +449,11 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       break;
     case Group::ResponseTabulation:
       in.next();
-      in.given_values_or_keep("layer and component", s.response_layer, s.response_component);
+      in.values(kLayerAndComponent, s.response_layer, s.response_component);
       s.response_component_line = in.line_number();
       in.next();
-      in.given_values_or_keep("first and last tension and the number of points",
-                              s.response_first_tension, s.response_last_tension, s.response_points);
+      in.values({"first tension", "last tension", "number of points"}, s.response_first_tension,
+                s.response_last_tension, s.response_points);
       // The table interpolates between its points.
       reader::check_bound(s.response_points >= 2, "number of tabulation points", s.response_points,
                           "2 or more");
@@ -465,14 +472,12 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
     case Group::Extreme:
       in.next();
       s.extreme_file = in.name_line();
-      if (is_blank_line(s.extreme_file)) s.warnings_switch = 0;
       s.extreme_switch = 1;
       break;
     case Group::TcpExtreme:
       s.tcp_extreme_line = in.line_number();
       in.next();
       s.tcp_extreme_file = in.name_line();
-      if (is_blank_line(s.tcp_extreme_file)) s.warnings_switch = 0;
       s.tcp_extreme_switch = 1;
       break;
     case Group::TestPrint:
@@ -506,6 +511,52 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
   return false;
 }
 
+// The readers that will read data groups from the main input file itself (their file name
+// lines are blank). A data check reads the cross-section data alone.
+std::vector<reader::MainInputReader> main_input_readers(const RunSetup& s) {
+  using reader::MainInputReader;
+  std::vector<MainInputReader> readers;
+  if (s.cross_section_switch == 1 && is_blank_line(s.cross_section_file))
+    readers.push_back(MainInputReader::CrossSection);
+  if (s.data_check_switch == 1) return readers;
+  if (s.fatigue_switch == 1) {
+    if (is_blank_line(s.sn_curve_file)) readers.push_back(MainInputReader::SnLibrary);
+    if (is_blank_line(s.fatigue_data_file)) readers.push_back(MainInputReader::FatigueData);
+    if (s.global_response_switch == 0 && is_blank_line(s.fatigue_conditions_file))
+      readers.push_back(MainInputReader::FatigueConditions);
+  }
+  if (s.extreme_switch == 1 && is_blank_line(s.extreme_file))
+    readers.push_back(MainInputReader::Extreme);
+  if (s.tcp_extreme_switch == 1 && is_blank_line(s.tcp_extreme_file))
+    readers.push_back(MainInputReader::TcpExtreme);
+  return readers;
+}
+
+// A line that no group of the main input takes; silenced: after "DEACTIVATE WARNINGS".
+struct LineLeft {
+  reader::MainInputLine line;
+  bool silenced;
+};
+
+// At "END": the lines that no group of the main input took go to the readers of the data
+// groups standing in it, which warn of those they do not take either, whatever "DEACTIVATE
+// WARNINGS" says (data groups warn of their unknown lines as a data file does); without such
+// readers the lines are warned of here and counted, those after "DEACTIVATE WARNINGS" aside.
+void hand_over_lines_left(InputFile& in, RunSetup& s, const std::vector<LineLeft>& left) {
+  std::vector<reader::MainInputReader> readers = main_input_readers(s);
+  std::vector<reader::MainInputLine> lines;
+  for (const LineLeft& l : left) {
+    if (!readers.empty()) {
+      lines.push_back(l.line);
+    } else if (!l.silenced) {
+      reader::write_unknown_line_block(in.messages(), reader::kMainInputWarningHeading,
+                                       l.line.identifier, in.name(), l.line.line, l.line.blank);
+      ++s.WARNING_COUNT;
+    }
+  }
+  reader::MAIN_INPUT_LINES_HANDED_OVER(in.name(), std::move(lines), std::move(readers));
+}
+
 }  // namespace
 
 std::vector<std::string_view> MAIN_INPUT_KEYWORDS() {
@@ -518,6 +569,10 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
   InputFile in(INPUT_UNIT, main_input_name,
                reader::MessageUnits{LISTING_UNIT, SCREEN_UNIT,
                                     PROGRAM_IDENTITY.INTERACTIVE_RUN == 1});
+  // The lines that no group takes; they are warned of at "END", unless data groups stand in
+  // the main input and their readers take them.
+  std::vector<LineLeft> left;
+  reader::RESET_MAIN_INPUT_LINES();
   try {
     // Whether the current line is a keyword that a group met where its data line may stand.
     bool keyword_read = false;
@@ -526,17 +581,19 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
       keyword_read = false;
       // The keyword is the whole line, however long; the warning shows what was compared.
       const Group group = group_of(in.upper());
-      if (group == Group::End) return reader::READ_OK;
+      if (group == Group::End) {
+        hand_over_lines_left(in, setup, left);
+        return reader::READ_OK;
+      }
       if (group == Group::Unknown) {
-        if (setup.warnings_switch == 1) {
-          in.write_unknown_line_warning("** Warning in program QUELTA **", in.upper_echo());
-          ++setup.WARNING_COUNT;
-        }
+        left.push_back({{in.line_number(), in.upper_echo(), in.whole().empty()},
+                        setup.warnings_switch == 0});
         continue;
       }
       keyword_read = read_group(group, in, setup);
     }
   } catch (const ReadError& error) {
+    hand_over_lines_left(in, setup, left);
     in.write_read_error("** Error in program QUELTA **", " on input file", error);
     return reader::READ_FAILED;
   }

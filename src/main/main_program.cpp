@@ -78,7 +78,10 @@ class Run {
   // (begin_analyses), and fails when that fails. What the step's read left (read) comes
   // first: its messages to the log, and a warning of its reads to the step's status. An
   // allocation that fails anywhere inside the call ends the step with "Not enough memory" and
-  // an error status, so that the run ends through the error exit instead of an abort.
+  // an error status, so that the run ends through the error exit instead of an abort. What the
+  // step wrote reaches the OS before its status line (STATUS_LINE), and a file that could not
+  // take it fails the step: its status line names the file instead (RUN_FILES_WRITTEN), never
+  // claiming outputs that are not there.
   template <class Call>
   bool step(bool begins_analyses, std::string_view status_text, Call&& call,
             const StepReadOutcome* read = nullptr) {
@@ -92,6 +95,7 @@ class Run {
       status = kOutOfMemory;
     }
     if (read != nullptr && status >= 0) status = std::max(status, read->status);
+    if (status >= 0 && !RUN_FILES_WRITTEN()) return false;
     STATUS_LINE(status, STATUS_UNIT, status_text);
     return status >= 0;
   }
@@ -191,11 +195,15 @@ int Run::run_steps(ReadPhase& reads) {
     show_progress(run_step.progress);
     StepReadOutcome& read = reads.outcome(i);
     call.kept = std::move(read.kept);
-    if (!step(run_step.begins_analyses, step_status_text(run_step, s_),
-              [&](int& st) { run_step.call(call, st); }, &read))
+    if (!step(
+            run_step.begins_analyses, step_status_text(run_step, s_),
+            [&](int& st) {
+              run_step.call(call, st);
+              if (st >= 0 && run_step.after) run_step.after(call);
+            },
+            &read))
       return kFailedRun;
     call.kept = KeptRead{};
-    if (run_step.after) run_step.after(call);
   }
   if (const std::string not_taken = steps_not_taken_text(s_); !not_taken.empty())
     STATUS_LINE(1, STATUS_UNIT, not_taken);

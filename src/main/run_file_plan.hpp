@@ -14,8 +14,10 @@
 //                             checked and its folders locked; the run then reads its data
 //                             (read_phase.hpp), so that a data file that cannot be read ends
 //                             the run before its analyses;
-//   4. replace_record         the run's record (result interface, status file, log) replaces
-//                             the earlier one, then the other start-up files are written;
+//   4. replace_record         the run's record replaces the earlier one as one, then the other
+//                             start-up files are written. The record is four files: the status
+//                             file, the result interface file, the log and the manager result
+//                             interface file (startup_files.hpp: RECORD_FILES);
 //   5. clear_earlier_results  what earlier runs left under the names of the steps' outputs
 //                             is removed, and the analyses begin.
 // Stages 4 and 5 come as the run's first analysis step begins, after the read phase (a data

@@ -56,7 +56,6 @@ struct StepRead {
   const std::string& main_input_name;  // as the run names the main input file in messages
   DataReads& reads;  // through which every read of the step is made
   KeptRead& kept;    // what the read hands to the step's call
-  DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
 // What the steps' calls work with.
@@ -90,7 +89,9 @@ struct RunStep {
   // The step's read (nullptr: the step reads no data and checks nothing against the model).
   void (*read)(StepRead& r) = nullptr;
   void (*call)(StepCall& c, int& status) = nullptr;
-  void (*after)(StepCall& c) = nullptr;  // after the step's status line when it passed
+  // After the call when it passed, before the step's status line: what it writes (the runtime
+  // statistics, in the log and the manager result interface file) belongs to the step.
+  void (*after)(StepCall& c) = nullptr;
   // The status text for a cylinder kind (nullptr: status_text).
   std::string_view (*text_for)(const RunSetup& s) = nullptr;
 };

@@ -36,8 +36,8 @@ std::string startup_output_named(const std::string& os_name) {
 }
 
 std::vector<std::string> RECORD_FILES() {
-  return {std::string(RESULT_INTERFACE_FILE), std::string(MANAGER_INTERFACE_FILE),
-          std::string(STATUS_FILE), program_file(".log")};
+  return {std::string(STATUS_FILE), std::string(RESULT_INTERFACE_FILE), program_file(".log"),
+          std::string(MANAGER_INTERFACE_FILE)};
 }
 
 std::vector<std::string> STARTUP_RESULT_FILES() { return {program_file(".plo")}; }

@@ -13,8 +13,13 @@
 // writes or removes before it reads its main input. Empty when it is none of them.
 std::string startup_output_named(const std::string& os_name);
 
-// The files of the run's record, in the order the release replaces them: the result
-// interface file, the manager result interface file, the status file and the log.
+// The files of the run's record, four (the manager result interface file is one whether or
+// not the run writes it), in the order in which the release removes the earlier ones: the
+// status file, the result interface file, the log and the manager result interface file; the
+// new ones take their names in the reverse order. So the status file, and then the result
+// interface file whose last block copies it, are the first to go and the last to come: the
+// status lines a driving program reads never stand beside a file of their record that is
+// gone or not yet there.
 std::vector<std::string> RECORD_FILES();
 // The start-up files that hold analysis results: the plot file.
 std::vector<std::string> STARTUP_RESULT_FILES();

@@ -5,10 +5,12 @@
 #include <vector>
 
 // "WARNING :" for a positive level, "NORMAL  :" for 0, "ERROR   :" for a negative one;
-// the text without its trailing blanks. Writes nothing for a unit of 0 or less. Every unit
-// is then put on disk (the status file, the log, and what stays open for later steps: the
-// plot and interface files), so that a run killed later leaves whole every step it had ended.
-// The text of a positive level is kept (WARNING_STATUS_TEXTS), whatever the unit.
+// the text without its trailing blanks. Writes nothing for a unit of 0 or less. The line is the
+// step's last word: every other unit is first handed to the OS (the log, and what stays open
+// for later steps: the plot and interface files), then the line is written and its unit handed
+// on, so that a status line never stands in the file before what its step wrote, and a run
+// killed at any moment leaves whole every step its status file names. The text of a positive
+// level is kept (WARNING_STATUS_TEXTS), whatever the unit.
 void STATUS_LINE(int level, int unit, std::string_view text);
 
 // The texts of the status lines of a positive level since the last RESET_STATUS_LINES, in

@@ -8,7 +8,8 @@
 // echoes the model and writes its blocks to the result interface file. file_flag 1: the data
 // are in the named file, looked for in the run's FOLDER; 0: they are in the main input file,
 // whose path as it was opened is passed and reopened as it stands, and lines that are no
-// cross-section keyword are passed over. The file is read on unit 90, which the reader puts
+// cross-section keyword are passed over (those that no reader of the main input takes are
+// warned of: framework/reader/main_input_lines.hpp). The file is read on unit 90, which the reader puts
 // into input_unit before anything else (the caller's variable holds 90 afterwards, on every
 // return). Messages go to listing_unit, and to screen_unit as well while PROGRESS_FLAG is 1.
 // status 0: the model is complete; 1: the model is complete, with a warning block in the log

@@ -38,6 +38,7 @@ struct HeldState {
   bool holding = false;
   LeaveAlone leave_alone;
   std::vector<std::string> record;  // the record's files as the OS sees them
+  std::vector<std::string> record_names;  // and as the program names them
   std::vector<HeldStep> steps;
   HeldUnitHooks hooks;
 };
@@ -93,12 +94,13 @@ int copy_held_text(int content_fd, int fd) {
 }
 
 // Removes what a killed run left under the draft of path: a file or a symbolic link, unless
-// it is an input (then the draft's creation fails, as it does on a folder there).
-void remove_left_draft(const std::string& path) {
+// it is an input (then the draft's creation fails, as it does on a folder there). True when
+// it removed one.
+bool remove_left_draft(const std::string& path) {
   const std::string draft = draft_of(path);
   struct stat st {};
-  if (::lstat(draft.c_str(), &st) != 0 || left_alone(draft)) return;
-  if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) ::unlink(draft.c_str());
+  if (::lstat(draft.c_str(), &st) != 0 || left_alone(draft)) return false;
+  return (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && ::unlink(draft.c_str()) == 0;
 }
 
 // The first pass for a held open: its draft (or, for a named pipe or a device under its name,
@@ -187,9 +189,17 @@ bool could_write(const std::string& path, const OpenOptions& options) {
 // The release of the steps, which it takes over.
 class Release {
  public:
-  Release(std::vector<HeldStep> steps, std::vector<std::string> record, const std::vector<std::string_view>& left)
-      : steps_(std::move(steps)), record_(std::move(record)), done_(steps_.size(), false) {
-    for (const std::string_view name : left) left_.push_back(os_path(name));
+  Release(std::vector<HeldStep> steps, std::vector<std::string> record, std::vector<std::string> record_names,
+          const std::vector<std::string_view>& left, std::vector<std::string>* removed_drafts)
+      : steps_(std::move(steps)),
+        record_(std::move(record)),
+        record_names_(std::move(record_names)),
+        removed_drafts_(removed_drafts),
+        done_(steps_.size(), false) {
+    for (const std::string_view name : left) {
+      left_.push_back(os_path(name));
+      left_names_.emplace_back(name);
+    }
   }
 
   std::optional<ReleaseFailure> run() {
@@ -233,12 +243,17 @@ class Release {
     }
   }
 
+  // A draft that a killed run left under path's: removed, and noted by the name's draft.
+  void remove_draft_left(const std::string& path, std::string_view name) {
+    if (remove_left_draft(path) && removed_drafts_ != nullptr) removed_drafts_->push_back(draft_of(trim_right(name)));
+  }
+
   // The first pass: every file the release writes, written whole before anything changes.
   bool make_files() {
-    for (const std::string& path : record_) remove_left_draft(path);
-    for (const std::string& path : left_) remove_left_draft(path);
+    for (size_t r = 0; r < record_.size(); ++r) remove_draft_left(record_[r], record_names_[r]);
+    for (size_t l = 0; l < left_.size(); ++l) remove_draft_left(left_[l], left_names_[l]);
     for (const HeldStep& step : steps_)
-      if (step.kind == HeldStep::Kind::Open && !is_record(step)) remove_left_draft(step.path);
+      if (step.kind == HeldStep::Kind::Open && !is_record(step)) remove_draft_left(step.path, step.name);
     for (size_t k = 0; k < steps_.size(); ++k) {
       HeldStep& step = steps_[k];
       if (!taken_[k] || step.kind != HeldStep::Kind::Open) continue;
@@ -252,7 +267,8 @@ class Release {
   }
 
   // The record as one: when the release writes a file of it, the earlier files under all its
-  // names go before the first draft takes its name.
+  // names go (in the record's order) before the first draft takes its name (in the reverse
+  // order).
   bool replace_record() {
     bool writes = false;
     for (const int k : record_step_)
@@ -269,7 +285,8 @@ class Release {
       }
       if (k >= 0 && steps_[k].kind == HeldStep::Kind::Remove) done_[k] = true;
     }
-    for (const int k : record_step_) {
+    for (auto r = record_step_.rbegin(); r != record_step_.rend(); ++r) {
+      const int k = *r;
       if (k < 0 || steps_[k].kind != HeldStep::Kind::Open) continue;
       if (!take(static_cast<size_t>(k))) return false;
     }
@@ -313,7 +330,9 @@ class Release {
 
   std::vector<HeldStep> steps_;
   const std::vector<std::string> record_;
-  std::vector<std::string> left_;
+  const std::vector<std::string> record_names_;
+  std::vector<std::string>* removed_drafts_;
+  std::vector<std::string> left_, left_names_;
   std::vector<bool> taken_;      // the steps the release makes
   std::vector<bool> done_;       // the steps made
   std::vector<int> record_step_;  // per file of the record, the step that decides it (-1 none)
@@ -326,7 +345,11 @@ void hold_outputs(LeaveAlone leave_alone, std::vector<std::string> record) {
   state().holding = true;
   state().leave_alone = std::move(leave_alone);
   state().record.clear();
-  for (const std::string& name : record) state().record.push_back(os_path(name));
+  state().record_names.clear();
+  for (const std::string& name : record) {
+    state().record.push_back(os_path(name));
+    state().record_names.push_back(name);
+  }
 }
 
 bool holding_outputs() { return state().holding; }
@@ -356,15 +379,17 @@ void defer_rename(std::string_view from_name, std::string_view to_name) {
   state().steps.push_back(std::move(step));
 }
 
-std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& left) {
+std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& left,
+                                                   std::vector<std::string>* removed_drafts) {
   HeldState& s = state();
   if (!s.holding) return std::nullopt;
   s.holding = false;
   std::vector<HeldStep> steps = std::move(s.steps);
   s.steps.clear();
-  std::vector<std::string> record = std::move(s.record);
+  std::vector<std::string> record = std::move(s.record), record_names = std::move(s.record_names);
   s.record.clear();
-  auto failure = Release(std::move(steps), std::move(record), left).run();
+  s.record_names.clear();
+  auto failure = Release(std::move(steps), std::move(record), std::move(record_names), left, removed_drafts).run();
   s.leave_alone = nullptr;
   return failure;
 }
@@ -374,6 +399,7 @@ void discard_held_outputs() {
   std::vector<HeldStep> steps = std::move(s.steps);
   s.steps.clear();
   s.record.clear();
+  s.record_names.clear();
   s.holding = false;
   s.leave_alone = nullptr;
   for (HeldStep& step : steps) drop(step);

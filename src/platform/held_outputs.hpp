@@ -11,7 +11,9 @@
 // release while the folder is as it was. The files of the run's record (named at
 // hold_outputs) then replace the earlier record as one: every earlier file of the record goes
 // before the first draft takes its name, so that no earlier file of the record ever stands
-// beside a new one.
+// beside a new one. The earlier files go in the record's order and the drafts take their
+// names in the reverse order, so that the record's first file (the status file, which a
+// driving program trusts) is the first to go and the last to come.
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,7 +29,8 @@ using LeaveAlone = std::function<bool(const std::string& path)>;
 
 // Starts holding. leave_alone is asked at the release (at the latest when the process ends).
 // record: the names of the files of the run's record (as the program names them), in the
-// order the release handles them.
+// order in which the release removes the earlier ones (its drafts take their names in the
+// reverse order).
 void hold_outputs(LeaveAlone leave_alone, std::vector<std::string> record = {});
 bool holding_outputs();
 
@@ -56,11 +59,13 @@ struct ReleaseFailure {
 // Does what was held, in three passes:
 //  1. every held open that the release makes gets its draft, holding what its unit wrote (the
 //     drafts that an earlier run left of the record's files, of the held opens' files and of
-//     those in left are removed first); for a name that is neither a file, a symbolic link nor
-//     a folder (a named pipe, a device), that file is opened in place as open_unit opens it;
+//     those in left are removed first, and their names, as the program names them, are added
+//     to removed_drafts when it is given); for a name that is neither a file, a symbolic link
+//     nor a folder (a named pipe, a device), that file is opened in place as open_unit opens it;
 //  2. the record: when the release writes a file of it, every earlier file under the record's
-//     names is removed (a file or a symbolic link, never what the link leads to), then the
-//     drafts take their names, in the order of the record; otherwise its removals are made;
+//     names is removed (a file or a symbolic link, never what the link leads to), in the order
+//     of the record, then the drafts take their names, in the reverse order; otherwise its
+//     removals are made;
 //  3. every other step in the order it was asked: renames, removals, and the drafts taking
 //     their names (replacing a file or a symbolic link there; one opened New takes no name
 //     that exists).
@@ -74,7 +79,8 @@ struct ReleaseFailure {
 // failure is returned. Holding ends in every case; nothing happens when nothing is held. The
 // unit table releases what is still held when it closes every unit (close_all_units, the
 // process's end).
-std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& left = {});
+std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& left = {},
+                                                   std::vector<std::string>* removed_drafts = nullptr);
 // Drops everything held without touching any file, and ends holding (reset_units).
 void discard_held_outputs();
 

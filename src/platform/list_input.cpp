@@ -2,6 +2,7 @@
 // r* and empty fields as null values, a slash ending the list.
 #include "platform/list_input.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -172,6 +173,13 @@ struct Cursor {
   }
 };
 
+// A target served by a null value: it keeps what it holds.
+void note_null(ListScanState& state) {
+  state.first_null = std::min(state.first_null, state.taken);
+  ++state.nulls;
+  ++state.taken;
+}
+
 }  // namespace
 
 ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targets,
@@ -188,6 +196,8 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
     result.values_taken = state.taken;
     result.not_finite = not_finite;
     result.values_wanted = total;
+    result.values_given = state.taken - state.nulls;
+    result.first_left_out = std::min(state.first_null, state.taken < total ? state.taken : total);
     if (outcome == ListOutcome::Bad) {
       result.bad_value = token;
       result.bad_kind = targets[cursor.target].kind();
@@ -208,7 +218,7 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
         state.value_open = false;  // the separator after a value
       } else {
         cursor.advance();  // nothing between two separators: a null value
-        ++state.taken;
+        note_null(state);
       }
       continue;
     }
@@ -243,7 +253,11 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
         if (!finite && not_finite.empty()) not_finite = tok;
       }
       cursor.advance();
-      ++state.taken;
+      if (null_value) {
+        note_null(state);
+      } else {
+        ++state.taken;
+      }
     }
     state.value_open = true;
   }

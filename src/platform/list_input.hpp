@@ -51,6 +51,11 @@ struct ListReadResult {
   std::string_view bad_value;
   ListTarget::Kind bad_kind = ListTarget::Kind::Int;
   size_t values_wanted = 0;  // scalar targets in all
+  // Scalar targets that got a value from the text (null values not counted), and the first
+  // one left without: served by a null value, or not reached (the text ended, or a slash);
+  // values_wanted when every target got a value.
+  size_t values_given = 0;
+  size_t first_left_out = 0;
 };
 
 // Reads the targets from the text in order.
@@ -63,6 +68,8 @@ ListReadResult read_list_items(std::string_view text, std::span<const ListTarget
 struct ListScanState {
   size_t taken = 0;           // scalar targets served so far (values and nulls)
   bool value_open = false;    // a value was read and no comma has followed it yet
+  size_t nulls = 0;           // of them, served by null values
+  size_t first_null = SIZE_MAX;  // the first target served by a null value
 };
 
 // Scans the text for the targets not yet served by state.taken. RanOut means the text ended

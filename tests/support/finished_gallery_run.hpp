@@ -1,6 +1,6 @@
 #pragma once
-// A gallery run made and run through once in a scratch folder, for the tests of a later run in
-// that folder: its files edited line by line, its record's status lines read back.
+// A gallery run made and run through once in a folder of its own, for tests that run it again
+// with one of its files changed; the lines of a file changed; the status lines of a log.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +19,11 @@ inline const std::set<std::string> kRunRecordFiles = {"quelta.log", "Quelta_resu
                                                       "Quelta_Manager_status.txt", "QUELTA.MLG",
                                                       "QUELTA.MLG.bak"};
 
-// The gallery run made and run through once in the folder; the folder.
+inline GalleryRun gallery(const char* entry, const char* main_input) {
+  return {gallery_folder() / entry, main_input};
+}
+
+// The folder with the run made in it (its exit status 0 checked).
 inline std::filesystem::path finished_run(const ScratchFolder& folder, const GalleryRun& run) {
   for (const fuzz::File& f : gallery_entry_files(run.entry)) write_file(folder.path() / f.name, f.bytes);
   const QueltaRun r = run_quelta(folder.path(), {"-b", run.main_input});
@@ -27,18 +31,35 @@ inline std::filesystem::path finished_run(const ScratchFolder& folder, const Gal
   return folder.path();
 }
 
-// The lines of the file with line k (1-based) replaced by `bad`; returns k.
-inline int replace_line_number(const std::filesystem::path& file, int k, const std::string& bad) {
+// Replaces the first line of the file that reads `line` by `changed`; returns its number (0,
+// with a test failure, when the file has no such line).
+inline int replace_line(const std::filesystem::path& file, const std::string& line,
+                        const std::string& changed) {
   std::vector<std::string> lines = file_lines(file);
-  lines[static_cast<size_t>(k - 1)] = bad;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k] != line) continue;
+    lines[k] = changed;
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    write_file(file, text);
+    return static_cast<int>(k + 1);
+  }
+  ADD_FAILURE() << "no line \"" << line << "\" in " << file;
+  return 0;
+}
+
+// Line k (1-based) of the file replaced by `changed`; returns k.
+inline int replace_line_number(const std::filesystem::path& file, int k, const std::string& changed) {
+  std::vector<std::string> lines = file_lines(file);
+  lines[static_cast<size_t>(k - 1)] = changed;
   std::string text;
   for (const std::string& l : lines) text += l + "\n";
   write_file(file, text);
   return k;
 }
 
-// The line number (1-based) of the first line that reads `line`, after line `after`; 0 (and a
-// test failure) when there is none.
+// The number (1-based) of the first line that reads `line` after line `after`; 0, with a test
+// failure, when there is none.
 inline int line_of(const std::filesystem::path& file, const std::string& line, int after = 0) {
   const std::vector<std::string> lines = file_lines(file);
   for (size_t k = static_cast<size_t>(after); k < lines.size(); ++k)
@@ -47,16 +68,8 @@ inline int line_of(const std::filesystem::path& file, const std::string& line, i
   return 0;
 }
 
-// Replaces the first line of the file that reads `line` by `bad` (any text, lines included);
-// returns its number.
-inline int replace_line(const std::filesystem::path& file, const std::string& line,
-                        const std::string& bad) {
-  const int k = line_of(file, line);
-  return k > 0 ? replace_line_number(file, k, bad) : 0;
-}
-
-// The run's status lines as its log copies them, without their indent.
-inline std::vector<std::string> status_lines(const std::string& log) {
+// The run's status lines as its log copies them at its end, without their indent.
+inline std::vector<std::string> log_status_lines(const std::string& log) {
   std::vector<std::string> lines;
   const size_t at = log.rfind("Quelta execution status :");
   if (at == std::string::npos) return lines;

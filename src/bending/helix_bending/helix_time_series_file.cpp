@@ -48,10 +48,11 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
       fail("More steps than the analysis can count");
       break;
     }
-    // A slash or a null value leaves zero, never a value of the line before.
     double v[4] = {0.0, 0.0, 0.0, 0.0};
     try {
-      in.values(v[0], v[1], v[2], v[3]);
+      in.values({"time", "effective tension", "curvature about the 2-axis",
+                 "curvature about the 3-axis"},
+                v[0], v[1], v[2], v[3]);
       in.check_real_range(v);  // the plot files hold the series as 4-byte reals
     } catch (const reader::ReadError& e) {
       // What the read says of the line, then what a line holds.

@@ -34,7 +34,8 @@ bool EigenmodeFile::open() {
 EigenmodeHeader EigenmodeFile::header() {
   EigenmodeHeader h;
   in_.next();
-  in_.values(h.NMODE, h.NLEVEL, h.EQUIDISTANT_FLAG, h.MODE_FORM);
+  in_.values({"number of modes", "number of levels", "grid flag", "mode form"}, h.NMODE,
+             h.NLEVEL, h.EQUIDISTANT_FLAG, h.MODE_FORM);
   if (h.NMODE < 0) fail("The number of modes is negative");
   // Three records per mode in the working file, numbered as INTEGERs.
   if (h.NMODE > INT_MAX / 3) fail("Too many modes");
@@ -50,7 +51,7 @@ void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<fl
     float x = 0.0f;
     float t = 0.0f;
     in_.next();
-    in_.values(x, t);
+    in_.values({"level coordinate", "effective tension"}, x, t);
     if (i > 0 && !(x > coord.back())) fail("The level coordinates do not increase");
     coord.push_back(x);
     tension.push_back(t);
@@ -59,19 +60,14 @@ void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<fl
 
 void EigenmodeFile::mode(int nlevel, int mode_form, float& period, float* shape, float* slope,
                          float* curvature) {
-  // A list ended early by a slash leaves zeros, not the values of the mode before.
-  period = 0.0f;
   in_.next();
-  in_.values(period);
+  in_.values({"eigen period"}, period);
   for (int i = 0; i < nlevel; ++i) {
-    shape[i] = 0.0f;
     in_.next();
     if (mode_form == 3) {
-      slope[i] = 0.0f;
-      curvature[i] = 0.0f;
-      in_.values(shape[i], slope[i], curvature[i]);
+      in_.values({"shape value", "slope", "curvature"}, shape[i], slope[i], curvature[i]);
     } else {
-      in_.values(shape[i]);
+      in_.values({"shape value"}, shape[i]);
     }
   }
 }

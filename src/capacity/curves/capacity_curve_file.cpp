@@ -53,7 +53,7 @@ double as_filed(double v) {
 int read_count(reader::InputFile& in, int room, std::string_view what) {
   in.next();
   int count = 0;
-  in.given_values_or_keep(what, count);
+  in.values({what}, count);
   reader::check_bound(count > 1, what, count, "above 1");
   reader::check_room(count, room);
   return count;
@@ -87,7 +87,7 @@ void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_vie
     const int nuf = read_count(in, kMaxUsageFactors, "number of usage factors");
     std::vector<double> uf(static_cast<size_t>(nuf), 0.0);
     in.next();
-    in.given_values_or_keep("usage factors", std::span<double>(uf));
+    in.values({"usage factor"}, std::span<double>(uf));
     // The plot and result interface files hold the curve as 4-byte reals.
     in.check_real_range(uf);
     std::vector<double> effective(static_cast<size_t>(nt), 0.0);
@@ -96,8 +96,8 @@ void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_vie
     std::vector<double> row(static_cast<size_t>(nuf) + 2);
     for (int i = 1; i <= nt; ++i) {
       in.next();
-      row.assign(row.size(), 0.0);
-      in.given_values_or_keep("tensions and allowable curvatures", std::span<double>(row));
+      in.values({"effective tension", "true tension", "allowable curvature at usage factor"},
+                row[0], row[1], std::span<double>(row).subspan(2));
       in.check_real_range(row);
       if (row[1] < 0.0 && !twin.true_tension_negative_allowed)
         throw reader::ReadError{0, {"Negative true tension"}};

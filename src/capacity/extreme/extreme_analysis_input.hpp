@@ -16,7 +16,7 @@ struct ExtremeDataOutcome {
   bool print_polar = false;       // "PRINT POLAR CAPACITY CURVE"
 };
 
-// What the read of the extreme analysis data (READ_EXTREME_DATA) keeps for its step.
+// What the read of the extreme analysis data keeps for its step.
 struct ExtremeRead {
   ExtremeInputData data;  // with the key lists of the conditions read
   ExtremeParameters parameters;
@@ -29,8 +29,9 @@ struct ExtremeRead {
 
 // The data file: through extreme_reading::READ_EXTREME_DATA_FILE (same units, flag, name and
 // reports) the keyword lines up to "END" into r's data, parameters (their defaults first) and
-// outcome (reset first). Returns reader::READ_OK, or reader::READ_FAILED with whatever the
-// lines before the failure gave. Neither the banner nor the echo nor the curve.
+// outcome (reset first). Returns reader::READ_OK (READ_WARNING after warnings of lines of the
+// main input file that no one takes), or reader::READ_FAILED with whatever the lines before
+// the failure gave. Neither the banner nor the echo nor the curve.
 int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std::string& name,
                       ExtremeRead& r);
 

@@ -70,7 +70,7 @@ void read_conditions(reader::InputFile& in, ExtremeInputData& d) {
 void read_statistical_estimation(reader::InputFile& in, float& duration, float& percentile,
                                  int& method) {
   in.next();
-  in.values(duration, percentile);  // both values are needed
+  in.values({"extreme duration", "percentile"}, duration, percentile);
   if (!(duration > 0.0f))
     throw reader::ReadError{0, {"The extreme value duration must be above 0"}};
   if (!(percentile > 0.0f && percentile < 1.0f))
@@ -79,7 +79,7 @@ void read_statistical_estimation(reader::InputFile& in, float& duration, float& 
 }
 
 int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
-                           std::string_view routine,
+                           std::string_view routine, reader::MainInputReader main_input_reader,
                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword,
                            ExtremeInputData& d) {
   const std::string heading = "** Error in " + std::string(routine) + " **";
@@ -107,7 +107,11 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
       in.next();
       const std::string key = keyword_of(in);
       if (key == "END") break;
-      if (keyword(in, key) || file_flag != 1) continue;
+      if (keyword(in, key)) continue;
+      if (file_flag != 1) {
+        in.pass_over();
+        continue;
+      }
       in.warn_unknown_group("** Warning in " + std::string(routine) + " **",
                             recio::fixed(key, kKeywordWidth));
     }
@@ -117,13 +121,15 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
     return reader::READ_FAILED;
   }
   in.close();
+  const int lines_status =
+      file_flag == 1 ? reader::READ_OK : reader::MAIN_INPUT_READ_BY(main_input_reader, in);
 
   if (in.unknown_line_count() > 0) return fail(in.naming_the_file({{in.unknown_lines_text()}}));
   if (d.NCASE < 1)
     return fail(in.naming_the_file({{"No/incufficient extreme load case data"}}));
   if (d.NCOND < 1)
     return fail(in.naming_the_file({{"No/incufficient extreme load condition data"}}));
-  return reader::READ_OK;
+  return lines_status;
 }
 
 std::vector<WantedSeries> wanted_series(const ExtremeInputData& d) {

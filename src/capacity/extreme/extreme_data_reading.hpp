@@ -12,6 +12,7 @@
 
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/main_input_lines.hpp"
 #include "numerics/store/condition_keys.hpp"
 
 namespace extreme_reading {
@@ -44,6 +45,7 @@ void read_statistical_estimation(reader::InputFile& in, float& duration, float& 
                                  int& method);
 
 // A keyword of a reader, with the reader of its data lines into the parameters P and the data.
+// A value that has a default (P's own) takes it when its line leaves it out.
 template <class P>
 struct ExtremeKeyword {
   std::string_view text;
@@ -58,24 +60,31 @@ inline constexpr ExtremeKeyword<P> SHARED_EXTREME_KEYWORDS[] = {
     {"GENERIC EXTREME OUTPUT FILE", [](reader::InputFile& in, P&, ExtremeInputData&) { in.next(); }},
     {"ANALYSIS TIME WINDOW",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
+       const P defaults;
+       p.TIME_WINDOW_START = defaults.TIME_WINDOW_START;
+       p.TIME_WINDOW_END = defaults.TIME_WINDOW_END;
        in.next();
-       in.values_or_keep(p.TIME_WINDOW_START, p.TIME_WINDOW_END);
+       in.values_or_defaults(0, {"start of the time window", "end of the time window"},
+                             p.TIME_WINDOW_START, p.TIME_WINDOW_END);
        p.TIME_WINDOW_FLAG = 1;
      }},
     {"CURVATURE CONVERSION FACTOR",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
+       p.CURVATURE_FACTOR = P().CURVATURE_FACTOR;
        in.next();
-       in.values_or_keep(p.CURVATURE_FACTOR);
+       in.values_or_defaults(0, {"curvature conversion factor"}, p.CURVATURE_FACTOR);
      }},
     {"TENSION CONVERSION FACTOR",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
+       p.TENSION_FACTOR = P().TENSION_FACTOR;
        in.next();
-       in.values_or_keep(p.TENSION_FACTOR);
+       in.values_or_defaults(0, {"tension conversion factor"}, p.TENSION_FACTOR);
      }},
     {"ZERO UTILISATION CRITERION",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
+       p.ZERO_UTILISATION_CRITERION = P().ZERO_UTILISATION_CRITERION;
        in.next();
-       in.values_or_keep(p.ZERO_UTILISATION_CRITERION);
+       in.values_or_defaults(0, {"zero utilisation criterion"}, p.ZERO_UTILISATION_CRITERION);
      }},
     {"EXTREME CONDITIONS",
      [](reader::InputFile& in, P&, ExtremeInputData& d) { read_conditions(in, d); }},
@@ -114,16 +123,17 @@ std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own
 // its key) and returns false for a line that is no keyword; such a line is warned of
 // ("** Warning in <routine> **", "Unknown data group identifier : " and the upper-cased
 // line, with the file name and the line number) when the data stand in a file of their own
-// (file_flag 1) and passed over silently in the main input file (file_flag 0, name the path
-// that file was opened with, opened as it stands; a file of its own gets FOLDER_PATH in
-// front).
-// Returns reader::READ_OK when the data are complete; otherwise reader::READ_FAILED after
+// (file_flag 1) and passed over in the main input file (file_flag 0, name the path that file
+// was opened with, opened as it stands; a file of its own gets FOLDER_PATH in front), where
+// the lines that no reader of it takes are warned of as main_input_reader's part.
+// Returns reader::READ_OK when the data are complete (READ_WARNING when lines of the main
+// input file that no one takes were warned of); otherwise reader::READ_FAILED after
 // the report under the heading "** Error in <routine> **" on listing_unit: the open error, the
 // read error of a line (also the end of the file before "END", and the load case or condition
 // beyond the limit), and after "END" the file name with the line numbers of the unknown lines,
 // or with no load case or no condition. The input unit is closed on every way out.
 int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
-                           std::string_view routine,
+                           std::string_view routine, reader::MainInputReader main_input_reader,
                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword,
                            ExtremeInputData& d);
 

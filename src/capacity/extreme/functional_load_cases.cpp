@@ -47,7 +47,9 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_uni
       const std::string identifier(recio::trim_right(in.kept()));
       in.next();
       std::array<float, 4> v{};
-      in.values(v[0], v[1], v[2], v[3]);
+      in.values({"vertical coordinate", "functional effective tension",
+                 "functional curvature about y", "functional curvature about z"},
+                v[0], v[1], v[2], v[3]);
       cases.identifiers.push_back(identifier);
       cases.values.push_back(v);
     }

@@ -48,8 +48,9 @@ constexpr OwnKeyword kOwnKeywords[] = {
      }},
     {"OUTPUT OF EXTREME LOAD CASES",
      [](reader::InputFile& in, ExtremeRead& r) {
+       r.parameters.EXTREME_CASE_OUTPUT_COUNT = ExtremeParameters().EXTREME_CASE_OUTPUT_COUNT;
        in.next();
-       in.values_or_keep(r.parameters.EXTREME_CASE_OUTPUT_COUNT);
+       in.values_or_defaults(0, {"number of load cases"}, r.parameters.EXTREME_CASE_OUTPUT_COUNT);
      }},
     {"CASE",
      [](reader::InputFile& in, ExtremeRead& r) {
@@ -187,7 +188,8 @@ int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std
     return read_keyword(in, key, r);
   };
   return extreme_reading::READ_EXTREME_DATA_FILE(input_unit, listing_unit, file_flag, name, kRoutine,
-                                                 keyword, r.data);
+                                                 reader::MainInputReader::Extreme, keyword,
+                                                 r.data);
 }
 
 int read_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead& kept) {
@@ -195,7 +197,7 @@ int read_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead& kep
   return reads.read(read_texts::kExtremeData, [&](int listing_unit) {
     write_banner(listing_unit);
     const int status = read_extreme_data(INPUT_UNIT, listing_unit, file.flag, file.name, r);
-    if (status == reader::READ_OK) PRINT_EXTREME_ANALYSIS_INPUT(listing_unit, r.data, r.parameters);
+    if (status >= reader::READ_OK) PRINT_EXTREME_ANALYSIS_INPUT(listing_unit, r.data, r.parameters);
     return status;
   });
 }

@@ -54,9 +54,8 @@ void check_level_memory(int levels, uint64_t bytes_per_level) {
 // range of one tension leaves nothing to interpolate between.
 void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
   in.next();
-  in.given_values_or_keep("low and high tension and the number of levels",
-                          p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH,
-                          p.INTERPOLATION_LEVELS);
+  in.values({"low tension", "high tension", "number of levels"}, p.TABULATION_TENSION_LOW,
+            p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS);
   check_level_memory(p.INTERPOLATION_LEVELS, ADISTAB_POINT_BYTES());
   if (p.TABULATION_TENSION_LOW == p.TABULATION_TENSION_HIGH)
     throw reader::ReadError{0, {"The tabulation needs two different effective tensions"}};
@@ -65,7 +64,7 @@ void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p, ExtremeInpu
 
 void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
   in.next();
-  in.given_values_or_keep("number of interpolation levels", p.INTERPOLATION_LEVELS);
+  in.values({"number of interpolation levels"}, p.INTERPOLATION_LEVELS);
   check_level_memory(p.INTERPOLATION_LEVELS, AXSYRESP_IP_POINT_BYTES());
   p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_INTERPOLATION;
 }
@@ -79,8 +78,10 @@ void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p, E
 constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[] = {
     {"LIMIT STATES",
      [](reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
+       p.LIMIT_STATE_SWITCHES = TcpExtremeParameters().LIMIT_STATE_SWITCHES;
        in.next();
-       in.values_or_keep(std::span<int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
+       in.values_or_defaults(0, {"limit state switch"},
+                             std::span<int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
      }},
     {"AXIS SYMMETRICAL RESPONSE INTERPOLATION", read_interpolation},
     {"AXIS-SYMMETRICAL RESPONSE INTERPOLATION", read_interpolation},
@@ -99,8 +100,9 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[
     {"FUNCTIONAL LOAD CASE", read_functional_load_file},
     {"EXTENDED RESULT PRINT",
      [](reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
+       p.PRINT_LEVEL = TcpExtremeParameters().PRINT_LEVEL;
        in.next();
-       in.values_or_keep(p.PRINT_LEVEL);
+       in.values_or_defaults(0, {"print level"}, p.PRINT_LEVEL);
      }},
     {"SAFETY CLASS",
      [](reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
@@ -108,9 +110,13 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[
      }},
     {"FLUID DATA",
      [](reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
-       // A short line leaves the missing values at their default, zero.
        in.next();
-       in.values_or_keep(std::span<float>(p.FLUID_DATA.data(), 6));
+       in.values({"external fluid density", "external fluid pressure",
+                  "vertical reference for the external pressure", "internal fluid density",
+                  "internal fluid pressure", "vertical reference for the internal pressure"},
+                 p.FLUID_DATA(fluid::EXTERNAL_DENSITY), p.FLUID_DATA(fluid::EXTERNAL_PRESSURE),
+                 p.FLUID_DATA(fluid::EXTERNAL_REFERENCE), p.FLUID_DATA(fluid::INTERNAL_DENSITY),
+                 p.FLUID_DATA(fluid::INTERNAL_PRESSURE), p.FLUID_DATA(fluid::INTERNAL_REFERENCE));
        p.FLUID_DATA_FLAG = 1;
      }},
 };
@@ -199,8 +205,9 @@ int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead&
       return read_tcp_keyword(in, key, r);
     };
     const int status = extreme_reading::READ_EXTREME_DATA_FILE(
-        INPUT_UNIT, listing_unit, file.flag, file.name, kTcpRoutine, keyword, r.data);
-    if (status == reader::READ_OK) PRINT_TCP_EXTREME_INPUT(listing_unit, r.data, r.parameters);
+        INPUT_UNIT, listing_unit, file.flag, file.name, kTcpRoutine,
+        reader::MainInputReader::TcpExtreme, keyword, r.data);
+    if (status >= reader::READ_OK) PRINT_TCP_EXTREME_INPUT(listing_unit, r.data, r.parameters);
     return status;
   });
 }

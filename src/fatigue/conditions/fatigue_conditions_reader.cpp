@@ -13,6 +13,7 @@
 #include "fatigue/files/listing_fields.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/main_input_lines.hpp"
 #include "framework/reader/memory_check.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "platform/fixed_text.hpp"
@@ -55,10 +56,10 @@ void read_conditions(InputFile& in, ReaderState& r) {
     }
     float h = 0.0f, t = 0.0f, weight = 0.0f;
     if (c.HT_DATA_SWITCH == 1) {
-      in.given_values_or_keep("wave height and period of the condition", h, t);
+      in.values({"wave height of the condition", "wave period of the condition"}, h, t);
       in.next();
     }
-    in.given_values_or_keep("probability of the condition", weight);
+    in.values({"probability of the condition"}, weight);
     // A probability of occurrence cannot be negative.
     if (weight < 0.0f) throw ReadError{0, {"The weight of a condition cannot be negative"}};
     in.next();
@@ -76,7 +77,7 @@ void read_contour_lines(InputFile& in) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   int n = 0;
   in.next();
-  in.given_values_or_keep("number of contour lines", n);
+  in.values({"number of contour lines"}, n);
   reader::check_room(n, kMaxContourLines);
   c.HT_CONTOUR_COUNT = n;
   for (int k = 0; k < n; ++k) {
@@ -106,7 +107,7 @@ void print_condition_table(int unit, double weight_sum) {
 void read_uncertainty(InputFile& in, ReaderState&) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   in.next();
-  in.given_values_or_keep("number of samples and random seed", c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
+  in.values({"number of samples", "random seed"}, c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
   // The resampling keeps the damage of every sample (REAL).
   reader::check_memory(std::to_string(c.LT_SAMPLE_COUNT) + " samples",
                        reader::array_bytes(sizeof(float), {c.LT_SAMPLE_COUNT}));
@@ -119,8 +120,7 @@ void read_uncertainty(InputFile& in, ReaderState&) {
 void read_short_term_uncertainty(InputFile& in, ReaderState&) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   in.next();
-  in.given_values_or_keep("number of samples and seed offset", c.ST_RESAMPLE_COUNT,
-                          c.ST_SEED_OFFSET);
+  in.values({"number of resampled sets", "seed offset"}, c.ST_RESAMPLE_COUNT, c.ST_SEED_OFFSET);
   // The resampling of a result keeps the damage of every resampled set (REAL).
   reader::check_memory(std::to_string(c.ST_RESAMPLE_COUNT) + " resampled sets",
                        reader::array_bytes(sizeof(float), {c.ST_RESAMPLE_COUNT}));
@@ -156,8 +156,9 @@ constexpr Keyword kKeywords[] = {
     {"SHORT TERM UNCERTAINTY ASSESSMENT", read_short_term_uncertainty},
 };
 
-// Reads from the first line to "END"; throws ReadError for any line it cannot use.
-void read_file(InputFile& in, int ifile) {
+// Reads from the first line to "END"; throws ReadError for any line it cannot use. Returns
+// the read's status: READ_WARNING when lines were warned of.
+int read_file(InputFile& in, int ifile) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   ReaderState r;
   for (;;) {
@@ -168,6 +169,9 @@ void read_file(InputFile& in, int ifile) {
         throw ReadError{0, {"The file gives no short-term fatigue condition: none stands in a "
                             "group SHORT TERM CONDITIONS before END"}};
       in.close();
+      const int lines_status =
+          ifile == 1 ? reader::READ_OK
+                     : reader::MAIN_INPUT_READ_BY(reader::MainInputReader::FatigueConditions, in);
       if (r.normalise) {
         if (r.weight_sum == 0.0)
           throw ReadError{0, {"The condition weights add up to 0 and cannot be normalised"}};
@@ -175,7 +179,7 @@ void read_file(InputFile& in, int ifile) {
           w = static_cast<float>(static_cast<double>(w) / r.weight_sum);
       }
       if (in.messages().listing >= 0) print_condition_table(in.messages().listing, r.weight_sum);
-      return;
+      return std::max(in.read_status(), lines_status);
     }
     const Keyword* keyword = nullptr;
     for (const Keyword& k : kKeywords)
@@ -186,6 +190,8 @@ void read_file(InputFile& in, int ifile) {
       // The warning shows the text the keywords were compared with, whole.
       in.write_unknown_line_warning("** Warning in routine READ_FATIGUE_CONDITIONS **",
                                     in.upper_echo());
+    } else {
+      in.pass_over();
     }
   }
 }
@@ -225,8 +231,7 @@ void READ_FATIGUE_CONDITIONS(int iunit, int listing_unit, std::string& fname, in
   }
   InputFile in(iunit, recio::trim_right(fname), messages);
   try {
-    read_file(in, ifile);
-    ierr = in.read_status();
+    ierr = read_file(in, ifile);
   } catch (const ReadError& e) {
     in.write_read_error(kErrorHeading, " on input file", e);
     ierr = -1;

@@ -27,15 +27,15 @@ std::string CONDITION_NAME_ENDING() {
 }
 
 std::string CONDITION_LISTING_FILE_NAME(std::string_view name) {
-  return FATIGUE_OUTPUT_FILE_NAME(name, ".log");
+  return FATIGUE_OUTPUT_FILE_NAME(name, kConditionListingEnding);
 }
 
 std::string SHORT_TERM_DAMAGE_FILE_NAME(std::string_view name) {
-  return FATIGUE_OUTPUT_FILE_NAME(name, ".sfd");
+  return FATIGUE_OUTPUT_FILE_NAME(name, kShortTermDamageEnding);
 }
 
 std::string CYCLE_DISTRIBUTION_STEM(std::string_view name) {
-  return FATIGUE_OUTPUT_FILE_NAME(name, "_cycles");
+  return FATIGUE_OUTPUT_FILE_NAME(name, kCycleDistributionEnding);
 }
 
 std::string CYCLE_DISTRIBUTION_FILE_NAME(std::string_view name) {
@@ -43,7 +43,7 @@ std::string CYCLE_DISTRIBUTION_FILE_NAME(std::string_view name) {
 }
 
 SeriesStoreFiles SERIES_STORE_FILE_NAMES(std::string_view base) {
-  return {FATIGUE_OUTPUT_FILE_NAME(base, ".ts"), FATIGUE_OUTPUT_FILE_NAME(base, ".key")};
+  return {FATIGUE_OUTPUT_FILE_NAME(base, kSeriesFileEnding), FATIGUE_OUTPUT_FILE_NAME(base, kKeyFileEnding)};
 }
 
 int CREATE_RECORD_FILE(int unit, std::string_view name, int irecl, int nrec, bool buffered) {

@@ -18,11 +18,14 @@ std::string CONDITION_NAME_ENDING();
 // the one place that builds them, for the analyses that write and read them and for the
 // run's list of its files.
 // "<name>.log": the listing of a condition's short-term analysis.
+inline constexpr std::string_view kConditionListingEnding = ".log";
 std::string CONDITION_LISTING_FILE_NAME(std::string_view name);
 // "<name>.sfd": the short-term damage file.
+inline constexpr std::string_view kShortTermDamageEnding = ".sfd";
 std::string SHORT_TERM_DAMAGE_FILE_NAME(std::string_view name);
 // "<name>_cycles": the stem of the stress-range distribution file, to which the distribution
 // readers and writers add kDistributionFileEnding.
+inline constexpr std::string_view kCycleDistributionEnding = "_cycles";
 std::string CYCLE_DISTRIBUTION_STEM(std::string_view name);
 inline constexpr std::string_view kDistributionFileEnding = ".dis";
 // "<name>_cycles.dis".
@@ -34,6 +37,8 @@ struct SeriesStoreFiles {
   std::string key;
 };
 // "<base>.ts" and "<base>.key".
+inline constexpr std::string_view kSeriesFileEnding = ".ts";
+inline constexpr std::string_view kKeyFileEnding = ".key";
 SeriesStoreFiles SERIES_STORE_FILE_NAMES(std::string_view base);
 
 // Statuses of the fatigue file writers: 0, minus the platform's error number of a failed

@@ -42,10 +42,10 @@ class SfdReader {
 
   // Opens the existing file for reading: 0 or the platform's error number.
   int open();
-  // Line 1: its first value (0 when the line has none).
+  // Line 1: its first value.
   int read_leading_value(float& value);
   // One result: the identifier line's first 80 characters (blank-padded) and the first n
-  // values of the data line; values that the line does not give are 0.
+  // values of the data line; a line that does not give them all is a read error.
   int read_result(std::string& identifier, float* values, int n);
   // Physical lines read so far, and the line of the last result's identifier.
   int line_number() const { return in_.line_number(); }

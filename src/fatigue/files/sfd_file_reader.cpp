@@ -15,9 +15,10 @@ int SfdReader::read_values(float* values, int n) {
   std::fill(values, values + n, 0.0f);
   try {
     in_.next();
-    // The file holds every value it is read for: a blank line is a damaged file, not zeros.
+    // The file holds every value it is read for: a blank or short line is a damaged file, or
+    // one written without the values this run asks for (the short-term uncertainty), not zeros.
     if (n > 0) in_.check_not_blank("values of its record");
-    in_.values_or_keep(std::span<float>(values, static_cast<size_t>(n)));
+    in_.values(std::span<float>(values, static_cast<size_t>(n)));
   } catch (const reader::ReadError& e) {
     reason_ = e.detail.empty() ? std::string() : e.detail.front();
     return SFD_READ_FAILED;

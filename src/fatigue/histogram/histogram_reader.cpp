@@ -10,6 +10,7 @@
 
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/short_term/short_term_file_names.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "platform/os_path.hpp"
 
@@ -27,13 +28,15 @@ constexpr std::string_view kGroupEnd = "END HISTOGRAM CONDITIONS";
 HistogramGroup read_group(InputFile& in) {
   in.next();
   int n = 0;
-  in.values(n);
+  in.values({"number of bins"}, n);
   if (n < 1 || n > kMaxBins) throw ReadError{0, {"A histogram has from 1 to 100000 bins"}};
   HistogramGroup group;
   group.bins.resize(static_cast<size_t>(n));
   for (HistogramBin& b : group.bins) {
     in.next();
-    in.values(b.cycles, b.kmin, b.kmax, b.tension, b.direction);
+    in.values({"cycles per year", "smallest curvature", "largest curvature", "effective tension",
+               "direction of the curvature axis"},
+              b.cycles, b.kmin, b.kmax, b.tension, b.direction);
     if (b.cycles < 0) throw ReadError{0, {"A bin cannot hold a negative number of cycles"}};
     const float theta = b.direction * kPiReal / 180.0f;
     const float c = std::cos(theta), s = std::sin(theta);
@@ -71,25 +74,23 @@ bool READ_HISTOGRAM_GROUPS(InputFile& in, bool warn_unknown,
 
 std::string HISTOGRAM_CLASS_NAME(int bin) { return std::string(kSeriesBase) + std::to_string(bin); }
 
-std::vector<std::string> HISTOGRAM_SERIES_ABOVE(int nbins) {
+std::vector<HistogramClassFile> HISTOGRAM_CLASS_FILES_ABOVE(int nbins) {
   const std::filesystem::path sample(
-      recio::os_path(FATIGUE_OUTPUT_FILE_NAME(HISTOGRAM_CLASS_NAME(1), ".ts")));
+      recio::os_path(FATIGUE_OUTPUT_FILE_NAME(HISTOGRAM_CLASS_NAME(1), kSeriesFileEnding)));
   const std::filesystem::path folder = sample.has_parent_path() ? sample.parent_path() : ".";
   std::error_code ec;
-  std::vector<std::string> above;
+  std::vector<HistogramClassFile> above;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string file = entry.path().filename().string();
-    if (file.rfind(kSeriesBase, 0) != 0) continue;
-    const size_t dot = file.rfind('.');
-    const std::string_view digits =
-        std::string_view(file).substr(kSeriesBase.size(), dot - kSeriesBase.size());
-    const std::string_view ending =
-        std::string_view(file).substr(dot == std::string::npos ? file.size() : dot);
-    if ((ending != ".ts" && ending != ".key") || digits.empty() || digits.size() > 9 ||
-        digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string_view::npos)
-      continue;
+    if (!file.starts_with(kSeriesBase)) continue;
+    const size_t end = file.find_first_not_of("0123456789", kSeriesBase.size());
+    const std::string_view digits = std::string_view(file).substr(kSeriesBase.size(), end - kSeriesBase.size());
+    if (end == std::string::npos || digits.empty() || digits.size() > 9 || digits[0] == '0') continue;
     const int bin = std::stoi(std::string(digits));
-    if (bin > nbins) above.push_back(FATIGUE_OUTPUT_FILE_NAME(HISTOGRAM_CLASS_NAME(bin), ending));
+    const std::string_view ending = std::string_view(file).substr(end);
+    const bool series = ending == kSeriesFileEnding || ending == kKeyFileEnding;
+    if (bin > nbins && (series || CONDITION_RESULT_FILE(HISTOGRAM_CLASS_NAME(bin), file)))
+      above.push_back({bin, FATIGUE_OUTPUT_FILE_NAME(HISTOGRAM_CLASS_NAME(bin), ending), series});
   }
   return above;
 }

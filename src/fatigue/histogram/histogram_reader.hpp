@@ -47,7 +47,16 @@ bool READ_HISTOGRAM_GROUPS(reader::InputFile& in, bool warn_unknown,
 // which is also its condition name.
 std::string HISTOGRAM_CLASS_NAME(int bin);
 
-// The class series files ("Cycle_Class<k>.ts" and ".key", k without leading zeros) that stand
-// in the folder where the converter writes them, numbered above nbins: named as the converter
-// names its own (FOLDER_PATH in front), in the folder's order.
-std::vector<std::string> HISTOGRAM_SERIES_ABOVE(int nbins);
+// A file of a histogram class (k without leading zeros) in the folder where the converter
+// writes: the class's series ("Cycle_Class<k>.ts" and ".key"), or a result of the fatigue
+// analysis of the class as a condition (CONDITION_RESULT_FILE: "Cycle_Class<k>.log", ".sfd",
+// "_fatigue_life.lis", "_cycles.dis", ...). Named as the converter names its own (FOLDER_PATH
+// in front).
+struct HistogramClassFile {
+  int bin = 0;
+  std::string name;
+  bool series = false;
+};
+// The files of the classes numbered above nbins that stand in that folder, in the folder's
+// order.
+std::vector<HistogramClassFile> HISTOGRAM_CLASS_FILES_ABOVE(int nbins);

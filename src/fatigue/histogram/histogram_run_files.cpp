@@ -38,15 +38,18 @@ int HISTOGRAM_RUN_FILES(const std::string& histogram_file, int screen_unit, Data
     listed = std::max(listed, bins);
   }
   // The conditions file lists the classes of the last group.
-  if (!read.groups.empty())
-    for (int bin = 1; bin <= static_cast<int>(read.groups.back().bins.size()); ++bin)
-      conditions.push_back(HISTOGRAM_CLASS_NAME(bin));
-  // Every group removes the pairs numbered above its bins: those above the largest group are
-  // an earlier run's.
+  const int last = read.groups.empty() ? 0 : static_cast<int>(read.groups.back().bins.size());
+  for (int bin = 1; bin <= last; ++bin) conditions.push_back(HISTOGRAM_CLASS_NAME(bin));
+  // Every group removes the files of the classes numbered above its bins: the pairs above the
+  // largest group are an earlier run's (those up to it some group writes), and so are the
+  // results of the classes above the last group, whose conditions the conditions file holds.
   if (listed > 0)
-    for (const std::string& name : HISTOGRAM_SERIES_ABOVE(listed))
-      files.add_output("An earlier histogram class file that the conversion removes", name,
-                       OutputFate::Cleared);
+    for (const HistogramClassFile& file : HISTOGRAM_CLASS_FILES_ABOVE(last)) {
+      if (file.series && file.bin <= listed) continue;
+      files.add_output(file.series ? "An earlier histogram class file that the conversion removes"
+                                   : "An earlier result of a histogram class that the conversion removes",
+                       file.name, OutputFate::Cleared);
+    }
   // Every group writes the conditions file.
   if (listed > 0 || status < 0)
     files.add_output("The conditions file of the histogram converter", CONVERTER_CONDITIONS_FILE_NAME());

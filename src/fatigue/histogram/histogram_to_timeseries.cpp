@@ -58,7 +58,7 @@ class Converter {
   bool write_series(int bin, const HistogramBin& b, const SeriesTiming& timing);
   bool write_conditions_file(const std::vector<HistogramBin>& bins,
                              const std::vector<float>& probability);
-  void remove_stale_series(int nbins) const;
+  void remove_stale_class_files(int nbins) const;
   bool output_failed(std::string_view what, std::string_view name,
                      std::string_view reason = {}) const {
     auto block = [&](int unit) {
@@ -119,7 +119,7 @@ bool Converter::convert_group(const HistogramGroup& group) {
   for (int i = 1; i <= n; ++i)
     recio::write(listing_unit_, R"f((8X,A,5X,G12.6))f", full_int_text(i, 4),
                  probability[static_cast<size_t>(i - 1)]);
-  remove_stale_series(n);
+  remove_stale_class_files(n);
   return true;
 }
 
@@ -210,12 +210,13 @@ bool Converter::write_conditions_file(const std::vector<HistogramBin>& bins,
   return written || output_failed("File write Error", name);
 }
 
-// Series pairs numbered above the group's bins, left by an earlier run or group, would stand
-// beside the new ones without being listed: they are removed.
-void Converter::remove_stale_series(int nbins) const {
+// The files of classes numbered above the group's bins, left by an earlier run or group (their
+// series, and the results of their fatigue analysis), would stand beside the new ones as
+// classes that are gone: they are removed.
+void Converter::remove_stale_class_files(int nbins) const {
   std::error_code ec;
-  for (const std::string& name : HISTOGRAM_SERIES_ABOVE(nbins))
-    std::filesystem::remove(recio::os_path(name), ec);
+  for (const HistogramClassFile& file : HISTOGRAM_CLASS_FILES_ABOVE(nbins))
+    std::filesystem::remove(recio::os_path(file.name), ec);
 }
 
 

@@ -78,7 +78,7 @@ void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
     }
     r.in.next();
     int first = 0, last = 0;
-    read_given_values(r, "first and last case number", first, last);
+    r.in.values({"first case number", "last case number"}, first, last);
     for (int64_t c = first; c <= last; ++c) {
       start_case();
       std::string number(kFatigueTextLength, ' ');

@@ -16,10 +16,13 @@ namespace {
 
 FatigueInputData& data() { return FATIGUE_INPUT_DATA; }
 
+constexpr std::string_view kBendingDiameter = "bending stress diameter";
+constexpr std::string_view kElasticModulus = "modulus of elasticity";
+
 // The layer number from the current line (its first value).
 void read_layer(FatigueInputReading& r) {
-  int layer = data().LAYER;
-  read_given_values(r, "layer number", layer);
+  int layer = 0;
+  r.in.values({"layer number"}, layer);
   data().LAYER = layer;
 }
 
@@ -29,32 +32,34 @@ void read_curve_and_scf(FatigueInputReading& r) {
   r.in.next();
   copy_padded(r.sn_curve_id, r.in.kept());
   r.in.next();
-  read_given_values(r, "stress concentration factor", data().SCF);
+  r.in.values({"stress concentration factor"}, data().SCF);
   if (!(data().SCF > 0.0f))
     throw reader::ReadError{0, {"The stress concentration factor must be above 0"}};
 }
 
-// A count line, kept within 1..room, for the keywords that give a count alone.
-void read_count(FatigueInputReading& r, int& count, int room) {
+// A count line, kept within 1..room, for the keywords that give a count alone; a line that
+// leaves the count out (a blank line) gives its default.
+void read_count(FatigueInputReading& r, int& count, int default_count, int room,
+                std::string_view name) {
   r.in.next();
-  int n = count;
-  read_values(r, n);
+  int n = default_count;
+  r.in.values_or_defaults(0, {name}, n);
   count = std::clamp(n, 1, room);
 }
 
 // A count line and a line of that many angles in degrees, stored in radians. A count above
-// the room of the table is a read error of its line; below 1 it counts as 1. A short angle
-// line leaves the angles it does not reach as they were.
+// the room of the table is a read error of its line; below 1 it counts as 1. The angle line
+// gives every angle.
 template <size_t N>
 void read_angles(FatigueInputReading& r, int& count, std::array<float, N>& angles) {
   r.in.next();
-  int n = count;
-  read_given_values(r, "number of angles", n);
+  int n = 0;
+  r.in.values({"number of angles"}, n);
   reader::check_room(n, static_cast<int>(N));
   count = std::max(n, 1);
   r.in.next();
   const std::span<float> used(angles.data(), static_cast<size_t>(count));
-  read_given_values(r, "angles", used);
+  r.in.values({"angle"}, used);
   for (float& a : used) a = DEG_TO_RAD_R(a);
 }
 
@@ -88,7 +93,7 @@ void listed_hotspots(FatigueInputReading& r, FatigueInputData& f, int n) {
   f.NHOT = n;
   for (size_t i = 0; i < static_cast<size_t>(std::max(n, 0)); ++i) {
     r.in.next();
-    read_given_values(r, "hot-spot coordinates x2 and x3", f.x2[i], f.x3[i]);
+    r.in.values({"x2 of the hot-spot", "x3 of the hot-spot"}, f.x2[i], f.x3[i]);
   }
 }
 
@@ -112,7 +117,8 @@ void READ_CYLINDER_ELEMENT(FatigueInputReading& r) {
 }
 
 void READ_HELIX_POSITIONS(FatigueInputReading& r) {
-  read_count(r, data().NHEPOS, kMaxHelixPositions);
+  read_count(r, data().NHEPOS, fatigue_defaults::kHelixPositions, kMaxHelixPositions,
+             "number of helix element positions");
   ++r.position_definitions;
 }
 
@@ -123,7 +129,8 @@ void READ_HELIX_POSITION_ANGLES(FatigueInputReading& r) {
 }
 
 void READ_CIRCULAR_HOTSPOTS(FatigueInputReading& r) {
-  read_count(r, data().NCIRCHOT, kMaxFatigueHotspots);
+  read_count(r, data().NCIRCHOT, fatigue_defaults::kCircularHotspots, kMaxFatigueHotspots,
+             "number of hot-spots");
   ++r.hotspot_definitions;
 }
 
@@ -142,16 +149,18 @@ void READ_HOTSPOT_SPECIFICATION(FatigueInputReading& r) {
   if (form.starts_with("CIRCULAR")) {
     int n = 0;
     float d = 0.0f;
-    read_text_values(std::string_view(form).substr(8), n, d);
+    reader::InputFile::word_values(std::string_view(form).substr(8),
+                                   {"number of hot-spots", "diameter of the circle"}, n, d);
     circular_hotspots(f, n, d);
   } else if (form.starts_with("RECTANGULAR")) {
     float w = 0.0f, t = 0.0f;
-    read_text_values(std::string_view(form).substr(11), w, t);
+    reader::InputFile::word_values(std::string_view(form).substr(11),
+                                   {"width of the section", "thickness of the section"}, w, t);
     rectangular_hotspots(f, w, t);
   } else {
     if (form == "GENERAL") r.in.next();
     int n = 0;
-    read_given_values(r, "number of hot-spots", n);
+    r.in.values({"number of hot-spots"}, n);
     listed_hotspots(r, f, n);
   }
   ++r.hotspot_definitions;
@@ -166,13 +175,15 @@ void READ_HELIX_STRESS_SPECIFICATION(FatigueInputReading& r) {
   const std::string line = r.in.upper();
   const std::string_view text(line);
   if (text.starts_with("TUBE") || text.starts_with("PIPE")) {
-    read_text_values(text.substr(4), f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
+    reader::InputFile::word_values(text.substr(4), {kBendingDiameter, kElasticModulus},
+                                   f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
     f.AXIAL_STRESS_RATIO = 1.0;
     f.HELIX_STRESS_SPEC = 2;
     return;
   }
   const bool named = text.starts_with("EQUIVALENT TUBE") || text.starts_with("EQUIVALENT PIPE");
-  read_text_values(named ? text.substr(15) : text, f.AXIAL_STRESS_RATIO, f.BENDING_DIAMETER,
-                   f.ELASTIC_MODULUS);
+  reader::InputFile::word_values(named ? text.substr(15) : text,
+                                 {"axial stress/tension ratio", kBendingDiameter, kElasticModulus},
+                                 f.AXIAL_STRESS_RATIO, f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
   f.HELIX_STRESS_SPEC = 1;
 }

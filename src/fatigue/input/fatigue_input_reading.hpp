@@ -1,10 +1,10 @@
 #pragma once
 // What the parts of the fatigue input reader share while it runs: the input file, the
 // reader's working state between the keyword loop and the set-up after "END" (with what the
-// read leaves for the step that takes the data, FatigueDataRead), the readers of the keywords,
-// and the value reads they use. The keyword readers write FATIGUE_INPUT_DATA directly; their
-// reads throw reader::ReadError, and their other failures AnalysisFailure (its detail lines
-// after the reader's error heading), which the reader's entry turns into its exits.
+// read leaves for the step that takes the data, FatigueDataRead), the readers of the keywords
+// and the defaults of their values. The keyword readers write FATIGUE_INPUT_DATA directly;
+// their reads throw reader::ReadError, and their other failures AnalysisFailure (its detail
+// lines after the reader's error heading), which the reader's entry turns into its exits.
 #include <cmath>
 #include <span>
 #include <string>
@@ -21,6 +21,25 @@ inline constexpr std::string_view kFatigueInputErrorHeading = "** Error in READ_
 // Identifiers of the fatigue data file (component, SN curve, load-case series) are kept in
 // this many characters.
 inline constexpr int kFatigueTextLength = 80;
+
+// The defaults of the values of the fatigue data file that have one: in force when their
+// keyword is not given (the reader sets them at its start), and taken by a keyword's line
+// that leaves the value out. Every other value of a line must be given.
+namespace fatigue_defaults {
+inline constexpr float kTimeWindowStart = 0.0f;
+inline constexpr float kTimeWindowEnd = 1.0e12f;
+inline constexpr int kHelixPositions = 16;
+inline constexpr int kCircularHotspots = 8;
+inline constexpr float kZeroStressCriterion = 0.0f;
+inline constexpr int kCycleCountingMethod = 3;
+inline constexpr float kStressScaling = 1.0e-6f;
+inline constexpr float kCurvatureScaling = 1.0f;
+inline constexpr float kTensionScaling = 1.0f;
+inline constexpr float kThicknessRefScaling = 1.0f;
+inline constexpr float kAccumulationTime = 31536000.0f;
+// The helix element's own external surface area ("STRUCTURAL").
+inline constexpr float kStructuralSurfaceArea = -1.0f;
+}  // namespace fatigue_defaults
 
 struct FatigueInputReading : FatigueDataRead {
   FatigueInputReading(reader::InputFile& file, int file_flag)
@@ -104,25 +123,6 @@ void READ_SINGLE_CASE(FatigueInputReading& r);
 // correction, hot-spots) and sizes and zeroes the result tables. Writes nothing. A failed check
 // throws AnalysisFailure (the result tables then stay empty).
 void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r);
-
-// Value reads of the current line: free-format from the whole line; a line short of values
-// leaves the targets it does not reach as they were. A value that cannot be read, or a real
-// that is not a finite number, is a read error of the line.
-template <class... T>
-void read_values(const FatigueInputReading& r, T&&... targets) {
-  r.in.values_or_keep(targets...);
-}
-// As read_values, for a line whose first value has no default: a blank line is a read error
-// that names the value (`what`), where read_values would leave every target as it was.
-template <class... T>
-void read_given_values(const FatigueInputReading& r, std::string_view what, T&&... targets) {
-  r.in.given_values_or_keep(what, targets...);
-}
-// As read_values, from a text of the caller (a line with a word taken off).
-template <class... T>
-void read_text_values(std::string_view text, T&&... targets) {
-  reader::InputFile::word_values_or_keep(text, targets...);
-}
 
 // The whole current line without its first blank-separated word, left-adjusted, without
 // trailing blanks.

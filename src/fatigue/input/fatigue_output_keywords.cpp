@@ -1,6 +1,5 @@
 // Keywords of the fatigue data file that choose what the fatigue analysis stores and prints.
 #include <array>
-#include <span>
 #include <string>
 
 #include "data/fatigue/fatigue_input_data.hpp"
@@ -34,9 +33,9 @@ void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r) {
   if (f.HELIX_RESPONSE_NAME.size() < field) f.HELIX_RESPONSE_NAME.resize(field, ' ');
   r.in.next();
   const std::string area_line = r.in.upper();
-  float area = -1.0f;
-  if (area_line != "STRUCTURAL" && area_line != "\\") {
-    read_values(r, area);
+  float area = fatigue_defaults::kStructuralSurfaceArea;
+  if (!area_line.empty() && area_line != "STRUCTURAL" && area_line != "\\") {
+    r.in.values({"helix element surface area"}, area);
     if (area == 0.0f)
       throw reader::ReadError{0, {"A helix element surface area of 0 cannot divide the response"}};
   }
@@ -48,13 +47,13 @@ void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r) {
 void READ_CYCLE_DISTRIBUTION(FatigueInputReading& r) {
   FatigueInputData& f = output_data();
   r.in.next();
-  int n = f.NCLASS;
-  read_given_values(r, "number of classes", n);
+  int n = 0;
+  r.in.values({"number of classes"}, n);
   if (n < 1) throw reader::ReadError{0, {"The number of classes must be 1 or more"}};
   n = std::min(n, kMaxCycleClasses);
   float maximum = -1.0f;
   const std::string rest = LINE_AFTER_FIRST_WORD(r);
-  if (!rest.empty()) read_text_values(rest, maximum);
+  if (!rest.empty()) reader::InputFile::word_values(rest, {"largest class limit"}, maximum);
   f.NCLASS = n;
   f.CLASS_LIMITS.assign(static_cast<size_t>(n) + 1, 0.0f);
   if (maximum > 0.0f) {
@@ -78,14 +77,15 @@ void READ_NOMINAL_STRESS_CLASSES(FatigueInputReading&) { output_data().SCF_CLASS
 void READ_DEBUG_PLOT_FILE(FatigueInputReading& r) {
   FatigueInputData& f = output_data();
   r.in.next();
-  int n = f.NDEBUG_PLOT;
-  read_given_values(r, "number of selections", n);
+  int n = 0;
+  r.in.values({"number of selections"}, n);
   f.NDEBUG_PLOT = n;
   f.DEBUG_PLOT_LIST.clear();
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     std::array<float, 3> selection{};
-    read_given_values(r, "case, position and hot-spot number", std::span<float>(selection));
+    r.in.values({"case number", "position number", "hot-spot number"}, selection[0],
+                selection[1], selection[2]);
     f.DEBUG_PLOT_LIST.insert(f.DEBUG_PLOT_LIST.end(), selection.begin(), selection.end());
   }
 }

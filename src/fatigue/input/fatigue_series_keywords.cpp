@@ -7,25 +7,30 @@ namespace {
 
 FatigueInputData& series_data() { return FATIGUE_INPUT_DATA; }
 
-// One value from the next line into the field; a blank line keeps its default.
+// One value from the next line into the field; a line that leaves it out (a blank line)
+// gives its default.
 template <class T>
-void read_one(FatigueInputReading& r, T& field) {
+void read_one(FatigueInputReading& r, T& field, T default_value, std::string_view name) {
+  field = default_value;
   r.in.next();
-  read_values(r, field);
+  r.in.values_or_defaults(0, {name}, field);
 }
 
 // The filter period from the next line, which has no default.
 void read_filter_period(FatigueInputReading& r) {
   r.in.next();
-  read_given_values(r, "filter period", series_data().FILTER_PERIOD);
+  r.in.values({"filter period"}, series_data().FILTER_PERIOD);
 }
 
 }  // namespace
 
 void READ_TIME_WINDOW(FatigueInputReading& r) {
   FatigueInputData& f = series_data();
+  f.TIME_WINDOW_START = fatigue_defaults::kTimeWindowStart;
+  f.TIME_WINDOW_END = fatigue_defaults::kTimeWindowEnd;
   r.in.next();
-  read_values(r, f.TIME_WINDOW_START, f.TIME_WINDOW_END);
+  r.in.values_or_defaults(0, {"start of the time window", "end of the time window"},
+                          f.TIME_WINDOW_START, f.TIME_WINDOW_END);
   f.TIME_WINDOW_FLAG = 1;
 }
 
@@ -42,7 +47,8 @@ void READ_HIGH_PASS_FILTER(FatigueInputReading& r) {
 void READ_BAND_PASS_FILTER(FatigueInputReading& r) {
   FatigueInputData& f = series_data();
   r.in.next();
-  read_given_values(r, "filter periods", f.BAND_PERIODS[0], f.BAND_PERIODS[1]);
+  r.in.values({"first filter period", "second filter period"}, f.BAND_PERIODS[0],
+              f.BAND_PERIODS[1]);
   f.FILTER_TYPE = 3;
 }
 
@@ -53,13 +59,14 @@ void READ_REMOVE_EQUAL_STRESSES(FatigueInputReading&) { series_data().REMOVE_EQU
 void READ_MEAN_CROSSING_TRUNCATION(FatigueInputReading&) { series_data().MEAN_CROSSING_TRUNCATION = 1; }
 
 void READ_ZERO_STRESS_CRITERION(FatigueInputReading& r) {
-  read_one(r, series_data().ZERO_STRESS_CRITERION);
+  read_one(r, series_data().ZERO_STRESS_CRITERION, fatigue_defaults::kZeroStressCriterion,
+           "zero stress criterion");
 }
 
 // Methods 1, 2, 3 and 10; any other code counts by method 3.
 void READ_CYCLE_COUNTING_METHOD(FatigueInputReading& r) {
-  int method = series_data().CYCLE_COUNTING_METHOD;
-  read_one(r, method);
+  int method = 0;
+  read_one(r, method, fatigue_defaults::kCycleCountingMethod, "cycle counting method");
   series_data().CYCLE_COUNTING_METHOD =
       method == 1 || method == 2 || method == 3 || method == 10 ? method : 3;
 }
@@ -68,28 +75,40 @@ void READ_CYCLE_COUNTING_METHOD(FatigueInputReading& r) {
 // strength, which the three corrections divide by: it must be above 0 for them.
 void READ_MEAN_STRESS_CORRECTION(FatigueInputReading& r) {
   FatigueInputData& f = series_data();
-  int method = f.MEAN_STRESS_METHOD;
+  int method = 0;
   r.in.next();
-  read_given_values(r, "mean stress correction method", method, f.MEAN_STRESS_REFERENCE);
+  r.in.values({"mean stress correction method", "reference strength"}, method,
+              f.MEAN_STRESS_REFERENCE);
   f.MEAN_STRESS_METHOD = method >= 0 && method <= 3 ? method : 0;
   f.MEAN_STRESS_SWITCH = 1;
   if (f.MEAN_STRESS_METHOD > 0 && !(f.MEAN_STRESS_REFERENCE > 0.0f))
     throw reader::ReadError{0, {"The reference strength of a mean stress correction must be above 0"}};
 }
 
-void READ_STRESS_CONVERSION(FatigueInputReading& r) { read_one(r, series_data().STRESS_SCALING); }
+void READ_STRESS_CONVERSION(FatigueInputReading& r) {
+  read_one(r, series_data().STRESS_SCALING, fatigue_defaults::kStressScaling,
+           "stress conversion factor");
+}
 
-void READ_CURVATURE_CONVERSION(FatigueInputReading& r) { read_one(r, series_data().CURVATURE_SCALING); }
+void READ_CURVATURE_CONVERSION(FatigueInputReading& r) {
+  read_one(r, series_data().CURVATURE_SCALING, fatigue_defaults::kCurvatureScaling,
+           "curvature conversion factor");
+}
 
-void READ_TENSION_CONVERSION(FatigueInputReading& r) { read_one(r, series_data().TENSION_SCALING); }
+void READ_TENSION_CONVERSION(FatigueInputReading& r) {
+  read_one(r, series_data().TENSION_SCALING, fatigue_defaults::kTensionScaling,
+           "tension conversion factor");
+}
 
 void READ_THICKNESS_REFERENCE_CONVERSION(FatigueInputReading& r) {
-  read_one(r, series_data().THICKNESS_REF_SCALING);
+  read_one(r, series_data().THICKNESS_REF_SCALING, fatigue_defaults::kThicknessRefScaling,
+           "thickness reference conversion factor");
 }
 
 // The damage is the damage rate times this time: 0 or below would give no damage at all.
 void READ_ACCUMULATION_TIME(FatigueInputReading& r) {
-  read_one(r, series_data().ACCUMULATION_TIME);
+  read_one(r, series_data().ACCUMULATION_TIME, fatigue_defaults::kAccumulationTime,
+           "accumulation time");
   if (!(series_data().ACCUMULATION_TIME > 0.0f))
     throw reader::ReadError{0, {"The fatigue damage accumulation time must be above 0"}};
 }

@@ -27,7 +27,7 @@ void READ_EQUIVALENT_TUBE_MODEL(FatigueInputReading& r) {
     f.EQUIV_TUBE_FRICTION = 0;
     return;
   }
-  read_values(r, f.FRICTION_STRESS_RANGE);
+  r.in.values({"friction stress range"}, f.FRICTION_STRESS_RANGE);
   f.EQUIV_TUBE_FRICTION = f.FRICTION_STRESS_RANGE > 0.0f ? 1 : 0;
 }
 
@@ -52,7 +52,7 @@ void READ_HELIX_MODEL(FatigueInputReading& r) {
   f.STRESS_METHOD = 1;
   r.in.next();
   int k = 0;
-  read_given_values(r, "helix model number k", k);
+  r.in.values({"helix model number k"}, k);
   switch (k) {
     case 2:
       f.FRICTION_STRESS_MODEL = 2;
@@ -67,7 +67,7 @@ void READ_HELIX_MODEL(FatigueInputReading& r) {
       f.CONTACT_FORCE_OPTION = 1;
       const std::string force = LINE_AFTER_FIRST_WORD(r);
       if (force.empty()) throw reader::ReadError{0, {"Helix model 4 needs the axial force"}};
-      read_text_values(force, f.SPECIFIED_AXIAL_FORCE);
+      reader::InputFile::word_values(force, {"axial force"}, f.SPECIFIED_AXIAL_FORCE);
       break;
     }
     default:
@@ -85,16 +85,17 @@ void READ_HELIX_MODEL(FatigueInputReading& r) {
 // read, so a count that the file does not hold ends at the end of the file.
 void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
   r.in.next();
-  int n = ARETAB_TABLE.NTAB;
+  int n = 0;
   float x3 = 0.0f;
-  read_given_values(r, "number of table lines and X3", n, x3);
+  r.in.values({"number of table lines", "X3 of the bending stresses"}, n, x3);
   if (n < 2) throw reader::ReadError{0, {"A tabulated response needs 2 points or more"}};
   AretabTable table;
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     double force = 0.0, friction = 0.0, axial = 0.0, bending = 0.0;
-    read_given_values(r, "axial force, friction force and stresses of the table line", force,
-                      friction, axial, bending);
+    r.in.values({"effective axial force", "available friction force",
+                 "stress from the axial stiffness", "stress from the bending stiffness"},
+                force, friction, axial, bending);
     if (i >= 2) {
       const double step = force - table.TENSION.back();
       const double first_step = i == 2 ? step : table.TENSION[1] - table.TENSION[0];
@@ -118,7 +119,7 @@ void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
 
 void READ_RESPONSE_INTERPOLATION(FatigueInputReading& r) {
   r.in.next();
-  read_given_values(r, "number of interpolation levels", stress_model_data().NINTERP);
+  r.in.values({"number of interpolation levels"}, stress_model_data().NINTERP);
   reader::check_memory(std::to_string(stress_model_data().NINTERP) + " interpolation points",
                        reader::array_bytes(AXSYRESP_IP_POINT_BYTES(), {stress_model_data().NINTERP}));
   stress_model_data().RESPONSE_INTERPOLATION = 1;
@@ -127,8 +128,8 @@ void READ_RESPONSE_INTERPOLATION(FatigueInputReading& r) {
 // First and last tension and the number of points; the tabulation runs after "END".
 void READ_RESPONSE_TABULATION(FatigueInputReading& r) {
   r.in.next();
-  read_given_values(r, "first and last tension and the number of points",
-                    r.tabulation_first_tension, r.tabulation_last_tension, r.tabulation_points);
+  r.in.values({"first tension", "last tension", "number of points"},
+              r.tabulation_first_tension, r.tabulation_last_tension, r.tabulation_points);
   reader::check_memory(std::to_string(r.tabulation_points) + " tabulation points",
                        reader::array_bytes(ARETAB_POINT_BYTES, {r.tabulation_points}));
   r.tabulation_requested = true;

@@ -9,6 +9,7 @@
 #include "fatigue/input/fatigue_input_reading.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/line_words.hpp"
+#include "framework/reader/main_input_lines.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -75,21 +76,21 @@ constexpr FatigueKeyword kFatigueKeywords[] = {
 
 // The fields that the reader sets at its start; the others keep their values.
 void set_defaults(FatigueInputData& f) {
-  f.TIME_WINDOW_START = 0.0f;
-  f.TIME_WINDOW_END = 1.0e12f;
-  f.NHEPOS = 16;
-  f.NCIRCHOT = 8;
+  f.TIME_WINDOW_START = fatigue_defaults::kTimeWindowStart;
+  f.TIME_WINDOW_END = fatigue_defaults::kTimeWindowEnd;
+  f.NHEPOS = fatigue_defaults::kHelixPositions;
+  f.NCIRCHOT = fatigue_defaults::kCircularHotspots;
   f.FILTER_TYPE = 0;
-  f.ACCUMULATION_TIME = 31536000.0f;
+  f.ACCUMULATION_TIME = fatigue_defaults::kAccumulationTime;
   f.LAYER = 0;
   f.TIME_WINDOW_FLAG = 0;
   f.REMOVE_EQUAL_STRESSES = 0;
-  f.ZERO_STRESS_CRITERION = 0.0f;
+  f.ZERO_STRESS_CRITERION = fatigue_defaults::kZeroStressCriterion;
   f.MEAN_CROSSING_TRUNCATION = 0;
-  f.CURVATURE_SCALING = 1.0f;
-  f.TENSION_SCALING = 1.0f;
-  f.STRESS_SCALING = 1.0e-6f;
-  f.THICKNESS_REF_SCALING = 1.0f;
+  f.CURVATURE_SCALING = fatigue_defaults::kCurvatureScaling;
+  f.TENSION_SCALING = fatigue_defaults::kTensionScaling;
+  f.STRESS_SCALING = fatigue_defaults::kStressScaling;
+  f.THICKNESS_REF_SCALING = fatigue_defaults::kThicknessRefScaling;
   f.STRESS_METHOD = 1;
   f.CYLINDER_SWITCH = 0;
   f.STRESS_EXPORT = 0;
@@ -99,7 +100,7 @@ void set_defaults(FatigueInputData& f) {
   f.AXISYM_RESPONSE_MODE = 1;
   f.FRICTION_STRESS_RANGE = 0.0f;
   f.HELIX_STRESS_SPEC = 0;
-  f.CYCLE_COUNTING_METHOD = 3;
+  f.CYCLE_COUNTING_METHOD = fatigue_defaults::kCycleCountingMethod;
   f.MEAN_STRESS_SWITCH = 0;
   f.MEAN_STRESS_METHOD = 0;
   f.NDEBUG_PLOT = 0;
@@ -136,6 +137,8 @@ void read_keywords(FatigueInputReading& r) {
     } else if (r.own_file) {
       r.in.warn_unknown_group("** Warning in READ_FATIGUE_INPUT **",
                               recio::upper_az_copy(r.in.kept()));
+    } else {
+      r.in.pass_over();
     }
   }
 }
@@ -188,6 +191,8 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
   try {
     read_keywords(reading);
     in.close();
+    if (file_flag != 1)
+      status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::FatigueData, in);
     COMPLETE_FATIGUE_INPUT(reading);
     read = reading;
   } catch (const reader::ReadError& error) {
@@ -205,5 +210,8 @@ void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::st
                         int /*screen_unit*/, int& status) {
   KeptRead read;
   READ_FATIGUE_DATA(input_unit, listing_unit, file_flag, name, read, status);
-  if (status >= 0) TAKE_FATIGUE_DATA(read, listing_unit, status);
+  if (status < 0) return;
+  int taken = 0;
+  TAKE_FATIGUE_DATA(read, listing_unit, taken);
+  if (taken < 0) status = taken;
 }

@@ -2,12 +2,29 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "axisym/axsyresp_records.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "framework/number_texts.hpp"
 #include "numerics/store/global_response_condition.hpp"
 #include "platform/fixed_text.hpp"
+
+namespace {
+
+// The endings after a condition's output name of the files whose names no switch changes.
+constexpr std::string_view kCyclesListingEnding = "_cycles.lis";
+constexpr std::string_view kLifeTablesEnding = "_fatigue_life.lis";
+constexpr std::string_view kStressExportEnding = "_stress";
+constexpr std::string_view kPlotStart = "_pf";
+constexpr std::string_view kPlotEnding = ".plo";
+
+bool whole_number_text(std::string_view digits) {
+  return !digits.empty() && digits.size() <= 9 && digits[0] != '0' &&
+         digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
 
 ShortTermFileNames SHORT_TERM_FILE_NAMES(std::string_view output_name) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
@@ -17,22 +34,41 @@ ShortTermFileNames SHORT_TERM_FILE_NAMES(std::string_view output_name) {
   if (f.CYCLE_DISTRIBUTION == 1) {
     names.distribution = CYCLE_DISTRIBUTION_FILE_NAME(stem);
     if (f.PRINT_CYCLE_DISTRIBUTION == 1)
-      names.cycles_listing = FATIGUE_OUTPUT_FILE_NAME(stem, "_cycles.lis");
+      names.cycles_listing = FATIGUE_OUTPUT_FILE_NAME(stem, kCyclesListingEnding);
   }
-  if (f.STRESS_EXPORT > 0) names.stress_export = SERIES_STORE_FILE_NAMES(stem + "_stress");
+  if (f.STRESS_EXPORT > 0) names.stress_export = SERIES_STORE_FILE_NAMES(stem + std::string(kStressExportEnding));
   if (f.HELIX_RESPONSE_EXPORT == 1 && f.STRESS_METHOD == 1)
     names.local_export =
         SERIES_STORE_FILE_NAMES(stem + "_" + std::string(recio::trim_right(f.HELIX_RESPONSE_NAME)));
-  names.life_tables = FATIGUE_OUTPUT_FILE_NAME(stem, "_fatigue_life.lis");
+  names.life_tables = FATIGUE_OUTPUT_FILE_NAME(stem, kLifeTablesEnding);
   return names;
+}
+
+bool CONDITION_RESULT_FILE(std::string_view output_name, std::string_view file_name) {
+  const std::string_view stem = recio::trim_right(output_name);
+  if (stem.empty() || !file_name.starts_with(stem)) return false;
+  const std::string_view ending = file_name.substr(stem.size());
+  for (const std::string_view fixed :
+       {kConditionListingEnding, kShortTermDamageEnding, kLifeTablesEnding, kCyclesListingEnding})
+    if (ending == fixed) return true;
+  if (ending == std::string(kCycleDistributionEnding) + std::string(kDistributionFileEnding)) return true;
+  if (!ending.starts_with('_')) return false;
+  if (ending.starts_with(kPlotStart) && ending.ends_with(kPlotEnding) &&
+      whole_number_text(ending.substr(kPlotStart.size(), ending.size() - kPlotStart.size() - kPlotEnding.size())))
+    return true;
+  // A series store named after the condition: "_<export>.ts" and "_<export>.key".
+  for (const std::string_view store : {kSeriesFileEnding, kKeyFileEnding})
+    if (ending.size() > store.size() + 1 && ending.ends_with(store)) return true;
+  return false;
 }
 
 std::string SHORT_TERM_PLOT_FILE_NAME(std::string_view output_name, int k) {
   std::string digits;
   int length = 0;
   INT_TO_TEXT(k, digits, length);
-  return FATIGUE_OUTPUT_FILE_NAME(output_name,
-                                  "_pf" + digits.substr(0, static_cast<size_t>(length)) + ".plo");
+  return FATIGUE_OUTPUT_FILE_NAME(output_name, std::string(kPlotStart) +
+                                                   digits.substr(0, static_cast<size_t>(length)) +
+                                                   std::string(kPlotEnding));
 }
 
 int SHORT_TERM_PLOT_REQUEST(int icase, int ipos, int ihot) {

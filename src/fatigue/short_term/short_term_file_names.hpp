@@ -24,6 +24,13 @@ ShortTermFileNames SHORT_TERM_FILE_NAMES(std::string_view output_name);
 
 // "<output_name>_pf<k>.plo": the plot file of plot request k.
 std::string SHORT_TERM_PLOT_FILE_NAME(std::string_view output_name, int k);
+
+// Whether a file of this name (without its folder) is one that the analysis of a condition
+// whose output name is output_name writes under some fatigue data, whatever its switches: the
+// condition's listing ("<name>.log"), its damage file, cycle distribution and its listing,
+// life tables, hot-spot plots ("_pf<k>.plo") and series exports (a store "<name>_<export>",
+// the stress export's and the local helix response's of any name).
+bool CONDITION_RESULT_FILE(std::string_view output_name, std::string_view file_name);
 // The number (from 1) of the first plot request of FATIGUE_INPUT_DATA that names the result
 // (icase, ipos, ihot); 0 when none does.
 int SHORT_TERM_PLOT_REQUEST(int icase, int ipos, int ihot);

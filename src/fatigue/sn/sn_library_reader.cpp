@@ -12,6 +12,7 @@
 #include "fatigue/sn/sn_curve_listing.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/padded_copy.hpp"
+#include "framework/reader/main_input_lines.hpp"
 #include "numerics/kit/finite_values.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
@@ -219,8 +220,10 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
             recio::write(listing_unit, R"f((5X,A,/,5X,A))f", in.file_name_text(),
                          in.unknown_lines_text());
           status = -1;
-        } else if (print_switch == 1 && listing_unit >= 0) {
-          PRINT_SN_LIBRARY_SUMMARY(listing_unit);
+        } else {
+          if (warning_switch != 1)
+            status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::SnLibrary, in);
+          if (print_switch == 1 && listing_unit >= 0) PRINT_SN_LIBRARY_SUMMARY(listing_unit);
         }
         return;
       }
@@ -228,9 +231,12 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
         READ_SN_CURVE(in, keyword, SN_CURVE_DATA, curve_status);
         if (curve_status == 0) continue;
       } else {
-        if (warning_switch == 1)
+        if (warning_switch == 1) {
           in.warn_unknown_group("** Warning in READ_SN_LIBRARY **",
                                 recio::fixed(keyword, kSnCurveIdLength));
+        } else {
+          in.pass_over();
+        }
         continue;
       }
     }

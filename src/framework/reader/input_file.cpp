@@ -56,10 +56,12 @@ template void check_bound<int>(bool, std::string_view, int, std::string_view);
 template void check_bound<float>(bool, std::string_view, float, std::string_view);
 template void check_bound<double>(bool, std::string_view, double, std::string_view);
 
-void check_value_count(size_t given, size_t needed) {
+void check_value_count(size_t given, size_t needed, std::string_view missing) {
   if (given >= needed) return;
-  throw ReadError{0, {"The line gives " + counted(given, "value", "values") + "; " +
-                      counted(needed, "is", "are") + " needed"}};
+  std::string text = "The line gives " + counted(given, "value", "values") + "; " +
+                     counted(needed, "is", "are") + " needed";
+  if (!missing.empty()) text += ": the " + std::string(missing) + " is missing";
+  throw ReadError{0, {std::move(text)}};
 }
 
 std::string padded_file_name(std::string_view text) {
@@ -156,7 +158,30 @@ std::vector<std::string> InputFile::words(size_t max_words) const {
   return result;
 }
 
-void InputFile::check_outcome(const recio::ListReadResult& result, bool short_line_allowed) {
+namespace {
+
+// The name of value k (from 0) of the targets, numbered within a span of more than one value;
+// empty when the names do not reach its target.
+std::string value_name(std::span<const recio::ListTarget> targets, ValueNames names, size_t k) {
+  size_t first = 0;
+  auto name = names.begin();
+  for (const recio::ListTarget& target : targets) {
+    if (name == names.end()) break;
+    if (k < first + target.count()) {
+      if (target.count() == 1) return std::string(*name);
+      return std::string(*name) + " " + std::to_string(k - first + 1);
+    }
+    first += target.count();
+    ++name;
+  }
+  return {};
+}
+
+}  // namespace
+
+void InputFile::check_outcome(const recio::ListReadResult& result,
+                              std::span<const recio::ListTarget> targets, ValueNames names,
+                              size_t required, bool blank) {
   if (!result.not_finite.empty()) {
     // A literal NaN or Inf has no digit; a number with digits overflowed its type.
     const std::string value(result.not_finite);
@@ -170,8 +195,15 @@ void InputFile::check_outcome(const recio::ListReadResult& result, bool short_li
     throw ReadError{0, {"The value " + std::string(result.bad_value) + " cannot be read as " +
                         (integer ? "an integer" : "a number")}};
   }
-  if (result.outcome == recio::ListOutcome::RanOut && !short_line_allowed)
-    check_value_count(result.values_taken, result.values_wanted);
+  const size_t needed = std::min(required, result.values_wanted);
+  if (result.first_left_out >= needed) return;
+  const std::string missing = value_name(targets, names, result.first_left_out);
+  if (blank && !missing.empty())
+    throw ReadError{0, {"The line is blank; it must give the " + missing}};
+  check_value_count(result.values_given, needed, missing);
+  // A null value or a slash leaves a value out of a line that gives as many as are needed.
+  throw ReadError{0, {"The line leaves out value " + std::to_string(result.first_left_out + 1) +
+                      (missing.empty() ? std::string() : ": the " + missing + " is missing")}};
 }
 
 void InputFile::write_read_error(std::string_view heading, std::string_view tail,
@@ -197,22 +229,35 @@ void InputFile::write_open_error(std::string_view heading, int code) const {
   });
 }
 
-void InputFile::write_line_place(int unit) const {
-  const bool blank = whole().empty();
+namespace {
+
+void write_place(int unit, std::string_view file_name, int line, bool blank) {
   recio::write(unit, "(5X,'File name.....: ',A,/,5X,'Line number...: ',I5,A)",
-               recio::trim_right(name_), line_counter_, blank ? " (a blank line)" : "");
+               recio::trim_right(file_name), line, blank ? " (a blank line)" : "");
+}
+
+}  // namespace
+
+void write_unknown_line_block(const MessageUnits& messages, std::string_view heading,
+                              std::string_view identifier, std::string_view file_name, int line,
+                              bool blank) {
+  messages.screen_first([&](int unit) {
+    recio::write(unit, "(/,5X,A)", heading);
+    recio::write(unit, "(5X,'Unkown data group Identifier: ',/,5X,'Specified identifier: ',A)",
+                 identifier);
+    write_place(unit, file_name, line, blank);
+    recio::write(unit, "()");
+  });
+}
+
+void InputFile::write_line_place(int unit) const {
+  write_place(unit, name_, line_counter_, whole().empty());
 }
 
 void InputFile::write_unknown_line_warning(std::string_view heading,
                                            std::string_view identifier) {
   unknown_lines_.push_back(line_counter_);
-  messages_.screen_first([&](int unit) {
-    recio::write(unit, "(/,5X,A)", heading);
-    recio::write(unit, "(5X,'Unkown data group Identifier: ',/,5X,'Specified identifier: ',A)",
-                 identifier);
-    write_line_place(unit);
-    recio::write(unit, "()");
-  });
+  write_unknown_line_block(messages_, heading, identifier, name_, line_counter_, whole().empty());
 }
 
 void InputFile::warn_unknown_group(std::string_view heading, std::string_view identifier) {

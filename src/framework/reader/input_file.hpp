@@ -21,6 +21,8 @@
 //     }
 //     return reader::READ_OK;
 //   }
+#include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,8 +68,15 @@ template <class T>
 void check_bound(bool within, std::string_view what, T value, std::string_view bound);
 
 // Throws ReadError when a line gives fewer values than are needed: "The line gives <given>
-// values; <needed> are needed" (the text of a short line that values() reads).
-void check_value_count(size_t given, size_t needed);
+// values; <needed> are needed" (the text of a short line that values() reads), with ": the
+// <missing> is missing" after it when the missing value's name is given.
+void check_value_count(size_t given, size_t needed, std::string_view missing = {});
+
+// The names of the values of a line, one per read target in the order of the targets: the
+// name of a span of more than one value is that of each of its values, which the messages
+// number from 1 ("usage factor" gives "usage factor 2"). Fewer names than targets leave the
+// later values unnamed.
+using ValueNames = std::initializer_list<std::string_view>;
 
 // A file name taken from a text: without trailing blanks, blank-padded to 200 characters when
 // shorter (a longer name is kept whole).
@@ -132,37 +141,39 @@ class InputFile {
   std::string name_line(std::string_view ending = {}) const;
 
   // Reads values free-format (list-directed) from the whole line into the targets
-  // (variables or spans). A value that cannot be read, a line that ends before every target
-  // has a value, or a value that is not finite (a literal NaN or Inf, or a number beyond the
-  // range of its target's type) throws ReadError; the last names the value in its detail.
+  // (variables or spans), every one of them from the line. A value that cannot be read, a
+  // value left out (the line ends before every target has a value, a slash ends it, or a null
+  // value stands for it), or a value that is not finite (a literal NaN or Inf, or a number
+  // beyond the range of its target's type) throws ReadError; its detail names the value. With
+  // names (ValueNames, one per target), the detail of a value left out names it: "The line
+  // gives 1 value; 2 are needed: the usage factor 2 is missing", or "The line is blank; it
+  // must give the usage factor 1" for a blank line.
   template <class... T>
   void values(T&&... targets) const {
-    check_outcome(recio::read_list(whole(), std::forward<T>(targets)...), false);
+    read_text(whole(), {}, kAllValues, std::forward<T>(targets)...);
   }
-  // As values(), but a line that ends early leaves the remaining targets as they were.
   template <class... T>
-  void values_or_keep(T&&... targets) const {
-    check_outcome(recio::read_list(whole(), std::forward<T>(targets)...), true);
+  void values(ValueNames names, T&&... targets) const {
+    read_text(whole(), names, kAllValues, std::forward<T>(targets)...);
   }
-  // As values_or_keep(), for a line whose first value has no default: a blank line throws
-  // ReadError naming that value (`what`: "probability of the condition"), where it would leave
-  // every target as it was.
+  // As values(), for a line whose values after the first `required` have defaults: those may
+  // be left out, and then the targets keep what they hold. The caller sets each of them to
+  // its default (the one the input reference states) before the call, never to a value it
+  // held before.
   template <class... T>
-  void given_values_or_keep(std::string_view what, T&&... targets) const {
-    check_not_blank(what);
-    values_or_keep(std::forward<T>(targets)...);
+  void values_or_defaults(size_t required, ValueNames names, T&&... targets) const {
+    read_text(whole(), names, required, std::forward<T>(targets)...);
   }
   // Throws ReadError when the line is blank: "The line is blank; it must give the <what>".
   void check_not_blank(std::string_view what) const;
-  // Reads values free-format from one word (or any text); as values().
+  // Reads values free-format from one word (or any text of the line); as values().
   template <class... T>
   static void word_values(std::string_view word, T&&... targets) {
-    check_outcome(recio::read_list(word, std::forward<T>(targets)...), false);
+    read_text(word, {}, kAllValues, std::forward<T>(targets)...);
   }
-  // As word_values(), but a text that ends early leaves the remaining targets as they were.
   template <class... T>
-  static void word_values_or_keep(std::string_view text, T&&... targets) {
-    check_outcome(recio::read_list(text, std::forward<T>(targets)...), true);
+  static void word_values(std::string_view text, ValueNames names, T&&... targets) {
+    read_text(text, names, kAllValues, std::forward<T>(targets)...);
   }
 
   // For values just read from the whole line in double precision that are kept as 4-byte
@@ -191,6 +202,11 @@ class InputFile {
   // the line (below) and an empty line; screen first. The line's number is kept
   // (unknown_line_count, read_status).
   void write_unknown_line_warning(std::string_view heading, std::string_view identifier);
+  // A line of the main input file (file flag 0) that the reader passes over, not being its
+  // own: its number is kept (passed_over_lines) for the lines that no reader of the main
+  // input takes (main_input_lines.hpp). Nothing is written.
+  void pass_over() { passed_over_.push_back(line_counter_); }
+  const std::vector<int>& passed_over_lines() const { return passed_over_; }
   // Unrecognised line of a file that such a line refuses at its end: an empty line, the
   // heading, "Unknown data group identifier : " with the identifier as given and the place of
   // the line; screen first. The line's number is kept for unknown_lines_detail().
@@ -214,7 +230,19 @@ class InputFile {
   AnalysisFailure naming_the_file(AnalysisFailure failure) const;
 
  private:
-  static void check_outcome(const recio::ListReadResult& result, bool short_line_allowed);
+  static constexpr size_t kAllValues = SIZE_MAX;
+  template <class... T>
+  static void read_text(std::string_view text, ValueNames names, size_t required, T&&... targets) {
+    static_assert((recio::kListTargetArgument<T> && ...), "read targets must be variables or spans");
+    const recio::ListTarget list[] = {recio::ListTarget(targets)...};
+    const std::span<const recio::ListTarget> all(list, sizeof...(T));
+    check_outcome(recio::read_list_items(text, all), all, names, required, text.empty());
+  }
+  // Throws ReadError for a value that cannot be read or is not finite, and for one of the
+  // first `required` values that the text leaves out (blank: the text is empty).
+  static void check_outcome(const recio::ListReadResult& result,
+                            std::span<const recio::ListTarget> targets, ValueNames names,
+                            size_t required, bool blank);
   // The place of the current line in a warning: "File name.....: " with the name and
   // "Line number...: " with the line number (I5), " (a blank line)" after it for a blank line.
   void write_line_place(int unit) const;
@@ -225,6 +253,13 @@ class InputFile {
   std::string kept_;
   int line_counter_ = 0;
   std::vector<int> unknown_lines_;
+  std::vector<int> passed_over_;
 };
+
+// The block of write_unknown_line_warning for a line read before: line `line` of the file
+// `file_name`, its identifier as compared, `blank` for a blank line.
+void write_unknown_line_block(const MessageUnits& messages, std::string_view heading,
+                              std::string_view identifier, std::string_view file_name, int line,
+                              bool blank);
 
 }  // namespace reader

@@ -1,15 +1,20 @@
 #include "main/run_files/held_run_files.hpp"
 
+#include <sys/stat.h>
+
 #include <string_view>
 #include <utility>
 
+#include "framework/failure_notice.hpp"
 #include "framework/sys/file_identity.hpp"
 #include "platform/held_outputs.hpp"
+#include "platform/os_path.hpp"
 #include "platform/output_failure.hpp"
 
 namespace {
 
 struct HeldRunFiles {
+  std::vector<std::string> record;
   std::vector<std::string> results;
   sys::FileIndex inputs;
   std::string failure;
@@ -31,10 +36,28 @@ std::string failure_text(const recio::ReleaseFailure& f) {
   return "cannot create the file " + f.name + reason + "; this run left the folder as it was";
 }
 
+// Whether a file (or a link) of the record stands in the folder.
+bool record_in_folder() {
+  struct stat st {};
+  for (const std::string& name : held().record)
+    if (::lstat(recio::os_path(name).c_str(), &st) == 0) return true;
+  return false;
+}
+
+// The line on standard error of a release that removed the drafts a killed run left.
+void write_drafts_notice(const std::vector<std::string>& drafts, bool record_was_there) {
+  std::string names;
+  for (const std::string& draft : drafts) names += (names.empty() ? "" : ", ") + draft;
+  write_failure_notice_without_log(
+      std::string(record_was_there ? "found the drafts " : "found no log, status or result interface file, but the drafts ") +
+      names + " of a run stopped while it replaced its record: removed them");
+}
+
 }  // namespace
 
 void HOLD_RUN_FILES(std::vector<std::string> record, std::vector<std::string> results) {
   held() = HeldRunFiles{};
+  held().record = record;
   held().results = std::move(results);
   recio::hold_outputs([](const std::string& path) { return held().inputs.find(path).has_value(); },
                       std::move(record));
@@ -47,7 +70,11 @@ void NOTE_RUN_INPUTS(const RunFileList& files) {
 void RELEASE_RUN_FILES(HeldResults results) {
   std::vector<std::string_view> left;
   if (results == HeldResults::LeftAlone) left.assign(held().results.begin(), held().results.end());
-  if (const auto failure = recio::release_held_outputs(left)) held().failure = failure_text(*failure);
+  if (!recio::holding_outputs()) return;
+  const bool record_was_there = record_in_folder();
+  std::vector<std::string> drafts;
+  if (const auto failure = recio::release_held_outputs(left, &drafts)) held().failure = failure_text(*failure);
+  if (!drafts.empty()) write_drafts_notice(drafts, record_was_there);
 }
 
 const std::string& RUN_FILES_RELEASE_FAILURE() { return held().failure; }

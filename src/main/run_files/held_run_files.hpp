@@ -6,9 +6,10 @@
 // data files name. The release, before the first analysis (or at the run's end, whichever
 // comes first), leaves alone every file noted as an input by then. It writes every held file
 // whole under a draft name before it changes anything (so that a run without room for them
-// leaves the folder as it was), then replaces the run's record as one (its result interface
-// files, its status file and its log: every earlier one goes before the first new one takes
-// its name), before any other file of an earlier run changes.
+// leaves the folder as it was), then replaces the run's record as one (its status file, result
+// interface files and log: every earlier one goes before the first new one takes its name),
+// before any other file of an earlier run changes. Drafts that a run killed during its release
+// left are removed then, and one line on standard error says so.
 #include <string>
 #include <vector>
 
@@ -25,7 +26,11 @@ void NOTE_RUN_INPUTS(const RunFileList& files);
 // before its analyses, and leaves the earlier results of their names as they were
 // (LeftAlone). The failure of the release is kept: the line for standard error that says what
 // failed and why (and, when the release could not write its files, that the folder is as it
-// was), empty when nothing failed.
+// was), empty when nothing failed. When the release finds and removes the drafts of a run
+// killed during its own release, it writes one line on standard error that names them and
+// says whether the folder held no file of a record beside them (that run was killed between
+// the removal of the earlier record and the renames of its drafts), so that a user who saw
+// the results without their log knows what happened.
 enum class HeldResults { Written, LeftAlone };
 void RELEASE_RUN_FILES(HeldResults results);
 const std::string& RUN_FILES_RELEASE_FAILURE();

@@ -7,6 +7,7 @@
 
 #include "data/model/cross_section_model_reset.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/reader/main_input_lines.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "model/cross_section/cross_section_groups.hpp"
@@ -85,7 +86,8 @@ void fill_layer_type_names() {
 }
 
 // The groups up to "END". Lines between groups that are no keyword are reported when the
-// data have a file of their own, and passed over silently in the main input file.
+// data have a file of their own, and passed over in the main input file (the lines that no
+// one takes there are warned of in the end: main_input_lines.hpp).
 void read_groups(CrossSectionReading& r) {
   for (;;) {
     r.in.next();
@@ -99,9 +101,13 @@ void read_groups(CrossSectionReading& r) {
       break;
     }
     // The warning shows the text the keywords were compared with, whole.
-    if (!matched && r.own_file)
+    if (matched) continue;
+    if (r.own_file) {
       r.in.write_unknown_line_warning("** Warning in routine READ_CROSS_SECTION **",
                                       r.in.upper_echo());
+    } else {
+      r.in.pass_over();
+    }
   }
 }
 
@@ -135,9 +141,12 @@ void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, in
   try {
     read_groups(*reading);
     in.close();
+    const int lines_status =
+        file_flag == 1 ? reader::READ_OK
+                       : reader::MAIN_INPUT_READ_BY(reader::MainInputReader::CrossSection, in);
     // A model read past unknown lines may lack what they were meant to give: a warning.
     status = COMPLETE_CROSS_SECTION(*reading);
-    if (status >= 0) status = std::max(status, in.read_status());
+    if (status >= 0) status = std::max({status, in.read_status(), lines_status});
   } catch (const reader::ReadError& error) {
     in.close();
     in.write_read_error(kErrorHeading, " on input file", error);

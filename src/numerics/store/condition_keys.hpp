@@ -28,7 +28,6 @@ class ConditionKeys {
   const KeyList* find(std::string_view generic_name) const;
   // The list to read the condition's key file into (a new one, or the one kept before).
   KeyList& keep(std::string_view generic_name);
-  bool empty() const { return lists_.empty(); }
 
  private:
   std::map<std::string, KeyList, std::less<>> lists_;

@@ -302,12 +302,15 @@ TEST_F(ModalDampingTest, ABadEigenmodeFileIsAReadErrorWithItsLineAndWritesNothin
   const std::string levels = "0 0\n1 0\n2 0\n";
   const Case cases[] = {
       {"short header after a comment", "! modes\n1 3\n" + levels, 2,
-       "     The line gives 2 values; 4 are needed\n"},
+       "     The line gives 2 values; 4 are needed: the grid flag is missing\n"},
       {"a value that is no number", "1 3 1 1\n0 0\n1 x\n", 3,
        "     The value x cannot be read as a number\n"},
       {"file ends inside the last mode", "1 3 1 1\n" + levels + "1.5\n0\n1\n", 8, ""},
       {"a short mode line", "1 3 1 3\n" + levels + "1.5\n0 0 0\n1 0\n", 7,
-       "     The line gives 2 values; 3 are needed\n"},
+       "     The line gives 2 values; 3 are needed: the curvature is missing\n"},
+      // A slash leaves the period out: no 0 for it.
+      {"a period line ended by a slash", "1 3 1 1\n" + levels + "/\n0\n1\n0\n", 5,
+       "     The line gives 0 values; 1 is needed: the eigen period is missing\n"},
       {"levels that do not increase", "1 3 1 1\n0 0\n1 0\n1 0\n", 4,
        "     The level coordinates do not increase\n"},
       {"one level", "1 1 1 1\n0 0\n", 1, "     At least 2 levels are needed\n"},

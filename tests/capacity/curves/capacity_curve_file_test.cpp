@@ -226,7 +226,7 @@ TEST_F(CapacityCurveFile, PrintingTheCurveWithBothTensions) {
             "     0.1000E+07  0.1120E+07   0.000      0.3000E-01\n");
 }
 
-TEST_F(CapacityCurveFile, CommentsCommasExtraNumbersAndShortRowsAreRead) {
+TEST_F(CapacityCurveFile, CommentsCommasAndExtraNumbersAreRead) {
   write_file("curve.dat",
              "  ** a curve with comments of every kind\n"
              "3\n"
@@ -236,7 +236,7 @@ TEST_F(CapacityCurveFile, CommentsCommasExtraNumbersAndShortRowsAreRead) {
              "' rows\n"
              "0 0 0.1 0.2 99 99\n"
              "500 600 0.05 0.1\n"
-             "1000 1100 0\n");  // short: its last curvature is 0
+             "1000 1100 0 0\n");
   ASSERT_EQ(read_cc("curve.dat"), 0);
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.ALLOWABLE_CURVATURE(1, 2), 0.2);
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.TRUE_TENSION(3), 1100.0);
@@ -269,7 +269,19 @@ TEST_F(CapacityCurveFile, FilesThatCannotGiveACurveFailAtTheirLine) {
       {"one tension level", "** c\n1\n2\n", 2, ""},
       {"one usage factor", "3\n** c\n1\n", 3,
        "The number of usage factors must be above 1; the line gives 1"},
-      {"a blank count line", "\n2\n", 1, ""},
+      {"a blank count line", "\n2\n", 1,
+       "The line is blank; it must give the number of tension levels"},
+      // A value left out has no default: a usage factor read as 0 would put the riser at three
+      // times its capacity within it.
+      {"a usage factor left out", "2\n2\n0.67\n0 0 1 2\n5 5 0 1\n", 3,
+       "The line gives 1 value; 2 are needed: the usage factor 2 is missing"},
+      {"a curvature left out", "2\n2\n0.5 1\n0 0 1 2\n5 5 0\n", 5,
+       "The line gives 3 values; 4 are needed: the allowable curvature at usage factor 2 is "
+       "missing"},
+      {"a true tension left out by a null value", "2\n2\n0.5 1\n0,,1 2\n5 5 0 1\n", 4,
+       "The line gives 3 values; 4 are needed: the true tension is missing"},
+      {"a row ended by a slash", "2\n2\n0.5 1\n0 0 1 2\n5 / 0 1\n", 5,
+       "The line gives 1 value; 4 are needed: the true tension is missing"},
       {"a word for a number", "2\n2\n0.5 1\n0 0 1 2\n5 x 0 1\n", 5,
        "The value x cannot be read as a number"},
       {"a usage factor that is NaN", "2\n2\n0.5 NaN\n0 0 1 2\n5 5 0 1\n", 3,

@@ -141,6 +141,22 @@ TEST_F(ReadExtremeInput, DefaultsHoldWhereTheFileSaysNothing) {
   EXPECT_FALSE(listing_has("Normalised polar"));
 }
 
+// A keyword given twice, its second line blank: the defaults, not the earlier values.
+TEST_F(ReadExtremeInput, ValuesLeftOutTakeTheirDefaults) {
+  ASSERT_EQ(read_body("OUTPUT OF EXTREME LOAD CASES\n5\nOUTPUT OF EXTREME LOAD CASES\n\n"
+                      "CURVATURE CONVERSION FACTOR\n2\nCURVATURE CONVERSION FACTOR\n\n"
+                      "ANALYSIS TIME WINDOW\n10 20\nANALYSIS TIME WINDOW\n\n" +
+                      kCases + kConditions),
+            0)
+      << listing();
+  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  EXPECT_EQ(p.EXTREME_CASE_OUTPUT_COUNT, 20);
+  EXPECT_EQ(p.CURVATURE_FACTOR, 1.0f);
+  EXPECT_EQ(p.TIME_WINDOW_START, 0.0f);
+  EXPECT_EQ(p.TIME_WINDOW_END, 999999995904.0f);
+  EXPECT_EQ(p.TIME_WINDOW_FLAG, 1);
+}
+
 TEST_F(ReadExtremeInput, CaseBlocksAndCaseKeywordsAccumulateAndEndLinesCountOnlyWhereACaseBegins) {
   ASSERT_EQ(read_body("EXTREME LOAD CASES\n"
                       "ky_a\nend extreme load cases\nte_a\n"  // an identifier here
@@ -240,7 +256,8 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
        {heading + "     File name.....: ext.dat\n     Read error in line    14 on input file\n"}},
       {"the statistical line without its percentile",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0\n",
-       {"     Read error in line    14 on input file\n"}},
+       {"     Read error in line    14 on input file\n"
+        "     The line gives 1 value; 2 are needed: the percentile is missing\n"}},
       {"a percentile of 0",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 0.0\n",
        {"     Read error in line    14 on input file\n"

@@ -204,11 +204,29 @@ TEST_F(ReadTcpInput, KeywordEdgeCases) {
          EXPECT_EQ(p.AXISYM_RESPONSE_METHOD, AXISYM_RESPONSE_INTERPOLATION);
          EXPECT_EQ(p.INTERPOLATION_LEVELS, 20);
        }},
-      {"a short fluid line", "FLUID DATA\n1025.0 2.0e5\n",
+      {"a fluid line", "FLUID DATA\n1025.0 2.0e5 0 800.0 1.0e6 -10\n",
        [&] {
          EXPECT_EQ(p.FLUID_DATA_FLAG, 1);
          EXPECT_EQ(p.FLUID_DATA(2), 2.0e5f);
-         EXPECT_EQ(p.FLUID_DATA(6), 0.0f);
+         EXPECT_EQ(p.FLUID_DATA(6), -10.0f);
+       }},
+      // Values left out take their defaults, never the values of an earlier line.
+      {"limit states given twice", "LIMIT STATES\n0 1 1 1\nLIMIT STATES\n\n",
+       [&] {
+         EXPECT_EQ(p.LIMIT_STATE_SWITCHES(1), 1);
+         EXPECT_EQ(p.LIMIT_STATE_SWITCHES(4), 0);
+       }},
+      {"a print level given twice", "EXTENDED RESULT PRINT\n2\nEXTENDED RESULT PRINT\n\n",
+       [&] { EXPECT_EQ(p.PRINT_LEVEL, 0); }},
+      {"shared keywords given twice",
+       "ANALYSIS TIME WINDOW\n10 20\nANALYSIS TIME WINDOW\n5\nTENSION CONVERSION FACTOR\n1000\n"
+       "TENSION CONVERSION FACTOR\n\nZERO UTILISATION CRITERION\n0.5\nZERO UTILISATION "
+       "CRITERION\n\n",
+       [&] {
+         EXPECT_EQ(p.TIME_WINDOW_START, 5.0f);
+         EXPECT_EQ(p.TIME_WINDOW_END, 1.0e12f);
+         EXPECT_EQ(p.TENSION_FACTOR, 1.0f);
+         EXPECT_EQ(p.ZERO_UTILISATION_CRITERION, 0.01f);
        }},
       {"the other spelling of the functional file", "FUNCTIONAL LOADCASE\nflc\n",
        [&] { EXPECT_EQ(p.FUNCTIONAL_LOAD_FILE, "flc"); }},
@@ -293,6 +311,15 @@ TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {
       {"a tabulation bound that is no number",
        kCases + kConditions + "AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 NaN 10\n",
        "     Read error in line    15 on input file\n"},
+      // A value left out without a default names itself.
+      {"a short fluid line", kCases + kConditions + "FLUID DATA\n1025.0 2.0e5\n",
+       "     Read error in line    15 on input file\n     The line gives 2 values; 6 are needed: "
+       "the vertical reference for the external pressure is missing\n"},
+      {"a tabulation without its levels",
+       kCases + kConditions + "AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 1.0e6\n",
+       "     The line gives 2 values; 3 are needed: the number of levels is missing\n"},
+      {"a blank interpolation line", kCases + kConditions + "AXIS SYMMETRICAL RESPONSE INTERPOLATION\n\n",
+       "     The line is blank; it must give the number of interpolation levels\n"},
   };
   for (const Case& c : cases) {
     new_listing();

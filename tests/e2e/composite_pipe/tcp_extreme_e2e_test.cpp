@@ -166,7 +166,8 @@ TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
        kFunctional},
       {"a data line of three numbers", "", "", "hang_off\n0.0 150.0 0.0\ntouch_down\n0 1 2 3\nEND\n",
        heading + "     Error reading functional load case file\n     File name.....: riser_functional.flc\n"
-                 "     Read error in line     2\n     The line gives 3 values; 4 are needed\n",
+                 "     Read error in line     2\n     The line gives 3 values; 4 are needed: the "
+                 "functional curvature about z is missing\n",
        kFunctional},
       {"a series missing from a condition", "kz_tdp\nte_tdp", "kz_tdp\nte_tpd", "",
        heading + "     Identifier not found in global response key file\n"

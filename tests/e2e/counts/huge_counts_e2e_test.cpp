@@ -38,7 +38,7 @@ void write_entry(const fs::path& folder, const fs::path& entry,
 }
 
 // Runs the main input in the folder with the address space limited: the run ends through the
-// error exit within a second or two, without growing.
+// error exit within a second or two of processor time, without growing.
 void expect_error_exit_at_once(const fs::path& folder, const std::string& main_input) {
   QueltaProcess quelta(folder, {"-b", main_input}, ProcessInput::Empty,
                        QUELTA_BINARY_DIR "/quelta", kMemoryLimit);
@@ -46,7 +46,8 @@ void expect_error_exit_at_once(const fs::path& folder, const std::string& main_i
   const FinishedProcess finished = quelta.wait(60);
   ASSERT_FALSE(finished.timed_out);
   EXPECT_EQ(finished.exit_status, 1);
-  EXPECT_LT(finished.seconds, 2.0);
+  // Processor time, not wall time: a loaded machine stretches the second but not the work.
+  EXPECT_LT(finished.processor_seconds, 2.0);
   EXPECT_LT(finished.peak_memory_kib, 512 * 1024);
   EXPECT_EQ(file_text(folder / ".errors"), "quelta: the run ended with an error, see quelta.log\n");
 }

@@ -1,9 +1,10 @@
 // The input reference (docs/input-reference.md) stays true to the program: every keyword of
 // the readers' keyword tables is in it, every main input among its examples runs to a normal
-// end without a warning on the example files beside it, and the figures it gives of its
-// strand are the program's.
+// end without a warning on the example files beside it, the defaults it states for values
+// left out are those the runs take, and the figures it gives of its strand are the program's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -84,6 +85,102 @@ TEST(InputReference, EveryExampleMainInputRunsToANormalEnd) {
     for (const std::string& line : status)
       EXPECT_NE(line.find("NORMAL"), std::string::npos) << input << ": " << line;
     EXPECT_EQ(run.errors, "") << input;
+  }
+}
+
+// A default that the reference states beside a group: "values left out take `0 0`" (or "a
+// value left out takes `1`") in a table row of a section, for each keyword of the row's first
+// cell (its other names in "(also ...)" aside).
+struct StatedDefault {
+  std::string section;  // the "## " heading above the row
+  std::string keyword;
+  std::string values;
+};
+
+std::vector<StatedDefault> stated_defaults(const std::string& reference) {
+  const std::regex statement(R"((?:values left out take|a value left out takes) `([^`]*)`)");
+  const std::regex keyword("`([^`]+)`");
+  std::vector<StatedDefault> defaults;
+  std::string section;
+  for (const std::string& line : text_lines(reference)) {
+    if (line.starts_with("## ")) section = line.substr(3);
+    std::smatch m;
+    if (!line.starts_with("| `") || !std::regex_search(line, m, statement)) continue;
+    const std::string values = m[1];
+    std::string first = row_cells(line).at(0);
+    first = first.substr(0, first.find("(also"));
+    for (std::sregex_iterator k(first.begin(), first.end(), keyword), end; k != end; ++k)
+      defaults.push_back({section, (*k)[1], values});
+  }
+  return defaults;
+}
+
+// The examples shown in each "## " section of the reference, in their order.
+std::map<std::string, std::vector<std::string>> examples_by_section(const std::string& reference) {
+  std::map<std::string, std::vector<std::string>> names;
+  std::string section;
+  for (const std::string& line : text_lines(reference)) {
+    if (line.starts_with("## ")) section = line.substr(3);
+    if (line.starts_with("```example ")) names[section].push_back(line.substr(11));
+  }
+  return names;
+}
+
+// Every stated default is tried on an example of its section, run through a main input among
+// the examples: the group's line written out with the stated values and the same line left
+// blank give the same log and result interface (dates aside). An example that does not hold
+// the group gets it at its head.
+TEST(InputReference, EveryStatedDefaultOfAValueLeftOutIsTheOneTheRunTakes) {
+  const std::string reference = file_text(kReference);
+  const std::map<std::string, std::string> examples = markdown_examples(reference);
+  const std::map<std::string, std::vector<std::string>> by_section = examples_by_section(reference);
+  const std::vector<StatedDefault> defaults = stated_defaults(reference);
+  ASSERT_GE(defaults.size(), 20u);
+  ScratchFolder folder("input_reference_defaults");
+  for (const StatedDefault& d : defaults) {
+    SCOPED_TRACE(d.section + ": " + d.keyword + " " + d.values);
+    // The example of the section that a main input runs (a main input of the main input's
+    // section runs itself), preferably one that holds the group.
+    const bool main_section = d.section == "Main input file";
+    std::string example, main_input;
+    for (const std::string& name : by_section.at(d.section)) {
+      if (name.ends_with(".inp") != main_section) continue;
+      std::string runner = main_section ? name : "";
+      for (const auto& [input, text] : examples)
+        if (runner.empty() && input.ends_with(".inp") && text.find("\n" + name + "\n") != std::string::npos)
+          runner = input;
+      if (runner.empty()) continue;
+      const bool holds = ("\n" + examples.at(name)).find("\n" + d.keyword + "\n") != std::string::npos;
+      if (example.empty() || holds) {
+        example = name;
+        main_input = runner;
+      }
+      if (holds) break;
+    }
+    ASSERT_FALSE(example.empty()) << "no example of the section is run";
+    // The example with the group's line given as `line`.
+    const auto with_line = [&](const std::string& line) {
+      std::vector<std::string> lines = text_lines(examples.at(example));
+      const auto at = std::find(lines.begin(), lines.end(), d.keyword);
+      if (at == lines.end() || at + 1 == lines.end()) {
+        lines.insert(lines.begin(), {d.keyword, line});
+      } else {
+        *(at + 1) = line;
+      }
+      std::string text;
+      for (const std::string& l : lines) text += l + "\n";
+      return text;
+    };
+    const auto run_with = [&](const std::string& line) {
+      for (const auto& [name, text] : examples) write_file(folder.path() / name, text);
+      write_file(folder.path() / example, with_line(line));
+      const QueltaRun run = run_quelta(folder.path(), {"-b", main_input});
+      EXPECT_EQ(run.exit_status, 0) << run.errors;
+      EXPECT_EQ(run.errors, "");
+      return without_dates(file_text(folder.path() / "quelta.log")) +
+             without_dates(file_text(folder.path() / "Quelta_result_interface.txt"));
+    };
+    EXPECT_EQ(run_with(d.values), run_with("")) << example << " run by " << main_input;
   }
 }
 

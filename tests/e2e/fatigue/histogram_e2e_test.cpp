@@ -1,12 +1,18 @@
-// Whole runs of the histogram converter: its status line, listing blocks and files, and the
-// fatigue analysis of the same run taking its conditions.
+// Whole runs of the histogram converter: its status line, listing blocks and files, the
+// fatigue analysis of the same run taking its conditions, and a class that is gone in a second
+// run.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../../support/fatigue_test_model.hpp"
+#include "../../support/folder_snapshot.hpp"
+#include "../../support/gallery_files.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -95,6 +101,68 @@ TEST_F(HistogramRunTest, TheFatigueAnalysisOfTheConvertedConditionsGivesTheHisto
   EXPECT_EQ(rows, 8);
   const double by_hand = 1000.0 / wire_air_cycles(39.6) + 3000.0 / wire_air_cycles(19.8);
   EXPECT_NEAR(largest / by_hand, 1000.0 / 999.0, 1.0e-4) << largest << " against " << by_hand;
+}
+
+// The files of a folder whose names begin with "Cycle_Class<bin>" and go on with no digit.
+std::set<std::string> class_files(const std::filesystem::path& folder, int bin) {
+  const std::string base = "Cycle_Class" + std::to_string(bin);
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : run_folder_files(folder))
+    if (name.starts_with(base) && name.size() > base.size() && !std::isdigit(static_cast<unsigned char>(name[base.size()])))
+      names.insert(name);
+  return names;
+}
+
+// The gallery's histogram fatigue run with every result file of a condition asked for, run once
+// with the histogram's eight bins and again with its last bin removed: the second run leaves
+// no file of class 8, neither its series nor any result of its fatigue analysis, and its folder
+// holds the files that a first run with seven bins leaves.
+TEST(HistogramClasses, AClassThatIsGoneLeavesNoFile) {
+  const GalleryRun gallery = {gallery_folder() / "flexible_pipe", "riser_histogram_fatigue.inp"};
+  const auto prepare = [&](const std::filesystem::path& at) {
+    for (const fuzz::File& f : gallery_entry_files(gallery.entry)) write_file(at / f.name, f.bytes);
+    std::string data = file_text(at / "riser_histogram_fatigue.fat");
+    const std::string accumulation = "FATIGUE DAMAGE ACCUMULATION TIME\n";
+    ASSERT_NE(data.find(accumulation), std::string::npos);
+    data.insert(data.find(accumulation),
+                "CYCLE DISTRIBUTION\n50 400.0\nPRINT SHORT-TERM CYCLE DISTRIBUTION\n"
+                "FATIGUE STRESS EXPORT\nDEBUG FATIGUE STRESS PLOT FILE\n1\n1 1 1\n");
+    write_file(at / "riser_histogram_fatigue.fat", data);
+  };
+  const auto drop_last_bin = [](const std::filesystem::path& at) {
+    std::string histogram = file_text(at / "curvature_histogram.dat");
+    const std::string count = "HISTOGRAM CONDITIONS\n8\n";
+    const std::string last_bin = "    300  -0.0040  0.0040  1450000.0  90.0\n";
+    ASSERT_NE(histogram.find(count), std::string::npos);
+    ASSERT_NE(histogram.find(last_bin), std::string::npos);
+    histogram.replace(histogram.find(last_bin), last_bin.size(), "");
+    histogram.replace(histogram.find(count), count.size(), "HISTOGRAM CONDITIONS\n7\n");
+    write_file(at / "curvature_histogram.dat", histogram);
+  };
+
+  ScratchFolder folder("histogram_class_gone");
+  ASSERT_NO_FATAL_FAILURE(prepare(folder.path()));
+  ASSERT_EQ(run_quelta(folder.path(), {"-b", gallery.main_input}).exit_status, 0);
+  const std::set<std::string> eighth = class_files(folder.path(), 8);
+  for (const char* ending : {".ts", ".key", ".log", ".sfd", "_fatigue_life.lis", "_cycles.dis", "_cycles.lis",
+                             "_stress.ts", "_stress.key", "_pf1.plo"})
+    EXPECT_TRUE(eighth.contains(std::string("Cycle_Class8") + ending)) << ending;
+
+  ASSERT_NO_FATAL_FAILURE(drop_last_bin(folder.path()));
+  const QueltaRun second = run_quelta(folder.path(), {"-b", gallery.main_input});
+  EXPECT_EQ(second.exit_status, 0) << second.errors;
+  EXPECT_EQ(class_files(folder.path(), 8), std::set<std::string>{});
+  EXPECT_EQ(class_files(folder.path(), 7).size(), eighth.size());
+
+  ScratchFolder fresh("histogram_seven_classes");
+  ASSERT_NO_FATAL_FAILURE(prepare(fresh.path()));
+  ASSERT_NO_FATAL_FAILURE(drop_last_bin(fresh.path()));
+  ASSERT_EQ(run_quelta(fresh.path(), {"-b", gallery.main_input}).exit_status, 0);
+  std::set<std::string> after_second, after_fresh;
+  for (const auto& [name, bytes] : run_folder_files(folder.path())) after_second.insert(name);
+  for (const auto& [name, bytes] : run_folder_files(fresh.path())) after_fresh.insert(name);
+  after_second.erase("QUELTA.MLG.bak");  // the earlier message log, which a second run keeps
+  EXPECT_EQ(after_second, after_fresh);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A run whose files cannot be written whole (a full disk, a broken device) ends as an error:
 // exit status 1, one line on standard error naming the file and the system's reason, and the
-// error status in the log and the result interface file where they can still take it. A run
+// error status in the log and the result interface file where they can still take it, in place
+// of the status line of the step whose output failed. A run
 // that cannot even write its record (no room for it, no free inode) leaves the folder as it
 // was, the earlier run's record and results whole, and its line says so.
 #include <gtest/gtest.h>
@@ -95,6 +96,8 @@ TEST(FullDisk, AFileThatCannotBeWrittenWholeFailsTheRun) {
     if (*c.status_file != '\0') {
       const std::string status = file_text(folder.path() / c.status_file);
       EXPECT_NE(status.find(error_line + c.file), std::string::npos) << status;
+      // The step whose output failed does not claim it.
+      EXPECT_EQ(status.find("NORMAL  :   Axis-symmetrical analysis"), std::string::npos) << status;
     }
     if (std::string(c.file) != "quelta.log") {
       const std::string log = file_text(folder.path() / "quelta.log");

@@ -103,14 +103,18 @@ TEST_F(MainRoadTest, AnInteractiveRunShowsTheReadErrorOnTheScreenToo) {
       << r.screen;
 }
 
-TEST_F(MainRoadTest, ABlankCrossSectionFileLineSwitchesWarningsOff) {
-  // The cross-section data then stand in the main input file; it holds no layer, which fails
-  // the run.
+TEST_F(MainRoadTest, ABlankCrossSectionFileLineReadsTheModelFromTheMainInput) {
+  // The cross-section data then stand in the main input file; its two lines that neither the
+  // main input nor the cross-section data take are warned of, and it holds no layer, which
+  // fails the run.
   const QueltaRun r = run_input("CROSS SECTION DATA\n\nLAYER DATA\nfoo\nEND\n");
   EXPECT_EQ(r.exit_status, 1);
   const std::string log = file("quelta.log");
-  EXPECT_EQ(log.find("Warning in program QUELTA"), std::string::npos);
-  EXPECT_NE(log.find("** Error in routine READ_CROSS_SECTION **"), std::string::npos);
+  const size_t warning = log.find("** Warning in program QUELTA **");
+  ASSERT_NE(warning, std::string::npos) << log;
+  EXPECT_NE(log.find("Specified identifier: LAYER DATA", warning), std::string::npos);
+  EXPECT_NE(log.find("Specified identifier: FOO", warning), std::string::npos);
+  EXPECT_NE(log.find("** Error in routine READ_CROSS_SECTION **", warning), std::string::npos);
   EXPECT_NE(log.find(kSummaryHead + "     NORMAL  :   Read main input file\n"
                                     "     ERROR   :   Read cross-section data from file\n"),
             std::string::npos);

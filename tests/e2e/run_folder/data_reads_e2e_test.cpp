@@ -28,10 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-GalleryRun gallery(const char* entry, const char* main_input) {
-  return {gallery_folder() / entry, main_input};
-}
-
 struct BadLineCase {
   const char* what;
   GalleryRun run;
@@ -75,7 +71,7 @@ TEST_P(DataReadsTest, ABadLineInADataFileEndsTheRunBeforeItsAnalysesWithEveryRes
   EXPECT_NE(error.find(c.file), std::string::npos) << error;
   EXPECT_NE(error.find(" " + std::to_string(line_number)), std::string::npos) << error;
   EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
-  const std::vector<std::string> status = status_lines(log);
+  const std::vector<std::string> status = log_status_lines(log);
   ASSERT_FALSE(status.empty()) << log;
   EXPECT_EQ(status.back(), "ERROR   :   " + c.read) << log;
   // Before it, the reads that passed: no analysis ran.
@@ -174,7 +170,7 @@ TEST_P(StepReadsTest, AnErrorOfTheInputsEndsTheRunBeforeItsAnalysesNamingTheFile
   EXPECT_EQ(error.find("File unit"), std::string::npos) << error;
   EXPECT_EQ(error.find("File Unit"), std::string::npos) << error;
   EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
-  const std::vector<std::string> status = status_lines(log);
+  const std::vector<std::string> status = log_status_lines(log);
   ASSERT_FALSE(status.empty()) << log;
   EXPECT_EQ(status.back(), "ERROR   :   " + c.read) << log;
   for (size_t k = 0; k + 1 < status.size(); ++k)
@@ -300,7 +296,7 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
   EXPECT_NE(r.errors.find("Not taken"), std::string::npos) << r.errors;
   const std::string log = file_text(at / "quelta.log");
   // The fourth core makes the contact layer overlap the layer below it: a warning of the read.
-  EXPECT_EQ(status_lines(log),
+  EXPECT_EQ(log_status_lines(log),
             (std::vector<std::string>{
                 "NORMAL  :   Read main input file", "WARNING :   Read cross-section data from file",
                 "NORMAL  :   Axis-symmetrical analysis",
@@ -313,7 +309,7 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
   write_file(at / "umbilical_bitumen_bending.inp",
              "ALLOW HELIX CONTACT LAYER BENDING\n" + file_text(at / "umbilical_bitumen_bending.inp"));
   EXPECT_EQ(run_quelta(at, {"-b", "umbilical_bitumen_bending.inp"}).exit_status, 0);
-  EXPECT_EQ(status_lines(file_text(at / "quelta.log")).back(),
+  EXPECT_EQ(log_status_lines(file_text(at / "quelta.log")).back(),
             "NORMAL  :   Helix element bitumen bending analysis");
   for (const std::string& plot : plots) EXPECT_TRUE(fs::exists(at / plot)) << plot;
 }

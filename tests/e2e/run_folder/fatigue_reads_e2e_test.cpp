@@ -30,8 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const GalleryRun kRiserFatigue = {gallery_folder() / "flexible_pipe", "riser_fatigue.inp"};
-const GalleryRun kHistogramFatigue = {gallery_folder() / "flexible_pipe", "riser_histogram_fatigue.inp"};
+const GalleryRun kRiserFatigue = gallery("flexible_pipe", "riser_fatigue.inp");
+const GalleryRun kHistogramFatigue = gallery("flexible_pipe", "riser_histogram_fatigue.inp");
 
 constexpr const char* kKeys = "Read global response key files";
 constexpr const char* kFatigueData = "Read fatigue analysis data from file";
@@ -107,7 +107,7 @@ TEST_P(FatigueReadsTest, AnErrorOfTheFatigueInputsEndsTheRunBeforeItsAnalyses) {
   EXPECT_EQ(error.find("File unit"), std::string::npos) << error;
   EXPECT_EQ(error.find("File Unit"), std::string::npos) << error;
   EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
-  const std::vector<std::string> status = status_lines(log);
+  const std::vector<std::string> status = log_status_lines(log);
   ASSERT_FALSE(status.empty()) << log;
   EXPECT_EQ(status.back(), "ERROR   :   " + c.read) << log;
   for (size_t k = 0; k + 1 < status.size(); ++k)

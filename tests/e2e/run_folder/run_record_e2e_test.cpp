@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../support/ended_before_analyses.hpp"
@@ -32,8 +34,8 @@ namespace fs = std::filesystem;
 
 using Files = FolderSnapshot;  // name -> bytes
 
-const std::set<std::string> kRecord = {"quelta.log", "Quelta_result_interface.txt",
-                                       "Quelta_Manager_status.txt"};
+const std::set<std::string> kRecord = {"quelta.log", "Quelta_result_interface.txt", "Quelta_Manager_status.txt",
+                                       "Quelta_Manager_result_interface.txt"};
 // The start-up files that are no result: the message log and its backup.
 const std::set<std::string> kMessageLogs = {"QUELTA.MLG", "QUELTA.MLG.bak"};
 
@@ -46,8 +48,7 @@ const GalleryRun kDataCheck = {gallery_folder() / "flexible_pipe", "riser_data_c
 // under which it writes one of them first.
 bool startup_file(const std::string& name) {
   const auto startup = [](const std::string& n) {
-    return kRecord.contains(n) || kMessageLogs.contains(n) || n == "quelta.plo" || n == "quelta.lock" ||
-           n == "Quelta_Manager_result_interface.txt";
+    return kRecord.contains(n) || kMessageLogs.contains(n) || n == "quelta.plo" || n == "quelta.lock";
   };
   const bool draft = name.size() > 5 && name.starts_with(".") && name.ends_with(".new");
   return startup(name) || (draft && startup(name.substr(1, name.size() - 5)));
@@ -80,10 +81,12 @@ std::vector<std::string> stopping(int call, int signal_number, const std::string
 // of a later run is told from the earlier one.
 class EarlierRun {
  public:
-  explicit EarlierRun(GalleryRun run) : run_(std::move(run)) {}
+  // added: files beside the entry's (a main input of its own).
+  explicit EarlierRun(GalleryRun run, fuzz::Input added = {}) : run_(std::move(run)), added_(std::move(added)) {}
 
   void make() {
     for (const fuzz::File& f : gallery_entry_files(run_.entry)) write_file(folder_.path() / f.name, f.bytes);
+    for (const fuzz::File& f : added_) write_file(folder_.path() / f.name, f.bytes);
     inputs_ = run_folder_files(folder_.path());
     ASSERT_EQ(run_quelta(folder_.path(), {"-b", run_.main_input}).exit_status, 0);
     const Files run_files = run_folder_files(folder_.path());
@@ -153,6 +156,7 @@ class EarlierRun {
 
  private:
   GalleryRun run_;
+  fuzz::Input added_;
   ScratchFolder folder_{"record_earlier"};
   Files inputs_;   // the run's input files
   Files files_;    // every file after the earlier run
@@ -190,8 +194,8 @@ bool no_earlier_result(const Files& now, const Files& results) {
 // Whether the earlier record, whose execution status ends NORMAL, is in the folder (a file of
 // it); whether a file of this run's record is (any other file under the record's names).
 bool earlier_record(const Files& now, const Files& earlier) {
-  for (const char* name : {"quelta.log", "Quelta_result_interface.txt"})
-    if (now.contains(name) && now.at(name) == earlier.at(name)) return true;
+  for (const std::string& name : kRecord)
+    if (earlier.contains(name) && now.contains(name) && now.at(name) == earlier.at(name)) return true;
   return false;
 }
 bool new_record(const Files& now, const Files& earlier) {
@@ -204,17 +208,41 @@ bool new_record(const Files& now, const Files& earlier) {
 // data check, which replaces the record and removes no result.
 const std::vector<GalleryRun> kSweptRuns = {kRiserFatigue, kRiserExtreme, kCompositePipe, kDataCheck};
 
+// The line on standard error of a run that found the drafts of a killed run and removed
+// them; record_there: whether a file of a record was in the folder beside them.
+std::string drafts_notice(const std::set<std::string>& drafts, bool record_there) {
+  std::string names;
+  for (const std::string& draft : drafts) names += (names.empty() ? "" : ", ") + draft;
+  return std::string(record_there ? "quelta: found the drafts "
+                                  : "quelta: found no log, status or result interface file, but the drafts ") +
+         names + " of a run stopped while it replaced its record: removed them\n";
+}
+
+// The drafts that a line of drafts_notice names (in any order), and the line without them.
+std::pair<std::set<std::string>, std::string> named_drafts(const std::string& line) {
+  const std::string before = "the drafts ", after = " of a run stopped";
+  const size_t from = line.find(before), to = line.find(after);
+  if (from == std::string::npos || to == std::string::npos || to < from) return {{}, line};
+  std::set<std::string> names;
+  std::istringstream list(line.substr(from + before.size(), to - from - before.size()));
+  for (std::string name; std::getline(list, name, ',');) names.insert(name.substr(name.find_first_not_of(' ')));
+  return {names, line.substr(0, from + before.size()) + line.substr(to)};
+}
+
 // Killed at any call on its files from its start to its first analysis's first file, a run
 // leaves either the earlier record (or what is left of it) beside every earlier result, or its
 // own record; never a file of both records. A draft that the killed run left is removed by the
-// next run.
+// next run, whose line on standard error names the drafts and says whether the killed run had
+// left no file of a record at all (killed between the removal of the earlier record and the
+// renames of its drafts).
 TEST(RunRecord, ARunKilledAtAnyStepOfItsStartLeavesTheEarlierRecordOrItsOwn) {
   for (const GalleryRun& run : kSweptRuns) {
     SCOPED_TRACE(run.main_input);
     EarlierRun earlier(run);
     ASSERT_NO_FATAL_FAILURE(earlier.make());
     const std::vector<std::string> calls = earlier.start_calls();
-    int as_it_was = 0, own_record = 0, own_record_with_results_partly_removed = 0, with_drafts = 0;
+    int as_it_was = 0, own_record = 0, own_record_with_results_partly_removed = 0;
+    std::set<bool> drafts_met;  // with a file of a record beside them, without
     for (size_t k = 1; k <= calls.size(); ++k) {
       SCOPED_TRACE("killed at call " + std::to_string(k) + ", " + calls[k - 1]);
       ScratchFolder folder("record_killed");
@@ -228,18 +256,29 @@ TEST(RunRecord, ARunKilledAtAnyStepOfItsStartLeavesTheEarlierRecordOrItsOwn) {
       as_it_was += earlier_one;
       own_record += new_record(now, earlier.files());
       if (!whole && !no_earlier_result(now, earlier.results())) ++own_record_with_results_partly_removed;
-      if (!drafts_in(at).empty() && with_drafts++ == 0) {
-        // The next run removes them, and replaces the record.
-        EXPECT_EQ(earlier.run_in(at).exit_status, 0);
+      const std::set<std::string> drafts = drafts_in(at);
+      bool record_there = false;
+      for (const std::string& name : kRecord) record_there = record_there || now.contains(name);
+      if (!drafts.empty() && drafts_met.insert(record_there).second) {
+        // The next run removes them, says so, and replaces the record.
+        const QueltaRun next = earlier.run_in(at);
+        EXPECT_EQ(next.exit_status, 0);
+        EXPECT_EQ(named_drafts(next.errors), named_drafts(drafts_notice(drafts, record_there)));
+        // The reference shows the line of a run that left no record, as the user sees it.
+        if (!record_there && run.main_input == kRiserFatigue.main_input) {
+          EXPECT_NE(file_text(fs::path(QUELTA_SOURCE_DIR) / "docs" / "outputs.md").find("\n    " + next.errors),
+                    std::string::npos)
+              << next.errors;
+        }
         EXPECT_EQ(drafts_in(at), std::set<std::string>{});
-        const Files next = run_folder_files(at);
-        EXPECT_TRUE(new_record(next, earlier.files()) && !earlier_record(next, earlier.files()));
+        const Files after = run_folder_files(at);
+        EXPECT_TRUE(new_record(after, earlier.files()) && !earlier_record(after, earlier.files()));
       }
     }
     // The sweep met the start before the record, the drafts, and this run's record; and the
     // removal of the earlier results in a run that has any.
     EXPECT_GT(as_it_was, 0);
-    EXPECT_GT(with_drafts, 0);
+    EXPECT_EQ(drafts_met, (std::set<bool>{false, true}));
     EXPECT_GT(own_record, 0);
     if (earlier.results().size() > 1 && run.main_input != kDataCheck.main_input) {
       EXPECT_GT(own_record_with_results_partly_removed, 0);
@@ -346,24 +385,97 @@ TEST_F(RunRecordTest, ARunStoppedAtAnyStepOfItsStartSaysWhetherItLeftTheEarlierR
   EXPECT_GT(after, 0);
 }
 
+// The steps of the riser's fatigue run whose status lines claim results: each step's part of
+// the result interface files ends where the next part begins (at the text given, at the file's
+// end for an empty text); the axi-symmetric analysis writes the plot file too, the fatigue
+// analysis every other result file of the run.
+struct StepPart {
+  const char* status_line;
+  const char* interface_next;  // the line that begins the next part of the result interface
+  const char* manager_next;    // and of the manager result interface
+};
+const StepPart kFatigueRunParts[] = {
+    {"NORMAL  :   Read cross-section data from file", " AXI BOUNDARY CONDITIONS",
+     "     -------------------------------------------------------\n     --- AXIS-SYMMETRICAL ANALYSIS"},
+    {"NORMAL  :   Axis-symmetrical analysis", "  FATIGUE DAMAGE",
+     "     -------------------------------------------------------\n     ----- Fatigue Analysis Results"},
+    {"NORMAL  :   Helix fatigue analysis", " QUELTA EXECUTION STATUS", ""},
+};
+
+// The text before the line that begins with `next` (the whole text for an empty one).
+std::string part_before(const std::string& text, const std::string& next) {
+  if (next.empty()) return text;
+  const size_t at = ("\n" + text).find("\n" + next);
+  EXPECT_NE(at, std::string::npos) << next;
+  return text.substr(0, at == std::string::npos ? 0 : at);
+}
+
+// Whether the file is in the folder and begins with the part (dates and times aside; the empty
+// lines at the part's end begin the next part).
+bool holds_part(const Files& now, const std::string& name, const std::string& part) {
+  std::string lines = without_dates(part);
+  while (lines.ends_with("\n\n")) lines.pop_back();
+  return now.contains(name) && without_dates(now.at(name)).starts_with(lines);
+}
+
+// What the status file of a stopped run claims holds: the earlier run's status file stands
+// only beside its whole record and every earlier result; this run's names only steps whose
+// parts of the result interface files and whose result files are whole, as a whole run (whole)
+// wrote them. Returns the number of the last step of kFatigueRunParts it names (0: none, -1:
+// the status file is the earlier one).
+int expect_status_claims_hold(const Files& now, const Files& whole, const Files& earlier, const Files& inputs) {
+  const std::string status_file = "Quelta_Manager_status.txt";
+  if (!now.contains(status_file)) return 0;
+  const std::string& status = now.at(status_file);
+  if (earlier.contains(status_file) && status == earlier.at(status_file)) {
+    for (const auto& [name, bytes] : earlier) {
+      if (!kMessageLogs.contains(name)) {
+        EXPECT_TRUE(now.contains(name) && now.at(name) == bytes) << name;
+      }
+    }
+    return -1;
+  }
+  int last = 0;
+  for (size_t k = 0; k < std::size(kFatigueRunParts); ++k) {
+    const StepPart& part = kFatigueRunParts[k];
+    if (status.find(std::string(part.status_line) + "\n") == std::string::npos) continue;
+    SCOPED_TRACE(part.status_line);
+    last = static_cast<int>(k) + 1;
+    const std::string interface = part_before(whole.at("Quelta_result_interface.txt"), part.interface_next);
+    EXPECT_TRUE(holds_part(now, "Quelta_result_interface.txt", interface));
+    if (whole.contains("Quelta_Manager_result_interface.txt")) {
+      const std::string manager = part_before(whole.at("Quelta_Manager_result_interface.txt"), part.manager_next);
+      EXPECT_TRUE(holds_part(now, "Quelta_Manager_result_interface.txt", manager));
+    }
+  }
+  if (last >= 2) {
+    EXPECT_TRUE(now.contains("quelta.plo") && now.at("quelta.plo") == whole.at("quelta.plo"));
+  }
+  if (last == 3) {
+    for (const auto& [name, bytes] : whole) {
+      if (inputs.contains(name) || kRecord.contains(name) || kMessageLogs.contains(name)) continue;
+      EXPECT_TRUE(now.contains(name) && without_dates(now.at(name)) == without_dates(bytes)) << name;
+    }
+    EXPECT_TRUE(holds_part(now, "quelta.log", part_before(whole.at("quelta.log"), "     Quelta execution status :")));
+  }
+  return last;
+}
+
 // Killed at any call on its files once its analyses have begun, up to its last, the run leaves
 // its own record without an execution status, and what each step that its status file names
 // as ended wrote is on disk whole: the axis-symmetrical analysis's plot file and its part of
-// the result interface, which stay open for the later steps, hold what a whole run gives them.
+// the result interface, which stay open for the later steps, hold what a whole run gives them;
+// at the last call (the removal of the status file), the fatigue analysis's results are whole.
 TEST_F(RunRecordTest, ARunKilledDuringItsAnalysesLeavesWholeWhatItsEndedStepsWrote) {
   ScratchFolder whole_run("record_whole_run");
   const fs::path at = earlier_.copy_to(whole_run);
   ASSERT_EQ(earlier_.run_in(at).exit_status, 0);
   const Files whole = run_folder_files(at);
-  const std::string& plot = whole.at("quelta.plo");
-  const std::string& interface = whole.at("Quelta_result_interface.txt");
-  const size_t fatigue_part = interface.find("  FATIGUE DAMAGE\n");
-  ASSERT_NE(fatigue_part, std::string::npos);
-  const std::string axisym_part = interface.substr(0, fatigue_part);
-  ASSERT_NE(axisym_part.find(" AXI LAYER RESPONSE\n"), std::string::npos);
-  ASSERT_FALSE(plot.empty());
+  ASSERT_NE(whole.at("Quelta_result_interface.txt").find("  FATIGUE DAMAGE\n"), std::string::npos);
+  ASSERT_FALSE(whole.at("quelta.plo").empty());
 
   const std::vector<std::string> calls = earlier_.run_calls();
+  std::set<int> claimed;
   for (size_t k = earlier_.start_calls().size(); k <= calls.size(); ++k) {
     SCOPED_TRACE("killed at call " + std::to_string(k) + ", " + calls[k - 1]);
     int exit_status = 0;
@@ -371,11 +483,49 @@ TEST_F(RunRecordTest, ARunKilledDuringItsAnalysesLeavesWholeWhatItsEndedStepsWro
     EXPECT_NE(exit_status, 0);
     EXPECT_EQ(now.at("quelta.log").find("Quelta execution status"), std::string::npos);
     ASSERT_TRUE(now.contains("Quelta_Manager_status.txt"));
-    EXPECT_NE(now.at("Quelta_Manager_status.txt").find("NORMAL  :   Axis-symmetrical analysis\n"),
-              std::string::npos);
-    EXPECT_TRUE(now.at("quelta.plo") == plot);
-    EXPECT_TRUE(now.at("Quelta_result_interface.txt").starts_with(axisym_part));
+    claimed.insert(expect_status_claims_hold(now, whole, earlier_.files(), earlier_.inputs()));
   }
+  EXPECT_EQ(claimed, (std::set<int>{2, 3}));
+}
+
+// The riser's fatigue run with the manager interface, whose record is four files: the status
+// file, the result interface file, the log and the manager result interface file.
+fuzz::File riser_fatigue_with_manager_interface() {
+  std::string text = file_text(gallery_folder() / "flexible_pipe" / "riser_fatigue.inp");
+  text.insert(text.rfind("END\n"), "QUELTA MANAGER DATA INTERFACE\n");
+  return {"riser_fatigue_manager.inp", text};
+}
+
+// Killed (SIGKILL) at every call on its files, from its start to its end, a fatigue run with
+// the manager interface in the folder of an earlier one never leaves a status line that claims
+// a result that is not there: the earlier status file stands only beside the whole earlier
+// run, and this run's names only steps whose results and blocks of both result interfaces are
+// whole; and never a file of the earlier record beside a file of its own.
+TEST(RunRecord, NoStatusLineOfAKilledRunClaimsAResultThatIsNotThere) {
+  EarlierRun earlier({gallery_folder() / "flexible_pipe", "riser_fatigue_manager.inp"},
+                     {riser_fatigue_with_manager_interface()});
+  ASSERT_NO_FATAL_FAILURE(earlier.make());
+  ASSERT_TRUE(earlier.files().contains("Quelta_Manager_result_interface.txt") &&
+              earlier.files().contains("Quelta_Manager_status.txt"));
+  ScratchFolder whole_run("record_manager_whole");
+  const fs::path whole_at = earlier.copy_to(whole_run);
+  ASSERT_EQ(earlier.run_in(whole_at).exit_status, 0);
+  const Files whole = run_folder_files(whole_at);
+
+  const std::vector<std::string> calls = earlier.run_calls();
+  std::set<int> claimed;
+  for (size_t k = 1; k <= calls.size(); ++k) {
+    SCOPED_TRACE("killed at call " + std::to_string(k) + ", " + calls[k - 1]);
+    ScratchFolder folder("record_manager_killed");
+    const fs::path at = earlier.copy_to(folder);
+    EXPECT_NE(earlier.run_in(at, stopping(static_cast<int>(k), SIGKILL)).exit_status, 0);
+    const Files now = run_folder_files(at);
+    EXPECT_FALSE(earlier_record(now, earlier.files()) && new_record(now, earlier.files()));
+    claimed.insert(expect_status_claims_hold(now, whole, earlier.files(), earlier.inputs()));
+  }
+  // The sweep met the earlier status file, none, and this run's after its model was read and
+  // after its axi-symmetric analysis.
+  EXPECT_TRUE(claimed.contains(-1) && claimed.contains(0) && claimed.contains(1) && claimed.contains(2));
 }
 
 // A run whose first step reads data (the extreme analysis of a run without a model) and ends

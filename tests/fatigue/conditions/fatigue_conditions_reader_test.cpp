@@ -106,14 +106,14 @@ TEST_F(ConditionsTest, AFileWithoutAConditionIsAReadErrorAtItsEnd) {
 TEST_F(ConditionsTest, ModesGroupsAndHtLines) {
   ASSERT_EQ(read("  H-T data\nREAD SHORT TERM CONDITIONS\nSHORT TERM CONDITIONS\n"
                  "2.5 8.0\n0.5\nsea_1\n3.5, 9\n0.25\nsea_2\nEND SHORT TERM CONDITIONS\n"
-                 "ANALYSE SHORT TERM FATIGUE DAMAGE\nSHORT TERM CONDITIONS\n4.5\n0\nsea_3\n"
+                 "ANALYSE SHORT TERM FATIGUE DAMAGE\nSHORT TERM CONDITIONS\n4.5 10\n0\nsea_3\n"
                  "END SHORT TERM CONDITIONS\nEND\n"),
             0);
   ASSERT_EQ(c().NCOND, 3);
   EXPECT_EQ(c().HT_DATA_SWITCH, 1);
   EXPECT_EQ(c().CONDITION_MODE, (std::vector<int>{0, 0, 1}));
   EXPECT_EQ(c().CONDITION_H, (std::vector<float>{2.5f, 3.5f, 4.5f}));
-  EXPECT_EQ(c().CONDITION_T, (std::vector<float>{8.0f, 9.0f, 0.0f}));  // a short H-T line
+  EXPECT_EQ(c().CONDITION_T, (std::vector<float>{8.0f, 9.0f, 10.0f}));
   EXPECT_EQ(c().CONDITION_WEIGHT, (std::vector<float>{0.5f / 0.75f, 0.25f / 0.75f, 0.0f}));
 }
 
@@ -144,25 +144,34 @@ TEST_F(ConditionsTest, TheLongTermUncertaintyLineGoesToTheScreenInBatchToo) {
   EXPECT_EQ(standard_output.text(), "");
 }
 
-// A blank line in place of a condition's probability (or of its H-T line) gives no value: a
-// read error that names the value, where the reader once took a probability of 0.
-TEST_F(ConditionsTest, ABlankProbabilityOrHtLineIsAReadError) {
+// A line that leaves out a value (a blank line in place of a condition's probability, an H-T
+// line without its period, an uncertainty line without its seed) is a read error that names
+// the value, where the reader once took a 0: no value of this file has a default.
+TEST_F(ConditionsTest, AValueLeftOutIsAReadErrorNamingIt) {
   const struct {
     const char* text;
     const char* line;
     const char* detail;
   } cases[] = {
-      {"SHORT TERM CONDITIONS\n0.5\nsea_1\n\nsea_2\n", "4", "probability of the condition"},
-      {"H-T DATA\nSHORT TERM CONDITIONS\n\n0.5\nsea_1\n", "3",
-       "wave height and period of the condition"},
+      {"SHORT TERM CONDITIONS\n0.5\nsea_1\n\nsea_2\nEND SHORT TERM CONDITIONS\n", "4",
+       "The line is blank; it must give the probability of the condition"},
+      {"H-T DATA\nSHORT TERM CONDITIONS\n\n0.5\nsea_1\nEND SHORT TERM CONDITIONS\n", "3",
+       "The line is blank; it must give the wave height of the condition"},
+      {"H-T DATA\nSHORT TERM CONDITIONS\n2.5\n0.5\nsea_1\nEND SHORT TERM CONDITIONS\n", "3",
+       "The line gives 1 value; 2 are needed: the wave period of the condition is missing"},
+      {"UNCERTAINTY ASSESSMENT\n100\n", "2",
+       "The line gives 1 value; 2 are needed: the random seed is missing"},
+      {"SHORT TERM UNCERTAINTY ASSESSMENT\n100,,\n", "2",
+       "The line gives 1 value; 2 are needed: the seed offset is missing"},
+      {"H-T CONTOUR LINES\n\n", "2", "The line is blank; it must give the number of contour lines"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(read(std::string(c.text) + "END SHORT TERM CONDITIONS\nEND\n"), -1);
+    EXPECT_EQ(read(std::string(c.text) + "END\n"), -1);
     EXPECT_TRUE(has_block(printed(), {"     ** Error in routine READ_FATIGUE_CONDITIONS **",
                                       "     File name.....: cond.inp",
                                       std::string("     Read error in line     ") + c.line + " on input file",
-                                      std::string("     The line is blank; it must give the ") + c.detail}))
+                                      std::string("     ") + c.detail}))
         << printed_text();
   }
 }
@@ -266,7 +275,7 @@ TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
        {}, {"     The condition weights add up to 0 and cannot be normalised"}},
       {"contour count beyond its table", "H-T CONTOUR LINES\n11\n", 2, {},
        {"     The count exceeds the room for    10 values"}},
-      {"long-term seed 0", "UNCERTAINTY ASSESSMENT\n100\nEND\n", 2, {},
+      {"long-term seed 0", "UNCERTAINTY ASSESSMENT\n100 0\nEND\n", 2, {},
        {"     Random seeds must lie from 1 to 2147332758"}},
       {"long-term seed too large", "LONG TERM UNCERTAINTY ASSESSMENT\n100 2147332759\nEND\n", 2, {},
        {"     Random seeds must lie from 1 to 2147332758"}},

@@ -71,11 +71,11 @@ TEST_F(SfdFile, BothLayoutsReadBack) {
     for (size_t k = 0; k < ids_.size(); ++k) {
       std::string id;
       float v[4] = {-9, -9, -9, -9};
-      ASSERT_EQ(in.read_result(id, v, 4), SFD_READ_OK);
+      ASSERT_EQ(in.read_result(id, v, nvalues), SFD_READ_OK);
       EXPECT_EQ(id, ids_[k] + std::string(80 - ids_[k].size(), ' ').substr(0, 80 - ids_[k].size()));
       // G16.8 keeps 8 significant digits: within a unit of the last place of a REAL.
-      for (int i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(v[i], i < nvalues ? values_[k][static_cast<size_t>(i)] : 0.0f) << i;
+      for (int i = 0; i < nvalues; ++i)
+        EXPECT_FLOAT_EQ(v[i], values_[k][static_cast<size_t>(i)]) << i;
     }
     EXPECT_EQ(in.line_number(), 7);
     in.close();
@@ -104,10 +104,10 @@ TEST_F(SfdFile, ReadFaults) {
   float lead, v[2];
   std::string id;
   ASSERT_EQ(in.read_leading_value(lead), SFD_READ_OK);
-  // A short data line is no error: what it does not give is 0.
-  v[1] = 7;
-  ASSERT_EQ(in.read_result(id, v, 2), SFD_READ_OK);
-  EXPECT_EQ(v[1], 0.0f);
+  // A short data line is a damaged file, or one written without the values asked for: no 0
+  // stands for what it does not give.
+  EXPECT_EQ(in.read_result(id, v, 2), SFD_READ_FAILED);
+  EXPECT_EQ(in.failure(), "Read error in line 3: The line gives 1 value; 2 are needed");
   EXPECT_EQ(in.read_result(id, v, 2), SFD_READ_FAILED);  // a value that is not a number
   EXPECT_EQ(in.line_number(), 5);
   EXPECT_EQ(printed_text(), "");

@@ -1,8 +1,9 @@
 // The histogram read before the run's analyses and the files of its conversion: the class
-// pairs of every group, the conditions of the conditions file, the earlier run's pairs that
-// the conversion removes, with FOLDER; each list checked against what the converter then does
-// to the folder with what the read kept. The read changes no file, and its messages go to the
-// unit that the run's reads hand it.
+// pairs of every group, the conditions of the conditions file, the earlier run's class files
+// that the conversion removes (pairs above every group, results of the classes above the
+// last), with FOLDER; each list checked against what the converter then does to the folder
+// with what the read kept. The read changes no file, and its messages go to the unit that the
+// run's reads hand it.
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -68,22 +69,38 @@ class HistogramRunFilesTest : public FatigueTest {
 
 // The list holds what the converter then creates or removes in the folder: FOLDER in front,
 // three classes from the first group, two from the second, the earlier run's pairs above
-// three, and the conditions file.
-TEST_F(HistogramRunFilesTest, TheClassesOfEveryGroupAndTheEarlierPairsItRemoves) {
+// three and results of classes above two (its fatigue analysis's files of every kind, not a
+// file of another ending or numbering), and the conditions file.
+TEST_F(HistogramRunFilesTest, TheClassesOfEveryGroupAndTheEarlierClassFilesItRemoves) {
   fs::create_directory("out");
   FOLDER_PATH = recio::fixed("out", 200);
   write("out/histo.dat", kThreeThenTwo);
   for (const char* f : {"out/Cycle_Class2.ts", "out/Cycle_Class7.key", "out/Cycle_Class07.ts",
-                        "out/Cycle_Class7.txt", "Cycle_Class9.ts"})
+                        "out/Cycle_Class7.txt", "Cycle_Class9.ts", "out/Cycle_Class2.sfd",
+                        "out/Cycle_Class2_cycles.dis", "out/Cycle_Class3.log", "out/Cycle_Class3.sfd",
+                        "out/Cycle_Class3_fatigue_life.lis", "out/Cycle_Class3_cycles.dis",
+                        "out/Cycle_Class3_cycles.lis", "out/Cycle_Class3_stress.ts",
+                        "out/Cycle_Class3_stress.key", "out/Cycle_Class12_helix_response.key",
+                        "out/Cycle_Class3_pf2.plo", "out/Cycle_Class3_pf02.plo", "out/Cycle_Class3_notes.txt",
+                        "out/Cycle_Class3.sfd.bak", "out/Cycle_Class3_.ts", "out/Cycle_Class12_fatigue_life.lis"})
     write(f, "earlier");
   RunFileList files;
   Names conditions = {"left over"};
   ASSERT_EQ(scan(files, conditions), 0);
   EXPECT_TRUE(files.inputs().empty());
-  EXPECT_EQ(paths(files.outputs()),
+  const Names listed = paths(files.outputs());
+  ASSERT_EQ(listed.size(), 18u);
+  EXPECT_EQ(Names(listed.begin(), listed.begin() + 6),
             (Names{"out/Cycle_Class1.ts", "out/Cycle_Class1.key", "out/Cycle_Class2.ts",
-                   "out/Cycle_Class2.key", "out/Cycle_Class3.ts", "out/Cycle_Class3.key",
-                   "out/Cycle_Class7.key", "out/fatigue_condition.inp"}));
+                   "out/Cycle_Class2.key", "out/Cycle_Class3.ts", "out/Cycle_Class3.key"}));
+  EXPECT_EQ(std::set<std::string>(listed.begin() + 6, listed.end() - 1),
+            (std::set<std::string>{"out/Cycle_Class7.key", "out/Cycle_Class3.log", "out/Cycle_Class3.sfd",
+                                   "out/Cycle_Class3_fatigue_life.lis", "out/Cycle_Class3_cycles.dis",
+                                   "out/Cycle_Class3_cycles.lis", "out/Cycle_Class3_stress.ts",
+                                   "out/Cycle_Class3_stress.key", "out/Cycle_Class12_helix_response.key",
+                                   "out/Cycle_Class3_pf2.plo", "out/Cycle_Class12_fatigue_life.lis"}));
+  EXPECT_EQ(listed.back(), "out/fatigue_condition.inp");
+  for (size_t k = 6; k + 1 < listed.size(); ++k) EXPECT_EQ(files.outputs()[k].fate, OutputFate::Cleared);
   EXPECT_EQ(files.outputs()[0].name, "out\\Cycle_Class1.ts");
   EXPECT_EQ(conditions, (Names{"Cycle_Class1", "Cycle_Class2"}));
 
@@ -98,7 +115,6 @@ TEST_F(HistogramRunFilesTest, TheClassesOfEveryGroupAndTheEarlierPairsItRemoves)
   // Class 3, written by the first group, is removed by the second: gone again afterwards.
   EXPECT_FALSE(after.contains("out/Cycle_Class3.ts"));
   changed.insert({"out/Cycle_Class3.ts", "out/Cycle_Class3.key"});
-  const Names listed = paths(files.outputs());
   EXPECT_EQ(changed, std::set<std::string>(listed.begin(), listed.end()));
   EXPECT_EQ(conditions_written("fatigue_condition.inp"), conditions);
 }

@@ -189,10 +189,10 @@ TEST_F(FatigueInputTest, EachKeywordStoresItsValues) {
        [](auto& d) {
          EXPECT_EQ(d.HELIX_SURFACE_AREA, static_cast<float>(std::numbers::pi * 0.03));
        }},
-      {"DEBUG FATIGUE STRESS PLOT FILE\n2\n1 3 5\n2 1\n",
+      {"DEBUG FATIGUE STRESS PLOT FILE\n2\n1 3 5\n2 1 4\n",
        [](auto& d) {
          EXPECT_EQ(d.NDEBUG_PLOT, 2);
-         EXPECT_EQ(d.DEBUG_PLOT_LIST, (std::vector<float>{1, 3, 5, 2, 1, 0}));
+         EXPECT_EQ(d.DEBUG_PLOT_LIST, (std::vector<float>{1, 3, 5, 2, 1, 4}));
        }},
       {"DEBUG FATIGUE STRESS PLOT FILE\n-2\n",
        [](auto& d) {
@@ -457,6 +457,95 @@ TEST_F(FatigueInputTest, ValuesThatCannotBeUsedAreReadErrorsOfTheirLine) {
     char line[64];
     std::snprintf(line, sizeof line, "     Read error in line %5d on input file", c.line);
     EXPECT_TRUE(has_block(printed(), {line, std::string("     ") + c.detail})) << printed_text();
+  }
+}
+
+// A value that a keyword's line leaves out is a read error naming it, unless it has a default:
+// then it takes the default, whatever an earlier appearance of the keyword gave.
+TEST_F(FatigueInputTest, AValueLeftOutIsAReadErrorUnlessItHasADefault) {
+  struct ErrorCase {
+    const char* lines;  // after the element and the load cases: the keyword at line 10
+    int line;
+    const char* detail;
+  };
+  const ErrorCase errors[] = {
+      {"MEAN STRESS CORRECTION\n1\n", 11,
+       "The line gives 1 value; 2 are needed: the reference strength is missing"},
+      {"BAND PASS FILTERING\n10.0\n", 11,
+       "The line gives 1 value; 2 are needed: the second filter period is missing"},
+      {"LOW PASS FILTERING\n\n", 11, "The line is blank; it must give the filter period"},
+      {"HELIX ELEMENT POSITION SPECIFICATION\n3\n10 20\n", 12,
+       "The line gives 2 values; 3 are needed: the angle 3 is missing"},
+      {"HOTSPOT SPECIFICATION\nRECTANGULAR 0.012\n", 11,
+       "The line gives 1 value; 2 are needed: the thickness of the section is missing"},
+      {"HOTSPOT SPECIFICATION\nGENERAL\n2\n0.006 0.002\n-0.006\n", 14,
+       "The line gives 1 value; 2 are needed: the x3 of the hot-spot is missing"},
+      {"HELIX FATIGUE STRESS SPECIFICATION\nTUBE 0.1\n", 11,
+       "The line gives 1 value; 2 are needed: the modulus of elasticity is missing"},
+      {"TABULATED AXI-SYMMETRIC RESPONSE\n2 0.002\n0 0 0 0\n1.0E6 0 10.0\n", 13,
+       "The line gives 3 values; 4 are needed: the stress from the bending stiffness is "
+       "missing"},
+      {"AXIS-SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6\n", 11,
+       "The line gives 2 values; 3 are needed: the number of points is missing"},
+      {"DEBUG FATIGUE STRESS PLOT FILE\n1\n1,,1\n", 12,
+       "The line gives 2 values; 3 are needed: the position number is missing"},
+      {"LOCAL HELIX FATIGUE LOAD CASES\nrange\n3\n", 12,
+       "The line gives 1 value; 2 are needed: the last case number is missing"},
+  };
+  for (const ErrorCase& c : errors) {
+    SCOPED_TRACE(c.lines);
+    fresh_run();
+    EXPECT_EQ(read(fatigue_file(c.lines)), -1);
+    char line[64];
+    std::snprintf(line, sizeof line, "     Read error in line %5d on input file", c.line);
+    EXPECT_TRUE(has_block(printed(), {line, std::string("     ") + c.detail})) << printed_text();
+  }
+  // Each keyword given twice, the second time with a blank or short line.
+  const KeywordCase defaults[] = {
+      {"ANALYSIS TIME WINDOW\n100.0 3700.0\nANALYSIS TIME WINDOW\n200.0\n",
+       [](auto& d) {
+         EXPECT_EQ(d.TIME_WINDOW_START, 200.0f);
+         EXPECT_EQ(d.TIME_WINDOW_END, 1.0e12f);
+       }},
+      {"ANALYSIS TIME WINDOW\n100.0 3700.0\nANALYSIS TIME WINDOW\n\n",
+       [](auto& d) {
+         EXPECT_EQ(d.TIME_WINDOW_START, 0.0f);
+         EXPECT_EQ(d.TIME_WINDOW_FLAG, 1);
+       }},
+      {"CYCLE COUNTING METHOD\n10\nCYCLE COUNTING METHOD\n\n",
+       [](auto& d) { EXPECT_EQ(d.CYCLE_COUNTING_METHOD, 3); }},
+      {"ZERO STRESS CRITERION\n5.0\nZERO STRESS CRITERION\n\n",
+       [](auto& d) { EXPECT_EQ(d.ZERO_STRESS_CRITERION, 0.0f); }},
+      {"STRESS CONVERSION FACTOR\n1.0\nSTRESS CONVERSION FACTOR\n\n",
+       [](auto& d) { EXPECT_EQ(d.STRESS_SCALING, 1.0e-6f); }},
+      {"TENSION CONVERSION FACTOR\n1000.0\nTENSION CONVERSION FACTOR\n\n"
+       "CURVATURE CONVERSION FACTOR\n2.0\nCURVATURE CONVERSION FACTOR\n\n"
+       "THICKNESS REFERENCE CONVERSION FACTOR\n0.001\nTHICKNESS REFERENCE CONVERSION FACTOR\n\n",
+       [](auto& d) {
+         EXPECT_EQ(d.TENSION_SCALING, 1.0f);
+         EXPECT_EQ(d.CURVATURE_SCALING, 1.0f);
+         EXPECT_EQ(d.THICKNESS_REF_SCALING, 1.0f);
+       }},
+      {"FATIGUE DAMAGE ACCUMULATION TIME\n3600.0\nFATIGUE DAMAGE ACCUMULATION TIME\n\n",
+       [](auto& d) { EXPECT_EQ(d.ACCUMULATION_TIME, 31536000.0f); }},
+      // (A second position or hot-spot count is a definition too many.)
+      {"HELIX ELEMENT POSITIONS\n\nCIRCULAR ELEMENT HOTSPOTS\n\n",
+       [](auto& d) {
+         EXPECT_EQ(d.NHEPOS, 16);
+         EXPECT_EQ(d.NCIRCHOT, 8);
+       }},
+      {"LOCAL HELIX RESPONSE EXPORT\nlocal\n2.5\nLOCAL HELIX RESPONSE EXPORT\n\n\n",
+       [](auto& d) {
+         EXPECT_EQ(recio::trim_right(d.HELIX_RESPONSE_NAME), "helix_response");
+         // The component's own area (pi d of the 30 mm wire), never the earlier 2.5.
+         EXPECT_EQ(d.HELIX_SURFACE_AREA, static_cast<float>(std::numbers::pi * 0.03));
+       }},
+  };
+  for (const KeywordCase& c : defaults) {
+    SCOPED_TRACE(c.lines);
+    fresh_run();
+    ASSERT_EQ(read(fatigue_file(c.lines)), 0) << printed_text();
+    c.check(f());
   }
 }
 

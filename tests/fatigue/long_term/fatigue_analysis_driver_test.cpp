@@ -378,26 +378,22 @@ TEST_F(DriverTest, LongTermUncertaintyWithoutDistributionsIsRefusedBeforeAnyCond
   EXPECT_NE(printed_text().find("CYCLE DISTRIBUTION"), std::string::npos);
 }
 
-// A damage file written without the uncertainty values adds no deviation of its own: the
-// deviation of the condition before it is not carried over.
-TEST_F(DriverTest, DeviationsAreTakenAfreshForEachCondition) {
+// A damage file written without the uncertainty values, read by a run that asks for them, is
+// a read error of its first data line: no deviation of 0 stands for the values it lacks (nor
+// that of the condition before it).
+TEST_F(DriverTest, ADamageFileWithoutTheUncertaintyValuesIsAReadError) {
   set_data(1, 1);
   FATIGUE_CONDITION_DATA.SHORT_TERM_UNCERTAINTY_SWITCH = 1;
-  const float r1 = 2e-9f, s1 = 5e-10f, r2 = 4e-9f;
-  write_sfd("sea1", 600.0f, {{r1, 10.0f, s1}});
-  write_sfd("sea2", 600.0f, {{r2, 12.0f}});
+  write_sfd("sea1", 600.0f, {{2e-9f, 10.0f, 5e-10f}});
+  write_sfd("sea2", 600.0f, {{4e-9f, 12.0f}});
   add_condition("sea1", 0.5f);
   add_condition("sea2", 0.5f);
-  ASSERT_EQ(run_analysis(), 0) << printed_text();
-  // The coefficient of variation at the critical point: sqrt((w1 s1)^2) / (w1 r1 + w2 r2).
-  const Lines results = lines_of("fatigue_analysis_results.lis");
-  size_t k = 0;
-  while (k < results.size() && results[k] != "                St.dev.      .  ") ++k;
-  ASSERT_LT(k + 2, results.size());
-  float d, cov;
-  std::string id;
-  read_line(results[k + 2], d, cov);
-  EXPECT_TRUE(near_rel(cov, 0.5 * s1 / (0.5 * r1 + 0.5 * r2), 1e-3)) << results[k + 2];
+  EXPECT_EQ(run_analysis(), -1);
+  EXPECT_NE(printed_text().find("     File name.....: sea2.sfd"), std::string::npos) << printed_text();
+  EXPECT_NE(printed_text().find("     Read error in line 3: The line gives 2 values; 4 are needed"),
+            std::string::npos)
+      << printed_text();
+  EXPECT_FALSE(fs::exists("fatigue_analysis_results.lis"));
   EXPECT_TRUE(working_files_gone());
 }
 

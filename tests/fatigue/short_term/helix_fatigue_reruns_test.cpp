@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../support/file_text.hpp"
+#include "fatigue/short_term/short_term_file_names.hpp"
 #include "platform/units.hpp"
 #include "short_term_fixture.hpp"
 
@@ -117,6 +118,26 @@ TEST_F(HelixFatigueReruns, LifeTablesThatCannotBeWrittenFailTheAnalysisAfterTheL
   std::filesystem::remove("cond_fatigue_life.lis");
   EXPECT_EQ(analysis(0), listing);
   EXPECT_EQ(result_files(), files);
+}
+
+// Every file that the analysis of "cond" writes, with every result file asked for, is one
+// that CONDITION_RESULT_FILE knows as a result of the condition (so that the files of a
+// histogram class that is gone can be found), and so is its listing; names that merely begin
+// like one are not.
+TEST_F(HelixFatigueReruns, EveryFileTheAnalysisWritesIsKnownAsAResultOfItsCondition) {
+  ASSERT_TRUE(read_data("te"));
+  analysis(0);
+  std::vector<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    if (const std::string name = entry.path().filename().string();
+        name.starts_with("cond") && name != "cond.ts" && name != "cond.key")
+      written.push_back(name);
+  EXPECT_EQ(written.size(), kResultFiles.size());
+  for (const std::string& name : written) EXPECT_TRUE(CONDITION_RESULT_FILE("cond", name)) << name;
+  EXPECT_TRUE(CONDITION_RESULT_FILE("cond  ", "cond.log"));
+  for (const char* name : {"cond.ts", "cond.key", "cond_pf01.plo", "cond_pf.plo", "cond_.ts", "condx.sfd",
+                           "cond.sfd.bak", "cond_cycles.txt", "cond_notes.txt", "other.sfd", "con.sfd"})
+    EXPECT_FALSE(CONDITION_RESULT_FILE("cond", name)) << name;
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(InputFileTest, ASilentStatusReadLeavesTheLogAlone) {
   EXPECT_EQ(log.text(), "");
 }
 
-TEST_F(InputFileTest, ValuesComeFromTheWholeLineAndAShortLineIsAnErrorUnlessKeptOnPurpose) {
+TEST_F(InputFileTest, ValuesComeFromTheWholeLineAndAShortLineIsAnErrorUnlessTheyHaveDefaults) {
   const std::string long_line = std::string(1200, ' ') + "1 2.5D0 3*7";
   InputFile& in = opened(long_line + "\n4\n4 x\n");
   int n = 0;
@@ -81,12 +81,12 @@ TEST_F(InputFileTest, ValuesComeFromTheWholeLineAndAShortLineIsAnErrorUnlessKept
   EXPECT_EQ(d, 7.0);
   in.next();
   EXPECT_THROW(in.values(n, a), ReadError);
-  a = 9.0;
-  in.values_or_keep(n, a);
+  a = 9.0;  // the default of the value left out
+  in.values_or_defaults(1, {"n", "a"}, n, a);
   EXPECT_EQ(n, 4);
   EXPECT_EQ(a, 9.0);
   in.next();
-  EXPECT_THROW(in.values_or_keep(n, a), ReadError);  // not a number
+  EXPECT_THROW(in.values_or_defaults(1, {"n", "a"}, n, a), ReadError);  // not a number
 }
 
 // Every value read through the toolkit is finite: a literal NaN or Inf, or a number beyond
@@ -123,9 +123,9 @@ TEST_F(InputFileTest, AValueThatIsNotFiniteIsAReadErrorNamingIt) {
       return false;
     };
     EXPECT_TRUE(named([&] { in.values(a, b, d); }));
-    EXPECT_TRUE(named([&] { in.values_or_keep(a, b, d, a); }));
+    EXPECT_TRUE(named([&] { in.values_or_defaults(0, {}, a, b, d, a); }));
     EXPECT_TRUE(named([&] { InputFile::word_values(in.whole(), a, b, d); }));
-    EXPECT_TRUE(named([&] { InputFile::word_values_or_keep(in.whole(), a, b, d); }));
+    EXPECT_TRUE(named([&] { InputFile::word_values(in.whole(), {"a", "b", "d"}, a, b, d); }));
   }
   // The same values in double precision where the range holds them; underflow is no error.
   in.next();
@@ -157,23 +157,19 @@ TEST_F(InputFileTest, AReadErrorSaysWhy) {
   using Detail = std::vector<std::string>;
   in.next();
   EXPECT_EQ(detail_of([&] { in.values(n, a); }), Detail{"The value x cannot be read as a number"});
-  EXPECT_EQ(detail_of([&] { in.values_or_keep(n, a); }),
+  EXPECT_EQ(detail_of([&] { in.values_or_defaults(0, {}, n, a); }),
             Detail{"The value x cannot be read as a number"});
   in.next();
   EXPECT_EQ(detail_of([&] { in.values(n); }), Detail{"The value 2.5 cannot be read as an integer"});
   in.next();
   EXPECT_EQ(detail_of([&] { in.values(std::span<double>(v)); }),
             Detail{"The line gives 2 values; 3 are needed"});
-  EXPECT_EQ(detail_of([&] { in.values_or_keep(std::span<double>(v)); }), Detail{});
-  EXPECT_EQ(detail_of([&] { in.given_values_or_keep("values", std::span<double>(v)); }), Detail{});
   in.next();
   EXPECT_EQ(detail_of([&] { in.values(n); }), Detail{"The line gives 0 values; 1 is needed"});
-  // A blank line keeps every target unless its first value has no default.
-  EXPECT_EQ(detail_of([&] { in.values_or_keep(n, a); }), Detail{});
-  EXPECT_EQ(detail_of([&] { in.given_values_or_keep("probability of the condition", a); }),
-            Detail{"The line is blank; it must give the probability of the condition"});
   EXPECT_EQ(detail_of([] { reader::check_value_count(1, 2); }),
             Detail{"The line gives 1 value; 2 are needed"});
+  EXPECT_EQ(detail_of([] { reader::check_value_count(1, 2, "last level"); }),
+            Detail{"The line gives 1 value; 2 are needed: the last level is missing"});
   EXPECT_EQ(detail_of([] { reader::check_bound(false, "inner radius", 0.0, "above 0"); }),
             Detail{"The inner radius must be above 0; the line gives 0"});
   EXPECT_EQ(detail_of([] { reader::check_bound(false, "layer number", 201, "from 1 to 200"); }),
@@ -183,6 +179,70 @@ TEST_F(InputFileTest, AReadErrorSaysWhy) {
   EXPECT_EQ(reader::value_text(1.0e-4), "0.0001");
   EXPECT_EQ(reader::value_text(-2.0e300), "-2e+300");
   EXPECT_EQ(reader::value_text(0.1f), "0.1");  // a float at its own precision
+}
+
+// A value that a line leaves out (the line ends early, a slash ends it, a null value stands
+// for it) is a read error that names it, unless it has a default: then it keeps the default
+// that the caller put in. Each line is read into two usage factors (a span) and a count; or
+// with the first `required` values needed and the others defaulting to -1.
+TEST_F(InputFileTest, AValueLeftOutIsAnErrorNamingItUnlessItHasADefault) {
+  struct Case {
+    const char* line;
+    size_t required;  // SIZE_MAX: values(), every value needed
+    const char* detail;  // "" when the line is read
+    std::vector<double> read;  // the targets afterwards (defaults -1)
+  };
+  constexpr size_t kAll = SIZE_MAX;
+  const Case cases[] = {
+      {"0.67 1.0 3", kAll, "", {0.67, 1.0, 3}},
+      {"0.67", kAll, "The line gives 1 value; 3 are needed: the usage factor 2 is missing", {}},
+      {"0.67 1.0", kAll, "The line gives 2 values; 3 are needed: the number of levels is missing",
+       {}},
+      {"", kAll, "The line is blank; it must give the usage factor 1", {}},
+      {"0.67,,3", kAll, "The line gives 2 values; 3 are needed: the usage factor 2 is missing", {}},
+      {"0.67 1.0 / 3", kAll,
+       "The line gives 2 values; 3 are needed: the number of levels is missing", {}},
+      {"2*, 3", kAll, "The line gives 1 value; 3 are needed: the usage factor 1 is missing", {}},
+      {"0.67", 1, "", {0.67, -1, -1}},
+      {"", 0, "", {-1, -1, -1}},
+      {"0.67,,3", 1, "", {0.67, -1, 3}},
+      {"0.67 /", 1, "", {0.67, -1, -1}},
+      {"", 1, "The line is blank; it must give the usage factor 1", {}},
+      {"0.67,,3", 2, "The line leaves out value 2: the usage factor 2 is missing", {}},
+      {"0.67 x", 1, "The value x cannot be read as a number", {}},
+  };
+  std::string text;
+  for (const Case& c : cases) text += std::string(c.line) + "\n";
+  InputFile& in = opened(text);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("line \"") + c.line + "\", required " + std::to_string(c.required));
+    in.next();
+    double factors[2] = {-1, -1};
+    int count = -1;
+    const std::vector<std::string> detail = detail_of([&] {
+      if (c.required == kAll) {
+        in.values({"usage factor", "number of levels"}, std::span<double>(factors), count);
+      } else {
+        in.values_or_defaults(c.required, {"usage factor", "number of levels"},
+                              std::span<double>(factors), count);
+      }
+    });
+    EXPECT_EQ(detail, *c.detail ? std::vector<std::string>{c.detail} : std::vector<std::string>{});
+    if (!c.read.empty()) {
+      EXPECT_EQ((std::vector<double>{factors[0], factors[1], double(count)}), c.read);
+    }
+  }
+  // Without names, the count alone; a name list that stops short names none of the later.
+  in.close();
+  InputFile& again = opened("0.67\n");
+  again.next();
+  double a = 0, b = 0;
+  EXPECT_EQ(detail_of([&] { again.values(a, b); }),
+            std::vector<std::string>{"The line gives 1 value; 2 are needed"});
+  EXPECT_EQ(detail_of([&] { again.values({"a"}, a, b); }),
+            std::vector<std::string>{"The line gives 1 value; 2 are needed"});
+  EXPECT_EQ(detail_of([&] { InputFile::word_values("", {"width"}, a); }),
+            std::vector<std::string>{"The line is blank; it must give the width"});
 }
 
 TEST_F(InputFileTest, WordsAreSplitAtBlanksAndTabsAndBoundedInNumber) {

@@ -66,6 +66,45 @@ TEST_F(KeywordLoopTest, TheBendingValueDefaultsToSinglePrecisionOneThousandth) {
   EXPECT_EQ(call("CROSS_SECTION_BENDING").numbers, (Numbers{double(0.001f), 0}));
 }
 
+// A group whose one data line has defaults takes them for the values its line leaves out (a
+// short or blank line), never the values of an earlier appearance of the group.
+TEST_F(KeywordLoopTest, AValueLeftOutOfALineWithDefaultsTakesItsDefault) {
+  struct Case {
+    const char* groups;
+    const char* service;
+    Numbers numbers;  // the service's numbers
+  };
+  const Case cases[] = {
+      // loads-given, axial force, torsional moment, boundary conditions, test print, stiffness
+      {"AXI-SYMMETRICAL LOADS\n1.5E6 2.E3\nAXI-SYMMETRICAL LOADS\n7.\n", "RIZODO3",
+       {1, 7, 0, 0, 0, 0, 0, 0}},
+      {"AXI-SYMMETRICAL LOADS\n1.5E6 2.E3\nAXI-SYMMETRICAL LOADS\n\n", "RIZODO3",
+       {1, 0, 0, 0, 0, 0, 0, 0}},
+      {"AXI-SYMMETRICAL LOADS\n1.5E6,,\n", "RIZODO3", {1, 1.5e6, 0, 0, 0, 0, 0, 0}},
+      {"BOUNDARY CONDITIONS\n1 1\nBOUNDARY CONDITIONS\n1\n", "RIZODO3", {0, 0, 0, 1, 0, 0, 0, 0}},
+      {"BENDING ANALYSIS\n0.5\nBENDING ANALYSIS\n\n", "CROSS_SECTION_BENDING",
+       {double(0.001f), 0}},
+      {"TORSIONAL MOMENT IN STRESS TABULATION\n5.\nTORSIONAL MOMENT IN STRESS TABULATION\n\n"
+       "STRESS TABULATION\n1 5. 5.\n1 .1 .1\n0\n0\n",
+       "STRESS_TABULATION", {1, 1, 0, 0, 0, 0, 5, 0.1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.groups);
+    reset_run_state();
+    fakes.calls.clear();
+    EXPECT_EQ(run_with_model(c.groups), 0);
+    EXPECT_EQ(call(c.service).numbers, c.numbers);
+  }
+  for (const auto& [model, value] : {std::pair{"HELIX CONTACT FORCE MODEL", "-1"},
+                                     {"AXI-SYMMETRICAL LOCAL BENDING_MODEL", "1"}}) {
+    SCOPED_TRACE(model);
+    reset_run_state();
+    EXPECT_EQ(run_with_model(std::string(model) + "\n" + value + "\n" + model + "\n\n"), 0);
+    EXPECT_EQ(CONTACT_FORCE_MODEL, 1);
+    EXPECT_EQ(LOCAL_BENDING_MODEL, 0);
+  }
+}
+
 // A group whose one data line has defaults, its data line left out: the next line is a keyword,
 // read as the next group, and the values keep their defaults (never a keyword read as a value).
 TEST_F(KeywordLoopTest, AKeywordAfterAGroupOfDefaultValuesIsTheNextGroup) {
@@ -111,14 +150,13 @@ TEST_F(KeywordLoopTest, HelixBendingOptionsMethodsAndAnglesInRadians) {
             (Numbers{123, 4, 5, 6, 30 * kDeg, 12, 45 * kDeg, 2, 3, 1, 1, 0.5, 0.6}));
 }
 
-TEST_F(KeywordLoopTest, ARepeatedHelixBendingGroupResetsTheBundleSwitchAndKeepsAnglesInRadians) {
+TEST_F(KeywordLoopTest, ARepeatedHelixBendingGroupResetsTheBundleSwitchAndKeepsItsMethod) {
   EXPECT_EQ(run_with_model("HELIX ELEMENT BENDING ANALYSIS\nBUNDLE STRESS CALCULATION\n1 2\n"
-                           "FORCE METHOD\n2 3\n30. 12 45. 4. 5. 6.\n"
-                           "HELIX BENDING ANALYSIS\n5 6\n,,,7.\n"),
+                           "CURVATURE METHOD\n2 3\n30. 12 45. 4. 5. 6.\n"
+                           "HELIX BENDING ANALYSIS\n5 6\n60. 8 90. 7. 8. 9.\n"),
             0);
-  // The second group's line gives only the curvature: the angles keep their radian values.
   EXPECT_EQ(call("HELIX_BENDING").numbers,
-            (Numbers{0, 7, 5, 6, 30 * kDeg, 12, 45 * kDeg, 5, 6, 2, 0, 1, 2}));
+            (Numbers{0, 7, 8, 9, 60 * kDeg, 8, 90 * kDeg, 5, 6, 1, 0, 1, 2}));
 }
 
 TEST_F(KeywordLoopTest, TimeSeriesBendingWithAndWithoutItsMethodLine) {
@@ -291,7 +329,10 @@ TEST_F(KeywordLoopTest, ALineIsAKeywordOnlyAsAWholeAndTheWarningShowsItWhole) {
   }
 }
 
-TEST_F(KeywordLoopTest, ABlankExtremeFileLineSwitchesWarningsOff) {
+// With the data in the main input, the lines that no main input group takes are left to the
+// data's reader, which warns of those it does not take either (main_input_lines_test.cpp):
+// the keyword loop warns of none of them.
+TEST_F(KeywordLoopTest, ABlankExtremeFileLineLeavesTheOtherLinesToTheExtremeReader) {
   for (const char* keyword : {"EXTREME ANALYSIS", "TCP EXTREME ANALYSIS"}) {
     SCOPED_TRACE(keyword);
     reset_run_state();
@@ -371,7 +412,47 @@ INSTANTIATE_TEST_SUITE_P(
         ReadErrorCase{"BitumenNoStepsPerPeriod",
                       "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n1. 0 2 1. 0.\n", 6, 0},
         ReadErrorCase{"BitumenLineWithoutItsPeriod",
-                      "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n\n", 6, 0},
+                      "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n\n", 6, 0,
+                      "The line is blank; it must give the bitumen period"},
+        // A value left out of a line whose values have no default names itself.
+        ReadErrorCase{"HelixBendingWithoutX3",
+                      "HELIX ELEMENT BENDING ANALYSIS\nFORCE METHOD\n2 1\n360. 9 0. .05 .005\n", 6,
+                      0, "The line gives 5 values; 6 are needed: the x3 of the reported point is "
+                         "missing"},
+        ReadErrorCase{"TimeSeriesBendingWithoutX3",
+                      "HELIX BENDING TIMESERIES ANALYSIS\n2 1\n45. .005\nts.ts\n", 5, 0,
+                      "The line gives 2 values; 3 are needed: the x3 of the reported point is "
+                      "missing"},
+        ReadErrorCase{"BitumenWithoutViscosity",
+                      "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n10. 50 2 3.6E7\n",
+                      6, 0, "The line gives 4 values; 5 are needed: the bitumen viscosity is missing"},
+        ReadErrorCase{"ModalDampingWithoutEISlip", "MODAL DAMPING\ne.dat\n101\n5.0E6\n", 6, 0,
+                      "The line gives 1 value; 2 are needed: the bending stiffness in slip (EI "
+                      "slip) is missing"},
+        ReadErrorCase{"ModalDampingTensionLeftOut", "MODAL DAMPING\ne.dat\n1\n1 2\n2\n1.\n", 8,
+                      0, "The line gives 1 value; 2 are needed: the tension 2 is missing"},
+        ReadErrorCase{"PlotModeLeftOut", "MODAL DAMPING PLOT\n2\n1\n", 5, 0,
+                      "The line gives 1 value; 2 are needed: the mode number 2 is missing"},
+        ReadErrorCase{"UsageFactorLeftOut", "STRESS TABULATION\n2 0 1\n2 0 1\n9\n2\n0.67\n", 8,
+                      0, "The line gives 1 value; 2 are needed: the usage factor 2 is missing"},
+        ReadErrorCase{"LevelLineWithoutItsLast", "STRESS TABULATION\n2 0\n", 4, 0,
+                      "The line gives 2 values; 3 are needed: the last level is missing"},
+        ReadErrorCase{"CylinderCaseWithoutItsAngle", "CYLINDER STRESS COMPONENTS\n1\n1. 2. 3.\n",
+                      5, 0,
+                      "The line gives 3 values; 4 are needed: the angle of the load case is "
+                      "missing"},
+        ReadErrorCase{"CylinderCaseWithANullValue", "CYLINDER STRESS COMPONENTS\n1\n1.,,3. 0.\n",
+                      5, 0, "The line gives 3 values; 4 are needed: the torsional moment is missing"},
+        ReadErrorCase{"BundleFactorLeftOut",
+                      "HELIX BENDING ANALYSIS\nBUNDLE STRESS CALCULATION\n0.5\n", 5, 0,
+                      "The line gives 1 value; 2 are needed: the bundle stress factor B2 is "
+                      "missing"},
+        ReadErrorCase{"ResponseTabulationWithoutPoints",
+                      "AXI-SYMMETRICAL RESPONSE TABULATION\n1 2\n0. 1.E6\n", 5, 0,
+                      "The line gives 2 values; 3 are needed: the number of points is missing"},
+        ReadErrorCase{"HelixComponentLeftOut", "HELIX BENDING ANALYSIS\n2\n", 4, 0,
+                      "The line gives 1 value; 2 are needed: the helix component number is "
+                      "missing"},
         // A value that is not a finite number, in whichever group, names itself.
         ReadErrorCase{"NaNLoad", "AXI-SYMMETRICAL LOADS\nNaN 0.\n", 4, 0,
                       "The value NaN is not a finite number"},

@@ -190,7 +190,7 @@ TEST_F(RunOrderTest, NoAxisymmetricAnalysisSwitchesOffTheStepsThatNeedItsSolutio
 
 TEST_F(RunOrderTest, ConstrainedBoundaryConditionsPassZeroLoads) {
   EXPECT_EQ(run("BOUNDARY CONDITIONS\n1 1\nAXI-SYMMETRICAL LOADS\n1.E6 2.E3\n"
-                "HELIX BENDING ANALYSIS\n1 1\n0 2\nEND\n"),
+                "HELIX BENDING ANALYSIS\n1 1\n0 2 0 0 0 0\nEND\n"),
             0);
   EXPECT_EQ(fakes.find("RIZODO3")->numbers, (std::vector<double>{1, 0, 0, 1, 1, 0, 0, 0}));
   EXPECT_EQ(fakes.find("HELIX_BENDING")->numbers[0], 0.0);

@@ -2,6 +2,7 @@
 // the status and the values expected (as gfortran reads them; a semicolon is no separator).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -78,6 +79,18 @@ TEST(ListInput, DoubleTargetsFollowTheListRules) {
     EXPECT_EQ(r.iostat, row.iostat);
     EXPECT_EQ(r.values_taken, row.taken);
     for (int k = 0; k < 4; ++k) EXPECT_TRUE(same(v[k], row.values[k])) << "value " << k << ": " << v[k];
+    if (row.outcome == ListOutcome::Bad) continue;
+    // The targets left at -99 are those the text left out (a null value, a slash, its end).
+    size_t given = 0, first_left_out = 4;
+    for (size_t k = 0; k < 4; ++k) {
+      if (row.values[k] != -99) {
+        ++given;
+      } else {
+        first_left_out = std::min(first_left_out, k);
+      }
+    }
+    EXPECT_EQ(r.values_given, given);
+    EXPECT_EQ(r.first_left_out, first_left_out);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,8 +153,8 @@ TEST_F(HeldOutputs, AReleasedFileWithASecondNameGetsAFileOfItsOwn) {
 // The record's files replace the earlier ones as one: every earlier file under the record's
 // names goes, one that this run does not write included, and the drafts take their names; the
 // units go on writing there. A draft that a killed run left is removed (a link, never what it
-// leads to), that of a file left as it was too, and a new file keeps the earlier one's
-// permission bits.
+// leads to), that of a file left as it was too, and the release names them; a new file keeps
+// the earlier one's permission bits.
 TEST_F(HeldOutputs, TheRecordReplacesTheEarlierOneAsOne) {
   write_file(file("plot.plo"), "earlier plot\n");
   write_file(file(".plot.plo.new"), "a killed run's draft\n");
@@ -171,7 +172,11 @@ TEST_F(HeldOutputs, TheRecordReplacesTheEarlierOneAsOne) {
   ASSERT_EQ(recio::write(21, "(A)", "NORMAL"), recio::kOk);
   ASSERT_EQ(recio::open_unit(22, file("plot.plo")), recio::kOk);
 
-  EXPECT_FALSE(recio::release_held_outputs({file("plot.plo")}).has_value());
+  std::vector<std::string> removed_drafts;
+  EXPECT_FALSE(recio::release_held_outputs({file("plot.plo")}, &removed_drafts).has_value());
+  EXPECT_EQ(std::set<std::string>(removed_drafts.begin(), removed_drafts.end()),
+            (std::set<std::string>{file(".log.txt.new"), file(".status.txt.new"), file(".plot.plo.new")}));
+  EXPECT_EQ(removed_drafts.size(), 3u);
   EXPECT_EQ(file_text(file("plot.plo")), "earlier plot\n");
   EXPECT_FALSE(recio::unit_is_open(22));
   EXPECT_EQ(file_text(file("log.txt")), "this run's log\n");
