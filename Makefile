@@ -14,7 +14,11 @@ FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 4
 FUZZ_SEED ?=
 
-.PHONY: all deps build demo examples test test-debug fuzz bench clean
+# `make absurd-values`: every case of the sweep of absurd but readable values over the gallery
+# (tests/e2e/absurd_values; the tests run a sample of it), ABSURD_JOBS runs at a time.
+ABSURD_JOBS ?= 4
+
+.PHONY: all deps build demo examples test test-debug fuzz absurd-values bench clean
 
 all: build
 
@@ -59,6 +63,11 @@ fuzz: deps
 	cd $(DEBUG_BUILD) && QUELTA_FUZZ_SECONDS=$(FUZZ_SECONDS) QUELTA_FUZZ_SEED=$(FUZZ_SEED) \
 	  ctest -R '^ReaderFuzz[.]' -j $(FUZZ_JOBS) --timeout $$(($(FUZZ_SECONDS) + 600)) --output-on-failure; \
 	  status=$$?; cat fuzz-findings/*.summary 2>/dev/null; exit $$status
+
+absurd-values: build
+	cd $(BUILD) && QUELTA_ABSURD_CASES=all QUELTA_ABSURD_JOBS=$(ABSURD_JOBS) \
+	  ctest -R '^AbsurdValues[.]' --timeout 36000 --output-on-failure; \
+	  status=$$?; cat absurd-values.summary 2>/dev/null | head -1; exit $$status
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELTA_BENCH=ON -DQUELTA_TESTS=OFF

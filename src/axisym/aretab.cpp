@@ -23,6 +23,7 @@
 #include "numerics/report/plot_block.hpp"
 #include "platform/layout.hpp"
 #include "platform/stop_request.hpp"
+#include "platform/unheld_fields.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -36,6 +37,7 @@ void error_block(int unit, std::string_view reason) {
 
 // Layer and component numbers in two digits: 100 and more show as "**".
 void title(int ilay, int iht, int unit) {
+  const recio::IntegerAsterisksKept layer_numbers;
   const std::string dashes(50, '-');
   recio::write(unit, "(///,5X,A,/,5X,A,/,5X,A,/)", dashes,
                "--  Axis-Symmetrical Response Tabulation   -------", dashes);

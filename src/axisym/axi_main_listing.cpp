@@ -10,6 +10,7 @@
 #include "data/model/radial_constraint_data.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/unheld_fields.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -156,6 +157,7 @@ void constraint_table(const AxiMainResults& r, const double* rcforce, int unit) 
   recio::write(unit, "(5X,A9,5X,A9,8X,A9)", "Layer      ", " Contact   ", "Contact  ");
   recio::write(unit, "(5X,A9,5X,A9,8X,A9)", "interface  ", " force     ", "pressure ");
   recio::write(unit, "(/)");
+  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
   for (int i = 1; i <= nlay - 1; ++i)
     recio::write(unit, "(5X,I2,'  - ',I2,2(5X,E12.6))", i, i + 1, rcf(i), r.contact_pressure(i));
 }

@@ -18,6 +18,7 @@
 #include "model/helix/helix_element_view.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/unheld_fields.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -196,6 +197,7 @@ void interface_block(const std::vector<ComponentRow>& rows, int unit) {
                                         result_place("Helix component", r.iht)};
       });
     };
+    const recio::IntegerAsterisksKept component_numbers;  // numbers above 99 show as "**"
     recio::write(unit, "(I3,2X,I2,6(2X,G12.6))", r.ilay, r.iht,
                  real(r.axf, "axial force of the helix component"),
                  real(r.cf_inner, "inner contact force of the helix component"),

@@ -107,6 +107,8 @@ void OPEN_FILE(int unit, std::string_view prefix, std::string_view name, std::st
     options.position = recio::FilePosition::Append;
   } else if (recio::same_text(status, "NEW") || recio::same_text(status, "PRINT")) {
     options.status = recio::FileStatus::New;
+    // A print file is a listing (OpenOptions::listing).
+    options.listing = recio::same_text(status, "PRINT");
     backup = true;
   } else if (recio::same_text(status, "SCRATCH")) {
     options.status = recio::FileStatus::Scratch;

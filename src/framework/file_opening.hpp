@@ -12,7 +12,7 @@ void FILE_NAME_FROM_PARTS(std::string_view prefix, std::string_view name,
 // "SCRATCH" or "UNKNOWN" (upper case). FORM: "FORMATTED", "UNFORMATTED" or
 // "IEEE-UNFORMATTED", optionally followed by "=" and a record length of four columns.
 // IOSTAT is 0 on success. "UNKNOWN" creates a missing file and empties an existing one;
-// "APPEND" keeps it. A backup that cannot be made ends the run with exit code 1; where its
+// "APPEND" keeps it. "PRINT" opens a listing (recio::OpenOptions::listing). A backup that cannot be made ends the run with exit code 1; where its
 // name is longer than the system allows, none is made and the NEW open of an existing file
 // fails. The name is used whole, never cut.
 void OPEN_FILE(int unit, std::string_view prefix, std::string_view name, std::string_view suffix,

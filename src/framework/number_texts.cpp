@@ -30,3 +30,9 @@ void INT_TO_TEXT(int value, std::string& text, int& length) {
 void REAL_TO_TEXT(float value, std::string& text, int& length) {
   put_left_adjusted(recio::free_format_text(value), text, length);
 }
+
+std::string full_int_text(int64_t value, int width) {
+  const std::string digits = std::to_string(value);
+  const size_t w = static_cast<size_t>(width);
+  return digits.size() >= w ? digits : std::string(w - digits.size(), ' ') + digits;
+}

@@ -15,6 +15,16 @@ AnalysisFailure result_range_failure(double v, std::string_view quantity,
   return AnalysisFailure{std::move(lines)};
 }
 
+AnalysisFailure field_value_failure(double v, std::string_view quantity, std::string_view edit_list,
+                                    std::string_view file, std::vector<std::string> where) {
+  if (!std::isfinite(v)) return result_range_failure(v, quantity, std::move(where));
+  std::vector<std::string> lines{"The " + std::string(quantity) + ", " + value_text(v, "(G12.5)") +
+                                 ", is too wide for its field " + std::string(edit_list) + " in the file " +
+                                 std::string(file)};
+  for (std::string& line : where) lines.push_back(std::move(line));
+  return AnalysisFailure{std::move(lines)};
+}
+
 std::string result_place(std::string_view label, std::string_view value) {
   std::string line(label);
   if (line.size() < 20) line.resize(20, '.');

@@ -61,6 +61,22 @@ inline float result_real(double v, std::string_view quantity,
   throw result_range_failure(v, quantity, result_places(places));
 }
 
+// The failure for value v of the quantity that a field of fixed columns of the file does not
+// hold: "The <quantity>, <v>, is too wide for its field (<edit_list>) in the file <file>", or
+// "The <quantity> is not a finite number", then the lines of `where`.
+AnalysisFailure field_value_failure(double v, std::string_view quantity, std::string_view edit_list,
+                                    std::string_view file, std::vector<std::string> where);
+
+// A value that one field of fixed columns shows in a file that a later program reads by
+// position (a legend "(F5.3)" of a plot file): throws field_value_failure when the field cannot
+// hold it.
+template <class T>
+void check_field_value(T v, std::string_view edit_list, std::string_view quantity,
+                       std::string_view file, std::initializer_list<ResultPlace> places = {}) {
+  if (recio::fields_hold(edit_list, v)) [[likely]] return;
+  throw field_value_failure(static_cast<double>(v), quantity, edit_list, file, result_places(places));
+}
+
 // The same check for values already held as 4-byte reals or doubles: throws for the first
 // that a 4-byte real cannot hold; where(k) gives the lines that place value k (from 0).
 template <class T, class Where>

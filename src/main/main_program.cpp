@@ -28,6 +28,7 @@
 #include "main/run_steps.hpp"
 #include "main/startup_files.hpp"
 #include "main/status_line.hpp"
+#include "main/step_output_check.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -78,9 +79,10 @@ class Run {
   // (begin_analyses), and fails when that fails. What the step's read left (read) comes
   // first: its messages to the log, and a warning of its reads to the step's status. An
   // allocation that fails anywhere inside the call ends the step with "Not enough memory" and
-  // an error status, so that the run ends through the error exit instead of an abort. What the
-  // step wrote reaches the OS before its status line (STATUS_LINE), and a file that could not
-  // take it fails the step: its status line names the file instead (RUN_FILES_WRITTEN), never
+  // an error status, so that the run ends through the error exit instead of an abort. A step
+  // that wrote a value its file cannot hold fails (CHECK_STEP_OUTPUT). What the step wrote
+  // reaches the OS before its status line (STATUS_LINE), and a file that could not take it
+  // fails the step: its status line names the file instead (RUN_FILES_WRITTEN), never
   // claiming outputs that are not there.
   template <class Call>
   bool step(bool begins_analyses, std::string_view status_text, Call&& call,
@@ -95,6 +97,7 @@ class Run {
       status = kOutOfMemory;
     }
     if (read != nullptr && status >= 0) status = std::max(status, read->status);
+    CHECK_STEP_OUTPUT(LISTING_UNIT, status);
     if (status >= 0 && !RUN_FILES_WRITTEN()) return false;
     STATUS_LINE(status, STATUS_UNIT, status_text);
     return status >= 0;
@@ -110,8 +113,11 @@ class Run {
 };
 
 int Run::after_main_input() {
-  STATUS_LINE(s_.WARNING_COUNT, STATUS_UNIT, "Read main input file");
+  int read_status = s_.WARNING_COUNT;
+  CHECK_STEP_OUTPUT(LISTING_UNIT, read_status);
+  STATUS_LINE(read_status, STATUS_UNIT, "Read main input file");
   recio::close_unit(INPUT_UNIT);
+  if (read_status < 0) return error_exit();
 
   if (s_.axial_bc == 1) s_.axial_force = 0.0;
   if (s_.torsional_bc == 1) s_.torsional_moment = 0.0;

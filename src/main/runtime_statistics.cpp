@@ -1,11 +1,11 @@
 #include "main/runtime_statistics.hpp"
 
 #include <cstdint>
-#include <limits>
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
+#include "framework/number_texts.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/sys/system_services.hpp"
@@ -20,20 +20,18 @@ constexpr const char* kTimeRecords =
     R"f((/,5X,'Total run time....................: ',G12.4,/,5X,'Total CPU time....................: ',G12.4))f";
 
 void write_fatigue_block(int unit, float run_time, float cpu_time) {
+  // The counts in eight columns, or in full where they need more (the product of the four,
+  // formed in 64 bits, reaches beyond the INTEGERs).
   const int64_t analysed = int64_t{FATIGUE_CONDITION_DATA.NCOND} * FATIGUE_INPUT_DATA.NCASE *
                            FATIGUE_INPUT_DATA.NHOT * FATIGUE_INPUT_DATA.NPOS;
-  // The count is formed in 64 bits; above the largest INTEGER the I8 field shows asterisks
-  // just as it does for any value above 99999999.
-  const int shown = analysed > std::numeric_limits<int32_t>::max()
-                        ? std::numeric_limits<int32_t>::max()
-                        : static_cast<int>(analysed);
   recio::write(unit,
                R"f((/,/,5X,'Fatigue Runtime Statistics :',/,5X,'---------------------------',/))f");
   recio::write(
       unit,
-      R"f((5X,'Number of short-term conditions...: ',I8,/, 5X,'Number of fatigue cases...........: ',I8,/, 5X,'Number of hot-spots...............: ',I8,/, 5X,'Number of helix positions.........: ',I8,/, 5X,'Number of analysed timeseries.....: ',I8,/, 5X,'Number of time steps .............: ',I8))f",
-      FATIGUE_CONDITION_DATA.NCOND, FATIGUE_INPUT_DATA.NCASE, FATIGUE_INPUT_DATA.NHOT,
-      FATIGUE_INPUT_DATA.NPOS, shown, FATIGUE_TIME_STEPS);
+      R"f((5X,'Number of short-term conditions...: ',A,/, 5X,'Number of fatigue cases...........: ',A,/, 5X,'Number of hot-spots...............: ',A,/, 5X,'Number of helix positions.........: ',A,/, 5X,'Number of analysed timeseries.....: ',A,/, 5X,'Number of time steps .............: ',A))f",
+      full_int_text(FATIGUE_CONDITION_DATA.NCOND, 8), full_int_text(FATIGUE_INPUT_DATA.NCASE, 8),
+      full_int_text(FATIGUE_INPUT_DATA.NHOT, 8), full_int_text(FATIGUE_INPUT_DATA.NPOS, 8),
+      full_int_text(analysed, 8), full_int_text(FATIGUE_TIME_STEPS, 8));
   recio::write(unit, kTimeRecords, run_time, cpu_time);
 }
 

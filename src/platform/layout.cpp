@@ -1,5 +1,6 @@
 #include "platform/layout.hpp"
 
+#include <cmath>
 #include <memory>
 #include <unordered_map>
 
@@ -7,6 +8,7 @@
 #include "platform/io_status.hpp"
 #include "platform/numeric_editors.hpp"
 #include "platform/stop_request.hpp"
+#include "platform/unheld_fields.hpp"
 
 namespace recio {
 namespace {
@@ -67,40 +69,83 @@ class ItemCursor {
   size_t k_ = 0;
 };
 
-// Writes one scalar by a data edit. False when the edit does not suit the value's type.
-bool edit_value(std::string& rec, const EditOp& op, const Item& item, size_t k) {
+enum class Edited { Held, Unheld, Mismatch };
+
+inline Edited held(bool h) { return h ? Edited::Held : Edited::Unheld; }
+
+// Writes one scalar by a data edit. Unheld: the field shows asterisks or the text of an
+// Infinity or a NaN; Mismatch: the edit does not suit the value's type.
+Edited edit_value(std::string& rec, const EditOp& op, const Item& item, size_t k) {
   using C = EditOp::Code;
   switch (item.scalar_kind()) {
     case Item::Kind::Int:
-      if (op.code != C::Int && op.code != C::General) return false;
-      detail::edit_integer(rec, item.int_at(k), op.w);
-      return true;
+      if (op.code != C::Int && op.code != C::General) return Edited::Mismatch;
+      return held(detail::edit_integer(rec, item.int_at(k), op.w));
     case Item::Kind::Text:
-      if (op.code != C::Text && op.code != C::General) return false;
+      if (op.code != C::Text && op.code != C::General) return Edited::Mismatch;
       detail::edit_text(rec, item.text_at(k), op.w);
-      return true;
+      return Edited::Held;
     default: {
       const bool real = item.scalar_kind() == Item::Kind::Real;
       const double x = real ? static_cast<double>(item.real_at(k)) : item.double_at(k);
       switch (op.code) {
-        case C::Fixed: detail::edit_fixed(rec, x, op.w, op.d); return true;
-        case C::Exponent: detail::edit_exponent(rec, x, op.w, op.d); return true;
+        case C::Fixed: return held(detail::edit_fixed(rec, x, op.w, op.d));
+        case C::Exponent: return held(detail::edit_exponent(rec, x, op.w, op.d));
         case C::General:
-          if (real) {
-            detail::edit_general(rec, item.real_at(k), op.w, op.d);
-          } else {
-            detail::edit_general(rec, x, op.w, op.d);
-          }
-          return true;
-        default: return false;
+          return held(real ? detail::edit_general(rec, item.real_at(k), op.w, op.d)
+                           : detail::edit_general(rec, x, op.w, op.d));
+        default: return Edited::Mismatch;
       }
     }
   }
 }
 
+// The edit descriptor of a data edit as an edit list writes it ("F8.3", "I5").
+std::string edit_descriptor(const EditOp& op) {
+  using C = EditOp::Code;
+  const char letter = op.code == C::Int ? 'I' : op.code == C::Fixed ? 'F' : op.code == C::Exponent ? 'E' : 'G';
+  std::string text = letter + std::to_string(op.w);
+  if (op.code != C::Int) text += "." + std::to_string(op.d);
+  return text;
+}
+
+// The field from rec[start] did not hold the value of item k. In a listing a finite value is
+// written in full instead: with as many characters as it needs, after one blank where it would
+// touch the text before it. Otherwise the field stays, and is noted unless it is an integer
+// field whose asterisks are kept.
+[[gnu::cold, gnu::noinline]] void unheld_field(std::string& rec, size_t start, const EditOp& op,
+                                               const Item& item, size_t k,
+                                               const RecordDestination& to) {
+  if (to.unheld != nullptr) {
+    ++*to.unheld;
+    return;
+  }
+  const Item::Kind kind = item.scalar_kind();
+  const bool finite = kind == Item::Kind::Int ||
+                      std::isfinite(kind == Item::Kind::Real ? static_cast<double>(item.real_at(k))
+                                                             : item.double_at(k));
+  if (finite && kind == Item::Kind::Int && integer_asterisks_kept()) return;
+  if (finite && to.listing) {
+    rec.resize(start);
+    if (start > 0 && rec.back() != ' ') rec.push_back(' ');
+    const size_t from = rec.size();
+    EditOp full = op;
+    // I0 takes the digits alone; a real field of 320 more characters than its decimals holds
+    // any double in any form.
+    full.w = kind == Item::Kind::Int ? 0 : op.d + 320;
+    edit_value(rec, full, item, k);
+    const size_t digits = rec.find_first_not_of(' ', from);
+    rec.erase(from, digits - from);
+    return;
+  }
+  note_unheld_field(UnheldField{finite ? UnheldValue::TooWide : UnheldValue::NotFinite,
+                                std::string(to.file), rec, start + 1, edit_descriptor(op)});
+}
+
 // Runs the program over the items. Records already in the vector are reused for their
 // storage; the vector ends holding exactly the records written.
-int run_program(const EditProgram& p, std::span<const Item> items, std::vector<std::string>& records) {
+int run_program(const EditProgram& p, std::span<const Item> items, std::vector<std::string>& records,
+                const RecordDestination& to) {
   size_t nrec = 0;
   auto new_record = [&]() -> std::string& {
     if (nrec < records.size()) {
@@ -165,9 +210,14 @@ int run_program(const EditProgram& p, std::span<const Item> items, std::vector<s
         }
         rec->append(static_cast<size_t>(pending_blanks), ' ');
         pending_blanks = 0;
-        if (!edit_value(*rec, op, cur.item(), cur.index())) {
-          status = kTypeMismatch;
-          goto done;
+        const size_t start = rec->size();
+        const Edited edited = edit_value(*rec, op, cur.item(), cur.index());
+        if (edited != Edited::Held) [[unlikely]] {
+          if (edited == Edited::Mismatch) {
+            status = kTypeMismatch;
+            goto done;
+          }
+          unheld_field(*rec, start, op, cur.item(), cur.index(), to);
         }
         cur.advance();
         break;
@@ -181,13 +231,21 @@ done:
 
 }  // namespace
 
-int format_records(std::string_view edit_list, std::span<const Item> items, std::vector<std::string>& records) {
+int format_records(std::string_view edit_list, std::span<const Item> items, std::vector<std::string>& records,
+                   const RecordDestination& to) {
   const EditProgram& p = cache().get(edit_list);
   if (p.status != kOk) {
     records.clear();
     return p.status;
   }
-  return run_program(p, items, records);
+  return run_program(p, items, records, to);
+}
+
+bool fields_hold(std::string_view edit_list, std::span<const Item> items) {
+  thread_local std::vector<std::string> records;
+  int unheld = 0;
+  format_records(edit_list, items, records, RecordDestination{{}, false, &unheld});
+  return unheld == 0;
 }
 
 void reset_layout_cache() {
@@ -197,7 +255,7 @@ void reset_layout_cache() {
   c.last_text.clear();
 }
 
-std::string free_format_record(std::span<const Item> items) {
+std::string free_format_record(std::span<const Item> items, const RecordDestination& to) {
   std::string rec;
   // Room for the numbers of long lists at once (a REAL takes 17 characters with its blank).
   size_t values = 0;
@@ -212,11 +270,21 @@ std::string free_format_record(std::span<const Item> items) {
       // One blank opens the record and separates the values; adjacent texts join directly.
       if (first || kind != Item::Kind::Text || !after_text) rec.push_back(' ');
       first = false;
+      const size_t start = rec.size();
+      bool number = true;
       switch (kind) {
         case Item::Kind::Int: detail::free_integer(rec, item.int_at(k)); break;
-        case Item::Kind::Real: detail::free_real(rec, item.real_at(k)); break;
-        case Item::Kind::Double: detail::free_double(rec, item.double_at(k)); break;
+        case Item::Kind::Real: number = detail::free_real(rec, item.real_at(k)); break;
+        case Item::Kind::Double: number = detail::free_double(rec, item.double_at(k)); break;
         default: rec.append(item.text_at(k)); break;
+      }
+      if (!number) [[unlikely]] {
+        if (to.unheld != nullptr) {
+          ++*to.unheld;
+        } else {
+          note_unheld_field(UnheldField{UnheldValue::NotFinite, std::string(to.file), rec, start + 1,
+                                        "list-directed"});
+        }
       }
       after_text = kind == Item::Kind::Text;
     });

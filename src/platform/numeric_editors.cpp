@@ -13,19 +13,20 @@ constexpr int kMaxDigits = 520;  // the edit-list parser keeps d of F, E and G b
 void stars(std::string& out, int w) { out.append(static_cast<size_t>(w), '*'); }
 
 // Inf and NaN: "Infinity" when it fits, else "Inf"; a minus sign for -Inf; asterisks when
-// even the short form does not fit.
-void edit_inf_nan(std::string& out, double x, int w) {
+// even the short form does not fit. Returns false: the field holds no number.
+bool edit_inf_nan(std::string& out, double x, int w) {
   const bool nan = std::isnan(x);
   const bool neg = !nan && std::signbit(x);
   if (w < 3 || (neg && w == 3)) {
     stars(out, w);
-    return;
+    return false;
   }
   const char* text = nan ? "NaN" : (w > (neg ? 8 : 7) ? "Infinity" : "Inf");
   const int len = static_cast<int>(std::strlen(text)) + (neg ? 1 : 0);
   out.append(static_cast<size_t>(w - len), ' ');
   if (neg) out.push_back('-');
   out.append(text);
+  return false;
 }
 
 // The fast paths below round a value scaled by a power of ten in double arithmetic. The
@@ -141,13 +142,13 @@ int round_significant(double ax, int n, char* digits) {
 
 // Appends a number made of an optional sign, integer digits (possibly none: the optional
 // leading zero), a point, and the tail (fraction and exponent), right-justified in w.
-// The leading zero is written only when there is room for it.
-void put_number(std::string& out, int w, bool neg, const char* ints, int nints, const char* tail,
+// The leading zero is written only when there is room for it. False: asterisks.
+bool put_number(std::string& out, int w, bool neg, const char* ints, int nints, const char* tail,
                 int ntail) {
   int nblanks = w - (neg ? 1 : 0) - nints - 1 - ntail;
   if (nblanks < 0 || w == 1 || (w == 2 && neg)) {
     stars(out, w);
-    return;
+    return false;
   }
   const bool lead_zero = nints == 0 && nblanks > 0;
   if (lead_zero) --nblanks;
@@ -165,6 +166,7 @@ void put_number(std::string& out, int w, bool neg, const char* ints, int nints, 
   p += nints;
   *p++ = '.';
   if (ntail > 0) std::memcpy(p, tail, static_cast<size_t>(ntail));
+  return true;
 }
 
 // Exponent part of Ew.d: E+dd, or +ddd without the letter above 99. Returns its length,
@@ -182,15 +184,15 @@ int exponent_text(int e, char* p) {
 }
 
 // 0.d1...dn form with exponent e, as Ew.d writes it.
-void put_exponent_form(std::string& out, int w, bool neg, const char* digits, int d, int e) {
+bool put_exponent_form(std::string& out, int w, bool neg, const char* digits, int d, int e) {
   char tail[kMaxDigits + 8];
   std::memcpy(tail, digits, static_cast<size_t>(d));
   const int ne = exponent_text(e, tail + d);
   if (ne == 0) {
     stars(out, w);
-    return;
+    return false;
   }
-  put_number(out, w, neg, nullptr, 0, tail, d + ne);
+  return put_number(out, w, neg, nullptr, 0, tail, d + ne);
 }
 
 // The text std::to_chars writes for ax (finite, >= 0) in fixed form with d decimals
@@ -224,7 +226,7 @@ bool fixed_digits_fast(double ax, int d, char* buf, int& len) {
 
 }  // namespace
 
-void edit_integer(std::string& out, int32_t v, int w) {
+bool edit_integer(std::string& out, int32_t v, int w) {
   char buf[16];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
   const int len = static_cast<int>(r.ptr - buf);
@@ -232,17 +234,16 @@ void edit_integer(std::string& out, int32_t v, int w) {
     out.append(buf, static_cast<size_t>(len));
   } else if (len > w) {
     stars(out, w);
+    return false;
   } else {
     out.append(static_cast<size_t>(w - len), ' ');
     out.append(buf, static_cast<size_t>(len));
   }
+  return true;
 }
 
-void edit_fixed(std::string& out, double x, int w, int d) {
-  if (!std::isfinite(x)) {
-    edit_inf_nan(out, x, w);
-    return;
-  }
+bool edit_fixed(std::string& out, double x, int w, int d) {
+  if (!std::isfinite(x)) return edit_inf_nan(out, x, w);
   // Up to 309 integer digits, the point and d decimals.
   char buf[320 + kMaxDigits];
   int len = 0;
@@ -252,14 +253,12 @@ void edit_fixed(std::string& out, double x, int w, int d) {
   }
   const int nints = d > 0 ? len - d - 1 : len;
   const bool zero_int = nints == 1 && buf[0] == '0';
-  put_number(out, w, std::signbit(x), zero_int ? buf + 1 : buf, zero_int ? 0 : nints, buf + nints + (d > 0 ? 1 : 0), d);
+  return put_number(out, w, std::signbit(x), zero_int ? buf + 1 : buf, zero_int ? 0 : nints,
+                    buf + nints + (d > 0 ? 1 : 0), d);
 }
 
-void edit_exponent(std::string& out, double x, int w, int d) {
-  if (!std::isfinite(x)) {
-    edit_inf_nan(out, x, w);
-    return;
-  }
+bool edit_exponent(std::string& out, double x, int w, int d) {
+  if (!std::isfinite(x)) return edit_inf_nan(out, x, w);
   char digits[kMaxDigits];
   int e = 0;
   if (x == 0) {
@@ -267,7 +266,7 @@ void edit_exponent(std::string& out, double x, int w, int d) {
   } else {
     e = round_significant(std::fabs(x), d, digits);
   }
-  put_exponent_form(out, w, std::signbit(x), digits, d, e);
+  return put_exponent_form(out, w, std::signbit(x), digits, d, e);
 }
 
 namespace {
@@ -360,39 +359,33 @@ int general_mid(T m, int d) {
 }
 
 template <class T>
-void general(std::string& out, T x, int w, int d) {
-  if (!std::isfinite(x)) {
-    edit_inf_nan(out, x, w);
-    return;
-  }
+bool general(std::string& out, T x, int w, int d) {
+  if (!std::isfinite(x)) return edit_inf_nan(out, x, w);
   const T m = std::fabs(x);
   int decimals = d - 1;  // zero: F(w-4).(d-1)
   if (m != 0) {
     const int mid = general_mid<T>(m, d);
-    if (mid == 0) {
-      edit_exponent(out, x, w, d);
-      return;
-    }
+    if (mid == 0) return edit_exponent(out, x, w, d);
     decimals = d + 1 - mid;
   }
   if (w - 4 <= 0) {
     stars(out, w);
-    return;
+    return false;
   }
   const size_t start = out.size();
-  edit_fixed(out, x, w - 4, decimals);
-  if (out[start] == '*') {
+  if (!edit_fixed(out, x, w - 4, decimals)) {
     out.resize(start);
     stars(out, w);
-  } else {
-    out.append(4, ' ');
+    return false;
   }
+  out.append(4, ' ');
+  return true;
 }
 
 }  // namespace
 
-void edit_general(std::string& out, float x, int w, int d) { general<float>(out, x, w, d); }
-void edit_general(std::string& out, double x, int w, int d) { general<double>(out, x, w, d); }
+bool edit_general(std::string& out, float x, int w, int d) { return general<float>(out, x, w, d); }
+bool edit_general(std::string& out, double x, int w, int d) { return general<double>(out, x, w, d); }
 
 void edit_text(std::string& out, std::string_view s, int w) {
   if (w == 0) {
@@ -411,17 +404,14 @@ namespace {
 // fixed form (field w-b, then b blanks) where Gw.d would choose it, else one digit before
 // the point and an exponent of at least ed digits, right-justified in w.
 template <class T>
-void free_float(std::string& out, T x, int n, int w, int b, int ed) {
-  if (!std::isfinite(x)) {
-    edit_inf_nan(out, x, w);
-    return;
-  }
+bool free_float(std::string& out, T x, int n, int w, int b, int ed) {
+  if (!std::isfinite(x)) return edit_inf_nan(out, x, w);
   const T m = std::fabs(x);
   const int mid = m == 0 ? n : general_mid<T>(m, n);
   if (mid != 0) {
     edit_fixed(out, x, w - b, m == 0 ? n - 1 : n + 1 - mid);
     out.append(static_cast<size_t>(b), ' ');
-    return;
+    return true;
   }
   char digits[24];
   const int e = round_significant(static_cast<double>(m), n, digits) - 1;
@@ -440,12 +430,13 @@ void free_float(std::string& out, T x, int n, int w, int b, int ed) {
   k += nd;
   out.append(static_cast<size_t>(w - k), ' ');
   out.append(buf, static_cast<size_t>(k));
+  return true;
 }
 
 }  // namespace
 
 void free_integer(std::string& out, int32_t v) { edit_integer(out, v, 11); }
-void free_real(std::string& out, float x) { free_float<float>(out, x, 9, 16, 4, 2); }
-void free_double(std::string& out, double x) { free_float<double>(out, x, 17, 25, 5, 3); }
+bool free_real(std::string& out, float x) { return free_float<float>(out, x, 9, 16, 4, 2); }
+bool free_double(std::string& out, double x) { return free_float<double>(out, x, 17, 25, 5, 3); }
 
 }  // namespace recio::detail

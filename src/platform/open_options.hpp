@@ -30,6 +30,11 @@ struct OpenOptions {
   // a buffered unit holds writes that unit's records first (the open fails with the error of
   // that write) and both units then go to the file itself.
   bool buffered = false;
+  // Formatted output: a listing, which people read, where a finite value too wide for its
+  // field is written in full (layout.hpp). Otherwise the columns that the edit lists give are
+  // kept for a later program that reads them by position: such a field shows asterisks, and
+  // the run's record of unheld fields notes it (unheld_fields.hpp).
+  bool listing = false;
 };
 
 }  // namespace recio

@@ -28,6 +28,7 @@
 #include "platform/replaced_file.hpp"
 #include "platform/sequential_file.hpp"
 #include "platform/stop_request.hpp"
+#include "platform/unheld_fields.hpp"
 #include "platform/unit_reconnect_observer.hpp"
 
 static_assert(std::endian::native == std::endian::little,
@@ -56,6 +57,7 @@ struct Unit {
   size_t record_bytes = 0;  // direct access
   int fd = -1;
   bool held = false;  // writes into memory until the release (held_outputs.hpp)
+  bool listing = false;  // OpenOptions::listing; the standard streams are listings
   SequentialFile seq;
   size_t buffer_records = 0;  // buffered direct access: records a read fills the buffer with
   size_t run_records = 0;     // and records a run written one after the other may reach
@@ -155,6 +157,7 @@ class UnitTable {
   void add_standard(int number, int fd, bool flush_each_record) {
     Unit& u = add(number);
     u.standard = true;
+    u.listing = true;
     u.fd = fd;
     u.seq.attach(fd, true, flush_each_record);
   }
@@ -339,6 +342,12 @@ void flush_screen_units() {
   });
 }
 
+// Where a unit's formatted records go, for the fields that do not hold their values.
+RecordDestination destination(int unit, const Unit& u) {
+  if (!u.standard) return RecordDestination{u.name, u.listing};
+  return RecordDestination{unit == 0 ? "(standard error)" : "(standard output)", true};
+}
+
 int write_records(int unit, std::string_view edit_list, std::span<const Item> items,
                   bool advance) {
   int status;
@@ -347,7 +356,7 @@ int write_records(int unit, std::string_view edit_list, std::span<const Item> it
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   // Kept between calls: the formatter reuses the strings' storage.
   thread_local std::vector<std::string> records;
-  status = format_records(edit_list, items, records);
+  status = format_records(edit_list, items, records, destination(unit, *u));
   for (size_t i = 0; i < records.size(); ++i) {
     const bool last = i + 1 == records.size();
     const int s = u->seq.write_text(records[i], advance || !last);
@@ -475,6 +484,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   u.access = options.access;
   u.fd = fd;
   u.held = held_fd >= 0;
+  u.listing = options.listing;
   if (direct) {
     u.record_bytes = 4 * static_cast<size_t>(options.recl_words);
     // Records of up to 16 KiB pass through the buffer; longer ones go straight to the file.
@@ -560,6 +570,7 @@ void reset_units() {
   close_all_units();
   table().connect_standard();
   reset_output_failure();
+  reset_unheld_fields();
   reset_stop_request();
   last_failed_open = {};
 }
@@ -597,7 +608,7 @@ int write_free_items(int unit, std::span<const Item> items) {
   Unit* u = connected(unit, status);
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
-  return noted(*u, u->seq.write_text(free_format_record(items), true));
+  return noted(*u, u->seq.write_text(free_format_record(items, destination(unit, *u)), true));
 }
 
 int write_line(int unit, std::string_view text) {

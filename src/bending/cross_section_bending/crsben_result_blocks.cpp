@@ -7,6 +7,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/result_reals.hpp"
+#include "platform/unheld_fields.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -43,6 +44,7 @@ void helix_layers(const CrsbenResults& r, int unit) {
                "** bstick  - stick bending stiffness", "** bslip   - slip bending stiffness",
                "** cislip  - initial slip curvature", "** cfslip  - full slip curvature",
                "** afric   - available friction", "** ilay iht  bstick, bslip, Cislip, Cfslip, afric"});
+  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
   for (int k = 1; k <= r.nhcomp; ++k) {
     const std::initializer_list<ResultPlace> at = {{"Layer number", r.ilay(k)}, {"Helix component", r.iht(k)}};
     result_real(r.bstick(k), "stick bending stiffness of the helix component", at);

@@ -5,8 +5,10 @@
 
 #include "data/bending/helix_ts_stress.hpp"
 #include "data/model/layer_data.hpp"
+#include "framework/result_reals.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/report/plot_block.hpp"
+#include "platform/unheld_fields.hpp"
 #include "platform/units.hpp"
 
 void HELIX_BENDING_HEADING(int unit, std::string_view title) {
@@ -19,6 +21,7 @@ void HELIX_BENDING_METHOD_LINE(int unit, std::string_view method_name) {
 }
 
 void HELIX_BENDING_LAYER_BLOCK(int unit, int ilay, int iht, double lay_angle) {
+  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
   recio::write(unit,
                R"f((/,/,5X,'--------------------------------------------------',/,)f"
                R"f(5X,'Layer number...............: ',I2,/,)f"
@@ -65,6 +68,10 @@ void HYSTERESIS_PLOT_CURVE(int unit, int layer_type) {
 }
 
 void HYSTERESIS_PLOT_TEXTS(int unit, int npos, double step) {
+  for (int j = 1; j <= npos; ++j)
+    check_field_value(static_cast<float>(RAD_TO_DEG_D((j - 1) * step)), "(F8.3)",
+                      "position angle in degrees of the legend", recio::unit_file_name(unit),
+                      {{"Helix position", j}});
   PLOT_BLOCK_TEXTS(unit, {" ", "Curvature*. ", "Stress*. ", " "});
   for (int j = 1; j <= npos; ++j)
     recio::write(unit, "(F8.3)", static_cast<float>(RAD_TO_DEG_D((j - 1) * step)));

@@ -34,7 +34,8 @@ void HYSTERESIS_PLOT_HEAD(int unit, int npos);
 // (layer_type), TSA + TSF for the others (their loops leave the bending stresses out).
 void HYSTERESIS_PLOT_CURVE(int unit, int layer_type);
 // The texts: title, labels, separator, and one legend per position, its angle (j - 1) step
-// (radians) in degrees as F8.3.
+// (radians) in degrees as F8.3. An angle that the field cannot hold throws AnalysisFailure
+// naming it, before any text is written.
 void HYSTERESIS_PLOT_TEXTS(int unit, int npos, double step);
 
 // Opens a formatted file of the working folder on unit, created or overwritten. False, after

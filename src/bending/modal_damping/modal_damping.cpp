@@ -11,6 +11,7 @@
 #include "bending/modal_damping/modal_damping_layouts.hpp"
 #include "bending/modal_damping/modal_energy.hpp"
 #include "bending/modal_damping/modal_grid.hpp"
+#include "bending/modal_damping/modal_results_check.hpp"
 #include "bending/modal_damping/temp_modes_file.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/analysis_failure.hpp"
@@ -47,19 +48,26 @@ struct GridMode {
   std::vector<float> curvature;
 };
 
-void read_back(const TempModesFile& temp, int k, ModeQuantity q, std::vector<float>& values) {
+// Quantity q of mode k on the grid, each value a finite number.
+void read_back(const TempModesFile& temp, const ModalGrid& grid, int k, ModeQuantity q,
+               std::vector<float>& values) {
   if (temp.read(k, q, values.data()) != 0)
     fail_modal_damping("Read error of working file : " + std::string(TEMP_MODES_DAF));
+  const char* quantity = q == ModeQuantity::Shape   ? "shape of the mode"
+                         : q == ModeQuantity::Slope ? "slope of the mode"
+                                                    : "curvature of the mode";
+  CHECK_GRID_VALUES(values.data(), grid.n, grid.coord.data(), k, quantity);
 }
 
-void read_back(const TempModesFile& temp, int k, GridMode& mode) {
-  read_back(temp, k, ModeQuantity::Shape, mode.shape);
-  read_back(temp, k, ModeQuantity::Curvature, mode.curvature);
-  read_back(temp, k, ModeQuantity::Slope, mode.slope);
+void read_back(const TempModesFile& temp, const ModalGrid& grid, int k, GridMode& mode) {
+  read_back(temp, grid, k, ModeQuantity::Shape, mode.shape);
+  read_back(temp, grid, k, ModeQuantity::Curvature, mode.curvature);
+  read_back(temp, grid, k, ModeQuantity::Slope, mode.slope);
 }
 
-void open_output(int unit, std::string_view name) {
-  if (recio::open_unit(unit, name) != 0)
+// listing: "modes.lis" or "modal_damping.lis", else a plot file.
+void open_output(int unit, std::string_view name, bool listing) {
+  if (recio::open_unit(unit, name, {.listing = listing}) != 0)
     fail_modal_damping("Open error of file : " + std::string(name));
 }
 
@@ -91,9 +99,9 @@ void write_mode_plot_files(const TempModesFile& temp, const ModalGrid& grid, int
                             {kModeSlopePlotFile, ModeQuantity::Slope, MODE_SLOPE_LABEL}};
   std::vector<float> values = zero_series(static_cast<size_t>(grid.n));
   for (const PlotFile& f : files) {
-    open_output(MODAL_PLOT_UNIT, f.name);
+    open_output(MODAL_PLOT_UNIT, f.name, false);
     for (int k = 1; k <= nmode; ++k) {
-      read_back(temp, k, f.quantity, values);
+      read_back(temp, grid, k, f.quantity, values);
       WRITE_MODE_PLOT_BLOCK(MODAL_PLOT_UNIT, k, grid.coord.data(), values.data(), grid.n, f.label);
     }
     recio::close_unit(MODAL_PLOT_UNIT);
@@ -102,10 +110,10 @@ void write_mode_plot_files(const TempModesFile& temp, const ModalGrid& grid, int
 
 void write_modes_listing(const TempModesFile& temp, const ModalGrid& grid,
                          const std::vector<float>& periods) {
-  open_output(MODAL_LISTING_UNIT, kModesListing);
+  open_output(MODAL_LISTING_UNIT, kModesListing, true);
   GridMode mode(grid.n);
   for (int k = 1; k <= static_cast<int>(periods.size()); ++k) {
-    read_back(temp, k, mode);
+    read_back(temp, grid, k, mode);
     WRITE_MODE_TABLE(MODAL_LISTING_UNIT, k, periods[static_cast<size_t>(k - 1)], grid.coord.data(),
                      mode.shape.data(), mode.slope.data(), mode.curvature.data(), grid.n);
   }
@@ -124,6 +132,29 @@ int clean_plot_list(ModalDampingInput& in, int nmode) {
   return static_cast<int>(kept.size());
 }
 
+// The amplitudes, and their ratios to the diameter as the files show them, each a finite
+// number.
+void check_amplitudes(const std::vector<float>& amplitude, int namp, float diameter) {
+  CHECK_AMPLITUDE_VALUES(amplitude.data(), namp, 1, 0, "amplitude of the vibration");
+  std::vector<float> ratio(amplitude.begin(), amplitude.begin() + namp);
+  for (float& r : ratio) r /= diameter;
+  CHECK_AMPLITUDE_VALUES(ratio.data(), namp, 1, 0, "ratio of the amplitude to the diameter");
+}
+
+// The damping ratios of mode k (as a fraction and in percent of critical) and its energies at
+// every amplitude, each a finite number.
+void check_damping(int k, int namp, const std::vector<float>& ratio,
+                   const std::vector<float>& energy) {
+  CHECK_AMPLITUDE_VALUES(ratio.data(), namp, 1, k, "damping ratio of the mode");
+  std::vector<float> percent(ratio.begin(), ratio.begin() + namp);
+  for (float& p : percent) p *= 100.0f;  // as the plot shows it
+  CHECK_AMPLITUDE_VALUES(percent.data(), namp, 1, k,
+                         "damping ratio of the mode in percent of critical");
+  CHECK_AMPLITUDE_VALUES(energy.data(), namp, 3, k, "hysteresis dissipation of the mode");
+  CHECK_AMPLITUDE_VALUES(energy.data() + 1, namp, 3, k, "tension potential energy of the mode");
+  CHECK_AMPLITUDE_VALUES(energy.data() + 2, namp, 3, k, "bending potential energy of the mode");
+}
+
 // "modal_damping.lis" and "modal_damping.plo": the damping of every mode against the
 // amplitude, and the shape, slope and curvature blocks of the plotted modes.
 void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
@@ -133,18 +164,19 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
   std::vector<float> ratio = zero_series(amplitude.size());
   std::vector<float> energy = zero_series(3 * amplitude.size());
   MODAL_AMPLITUDES(namp, in.AD_MAX, in.DIAMETER, amplitude.data());
+  check_amplitudes(amplitude, namp, in.DIAMETER);
 
-  open_output(MODAL_LISTING_UNIT, kModalDampingListing);
+  open_output(MODAL_LISTING_UNIT, kModalDampingListing, true);
   WRITE_DAMPING_LISTING_HEAD(MODAL_LISTING_UNIT, grid.tension.data(), grid.slip_curvature.data(),
                              grid.n);
   if (np > 0) {
-    open_output(MODAL_PLOT_UNIT, kModalDampingPlotFile);
+    open_output(MODAL_PLOT_UNIT, kModalDampingPlotFile, false);
     WRITE_DAMPING_PLOT_HEAD(MODAL_PLOT_UNIT, np);
   }
   GridMode mode(grid.n);
   const int nmode = static_cast<int>(periods.size());
   for (int k = 1; k <= nmode; ++k) {
-    read_back(temp, k, mode);
+    read_back(temp, grid, k, mode);
     const int without_energy = MODAL_ENERGY_SUMS(
         mode.slope.data(), mode.curvature.data(), grid.tension.data(), in.EI_STICK, in.EI_SLIP,
         grid.slip_curvature.data(), grid.n, namp, amplitude.data(), ratio.data(), energy.data());
@@ -152,6 +184,7 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
       fail_modal_damping("Mode " + std::to_string(k) + " has no potential energy at amplitude " +
                          std::to_string(without_energy) + ": its damping ratio is undefined");
     }
+    check_damping(k, namp, ratio, energy);
     const float period = periods[static_cast<size_t>(k - 1)];
     WRITE_DAMPING_LISTING_MODE(MODAL_LISTING_UNIT, k, period, namp, amplitude.data(), in.DIAMETER,
                                ratio.data(), energy.data());
@@ -170,7 +203,7 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
     for (const auto& [quantity, label] : blocks) {
       for (int p = 0; p < np; ++p) {
         const int m = in.PLOT_MODES[static_cast<size_t>(p)];
-        read_back(temp, m, quantity, values);
+        read_back(temp, grid, m, quantity, values);
         WRITE_MODE_PLOT_BLOCK(MODAL_PLOT_UNIT, m, grid.coord.data(), values.data(), grid.n, label);
       }
     }
@@ -189,6 +222,10 @@ void run_modal_damping(EigenmodeData& data) {
   ModalGrid& grid = data.grid;
   const std::vector<float>& periods = data.periods;
   const int nmode = data.mode_count();
+  CHECK_GRID_VALUES(grid.coord.data(), grid.n, grid.coord.data(), 0,
+                    "length coordinate of the grid point");
+  CHECK_GRID_VALUES(grid.tension.data(), grid.n, grid.coord.data(), 0,
+                    "effective tension at the grid point");
 
   if (in.MODES_PLOT_FLAG == 1) write_mode_plot_files(temp, grid, nmode);
   if (in.MODES_LIST_FLAG == 1) write_modes_listing(temp, grid, periods);
@@ -197,6 +234,8 @@ void run_modal_damping(EigenmodeData& data) {
   grid.slip_curvature = zero_series(static_cast<size_t>(grid.n));
   GRID_SLIP_CURVATURES(in.TAB_TENSION.data(), in.TAB_SLIP_CURVATURE.data(), in.NTAB,
                        grid.tension.data(), grid.n, grid.slip_curvature.data());
+  CHECK_GRID_VALUES(grid.slip_curvature.data(), grid.n, grid.coord.data(), 0,
+                    "slip curvature at the grid point");
   write_damping_files(temp, grid, periods, in, np);
 }
 

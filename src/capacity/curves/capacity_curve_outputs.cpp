@@ -126,6 +126,10 @@ void curve_rows(const TabulatedCapacityCurves& c, const double* first, int k, in
 }  // namespace
 
 int WRITE_CAPACITY_CURVE_PLOT(const TabulatedCapacityCurves& curves) {
+  // The titles and legends keep their columns.
+  for (int u = 1; u <= curves.nuf; ++u)
+    check_field_value(curves.uf[u - 1], "(F5.3)", "usage factor", kCapacityCurvePlotFile,
+                      {{"Usage factor number", u}});
   recio::OpenOptions options;
   options.status = recio::FileStatus::Replace;
   if (const int code = recio::open_unit(CAPACITY_CURVE_PLOT_UNIT, kCapacityCurvePlotFile, options);

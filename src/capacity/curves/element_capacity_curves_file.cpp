@@ -7,6 +7,7 @@
 #include "platform/array1.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/unheld_fields.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -22,6 +23,7 @@ int OPEN_ELEMENT_CURVES_FILE() {
 }
 
 int WRITE_ELEMENT_CURVE_HEAD(int unit, int ilay, std::string_view name) {
+  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
   return recio::write(unit, "('Layer number.: ',I2,' Identifier.: ',A)", ilay,
                       recio::trim_right(name));
 }

@@ -9,6 +9,7 @@
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/analysis_failure.hpp"
+#include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/distributions/class_extremes_interp.hpp"
@@ -112,6 +113,12 @@ void collect_class_extremes(int nsel, const int* selected, ExtremeConditionWork&
 void write_plot(int nsel, const int* selected, const ExtremeLoading& x) {
   const CapacityCurveData& cc = CC_CAPACITY_CURVE_DATA;
   const int unit = EXTREME_LOADING_PLOT_UNIT;
+  // The legends and titles keep their columns.
+  for (int j = 1; j <= cc.NUF; ++j)
+    check_field_value(cc.USAGE_FACTORS(j), "(F5.3)", "usage factor of the capacity curve",
+                      kExtremeLoadingPlotFile, {{"Usage factor number", j}});
+  for (int k = 1; k <= nsel; ++k)
+    check_field_value(selected[k - 1], "(I4)", "number of the load case", kExtremeLoadingPlotFile);
   if (recio::open_unit(unit, kExtremeLoadingPlotFile) != recio::kOk) {
     recio::close_unit(unit);
     throw AnalysisFailure{{"Open error of extreme loading plot file"}};

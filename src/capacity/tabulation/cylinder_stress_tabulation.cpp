@@ -19,6 +19,7 @@
 #include "platform/array1.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/unheld_fields.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -35,6 +36,7 @@ bool tabulated(int ilay) {
 
 // The box above each listing of a layer; `what` is its third line.
 void layer_box(int unit, int ilay, std::string_view what) {
+  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
   const std::string dashes(56, '-');
   recio::write(unit,
                R"f((/,/,5X,A,/,5X,'Layer number...............: ',I2,/,)f"

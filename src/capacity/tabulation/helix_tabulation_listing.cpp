@@ -7,6 +7,7 @@
 #include "capacity/tabulation/tabulation_tables.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/unheld_fields.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -21,6 +22,7 @@ void row(int unit, const std::vector<double>& values) {
 // The box of a stress table: one or two lines of text.
 void stress_box(int unit, int ilay, int iht, std::string_view identifier, std::string_view first,
                 std::string_view second = {}) {
+  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
   const std::string dashes(63, '-');
   recio::write(unit,
                R"f((/,/,5X,A,/,5X,'Layer number...............: ',I2,/,)f"
@@ -36,6 +38,7 @@ void stress_box(int unit, int ilay, int iht, std::string_view identifier, std::s
 
 void HELIX_RESPONSE_BOX(int unit, int ilay, int iht, std::string_view identifier,
                         std::string_view response) {
+  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
   const std::string dashes(63, '-');
   recio::write(unit,
                R"f((/,/,5X,A,/,5X,'Layer number...............: ',I2,/,)f"
@@ -116,6 +119,7 @@ void PRINT_HELIX_STRESS_TABLES(HelixTabulationWork& w, int ilay, int iht, const 
 
 void HELIX_CURVE_EXTRAPOLATION_WARNING(int ilay, int iht, std::string_view identifier, double uf,
                                        int unit) {
+  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
   recio::write(unit,
                R"f((/,5X,'** Warning in routine HELIX_STRESS_TABULATION **',/,)f"
                R"f(5X,'Capacity curve extrapolated beyond maxium curvature  specified for ',)f"

@@ -7,6 +7,7 @@
 
 #include "numerics/kit/interpolation.hpp"
 #include "platform/array1.hpp"
+#include "platform/unheld_fields.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -49,6 +50,7 @@ bool ALLOWABLE_CURVATURES_DEFINED(const double* curvature, int n, int ilay, int 
   const double* bad = std::find_if(curvature, curvature + std::max(n, 0),
                                    [](double c) { return !std::isfinite(c); });
   if (bad == curvature + std::max(n, 0)) return true;
+  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
   recio::write(listing_unit,
                R"f((/,5X,'Allowable curvature not defined: equal stresses at two neighbouring ',)f"
                R"f('curvature levels',/,5X,'Layer number...............: ',I2))f",

@@ -16,9 +16,9 @@
 
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
-#include "fatigue/files/listing_fields.hpp"
 #include "fatigue/histogram/histogram_reader.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/number_texts.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"

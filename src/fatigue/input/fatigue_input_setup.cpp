@@ -143,6 +143,7 @@ void thickness_correction(FatigueInputData& f) {
           ""});
   };
   if (!(reference > 0.0f)) stop("The thickness correction reference must be above 0");
+  if (!std::isfinite(reference)) stop("The thickness correction reference is not a finite number");
   if (t > reference) f.TCF = std::pow(t / reference, SN_CURVE_DATA.SN_THICKNESS_EXPONENT[c]);
   if (!std::isfinite(f.TCF)) stop("The thickness correction factor is not a finite number");
 }

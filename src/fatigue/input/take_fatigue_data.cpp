@@ -9,11 +9,11 @@
 #include "data/axisym/aretab_table.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
-#include "fatigue/files/listing_fields.hpp"
 #include "fatigue/hotspots/hotspot_table.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "fatigue/input/fatigue_parameter_summary.hpp"
+#include "framework/number_texts.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fatigue/files/listing_fields.hpp"
+#include "framework/number_texts.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/report/matrix_blocks.hpp"

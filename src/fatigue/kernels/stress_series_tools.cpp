@@ -3,10 +3,12 @@
 #include "fatigue/kernels/stress_series_tools.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
-#include "fatigue/files/listing_fields.hpp"
 #include "fatigue/sn/sn_damage.hpp"
+#include "framework/number_texts.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/spectral/fft_filter.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
@@ -54,13 +56,18 @@ void FILTER_STRESS_SERIES(float* x, int n, float dt, float period, float band1, 
   std::copy(filtered.begin(), filtered.end(), x);
 }
 
-void PRINT_SERIES_STATISTICS(const float* x, int n, float dt, int unit) {
+std::string_view PRINT_SERIES_STATISTICS(const float* x, int n, float dt, int unit) {
   float sd, mean, xmin, xmax;
   int imin, imax;
   MEAN_STDDEV_R(x, n, sd, mean);
   MINMAX_INDEX_R(x, n, xmin, imin, xmax, imax);
   const int count = COUNT_UPCROSSINGS(x, n, mean);
   const float period = count > 0 ? static_cast<float>(n) * dt / static_cast<float>(count) : 0.0f;
+  const std::pair<float, std::string_view> statistics[] = {
+      {mean, "mean value"}, {sd, "standard deviation"}, {xmin, "minimum"}, {xmax, "maximum"},
+      {period, "mean level up-crossing period"}};
+  for (const auto& [value, name] : statistics)
+    if (!std::isfinite(value)) return name;
   recio::write(unit,
                R"f((5X,'Mean value............................: ',G12.6,/,)f"
                R"f(5X,'Standard deviation....................: ',G12.6,/,)f"
@@ -69,6 +76,7 @@ void PRINT_SERIES_STATISTICS(const float* x, int n, float dt, int unit) {
                R"f(5X,'Number of mean level up-crossings.....: ',A,/,)f"
                R"f(5X,'Average mean level up-crossing period.: ',G12.6))f",
                mean, sd, xmin, xmax, full_int_text(count, 6), period);
+  return {};
 }
 
 void COMBINE_STRESS_SERIES(int n, const double* a, const double* b, double factor, double wb,

@@ -2,6 +2,8 @@
 // Kernels that the helix fatigue analysis applies to the stress series of a hot-spot: the
 // damage sum with a mean-stress correction, frequency filtering, the statistics of a series
 // and the weighted sum of two series. They write no messages and return no status.
+#include <string_view>
+
 #include "fatigue/sn/sn_curve.hpp"
 
 // Miner damage of the ncyc cycles (ranges and means, REAL), each range divided first by the
@@ -19,8 +21,10 @@ void FILTER_STRESS_SERIES(float* x, int n, float dt, float period, float band1, 
 
 // Writes the mean, standard deviation (divisor n - 1), minimum, maximum, the number of
 // up-crossings of the mean and the mean up-crossing period n dt / count (0 without
-// up-crossing) of x(1..n), six labelled lines.
-void PRINT_SERIES_STATISTICS(const float* x, int n, float dt, int unit);
+// up-crossing) of x(1..n), six labelled lines. Returns "", or the name of the first of them
+// that is not a finite number ("standard deviation": the squares of a series of huge values
+// overflow), and then writes nothing.
+std::string_view PRINT_SERIES_STATISTICS(const float* x, int n, float dt, int unit);
 
 // out(i) = (a(i) wa + b(i) wb) factor, i = 1..n (note the order: the weight of b comes
 // first); nothing for n below 1.

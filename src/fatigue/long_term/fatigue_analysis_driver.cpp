@@ -16,10 +16,10 @@
 #include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
-#include "fatigue/files/listing_fields.hpp"
 #include "fatigue/long_term/damage_read_back.hpp"
 #include "fatigue/long_term/fatigue_condition_reads.hpp"
 #include "fatigue/long_term/long_term_processing.hpp"
+#include "framework/number_texts.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
@@ -126,7 +126,7 @@ bool Driver::analyse(const std::string& name) {
   // overwrite it.
   if (recio::file_is_open(log))
     return file_failed("File open Error", CONDITION_FILE_UNIT, log, "The file is in use by the run");
-  if (recio::open_unit(CONDITION_FILE_UNIT, log, {.status = recio::FileStatus::Replace}) != 0)
+  if (recio::open_unit(CONDITION_FILE_UNIT, log, {.status = recio::FileStatus::Replace, .listing = true}) != 0)
     return file_failed("File open Error", CONDITION_FILE_UNIT, log);
   WRITE_BANNER(CONDITION_FILE_UNIT);
   std::string generic = name, output = name;

@@ -13,10 +13,10 @@
 #include "fatigue/long_term/long_term_files.hpp"
 #include "fatigue/kernels/damage_tables.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
-#include "fatigue/files/listing_fields.hpp"
 #include "fatigue/long_term/long_term_work.hpp"
 #include "fatigue/files/sfd_file.hpp"
 #include "fatigue/sn/sn_curve_listing.hpp"
+#include "framework/number_texts.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/title_banner.hpp"
@@ -72,7 +72,8 @@ void listing_blocks(LongTermWork& w) {
 
 bool results_listing(LongTermWork& w) {
   const std::string name = FATIGUE_OUTPUT_FILE_NAME(kFatigueResultsListing, "");
-  if (recio::open_unit(FATIGUE_RESULTS_LISTING_UNIT, name, {.status = recio::FileStatus::Replace}) != 0)
+  if (recio::open_unit(FATIGUE_RESULTS_LISTING_UNIT, name,
+                       {.status = recio::FileStatus::Replace, .listing = true}) != 0)
     return w.file_error("File open Error", FATIGUE_RESULTS_LISTING_UNIT, name);
   const int unit = w.results_unit = FATIGUE_RESULTS_LISTING_UNIT;
   WRITE_BANNER(unit);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "axisym/axsyresp_file.hpp"
 #include "axisym/axsyresp_ip_file.hpp"
@@ -22,6 +23,7 @@
 #include "numerics/report/global_response_blocks.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
 #include "platform/stop_request.hpp"
+#include "platform/units.hpp"
 
 namespace {
 
@@ -41,15 +43,34 @@ void widen(const float* x, double* x8, int n) {
   }
 }
 
-void print_statistics(const HelixFatigueRun& run, bool contact_pressure) {
-  const LabelledSeries series[] = {{"Axial force :", run.tension.data()},
-                                   {"Y-curvature :", run.curvy.data()},
-                                   {"Z-curvature :", run.curvz.data()},
-                                   {"Contact pressure :", run.cpress.data()}};
+// The statistics block of the case's series; false, after the lines that name it, when a
+// statistic of a series is not a finite number.
+bool print_statistics(const HelixFatigueRun& run, int icase, bool contact_pressure) {
+  struct Series {
+    LabelledSeries labelled;
+    const char* name;
+  };
+  const Series all[] = {{{"Axial force :", run.tension.data()}, "axial force"},
+                        {{"Y-curvature :", run.curvy.data()}, "Y-curvature"},
+                        {{"Z-curvature :", run.curvz.data()}, "Z-curvature"},
+                        {{"Contact pressure :", run.cpress.data()}, "contact pressure"}};
+  const size_t n = contact_pressure ? 4 : 3;
+  std::vector<LabelledSeries> series;
+  for (size_t k = 0; k < n; ++k) series.push_back(all[k].labelled);
+  std::string failed;
   PRINT_SERIES_STATISTICS_BLOCK(run.listing_unit, R"f((/,/,5X,'Global response statistics',/,5X,26('-')))f",
-                                std::span(series, contact_pressure ? 4 : 3), [&](const float* x) {
-                                  PRINT_SERIES_STATISTICS(x, run.nw, run.dt, run.listing_unit);
+                                series, [&](const float* x) {
+                                  if (!failed.empty()) return;
+                                  const std::string_view statistic =
+                                      PRINT_SERIES_STATISTICS(x, run.nw, run.dt, run.listing_unit);
+                                  for (size_t k = 0; k < n && !statistic.empty(); ++k)
+                                    if (all[k].labelled.values == x)
+                                      failed = "The " + std::string(statistic) + " of the " + all[k].name +
+                                               " series is not a finite number";
                                 });
+  if (failed.empty()) return true;
+  recio::write(run.listing_unit, "(/,5X,A,/,5X,A,I0)", failed, "Load case.....: ", icase);
+  return false;
 }
 
 // The axial stress parts from the solved (or interpolated) response of every step, written
@@ -104,7 +125,7 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
     remove_mean(run.curvy.data(), run.nw);
     remove_mean(run.curvz.data(), run.nw);
   }
-  print_statistics(run, contact_pressure);
+  if (!print_statistics(run, icase, contact_pressure)) return HelixFatigueStep::Failed;
 
   widen(run.tension.data(), run.tension8.data(), run.nw);
   widen(run.curvy.data(), run.curvy8.data(), run.nw);

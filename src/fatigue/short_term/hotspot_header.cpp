@@ -6,7 +6,7 @@
 #include "data/model/helix_layer_data.hpp"
 #include "fatigue/input/fatigue_parameter_summary.hpp"
 #include "fatigue/short_term/helix_fatigue_run.hpp"
-#include "fatigue/files/listing_fields.hpp"
+#include "framework/number_texts.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "fatigue/files/listing_fields.hpp"
+#include "framework/number_texts.hpp"
 #include "numerics/kit/angles.hpp"
 
 namespace {

@@ -46,6 +46,13 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
   ListingUnit log(listing_unit);
   const StressSeriesSummary summary = STRESS_SERIES_SUMMARY(fstress, nt, dt);
   const SeriesStatistics& stress = summary.statistics;
+  if (!finite_result(result_id, {{"mean of the fatigue stress series", stress.mean},
+                                 {"standard deviation of the fatigue stress series", stress.sd},
+                                 {"smallest value of the fatigue stress series", stress.min},
+                                 {"largest value of the fatigue stress series", stress.max}})) {
+    abandon();
+    return SHORT_TERM_VALUE_NOT_FINITE;
+  }
   PRINT_STRESS_STATISTICS(log, stress);
   const size_t j = static_cast<size_t>(ihot - 1) +
                    static_cast<size_t>(f.NHOT) * (static_cast<size_t>(ipos - 1) +
@@ -63,6 +70,12 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
     ncyc = 0;
   } else {
     const PeakPeriods& periods = summary.periods;
+    if (!finite_result(result_id, {{"mean up-crossing period of the fatigue stress", periods.tz},
+                                   {"mean local peak period of the fatigue stress", periods.tc},
+                                   {"irregularity factor of the fatigue stress", periods.tc / periods.tz}})) {
+      abandon();
+      return SHORT_TERM_VALUE_NOT_FINITE;
+    }
     PRINT_PEAK_PERIODS(log, periods);
     f.TZ_TABLE[j] = periods.tz;
     f.TC_TABLE[j] = periods.tc;
@@ -80,6 +93,13 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
     }
     const SeriesStatistics cycles = SERIES_STATISTICS(srange, ncyc);
     const float period = static_cast<float>(nt) * dt / static_cast<float>(ncyc);
+    if (!finite_result(result_id, {{"mean stress range of the cycles", cycles.mean},
+                                   {"standard deviation of the stress ranges of the cycles", cycles.sd},
+                                   {"largest stress range of the cycles", cycles.max},
+                                   {"mean cycle period", period}})) {
+      abandon();
+      return SHORT_TERM_VALUE_NOT_FINITE;
+    }
     smax_sf = sf * cycles.max;
     PRINT_CYCLE_STATISTICS(log, cycles, ncyc, period);
     if (f.MEAN_STRESS_SWITCH == 1) PRINT_CYCLE_MEAN_STATISTICS(log, SERIES_STATISTICS(smean, ncyc));

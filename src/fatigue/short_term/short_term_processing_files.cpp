@@ -42,7 +42,7 @@ bool ShortTermProcessing::open_files(std::string_view output_name) {
   life_tables_.name = names.life_tables;
   plot_.name.clear();
   if (!cycles_listing_.name.empty()) {
-    if (!open_file(cycles_listing_, {.status = recio::FileStatus::Replace})) return false;
+    if (!open_file(cycles_listing_, {.status = recio::FileStatus::Replace, .listing = true})) return false;
     WRITE_BANNER(cycles_listing_.unit);
   }
   if (!distribution_.name.empty()) {
@@ -82,7 +82,7 @@ bool ShortTermProcessing::open_plot(int k) {
 
 int ShortTermProcessing::finish() {
   if (!open_) return SHORT_TERM_DONE;
-  bool ok = open_file(life_tables_, {.status = recio::FileStatus::Replace});
+  bool ok = open_file(life_tables_, {.status = recio::FileStatus::Replace, .listing = true});
   if (ok) {
     WRITE_BANNER(life_tables_.unit);
     ListingUnit out(life_tables_.unit);

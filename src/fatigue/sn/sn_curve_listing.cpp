@@ -30,8 +30,16 @@ void slope_change_lines(int unit, float a, float m, float s) {
   line(unit, "Sn - Stress range at change in slope....: ", s);
 }
 
+// A cut-off at a range of 0 (a curve whose only pair is a cut-off marker) has no finite
+// number of cycles: the line says so in words, as no listing shows an Infinity.
 void cutoff_lines(int unit, float a, float m, float s) {
-  line(unit, "N  - No of cycles at cut-off............: ", cycles_at(a, m, s));
+  const float cycles = cycles_at(a, m, s);
+  if (std::isfinite(cycles)) {
+    line(unit, "N  - No of cycles at cut-off............: ", cycles);
+  } else {
+    recio::write(unit, R"f((5X,A,A))f", "N  - No of cycles at cut-off............: ",
+                 "unbounded (a cut-off at a stress range of 0)");
+  }
   line(unit, "Sc - Stress range cut-off...............: ", s);
 }
 

@@ -65,6 +65,13 @@ void read_thickness(InputFile& in, LibraryCurve& c) {
   }
 }
 
+// Whether the intercept a of every segment is above 0.
+bool positive_intercepts(const LibraryCurve& c) {
+  for (int k = 1; k <= c.nseg; ++k)
+    if (!(c.table[static_cast<size_t>(3 * k - 3)] > 0.0f)) return false;
+  return true;
+}
+
 void set_segment(LibraryCurve& c, int k, float a, float m, float s) {
   c.table[static_cast<size_t>(3 * k - 3)] = a;
   c.table[static_cast<size_t>(3 * k - 2)] = m;
@@ -173,8 +180,10 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
     } else {
       read_general_curve(in, c);
     }
-    // Values that are finite may still give a segment beyond the range of a REAL.
-    if (!all_finite(c.table.data(), kSnTableValues))
+    // Values that are finite may still give a segment beyond the range of a REAL, or an
+    // intercept a = 10**log(a) that underflows to 0 (its logarithm, which the listing shows,
+    // is then no number).
+    if (!all_finite(c.table.data(), kSnTableValues) || !positive_intercepts(c))
       throw ReadError{0, {"The curve's segments give values beyond the range of a real number"}};
     store(c, curves);
   } catch (const ReadError& e) {

@@ -99,9 +99,10 @@ TEST_F(SnCurveListing, PiecewiseLinearListsEverySegment) {
 
 TEST_F(SnCurveListing, ACurveOfOnlyACutOffMarkerHasNoFiniteCutOff) {
   // Its one segment counts every range: the cut-off lies at 0 with infinitely many cycles,
-  // which stays a REAL.
+  // which the listing says in words.
   const Lines got = listing({1.0e12f, 3.0f, 0.0f}, 1, "marker");
-  EXPECT_EQ(got[got.size() - 2], "     N  - No of cycles at cut-off............:     Infinity");
+  EXPECT_EQ(got[got.size() - 2],
+            "     N  - No of cycles at cut-off............: unbounded (a cut-off at a stress range of 0)");
   EXPECT_EQ(got.back(), "     Sc - Stress range cut-off...............:  0.00000    ");
 }
 

@@ -446,7 +446,7 @@ TEST_F(RunOrderTest, FatigueRuntimeStatisticsShowTheCountsAndTheirProductIn64Bit
       "     Number of fatigue cases...........:    10000\n"
       "     Number of hot-spots...............:       50\n"
       "     Number of helix positions.........:      100\n"
-      "     Number of analysed timeseries.....: ********\n"
+      "     Number of analysed timeseries.....: 500000000000\n"
       "     Number of time steps .............:        7\n\n"
       "     Total run time....................: ";
   EXPECT_NE(file("quelta.log").find(block), std::string::npos);

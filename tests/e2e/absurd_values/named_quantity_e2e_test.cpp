@@ -1,0 +1,114 @@
+// Absurd but readable values that once left an Infinity, a NaN or a field of asterisks in a
+// listing or a plot of a run that ended with NORMAL: each gallery run with one value changed
+// now ends with an error that names the quantity (not only the file and field that the last
+// guard of the program finds), and the run through the error exit.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../support/absurd_values.hpp"
+#include "../startup/run_quelta.hpp"
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* entry;  // examples/<entry>
+  const char* main_input;
+  const char* file;  // the file whose text is changed
+  const char* from;
+  const char* to;
+  const char* listing;             // the file of the error block
+  std::vector<std::string> error;  // consecutive lines of the error block
+  const char* step;                // the step that ends in an error
+};
+
+class NamedQuantity : public ScratchFolderTest {};
+
+TEST_F(NamedQuantity, AValueItsFileCannotHoldEndsTheStepNamingTheQuantity) {
+  const std::vector<Case> cases = {
+      {"an eigenmode level coordinate of 1E-45", "modal_damping", "riser_damping.inp", "riser_modes.dat",
+       "    5.0      205000.0", "    1E-45      205000.0", "quelta.log",
+       {"     ** Error in routine MODAL_DAMPING **",
+        "     The effective tension at the grid point is not a finite number",
+        "     Grid point..........: 1", "     Length coordinate...: 0.0000"},
+       "Modal damping assessment"},
+      {"an eigenmode level coordinate of -1E38", "modal_damping", "riser_damping.inp", "riser_modes.dat",
+       "    0.0      200000.0", "    -1E38      200000.0", "quelta.log",
+       {"     The effective tension at the grid point is not a finite number",
+        "     Grid point..........: 1", "     Length coordinate...: -0.10000E+39"},
+       "Modal damping assessment"},
+      {"an eigenmode level tension of 1E38", "modal_damping", "riser_damping.inp", "riser_modes.dat",
+       "    5.0      205000.0", "    5.0      1E38", "quelta.log",
+       {"     The effective tension at the grid point is not a finite number",
+        "     Grid point..........: 5", "     Length coordinate...: 4.0000"},
+       "Modal damping assessment"},
+      {"a histogram curvature of 1E38", "flexible_pipe", "riser_histogram_fatigue.inp",
+       "curvature_histogram.dat", "2500000  -0.0002  0.0002", "2500000  -0.0002  1E38",
+       "Cycle_Class1.log",
+       {"     The standard deviation of the Y-curvature series is not a finite number",
+        "     Load case.....: 1", "", "     ** Error in routine HELIX_FATIGUE**"},
+       "Helix fatigue analysis"},
+      {"a bitumen bending range of 1E38 degrees", "umbilical", "umbilical_bitumen_bending.inp",
+       "umbilical_bitumen_bending.inp", "180.0", "1E38", "quelta.log",
+       {"     The position angle in degrees of the legend, 0.25000E+38, is too wide for its field "
+        "(F8.3) in the file bitumen_hysteresis.plo",
+        "     Helix position......: 2", "", "     ** Error in routine HELIX_BITUMEN_BENDING **"},
+       "Helix element bitumen bending analysis"},
+      {"a tabulation usage factor of -1E38", "flexible_pipe", "flexible_pipe_tabulation.inp",
+       "flexible_pipe_tabulation.inp", "0.67 1.0", "-1E38 1.0", "quelta.log",
+       {"     ** Error in routine STRESS_TABULATION **",
+        "     The usage factor, -0.10000E+39, is too wide for its field (F5.3) in the file "
+        "capacity_curve.plo",
+        "     Usage factor number.: 1"},
+       "Stress tabulation & capacity curve"},
+      {"a capacity curve usage factor of 12", "extreme_analysis", "riser_extreme.inp", "riser_capacity.dat",
+       "0.67 1.0", "12.0 1.0", "quelta.log",
+       {"     ** Error in routine EXTREME_LOAD_COMBINATION **",
+        "     The usage factor of the capacity curve, 12.000, is too wide for its field (F5.3) "
+        "in the file extreme_loading.plo",
+        "     Usage factor number.: 1"},
+       "Extreme analysis"},
+      {"an SN intercept log(a) of -1E38", "flexible_pipe", "riser_fatigue.inp", "riser_sn_curves.lib",
+       "11.764 3.0", "-1E38 3.0", "quelta.log",
+       {"     ** Error in Routine READ_SN_CURVE **",
+        "     The curve's segments give values beyond the range of a real number"},
+       "Read SN curve from file"},
+      {"a stress conversion factor of 1E38", "flexible_pipe", "riser_fatigue.inp", "riser_fatigue.fat",
+       "STRESS CONVERSION FACTOR\n1.0E-6", "STRESS CONVERSION FACTOR\n1E38", "hs1_tp6.log",
+       {"     ** Error in routine ST_FPROS **",
+        "     The mean of the fatigue stress series is not a finite number",
+        "     Condition.....: hs1_tp6"},
+       "Helix fatigue analysis"},
+      {"a thickness reference conversion factor of 1E38", "flexible_pipe", "riser_fatigue.inp",
+       "riser_fatigue.fat", "THICKNESS REFERENCE CONVERSION FACTOR\n0.001",
+       "THICKNESS REFERENCE CONVERSION FACTOR\n1E38", "quelta.log",
+       {"     The thickness correction reference is not a finite number"},
+       "Read fatigue analysis data from file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = folder_.path() / c.name;
+    std::filesystem::create_directories(folder);
+    for (const fuzz::File& f : gallery_entry_files(gallery_folder() / c.entry)) {
+      std::string text = f.bytes;
+      if (f.name == c.file) {
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.file;
+        text.replace(at, std::string(c.from).size(), c.to);
+      }
+      ::write_file(folder / f.name, text);
+    }
+    const QueltaRun r = run_quelta(folder, {"-b", c.main_input}, nullptr);
+    EXPECT_EQ(r.exit_status, 1);
+    const std::string listing = file_text(folder / c.listing);
+    std::string block;
+    for (const std::string& line : c.error) block += line + "\n";
+    EXPECT_NE(listing.find(block), std::string::npos) << listing.substr(listing.size() > 3000 ? listing.size() - 3000 : 0);
+    const std::string log = file_text(folder / "quelta.log");
+    EXPECT_NE(log.find(std::string("     ERROR   :   ") + c.step), std::string::npos);
+    EXPECT_EQ(log.find(absurd::kGuardHeading), std::string::npos);
+  }
+}
+
+}  // namespace
