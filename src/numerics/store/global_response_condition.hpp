@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/run_file_list.hpp"
 #include "numerics/store/key_list.hpp"
 #include "platform/work_array.hpp"
 
@@ -81,12 +80,6 @@ class GlobalResponseCondition {
   // itself. Returns false after the reader's message.
   bool read_window(std::string_view identifier, float factor, float* window, int listing_unit);
 
-  // The check of the key file of a generic name before the run's analyses: the file read as
-  // open() reads it, into a list of its own. Returns 0, or -1 when open() would fail at the key
-  // file; then, with listing_unit not negative, writes the heading (the error heading of the
-  // analysis that reads the condition) and the detail lines of the failure there.
-  static int check_key_file(std::string_view generic_name, std::string_view heading,
-                            int listing_unit);
   // The heading and the detail lines of a failure on listing_unit (none when it is negative).
   void write_failure(ConditionFailure failure, std::string_view heading, int listing_unit) const;
 
@@ -138,7 +131,3 @@ class GlobalResponseCondition {
   float dt_ = 0.0f;
 };
 
-// Adds to files the check of the key file of each condition (its generic name), under the
-// error heading of the analysis that reads the conditions.
-void ADD_KEY_FILE_CHECKS(RunFileList& files, const std::vector<std::string>& generic_names,
-                         std::string_view heading);
