@@ -304,10 +304,12 @@ echo
 # ours against the same benchmark built on the sources at 5a3d16b (before the large blocks:
 # 4 KiB pages, zero-filled series), alternately, in two series: each run right after the run
 # before it, then each after an idle pause of CYLINDER_PAUSE seconds (default 10), in which a
-# virtual machine may hand the memory that the runs gave back to its host. Printed, not
-# checked (the host decides what fresh memory costs): ns a result and step of processor time,
-# the user and system seconds and page faults of the analysis, and the ratio (goal: at most
-# 0.7). Both check their results.
+# virtual machine may hand the memory that the runs gave back to its host. Checked (by ours,
+# which exits 1 on a miss): the bytes of fresh memory the analysis touches a step. Printed,
+# not checked (the host decides what fresh memory costs): ns a result and step of processor
+# time, the user and system seconds, page faults and fresh bytes a step of the analysis, the
+# ratio (goal: at most 0.7), and the host's cost of a fresh page as each of ours' runs measured
+# it at its first large block, in 4 KiB and in huge pages, with the runs that took huge pages.
 cylinder_steps=1000001
 cylinder_pause=${CYLINDER_PAUSE:-10}
 # One series: label, pause before each run, ours, the peer.
@@ -316,7 +318,8 @@ cylinder_series() {
   pause=$2
   ours=$3
   theirs=$4
-  ns_o="" user_o="" sys_o="" faults_o="" ns_p="" user_p="" sys_p="" faults_p="" ratios=""
+  ns_o="" user_o="" sys_o="" faults_o="" fresh_o="" small_o="" huge_o="" huge_runs=0
+  ns_p="" user_p="" sys_p="" faults_p="" fresh_p="" ratios=""
   k=0
   while [ "$k" -lt "$runs" ]; do
     k=$((k + 1))
@@ -331,28 +334,33 @@ cylinder_series() {
       return
     fi
     set -- $o
-    ns_o="$ns_o $1" user_o="$user_o $2" sys_o="$sys_o $3" faults_o="$faults_o $4"
+    ns_o="$ns_o $1" user_o="$user_o $2" sys_o="$sys_o $3" faults_o="$faults_o $4" fresh_o="$fresh_o $5"
+    small_o="$small_o $7" huge_o="$huge_o $8"
+    [ "$6" = 1 ] && huge_runs=$((huge_runs + 1))
     set -- $p
-    ns_p="$ns_p $1" user_p="$user_p $2" sys_p="$sys_p $3" faults_p="$faults_p $4"
+    ns_p="$ns_p $1" user_p="$user_p $2" sys_p="$sys_p $3" faults_p="$faults_p $4" fresh_p="$fresh_p $5"
     ratios="$ratios $(ratio "${o%% *}" "${p%% *}")"
   done
   echo "  $label, medians of $runs alternate pairs (spread); load average now: $(cut -d' ' -f1-3 /proc/loadavg)"
   for who in ours 5a3d16b; do
     if [ "$who" = ours ]; then
-      set -- $(spread $ns_o) $(spread $user_o) $(spread $sys_o) $(spread $faults_o)
+      set -- $(spread $ns_o) $(spread $user_o) $(spread $sys_o) $(spread $faults_o) $(spread $fresh_o)
     else
-      set -- $(spread $ns_p) $(spread $user_p) $(spread $sys_p) $(spread $faults_p)
+      set -- $(spread $ns_p) $(spread $user_p) $(spread $sys_p) $(spread $faults_p) $(spread $fresh_p)
     fi
-    printf '    %-8s %6.1f ns a result and step (%.1f-%.1f); user %.3f s (%.3f-%.3f), system %.3f s (%.3f-%.3f), %d page faults (%d-%d)\n' \
+    printf '    %-8s %6.1f ns a result and step (%.1f-%.1f); user %.3f s (%.3f-%.3f), system %.3f s (%.3f-%.3f), %d page faults (%d-%d), %.1f bytes of fresh memory a step (%.1f-%.1f)\n' \
       "$who" "$@"
   done
   set -- $(spread $ns_o) $(spread $ns_p) $(spread $ratios)
   printf '    ratio ours / 5a3d16b %.3f, single pairs %.3f (%.3f-%.3f) (goal: at most 0.7)\n' \
     "$(ratio "$1" "$4")" "$7" "$8" "$9"
+  set -- $(spread $small_o) $(spread $huge_o)
+  printf '    a fresh page as ours measured it: %.2f us a 4 KiB page (%.2f-%.2f), %.2f us per 4 KiB of a huge page (%.2f-%.2f); huge pages taken in %d of %d runs\n' \
+    "$@" "$huge_runs" "$runs"
 }
 echo
 if peer_short_term=$(peer_build 5a3d16b bench_short_term bench/bin/bench_short_term \
-  "-DQUELTA_BENCH=ON -DQUELTA_TESTS=OFF" short_term heap_accounting.hpp); then
+  "-DQUELTA_BENCH=ON -DQUELTA_TESTS=OFF" short_term heap_accounting.hpp resident_memory.hpp); then
   if [ -n "$peer_short_term" ]; then
     echo "Short-term B3 cylinder, $cylinder_steps steps alone in a process, against the benchmark at 5a3d16b:"
     cylinder_series "right after the run before" 0 "$bin/bench_short_term" "$peer_short_term"

@@ -306,7 +306,7 @@ int run(const Scenario& s, const std::vector<double>& expected, bool quiet) {
   RESULT_INTERFACE_UNIT = kInterface;
   const auto start = Clock::now();
   int status = 0;
-  FATIGUE_ANALYSIS(kListing, 6, status);
+  FATIGUE_ANALYSIS(KeptRead{}, kListing, 6, status);
   const auto done = Clock::now();
   recio::close_all_units();
   recio::reset_units();

@@ -3,9 +3,11 @@
 //   pwrite of one 64-byte record, against a pwrite of 64 KiB (a buffer of records) per
 //   record it carries;
 // - a page of memory touched for the first time (a fresh anonymous mapping, one byte per
-//   4 KiB page: the fault and the zero-filling of the page), against touching it again, and
-//   the same memory as a large block of the platform (huge pages of 2 MiB where the system
-//   gives them: one fault per 2 MiB).
+//   4 KiB page: the fault and the zero-filling of the page), against touching it again; the
+//   same memory in huge pages of 2 MiB (one fault per 2 MiB where the system gives them); and
+//   the same memory as a large block of the platform, in the page size that this process
+//   measured to cost less at its first large block (platform/huge_page_choice.hpp), with
+//   what it measured there.
 // Processor time of the thread (user and system), so that other jobs on the machine count
 // little; medians of five passes. Checks (exit 1 on a miss): the file holds every record written,
 // each where it was written; every page reads back the byte written to it.
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "../fresh_page_cost.hpp"
+#include "platform/huge_page_choice.hpp"
 #include "platform/large_block.hpp"
 
 namespace {
@@ -57,12 +60,13 @@ bool file_holds(int fd, size_t n) {
 struct Costs {
   bool ok = true;
   double bare = 0, record = 0, blocked = 0, first_touch = 0, again = 0;  // seconds per item
+  double huge_first_touch = 0;   // a huge page's first touch, seconds per 4 KiB
   double large_first_touch = 0;  // a large block's first touch, seconds per 4 KiB
 };
 
 Costs measure(size_t calls, size_t records, size_t pages) {
   Costs c;
-  std::vector<double> bare, record, blocked, first, again, large_first;
+  std::vector<double> bare, record, blocked, first, again, huge_first, large_first;
   std::vector<char> block(kBlock);
   const size_t per_block = kBlock / kRecord;
   for (size_t k = 0; k < records; ++k) fill_record(k, block.data() + (k % per_block) * kRecord);
@@ -103,7 +107,8 @@ Costs measure(size_t calls, size_t records, size_t pages) {
     first.push_back(touch.first);
     again.push_back(touch.again);
 
-    // The same size as a large block, touched for the first time.
+    // The same size in huge pages, and as a large block, touched for the first time.
+    huge_first.push_back(recio::measure_fresh_page_cost(0, std::max<size_t>(pages * kPage / recio::kHugePageBytes, 1)).huge);
     auto* b = static_cast<volatile char*>(recio::allocate_large_block(pages * kPage));
     start = thread_seconds();
     for (size_t i = 0; i < pages; ++i) b[i * kPage] = static_cast<char>(i | 1);
@@ -118,6 +123,7 @@ Costs measure(size_t calls, size_t records, size_t pages) {
   c.blocked = median(blocked);
   c.first_touch = median(first);
   c.again = median(again);
+  c.huge_first_touch = median(huge_first);
   c.large_first_touch = median(large_first);
   if (!c.ok) std::printf("CHECK FAILED: a record or a page does not hold what was written\n");
   return c;
@@ -156,6 +162,12 @@ int main(int argc, char** argv) {
   std::printf("  the same records in 64 KiB pwrites    %8.3f us per record\n", 1e6 * c.blocked);
   std::printf("  4 KiB page touched for the first time %8.2f us per page\n", 1e6 * c.first_touch);
   std::printf("  the same page touched again           %8.3f us per page\n", 1e6 * c.again);
-  std::printf("  a large block touched for the first time %5.2f us per 4 KiB\n", 1e6 * c.large_first_touch);
+  std::printf("  huge page touched for the first time  %8.2f us per 4 KiB\n", 1e6 * c.huge_first_touch);
+  const recio::FreshPageCost& chosen = recio::large_block_page_cost();
+  std::printf("  a large block touched for the first time %5.2f us per 4 KiB: %s (this process measured "
+              "%.2f us a 4 KiB page, %.2f us per 4 KiB of a huge page at its first block)\n",
+              1e6 * c.large_first_touch,
+              recio::large_blocks_take_huge_pages() ? "huge pages" : "4 KiB pages", 1e6 * chosen.small,
+              1e6 * chosen.huge);
   return 0;
 }

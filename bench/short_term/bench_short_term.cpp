@@ -14,8 +14,9 @@
 //   alternating every step) of 10^5 and 10^6 steps.
 // Each run prints the wall-clock and processor time of the analysis (its user and system
 // parts and the page faults apart: the system's part is mostly the first touch of fresh
-// memory, whose cost the host decides), per result and per result and time step, and the peak
-// heap the analysis allocates per time step.
+// memory, whose cost the host decides), per result and per result and time step, the peak
+// heap the analysis allocates per time step and the memory it touches for the first time per
+// time step (a later analysis of the process reuses what an earlier one touched).
 //
 // Checks, each against values worked out here, not by the routines under test: B3's damage
 // of every hot-spot is Miner's sum of the cycles by hand (harmonic: whole cycles of the range
@@ -31,8 +32,14 @@
 // reference 1e-3 off (make test runs it).
 // --cylinder <steps> runs the harmonic B3 of that many steps alone, the first analysis of the
 // process, checked as above, and prints one line: ns a result and step (processor time),
-// then the user and system seconds and the page faults of the analysis (bench/run.sh runs
-// it against the benchmark built at an earlier commit).
+// the user and system seconds and the page faults of the analysis, the bytes of fresh memory
+// it touched a step (the growth of the resident memory: what the host charges for, whatever
+// it charges), and, where the platform chooses the page size of its large blocks, the choice
+// (1 huge pages, 0 pages of 4 KiB; -1 where the program has no such choice) with the costs it
+// measured for it, us per 4 KiB in small and in huge pages (bench/run.sh runs it against the
+// benchmark built at an earlier commit). Checked from 10^6 steps on: the fresh memory a step,
+// at most kCylinderFreshBytes (the analysis holds a few series of the window, not an array a
+// result).
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -47,6 +54,11 @@
 #include <vector>
 
 #include "../heap_accounting.hpp"
+#include "../resident_memory.hpp"
+#if __has_include("platform/huge_page_choice.hpp")
+#include "platform/huge_page_choice.hpp"
+#define BENCH_PAGE_SIZE_CHOICE 1
+#endif
 #include "axisym/axisym_analyses.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/reset_run_state.hpp"
@@ -76,6 +88,7 @@ struct Timing {
   double user_seconds = 0.0, system_seconds = 0.0;  // its two parts
   long faults = 0;        // page faults (minor and major) of the process
   size_t heap_bytes = 0;  // peak heap allocated during the analysis
+  size_t fresh_bytes = 0;  // memory touched for the first time (peak resident growth)
   bool ok = false;
 };
 
@@ -113,16 +126,19 @@ double seconds_of(const timeval& t) {
 Timing analyse() {
   std::string generic = kGeneric, output = kGeneric;
   int status = 99;
+  Timing t;
   const size_t base = heap_now;
   heap_peak = heap_now;
   rusage u0{}, u1{};
+  reset_peak_resident();
+  const size_t resident = resident_bytes();
   getrusage(RUSAGE_SELF, &u0);
   const auto t0 = Clock::now();
   HELIX_FATIGUE(generic, output, kListing, status);
   const auto t1 = Clock::now();
   getrusage(RUSAGE_SELF, &u1);
+  t.fresh_bytes = std::max(peak_resident_bytes(), resident) - resident;
   recio::flush_unit(kListing);
-  Timing t;
   t.seconds = std::chrono::duration<double>(t1 - t0).count();
   t.user_seconds = seconds_of(u1.ru_utime) - seconds_of(u0.ru_utime);
   t.system_seconds = seconds_of(u1.ru_stime) - seconds_of(u0.ru_stime);
@@ -157,10 +173,10 @@ void report(const char* what, int n, int nres, const Timing& t) {
   // Per result and per result and step from the processor time, which a busy machine
   // stretches less than the wall-clock time.
   std::printf("  %-40s %8d steps %7.3f s (cpu %7.3f s: user %6.3f, system %6.3f; %6ld page"
-              " faults) %8.3f ms/result %6.2f ns/(result step) heap %5.1f B/step\n",
+              " faults) %8.3f ms/result %6.2f ns/(result step) heap %5.1f B/step, fresh %5.1f B/step\n",
               what, n, t.seconds, t.cpu_seconds, t.user_seconds, t.system_seconds, t.faults,
               1e3 * t.cpu_seconds / nres, 1e9 * t.cpu_seconds / nres / n,
-              static_cast<double>(t.heap_bytes) / n);
+              static_cast<double>(t.heap_bytes) / n, static_cast<double>(t.fresh_bytes) / n);
 }
 
 // ---- B1 and B2: the riser ---------------------------------------------------------------
@@ -326,6 +342,24 @@ std::vector<double> cylinder_reference(const std::vector<float>& k, bool adversa
   return rates;
 }
 
+// The fresh memory a step of the harmonic cylinder of 10^6 steps may touch, the first analysis
+// of its process: its window's time axis, the curvature, tension and (unused) second curvature
+// in single precision, the axial stress (TSA), the fatigue stress of a hot-spot and the copy
+// that is counted, 32 bytes; the rest is the rounding of each series to whole huge pages where
+// they are taken (4 MB in 4 MiB), and the cycles counted.
+constexpr double kCylinderFreshBytes = 48.0;
+
+// Whether the fresh memory of an analysis of n steps is within the bound a step, with a
+// message when it is not (unless quiet).
+bool fresh_memory_within(const Timing& t, int n, double bound, bool quiet = false) {
+  const double per_step = static_cast<double>(t.fresh_bytes) / n;
+  if (per_step <= bound) return true;
+  if (!quiet)
+    std::printf("CHECK FAILED: B3 harmonic of %d steps touched %.1f bytes of fresh memory a step "
+              "(at most %.0f)\n", n, per_step, bound);
+  return false;
+}
+
 // The harmonic or adversarial cylinder of n steps; false when a check fails. The analysis's
 // figures in *timing when given.
 bool cylinder(int n, bool adversarial, bool quiet, double spoil = 1.0, Timing* timing = nullptr) {
@@ -387,9 +421,19 @@ int main(int argc, char** argv) {
       std::printf("CHECK FAILED: B3 harmonic of %s steps (a multiple of 20 and one more)\n", argv[2]);
       return 1;
     }
-    std::printf("%.2f %.3f %.3f %ld\n", 1e9 * t.cpu_seconds / 8 / n, t.user_seconds,
-                t.system_seconds, t.faults);
-    return 0;
+#if defined(BENCH_PAGE_SIZE_CHOICE)
+    const int huge = recio::large_blocks_take_huge_pages() ? 1 : 0;
+    const recio::FreshPageCost cost = recio::large_block_page_cost();
+#else
+    const int huge = -1;
+    const struct { double small, huge; } cost{0.0, 0.0};
+#endif
+    std::printf("%.2f %.3f %.3f %ld %.1f %d %.2f %.2f\n", 1e9 * t.cpu_seconds / 8 / n,
+                t.user_seconds, t.system_seconds, t.faults, static_cast<double>(t.fresh_bytes) / n,
+                huge, 1e6 * cost.small, 1e6 * cost.huge);
+    // The bound holds for this program's analysis; a benchmark built on other sources only
+    // reports what it touched.
+    return huge < 0 || n < 1000001 || fresh_memory_within(t, n, kCylinderFreshBytes) ? 0 : 1;
   }
   if (self_check) {
     ok = riser(model, library.c_str(), 2001, true) && ok;
@@ -397,6 +441,13 @@ int main(int argc, char** argv) {
     ok = cylinder(10001, true, true) && ok;
     if (ok && cylinder(10001, true, true, 1.0 + 1.0e-3)) {
       std::printf("CHECK FAILED: a reference 1e-3 off was accepted\n");
+      ok = false;
+    }
+    // The check of the fresh memory a step refuses a bound below what the analysis touched.
+    Timing t;
+    t.fresh_bytes = 10001 * 41;
+    if (ok && fresh_memory_within(t, 10001, 40.0, true)) {
+      std::printf("CHECK FAILED: 41 bytes of fresh memory a step passed a bound of 40\n");
       ok = false;
     }
     remove_files();
@@ -415,6 +466,13 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &usage);
   std::printf(" peak resident memory of the benchmark: %.0f MB\n",
               static_cast<double>(usage.ru_maxrss) / 1024.0);
+#if defined(BENCH_PAGE_SIZE_CHOICE)
+  const recio::FreshPageCost& cost = recio::large_block_page_cost();
+  std::printf(" large blocks in %s (measured at the first: %.2f us a 4 KiB page, %.2f us per 4 KiB "
+              "of a huge page)\n",
+              recio::large_blocks_take_huge_pages() ? "huge pages" : "4 KiB pages", 1e6 * cost.small,
+              1e6 * cost.huge);
+#endif
   remove_files();
   if (!ok) {
     std::printf("short-term fatigue benchmark: CHECK FAILED\n");

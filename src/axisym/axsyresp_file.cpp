@@ -37,12 +37,13 @@ void solve_error(std::string_view routine, bool analysis_group, const std::vecto
   if (analysis_group) recio::write(listing_unit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
 }
 
-// Solves and writes the states k = 0..nlc-1; set_state(k, q) sets the entries of the base
-// load vector q that change from state to state. A state whose load vector equals the one
-// before gives the same record without a further solve.
-template <class SetState>
-void write_states(int nlc, SetState set_state, std::string_view routine, bool analysis_group,
-                  int iunit, int& irec, int& ierr, int listing_unit) {
+// Solves the states k = 0..nlc-1 and hands each state's record to put(rcf, x, hcf), which
+// returns false after its own message; set_state(k, q) sets the entries of the base load
+// vector q that change from state to state. A state whose load vector equals the one before
+// gives the same record without a further solve.
+template <class SetState, class Put>
+void solve_states(int nlc, SetState set_state, std::string_view routine, bool analysis_group,
+                  Put put, int& ierr, int listing_unit) {
   ierr = 0;
   if (nlc < 1) return;
   const AxisymModel& am = AXISYM_MODEL;
@@ -53,7 +54,7 @@ void write_states(int nlc, SetState set_state, std::string_view routine, bool an
   }
   const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
   const std::size_t n = static_cast<std::size_t>(am.NDOF);
-  std::vector<double> q(n), q_solved(n), x(n), buffer;
+  std::vector<double> q(n), q_solved(n), x(n);
   std::vector<double> rcf(static_cast<std::size_t>(layout.k), 0.0);
   std::vector<double> hcf(static_cast<std::size_t>(std::max(MODEL_SCALARS.nlay, 1)), 0.0);
   AXI_TOTAL_LOAD(false, 0.0, 0.0, q.data());
@@ -73,25 +74,54 @@ void write_states(int nlc, SetState set_state, std::string_view routine, bool an
       q_solved = q;
       solved = true;
     }
-    const int code = WRITE_AXSYRESP_RECORD(iunit, irec + 1, layout, rcf.data(), x.data(), hcf.data(), buffer);
-    if (code != 0) {
-      AXSYRESP_WRITE_ERROR(routine, irec + 1, iunit, code, listing_unit);
+    if (!put(rcf.data(), x.data(), hcf.data())) {
       ierr = -1;
       return;
     }
-    ++irec;
   }
+}
+
+// The writer of the states' records to the file open on iunit from record irec + 1 on,
+// irec counting them.
+auto record_writer(std::string_view routine, int iunit, int& irec, int listing_unit) {
+  return [routine, iunit, &irec, listing_unit, layout = AXSYRESP_RECORD_LAYOUT(),
+          buffer = std::vector<double>()](const double* rcf, const double* x, const double* hcf) mutable {
+    const int code = WRITE_AXSYRESP_RECORD(iunit, irec + 1, layout, rcf, x, hcf, buffer);
+    if (code != 0) {
+      AXSYRESP_WRITE_ERROR(routine, irec + 1, iunit, code, listing_unit);
+      return false;
+    }
+    ++irec;
+    return true;
+  };
+}
+
+// The state of axial force fa as AXSYRESP_FILE sets it.
+auto axial_state(const double* fa) {
+  const int ia = AXISYM_MODEL.IADOF;
+  // Without an analysed model there is no pressure vector; solve_states reports the error.
+  const double qp_axial = AXISYM_MODEL.NDOF >= 1 ? AXISYM_MODEL.QP(ia) : 0.0;
+  return [fa, ia, qp_axial](int k, double* q) { q[ia - 1] = state_entry(ia, fa[k] + qp_axial); };
 }
 
 }  // namespace
 
 void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int listing_unit) {
-  const int ia = AXISYM_MODEL.IADOF;
-  // Without an analysed model there is no pressure vector; write_states reports the error.
-  const double qp_axial = AXISYM_MODEL.NDOF >= 1 ? AXISYM_MODEL.QP(ia) : 0.0;
-  write_states(
-      nlc, [&](int k, double* q) { q[ia - 1] = state_entry(ia, fa[k] + qp_axial); },
-      "AXSYRESP_FILE", true, iunit, irec, ierr, listing_unit);
+  solve_states(nlc, axial_state(fa), "AXSYRESP_FILE", true,
+               record_writer("AXSYRESP_FILE", iunit, irec, listing_unit), ierr, listing_unit);
+}
+
+void AXSYRESP_STATE_RECORD(double fa, std::vector<double>& values, int& ierr, int listing_unit) {
+  solve_states(
+      1, axial_state(&fa), "AXSYRESP_FILE", true,
+      [&values, layout = AXSYRESP_RECORD_LAYOUT()](const double* rcf, const double* x, const double* hcf) {
+        values.resize(static_cast<std::size_t>(layout.values()));
+        double* to = std::copy(rcf, rcf + layout.k, values.data());
+        to = std::copy(x, x + layout.n, to);
+        std::copy(hcf, hcf + layout.ring, to);
+        return true;
+      },
+      ierr, listing_unit);
 }
 
 void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, int& irec,
@@ -101,18 +131,19 @@ void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, i
   const int ia = am.IADOF;
   // The radial dof of the outer face of the outermost layer (its only one for a 3-dof
   // layer): the contact pressure acts on the face whose radius gives its line load.
-  // (Without an analysed model nothing is read here; write_states reports the error.)
+  // (Without an analysed model nothing is read here; solve_states reports the error.)
   const bool built = am.NDOF >= 1 && nlay >= 1;
   const int jr = built ? am.LAYDOF(am.NLDOF(nlay) == 4 ? 2 : 1, nlay) : 0;
   const double r_out = built ? LAYER_SECTION_DATA.section(nlay)(layer_section::OUTER_RADIUS) : 0.0;
   const double w = kTwoPiSingle * r_out;
   const double qp_axial = built ? am.QP(ia) : 0.0;
   const double qp_radial = built ? am.QP(jr) : 0.0;
-  write_states(
+  solve_states(
       nlc,
       [&](int k, double* q) {
         q[ia - 1] = state_entry(ia, fa[k] + qp_axial);
         q[jr - 1] = state_entry(jr, qp_radial - po[k] * w);
       },
-      "AXSYRESP_OCP_FILE", false, iunit, irec, ierr, listing_unit);
+      "AXSYRESP_OCP_FILE", false, record_writer("AXSYRESP_OCP_FILE", iunit, irec, listing_unit),
+      ierr, listing_unit);
 }

@@ -17,10 +17,16 @@
 // states k.. have no record. A failed solve writes the solver's lines, then the routine's
 // error groups (layout /, 5X, A), the first followed by the reason and the state; a failed
 // write the write-error lines.
+#include <vector>
 
 // The states of axial forces fa. Error groups: "** Error in routine AXSYRESP_FILE **",
 // "** Error in Axis-symmetrical analysis **".
 void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int listing_unit);
+
+// The record that AXSYRESP_FILE writes for the one state of axial force fa, into values (the
+// layout's values in record order), without a file: solved, and a failure reported, as
+// AXSYRESP_FILE does (ierr the same; values not to be used after a failure).
+void AXSYRESP_STATE_RECORD(double fa, std::vector<double>& values, int& ierr, int listing_unit);
 
 // The states of axial forces fa and outer contact pressures po (nlc): the pressure of each
 // state acts on the outer face of the outermost layer as the radial line load

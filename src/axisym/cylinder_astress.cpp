@@ -1,5 +1,6 @@
 #include "axisym/cylinder_astress.hpp"
 
+#include <cstring>
 #include <vector>
 
 #include "axisym/axsyresp_records.hpp"
@@ -25,6 +26,12 @@ void read_message(int listing_unit) {
 }  // namespace
 
 void CYLINDER_ASTRESS(int nstep, int ilay, double* s, int iunit, int listing_unit, int& ierr) {
+  AxsyrespFileRecords records(iunit);
+  CYLINDER_ASTRESS(nstep, ilay, s, records, listing_unit, ierr);
+}
+
+void CYLINDER_ASTRESS(int nstep, int ilay, double* s, AxsyrespRecordSource& records,
+                      int listing_unit, int& ierr) {
   const ModelScalars& ms = MODEL_SCALARS;
   const AxisymModel& am = AXISYM_MODEL;
   ierr = -1;
@@ -56,17 +63,25 @@ void CYLINDER_ASTRESS(int nstep, int ilay, double* s, int iunit, int listing_uni
   const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
   std::vector<double> rcf(static_cast<std::size_t>(layout.k));
   std::vector<double> xs(static_cast<std::size_t>(layout.n > 0 ? layout.n : 0));
-  std::vector<double> buffer;
   double u[4] = {}, fl[4] = {}, sig[4] = {}, eps[4] = {}, tsig[4] = {}, teps[4] = {};
-  // 4.
+  // 4. A state whose displacements are those of the state before (bit for bit: a series of
+  // one tension) has the same stress, not worked out again.
   double v = 0.0;
+  double u_before[4] = {};
+  bool worked_out = false;
   for (int k = 1; k <= nstep; ++k) {
-    if (READ_AXSYRESP_RECORD(iunit, k + 1, layout, rcf.data(), xs.data(), buffer) != 0) {
+    if (records.read(k + 1, layout, rcf.data(), xs.data(), nullptr) != 0) {
       error_heading(listing_unit);
       read_message(listing_unit);
       return;
     }
     for (int j = 1; j <= n; ++j) u[j - 1] = xs[static_cast<std::size_t>(am.LAYDOF(j, ilay) - 1)];
+    if (worked_out && std::memcmp(u, u_before, sizeof u) == 0) {
+      s[k - 1] = v;
+      continue;
+    }
+    std::memcpy(u_before, u, sizeof u);
+    worked_out = true;
     if (type == layer_type::THIN_CYLINDER_BEAM) {
       MATRIX_PRODUCT_D(&am.LAYSTIF(1, ilay), u, fl, n, n, 1);
       v = fl[n - 2] / aw;

@@ -2,9 +2,11 @@
 #include "framework/input_lines.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/input_line_buffer.hpp"
 #include "framework/padded_copy.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -12,20 +14,22 @@ namespace {
 constexpr size_t kShortLine = 80;
 constexpr size_t kLongLine = 1000;
 
+// The block names the file open on the unit, never the unit.
 void write_line_reader_message(std::string_view routine, int status, int unit, int line_counter,
                                int error_code, int message_unit) {
   if (message_unit < 0) return;
+  const std::string file(recio::trim_right(recio::unit_file_name(unit)));
   if (status == -2) {
     recio::write(message_unit,
                  R"f((/,5X,'** Error in routine ',A,' **',/,5X,'End of file detected',/,)f"
-                 R"f(5X,'File unit.....: ',I5,/,5X,'Line number...: ',I5))f",
-                 routine, unit, line_counter);
+                 R"f(5X,'File name.....: ',A,/,5X,'Line number...: ',I5))f",
+                 routine, file, line_counter);
   } else {
     recio::write(message_unit,
                  R"f((/,5X,'** Error in routine ',A,' **',/,5X,'Read error ',/,)f"
-                 R"f(5X,'File unit.....: ',I5,/,5X,'Line number...: ',I5,/,)f"
+                 R"f(5X,'File name.....: ',A,/,5X,'Line number...: ',I5,/,)f"
                  R"f(5X,'Error code....: ',I5))f",
-                 routine, unit, line_counter, error_code);
+                 routine, file, line_counter, error_code);
   }
 }
 

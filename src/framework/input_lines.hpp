@@ -10,7 +10,8 @@
 // goes on with the line after it.
 // Line readers return status 0 (a line), -1 (read failed) or -2 (end of file) and add 1 to
 // the caller's line counter for every physical read, the failing or end-of-file read
-// included. They write their messages to message_unit when it is 0 or more.
+// included. They write their messages to message_unit when it is 0 or more; a message names
+// the file open on the unit by its name, never by the unit.
 // Table readers return 0 (the table ended at "END" in any case, or at the end of the file)
 // or -1 (a read failed, or the table does not fit the caller's array), reset the line
 // counter on entry and write their messages only to a message_unit above 0.

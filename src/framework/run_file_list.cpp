@@ -22,17 +22,9 @@ void RunFileList::add_carried_input(Carried carried, std::string_view kind, std:
   if (recio::len_trim(opened) != 0) inputs_.back().carried = carried;
 }
 
-void RunFileList::add_check(std::string_view read, std::string_view path,
-                            std::function<int(int listing_unit)> read_file,
-                            std::optional<int> status) {
-  if (recio::len_trim(path) == 0) return;
-  checks_.push_back({std::string(read), recio::os_path(path), std::move(read_file), status});
-}
-
 void RunFileList::add_files(const RunFileList& other) {
   inputs_.insert(inputs_.end(), other.inputs_.begin(), other.inputs_.end());
   outputs_.insert(outputs_.end(), other.outputs_.begin(), other.outputs_.end());
-  checks_.insert(checks_.end(), other.checks_.begin(), other.checks_.end());
 }
 
 void RunFileList::add_carried_output(Carried carried, std::string_view kind, std::string_view opened) {

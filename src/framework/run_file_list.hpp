@@ -4,8 +4,6 @@
 // every output, per condition and per class included. The main program refuses a run one of
 // whose outputs is one of its inputs, locks every folder the run writes into and removes the
 // earlier run's files of the outputs, all before the first analysis.
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,21 +25,6 @@ enum class OutputFate {
   Working,  // the step that makes it deletes it again
   Cleared,  // an earlier run's file that a step removes; this run does not write it
   Backup,   // the earlier file of the name moved aside (made only where there was one)
-};
-
-// The check of a data file before the run's analyses: the file read as the step that reads it
-// will read it, quietly. A lister that has read the file for the names it holds gives the
-// status of that read; one that has not leaves the read to the plan, which makes it unless a
-// step of the run writes the file before (a file carried from one step to a later one is read
-// when it is made).
-struct DataFileCheck {
-  std::string read;  // what is read, as the run's status line names it ("Read SN curve from file")
-  std::string path;  // the file as the OS sees it
-  // Reads the file again as the run will, its messages (the read's error block) on
-  // listing_unit, none when it is negative, and leaves every data area as it was. Returns the
-  // read's status: negative when the file cannot be used; 0, or positive after a warning.
-  std::function<int(int listing_unit)> read_file;
-  std::optional<int> status;  // of the lister's own read; none: not read yet
 };
 
 struct RunFile {
@@ -73,18 +56,13 @@ class RunFileList {
     add_carried_input(carried, kind, opened, opened);
   }
   void add_carried_output(Carried carried, std::string_view kind, std::string_view opened);
-  // The check of a data file (a blank path adds nothing).
-  void add_check(std::string_view read, std::string_view path,
-                 std::function<int(int listing_unit)> read_file, std::optional<int> status = {});
-  // Every input, output and check of other, after those of this list.
+  // Every input and output of other, after those of this list.
   void add_files(const RunFileList& other);
 
   const std::vector<RunFile>& inputs() const { return inputs_; }
   const std::vector<RunFile>& outputs() const { return outputs_; }
-  const std::vector<DataFileCheck>& checks() const { return checks_; }
 
  private:
   std::vector<RunFile> inputs_;
   std::vector<RunFile> outputs_;
-  std::vector<DataFileCheck> checks_;
 };

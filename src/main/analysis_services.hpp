@@ -31,12 +31,11 @@ struct AnalysisServices {
                      int, double, double, int, int&)>
       HELIX_BITUMEN_BENDING;
   std::function<void(const double*, int, int, int, int&)> CYLINDER_STRESS_COMPONENTS;
-  std::function<void(int, int, int, std::string&, int, int&)> HISTOGRAM_TO_TIMESERIES;
-  std::function<void(int, int, int, std::string&, int, int&)> READ_SN_LIBRARY;
-  std::function<void(int, int, int, std::string&, int, int&)> READ_FATIGUE_INPUT;
+  std::function<void(const KeptRead&, int, int, int&)> CONVERT_HISTOGRAM;
+  std::function<void(const KeptRead&, int, int&)> TAKE_FATIGUE_DATA;
   std::function<void(int, int, std::string&, int, int, int&)> READ_FATIGUE_CONDITIONS;
-  std::function<void(int, int, int&)> FATIGUE_ANALYSIS;
-  std::function<void(std::string&, std::string&, int, int&)> HELIX_FATIGUE;
+  std::function<void(const KeptRead&, int, int, int&)> FATIGUE_ANALYSIS;
+  std::function<void(const KeptRead&, std::string&, std::string&, int, int&)> HELIX_FATIGUE;
   std::function<void(const KeptRead&, int, int&)> READ_EXTREME_ANALYSIS_INPUT;
   std::function<void(int, int, int&)> EXTREME_ANALYSIS;
   std::function<void(const KeptRead&, int, int&)> READ_TCP_EXTREME_ANALYSIS_INPUT;
@@ -60,6 +59,14 @@ struct AnalysisServices {
       READ_TCP_EXTREME_DATA;
   std::function<void(std::string_view eigenmode_file, DataReads& reads, KeptRead& kept)>
       READ_EIGENMODES;
+  // The fatigue analysis of the conditions (the key files of those analysed, the damage and
+  // distribution files of those taken from an earlier run) and of one global response (its
+  // key file), after the fatigue data and the conditions.
+  std::function<void(const DataFile& data, const DataFile& conditions, DataReads& reads,
+                     KeptRead& kept)>
+      READ_FATIGUE_CONDITION_FILES;
+  std::function<void(const std::string& global_response_file, DataReads& reads, KeptRead& kept)>
+      READ_GLOBAL_RESPONSE_KEYS;
 
   // The files of the steps, found before the first analysis (see framework/run_file_list.hpp
   // and main/run_file_plan.hpp): each step's lister adds the files its step writes, under
@@ -73,9 +80,6 @@ struct AnalysisServices {
   // be read: the names it holds stay unknown (what was found before stays added, and the
   // outputs of fixed names it may ask for), and the read phase reports the error.
   //
-  // The fatigue listers still read their files quietly and add the check of each
-  // (DataFileCheck), which the read phase makes for their steps.
-  //
   // The steps whose files follow from the main input alone: the response tabulation, the
   // helix, time-series and bitumen bending analyses and the modal damping
   // (MODAL_DAMPING_INPUT).
@@ -85,23 +89,27 @@ struct AnalysisServices {
   std::function<void(RunFileList& files)> HELIX_BITUMEN_BENDING_RUN_FILES;
   std::function<void(RunFileList& files)> MODAL_DAMPING_RUN_FILES;
   //
-  // The histogram converter (its file read as a file of its own, FOLDER in front): its
-  // conditions file, the class series it writes and their "Cycle_Class" names, which are the
-  // conditions of that file (returned in conditions), and the class series of an earlier run
-  // that it removes.
-  std::function<int(const std::string& histogram_file, RunFileList& files,
-                    std::vector<std::string>& conditions)>
+  // The histogram converter (its file read as a file of its own, FOLDER in front, into kept):
+  // its conditions file, the class series it writes and their "Cycle_Class" names, which are
+  // the conditions of that file (returned in conditions), and the class series of an earlier
+  // run that it removes.
+  std::function<int(const std::string& histogram_file, int screen_unit, DataReads& reads,
+                    KeptRead& kept, RunFileList& files, std::vector<std::string>& conditions)>
       HISTOGRAM_RUN_FILES;
-  // The fatigue analysis: the SN library, the fatigue data, and either the conditions file
-  // (made_conditions: the conditions of a conditions file that the histogram converter of this
-  // run writes, in place of reading it; nullptr otherwise) or one global response
-  // (global_response_file not blank: the short-term analysis of that response alone).
-  std::function<int(int sn_flag, const std::string& sn_file, int data_flag,
-                    const std::string& data_file, int conditions_flag,
-                    const std::string& conditions_file,
-                    const std::vector<std::string>* made_conditions,
-                    const std::string& global_response_file, RunFileList& files)>
-      FATIGUE_RUN_FILES;
+  // The fatigue analysis, one lister a step, each after the one before: the SN library (read
+  // into the curves the fatigue data name), the fatigue data (read into kept too, and the
+  // tabulation's plot file), the short-term analysis of one global response, or the conditions
+  // file (made_conditions: the conditions of a conditions file that the histogram converter of
+  // this run writes, in place of reading it; nullptr otherwise) and the files of the analysis
+  // of its conditions.
+  std::function<int(const DataFile& library, DataReads& reads)> READ_SN_LIBRARY_FILE;
+  std::function<int(const DataFile& data, DataReads& reads, KeptRead& kept, RunFileList& files)>
+      FATIGUE_DATA_RUN_FILES;
+  std::function<void(const std::string& global_response_file, RunFileList& files)>
+      GLOBAL_RESPONSE_FATIGUE_RUN_FILES;
+  std::function<int(const DataFile& conditions, const std::vector<std::string>* made_conditions,
+                    int screen_unit, DataReads& reads, RunFileList& files)>
+      FATIGUE_CONDITIONS_RUN_FILES;
   // The extreme and the TCP extreme analyses, from their data files (read on INPUT_UNIT, which
   // is closed again): the cross-section capacity curve file, the functional load case file
   // and the conditions' global response files, and the utilisation series exports of

@@ -6,7 +6,6 @@
 #include "framework/message_capture.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "framework/sys/file_identity.hpp"
 #include "main/run_steps.hpp"
 #include "main/status_line.hpp"
 #include "platform/os_path.hpp"
@@ -25,16 +24,12 @@ bool ReadPhase::read_steps(const RunSetup& s, const AnalysisServices& a,
     current_ = &outcomes_[i];
     RunFilePlan::Listed& listed = plan_.listed(i);
     for (const ListedReads::Read& read : listed.reads.reads())
-      if (!failed_) note(read.status_text, read.status, read.messages, true);
+      if (!failed_) note(read.status_text, read.status, read.messages);
     current_->kept = std::move(listed.kept);
     if (failed_) break;
     if (steps[i].read) {
       StepRead r{s, a, main_input_path, main_input_name, *this, current_->kept};
       steps[i].read(r);
-    }
-    for (const DataFileCheck& c : plan_.step_checks(i)) {
-      if (failed_) break;
-      check(c);
     }
   }
   current_ = nullptr;
@@ -46,11 +41,10 @@ int ReadPhase::read(std::string_view status_text,
   if (failed_) return reader::READ_FAILED;
   MessageCapture messages(READ_MESSAGES_UNIT);
   const int status = read_file(messages.unit());
-  return note(status_text, status, messages.take(), true);
+  return note(status_text, status, messages.take());
 }
 
-int ReadPhase::note(std::string_view status_text, int status, const std::string& messages,
-                    bool step_read) {
+int ReadPhase::note(std::string_view status_text, int status, const std::string& messages) {
   if (status >= 0) {
     const auto read = std::find_if(passed_.begin(), passed_.end(),
                                    [&](const auto& p) { return p.first == status_text; });
@@ -59,7 +53,7 @@ int ReadPhase::note(std::string_view status_text, int status, const std::string&
     } else {
       read->second = std::max(read->second, status);
     }
-    if (step_read && current_ != nullptr) {
+    if (current_ != nullptr) {
       current_->status = std::max(current_->status, status);
       current_->messages += messages;
     }
@@ -74,18 +68,3 @@ int ReadPhase::note(std::string_view status_text, int status, const std::string&
 }
 
 bool ReadPhase::made_by_run(std::string_view path) const { return plan_.writes(recio::os_path(path)); }
-
-void ReadPhase::check(const DataFileCheck& c) {
-  if (made_by_run(c.path) || !checked_.insert(c.read + '\n' + sys::normal_path(c.path)).second)
-    return;
-  const int status = c.status ? *c.status : c.read_file(-1);
-  if (status >= 0) {
-    // Its step reads the file again: the status of its read is the step's.
-    note(c.read, status, {}, false);
-    return;
-  }
-  // A check that failed is made again for its error block.
-  MessageCapture messages(READ_MESSAGES_UNIT);
-  c.read_file(messages.unit());
-  note(c.read, status, messages.take(), false);
-}

@@ -1,8 +1,7 @@
 #pragma once
 // The read phase of a run: after the model is read and before the first analysis, for every
 // step the run takes, in the table's order: the reads that its lister made (listed_reads.hpp),
-// then its own read (RunStep::read), which goes on from what the lister read, and the checks
-// of data files that its lister lists (DataFileCheck: the fatigue steps'). Every read is
+// then its own read (RunStep::read), which goes on from what the lister read. Every read is
 // made through DataReads::read: what it writes is held (READ_MESSAGES_UNIT) and its status
 // noted.
 // The first read that fails ends the phase: the status lines of the reads that passed (each
@@ -10,7 +9,6 @@
 // read's own text left out), its messages on the log, and its ERROR line. A run whose reads
 // pass takes each step with what its read left (outcome): its kept data, the largest status
 // of its reads and its messages, which the log gets in the step's turn.
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,13 +49,9 @@ class ReadPhase final : public DataReads {
   bool failed() const override { return failed_; }
 
  private:
-  // A check that a lister listed: made unless a step of the run writes its file or it was
-  // made before (one text, one file).
-  void check(const DataFileCheck& check);
-  // Notes a read made: passed, or the end of the phase with its report. step_read: the read
-  // of the step being read, whose status and messages its call takes (a check's are not).
-  int note(std::string_view status_text, int status, const std::string& messages,
-           bool step_read);
+  // Notes a read made: passed (its status and messages the step's, for its call), or the end
+  // of the phase with its report.
+  int note(std::string_view status_text, int status, const std::string& messages);
 
   RunFilePlan& plan_;
   int listing_unit_;
@@ -65,6 +59,5 @@ class ReadPhase final : public DataReads {
   std::vector<StepReadOutcome> outcomes_;
   StepReadOutcome* current_ = nullptr;  // of the step being read
   std::vector<std::pair<std::string, int>> passed_;
-  std::set<std::string> checked_;
   bool failed_ = false;
 };

@@ -56,9 +56,7 @@ class RunFilePlan {
   // listing_unit (refusal_notice then holds its line for standard error, or is empty).
   bool check_before_reading(int listing_unit);
   bool complete(int listing_unit);
-  // After complete: the checks of data files that the lister of step i of RUN_STEPS listed
-  // (DataFileCheck), and whether a step of the run writes the file at path (as the OS sees it).
-  const std::vector<DataFileCheck>& step_checks(size_t i) const { return step_files_[i].checks(); }
+  // After complete: whether a step of the run writes the file at path (as the OS sees it).
   bool writes(std::string_view path) const;
   // The reads that the lister of step i made and what they read (StepListing), which the read
   // phase reports and the step's read takes over.

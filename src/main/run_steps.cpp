@@ -37,13 +37,6 @@ bool conditions_made_by_run(const RunSetup& s, const AnalysisServices& a) {
   return sys::same_file(recio::os_path(opened), recio::os_path(a.CONVERTER_CONDITIONS_FILE()));
 }
 
-// A reader's call with the data file of a group (DATA_FILE: a blank name is the main input).
-template <class Reader>
-void read_data(const StepCall& c, const std::string& file, Reader&& reader) {
-  DataFile f = c.data_file(file);
-  reader(f.name, f.flag);
-}
-
 void fatigue_statistics(StepCall& c) {
   FATIGUE_RUNTIME_STATISTICS(LISTING_UNIT, SCREEN_UNIT, c.start, READ_RUN_CLOCK());
 }
@@ -247,87 +240,105 @@ const RunStep kRunSteps[] = {
      .list =
          [](StepListing& l, RunFileList& files) {
            if (l.a.HISTOGRAM_RUN_FILES)
-             l.a.HISTOGRAM_RUN_FILES(l.s.histogram_file, files, l.converted_conditions);
+             l.a.HISTOGRAM_RUN_FILES(l.s.histogram_file, SCREEN_UNIT, l.reads, l.kept, files,
+                                     l.converted_conditions);
          },
-     .call =
-         [](StepCall& c, int& st) {
-           std::string name = c.s.histogram_file;
-           c.a.HISTOGRAM_TO_TIMESERIES(INPUT_UNIT, LISTING_UNIT, 1, name, SCREEN_UNIT, st);
-         }},
+     .call = [](StepCall& c, int& st) { c.a.CONVERT_HISTOGRAM(c.kept, LISTING_UNIT, SCREEN_UNIT, st); }},
     // The fatigue analysis: its readers, then the short-term analysis of one global response
-    // or the analysis of the conditions; its lister covers them all.
+    // or the analysis of the conditions. Each reader's lister reads its file into the data
+    // area that the listers and the analysis after it use.
     {.status_text = read_texts::kSnLibrary,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
-           const RunSetup& s = l.s;
-           add_in_folder(files, "The SN curve file", s.sn_curve_file);
-           add_in_folder(files, "The fatigue data file", s.fatigue_data_file);
-           if (!global_response(s) && !conditions_made_by_run(s, l.a))
-             add_in_folder(files, "The fatigue conditions file", s.fatigue_conditions_file);
+           add_in_folder(files, "The SN curve file", l.s.sn_curve_file);
          },
      .list =
-         [](StepListing& l, RunFileList& files) {
-           if (!l.a.FATIGUE_RUN_FILES) return;
-           const RunSetup& s = l.s;
-           const DataFile sn = l.data_file(s.sn_curve_file);
-           const DataFile data = l.data_file(s.fatigue_data_file);
-           const bool global = global_response(s);
-           const DataFile conditions =
-               global ? DataFile{std::string(), 1} : l.data_file(s.fatigue_conditions_file);
-           const bool made = !global && conditions_made_by_run(s, l.a);
-           l.a.FATIGUE_RUN_FILES(sn.flag, sn.name, data.flag, data.name, conditions.flag,
-                                 conditions.name, made ? &l.converted_conditions : nullptr,
-                                 global ? s.global_response_file : std::string(), files);
+         [](StepListing& l, RunFileList&) {
+           if (l.a.READ_SN_LIBRARY_FILE) l.a.READ_SN_LIBRARY_FILE(l.data_file(l.s.sn_curve_file), l.reads);
          },
      .list_after_model = true,
-     .call =
-         [](StepCall& c, int& st) {
-           c.start = READ_RUN_CLOCK();
-           read_data(c, c.s.sn_curve_file, [&](std::string& name, int flag) {
-             c.a.READ_SN_LIBRARY(INPUT_UNIT, LISTING_UNIT, flag, name, 0, st);
-           });
-         }},
+     .call = [](StepCall& c, int&) { c.start = READ_RUN_CLOCK(); }},
+    // The fatigue data are checked against the model and the SN curves.
     {.status_text = read_texts::kFatigueData,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
      .needs_bending = true,
-     .call =
-         [](StepCall& c, int& st) {
-           read_data(c, c.s.fatigue_data_file, [&](std::string& name, int flag) {
-             c.a.READ_FATIGUE_INPUT(INPUT_UNIT, LISTING_UNIT, flag, name, SCREEN_UNIT, st);
-           });
-         }},
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           add_in_folder(files, "The fatigue data file", l.s.fatigue_data_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.FATIGUE_DATA_RUN_FILES)
+             l.a.FATIGUE_DATA_RUN_FILES(l.data_file(l.s.fatigue_data_file), l.reads, l.kept, files);
+         },
+     .list_after_model = true,
+     // The response tabulation that the data may ask for needs the model solved.
+     .call = [](StepCall& c, int& st) { c.a.TAKE_FATIGUE_DATA(c.kept, LISTING_UNIT, st); }},
     {.status_text = "Helix fatigue analysis",
      .progress = "Fatigue analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && global_response(s); },
      .needs_bending = true,
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (l.a.GLOBAL_RESPONSE_FATIGUE_RUN_FILES)
+             l.a.GLOBAL_RESPONSE_FATIGUE_RUN_FILES(l.s.global_response_file, files);
+         },
+     .list_after_model = true,
+     .read =
+         [](StepRead& r) {
+           if (r.a.READ_GLOBAL_RESPONSE_KEYS)
+             r.a.READ_GLOBAL_RESPONSE_KEYS(r.s.global_response_file, r.reads, r.kept);
+         },
      .call =
          [](StepCall& c, int& st) {
            if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 2;
            std::string copy = c.s.global_response_file;
-           c.a.HELIX_FATIGUE(c.s.global_response_file, copy, LISTING_UNIT, st);
+           c.a.HELIX_FATIGUE(c.kept, c.s.global_response_file, copy, LISTING_UNIT, st);
          },
      .after = fatigue_statistics},
+    // A conditions file that the run's histogram converter writes is read in its turn.
     {.status_text = read_texts::kFatigueConditions,
      .progress = "Fatigue analysis",
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && !global_response(s); },
      .needs_bending = true,
+     .data_files =
+         [](const StepListing& l, RunFileList& files) {
+           if (!conditions_made_by_run(l.s, l.a))
+             add_in_folder(files, "The fatigue conditions file", l.s.fatigue_conditions_file);
+         },
+     .list =
+         [](StepListing& l, RunFileList& files) {
+           if (!l.a.FATIGUE_CONDITIONS_RUN_FILES) return;
+           const bool made = conditions_made_by_run(l.s, l.a);
+           l.a.FATIGUE_CONDITIONS_RUN_FILES(l.data_file(l.s.fatigue_conditions_file),
+                                            made ? &l.converted_conditions : nullptr, SCREEN_UNIT,
+                                            l.reads, files);
+         },
+     .list_after_model = true,
      .call =
          [](StepCall& c, int& st) {
-           read_data(c, c.s.fatigue_conditions_file, [&](std::string& name, int flag) {
-             c.a.READ_FATIGUE_CONDITIONS(INPUT_UNIT, LISTING_UNIT, name, flag, SCREEN_UNIT, st);
-           });
+           if (!conditions_made_by_run(c.s, c.a)) return;
+           DataFile file = c.data_file(c.s.fatigue_conditions_file);
+           c.a.READ_FATIGUE_CONDITIONS(INPUT_UNIT, LISTING_UNIT, file.name, file.flag, SCREEN_UNIT, st);
          }},
     {.status_text = "Helix fatigue analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && !global_response(s); },
      .needs_bending = true,
+     .read =
+         [](StepRead& r) {
+           if (r.a.READ_FATIGUE_CONDITION_FILES)
+             r.a.READ_FATIGUE_CONDITION_FILES(r.data_file(r.s.fatigue_data_file),
+                                              r.data_file(r.s.fatigue_conditions_file), r.reads,
+                                              r.kept);
+         },
      .call =
          [](StepCall& c, int& st) {
            if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 1;
-           c.a.FATIGUE_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st);
+           c.a.FATIGUE_ANALYSIS(c.kept, LISTING_UNIT, SCREEN_UNIT, st);
          },
      .after = fatigue_statistics},
     {.status_text = read_texts::kExtremeData,

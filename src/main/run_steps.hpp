@@ -56,6 +56,7 @@ struct StepRead {
   const std::string& main_input_name;  // as the run names the main input file in messages
   DataReads& reads;  // through which every read of the step is made
   KeptRead& kept;    // what the read hands to the step's call
+  DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
 // What the steps' calls work with.

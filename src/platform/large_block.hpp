@@ -1,10 +1,13 @@
 #pragma once
 // Memory for large work arrays and series. A block of at least kLargeBlockBytes is mapped on
-// its own, aligned to 2 MiB and offered to the system for transparent huge pages, so that its
-// first touch costs one fault per 2 MiB instead of one per 4 KiB page (on a virtual machine
-// a fresh 4 KiB page costs tens of microseconds). Smaller blocks come from the heap. A block
-// holds whatever its pages held (zeros for a fresh mapping): the user writes what it reads.
-// Where the system gives no huge pages the block is an ordinary mapping.
+// its own, aligned to 2 MiB, and offered to the system for transparent huge pages unless the
+// process measured that a huge page costs clearly more per byte than 4 KiB pages
+// (platform/huge_page_choice.hpp): its first touch then costs one fault per 2 MiB instead of
+// one per 4 KiB page (on a virtual machine a fresh 4 KiB page can cost tens of
+// microseconds); elsewhere it takes 4 KiB pages, and only those it touches. Smaller blocks
+// come from the heap. A block holds whatever its pages held (zeros for a fresh mapping): the
+// user writes what it reads. Where the system gives no huge pages the block is an ordinary
+// mapping.
 #include <cstddef>
 #include <new>
 #include <string>

@@ -50,6 +50,26 @@ TEST_F(CylinderAstress, AxialStressOfEachStoredState) {
   }
 }
 
+// States that repeat (a series of few tensions) each keep their own stress: the closed-ended
+// tube's, also where the state before was the same.
+TEST_F(CylinderAstress, RepeatedStatesKeepTheirStress) {
+  ModelBuilder m;
+  m.cylinder(layer_type::THICK_CYLINDER, kA, kB, kE, kNu, kP);
+  m.finish();
+  ASSERT_EQ(run_axisym(1, 0.0, 0.0, 0, 1).status, 0);
+  open_file();
+  const std::vector<double> fa = {4.0e5, 4.0e5, 4.0e5, -2.0e5, -2.0e5, 4.0e5, 0.0, 0.0};
+  store(9.0e6, fa);
+  std::vector<double> s(fa.size(), -1.0);
+  int ierr = 9;
+  CYLINDER_ASTRESS(static_cast<int>(fa.size()), 1, s.data(), kResponseUnit, kAxiLogUnit, ierr);
+  ASSERT_EQ(ierr, 0);
+  for (size_t k = 0; k < fa.size(); ++k) {
+    const double closed_end = (fa[k] + kPi * kA * kA * kP) / (kPi * (kB * kB - kA * kA));
+    EXPECT_NEAR(s[k], closed_end, 1e-6 * closed_end) << "state " << k;
+  }
+}
+
 // A layer under a temperature change: free, it expands without stress (the thin cylinder
 // beam too: its thermal part is removed like the others'); held axially, it carries
 // -E alpha dT.

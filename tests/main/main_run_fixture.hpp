@@ -139,14 +139,36 @@ class FakeServices {
       for (int i = 0; i < 4 * n; ++i) c.numbers.push_back(cases[i]);
       done(std::move(c), st);
     };
-    auto reader6 = [=](const char* service) {
-      return [=](int, int, int flag, std::string& name, int, int& st) {
-        done({service, {double(flag)}, {trimmed(name)}}, st);
-      };
+    // The histogram and the fatigue files are read by their steps' listers, each through the
+    // run's reads (the call recorded then, its status the read's), the histogram and the
+    // fatigue data kept for their steps, which take what was read.
+    auto listed_read = [=](const char* service, std::string_view status_text, const DataFile& file,
+                           DataReads& reads, KeptRead* kept) {
+      return reads.read(status_text, [=](int) {
+        int st = 0;
+        done({service, {double(file.flag)}, {trimmed(file.name)}}, st);
+        if (kept != nullptr) keep_file(file.name, file.flag, *kept);
+        return st;
+      });
     };
-    s.HISTOGRAM_TO_TIMESERIES = reader6("HISTOGRAM_TO_TIMESERIES");
-    s.READ_SN_LIBRARY = reader6("READ_SN_LIBRARY");
-    s.READ_FATIGUE_INPUT = reader6("READ_FATIGUE_INPUT");
+    s.HISTOGRAM_RUN_FILES = [=](const std::string& name, int, DataReads& reads, KeptRead& kept,
+                                RunFileList&, std::vector<std::string>&) {
+      return listed_read("READ_HISTOGRAM", "Read histogram from file", {name, 1}, reads, &kept);
+    };
+    s.READ_SN_LIBRARY_FILE = [=](const DataFile& file, DataReads& reads) {
+      return listed_read("READ_SN_LIBRARY", "Read SN curve from file", file, reads, nullptr);
+    };
+    s.FATIGUE_DATA_RUN_FILES = [=](const DataFile& file, DataReads& reads, KeptRead& kept,
+                                   RunFileList&) {
+      return listed_read("READ_FATIGUE_INPUT", "Read fatigue analysis data from file", file, reads,
+                         &kept);
+    };
+    s.FATIGUE_CONDITIONS_RUN_FILES = [=](const DataFile& file, const std::vector<std::string>* made,
+                                         int, DataReads& reads, RunFileList&) {
+      if (made != nullptr) return 0;
+      return listed_read("READ_FATIGUE_CONDITIONS", "Read short-term fatigue conditions from file",
+                         file, reads, nullptr);
+    };
     // The extreme analyses' data files are read by their listers; their reader steps take what
     // was read.
     auto lister = [=](const DataFile& file, DataReads&, KeptRead& kept, RunFileList&) {
@@ -162,6 +184,10 @@ class FakeServices {
       };
     };
     s.READ_EXTREME_ANALYSIS_INPUT = taker("READ_EXTREME_ANALYSIS_INPUT");
+    s.TAKE_FATIGUE_DATA = taker("TAKE_FATIGUE_DATA");
+    s.CONVERT_HISTOGRAM = [=](const KeptRead& kept, int, int, int& st) {
+      done({"CONVERT_HISTOGRAM", {}, {kept_file(kept).name}}, st);
+    };
     s.READ_TCP_EXTREME_ANALYSIS_INPUT = taker("READ_TCP_EXTREME_ANALYSIS_INPUT");
     s.READ_FATIGUE_CONDITIONS = [=](int, int, std::string& name, int flag, int, int& st) {
       done({"READ_FATIGUE_CONDITIONS", {double(flag)}, {trimmed(name)}}, st);
@@ -169,10 +195,12 @@ class FakeServices {
     auto analysis3 = [=](const char* service) {
       return [=](int, int, int& st) { done({service, {}, {}}, st); };
     };
-    s.FATIGUE_ANALYSIS = analysis3("FATIGUE_ANALYSIS");
+    s.FATIGUE_ANALYSIS = [=](const KeptRead&, int, int, int& st) {
+      done({"FATIGUE_ANALYSIS", {}, {}}, st);
+    };
     s.EXTREME_ANALYSIS = analysis3("EXTREME_ANALYSIS");
     s.TCP_EXTREME_ANALYSIS = analysis3("TCP_EXTREME_ANALYSIS");
-    s.HELIX_FATIGUE = [=](std::string& name, std::string& copy, int, int& st) {
+    s.HELIX_FATIGUE = [=](const KeptRead&, std::string& name, std::string& copy, int, int& st) {
       done({"HELIX_FATIGUE", {}, {trimmed(name), trimmed(copy)}}, st);
     };
     s.READ_EIGENMODES = [=](std::string_view name, DataReads&, KeptRead& kept) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,11 @@
 #include "gallery_files.hpp"
 #include "quelta_program.hpp"
 #include "scratch_folder.hpp"
+
+// The files of a run's record and its message logs, which every run writes.
+inline const std::set<std::string> kRunRecordFiles = {"quelta.log", "Quelta_result_interface.txt",
+                                                      "Quelta_Manager_status.txt", "QUELTA.MLG",
+                                                      "QUELTA.MLG.bak"};
 
 inline GalleryRun gallery(const char* entry, const char* main_input) {
   return {gallery_folder() / entry, main_input};
@@ -38,6 +44,26 @@ inline int replace_line(const std::filesystem::path& file, const std::string& li
     write_file(file, text);
     return static_cast<int>(k + 1);
   }
+  ADD_FAILURE() << "no line \"" << line << "\" in " << file;
+  return 0;
+}
+
+// Line k (1-based) of the file replaced by `changed`; returns k.
+inline int replace_line_number(const std::filesystem::path& file, int k, const std::string& changed) {
+  std::vector<std::string> lines = file_lines(file);
+  lines[static_cast<size_t>(k - 1)] = changed;
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  write_file(file, text);
+  return k;
+}
+
+// The number (1-based) of the first line that reads `line` after line `after`; 0, with a test
+// failure, when there is none.
+inline int line_of(const std::filesystem::path& file, const std::string& line, int after = 0) {
+  const std::vector<std::string> lines = file_lines(file);
+  for (size_t k = static_cast<size_t>(after); k < lines.size(); ++k)
+    if (lines[k] == line) return static_cast<int>(k + 1);
   ADD_FAILURE() << "no line \"" << line << "\" in " << file;
   return 0;
 }

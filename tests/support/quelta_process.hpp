@@ -38,13 +38,18 @@ class QueltaProcess {
   // go to the files .screen and .errors of the folder. The stop signals (SIGTERM, SIGINT,
   // SIGHUP, SIGQUIT) have their default actions in the program, whatever the test process was
   // started with. program: the executable, the built program by default. memory_limit_bytes
-  // above 0 limits the program's address space (ulimit -v).
+  // above 0 limits the program's address space (ulimit -v). environment: "NAME=value"
+  // settings added to the program's environment.
   QueltaProcess(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
                 ProcessInput input = ProcessInput::Empty,
                 const std::string& program = QUELTA_BINARY_DIR "/quelta",
-                rlim_t memory_limit_bytes = 0)
+                rlim_t memory_limit_bytes = 0, std::vector<std::string> environment = {})
       : start_(std::chrono::steady_clock::now()) {
     const std::string dir = folder.string();
+    for (char** setting = environ; *setting != nullptr; ++setting) environment.emplace_back(*setting);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     const std::string screen = (folder / ".screen").string();
     const std::string errors = (folder / ".errors").string();
     std::vector<std::string> args{program};
@@ -74,7 +79,7 @@ class QueltaProcess {
       ::dup2(in, 0);
       ::dup2(out, 1);
       ::dup2(err, 2);
-      ::execv(program.c_str(), argv.data());
+      ::execve(program.c_str(), argv.data(), envp.data());
       ::_exit(127);
     }
     if (keyboard[0] >= 0) ::close(keyboard[0]);
@@ -107,6 +112,14 @@ class QueltaProcess {
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const size_t name_end = text.rfind(')');
     return name_end != std::string::npos && name_end + 2 < text.size() && text[name_end + 2] == 'S';
+  }
+
+  // Whether the program is stopped (state T: by SIGSTOP, until SIGCONT).
+  bool stopped() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t name_end = text.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < text.size() && text[name_end + 2] == 'T';
   }
 
   // Processor time the program has used so far (user and system), in seconds.

@@ -3,7 +3,10 @@
 // the built program, it counts the C library calls that open, remove or rename a file (open,
 // unlink, rename and their *at forms) and reads its plan from the environment:
 //   STOP_AT_FILE_CALL  n: before the n-th call is made, the process sends itself the signal
-//   STOP_SIGNAL        the signal's number (9, SIGKILL, when unset)
+//   STOP_AT_FILE_CREATE  a text: likewise before the first call that creates a file (an open
+//                      with O_CREAT or O_TRUNC) whose path ends with it, in place of a number
+//   STOP_SIGNAL        the signal's number (9, SIGKILL, when unset; 19, SIGSTOP, holds the
+//                      process until a test sends it SIGCONT)
 //   STOP_ERROR         an error number (28, ENOSPC): instead of the signal, the n-th call is
 //                      not made and fails with it
 //   FILE_CALL_TRACE    a file that gets one line per call, "<n> <call> <path>" (the call
@@ -46,7 +49,17 @@ int note_call(const char* call, const char* path) {
     }
   }
   const char* at = std::getenv("STOP_AT_FILE_CALL");
-  if (at == nullptr || std::strtol(at, nullptr, 10) != count) return 0;
+  const char* created = std::getenv("STOP_AT_FILE_CREATE");
+  if (created != nullptr && *created != '\0') {
+    static bool reached = false;
+    const size_t length = std::strlen(path), ending = std::strlen(created);
+    if (reached || std::strcmp(call, "create") != 0 || length < ending ||
+        std::strcmp(path + length - ending, created) != 0)
+      return 0;
+    reached = true;
+  } else if (at == nullptr || std::strtol(at, nullptr, 10) != count) {
+    return 0;
+  }
   if (const char* error_text = std::getenv("STOP_ERROR"); error_text != nullptr && *error_text != '\0')
     return std::atoi(error_text);
   const char* signal_text = std::getenv("STOP_SIGNAL");

@@ -43,6 +43,13 @@ void HELIX_CONTACT_AND_FRICTION(int ilay, int iht, const double* rcforce, const 
 
 void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* saxi,
                    double* sbaxi, double* fric, double* cont, int iunit, int listing_unit, int& ierr) {
+  AxsyrespFileRecords records(iunit);
+  HELIX_ASTRESS(nlc, x3, ilay, iht, icfmode, saxi, sbaxi, fric, cont, records, listing_unit, ierr);
+}
+
+void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* saxi,
+                   double* sbaxi, double* fric, double* cont, AxsyrespRecordSource& records,
+                   int listing_unit, int& ierr) {
   ierr = HELIX_ASTRESS_FAILED;
   if (!HELIX_ROUTINE_ARGUMENTS_OK("HELIX_ASTRESS", ilay, iht, layer_type::HELIX_RING, nlc,
                                   kLoadCaseCountLabel, listing_unit))
@@ -54,11 +61,11 @@ void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* s
   AxsyrespRecordLayout read = layout;
   if (!ring_layer(ilay)) read.ring = 0;
   std::vector<double> rcforce(static_cast<size_t>(layout.k)), x(static_cast<size_t>(layout.n));
-  std::vector<double> hcforce(static_cast<size_t>(MODEL_SCALARS.nlay), 0.0), buffer;
+  std::vector<double> hcforce(static_cast<size_t>(MODEL_SCALARS.nlay), 0.0);
   // Reads record rec; false (with the message) when it cannot be read.
   auto read_record = [&](int rec) {
     if (am.NDOF >= 1 &&
-        READ_AXSYRESP_RECORD(iunit, rec, read, rcforce.data(), x.data(), hcforce.data(), buffer) == 0)
+        records.read(rec, read, rcforce.data(), x.data(), hcforce.data()) == 0)
       return true;
     HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_ASTRESS");
     recio::write(listing_unit, R"f((/,5X,'Error reading Axi-symmetric solution from file',/))f");

@@ -1,7 +1,8 @@
 #pragma once
 // The axi-symmetric stress parts of one helix element read off the axi-symmetric response
-// file (axsyresp_records.hpp) state by state: the axial stress, the local bending stress at a
+// (axsyresp_record_source.hpp) state by state: the axial stress, the local bending stress at a
 // point of the element's section, the available friction and the contact force.
+#include "axisym/axsyresp_record_source.hpp"
 
 // Contact force cont and available friction fric per unit length of one element of component
 // type iht of layer ilay in one axi-symmetric state (rcforce: the radial contact forces
@@ -16,8 +17,8 @@ void HELIX_CONTACT_AND_FRICTION(int ilay, int iht, const double* rcforce, const 
 inline constexpr int HELIX_ASTRESS_OK = 0;
 inline constexpr int HELIX_ASTRESS_FAILED = -1;
 
-// For load cases k = 1..nlc, from record k + 1 of the file open on iunit (record 1 holds the
-// reference state), for the element of component type iht of helix layer ilay (a pitch layer
+// For load cases k = 1..nlc, from record k + 1 of the records (the response file open on
+// iunit for the second form; record 1 holds the reference state), for the element of component type iht of helix layer ilay (a pitch layer
 // with its element's own lay angle and inner radius):
 //   saxi(k)  the axial stress (E times the strain along the helix, plus the Poisson stress of
 //            a Poisson pipe's pressures and the thermal stress -E cte dt where the model has
@@ -34,5 +35,8 @@ inline constexpr int HELIX_ASTRESS_FAILED = -1;
 //     nlc below 1; outputs untouched;
 //   - "Error reading Axi-symmetric solution from file": a record missing or too short (or no
 //     axi-symmetric model); the load cases before it keep their values, the rest untouched.
+void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* saxi,
+                   double* sbaxi, double* fric, double* cont, AxsyrespRecordSource& records,
+                   int listing_unit, int& ierr);
 void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* saxi,
                    double* sbaxi, double* fric, double* cont, int iunit, int listing_unit, int& ierr);

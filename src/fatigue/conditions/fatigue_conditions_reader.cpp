@@ -164,11 +164,15 @@ int read_file(InputFile& in, int ifile) {
   for (;;) {
     in.next();
     if (in.is("END")) {
+      // The analysis has nothing to weigh without a condition.
+      if (c.NCOND == 0)
+        throw ReadError{0, {"The file gives no short-term fatigue condition: none stands in a "
+                            "group SHORT TERM CONDITIONS before END"}};
       in.close();
       const int lines_status =
           ifile == 1 ? reader::READ_OK
                      : reader::MAIN_INPUT_READ_BY(reader::MainInputReader::FatigueConditions, in);
-      if (r.normalise && c.NCOND > 0) {
+      if (r.normalise) {
         if (r.weight_sum == 0.0)
           throw ReadError{0, {"The condition weights add up to 0 and cannot be normalised"}};
         for (float& w : c.CONDITION_WEIGHT)

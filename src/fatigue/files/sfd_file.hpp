@@ -47,8 +47,11 @@ class SfdReader {
   // One result: the identifier line's first 80 characters (blank-padded) and the first n
   // values of the data line; a line that does not give them all is a read error.
   int read_result(std::string& identifier, float* values, int n);
-  // Physical lines read so far.
+  // Physical lines read so far, and the line of the last result's identifier.
   int line_number() const { return in_.line_number(); }
+  int identifier_line() const { return identifier_line_; }
+  // Whether nothing but blank lines follows (a line that cannot be read counts as something).
+  bool at_end();
   // After SFD_READ_FAILED: "Read error in line <n>", with the reason after a colon when the
   // line was read ("The value x cannot be read as a number").
   std::string failure() const;
@@ -58,4 +61,5 @@ class SfdReader {
   int read_values(float* values, int n);
   reader::InputFile in_;
   std::string reason_;
+  int identifier_line_ = 0;
 };

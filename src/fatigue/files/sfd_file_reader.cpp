@@ -38,7 +38,16 @@ int SfdReader::read_result(std::string& identifier, float* values, int n) {
     reason_.clear();
     return SFD_READ_FAILED;
   }
+  identifier_line_ = in_.line_number();
   identifier.assign(80, ' ');
   copy_padded(identifier, in_.kept());
   return read_values(values, n);
+}
+
+bool SfdReader::at_end() {
+  for (;;) {
+    const int status = in_.next_status(true);
+    if (status == reader::LINE_END_OF_FILE) return true;
+    if (status != reader::LINE_READ || !in_.whole().empty()) return false;
+  }
 }

@@ -26,6 +26,14 @@ struct HistogramGroup {
   double total = 0.0;
 };
 
+// The histogram file as read: its name as the input gave it (trailing blanks cut), the path
+// it was opened by, and its groups in file order, each converted in turn.
+struct HistogramRead {
+  std::string file;
+  std::string path;
+  std::vector<HistogramGroup> groups;
+};
+
 // Reads the open file from its next line to "END" and hands each group, read whole and
 // checked, to on_group in file order; on_group returns false to stop the reading. Lines that
 // are no keyword are warned through the file's message units when warn_unknown, else passed
@@ -34,12 +42,6 @@ struct HistogramGroup {
 // without cycles, the end of the file before "END").
 bool READ_HISTOGRAM_GROUPS(reader::InputFile& in, bool warn_unknown,
                            const std::function<bool(const HistogramGroup&)>& on_group);
-
-// The check of the histogram file before the run's analyses, the read of the file made again
-// for its messages: HISTOGRAM_TO_TIMESERIES with file flag 1 on INPUT_UNIT (closed again), its
-// banner and error blocks on listing_unit, but no group converted and no file written.
-// Returns 0, or -1 after the error block.
-int CHECK_HISTOGRAM_FILE(const std::string& histogram_file, int listing_unit);
 
 // "Cycle_Class<bin>": the generic name of the global response pair of class (bin) 1, 2, ...,
 // which is also its condition name.

@@ -1,5 +1,5 @@
-// The files the histogram converter of a run writes, found before the run's first analysis
-// by reading the histogram file as the converter reads it, quietly.
+// The histogram converter's read of its file before the run's first analysis, and the files
+// its conversion writes.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,59 +7,39 @@
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/histogram/histogram_reader.hpp"
-#include "framework/add_folder_path.hpp"
 #include "framework/read_status_texts.hpp"
-#include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "platform/fixed_text.hpp"
+#include "platform/units.hpp"
 
 std::string CONVERTER_CONDITIONS_FILE_NAME() {
   return FATIGUE_OUTPUT_FILE_NAME("fatigue_condition.inp", "");
 }
 
-int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
-                        std::vector<std::string>& conditions) {
+int HISTOGRAM_RUN_FILES(const std::string& histogram_file, int screen_unit, DataReads& reads,
+                        KeptRead& kept, RunFileList& files, std::vector<std::string>& conditions) {
   conditions.clear();
-  // Every group writes the conditions file; one that cannot be read may too.
-  const auto add_conditions_file = [&files] {
-    files.add_output("The conditions file of the histogram converter", CONVERTER_CONDITIONS_FILE_NAME());
-  };
   // The main program hands the converter the histogram as a file of its own.
-  std::string path = histogram_file;
-  ADD_FOLDER_PATH(path);
-  // The read is the check of the file; the check that fails reads it again for its messages.
-  const auto add_check = [&](int status) {
-    files.add_check(read_texts::kHistogram, path,
-                    [histogram_file](int unit) { return CHECK_HISTOGRAM_FILE(histogram_file, unit); },
-                    status);
-  };
-  reader::InputFile in(INPUT_UNIT, recio::trim_right(path), reader::MessageUnits{}, 80);
-  if (in.open() != 0) {
-    add_check(-1);
-    add_conditions_file();
-    return -1;
-  }
+  const int status = reads.read(read_texts::kHistogram, [&](int listing_unit) {
+    int st = 0;
+    READ_HISTOGRAM(INPUT_UNIT, listing_unit, 1, histogram_file, screen_unit, kept, st);
+    return st;
+  });
+  // A read not made keeps no group.
+  static const HistogramRead kNothing;
+  const HistogramRead& read = kept.get<HistogramRead>() != nullptr ? *kept.get<HistogramRead>() : kNothing;
   int listed = 0;  // classes whose pairs are in the list
-  int last = 0;    // bins of the last group: the classes of the conditions file
-  int status = 0;
-  try {
-    READ_HISTOGRAM_GROUPS(in, true, [&](const HistogramGroup& group) {
-      last = static_cast<int>(group.bins.size());
-      for (int bin = listed + 1; bin <= last; ++bin) {
-        const SeriesStoreFiles pair = SERIES_STORE_FILE_NAMES(HISTOGRAM_CLASS_NAME(bin));
-        files.add_carried_output(Carried::Series, "The histogram class series file", pair.series);
-        files.add_carried_output(Carried::Series, "The histogram class key file", pair.key);
-      }
-      listed = std::max(listed, last);
-      conditions.clear();
-      for (int bin = 1; bin <= last; ++bin) conditions.push_back(HISTOGRAM_CLASS_NAME(bin));
-      return true;
-    });
-  } catch (const reader::ReadError&) {
-    status = -1;
+  for (const HistogramGroup& group : read.groups) {
+    const int bins = static_cast<int>(group.bins.size());
+    for (int bin = listed + 1; bin <= bins; ++bin) {
+      const SeriesStoreFiles pair = SERIES_STORE_FILE_NAMES(HISTOGRAM_CLASS_NAME(bin));
+      files.add_carried_output(Carried::Series, "The histogram class series file", pair.series);
+      files.add_carried_output(Carried::Series, "The histogram class key file", pair.key);
+    }
+    listed = std::max(listed, bins);
   }
-  in.close();
-  add_check(status);
+  // The conditions file lists the classes of the last group.
+  const int last = read.groups.empty() ? 0 : static_cast<int>(read.groups.back().bins.size());
+  for (int bin = 1; bin <= last; ++bin) conditions.push_back(HISTOGRAM_CLASS_NAME(bin));
   // Every group removes the files of the classes numbered above its bins: the pairs above the
   // largest group are an earlier run's (those up to it some group writes), and so are the
   // results of the classes above the last group, whose conditions the conditions file holds.
@@ -70,6 +50,8 @@ int HISTOGRAM_RUN_FILES(const std::string& histogram_file, RunFileList& files,
                                    : "An earlier result of a histogram class that the conversion removes",
                        file.name, OutputFate::Cleared);
     }
-  if (listed > 0 || status != 0) add_conditions_file();
-  return status;
+  // Every group writes the conditions file.
+  if (listed > 0 || status < 0)
+    files.add_output("The conditions file of the histogram converter", CONVERTER_CONDITIONS_FILE_NAME());
+  return status < 0 ? -1 : 0;
 }

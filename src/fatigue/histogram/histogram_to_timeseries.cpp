@@ -22,6 +22,7 @@
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "framework/sys/file_identity.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
@@ -48,33 +49,12 @@ struct SeriesTiming {
 
 class Converter {
  public:
-  // convert: false for the check of the file, which reads every group and writes nothing.
-  Converter(InputFile& in, std::string_view fname, int listing_unit, int iscr, bool convert)
-      : in_(in), fname_(recio::trim_right(fname)), listing_unit_(listing_unit), iscr_(iscr),
-        convert_(convert) {}
+  Converter(std::string_view input_path, int listing_unit, int iscr)
+      : input_path_(recio::os_path(input_path)), listing_unit_(listing_unit), iscr_(iscr) {}
 
-  // Reads to "END", converting each group as it is read; throws ReadError for a line it
-  // cannot use. False after an output failure (its message written).
-  bool read_file(int ifile) {
-    return READ_HISTOGRAM_GROUPS(in_, ifile == 1, [this](const HistogramGroup& group) {
-      return !convert_ || convert_group(group);
-    });
-  }
-
-  void write_read_error(const ReadError& e) const {
-    // A histogram of the most bins runs beyond line 99999: the number in full.
-    const std::string line =
-        recio::internal_write(R"f(('Read error in line ',A,' on input file'))f",
-                              full_int_text(in_.line_number(), 5));
-    recio::write(listing_unit_, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHistogramHeading,
-                 fname_, line);
-    for (const std::string& d : e.detail) recio::write(listing_unit_, R"f((5X,A))f", d);
-    if (PROGRESS_FLAG == 1)
-      recio::write(iscr_, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHistogramHeading, fname_, line);
-  }
+  bool convert_group(const HistogramGroup& group);
 
  private:
-  bool convert_group(const HistogramGroup& group);
   bool write_series(int bin, const HistogramBin& b, const SeriesTiming& timing);
   bool write_conditions_file(const std::vector<HistogramBin>& bins,
                              const std::vector<float>& probability);
@@ -89,17 +69,15 @@ class Converter {
     if (PROGRESS_FLAG == 1) block(iscr_);
     return false;
   }
-  // An output may not replace a file the run holds open (its log, plot or interface files,
-  // the histogram input itself): true after the error block.
+  // An output may not replace a file the run holds open (its log, plot or interface files)
+  // or the histogram it converts: true after the error block.
   bool held_open(const std::string& name) const {
-    return recio::file_is_open(name) &&
+    return (recio::file_is_open(name) || sys::same_file(recio::os_path(name), input_path_)) &&
            !output_failed("File open Error", name, "The file is in use by the run");
   }
 
-  InputFile& in_;
-  std::string fname_;
+  std::string input_path_;
   int listing_unit_, iscr_;
-  bool convert_;
 };
 
 // One group, read whole before any of its files is written.
@@ -242,53 +220,82 @@ void Converter::remove_stale_class_files(int nbins) const {
 }
 
 
-// HISTOGRAM_TO_TIMESERIES, or with convert false its check.
-void convert_histogram(int iunit, int listing_unit, int ifile, std::string_view fname, int iscr,
-                       bool convert, int& ierr) {
+// The read-error block of the histogram file.
+void write_read_error(const InputFile& in, std::string_view fname, int listing_unit, int iscr,
+                      const ReadError& e) {
+  // A histogram of the most bins runs beyond line 99999: the number in full.
+  const std::string line = recio::internal_write(R"f(('Read error in line ',A,' on input file'))f",
+                                                 full_int_text(in.line_number(), 5));
+  recio::write(listing_unit, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHistogramHeading,
+               fname, line);
+  for (const std::string& d : e.detail) recio::write(listing_unit, R"f((5X,A))f", d);
+  if (PROGRESS_FLAG == 1)
+    recio::write(iscr, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHistogramHeading, fname, line);
+}
+
+}  // namespace
+
+void READ_HISTOGRAM(int iunit, int listing_unit, int ifile, std::string_view fname, int iscr,
+                    KeptRead& kept, int& ierr) {
+  HistogramRead& read = kept.make<HistogramRead>();
+  read.file = std::string(recio::trim_right(fname));
   ierr = 0;
   recio::write(
       listing_unit,
       R"f((//,5X,55('-'),/,5X,'----- Histogram to time series conversion    ----------',/,5X,55('-'),//))f");
   // A file of its own is read in the run's folder; the main input by the path it was opened
   // with.
-  std::string path(fname);
-  if (ifile == 1) ADD_FOLDER_PATH(path);
-  InputFile in(iunit, recio::trim_right(path),
+  read.path = fname;
+  if (ifile == 1) ADD_FOLDER_PATH(read.path);
+  InputFile in(iunit, recio::trim_right(read.path),
                reader::MessageUnits{listing_unit, iscr, PROGRESS_FLAG == 1}, 80);
   if (in.open() != 0) {
     recio::write(listing_unit,
                  R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,'Open error of input fatigue data file'))f",
-                 kHistogramHeading, recio::trim_right(fname));
+                 kHistogramHeading, read.file);
     if (const std::string reason = recio::open_failure_reason(iunit); !reason.empty())
       recio::write(listing_unit, R"f((5X,'System reason.: ',A))f", reason);
     if (PROGRESS_FLAG == 1) {
       recio::write(
           iscr,
           R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,'Open error of input fatigue data file'))f",
-          kHistogramHeading, recio::trim_right(fname));
+          kHistogramHeading, read.file);
     }
     ierr = -1;
     return;
   }
-  Converter converter(in, fname, listing_unit, iscr, convert);
   try {
-    ierr = converter.read_file(ifile) ? in.read_status() : -1;
+    READ_HISTOGRAM_GROUPS(in, ifile == 1, [&read](const HistogramGroup& group) {
+      read.groups.push_back(group);
+      return true;
+    });
+    ierr = in.read_status();
   } catch (const ReadError& e) {
-    converter.write_read_error(e);
+    write_read_error(in, read.file, listing_unit, iscr, e);
+    read.groups.clear();
     ierr = -1;
   }
   in.close();
 }
 
-}  // namespace
+void CONVERT_HISTOGRAM(const KeptRead& kept, int listing_unit, int iscr, int& ierr) {
+  ierr = 0;
+  const HistogramRead* read = kept.get<HistogramRead>();
+  if (read == nullptr) return;
+  Converter converter(read->path, listing_unit, iscr);
+  for (const HistogramGroup& group : read->groups)
+    if (!converter.convert_group(group)) {
+      ierr = -1;
+      return;
+    }
+}
 
 void HISTOGRAM_TO_TIMESERIES(int iunit, int listing_unit, int ifile, std::string& fname, int iscr,
                              int& ierr) {
-  convert_histogram(iunit, listing_unit, ifile, fname, iscr, true, ierr);
-}
-
-int CHECK_HISTOGRAM_FILE(const std::string& histogram_file, int listing_unit) {
-  int status = 0;
-  convert_histogram(INPUT_UNIT, listing_unit, 1, histogram_file, SCREEN_UNIT, false, status);
-  return status;
+  KeptRead read;
+  READ_HISTOGRAM(iunit, listing_unit, ifile, fname, iscr, read, ierr);
+  if (ierr < 0) return;
+  int converted = 0;
+  CONVERT_HISTOGRAM(read, listing_unit, iscr, converted);
+  if (converted < 0) ierr = converted;
 }

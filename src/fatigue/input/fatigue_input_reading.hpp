@@ -1,18 +1,22 @@
 #pragma once
 // What the parts of the fatigue input reader share while it runs: the input file, the
-// reader's working state between the keyword loop and the set-up after "END", the readers of
-// the keywords and the defaults of their values. The keyword readers write FATIGUE_INPUT_DATA
-// (and ARETAB_TABLE) directly; their reads throw reader::ReadError, and their other failures
-// AnalysisFailure (its detail lines after the reader's error heading), which the reader's
-// entry turns into its exits.
+// reader's working state between the keyword loop and the set-up after "END" (with what the
+// read leaves for the step that takes the data, FatigueDataRead), the readers of the keywords
+// and the defaults of their values. The keyword readers write FATIGUE_INPUT_DATA directly;
+// their reads throw reader::ReadError, and their other failures AnalysisFailure (its detail
+// lines after the reader's error heading), which the reader's entry turns into its exits.
 #include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fatigue/input/fatigue_data_read.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/reader/input_file.hpp"
+
+// The heading of the reader's error blocks.
+inline constexpr std::string_view kFatigueInputErrorHeading = "** Error in READ_FATIGUE_INPUT **";
 
 // Identifiers of the fatigue data file (component, SN curve, load-case series) are kept in
 // this many characters.
@@ -37,7 +41,7 @@ inline constexpr float kAccumulationTime = 31536000.0f;
 inline constexpr float kStructuralSurfaceArea = -1.0f;
 }  // namespace fatigue_defaults
 
-struct FatigueInputReading {
+struct FatigueInputReading : FatigueDataRead {
   FatigueInputReading(reader::InputFile& file, int file_flag)
       : in(file), own_file(file_flag == 1) {}
 
@@ -48,17 +52,9 @@ struct FatigueInputReading {
   std::string sn_curve_id = std::string(kFatigueTextLength, ' ');
   int hotspot_definitions = 0;   // "CIRCULAR ELEMENT HOTSPOT(S ...)", "HOTSPOT SPECIFICATION"
   int position_definitions = 0;  // "HELIX ELEMENT POSITION(S ...)"
-  bool hotspot_coordinates_given = false;
   bool hotspot_angles_given = false;
   bool position_angles_given = false;
   bool helix_element_given = false;
-  // The axi-symmetric response tabulation asked for by the file, carried out after "END"
-  // unless tabulate is false.
-  bool tabulate = true;
-  bool tabulation_requested = false;
-  double tabulation_first_tension = 0.0;
-  double tabulation_last_tension = 0.0;
-  int tabulation_points = 0;
 };
 
 using FatigueKeywordReader = void (*)(FatigueInputReading&);
@@ -123,11 +119,10 @@ void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r);
 void READ_SINGLE_CASE(FatigueInputReading& r);
 
 // The checks and set-up after "END" (the file is closed by then): completes
-// FATIGUE_INPUT_DATA, prints the parameter summary, the hot-spots and the load cases to
-// listing_unit, runs the tabulation the file asked for (when r.tabulate) and sizes the result
-// tables. A failed
-// check throws AnalysisFailure (the result tables then stay empty).
-void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int listing_unit);
+// FATIGUE_INPUT_DATA against the model and SN_CURVE_DATA (element, component, curve, thickness
+// correction, hot-spots) and sizes and zeroes the result tables. Writes nothing. A failed check
+// throws AnalysisFailure (the result tables then stay empty).
+void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r);
 
 // The whole current line without its first blank-separated word, left-adjusted, without
 // trailing blanks.

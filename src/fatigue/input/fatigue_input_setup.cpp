@@ -1,13 +1,12 @@
 // COMPLETE_FATIGUE_INPUT: the checks of the fatigue input against the model and the SN
-// curves after "END", the values that follow from the input, the listing of the parameters,
-// hot-spots and load cases, the response tabulation and the result tables.
+// curves after "END", the values that follow from the input, the hot-spots and the result
+// tables.
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "axisym/axisym_analyses.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
 #include "data/model/helix_component_data.hpp"
@@ -16,9 +15,7 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
-#include "fatigue/input/fatigue_parameter_summary.hpp"
 #include "fatigue/hotspots/hotspot_table.hpp"
-#include "framework/number_texts.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
@@ -94,6 +91,11 @@ void find_helix_component(const FatigueInputReading& r, FatigueInputData& f) {
     fail({"", "Unidentified helix component",
           "Helix component identifier....: " + std::string(recio::trim_right(r.helix_component_id)),
           ""});
+  // The stress of a resulting element follows from its section only after "HELIX FATIGUE
+  // STRESS SPECIFICATION".
+  if (HELIX_COMPONENT_DATA.element_type(model_component(f.LAYER, f.iht)) == element_type::RESULTING &&
+      f.HELIX_STRESS_SPEC == 0)
+    fail({"Fatigue stress not specified for RESULTING helix element"});
   if (f.HELIX_RESPONSE_EXPORT == 1 && f.HELIX_SURFACE_AREA < 0.0f)
     f.HELIX_SURFACE_AREA = static_cast<float>(
         HELIX_COMPONENT_DATA.record(model_component(f.LAYER, f.iht))(component_field::PERIMETER));
@@ -146,26 +148,9 @@ void thickness_correction(FatigueInputData& f) {
   if (!std::isfinite(f.TCF)) stop("The thickness correction factor is not a finite number");
 }
 
-void print_load_cases(int unit, const FatigueInputData& f) {
-  recio::write(unit, "(//,5X,'Fatigue load cases',/,5X,'------------------',/)");
-  const auto shown = [](const std::string& id) {
-    const std::string_view t = recio::trim_right(id);
-    return t.empty() ? std::string_view(" ") : t;
-  };
-  for (size_t i = 0; i < static_cast<size_t>(f.NCASE); ++i) {
-    recio::write(unit,
-                 "(/,5X,'Fatigue load case number.....: ',A,/,"
-                 "5X,'Y-curvature identifier ......: ',A,/,"
-                 "5X,'Z-curvature identifier.......: ',A,/,"
-                 "5X,'Tension identifier...........: ',A)",
-                 full_int_text(static_cast<int64_t>(i + 1), 4), shown(f.YCURV_ID[i]),
-                 shown(f.ZCURV_ID[i]), shown(f.TENSION_ID[i]));
-  }
-}
-
 }  // namespace
 
-void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int listing_unit) {
+void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r) {
   FatigueInputData& f = FATIGUE_INPUT_DATA;
   if (r.in.unknown_line_count() > 0) fail({r.in.unknown_lines_text()});
   if (f.MEAN_STRESS_SWITCH == 1) f.CYCLE_COUNTING_METHOD = 3;
@@ -175,23 +160,8 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r, int listing_unit) {
   find_helix_component(r, f);
   find_sn_curve(r, f);
   thickness_correction(f);
-
-  PRINT_FATIGUE_PARAMETERS(listing_unit);
-  if (r.hotspot_coordinates_given) {
-    PRINT_FATIGUE_HOTSPOTS(listing_unit);
-  } else {
-    FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 1, listing_unit);
-  }
+  if (!r.hotspot_coordinates_given) FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 0, -1);
   if (f.NHOT <= 0) fail({"No hotspots specified"});
-  if (listing_unit >= 0) print_load_cases(listing_unit, f);
-
-  if (r.tabulation_requested && r.tabulate) {
-    int status = 0;
-    ARETAB(f.LAYER, f.iht, r.tabulation_first_tension, r.tabulation_last_tension,
-           r.tabulation_points, listing_unit, status);
-    if (status != 0) fail({});
-    f.AXISYM_RESPONSE_MODE = 2;
-  }
 
   f.NPOS = f.STRESS_METHOD == 1 ? f.NHEPOS : 1;
   const size_t size = static_cast<size_t>(f.NHOT) * static_cast<size_t>(f.NPOS) *

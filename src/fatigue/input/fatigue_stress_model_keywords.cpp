@@ -112,7 +112,8 @@ void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
     table.BSTRESS.push_back(bending_per_x3);
   }
   table.NTAB = n;
-  ARETAB_TABLE = std::move(table);
+  r.imported_table = std::move(table);
+  r.table_imported = true;
   stress_model_data().AXISYM_RESPONSE_MODE = 2;
 }
 

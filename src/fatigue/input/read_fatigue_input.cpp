@@ -7,7 +7,6 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
-#include "fatigue/input/fatigue_input_untabulated.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/line_words.hpp"
 #include "framework/reader/main_input_lines.hpp"
@@ -15,8 +14,6 @@
 #include "platform/units.hpp"
 
 namespace {
-
-constexpr const char* kFatigueInputErrorHeading = "** Error in READ_FATIGUE_INPUT **";
 
 struct FatigueKeyword {
   std::string_view text;
@@ -166,14 +163,11 @@ std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r) {
   return std::string(recio::trim_right(rest));
 }
 
-namespace {
-
-// READ_FATIGUE_INPUT, with or without the tabulation the file may ask for.
-void read_fatigue_input(int input_unit, int listing_unit, int file_flag, std::string& name,
-                        bool tabulate, bool& tabulation_requested, int& status) {
+void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
+                       KeptRead& kept, int& status) {
   set_defaults(FATIGUE_INPUT_DATA);
+  FatigueDataRead& read = kept.make<FatigueDataRead>();
   status = reader::READ_OK;
-  tabulation_requested = false;
   if (listing_unit >= 0) write_banner(listing_unit);
 
   // A file of its own is looked for in the run's folder; the main input file is reopened by
@@ -194,14 +188,13 @@ void read_fatigue_input(int input_unit, int listing_unit, int file_flag, std::st
     return;
   }
   FatigueInputReading reading(in, file_flag);
-  reading.tabulate = tabulate;
   try {
     read_keywords(reading);
     in.close();
     if (file_flag != 1)
       status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::FatigueData, in);
-    tabulation_requested = reading.tabulation_requested;
-    COMPLETE_FATIGUE_INPUT(reading, listing_unit);
+    COMPLETE_FATIGUE_INPUT(reading);
+    read = reading;
   } catch (const reader::ReadError& error) {
     in.close();
     in.write_read_error(kFatigueInputErrorHeading, " on input file", error);
@@ -213,17 +206,12 @@ void read_fatigue_input(int input_unit, int listing_unit, int file_flag, std::st
   }
 }
 
-}  // namespace
-
 void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int /*screen_unit*/, int& status) {
-  bool tabulation_requested = false;
-  read_fatigue_input(input_unit, listing_unit, file_flag, name, true, tabulation_requested,
-                     status);
-}
-
-void READ_FATIGUE_INPUT_UNTABULATED(int input_unit, int listing_unit, int file_flag,
-                                    std::string& name, bool& tabulation_requested, int& status) {
-  read_fatigue_input(input_unit, listing_unit, file_flag, name, false, tabulation_requested,
-                     status);
+  KeptRead read;
+  READ_FATIGUE_DATA(input_unit, listing_unit, file_flag, name, read, status);
+  if (status < 0) return;
+  int taken = 0;
+  TAKE_FATIGUE_DATA(read, listing_unit, taken);
+  if (taken < 0) status = taken;
 }

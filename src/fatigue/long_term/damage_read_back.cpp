@@ -7,17 +7,8 @@
 #include "fatigue/files/result_identifiers.hpp"
 #include "fatigue/files/sfd_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "platform/layout.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
-
-std::vector<std::string> FILE_FAILURE_LINES(std::string_view what, int unit, std::string_view name,
-                                            std::string_view reason) {
-  std::vector<std::string> lines = {std::string(what),
-                                    recio::internal_write(R"f(('File Unit.....: ',I5))f", unit),
-                                    "File name.....: " + reader::padded_file_name(name)};
-  if (!reason.empty()) lines.emplace_back(reason);
-  return lines;
-}
 
 std::vector<std::string> FATIGUE_RESULT_IDENTIFIERS() {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
@@ -35,12 +26,23 @@ std::vector<std::string> FATIGUE_RESULT_IDENTIFIERS() {
 
 std::vector<std::string> READ_DAMAGE_FILE_BACK(
     std::string_view sfd, const std::vector<std::string>& identifiers, int nvalues,
-    int message_unit, float& leading, const std::function<void(size_t k, const float* values)>& take) {
-  SfdReader in(CONDITION_FILE_UNIT, sfd, message_unit);
-  if (in.open() != 0) return FILE_FAILURE_LINES("File open Error", CONDITION_FILE_UNIT, sfd);
+    float& leading, const std::function<void(size_t k, const float* values)>& take) {
+  const std::string file = "File name.....: " + reader::padded_file_name(sfd);
+  SfdReader in(CONDITION_FILE_UNIT, sfd, -1);
+  if (in.open() != 0) {
+    std::vector<std::string> lines = {"File open Error", file};
+    if (const std::string reason = recio::open_failure_reason(CONDITION_FILE_UNIT); !reason.empty())
+      lines.push_back("System reason.: " + reason);
+    return lines;
+  }
   const auto read_failed = [&] {
     in.close();
-    return FILE_FAILURE_LINES("File read Error", CONDITION_FILE_UNIT, sfd, in.failure());
+    return std::vector<std::string>{"File read Error", file, in.failure()};
+  };
+  const auto inconsistent = [&](int line, const std::string& what) {
+    in.close();
+    return std::vector<std::string>{"Inconsistent response identifiers", file,
+                                    "Line " + std::to_string(line) + ": " + what};
   };
   if (in.read_leading_value(leading) != SFD_READ_OK || !std::isfinite(leading)) return read_failed();
   float values[4] = {};
@@ -49,25 +51,16 @@ std::vector<std::string> READ_DAMAGE_FILE_BACK(
     if (in.read_result(identifier, values, nvalues) != SFD_READ_OK ||
         !std::all_of(values, values + nvalues, [](float v) { return std::isfinite(v); }))
       return read_failed();
-    if (identifier != identifiers[k]) {
-      in.close();
-      return {"Inconsistent response identifiers", "File name.....: " + reader::padded_file_name(sfd)};
-    }
+    if (identifier != identifiers[k])
+      return inconsistent(in.identifier_line(),
+                          "the result " + std::string(recio::trim_right(identifier)) +
+                              " stands where the fatigue data have " +
+                              std::string(recio::trim_right(identifiers[k])));
     take(k, values);
   }
+  if (!in.at_end())
+    return inconsistent(in.line_number(), "the file holds more results than the " +
+                        std::to_string(identifiers.size()) + " of the fatigue data");
   in.close();
   return {};
-}
-
-int CHECK_DAMAGE_FILE(std::string_view sfd, const std::vector<std::string>& identifiers,
-                      int nvalues, int listing_unit) {
-  float leading = 0.0f;
-  const std::vector<std::string> failure =
-      READ_DAMAGE_FILE_BACK(sfd, identifiers, nvalues, listing_unit, leading, [](size_t, const float*) {});
-  if (failure.empty()) return 0;
-  if (listing_unit >= 0) {
-    recio::write(listing_unit, R"f((/,5X,A))f", kFatigueAnalysisHeading);
-    for (const std::string& line : failure) recio::write(listing_unit, R"f((5X,A))f", line);
-  }
-  return -1;
 }

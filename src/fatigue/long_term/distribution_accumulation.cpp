@@ -346,21 +346,6 @@ void SDACC1B(int ncond, const float* weight, const std::string* fnames, std::str
   close_both();
 }
 
-int CHECK_CONDITION_DISTRIBUTION_FILE(const std::string& stem, bool fixed_classes, int ndistr,
-                                      int listing_unit) {
-  const Accumulation a(fixed_classes ? "SDACC1B" : "SDACC2B", fixed_classes, ndistr, listing_unit);
-  const std::string name = condition_files(1, &stem).front();
-  DisHeader h;
-  bool read = a.open_condition(name, h);
-  // Its last record read: the file holds every record of its distributions.
-  if (read && ndistr > 0) {
-    std::vector<float> counts(static_cast<size_t>(h.nclas));
-    read = a.read(2 * ndistr + 1, name, counts.data(), h.nclas, "File read Error");
-  }
-  recio::close_unit(CONDITION_DISTRIBUTION_UNIT);
-  return read ? 0 : -1;
-}
-
 void SDACC2B(int ncond, const float* weight, const std::string* fnames, std::string_view accfile,
              int nclas, int ndistr, int& ierr, int listing_unit) {
   const Accumulation a("SDACC2B", false, ndistr, listing_unit);

@@ -37,11 +37,3 @@ void SDACC1B(int ncond, const float* weight, const std::string* fnames, std::str
 // condition distribution with data whose first class has no positive width is refused.
 void SDACC2B(int ncond, const float* weight, const std::string* fnames, std::string_view accfile,
              int nclas, int ndistr, int& ierr, int listing_unit);
-
-// The check of the distribution file of a condition that the fatigue analysis takes from an
-// earlier run ("<stem>.dis"), before the run's analyses: opened as the accumulation opens it
-// (fixed_classes: SDACC1B's, else SDACC2B's), record 1 announcing ndistr distributions, and
-// its last record read, so that every record is there. The accumulation's error block on
-// listing_unit (none when it is negative). Returns 0 or -1; unit 98 is closed.
-int CHECK_CONDITION_DISTRIBUTION_FILE(const std::string& stem, bool fixed_classes, int ndistr,
-                                      int listing_unit);

@@ -17,6 +17,7 @@
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/long_term/damage_read_back.hpp"
+#include "fatigue/long_term/fatigue_condition_reads.hpp"
 #include "fatigue/long_term/long_term_processing.hpp"
 #include "framework/number_texts.hpp"
 #include "framework/reader/input_file.hpp"
@@ -29,9 +30,21 @@
 
 namespace {
 
+// The detail lines of a file of the analysis that failed: what failed, its unit, its name
+// (padded as the input gives names) and the reason when there is one.
+std::vector<std::string> FILE_FAILURE_LINES(std::string_view what, int unit, std::string_view name,
+                                            std::string_view reason = "") {
+  std::vector<std::string> lines = {std::string(what),
+                                    recio::internal_write(R"f(('File Unit.....: ',I5))f", unit),
+                                    "File name.....: " + reader::padded_file_name(name)};
+  if (!reason.empty()) lines.emplace_back(reason);
+  return lines;
+}
+
 class Driver {
  public:
-  Driver(int listing_unit, int iscr) : listing_unit_(listing_unit), iscr_(iscr) {}
+  Driver(const FatigueConditionsRead* read, int listing_unit, int iscr)
+      : read_(read), listing_unit_(listing_unit), iscr_(iscr) {}
 
   void run(int& ierr) {
     ierr = work() ? (window_warned_ ? 1 : 0) : -1;
@@ -45,7 +58,7 @@ class Driver {
   bool check_request() const;
   bool create_working_files();
   bool analyse(const std::string& name);
-  bool read_back(const std::string& name);
+  bool read_back(const std::string& name, int mode);
   bool store(int icond);
 
   // The heading alone, to the listing: the called routine has written its own message.
@@ -78,6 +91,7 @@ class Driver {
     return failed(FILE_FAILURE_LINES(what, unit, name, reason));
   }
 
+  const FatigueConditionsRead* read_;
   int listing_unit_, iscr_;
   const std::string contributions_file_ = FATIGUE_OUTPUT_FILE_NAME(kContributionsFileName, "");
   const std::string twin_file_ = FATIGUE_OUTPUT_FILE_NAME(kUncertaintyFileName, "");
@@ -92,13 +106,8 @@ class Driver {
 
 // Requests that cannot give a result are refused before any condition is run.
 bool Driver::check_request() const {
-  const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
-  if (cd.NCOND < 1) return failed({"No short-term fatigue conditions"});
-  if (cd.IUALT == 1 && FATIGUE_INPUT_DATA.CYCLE_DISTRIBUTION != 1) {
-    return failed({"The long-term uncertainty assessment resamples the accumulated stress",
-                   "cycle distributions: the fatigue data must ask for CYCLE DISTRIBUTION"});
-  }
-  return true;
+  const std::vector<std::string> problem = FATIGUE_ANALYSIS_REQUEST_PROBLEM();
+  return problem.empty() || failed(problem);
 }
 
 bool Driver::create_working_files() {
@@ -122,7 +131,8 @@ bool Driver::analyse(const std::string& name) {
   WRITE_BANNER(CONDITION_FILE_UNIT);
   std::string generic = name, output = name;
   int status;
-  HELIX_FATIGUE(generic, output, CONDITION_FILE_UNIT, status);
+  HELIX_FATIGUE(generic, output, CONDITION_FILE_UNIT, status,
+                read_ != nullptr ? read_->keys.find(name) : nullptr);
   if (recio::close_unit(CONDITION_FILE_UNIT) != 0)
     return file_failed("File write Error", CONDITION_FILE_UNIT, log);
   // The analysis wrote its reason to the condition's listing: name that file here.
@@ -141,17 +151,28 @@ bool Driver::analyse(const std::string& name) {
   return true;
 }
 
-// The condition's damage file: its leading value, and per result the values.
-bool Driver::read_back(const std::string& name) {
+// The condition's damage: its leading value, and per result the values; from the damage read
+// of a condition taken from an earlier run, else from its file.
+bool Driver::read_back(const std::string& name, int mode) {
   float leading = 0.0f;
-  const std::vector<std::string> failure = READ_DAMAGE_FILE_BACK(
-      SHORT_TERM_DAMAGE_FILE_NAME(name), idlist_, uncertainty_ ? 4 : 2, listing_unit_, leading,
-      [this](size_t k, const float* values) {
-        damage_[k] = values[0];
-        largest_[k] = std::max(largest_[k], values[1]);
-        deviation_[k] = values[3];
-      });
-  if (!failure.empty()) return failed(failure);
+  const auto take = [this](size_t k, const float* values) {
+    damage_[k] = values[0];
+    largest_[k] = std::max(largest_[k], values[1]);
+    deviation_[k] = values[3];
+  };
+  const ConditionDamage* kept = mode == 0 && read_ != nullptr ? read_->earlier_damage(name) : nullptr;
+  if (kept != nullptr) {
+    leading = kept->leading;
+    float values[4] = {};
+    for (size_t k = 0; k < idlist_.size(); ++k) {
+      std::copy(kept->result(k), kept->result(k) + kept->nvalues, values);
+      take(k, values);
+    }
+  } else if (const std::vector<std::string> failure = READ_DAMAGE_FILE_BACK(
+                 SHORT_TERM_DAMAGE_FILE_NAME(name), idlist_, uncertainty_ ? 4 : 2, leading, take);
+             !failure.empty()) {
+    return failed(failure);
+  }
   leading_sum_ += leading;
   tmean_ = leading_sum_ / static_cast<float>(FATIGUE_CONDITION_DATA.NCOND);
   return true;
@@ -201,8 +222,9 @@ bool Driver::work() {
       recio::write(iscr_, R"f((6X,A,7X,G12.4,2X,A))f", full_int_text(i, 4),
                    cd.CONDITION_WEIGHT[static_cast<size_t>(i - 1)], recio::trim_right(name));
     }
-    if (cd.CONDITION_MODE[static_cast<size_t>(i - 1)] == 1 && !analyse(name)) return false;
-    if (!read_back(name) || !store(i)) return false;
+    const int mode = cd.CONDITION_MODE[static_cast<size_t>(i - 1)];
+    if (mode == 1 && !analyse(name)) return false;
+    if (!read_back(name, mode) || !store(i)) return false;
   }
   if (WRITE_LARGEST_RANGES(CONTRIBUTIONS_UNIT, cd.NCOND, largest_.data(), nres_) != 0)
     return file_failed("File write Error", CONTRIBUTIONS_UNIT, contributions_file_);
@@ -216,4 +238,6 @@ bool Driver::work() {
 
 }  // namespace
 
-void FATIGUE_ANALYSIS(int listing_unit, int iscr, int& ierr) { Driver(listing_unit, iscr).run(ierr); }
+void FATIGUE_ANALYSIS(const KeptRead& read, int listing_unit, int iscr, int& ierr) {
+  Driver(read.get<FatigueConditionsRead>(), listing_unit, iscr).run(ierr);
+}

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "axisym/axsyresp_file.hpp"
-#include "axisym/axsyresp_ip_file.hpp"
+#include "axisym/axsyresp_record_source.hpp"
 #include "axisym/cylinder_astress.hpp"
 #include "axisym/helix_tab_astress.hpp"
 #include "bending/astress/helix_astress.hpp"
@@ -16,6 +16,7 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/short_term/helix_fatigue_run.hpp"
 #include "fatigue/kernels/stress_series_tools.hpp"
+#include "fatigue/short_term/short_term_file_names.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "model/helix_step_angles.hpp"
@@ -73,11 +74,11 @@ bool print_statistics(const HelixFatigueRun& run, int icase, bool contact_pressu
   return false;
 }
 
-// The axial stress parts from the solved (or interpolated) response of every step, written
-// to the response file first; false after the called routine's message.
-bool solved_response(HelixFatigueRun& run, double t0) {
+// The records of the solved response of every step (and of the reference state, record 1,
+// with the first friction stress model), written to the response file; false after the
+// called routine's message.
+bool response_file(HelixFatigueRun& run, double t0) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  HelixTsStress& ts = HELIX_TS_STRESS;
   int ierr = 0;
   int irec = 0;
   if (f.FRICTION_STRESS_MODEL == 1) {
@@ -88,18 +89,42 @@ bool solved_response(HelixFatigueRun& run, double t0) {
   if (f.CONTACT_PRESSURE_LOADING == 1) {
     AXSYRESP_OCP_FILE(run.nw, run.tension8.data(), run.cpress8.data(), FATIGUE_RESPONSE_UNIT, irec, ierr,
                       run.listing_unit);
-  } else if (f.RESPONSE_INTERPOLATION == 1) {
-    AXSYRESP_IP_FILE(f.NINTERP, run.nw, run.tension8.data(), FATIGUE_RESPONSE_UNIT, irec, ierr, run.listing_unit);
   } else {
     AXSYRESP_FILE(run.nw, run.tension8.data(), FATIGUE_RESPONSE_UNIT, irec, ierr, run.listing_unit);
   }
-  if (ierr != 0) return false;
+  return ierr == 0;
+}
+
+// The records of the interpolated response of every step (and of the reference state), as
+// the stress readers take them; false after the called routine's message.
+bool interpolated_response(HelixFatigueRun& run, double t0, AxsyrespInterpolatedRecords& records) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  if (f.FRICTION_STRESS_MODEL == 1) {
+    int ierr = 0;
+    AXSYRESP_STATE_RECORD(t0, records.reference(), ierr, run.listing_unit);
+    if (ierr != 0) return false;
+  }
+  return records.interpolation().solve(f.NINTERP, run.nw, run.tension.data(), run.listing_unit);
+}
+
+// The axial stress parts from the solved (or interpolated) response of every step; false
+// after the called routine's message.
+bool solved_response(HelixFatigueRun& run, double t0) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  HelixTsStress& ts = HELIX_TS_STRESS;
+  AxsyrespFileRecords file(FATIGUE_RESPONSE_UNIT);
+  AxsyrespInterpolatedRecords interpolated;
+  const bool in_memory = SHORT_TERM_RESPONSE_IN_MEMORY();
+  AxsyrespRecordSource& records =
+      in_memory ? static_cast<AxsyrespRecordSource&>(interpolated) : file;
+  if (in_memory ? !interpolated_response(run, t0, interpolated) : !response_file(run, t0)) return false;
+  int ierr = 0;
   if (f.STRESS_METHOD < 1) {
-    CYLINDER_ASTRESS(run.nw, f.LAYER, ts.TSA.data(), FATIGUE_RESPONSE_UNIT, run.listing_unit, ierr);
+    CYLINDER_ASTRESS(run.nw, f.LAYER, ts.TSA.data(), records, run.listing_unit, ierr);
     return ierr == 0;
   }
   HELIX_ASTRESS(run.nw, 1.0, f.LAYER, f.iht, f.FRICTION_STRESS_MODEL, ts.TSA.data(),
-                run.axb.data(), ts.TFRIC.data(), run.cload.data(), FATIGUE_RESPONSE_UNIT, run.listing_unit, ierr);
+                run.axb.data(), ts.TFRIC.data(), run.cload.data(), records, run.listing_unit, ierr);
   if (ierr != 0) return false;
   if (f.HELIX_RESPONSE_EXPORT == 1 && f.HELIX_SURFACE_AREA != 0.0f) {
     const double factor = f.HELIX_SURFACE_AREA;
@@ -127,14 +152,17 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
   }
   if (!print_statistics(run, icase, contact_pressure)) return HelixFatigueStep::Failed;
 
-  widen(run.tension.data(), run.tension8.data(), run.nw);
-  widen(run.curvy.data(), run.curvy8.data(), run.nw);
-  widen(run.curvz.data(), run.curvz8.data(), run.nw);
+  if (!SHORT_TERM_RESPONSE_IN_MEMORY()) widen(run.tension.data(), run.tension8.data(), run.nw);
   if (contact_pressure) widen(run.cpress.data(), run.cpress8.data(), run.nw);
-  CURVATURE_TO_POLAR(run.nw, run.curvy8.data(), run.curvz8.data(), ts.TCURV.data(),
-                     ts.TCAXIS.data());
-  if (f.STRESS_METHOD == 1)
+  // The curvature's polar form and directions serve the helix model alone (its kernel, and
+  // its plots and exports of the case's curvature).
+  if (f.STRESS_METHOD == 1) {
+    widen(run.curvy.data(), run.curvy8.data(), run.nw);
+    widen(run.curvz.data(), run.curvz8.data(), run.nw);
+    CURVATURE_TO_POLAR(run.nw, run.curvy8.data(), run.curvz8.data(), ts.TCURV.data(),
+                       ts.TCAXIS.data());
     CURVATURE_DIRECTIONS(run.nw, run.curvy8.data(), run.curvz8.data(), run.directions);
+  }
 
   double t0 = 0.0;
   if (f.FRICTION_STRESS_MODEL == 1) {

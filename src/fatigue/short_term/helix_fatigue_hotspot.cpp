@@ -48,21 +48,27 @@ bool uses_bending(StressForm form) {
 }
 
 // The bending parts of the hot-spot (x2, x3) over steps k0 .. k0 + m - 1: tsb1 = AXB x3 (not
-// for the cylinder, whose stress has no such part), and tsb2 by COMBINE_STRESS_SERIES (out =
-// (a wa + b wb) factor, the weight of b given first): SB2 x2 + SB3 x3 under the helix model,
-// E (Y-curvature x3 + Z-curvature x2) under the tube models and for the cylinder.
+// for the cylinder, whose stress has no such part), and tsb2: by COMBINE_STRESS_SERIES (out =
+// (a wa + b wb) factor, the weight of b given first) SB2 x2 + SB3 x3 under the helix model;
+// under the tube models and for the cylinder E (Y-curvature x3 + Z-curvature x2), the same
+// sum of the curvatures widened to DOUBLE as the steps are read. kCount above 0: m is
+// kCount, a count the compiler knows (the loops of a whole block become vector code).
+template <int kCount = 0>
 void bending_parts(const HelixFatigueRun& run, int k0, int m, double x2, double x3, double* tsb1,
                    double* tsb2) {
+  const int n = kCount > 0 ? kCount : m;
   const size_t k = static_cast<size_t>(k0);
   if (FATIGUE_INPUT_DATA.STRESS_METHOD == 1) {
-    COMBINE_STRESS_SERIES(m, run.sb2.data() + k, run.sb3.data() + k, 1.0, x3, x2, tsb2);
+    COMBINE_STRESS_SERIES(n, run.sb2.data() + k, run.sb3.data() + k, 1.0, x3, x2, tsb2);
   } else {
-    COMBINE_STRESS_SERIES(m, run.curvy8.data() + k, run.curvz8.data() + k, run.element_modulus, x2,
-                          x3, tsb2);
+    const float* y = run.curvy.data() + k;
+    const float* z = run.curvz.data() + k;
+    const double e = run.element_modulus;
+    for (int j = 0; j < n; ++j) tsb2[j] = (double(y[j]) * x3 + double(z[j]) * x2) * e;
   }
   if (FATIGUE_INPUT_DATA.STRESS_METHOD < 1) return;
   const double* axb = run.axb.data() + k;
-  for (int j = 0; j < m; ++j) tsb1[j] = axb[j] * x3;
+  for (int j = 0; j < n; ++j) tsb1[j] = axb[j] * x3;
 }
 
 // HSTRESS of the form at step k from the step's bending parts; each product as the formula
@@ -87,9 +93,26 @@ double hstress(const StressTerms& t, size_t k, double tsb1, double tsb2) {
   return t.tsa[k] + tsb2;  // Cylinder
 }
 
-// The fatigue stress REAL(HSTRESS x c) of hot-spots first .. first + count - 1 into the rows
-// of run.group_stress, block by block of steps, so that the series of the case and position
-// are read once for the whole group.
+// The fatigue stress REAL(HSTRESS x c) of hot-spots first .. first + count - 1 over steps
+// k0 .. k0 + m - 1 into their rows of run.group_stress; kCount as for bending_parts.
+template <StressForm F, int kCount>
+void group_block(HelixFatigueRun& run, const StressTerms& terms, double c, int first, int count,
+                 int k0, int m, double* tsb1, double* tsb2) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  const int n = kCount > 0 ? kCount : m;
+  for (int h = 0; h < count; ++h) {
+    const size_t spot = static_cast<size_t>(first + h - 1);
+    if (uses_bending(F)) bending_parts<kCount>(run, k0, n, f.x2[spot], f.x3[spot], tsb1, tsb2);
+    float* out = run.group_stress.data() + static_cast<size_t>(h) * static_cast<size_t>(run.nw) +
+                 static_cast<size_t>(k0);
+    for (int j = 0; j < n; ++j)
+      out[j] = static_cast<float>(hstress<F>(terms, static_cast<size_t>(k0 + j), tsb1[j], tsb2[j]) * c);
+  }
+}
+
+// The fatigue stress of hot-spots first .. first + count - 1 into the rows of
+// run.group_stress, block by block of steps, so that the series of the case and position are
+// read once for the whole group.
 template <StressForm F>
 void group_stress(HelixFatigueRun& run, int first, int count) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
@@ -102,13 +125,10 @@ void group_stress(HelixFatigueRun& run, int first, int count) {
   for (int k0 = 0; k0 < run.nw; k0 += kBlock) {
     recio::check_stop_request();
     const int m = std::min(kBlock, run.nw - k0);
-    for (int h = 0; h < count; ++h) {
-      const size_t spot = static_cast<size_t>(first + h - 1);
-      if (uses_bending(F)) bending_parts(run, k0, m, f.x2[spot], f.x3[spot], tsb1, tsb2);
-      float* out = run.group_stress.data() + static_cast<size_t>(h) * static_cast<size_t>(run.nw) +
-                   static_cast<size_t>(k0);
-      for (int j = 0; j < m; ++j)
-        out[j] = static_cast<float>(hstress<F>(terms, static_cast<size_t>(k0 + j), tsb1[j], tsb2[j]) * c);
+    if (m == kBlock) {
+      group_block<F, kBlock>(run, terms, c, first, count, k0, m, tsb1, tsb2);
+    } else {
+      group_block<F, 0>(run, terms, c, first, count, k0, m, tsb1, tsb2);
     }
   }
 }
@@ -203,8 +223,8 @@ int count_and_process(HelixFatigueRun& run, int icase, int ipos, int ihot, const
 
 int HELIX_FATIGUE_HOTSPOTS(HelixFatigueRun& run, int icase, int ipos) {
   const int nhot = FATIGUE_INPUT_DATA.NHOT;
-  for (int first = 1; first <= nhot; first += HelixFatigueRun::kHotspotGroup) {
-    const int count = std::min(HelixFatigueRun::kHotspotGroup, nhot - first + 1);
+  for (int first = 1; first <= nhot; first += run.hotspot_group) {
+    const int count = std::min(run.hotspot_group, nhot - first + 1);
     fill_group_stress(run, first, count);
     for (int h = 0; h < count; ++h) {
       const float* fstress =

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/fatigue/fatigue_input_data.hpp"
+#include "fatigue/short_term/short_term_file_names.hpp"
 
 namespace {
 
@@ -24,10 +25,10 @@ void fit(recio::LargeVector<T>& v, size_t n) {
 }
 
 // Calls visit(series, values) for every series of the analysis with the values it keeps per
-// step of the window: 0 for a series that the stress method and the switches of
-// FATIGUE_INPUT_DATA leave unused.
+// step of the window (group_stress: one a row of the group's rows): 0 for a series that the
+// stress method and the switches of FATIGUE_INPUT_DATA leave unused.
 template <class Series, class Visit>
-void each_series(Series& s, Visit visit) {
+void each_series(Series& s, int group_rows, Visit visit) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   const bool helix = f.STRESS_METHOD == 1;
   const bool element = f.STRESS_METHOD >= 1;
@@ -36,8 +37,10 @@ void each_series(Series& s, Visit visit) {
   const bool export_curvatures = f.HELIX_RESPONSE_EXPORT == 1 && helix;
   for (auto* v : {&s.curvy, &s.curvz, &s.tension, &s.counted, &s.srange, &s.scaled_range})
     visit(*v, 1);
-  visit(s.group_stress, static_cast<size_t>(std::clamp(f.NHOT, 0, HelixFatigueSeries::kHotspotGroup)));
-  for (auto* v : {&s.curvy8, &s.curvz8, &s.tension8}) visit(*v, 1);
+  visit(s.group_stress, static_cast<size_t>(group_rows));
+  visit(s.tension8, SHORT_TERM_RESPONSE_IN_MEMORY() ? 0 : 1);
+  visit(s.curvy8, helix ? 1 : 0);
+  visit(s.curvz8, helix ? 1 : 0);
   visit(s.axb, element || f.AXISYM_RESPONSE_MODE != 1 ? 1 : 0);
   visit(s.cload, element ? 1 : 0);
   visit(s.sb2, helix ? 1 : 0);
@@ -59,16 +62,25 @@ HelixFatigueRun::~HelixFatigueRun() {
   kept_series() = std::move(static_cast<HelixFatigueSeries&>(*this));
 }
 
+int HOTSPOT_GROUP_SIZE(int nw, int nhot) {
+  const uint64_t row = sizeof(float) * static_cast<uint64_t>(std::max(nw, 1));
+  const uint64_t rows = HelixFatigueSeries::kHotspotGroupBytes / row;
+  return static_cast<int>(std::clamp<uint64_t>(
+      std::min<uint64_t>(rows, static_cast<uint64_t>(std::max(nhot, 1))), 1,
+      HelixFatigueSeries::kHotspotGroup));
+}
+
 void HelixFatigueRun::allocate() {
   const size_t n = static_cast<size_t>(nw);
-  each_series(*this, [n](auto& v, size_t values) { fit(v, n * values); });
+  hotspot_group = HOTSPOT_GROUP_SIZE(nw, FATIGUE_INPUT_DATA.NHOT);
+  each_series(*this, hotspot_group, [n](auto& v, size_t values) { fit(v, n * values); });
   std::fill(cload.begin(), cload.end(), 0.0);
 }
 
 uint64_t HelixFatigueRun::window_step_bytes() {
   const HelixFatigueSeries none{};
   uint64_t bytes = 0;
-  each_series(none, [&bytes](const auto& v, size_t values) {
+  each_series(none, 1, [&bytes](const auto& v, size_t values) {
     bytes += values * sizeof(typename std::remove_reference_t<decltype(v)>::value_type);
   });
   return bytes;

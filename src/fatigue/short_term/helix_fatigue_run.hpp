@@ -9,7 +9,7 @@
 //
 // Index k = 0 .. nw - 1 of every series is time step i1 + k of the file. The stress parts of
 // the element that ST_FPROS reads live in HELIX_TS_STRESS (TSA, TSB1, TSB2, TSF, TFRIC per
-// hot-spot, TCURV and TCAXIS per case), allocated by the frame for the run.
+// hot-spot; TCURV and TCAXIS per case under the helix model), allocated by the frame for the run.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,9 +24,14 @@
 // group). The storage passes from one analysis to the next in the process: an array is grown
 // when a window needs more and never shrunk, so that the conditions of a run after the first
 // take no fresh memory. What an analysis reads of them it has written first, except the
-// arrays that allocate() sets to zero.
+// arrays that allocate() sets to zero. Only the series that the stress method and the
+// switches use are sized: every byte a step holds is memory that the first analysis of a
+// process touches fresh.
 struct HelixFatigueSeries {
-  // Case series: converted global series of the window, their DOUBLE copies.
+  // Case series: converted global series of the window, their DOUBLE copies (the curvatures'
+  // for the helix model only: the other methods widen them block by block as they use them;
+  // the tension's where the response is solved or tabulated: the interpolation worked out in
+  // memory reads the single-precision series).
   recio::LargeVector<float> curvy, curvz, tension, cpress;
   recio::LargeVector<double> curvy8, curvz8, tension8, cpress8;
   // Local bending stress per unit x3 due to the axi-symmetric loading (helix and tube
@@ -40,10 +45,18 @@ struct HelixFatigueSeries {
 
   // Hot-spot series: the fatigue stress of a group of hot-spots of the position (as handed to
   // ST_FPROS; hot-spot h of the group in row h, nw values a row), the copy that is filtered
-  // and counted, and the counted cycles (nominal and times sf).
+  // and counted, and the counted cycles (nominal and times sf). A group reads the case and
+  // position series once for all its hot-spots; its rows together hold at most
+  // kHotspotGroupBytes, so that a long window takes one row (of a group of one) instead of
+  // a row per hot-spot of fresh memory.
   static constexpr int kHotspotGroup = 8;
+  static constexpr uint64_t kHotspotGroupBytes = uint64_t{4} << 20;
   recio::LargeVector<float> group_stress, counted, srange, smean, scaled_range, scaled_mean;
 };
+
+// The hot-spots of a group for a window of nw steps and nhot hot-spots: up to kHotspotGroup,
+// as many rows as kHotspotGroupBytes hold, at least 1.
+int HOTSPOT_GROUP_SIZE(int nw, int nhot);
 
 struct HelixFatigueRun : HelixFatigueSeries {
   // Takes the series storage that the analysis before left; the destructor leaves it for the
@@ -75,11 +88,14 @@ struct HelixFatigueRun : HelixFatigueSeries {
   ShortTermProcessing short_term;
 
   // Sizes the series for the window (nw of the response) and the switches of
-  // FATIGUE_INPUT_DATA; series that the stress method and the switches leave unused are
-  // empty. Zero: cload (the tabulated response leaves it unwritten).
+  // FATIGUE_INPUT_DATA, group_stress for hotspot_group rows; series that the stress method
+  // and the switches leave unused are empty. Zero: cload (the tabulated response leaves it
+  // unwritten).
   void allocate();
-  // The bytes that allocate() sizes per step of the window under the switches of
-  // FATIGUE_INPUT_DATA.
+  int hotspot_group = 1;  // hot-spots of a group (HOTSPOT_GROUP_SIZE), set by allocate()
+  // The bytes that allocate() sizes per step of a long window under the switches of
+  // FATIGUE_INPUT_DATA (a group of one; a shorter window's group takes at most
+  // kHotspotGroupBytes more).
   static uint64_t window_step_bytes();
 };
 

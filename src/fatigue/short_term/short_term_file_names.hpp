@@ -38,9 +38,16 @@ int SHORT_TERM_PLOT_REQUEST(int icase, int ipos, int ihot);
 // (NCASE x NPOS x NHOT) and are the first to name it, in request order.
 std::vector<int> SHORT_TERM_PLOT_REQUESTS();
 
+// Whether the analysis works out the interpolated response of each step as it reads it
+// (AXISYM_RESPONSE_MODE 1 with the response interpolation, without the outer contact
+// pressure), from the single-precision tension series, instead of a working file.
+bool SHORT_TERM_RESPONSE_IN_MEMORY();
+
 // The working response file "axisymmetrical_response.dat" (FOLDER_PATH in front) while the
-// analysis solves the axi-symmetric model at every time step (AXISYM_RESPONSE_MODE 1); empty
-// when it interpolates in a tabulated response.
+// analysis solves the axi-symmetric model at every time step (AXISYM_RESPONSE_MODE 1), with
+// the outer contact pressure or without the response interpolation; empty when it
+// interpolates in a tabulated response, or works out each step's interpolated response as
+// it reads it.
 std::string SHORT_TERM_RESPONSE_FILE_NAME();
 
 // Adds the files that one HELIX_FATIGUE of generic_name with output_name (blank: generic_name)

@@ -223,7 +223,6 @@ void InputFile::write_open_error(std::string_view heading, int code) const {
   messages_.listing_first([&](int unit) {
     recio::write(unit, "(/,5X,A)", heading);
     recio::write(unit, "(5X,'File open Error')");
-    recio::write(unit, "(5X,'File Unit.....: ',I5)", unit_);
     recio::write(unit, "(5X,'File name.....: ',A)", name_);
     recio::write(unit, "(5X,'Error code....: ',I5)", code);
     if (!reason.empty()) recio::write(unit, "(5X,A)", reason);

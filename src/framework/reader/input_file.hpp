@@ -192,8 +192,8 @@ class InputFile {
   // and the detail lines of the error.
   void write_read_error(std::string_view heading, std::string_view tail,
                         const ReadError& error = {}) const;
-  // Open error: an empty line, the heading, "File open Error", "File Unit.....: " with the
-  // unit (I5), "File name.....: " with the name, "Error code....: " with the code (I5), and
+  // Open error: an empty line, the heading, "File open Error", "File name.....: " with the
+  // name (never the unit), "Error code....: " with the code (I5), and
   // "System reason.: " with the system's reason when the last open of the unit failed there
   // ("No such file or directory", "Is a directory").
   void write_open_error(std::string_view heading, int code) const;

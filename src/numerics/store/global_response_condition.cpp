@@ -7,7 +7,6 @@
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/memory_check.hpp"
-#include "framework/read_status_texts.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/records/exdaf_open.hpp"
@@ -63,7 +62,6 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
       series != ConditionFailure::None)
     return series;
   float* const time = time_.room(nstep_);
-  series_.room(nstep_);
   int status = 0;
   RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time, nstep_, listing_unit, status);
   if (status != 0) return ConditionFailure::SeriesRead;
@@ -146,31 +144,12 @@ ConditionFailure GlobalResponseCondition::read_key_file(KeyList& list) {
   return ConditionFailure::None;
 }
 
-int GlobalResponseCondition::check_key_file(std::string_view generic_name, std::string_view heading,
-                                            int listing_unit) {
-  GlobalResponseCondition condition;
-  condition.key_name_ = key_file_name(generic_name);
-  const ConditionFailure failure = condition.read_key_file(condition.identifiers_);
-  if (failure == ConditionFailure::None) return 0;
-  condition.write_failure(failure, heading, listing_unit);
-  return -1;
-}
-
 void GlobalResponseCondition::write_failure(ConditionFailure failure, std::string_view heading,
                                             int listing_unit) const {
   if (listing_unit < 0) return;
   recio::write(listing_unit, "(/,5X,A)", heading);
   for (const std::string& line : failure_detail(failure))
     recio::write(listing_unit, line.empty() ? "(A)" : "(5X,A)", line);
-}
-
-void ADD_KEY_FILE_CHECKS(RunFileList& files, const std::vector<std::string>& generic_names,
-                         std::string_view heading) {
-  for (const std::string& name : generic_names)
-    files.add_check(read_texts::kSeriesKeys, GlobalResponseCondition::key_file_name(name),
-                    [name, heading = std::string(heading)](int listing_unit) {
-                      return GlobalResponseCondition::check_key_file(name, heading, listing_unit);
-                    });
 }
 
 void GlobalResponseCondition::warn_window_not_used(const AnalysisTimeWindow& window, float first,
@@ -196,10 +175,14 @@ bool GlobalResponseCondition::fits(const std::string& what, uint64_t bytes) {
 bool GlobalResponseCondition::read_window(std::string_view identifier, float factor, float* window,
                                           int listing_unit) {
   int status = 0;
-  ZRTSDAF(*keys_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series_.data(), status, listing_unit);
+  // A window of the whole series takes the series in place; a shorter one is copied out of
+  // the whole series read into storage of the condition's own.
+  const bool whole = i1_ == 1 && nw_ == nstep_;
+  float* const series = whole ? window : series_.room(nstep_);
+  ZRTSDAF(*keys_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series, status, listing_unit);
   if (status != 0) return false;
   for (int k = 0; k < nw_; ++k) {
-    window[k] = series_.data()[i1_ - 1 + k] * factor;
+    window[k] = series[i1_ - 1 + k] * factor;
     // A NaN or an infinity (a diverged global analysis, or a factor beyond the range of a
     // real) would pass through the analyses as zero damage or a meaningless extreme.
     if (!std::isfinite(window[k])) {
@@ -234,12 +217,19 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
         return {"Open error of global response timeseries file", "", series_name_};
       return {"Open error of global response timeseries file", "", series_name_,
               "Reason........: " + series_open_reason_};
-    case ConditionFailure::SeriesShort:
-      return {"Global response timeseries file shorter than its key file", "", series_name_,
-              "The key file " + key_name_ + " names " + std::to_string(keys_->size()) +
-                  " series of " + std::to_string(nstep_) + " time steps: the file needs " +
-                  std::to_string(keys_->size() + 1) + " records of that length and holds " +
-                  std::to_string(series_records_)};
+    case ConditionFailure::SeriesShort: {
+      std::vector<std::string> detail = {
+          "Global response timeseries file shorter than its key file", "", series_name_,
+          "The key file " + key_name_ + " names " + std::to_string(keys_->size()) + " series of " +
+              std::to_string(nstep_) + " time steps: the file needs " +
+              std::to_string(keys_->size() + 1) + " records of that length and holds " +
+              std::to_string(series_records_)};
+      // A blank line of the key file names a series of its own.
+      if (keys_->first_blank_line() > 0)
+        detail.push_back("Line " + std::to_string(keys_->first_blank_line()) + " of " + key_name_ +
+                         " is blank: it names a series of a blank identifier");
+      return detail;
+    }
     case ConditionFailure::SeriesRead: return {"Error reading global response timeseries file"};
     case ConditionFailure::Memory: {
       std::vector<std::string> detail = {"Global response timeseries too long for the memory", "",

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/run_file_list.hpp"
 #include "numerics/store/key_list.hpp"
 #include "platform/work_array.hpp"
 
@@ -77,15 +76,10 @@ class GlobalResponseCondition {
   std::vector<std::string> failure_detail(ConditionFailure failure) const;
 
   // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,
-  // times the factor, into window(1..nw). Returns false after the reader's message.
+  // times the factor, into window(1..nw); a window of the whole series is read into window
+  // itself. Returns false after the reader's message.
   bool read_window(std::string_view identifier, float factor, float* window, int listing_unit);
 
-  // The check of the key file of a generic name before the run's analyses: the file read as
-  // open() reads it, into a list of its own. Returns 0, or -1 when open() would fail at the key
-  // file; then, with listing_unit not negative, writes the heading (the error heading of the
-  // analysis that reads the condition) and the detail lines of the failure there.
-  static int check_key_file(std::string_view generic_name, std::string_view heading,
-                            int listing_unit);
   // The heading and the detail lines of a failure on listing_unit (none when it is negative).
   void write_failure(ConditionFailure failure, std::string_view heading, int listing_unit) const;
 
@@ -137,7 +131,3 @@ class GlobalResponseCondition {
   float dt_ = 0.0f;
 };
 
-// Adds to files the check of the key file of each condition (its generic name), under the
-// error heading of the analysis that reads the conditions.
-void ADD_KEY_FILE_CHECKS(RunFileList& files, const std::vector<std::string>& generic_names,
-                         std::string_view heading);

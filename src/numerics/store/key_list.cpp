@@ -26,6 +26,7 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status) {
   list.text_.clear();
   list.end_.clear();
   list.index_.clear();
+  list.first_blank_line_ = 0;
   line_counter = 0;
   const int rc = recio::read_rest(unit, list.text_);
   bool failed = rc != recio::kOk && rc != recio::kEnd;
@@ -44,6 +45,7 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status) {
     std::string_view line;
     if (!input_line_buffer::data_line_of(record, kIdentifierColumns, line)) continue;
     if (input_line_buffer::is_end_line(line)) break;
+    if (line.empty() && list.first_blank_line_ == 0) list.first_blank_line_ = line_counter;
     if (!line.empty()) std::memmove(list.text_.data() + used, line.data(), line.size());
     used += line.size();
     list.end_.push_back(static_cast<uint32_t>(used));

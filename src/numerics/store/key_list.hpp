@@ -20,12 +20,16 @@ class KeyList {
   // Position (1-based) of the first identifier equal to text as blank-padded texts (letter
   // case significant), 0 when none is.
   int find(std::string_view text) const;
+  // The line of the key file of its first blank identifier (a blank line, which names a series
+  // too), 0 when it has none.
+  int first_blank_line() const { return first_blank_line_; }
 
  private:
   friend void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status);
   recio::LargeText text_;
   recio::LargeVector<uint32_t> end_;
   PositionIndex index_;
+  int first_blank_line_ = 0;
 };
 
 // Reads the data lines of the key file on unit up to "END" (or the end of the file) into

@@ -8,6 +8,6 @@ void write_identifier_not_found(int message_unit, std::string_view routine, int 
   if (message_unit < 0) return;
   recio::write(message_unit, R"f((/,5X,'** Error in routine ',A,' **',/,)f"
                              R"f(5X,'Response identifier not found',/,)f"
-                             R"f(5X,'File unit.....: ',I5,/,5X,'Identifier....: ',A))f",
-               routine, unit, recio::trim_right(identifier));
+                             R"f(5X,'File name.....: ',A,/,5X,'Identifier....: ',A))f",
+               routine, recio::trim_right(recio::unit_file_name(unit)), recio::trim_right(identifier));
 }

@@ -13,6 +13,7 @@
 #include "../../support/response_file_fixture.hpp"
 #include "../../support/unit_capture.hpp"
 #include "axisym/axsyresp_file.hpp"
+#include "axisym/axsyresp_ip_file.hpp"
 #include "bending/astress/helix_astress.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
@@ -245,6 +246,40 @@ TEST_F(HelixAstress, RejectsImpossibleComponentsAndLoadCaseCounts) {
     std::vector<std::string> expected = {"", "     ** Error in routine HELIX_ASTRESS **"};
     expected.insert(expected.end(), c.detail.begin(), c.detail.end());
     EXPECT_EQ(log.lines(), expected);
+  }
+}
+
+// The records worked out in memory (the reference solved alone, the states interpolated)
+// give every element what the same records give from the file, in each friction mode.
+TEST_F(HelixAstress, RecordsInMemoryGiveWhatTheFileGives) {
+  int irec = 0, ierr = 9;
+  AXSYRESP_FILE(1, &kReference, kResponseUnit, irec, ierr, kAxiLogUnit);
+  ASSERT_EQ(ierr, 0);
+  AXSYRESP_IP_FILE(6, 4, kSeries.data(), kResponseUnit, irec, ierr, kAxiLogUnit);
+  ASSERT_EQ(ierr, 0);
+  AxsyrespInterpolatedRecords in_memory;
+  AXSYRESP_STATE_RECORD(kReference, in_memory.reference(), ierr, kAxiLogUnit);
+  ASSERT_EQ(ierr, 0);
+  ASSERT_TRUE(in_memory.interpolation().solve(6, 4, kSeries.data(), kAxiLogUnit));
+  struct Element {
+    int ilay, iht;
+  };
+  for (Element el : {Element{1, 1}, Element{3, 1}, Element{5, 1}, Element{6, 1}}) {
+    for (int mode : {1, 2}) {
+      SCOPED_TRACE("layer " + std::to_string(el.ilay) + ", mode " + std::to_string(mode));
+      const Result file = astress(4, 0.002, el.ilay, el.iht, mode);
+      ASSERT_EQ(file.ierr, HELIX_ASTRESS_OK);
+      Result memory;
+      memory.sa.assign(4, -7.0);
+      memory.sb = memory.fric = memory.cont = memory.sa;
+      HELIX_ASTRESS(4, 0.002, el.ilay, el.iht, mode, memory.sa.data(), memory.sb.data(),
+                    memory.fric.data(), memory.cont.data(), in_memory, kAxiLogUnit, memory.ierr);
+      ASSERT_EQ(memory.ierr, HELIX_ASTRESS_OK);
+      EXPECT_EQ(memory.sa, file.sa);
+      EXPECT_EQ(memory.sb, file.sb);
+      EXPECT_EQ(memory.fric, file.fric);
+      EXPECT_EQ(memory.cont, file.cont);
+    }
   }
 }
 

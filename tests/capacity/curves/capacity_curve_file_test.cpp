@@ -249,7 +249,6 @@ TEST_F(CapacityCurveFile, AMissingFileGivesTheOpenErrorBlock) {
             "\n"
             "     ** Error in routine READ_CC_CAPACITY_CURVE_DATAFILE **\n"
             "     File open Error\n"
-            "     File Unit.....:   111\n"
             "     File name.....: nowhere.dat\n"
             "     Error code....:    -1\n"
             "     System reason.: No such file or directory\n");

@@ -314,7 +314,6 @@ TEST_F(ReadExtremeInput, AMissingFileOrCurveFails) {
   EXPECT_EQ(read("ext.dat"), -1);
   EXPECT_TRUE(listing().ends_with("     ** Error in routine READ_CC_CAPACITY_CURVE_DATAFILE **\n"
                                   "     File open Error\n"
-                                  "     File Unit.....:   111\n"
                                   "     File name.....: nocurve.dat\n"
                                   "     Error code....:    -1\n"
                                   "     System reason.: No such file or directory\n"

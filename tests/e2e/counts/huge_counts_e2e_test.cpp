@@ -156,19 +156,21 @@ TEST(HugeCounts, ASeriesLongerThanTheMemoryIsAnErrorOfItsAnalysisAtOnce) {
     std::vector<std::string> block;
   };
   const std::vector<Case> cases = {
+      // The fatigue analysis' read checks its conditions' series before the analyses; the
+      // steps of the window follow from the time axis, which the analysis reads (a file of the
+      // records its key file names, all but the first left as holes).
       {"short-term fatigue, the series' own steps", "flexible_pipe", "riser_fatigue.inp", {},
-       "hs1_tp6", 2147483647, 1, "hs1_tp6.log",
+       "hs1_tp6", 2147483647, 1, "quelta.log",
        {"     ** Error in routine HELIX_FATIGUE**",
         "     Global response timeseries too long for the memory", "", "     hs1_tp6.ts",
         "     2147483647 time steps need 137.4 GB of memory", "     " + memory}},
       {"short-term fatigue, the steps of the window", "flexible_pipe", "riser_fatigue.inp",
-       {{"riser_fatigue.fat", fatigue_without_window}}, "hs1_tp6", 30000000, 2, "hs1_tp6.log",
+       {{"riser_fatigue.fat", fatigue_without_window}}, "hs1_tp6", 30000000, 8, "hs1_tp6.log",
        {"     ** Error in routine HELIX_FATIGUE**",
         "     Global response timeseries too long for the memory", "", "     hs1_tp6.ts",
-        "     30000000 time steps, 30000000 of them in the analysis time window, need 5.0 GB of "
+        "     30000000 time steps, 30000000 of them in the analysis time window, need 4.7 GB of "
         "memory",
         "     " + memory}},
-      // The extreme analyses' reads check their conditions' series before the analyses.
       {"extreme analysis", "extreme_analysis", "riser_extreme.inp", {}, "sea_1", 2147483647, 1,
        "quelta.log",
        {"     ** Error in routine EXTREME_ANALYSIS **",

@@ -263,7 +263,6 @@ TEST_F(ScratchFolderTest, AMissingCrossSectionFileGivesTheOpenErrorBlock) {
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_NE(file("quelta.log").find("\n     ** Error in routine READ_CROSS_SECTION **\n"
                                     "     File open Error\n"
-                                    "     File Unit.....:    90\n"
                                     "     File name.....: missing.csd\n"
                                     "     Error code....:    -1\n"
                                     "     System reason.: No such file or directory\n"),

@@ -7,6 +7,7 @@
 
 #include "../../support/fatigue_test_model.hpp"
 #include "../../support/gallery_files.hpp"
+#include "../../support/global_response_files.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -146,7 +147,7 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
       // Read errors of the keyword loop.
       {"end of the file before END", valid + "FATIGUE LOAD CASES\nky\n",
        {"", "     ** Error in routine RECOLIN **", "     End of file detected",
-        "     File unit.....:    12", "     Line number...:    12", "",
+        "     File name.....: fatigue.dat", "     Line number...:    12", "",
         "     ** Error in READ_FATIGUE_INPUT **", "     File name.....: fatigue.dat",
         "     Read error in line    12 on input file"}},
       {"a value that is no number", valid + "STRESS CONVERSION FACTOR\nabc\nEND\n",
@@ -237,9 +238,14 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
            "THICKNESS REFERENCE CONVERSION FACTOR\n0\nEND\n",
        error({"", "     The thickness correction reference must be above 0",
               "     Thickness correction reference, Tref ...:  0.00000    ", ""})},
-      {"an element without hot-spots",
+      // Its stress, and so its hot-spots, follow from the specification alone.
+      {"a resulting element without its stress specification",
        "FATIGUE ANALYSIS HELIX ELEMENT\n3 Power core\nwire-air\n1.2\n" + cases + "END\n",
-       error({"     No hotspots specified"})},
+       error({"     Fatigue stress not specified for RESULTING helix element"})},
+      {"a resulting element with its hot-spots but without its stress specification",
+       "FATIGUE ANALYSIS HELIX ELEMENT\n3 Power core\nwire-air\n1.2\nHOTSPOT SPECIFICATION\n1\n"
+       "0.01 0.0\n" + cases + "END\n",
+       error({"     Fatigue stress not specified for RESULTING helix element"})},
   };
   for (const BadFile& bad : files) {
     SCOPED_TRACE(bad.name);
@@ -259,14 +265,17 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
   }
 }
 
-// A response tabulation stops the reader after the listing of the load cases, with the
-// error heading alone after the tabulation's own message. (The conditions and their key file
-// pass the checks before the reads.)
+// A response tabulation that fails stops the fatigue data's step after the listing of the load
+// cases, with the error heading alone after the tabulation's own message. (The conditions and
+// their series pass the reads before the analyses.)
 TEST_F(FatigueInputRunTest, AFailedTabulationLeavesTheHeadingAlone) {
   write_file("model.csd", kFatigueTestModel);
   write_file("sn.lib", kFatigueTestLibrary);
   write_file("conditions.inp", "SHORT TERM CONDITIONS\n1.0\nsea\nEND SHORT TERM CONDITIONS\nEND\n");
-  write_file("sea.key", "time\nky\nkz\nte\nEND\n");
+  GlobalResponse sea;
+  sea.identifiers = {"time", "ky", "kz", "te"};
+  sea.series.assign(4, time_axis(10, 1.0f));
+  write_global_response(folder_.path() / "sea", sea);
   write_file("fatigue.dat", std::string(kElement) + kCases +
                                 "AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 1\nEND\n");
   write_file("main.inp", std::string("CROSS SECTION DATA\nmodel.csd\n") + kNoAxisymmetricAnalysis +

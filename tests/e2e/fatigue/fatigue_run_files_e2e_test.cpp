@@ -20,6 +20,7 @@
 #include "../../support/folder_snapshot.hpp"
 #include "../../support/global_response_files.hpp"
 #include "../../support/held_folder_lock.hpp"
+#include "../../support/preloaded_library.hpp"
 #include "../../support/quelta_process.hpp"
 #include "../startup/run_quelta.hpp"
 
@@ -108,53 +109,15 @@ FolderSnapshot without_run_files(FolderSnapshot files) {
 
 const std::set<std::string> kNone;
 
-// A named pipe in place of a damage file that a run reads back: the run waits at its open
-// until the test opens the writing end, then at its read until the test gives the file's
-// text. The run reads it twice: at the check of its data files before its analyses, then in
-// its fatigue analysis, where it holds the run at a known point: after the conditions before
-// it, before those after it and the long-term results.
-class HeldDamageFile {
- public:
-  explicit HeldDamageFile(const fs::path& path) : path_(path) {
-    fs::remove(path);
-    made_ = ::mkfifo(path.c_str(), 0644) == 0;
-  }
-  ~HeldDamageFile() {
-    if (writer_ >= 0) ::close(writer_);
-  }
-  HeldDamageFile(const HeldDamageFile&) = delete;
-  HeldDamageFile& operator=(const HeldDamageFile&) = delete;
-
-  bool made() const { return made_; }
-  // Waits until the run opens the file (the writing end opens only once it has) and keeps
-  // the writing end open. False when the run does not reach it in time.
-  bool reached() {
-    return wait_until([this] {
-      writer_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
-      return writer_ >= 0;
-    });
-  }
-  // Writes the text and closes the writing end: the run reads it as the file.
-  bool give(const std::string& text) {
-    if (writer_ < 0 || ::fcntl(writer_, F_SETFL, 0) != 0) return false;
-    const bool written =
-        ::write(writer_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(writer_);
-    writer_ = -1;
-    return written;
-  }
-  // The check before the run's analyses: gives the text at the run's first read, then waits
-  // until the log shows (the run has begun its analyses, its checks done), so that the next
-  // reached() is the fatigue analysis' read.
-  bool checked(const std::string& text, const fs::path& log) {
-    return reached() && give(text) && wait_until([&] { return fs::exists(log); });
-  }
-
- private:
-  fs::path path_;
-  bool made_ = false;
-  int writer_ = -1;
-};
+// The environment that stops the program, with the signal, at its first creation of a file
+// whose path ends with `created` (the preloaded stopping_file_calls): SIGSTOP holds it there
+// until a test sends SIGCONT.
+std::vector<std::string> stopping_at_creation(const std::string& created, int signal_number) {
+  std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
+  environment.insert(environment.end(), {"STOP_AT_FILE_CREATE=" + created,
+                                         "STOP_SIGNAL=" + std::to_string(signal_number)});
+  return environment;
+}
 
 class FatigueRunFilesTest : public ScratchFolderTest {
  protected:
@@ -244,11 +207,10 @@ TEST_F(FatigueRunFilesTest, ASeriesFolderThatAnotherRunHoldsStopsARunThatWritesT
 }
 
 // Two runs in two folders whose conditions share a series. The first is held after it wrote
-// its condition's results beside the shared series and before it reads them back for its
-// long-term results (at the damage file of its next condition); the second, which names the
-// same series with another stress factor, stops without touching the shared folder. The
-// first then ends with the results of a run alone, and the second works once the first has
-// ended.
+// its condition's results beside the shared series, as its long-term processing begins (at
+// the accumulated distribution file); the second, which names the same series with another
+// stress factor, stops without touching the shared folder. The first then ends with the
+// results of a run alone, and the second works once the first has ended.
 TEST_F(FatigueRunFilesTest, TwoRunsThatShareASeriesFolderEachGetTheirOwnResults) {
   series("shared/hs1_tp6", 0.0);
   series("alone/hs2_tp8", 1.0);
@@ -261,14 +223,13 @@ TEST_F(FatigueRunFilesTest, TwoRunsThatShareASeriesFolderEachGetTheirOwnResults)
   // The first run: the same, with the damage of hs2_tp8 taken from the run alone.
   FatigueRun{.conditions = analysed("1\n../shared/hs1_tp6\n") + read_back("3\nkept\n") + "END\n"}
       .write(at("first"));
+  write_file("first/kept.sfd", file("alone/hs2_tp8.sfd"));
   write_file("first/kept_cycles.dis", file("alone/hs2_tp8_cycles.dis"));
-  HeldDamageFile kept(at("first/kept.sfd"));
-  ASSERT_TRUE(kept.made());
-  QueltaProcess first(at("first"), {"-b", "main.inp"});
+  QueltaProcess first(at("first"), {"-b", "main.inp"}, ProcessInput::Empty,
+                      QUELTA_BINARY_DIR "/quelta", 0,
+                      stopping_at_creation("accumulated_distributions.dis", SIGSTOP));
   ASSERT_TRUE(first.started());
-  ASSERT_TRUE(kept.checked(file("alone/hs2_tp8.sfd"), at("first/quelta.log")))
-      << "the first run never checked its second condition";
-  ASSERT_TRUE(kept.reached()) << "the first run never read its second condition";
+  ASSERT_TRUE(wait_until([&] { return first.stopped(); })) << "the first run never reached its long-term processing";
   ASSERT_TRUE(exists("shared/hs1_tp6_cycles.dis"));
 
   FatigueRun{.conditions = analysed("1\n../shared/hs1_tp6\n") + "END\n", .stress_factor = "1.6E-6"}
@@ -282,7 +243,7 @@ TEST_F(FatigueRunFilesTest, TwoRunsThatShareASeriesFolderEachGetTheirOwnResults)
   EXPECT_EQ(changed_files(shared, folder_snapshot(at("shared"))), kNone);
   EXPECT_EQ(changed_files(second_inputs, without_run_files(folder_snapshot(at("second")))), kNone);
 
-  ASSERT_TRUE(kept.give(file("alone/hs2_tp8.sfd")));
+  first.send(SIGCONT);
   const FinishedProcess finished = first.wait(120);
   ASSERT_FALSE(finished.timed_out);
   EXPECT_EQ(finished.exit_status, 0) << file("first/quelta.log");
@@ -459,10 +420,21 @@ TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResu
     bool before_analyses = false;  // read before the first analysis: every earlier result stays
   };
   const std::vector<Case> cases = {
-      {"the series of a condition missing", [this] { fs::remove(at("run/hs2_tp8.ts")); },
-       "ERROR   :   Helix fatigue analysis"},
-      {"the series of a condition cut short",
+      {"the series of a condition missing, read before the analyses",
+       [this] { fs::remove(at("run/hs2_tp8.ts")); }, "ERROR   :   Read global response key files",
+       true},
+      {"the series of a condition cut short, read before the analyses",
        [this] { write_file("run/hs2_tp8.ts", file("run/hs2_tp8.ts").substr(0, 3000)); },
+       "ERROR   :   Read global response key files", true},
+      // The values of the series are streamed by the analysis alone.
+      {"a value of a condition's series that is not a number",
+       [this] {
+         std::string series = file("run/hs2_tp8.ts");
+         const float nan = std::nanf("");
+         series.replace(series.size() - sizeof nan, sizeof nan,
+                        std::string(reinterpret_cast<const char*>(&nan), sizeof nan));
+         write_file("run/hs2_tp8.ts", series);
+       },
        "ERROR   :   Helix fatigue analysis"},
       {"an extreme data file with a read error, read before the fatigue analysis",
        [this] {
@@ -493,11 +465,11 @@ TEST_F(StoppedFatigueRunTest, ARunThatEndsThroughTheErrorExitLeavesNoEarlierResu
   }
 }
 
-// Killed, or stopped by SIGTERM or SIGINT, at once when its log shows (somewhere before the
-// damage file of "held", which it cannot pass) or while it waits at that file (the results of
+// Killed, or stopped by SIGTERM or SIGINT, as its analyses begin (at its working file, the
+// earlier results removed) or at work (as it makes the listing of hs2_tp8: the results of
 // hs1_tp6 written, those of hs2_tp8 not yet): a run stopped in order leaves none of the
-// earlier results, and says so in its status and on standard error; a run killed as its log
-// shows leaves its own record, whatever earlier result it had not yet removed.
+// earlier results, and says so in its status and on standard error; a run killed as its
+// analyses begin leaves its own record, whatever earlier result it had not yet removed.
 TEST_F(StoppedFatigueRunTest, ARunStoppedBySignalAtWorkLeavesNoEarlierResult) {
   struct Stop {
     int signal;
@@ -507,26 +479,22 @@ TEST_F(StoppedFatigueRunTest, ARunStoppedBySignalAtWorkLeavesNoEarlierResult) {
   };
   for (const Stop& s : {Stop{SIGKILL, "SIGKILL", -1, false}, Stop{SIGTERM, "SIGTERM", 143, true},
                         Stop{SIGINT, "SIGINT", 130, true}}) {
-    for (const bool at_held_condition : {false, true}) {
-      SCOPED_TRACE(std::string(s.name) +
-                   (at_held_condition ? " at the held condition" : " as the log shows"));
+    for (const bool at_work : {false, true}) {
+      SCOPED_TRACE(std::string(s.name) + (at_work ? " at work" : " as the analyses begin"));
       leave_earlier_results();
       if (HasFatalFailure()) return;
-      HeldDamageFile held(at("run/held.sfd"));
-      ASSERT_TRUE(held.made());
       note_inputs();
-      QueltaProcess quelta(at("run"), {"-b", "main.inp"});
+      QueltaProcess quelta(at("run"), {"-b", "main.inp"}, ProcessInput::Empty,
+                           QUELTA_BINARY_DIR "/quelta", 0,
+                           stopping_at_creation(at_work ? "hs2_tp8.log" : "fatigue_damage_contributions.dat",
+                                                s.signal));
       ASSERT_TRUE(quelta.started());
-      ASSERT_TRUE(held.checked(kept_damage_, at("run/quelta.log")))
-          << "the run never checked the damage file of \"held\"";
-      if (at_held_condition) {
-        ASSERT_TRUE(held.reached()) << "the run never read the damage file of \"held\"";
-        EXPECT_NE(file("shared/hs1_tp6.sfd"), kEarlier);
-      }
-      quelta.send(s.signal);
       const FinishedProcess finished = quelta.wait(120);
       ASSERT_FALSE(finished.timed_out);
       EXPECT_EQ(finished.exit_status, s.exit_status);
+      if (at_work) {
+        EXPECT_NE(file("shared/hs1_tp6.sfd"), kEarlier);
+      }
       if (s.in_order) {
         EXPECT_EQ(file("run/.errors"),
                   "quelta: the run was stopped by " + std::string(s.name) + ", see quelta.log\n");
@@ -536,7 +504,7 @@ TEST_F(StoppedFatigueRunTest, ARunStoppedBySignalAtWorkLeavesNoEarlierResult) {
       } else {
         EXPECT_EQ(file("run/.errors"), "");
       }
-      if (!s.in_order && !at_held_condition) {
+      if (!s.in_order && !at_work) {
         expect_own_record();
       } else {
         expect_no_earlier_result();

@@ -226,10 +226,10 @@ TEST_F(LongTermRunTest, FailuresEndTheRunThroughTheErrorExit) {
        "     Read error in line 5: The value x cannot be read as a number",
        "Read short-term fatigue damage files"},
       {"a missing distribution file", [this] { remove("sea1_cycles.dis"); },
-       "     ** Error in SDACC1B**", "Read cycle distribution files"},
+       "     Reason........: No such file or directory", "Read cycle distribution files"},
       {"a distribution file cut short",
        [this] { write_file("sea2_cycles.dis", file("sea2_cycles.dis").substr(0, 100)); },
-       "     ** Error in SDACC1B**", "Read cycle distribution files"},
+       "     The cycle distribution file is cut short", "Read cycle distribution files"},
       // A damage rate near the largest real overflows when weighted over the year: a value
       // error naming the condition and the result.
       {"a damage that overflows when weighted",

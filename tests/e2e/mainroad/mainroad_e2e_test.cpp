@@ -128,7 +128,7 @@ TEST_F(MainRoadTest, AFileWithoutEndEndsThroughTheReadErrorExit) {
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(file("quelta.log").substr(banner().size()),
             "\n     ** Error in routine RECOLINE **\n     End of file detected\n"
-            "     File unit.....:    12\n     Line number...:     4\n"
+            "     File name.....: main.inp\n     Line number...:     4\n"
             "\n     ** Error in program QUELTA **\n"
             "     File name.....: main.inp" +
                 std::string(192, ' ') +
@@ -228,7 +228,7 @@ TEST_F(MainRoadTest, AnEndlessInputLineEndsThroughTheReadErrorExitWithBoundedMem
   EXPECT_LT(r.peak_memory_kib, 160 * 1024);
   EXPECT_EQ(file("quelta.log").substr(banner().size()),
             "\n     ** Error in routine RECOLINE **\n     Read error \n"
-            "     File unit.....:    12\n     Line number...:     1\n"
+            "     File name.....: /dev/zero\n     Line number...:     1\n"
             "     Error code....:    22\n"
             "\n     ** Error in program QUELTA **\n"
             "     File name.....: /dev/zero" +

@@ -4,8 +4,7 @@
 // mode or a group of the main input that its analysis cannot take), ends before its analyses
 // and leaves every result of the earlier run as it was, its error naming the file (and line)
 // and never a unit; a run that the model does not let take every step it asks for says so and
-// leaves no earlier result of those steps; and each data file is opened once a run (the
-// fatigue files still twice: their check and their read).
+// leaves no earlier result of those steps; and each data file is opened once a run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +17,7 @@
 
 #include "../../support/ended_before_analyses.hpp"
 #include "../../support/file_text.hpp"
+#include "../../support/finished_gallery_run.hpp"
 #include "../../support/folder_snapshot.hpp"
 #include "../../support/gallery_files.hpp"
 #include "../../support/preloaded_library.hpp"
@@ -28,38 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files of a run's record and its message logs, which every run writes.
-const std::set<std::string> kRunFiles = {"quelta.log", "Quelta_result_interface.txt",
-                                         "Quelta_Manager_status.txt", "QUELTA.MLG",
-                                         "QUELTA.MLG.bak"};
-
-// A gallery run made and run through once in a folder of its own.
-fs::path finished_run(const ScratchFolder& folder, const GalleryRun& run) {
-  for (const fuzz::File& f : gallery_entry_files(run.entry)) write_file(folder.path() / f.name, f.bytes);
-  const QueltaRun r = run_quelta(folder.path(), {"-b", run.main_input});
-  EXPECT_EQ(r.exit_status, 0) << file_text(folder.path() / "quelta.log");
-  return folder.path();
-}
-
-// Replaces the first line of the file that reads `line` by `bad`; returns its number.
-int replace_line(const fs::path& file, const std::string& line, const std::string& bad) {
-  std::vector<std::string> lines = file_lines(file);
-  for (size_t k = 0; k < lines.size(); ++k) {
-    if (lines[k] != line) continue;
-    lines[k] = bad;
-    std::string text;
-    for (const std::string& l : lines) text += l + "\n";
-    write_file(file, text);
-    return static_cast<int>(k + 1);
-  }
-  ADD_FAILURE() << "no line \"" << line << "\" in " << file;
-  return 0;
-}
-
-GalleryRun gallery(const char* entry, const char* main_input) {
-  return {gallery_folder() / entry, main_input};
-}
-
 struct BadLineCase {
   const char* what;
   GalleryRun run;
@@ -69,19 +37,6 @@ struct BadLineCase {
   std::string read;  // the status text of the read that fails
   std::string main_input_edit = {};  // a group put at the head of the main input
 };
-
-// The run's status lines as its log copies them.
-std::vector<std::string> status_lines(const std::string& log) {
-  std::vector<std::string> lines;
-  const size_t at = log.rfind("Quelta execution status :");
-  if (at == std::string::npos) return lines;
-  std::istringstream in(log.substr(at));
-  std::string line;
-  while (std::getline(in, line))
-    if (line.starts_with("     NORMAL") || line.starts_with("     WARNING") || line.starts_with("     ERROR"))
-      lines.push_back(line.substr(5));
-  return lines;
-}
 
 class DataReadsTest : public ::testing::TestWithParam<BadLineCase> {};
 
@@ -106,7 +61,7 @@ TEST_P(DataReadsTest, ABadLineInADataFileEndsTheRunBeforeItsAnalysesWithEveryRes
   FolderSnapshot now = run_folder_files(at);
   const std::string log = now["quelta.log"];
   for (FolderSnapshot* files : {&earlier, &now})
-    std::erase_if(*files, [](const auto& f) { return kRunFiles.contains(f.first); });
+    std::erase_if(*files, [](const auto& f) { return kRunRecordFiles.contains(f.first); });
   EXPECT_EQ(changed_files(earlier, now), std::set<std::string>{}) << log;
 
   // The read's error block, the first of the log, names the file and the line.
@@ -116,7 +71,7 @@ TEST_P(DataReadsTest, ABadLineInADataFileEndsTheRunBeforeItsAnalysesWithEveryRes
   EXPECT_NE(error.find(c.file), std::string::npos) << error;
   EXPECT_NE(error.find(" " + std::to_string(line_number)), std::string::npos) << error;
   EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
-  const std::vector<std::string> status = status_lines(log);
+  const std::vector<std::string> status = log_status_lines(log);
   ASSERT_FALSE(status.empty()) << log;
   EXPECT_EQ(status.back(), "ERROR   :   " + c.read) << log;
   // Before it, the reads that passed: no analysis ran.
@@ -183,25 +138,6 @@ struct StepReadCase {
   std::string reason;
 };
 
-// The line k (1-based) of the file becomes bad; returns k.
-int replace_line_number(const fs::path& file, int k, const std::string& bad) {
-  std::vector<std::string> lines = file_lines(file);
-  lines[static_cast<size_t>(k - 1)] = bad;
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  write_file(file, text);
-  return k;
-}
-
-// The line number (1-based) of the first line that reads `line`, after line `after`.
-int line_of(const fs::path& file, const std::string& line, int after = 0) {
-  const std::vector<std::string> lines = file_lines(file);
-  for (size_t k = static_cast<size_t>(after); k < lines.size(); ++k)
-    if (lines[k] == line) return static_cast<int>(k + 1);
-  ADD_FAILURE() << "no line \"" << line << "\" in " << file;
-  return 0;
-}
-
 void PrintTo(const StepReadCase& c, std::ostream* os) { *os << c.what; }
 
 class StepReadsTest : public ::testing::TestWithParam<StepReadCase> {};
@@ -218,7 +154,7 @@ TEST_P(StepReadsTest, AnErrorOfTheInputsEndsTheRunBeforeItsAnalysesNamingTheFile
   FolderSnapshot now = run_folder_files(at);
   const std::string log = now["quelta.log"];
   for (FolderSnapshot* files : {&earlier, &now})
-    std::erase_if(*files, [](const auto& f) { return kRunFiles.contains(f.first); });
+    std::erase_if(*files, [](const auto& f) { return kRunRecordFiles.contains(f.first); });
   EXPECT_EQ(changed_files(earlier, now), std::set<std::string>{}) << log;
 
   // The read's error block, the first of the log, names the file, its line and the reason,
@@ -234,7 +170,7 @@ TEST_P(StepReadsTest, AnErrorOfTheInputsEndsTheRunBeforeItsAnalysesNamingTheFile
   EXPECT_EQ(error.find("File unit"), std::string::npos) << error;
   EXPECT_EQ(error.find("File Unit"), std::string::npos) << error;
   EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
-  const std::vector<std::string> status = status_lines(log);
+  const std::vector<std::string> status = log_status_lines(log);
   ASSERT_FALSE(status.empty()) << log;
   EXPECT_EQ(status.back(), "ERROR   :   " + c.read) << log;
   for (size_t k = 0; k + 1 < status.size(); ++k)
@@ -360,7 +296,7 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
   EXPECT_NE(r.errors.find("Not taken"), std::string::npos) << r.errors;
   const std::string log = file_text(at / "quelta.log");
   // The fourth core makes the contact layer overlap the layer below it: a warning of the read.
-  EXPECT_EQ(status_lines(log),
+  EXPECT_EQ(log_status_lines(log),
             (std::vector<std::string>{
                 "NORMAL  :   Read main input file", "WARNING :   Read cross-section data from file",
                 "NORMAL  :   Axis-symmetrical analysis",
@@ -373,25 +309,22 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
   write_file(at / "umbilical_bitumen_bending.inp",
              "ALLOW HELIX CONTACT LAYER BENDING\n" + file_text(at / "umbilical_bitumen_bending.inp"));
   EXPECT_EQ(run_quelta(at, {"-b", "umbilical_bitumen_bending.inp"}).exit_status, 0);
-  EXPECT_EQ(status_lines(file_text(at / "quelta.log")).back(),
+  EXPECT_EQ(log_status_lines(file_text(at / "quelta.log")).back(),
             "NORMAL  :   Helix element bitumen bending analysis");
   for (const std::string& plot : plots) EXPECT_TRUE(fs::exists(at / plot)) << plot;
 }
 
 // The opens of each data file in a whole run, traced by the preloaded stopping_file_calls:
-// one, the step's read (the fatigue files two: their check and their read). A series file is
-// opened by the read, for its size against its key file, and by the analysis that streams it:
-// those are not counted.
+// one, the step's read. A series file is opened by the read, for its size against its key
+// file, and by the analysis that streams it: those are not counted.
 TEST(DataFileOpens, EachDataFileIsOpenedOnceARun) {
   struct Opens {
     GalleryRun run;
     std::vector<std::string> once;
-    std::vector<std::string> twice = {};
   };
   const std::vector<Opens> runs = {
-      {kRiserFatigue, {}, {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key"}},
+      {kRiserFatigue, {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key"}},
       {gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
-       {},
        {"curvature_histogram.dat", "riser_sn_curves.lib", "riser_histogram_fatigue.fat"}},
       {kRiserExtreme, {"extreme.dat", "riser_capacity.dat", "sea_1.key", "sea_2.key", "sea_3.key"}},
       {kCompositeExtreme,
@@ -415,10 +348,6 @@ TEST(DataFileOpens, EachDataFileIsOpenedOnceARun) {
       if (words >> number >> call >> path && call == "open") ++opens[fs::path(path).filename().string()];
     }
     for (const std::string& name : o.once) EXPECT_EQ(opens[name], 1) << name << "\n" << file_text(trace);
-    for (const std::string& name : o.twice) {
-      EXPECT_GE(opens[name], 1) << name;
-      EXPECT_LE(opens[name], 2) << name << "\n" << file_text(trace);
-    }
   }
 }
 

@@ -78,10 +78,29 @@ TEST_F(ConditionsTest, WithoutNormalisation) {
             "     Sum of input condition weight factors..:  4.00000    ");
 }
 
-TEST_F(ConditionsTest, AFileOfOnlyEnd) {
-  ASSERT_EQ(read("END\n"), 0);
-  EXPECT_EQ(c().NCOND, 0);
-  EXPECT_EQ(printed(), kTableHead + table_tail(" 0.00000    "));
+// The analysis has nothing to weigh: a file that gives no condition is a read error of its
+// "END", a misspelt group keyword included (its lines warned of before).
+TEST_F(ConditionsTest, AFileWithoutAConditionIsAReadErrorAtItsEnd) {
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"END\n", "1"},
+      {"SHORT TERM CONDITION\n0.5\nsea_1\nEND SHORT TERM CONDITIONS\nEND\n", "5"},
+      {"UNCERTAINTY ASSESSMENT\n10 3\nEND\n", "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const size_t from = printed().size();
+    EXPECT_EQ(read(c.text), -1);
+    EXPECT_TRUE(has_block(printed_from(from),
+                          {"     ** Error in routine READ_FATIGUE_CONDITIONS **",
+                           "     File name.....: cond.inp",
+                           std::string("     Read error in line     ") + c.line + " on input file",
+                           "     The file gives no short-term fatigue condition: none stands in a "
+                           "group SHORT TERM CONDITIONS before END"}))
+        << printed_text();
+  }
 }
 
 TEST_F(ConditionsTest, ModesGroupsAndHtLines) {
@@ -102,7 +121,7 @@ TEST_F(ConditionsTest, ContourLinesAndUncertaintySettings) {
   UnitCapture standard_output(6);
   ASSERT_EQ(read("H-T CONTOUR LINES\n2\nline A1\nline B1\nline a2\nline b2\n"
                  "SHORT TERM UNCERTAINTY ASSESSMENT\n100 7\nLONG TERM UNCERTAINTY ASSESSMENT\n"
-                 "500 12345\nEND\n"),
+                 "500 12345\n" "SHORT TERM CONDITIONS\n1\nsea\nEND SHORT TERM CONDITIONS\n" "END\n"),
             0);
   EXPECT_EQ(c().HT_CONTOUR_COUNT, 2);
   EXPECT_EQ(c().HT_CONTOUR_LINE_A[1], name200("line a2"));
@@ -120,7 +139,7 @@ TEST_F(ConditionsTest, TheLongTermUncertaintyLineGoesToTheScreenInBatchToo) {
   PROGRESS_FLAG = 0;
   capture_screen();
   UnitCapture standard_output(6);
-  ASSERT_EQ(read("UNCERTAINTY ASSESSMENT\n10 3\nEND\n"), 0);
+  ASSERT_EQ(read("UNCERTAINTY ASSESSMENT\n10 3\n" "SHORT TERM CONDITIONS\n1\nsea\nEND SHORT TERM CONDITIONS\n" "END\n"), 0);
   EXPECT_EQ(screen(), Lines{" IUALT=           1"});
   EXPECT_EQ(standard_output.text(), "");
 }
@@ -159,7 +178,7 @@ TEST_F(ConditionsTest, AValueLeftOutIsAReadErrorNamingIt) {
 
 // The lines are passed over, and the read ends at the warning level.
 TEST_F(ConditionsTest, UnknownLinesOfAFileOfItsOwnAreWarned) {
-  ASSERT_EQ(read("SHORT TERM CONDITIONS 2\nEND SHORT TERM CONDITIONS\n\nEND\n"), 1);
+  ASSERT_EQ(read("SHORT TERM CONDITIONS 2\nEND SHORT TERM CONDITIONS\n\n" "SHORT TERM CONDITIONS\n1\nsea\nEND SHORT TERM CONDITIONS\n" "END\n"), 1);
   const auto warning = [](const std::string& line, const std::string& number) {
     return Lines{"", "     ** Warning in routine READ_FATIGUE_CONDITIONS **",
                  "     Unkown data group Identifier: ", "     Specified identifier: " + name200(line),
@@ -167,14 +186,15 @@ TEST_F(ConditionsTest, UnknownLinesOfAFileOfItsOwnAreWarned) {
   };
   EXPECT_EQ(printed(), warning("SHORT TERM CONDITIONS 2", "    1") +
                            warning("END SHORT TERM CONDITIONS", "    2") +
-                           warning("", "    3 (a blank line)") + kTableHead + table_tail(" 0.00000    "));
+                           warning("", "    3 (a blank line)") + kTableHead +
+                           Lines{"         1          1.000      sea"} + table_tail(" 1.00000    "));
 }
 
 // "END" with a word beyond the 200 characters a line keeps is no "END": the warning shows the
 // whole line as it was compared.
 TEST_F(ConditionsTest, AnEndLineWithAWordBeyondTheKeptWidthIsEchoedWhole) {
   const std::string line = "End" + std::string(201, ' ') + "more";
-  ASSERT_EQ(read(line + "\nEND\n"), 1);
+  ASSERT_EQ(read(line + "\n" "SHORT TERM CONDITIONS\n1\nsea\nEND SHORT TERM CONDITIONS\n" "END\n"), 1);
   const Lines all = printed();
   ASSERT_GE(all.size(), 7u);
   EXPECT_EQ(Lines(all.begin(), all.begin() + 7),
@@ -231,7 +251,7 @@ TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
     Lines after;   // its detail lines
   };
   const Lines eof = {"", "     ** Error in routine RECOLINE **", "     End of file detected",
-                     "     File unit.....:    12"};
+                     "     File name.....: cond.inp"};
   const std::vector<Case> cases = {
       {"no END", "NO PROBABILITY NORMALIZATION\n", 2, eof + Lines{"     Line number...:     2"}, {}},
       {"END inside a group", "SHORT TERM CONDITIONS\nEND\nEND\n", 2, {},
@@ -294,7 +314,7 @@ TEST_F(ConditionsTest, SampleCountsBeyondTheMemoryAreReadErrors) {
                {"SHORT TERM UNCERTAINTY ASSESSMENT", "resampled sets"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.keyword);
-    EXPECT_EQ(read(std::string(k.keyword) + "\n250000000 7\nEND\n"), 0);
+    EXPECT_EQ(read(std::string(k.keyword) + "\n250000000 7\n" "SHORT TERM CONDITIONS\n1\nsea\nEND SHORT TERM CONDITIONS\n" "END\n"), 0);
     const size_t from = printed().size();
     EXPECT_EQ(read(std::string("NO PROBABILITY NORMALIZATION\n") + k.keyword + "\n251000000 7\nEND\n"), -1);
     EXPECT_EQ(printed_from(from),
@@ -312,7 +332,7 @@ TEST_F(ConditionsTest, AFileThatCannotBeOpened) {
   READ_FATIGUE_CONDITIONS(12, kPrint, name, 1, kScreen, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(), (Lines{"", "     ** Error in routine READ_FATIGUE_CONDITIONS **",
-                              "     File open Error", "     File Unit.....:    12",
+                              "     File open Error",
                               "     File name.....: " + name200("none.inp"),
                               "     Error code....:    -1",
                               "     System reason.: No such file or directory"}));

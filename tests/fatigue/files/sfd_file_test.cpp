@@ -113,7 +113,7 @@ TEST_F(SfdFile, ReadFaults) {
   EXPECT_EQ(printed_text(), "");
   EXPECT_EQ(in.read_result(id, v, 2), SFD_READ_FAILED);  // the end of the file
   EXPECT_EQ(printed(), (Lines{"", "     ** Error in routine RECOLINE **", "     End of file detected",
-                              "     File unit.....:   108", "     Line number...:     6"}));
+                              "     File name.....: f.sfd", "     Line number...:     6"}));
   SfdReader missing(108, "none.sfd", kPrint);
   EXPECT_NE(missing.open(), 0);
 }

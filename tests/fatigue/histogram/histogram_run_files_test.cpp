@@ -1,18 +1,22 @@
-// The files of a histogram conversion found before it runs: the class pairs of every group,
-// the conditions of the conditions file, the earlier run's class files that the conversion
-// removes (pairs above every group, results of the classes above the last), with FOLDER; each
-// list checked against what the converter then does to the folder. The scan writes nothing on
-// any unit and changes no file.
+// The histogram read before the run's analyses and the files of its conversion: the class
+// pairs of every group, the conditions of the conditions file, the earlier run's class files
+// that the conversion removes (pairs above every group, results of the classes above the
+// last), with FOLDER; each list checked against what the converter then does to the folder
+// with what the read kept. The read changes no file, and its messages go to the unit that the
+// run's reads hand it.
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../../support/direct_data_reads.hpp"
 #include "../../support/folder_snapshot.hpp"
 #include "../../support/unit_table_capture.hpp"
 #include "../fatigue_test_fixture.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/histogram/histogram_reader.hpp"
 #include "framework/run_file_list.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -30,20 +34,21 @@ const char* const kThreeThenTwo =
 
 class HistogramRunFilesTest : public FatigueTest {
  protected:
-  // The scan of the histogram file "histo.dat" (FOLDER in front); the list and conditions.
-  int scan(RunFileList& files, Names& conditions) {
-    return HISTOGRAM_RUN_FILES(recio::fixed("histo.dat", 200), files, conditions);
+  // The read of the histogram file "histo.dat" (FOLDER in front), its messages on
+  // listing_unit; the list and conditions.
+  int scan(RunFileList& files, Names& conditions, int listing_unit = -1) {
+    DirectDataReads reads(listing_unit);
+    return HISTOGRAM_RUN_FILES(recio::fixed("histo.dat", 200), -1, reads, kept_, files, conditions);
   }
   static Names paths(const std::vector<RunFile>& list) {
     Names p;
     for (const RunFile& f : list) p.push_back(f.path);
     return p;
   }
-  // The converter run as the main program runs it; its status.
+  // The converter run as the main program runs it, on what the read kept; its status.
   int convert() {
-    std::string name = recio::fixed("histo.dat", 200);
     int status = 99;
-    HISTOGRAM_TO_TIMESERIES(INPUT_UNIT, kPrint, 1, name, kScreen, status);
+    CONVERT_HISTOGRAM(kept_, kPrint, kScreen, status);
     return status;
   }
   // The condition names of the conditions file the converter wrote, as the conditions reader
@@ -58,6 +63,8 @@ class HistogramRunFilesTest : public FatigueTest {
       names.push_back(std::string(recio::trim_right(c)));
     return names;
   }
+
+  KeptRead kept_;
 };
 
 // The list holds what the converter then creates or removes in the folder: FOLDER in front,
@@ -112,8 +119,9 @@ TEST_F(HistogramRunFilesTest, TheClassesOfEveryGroupAndTheEarlierClassFilesItRem
   EXPECT_EQ(conditions_written("fatigue_condition.inp"), conditions);
 }
 
-// A file without groups names nothing and removes nothing; a fault ends the scan with what the
-// groups before it write, and the conditions file that a group may write.
+// A file without groups names nothing and removes nothing; a file that cannot be read ends the
+// run before its analyses: the read keeps no group, and only the conditions file, which any
+// group may write, is listed.
 TEST_F(HistogramRunFilesTest, NoGroupsAndFaultyFiles) {
   write("Cycle_Class4.ts", "earlier");
   struct Case {
@@ -121,49 +129,57 @@ TEST_F(HistogramRunFilesTest, NoGroupsAndFaultyFiles) {
     const char* text;  // nullptr: no file
     int status;
     Names outputs;
-    Names conditions;
   };
   const Case cases[] = {
-      {"no group", "** nothing\nEND\n", 0, {}, {}},
-      {"no file", nullptr, -1, {"fatigue_condition.inp"}, {}},
-      {"a faulty first group", "HISTOGRAM CONDITIONS\n1\n-5 0 1 1 0\nEND\n", -1, {"fatigue_condition.inp"}, {}},
+      {"no group", "** nothing\nEND\n", 0, {}},
+      {"no file", nullptr, -1, {"fatigue_condition.inp"}},
+      {"a faulty first group", "HISTOGRAM CONDITIONS\n1\n-5 0 1 1 0\nEND\n", -1, {"fatigue_condition.inp"}},
       {"a faulty second group",
        "HISTOGRAM CONDITIONS\n1\n10 0 1 1 0\nHISTOGRAM CONDITIONS\n2\n0 0 1 1 0\n0 0 1 1 0\nEND\n",
-       -1,
-       {"Cycle_Class1.ts", "Cycle_Class1.key", "Cycle_Class4.ts", "fatigue_condition.inp"},
-       {"Cycle_Class1"}},
-      {"no END", "HISTOGRAM CONDITIONS\n1\n10 0 1 1 0\n", -1,
-       {"Cycle_Class1.ts", "Cycle_Class1.key", "Cycle_Class4.ts", "fatigue_condition.inp"},
-       {"Cycle_Class1"}},
+       -1, {"fatigue_condition.inp"}},
+      {"no END", "HISTOGRAM CONDITIONS\n1\n10 0 1 1 0\n", -1, {"fatigue_condition.inp"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove("histo.dat");
     if (c.text != nullptr) write("histo.dat", c.text);
     RunFileList files;
-    Names conditions;
+    Names conditions = {"left over"};
     EXPECT_EQ(scan(files, conditions), c.status);
     EXPECT_EQ(paths(files.outputs()), c.outputs);
-    EXPECT_EQ(conditions, c.conditions);
+    EXPECT_EQ(conditions, Names{});
+    EXPECT_TRUE(kept_.get<HistogramRead>()->groups.empty());
     EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));
   }
 }
 
-// Unknown lines, a read error and the screen flag on: no unit gets a line, no file changes.
-TEST_F(HistogramRunFilesTest, TheScanWritesNothingAndChangesNoFile) {
-  PROGRESS_FLAG = 1;
+// Unknown lines and a read error: the read's banner, warning and error block go to the unit
+// that the reads hand it (the run holds them for its log), and no file changes.
+TEST_F(HistogramRunFilesTest, TheReadWritesToTheUnitOfItsReadsAndChangesNoFile) {
   write("Cycle_Class5.ts", "earlier");
-  for (const char* text : {"Unknown line\nHISTOGRAM CONDITIONS\n2\n10 0 1 1 0\n30 0 1 1 0\nEND\n",
-                           "HISTOGRAM CONDITIONS\n2\n10 0 1 1 0\nEND\n"}) {
-    write("histo.dat", text);
+  const struct {
+    const char* text;
+    int status;
+    const char* message;
+  } cases[] = {{"Unknown line\nHISTOGRAM CONDITIONS\n2\n10 0 1 1 0\n30 0 1 1 0\nEND\n", 0,
+                "     ** Warning in routine HISTOGRAM TO TIMESERIES **"},
+               {"HISTOGRAM CONDITIONS\n2\n10 0 1 1 0\nEND\n", -1,
+                "     ** Error in routine HISTOGRAM TO TIMESERIES **"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    write("histo.dat", c.text);
     const FolderSnapshot before = folder_snapshot();
-    UnitTableCapture units({INPUT_UNIT}, {kScreen});
+    const size_t from = printed().size();
+    UnitTableCapture units({INPUT_UNIT, kPrint}, {kScreen});
     ASSERT_TRUE(units.connected());
     RunFileList files;
     Names conditions;
-    scan(files, conditions);
-    EXPECT_EQ(units.touched(), Names{}) << text;
-    EXPECT_EQ(folder_snapshot(), before) << text;
+    EXPECT_EQ(scan(files, conditions, kPrint), c.status);
+    EXPECT_EQ(units.touched(), Names{});
+    EXPECT_EQ(folder_snapshot(), before);
+    const Names all = printed();
+    EXPECT_NE(std::find(all.begin() + static_cast<long>(from), all.end(), c.message), all.end())
+        << printed_text();
   }
 }
 

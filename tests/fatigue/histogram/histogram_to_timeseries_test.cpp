@@ -186,14 +186,12 @@ TEST_F(HistogramTest, Errors) {
   struct Case {
     const char* what;
     std::string text;
-    Lines block;             // after the heading
-    bool converted = false;  // a group was converted before the error
+    Lines block;  // after the heading
   };
   const Case cases[] = {
       {"no END",
        "HISTOGRAM CONDITIONS\n1\n10 0 1 1 0\n",
-       {"     Read error in line     4 on input file"},
-       true},
+       {"     Read error in line     4 on input file"}},
       {"too few bin lines",
        "HISTOGRAM CONDITIONS\n2\n10 0 1 1 0\nEND HISTOGRAM CONDITIONS\nEND\n",
        {"     Read error in line     4 on input file"}},
@@ -238,8 +236,9 @@ TEST_F(HistogramTest, Errors) {
     block.insert(block.end(), c.block.begin(), c.block.end());
     EXPECT_TRUE(has_block(Lines(all.begin() + static_cast<long>(before), all.end()), block))
         << printed_text();
-    EXPECT_EQ(fs::exists("Cycle_Class1.ts"), c.converted);
-    EXPECT_EQ(fs::exists("fatigue_condition.inp"), c.converted);
+    // The file is read whole before any group is converted: nothing is written.
+    EXPECT_FALSE(fs::exists("Cycle_Class1.ts"));
+    EXPECT_FALSE(fs::exists("fatigue_condition.inp"));
   }
 }
 

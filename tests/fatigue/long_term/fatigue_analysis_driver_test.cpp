@@ -246,40 +246,43 @@ TEST_F(DriverTest, DamageFileFailures) {
   const Case cases[] = {
       {"a missing file",
        [] { write_sfd("sea1", 600.0f, results); },
-       {"     File open Error", "     File Unit.....:   108",
-        "     File name.....: sea2.sfd" + pad}},
+       {"     File open Error", "     File name.....: sea2.sfd" + pad,
+        "     System reason.: No such file or directory"}},
       {"a later file of other fatigue data",
        [] {
          write_sfd("sea1", 600.0f, results);
          write_sfd("sea2", 600.0f, results, others);
        },
-       {"     Inconsistent response identifiers", "     File name.....: sea2.sfd" + pad}},
+       {"     Inconsistent response identifiers", "     File name.....: sea2.sfd" + pad,
+        "     Line 6: the result case1_layer2_component1_hotspot3 stands where the fatigue data "
+        "have case2_layer2_component1_hotspot1"}},
       {"the first file of other fatigue data",
        [] {
          write_sfd("sea1", 600.0f, results, others);
          write_sfd("sea2", 600.0f, results);
        },
-       {"     Inconsistent response identifiers", "     File name.....: sea1.sfd" + pad}},
+       {"     Inconsistent response identifiers", "     File name.....: sea1.sfd" + pad,
+        "     Line 6: the result case1_layer2_component1_hotspot3 stands where the fatigue data "
+        "have case2_layer2_component1_hotspot1"}},
       {"a file that ends early",
        [] {
          write_sfd("sea1", 600.0f, results);
          write_file("sea2.sfd", "600.0\ncase1_layer2_component1_hotspot1\n1e-9 10\n");
        },
-       {"     File read Error", "     File Unit.....:   108",
-        "     File name.....: sea2.sfd" + pad, "     Read error in line 4"}},
+       {"     File read Error", "     File name.....: sea2.sfd" + pad, "     Read error in line 4"}},
       {"a value that is not finite",
        [] {
          write_sfd("sea1", 600.0f, results);
          write_file("sea2.sfd", "600.0\ncase1_layer2_component1_hotspot1\n1e-9 nan\n");
        },
-       {"     File read Error", "     File Unit.....:   108", "     File name.....: sea2.sfd" + pad,
+       {"     File read Error", "     File name.....: sea2.sfd" + pad,
         "     Read error in line 3: The value nan is not a finite number"}},
       {"a value that cannot be read",
        [] {
          write_sfd("sea1", 600.0f, results);
          write_file("sea2.sfd", "600.0\ncase1_layer2_component1_hotspot1\n1e-9 x10\n");
        },
-       {"     File read Error", "     File Unit.....:   108", "     File name.....: sea2.sfd" + pad,
+       {"     File read Error", "     File name.....: sea2.sfd" + pad,
         "     Read error in line 3: The value x10 cannot be read as a number"}},
   };
   for (const Case& c : cases) {

@@ -1,14 +1,18 @@
-// The files of a run's fatigue analysis found before it runs: per condition analysed or read,
-// under the switches of the fatigue data, with FOLDER and conditions in other folders, for a
-// global response and for the conditions of a histogram conversion; the list checked against
-// what the analysis then does to the folder. The scan writes nothing on any unit, changes no
-// file and leaves the readers' data areas, and so the run's own reads, as they were.
+// The reads and files of a run's fatigue steps before it runs: the listers read the SN library,
+// the fatigue data and the conditions once, into the areas the analysis reads, and list the
+// files per condition analysed or read, under the switches of the fatigue data, with FOLDER
+// and conditions in other folders, for a global response and for the conditions of a
+// histogram conversion; the list checked against what the analysis then does to the folder.
+// The reads print exactly what the readers print at once, on the unit of the run's reads, and
+// the reads of the analysis' step find what the analysis would refuse.
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../../support/direct_data_reads.hpp"
 #include "../../support/fatigue_test_model.hpp"
 #include "../../support/folder_snapshot.hpp"
 #include "../../support/global_response_files.hpp"
@@ -73,6 +77,8 @@ struct FatigueAreas {
   bool operator==(const FatigueAreas&) const = default;
 };
 
+const DataFile kData = {recio::fixed("fatigue.dat", 200), 1};
+
 class FatigueRunFilesTest : public FatigueTest {
  protected:
   static constexpr int kModelPrint = 31;  // the model's messages, kept apart
@@ -93,18 +99,40 @@ class FatigueRunFilesTest : public FatigueTest {
     SetUp();
   }
 
-  // The scan as the main program asks for it: the SN library "sn.lib", the fatigue data
-  // "fatigue.dat" and the conditions file, each a file of its own.
-  static int scan(RunFileList& files, const std::string& conditions_file = "cond.inp",
-                  const std::vector<std::string>* made_conditions = nullptr,
-                  const std::string& global_response = "") {
-    return FATIGUE_RUN_FILES(1, recio::fixed("sn.lib", 200), 1, recio::fixed("fatigue.dat", 200),
-                             1, recio::fixed(conditions_file, 200), made_conditions,
-                             recio::fixed(global_response, 200), files);
+  // The listers of the fatigue steps in the run's order, as the main program asks for them:
+  // the SN library "sn.lib", the fatigue data "fatigue.dat" and the conditions file, each a
+  // file of its own, or a global response; their reads' messages on listing_unit. -1 when a
+  // read failed.
+  int scan(RunFileList& files, const std::string& conditions_file = "cond.inp",
+           const std::vector<std::string>* made_conditions = nullptr,
+           const std::string& global_response = "", int listing_unit = -1) {
+    reads_.emplace(listing_unit);
+    READ_SN_LIBRARY_FILE({recio::fixed("sn.lib", 200), 1}, *reads_);
+    FATIGUE_DATA_RUN_FILES(kData, *reads_, data_read_, files);
+    if (!global_response.empty()) {
+      GLOBAL_RESPONSE_FATIGUE_RUN_FILES(recio::fixed(global_response, 200), files);
+    } else {
+      FATIGUE_CONDITIONS_RUN_FILES({recio::fixed(conditions_file, 200), 1}, made_conditions, kScreen,
+                                   *reads_, files);
+    }
+    EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));
+    return reads_->failed() ? -1 : 0;
+  }
+  // The reads of the analysis' step after the listers' (their messages on the same unit).
+  KeptRead read_condition_files() {
+    KeptRead kept;
+    READ_FATIGUE_CONDITION_FILES(kData, {recio::fixed("cond.inp", 200), 1}, *reads_, kept);
+    return kept;
+  }
+  // The fatigue data taken in their step; its status.
+  int take_data(int listing_unit) {
+    int status = 99;
+    TAKE_FATIGUE_DATA(data_read_, listing_unit, status);
+    return status;
   }
 
-  // The run's own reads of the three files, in the main program's order; their statuses.
-  std::vector<int> read_as_the_run() {
+  // The readers run at once on the three files, in the run's order; their statuses.
+  std::vector<int> read_at_once() {
     std::string sn = "sn.lib", data = "fatigue.dat", conditions = "cond.inp";
     std::vector<int> status(3, 99);
     READ_SN_LIBRARY(INPUT_UNIT, kPrint, 1, sn, 0, status[0]);
@@ -112,6 +140,9 @@ class FatigueRunFilesTest : public FatigueTest {
     READ_FATIGUE_CONDITIONS(INPUT_UNIT, kPrint, conditions, 1, kScreen, status[2]);
     return status;
   }
+
+  std::optional<DirectDataReads> reads_;
+  KeptRead data_read_;
 };
 
 // The files of an analysed and a read condition under each switch of the fatigue data: the
@@ -124,7 +155,7 @@ TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
     Names before_damage;   // outputs between the working file and the ".sfd"
     Names after_damage;    // outputs between the ".sfd" and the life tables
     Names read = {};       // inputs after "old.sfd"
-    bool working = true;   // the response solved at every time step
+    bool working = true;   // the response solved at every time step, into the working file
     Names first = {};      // outputs before the conditions'
   };
   const Case cases[] = {
@@ -150,6 +181,8 @@ TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
       // is listed, and the response is no longer solved at every step.
       {"a response tabulation", "AXIS-SYMMETRICAL RESPONSE TABULATION\n1.0e5 2.0e5 3\n", {}, {}, {},
        false, {"tabulated_axi_symmetric_reponse.plo"}},
+      // The interpolated response is worked out step by step as the stresses are read.
+      {"a response interpolation", "AXIS-SYMMETRICAL RESPONSE INTERPOLATION\n10\n", {}, {}, {}, false},
   };
   write("cond.inp", kConditions);
   for (const Case& c : cases) {
@@ -223,121 +256,136 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
              long_term(true)));
 }
 
-// A file its reader refuses ends the scan with -1 and with what was found all the same: where
-// the SN library or the fatigue data are refused, the conditions' files that do not depend on
-// them (listing, series, damage file, life tables), and the long-term outputs that they may ask
-// for. The areas are put back in every case.
-TEST_F(FatigueRunFilesTest, AFileItsReaderRefuses) {
+// A file its reader refuses fails its read, the error block on the unit of the run's reads;
+// the reads after it are not made.
+TEST_F(FatigueRunFilesTest, AFileItsReaderRefusesFailsItsRead) {
   struct Case {
     const char* what;
     std::string library, data, conditions;
-    Names outputs = {};
-    Names inputs = {};
+    std::vector<std::pair<std::string, int>> reads;
+    std::string message;
   };
   const std::string library = kFatigueTestLibrary, data = fatigue_data(), conditions = kConditions;
-  const Names certain_outputs = Names{"hs1.log", "hs1.sfd", "hs1_fatigue_life.lis"} + long_term(true);
-  const Names certain_inputs = {"hs1.key", "hs1.ts", "old.sfd"};
+  const std::string sn = "Read SN curve from file", fat = "Read fatigue analysis data from file",
+                    cond = "Read short-term fatigue conditions from file";
   const Case cases[] = {
-      {"no SN library", "", data, conditions, certain_outputs, certain_inputs},
+      {"no SN library", "", data, conditions, {{sn, -1}}, "Open error of SN library file"},
       {"a faulty curve", "FATIGUE CAPACITY DATA\nshort\n12.1 3.0 one\n0 0\nEND\n", data, conditions,
-       certain_outputs, certain_inputs},
+       {{sn, -1}}, "** Error in READ_SN_LIBRARY **"},
       {"an SN curve the library lacks", library,
        "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nno-such-curve\n1.2\n"
        "FATIGUE LOAD CASES\nky\nkz\nte\nEND FATIGUE LOAD CASES\nEND\n",
-       conditions, certain_outputs, certain_inputs},
-      {"a fatigue data file without END", library, "FATIGUE STRESS EXPORT\n", conditions,
-       certain_outputs, certain_inputs},
-      {"no SN library and no conditions file", "", data, "", long_term(true)},
-      {"no conditions file", library, data, "", long_term(false)},
-      {"a negative weight", library, data,
-       "SHORT TERM CONDITIONS\n-1.0\nhs1\nEND SHORT TERM CONDITIONS\nEND\n", long_term(false)},
-      {"a tabulation and a faulty conditions file", library,
-       fatigue_data("AXIS-SYMMETRICAL RESPONSE TABULATION\n1.0e5 2.0e5 3\n"), "SHORT TERM CONDITIONS\n",
-       Names{"tabulated_axi_symmetric_reponse.plo"} + long_term(false)},
+       conditions, {{sn, 0}, {fat, -1}}, "Unidentified SN-curve"},
+      {"a resulting element without its stress specification", library,
+       "FATIGUE ANALYSIS HELIX ELEMENT\n3 Power core\nwire-air\n1.2\nHOTSPOT SPECIFICATION\n1\n0.01 0.0\n"
+       "FATIGUE LOAD CASES\nky\nkz\nte\nEND FATIGUE LOAD CASES\nEND\n",
+       conditions, {{sn, 0}, {fat, -1}}, "Fatigue stress not specified for RESULTING helix element"},
+      {"no conditions file", library, data, "", {{sn, 0}, {fat, 0}, {cond, -1}}, "cond.inp"},
+      {"a conditions file without a condition", library, data, "END\n",
+       {{sn, 0}, {fat, 0}, {cond, -1}}, "The file gives no short-term fatigue condition"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    fresh_run();
     fs::remove("sn.lib");
-    fs::remove("cond.inp");
     if (!c.library.empty()) write("sn.lib", c.library);
     if (!c.conditions.empty()) write("cond.inp", c.conditions);
     write("fatigue.dat", c.data);
-    const FatigueAreas before;
     RunFileList files;
-    EXPECT_EQ(scan(files), -1);
-    EXPECT_EQ(paths(files.inputs()), c.inputs);
-    EXPECT_EQ(paths(files.outputs()), c.outputs);
-    EXPECT_TRUE(FatigueAreas{} == before);
-    EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));
+    EXPECT_EQ(scan(files, "cond.inp", nullptr, "", kPrint), -1);
+    EXPECT_EQ(reads_->reads, c.reads);
+    EXPECT_NE(printed_text().find(c.message), std::string::npos) << printed_text();
   }
 }
 
-// Warnings, the parameter summary, the condition table, the screen line of an uncertainty
-// assessment and refused files, with the screen flag on: no unit gets a line and no file
-// changes; the areas, filled before as a test may leave them, are as they were.
-TEST_F(FatigueRunFilesTest, TheScanWritesNothingAndPutsTheAreasBack) {
-  PROGRESS_FLAG = 1;
-  write("cond.inp", std::string("LONG TERM UNCERTAINTY ASSESSMENT\n500 12345\nUNKNOWN LINE\n") +
-                        kConditions);
-  SN_CURVE_DATA.SN_CURVE_COUNT = 1;
-  SN_CURVE_DATA.SN_CURVE_ID[0] = recio::fixed("kept", kSnCurveIdLength);
-  FATIGUE_INPUT_DATA.NCASE = 3;
-  FATIGUE_INPUT_DATA.DAMAGE_TABLE = {1.0f, 2.0f};
-  FATIGUE_CONDITION_DATA.NCOND = 1;
-  FATIGUE_CONDITION_DATA.CONDITION_NAME = {"kept"};
-  ARETAB_TABLE.NTAB = 2;
-  ARETAB_TABLE.TENSION = {1.0, 2.0};
-  struct Case {
-    const char* what;
-    std::string library, data;
-    int status;
-  };
-  const std::string library = kFatigueTestLibrary;
-  const Case cases[] = {
-      {"every file read", library,
-       fatigue_data("CYCLE DISTRIBUTION\n20\nAXIS-SYMMETRICAL RESPONSE TABULATION\n1.0e5 2.0e5 3\n"), 0},
-      {"an unknown group of the library", "UNKNOWN GROUP\n" + library, fatigue_data(), -1},
-      {"an unknown keyword of the fatigue data", library, fatigue_data("UNKNOWN KEYWORD\n"), -1},
-      {"an SN curve the library lacks", library,
-       "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nno-such-curve\n1.2\n"
-       "FATIGUE LOAD CASES\nky\nkz\nte\nEND FATIGUE LOAD CASES\nEND\n",
-       -1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    write("sn.lib", c.library);
-    write("fatigue.dat", c.data);
-    const FolderSnapshot folder = folder_snapshot();
-    const FatigueAreas before;
-    UnitTableCapture units({INPUT_UNIT}, {kScreen});
-    ASSERT_TRUE(units.connected());
-    RunFileList files;
-    EXPECT_EQ(scan(files), c.status);
-    EXPECT_EQ(units.touched(), Names{});
-    EXPECT_EQ(folder_snapshot(), folder);
-    EXPECT_TRUE(FatigueAreas{} == before);
-  }
-}
-
-// After a scan the run's own reads fill the areas and print the listing exactly as without it.
-TEST_F(FatigueRunFilesTest, TheRunsOwnReadsAfterAScanAreAsWithout) {
+// The listers' reads, with the data taken in their step between them as the run's log has
+// them, print what the readers print at once, and leave the areas as they leave them.
+TEST_F(FatigueRunFilesTest, TheReadsPrintWhatTheReadersPrintAtOnce) {
   const auto setup = [this] {
     write("fatigue.dat",
           fatigue_data("CYCLE DISTRIBUTION\n20\nDEBUG FATIGUE STRESS PLOT FILE\n1\n1 1 1\n"));
     write("cond.inp", std::string("SHORT TERM UNCERTAINTY ASSESSMENT\n100 7\n") + kConditions);
   };
   setup();
-  RunFileList files;
-  ASSERT_EQ(scan(files), 0);
-  ASSERT_EQ(read_as_the_run(), (std::vector<int>{0, 0, 0})) << printed_text();
-  const FatigueAreas after_scan;
-  const std::string listing_after_scan = printed_text();
+  ASSERT_EQ(read_at_once(), (std::vector<int>{0, 0, 0})) << printed_text();
+  const FatigueAreas at_once;
+  const std::string listing_at_once = printed_text();
 
   fresh_run();
   setup();
-  ASSERT_EQ(read_as_the_run(), (std::vector<int>{0, 0, 0}));
-  EXPECT_TRUE(FatigueAreas{} == after_scan);
-  EXPECT_EQ(printed_text(), listing_after_scan);
+  DirectDataReads reads(kPrint);
+  RunFileList files;
+  EXPECT_EQ(READ_SN_LIBRARY_FILE({recio::fixed("sn.lib", 200), 1}, reads), 0);
+  EXPECT_EQ(FATIGUE_DATA_RUN_FILES(kData, reads, data_read_, files), 0);
+  EXPECT_EQ(take_data(kPrint), 0);
+  EXPECT_EQ(FATIGUE_CONDITIONS_RUN_FILES({recio::fixed("cond.inp", 200), 1}, nullptr, kScreen,
+                                         reads, files),
+            0);
+  EXPECT_TRUE(FatigueAreas{} == at_once);
+  EXPECT_EQ(printed_text(), listing_at_once);
+}
+
+// The reads of the analysis' step find, before the analyses, what the analysis would refuse:
+// a load case that a key file lacks, a series file that its key file does not fit, a request
+// it cannot meet, a damage file of other fatigue data. The block names the file, never a unit.
+TEST_F(FatigueRunFilesTest, TheReadOfTheConditionsFindsWhatTheAnalysisWouldRefuse) {
+  GlobalResponse r;
+  r.identifiers = {"time", "ky", "kz", "te"};
+  r.series.assign(4, time_axis(20, 0.5f));
+  struct Case {
+    const char* what;
+    std::string conditions;
+    void (*prepare)(const GlobalResponse& r);
+    std::string read;
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {"a load case that the key file lacks",
+       "SHORT TERM CONDITIONS\n1.0\nhs1\nEND SHORT TERM CONDITIONS\nEND\n",
+       [](const GlobalResponse& g) {
+         GlobalResponse other = g;
+         other.identifiers[2] = "kz_renamed";
+         write_global_response("hs1", other);
+       },
+       "Read global response key files",
+       {"Identifier not found in global response key file", "hs1.key", "kz", "load case 1, z-curvature"}},
+      {"a series file cut short",
+       "SHORT TERM CONDITIONS\n1.0\nhs1\nEND SHORT TERM CONDITIONS\nEND\n",
+       [](const GlobalResponse& g) {
+         write_global_response("hs1", g);
+         fs::resize_file("hs1.ts", fs::file_size("hs1.ts") / 2);
+       },
+       "Read global response key files", {"hs1.ts", "shorter than its key file"}},
+      {"a long-term uncertainty assessment without cycle distributions",
+       "LONG TERM UNCERTAINTY ASSESSMENT\n100 7\nSHORT TERM CONDITIONS\n1.0\nhs1\n"
+       "END SHORT TERM CONDITIONS\nEND\n",
+       [](const GlobalResponse& g) { write_global_response("hs1", g); },
+       "Read short-term fatigue conditions from file",
+       {"must ask for CYCLE DISTRIBUTION", "Fatigue data..: fatigue.dat", "Conditions....: cond.inp"}},
+      {"the damage file of other fatigue data",
+       "READ SHORT TERM FATIGUE DAMAGE\nSHORT TERM CONDITIONS\n1.0\nold\nEND SHORT TERM CONDITIONS\nEND\n",
+       [](const GlobalResponse&) {
+         write_file("old.sfd", "600.0\ncase1_layer9_component1_location1_hotspot1\n1e-9 3\n");
+       },
+       "Read short-term fatigue damage files",
+       {"Inconsistent response identifiers", "old.sfd", "Line 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh_run();
+    write("fatigue.dat", fatigue_data());
+    write("cond.inp", c.conditions);
+    c.prepare(r);
+    RunFileList files;
+    ASSERT_EQ(scan(files, "cond.inp", nullptr, "", kPrint), 0) << printed_text();
+    const size_t from = printed_text().size();
+    read_condition_files();
+    ASSERT_FALSE(reads_->reads.empty());
+    EXPECT_EQ(reads_->reads.back(), (std::pair<std::string, int>{c.read, -1}));
+    const std::string block = printed_text().substr(from);
+    for (const std::string& text : c.says) EXPECT_NE(block.find(text), std::string::npos) << text << "\n" << block;
+    EXPECT_EQ(block.find("Unit"), std::string::npos) << block;
+  }
 }
 
 // The fatigue analysis run after the scan: every file it creates, changes or removes is a
@@ -394,9 +442,11 @@ TEST_F(FatigueRunFilesAnalysisTest, TheListIsWhatTheAnalysisWrites) {
     const FolderSnapshot before = folder_snapshot();
     for (const RunFile& f : files.inputs()) EXPECT_TRUE(before.contains(f.path)) << f.path;
 
-    ASSERT_EQ(read_as_the_run(), (std::vector<int>{0, 0, 0})) << printed_text();
+    ASSERT_EQ(take_data(kPrint), 0) << printed_text();
+    const KeptRead read = read_condition_files();
+    ASSERT_FALSE(reads_->failed()) << printed_text();
     int status = 99;
-    FATIGUE_ANALYSIS(kPrint, kScreen, status);
+    FATIGUE_ANALYSIS(read, kPrint, kScreen, status);
     ASSERT_EQ(status, 0) << printed_text();
     const FolderSnapshot after = folder_snapshot();
 

@@ -133,7 +133,7 @@ class LongTermTest : public FatigueTest {
 
   int run_analysis() {
     int status = 99;
-    FATIGUE_ANALYSIS(kPrint, kScreen, status);
+    FATIGUE_ANALYSIS(KeptRead{}, kPrint, kScreen, status);
     return status;
   }
 

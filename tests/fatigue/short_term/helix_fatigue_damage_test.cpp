@@ -2,6 +2,7 @@
 // and the stress of each stress method checked through relations that any correct stress must
 // satisfy (scaling, symmetry), not through the routine's own formulas.
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "bending/kernels/helix_bending_kernels.hpp"
 #include "data/bending/helix_ts_stress.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
+#include "fatigue/short_term/helix_fatigue_run.hpp"
 #include "short_term_fixture.hpp"
 
 namespace {
@@ -48,6 +50,42 @@ TEST_F(ConstantAmplitude, DamageIsMinersSumOfTheCyclesByHand) {
   EXPECT_NEAR(written_rate / rate, 1.0, 1.0e-5);
   EXPECT_NEAR(written_range, 39.6f, 2.0e-5f);
   EXPECT_EQ(FATIGUE_TIME_STEPS, n);
+}
+
+// A long window whose hot-spots go in groups of fewer than eight (their stress rows kept to a
+// few megabytes), under the interpolated response worked out step by step: the same Miner
+// sums for the hot-spots of either group, and no working file.
+TEST_F(ConstantAmplitude, HotSpotsInSmallerGroupsOfALongWindow) {
+  ASSERT_TRUE(read_fatigue(fatigue_data(kLiner, "ZERO\nkz\nZERO\n",
+                                        "AXIS-SYMMETRICAL RESPONSE INTERPOLATION\n10\n")));
+  const int cycles = 7500, n = 20 * cycles + 1;
+  const int group = HOTSPOT_GROUP_SIZE(n, 8);
+  ASSERT_GT(group, 1);
+  ASSERT_LT(group, 8);
+  write_global_response("cond", harmonic_response(n, 0.5f, 0.5, 10.0));
+  ASSERT_EQ(helix_fatigue("cond"), 0) << printed_text();
+  const double duration = (n - 1) * 0.5;
+  const double pi = 3.141592653589793;
+  for (int h : {1, 2, 5, 6, 8}) {  // angles 0, 45, 180, 225 and 315 degrees
+    const double s = 1.2 * 33.0 * std::fabs(std::cos((h - 1) * pi / 4.0));
+    const double rate = cycles / wire_air_cycles(s) / duration;
+    EXPECT_NEAR(f().DAMAGE_TABLE[static_cast<size_t>(h - 1)] / (rate * 31536000.0), 1.0, 1.0e-5)
+        << "hot-spot " << h;
+  }
+  EXPECT_FALSE(std::filesystem::exists("axisymmetrical_response.dat"));
+}
+
+// The hot-spots of a group: eight, or as many as there are, while their rows take at most
+// 4 MiB; one at least.
+TEST(HotspotGroup, RowsOfAGroupWithinTheirBytes) {
+  struct Case {
+    int nw, nhot, group;
+  };
+  const Case cases[] = {{41, 8, 8},       {41, 3, 3},        {131072, 8, 8}, {131073, 8, 7},
+                        {150001, 8, 6},   {524288, 8, 2},    {524289, 8, 1}, {1000001, 8, 1},
+                        {1000001, 1, 1},  {2000000000, 8, 1}, {41, 20, 8}};
+  for (const Case& c : cases)
+    EXPECT_EQ(HOTSPOT_GROUP_SIZE(c.nw, c.nhot), c.group) << c.nw << " steps, " << c.nhot << " hot-spots";
 }
 
 // Under a Y-curvature alone the first hot-spot (angle 0, on the neutral axis) has no stress

@@ -49,4 +49,30 @@ TEST_F(ResponseSeriesValues, AValueThatIsNoFiniteNumberEndsTheAnalysis) {
   }
 }
 
+// With an analysis time window only the steps in it are taken: a value that is no finite
+// number before the window changes nothing, one in it is named by its step of the file.
+TEST_F(ResponseSeriesValues, OnlyTheStepsOfTheWindowAreTaken) {
+  const std::string window = "ANALYSIS TIME WINDOW\n5.0 15.0\n";  // steps 11 to 31
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const int index : {7, 20}) {
+    SCOPED_TRACE(index);
+    fresh();
+    ASSERT_TRUE(read_fatigue(fatigue_data(kLiner, "ZERO\nkz\nte\n", window)));
+    GlobalResponse r = harmonic_response(41, 0.5f, 0.5, 10.0, 1000.0, 10.0);
+    r.series[2][static_cast<size_t>(index)] = nan;
+    write_global_response("cond", r);
+    if (index < 10) {
+      EXPECT_EQ(helix_fatigue("cond"), 0) << printed_text();
+      EXPECT_TRUE(std::filesystem::exists("cond.sfd"));
+      continue;
+    }
+    EXPECT_EQ(helix_fatigue("cond"), -1);
+    EXPECT_TRUE(has_block(printed(),
+                          {"     Value that is not a finite number in global response timeseries",
+                           "     File name.....: cond.ts", "     Identifier....: kz",
+                           "     Time step.....: 21"}))
+        << printed_text();
+  }
+}
+
 }  // namespace

@@ -207,10 +207,10 @@ TEST_F(SnLibraryTest, FaultsOfTheFileAreReadErrorsAtTheirLine) {
   const std::vector<Case> cases = {
       {"no END", "FATIGUE CAPACITY DATA\nc\n12 3 0 0\n0 0\n", 5,
        {"", "     ** Error in routine RECOLIN **", "     End of file detected",
-        "     File unit.....:    12", "     Line number...:     5"}},
+        "     File name.....: lib.dat", "     Line number...:     5"}},
       {"end inside a group", "FATIGUE CAPACITY DATA\nc\n12 3 0 0\n", 4,
        {"", "     ** Error in routine RECOLIN **", "     End of file detected",
-        "     File unit.....:    12", "     Line number...:     4", "",
+        "     File name.....: lib.dat", "     Line number...:     4", "",
         "     ** Error in Routine READ_SN_CURVE **"}},
       {"not a number", "FATIGUE CAPACITY DATA\nc\n12 three 0 0\n0 0\nEND\n", 3,
        with({"     The value three cannot be read as a number"})},

@@ -120,7 +120,7 @@ TEST_F(LineReaderTest, ALineBeyondTheRecordLimitIsAReadErrorOfThatLine) {
       "",
       "     ** Error in routine RECOLINE **",
       "     Read error ",
-      "     File unit.....:    31",
+      "     File name.....: " + path_,
       "     Line number...:     2",
       "     Error code....:    22",
   };
@@ -153,12 +153,12 @@ TEST_F(LineReaderTest, EndOfFileMessages) {
       "",
       "     ** Error in routine RECOLIN **",
       "     End of file detected",
-      "     File unit.....:    31",
+      "     File name.....: " + path_,
       "     Line number...:     9",
       "",
       "     ** Error in routine RECOLINE **",
       "     End of file detected",
-      "     File unit.....:    31",
+      "     File name.....: " + path_,
       "     Line number...:    11",
   };
   EXPECT_EQ(message_lines(), expected);
@@ -177,7 +177,7 @@ TEST_F(LineReaderTest, ReadErrorMessageCarriesThePlatformErrorNumber) {
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[1], "     ** Error in routine RECOLIN **");
   EXPECT_EQ(lines[2], "     Read error ");
-  EXPECT_EQ(lines[3], "     File unit.....:    55");
+  EXPECT_EQ(lines[3], "     File name.....: ");  // no file is open on the unit
   EXPECT_EQ(lines[4], "     Line number...:     1");
   EXPECT_EQ(lines[5].substr(0, 21), "     Error code....: ");
   EXPECT_GT(std::stoi(lines[5].substr(21)), 0);

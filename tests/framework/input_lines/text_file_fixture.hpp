@@ -25,9 +25,10 @@ class TextFileTest : public ::testing::Test {
     messages_.reset();
   }
 
-  // Writes the bytes to a file and opens it on kUnit.
+  // Writes the bytes to a file and opens it on kUnit; path_ is its name.
   void open_text(const std::string& bytes) {
-    const std::string path = folder_.file("input" + std::to_string(++files_) + ".txt");
+    path_ = folder_.file("input" + std::to_string(++files_) + ".txt");
+    const std::string& path = path_;
     write_file(path, bytes);
     recio::OpenOptions options;
     options.status = recio::FileStatus::Old;
@@ -48,4 +49,5 @@ class TextFileTest : public ::testing::Test {
   ScratchFolder folder_{"input_lines"};
   std::optional<UnitCapture> messages_;
   int files_ = 0;
+  std::string path_;  // of the file opened last
 };

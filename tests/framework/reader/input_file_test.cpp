@@ -326,7 +326,7 @@ TEST_F(InputFileTest, TheOpenErrorBlockGivesTheSystemsReason) {
     EXPECT_NE(in.open(), 0);
     in.write_open_error("** Error in routine READ_X **", -1);
     blocks += "\n     ** Error in routine READ_X **\n     File open Error\n"
-              "     File Unit.....:    90\n     File name.....: " + c.name + "\n"
+              "     File name.....: " + c.name + "\n"
               "     Error code....:    -1\n     System reason.: " + c.reason + "\n";
     EXPECT_EQ(log.text(), blocks);
     EXPECT_EQ(screen.text(), "");

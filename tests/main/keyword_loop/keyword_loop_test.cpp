@@ -253,11 +253,11 @@ TEST_F(KeywordLoopTest, FatigueExtremeAndHistogramFileNamesKeepTheirLetterCase) 
   EXPECT_EQ(call("READ_FATIGUE_INPUT").texts, Texts{"Fat.dat"});
   EXPECT_EQ(call("READ_SN_LIBRARY").texts, Texts{"SN Lib.dat"});
   EXPECT_EQ(call("READ_FATIGUE_CONDITIONS").texts, Texts{"Cond.dat"});
-  EXPECT_EQ(call("HISTOGRAM_TO_TIMESERIES").texts, Texts{"Histo.dat"});
+  EXPECT_EQ(call("READ_HISTOGRAM").texts, Texts{"Histo.dat"});
   EXPECT_EQ(call("READ_EXTREME_ANALYSIS_INPUT").texts, Texts{"Ext.dat"});
   EXPECT_EQ(call("READ_TCP_EXTREME_ANALYSIS_INPUT").texts, Texts{"Tcp.dat"});
   for (const char* reader : {"READ_FATIGUE_INPUT", "READ_SN_LIBRARY", "READ_FATIGUE_CONDITIONS",
-                             "HISTOGRAM_TO_TIMESERIES", "READ_EXTREME_ANALYSIS_INPUT",
+                             "READ_HISTOGRAM", "READ_EXTREME_ANALYSIS_INPUT",
                              "READ_TCP_EXTREME_ANALYSIS_INPUT"})
     EXPECT_EQ(call(reader).numbers, Numbers{1}) << reader;
   EXPECT_EQ(RESULT_DATABASE_SWITCH, 1);
@@ -285,7 +285,7 @@ TEST_F(KeywordLoopTest, ValuesBeyondColumn200AreRead) {
 TEST_F(KeywordLoopTest, LongFileNamesAreKeptWhole) {
   const std::string name = std::string(230, 'n') + ".dat";
   EXPECT_EQ(run_groups("HISTOGRAM TIME SERIES CONVERTER\n" + name + "\n"), 0);
-  EXPECT_EQ(call("HISTOGRAM_TO_TIMESERIES").texts, Texts{name});
+  EXPECT_EQ(call("READ_HISTOGRAM").texts, Texts{name});
 }
 
 // Lines that name no data group.

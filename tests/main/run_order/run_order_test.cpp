@@ -69,8 +69,14 @@ modes.dat
 END
 )";
 
-const Names kRunOrder = {"READ_CROSS_SECTION",
+// The reads that the steps' listers make while the run's files are gathered (the histogram's
+// before the model, the fatigue files' after it), then the steps' calls.
+const Names kRunOrder = {"READ_HISTOGRAM",
+                         "READ_CROSS_SECTION",
                          "READ_THERMAL_LOADS",
+                         "READ_SN_LIBRARY",
+                         "READ_FATIGUE_INPUT",
+                         "READ_FATIGUE_CONDITIONS",
                          "RIZODO3",
                          "ARETAB",
                          "CROSS_SECTION_BENDING",
@@ -79,10 +85,8 @@ const Names kRunOrder = {"READ_CROSS_SECTION",
                          "HELIX_TS_BENDING",
                          "HELIX_BITUMEN_BENDING",
                          "CYLINDER_STRESS_COMPONENTS",
-                         "HISTOGRAM_TO_TIMESERIES",
-                         "READ_SN_LIBRARY",
-                         "READ_FATIGUE_INPUT",
-                         "READ_FATIGUE_CONDITIONS",
+                         "CONVERT_HISTOGRAM",
+                         "TAKE_FATIGUE_DATA",
                          "FATIGUE_ANALYSIS",
                          "READ_EXTREME_ANALYSIS_INPUT",
                          "EXTREME_ANALYSIS",
@@ -193,11 +197,13 @@ TEST_F(RunOrderTest, ConstrainedBoundaryConditionsPassZeroLoads) {
 }
 
 // A failing step: its status line is the last one, the log has the error heading, no later
-// step runs and the program exits with status 1.
+// step runs and the program exits with status 1. A failing read of a lister ends the run
+// before its first analysis.
 struct StopCase {
   const char* service;
   int status;
   const char* last_status_line;
+  bool read = false;  // a lister's read
 };
 
 class StopRuleTest : public MainRunTest, public ::testing::WithParamInterface<StopCase> {};
@@ -208,7 +214,11 @@ TEST_P(StopRuleTest, AFailedStepEndsTheRunThroughTheErrorExit) {
   EXPECT_EQ(run(kEveryGroup), 1);
   const Names names = fakes.names();
   ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.back(), c.service);
+  if (c.read) {
+    EXPECT_EQ(fakes.find("RIZODO3"), nullptr);
+  } else {
+    EXPECT_EQ(names.back(), c.service);
+  }
   const std::vector<std::string> status = status_lines();
   ASSERT_FALSE(status.empty());
   EXPECT_EQ(status.back(), c.last_status_line);
@@ -229,12 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"HELIX_TS_BENDING", -1, "ERROR   :   Helix element bending timeseries analysis"},
         StopCase{"HELIX_BITUMEN_BENDING", -1, "ERROR   :   Helix element bitumen bending analysis"},
         StopCase{"CYLINDER_STRESS_COMPONENTS", -1, "ERROR   :   Cylinder stress components"},
-        StopCase{"HISTOGRAM_TO_TIMESERIES", -1,
-                 "ERROR   :   Time series generation from histogram"},
-        StopCase{"READ_SN_LIBRARY", -1, "ERROR   :   Read SN curve from file"},
-        StopCase{"READ_FATIGUE_INPUT", -2, "ERROR   :   Read fatigue analysis data from file"},
+        StopCase{"READ_HISTOGRAM", -1, "ERROR   :   Read histogram from file", true},
+        StopCase{"CONVERT_HISTOGRAM", -1, "ERROR   :   Time series generation from histogram"},
+        StopCase{"READ_SN_LIBRARY", -1, "ERROR   :   Read SN curve from file", true},
+        StopCase{"READ_FATIGUE_INPUT", -2, "ERROR   :   Read fatigue analysis data from file", true},
+        StopCase{"TAKE_FATIGUE_DATA", -1, "ERROR   :   Read fatigue analysis data from file"},
         StopCase{"READ_FATIGUE_CONDITIONS", -1,
-                 "ERROR   :   Read short-term fatigue conditions from file"},
+                 "ERROR   :   Read short-term fatigue conditions from file", true},
         StopCase{"FATIGUE_ANALYSIS", -1, "ERROR   :   Helix fatigue analysis"},
         StopCase{"READ_EXTREME_ANALYSIS_INPUT", -1,
                  "ERROR   :   Read extreme analysis data from file"},
@@ -246,11 +257,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.service); });
 
 // Every step, one at a time, running out of memory: an allocation that cannot succeed (more
-// elements than the address space holds) inside the step.
-class OutOfMemoryTest : public MainRunTest, public ::testing::WithParamInterface<size_t> {};
+// elements than the address space holds) inside the step's call.
+struct MemoryCase {
+  const char* service;
+  const char* status_text;
+};
+const MemoryCase kStepCalls[] = {
+    {"READ_CROSS_SECTION", "Read cross-section data from file"},
+    {"READ_THERMAL_LOADS", "Read thermal loads from file"},
+    {"RIZODO3", "Axis-symmetrical analysis"},
+    {"ARETAB", "Helix axis-symmetrical response tabulation"},
+    {"CROSS_SECTION_BENDING", "Cross section bending analysis"},
+    {"STRESS_TABULATION", "Stress tabulation & capacity curve"},
+    {"HELIX_BENDING", "Helix element bending analysis"},
+    {"HELIX_TS_BENDING", "Helix element bending timeseries analysis"},
+    {"HELIX_BITUMEN_BENDING", "Helix element bitumen bending analysis"},
+    {"CYLINDER_STRESS_COMPONENTS", "Cylinder stress components"},
+    {"CONVERT_HISTOGRAM", "Time series generation from histogram"},
+    {"TAKE_FATIGUE_DATA", "Read fatigue analysis data from file"},
+    {"FATIGUE_ANALYSIS", "Helix fatigue analysis"},
+    {"READ_EXTREME_ANALYSIS_INPUT", "Read extreme analysis data from file"},
+    {"EXTREME_ANALYSIS", "Extreme analysis"},
+    {"READ_TCP_EXTREME_ANALYSIS_INPUT", "Read TCP LRFD extreme analysis data from file"},
+    {"TCP_EXTREME_ANALYSIS", "TCP LRFD Extreme analysis"},
+    {"MODAL_DAMPING", "Modal damping assessment"}};
+
+class OutOfMemoryTest : public MainRunTest, public ::testing::WithParamInterface<MemoryCase> {};
 
 TEST_P(OutOfMemoryTest, AnAllocationFailureEndsItsStepAndTheRunThroughTheErrorExit) {
-  const std::string& service = kRunOrder[GetParam()];
+  const std::string service = GetParam().service;
   fakes.on_call = [&](const std::string& called) {
     if (called != service) return;
     constexpr size_t kTooMany = static_cast<size_t>(PTRDIFF_MAX) / sizeof(double) + 1;
@@ -258,7 +293,7 @@ TEST_P(OutOfMemoryTest, AnAllocationFailureEndsItsStepAndTheRunThroughTheErrorEx
   };
   EXPECT_EQ(run(kEveryGroup), 1);
   EXPECT_EQ(fakes.names().back(), service);
-  const std::string last = "ERROR   :   " + kStatusTexts[GetParam() + 1];
+  const std::string last = std::string("ERROR   :   ") + GetParam().status_text;
   EXPECT_EQ(status_lines().back(), last);
   EXPECT_EQ(lines("Quelta_result_interface.txt").back(), last);
   const std::string log = file("quelta.log");
@@ -267,8 +302,8 @@ TEST_P(OutOfMemoryTest, AnAllocationFailureEndsItsStepAndTheRunThroughTheErrorEx
   EXPECT_GT(log.find("\n     ** Error in program QUELTA **\n"), memory);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemoryTest, ::testing::Range<size_t>(0, kRunOrder.size()),
-                         [](const auto& info) { return kRunOrder[info.param]; });
+INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemoryTest, ::testing::ValuesIn(kStepCalls),
+                         [](const auto& info) { return std::string(info.param.service); });
 
 // A warning (a positive status) of a reader or an analysis is its step's level; the run goes
 // on through every step.
@@ -342,8 +377,10 @@ TEST_P(RingLayerStopTest, TheRunStopsAfterTheAxisymmetricStepsUnlessBendingIsAll
   if (c.goes_on) {
     EXPECT_EQ(fakes.names(), kRunOrder);
   } else {
+    // The listers read the files of every step asked for.
     EXPECT_EQ(fakes.names(),
-              (Names{"READ_CROSS_SECTION", "READ_THERMAL_LOADS", "RIZODO3", "ARETAB"}));
+              (Names{"READ_HISTOGRAM", "READ_CROSS_SECTION", "READ_THERMAL_LOADS", "READ_SN_LIBRARY",
+                     "READ_FATIGUE_INPUT", "READ_FATIGUE_CONDITIONS", "RIZODO3", "ARETAB"}));
     // The run ends with a warning that names the analyses asked for and not taken.
     const std::vector<std::string> status = status_lines();
     ASSERT_GE(status.size(), 2u);
@@ -369,7 +406,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RingLayerStopTest,
 
 TEST_F(RunOrderTest, DataCheckEndsAfterTheReadersWithoutTheSummary) {
   EXPECT_EQ(run("DATA CHECK\n" + kEveryGroup), 0);
-  EXPECT_EQ(fakes.names(), (Names{"READ_CROSS_SECTION", "READ_THERMAL_LOADS"}));
+  EXPECT_EQ(fakes.names(), (Names{"READ_HISTOGRAM", "READ_CROSS_SECTION", "READ_THERMAL_LOADS",
+                                  "READ_SN_LIBRARY", "READ_FATIGUE_INPUT", "READ_FATIGUE_CONDITIONS"}));
   EXPECT_EQ(file("quelta.log").find("Quelta execution status"), std::string::npos);
   EXPECT_EQ(lines("Quelta_Manager_status.txt"),
             normal({"Read main input file", "Read cross-section data from file",
@@ -562,11 +600,15 @@ TEST_F(RunOrderTest, TheFirstReadThatFailsEndsTheRunBeforeItsAnalyses) {
   };
   EXPECT_EQ(run(kEveryGroup), 1);
   EXPECT_EQ(later_reads, 0);
-  EXPECT_EQ(fakes.names(), (Names{"READ_CROSS_SECTION", "READ_THERMAL_LOADS"}));
+  EXPECT_EQ(fakes.find("RIZODO3"), nullptr);
   EXPECT_EQ(status_lines(), (std::vector<std::string>{
                                 "NORMAL  :   Read main input file",
                                 "NORMAL  :   Read cross-section data from file",
                                 "NORMAL  :   Read thermal loads from file",
+                                "NORMAL  :   Read histogram from file",
+                                "NORMAL  :   Read SN curve from file",
+                                "NORMAL  :   Read fatigue analysis data from file",
+                                "NORMAL  :   Read short-term fatigue conditions from file",
                                 "NORMAL  :   Read extreme analysis data from file",
                                 "ERROR   :   Read global response key files"}));
   const std::string log = file("quelta.log");
@@ -579,74 +621,36 @@ TEST_F(RunOrderTest, TheFirstReadThatFailsEndsTheRunBeforeItsAnalyses) {
 // A data file that a step's lister reads and finds unreadable ends the run before its first
 // analysis: the status lines of the reads that passed before it, the read's own error block
 // and its status line, and the record says that the run ended before its analyses. A positive
-// (warning) status of a read passes, and its line says WARNING.
+// (warning) status of a read passes, and its line says WARNING; the reads of the steps after
+// it are not made.
 TEST_F(RunOrderTest, ADataFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
-  int key_reads = 0;
+  int condition_reads = 0;
+  fakes.status["READ_SN_LIBRARY"] = 1;
   fakes.more = [&](AnalysisServices& s) {
-    s.FATIGUE_RUN_FILES = [&](int, const std::string&, int, const std::string&, int,
-                              const std::string&, const std::vector<std::string>*,
-                              const std::string&, RunFileList& files) {
-      const auto read = [](const char* message) {
-        return [message](int unit) {
-          if (unit >= 0) recio::write(unit, "(/,5X,A)", message);
-          return -1;
-        };
-      };
-      files.add_check("Read SN curve from file", "sn.dat", read("SN library again"), 1);
-      files.add_check("Read fatigue analysis data from file", "fatigue.dat",
-                      read("** Error in the fatigue data **"), -1);
-      // Never made: the run ends at the check before.
-      files.add_check("Read global response key files", "sea.key", [&](int) {
-        ++key_reads;
-        return 0;
+    s.FATIGUE_DATA_RUN_FILES = [](const DataFile&, DataReads& reads, KeptRead&, RunFileList&) {
+      return reads.read("Read fatigue analysis data from file", [](int unit) {
+        recio::write(unit, "(/,5X,A)", "** Error in the fatigue data **");
+        return -1;
       });
-      return -1;
+    };
+    s.READ_FATIGUE_CONDITION_FILES = [&](const DataFile&, const DataFile&, DataReads&, KeptRead&) {
+      ++condition_reads;
     };
   };
   EXPECT_EQ(run(kEveryGroup), 1);
-  EXPECT_EQ(fakes.names(), (Names{"READ_CROSS_SECTION", "READ_THERMAL_LOADS"}));
-  EXPECT_EQ(key_reads, 0);
+  EXPECT_EQ(fakes.find("RIZODO3"), nullptr);
+  EXPECT_EQ(condition_reads, 0);
   EXPECT_EQ(status_lines(), (std::vector<std::string>{
                                 "NORMAL  :   Read main input file",
                                 "NORMAL  :   Read cross-section data from file",
                                 "NORMAL  :   Read thermal loads from file",
+                                "NORMAL  :   Read histogram from file",
                                 "WARNING :   Read SN curve from file",
                                 "ERROR   :   Read fatigue analysis data from file"}));
   const std::string log = file("quelta.log");
-  EXPECT_EQ(log.find("SN library again"), std::string::npos);
   const size_t block = log.find("\n     ** Error in the fatigue data **\n");
   ASSERT_NE(block, std::string::npos);
   EXPECT_GT(log.find(kEndedBeforeAnalysesLog), block);
-}
-
-// The checks that the plan makes itself (of files that no lister read) are made once each,
-// in the order of the steps, and not for a file that a step of the run writes before.
-TEST_F(RunOrderTest, ThePlanChecksEachNamedFileOnceUnlessTheRunMakesIt) {
-  std::vector<std::string> checked;
-  const auto check = [&](const std::string& name) {
-    return [&checked, name](int unit) {
-      if (unit < 0) checked.push_back(name);
-      return 0;
-    };
-  };
-  fakes.more = [&](AnalysisServices& s) {
-    s.HISTOGRAM_RUN_FILES = [&](const std::string&, RunFileList& files, std::vector<std::string>&) {
-      files.add_carried_output(Carried::Series, "The histogram class key file", "Cycle_Class1.key");
-      return 0;
-    };
-    s.EXTREME_RUN_FILES = [&, check](const DataFile&, DataReads&, KeptRead&, RunFileList& files) {
-      for (const char* key : {"sea_1.key", "./Cycle_Class1.key", "sea_1.key", "sea_2.key"})
-        files.add_check("Read global response key files", key, check(key));
-      return 0;
-    };
-    s.MODAL_DAMPING_RUN_FILES = [&, check](RunFileList& files) {
-      files.add_check("Read eigenmodes from file", "modes.dat", check("modes.dat"));
-    };
-  };
-  EXPECT_EQ(run(kEveryGroup), 0);
-  EXPECT_EQ(checked, (std::vector<std::string>{"sea_1.key", "sea_2.key", "modes.dat"}));
-  EXPECT_EQ(fakes.names(), kRunOrder);
-  EXPECT_EQ(status_lines(), normal(kStatusTexts));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(CrossSectionSources, ABlankLineOfTheirOwnFileIsReportedAndPassedOver) {
 }
 
 // The caller's unit variable holds the reader's unit 90 after every return, read or not;
-// a file that cannot be opened is reported on that unit.
+// a file that cannot be opened is reported by its name.
 TEST(CrossSectionSources, TheCallersUnitVariableHoldsTheReadersUnit) {
   ScratchFolder folder("cssources");
   write_file(folder.path() / "model.csd", kGroups + "END\n");
@@ -62,7 +62,7 @@ TEST(CrossSectionSources, TheCallersUnitVariableHoldsTheReadersUnit) {
     EXPECT_EQ(r.status, c.status) << c.file << "\n" << r.log;
     EXPECT_EQ(r.input_unit, 90) << c.file;
     if (c.status != 0) {
-      EXPECT_NE(r.log.find("File Unit.....:    90"), std::string::npos) << r.log;
+      EXPECT_NE(r.log.find("File name.....: " + folder.file(c.file)), std::string::npos) << r.log;
     }
   }
   reset_run_state();

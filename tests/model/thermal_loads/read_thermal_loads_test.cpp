@@ -173,18 +173,19 @@ TEST(ReadThermalLoads, FileEndingBeforeTheLastLayer) {
   const std::vector<std::string> tail(run.log.end() - 3, run.log.end());
   EXPECT_EQ(run.log[1], "     ** Error in routine RECOLINE **");
   EXPECT_EQ(run.log[2], "     End of file detected");
-  EXPECT_EQ(run.log[3], "     File unit.....:    90");
+  EXPECT_TRUE(run.log[3].starts_with("     File name.....: /") && run.log[3].ends_with("/thermal.dat"))
+      << run.log[3];
   EXPECT_EQ(tail[0], "     ** Error in routine READ_THERMAL_LOADS **");
   EXPECT_EQ(tail[2], "     Read error in line     5 on input file");
 }
 
-TEST(ReadThermalLoads, FileThatCannotBeOpenedNamesTheUnitAndTheFolder) {
+TEST(ReadThermalLoads, FileThatCannotBeOpenedNamesTheFileInItsFolder) {
   fill_model();
   FOLDER_PATH = "cases";
   const Outcome run = read("", "no_such_loads.dat");
   EXPECT_EQ(run.status, -1);
   EXPECT_EQ(run.log, (std::vector<std::string>{"", "     ** Error in routine READ_THERMAL_LOADS **",
-                                               "     File open Error", "     File Unit.....:    90",
+                                               "     File open Error",
                                                "     File name.....: cases\\no_such_loads.dat",
                                                "     Error code....:    -1",
                                                "     System reason.: No such file or directory"}));

@@ -49,7 +49,8 @@ TEST_F(Distributions, FailuresGiveStatusMinusOneAndTheirBlocks) {
   READ_DIST(ids_.data(), 3, "cond_x   ", 3, kUnit, limits.data(), counts.data(), status, kMessageUnit);
   EXPECT_EQ(status, -1);
   EXPECT_EQ(messages(), (Lines{"", "     ** Error in routine READ_DIST **",
-                               "     Response identifier not found", "     File unit.....:    41",
+                               "     Response identifier not found",
+                               "     File name.....: " + path("cycles.dis"),
                                "     Identifier....: cond_x"}));
   READ_DIST(ids_.data(), 3, "cond_c", 3, kUnit, limits.data(), counts.data(), status, kMessageUnit);
   EXPECT_EQ(status, -1);

@@ -78,9 +78,10 @@ class TimeSeriesStore : public ScratchFilesTest {
   std::vector<float> time_;
 };
 
-Lines not_found(const std::string& routine, int unit, const std::string& id) {
+// The block names the series file, not its unit.
+Lines not_found(const std::string& routine, const std::string& file, const std::string& id) {
   return {"", "     ** Error in routine " + routine + " **", "     Response identifier not found",
-          "     File unit.....:    " + std::to_string(unit), "     Identifier....: " + id};
+          "     File name.....: " + file, "     Identifier....: " + id};
 }
 
 TEST_F(TimeSeriesStore, SeriesComeBackByIdentifierInRecordOrder) {
@@ -127,7 +128,7 @@ TEST_F(TimeSeriesStore, MissingIdentifiersGiveTheBlocksOfBothRoutines) {
     const std::vector<float> v = series(id, status);
     EXPECT_EQ(status, -1) << id;
     EXPECT_EQ(v, std::vector<float>(kNt, -9.0f));
-    Lines expected = not_found("RTSDAF", kUnit, id);
+    Lines expected = not_found("RTSDAF", path("resp.ts"), id);
     expected.push_back("");
     expected.push_back("     ** Error in routine ZRTSDAF **");
     EXPECT_EQ(messages(), expected) << id;
@@ -143,7 +144,7 @@ TEST_F(TimeSeriesStore, MissingIdentifiersGiveTheBlocksOfBothRoutines) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, -1);
   EXPECT_EQ(err, "\n     ** Error in routine RTSDAF **\n     Response identifier not found\n"
-                 "     File unit.....:    41\n     Identifier....: nothing\n");
+                 "     File name.....: " + path("resp.ts") + "\n     Identifier....: nothing\n");
 }
 
 TEST_F(TimeSeriesStore, ARecordPastTheEndGivesTheReadBlockAndBothHeadings) {

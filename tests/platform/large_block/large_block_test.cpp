@@ -1,10 +1,15 @@
 // Large blocks for work arrays and series: mapped on their own from kLargeBlockBytes on,
-// aligned to huge pages, every byte usable, and each mapping given back whole.
+// aligned to huge pages, every byte usable, each mapping given back whole, and in the page
+// size that the process measured to cost less.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <string>
 
+#include "platform/huge_page_choice.hpp"
 #include "platform/large_block.hpp"
 #include "platform/work_array.hpp"
 
@@ -101,6 +106,40 @@ TEST_F(ObservedBlocks, LargeVectorLeavesValuesAloneOnResizeAndKeepsThemOnGrowth)
   v = {};
   v.shrink_to_fit();
   EXPECT_EQ(mapped_now, 0);
+}
+
+// The VmFlags of the mapping that starts at p (/proc/self/smaps); empty when none does.
+std::string mapping_flags(const void* p) {
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool in_mapping = false;
+  while (std::getline(smaps, line)) {
+    const std::size_t dash = line.find('-');
+    if (dash != std::string::npos && dash > 0 && line.find(' ') > dash &&
+        std::isxdigit(static_cast<unsigned char>(line[0]))) {
+      in_mapping = std::stoull(line.substr(0, dash), nullptr, 16) == reinterpret_cast<std::uintptr_t>(p);
+    } else if (in_mapping && line.rfind("VmFlags:", 0) == 0) {
+      return line + " ";
+    }
+  }
+  return {};
+}
+
+// A fresh page costs some processor time in either size, and the blocks take huge pages
+// unless the process measured them to cost clearly more a byte: their mapping carries the
+// advice for the choice (hg: huge pages, nh: none).
+TEST_F(ObservedBlocks, BlocksTakeThePageSizeMeasuredToCostLess) {
+  const recio::FreshPageCost measured = recio::measure_fresh_page_cost(4, 1);
+  EXPECT_GT(measured.small, 0.0);
+  EXPECT_GT(measured.huge, 0.0);
+  if (!kMapped) GTEST_SKIP() << "the sanitizer's build keeps every block on its heap";
+  const bool huge = recio::large_blocks_take_huge_pages();
+  const recio::FreshPageCost& cost = recio::large_block_page_cost();
+  EXPECT_EQ(huge, cost.huge < recio::kHugePageMargin * cost.small);
+  void* p = recio::allocate_large_block(recio::kHugePageBytes);
+  const std::string flags = mapping_flags(p);
+  EXPECT_NE(flags.find(huge ? " hg " : " nh "), std::string::npos) << flags;
+  recio::free_large_block(p, recio::kHugePageBytes);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "axisym/axsyresp_record_source.hpp"
+
+#include <algorithm>
+
+#include "platform/stop_request.hpp"
+
+int AxsyrespFileRecords::read(int rec, const AxsyrespRecordLayout& layout, double* rcf, double* x,
+                              double* hcf) {
+  return hcf != nullptr ? READ_AXSYRESP_RECORD(unit_, rec, layout, rcf, x, hcf, buffer_)
+                        : READ_AXSYRESP_RECORD(unit_, rec, layout, rcf, x, buffer_);
+}
+
+int AxsyrespInterpolatedRecords::read(int rec, const AxsyrespRecordLayout& layout, double* rcf,
+                                      double* x, double* hcf) {
+  // A reader's loop over the records answers a stop request as its reads of a file would.
+  recio::check_stop_request();
+  const double* values = nullptr;
+  if (rec == 1) {
+    if (reference_.empty()) return 1;
+    values = reference_.data();
+  } else {
+    if (rec < 2 || rec - 1 > interpolation_.states()) return 1;
+    values = interpolation_.record(rec - 1);
+  }
+  std::copy_n(values, layout.k, rcf);
+  std::copy_n(values + layout.k, layout.n, x);
+  if (hcf != nullptr) std::copy_n(values + layout.k + layout.n, layout.ring, hcf);
+  return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What the read of the fatigue data leaves, beside FATIGUE_INPUT_DATA, for the step that takes
+// them for the analysis (TAKE_FATIGUE_DATA): what their listing shows and what needs the
+// axi-symmetric model solved first.
+#include "data/axisym/aretab_table.hpp"
+
+struct FatigueDataRead {
+  // "HOTSPOT SPECIFICATION" gave the hot-spots' coordinates; else they follow from the element.
+  bool hotspot_coordinates_given = false;
+  // A table given in the file ("TABULATED AXIS-SYMMETRICAL RESPONSE"), which becomes
+  // ARETAB_TABLE when the data are taken (an earlier step of the run may tabulate another).
+  bool table_imported = false;
+  AretabTable imported_table;
+  // The response tabulation that the file asks for, made when the data are taken.
+  bool tabulation_requested = false;
+  double tabulation_first_tension = 0.0;
+  double tabulation_last_tension = 0.0;
+  int tabulation_points = 0;
+};
