@@ -85,6 +85,37 @@ inline std::optional<FinishedProcess> checked_run(const std::filesystem::path& f
   return done;
 }
 
+// Says whether ours and the peer wrote the same files (dates and times aside); a difference
+// is no failure, the outputs may have changed on purpose since the peer.
+inline void print_same_files(const Fingerprints& ours, const Fingerprints& peer) {
+  if (ours == peer) {
+    std::printf("  ours and the peer wrote the same files (dates and times aside)\n");
+    return;
+  }
+  size_t differing = 0;
+  std::string first;
+  for (const auto& [name, print] : peer)
+    if (!ours.contains(name) || ours.at(name) != print) {
+      if (differing++ == 0) first = name;
+    }
+  std::printf("  ours and the peer wrote %zu files otherwise (changes of the outputs since the peer?)%s%s\n",
+              differing, first.empty() ? "" : ", the first ", first.c_str());
+}
+
+// Whether the files hold the utilisation export (util_<condition>.key and .ts) of each of
+// the extreme analysis's conditions; false (with a message unless quiet) at the first
+// missing.
+inline bool every_utilisation_exported(const Fingerprints& files, const std::vector<std::string>& conditions,
+                                       bool quiet) {
+  for (const std::string& condition : conditions)
+    for (const char* ending : {".key", ".ts"})
+      if (!files.contains("util_" + condition + ending)) {
+        if (!quiet) std::printf("CHECK FAILED: no utilisation export util_%s%s\n", condition.c_str(), ending);
+        return false;
+      }
+  return true;
+}
+
 // The arguments of such a benchmark: [--self-check] [--peer <program>] [--runs <n>].
 struct PeerArguments {
   bool self_check = false;

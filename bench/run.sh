@@ -19,8 +19,9 @@
 # printed, never checked (the host decides it). bench_fatigue_conditions and
 # bench_extreme_runs run the built program against the program at 7fd5bdf (the peer), which
 # this script builds once from the history (see peer_build below) unless QUELTA_PEER names a
-# build of it; the short-term benchmark's cylinder runs against the same benchmark built on
-# the sources at 5a3d16b.
+# build of it; bench_run_instructions against the program at 78705c6, built the same way; the
+# short-term benchmark's cylinder runs against the same benchmark built on the sources at
+# 5a3d16b.
 #
 # --self-check runs the I/O benchmarks once each on a small count, checks them as above,
 # and shows that the comparison refuses a wrong check value and a changed output byte
@@ -384,6 +385,19 @@ if peer=$(peer_program); then
   (cd "$work" && "$bin/bench_extreme_runs" ${peer:+--peer "$peer"}) || fail "bench_extreme_runs"
 else
   fail "bench_fatigue_conditions and bench_extreme_runs: no peer program"
+fi
+
+# Runs of the program counted in instructions against the program at 78705c6 (before the data
+# files were checked before the analyses, tabs read as blanks and the long loops checked for a
+# stop): a long time-series bending run, an extreme analysis over many identifiers, a filtered
+# fatigue run and every gallery run; their folders are written and removed in the work folder.
+echo
+if peer_78705c6=$(peer_build 78705c6 quelta quelta "-DQUELTA_TESTS=OFF"); then
+  load_line "runs counted in instructions"
+  (cd "$work" && "$bin/bench_run_instructions" ${peer_78705c6:+--peer "$peer_78705c6"}) ||
+    fail "bench_run_instructions"
+else
+  fail "bench_run_instructions: the program at 78705c6 could not be built"
 fi
 
 # The stick/slip kernels of a helix element: steps per second, both methods.

@@ -29,8 +29,6 @@
 // it).
 //
 // Usage: bench_extreme_runs [--self-check] [--peer <program>] [--runs <n>]
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "../instruction_counts.hpp"
 #include "../program_runs.hpp"
 #include "file_text.hpp"
 #include "quelta_process.hpp"
@@ -55,22 +54,6 @@ const fs::path kWork = "bench_extreme_runs";
 const std::string kOurs = QUELTA_BINARY_DIR "/quelta";
 const std::string kGenerator = QUELTA_BINARY_DIR "/global_response_series";
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderSanitizers = true;  // valgrind cannot run the sanitizers' build
-#else
-constexpr bool kUnderSanitizers = false;
-#endif
-
-// The full name of a program on the PATH, or "" when there is none.
-std::string on_path(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream folders(path ? path : "");
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    const fs::path candidate = fs::path(folder.empty() ? "." : folder) / name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-  }
-  return "";
-}
 
 // A run's folder: the files of the example's folder, the description of its series
 // (global_response_series.txt) and the series the generator writes from it. False (with a
@@ -156,40 +139,19 @@ bool run(const fs::path& folder, const std::string& program, const char* input,
   return true;
 }
 
-// The program's run under a tool (valgrind, strace) that writes its report to `report`;
-// the report's text, or "" (with a message) when the run does not end normally.
-std::string tool_report(const fs::path& folder, const std::string& tool, std::vector<std::string> arguments,
-                        const fs::path& report) {
-  fs::remove(report);
-  QueltaProcess process(folder, arguments, ProcessInput::Empty, tool);
-  const FinishedProcess done = process.wait(kRunLimitSeconds);
-  if (done.exit_status != 0 || !ended_normally(folder)) {
-    std::printf("CHECK FAILED: %s %s in %s: exit status %d\n", tool.c_str(), arguments.back().c_str(),
-                folder.c_str(), done.exit_status);
-    return "";
-  }
-  return file_text(report);
-}
-
 // Instructions of the program's run by callgrind; -1 when it fails.
 long long instructions(const fs::path& folder, const std::string& valgrind, const std::string& program,
                        const char* input) {
-  const fs::path out = fs::absolute(kWork / "callgrind.out");
-  const std::string text = tool_report(
-      folder, valgrind,
-      {"--tool=callgrind", "--callgrind-out-file=" + out.string(), program, "-b", input}, out);
-  for (const std::string& line : text_lines(text))
-    if (line.starts_with("summary:") || line.starts_with("totals:"))
-      return std::atoll(line.substr(line.find(':') + 1).c_str());
-  if (!text.empty()) std::printf("CHECK FAILED: no total in callgrind's report %s\n", out.c_str());
-  return -1;
+  return run_instructions(folder, valgrind, program, input, fs::absolute(kWork / "callgrind.out"), ended_normally,
+                          kRunLimitSeconds);
 }
 
 // System calls of the program's run, its child processes included, by strace; -1 when it fails.
 long system_calls(const fs::path& folder, const std::string& strace, const std::string& program,
                   const char* input) {
   const fs::path out = fs::absolute(kWork / "strace.txt");
-  const std::string text = tool_report(folder, strace, {"-f", "-c", "-o", out.string(), program, "-b", input}, out);
+  const std::string text = tool_report(folder, strace, {"-f", "-c", "-o", out.string(), program, "-b", input}, out,
+                                       ended_normally, kRunLimitSeconds);
   // The summary's last line: "100.00 <seconds> <usecs/call> <calls> [<errors>] total".
   for (const std::string& line : text_lines(text)) {
     std::istringstream in(line);
@@ -211,38 +173,14 @@ bool peak_within_goal(double ours, double peer, bool quiet) {
 }
 
 bool instructions_within_goal(long long ours, long long peer, bool quiet) {
-  if (static_cast<double>(ours) <= kInstructionGoal * static_cast<double>(peer)) return true;
-  if (!quiet)
-    std::printf("CHECK FAILED: %lld instructions, %.4f of the peer's %lld (goal: at most %.2f)\n",
-                ours, static_cast<double>(ours) / static_cast<double>(peer), peer, kInstructionGoal);
-  return false;
+  return instruction_ratio_within("many seas", ours, peer, kInstructionGoal, quiet);
 }
 
-// Whether the files hold the utilisation export of each of the n seas; false (with a
-// message unless quiet) at the first missing.
+// Whether the files hold the utilisation export of each of the n seas sea_1 ... sea_n.
 bool every_sea_exported(const Fingerprints& files, int n, bool quiet) {
-  for (int k = 1; k <= n; ++k)
-    for (const char* ending : {".key", ".ts"})
-      if (!files.contains("util_sea_" + std::to_string(k) + ending)) {
-        if (!quiet) std::printf("CHECK FAILED: no utilisation export util_sea_%d%s\n", k, ending);
-        return false;
-      }
-  return true;
-}
-
-void print_same_files(const Fingerprints& ours, const Fingerprints& peer) {
-  if (ours == peer) {
-    std::printf("  ours and the peer wrote the same files (dates and times aside)\n");
-    return;
-  }
-  size_t differing = 0;
-  std::string first;
-  for (const auto& [name, print] : peer)
-    if (!ours.contains(name) || ours.at(name) != print) {
-      if (differing++ == 0) first = name;
-    }
-  std::printf("  ours and the peer wrote %zu files otherwise (changes of the outputs since the peer?)%s%s\n",
-              differing, first.empty() ? "" : ", the first ", first.c_str());
+  std::vector<std::string> seas;
+  for (int k = 1; k <= n; ++k) seas.push_back("sea_" + std::to_string(k));
+  return every_utilisation_exported(files, seas, quiet);
 }
 
 std::string megabytes(const std::vector<long>& kib) {
@@ -297,10 +235,9 @@ bool many_seas(int seas, int runs, const std::string& peer, bool self_check) {
   std::printf("many seas: %d sea states of 481 steps\n", seas);
   if (!peer.empty()) print_same_files(ours_files, peer_files);
   bool ok = true;
-  const std::string valgrind = kUnderSanitizers ? "" : on_path("valgrind");
+  const std::string valgrind = instruction_counter();
   if (valgrind.empty()) {
-    std::printf("  instructions not counted: no valgrind here%s\n",
-                kUnderSanitizers ? " for the sanitizers' build" : "");
+    std::printf("  instructions not counted: %s\n", no_counter_reason());
   } else {
     const long long a = instructions(folder, valgrind, kOurs, input);
     const long long b = peer.empty() ? 0 : instructions(folder, valgrind, peer, input);

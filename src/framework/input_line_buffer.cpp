@@ -1,6 +1,6 @@
 #include "framework/input_line_buffer.hpp"
 
-#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/io_status.hpp"
@@ -31,7 +31,14 @@ bool is_comment(std::string_view adjusted) {
 
 }  // namespace
 
-void blank_tabs(char* text, size_t size) { std::replace(text, text + size, '\t', ' '); }
+void blank_tabs(char* text, size_t size) {
+  char* const end = text + size;
+  for (char* p = text; p < end; ++p) {
+    p = static_cast<char*>(std::memchr(p, '\t', static_cast<size_t>(end - p)));
+    if (p == nullptr) return;
+    *p = ' ';
+  }
+}
 
 bool data_line_of(std::string_view record, size_t columns, std::string_view& kept) {
   const std::string_view counted = record.substr(0, columns);

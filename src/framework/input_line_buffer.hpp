@@ -7,7 +7,8 @@
 namespace input_line_buffer {
 
 // Turns every tab of the text into a blank: in every input file a tab is a blank, which
-// separates values and words and is compared as a blank in keywords.
+// separates values and words and is compared as a blank in keywords. A text without a tab
+// costs one memchr over it and is not written.
 void blank_tabs(char* text, size_t size);
 
 // Reads records of the unit until a data line, adding 1 to line_counter per read; its tabs

@@ -5,6 +5,7 @@
 // The check costs a comparison per value written; the lines of the failure are made only when
 // it fails.
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -61,6 +62,43 @@ inline float result_real(double v, std::string_view quantity,
   throw result_range_failure(v, quantity, result_places(places));
 }
 
+// The position of the first value that a 4-byte real cannot hold, -1 when it holds them all.
+// Values that all fit take one pass without an early exit, four at a time, which the
+// compiler makes vector code of: w - w is 0 for a finite w and NaN for any other, so the
+// sums stay 0 until a value does not fit. Only then are the values searched one by one.
+template <class T>
+std::ptrdiff_t first_unfit_result_real(std::span<const T> values) {
+  const size_t n = values.size();
+  float z0 = 0.0f, z1 = 0.0f, z2 = 0.0f, z3 = 0.0f;
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const float a = static_cast<float>(values[i]), b = static_cast<float>(values[i + 1]);
+    const float c = static_cast<float>(values[i + 2]), d = static_cast<float>(values[i + 3]);
+    z0 += a - a;
+    z1 += b - b;
+    z2 += c - c;
+    z3 += d - d;
+  }
+  for (; i < n; ++i) {
+    const float a = static_cast<float>(values[i]);
+    z0 += a - a;
+  }
+  if ((z0 + z1) + (z2 + z3) == 0.0f) [[likely]] return -1;
+  for (size_t k = 0; k < n; ++k)
+    if (!fits_result_real(static_cast<double>(values[k]))) return static_cast<std::ptrdiff_t>(k);
+  return -1;
+}
+
+// The same check for values already held as 4-byte reals or doubles: throws for the first
+// that a 4-byte real cannot hold; where(k) gives the lines that place value k (from 0).
+template <class T, class Where>
+void check_result_reals(std::span<const T> values, std::string_view quantity, Where&& where) {
+  const std::ptrdiff_t k = first_unfit_result_real(values);
+  if (k < 0) [[likely]] return;
+  throw result_range_failure(static_cast<double>(values[static_cast<size_t>(k)]), quantity,
+                             where(static_cast<size_t>(k)));
+}
+
 // The failure for value v of the quantity that a field of fixed columns of the file does not
 // hold: "The <quantity>, <v>, is too wide for its field (<edit_list>) in the file <file>", or
 // "The <quantity> is not a finite number", then the lines of `where`.
@@ -75,13 +113,4 @@ void check_field_value(T v, std::string_view edit_list, std::string_view quantit
                        std::string_view file, std::initializer_list<ResultPlace> places = {}) {
   if (recio::fields_hold(edit_list, v)) [[likely]] return;
   throw field_value_failure(static_cast<double>(v), quantity, edit_list, file, result_places(places));
-}
-
-// The same check for values already held as 4-byte reals or doubles: throws for the first
-// that a 4-byte real cannot hold; where(k) gives the lines that place value k (from 0).
-template <class T, class Where>
-void check_result_reals(std::span<const T> values, std::string_view quantity, Where&& where) {
-  for (size_t k = 0; k < values.size(); ++k)
-    if (!fits_result_real(static_cast<double>(values[k]))) [[unlikely]]
-      throw result_range_failure(static_cast<double>(values[k]), quantity, where(k));
 }

@@ -41,6 +41,14 @@ class Item {
   std::string_view text_at(size_t k) const {
     return kind_ == Kind::Text ? text_ : std::string_view(v_.ps[k]);
   }
+  // The values of an item whose scalar kind is Real, or Double, as one span (a scalar as a
+  // span of one, which lives as long as the item).
+  std::span<const float> real_values() const {
+    return kind_ == Kind::Real ? std::span<const float>(&v_.f, 1) : std::span<const float>(v_.pf, n_);
+  }
+  std::span<const double> double_values() const {
+    return kind_ == Kind::Double ? std::span<const double>(&v_.d, 1) : std::span<const double>(v_.pd, n_);
+  }
   // Kind of the scalar values (Int, Real, Double or Text).
   Kind scalar_kind() const {
     switch (kind_) {

@@ -73,30 +73,38 @@ enum class Edited { Held, Unheld, Mismatch };
 
 inline Edited held(bool h) { return h ? Edited::Held : Edited::Unheld; }
 
-// Writes one scalar by a data edit. Unheld: the field shows asterisks or the text of an
-// Infinity or a NaN; Mismatch: the edit does not suit the value's type.
-Edited edit_value(std::string& rec, const EditOp& op, const Item& item, size_t k) {
+// Appends the blanks that nX edits left pending, if any.
+void put_pending_blanks(std::string& rec, int& pending_blanks) {
+  if (pending_blanks == 0) return;
+  rec.append(static_cast<size_t>(pending_blanks), ' ');
+  pending_blanks = 0;
+}
+
+// Writes one scalar by a data edit after `lead` blanks (a real's numeric field takes them in
+// with it; they are written whatever the outcome). Unheld: the field shows asterisks or the
+// text of an Infinity or a NaN; Mismatch: the edit does not suit the value's type.
+Edited edit_value(std::string& rec, const EditOp& op, const Item& item, size_t k, int lead) {
   using C = EditOp::Code;
-  switch (item.scalar_kind()) {
-    case Item::Kind::Int:
-      if (op.code != C::Int && op.code != C::General) return Edited::Mismatch;
+  const Item::Kind kind = item.scalar_kind();
+  const bool numeric = op.code == C::Fixed || op.code == C::Exponent || op.code == C::General;
+  if ((kind != Item::Kind::Real && kind != Item::Kind::Double) || !numeric) {
+    put_pending_blanks(rec, lead);
+    if (kind == Item::Kind::Int && (op.code == C::Int || op.code == C::General))
       return held(detail::edit_integer(rec, item.int_at(k), op.w));
-    case Item::Kind::Text:
-      if (op.code != C::Text && op.code != C::General) return Edited::Mismatch;
+    if (kind == Item::Kind::Text && (op.code == C::Text || op.code == C::General)) {
       detail::edit_text(rec, item.text_at(k), op.w);
       return Edited::Held;
-    default: {
-      const bool real = item.scalar_kind() == Item::Kind::Real;
-      const double x = real ? static_cast<double>(item.real_at(k)) : item.double_at(k);
-      switch (op.code) {
-        case C::Fixed: return held(detail::edit_fixed(rec, x, op.w, op.d));
-        case C::Exponent: return held(detail::edit_exponent(rec, x, op.w, op.d));
-        case C::General:
-          return held(real ? detail::edit_general(rec, item.real_at(k), op.w, op.d)
-                           : detail::edit_general(rec, x, op.w, op.d));
-        default: return Edited::Mismatch;
-      }
     }
+    return Edited::Mismatch;
+  }
+  const bool real = kind == Item::Kind::Real;
+  const double x = real ? static_cast<double>(item.real_at(k)) : item.double_at(k);
+  switch (op.code) {
+    case C::Fixed: return held(detail::edit_fixed(rec, x, op.w, op.d, lead));
+    case C::Exponent: return held(detail::edit_exponent(rec, x, op.w, op.d, lead));
+    default:
+      return held(real ? detail::edit_general(rec, item.real_at(k), op.w, op.d, lead)
+                       : detail::edit_general(rec, x, op.w, op.d, lead));
   }
 }
 
@@ -133,7 +141,7 @@ std::string edit_descriptor(const EditOp& op) {
     // I0 takes the digits alone; a real field of 320 more characters than its decimals holds
     // any double in any form.
     full.w = kind == Item::Kind::Int ? 0 : op.d + 320;
-    edit_value(rec, full, item, k);
+    edit_value(rec, full, item, k, 0);
     const size_t digits = rec.find_first_not_of(' ', from);
     rec.erase(from, digits - from);
     return;
@@ -182,8 +190,7 @@ int run_program(const EditProgram& p, std::span<const Item> items, std::vector<s
     const EditOp& op = p.ops[pc];
     switch (op.code) {
       case EditOp::Code::Literal:
-        rec->append(static_cast<size_t>(pending_blanks), ' ');
-        pending_blanks = 0;
+        put_pending_blanks(*rec, pending_blanks);
         rec->append(p.pool, op.pos, op.len);
         break;
       case EditOp::Code::Skip:
@@ -208,10 +215,10 @@ int run_program(const EditProgram& p, std::span<const Item> items, std::vector<s
           pc = nops;
           goto done;
         }
-        rec->append(static_cast<size_t>(pending_blanks), ' ');
+        // The field starts after the pending blanks, which the edit writes.
+        const size_t start = rec->size() + static_cast<size_t>(pending_blanks);
+        const Edited edited = edit_value(*rec, op, cur.item(), cur.index(), pending_blanks);
         pending_blanks = 0;
-        const size_t start = rec->size();
-        const Edited edited = edit_value(*rec, op, cur.item(), cur.index());
         if (edited != Edited::Held) [[unlikely]] {
           if (edited == Edited::Mismatch) {
             status = kTypeMismatch;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -71,6 +72,29 @@ int convert_real(const char* first, const char* last, T& out) {
   return kOk;
 }
 
+// The value of a decimal number, its digits m (significant ones without leading zeros)
+// times 10^power, when one operation of T gives it exactly: at most kDigits significant
+// digits, exact in T, and a power of ten up to kPower, exact in T too, so that their product
+// or quotient, rounded once, is the correctly rounded value of the number, as from_chars
+// gives it. False (out untouched) for any other.
+template <class T>
+bool exact_real(bool negative, uint64_t m, int significant, int power, T& out) {
+  constexpr int kDigits = sizeof(T) == sizeof(float) ? 7 : 15;
+  constexpr int kPower = sizeof(T) == sizeof(float) ? 10 : 22;
+  static constexpr T kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (significant > kDigits) return false;
+  if (m == 0) {
+    out = negative ? -T(0) : T(0);
+    return true;
+  }
+  if (power < -kPower || power > kPower) return false;
+  const T v = power >= 0 ? static_cast<T>(m) * kPowers[power] : static_cast<T>(m) / kPowers[-power];
+  out = negative ? -v : v;
+  return true;
+}
+
 // Any real notation: optional sign, digits with an optional point, an optional exponent
 // with E, D or Q or just a signed exponent; "inf", "infinity" and "nan" in any case.
 template <class T>
@@ -83,15 +107,25 @@ int parse_real(std::string_view tok, T& out) {
   if (equals_word(word, "inf") || equals_word(word, "infinity") || equals_word(word, "nan")) {
     return convert_real(tok.data() + (plus ? 1 : 0), tok.data() + n, out);
   }
+  // The digits are taken as they are checked: m holds the significant ones (the first 19),
+  // scale the power of ten of the last one, for the exact conversion of a short number.
   size_t digits = 0;
-  while (p < n && is_digit(tok[p])) ++p, ++digits;
+  uint64_t m = 0;
+  int significant = 0;
+  int scale = 0;
+  const auto take = [&](char c) {
+    if (m == 0 && c == '0') return;  // a leading zero
+    if (++significant <= 19) m = 10 * m + static_cast<uint64_t>(c - '0');
+  };
+  while (p < n && is_digit(tok[p])) take(tok[p++]), ++digits;
   if (p < n && tok[p] == '.') {
     ++p;
-    while (p < n && is_digit(tok[p])) ++p, ++digits;
+    while (p < n && is_digit(tok[p])) take(tok[p++]), ++digits, --scale;
   }
   if (digits == 0) return kListSyntax;
   const size_t mantissa_end = p;
   bool plain = !plus;  // from_chars takes the token as it stands
+  int exponent = 0;
   if (p < n) {
     const char c = tok[p];
     if (c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == 'q' || c == 'Q') {
@@ -102,11 +136,15 @@ int parse_real(std::string_view tok, T& out) {
     } else {
       return kListSyntax;
     }
+    const bool below = p < n && tok[p] == '-';
     if (p < n && (tok[p] == '+' || tok[p] == '-')) ++p;
     size_t exp_digits = 0;
-    while (p < n && is_digit(tok[p])) ++p, ++exp_digits;
+    for (; p < n && is_digit(tok[p]); ++p, ++exp_digits)
+      if (exponent < 100000) exponent = 10 * exponent + (tok[p] - '0');
     if (exp_digits == 0 || p != n) return kListSyntax;
+    if (below) exponent = -exponent;
   }
+  if (exact_real(tok[0] == '-', m, significant, exponent + scale, out)) return kOk;
   if (plain) return convert_real(tok.data(), tok.data() + n, out);
 
   // Rewrite as mantissa 'e' exponent for the converter.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +12,11 @@ namespace {
 constexpr int kMaxDigits = 520;  // the edit-list parser keeps d of F, E and G below this
 
 void stars(std::string& out, int w) { out.append(static_cast<size_t>(w), '*'); }
+
+// The blanks that nX edits left before a field.
+void blanks(std::string& out, int n) {
+  if (n > 0) out.append(static_cast<size_t>(n), ' ');
+}
 
 // Inf and NaN: "Infinity" when it fits, else "Inf"; a minus sign for -Inf; asterisks when
 // even the short form does not fit. Returns false: the field holds no number.
@@ -37,7 +43,7 @@ bool edit_inf_nan(std::string& out, double x, int w) {
 // ranges, the editors take the exact digits of std::to_chars.
 
 // 10^k, k = -308..308, correctly rounded, at index k + 308.
-const double* powers_of_ten() {
+[[gnu::always_inline]] inline const double* powers_of_ten() {
   static const auto table = [] {
     static double p[617];
     char text[8] = {'1', 'e'};
@@ -56,18 +62,26 @@ void write_digits(uint64_t v, char* end) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  while (v >= 100) {
+  while (v > UINT32_MAX) {
     const unsigned pair = static_cast<unsigned>(v % 100) * 2;
     v /= 100;
     *--end = kPairs[pair + 1];
     *--end = kPairs[pair];
   }
-  if (v >= 10) {
-    const unsigned pair = static_cast<unsigned>(v) * 2;
+  // The last ten digits or fewer in 32 bits, whose division by 100 is cheaper.
+  uint32_t w = static_cast<uint32_t>(v);
+  while (w >= 100) {
+    const unsigned pair = (w % 100) * 2;
+    w /= 100;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
+  }
+  if (w >= 10) {
+    const unsigned pair = w * 2;
     *--end = kPairs[pair + 1];
     *--end = kPairs[pair];
   } else {
-    *--end = static_cast<char>('0' + v);
+    *--end = static_cast<char>('0' + w);
   }
 }
 
@@ -77,7 +91,8 @@ double scaled_by_ten_to(double ax, int k) { return ax * powers_of_ten()[k]; }
 // The integer nearest to the scaled value s (0 <= s < 2^52), when the exact value it stands
 // for rounds to it whatever its error; false near a half-way point.
 bool nearest_integer(double s, uint64_t& n) {
-  const double floor_s = std::floor(s);
+  // For s >= 0 the conversion drops the fraction: floor(s), without a call of the library.
+  const double floor_s = static_cast<double>(static_cast<uint64_t>(s));
   const double frac = s - floor_s;
   const double margin = s * 0x1p-48 + 0x1p-60;
   if (std::fabs(frac - 0.5) <= margin) return false;
@@ -94,7 +109,9 @@ bool round_significant_fast(double ax, int n, char* digits, int& e) {
   uint64_t bits = 0;
   std::memcpy(&bits, &ax, sizeof bits);
   const int b = static_cast<int>(bits >> 52) - 1023;
-  int k = static_cast<int>(std::floor(b * 0.30102999566398120));
+  // floor(b log10(2)) as an integer product: the same as the floor of the double product
+  // 0.30102999566398120 b for every exponent of a double.
+  int k = (b * 78913) >> 18;
   double s = scaled_by_ten_to(ax, n - 1 - k);
   if (s >= static_cast<double>(kTen[n])) {
     ++k;
@@ -140,32 +157,50 @@ int round_significant(double ax, int n, char* digits) {
   return e + 1;
 }
 
-// Appends a number made of an optional sign, integer digits (possibly none: the optional
-// leading zero), a point, and the tail (fraction and exponent), right-justified in w.
-// The leading zero is written only when there is room for it. False: asterisks.
+// Appends `lead` blanks, a number made of an optional sign, integer digits (possibly none:
+// the optional leading zero), a point, and the tail (fraction and exponent), right-justified
+// in w, then `trailing` blanks, with one append. The leading zero is written only when there
+// is room for it. Returns false, appending nothing, when the number does not fit in w.
 bool put_number(std::string& out, int w, bool neg, const char* ints, int nints, const char* tail,
-                int ntail) {
+                int ntail, int trailing, int lead) {
   int nblanks = w - (neg ? 1 : 0) - nints - 1 - ntail;
-  if (nblanks < 0 || w == 1 || (w == 2 && neg)) {
-    stars(out, w);
-    return false;
-  }
+  if (nblanks < 0 || w == 1 || (w == 2 && neg)) return false;
   const bool lead_zero = nints == 0 && nblanks > 0;
   if (lead_zero) --nblanks;
-  // The field in one piece.
+  // The characters after the blanks, into p.
+  const auto number = [&](char* p) {
+    if (neg) *p++ = '-';
+    if (lead_zero) *p++ = '0';
+    // A form without integer digits passes no digits at all (a null pointer, which memcpy
+    // must not be given even for no bytes).
+    if (nints > 0) std::memcpy(p, ints, static_cast<size_t>(nints));
+    p += nints;
+    *p++ = '.';
+    if (ntail > 0) std::memcpy(p, tail, static_cast<size_t>(ntail));
+  };
+  const size_t total = static_cast<size_t>(lead + w + trailing);
+  // A field of the usual widths (up to 64 characters) is put together among blanks on the
+  // stack. Its digits are copied 32 bytes at a time, which the compiler makes a few moves of
+  // instead of a call: the callers' buffers hold 32 bytes beyond any start of their digits,
+  // the bytes copied past the digits are overwritten by what follows them, and the blanks
+  // after the number are put back over the last of them.
+  char field[64 + 32];
+  if (total <= 64 && nints <= 32 && ntail <= 32) {
+    std::memset(field, ' ', sizeof field);
+    char* p = field + lead + nblanks;
+    if (neg) *p++ = '-';
+    if (lead_zero) *p++ = '0';
+    if (nints > 0) std::memcpy(p, ints, 32);
+    p += nints;
+    *p++ = '.';
+    std::memcpy(p, tail, 32);
+    std::memset(field + lead + w, ' ', 32);
+    out.append(field, total);
+    return true;
+  }
   const size_t start = out.size();
-  out.resize(start + static_cast<size_t>(w));
-  char* p = out.data() + start;
-  std::memset(p, ' ', static_cast<size_t>(nblanks));
-  p += nblanks;
-  if (neg) *p++ = '-';
-  if (lead_zero) *p++ = '0';
-  // A form without integer digits passes no digits at all (a null pointer, which memcpy
-  // must not be given even for no bytes).
-  if (nints > 0) std::memcpy(p, ints, static_cast<size_t>(nints));
-  p += nints;
-  *p++ = '.';
-  if (ntail > 0) std::memcpy(p, tail, static_cast<size_t>(ntail));
+  out.resize(start + total, ' ');
+  number(out.data() + start + lead + nblanks);
   return true;
 }
 
@@ -183,26 +218,36 @@ int exponent_text(int e, char* p) {
   return k;
 }
 
-// 0.d1...dn form with exponent e, as Ew.d writes it.
-bool put_exponent_form(std::string& out, int w, bool neg, const char* digits, int d, int e) {
+// 0.d1...dn form with exponent e, as Ew.d writes it, after `lead` blanks. False: asterisks.
+bool put_exponent_form(std::string& out, int w, bool neg, const char* digits, int d, int e, int lead) {
   char tail[kMaxDigits + 8];
-  std::memcpy(tail, digits, static_cast<size_t>(d));
+  // The callers' digits lie in a buffer of kMaxDigits: a few are copied as 32 bytes (a few
+  // moves instead of a call), of which those past the digits are not used.
+  if (d <= 32) {
+    std::memcpy(tail, digits, 32);
+  } else {
+    std::memcpy(tail, digits, static_cast<size_t>(d));
+  }
   const int ne = exponent_text(e, tail + d);
-  if (ne == 0) {
+  if (ne == 0 || !put_number(out, w, neg, nullptr, 0, tail, d + ne, 0, lead)) {
+    blanks(out, lead);
     stars(out, w);
     return false;
   }
-  return put_number(out, w, neg, nullptr, 0, tail, d + ne);
+  return true;
 }
 
 // The text std::to_chars writes for ax (finite, >= 0) in fixed form with d decimals
-// ("0.500", "12", "3.25"), for d <= 17 and ax * 10^d below 2^50.
+// ("0.500", "12", "3.25"), for d <= 17 and ax * 10^d below 2^50, into buf (48 characters or more).
 bool fixed_digits_fast(double ax, int d, char* buf, int& len) {
   if (d > 17 || !(ax < 1e15)) return false;
   const double s = ax * powers_of_ten()[d];
   uint64_t v = 0;
   if (!(s < 0x1p50) || !nearest_integer(s, v)) return false;
-  char text[24];
+  // The digits are moved 24 bytes at a time (a few moves instead of a call; at most 18
+  // digits a part): text and buf hold 24 bytes beyond any start, and what is moved past the
+  // digits lies beyond len.
+  char text[48];
   static constexpr uint64_t kPowers[] = {10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
                                          10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
                                          100000000000ull, 1000000000000ull, 10000000000000ull,
@@ -211,14 +256,14 @@ bool fixed_digits_fast(double ax, int d, char* buf, int& len) {
   int n = 1;
   while (n <= 17 && v >= kPowers[n - 1]) ++n;
   const int width = n > d ? n : d + 1;  // at least one integer digit
-  std::memset(text, '0', static_cast<size_t>(width - n));
+  std::memset(text, '0', 24);
   write_digits(v, text + width);
   const int ints = width - d;
-  std::memcpy(buf, text, static_cast<size_t>(ints));
+  std::memcpy(buf, text, 24);
   len = ints;
   if (d > 0) {
     buf[len++] = '.';
-    std::memcpy(buf + len, text + ints, static_cast<size_t>(d));
+    std::memcpy(buf + len, text + ints, 24);
     len += d;
   }
   return true;
@@ -242,8 +287,11 @@ bool edit_integer(std::string& out, int32_t v, int w) {
   return true;
 }
 
-bool edit_fixed(std::string& out, double x, int w, int d) {
-  if (!std::isfinite(x)) return edit_inf_nan(out, x, w);
+namespace {
+
+// `lead` blanks, Fw.d of a finite x, then `trailing` blanks; false, appending nothing, when x
+// does not fit in w.
+bool fixed_field(std::string& out, double x, int w, int d, int trailing, int lead) {
   // Up to 309 integer digits, the point and d decimals.
   char buf[320 + kMaxDigits];
   int len = 0;
@@ -254,11 +302,29 @@ bool edit_fixed(std::string& out, double x, int w, int d) {
   const int nints = d > 0 ? len - d - 1 : len;
   const bool zero_int = nints == 1 && buf[0] == '0';
   return put_number(out, w, std::signbit(x), zero_int ? buf + 1 : buf, zero_int ? 0 : nints,
-                    buf + nints + (d > 0 ? 1 : 0), d);
+                    buf + nints + (d > 0 ? 1 : 0), d, trailing, lead);
 }
 
-bool edit_exponent(std::string& out, double x, int w, int d) {
-  if (!std::isfinite(x)) return edit_inf_nan(out, x, w);
+}  // namespace
+
+bool edit_fixed(std::string& out, double x, int w, int d, int lead) {
+  if (!std::isfinite(x)) {
+    blanks(out, lead);
+    return edit_inf_nan(out, x, w);
+  }
+  if (!fixed_field(out, x, w, d, 0, lead)) {
+    blanks(out, lead);
+    stars(out, w);
+    return false;
+  }
+  return true;
+}
+
+bool edit_exponent(std::string& out, double x, int w, int d, int lead) {
+  if (!std::isfinite(x)) {
+    blanks(out, lead);
+    return edit_inf_nan(out, x, w);
+  }
   char digits[kMaxDigits];
   int e = 0;
   if (x == 0) {
@@ -266,7 +332,7 @@ bool edit_exponent(std::string& out, double x, int w, int d) {
   } else {
     e = round_significant(std::fabs(x), d, digits);
   }
-  return put_exponent_form(out, w, std::signbit(x), digits, d, e);
+  return put_exponent_form(out, w, std::signbit(x), digits, d, e, lead);
 }
 
 namespace {
@@ -359,33 +425,34 @@ int general_mid(T m, int d) {
 }
 
 template <class T>
-bool general(std::string& out, T x, int w, int d) {
-  if (!std::isfinite(x)) return edit_inf_nan(out, x, w);
+bool general(std::string& out, T x, int w, int d, int lead) {
+  if (!std::isfinite(x)) {
+    blanks(out, lead);
+    return edit_inf_nan(out, x, w);
+  }
   const T m = std::fabs(x);
   int decimals = d - 1;  // zero: F(w-4).(d-1)
   if (m != 0) {
     const int mid = general_mid<T>(m, d);
-    if (mid == 0) return edit_exponent(out, x, w, d);
+    if (mid == 0) return edit_exponent(out, x, w, d, lead);
     decimals = d + 1 - mid;
   }
-  if (w - 4 <= 0) {
+  if (w - 4 <= 0 || !fixed_field(out, x, w - 4, decimals, 4, lead)) {
+    blanks(out, lead);
     stars(out, w);
     return false;
   }
-  const size_t start = out.size();
-  if (!edit_fixed(out, x, w - 4, decimals)) {
-    out.resize(start);
-    stars(out, w);
-    return false;
-  }
-  out.append(4, ' ');
   return true;
 }
 
 }  // namespace
 
-bool edit_general(std::string& out, float x, int w, int d) { return general<float>(out, x, w, d); }
-bool edit_general(std::string& out, double x, int w, int d) { return general<double>(out, x, w, d); }
+bool edit_general(std::string& out, float x, int w, int d, int lead) {
+  return general<float>(out, x, w, d, lead);
+}
+bool edit_general(std::string& out, double x, int w, int d, int lead) {
+  return general<double>(out, x, w, d, lead);
+}
 
 void edit_text(std::string& out, std::string_view s, int w) {
   if (w == 0) {
@@ -409,27 +476,31 @@ bool free_float(std::string& out, T x, int n, int w, int b, int ed) {
   const T m = std::fabs(x);
   const int mid = m == 0 ? n : general_mid<T>(m, n);
   if (mid != 0) {
-    edit_fixed(out, x, w - b, m == 0 ? n - 1 : n + 1 - mid);
-    out.append(static_cast<size_t>(b), ' ');
+    if (!fixed_field(out, x, w - b, m == 0 ? n - 1 : n + 1 - mid, b, 0)) {
+      stars(out, w - b);
+      out.append(static_cast<size_t>(b), ' ');
+    }
     return true;
   }
   char digits[24];
   const int e = round_significant(static_cast<double>(m), n, digits) - 1;
-  char buf[48];
-  int k = 0;
-  if (std::signbit(x)) buf[k++] = '-';
-  buf[k++] = digits[0];
-  buf[k++] = '.';
-  std::memcpy(buf + k, digits + 1, static_cast<size_t>(n - 1));
-  k += n - 1;
-  buf[k++] = 'E';
-  buf[k++] = e < 0 ? '-' : '+';
   const int a = e < 0 ? -e : e;
   const int nd = a > 99 ? 3 : ed;
-  for (int i = nd - 1, v = a; i >= 0; --i, v /= 10) buf[k + i] = static_cast<char>('0' + v % 10);
-  k += nd;
-  out.append(static_cast<size_t>(w - k), ' ');
-  out.append(buf, static_cast<size_t>(k));
+  // Sign, the first digit, the point, n - 1 digits, E, the exponent's sign and digits,
+  // right-justified among the blanks of the field.
+  const int k = (std::signbit(x) ? 1 : 0) + n + 3 + nd;
+  char field[32];
+  std::memset(field, ' ', sizeof field);
+  char* p = field + (w - k);
+  if (std::signbit(x)) *p++ = '-';
+  *p++ = digits[0];
+  *p++ = '.';
+  std::memcpy(p, digits + 1, static_cast<size_t>(n - 1));
+  p += n - 1;
+  *p++ = 'E';
+  *p++ = e < 0 ? '-' : '+';
+  for (int i = nd - 1, v = a; i >= 0; --i, v /= 10) p[i] = static_cast<char>('0' + v % 10);
+  out.append(field, static_cast<size_t>(w));
   return true;
 }
 

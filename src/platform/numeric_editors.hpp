@@ -11,13 +11,15 @@ namespace recio::detail {
 
 // Iw (w = 0: as few characters as the value needs). Asterisks when w is too narrow.
 bool edit_integer(std::string& out, int32_t v, int w);
-// Fw.d and Ew.d of a REAL or DOUBLE value (a REAL widens to double exactly).
-bool edit_fixed(std::string& out, double x, int w, int d);
-bool edit_exponent(std::string& out, double x, int w, int d);
-// Gw.d. The choice between fixed and exponent form is made as gfortran makes it, with
-// boundaries computed in the value's own precision, so REAL and DOUBLE differ here.
-bool edit_general(std::string& out, float x, int w, int d);
-bool edit_general(std::string& out, double x, int w, int d);
+// Fw.d and Ew.d of a REAL or DOUBLE value (a REAL widens to double exactly), after `lead`
+// blanks (the nX edits before the field), which go into the record with the field at once.
+bool edit_fixed(std::string& out, double x, int w, int d, int lead = 0);
+bool edit_exponent(std::string& out, double x, int w, int d, int lead = 0);
+// Gw.d, after `lead` blanks. The choice between fixed and exponent form is made as gfortran
+// makes it, with boundaries computed in the value's own precision, so REAL and DOUBLE differ
+// here.
+bool edit_general(std::string& out, float x, int w, int d, int lead = 0);
+bool edit_general(std::string& out, double x, int w, int d, int lead = 0);
 // A (w = 0: the whole text) and Aw: a longer text is cut, a shorter one right-justified.
 void edit_text(std::string& out, std::string_view s, int w);
 

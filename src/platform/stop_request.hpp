@@ -48,19 +48,29 @@ inline void check_stop_request() {
 // iterations answers within a small part of a second.
 inline constexpr int64_t kStopCheckBlock = 65536;
 
+// Runs body(first, last) over the ranges that split begin, ..., end - 1 in order into blocks
+// of `block` iterations (at least 1), with a stop check before each: the body's own loop over
+// a range holds no check, so it stays the code it would be without the checks.
+template <class Index, class Body>
+inline void for_each_block_checking_stops(Index begin, Index end, int64_t block, Body&& body) {
+  const Index step = static_cast<Index>(std::max<int64_t>(block, 1));
+  for (Index first = begin; first < end;) {
+    check_stop_request();
+    const Index last = end - first > step ? first + step : end;
+    body(first, last);
+    first = last;
+  }
+}
+
 // Runs body(i) for i = begin, ..., end - 1 in order, with a stop check before every block of
 // `block` iterations (kStopCheckBlock unless given). The loop over a block holds no check, so
 // the compiler keeps its vector code; a body may carry state from one iteration to the next.
 template <class Index, class Body>
 inline void for_each_checking_stops(Index begin, Index end, Body&& body,
                                     int64_t block = kStopCheckBlock) {
-  const Index step = static_cast<Index>(std::max<int64_t>(block, 1));
-  for (Index first = begin; first < end;) {
-    check_stop_request();
-    const Index last = end - first > step ? first + step : end;
+  for_each_block_checking_stops(begin, end, block, [&body](Index first, Index last) {
     for (Index i = first; i < last; ++i) body(i);
-    first = last;
-  }
+  });
 }
 
 // v becomes n copies of value, filled a million elements at a time with a stop check before

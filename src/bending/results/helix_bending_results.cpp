@@ -48,11 +48,12 @@ class StepSeries {
   // A value of the series at step i as a file's 4-byte real holds it; a value it cannot hold
   // fails the analysis naming the series, the position and the step.
   void check(double v, std::string_view name, int i) const {
-    if (fits_result_real(v)) [[likely]] return;
-    throw result_range_failure(
-        v, name,
-        {result_place("Helix position", recio::internal_write("(F8.3,' degrees')", RAD_TO_DEG_D(hpos_))),
-         result_place("Time step", i)});
+    if (!fits_result_real(v)) [[unlikely]] fail(v, name, i);
+  }
+  // The values of steps 1, 2, ... checked so.
+  void check(std::span<const double> values, std::string_view name) const {
+    const std::ptrdiff_t k = first_unfit_result_real(values);
+    if (k >= 0) [[unlikely]] fail(values[static_cast<size_t>(k)], name, static_cast<int>(k) + 1);
   }
   double at(Series s, int i) const {
     const HelixTsStress& ts = HELIX_TS_STRESS;
@@ -79,6 +80,13 @@ class StepSeries {
   const double* curv3_;
   const double* tstime_;
   double hpos_;
+
+  [[noreturn, gnu::cold]] void fail(double v, std::string_view name, int i) const {
+    throw result_range_failure(
+        v, name,
+        {result_place("Helix position", recio::internal_write("(F8.3,' degrees')", RAD_TO_DEG_D(hpos_))),
+         result_place("Time step", i)});
+  }
 };
 
 // The plot blocks of one call. A series plotted in several blocks is formatted once: its
@@ -120,17 +128,18 @@ class PlotBlocks {
       const int n = steps_.nt();
       if (s == AXIS_DEGREES) {
         std::vector<double> v(static_cast<size_t>(n));
-        for (int i = 1; i <= n; ++i) {
-          v[static_cast<size_t>(i - 1)] = steps_.at(s, i);
-          steps_.check(v[static_cast<size_t>(i - 1)], kSeriesNames[s], i);
-        }
+        for (int i = 1; i <= n; ++i) v[static_cast<size_t>(i - 1)] = steps_.at(s, i);
+        steps_.check(std::span<const double>(v), kSeriesNames[s]);
         records_[s] = recio::free_format_text(std::span<const double>(v));
       } else {
         std::vector<float> v(static_cast<size_t>(n));
-        for (int i = 1; i <= n; ++i) {
-          const double value = steps_.at(s, i);
-          steps_.check(value, kSeriesNames[s], i);
-          v[static_cast<size_t>(i - 1)] = static_cast<float>(value);
+        for (int i = 1; i <= n; ++i) v[static_cast<size_t>(i - 1)] = static_cast<float>(steps_.at(s, i));
+        // A float holds a value exactly when the value fits: the converted series shows
+        // the first that does not, and the failure names the value as computed.
+        const std::ptrdiff_t k = first_unfit_result_real(std::span<const float>(v));
+        if (k >= 0) [[unlikely]] {
+          const int i = static_cast<int>(k) + 1;
+          steps_.check(steps_.at(s, i), kSeriesNames[s], i);
         }
         records_[s] = recio::free_format_text(std::span<const float>(v));
       }
@@ -262,7 +271,8 @@ void table_rows(int itsunit, int iriunit, const StepSeries& steps, const double*
     const double values[] = {steps.at(TIME, i), axf[i - 1], steps.at(CURV2, i), steps.at(CURV3, i),
                              ts.TSA(i),         ts.TSB1(i), ts.TSB2(i),         ts.TSF(i),
                              steps.at(TOTAL, i), ts.TFRIC(i), ts.TCURV(i)};
-    for (size_t k = 0; k < kColumns.size(); ++k) steps.check(values[k], kColumns[k], i);
+    if (const std::ptrdiff_t k = first_unfit_result_real(std::span<const double>(values)); k >= 0) [[unlikely]]
+      steps.check(values[k], kColumns[static_cast<size_t>(k)], i);
     const recio::Item row[] = {values[0], values[1], values[2], values[3], values[4], values[5],
                                values[6], values[7], values[8], values[9], values[10]};
     recio::format_records("(20(2X,E12.6))", row, records);

@@ -188,8 +188,9 @@ void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int
   const int rec = s.DB_LAST_RECORD + 1;
   // The file holds 4-byte reals: a value they cannot hold fails the database, and so the
   // tabulation, naming the series and the value.
-  for (int k = 0; k < n; ++k) {
-    if (fits_result_real(values[k])) [[likely]] continue;
+  const size_t count = static_cast<size_t>(std::max(n, 0));
+  const std::ptrdiff_t k = first_unfit_result_real(std::span<const double>(values, count));
+  if (k >= 0) [[unlikely]] {
     const AnalysisFailure failure = result_range_failure(
         values[k], "value of a result database series",
         {result_place("Series", recio::trim_right(identifier)), result_place("Value number", k + 1)});

@@ -39,30 +39,45 @@ StressSeriesSummary STRESS_SERIES_SUMMARY(const float* x, int n, float dt) {
   int up = 0, peaks = 0;
   if (n >= 1) {
     // Pass 1: the sum in DOUBLE, the extremes (the first of equal ones), the strict maxima.
+    // The last step, which has no maximum test, is taken after the loop, so that the loop
+    // over a block of steps holds no test of its own.
     double sum = 0.0;
     sum += double(x[0]);
     float low = x[0], high = x[0];
-    recio::for_each_checking_stops(1, n, [&](int i) {
-      const float v = x[i];
+    const auto add = [&](float v) {
       sum += double(v);
       if (low > v) {
         low = v;
       } else if (v > high) {
         high = v;
       }
-      if (i + 1 < n) peaks += static_cast<int>(v > x[i - 1]) & static_cast<int>(v > x[i + 1]);
+    };
+    recio::for_each_block_checking_stops(1, n - 1, recio::kStopCheckBlock, [&](int first, int last) {
+      for (int i = first; i < last; ++i) {
+        const float v = x[i];
+        peaks += static_cast<int>(v > x[i - 1]) & static_cast<int>(v > x[i + 1]);
+        add(v);
+      }
     });
+    if (n >= 2) add(x[n - 1]);
     s.mean = static_cast<float>(sum / n);
     s.min = low;
     s.max = high;
-    // Pass 2: the squared REAL deviations summed in DOUBLE, the up-crossings of the mean.
+    // Pass 2: the squared REAL deviations summed in DOUBLE, the up-crossings of the mean (the
+    // last step, without a crossing after it, after the loop).
     const float mean = s.mean;
     double squares = 0.0;
-    recio::for_each_checking_stops(0, n, [&](int i) {
-      const float d = mean - x[i];
+    const auto square = [&](float v) {
+      const float d = mean - v;
       squares += double(d * d);
-      if (i + 1 < n) up += static_cast<int>(x[i] < mean) & static_cast<int>(mean < x[i + 1]);
+    };
+    recio::for_each_block_checking_stops(0, n - 1, recio::kStopCheckBlock, [&](int first, int last) {
+      for (int i = first; i < last; ++i) {
+        square(x[i]);
+        up += static_cast<int>(x[i] < mean) & static_cast<int>(mean < x[i + 1]);
+      }
     });
+    square(x[n - 1]);
     s.sd = static_cast<float>(n >= 2 ? std::sqrt(std::abs(squares) / (n - 1))
                                      : std::sqrt(std::abs(squares)));
   }

@@ -1,5 +1,6 @@
 #include "numerics/report/plot_block.hpp"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,30 @@ double real_value(const recio::Item& item, size_t k) {
   }
 }
 
+// The position of the first value of a numeric item that the file's 4-byte reals cannot
+// hold, -1 when they hold every one (integers always fit).
+std::ptrdiff_t first_unfit(const recio::Item& item) {
+  switch (item.scalar_kind()) {
+    case recio::Item::Kind::Real: return first_unfit_result_real(item.real_values());
+    case recio::Item::Kind::Double: return first_unfit_result_real(item.double_values());
+    default: return -1;
+  }
+}
+
 // Every abscissa and ordinate of a curve within the file's 4-byte reals, before any is written.
 void check_points(int unit, const recio::Item& x, const recio::Item& y, std::string_view quantity) {
   for (const recio::Item* item : {&x, &y}) {
-    for (size_t k = 0; k < item->count(); ++k) {
-      const double v = real_value(*item, k);
-      if (fits_result_real(v)) [[likely]] continue;
-      std::vector<std::string> where = {result_place("Plot file", recio::unit_file_name(unit)),
-                                        result_place("Point of the curve", static_cast<long long>(k) + 1)};
-      if (item == &x) throw result_range_failure(v, "abscissa of the curve of the " + std::string(quantity), where);
-      if (k < x.count() && fits_result_real(real_value(x, k))) {
-        where.push_back(result_place("Abscissa", value_text(real_value(x, k), "(G12.5)")));
-      }
-      throw result_range_failure(v, quantity, where);
+    const std::ptrdiff_t first = first_unfit(*item);
+    if (first < 0) [[likely]] continue;
+    const size_t k = static_cast<size_t>(first);
+    const double v = real_value(*item, k);
+    std::vector<std::string> where = {result_place("Plot file", recio::unit_file_name(unit)),
+                                      result_place("Point of the curve", static_cast<long long>(k) + 1)};
+    if (item == &x) throw result_range_failure(v, "abscissa of the curve of the " + std::string(quantity), where);
+    if (k < x.count() && fits_result_real(real_value(x, k))) {
+      where.push_back(result_place("Abscissa", value_text(real_value(x, k), "(G12.5)")));
     }
+    throw result_range_failure(v, quantity, where);
   }
 }
 

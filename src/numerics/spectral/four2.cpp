@@ -1,5 +1,6 @@
 #include "numerics/spectral/four2.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -31,85 +32,134 @@ struct Twiddle {
   }
 };
 
+// Runs rows(r, first, last) over the groups [first, last) of every row r < nrows, each row
+// ngroups groups of group_work butterflies, in order, with a stop check before every block of
+// about recio::kStopCheckBlock butterflies: whole rows between two checks where a row has
+// fewer, the groups of a row in blocks where it has more. The loops over a row's groups are
+// the caller's, without a check.
+template <class Rows>
+void rows_checking_stops(Index nrows, Index ngroups, Index group_work, Rows&& rows) {
+  const Index row_work = ngroups * group_work;
+  if (row_work <= recio::kStopCheckBlock) {
+    recio::for_each_block_checking_stops(Index{0}, nrows, recio::kStopCheckBlock / row_work,
+                                         [&](Index first, Index last) {
+                                           for (Index r = first; r < last; ++r) rows(r, Index{0}, ngroups);
+                                         });
+    return;
+  }
+  for (Index r = 0; r < nrows; ++r)
+    recio::for_each_block_checking_stops(Index{0}, ngroups, recio::kStopCheckBlock / group_work,
+                                         [&](Index first, Index last) { rows(r, first, last); });
+}
+
+// The radix-2 butterflies of span 2 in row i3, groups [first, last).
+[[gnu::always_inline]] inline void radix2_groups(float* data, Index nprev, Index ncurr, Index i3, Index first,
+                                                 Index last) {
+  for (Index i = 2 * first; i < 2 * last; i += 2) {
+    float* a = data + 2 * (nprev * (i + ncurr * i3));
+    float* b = a + 2 * nprev;
+    for (Index i1 = 0; i1 < nprev; ++i1, a += 2, b += 2) {
+      const float tr = b[0];
+      const float ti = b[1];
+      b[0] = a[0] - tr;
+      b[1] = a[1] - ti;
+      a[0] += tr;
+      a[1] += ti;
+    }
+  }
+}
+
+// The powers w, w^2 and w^3 of a twiddle factor.
+struct TwiddlePowers {
+  float v1r, v1i, v2r, v2i, v3r, v3i;
+};
+
+// The radix-4 butterflies of span 4m with twiddle factor w = v^m0 (see butterflies) in row
+// i3, groups [first, last).
+[[gnu::always_inline]] inline void radix4_groups(float* data, Index nprev, Index ncurr, Index m, float si,
+                                                 const TwiddlePowers& w, Index m0, Index i3, Index first,
+                                                 Index last) {
+  const float v1r = w.v1r, v1i = w.v1i, v2r = w.v2r, v2i = w.v2i, v3r = w.v3r, v3i = w.v3i;
+  const Index span = 4 * m;
+  for (Index i = m0 + first * span; i < m0 + last * span; i += span) {
+    float* p0 = data + 2 * (nprev * (i + ncurr * i3));
+    float* p1 = p0 + 2 * nprev * m;
+    float* p2 = p1 + 2 * nprev * m;
+    float* p3 = p2 + 2 * nprev * m;
+    for (Index i1 = 0; i1 < nprev; ++i1, p0 += 2, p1 += 2, p2 += 2, p3 += 2) {
+      const float b1r = v2r * p1[0] - v2i * p1[1], b1i = v2r * p1[1] + v2i * p1[0];
+      const float b2r = v1r * p2[0] - v1i * p2[1], b2i = v1r * p2[1] + v1i * p2[0];
+      const float b3r = v3r * p3[0] - v3i * p3[1], b3i = v3r * p3[1] + v3i * p3[0];
+      const float s0r = p0[0] + b1r, s0i = p0[1] + b1i;
+      const float d0r = p0[0] - b1r, d0i = p0[1] - b1i;
+      const float s2r = b2r + b3r, s2i = b2i + b3i;
+      // i*isign*(b2 - b3)
+      const float d2r = -si * (b2i - b3i), d2i = si * (b2r - b3r);
+      p0[0] = s0r + s2r;
+      p0[1] = s0i + s2i;
+      p2[0] = s0r - s2r;
+      p2[1] = s0i - s2i;
+      p1[0] = d0r + d2r;
+      p1[1] = d0i + d2i;
+      p3[0] = d0r - d2r;
+      p3[1] = d0i - d2i;
+    }
+  }
+}
+
 // The butterfly passes over bit-reversed rows (decimation in time): one radix-2 pass of span
 // 2 when ncurr is not a power of four, then radix-4 passes of spans 4m. Within a radix-4
 // pass, with v = w^m0 for the angle isign*2*pi/(4m) and b1 = v^2 x1, b2 = v x2, b3 = v^3 x3:
 //   y0 = (x0 + b1) + (b2 + b3),  y2 = (x0 + b1) - (b2 + b3),
 //   y1 = (x0 - b1) + i*isign*(b2 - b3),  y3 = (x0 - b1) - i*isign*(b2 - b3).
-// A pass runs its butterflies in one sequence (twiddle factor m0, row i3, group), so that a
-// long transform checks for a stop once a block of butterflies however they divide.
+// A pass checks for a stop once a block of butterflies however they divide: between blocks of
+// twiddle factors where one factor has fewer butterflies than a block, within a factor's rows
+// otherwise; the loops of the butterflies themselves hold no check.
 void butterflies(float* data, Index nprev, Index ncurr, Index nrem, int isign) {
   Index m = 1;
   // Bit count parity: an odd power of two needs the radix-2 pass (its twiddle factor is 1).
   Index levels = 0;
   for (Index k = ncurr; k > 1; k /= 2) ++levels;
   if (levels % 2 == 1) {
-    for (Index i3 = 0; i3 < nrem; ++i3) {
-      recio::for_each_checking_stops(Index{0}, ncurr / 2, [&](Index g) {
-        float* a = data + 2 * (nprev * (2 * g + ncurr * i3));
-        float* b = a + 2 * nprev;
-        for (Index i1 = 0; i1 < nprev; ++i1, a += 2, b += 2) {
-          const float tr = b[0];
-          const float ti = b[1];
-          b[0] = a[0] - tr;
-          b[1] = a[1] - ti;
-          a[0] += tr;
-          a[1] += ti;
-        }
-      });
-    }
+    rows_checking_stops(nrem, ncurr / 2, nprev, [&](Index i3, Index first, Index last) {
+      radix2_groups(data, nprev, ncurr, i3, first, last);
+    });
     m = 2;
   }
   const float si = static_cast<float>(isign);
   for (; m < ncurr; m *= 4) {
-    const Index span = 4 * m;
-    const Index groups = ncurr / span;
-    Twiddle v(si * kTwoPiReal / static_cast<float>(span));
-    float v1r, v1i, v2r, v2i, v3r, v3i;
-    const auto factors = [&] {
-      v1r = v.wr;
-      v1i = v.wi;
-      v2r = v1r * v1r - v1i * v1i;
-      v2i = 2.0f * v1r * v1i;
-      v3r = v2r * v1r - v2i * v1i;
-      v3i = v2r * v1i + v2i * v1r;
+    const Index groups = ncurr / (4 * m);
+    Twiddle v(si * kTwoPiReal / static_cast<float>(4 * m));
+    // The powers of the factor of m0, then the recurrence steps on to the next.
+    const auto next_factor = [&v] {
+      TwiddlePowers w;
+      w.v1r = v.wr;
+      w.v1i = v.wi;
+      w.v2r = w.v1r * w.v1r - w.v1i * w.v1i;
+      w.v2i = 2.0f * w.v1r * w.v1i;
+      w.v3r = w.v2r * w.v1r - w.v2i * w.v1i;
+      w.v3i = w.v2r * w.v1i + w.v2i * w.v1r;
+      v.step();
+      return w;
     };
-    factors();
-    Index m0 = 0, i3 = 0, g = 0;
-    recio::for_each_checking_stops(Index{0}, m * nrem * groups, [&](Index) {
-      const Index i = m0 + g * span;
-      float* p0 = data + 2 * (nprev * (i + ncurr * i3));
-      float* p1 = p0 + 2 * nprev * m;
-      float* p2 = p1 + 2 * nprev * m;
-      float* p3 = p2 + 2 * nprev * m;
-      for (Index i1 = 0; i1 < nprev; ++i1, p0 += 2, p1 += 2, p2 += 2, p3 += 2) {
-        const float b1r = v2r * p1[0] - v2i * p1[1], b1i = v2r * p1[1] + v2i * p1[0];
-        const float b2r = v1r * p2[0] - v1i * p2[1], b2i = v1r * p2[1] + v1i * p2[0];
-        const float b3r = v3r * p3[0] - v3i * p3[1], b3i = v3r * p3[1] + v3i * p3[0];
-        const float s0r = p0[0] + b1r, s0i = p0[1] + b1i;
-        const float d0r = p0[0] - b1r, d0i = p0[1] - b1i;
-        const float s2r = b2r + b3r, s2i = b2i + b3i;
-        // i*isign*(b2 - b3)
-        const float d2r = -si * (b2i - b3i), d2i = si * (b2r - b3r);
-        p0[0] = s0r + s2r;
-        p0[1] = s0i + s2i;
-        p2[0] = s0r - s2r;
-        p2[1] = s0i - s2i;
-        p1[0] = d0r + d2r;
-        p1[1] = d0i + d2i;
-        p3[0] = d0r - d2r;
-        p3[1] = d0i - d2i;
+    const Index factor_work = nrem * groups * nprev;
+    if (factor_work <= recio::kStopCheckBlock) {
+      // Several twiddle factors between two checks.
+      recio::for_each_block_checking_stops(
+          Index{0}, m, recio::kStopCheckBlock / factor_work, [&](Index first, Index last) {
+            for (Index m0 = first; m0 < last; ++m0) {
+              const TwiddlePowers w = next_factor();
+              for (Index i3 = 0; i3 < nrem; ++i3) radix4_groups(data, nprev, ncurr, m, si, w, m0, i3, 0, groups);
+            }
+          });
+    } else {
+      for (Index m0 = 0; m0 < m; ++m0) {
+        const TwiddlePowers w = next_factor();
+        rows_checking_stops(nrem, groups, nprev, [&](Index i3, Index first, Index last) {
+          radix4_groups(data, nprev, ncurr, m, si, w, m0, i3, first, last);
+        });
       }
-      if (++g == groups) {
-        g = 0;
-        if (++i3 == nrem) {
-          i3 = 0;
-          ++m0;
-          v.step();
-          factors();
-        }
-      }
-    });
+    }
   }
 }
 
@@ -249,22 +299,37 @@ void FOUR2_BIT_REVERSE(float* data, int nprev, int ncurr, int nrem, int nscale) 
   const Index nc = ncurr;
   for (Index i3 = 0; i3 < nrem; ++i3) {
     float* block = data + 2 * np * nc * i3;
-    Index j = 0;
-    recio::for_each_checking_stops(Index{0}, nc, [&](Index i) {
-      if (i < j) {
-        for (Index i1 = 0; i1 < np; ++i1) {
-          std::swap(block[2 * (i * np + i1)], block[2 * (j * np + i1)]);
-          std::swap(block[2 * (i * np + i1) + 1], block[2 * (j * np + i1) + 1]);
+    Index j = 0;  // the bit-reversed index of i
+    recio::for_each_block_checking_stops(Index{0}, nc, recio::kStopCheckBlock, [&](Index first, Index last) {
+      Index jr = j;
+      for (Index i = first; i < last; ++i) {
+        if (i < jr) {
+          for (Index i1 = 0; i1 < np; ++i1) {
+            std::swap(block[2 * (i * np + i1)], block[2 * (jr * np + i1)]);
+            std::swap(block[2 * (i * np + i1) + 1], block[2 * (jr * np + i1) + 1]);
+          }
         }
+        Index bit = nc / 2;
+        while (bit >= 1 && (jr & bit) != 0) {
+          jr ^= bit;
+          bit /= 2;
+        }
+        jr |= bit;
       }
-      Index bit = nc / 2;
-      while (bit >= 1 && (j & bit) != 0) {
-        j ^= bit;
-        bit /= 2;
-      }
-      j |= bit;
+      j = jr;
     });
-    recio::for_each_checking_stops(Index{0}, 2 * np * nc, [&](Index k) { block[k] /= divisor; });
+    // Four divisions a step, which the compiler makes one vector division of (each value
+    // divided as alone); a block holds a multiple of four values but at the row's end.
+    recio::for_each_block_checking_stops(Index{0}, 2 * np * nc, recio::kStopCheckBlock, [&](Index first, Index last) {
+      Index k = first;
+      for (; k + 4 <= last; k += 4) {
+        block[k] /= divisor;
+        block[k + 1] /= divisor;
+        block[k + 2] /= divisor;
+        block[k + 3] /= divisor;
+      }
+      for (; k < last; ++k) block[k] /= divisor;
+    });
   }
 }
 

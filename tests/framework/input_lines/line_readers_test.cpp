@@ -39,6 +39,8 @@ const std::vector<Case> kCases = {
      "\t** x\n\t x\ty\t\n", {{0, "x y", 2}}},
     {"an asterisk pair after column 80 is cut away", std::string(79, ' ') + "**\n",
      {{0, "*", 1}}},
+    {"tabs in a row, beyond the first 64 bytes and at the line's end are blanks too",
+     "a\t\tb" + std::string(70, 'c') + "\td\t\n\t\t\t\n", {{0, "a  b" + std::string(70, 'c') + " d", 1}, {0, "", 2}}},
 };
 
 class LineReaderTest : public TextFileTest {};

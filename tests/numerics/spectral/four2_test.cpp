@@ -106,6 +106,33 @@ TEST(Four2, RealTransformsGiveTheHalfSpectrumAndComeBack) {
   }
 }
 
+// Transforms whose passes hold more butterflies than a block between two stop checks, so that
+// a pass runs a twiddle factor's rows, or a row's groups, in blocks: against the direct
+// transform at sampled frequencies (each sum over all points in double).
+TEST(Four2, LongTransformsAgreeWithTheDirectTransformAtSampledFrequencies) {
+  const std::vector<std::vector<int>> shapes = {{1 << 20}, {2, 1 << 18}, {1 << 17, 4}};
+  for (const auto& dims : shapes) {
+    const long total = static_cast<long>(dims[0]) * (dims.size() > 1 ? dims[1] : 1);
+    std::vector<float> data = random_values(2 * static_cast<size_t>(total), 11);
+    const std::vector<float> input = data;
+    FOUR2(data.data(), dims.data(), static_cast<int>(dims.size()), 1, 1);
+    const int n1 = dims[0], n2 = dims.size() > 1 ? dims[1] : 1;
+    for (const long sample : {0L, 1L, 7L, total / 3, total / 2 + 5, total - 1}) {
+      const long k1 = sample % n1, k2 = sample / n1;
+      Cx sum = 0;
+      for (long j2 = 0; j2 < n2; ++j2)
+        for (long j1 = 0; j1 < n1; ++j1) {
+          const long j = j1 + n1 * j2;
+          const double angle = 2.0 * M_PI * (double(j1 * k1 % n1) / n1 + double(j2 * k2 % n2) / n2);
+          sum += Cx(input[2 * j], input[2 * j + 1]) * Cx(std::cos(angle), std::sin(angle));
+        }
+      sum /= std::sqrt(double(total));
+      EXPECT_NEAR(data[2 * sample], sum.real(), tolerance(total)) << dims[0] << " " << sample;
+      EXPECT_NEAR(data[2 * sample + 1], sum.imag(), tolerance(total)) << dims[0] << " " << sample;
+    }
+  }
+}
+
 TEST(Four2, MultiDimensionalRealRoundTrip) {
   const int dims[] = {16, 4, 2};
   const std::vector<float> input = random_values(128, 5);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -168,6 +170,42 @@ TEST(ListInput, RealIsParsedStraightToFloat) {
             ListOutcome::AllRead);
   EXPECT_EQ(std::bit_cast<uint32_t>(a), 0x15ae43fdu);
   EXPECT_EQ(std::bit_cast<uint32_t>(b), 0x3f800001u);
+}
+
+// Decimal numbers read into REAL and DOUBLE targets as the C library rounds them (strtof and
+// strtod round correctly): tokens of 1 to 19 digits with a point anywhere, every exponent form
+// (E, D, Q, a sign alone) and exponents around the powers of ten a float and a double hold
+// exactly, so that short tokens and long ones, small powers and large ones all meet.
+TEST(ListInput, NumbersReadAsTheCLibraryRoundsThem) {
+  uint64_t state = 20261216;
+  const auto next = [&state](uint64_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state >> 33) % n;
+  };
+  static const char* const kLetters[] = {"e", "E", "d", "D", "q", "Q", ""};
+  for (int k = 0; k < 200000; ++k) {
+    std::string token = next(3) == 0 ? "-" : (next(6) == 0 ? "+" : "");
+    const uint64_t digits = 1 + next(19), point = next(digits + 1);
+    for (uint64_t i = 0; i < digits; ++i) {
+      if (i == point) token += '.';
+      token += static_cast<char>('0' + (i == 0 && next(3) == 0 ? 0 : next(10)));
+    }
+    std::string oracle = token;
+    if (next(3) != 0) {
+      const std::string letter = kLetters[next(std::size(kLetters))];
+      const int exponent = static_cast<int>(next(60)) - 30;
+      const std::string sign = exponent < 0 ? "-" : (letter.empty() || next(2) == 0 ? "+" : "");
+      token += letter + sign + std::to_string(std::abs(exponent));
+      oracle += "e" + sign + std::to_string(std::abs(exponent));
+    }
+    SCOPED_TRACE(token);
+    float f = 0.0f;
+    double d = 0.0;
+    ASSERT_EQ(recio::read_list(token, f).outcome, ListOutcome::AllRead);
+    ASSERT_EQ(recio::read_list(token, d).outcome, ListOutcome::AllRead);
+    EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(std::strtof(oracle.c_str(), nullptr)));
+    EXPECT_EQ(std::bit_cast<uint64_t>(d), std::bit_cast<uint64_t>(std::strtod(oracle.c_str(), nullptr)));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,475 @@
+// Runs of the program ("quelta -b") counted in instructions by callgrind (the same count for
+// the same program and input on any machine), ours against the peer, the program at commit
+// 78705c6 (before the data files were checked before the analyses, tabs read as blanks and the
+// long loops checked for a stop), which bench/run.sh builds. Each run is a process of its own
+// in a folder of its own:
+// - time-series bending: the gallery's helix element bending time series
+//   (examples/flexible_pipe/flexible_pipe_ts_bending.inp) over 120,000 steps of the series
+//   generator (helix_bending_series 120000 7). Goal: ours at most 0.9 of the peer's.
+// - many identifiers: the gallery's extreme analysis of the riser's hang-off
+//   (examples/extreme_analysis/riser_extreme.inp) over 100 sea states of 481 steps of 0.25 s
+//   whose key files hold 10,000 identifiers each: the time, ky, kz and te spread among the
+//   series of other responses, which the analysis does not read (holes of a sparse file).
+//   Goal: at most 0.6.
+// - filtered fatigue: the gallery's riser fatigue (examples/flexible_pipe/riser_fatigue.inp)
+//   over one sea state of 10^6 steps of 0.5 s, one load case at one helix position, its stress
+//   series low-pass filtered at 4 s before they are counted. Goal: at most 1.0.
+// - the gallery: every run of examples/gallery.txt. Goal: each at most 1.02.
+// Checks: every run ends normally (a run of DATA CHECK: no error in its log), and ours writes
+// what its analysis must: a row of ts_bending_stress.dat per step; the utilisation export of
+// every sea; a positive, finite damage of every result in the condition's damage file. The
+// report says whether ours and the peer wrote the same files (dates and times aside; a
+// difference is no failure, the outputs may change on purpose after the peer). Without
+// valgrind (or in the sanitizers' build) the benchmark says so, checks the results alone and
+// passes; without a peer it prints ours' counts alone.
+//
+// --self-check runs each on a small size without the peer (2,000 steps; 3 seas of 1,000
+// identifiers; 10^4 steps; the gallery's first run), its count included where valgrind is,
+// then shows that the checks refuse a table without its last row, a missing export, a
+// damage of 0 and ratios beyond the goals (make test runs it).
+//
+// Usage: bench_run_instructions [--self-check] [--peer <program>]
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../instruction_counts.hpp"
+#include "../program_runs.hpp"
+#include "file_text.hpp"
+#include "global_response_files.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kTsBendingGoal = 0.9;
+constexpr double kManyIdentifiersGoal = 0.6;
+constexpr double kFilteredFatigueGoal = 1.0;
+constexpr double kGalleryGoal = 1.02;
+constexpr double kRunLimitSeconds = 7200.0;
+const fs::path kExamples = fs::path(QUELTA_SOURCE_DIR) / "examples";
+const fs::path kWork = "bench_run_instructions";
+const std::string kOurs = QUELTA_BINARY_DIR "/quelta";
+const std::string kSeriesGenerator = QUELTA_BINARY_DIR "/global_response_series";
+const std::string kBendingSeriesGenerator = QUELTA_BINARY_DIR "/helix_bending_series";
+
+// Whether the run in the folder ended well: no ERROR in the log's execution status, or, for a
+// main input that only checks its data (DATA CHECK, NO CALCULATION), no error in the log.
+bool ended_well(const fs::path& folder, const std::string& input) {
+  for (const std::string& line : file_lines(folder / input)) {
+    std::istringstream in(line);
+    std::string first, second, more;
+    in >> first >> second >> more;
+    for (std::string* w : {&first, &second})
+      std::transform(w->begin(), w->end(), w->begin(), [](unsigned char c) { return std::toupper(c); });
+    if (more.empty() && ((first == "DATA" && second == "CHECK") || (first == "NO" && second == "CALCULATION")))
+      return file_text(folder / "quelta.log").find("** Error") == std::string::npos;
+  }
+  return ended_normally(folder);
+}
+
+// A folder of the entry's files (each run gets its own copy of its inputs).
+void copy_entry(const fs::path& folder, const std::string& entry, const std::vector<std::string>& names) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const fs::directory_entry& e : fs::directory_iterator(kExamples / entry)) {
+    const std::string name = e.path().filename().string();
+    if (e.is_regular_file() && (names.empty() || std::find(names.begin(), names.end(), name) != names.end()))
+      fs::copy_file(e.path(), folder / name);
+  }
+}
+
+// Runs a command; false (with a message) when it fails.
+bool command(const std::string& text, const char* what) {
+  if (std::system(text.c_str()) == 0) return true;
+  std::printf("CHECK FAILED: %s failed: %s\n", what, text.c_str());
+  return false;
+}
+
+// The series that the gallery's generator writes from the entry's description into the folder.
+bool generated_series(const fs::path& folder, const fs::path& description) {
+  return command("'" + kSeriesGenerator + "' '" + description.string() + "' '" + folder.string() + "' >/dev/null",
+                 "the series generator");
+}
+
+// One scenario: its folders (ours, the peer's), its main input, its goal, and the check of
+// ours' results.
+struct Scenario {
+  std::string name;
+  std::string input;
+  double goal = 1.0;
+  std::function<bool(const fs::path& folder, bool quiet)> results_right;
+};
+
+// The instructions of ours' and of the peer's run, -1 where not counted.
+struct Counts {
+  long long ours = -1, peer = -1;
+};
+
+// Runs the scenario prepared in its folder "ours" (counted when there is a counter, else
+// plainly), then the peer's count in a copy of the folder made before. Nothing when a run
+// fails or ours' results are wrong.
+std::optional<Counts> counted_runs(const Scenario& s, const std::string& valgrind, const std::string& peer) {
+  const fs::path ours_folder = kWork / s.name / "ours", peer_folder = kWork / s.name / "peer";
+  fs::remove_all(peer_folder);
+  fs::copy(ours_folder, peer_folder, fs::copy_options::recursive);
+  const auto well = [&s](const fs::path& folder) { return ended_well(folder, s.input); };
+  Counts c;
+  if (valgrind.empty()) {
+    QueltaProcess process(ours_folder, {"-b", s.input});
+    const FinishedProcess done = process.wait(kRunLimitSeconds);
+    if (done.exit_status != 0 || !well(ours_folder)) {
+      std::printf("CHECK FAILED: %s in %s: exit status %d\n", kOurs.c_str(), ours_folder.c_str(), done.exit_status);
+      return std::nullopt;
+    }
+  } else {
+    c.ours = run_instructions(ours_folder, valgrind, kOurs, s.input, fs::absolute(kWork / s.name / "ours.callgrind"),
+                              well, kRunLimitSeconds);
+    if (c.ours < 0) return std::nullopt;
+  }
+  if (!s.results_right(ours_folder, false)) return std::nullopt;
+  if (!valgrind.empty() && !peer.empty()) {
+    c.peer = run_instructions(peer_folder, valgrind, peer, s.input, fs::absolute(kWork / s.name / "peer.callgrind"),
+                              well, kRunLimitSeconds);
+    if (c.peer < 0) return std::nullopt;
+  }
+  return c;
+}
+
+// Prints a scenario's counts and checks its goal (with a count of the peer's); false when the
+// goal fails.
+bool report(const Scenario& s, const Counts& c, const std::string& valgrind, const std::string& label) {
+  if (valgrind.empty()) {
+    std::printf("%s: results right; instructions not counted: %s\n", label.c_str(), no_counter_reason());
+    return true;
+  }
+  std::printf("%s: instructions ours %lld", label.c_str(), c.ours);
+  if (c.peer < 0) {
+    std::printf("\n");
+    return true;
+  }
+  std::printf(", peer %lld, ours / peer %.4f (goal: at most %.2f)\n", c.peer,
+              static_cast<double>(c.ours) / static_cast<double>(c.peer), s.goal);
+  print_same_files(outputs(kWork / s.name / "ours", {}), outputs(kWork / s.name / "peer", {}));
+  return instruction_ratio_within(s.name.c_str(), c.ours, c.peer, s.goal, false);
+}
+
+// --- time-series bending ---
+
+// The rows of the series table of ts_bending_stress.dat: lines of eleven numbers.
+int table_rows(const fs::path& folder) {
+  int rows = 0;
+  for (const std::string& line : file_lines(folder / "ts_bending_stress.dat")) {
+    std::istringstream in(line);
+    int numbers = 0;
+    for (double v; in >> v;) ++numbers;
+    if (numbers == 11 && in.eof()) ++rows;
+  }
+  return rows;
+}
+
+Scenario ts_bending(int steps) {
+  Scenario s{"ts_bending", "flexible_pipe_ts_bending.inp", kTsBendingGoal, nullptr};
+  s.results_right = [steps](const fs::path& folder, bool quiet) {
+    const int rows = table_rows(folder);
+    if (rows == steps) return true;
+    if (!quiet)
+      std::printf("CHECK FAILED: ts_bending_stress.dat in %s holds %d rows of the series table, not %d\n",
+                  folder.c_str(), rows, steps);
+    return false;
+  };
+  return s;
+}
+
+bool prepare_ts_bending(int steps) {
+  const fs::path folder = kWork / "ts_bending" / "ours";
+  copy_entry(folder, "flexible_pipe", {"flexible_pipe.csd", "flexible_pipe_ts_bending.inp"});
+  return command("'" + kBendingSeriesGenerator + "' " + std::to_string(steps) + " 7 > '" +
+                     (folder / "riser_bending_series.ts").string() + "'",
+                 "the bending series generator");
+}
+
+// --- many identifiers ---
+
+std::string sea_name(int k) { return "sea_" + std::to_string(k); }
+
+// A sea's store of n identifiers and `steps` steps of 0.25 s: the time first, ky, kz and te at
+// a quarter, a half and three quarters of the list, the other responses between them. Only the
+// records of those four are written; the others stay holes of the file.
+void write_sea(const fs::path& folder, int k, int n, size_t steps) {
+  std::vector<std::string> ids = {"time"};
+  for (int i = 1; static_cast<int>(ids.size()) < n - 3; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "response_%05d", i);
+    ids.push_back(name);
+  }
+  ids.insert(ids.begin() + n / 4, "ky");
+  ids.insert(ids.begin() + n / 2, "kz");
+  ids.insert(ids.begin() + 3 * n / 4, "te");
+  const uint32_t seed = 1000 + 3 * static_cast<uint32_t>(k);
+  const double dt = 0.25;
+  std::ofstream key(folder / (sea_name(k) + ".key"), std::ios::binary);
+  for (const std::string& id : ids) key << id << "\n";
+  key << "END\n";
+  std::fstream ts(folder / (sea_name(k) + ".ts"), std::ios::binary | std::ios::out | std::ios::trunc);
+  std::vector<int32_t> head(steps, 0);
+  head[0] = static_cast<int32_t>(steps);
+  head[1] = n + 1;
+  ts.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(4 * steps));
+  const auto record = [&](size_t position, const std::vector<float>& v) {
+    ts.seekp(static_cast<std::streamoff>(4 * steps * (position + 1)));
+    ts.write(reinterpret_cast<const char*>(v.data()), static_cast<std::streamsize>(4 * steps));
+  };
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i] == "time") record(i, time_axis(steps, static_cast<float>(dt)));
+    if (ids[i] == "ky") record(i, irregular_series(seed, steps, dt, 0.0, 0.03 + 0.005 * (k % 8), 6.0, 12.0));
+    if (ids[i] == "kz") record(i, irregular_series(seed + 1, steps, dt, 0.0, 0.012, 6.0, 12.0));
+    if (ids[i] == "te") record(i, irregular_series(seed + 2, steps, dt, 800.0 + 7 * k, 120.0, 6.0, 12.0));
+  }
+  ts.close();
+  fs::resize_file(folder / (sea_name(k) + ".ts"), 4 * steps * static_cast<uintmax_t>(n + 1));
+}
+
+bool prepare_many_identifiers(int seas, int identifiers, size_t steps) {
+  const fs::path folder = kWork / "many_identifiers" / "ours";
+  copy_entry(folder, "extreme_analysis", {"riser_extreme.inp", "extreme.dat", "riser_capacity.dat"});
+  std::string data = file_text(folder / "extreme.dat");
+  const std::string head = "EXTREME CONDITIONS\n", tail = "END EXTREME CONDITIONS\n";
+  const size_t from = data.find(head), to = data.find(tail);
+  if (from == std::string::npos || to == std::string::npos || to < from) {
+    std::printf("CHECK FAILED: %s has no block of extreme conditions\n", (folder / "extreme.dat").c_str());
+    return false;
+  }
+  std::string names;
+  for (int k = 1; k <= seas; ++k) names += sea_name(k) + "\n";
+  data.replace(from + head.size(), to - from - head.size(), names);
+  write_file(folder / "extreme.dat", data);
+  for (int k = 1; k <= seas; ++k) write_sea(folder, k, identifiers, steps);
+  return true;
+}
+
+Scenario many_identifiers(int seas) {
+  Scenario s{"many_identifiers", "riser_extreme.inp", kManyIdentifiersGoal, nullptr};
+  s.results_right = [seas](const fs::path& folder, bool quiet) {
+    std::vector<std::string> names;
+    for (int k = 1; k <= seas; ++k) names.push_back(sea_name(k));
+    return every_utilisation_exported(outputs(folder, {}), names, quiet);
+  };
+  return s;
+}
+
+// --- filtered fatigue ---
+
+// The text with the line `from` (and, when `lines` > 1, the lines after it) replaced.
+std::string replaced_lines(const std::string& text, const std::string& from, int lines, const std::string& by) {
+  std::vector<std::string> all = text_lines(text);
+  std::string out;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (all[i] == from) {
+      out += by;
+      i += static_cast<size_t>(lines - 1);
+      continue;
+    }
+    out += all[i] + "\n";
+  }
+  return out;
+}
+
+bool prepare_filtered_fatigue(int steps) {
+  const fs::path folder = kWork / "filtered_fatigue" / "ours";
+  copy_entry(folder, "flexible_pipe", {"flexible_pipe.csd", "riser_sn_curves.lib", "riser_fatigue.inp"});
+  std::string data = file_text(kExamples / "flexible_pipe" / "riser_fatigue.fat");
+  const std::string before = data;
+  data = replaced_lines(data, "HELIX ELEMENT POSITIONS", 2, "HELIX ELEMENT POSITIONS\n1\n");
+  data = replaced_lines(data, "ANALYSIS TIME WINDOW", 2, "");
+  data = replaced_lines(data, "CYCLE COUNTING METHOD", 1, "LOW PASS FILTERING\n4.0\nCYCLE COUNTING METHOD\n");
+  data = replaced_lines(data, "ky_hangoff", 3, "");
+  if (data.find("LOW PASS") == std::string::npos || data.find("ky_hangoff") != std::string::npos ||
+      data.find("ANALYSIS TIME WINDOW") != std::string::npos || data == before) {
+    std::printf("CHECK FAILED: riser_fatigue.fat is not the fatigue data this benchmark expects\n");
+    return false;
+  }
+  write_file(folder / "riser_fatigue.fat", data);
+  write_file(folder / "riser_conditions.inp",
+             "SHORT TERM CONDITIONS\n1.0\nlong_sea\nEND SHORT TERM CONDITIONS\nEND\n");
+  const std::string n = std::to_string(steps);
+  write_file(folder / "long_sea.txt", "SERIES long_sea ky_bsr_root 2080 " + n + " 0.5 0.0 0.0008 6 10\n" +
+                                          "SERIES long_sea kz_bsr_root 2081 " + n + " 0.5 0.0 0.00032 6 10\n" +
+                                          "SERIES long_sea te_bsr_root 2082 " + n + " 0.5 1E+06 8000 6 10\n");
+  const bool ok = generated_series(folder, folder / "long_sea.txt");
+  fs::remove(folder / "long_sea.txt");
+  return ok;
+}
+
+// The damages of the results in a condition's damage file: after the time, per result its
+// identifier line, then its damage and its largest range.
+std::vector<double> damages(const fs::path& file) {
+  std::vector<double> d;
+  const std::vector<std::string> lines = file_lines(file);
+  for (size_t i = 1; i + 1 < lines.size(); i += 2) {
+    std::istringstream in(lines[i + 1]);
+    double v = 0.0;
+    if (in >> v) d.push_back(v);
+  }
+  return d;
+}
+
+Scenario filtered_fatigue() {
+  Scenario s{"filtered_fatigue", "riser_fatigue.inp", kFilteredFatigueGoal, nullptr};
+  s.results_right = [](const fs::path& folder, bool quiet) {
+    const std::vector<double> d = damages(folder / "long_sea.sfd");
+    // One load case at one position: the four hot-spots of the wire.
+    const bool right = d.size() == 4 && std::all_of(d.begin(), d.end(), [](double v) {
+                         return std::isfinite(v) && v > 0.0;
+                       });
+    if (!right && !quiet)
+      std::printf("CHECK FAILED: long_sea.sfd in %s holds %zu damages, not four positive ones\n", folder.c_str(),
+                  d.size());
+    return right;
+  };
+  return s;
+}
+
+// --- the gallery ---
+
+struct GalleryRun {
+  std::string entry, input;
+};
+
+std::vector<GalleryRun> gallery_runs() {
+  std::vector<GalleryRun> runs;
+  for (const std::string& line : file_lines(kExamples / "gallery.txt")) {
+    std::istringstream in(line);
+    GalleryRun r;
+    if (line.starts_with("**") || !(in >> r.entry >> r.input)) continue;
+    runs.push_back(r);
+  }
+  return runs;
+}
+
+bool prepare_gallery_run(const GalleryRun& r, const std::string& name) {
+  const fs::path folder = kWork / name / "ours";
+  copy_entry(folder, r.entry, {});
+  const fs::path description = kExamples / r.entry / "global_response_series.txt";
+  return !fs::exists(description) || generated_series(folder, description);
+}
+
+// Every gallery run (or the first `limit`); false when a run or a goal fails.
+bool gallery(const std::string& valgrind, const std::string& peer, size_t limit) {
+  bool ok = true;
+  std::vector<GalleryRun> runs = gallery_runs();
+  if (runs.empty()) {
+    std::printf("CHECK FAILED: no runs in %s\n", (kExamples / "gallery.txt").c_str());
+    return false;
+  }
+  if (runs.size() > limit) runs.resize(limit);
+  double highest = 0.0;
+  for (const GalleryRun& r : runs) {
+    const std::string name = "gallery_" + fs::path(r.input).stem().string();
+    Scenario s{name, r.input, kGalleryGoal, [](const fs::path&, bool) { return true; }};
+    if (!prepare_gallery_run(r, name)) return false;
+    const std::optional<Counts> c = counted_runs(s, valgrind, peer);
+    if (!c) return false;
+    if (c->peer > 0) highest = std::max(highest, static_cast<double>(c->ours) / static_cast<double>(c->peer));
+    ok = report(s, *c, valgrind, "gallery run " + fs::path(r.input).stem().string()) && ok;
+    fs::remove_all(kWork / name);
+  }
+  if (highest > 0.0) std::printf("gallery: the highest ratio ours / peer %.4f (goal: at most %.2f)\n", highest, kGalleryGoal);
+  return ok;
+}
+
+// One scenario prepared, run and reported; its folders removed.
+bool scenario(const Scenario& s, bool prepared, const std::string& valgrind, const std::string& peer,
+              const std::string& label) {
+  if (!prepared) return false;
+  const std::optional<Counts> c = counted_runs(s, valgrind, peer);
+  const bool ok = c && report(s, *c, valgrind, label);
+  fs::remove_all(kWork / s.name);
+  return ok;
+}
+
+bool all(int ts_steps, int seas, int identifiers, size_t sea_steps, int fatigue_steps, size_t gallery_limit,
+         const std::string& valgrind, const std::string& peer) {
+  char label[160];
+  std::snprintf(label, sizeof label, "time-series bending, %d steps", ts_steps);
+  bool ok = scenario(ts_bending(ts_steps), prepare_ts_bending(ts_steps), valgrind, peer, label);
+  std::snprintf(label, sizeof label, "extreme analysis, %d seas of %zu steps with %d identifiers each", seas,
+                sea_steps, identifiers);
+  ok = scenario(many_identifiers(seas), prepare_many_identifiers(seas, identifiers, sea_steps), valgrind, peer,
+                label) && ok;
+  std::snprintf(label, sizeof label, "short-term fatigue, %d steps low-pass filtered", fatigue_steps);
+  ok = scenario(filtered_fatigue(), prepare_filtered_fatigue(fatigue_steps), valgrind, peer, label) && ok;
+  ok = gallery(valgrind, peer, gallery_limit) && ok;
+  return ok;
+}
+
+int self_check() {
+  const std::string valgrind = instruction_counter();
+  bool ok = all(2000, 3, 1000, 121, 10001, 1, valgrind, "");
+  // The checks must refuse wrong results and figures beyond the goals.
+  if (ok && prepare_ts_bending(2000)) {
+    const fs::path folder = kWork / "ts_bending" / "ours";
+    QueltaProcess process(folder, {"-b", "flexible_pipe_ts_bending.inp"});
+    process.wait(kRunLimitSeconds);
+    std::vector<std::string> lines = file_lines(folder / "ts_bending_stress.dat");
+    if (!lines.empty()) lines.pop_back();
+    std::string cut;
+    for (const std::string& line : lines) cut += line + "\n";
+    write_file(folder / "ts_bending_stress.dat", cut);
+    if (ts_bending(2000).results_right(folder, true)) {
+      std::printf("CHECK FAILED: a series table without its last row passed\n");
+      ok = false;
+    }
+  }
+  Fingerprints files;
+  files["util_sea_1.key"] = files["util_sea_1.ts"] = files["util_sea_2.key"] = 1;
+  if (every_utilisation_exported(files, {"sea_1", "sea_2"}, true)) {
+    std::printf("CHECK FAILED: a missing utilisation export passed\n");
+    ok = false;
+  }
+  const fs::path sfd = kWork / "refused" / "long_sea.sfd";
+  write_file(sfd, "3600.0\nr1\n 0.1E-10 12.0\nr2\n 0.0 0.0\nr3\n 0.1E-10 12.0\nr4\n 0.1E-10 12.0\n");
+  if (filtered_fatigue().results_right(sfd.parent_path(), true)) {
+    std::printf("CHECK FAILED: a damage of 0 passed\n");
+    ok = false;
+  }
+  if (instruction_ratio_within("", 901, 1000, kTsBendingGoal, true) ||
+      instruction_ratio_within("", 601, 1000, kManyIdentifiersGoal, true) ||
+      instruction_ratio_within("", 1001, 1000, kFilteredFatigueGoal, true) ||
+      instruction_ratio_within("", 1021, 1000, kGalleryGoal, true)) {
+    std::printf("CHECK FAILED: ratios beyond the goals passed\n");
+    ok = false;
+  }
+  fs::remove_all(kWork);
+  std::printf(ok ? "run instructions benchmark self-check passed\n" : "run instructions benchmark self-check FAILED\n");
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes: the runs take long
+  const std::optional<PeerArguments> a = peer_arguments(argc, argv, "bench_run_instructions", 1);
+  if (!a) return 2;
+  if (a->self_check) return self_check();
+  const std::string valgrind = instruction_counter();
+  if (valgrind.empty())
+    std::printf("instructions not counted (%s): the results are checked, the goals not\n", no_counter_reason());
+  else if (a->peer.empty())
+    std::printf("no peer program (bench/run.sh builds the program at 78705c6): the goals are not checked\n");
+  const bool ok = all(120000, 100, 10000, 481, 1000000, SIZE_MAX, valgrind, a->peer);
+  fs::remove_all(kWork);
+  if (!ok) std::printf("run instructions: CHECK FAILED\n");
+  return ok ? 0 : 1;
+}
