@@ -238,7 +238,7 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
            "THICKNESS REFERENCE CONVERSION FACTOR\n0\nEND\n",
        error({"", "     The thickness correction reference must be above 0",
               "     Thickness correction reference, Tref ...:  0.00000    ", ""})},
-      // Its stress, and so its hot-spots, follow from the specification alone.
+      // Its hot-spots follow from its stress group, so that group is the one it cannot do without.
       {"a resulting element without its stress specification",
        "FATIGUE ANALYSIS HELIX ELEMENT\n3 Power core\nwire-air\n1.2\n" + cases + "END\n",
        error({"     Fatigue stress not specified for RESULTING helix element"})},
