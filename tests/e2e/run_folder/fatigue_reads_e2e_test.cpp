@@ -24,6 +24,7 @@
 #include "../../support/gallery_files.hpp"
 #include "../../support/preloaded_library.hpp"
 #include "../../support/quelta_program.hpp"
+#include "../../support/refused_read.hpp"
 #include "../../support/scratch_folder.hpp"
 
 namespace {
@@ -85,33 +86,7 @@ TEST_P(FatigueReadsTest, AnErrorOfTheFatigueInputsEndsTheRunBeforeItsAnalyses) {
   ScratchFolder folder("fatigue_reads");
   const fs::path at = finished_run(folder, c.run);
   const int line = c.spoil(at);
-  FolderSnapshot earlier = run_folder_files(at);
-
-  const QueltaRun r = run_quelta(at, {"-b", c.run.main_input});
-  EXPECT_EQ(r.exit_status, 1);
-  FolderSnapshot now = run_folder_files(at);
-  const std::string log = now["quelta.log"];
-  for (FolderSnapshot* files : {&earlier, &now})
-    std::erase_if(*files, [](const auto& f) { return kRunRecordFiles.contains(f.first); });
-  EXPECT_EQ(changed_files(earlier, now), std::set<std::string>{}) << log;
-
-  // The read's error block names the file, its line and the reason, and no unit.
-  const size_t block = log.find("** Error");
-  ASSERT_NE(block, std::string::npos) << log;
-  const std::string error = log.substr(block, log.find(kEndedBeforeAnalysesLog) - block);
-  EXPECT_NE(error.find(c.file), std::string::npos) << error;
-  if (line > 0) {
-    EXPECT_NE(error.find(" " + std::to_string(line)), std::string::npos) << error;
-  }
-  EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-  EXPECT_EQ(error.find("File unit"), std::string::npos) << error;
-  EXPECT_EQ(error.find("File Unit"), std::string::npos) << error;
-  EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
-  const std::vector<std::string> status = log_status_lines(log);
-  ASSERT_FALSE(status.empty()) << log;
-  EXPECT_EQ(status.back(), "ERROR   :   " + c.read) << log;
-  for (size_t k = 0; k + 1 < status.size(); ++k)
-    EXPECT_TRUE(status[k].starts_with("NORMAL  :   Read ")) << status[k];
+  expect_refused_by_its_read(at, c.run.main_input, {c.file, line, c.reason, c.read});
 }
 
 INSTANTIATE_TEST_SUITE_P(

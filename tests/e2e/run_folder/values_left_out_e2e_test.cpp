@@ -15,16 +15,12 @@
 #include "../../support/finished_gallery_run.hpp"
 #include "../../support/folder_snapshot.hpp"
 #include "../../support/quelta_program.hpp"
+#include "../../support/refused_read.hpp"
 #include "../../support/scratch_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The files of a run's record and its message logs, which every run writes.
-const std::set<std::string> kRunFiles = {"quelta.log", "Quelta_result_interface.txt",
-                                         "Quelta_Manager_status.txt", "QUELTA.MLG",
-                                         "QUELTA.MLG.bak"};
 
 struct LeftOutCase {
   const char* what;
@@ -43,35 +39,8 @@ TEST_P(ValuesLeftOutTest, EndTheRunBeforeItsAnalysesNamingTheValue) {
   ScratchFolder folder("values_left_out");
   const fs::path at = finished_run(folder, c.run);
   const int line = replace_line(at / c.file, c.line, c.changed);
-  FolderSnapshot earlier = run_folder_files(at);
-
-  const QueltaRun r = run_quelta(at, {"-b", c.run.main_input});
-  EXPECT_EQ(r.exit_status, 1);
-  FolderSnapshot now = run_folder_files(at);
-  const std::string log = now["quelta.log"];
-  for (FolderSnapshot* files : {&earlier, &now})
-    std::erase_if(*files, [](const auto& f) { return kRunFiles.contains(f.first); });
-  EXPECT_EQ(changed_files(earlier, now), std::set<std::string>{}) << log;
-
-  // The error block names the file, the line and the value left out.
-  const size_t block = log.find("** Error");
-  ASSERT_NE(block, std::string::npos) << log;
-  const std::string error = log.substr(block);
-  EXPECT_NE(error.find(c.file), std::string::npos) << error;
-  EXPECT_NE(error.find(" " + std::to_string(line)), std::string::npos) << error;
-  EXPECT_NE(error.find(c.detail), std::string::npos) << error;
-  EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos) << log;
-  // No analysis ran: the reads that passed, then the one that failed (the main input's read
-  // error has no status line).
-  const std::vector<std::string> status = log_status_lines(log);
-  if (c.read.empty()) {
-    EXPECT_EQ(status, std::vector<std::string>{}) << log;
-  } else {
-    ASSERT_FALSE(status.empty()) << log;
-    EXPECT_EQ(status.back(), "ERROR   :   " + c.read) << log;
-    for (size_t k = 0; k + 1 < status.size(); ++k)
-      EXPECT_TRUE(status[k].starts_with("NORMAL  :   Read ")) << status[k];
-  }
+  // The error block names the value left out besides the file and the line.
+  expect_refused_by_its_read(at, c.run.main_input, {c.file, line, c.detail, c.read});
 }
 
 const GalleryRun kRiserFatigue = gallery("flexible_pipe", "riser_fatigue.inp");
@@ -154,20 +123,9 @@ TEST(ValuesLeftOut, ADamageFileWithoutTheValuesARunAsksForEndsTheRunBeforeItsAna
   replace_line(at / "riser_conditions.inp", "SHORT TERM CONDITIONS",
                "SHORT TERM UNCERTAINTY ASSESSMENT\n100 1\nREAD SHORT TERM FATIGUE DAMAGE\n"
                "SHORT TERM CONDITIONS");
-  FolderSnapshot earlier = run_folder_files(at);
-
-  const QueltaRun r = run_quelta(at, {"-b", kRiserFatigue.main_input});
-  EXPECT_EQ(r.exit_status, 1);
-  FolderSnapshot now = run_folder_files(at);
-  const std::string log = now["quelta.log"];
-  for (FolderSnapshot* files : {&earlier, &now})
-    std::erase_if(*files, [](const auto& f) { return kRunFiles.contains(f.first); });
-  EXPECT_EQ(changed_files(earlier, now), std::set<std::string>{}) << log;
-  EXPECT_NE(log.find("hs1_tp6.sfd"), std::string::npos) << log;
-  EXPECT_NE(log.find("Read error in line 3: The line gives 2 values; 4 are needed"),
-            std::string::npos)
-      << log;
-  EXPECT_EQ(log_status_lines(log).back(), "ERROR   :   Read short-term fatigue damage files") << log;
+  expect_refused_by_its_read(at, kRiserFatigue.main_input,
+                             {"hs1_tp6.sfd", 3, "The line gives 2 values; 4 are needed",
+                              "Read short-term fatigue damage files"});
 }
 
 }  // namespace
