@@ -31,6 +31,24 @@ inline std::filesystem::path finished_run(const ScratchFolder& folder, const Gal
   return folder.path();
 }
 
+// Writes the files of a gallery entry into `folder`, the first `from` in its file `name`
+// replaced by `to` (a test failure where that file has no `from`).
+inline void write_gallery_entry_changed(const std::filesystem::path& entry, const std::filesystem::path& folder,
+                                        const std::string& name, const std::string& from,
+                                        const std::string& to) {
+  for (const fuzz::File& f : gallery_entry_files(entry)) {
+    std::string text = f.bytes;
+    if (f.name == name) {
+      const size_t at = text.find(from);
+      if (at == std::string::npos)
+        ADD_FAILURE() << "no \"" << from << "\" in " << name;
+      else
+        text.replace(at, from.size(), to);
+    }
+    write_file(folder / f.name, text);
+  }
+}
+
 // Replaces the first line of the file that reads `line` by `changed`; returns its number (0,
 // with a test failure, when the file has no such line).
 inline int replace_line(const std::filesystem::path& file, const std::string& line,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/finished_gallery_run.hpp"
 #include "../../support/gallery_files.hpp"
 #include "../startup/run_quelta.hpp"
 
@@ -78,15 +79,7 @@ TEST_F(ResultRange, EachAnalysisRefusesAResultItsFilesCannotHold) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path folder = folder_.path() / c.name;
     std::filesystem::create_directories(folder);
-    for (const fuzz::File& f : gallery_entry_files(gallery_folder() / c.entry)) {
-      std::string text = f.bytes;
-      if (f.name == c.file) {
-        const size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos) << c.file;
-        text.replace(at, std::string(c.from).size(), c.to);
-      }
-      ::write_file(folder / f.name, text);
-    }
+    write_gallery_entry_changed(gallery_folder() / c.entry, folder, c.file, c.from, c.to);
     const QueltaRun r = run_quelta(folder, {"-b", c.main_input}, nullptr);
     EXPECT_EQ(r.exit_status, 1);
     const std::string log = file_text(folder / "quelta.log");
