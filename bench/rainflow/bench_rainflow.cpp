@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "../heap_accounting.hpp"
+#include "../resident_memory.hpp"
 #include "fatigue/kernels/cycle_counting.hpp"
 #include "fatigue/sn/sn_damage.hpp"
 #include "literal_rainflow.hpp"
@@ -94,19 +95,6 @@ struct Run {
   size_t fresh_bytes;  // memory it touched for the first time (growth of the resident memory)
   Seq ranges;
 };
-
-// Resident memory of the process, in bytes: its growth over a count is the memory the count
-// touched for the first time, whatever the size of the pages the system gave it (a page
-// fault can bring a huge page of 2 MiB).
-size_t resident_bytes() {
-  long pages = 0, resident = 0;
-  std::FILE* f = std::fopen("/proc/self/statm", "r");
-  if (f != nullptr) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
 
 // Turning points about the mean and the count, as one call of the fatigue analysis.
 Run count(const Seq& x, int method) {
