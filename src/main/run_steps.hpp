@@ -3,21 +3,31 @@
 // which steps a run takes (from the switches of the main input and the model read), that the
 // run walks to read their data and to take them (main_program.cpp, read_phase.cpp) and that
 // its file plan walks to list their files (run_file_plan.cpp). Each step has its status text,
-// whether it begins the analyses, when it is taken, the files it lists, its read and the call
-// it makes; a negative status of any step ends the run.
+// whether it begins the analyses, when it is taken, its data files, its read, its lister and
+// the call it makes; a negative status of any step ends the run.
 //
-// A step's read is its first phase: the run makes the read of every step it takes, in the
-// table's order, after the model is read and before the first analysis (read_phase.hpp), so
-// that every error that the inputs decide ends the run before its analyses. A read reads each
-// data file of its step with the reader its analysis uses (through DataReads), checks what
-// its group of the main input names against the model, and leaves what it read in
-// StepRead::kept; the step's call takes it from StepCall::kept and reads no file's values
-// again. What needs an earlier analysis, and a file that an earlier step of the run writes,
-// stay in the call.
+// A step's read is its first phase and the one place where its data files are opened before
+// the analyses: the run makes the read of every step it takes, in the table's order, after the
+// model is read and before the first analysis (read_phase.hpp), so that every error that the
+// inputs decide ends the run before its analyses. A read reads each data file of its step with
+// the reader its analysis uses (through DataReads), checks what its group of the main input
+// names against the model, and keeps what it read in its member of KeptReads
+// (kept_reads.hpp), taking what it needs of an earlier step's kept read explicitly. The
+// step's lister then lists its files from the run's setup and what the reads kept, opening
+// none; its call hands its kept read to the analysis (a take, TAKE_..., puts it into the data
+// area the analysis works on) and reads no file's values again. What needs an earlier
+// analysis, and a file that an earlier step of the run writes (its read finds it
+// reads.made_by_run and leaves it), stay in the call.
 //
-// Adding an analysis step is one row of the table (run_steps.cpp) and its functions: its
-// services (main/analysis_services.hpp: the read, the analysis, the lister) and, where its
-// read keeps data, the type that its read and its analysis share.
+// Adding an analysis step with a data file of its own touches: its row here (run_steps.cpp:
+// status text, switch, data files, read, lister, call); its services (analysis_services.hpp
+// and .cpp: the read, the lister, the take or analysis); its kept type's member in
+// kept_reads.hpp; the main input's group in the keyword loop (keyword_loop.cpp) and the
+// setup it fills (run_setup.hpp); the read's status text (framework/read_status_texts.hpp)
+// where it has none of the step's; and in its own subsystem the reader, the kept type, the
+// take, the lister, the analysis and, for a new unit or data area, their rows
+// (framework/settings/unit_numbers.hpp, data/<owner>/ with its reset in
+// data/reset_run_state.cpp).
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,37 +35,31 @@
 
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
-#include "framework/kept_read.hpp"
 #include "framework/run_file_list.hpp"
 #include "main/analysis_services.hpp"
+#include "main/kept_reads.hpp"
 #include "main/run_setup.hpp"
 #include "main/runtime_statistics.hpp"
 
-// What the steps' listers work with.
+// What the steps' listers work with: the setup and what the run's reads kept (nullptr members
+// for steps not read).
 struct StepListing {
   const RunSetup& s;
   const AnalysisServices& a;
   const std::string& main_input_path;  // the path the main input file was opened with
-  // The conditions that the run's histogram converter writes (its lister's), which the
-  // fatigue analysis then reads back.
-  std::vector<std::string>& converted_conditions;
-  // A lister that reads its step's data file for the names it holds reads it through reads,
-  // into kept: the read is the step's read of that file (reported by the read phase in the
-  // step's turn, and continued by the step's read), so the file is read once a run.
-  DataReads& reads;
-  KeptRead& kept;
+  const KeptReads& kept;
   // A data file of a group as its reader gets it (the blank-name rule of DATA_FILE).
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
-// What the steps' reads work with: kept holds what the step's lister read.
+// What the steps' reads work with.
 struct StepRead {
   const RunSetup& s;
   const AnalysisServices& a;
   const std::string& main_input_path;
   const std::string& main_input_name;  // as the run names the main input file in messages
   DataReads& reads;  // through which every read of the step is made
-  KeptRead& kept;    // what the read hands to the step's call
+  KeptReads& kept;   // the step's own member to fill; those of the steps before to take from
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
@@ -64,8 +68,8 @@ struct StepCall {
   RunSetup& s;
   const AnalysisServices& a;
   const std::string& main_input_path;
+  KeptReads& kept;             // what the reads of the steps kept, the call's own step's included
   RunClockReading start = {};  // the clock as the fatigue or composite-pipe steps begin
-  KeptRead kept = {};          // what the read of the step being taken left for its call
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
@@ -80,15 +84,13 @@ struct RunStep {
   bool needs_bending = false;
   // The main input's data files that the step reads (nullptr: none), as their readers open them.
   void (*data_files)(const StepListing& l, RunFileList& files) = nullptr;
-  // The files that the step's lister finds (nullptr: none). list_after_model: the lister needs
-  // the cross-section model, else it lists before the model is read; list_before_model_too: a
-  // lister that needs the model but reads no data file also lists, before the model is read,
-  // what the step of any model writes.
-  void (*list)(StepListing& l, RunFileList& files) = nullptr;
-  bool list_after_model = false;
-  bool list_before_model_too = false;
   // The step's read (nullptr: the step reads no data and checks nothing against the model).
   void (*read)(StepRead& r) = nullptr;
+  // The files that the step's lister finds (nullptr: none), from the setup and what the reads
+  // kept. list_before_reads: the lister lists before the model and the data are read too,
+  // when the run checks the names of its data files, what the step of any model writes.
+  void (*list)(const StepListing& l, RunFileList& files) = nullptr;
+  bool list_before_reads = false;
   void (*call)(StepCall& c, int& status) = nullptr;
   // After the call when it passed, before the step's status line: what it writes (the runtime
   // statistics, in the log and the manager result interface file) belongs to the step.

@@ -99,7 +99,7 @@ int read_modes(std::string_view file_name, int listing_unit, const ModalDampingI
 
 }  // namespace
 
-void READ_EIGENMODES(std::string_view eigenmode_file, DataReads& reads, KeptRead& kept) {
+void READ_EIGENMODES(std::string_view eigenmode_file, DataReads& reads, Kept<EigenmodeData>& kept) {
   const ModalDampingInput& in = MODAL_DAMPING_INPUT;
   // Data that the analysis cannot use are an error of the main input's group; data that it
   // can use need no line in the status summary.
@@ -114,7 +114,7 @@ void READ_EIGENMODES(std::string_view eigenmode_file, DataReads& reads, KeptRead
   }
   std::string name = reader::padded_file_name(eigenmode_file);
   ADD_FOLDER_PATH(name);
-  EigenmodeData& data = kept.make<EigenmodeData>();
+  EigenmodeData& data = kept.make();
   reads.read(read_texts::kEigenmodes, [&](int listing_unit) {
     return read_modes(recio::trim_right(name), listing_unit, in, data);
   });

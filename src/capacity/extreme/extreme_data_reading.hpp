@@ -145,4 +145,31 @@ std::vector<WantedSeries> wanted_series(const ExtremeInputData& d);
 // the first 80 characters of its name.
 void PRINT_EXTREME_CONDITIONS(int unit, const ExtremeInputData& d);
 
+// The labels of the lines of the echo of the parameters that both readers know (each with its
+// dots and ": "), and the edit of the duration, percentile and window values.
+struct ParameterEchoLabels {
+  std::string_view estimation, duration, percentile, window_start, window_end, zero_criterion,
+      tension_factor, curvature_factor;
+  std::string_view estimate_edit;  // "G14.8", "G12.6"
+};
+
+// The values of those parameters, as both parameter areas name them.
+struct SharedExtremeParameters {
+  int ESTIMATION_METHOD;
+  float EXTREME_DURATION, EXTREME_PERCENTILE, TIME_WINDOW_START, TIME_WINDOW_END,
+      ZERO_UTILISATION_CRITERION, TENSION_FACTOR, CURVATURE_FACTOR;
+};
+template <class P>
+SharedExtremeParameters shared_parameters(const P& p) {
+  return {p.ESTIMATION_METHOD,  p.EXTREME_DURATION,           p.EXTREME_PERCENTILE,
+          p.TIME_WINDOW_START,  p.TIME_WINDOW_END,            p.ZERO_UTILISATION_CRITERION,
+          p.TENSION_FACTOR,     p.CURVATURE_FACTOR};
+}
+
+// The heading "Extreme analysis parameters" and the lines of those parameters: the estimation
+// method, with the statistical one its duration and percentile, the time window, the zero
+// utilisation criterion and the two conversion factors (G12.6).
+void PRINT_SHARED_EXTREME_PARAMETERS(int unit, const ParameterEchoLabels& labels,
+                                     const SharedExtremeParameters& p);
+
 }  // namespace extreme_reading

@@ -50,13 +50,13 @@ int class_of(const std::vector<float>& limits, float range) {
 class DistributionCheck {
  public:
   DistributionCheck(std::string_view dis, std::string_view sfd, const ConditionDamage& damage,
-                    const std::vector<std::string>& identifiers)
-      : dis_(dis), sfd_(sfd), damage_(damage), identifiers_(identifiers) {}
+                    const std::vector<std::string>& identifiers, const FatigueInputData& data)
+      : dis_(dis), sfd_(sfd), damage_(damage), identifiers_(identifiers), data_(data) {}
   ~DistributionCheck() { recio::close_unit(CONDITION_DISTRIBUTION_UNIT); }
 
   std::vector<std::string> run() {
     if (!open()) return failure_;
-    const FatigueInputData& f = FATIGUE_INPUT_DATA;
+    const FatigueInputData& f = data_;
     const size_t n = static_cast<size_t>(nclas_);
     std::vector<float> limits(n + 1), counts(n);
     for (size_t k = 0; k < identifiers_.size(); ++k) {
@@ -79,7 +79,7 @@ class DistributionCheck {
  private:
   // Opens the file and checks its first record and its size against the fatigue data.
   bool open() {
-    const FatigueInputData& f = FATIGUE_INPUT_DATA;
+    const FatigueInputData& f = data_;
     int irecl = 0, status = 0;
     OPEN_EXDAF2(dis_, CONDITION_DISTRIBUTION_UNIT, irecl, -1, status, true);
     if (status != 0) {
@@ -129,7 +129,7 @@ class DistributionCheck {
 
   // The distribution of result k against the result's values in the damage file.
   bool matches_damage(size_t k, const std::vector<float>& limits, const std::vector<float>& counts) {
-    const FatigueInputData& f = FATIGUE_INPUT_DATA;
+    const FatigueInputData& f = data_;
     const float damage_rate = damage_.result(k)[0];
     const float largest = damage_.result(k)[1];
     int top = 0;  // the highest class with cycles
@@ -184,6 +184,7 @@ class DistributionCheck {
   std::string_view dis_, sfd_;
   const ConditionDamage& damage_;
   const std::vector<std::string>& identifiers_;
+  const FatigueInputData& data_;
   int nclas_ = 0;
   std::vector<std::string> failure_;
 };
@@ -192,6 +193,7 @@ class DistributionCheck {
 
 std::vector<std::string> CHECK_CONDITION_DISTRIBUTIONS(std::string_view dis, std::string_view sfd,
                                                        const ConditionDamage& damage,
-                                                       const std::vector<std::string>& identifiers) {
-  return DistributionCheck(dis, sfd, damage, identifiers).run();
+                                                       const std::vector<std::string>& identifiers,
+                                                       const FatigueInputData& data) {
+  return DistributionCheck(dis, sfd, damage, identifiers, data).run();
 }

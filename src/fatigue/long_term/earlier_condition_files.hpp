@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/fatigue/fatigue_input_data.hpp"
+
 // A condition's damage file as read: its leading value (the duration counted) and, per result
 // in result order, its nvalues values (damage rate, largest stress range times the stress
 // factor, and with the short-term uncertainty assessment the mean and the standard deviation
@@ -33,7 +35,7 @@ std::vector<std::string> READ_CONDITION_DAMAGE(std::string_view sfd,
 // Checks the distribution file dis (dis_file.hpp) of the condition whose damage file sfd was
 // read into damage, result by result (identifiers: the fatigue data's, in result order), on
 // CONDITION_DISTRIBUTION_UNIT (closed again):
-// - against the fatigue data (FATIGUE_INPUT_DATA): one distribution per result, NCLASS classes
+// - against the fatigue data (data): one distribution per result, NCLASS classes
 //   each, with fixed class limits those of the data, else limits that rise over the first
 //   class of a distribution with cycles; every value finite;
 // - against the damage file: a result without cycles in the distribution has a largest stress
@@ -45,4 +47,5 @@ std::vector<std::string> READ_CONDITION_DAMAGE(std::string_view sfd,
 // file, the result and the reason, never a unit.
 std::vector<std::string> CHECK_CONDITION_DISTRIBUTIONS(std::string_view dis, std::string_view sfd,
                                                        const ConditionDamage& damage,
-                                                       const std::vector<std::string>& identifiers);
+                                                       const std::vector<std::string>& identifiers,
+                                                       const FatigueInputData& data);

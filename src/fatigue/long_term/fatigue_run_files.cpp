@@ -1,7 +1,7 @@
-// The reads and files of the run's fatigue steps before its first analysis: each step's lister
-// reads its data file through the run's reads, once, into the data area its analysis reads
-// (SN_CURVE_DATA, FATIGUE_INPUT_DATA, FATIGUE_CONDITION_DATA), in the steps' order, and lists
-// the files that the data name and ask for.
+// The reads, takes and files of the run's fatigue steps: each step's read reads its data file
+// through the run's reads, once, into what it keeps; its take puts that into the data area its
+// analysis reads (SN_CURVE_DATA, FATIGUE_CONDITION_DATA); its lister lists the files that the
+// data kept name and ask for, opening none.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "axisym/axisym_analyses.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
@@ -32,33 +33,36 @@ int read_on_input_unit(DataReads& reads, std::string_view status_text, Reader&& 
   });
 }
 
-// What FATIGUE_ANALYSIS reads and writes for one condition.
-void add_condition_files(std::string_view name, int mode, RunFileList& files) {
+// The error block of a take given no read, and its status.
+void not_read(int listing_unit, std::string_view heading, std::string_view what, int& status) {
+  if (listing_unit >= 0) recio::write(listing_unit, R"f((/,5X,A,/,5X,A))f", heading, what);
+  status = -1;
+}
+
+// What FATIGUE_ANALYSIS reads and writes for one condition under the fatigue data f.
+void add_condition_files(const FatigueInputData& f, std::string_view name, int mode,
+                         RunFileList& files) {
   if (mode == 1) {
     files.add_output("The condition's listing", CONDITION_LISTING_FILE_NAME(name));
-    HELIX_FATIGUE_RUN_FILES(name, name, files);
+    HELIX_FATIGUE_RUN_FILES(f, name, name, files);
     return;
   }
   // A condition taken from an earlier run: its damage file, and the distribution file that
   // the long-term distributions accumulate.
   files.add_input("The short-term damage file", SHORT_TERM_DAMAGE_FILE_NAME(name));
-  if (FATIGUE_INPUT_DATA.CYCLE_DISTRIBUTION == 1)
+  if (f.CYCLE_DISTRIBUTION == 1)
     files.add_input("The cycle distribution file", CYCLE_DISTRIBUTION_FILE_NAME(name));
 }
 
-// Whether FATIGUE_INPUT_DATA holds fatigue data read whole: their reader sizes the result
-// tables only then.
-bool fatigue_data_read() { return !FATIGUE_INPUT_DATA.DAMAGE_TABLE.empty(); }
-
 // The files of the long-term processing after the conditions, and its working files; where
-// the fatigue data could not be read, those their switches may ask for.
-void add_long_term_files(RunFileList& files) {
+// the fatigue data were not read whole, those their switches may ask for.
+void add_long_term_files(const FatigueDataRead* data, RunFileList& files) {
   const auto add = [&](std::string_view kind, std::string_view name) {
     files.add_output(kind, FATIGUE_OUTPUT_FILE_NAME(name, ""), OutputFate::Kept);
   };
   add("The fatigue results listing", kFatigueResultsListing);
   add("The accumulated damage file", kAccumulatedDamageFile);
-  if (!fatigue_data_read() || FATIGUE_INPUT_DATA.CYCLE_DISTRIBUTION == 1) {
+  if (data == nullptr || !data->complete() || data->data.CYCLE_DISTRIBUTION == 1) {
     add("The accumulated cycle distribution file", kAccumulatedDistributionsFile);
     add("The fatigue histogram plot file", kFatigueHistogramPlotFile);
   }
@@ -72,50 +76,81 @@ void FATIGUE_WORKING_FILES(RunFileList& files) {
     files.add_output("The working file", FATIGUE_OUTPUT_FILE_NAME(name, ""), OutputFate::Working);
 }
 
-int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads) {
+int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept) {
+  SnCurveData& curves = kept.make();
   return read_on_input_unit(reads, read_texts::kSnLibrary, [&](int listing_unit, int& status) {
     std::string name = library.name;
-    READ_SN_LIBRARY(INPUT_UNIT, listing_unit, library.flag, name, 0, status);
+    READ_SN_LIBRARY(INPUT_UNIT, listing_unit, library.flag, name, curves, status);
   });
 }
 
-int FATIGUE_DATA_RUN_FILES(const DataFile& data, DataReads& reads, KeptRead& kept,
-                           RunFileList& files) {
-  const int status =
-      read_on_input_unit(reads, read_texts::kFatigueData, [&](int listing_unit, int& st) {
-        std::string name = data.name;
-        READ_FATIGUE_DATA(INPUT_UNIT, listing_unit, data.flag, name, kept, st);
-      });
+void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status) {
+  status = 0;
+  if (curves == nullptr)
+    return not_read(listing_unit, "** Error in READ_SN_LIBRARY **",
+                    "The SN library file has not been read", status);
+  SN_CURVE_DATA = *curves;
+}
+
+int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves, DataReads& reads,
+                           Kept<FatigueDataRead>& kept) {
+  static const SnCurveData kNoCurves;
+  FatigueDataRead& read = kept.make();
+  return read_on_input_unit(reads, read_texts::kFatigueData, [&](int listing_unit, int& st) {
+    std::string name = data.name;
+    READ_FATIGUE_DATA(INPUT_UNIT, listing_unit, data.flag, name,
+                      sn_curves != nullptr ? *sn_curves : kNoCurves, read, st);
+  });
+}
+
+void FATIGUE_DATA_RUN_FILES(const FatigueDataRead* data, RunFileList& files) {
   // The tabulation runs when the data are taken.
-  if (const FatigueDataRead* read = kept.get<FatigueDataRead>(); read != nullptr && read->tabulation_requested)
+  if (data != nullptr && data->tabulation_requested)
     files.add_output("The fatigue data's response tabulation plot file", kResponseTabulationPlotFile);
-  return status;
 }
 
-void GLOBAL_RESPONSE_FATIGUE_RUN_FILES(const std::string& global_response_file, RunFileList& files) {
-  HELIX_FATIGUE_RUN_FILES(global_response_file, global_response_file, files);
+void GLOBAL_RESPONSE_FATIGUE_RUN_FILES(const std::string& global_response_file,
+                                       const FatigueDataRead* data, RunFileList& files) {
+  static const FatigueInputData kNoData;
+  HELIX_FATIGUE_RUN_FILES(data != nullptr ? data->data : kNoData, global_response_file,
+                          global_response_file, files);
 }
 
-int FATIGUE_CONDITIONS_RUN_FILES(const DataFile& conditions,
-                                 const std::vector<std::string>* made_conditions, int screen_unit,
-                                 DataReads& reads, RunFileList& files) {
-  int status = 0;
-  if (made_conditions != nullptr) {
+int READ_FATIGUE_CONDITIONS_FILE(const DataFile& conditions, const FatigueDataRead* data,
+                                 int screen_unit, DataReads& reads,
+                                 Kept<FatigueConditionData>& kept) {
+  static const FatigueInputData kNoData;
+  FatigueConditionData& read = kept.make();
+  return read_on_input_unit(reads, read_texts::kFatigueConditions, [&](int listing_unit, int& st) {
+    std::string name = conditions.name;
+    READ_FATIGUE_CONDITIONS(INPUT_UNIT, listing_unit, name, conditions.flag, screen_unit,
+                            data != nullptr ? data->data : kNoData, read, st);
+  });
+}
+
+void TAKE_FATIGUE_CONDITIONS(const FatigueConditionData* conditions, int listing_unit,
+                             int& status) {
+  status = 0;
+  if (conditions == nullptr)
+    return not_read(listing_unit, "** Error in routine READ_FATIGUE_CONDITIONS **",
+                    "The fatigue conditions file has not been read", status);
+  FATIGUE_CONDITION_DATA = *conditions;
+}
+
+void FATIGUE_CONDITIONS_RUN_FILES(const FatigueDataRead* data,
+                                  const FatigueConditionData* conditions,
+                                  const HistogramRead* made_by_converter, RunFileList& files) {
+  static const FatigueInputData kNoData;
+  const FatigueInputData& f = data != nullptr ? data->data : kNoData;
+  if (made_by_converter != nullptr) {
     // The run's converter writes these conditions' series, which the analysis reads back:
     // they are outputs of the run, not inputs.
     RunFileList made;
-    for (const std::string& c : *made_conditions) add_condition_files(c, 1, made);
+    for (const std::string& c : HISTOGRAM_CONDITIONS(made_by_converter)) add_condition_files(f, c, 1, made);
     for (const RunFile& output : made.outputs()) files.add_output(output.kind, output.name, output.fate);
-  } else {
-    status = read_on_input_unit(reads, read_texts::kFatigueConditions, [&](int listing_unit, int& st) {
-      std::string name = conditions.name;
-      READ_FATIGUE_CONDITIONS(INPUT_UNIT, listing_unit, name, conditions.flag, screen_unit, st);
-    });
-    const FatigueConditionData& c = FATIGUE_CONDITION_DATA;
-    if (status >= 0)
-      for (size_t i = 0; i < static_cast<size_t>(c.NCOND); ++i)
-        add_condition_files(c.CONDITION_NAME[i], c.CONDITION_MODE[i], files);
+  } else if (conditions != nullptr) {
+    for (size_t i = 0; i < static_cast<size_t>(conditions->NCOND); ++i)
+      add_condition_files(f, conditions->CONDITION_NAME[i], conditions->CONDITION_MODE[i], files);
   }
-  add_long_term_files(files);
-  return status;
+  add_long_term_files(data, files);
 }

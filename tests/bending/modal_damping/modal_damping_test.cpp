@@ -79,12 +79,12 @@ class ModalDampingTest : public testing::Test, private FreshRunState {
     if (!eigenmode_text.empty()) write_file(folder_.path() / "modes.dat", eigenmode_text);
     name.resize(200, ' ');
     DirectDataReads reads(kLog);
-    KeptRead modes;
+    Kept<EigenmodeData> modes;
     READ_EIGENMODES(name, reads, modes);
     reads_ = reads.reads;
     if (reads.failed()) return -1;
     int status = 99;
-    MODAL_DAMPING(modes, kLog, status);
+    MODAL_DAMPING(modes.get(), kLog, status);
     return status;
   }
   std::string file(const std::string& name) const { return file_text(folder_.path() / name); }

@@ -42,7 +42,7 @@ class EarlierConditionTest : public LongTermTest {
     return d;
   }
   std::vector<std::string> check() const {
-    return CHECK_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids());
+    return CHECK_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), FATIGUE_INPUT_DATA);
   }
   // The distribution file of the two results with these counts of result 1.
   static void write_counts(const Values& first, const Values& limits = kLimits) {

@@ -254,11 +254,11 @@ TEST_F(KeywordLoopTest, FatigueExtremeAndHistogramFileNamesKeepTheirLetterCase) 
   EXPECT_EQ(call("READ_SN_LIBRARY").texts, Texts{"SN Lib.dat"});
   EXPECT_EQ(call("READ_FATIGUE_CONDITIONS").texts, Texts{"Cond.dat"});
   EXPECT_EQ(call("READ_HISTOGRAM").texts, Texts{"Histo.dat"});
-  EXPECT_EQ(call("READ_EXTREME_ANALYSIS_INPUT").texts, Texts{"Ext.dat"});
-  EXPECT_EQ(call("READ_TCP_EXTREME_ANALYSIS_INPUT").texts, Texts{"Tcp.dat"});
+  EXPECT_EQ(call("TAKE_EXTREME_DATA").texts, Texts{"Ext.dat"});
+  EXPECT_EQ(call("TAKE_TCP_EXTREME_DATA").texts, Texts{"Tcp.dat"});
   for (const char* reader : {"READ_FATIGUE_INPUT", "READ_SN_LIBRARY", "READ_FATIGUE_CONDITIONS",
-                             "READ_HISTOGRAM", "READ_EXTREME_ANALYSIS_INPUT",
-                             "READ_TCP_EXTREME_ANALYSIS_INPUT"})
+                             "READ_HISTOGRAM", "TAKE_EXTREME_DATA",
+                             "TAKE_TCP_EXTREME_DATA"})
     EXPECT_EQ(call(reader).numbers, Numbers{1}) << reader;
   EXPECT_EQ(RESULT_DATABASE_SWITCH, 1);
   // The readers put the folder in front of their names themselves.
