@@ -1,10 +1,12 @@
 #include "bending/modal_damping/eigenmode_file.hpp"
 
 #include <climits>
+#include <span>
 #include <utility>
 
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/list_input.hpp"
 #include "platform/units.hpp"
 
 EigenmodeFile::EigenmodeFile(std::string_view name, int listing_unit)
@@ -31,15 +33,24 @@ bool EigenmodeFile::open() {
   return false;
 }
 
+void EigenmodeFile::no_more_values(size_t count, std::string_view takes) const {
+  double probe[kMostValues + 1];
+  const recio::ListReadResult r = recio::read_list(in_.whole(), std::span<double>(probe, count + 1));
+  if (r.values_taken > count || r.outcome == recio::ListOutcome::Bad)
+    fail("The line gives more than its " + std::to_string(count) + (count == 1 ? " value" : " values") +
+         ": " + std::string(takes));
+}
+
 EigenmodeHeader EigenmodeFile::header() {
   EigenmodeHeader h;
   in_.next();
   in_.values({"number of modes", "number of levels", "grid flag", "mode form"}, h.NMODE,
              h.NLEVEL, h.EQUIDISTANT_FLAG, h.MODE_FORM);
-  if (h.NMODE < 0) fail("The number of modes is negative");
+  no_more_values(4, "the number of modes, the number of levels, the grid flag and the mode form");
+  reader::check_bound(h.NMODE >= 1, "number of modes", h.NMODE, "1 or more");
   // Three records per mode in the working file, numbered as INTEGERs.
   if (h.NMODE > INT_MAX / 3) fail("Too many modes");
-  if (h.NLEVEL < 2) fail("At least 2 levels are needed");
+  reader::check_bound(h.NLEVEL >= 2, "number of levels", h.NLEVEL, "2 or more");
   if (h.MODE_FORM != 1 && h.MODE_FORM != 3) h.MODE_FORM = 1;
   return h;
 }
@@ -52,23 +63,42 @@ void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<fl
     float t = 0.0f;
     in_.next();
     in_.values({"level coordinate", "effective tension"}, x, t);
-    if (i > 0 && !(x > coord.back())) fail("The level coordinates do not increase");
+    no_more_values(2, "the level's coordinate and effective tension");
+    if (i > 0 && !(x > coord.back()))
+      fail("The level coordinates must increase; " + reader::value_text(x) + " follows " +
+           reader::value_text(coord.back()));
     coord.push_back(x);
     tension.push_back(t);
   }
 }
 
-void EigenmodeFile::mode(int nlevel, int mode_form, float& period, float* shape, float* slope,
+void EigenmodeFile::mode(int number, int nlevel, int mode_form, float& period, float* shape, float* slope,
                          float* curvature) {
   in_.next();
   in_.values({"eigen period"}, period);
+  no_more_values(1, "the eigen period of mode " + std::to_string(number));
+  reader::check_bound(period > 0.0f, "eigen period", period, "above 0");
   for (int i = 0; i < nlevel; ++i) {
     in_.next();
     if (mode_form == 3) {
       in_.values({"shape value", "slope", "curvature"}, shape[i], slope[i], curvature[i]);
+      no_more_values(3, "the shape value, slope and curvature of mode form 3");
     } else {
       in_.values({"shape value"}, shape[i]);
+      no_more_values(1, "the shape value of mode form 1");
     }
+  }
+}
+
+void EigenmodeFile::end(const EigenmodeHeader& h) {
+  // Blank lines may follow the last mode; a data line there is one the header does not count.
+  for (;;) {
+    const int line = in_.next_status(true);
+    if (line == reader::LINE_END_OF_FILE) return;
+    if (line != reader::LINE_READ) fail("The line cannot be read");
+    if (!in_.whole().empty())
+      fail("The first line gives " + std::to_string(h.NMODE) + (h.NMODE == 1 ? " mode" : " modes") +
+           " of " + std::to_string(h.NLEVEL) + " levels; the file goes on beyond them");
   }
 }
 
