@@ -1,12 +1,10 @@
 #include "bending/modal_damping/eigenmode_file.hpp"
 
 #include <climits>
-#include <span>
 #include <utility>
 
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
-#include "platform/list_input.hpp"
 #include "platform/units.hpp"
 
 EigenmodeFile::EigenmodeFile(std::string_view name, int listing_unit)
@@ -33,20 +31,11 @@ bool EigenmodeFile::open() {
   return false;
 }
 
-void EigenmodeFile::no_more_values(size_t count, std::string_view takes) const {
-  double probe[kMostValues + 1];
-  const recio::ListReadResult r = recio::read_list(in_.whole(), std::span<double>(probe, count + 1));
-  if (r.values_taken > count || r.outcome == recio::ListOutcome::Bad)
-    fail("The line gives more than its " + std::to_string(count) + (count == 1 ? " value" : " values") +
-         ": " + std::string(takes));
-}
-
 EigenmodeHeader EigenmodeFile::header() {
   EigenmodeHeader h;
   in_.next();
   in_.values({"number of modes", "number of levels", "grid flag", "mode form"}, h.NMODE,
              h.NLEVEL, h.EQUIDISTANT_FLAG, h.MODE_FORM);
-  no_more_values(4, "the number of modes, the number of levels, the grid flag and the mode form");
   reader::check_bound(h.NMODE >= 1, "number of modes", h.NMODE, "1 or more");
   // Three records per mode in the working file, numbered as INTEGERs.
   if (h.NMODE > INT_MAX / 3) fail("Too many modes");
@@ -63,7 +52,6 @@ void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<fl
     float t = 0.0f;
     in_.next();
     in_.values({"level coordinate", "effective tension"}, x, t);
-    no_more_values(2, "the level's coordinate and effective tension");
     if (i > 0 && !(x > coord.back()))
       fail("The level coordinates must increase; " + reader::value_text(x) + " follows " +
            reader::value_text(coord.back()));
@@ -72,20 +60,17 @@ void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<fl
   }
 }
 
-void EigenmodeFile::mode(int number, int nlevel, int mode_form, float& period, float* shape, float* slope,
+void EigenmodeFile::mode(int nlevel, int mode_form, float& period, float* shape, float* slope,
                          float* curvature) {
   in_.next();
   in_.values({"eigen period"}, period);
-  no_more_values(1, "the eigen period of mode " + std::to_string(number));
   reader::check_bound(period > 0.0f, "eigen period", period, "above 0");
   for (int i = 0; i < nlevel; ++i) {
     in_.next();
     if (mode_form == 3) {
       in_.values({"shape value", "slope", "curvature"}, shape[i], slope[i], curvature[i]);
-      no_more_values(3, "the shape value, slope and curvature of mode form 3");
     } else {
       in_.values({"shape value"}, shape[i]);
-      no_more_values(1, "the shape value of mode form 1");
     }
   }
 }

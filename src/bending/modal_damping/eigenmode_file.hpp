@@ -5,8 +5,8 @@
 // effective tension follow; then per mode a line with its eigen period and NLEVEL lines with
 // the shape (MODE_FORM 3: shape, slope and curvature) at each level.
 //
-// A line that ends before it gives every value it is read for or gives more, a value that
-// cannot be read, the end of the file, a data line after the last mode, and contents that the
+// A line that ends before it gives every value it is read for (values after them are not
+// read), a value that cannot be read, the end of the file, a data line after the last mode, and contents that the
 // analysis cannot use (no mode, fewer than 2 levels, level coordinates that do not increase,
 // an eigen period not above 0) throw reader::ReadError; the caller writes the read-error
 // block. The file is closed when the object goes.
@@ -40,9 +40,9 @@ class EigenmodeFile {
   // coord, tension: the nlevel level lines, grown line by line, so that a count in the header
   // beyond the lines of the file ends in a read error rather than in memory for the count.
   void levels(int nlevel, std::vector<float>& coord, std::vector<float>& tension);
-  // Mode `number`: its period and nlevel shape values (with mode form 3 also slope and
+  // One mode: its period and nlevel shape values (with mode form 3 also slope and
   // curvature; otherwise those are not touched).
-  void mode(int number, int nlevel, int mode_form, float& period, float* shape, float* slope,
+  void mode(int nlevel, int mode_form, float& period, float* shape, float* slope,
             float* curvature);
 
   // After the last mode: the rest of the file holds blank lines at most.
@@ -55,10 +55,6 @@ class EigenmodeFile {
   void write_read_error(const reader::ReadError& error) const;
 
  private:
-  static constexpr size_t kMostValues = 4;  // the values of the first line
-  // Throws when the current line gives more than `count` values (takes: what they are).
-  void no_more_values(size_t count, std::string_view takes) const;
-
   std::string name_;  // without trailing blanks
   int listing_unit_;
   reader::InputFile in_;

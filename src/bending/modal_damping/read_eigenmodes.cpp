@@ -60,7 +60,7 @@ int read_modes(std::string_view file_name, int listing_unit, const ModalDampingI
         data.curvature.resize(at + per_mode);
       }
       float period = 0.0f;
-      file.mode(k, nlevel, h.MODE_FORM, period, data.shape.data() + at,
+      file.mode(nlevel, h.MODE_FORM, period, data.shape.data() + at,
                 form3 ? data.slope.data() + at : nullptr,
                 form3 ? data.curvature.data() + at : nullptr);
       data.periods.push_back(period);

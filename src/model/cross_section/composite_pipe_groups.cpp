@@ -30,7 +30,8 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
   PlyGroup g;
   r.in.next();
   const std::vector<std::string> ply = r.in.words();
-  constexpr std::string_view kPlyNames[] = {"ply thickness", "winding angle"};
+  constexpr std::string_view kPlyNames[] = {"ply thickness", "winding angle", "E11", "E22", "E33",
+                                            "G12", "G13", "G23", "P12", "P13", "P23"};
   check_word_values(ply, 0, kPlyNames);
   double angle_degrees = 0.0;
   read_word_values(ply[0], g.thickness);

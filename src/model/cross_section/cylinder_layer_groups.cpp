@@ -81,7 +81,7 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     double row[4] = {};
-    read_values(r.in, {"stiffness of the row"}, std::span<double>(row, static_cast<size_t>(n - i + 1)));
+    read_values(r.in, {"row value"}, std::span<double>(row, static_cast<size_t>(n - i + 1)));
     for (int j = i; j <= n; ++j) {
       k(at(i, j)) = row[j - i];
       k(at(j, i)) = row[j - i];

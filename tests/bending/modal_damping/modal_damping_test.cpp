@@ -345,11 +345,10 @@ TEST_F(ModalDampingTest, ABadEigenmodeFileIsAReadErrorWithItsLineAndWritesNothin
        "     The eigen period must be above 0; the line gives 0\n"},
       {"a negative period", "1 3 1 1\n" + levels + "-2.5\n0\n1\n0\n", 5,
        "     The eigen period must be above 0; the line gives -2.5\n"},
-      // A level more than the header counts: the extra level line stands where the period is.
-      {"a level beyond the count", "1 3 1 1\n" + levels + "3 0\n1.5\n0\n1\n", 5,
-       "     The line gives more than its 1 value: the eigen period of mode 1\n"},
-      {"mode form 3 data under mode form 1", "1 3 1 1\n" + levels + "1.5\n0 0 0\n1 0 0\n0 0 0\n",
-       6, "     The line gives more than its 1 value: the shape value of mode form 1\n"},
+      // A level more than the first line counts: every line after it is read one place early,
+      // and the last is left over.
+      {"a level beyond the count", "1 3 1 1\n" + levels + "3 0\n1.5\n0\n1\n0\n0\n", 9,
+       "     The first line gives 1 mode of 3 levels; the file goes on beyond them\n"},
       {"a line after the last mode", "1 3 1 1\n" + levels + "1.5\n0\n1\n0\n0\n", 9,
        "     The first line gives 1 mode of 3 levels; the file goes on beyond them\n"},
       {"a mode without displacement", "1 3 1 1\n" + levels + "1.5\n0\n0\n0\n", 8,

@@ -27,9 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         modes("NoMode", kHeader, "0 21 1 1", "The number of modes must be 1 or more; the line gives 0"),
         modes("OneLevel", kHeader, "3 1 1 1", "The number of levels must be 2 or more; the line gives 1"),
-        // 21 levels where the first line says 20: the last level stands where mode 1's period is.
+        // 21 levels where the first line says 20: every line after them is read one place
+        // early, until a shape value of mode 2 stands as mode 3's period.
         modes("LevelBeyondTheCount", kHeader, "3 20 1 1",
-              "The line gives more than its 1 value: the eigen period of mode 1", 21),
+              "The eigen period must be above 0; the line gives -0.587785", 65),
         modes("LinesBeyondTheLastMode", kHeader, "2 21 1 1",
               "The first line gives 2 modes of 21 levels; the file goes on beyond them", 69),
         modes("ModeForm3OfShapesAlone", kHeader, "3 21 1 3",

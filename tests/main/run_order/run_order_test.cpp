@@ -61,10 +61,10 @@ tcp.dat
 MODAL DAMPING
 modes.dat
 1
-0.1 0.2
-0
- 
- 
+0.2 0.1
+1
+1.
+1.
 2 0.3 0.4
 END
 )";
