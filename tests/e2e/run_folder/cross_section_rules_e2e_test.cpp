@@ -63,6 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
               "The inner friction coefficient must be 0 or more; the line gives -0.1"),
         riser("FrictionLeftOut", "0.10 0.10", "0.10",
               "The line gives 1 value; 2 are needed: the outer friction coefficient is missing"),
+        umbilical("NegativeCircumferentialFriction", "0.2 0.2 0.2", "0.2 0.2 -0.2",
+                  "The circumferential friction coefficient must be 0 or more; the line gives -0.2"),
+        umbilical("ContactWidthOfZero", "3 0.0414 0.008 Filler 16mm", "3 0.0414 0.0 Filler 16mm",
+                  "The contact width must be above 0; the line gives 0"),
+        umbilical("ContactForceLevelsThatDoNotIncrease", "1.0e3 5.0e3 1.0e4 5.0e4",
+                  "1.0e3 5.0e3 5.0e3 5.0e4",
+                  "The contact force levels must increase; the line gives 5000 after 5000"),
         // Cylinder layers.
         riser("CylinderPoissonRatioAboveAHalf", "0.0832 0.008 3.0e8 0.45 2.5e7",
               "0.0832 0.008 3.0e8 0.6 2.5e7",
