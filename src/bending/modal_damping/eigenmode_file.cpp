@@ -82,8 +82,9 @@ void EigenmodeFile::end(const EigenmodeHeader& h) {
     if (line == reader::LINE_END_OF_FILE) return;
     if (line != reader::LINE_READ) fail("The line cannot be read");
     if (!in_.whole().empty())
-      fail("The first line gives " + std::to_string(h.NMODE) + (h.NMODE == 1 ? " mode" : " modes") +
-           " of " + std::to_string(h.NLEVEL) + " levels; the file goes on beyond them");
+      fail("The first line gives " + std::to_string(h.NMODE) +
+           (h.NMODE == 1 ? " mode" : " modes") + " of " + std::to_string(h.NLEVEL) +
+           " levels; the file goes on beyond them");
   }
 }
 

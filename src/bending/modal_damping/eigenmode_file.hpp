@@ -6,10 +6,10 @@
 // the shape (MODE_FORM 3: shape, slope and curvature) at each level.
 //
 // A line that ends before it gives every value it is read for (values after them are not
-// read), a value that cannot be read, the end of the file, a data line after the last mode, and contents that the
-// analysis cannot use (no mode, fewer than 2 levels, level coordinates that do not increase,
-// an eigen period not above 0) throw reader::ReadError; the caller writes the read-error
-// block. The file is closed when the object goes.
+// read), a value that cannot be read, the end of the file, a data line after the last mode,
+// and contents that the analysis cannot use (no mode, fewer than 2 levels, level coordinates
+// that do not increase, an eigen period not above 0) throw reader::ReadError; the caller
+// writes the read-error block. The file is closed when the object goes.
 #include <string>
 #include <string_view>
 #include <vector>

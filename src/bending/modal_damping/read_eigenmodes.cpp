@@ -97,9 +97,9 @@ void READ_EIGENMODES(std::string_view eigenmode_file, std::string_view main_inpu
     const int mode = in.PLOT_MODES[static_cast<size_t>(k)];
     if (mode <= nmode) continue;
     CHECK_MAIN_INPUT_GROUP(reads, main_input_name, in.PLOT_LINE,
-                           "MODAL DAMPING PLOT asks for mode " + std::to_string(mode) + "; the eigenmode file " +
-                               std::string(file_name) + " has " + std::to_string(nmode) +
-                               (nmode == 1 ? " mode" : " modes"));
+                           "MODAL DAMPING PLOT asks for mode " + std::to_string(mode) +
+                               "; the eigenmode file " + std::string(file_name) + " has " +
+                               std::to_string(nmode) + (nmode == 1 ? " mode" : " modes"));
     return;
   }
 }

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/model/helix_component_data.hpp"
@@ -31,8 +31,8 @@ struct Section {
 // no type.
 std::span<const std::string_view> value_names(const std::string& type) {
   static constexpr std::string_view kCircular[] = {"diameter", "Young's modulus", "shear modulus"};
-  static constexpr std::string_view kRectangular[] = {"width", "thickness", "Young's modulus",
-                                                      "shear modulus"};
+  static constexpr std::string_view kRectangular[] = {"width", "radial thickness",
+                                                      "Young's modulus", "shear modulus"};
   static constexpr std::string_view kPipe[] = {"inner diameter",  "wall thickness",
                                                "Young's modulus", "shear modulus",
                                                "inner pressure",  "outer pressure"};
