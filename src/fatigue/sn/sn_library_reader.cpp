@@ -61,7 +61,8 @@ void read_thickness(InputFile& in, LibraryCurve& c) {
   reader::check_bound(k >= 0.0f, "thickness exponent", k, "0 or more");
   if (tref == 0.0f && k > 0.0f)
     throw ReadError{0, {"The reference thickness must be above 0 for a thickness exponent above "
-                        "0; the line gives 0 0 for no correction"}};
+                        "0 (0 0 for no correction); the line gives 0 and " +
+                        reader::value_text(k)}};
   if (tref == 0.0f || k == 0.0f) {
     c.thickness = 0;
     c.tref = 1.0f;
