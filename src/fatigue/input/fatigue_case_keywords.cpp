@@ -65,9 +65,8 @@ void READ_FATIGUE_LOAD_CASES(FatigueInputReading& r) {
 }
 
 // Entries of two lines up to "END LOCAL HELIX FATIGUE LOAD CASES": a line that is not used,
-// then "first last" (1 or more, the last not below the first); each c from first to last
-// gives the case of the series case<c>_hcurv2, case<c>_hcurv3, case<c>_haxf and
-// case<c>_ecpress, the cases of a local helix response export, numbered from 1.
+// then "first last"; each c from first to last (none when last is below first) gives the case
+// of the series case<c>_hcurv2, case<c>_hcurv3, case<c>_haxf and case<c>_ecpress.
 void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
   FatigueInputData& f = FATIGUE_INPUT_DATA;
   f.CONTACT_PRESSURE_LOADING = 1;
@@ -80,11 +79,6 @@ void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
     r.in.next();
     int first = 0, last = 0;
     r.in.values({"first case number", "last case number"}, first, last);
-    reader::check_bound(first >= 1, "first case number", first, "1 or more");
-    if (last < first)
-      throw reader::ReadError{0, {"The last case number must not be below the first; the line "
-                                  "gives " + std::to_string(last) + " after " +
-                                  std::to_string(first)}};
     for (int64_t c = first; c <= last; ++c) {
       start_case();
       std::string number(kFatigueTextLength, ' ');

@@ -59,8 +59,6 @@ struct FatigueInputReading : FatigueDataRead {
   int sn_curve_line = 0;
   int hotspot_line = 0;
   int position_line = 0;
-  // The line of each debug plot selection, checked against the counts after "END".
-  std::vector<int> debug_plot_lines;
   bool hotspot_angles_given = false;
   bool position_angles_given = false;
 };

@@ -154,22 +154,6 @@ void thickness_correction(FatigueInputData& f) {
   if (!std::isfinite(f.TCF)) stop("The thickness correction factor is not a finite number");
 }
 
-// Each debug plot selection names a result: a case, a position and a hot-spot, whole numbers
-// from 1 to their counts.
-void check_debug_plots(FatigueInputReading& r, const FatigueInputData& f) {
-  const char* const names[3] = {"case number", "position number", "hot-spot number"};
-  const int counts[3] = {f.NCASE, f.NPOS, f.NHOT};
-  for (size_t k = 0; k < r.debug_plot_lines.size(); ++k) {
-    for (size_t i = 0; i < 3; ++i) {
-      const float x = f.DEBUG_PLOT_LIST[3 * k + i];
-      if (x >= 1.0f && x <= static_cast<float>(counts[i]) && x == std::trunc(x)) continue;
-      refuse_line(r, r.debug_plot_lines[k],
-                  {"The " + std::string(names[i]) + " of a debug plot must be a whole number from 1 to " +
-                   std::to_string(counts[i]) + "; the line gives " + reader::value_text(x)});
-    }
-  }
-}
-
 }  // namespace
 
 void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r) {
@@ -186,7 +170,6 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r) {
   if (f.NHOT <= 0) fail({"No hotspots specified"});
 
   f.NPOS = f.STRESS_METHOD == 1 ? f.NHEPOS : 1;
-  check_debug_plots(r, f);
   const size_t size = static_cast<size_t>(f.NHOT) * static_cast<size_t>(f.NPOS) *
                       static_cast<size_t>(f.NCASE);
   for (std::vector<float>* table : {&f.DAMAGE_TABLE, &f.LIFE_TABLE, &f.STRESS_MEAN_TABLE,

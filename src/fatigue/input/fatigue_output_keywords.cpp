@@ -20,8 +20,8 @@ void READ_DEBUG_STRESS_EXPORT(FatigueInputReading&) { output_data().STRESS_EXPOR
 void READ_COMPONENT_STATISTICS(FatigueInputReading&) { output_data().COMPONENT_STATISTICS = 2; }
 
 // The export name, then "STRUCTURAL" (or a lone backslash) for the component's own external
-// surface area, or the area to divide the exported response by, above 0. A blank or empty
-// area line also stands for the component's area.
+// surface area, or the area to divide the exported response by, not 0. A blank or empty area
+// line, or an area below 0, also stands for the component's area.
 void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r) {
   FatigueInputData& f = output_data();
   f.HELIX_RESPONSE_EXPORT = 1;
@@ -36,8 +36,8 @@ void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r) {
   float area = fatigue_defaults::kStructuralSurfaceArea;
   if (!area_line.empty() && area_line != "STRUCTURAL" && area_line != "\\") {
     r.in.values({"helix element surface area"}, area);
-    reader::check_bound(area > 0.0f, "helix element surface area", area,
-                        "above 0 (or STRUCTURAL)");
+    reader::check_bound(area != 0.0f, "helix element surface area", area,
+                        "other than 0 (below 0: STRUCTURAL)");
   }
   f.HELIX_SURFACE_AREA = area;
 }
@@ -72,7 +72,7 @@ void READ_SORTED_RESULT_SUMMARY(FatigueInputReading&) { output_data().SORTED_SUM
 void READ_NOMINAL_STRESS_CLASSES(FatigueInputReading&) { output_data().SCF_CLASSES = 0; }
 
 // The number of selections (0 or more), then per selection a line of case, position and
-// hot-spot number, each checked against the counts after "END". The list grows as its lines
+// hot-spot number; a selection that names no result makes no plot. The list grows as its lines
 // are read, so a count that the file does not hold ends in a read error at the end of the
 // file, not in an allocation of that size.
 void READ_DEBUG_PLOT_FILE(FatigueInputReading& r) {
@@ -83,13 +83,11 @@ void READ_DEBUG_PLOT_FILE(FatigueInputReading& r) {
   reader::check_bound(n >= 0, "number of selections", n, "0 or more");
   f.NDEBUG_PLOT = n;
   f.DEBUG_PLOT_LIST.clear();
-  r.debug_plot_lines.clear();
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     std::array<float, 3> selection{};
     r.in.values({"case number", "position number", "hot-spot number"}, selection[0],
                 selection[1], selection[2]);
-    r.debug_plot_lines.push_back(r.in.line_number());
     f.DEBUG_PLOT_LIST.insert(f.DEBUG_PLOT_LIST.end(), selection.begin(), selection.end());
   }
 }

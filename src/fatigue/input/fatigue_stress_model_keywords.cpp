@@ -16,7 +16,7 @@ FatigueInputData& stress_model_data() { return FATIGUE_INPUT_DATA; }
 }  // namespace
 
 // A blank line or "ZERO" (as written): no friction stress; otherwise the friction stress
-// range, 0 or more, which switches the friction on when it is above 0.
+// range, which switches the friction on when it is above 0.
 void READ_EQUIVALENT_TUBE_MODEL(FatigueInputReading& r) {
   FatigueInputData& f = stress_model_data();
   f.STRESS_METHOD = 2;
@@ -28,8 +28,6 @@ void READ_EQUIVALENT_TUBE_MODEL(FatigueInputReading& r) {
     return;
   }
   r.in.values({"friction stress range"}, f.FRICTION_STRESS_RANGE);
-  reader::check_bound(f.FRICTION_STRESS_RANGE >= 0.0f, "friction stress range",
-                      f.FRICTION_STRESS_RANGE, "0 or more");
   f.EQUIV_TUBE_FRICTION = f.FRICTION_STRESS_RANGE > 0.0f ? 1 : 0;
 }
 

@@ -188,8 +188,8 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
        read_error(11, {"     The reference strength must be above 0; the line gives 0"})},
       {"a helix response divided by an area of 0",
        valid + "LOCAL HELIX RESPONSE EXPORT\nexport\n0.0\nEND\n",
-       read_error(12, {"     The helix element surface area must be above 0 (or STRUCTURAL); the "
-                       "line gives 0"})},
+       read_error(12, {"     The helix element surface area must be other than 0 (below 0: "
+                       "STRUCTURAL); the line gives 0"})},
       {"more than 10000 cases", valid + "LOCAL HELIX FATIGUE LOAD CASES\nA\n1 10000\nEND\n",
        read_error(12, {"     Maximum number of fatigue cases exceeded", "     Maximum : 10000"})},
       // The checks after "END".

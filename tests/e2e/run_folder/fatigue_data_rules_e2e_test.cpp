@@ -77,8 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
               "HELIX FATIGUE STRESS SPECIFICATION\nEQUIVALENT TUBE 20.8 0.012 0.0", 1,
               "The modulus of elasticity must be above 0; the line gives 0"),
         // The stress model and the axi-symmetric response.
-        added("NegativeFrictionStressRange", "EQUIVALENT TUBE MODEL\n-5.0", 1,
-              "The friction stress range must be 0 or more; the line gives -5"),
         added("TableOfOnePoint", "TABULATED AXI-SYMMETRIC RESPONSE\n1 0.002\n0 1 2 3", 1,
               "The number of table lines must be 2 or more; the line gives 1"),
         added("TableWhoseForcesTurnBack",
@@ -118,26 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "The number of classes must be 1 to 1000; the line gives 0"),
         changed("CycleClassesAboveTheirRoom", "50 400.0", "1001 400.0",
                 "The number of classes must be 1 to 1000; the line gives 1001"),
-        added("NegativeSurfaceArea", "LOCAL HELIX RESPONSE EXPORT\nexport\n-1.0", 2,
-              "The helix element surface area must be above 0 (or STRUCTURAL); the line gives -1"),
+        added("SurfaceAreaZero", "LOCAL HELIX RESPONSE EXPORT\nexport\n0.0", 2,
+              "The helix element surface area must be other than 0 (below 0: STRUCTURAL); the "
+              "line gives 0"),
         added("NegativeDebugPlotCount", "DEBUG FATIGUE STRESS PLOT FILE\n-1", 1,
-              "The number of selections must be 0 or more; the line gives -1"),
-        added("DebugPlotOfACaseBeyondTheCases", "DEBUG FATIGUE STRESS PLOT FILE\n1\n3 1 1", 2,
-              "The case number of a debug plot must be a whole number from 1 to 2; the line gives 3"),
-        added("DebugPlotOfAPositionBeyondThePositions",
-              "DEBUG FATIGUE STRESS PLOT FILE\n2\n1 1 1\n2 17 1", 3,
-              "The position number of a debug plot must be a whole number from 1 to 16; the line "
-              "gives 17"),
-        added("DebugPlotOfAHotspotBetweenTwo", "DEBUG FATIGUE STRESS PLOT FILE\n1\n1 1 1.5", 2,
-              "The hot-spot number of a debug plot must be a whole number from 1 to 4; the line "
-              "gives 1.5"),
-        // The load cases.
-        added("LocalHelixCasesFromZero",
-              "LOCAL HELIX FATIGUE LOAD CASES\nrange\n0 2\nEND LOCAL HELIX FATIGUE LOAD CASES", 2,
-              "The first case number must be 1 or more; the line gives 0"),
-        added("LocalHelixCasesReversed",
-              "LOCAL HELIX FATIGUE LOAD CASES\nrange\n5 3\nEND LOCAL HELIX FATIGUE LOAD CASES", 2,
-              "The last case number must not be below the first; the line gives 3 after 5")),
+              "The number of selections must be 0 or more; the line gives -1")),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

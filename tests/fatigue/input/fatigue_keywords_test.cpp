@@ -194,9 +194,9 @@ TEST_F(FatigueInputTest, EachKeywordStoresItsValues) {
          EXPECT_EQ(d.NDEBUG_PLOT, 2);
          EXPECT_EQ(d.DEBUG_PLOT_LIST, (std::vector<float>{1, 3, 5, 2, 1, 4}));
        }},
-      {"DEBUG FATIGUE STRESS PLOT FILE\n-2\n",
+      {"DEBUG FATIGUE STRESS PLOT FILE\n0\n",
        [](auto& d) {
-         EXPECT_EQ(d.NDEBUG_PLOT, -2);
+         EXPECT_EQ(d.NDEBUG_PLOT, 0);
          EXPECT_TRUE(d.DEBUG_PLOT_LIST.empty());
        }},
       {"GENERIC OUTPUT FILE\nEND\nGENERIC FATIGUE OUTPUT FILE\nCASE\n",
