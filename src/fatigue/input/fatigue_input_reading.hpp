@@ -57,6 +57,8 @@ struct FatigueInputReading : FatigueDataRead {
   // The lines of the element's layer (and component) and of its SN curve identifier.
   int layer_line = 0;
   int sn_curve_line = 0;
+  // The line of the response tabulation's range.
+  int tabulation_line = 0;
   int hotspot_line = 0;
   int position_line = 0;
   bool hotspot_angles_given = false;

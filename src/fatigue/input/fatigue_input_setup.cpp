@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "axisym/axisym_analyses.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
 #include "data/model/helix_component_data.hpp"
@@ -154,6 +155,17 @@ void thickness_correction(FatigueInputData& f) {
   if (!std::isfinite(f.TCF)) stop("The thickness correction factor is not a finite number");
 }
 
+// The response tabulation that the file asks for tabulates the element's helix component: one
+// whose response it can take.
+void check_tabulated_component(FatigueInputReading& r, const FatigueInputData& f) {
+  if (!r.tabulation_requested) return;
+  const std::string problem =
+      f.STRESS_METHOD > 0 ? ARETAB_COMPONENT_PROBLEM(f.LAYER, f.iht)
+                          : "The response tabulation takes a helix component; the element is a "
+                            "cylinder layer";
+  if (!problem.empty()) refuse_line(r, r.tabulation_line, {problem});
+}
+
 }  // namespace
 
 void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r) {
@@ -166,6 +178,7 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r) {
   find_helix_component(r, f);
   find_sn_curve(r, f);
   thickness_correction(f);
+  check_tabulated_component(r, f);
   if (!r.hotspot_coordinates_given) FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 0, -1);
   if (f.NHOT <= 0) fail({"No hotspots specified"});
 

@@ -141,6 +141,7 @@ void READ_RESPONSE_TABULATION(FatigueInputReading& r) {
                                 reader::value_text(r.tabulation_first_tension) + " for both"}};
   reader::check_bound(r.tabulation_points >= 2, "number of points", r.tabulation_points,
                       "2 or more");
+  r.tabulation_line = r.in.line_number();
   reader::check_memory(std::to_string(r.tabulation_points) + " tabulation points",
                        reader::array_bytes(ARETAB_POINT_BYTES, {r.tabulation_points}));
   r.tabulation_requested = true;

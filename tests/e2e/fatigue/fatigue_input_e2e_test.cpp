@@ -239,6 +239,18 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
            "THICKNESS REFERENCE CONVERSION FACTOR\n0\nEND\n",
        read_error(11, {"     The thickness reference conversion factor must be above 0; the line "
                        "gives 0"})},
+      // A response tabulation needs a helix component whose response it can take.
+      {"a response tabulation of a cylinder",
+       "FATIGUE ANALYSIS CYLINDER\n1\nwire-air\n1.0\n" + cases +
+           "AXIS-SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 5\nEND\n",
+       read_error(11, {"     The response tabulation takes a helix component; the element is a "
+                       "cylinder layer"})},
+      {"a response tabulation of a resulting element",
+       "FATIGUE ANALYSIS HELIX ELEMENT\n3 Power core\nwire-air\n1.2\n"
+       "HELIX FATIGUE STRESS SPECIFICATION\nTUBE 0.03 2.1E11\n" + cases +
+           "AXIS-SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 5\nEND\n",
+       read_error(13, {"     Component type 1 of layer 3 is a resulting helix element, whose "
+                       "response the tabulation cannot take"})},
       // Its hot-spots follow from its stress group, so that group is the one it cannot do without.
       {"a resulting element without its stress specification",
        "FATIGUE ANALYSIS HELIX ELEMENT\n3 Power core\nwire-air\n1.2\n" + cases + "END\n",
