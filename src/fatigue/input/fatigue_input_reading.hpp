@@ -54,13 +54,13 @@ struct FatigueInputReading : FatigueDataRead {
   // hot-spots ("CIRCULAR ELEMENT HOTSPOT(S ...)", "HOTSPOT SPECIFICATION") and its positions
   // ("HELIX ELEMENT POSITION(S ...)").
   int element_line = 0;
-  // The lines of the element's layer (and component) and of its SN curve identifier.
-  int layer_line = 0;
-  int sn_curve_line = 0;
-  // The line of the response tabulation's range.
-  int tabulation_line = 0;
   int hotspot_line = 0;
   int position_line = 0;
+  // The lines of the element's layer (and component) and of its SN curve identifier, and the
+  // line of the response tabulation's range: the lines that the checks after "END" name.
+  int layer_line = 0;
+  int sn_curve_line = 0;
+  int tabulation_line = 0;
   bool hotspot_angles_given = false;
   bool position_angles_given = false;
 };
