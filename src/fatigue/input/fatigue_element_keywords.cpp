@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,7 +74,7 @@ void read_count(FatigueInputReading& r, int& count, int default_count, int room,
 }
 
 // A count line and a line of that many angles in degrees, stored in radians. The angle line
-// gives every angle.
+// gives every angle, and no more (an angle beyond the count would be lost).
 template <size_t N>
 void read_angles(FatigueInputReading& r, int& count, std::array<float, N>& angles,
                  std::string_view name) {
@@ -84,7 +85,10 @@ void read_angles(FatigueInputReading& r, int& count, std::array<float, N>& angle
   count = n;
   r.in.next();
   const std::span<float> used(angles.data(), static_cast<size_t>(count));
-  r.in.values({"angle"}, used);
+  float beyond = std::numeric_limits<float>::quiet_NaN();
+  r.in.values_or_defaults(used.size(), {"angle", "angle beyond the count"}, used, beyond);
+  if (!std::isnan(beyond))
+    throw reader::ReadError{0, {"The line gives more angles than the count, " + std::to_string(n)}};
   for (float& a : used) a = DEG_TO_RAD_R(a);
 }
 

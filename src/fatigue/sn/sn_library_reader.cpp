@@ -128,7 +128,8 @@ void read_capacity_data(InputFile& in, LibraryCurve& c) {
 }
 
 // The line of a general curve: log10 a1, then the slope and the cycles of each segment, every
-// value needed. The names of a value left out follow the count of segments.
+// value needed and none beyond them (a pair beyond the count of segments would be lost). The
+// names of a value left out follow the count of segments.
 void read_curve_values(const InputFile& in, std::vector<float>& v) {
   const auto name = [](size_t k) {
     if (k == 0) return std::string("log10 a1");
@@ -136,9 +137,16 @@ void read_curve_values(const InputFile& in, std::vector<float>& v) {
     return k % 2 == 1 ? "slope of segment " + segment : "cycles where segment " + segment + " ends";
   };
   in.check_not_blank(name(0));
-  // A value the line leaves out stays NaN, which no value read can be.
+  // A value the line leaves out stays NaN, which no value read can be; one more slot takes a
+  // value beyond them.
+  v.push_back(0.0f);
   std::fill(v.begin(), v.end(), std::numeric_limits<float>::quiet_NaN());
   in.values_or_defaults(0, {"value"}, std::span<float>(v));
+  const bool beyond = !std::isnan(v.back());
+  v.pop_back();
+  if (beyond)
+    throw ReadError{0, {"The line gives more values than log10 a1 and the " +
+                        std::to_string(v.size() / 2) + " pairs of the segments"}};
   const auto left_out = std::find_if(v.begin(), v.end(), [](float x) { return std::isnan(x); });
   if (left_out == v.end()) return;
   const auto given = std::count_if(v.begin(), v.end(), [](float x) { return !std::isnan(x); });

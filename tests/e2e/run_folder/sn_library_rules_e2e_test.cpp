@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         changed("CutOffBeforeTheLastSegment", "15.117 4.0 1.0E7 5.0 1.0E13",
                 "15.117 -3.0 1.0E7 5.0 1.0E13",
                 "Only the last pair of a curve may end it in a cut-off"),
+        changed("SegmentBeyondTheCount", "15.117 4.0 1.0E7 5.0 1.0E13",
+                "15.117 4.0 1.0E7 5.0 1.0E9 6.0 1.0E13",
+                "The line gives more values than log10 a1 and the 2 pairs of the segments"),
         changed("SegmentEndLeftOut", "15.117 4.0 1.0E7 5.0 1.0E13", "15.117 4.0 1.0E7 5.0",
                 "The line gives 4 values; 5 are needed: the cycles where segment 2 ends is "
                 "missing")),
