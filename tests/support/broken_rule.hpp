@@ -1,35 +1,49 @@
 #pragma once
-// A rule of an input file broken once in the folder of a finished gallery run: the line of
-// the file that the gallery has, what it becomes, and what the refusal must name.
+// A rule or a domain of a data file broken once in the folder of a finished gallery run: the
+// lines changed, and the run again, which its read must refuse before its analyses naming the
+// file, the line that breaks the rule and the rule (refused_read.hpp).
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "file_text.hpp"
 #include "finished_gallery_run.hpp"
 #include "refused_read.hpp"
 #include "scratch_folder.hpp"
 
+// One line of the file, as the gallery has it, and what it becomes (more lines, where the
+// text holds line ends).
+struct LineChange {
+  std::string line;
+  std::string changed;
+};
+
 struct BrokenRule {
   const char* what;
   GalleryRun run;
-  std::string file;     // the file with the line
-  std::string line;     // the line as the gallery has it (its first such line)
-  std::string changed;  // what it becomes (more lines with "\n")
-  std::string reason;   // a text of the error's detail
-  std::string read;     // the status text of the read that fails; "": the main input's
-  int named_line_after = 0;  // the line the error names, after the changed one (0: itself)
-  std::string named_file = {};  // the file the error names, when not `file`
+  std::string file;                  // the data file changed, which the error names
+  std::vector<LineChange> changes;   // made in this order
+  int offset = 0;                    // the line at fault: this many lines after the last change
+  std::string reason;                // a text of the error's reason: the rule and the value
+  std::string read;                  // the status text of the read that fails
 };
 
 inline void PrintTo(const BrokenRule& c, std::ostream* os) { *os << c.what; }
 
-// Runs the gallery run, breaks the rule and checks that the run again is refused by its read
-// naming the file, the line and the rule, with every earlier result as it was.
-inline void expect_broken_rule_refused(const BrokenRule& c, const char* folder_name) {
-  ScratchFolder folder(folder_name);
+// Makes the gallery run in a scratch folder, breaks the rule and checks the run's refusal.
+inline void expect_broken_rule_refused(const BrokenRule& c) {
+  ScratchFolder folder("broken_rule");
   const std::filesystem::path at = finished_run(folder, c.run);
-  const int line = replace_line(at / c.file, c.line, c.changed) + c.named_line_after;
-  expect_refused_by_its_read(at, c.run.main_input,
-                             {c.named_file.empty() ? c.file : c.named_file, line, c.reason, c.read});
+  int line = 0;
+  for (const LineChange& change : c.changes) line = replace_line(at / c.file, change.line, change.changed);
+  expect_refused_by_its_read(at, c.run.main_input, {c.file, line + c.offset, c.reason, c.read});
+}
+
+// A rule broken by one line of the file changed; the line at fault `offset` lines after it.
+inline BrokenRule broken_line(const char* what, const GalleryRun& run, const std::string& file,
+                              const std::string& line, const std::string& changed,
+                              const std::string& reason, const std::string& read, int offset = 0) {
+  return {what, run, file, {{line, changed}}, offset, reason, read};
 }

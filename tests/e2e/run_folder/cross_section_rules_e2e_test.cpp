@@ -10,22 +10,23 @@ namespace {
 class CrossSectionRulesTest : public ::testing::TestWithParam<BrokenRule> {};
 
 TEST_P(CrossSectionRulesTest, EndsTheRunBeforeItsAnalysesNamingTheLineAndTheRule) {
-  expect_broken_rule_refused(GetParam(), "cross_section_rules");
+  expect_broken_rule_refused(GetParam());
 }
 
 constexpr const char* kRead = "Read cross-section data from file";
 
 BrokenRule riser(const char* what, const char* line, const char* changed, const char* reason,
                  int named_line_after = 0) {
-  return {what, gallery("flexible_pipe", "flexible_pipe.inp"), "flexible_pipe.csd", line, changed,
-          reason, kRead, named_line_after};
+  return broken_line(what, gallery("flexible_pipe", "flexible_pipe.inp"), "flexible_pipe.csd", line,
+              changed, reason, kRead, named_line_after);
 }
 BrokenRule umbilical(const char* what, const char* line, const char* changed, const char* reason) {
-  return {what, gallery("umbilical", "umbilical.inp"), "umbilical.csd", line, changed, reason, kRead};
+  return broken_line(what, gallery("umbilical", "umbilical.inp"), "umbilical.csd", line, changed, reason,
+              kRead);
 }
 BrokenRule composite(const char* what, const char* line, const char* changed, const char* reason) {
-  return {what, gallery("composite_pipe", "composite_pipe.inp"), "composite_pipe.csd", line,
-          changed, reason, kRead};
+  return broken_line(what, gallery("composite_pipe", "composite_pipe.inp"), "composite_pipe.csd", line,
+              changed, reason, kRead);
 }
 
 constexpr const char* kPly = "0.0005 55.0 9.0e9 9.0e9 140.0e9 3.2e9 5.0e9 5.0e9 0.45 0.02 0.02";

@@ -10,7 +10,7 @@ namespace {
 class EigenmodeRulesTest : public ::testing::TestWithParam<BrokenRule> {};
 
 TEST_P(EigenmodeRulesTest, EndsTheRunBeforeItsAnalysesNamingTheLineAndTheRule) {
-  expect_broken_rule_refused(GetParam(), "eigenmode_rules");
+  expect_broken_rule_refused(GetParam());
 }
 
 const GalleryRun kDamping = gallery("modal_damping", "riser_damping.inp");
@@ -19,7 +19,7 @@ constexpr const char* kHeader = "3 21 1 1";
 
 BrokenRule modes(const char* what, const char* line, const char* changed, const char* reason,
                  int named_line_after = 0) {
-  return {what, kDamping, "riser_modes.dat", line, changed, reason, kRead, named_line_after};
+  return broken_line(what, kDamping, "riser_modes.dat", line, changed, reason, kRead, named_line_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         modes("NegativePeriod", "4.3818", "-4.3818",
               "The eigen period must be above 0; the line gives -4.3818"),
         // Mode 4 of the file's 3, plotted: an error of the plot's line of the main input.
-        BrokenRule{"PlotOfAModeBeyondTheFile", kDamping, "riser_damping.inp", "1 3", "1 4",
+        broken_line("PlotOfAModeBeyondTheFile", kDamping, "riser_damping.inp", "1 3", "1 4",
                    "MODAL DAMPING PLOT asks for mode 4; the eigenmode file riser_modes.dat has 3 "
                    "modes",
-                   "Check of the analysis data of the main input file"}),
+                   "Check of the analysis data of the main input file")),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -10,13 +10,14 @@ namespace {
 class HelixTimeSeriesRulesTest : public ::testing::TestWithParam<BrokenRule> {};
 
 TEST_P(HelixTimeSeriesRulesTest, EndsTheRunBeforeItsAnalysesNamingTheLineAndTheRule) {
-  expect_broken_rule_refused(GetParam(), "helix_time_series_rules");
+  expect_broken_rule_refused(GetParam());
 }
 
 BrokenRule series(const char* what, const char* line, const char* changed, const char* reason,
                   int named_line_after = 0) {
-  return {what, gallery("flexible_pipe", "flexible_pipe_ts_bending.inp"), "riser_bending_series.ts",
-          line, changed, reason, "Read time series from file", named_line_after};
+  return broken_line(what, gallery("flexible_pipe", "flexible_pipe_ts_bending.inp"),
+              "riser_bending_series.ts", line, changed, reason, "Read time series from file",
+              named_line_after);
 }
 
 constexpr const char* kStep2 = "     1.000   1.042725e+06   1.862462e-02  -3.454583e-03";

@@ -10,7 +10,7 @@ namespace {
 class MainInputRulesTest : public ::testing::TestWithParam<BrokenRule> {};
 
 TEST_P(MainInputRulesTest, EndsTheRunBeforeItsAnalysesNamingTheLineAndTheRule) {
-  expect_broken_rule_refused(GetParam(), "main_input_rules");
+  expect_broken_rule_refused(GetParam());
 }
 
 const GalleryRun kTabulation = gallery("flexible_pipe", "flexible_pipe_tabulation.inp");
@@ -21,17 +21,17 @@ const GalleryRun kDamping = gallery("modal_damping", "riser_damping.inp");
 const GalleryRun kUmbilical = gallery("umbilical", "umbilical.inp");
 
 BrokenRule tabulation(const char* what, const char* line, const char* changed, const char* reason) {
-  return {what, kTabulation, "flexible_pipe_tabulation.inp", line, changed, reason, ""};
+  return broken_line(what, kTabulation, "flexible_pipe_tabulation.inp", line, changed, reason, "");
 }
 BrokenRule damping(const char* what, const char* line, const char* changed, const char* reason) {
-  return {what, kDamping, "riser_damping.inp", line, changed, reason, ""};
+  return broken_line(what, kDamping, "riser_damping.inp", line, changed, reason, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, MainInputRulesTest,
     ::testing::Values(
-        BrokenRule{"BendingUpToNoCurvature", kUmbilical, "umbilical.inp", "0.002", "-0.002",
-                   "The curvature must be above 0; the line gives -0.002", ""},
+        broken_line("BendingUpToNoCurvature", kUmbilical, "umbilical.inp", "0.002", "-0.002",
+                   "The curvature must be above 0; the line gives -0.002", ""),
         // The stress tabulation: levels, positions and usage factors.
         tabulation("TensionLevelsAboveTheirRoom", "21 0.0 2.0E6", "201 0.0 2.0E6",
                    "The number of tension levels must be from 1 to 200; the line gives 201"),
@@ -50,29 +50,29 @@ INSTANTIATE_TEST_SUITE_P(
         tabulation("UsageFactorOfZero", "0.67 1.0", "0.0 1.0",
                    "The first usage factor must be above 0; the line gives 0"),
         // The stress components' load cases.
-        BrokenRule{"NoLoadCase", kStresses, "flexible_pipe_stresses.inp", "3", "0",
-                   "The number of load cases must be from 1 to 20; the line gives 0", ""},
-        BrokenRule{"LoadCasesAboveTheirRoom", kStresses, "flexible_pipe_stresses.inp", "3", "21",
-                   "The number of load cases must be from 1 to 20; the line gives 21", ""},
+        broken_line("NoLoadCase", kStresses, "flexible_pipe_stresses.inp", "3", "0",
+                   "The number of load cases must be from 1 to 20; the line gives 0", ""),
+        broken_line("LoadCasesAboveTheirRoom", kStresses, "flexible_pipe_stresses.inp", "3", "21",
+                   "The number of load cases must be from 1 to 20; the line gives 21", ""),
         // The helix element bending analyses.
-        BrokenRule{"OneHelixPosition", kHelixBending, "flexible_pipe_helix_bending.inp",
+        broken_line("OneHelixPosition", kHelixBending, "flexible_pipe_helix_bending.inp",
                    "360.0 13 0.0 0.05 0.006 0.002", "360.0 1 0.0 0.05 0.006 0.002",
-                   "The number of helix positions must be from 2 to 100; the line gives 1", ""},
-        BrokenRule{"HelixPositionsAboveTheirRoom", kHelixBending, "flexible_pipe_helix_bending.inp",
+                   "The number of helix positions must be from 2 to 100; the line gives 1", ""),
+        broken_line("HelixPositionsAboveTheirRoom", kHelixBending, "flexible_pipe_helix_bending.inp",
                    "360.0 13 0.0 0.05 0.006 0.002", "360.0 101 0.0 0.05 0.006 0.002",
-                   "The number of helix positions must be from 2 to 100; the line gives 101", ""},
-        BrokenRule{"BitumenPeriodOfZero", kBitumen, "umbilical_bitumen_bending.inp",
+                   "The number of helix positions must be from 2 to 100; the line gives 101", ""),
+        broken_line("BitumenPeriodOfZero", kBitumen, "umbilical_bitumen_bending.inp",
                    "10.0 100 3 3.6E7 3.6E7", "0.0 100 3 3.6E7 3.6E7",
-                   "The bitumen period must be above 0; the line gives 0", ""},
-        BrokenRule{"BitumenWithoutTimeSteps", kBitumen, "umbilical_bitumen_bending.inp",
+                   "The bitumen period must be above 0; the line gives 0", ""),
+        broken_line("BitumenWithoutTimeSteps", kBitumen, "umbilical_bitumen_bending.inp",
                    "10.0 100 3 3.6E7 3.6E7", "10.0 0 3 3.6E7 3.6E7",
-                   "The number of time steps per period must be 1 or more; the line gives 0", ""},
-        BrokenRule{"BitumenWithoutPeriods", kBitumen, "umbilical_bitumen_bending.inp",
+                   "The number of time steps per period must be 1 or more; the line gives 0", ""),
+        broken_line("BitumenWithoutPeriods", kBitumen, "umbilical_bitumen_bending.inp",
                    "10.0 100 3 3.6E7 3.6E7", "10.0 100 0 3.6E7 3.6E7",
-                   "The number of periods must be 1 or more; the line gives 0", ""},
-        BrokenRule{"NegativeBitumenViscosity", kBitumen, "umbilical_bitumen_bending.inp",
+                   "The number of periods must be 1 or more; the line gives 0", ""),
+        broken_line("NegativeBitumenViscosity", kBitumen, "umbilical_bitumen_bending.inp",
                    "10.0 100 3 3.6E7 3.6E7", "10.0 100 3 3.6E7 -3.6E7",
-                   "The bitumen viscosity must be 0 or more; the line gives -3.6e+07", ""},
+                   "The bitumen viscosity must be 0 or more; the line gives -3.6e+07", ""),
         // The modal damping and its plot.
         damping("NegativeGridPoints", "101", "-1",
                 "The number of grid points must be 0 or more; the line gives -1"),
@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "The largest amplitude ratio must be above 0; the line gives 0"),
         damping("DiameterOfZero", "10  1.0  0.4", "10  1.0  0.0",
                 "The diameter must be above 0; the line gives 0"),
-        BrokenRule{"PlotOfModesAboveTheirRoom", kDamping, "riser_damping.inp", "MODAL DAMPING PLOT",
+        broken_line("PlotOfModesAboveTheirRoom", kDamping, "riser_damping.inp", "MODAL DAMPING PLOT",
                    "MODAL DAMPING PLOT\n57", "The number of modes must be from 0 to 56; the line gives 57",
-                   "", 1},
+                   "", 1),
         damping("PlotOfModeZero", "1 3", "0 3", "The mode number must be 1 or more; the line gives 0")),
     [](const auto& info) { return std::string(info.param.what); });
 

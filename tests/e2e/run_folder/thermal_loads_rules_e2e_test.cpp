@@ -10,13 +10,14 @@ namespace {
 class ThermalLoadsRulesTest : public ::testing::TestWithParam<BrokenRule> {};
 
 TEST_P(ThermalLoadsRulesTest, EndsTheRunBeforeItsAnalysesNamingTheLineAndTheRule) {
-  expect_broken_rule_refused(GetParam(), "thermal_loads_rules");
+  expect_broken_rule_refused(GetParam());
 }
 
 BrokenRule thermal(const char* what, const char* line, const char* changed, const char* reason,
                    int named_line_after = 0) {
-  return {what, gallery("flexible_pipe", "flexible_pipe_thermal.inp"), "flexible_pipe_thermal.dat",
-          line, changed, reason, "Read thermal loads from file", named_line_after};
+  return broken_line(what, gallery("flexible_pipe", "flexible_pipe_thermal.inp"),
+              "flexible_pipe_thermal.dat", line, changed, reason, "Read thermal loads from file",
+              named_line_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
