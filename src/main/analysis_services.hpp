@@ -98,7 +98,10 @@ struct AnalysisServices {
   std::function<void(const DataFile& file, std::string_view main_input_name, int group_line,
                      DataReads& reads, Kept<TcpExtremeRead>& kept)>
       READ_TCP_EXTREME_ANALYSIS_INPUT;
-  std::function<void(std::string_view eigenmode_file, DataReads& reads, Kept<EigenmodeData>& kept)>
+  // The eigenmode file, and the modes that the main input's group asks for against it (a mode
+  // beyond the file's a read error of the group's line, main_input_name as the run names it).
+  std::function<void(std::string_view eigenmode_file, std::string_view main_input_name,
+                     DataReads& reads, Kept<EigenmodeData>& kept)>
       READ_EIGENMODES;
 
   // The files of the steps, found before the first analysis (see framework/run_file_list.hpp

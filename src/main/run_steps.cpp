@@ -486,7 +486,8 @@ const RunStep kRunSteps[] = {
          },
      .read =
          [](StepRead& r) {
-           if (r.a.READ_EIGENMODES) r.a.READ_EIGENMODES(r.s.eigenmode_file, r.reads, r.kept.eigenmodes);
+           if (r.a.READ_EIGENMODES)
+             r.a.READ_EIGENMODES(r.s.eigenmode_file, r.main_input_name, r.reads, r.kept.eigenmodes);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {

@@ -215,7 +215,8 @@ class FakeServices {
     s.HELIX_FATIGUE = [=](const ConditionKeys*, std::string& name, std::string& copy, int, int& st) {
       done({"HELIX_FATIGUE", {}, {trimmed(name), trimmed(copy)}}, st);
     };
-    s.READ_EIGENMODES = [=](std::string_view name, DataReads&, Kept<EigenmodeData>& kept) {
+    s.READ_EIGENMODES = [=](std::string_view name, std::string_view, DataReads&,
+                            Kept<EigenmodeData>& kept) {
       keep_file(name, 1, &kept.make());
     };
     s.MODAL_DAMPING = [=](EigenmodeData* modes, int, int& st) {
