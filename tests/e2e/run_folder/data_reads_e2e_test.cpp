@@ -267,23 +267,28 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
 }
 
 // The opens of each data file in a whole run, traced by the preloaded stopping_file_calls:
-// one, the step's read. A series file is opened by the read, for its size against its key
-// file, and by the analysis that streams it: those are not counted.
-TEST(DataFileOpens, EachDataFileIsOpenedOnceARun) {
+// one, the step's read, after the model's (no data file is opened before the model is read,
+// nor by the run's listing of its files). A series file is opened by the read, for its size
+// against its key file, and by the analysis that streams it: those are not counted.
+TEST(DataFileOpens, EachDataFileIsOpenedOnceARunAfterTheModel) {
   struct Opens {
     GalleryRun run;
+    std::string model;  // the cross-section data file; empty: none
     std::vector<std::string> once;
   };
   const std::vector<Opens> runs = {
-      {kRiserFatigue, {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key"}},
-      {gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
+      {kRiserFatigue, "flexible_pipe.csd",
+       {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key",
+        "hs2_tp8.key", "hs3_tp10.key", "hs5_tp12.key"}},
+      {gallery("flexible_pipe", "riser_histogram_fatigue.inp"), "flexible_pipe.csd",
        {"curvature_histogram.dat", "riser_sn_curves.lib", "riser_histogram_fatigue.fat"}},
-      {kRiserExtreme, {"extreme.dat", "riser_capacity.dat", "sea_1.key", "sea_2.key", "sea_3.key"}},
-      {kCompositeExtreme,
+      {kRiserExtreme, "", {"extreme.dat", "riser_capacity.dat", "sea_1.key", "sea_2.key", "sea_3.key"}},
+      {kCompositeExtreme, "composite_riser.csd",
        {"composite_pipe_extreme.dat", "riser_functional.flc", "hs4_tp9.key", "hs6_tp11.key"}},
-      {gallery("modal_damping", "riser_damping.inp"), {"riser_modes.dat"}},
-      {gallery("flexible_pipe", "flexible_pipe_ts_bending.inp"), {"riser_bending_series.ts"}},
-      {gallery("umbilical", "umbilical_tabulation.inp"), {"sd_tube_capacity.dat"}},
+      {gallery("modal_damping", "riser_damping.inp"), "", {"riser_modes.dat"}},
+      {gallery("flexible_pipe", "flexible_pipe_ts_bending.inp"), "flexible_pipe.csd",
+       {"riser_bending_series.ts"}},
+      {gallery("umbilical", "umbilical_tabulation.inp"), "umbilical.csd", {"sd_tube_capacity.dat"}},
   };
   for (const Opens& o : runs) {
     SCOPED_TRACE(o.run.main_input);
@@ -294,12 +299,19 @@ TEST(DataFileOpens, EachDataFileIsOpenedOnceARun) {
     environment.push_back("FILE_CALL_TRACE=" + trace);
     ASSERT_EQ(run_quelta(folder.path(), {"-b", o.run.main_input}, nullptr, environment).exit_status, 0);
     std::map<std::string, int> opens;
+    std::map<std::string, size_t> first;  // the number of the first open of each file
     for (const std::string& line : file_lines(trace)) {
       std::istringstream words(line);
       std::string number, call, path;
-      if (words >> number >> call >> path && call == "open") ++opens[fs::path(path).filename().string()];
+      if (!(words >> number >> call >> path) || call != "open") continue;
+      const std::string name = fs::path(path).filename().string();
+      first.emplace(name, first.size());
+      ++opens[name];
     }
     for (const std::string& name : o.once) EXPECT_EQ(opens[name], 1) << name << "\n" << file_text(trace);
+    if (o.model.empty()) continue;
+    EXPECT_EQ(opens[o.model], 1) << o.model;
+    for (const std::string& name : o.once) EXPECT_GT(first[name], first[o.model]) << name;
   }
 }
 
