@@ -49,6 +49,11 @@ void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, Kept<ComponentCapacityCurv
 // data file's read is READ_WARNING after the warnings of the main input file's lines that no
 // reader of it takes (data in the main input file, framework/reader/main_input_lines.hpp).
 void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<ExtremeRead>& kept);
+// The key files (with their series files) of the conditions of the data read that it does
+// not keep yet: those whose files a step of the run writes, which the read left, read in the
+// step's turn once written (nullptr: nothing to read). Returns 0, or the status of the read
+// that failed.
+int READ_EXTREME_CONDITION_KEYS(ExtremeRead* read, DataReads& reads);
 
 // The step that takes the extreme analysis data that READ_EXTREME_ANALYSIS_INPUT left in read
 // (moved out): puts them into EXTREME_INPUT_DATA and EXTREME_PARAMETERS, and the cross-section
@@ -72,6 +77,8 @@ void EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
 // read stays in kept.
 void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main_input_name,
                                      int group_line, DataReads& reads, Kept<TcpExtremeRead>& kept);
+// The same as READ_EXTREME_CONDITION_KEYS for the composite-pipe data.
+int READ_TCP_EXTREME_CONDITION_KEYS(TcpExtremeRead* read, DataReads& reads);
 
 // The step that takes the data that READ_TCP_EXTREME_ANALYSIS_INPUT left in read (moved out):
 // puts them into EXTREME_INPUT_DATA, TCP_EXTREME_PARAMETERS and TCP_FUNCTIONAL_LOAD_CASES.

@@ -98,6 +98,10 @@ struct AnalysisServices {
   std::function<void(const DataFile& file, std::string_view main_input_name, int group_line,
                      DataReads& reads, Kept<TcpExtremeRead>& kept)>
       READ_TCP_EXTREME_ANALYSIS_INPUT;
+  // Their conditions' key files that the reads did not keep (files a step of the run writes),
+  // which their steps' calls read in their turn.
+  std::function<int(ExtremeRead* read, DataReads& reads)> READ_EXTREME_CONDITION_KEYS;
+  std::function<int(TcpExtremeRead* read, DataReads& reads)> READ_TCP_EXTREME_CONDITION_KEYS;
   // The eigenmode file, and the modes that the main input's group asks for against it (a mode
   // beyond the file's a read error of the group's line, main_input_name as the run names it).
   std::function<void(std::string_view eigenmode_file, std::string_view main_input_name,

@@ -439,7 +439,16 @@ const RunStep kRunSteps[] = {
          },
      .list_before_reads = true,
      .call =
-         [](StepCall& c, int& st) { c.a.TAKE_EXTREME_DATA(c.kept.extreme.get(), LISTING_UNIT, st); }},
+         [](StepCall& c, int& st) {
+           // The key files of the conditions whose series an earlier step wrote are read now.
+           StepCallReads reads;
+           if (c.a.READ_EXTREME_CONDITION_KEYS &&
+               c.a.READ_EXTREME_CONDITION_KEYS(c.kept.extreme.get(), reads) < 0) {
+             st = -1;
+             return;
+           }
+           c.a.TAKE_EXTREME_DATA(c.kept.extreme.get(), LISTING_UNIT, st);
+         }},
     {.status_text = "Extreme analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
@@ -468,6 +477,12 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            c.start = READ_RUN_CLOCK();
+           StepCallReads reads;
+           if (c.a.READ_TCP_EXTREME_CONDITION_KEYS &&
+               c.a.READ_TCP_EXTREME_CONDITION_KEYS(c.kept.tcp_extreme.get(), reads) < 0) {
+             st = -1;
+             return;
+           }
            c.a.TAKE_TCP_EXTREME_DATA(c.kept.tcp_extreme.get(), LISTING_UNIT, st);
          }},
     {.status_text = "TCP LRFD Extreme analysis",

@@ -153,6 +153,14 @@ void PRINT_EXTREME_CONDITIONS(int unit, const ExtremeInputData& d) {
   }
 }
 
+const KeyList& kept_condition_keys(const ExtremeInputData& d, std::string_view name) {
+  const KeyList* keys = d.CONDITION_KEYS.find(name);
+  if (keys == nullptr)
+    throw AnalysisFailure{{"The global response key file has not been read",
+                           GlobalResponseCondition::key_file_name(name)}};
+  return *keys;
+}
+
 void PRINT_SHARED_EXTREME_PARAMETERS(int unit, const ParameterEchoLabels& labels,
                                      const SharedExtremeParameters& p) {
   recio::write(unit, R"f((/,/,5X,'Extreme analysis parameters',/,5X,A,/))f", std::string(27, '-'));

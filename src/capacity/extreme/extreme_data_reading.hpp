@@ -141,6 +141,11 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
 // y-curvature, z-curvature and tension (for READ_CONDITION_KEYS).
 std::vector<WantedSeries> wanted_series(const ExtremeInputData& d);
 
+// The key list of the condition (its generic name as the data give it) that the read of the
+// step kept in d.CONDITION_KEYS; a condition without one is an AnalysisFailure naming its key
+// file: the analyses read no key file.
+const KeyList& kept_condition_keys(const ExtremeInputData& d, std::string_view name);
+
 // The condition part of the echo of d: heading, column heads and one line per condition with
 // the first 80 characters of its name.
 void PRINT_EXTREME_CONDITIONS(int unit, const ExtremeInputData& d);

@@ -204,9 +204,14 @@ void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<Ex
     if (status < 0) return;
     r.curve_read = true;
   }
-  READ_CONDITION_KEYS(r.data.CONDITION_FILES, extreme_reading::wanted_series(r.data),
-                      kExtremeAnalysisHeading, EXTREME_CONDITION_STEP_BYTES, reads,
-                      r.data.CONDITION_KEYS);
+  READ_EXTREME_CONDITION_KEYS(&r, reads);
+}
+
+int READ_EXTREME_CONDITION_KEYS(ExtremeRead* read, DataReads& reads) {
+  if (read == nullptr) return reader::READ_OK;
+  return READ_CONDITION_KEYS(read->data.CONDITION_FILES, extreme_reading::wanted_series(read->data),
+                             kExtremeAnalysisHeading, EXTREME_CONDITION_STEP_BYTES, reads,
+                             read->data.CONDITION_KEYS);
 }
 
 void TAKE_EXTREME_DATA(ExtremeRead* read, int listing_unit, int& status) {

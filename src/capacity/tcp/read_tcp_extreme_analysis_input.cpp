@@ -219,9 +219,15 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main
                : reader::READ_FAILED;
   });
   if (status < 0) return;
-  READ_CONDITION_KEYS(r.data.CONDITION_FILES, extreme_reading::wanted_series(r.data),
-                      kTcpExtremeHeading, TCP_CONDITION_STEP_BYTES(r.parameters.CURRENT_TCP), reads,
-                      r.data.CONDITION_KEYS);
+  READ_TCP_EXTREME_CONDITION_KEYS(&r, reads);
+}
+
+int READ_TCP_EXTREME_CONDITION_KEYS(TcpExtremeRead* read, DataReads& reads) {
+  if (read == nullptr) return reader::READ_OK;
+  return READ_CONDITION_KEYS(read->data.CONDITION_FILES, extreme_reading::wanted_series(read->data),
+                             kTcpExtremeHeading,
+                             TCP_CONDITION_STEP_BYTES(read->parameters.CURRENT_TCP), reads,
+                             read->data.CONDITION_KEYS);
 }
 
 void TAKE_TCP_EXTREME_DATA(TcpExtremeRead* read, int listing_unit, int& status) {
