@@ -41,7 +41,7 @@ namespace {
 // The class (1..nclas) of a range among ascending limits(0..nclas), as the fixed-limit count
 // places it: at or below the first limit the first class, at or above the last the last, else
 // the class of the last limit at or below it.
-int class_of(const std::vector<float>& limits, float range) {
+int class_of(std::span<const float> limits, float range) {
   const int nclas = static_cast<int>(limits.size()) - 1;
   if (range <= limits.front()) return 1;
   if (range >= limits.back()) return nclas;
@@ -82,7 +82,7 @@ class DistributionRead {
       // The accumulation spreads automatic classes by the width of their first class.
       if (f.CLASS_LIMIT_MODE != 1 && !(limits[1] - limits[0] > 0.0f))
         return fail_result(k, {"The class limits of its distribution do not ascend"});
-      if (!matches_damage(k, std::vector<float>(limits, limits + n + 1), counts)) return failure_;
+      if (!matches_damage(k, std::span<const float>(limits, n + 1), counts)) return failure_;
     }
     reader_.close();
     return {};
@@ -123,7 +123,7 @@ class DistributionRead {
   }
 
   // The distribution of result k against the result's values in the damage file.
-  bool matches_damage(size_t k, const std::vector<float>& limits, const float* counts) {
+  bool matches_damage(size_t k, std::span<const float> limits, const float* counts) {
     const FatigueInputData& f = FATIGUE_INPUT_DATA;
     const float damage_rate = damage_.result(k)[0];
     const float largest = damage_.result(k)[1];
