@@ -61,6 +61,16 @@ std::string log_tail(const fs::path& log) {
   return text.substr(text.size() > 1500 ? text.size() - 1500 : 0);
 }
 
+// The riser's files and the scripts in the folder, states.txt of the four states, and their
+// folders made by the README's preparation.
+void prepare_array(const fs::path& folder) {
+  copy_riser_files(folder);
+  std::string states;
+  for (const std::string& state : kStates) states += state + "\n";
+  write_file(folder / "states.txt", states);
+  ASSERT_EQ(shell(folder, "sh prepare_states.sh"), 0) << file_text(folder / ".errors");
+}
+
 // The combined long-term results against those of the single run.
 void expect_single_run_results(const fs::path& combined, const fs::path& single) {
   for (const char* result : {"fatigue_analysis_results.lis", "Quelta_result_interface.txt"})
@@ -130,11 +140,8 @@ TEST_F(SplitSeaStatesDoc, OnOneMachineTheCombinedRunGivesTheResultsOfTheSingleRu
 
 TEST_F(SplitSeaStatesDoc, AsAJobArrayEachTaskRunsItsFolderAndTheLastOneCombines) {
   const fs::path cluster = folder_->path() / "cluster";
-  copy_riser_files(cluster);
-  std::string states;
-  for (const std::string& state : kStates) states += state + "\n";
-  write_file(cluster / "states.txt", states);
-  ASSERT_EQ(shell(cluster, "sh prepare_states.sh"), 0) << file_text(cluster / ".errors");
+  prepare_array(cluster);
+  if (HasFatalFailure()) return;
 
   // A task index beyond the lines of states.txt, or none, fails without running the program.
   EXPECT_NE(array_task(cluster, 5), 0);
@@ -155,11 +162,8 @@ TEST_F(SplitSeaStatesDoc, AsAJobArrayEachTaskRunsItsFolderAndTheLastOneCombines)
 
 TEST_F(SplitSeaStatesDoc, TheCombinedRunRefusesATaskOfOtherDataAndCarriesATasksWarning) {
   const fs::path mixed = folder_->path() / "mixed";
-  copy_riser_files(mixed);
-  std::string states;
-  for (const std::string& state : kStates) states += state + "\n";
-  write_file(mixed / "states.txt", states);
-  ASSERT_EQ(shell(mixed, "sh prepare_states.sh"), 0) << file_text(mixed / ".errors");
+  prepare_array(mixed);
+  if (HasFatalFailure()) return;
   // The last state's series only 50 s long: its analysis time window (100 to 3700 s) lies
   // outside them, the whole series is taken, and its task ends with a warning.
   std::string spec;
