@@ -40,3 +40,10 @@ inline void expect_broken_rule_refused(const BrokenRule& c) {
   for (const LineChange& change : c.changes) line = replace_line(at / c.file, change.line, change.changed);
   expect_refused_by_its_read(at, c.run.main_input, {c.file, line + c.offset, c.reason, c.read});
 }
+
+// A rule broken by one line of the file changed; the line at fault `offset` lines after it.
+inline BrokenRule broken_line(const char* what, const GalleryRun& run, const std::string& file,
+                              const std::string& line, const std::string& changed,
+                              const std::string& reason, const std::string& read, int offset = 0) {
+  return {what, run, file, {{line, changed}}, offset, reason, read};
+}
