@@ -201,8 +201,9 @@ void FATIGUE_CONDITIONS_RUN_FILES(const FatigueDataRead* data,
 // data and the conditions. READ_FATIGUE_CONDITION_FILES (for FATIGUE_ANALYSIS): the request's
 // problem (FATIGUE_ANALYSIS_REQUEST_PROBLEM, a failed read of the conditions naming the data
 // and the conditions files); the key file of every condition analysed with its series file
-// (READ_CONDITION_KEYS: each load case's series of the fatigue data looked up); the damage
-// file of every condition taken from an earlier run and, with cycle distributions, its
+// (READ_CONDITION_KEYS: each load case's series of the fatigue data looked up); the trace and
+// the damage file of every condition taken from an earlier run (READ_EARLIER_CONDITIONS, the
+// trace against the data and the SN curves read) and, with cycle distributions, its
 // distribution file checked against it. Nothing when no conditions were read (those of the
 // run's converter, read in their step). READ_FATIGUE_CONDITION_KEYS: the key files of the
 // conditions analysed that kept does not hold yet (those whose files a step of the run
@@ -210,7 +211,7 @@ void FATIGUE_CONDITIONS_RUN_FILES(const FatigueDataRead* data,
 // READ_GLOBAL_RESPONSE_KEYS (for HELIX_FATIGUE): the key file of the global response and its
 // series file, likewise, unless kept holds it; its status.
 void READ_FATIGUE_CONDITION_FILES(const DataFile& data, const DataFile& conditions,
-                                  const FatigueDataRead* fatigue_data,
+                                  const SnCurveData* sn_curves, const FatigueDataRead* fatigue_data,
                                   const FatigueConditionData* conditions_read, DataReads& reads,
                                   Kept<FatigueConditionsRead>& kept);
 int READ_FATIGUE_CONDITION_KEYS(const FatigueDataRead* fatigue_data,

@@ -82,7 +82,7 @@ struct AnalysisServices {
   std::function<int(const DataFile& conditions, const FatigueDataRead* data, int screen_unit,
                     DataReads& reads, Kept<FatigueConditionData>& kept)>
       READ_FATIGUE_CONDITIONS_FILE;
-  std::function<void(const DataFile& data, const DataFile& conditions,
+  std::function<void(const DataFile& data, const DataFile& conditions, const SnCurveData* sn_curves,
                      const FatigueDataRead* fatigue_data, const FatigueConditionData* conditions_read,
                      DataReads& reads, Kept<FatigueConditionsRead>& kept)>
       READ_FATIGUE_CONDITION_FILES;

@@ -400,8 +400,8 @@ const RunStep kRunSteps[] = {
            if (r.a.READ_FATIGUE_CONDITION_FILES)
              r.a.READ_FATIGUE_CONDITION_FILES(
                  r.data_file(r.s.fatigue_data_file), r.data_file(r.s.fatigue_conditions_file),
-                 r.kept.fatigue_data.get(), r.kept.fatigue_conditions.get(), r.reads,
-                 r.kept.condition_files);
+                 r.kept.sn_curves.get(), r.kept.fatigue_data.get(), r.kept.fatigue_conditions.get(),
+                 r.reads, r.kept.condition_files);
          },
      .call =
          [](StepCall& c, int& st) {

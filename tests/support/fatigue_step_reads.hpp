@@ -18,7 +18,7 @@
 inline FatigueConditionsRead conditions_files_left_to_the_analysis() {
   FatigueConditionsRead read;
   for (const std::string& name : FATIGUE_CONDITION_DATA.CONDITION_NAME)
-    read.written_by_run.insert(std::string(recio::trim_right(name)));
+    read.earlier.written_by_run.insert(std::string(recio::trim_right(name)));
   return read;
 }
 

@@ -49,51 +49,11 @@ int read_keys(const std::vector<std::string>& names, const FatigueInputData& f, 
                              reads, keys);
 }
 
-// The damage and distribution files of the conditions taken from an earlier run, one
-// condition after the other; false after the read that failed.
-bool read_earlier_conditions(const std::vector<std::string>& names, const FatigueInputData& f,
-                             const FatigueConditionData& c, DataReads& reads,
-                             FatigueConditionsRead& read) {
-  const std::vector<std::string> identifiers = FATIGUE_RESULT_IDENTIFIERS(f);
-  const int nvalues = c.SHORT_TERM_UNCERTAINTY_SWITCH == 1 ? 4 : 2;
-  // The damage of every such condition is kept for the analysis.
-  const std::vector<std::string> shortage = reader::memory_shortage(
-      std::to_string(names.size()) + " conditions taken from an earlier run, of " +
-          std::to_string(identifiers.size()) + " results each,",
-      reader::array_bytes(sizeof(float), {static_cast<int64_t>(names.size()),
-                                          static_cast<int64_t>(identifiers.size()), nvalues}));
-  if (!shortage.empty())
-    return reads.read(read_texts::kDamageFiles, [&](int unit) { return failed(unit, shortage); }) >= 0;
-  for (const std::string& name : names) {
-    const std::string sfd = SHORT_TERM_DAMAGE_FILE_NAME(name);
-    if (reads.made_by_run(sfd)) {
-      read.written_by_run.insert(name);
-      continue;
-    }
-    ConditionDamage& damage = read.earlier[name];
-    if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          const std::vector<std::string> failure = READ_CONDITION_DAMAGE(sfd, identifiers, nvalues, damage);
-          return failure.empty() ? reader::READ_OK : failed(unit, failure);
-        }) < 0)
-      return false;
-    if (f.CYCLE_DISTRIBUTION != 1) continue;
-    const std::string dis = CYCLE_DISTRIBUTION_FILE_NAME(name);
-    if (reads.made_by_run(dis)) continue;
-    if (reads.read(read_texts::kDistributionFiles, [&](int unit) {
-          const std::vector<std::string> failure =
-              CHECK_CONDITION_DISTRIBUTIONS(dis, sfd, damage, identifiers, f);
-          return failure.empty() ? reader::READ_OK : failed(unit, failure);
-        }) < 0)
-      return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 const ConditionDamage* FatigueConditionsRead::earlier_damage(std::string_view name) const {
-  const auto damage = earlier.find(recio::trim_right(name));
-  return damage == earlier.end() ? nullptr : &damage->second;
+  const EarlierCondition* condition = earlier.find(name);
+  return condition == nullptr ? nullptr : &condition->damage;
 }
 
 std::vector<std::string> FATIGUE_ANALYSIS_REQUEST_PROBLEM(const FatigueInputData& f,
@@ -121,11 +81,11 @@ std::vector<WantedSeries> FATIGUE_WANTED_SERIES(const FatigueInputData& f) {
 }
 
 void READ_FATIGUE_CONDITION_FILES(const DataFile& data, const DataFile& conditions,
-                                  const FatigueDataRead* fatigue_data,
+                                  const SnCurveData* sn_curves, const FatigueDataRead* fatigue_data,
                                   const FatigueConditionData* conditions_read, DataReads& reads,
                                   Kept<FatigueConditionsRead>& kept) {
   // Conditions that the run's converter writes are read in their step, with their files.
-  if (fatigue_data == nullptr || conditions_read == nullptr) return;
+  if (sn_curves == nullptr || fatigue_data == nullptr || conditions_read == nullptr) return;
   const FatigueInputData& f = fatigue_data->data;
   const FatigueConditionData& c = *conditions_read;
   FatigueConditionsRead& read = kept.make();
@@ -136,7 +96,7 @@ void READ_FATIGUE_CONDITION_FILES(const DataFile& data, const DataFile& conditio
     return;
   }
   if (read_keys(condition_names(c, 1), f, reads, read.keys) < 0) return;
-  read_earlier_conditions(condition_names(c, 0), f, c, reads, read);
+  READ_EARLIER_CONDITIONS(condition_names(c, 0), f, *sn_curves, c, reads, read.earlier);
 }
 
 int READ_FATIGUE_CONDITION_KEYS(const FatigueDataRead* fatigue_data,

@@ -3,10 +3,7 @@
 // from the fatigue data and the conditions that the reads before kept, and hands to
 // FATIGUE_ANALYSIS: the key file of every condition analysed, checked against its series file
 // and the load cases of the fatigue data, and the damage file of every condition taken from an
-// earlier run, checked with its distribution file (earlier_condition_files.hpp).
-#include <functional>
-#include <map>
-#include <set>
+// earlier run, checked with its trace and its distribution file (earlier_condition_files.hpp).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +15,8 @@
 
 struct FatigueConditionsRead {
   ConditionKeys keys;
-  // The damage of the conditions taken from an earlier run, by name (trailing blanks cut).
-  std::map<std::string, ConditionDamage, std::less<>> earlier;
-  // The conditions taken from a damage file that a step of this run writes, which the
-  // analysis reads back once written (trailing blanks cut).
-  std::set<std::string, std::less<>> written_by_run;
+  // The conditions taken from an earlier run, and the trace of this run's data.
+  EarlierConditions earlier;
 
   // The damage read of the condition; nullptr when none was.
   const ConditionDamage* earlier_damage(std::string_view name) const;

@@ -44,11 +44,13 @@ void add_condition_files(const FatigueInputData& f, std::string_view name, int m
                          RunFileList& files) {
   if (mode == 1) {
     files.add_output("The condition's listing", CONDITION_LISTING_FILE_NAME(name));
+    files.add_output("The condition's trace", CONDITION_TRACE_FILE_NAME(name));
     HELIX_FATIGUE_RUN_FILES(f, name, name, files);
     return;
   }
-  // A condition taken from an earlier run: its damage file, and the distribution file that
-  // the long-term distributions accumulate.
+  // A condition taken from an earlier run: its trace, its damage file, and the distribution
+  // file that the long-term distributions accumulate.
+  files.add_input("The condition's trace", CONDITION_TRACE_FILE_NAME(name));
   files.add_input("The short-term damage file", SHORT_TERM_DAMAGE_FILE_NAME(name));
   if (f.CYCLE_DISTRIBUTION == 1)
     files.add_input("The cycle distribution file", CYCLE_DISTRIBUTION_FILE_NAME(name));

@@ -269,17 +269,26 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
 // The opens of each data file in a whole run, traced by the preloaded stopping_file_calls:
 // one, the step's read, after the model's (no data file is opened before the model is read,
 // nor by the run's listing of its files). A series file is opened by the read, for its size
-// against its key file, and by the analysis that streams it: those are not counted.
+// against its key file, and by the analysis that streams it: those are not counted. A run
+// whose conditions are all taken from the run before it (made in the folder first) opens each
+// condition's damage file, cycle distribution file and trace once, and no series.
 TEST(DataFileOpens, EachDataFileIsOpenedOnceARunAfterTheModel) {
   struct Opens {
     GalleryRun run;
     std::string model;  // the cross-section data file; empty: none
     std::vector<std::string> once;
+    bool earlier = false;  // the conditions taken from the run before
   };
   const std::vector<Opens> runs = {
       {kRiserFatigue, "flexible_pipe.csd",
        {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key",
         "hs2_tp8.key", "hs3_tp10.key", "hs5_tp12.key"}},
+      {kRiserFatigue, "flexible_pipe.csd",
+       {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.sfd",
+        "hs1_tp6_cycles.dis", "hs1_tp6_trace.txt", "hs2_tp8.sfd", "hs2_tp8_cycles.dis",
+        "hs2_tp8_trace.txt", "hs3_tp10.sfd", "hs3_tp10_cycles.dis", "hs3_tp10_trace.txt",
+        "hs5_tp12.sfd", "hs5_tp12_cycles.dis", "hs5_tp12_trace.txt"},
+       true},
       {gallery("flexible_pipe", "riser_histogram_fatigue.inp"), "flexible_pipe.csd",
        {"curvature_histogram.dat", "riser_sn_curves.lib", "riser_histogram_fatigue.fat"}},
       {kRiserExtreme, "", {"extreme.dat", "riser_capacity.dat", "sea_1.key", "sea_2.key", "sea_3.key"}},
@@ -291,13 +300,19 @@ TEST(DataFileOpens, EachDataFileIsOpenedOnceARunAfterTheModel) {
       {gallery("umbilical", "umbilical_tabulation.inp"), "umbilical.csd", {"sd_tube_capacity.dat"}},
   };
   for (const Opens& o : runs) {
-    SCOPED_TRACE(o.run.main_input);
+    SCOPED_TRACE(o.run.main_input + std::string(o.earlier ? ", conditions of the run before" : ""));
     ScratchFolder folder("data_opens");
     for (const fuzz::File& f : gallery_entry_files(o.run.entry)) write_file(folder.path() / f.name, f.bytes);
+    if (o.earlier) {
+      ASSERT_EQ(run_quelta(folder.path(), {"-b", o.run.main_input}).exit_status, 0);
+      replace_line(folder.path() / "riser_conditions.inp", "SHORT TERM CONDITIONS",
+                   "READ SHORT TERM FATIGUE DAMAGE\nSHORT TERM CONDITIONS");
+    }
     const std::string trace = (folder.path() / ".trace").string();
     std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
     environment.push_back("FILE_CALL_TRACE=" + trace);
-    ASSERT_EQ(run_quelta(folder.path(), {"-b", o.run.main_input}, nullptr, environment).exit_status, 0);
+    ASSERT_EQ(run_quelta(folder.path(), {"-b", o.run.main_input}, nullptr, environment).exit_status, 0)
+        << file_text(folder.path() / "quelta.log");
     std::map<std::string, int> opens;
     std::map<std::string, size_t> first;  // the number of the first open of each file
     for (const std::string& line : file_lines(trace)) {
@@ -309,6 +324,9 @@ TEST(DataFileOpens, EachDataFileIsOpenedOnceARunAfterTheModel) {
       ++opens[name];
     }
     for (const std::string& name : o.once) EXPECT_EQ(opens[name], 1) << name << "\n" << file_text(trace);
+    if (o.earlier) {
+      EXPECT_EQ(opens["hs1_tp6.key"] + opens["hs1_tp6.ts"], 0);
+    }
     if (o.model.empty()) continue;
     EXPECT_EQ(opens[o.model], 1) << o.model;
     for (const std::string& name : o.once) EXPECT_GT(first[name], first[o.model]) << name;

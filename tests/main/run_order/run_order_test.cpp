@@ -582,7 +582,8 @@ TEST_F(RunOrderTest, TheStepsReadBeforeTheFirstAnalysisAndTakeWhatTheyReadInThei
 
 // A read gets what the reads of the steps before it kept, and a lister what the reads kept, by
 // the step that kept it: the fatigue data's read the SN library's, the conditions' read the
-// fatigue data's, the read of the analysis' files both, the conditions' lister both.
+// fatigue data's, the read of the analysis' files all three, the conditions' lister the data
+// and the conditions.
 TEST_F(RunOrderTest, AReadAndAListerGetWhatTheReadsBeforeThemKept) {
   std::map<std::string, std::vector<std::string>> handed;
   const auto file_of = [&](const void* kept) {
@@ -597,10 +598,10 @@ TEST_F(RunOrderTest, AReadAndAListerGetWhatTheReadsBeforeThemKept) {
       return 0;
     };
     s.READ_FATIGUE_CONDITION_FILES = [&](const DataFile&, const DataFile&,
-                                         const FatigueDataRead* data,
+                                         const SnCurveData* curves, const FatigueDataRead* data,
                                          const FatigueConditionData* conditions, DataReads&,
                                          Kept<FatigueConditionsRead>&) {
-      handed["condition files read"] = {file_of(data), file_of(conditions)};
+      handed["condition files read"] = {file_of(curves), file_of(data), file_of(conditions)};
     };
     s.FATIGUE_CONDITIONS_RUN_FILES = [&](const FatigueDataRead* data,
                                          const FatigueConditionData* conditions,
@@ -610,7 +611,8 @@ TEST_F(RunOrderTest, AReadAndAListerGetWhatTheReadsBeforeThemKept) {
   };
   EXPECT_EQ(run(kEveryGroup), 0);
   EXPECT_EQ(handed["data read"], std::vector<std::string>{"sn.dat"});
-  EXPECT_EQ(handed["condition files read"], (std::vector<std::string>{"fatigue.dat", "conditions.dat"}));
+  EXPECT_EQ(handed["condition files read"],
+            (std::vector<std::string>{"sn.dat", "fatigue.dat", "conditions.dat"}));
   // The conditions file is not the converter's: no histogram for the lister.
   EXPECT_EQ(handed["conditions listed"],
             (std::vector<std::string>{"fatigue.dat", "conditions.dat", "none"}));
@@ -677,9 +679,11 @@ TEST_F(RunOrderTest, ADataFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
         return -1;
       });
     };
-    s.READ_FATIGUE_CONDITION_FILES = [&](const DataFile&, const DataFile&, const FatigueDataRead*,
-                                         const FatigueConditionData*, DataReads&,
-                                         Kept<FatigueConditionsRead>&) { ++condition_reads; };
+    s.READ_FATIGUE_CONDITION_FILES = [&](const DataFile&, const DataFile&, const SnCurveData*,
+                                         const FatigueDataRead*, const FatigueConditionData*,
+                                         DataReads&, Kept<FatigueConditionsRead>&) {
+      ++condition_reads;
+    };
   };
   EXPECT_EQ(run(kEveryGroup), 1);
   EXPECT_EQ(fakes.find("RIZODO3"), nullptr);
