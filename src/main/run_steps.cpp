@@ -1,6 +1,7 @@
 #include "main/run_steps.hpp"
 
 #include <functional>
+#include <optional>
 
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/model_scalars.hpp"
@@ -12,11 +13,14 @@
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/sys/file_identity.hpp"
+#include "main/step_groups.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
 
 namespace {
+
+using reader::MainInputReader;
 
 // A data file whose reader puts FOLDER in front of it; a blank name is the main input file,
 // which is an input of its own.
@@ -74,6 +78,60 @@ bool axisym_analysis_asked(const RunSetup& s) {
   return s.axisym_switch == 1 && s.cross_section_switch != 0;
 }
 
+// A step's data read from the main input file itself by `reader` when its group leaves the
+// file's name blank.
+template <std::string RunSetup::*file, MainInputReader reader>
+std::optional<MainInputReader> data_in_main_input(const RunSetup& s) {
+  if (recio::len_trim(s.*file) == 0) return reader;
+  return std::nullopt;
+}
+
+// The main input's groups of the steps, with their keywords (spellings of one group).
+constexpr std::string_view kResponseTabulationKeywords[] = {
+    "AXI-SYMMETRICAL RESPONSE TABULATION", "AXIS-SYMMETRICAL RESPONSE TABULATION"};
+constexpr MainInputGroup kResponseTabulationGroups[] = {
+    {kResponseTabulationKeywords, read_response_tabulation_group}};
+constexpr std::string_view kCylinderStressKeywords[] = {"CYLINDER STRESS COMPONENTS"};
+constexpr std::string_view kCompositePipeStressKeywords[] = {"COMPOSITE PIPE STRESS COMPONENTS"};
+constexpr MainInputGroup kCylinderStressGroups[] = {
+    {kCylinderStressKeywords, read_cylinder_stress_group},
+    {kCompositePipeStressKeywords, read_composite_pipe_stress_group}};
+constexpr std::string_view kHelixBendingKeywords[] = {"HELIX ELEMENT BENDING ANALYSIS",
+                                                      "HELIX BENDING ANALYSIS"};
+constexpr MainInputGroup kHelixBendingGroups[] = {
+    {kHelixBendingKeywords, read_helix_bending_group}};
+constexpr std::string_view kHelixTsBendingKeywords[] = {"HELIX ELEMENT BENDING TIMESERIES ANALYSIS",
+                                                        "HELIX BENDING TIMESERIES ANALYSIS"};
+constexpr MainInputGroup kHelixTsBendingGroups[] = {
+    {kHelixTsBendingKeywords, read_helix_ts_bending_group}};
+constexpr std::string_view kHelixBitumenBendingKeywords[] = {
+    "HELIX ELEMENT BITUMEN BENDING ANALYSIS", "HELIX BENDING BITUMEN ANALYSIS"};
+constexpr MainInputGroup kHelixBitumenBendingGroups[] = {
+    {kHelixBitumenBendingKeywords, read_helix_bitumen_bending_group}};
+constexpr std::string_view kStressTabulationKeywords[] = {"STRESS TABULATION"};
+constexpr MainInputGroup kStressTabulationGroups[] = {
+    {kStressTabulationKeywords, read_stress_tabulation_group}};
+constexpr std::string_view kModalDampingKeywords[] = {"MODAL DAMPING"};
+constexpr std::string_view kModalDampingPlotKeywords[] = {"MODAL DAMPING PLOT"};
+constexpr std::string_view kPrintModesKeywords[] = {"PRINT MODES"};
+constexpr MainInputGroup kModalDampingGroups[] = {
+    {kModalDampingKeywords, read_modal_damping_group},
+    {kModalDampingPlotKeywords, read_modal_damping_plot_group},
+    {kPrintModesKeywords, read_print_modes_group}};
+constexpr std::string_view kHistogramKeywords[] = {"HISTOGRAM TIME SERIES CONVERTER"};
+constexpr MainInputGroup kHistogramGroups[] = {
+    {kHistogramKeywords,
+     read_data_file_group<&RunSetup::histogram_file, &RunSetup::histogram_switch>}};
+// The fatigue analysis's one group, which all its steps take.
+constexpr std::string_view kFatigueKeywords[] = {"FATIGUE ANALYSIS"};
+constexpr MainInputGroup kFatigueGroups[] = {{kFatigueKeywords, read_fatigue_group}};
+constexpr std::string_view kExtremeKeywords[] = {"EXTREME ANALYSIS"};
+constexpr MainInputGroup kExtremeGroups[] = {
+    {kExtremeKeywords, read_data_file_group<&RunSetup::extreme_file, &RunSetup::extreme_switch>}};
+constexpr std::string_view kTcpExtremeKeywords[] = {"TCP EXTREME ANALYSIS",
+                                                    "COMPOSITE PIPE EXTREME ANALYSIS"};
+constexpr MainInputGroup kTcpExtremeGroups[] = {{kTcpExtremeKeywords, read_tcp_extreme_group}};
+
 const RunStep kRunSteps[] = {
     {.status_text = "Axis-symmetrical analysis",
      .progress = "Axis-symmetrical analysis",
@@ -90,6 +148,7 @@ const RunStep kRunSteps[] = {
      .progress = "Helix element axis-symmetrical response tabulation",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.response_tabulation_switch == 1; },
+     .groups = kResponseTabulationGroups,
      .needs_axisym_analysis = true,
      .read =
          [](StepRead& r) {
@@ -124,6 +183,7 @@ const RunStep kRunSteps[] = {
      .progress = "Stress tabulation & capacity curve",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.stress_tabulation_switch == 1; },
+     .groups = kStressTabulationGroups,
      .needs_bending = true,
      .read =
          [](StepRead& r) {
@@ -151,6 +211,7 @@ const RunStep kRunSteps[] = {
      .progress = "Helix element bending analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.helix_bending_switch == 1; },
+     .groups = kHelixBendingGroups,
      .needs_axisym_analysis = true,
      .needs_bending = true,
      .read =
@@ -178,6 +239,7 @@ const RunStep kRunSteps[] = {
      .progress = "Helix element bending timeseries analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.ts_bending_switch == 1; },
+     .groups = kHelixTsBendingGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
@@ -207,6 +269,7 @@ const RunStep kRunSteps[] = {
      .progress = "Helix element bitumen bending analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.bitumen_switch == 1; },
+     .groups = kHelixBitumenBendingGroups,
      .needs_bending = true,
      .read =
          [](StepRead& r) {
@@ -233,6 +296,7 @@ const RunStep kRunSteps[] = {
      .progress = "Cylinder stress components",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.cylinder_load_case_count > 0; },
+     .groups = kCylinderStressGroups,
      .needs_bending = true,
      .read =
          [](StepRead& r) {
@@ -257,6 +321,7 @@ const RunStep kRunSteps[] = {
      .progress = "Time series generation from histogram",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.histogram_switch == 1; },
+     .groups = kHistogramGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
@@ -282,11 +347,13 @@ const RunStep kRunSteps[] = {
     // and takes after it.
     {.status_text = read_texts::kSnLibrary,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
+     .groups = kFatigueGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
            add_in_folder(files, "The SN curve file", l.s.sn_curve_file);
          },
+     .main_input_reader = data_in_main_input<&RunSetup::sn_curve_file, MainInputReader::SnLibrary>,
      .read =
          [](StepRead& r) {
            if (r.a.READ_SN_LIBRARY_FILE)
@@ -305,6 +372,8 @@ const RunStep kRunSteps[] = {
          [](const StepListing& l, RunFileList& files) {
            add_in_folder(files, "The fatigue data file", l.s.fatigue_data_file);
          },
+     .main_input_reader =
+         data_in_main_input<&RunSetup::fatigue_data_file, MainInputReader::FatigueData>,
      .read =
          [](StepRead& r) {
            if (r.a.READ_FATIGUE_DATA_FILE)
@@ -363,6 +432,8 @@ const RunStep kRunSteps[] = {
            if (!conditions_made_by_run(l.s, l.a))
              add_in_folder(files, "The fatigue conditions file", l.s.fatigue_conditions_file);
          },
+     .main_input_reader = data_in_main_input<&RunSetup::fatigue_conditions_file,
+                                             MainInputReader::FatigueConditions>,
      .read =
          [](StepRead& r) {
            if (!conditions_made_by_run(r.s, r.a) && r.a.READ_FATIGUE_CONDITIONS_FILE)
@@ -422,11 +493,13 @@ const RunStep kRunSteps[] = {
     {.status_text = read_texts::kExtremeData,
      .progress = "Extreme response analysis",
      .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
+     .groups = kExtremeGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
            add_in_folder(files, "The extreme analysis data file", l.s.extreme_file);
          },
+     .main_input_reader = data_in_main_input<&RunSetup::extreme_file, MainInputReader::Extreme>,
      .read =
          [](StepRead& r) {
            if (r.a.READ_EXTREME_ANALYSIS_INPUT)
@@ -457,11 +530,14 @@ const RunStep kRunSteps[] = {
     {.status_text = read_texts::kTcpExtremeData,
      .progress = "TCP LRFD Extreme response analysis",
      .asked = [](const RunSetup& s) { return s.tcp_extreme_switch == 1; },
+     .groups = kTcpExtremeGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
            add_in_folder(files, "The TCP extreme analysis data file", l.s.tcp_extreme_file);
          },
+     .main_input_reader =
+         data_in_main_input<&RunSetup::tcp_extreme_file, MainInputReader::TcpExtreme>,
      // Its reader sizes what it reads by the model.
      .read =
          [](StepRead& r) {
@@ -494,6 +570,7 @@ const RunStep kRunSteps[] = {
     {.status_text = "Modal damping assessment",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.modal_damping_switch == 1; },
+     .groups = kModalDampingGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {

@@ -19,15 +19,37 @@
 // analysis, and a file that an earlier step of the run writes (its read finds it
 // reads.made_by_run and leaves it), stay in the call.
 //
-// Adding an analysis step with a data file of its own touches: its row here (run_steps.cpp:
-// status text, switch, data files, read, lister, call); its services (analysis_services.hpp
-// and .cpp: the read, the lister, the take or analysis); its kept type's member in
-// kept_reads.hpp; the main input's group in the keyword loop (keyword_loop.cpp) and the
-// setup it fills (run_setup.hpp); the read's status text (framework/read_status_texts.hpp)
-// where it has none of the step's; and in its own subsystem the reader, the kept type, the
-// take, the lister, the analysis and, for a new unit or data area, their rows
-// (framework/settings/unit_numbers.hpp, data/<owner>/ with its reset in
-// data/reset_run_state.cpp).
+// A step's group of the main input stands beside its row too (RunStep::groups): its keywords
+// and the read of its lines into the setup, which the keyword loop calls when a line is one of
+// them. The keyword loop keeps the groups that are no step's own (the model's data files, the
+// settings that several steps or the whole run share) and the switches of the axi-symmetric
+// analysis and the cross-section bending: their data lines may be left out, and only the
+// loop, which knows every keyword, tells such a line from the next group's keyword. The values
+// a group reads are members of RunSetup (run_setup.hpp), one plain record that the rows' calls
+// pass on as arguments and that the tests of the main program set by name.
+//
+// Adding an analysis step with a data file of its own, in a main input group of one file line,
+// touches:
+//   main/run_steps.cpp       its row: status text, switch, its group (keywords and
+//                            read_data_file_group<file, switch> of step_groups.hpp; a group of
+//                            more lines gets its read in step_groups.hpp and .cpp), its data
+//                            file, its read, its lister, its call;
+//   main/run_setup.hpp       the group's switch and file name;
+//   main/kept_reads.hpp      its kept type, declared, and its member;
+//   main/analysis_services.hpp and .cpp   its read, lister and analysis (or take);
+//   framework/read_status_texts.hpp       its read's status text, which the reader's read and
+//                            a run that the read ends show;
+//   in its own subsystem     the reader, the kept type, the lister and the analysis, in the
+//                            files of its analysis and its entry header (a new unit or data
+//                            area: its row in framework/settings/unit_numbers.hpp, data/<owner>/
+//                            and its reset in data/reset_run_state.cpp);
+//   docs/input-reference.md  its keyword and its file (a test holds every keyword to it);
+//   tests/main/main_run_fixture.hpp       recording fakes of its services, for the tests of the
+//                            main program that take the step.
+// Data that may stand in the main input file itself (a blank file line) take a reader of
+// reader::MainInputReader (framework/reader/main_input_lines.hpp), named by the row's
+// main_input_reader. The keyword loop (keyword_loop.cpp) is not touched.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +57,7 @@
 
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
+#include "framework/reader/main_input_lines.hpp"
 #include "framework/run_file_list.hpp"
 #include "main/analysis_services.hpp"
 #include "main/kept_reads.hpp"
@@ -73,17 +96,34 @@ struct StepCall {
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
+namespace reader {
+class InputFile;
+}
+
+// A group of the main input that a step takes: its keyword lines (spellings of one group) and
+// the read of its lines into the setup (main/step_groups.hpp), from the keyword line on.
+struct MainInputGroup {
+  std::span<const std::string_view> keywords;
+  bool (*read)(reader::InputFile& in, RunSetup& s);
+};
+
 struct RunStep {
   std::string_view status_text;
   std::string_view progress = {};  // shown before the step in an interactive run; empty: none
   bool begins_analyses = false;  // the run's record and earlier results are replaced before it
   bool (*asked)(const RunSetup& s) = nullptr;  // the main input asks for the step
+  // The main input's groups that the keyword loop hands to the step (none: the step has no
+  // group of its own, or its group is one of the keyword loop's).
+  std::span<const MainInputGroup> groups = {};
   // Asked for only in a run that asks for the axi-symmetric analysis (and reads a model).
   bool needs_axisym_analysis = false;
   // Taken only when the model's contact layers allow bending (contact_layers_allow_bending).
   bool needs_bending = false;
   // The main input's data files that the step reads (nullptr: none), as their readers open them.
   void (*data_files)(const StepListing& l, RunFileList& files) = nullptr;
+  // The reader that reads the step's data from the main input file itself when its group leaves
+  // the data file's name blank (nullptr, or none returned: the data stand in a file of their own).
+  std::optional<reader::MainInputReader> (*main_input_reader)(const RunSetup& s) = nullptr;
   // The step's read (nullptr: the step reads no data and checks nothing against the model).
   void (*read)(StepRead& r) = nullptr;
   // The files that the step's lister finds (nullptr: none), from the setup and what the reads

@@ -1,6 +1,8 @@
 // The keyword loop: each data group reaches its service with the values of its lines.
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../../support/ended_before_analyses.hpp"
@@ -8,6 +10,7 @@
 #include "../main_run_fixture.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/add_folder_path.hpp"
+#include "main/keyword_loop.hpp"
 
 namespace {
 
@@ -541,6 +544,16 @@ TEST_F(KeywordLoopTest, ACountBeyondTheMemoryIsAReadErrorOfItsLine) {
         << log();
     EXPECT_EQ(fakes.find("READ_CROSS_SECTION"), nullptr);
   }
+}
+
+// The loop's own groups and those the steps' rows declare are one table: a keyword in both
+// would leave one of its groups unread.
+TEST(MainInputKeywords, EachKeywordNamesOneGroup) {
+  const std::vector<std::string_view> keywords = MAIN_INPUT_KEYWORDS();
+  const std::set<std::string_view> distinct(keywords.begin(), keywords.end());
+  EXPECT_EQ(distinct.size(), keywords.size());
+  for (std::string_view step_keyword : {"FATIGUE ANALYSIS", "EXTREME ANALYSIS", "PRINT MODES"})
+    EXPECT_TRUE(distinct.contains(step_keyword)) << step_keyword;
 }
 
 TEST(AddFolderPath, OneBackslashBetweenFolderAndName) {
