@@ -2,9 +2,10 @@
 // The steps a run takes after its model is read, in their order: the one table that decides
 // which steps a run takes (from the switches of the main input and the model read), that the
 // run walks to read their data and to take them (main_program.cpp, read_phase.cpp) and that
-// its file plan walks to list their files (run_file_plan.cpp). Each step has its status text,
-// whether it begins the analyses, when it is taken, its data files, its read, its lister and
-// the call it makes; a negative status of any step ends the run.
+// its file plan walks to list their files (run_file_plan.cpp), and whose groups the keyword
+// loop reads (keyword_loop.cpp). Each step has its status text, whether it begins the
+// analyses, when it is taken, its groups of the main input, its data files, its read, its
+// lister and the call it makes; a negative status of any step ends the run.
 //
 // A step's read is its first phase and the one place where its data files are opened before
 // the analyses: the run makes the read of every step it takes, in the table's order, after the
@@ -22,9 +23,11 @@
 // A step's group of the main input stands beside its row too (RunStep::groups): its keywords
 // and the read of its lines into the setup, which the keyword loop calls when a line is one of
 // them. The keyword loop keeps the groups that are no step's own (the model's data files, the
-// settings that several steps or the whole run share) and the switches of the axi-symmetric
-// analysis and the cross-section bending: their data lines may be left out, and only the
-// loop, which knows every keyword, tells such a line from the next group's keyword. The values
+// settings that several steps or the whole run share), the groups whose data line may be left
+// out (the axi-symmetric boundary conditions and loads, the cross-section bending, the stress
+// tabulation's torsional moment: only the loop, which knows every keyword, tells such a line
+// from the next group's keyword) and the "NO ..." groups that switch those two analyses off
+// beside the groups that switch them on. The values
 // a group reads are members of RunSetup (run_setup.hpp), one plain record that the rows' calls
 // pass on as arguments and that the tests of the main program set by name.
 //
@@ -40,12 +43,15 @@
 //   framework/read_status_texts.hpp       its read's status text, which the reader's read and
 //                            a run that the read ends show;
 //   in its own subsystem     the reader, the kept type, the lister and the analysis, in the
-//                            files of its analysis and its entry header (a new unit or data
-//                            area: its row in framework/settings/unit_numbers.hpp, data/<owner>/
-//                            and its reset in data/reset_run_state.cpp);
+//                            files of its analysis and its entry header (a new unit: its number,
+//                            its owner row and its step's bit in framework/settings/
+//                            unit_numbers.hpp; a new data area: data/<owner>/ and its reset in
+//                            data/reset_run_state.cpp);
 //   docs/input-reference.md  its keyword and its file (a test holds every keyword to it);
-//   tests/main/main_run_fixture.hpp       recording fakes of its services, for the tests of the
-//                            main program that take the step.
+//   tests/main/run_file_plan/run_file_plan_test.cpp   its switch in every_analysis(), so that
+//                            the outputs it names in its sources are found in the plan;
+//   tests/main/main_run_fixture.hpp       recording fakes of its services, only for the tests
+//                            of the main program that take the step.
 // Data that may stand in the main input file itself (a blank file line) take a reader of
 // reader::MainInputReader (framework/reader/main_input_lines.hpp), named by the row's
 // main_input_reader. The keyword loop (keyword_loop.cpp) is not touched.
