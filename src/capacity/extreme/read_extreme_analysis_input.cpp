@@ -51,6 +51,7 @@ constexpr OwnKeyword kOwnKeywords[] = {
        r.parameters.EXTREME_CASE_OUTPUT_COUNT = ExtremeParameters().EXTREME_CASE_OUTPUT_COUNT;
        in.next();
        in.values_or_defaults(0, {"number of load cases"}, r.parameters.EXTREME_CASE_OUTPUT_COUNT);
+       extreme_reading::check_case_output_count(r.parameters.EXTREME_CASE_OUTPUT_COUNT);
      }},
     {"CASE",
      [](reader::InputFile& in, ExtremeRead& r) {
@@ -59,8 +60,8 @@ constexpr OwnKeyword kOwnKeywords[] = {
      }},
     {"CROSS SECTION CAPACITY CURVE",
      [](reader::InputFile& in, ExtremeRead& r) {
-       in.next();
-       r.outcome.curve_file = in.name_line();
+       r.outcome.curve_file =
+           extreme_reading::read_file_name_line(in, "name of the capacity curve file");
        r.outcome.curve_file_given = true;
      }},
     {"PRINT POLAR CAPACITY CURVE",
@@ -217,7 +218,8 @@ void READ_EXTREME_DATA(DataReads& reads, KeptRead& kept) {
   }
   READ_CONDITION_KEYS(r->data.CONDITION_FILES, extreme_reading::wanted_series(r->data),
                       kExtremeAnalysisHeading, EXTREME_CONDITION_STEP_BYTES, reads,
-                      r->data.CONDITION_KEYS);
+                      r->data.CONDITION_KEYS,
+                      extreme_reading::condition_places(r->data));
 }
 
 void READ_EXTREME_ANALYSIS_INPUT(const KeptRead& read, int listing_unit, int& status) {

@@ -28,8 +28,10 @@ const WantedSeries* first_missing(const KeyList& list, const std::vector<WantedS
 
 int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
                         const std::vector<WantedSeries>& wanted, std::string_view heading,
-                        SeriesStepBytes analysis_bytes, DataReads& reads, ConditionKeys& keys) {
-  for (const std::string& name : generic_names) {
+                        SeriesStepBytes analysis_bytes, DataReads& reads, ConditionKeys& keys,
+                        const std::vector<std::string>& named_in) {
+  for (size_t k = 0; k < generic_names.size(); ++k) {
+    const std::string& name = generic_names[k];
     if (keys.find(name) != nullptr) continue;
     if (reads.made_by_run(GlobalResponseCondition::key_file_name(name)) ||
         reads.made_by_run(GlobalResponseCondition::series_file_name(name)))
@@ -40,6 +42,8 @@ int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
       const ConditionFailure failure = condition.check(name, list, analysis_bytes);
       if (failure != ConditionFailure::None) {
         condition.write_failure(failure, heading, listing_unit);
+        if (k < named_in.size() && listing_unit >= 0)
+          recio::write(listing_unit, "(5X,'Named in......: ',A)", named_in[k]);
         return reader::READ_FAILED;
       }
       if (const WantedSeries* missing = first_missing(list, wanted)) {

@@ -261,13 +261,13 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
       {"a percentile of 0",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 0.0\n",
        {"     Read error in line    14 on input file\n"
-        "     The extreme value percentile must lie between 0 and 1\n"}},
+        "     The extreme value percentile must be above 0 and below 1; the line gives 0\n"}},
       {"a percentile of 1",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 1.0\n",
-       {"The extreme value percentile must lie between 0 and 1\n"}},
+       {"The extreme value percentile must be above 0 and below 1; the line gives 1\n"}},
       {"a percentile above 1",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 57\n",
-       {"The extreme value percentile must lie between 0 and 1\n"}},
+       {"The extreme value percentile must be above 0 and below 1; the line gives 57\n"}},
       // Values that are no finite numbers of their precision never reach the analysis.
       {"a tension factor beyond single precision",
        kCases + kConditions + "TENSION CONVERSION FACTOR\n1.0E40\n",
@@ -283,10 +283,10 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
         "     The value 1E39 is beyond the range of the number it is read into\n"}},
       {"a duration of 0", kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n0 0.57\n",
        {"     Read error in line    14 on input file\n"
-        "     The extreme value duration must be above 0\n"}},
+        "     The extreme value duration must be above 0; the line gives 0\n"}},
       {"a negative duration",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n-10800 0.57\n",
-       {"The extreme value duration must be above 0\n"}},
+       {"The extreme value duration must be above 0; the line gives -10800\n"}},
       {"a load case cut short by the end of the file", "EXTREME LOAD CASES\nky\nkz\n",
        {"     ** Error in routine RECOLINE **\n", heading + "     File name.....: ext.dat\n"}},
   };
