@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "../../support/broken_rule.hpp"
+#include "../../support/spoiled_gallery_run.hpp"
 #include "../../support/finished_gallery_run.hpp"
 
 namespace {
 
-class CapacityCurveRulesTest : public ::testing::TestWithParam<BrokenRule> {};
+class CapacityCurveRulesTest : public ::testing::TestWithParam<SpoiledRun> {};
 
-TEST_P(CapacityCurveRulesTest, ABrokenRuleEndsTheRunBeforeItsAnalyses) {
-  expect_broken_rule_refused(GetParam());
+TEST_P(CapacityCurveRulesTest, ASpoiledRunEndsTheRunBeforeItsAnalyses) {
+  expect_spoiled_run_refused(GetParam());
 }
 
 const GalleryRun kRiserExtreme = gallery("extreme_analysis", "riser_extreme.inp");
@@ -24,11 +24,11 @@ constexpr const char* kElementCurve = "sd_tube_capacity.dat";
 constexpr const char* kExtremeRead = "Read extreme analysis data from file";
 constexpr const char* kElementRead = "Read capacity curves of helix components";
 
-BrokenRule riser(const char* what, const char* line, const char* changed, const char* reason) {
+SpoiledRun riser(const char* what, const char* line, const char* changed, const char* reason) {
   return {what, kRiserExtreme, line_changed(kCurve, line, changed), kCurve, reason, kExtremeRead};
 }
 
-BrokenRule element(const char* what, const char* line, const char* changed, const char* reason) {
+SpoiledRun element(const char* what, const char* line, const char* changed, const char* reason) {
   return {what, kTabulation, line_changed(kElementCurve, line, changed), kElementCurve, reason,
           kElementRead};
 }
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         riser("CurveInsideTheOneBefore", "1200000.0 1591000.0 0.29954 0.47697",
               "1200000.0 1591000.0 0.29954 0.25",
               "The allowable curvature at usage factor 2, 0.25, is below that at usage factor 1"),
-        BrokenRule{"RowBeyondTheCount", kRiserExtreme,
+        SpoiledRun{"RowBeyondTheCount", kRiserExtreme,
                    lines_added(kCurve, "4400000.0 4791000.0 0.0 0.0\n"), kCurve,
                    "The line is beyond the 11 tension levels that the file gives", kExtremeRead},
         element("NegativeTrueTensionOfAnElement", "-2549.5 0.0 0.32725 0.47478",

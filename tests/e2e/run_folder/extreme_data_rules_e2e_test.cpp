@@ -7,34 +7,34 @@
 #include <filesystem>
 #include <string>
 
-#include "../../support/broken_rule.hpp"
+#include "../../support/spoiled_gallery_run.hpp"
 #include "../../support/finished_gallery_run.hpp"
 
 namespace {
 
-class ExtremeDataRulesTest : public ::testing::TestWithParam<BrokenRule> {};
+class ExtremeDataRulesTest : public ::testing::TestWithParam<SpoiledRun> {};
 
-TEST_P(ExtremeDataRulesTest, ABrokenRuleEndsTheRunBeforeItsAnalyses) {
-  expect_broken_rule_refused(GetParam());
+TEST_P(ExtremeDataRulesTest, ASpoiledRunEndsTheRunBeforeItsAnalyses) {
+  expect_spoiled_run_refused(GetParam());
 }
 
 const GalleryRun kRiserExtreme = gallery("extreme_analysis", "riser_extreme.inp");
 constexpr const char* kData = "extreme.dat";
 constexpr const char* kRead = "Read extreme analysis data from file";
 
-BrokenRule changed(const char* what, const char* line, const char* to, const char* reason) {
+SpoiledRun changed(const char* what, const char* line, const char* to, const char* reason) {
   return {what, kRiserExtreme, line_changed(kData, line, to), kData, reason, kRead};
 }
 
 // A keyword with its value line put before the data's "END": the error names the value line.
-BrokenRule added(const char* what, const std::string& keyword, const std::string& value,
+SpoiledRun added(const char* what, const std::string& keyword, const std::string& value,
                  const char* reason) {
   return {what, kRiserExtreme, lines_put_before(kData, "END", keyword + "\n" + value + "\n", 2),
           kData, reason, kRead};
 }
 
 // A block of the data taken out: the error names the file alone.
-BrokenRule without(const char* what, const std::string& block, const char* reason) {
+SpoiledRun without(const char* what, const std::string& block, const char* reason) {
   return {what, kRiserExtreme, text_taken_out(kData, block), kData, reason, kRead};
 }
 
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         added("NegativeNumberOfLoadCasesToCombine", "OUTPUT OF EXTREME LOAD CASES", "-3",
               "The number of load cases must be 0 or more; the line gives -3"),
         // The error names the key file and the line of the data that names the condition.
-        BrokenRule{"ConditionWithoutFiles", kRiserExtreme,
+        SpoiledRun{"ConditionWithoutFiles", kRiserExtreme,
                    [](const std::filesystem::path& at) {
                      std::filesystem::remove(at / "sea_2.key");
                      std::filesystem::remove(at / "sea_2.ts");

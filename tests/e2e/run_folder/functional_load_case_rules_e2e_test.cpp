@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <string>
 
-#include "../../support/broken_rule.hpp"
+#include "../../support/spoiled_gallery_run.hpp"
 #include "../../support/finished_gallery_run.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FunctionalLoadCaseRulesTest : public ::testing::TestWithParam<BrokenRule> {};
+class FunctionalLoadCaseRulesTest : public ::testing::TestWithParam<SpoiledRun> {};
 
-TEST_P(FunctionalLoadCaseRulesTest, ABrokenRuleEndsTheRunBeforeItsAnalyses) {
-  expect_broken_rule_refused(GetParam());
+TEST_P(FunctionalLoadCaseRulesTest, ASpoiledRunEndsTheRunBeforeItsAnalyses) {
+  expect_spoiled_run_refused(GetParam());
 }
 
 const GalleryRun kCompositeExtreme = gallery("composite_pipe", "composite_pipe_extreme.inp");
@@ -28,20 +28,20 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, FunctionalLoadCaseRulesTest,
     ::testing::Values(
         // The second definition, with other values, was never used.
-        BrokenRule{"LoadCaseDefinedTwice", kCompositeExtreme,
+        SpoiledRun{"LoadCaseDefinedTwice", kCompositeExtreme,
                    line_changed(kFile, "touch_down", "hang_off"), kFile,
                    "The functional load case hang_off is defined twice: lines 3 and 5", kRead},
-        BrokenRule{"ValueLeftOut", kCompositeExtreme,
+        SpoiledRun{"ValueLeftOut", kCompositeExtreme,
                    line_changed(kFile, "-900.0  20.0  0.0  0.0", "-900.0  20.0  0.0"), kFile,
                    "The line gives 3 values; 4 are needed: the functional curvature about z is "
                    "missing",
                    kRead},
-        BrokenRule{"NoLoadCase", kCompositeExtreme,
+        SpoiledRun{"NoLoadCase", kCompositeExtreme,
                    text_taken_out(kFile, "hang_off\n0.0  150.0  0.0  0.0\ntouch_down\n"
                                          "-900.0  20.0  0.0  0.0\n"),
                    kFile, "Empty functional load case file", kRead},
         // The error names the line of the data that names the file.
-        BrokenRule{"FileMissing", kCompositeExtreme,
+        SpoiledRun{"FileMissing", kCompositeExtreme,
                    [](const fs::path& at) {
                      fs::remove(at / kFile);
                      return line_of(at / "composite_pipe_extreme.dat", "riser_functional");

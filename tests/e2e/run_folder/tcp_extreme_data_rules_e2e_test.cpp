@@ -8,27 +8,27 @@
 #include <filesystem>
 #include <string>
 
-#include "../../support/broken_rule.hpp"
+#include "../../support/spoiled_gallery_run.hpp"
 #include "../../support/finished_gallery_run.hpp"
 
 namespace {
 
-class TcpExtremeDataRulesTest : public ::testing::TestWithParam<BrokenRule> {};
+class TcpExtremeDataRulesTest : public ::testing::TestWithParam<SpoiledRun> {};
 
-TEST_P(TcpExtremeDataRulesTest, ABrokenRuleEndsTheRunBeforeItsAnalyses) {
-  expect_broken_rule_refused(GetParam());
+TEST_P(TcpExtremeDataRulesTest, ASpoiledRunEndsTheRunBeforeItsAnalyses) {
+  expect_spoiled_run_refused(GetParam());
 }
 
 const GalleryRun kCompositeExtreme = gallery("composite_pipe", "composite_pipe_extreme.inp");
 constexpr const char* kData = "composite_pipe_extreme.dat";
 constexpr const char* kRead = "Read TCP LRFD extreme analysis data from file";
 
-BrokenRule changed(const char* what, const char* line, const char* to, const char* reason) {
+SpoiledRun changed(const char* what, const char* line, const char* to, const char* reason) {
   return {what, kCompositeExtreme, line_changed(kData, line, to), kData, reason, kRead};
 }
 
 // Fluid data put before the data's "END": the error names their value line.
-BrokenRule fluid(const char* what, const std::string& values, const char* reason) {
+SpoiledRun fluid(const char* what, const std::string& values, const char* reason) {
   return {what, kCompositeExtreme,
           lines_put_before(kData, "END", "FLUID DATA\n" + values + "\n", 2), kData, reason, kRead};
 }
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         changed("UnknownSafetyClass", "NORMAL", "MEDIUM", "The safety class must be LOW, NORMAL or HIGH"),
         changed("TensionConversionFactorZero", "1000.0", "0",
                 "The tension conversion factor must be other than 0; the line gives 0"),
-        BrokenRule{"TabulationOfOneTension", kCompositeExtreme,
+        SpoiledRun{"TabulationOfOneTension", kCompositeExtreme,
                    [](const std::filesystem::path& at) {
                      replace_line(at / kData, "AXIS-SYMMETRICAL RESPONSE INTERPOLATION",
                                   "AXIS-SYMMETRICAL RESPONSE TABULATION");
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kData, "The tabulation needs two different effective tensions", kRead},
         changed("FunctionalLoadCaseFileWithoutAName", "riser_functional", "",
                 "The line is blank; it must give the name of the functional load case file"),
-        BrokenRule{"NoFunctionalLoadCaseFile", kCompositeExtreme,
+        SpoiledRun{"NoFunctionalLoadCaseFile", kCompositeExtreme,
                    text_taken_out(kData, "FUNCTIONAL LOAD CASE\nriser_functional\n"), kData,
                    "No functional load file specified: the data need FUNCTIONAL LOAD CASE", kRead},
         // A negative density raised the utilisation by a third.

@@ -1,7 +1,8 @@
 #pragma once
-// A rule of a data file broken once in the folder of a finished gallery run, as a row of a
-// table of a file kind's rules: the run must end before its analyses with the earlier results
-// as they were, its error naming the file, the line and the rule (refused_read.hpp).
+// A rule of a data file broken once in the folder of a finished gallery run by a spoil of the
+// folder (lines changed, put in or taken out, a file removed), as a row of a table of a file
+// kind's rules: the run must end before its analyses with the earlier results as they were,
+// its error naming the file, the line and the rule (refused_read.hpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,7 @@
 #include "refused_read.hpp"
 #include "scratch_folder.hpp"
 
-struct BrokenRule {
+struct SpoiledRun {
   const char* what;
   GalleryRun run;
   // Breaks the rule in the finished folder; returns the line the error must name (0: none).
@@ -25,11 +26,11 @@ struct BrokenRule {
   std::string read;    // the status text of the read that fails
 };
 
-inline void PrintTo(const BrokenRule& rule, std::ostream* os) { *os << rule.what; }
+inline void PrintTo(const SpoiledRun& rule, std::ostream* os) { *os << rule.what; }
 
 // Makes the gallery run in a folder of its own, breaks the rule there and runs it again.
-inline void expect_broken_rule_refused(const BrokenRule& rule) {
-  ScratchFolder folder("broken_rule");
+inline void expect_spoiled_run_refused(const SpoiledRun& rule) {
+  ScratchFolder folder("spoiled_run");
   const std::filesystem::path at = finished_run(folder, rule.run);
   const int line = rule.spoil(at);
   expect_refused_by_its_read(at, rule.run.main_input, {rule.file, line, rule.reason, rule.read});
