@@ -9,6 +9,7 @@
 
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/curves/capacity_curve_file.hpp"
+#include "capacity/curves/capacity_curve_files.hpp"
 #include "capacity/curves/capacity_curve_print.hpp"
 #include "capacity/extreme/extreme_analysis_input.hpp"
 #include "capacity/extreme/extreme_condition_work.hpp"
@@ -206,6 +207,18 @@ int read_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead& kep
 void READ_EXTREME_DATA(DataReads& reads, KeptRead& kept) {
   ExtremeRead* r = kept.get<ExtremeRead>();
   if (r == nullptr) return;
+  // Without a curve file the curve is that of the run's stress tabulation.
+  if (!r->outcome.curve_file_given && !reads.made_by_run(kCrossSectionCapacityCurveFile)) {
+    reads.read(read_texts::kExtremeData, [&](int listing_unit) {
+      write_failure(listing_unit, "No/incufficient capacity curve data");
+      if (listing_unit >= 0)
+        recio::write(listing_unit, "(5X,'File name.....: ',A,/,5X,A)", r->data.DATA_FILE,
+                     "The data name no CROSS SECTION CAPACITY CURVE, and the run has no stress "
+                     "tabulation to give one");
+      return reader::READ_FAILED;
+    });
+    return;
+  }
   // A curve that the run's stress tabulation writes is read when it is made.
   if (r->outcome.curve_file_given &&
       !reads.made_by_run(extreme_capacity_curve_file(r->outcome.curve_file))) {

@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Read global response key files"},
         without("NoLoadCase", "EXTREME LOAD CASES\nky\nkz\nte\nEND EXTREME LOAD CASES\n",
                 "No/incufficient extreme load case data"),
+        without("NoCapacityCurveAndNoStressTabulation",
+                "CROSS SECTION CAPACITY CURVE\nriser_capacity.dat\n",
+                "The data name no CROSS SECTION CAPACITY CURVE, and the run has no stress "
+                "tabulation to give one"),
         without("NoCondition", "EXTREME CONDITIONS\nsea_1\nsea_2\nsea_3\nEND EXTREME CONDITIONS\n",
                 "No/incufficient extreme load condition data")),
     [](const auto& info) { return std::string(info.param.what); });
