@@ -54,11 +54,11 @@ void refuse_row_beyond_count(int nt) {
 }
 
 void check_curve_extent(double largest_tension, double largest_curvature, PolarTension basis) {
-  if (!(largest_tension > 0.0))
-    throw reader::ReadError{
-        0, {"No " + std::string(tension_name(basis)) + " is above 0: some tension level must be"}};
+  reader::check_bound(largest_tension > 0.0, "largest " + std::string(tension_name(basis)),
+                      largest_tension, "above 0");
   if (!(largest_curvature > 0.0))
-    throw reader::ReadError{0, {"No allowable curvature is above 0: some must be"}};
+    throw reader::ReadError{
+        0, {"The largest allowable curvature must be above 0; every one the file gives is 0"}};
 }
 
 void refuse_meeting_curves() {

@@ -31,8 +31,9 @@ void check_curve_row(std::span<const double> row, std::span<const double> before
 // A line beyond the rows that the count gives (a blank line aside): nt the count.
 [[noreturn]] void refuse_row_beyond_count(int nt);
 
-// The curve once its rows are read (the last row in hand): some tension level of `basis` and
-// some allowable curvature above 0, so that the curve has a polar form to scale.
+// The curve once its rows are read (the last row, with the largest tension, in hand): its
+// largest tension of `basis` and its largest allowable curvature above 0, so that the curve
+// has a polar form to scale.
 void check_curve_extent(double largest_tension, double largest_curvature, PolarTension basis);
 
 // The polar form could not be built although the rows keep the rules: the curves of two

@@ -304,9 +304,9 @@ TEST_F(CapacityCurveFile, FilesThatCannotGiveACurveFailAtTheirLine) {
        "The number of usage factors must be 2 to 100; the line gives 101"},
       // The scales of the polar form: the largest tension and the largest curvature.
       {"no effective tension above 0", "2\n2\n0.5 1\n-5 0 1 2\n0 5 0 1\n", 5,
-       "No effective tension is above 0: some tension level must be"},
+       "The largest effective tension must be above 0; the line gives 0"},
       {"no allowable curvature above 0", "2\n2\n0.5 1\n0 0 0 0\n5 5 0 0\n", 5,
-       "No allowable curvature is above 0: some must be"},
+       "The largest allowable curvature must be above 0; every one the file gives is 0"},
       // Each row keeps the curves apart or on each other; from one level to the next they run
       // together, and no utilisation lies between them.
       {"curves that run together", "3\n2\n0.5 1\n0 0 1 1\n5 5 0.5 0.5\n10 10 0 0\n", 6,
