@@ -180,14 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const fs::path& at) {
                           replace_line(at / "riser_sn_curves.lib", "Armour wire seawater CP",
                                        "Armour wire seawater");
-                          return 0;
+                          return line_of(at / "riser_fatigue.fat", "Armour wire seawater CP");
                         },
                         "riser_fatigue.fat", kFatigueData, "Unidentified SN-curve"},
         FatigueReadCase{"LayerBeyondTheModel", kRiserFatigue,
                         [](const fs::path& at) {
-                          replace_line(at / "riser_fatigue.fat", "7 Tensile armour wire 12x4",
-                                       "12 Tensile armour wire 12x4");
-                          return 0;
+                          return replace_line(at / "riser_fatigue.fat", "7 Tensile armour wire 12x4",
+                                              "12 Tensile armour wire 12x4");
                         },
                         "riser_fatigue.fat", kFatigueData, "Impossible layer specification"},
         // The histogram, read whole before its first group is converted.
