@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "../../support/spoiled_gallery_run.hpp"
+#include "../../support/broken_rule.hpp"
 #include "../../support/finished_gallery_run.hpp"
 
 namespace {
 
-class CapacityCurveRulesTest : public ::testing::TestWithParam<SpoiledRun> {};
+class CapacityCurveRulesTest : public ::testing::TestWithParam<BrokenRule> {};
 
-TEST_P(CapacityCurveRulesTest, ASpoiledRunEndsTheRunBeforeItsAnalyses) {
-  expect_spoiled_run_refused(GetParam());
+TEST_P(CapacityCurveRulesTest, ABrokenRuleEndsTheRunBeforeItsAnalyses) {
+  expect_broken_rule_refused(GetParam());
 }
 
 const GalleryRun kRiserExtreme = gallery("extreme_analysis", "riser_extreme.inp");
@@ -24,14 +24,16 @@ constexpr const char* kElementCurve = "sd_tube_capacity.dat";
 constexpr const char* kExtremeRead = "Read extreme analysis data from file";
 constexpr const char* kElementRead = "Read capacity curves of helix components";
 
-SpoiledRun riser(const char* what, const char* line, const char* changed, const char* reason) {
-  return {what, kRiserExtreme, line_changed(kCurve, line, changed), kCurve, reason, kExtremeRead};
+BrokenRule riser(const char* what, const std::string& line, const std::string& changed,
+                 const char* reason, int offset = 0) {
+  return {what, kRiserExtreme, kCurve, {{line, changed}}, offset, reason, kExtremeRead};
 }
 
-SpoiledRun element(const char* what, const char* line, const char* changed, const char* reason) {
-  return {what, kTabulation, line_changed(kElementCurve, line, changed), kElementCurve, reason,
-          kElementRead};
+BrokenRule element(const char* what, const char* line, const char* changed, const char* reason) {
+  return {what, kTabulation, kElementCurve, {{line, changed}}, 0, reason, kElementRead};
 }
+
+constexpr const char* kLastRow = "4000000.0 4391000.0 0.00000 0.00000";
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, CapacityCurveRulesTest,
@@ -46,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
               "The number of usage factors must be 2 to 100; the line gives 101"),
         riser("UsageFactorZero", "0.67 1.0", "0.0 1.0",
               "The usage factor 1 must be above 0; the line gives 0"),
-        // Read in falling order the riser at 3.1 times its capacity was reported within it.
+        // Read in falling order, a riser at 3.1 times its capacity was reported within it.
         riser("UsageFactorsFalling", "0.67 1.0", "1.0 0.67",
               "The usage factors must increase; 0.67 follows 1"),
         riser("EffectiveTensionsFalling", "800000.0 1191000.0 0.31973 0.48990",
@@ -60,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         riser("CurveInsideTheOneBefore", "1200000.0 1591000.0 0.29954 0.47697",
               "1200000.0 1591000.0 0.29954 0.25",
               "The allowable curvature at usage factor 2, 0.25, is below that at usage factor 1"),
-        SpoiledRun{"RowBeyondTheCount", kRiserExtreme,
-                   lines_added(kCurve, "4400000.0 4791000.0 0.0 0.0\n"), kCurve,
-                   "The line is beyond the 11 tension levels that the file gives", kExtremeRead},
+        riser("RowBeyondTheCount", kLastRow,
+              std::string(kLastRow) + "\n4400000.0 4791000.0 0.0 0.0",
+              "The line is beyond the 11 tension levels that the file gives", 1),
         element("NegativeTrueTensionOfAnElement", "-2549.5 0.0 0.32725 0.47478",
                 "-2549.5 -10.0 0.32725 0.47478", "Negative true tension"),
         element("TrueTensionsOfAnElementRepeated", "650.5 3200.0 0.27951 0.42704",

@@ -1,41 +1,43 @@
 // The rules of the extreme analysis data, each broken once in the folder of the riser's
 // finished extreme analysis: a value outside its range, a blank name, data without a load
-// case or a condition. Each ends the run before its analyses, every earlier result as it
-// was, naming the file, the line and the rule.
+// case, a condition or a capacity curve, a condition without its files. Each ends the run
+// before its analyses, every earlier result as it was, naming the file, the line and the rule.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "../../support/spoiled_gallery_run.hpp"
+#include "../../support/broken_rule.hpp"
 #include "../../support/finished_gallery_run.hpp"
 
 namespace {
 
-class ExtremeDataRulesTest : public ::testing::TestWithParam<SpoiledRun> {};
+namespace fs = std::filesystem;
 
-TEST_P(ExtremeDataRulesTest, ASpoiledRunEndsTheRunBeforeItsAnalyses) {
-  expect_spoiled_run_refused(GetParam());
+class ExtremeDataRulesTest : public ::testing::TestWithParam<BrokenRule> {};
+
+TEST_P(ExtremeDataRulesTest, ABrokenRuleEndsTheRunBeforeItsAnalyses) {
+  expect_broken_rule_refused(GetParam());
 }
 
 const GalleryRun kRiserExtreme = gallery("extreme_analysis", "riser_extreme.inp");
 constexpr const char* kData = "extreme.dat";
 constexpr const char* kRead = "Read extreme analysis data from file";
 
-SpoiledRun changed(const char* what, const char* line, const char* to, const char* reason) {
-  return {what, kRiserExtreme, line_changed(kData, line, to), kData, reason, kRead};
+BrokenRule changed(const char* what, const char* line, const char* to, const char* reason) {
+  return {what, kRiserExtreme, kData, {{line, to}}, 0, reason, kRead};
 }
 
 // A keyword with its value line put before the data's "END": the error names the value line.
-SpoiledRun added(const char* what, const std::string& keyword, const std::string& value,
+BrokenRule added(const char* what, const std::string& keyword, const std::string& value,
                  const char* reason) {
-  return {what, kRiserExtreme, lines_put_before(kData, "END", keyword + "\n" + value + "\n", 2),
-          kData, reason, kRead};
+  return {what, kRiserExtreme, kData, {{"END", keyword + "\n" + value + "\nEND"}}, 1, reason, kRead};
 }
 
 // A block of the data taken out: the error names the file alone.
-SpoiledRun without(const char* what, const std::string& block, const char* reason) {
-  return {what, kRiserExtreme, text_taken_out(kData, block), kData, reason, kRead};
+BrokenRule without(const char* what, const std::string& block, const char* reason) {
+  return {what, kRiserExtreme, kData, {}, 0, reason, kRead,
+          [block](const fs::path& at) { return take_out(at / kData, block); }};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,14 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         added("NegativeNumberOfLoadCasesToCombine", "OUTPUT OF EXTREME LOAD CASES", "-3",
               "The number of load cases must be 0 or more; the line gives -3"),
         // The error names the key file and the line of the data that names the condition.
-        SpoiledRun{"ConditionWithoutFiles", kRiserExtreme,
-                   [](const std::filesystem::path& at) {
-                     std::filesystem::remove(at / "sea_2.key");
-                     std::filesystem::remove(at / "sea_2.ts");
+        BrokenRule{"ConditionWithoutFiles", kRiserExtreme, "sea_2.key", {}, 0,
+                   "Open error of global response key file", "Read global response key files",
+                   [](const fs::path& at) {
+                     fs::remove(at / "sea_2.key");
+                     fs::remove(at / "sea_2.ts");
                      return line_of(at / kData, "sea_2");
-                   },
-                   "sea_2.key", "Open error of global response key file",
-                   "Read global response key files"},
+                   }},
         without("NoLoadCase", "EXTREME LOAD CASES\nky\nkz\nte\nEND EXTREME LOAD CASES\n",
                 "No/incufficient extreme load case data"),
         without("NoCapacityCurveAndNoStressTabulation",

@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <string>
 
-#include "../../support/spoiled_gallery_run.hpp"
+#include "../../support/broken_rule.hpp"
 #include "../../support/finished_gallery_run.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FunctionalLoadCaseRulesTest : public ::testing::TestWithParam<SpoiledRun> {};
+class FunctionalLoadCaseRulesTest : public ::testing::TestWithParam<BrokenRule> {};
 
-TEST_P(FunctionalLoadCaseRulesTest, ASpoiledRunEndsTheRunBeforeItsAnalyses) {
-  expect_spoiled_run_refused(GetParam());
+TEST_P(FunctionalLoadCaseRulesTest, ABrokenRuleEndsTheRunBeforeItsAnalyses) {
+  expect_broken_rule_refused(GetParam());
 }
 
 const GalleryRun kCompositeExtreme = gallery("composite_pipe", "composite_pipe_extreme.inp");
@@ -28,25 +28,25 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, FunctionalLoadCaseRulesTest,
     ::testing::Values(
         // The second definition, with other values, was never used.
-        SpoiledRun{"LoadCaseDefinedTwice", kCompositeExtreme,
-                   line_changed(kFile, "touch_down", "hang_off"), kFile,
+        BrokenRule{"LoadCaseDefinedTwice", kCompositeExtreme, kFile, {{"touch_down", "hang_off"}}, 0,
                    "The functional load case hang_off is defined twice: lines 3 and 5", kRead},
-        SpoiledRun{"ValueLeftOut", kCompositeExtreme,
-                   line_changed(kFile, "-900.0  20.0  0.0  0.0", "-900.0  20.0  0.0"), kFile,
+        BrokenRule{"ValueLeftOut", kCompositeExtreme, kFile,
+                   {{"-900.0  20.0  0.0  0.0", "-900.0  20.0  0.0"}}, 0,
                    "The line gives 3 values; 4 are needed: the functional curvature about z is "
                    "missing",
                    kRead},
-        SpoiledRun{"NoLoadCase", kCompositeExtreme,
-                   text_taken_out(kFile, "hang_off\n0.0  150.0  0.0  0.0\ntouch_down\n"
-                                         "-900.0  20.0  0.0  0.0\n"),
-                   kFile, "Empty functional load case file", kRead},
+        BrokenRule{"NoLoadCase", kCompositeExtreme, kFile, {}, 0, "Empty functional load case file",
+                   kRead,
+                   [](const fs::path& at) {
+                     return take_out(at / kFile, "hang_off\n0.0  150.0  0.0  0.0\ntouch_down\n"
+                                                 "-900.0  20.0  0.0  0.0\n");
+                   }},
         // The error names the line of the data that names the file.
-        SpoiledRun{"FileMissing", kCompositeExtreme,
+        BrokenRule{"FileMissing", kCompositeExtreme, kFile, {}, 0, "No such file or directory", kRead,
                    [](const fs::path& at) {
                      fs::remove(at / kFile);
                      return line_of(at / "composite_pipe_extreme.dat", "riser_functional");
-                   },
-                   kFile, "No such file or directory", kRead}),
+                   }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

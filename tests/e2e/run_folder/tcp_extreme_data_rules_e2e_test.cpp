@@ -8,29 +8,29 @@
 #include <filesystem>
 #include <string>
 
-#include "../../support/spoiled_gallery_run.hpp"
+#include "../../support/broken_rule.hpp"
 #include "../../support/finished_gallery_run.hpp"
 
 namespace {
 
-class TcpExtremeDataRulesTest : public ::testing::TestWithParam<SpoiledRun> {};
+class TcpExtremeDataRulesTest : public ::testing::TestWithParam<BrokenRule> {};
 
-TEST_P(TcpExtremeDataRulesTest, ASpoiledRunEndsTheRunBeforeItsAnalyses) {
-  expect_spoiled_run_refused(GetParam());
+TEST_P(TcpExtremeDataRulesTest, ABrokenRuleEndsTheRunBeforeItsAnalyses) {
+  expect_broken_rule_refused(GetParam());
 }
 
 const GalleryRun kCompositeExtreme = gallery("composite_pipe", "composite_pipe_extreme.inp");
 constexpr const char* kData = "composite_pipe_extreme.dat";
 constexpr const char* kRead = "Read TCP LRFD extreme analysis data from file";
 
-SpoiledRun changed(const char* what, const char* line, const char* to, const char* reason) {
-  return {what, kCompositeExtreme, line_changed(kData, line, to), kData, reason, kRead};
+BrokenRule changed(const char* what, const char* line, const char* to, const char* reason) {
+  return {what, kCompositeExtreme, kData, {{line, to}}, 0, reason, kRead};
 }
 
 // Fluid data put before the data's "END": the error names their value line.
-SpoiledRun fluid(const char* what, const std::string& values, const char* reason) {
-  return {what, kCompositeExtreme,
-          lines_put_before(kData, "END", "FLUID DATA\n" + values + "\n", 2), kData, reason, kRead};
+BrokenRule fluid(const char* what, const std::string& values, const char* reason) {
+  return {what, kCompositeExtreme, kData, {{"END", "FLUID DATA\n" + values + "\nEND"}}, 1, reason,
+          kRead};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,18 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
         changed("UnknownSafetyClass", "NORMAL", "MEDIUM", "The safety class must be LOW, NORMAL or HIGH"),
         changed("TensionConversionFactorZero", "1000.0", "0",
                 "The tension conversion factor must be other than 0; the line gives 0"),
-        SpoiledRun{"TabulationOfOneTension", kCompositeExtreme,
-                   [](const std::filesystem::path& at) {
-                     replace_line(at / kData, "AXIS-SYMMETRICAL RESPONSE INTERPOLATION",
-                                  "AXIS-SYMMETRICAL RESPONSE TABULATION");
-                     return replace_line(at / kData, "10", "5.0E5 5.0E5 10");
-                   },
-                   kData, "The tabulation needs two different effective tensions", kRead},
+        BrokenRule{"TabulationOfOneTension",
+                   kCompositeExtreme,
+                   kData,
+                   {{"AXIS-SYMMETRICAL RESPONSE INTERPOLATION", "AXIS-SYMMETRICAL RESPONSE TABULATION"},
+                    {"10", "5.0E5 5.0E5 10"}},
+                   0,
+                   "The tabulation needs two different effective tensions",
+                   kRead},
         changed("FunctionalLoadCaseFileWithoutAName", "riser_functional", "",
                 "The line is blank; it must give the name of the functional load case file"),
-        SpoiledRun{"NoFunctionalLoadCaseFile", kCompositeExtreme,
-                   text_taken_out(kData, "FUNCTIONAL LOAD CASE\nriser_functional\n"), kData,
-                   "No functional load file specified: the data need FUNCTIONAL LOAD CASE", kRead},
+        BrokenRule{"NoFunctionalLoadCaseFile", kCompositeExtreme, kData, {}, 0,
+                   "No functional load file specified: the data need FUNCTIONAL LOAD CASE", kRead,
+                   [](const std::filesystem::path& at) {
+                     return take_out(at / kData, "FUNCTIONAL LOAD CASE\nriser_functional\n");
+                   }},
         // A negative density raised the utilisation by a third.
         fluid("NegativeExternalFluidDensity", "-1025.0 0.0 0.0 0.0 0.0 0.0",
               "The external fluid density must be 0 or more; the line gives -1025"),
