@@ -47,6 +47,13 @@ inline void expect_broken_rule_refused(const BrokenRule& c) {
   expect_refused_by_its_read(at, c.run.main_input, {c.file, line + c.offset, c.reason, c.read});
 }
 
+// A rule broken by one line of the file changed; the line at fault `offset` lines after it.
+inline BrokenRule broken_line(const char* what, const GalleryRun& run, const std::string& file,
+                              const std::string& line, const std::string& changed,
+                              const std::string& reason, const std::string& read, int offset = 0) {
+  return {what, run, file, {{line, changed}}, offset, reason, read};
+}
+
 // Takes the text (whole lines) out of the file; 0, the line at fault of a rule that no line
 // breaks.
 inline int take_out(const std::filesystem::path& file, const std::string& text) {
