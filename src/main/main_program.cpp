@@ -265,7 +265,8 @@ int QUELTA_MAIN(const AnalysisServices& services) {
   if (keyword_status != 0) {
     FAILED_RUN_SUMMARY(LISTING_UNIT);
   } else {
-    exit_status = Run(services, setup, plan, main_input_path, main_input_name).after_main_input(main_input_output);
+    Run run(services, setup, plan, main_input_path, main_input_name);
+    exit_status = run.after_main_input(main_input_output);
   }
   const std::string& notice = plan.refusal_notice();
   return END_RUN_FILES(exit_status, notice.empty() ? "the run ended with an error" : notice);

@@ -101,8 +101,8 @@ TEST(WideCountEchoes, ACountWiderThanItsEchoFieldIsWrittenInFullAndTheRunEndsNor
     EXPECT_EQ(log.find("** Error"), std::string::npos) << log;
     std::vector<std::string> status;
     for (const std::string& line : text_lines(log))
-      if (line.starts_with("     NORMAL  :") || line.starts_with("     WARNING :") || line.starts_with("     ERROR   :"))
-        status.push_back(line.substr(5));
+      for (const char* level : {"     NORMAL  :", "     WARNING :", "     ERROR   :"})
+        if (line.starts_with(level)) status.push_back(line.substr(5));
     EXPECT_EQ(status, c.status);
   }
 }

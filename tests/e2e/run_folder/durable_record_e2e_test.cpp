@@ -119,11 +119,15 @@ TEST(DurableRecord, WhatARunWroteReachesTheDiskBeforeItsRecordOrAStatusLineClaim
     ASSERT_LT(last_draft, first_name);
     ASSERT_LT(last_name, calls.size());
     // The drafts reach the disk before the earlier record goes and the first draft takes its name.
-    const size_t drafts_synced = first_after(calls, last_draft, [](const Call& c) { return c.call == "sync"; });
+    const auto sync = [](const Call& c) { return c.call == "sync"; };
+    const size_t drafts_synced = first_after(calls, last_draft, sync);
     EXPECT_LT(drafts_synced, first_name);
-    for (size_t k = last_draft + 1; k < drafts_synced; ++k) EXPECT_FALSE(changes_a_name(calls[k])) << calls[k].path;
+    for (size_t k = last_draft + 1; k < drafts_synced; ++k) {
+      EXPECT_FALSE(changes_a_name(calls[k])) << calls[k].path;
+    }
     // The folder with the new names, before anything else changes.
-    const size_t names_synced = first_after(calls, last_name, [](const Call& c) { return c.call != "rename"; });
+    const size_t names_synced =
+        first_after(calls, last_name, [](const Call& c) { return c.call != "rename"; });
     ASSERT_LT(names_synced, calls.size());
     EXPECT_EQ(calls[names_synced].call + " " + calls[names_synced].path, "fsync " + folder);
     // Each status line of a step: a sync after the line before and after the last file made,
@@ -135,7 +139,7 @@ TEST(DurableRecord, WhatARunWroteReachesTheDiskBeforeItsRecordOrAStatusLineClaim
       size_t changed = since;
       for (size_t j = since; j < k; ++j)
         if (changes_a_name(calls[j])) changed = j;
-      EXPECT_LT(first_after(calls, changed, [](const Call& c) { return c.call == "sync"; }), k)
+      EXPECT_LT(first_after(calls, changed, sync), k)
           << "status line " << lines << " after call " << calls[changed].number << " " << calls[changed].call
           << " " << calls[changed].path;
       since = k;
