@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 #endif
@@ -16,11 +17,13 @@ namespace sys {
 
 namespace {
 
-// The line the stop writes, made before any report (the stop may come in any state).
-std::string stop_line;
+// The line the stop writes, made before any report: the stop may come in any state, the leak
+// check's after the static objects are gone, so the line lives in storage of its own.
+char stop_line[1024];
+size_t stop_line_size = 0;
 
 void stopped_by_report() {
-  const ssize_t written = ::write(STDERR_FILENO, stop_line.data(), stop_line.size());
+  const ssize_t written = ::write(STDERR_FILENO, stop_line, stop_line_size);
   (void)written;
   ::_exit(kSanitizerStopStatus);
 }
@@ -38,8 +41,9 @@ bool sanitizers_built() { return true; }
 void keep_sanitizer_reports(const char* program, const char* folder) {
   const std::string prefix = *folder == '\0' ? std::string(kSanitizerReportName)
                                              : std::string(folder) + "/" + kSanitizerReportName;
-  stop_line = std::string(program) + ": a sanitizer report stopped the run, see " + prefix + "." +
-              std::to_string(::getpid()) + "\n";
+  const std::string line = std::string(program) + ": a sanitizer report stopped the run, see " + prefix + "." +
+                           std::to_string(::getpid()) + "\n";
+  stop_line_size = line.copy(stop_line, sizeof stop_line);
   // Every loaded object that defines the sanitizers' interface: the program itself (a
   // runtime linked in) and each runtime library, whose own definitions dlsym finds first.
   std::vector<std::string> objects;
