@@ -146,8 +146,9 @@ class FatigueRunFilesTest : public FatigueTest {
 };
 
 // The files of an analysed and a read condition under each switch of the fatigue data: the
-// series pair and the earlier damage (and distribution) as inputs; the listing, the working
-// response file and the short-term result files as outputs, then the long-term outputs.
+// series pair and the earlier trace and damage (and distribution) as inputs; the listing, the
+// trace, the working response file and the short-term result files as outputs, then the
+// long-term outputs.
 TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
   struct Case {
     const char* what;
@@ -190,11 +191,11 @@ TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
     write("fatigue.dat", fatigue_data(c.more));
     RunFileList files;
     ASSERT_EQ(scan(files), 0);
-    EXPECT_EQ(paths(files.inputs()), (Names{"hs1.key", "hs1.ts", "old.sfd"} + c.read));
+    EXPECT_EQ(paths(files.inputs()), (Names{"hs1.key", "hs1.ts", "old_trace.txt", "old.sfd"} + c.read));
     const Names working = c.working ? Names{"axisymmetrical_response.dat"} : Names{};
     const bool distributions = !c.read.empty();
-    EXPECT_EQ(paths(files.outputs()), c.first + Names{"hs1.log"} + working + c.before_damage +
-                                          Names{"hs1.sfd"} + c.after_damage +
+    EXPECT_EQ(paths(files.outputs()), c.first + (Names{"hs1.log", "hs1_trace.txt"}) + working +
+                                          c.before_damage + Names{"hs1.sfd"} + c.after_damage +
                                           Names{"hs1_fatigue_life.lis"} + long_term(distributions));
     EXPECT_TRUE(ARETAB_TABLE == AretabTable{});
   }
@@ -211,9 +212,11 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
   RunFileList files;
   ASSERT_EQ(scan(files), 0);
   EXPECT_EQ(paths(files.inputs()),
-            (Names{"../shared/hs1_tp6.key", "../shared/hs1_tp6.ts", "../shared/hs2_tp8.sfd"}));
+            (Names{"../shared/hs1_tp6.key", "../shared/hs1_tp6.ts", "../shared/hs2_tp8_trace.txt",
+                   "../shared/hs2_tp8.sfd"}));
   EXPECT_EQ(paths(files.outputs()),
-            (Names{"../shared/hs1_tp6.log", "axisymmetrical_response.dat", "../shared/hs1_tp6.sfd",
+            (Names{"../shared/hs1_tp6.log", "../shared/hs1_tp6_trace.txt", "axisymmetrical_response.dat",
+                   "../shared/hs1_tp6.sfd",
                    "../shared/hs1_tp6_fatigue_life.lis"} +
              long_term(false)));
 
@@ -224,9 +227,11 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
   RunFileList in_folder;
   ASSERT_EQ(scan(in_folder), 0);
   EXPECT_EQ(paths(in_folder.inputs()), (Names{"out/../shared/hs1_tp6.key", "out/../shared/hs1_tp6.ts",
+                                              "out/../shared/hs2_tp8_trace.txt",
                                               "out/../shared/hs2_tp8.sfd"}));
   EXPECT_EQ(paths(in_folder.outputs()),
-            (Names{"out/../shared/hs1_tp6.log", "out/axisymmetrical_response.dat",
+            (Names{"out/../shared/hs1_tp6.log", "out/../shared/hs1_tp6_trace.txt",
+                   "out/axisymmetrical_response.dat",
                    "out/../shared/hs1_tp6.sfd", "out/../shared/hs1_tp6_fatigue_life.lis"} +
              long_term(false, "out/")));
   EXPECT_EQ(in_folder.outputs()[0].name, "out\\../shared/hs1_tp6.log");
@@ -249,9 +254,10 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
   // The converter of the run writes the conditions' series: the analysis reads them back.
   EXPECT_EQ(paths(converted.inputs()), Names{});
   EXPECT_EQ(paths(converted.outputs()),
-            (Names{"Cycle_Class1.log", "axisymmetrical_response.dat", "Cycle_Class1_cycles.dis",
-                   "Cycle_Class1.sfd", "Cycle_Class1_fatigue_life.lis", "Cycle_Class2.log",
-                   "axisymmetrical_response.dat", "Cycle_Class2_cycles.dis", "Cycle_Class2.sfd",
+            (Names{"Cycle_Class1.log", "Cycle_Class1_trace.txt", "axisymmetrical_response.dat",
+                   "Cycle_Class1_cycles.dis", "Cycle_Class1.sfd", "Cycle_Class1_fatigue_life.lis",
+                   "Cycle_Class2.log", "Cycle_Class2_trace.txt", "axisymmetrical_response.dat",
+                   "Cycle_Class2_cycles.dis", "Cycle_Class2.sfd",
                    "Cycle_Class2_fatigue_life.lis"} +
              long_term(true)));
 }
