@@ -1,5 +1,6 @@
 #include "platform/numeric_editors.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -340,10 +341,9 @@ namespace {
   return true;
 }
 
-// `lead` blanks, Fw.d of a finite x, then `trailing` blanks; false, appending nothing, when x
-// does not fit in w.
-bool fixed_field(std::string& out, double x, int w, int d, int trailing, int lead) {
-  if (fixed_field_fast(out, x, w, d, trailing, lead)) return true;
+// fixed_field in its general steps: more decimals, larger values, and the exact digits of
+// std::to_chars where the double arithmetic cannot decide them.
+[[gnu::noinline]] bool fixed_field_general(std::string& out, double x, int w, int d, int trailing, int lead) {
   // Up to 309 integer digits, the point and d decimals.
   char buf[320 + kMaxDigits];
   int len = 0;
@@ -355,6 +355,12 @@ bool fixed_field(std::string& out, double x, int w, int d, int trailing, int lea
   const bool zero_int = nints == 1 && buf[0] == '0';
   return put_number(out, w, std::signbit(x), zero_int ? buf + 1 : buf, zero_int ? 0 : nints,
                     buf + nints + (d > 0 ? 1 : 0), d, trailing, lead);
+}
+
+// `lead` blanks, Fw.d of a finite x, then `trailing` blanks; false, appending nothing, when x
+// does not fit in w.
+bool fixed_field(std::string& out, double x, int w, int d, int trailing, int lead) {
+  return fixed_field_fast(out, x, w, d, trailing, lead) || fixed_field_general(out, x, w, d, trailing, lead);
 }
 
 }  // namespace
@@ -486,34 +492,35 @@ const GeneralBounds<T>& general_bounds(int d) {
   return other;
 }
 
+// floor(log10(m)) or one less, for a finite m > 0 of type T (normal or not), from its
+// binary exponent.
+template <class T>
+int decade_estimate(T m) {
+  int b = 0;
+  if constexpr (sizeof(T) == 4) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &m, sizeof bits);
+    b = static_cast<int>(bits >> 23) - 127;
+  } else {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &m, sizeof bits);
+    b = static_cast<int>(bits >> 52) - 1023;
+  }
+  // A subnormal value reads as the lowest exponent: below any bound, so no matter.
+  return ((b * 78913) >> 18) - 1;
+}
+
+// The bounds ascend, so mid is the first index from 1 on whose bound lies above m (gfortran
+// finds it by bisection, taking an m between the lower limit and the first bound as above
+// that bound): taken from the decade of m and moved to it, a step or two.
 template <class T>
 int general_mid(T m, int d) {
   const GeneralBounds<T>& g = general_bounds<T>(d);
   if (m < g.lower || T(0.5) >= g.exp_d - m) return 0;
-  int mid = 0;
-  int low = 0;
-  int high = d + 1;
-  int lbound = 0;
-  int ubound = d + 1;
-  while (low <= high) {
-    mid = (low + high) / 2;
-    const T temp = g.bounds[static_cast<size_t>(mid)];
-    if (m < temp) {
-      ubound = mid;
-      if (ubound == lbound + 1) break;
-      high = mid - 1;
-    } else if (m > temp) {
-      lbound = mid;
-      if (ubound == lbound + 1) {
-        ++mid;
-        break;
-      }
-      low = mid + 1;
-    } else {
-      ++mid;
-      break;
-    }
-  }
+  const T* const bounds = g.bounds.data();
+  int mid = std::clamp(decade_estimate(m) + 2, 1, d + 1);
+  while (mid > 1 && m < bounds[mid - 1]) --mid;
+  while (mid <= d && !(m < bounds[mid])) ++mid;
   return mid;
 }
 
