@@ -136,13 +136,27 @@ ConditionFailure GlobalResponseCondition::check_series(const KeyList& keys) {
   int status = 0;
   RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time, nstep_, -1, status);
   if (status != 0) return ConditionFailure::SeriesRead;
-  for (int k = 1; k < nstep_; ++k) {
-    if (!(time[k] > time[k - 1]) || !std::isfinite(time[k])) {
-      time_step_ = k + 1;
-      return ConditionFailure::TimeAxis;
+  // Times that each lie above the one before, between a finite first and a finite last, are
+  // all finite (a NaN is above nothing). The steps are counted in one pass without a branch;
+  // the step at fault is looked for only when there may be one. A time equal to the one
+  // before is no fault where a 4-byte real cannot hold the step: where the reals' spacing at
+  // that time is above the series' mean step (a uniform series of more than about 2^23 steps).
+  int steps_not_above = 0;
+  for (int k = 1; k < nstep_; ++k) steps_not_above += time[k] > time[k - 1] ? 0 : 1;
+  time_step_ = 0;
+  const float first = time[0], last = time[nstep_ - 1];
+  if (steps_not_above > 0 || !std::isfinite(first) || !std::isfinite(last)) {
+    const double mean_step = (double{last} - first) / (nstep_ - 1);
+    const bool tolerated = mean_step > 0.0 && std::isfinite(mean_step);
+    if (!std::isfinite(first)) time_step_ = 1;
+    for (int k = 1; k < nstep_ && time_step_ == 0; ++k) {
+      const float t = time[k];
+      if (!(t > time[k - 1]) &&
+          !(tolerated && t == time[k - 1] && std::nextafter(t, INFINITY) - t > mean_step))
+        time_step_ = k + 1;
     }
+    if (time_step_ == 0 && !std::isfinite(last)) time_step_ = nstep_;
   }
-  time_step_ = std::isfinite(time[0]) ? 0 : 1;
   return time_step_ == 0 ? ConditionFailure::None : ConditionFailure::TimeAxis;
 }
 
@@ -277,9 +291,9 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
       return detail;
     }
     case ConditionFailure::TimeAxis:
-      if (time_step_ == 1)
+      if (!std::isfinite(time_.data()[time_step_ - 1]))
         return {"Time axis of global response timeseries file does not increase", "", series_name_,
-                "The time of step 1 (record 2) is not a finite number"};
+                "The time of step " + std::to_string(time_step_) + " (record 2) is not a finite number"};
       return {"Time axis of global response timeseries file does not increase", "", series_name_,
               "The time of step " + std::to_string(time_step_) + " (record 2), " +
                   reader::value_text(time_.data()[time_step_ - 1]) + ", does not follow that of step " +

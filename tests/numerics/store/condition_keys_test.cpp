@@ -79,6 +79,25 @@ TEST_F(ConditionKeysRead, AConditionTheRunWritesIsLeftToTheAnalysis) {
   EXPECT_EQ(keys.find("made"), nullptr);
 }
 
+// Late in a long series a 4-byte real cannot hold each step of the time axis: equal
+// neighbours there are the reals' rounding, not a time that repeats. A time 1.0E7 s into a
+// series of 0.5 s steps lies where the reals are 1 s apart; at 2 s steps they are not.
+TEST_F(ConditionKeysRead, TimesEqualOnlyWhereARealCannotHoldTheStepAreTaken) {
+  for (const double step : {0.5, 2.0}) {
+    SCOPED_TRACE(step);
+    GlobalResponse r = turning_response(0.05);
+    for (size_t k = 0; k < r.series[0].size(); ++k)
+      r.series[0][k] = static_cast<float>(1.0e7 + step * static_cast<double>(k));
+    if (step == 2.0) r.series[0][10] = r.series[0][9];
+    write_global_response("sea_1", r);
+    keys = ConditionKeys{};
+    EXPECT_EQ(read({"sea_1"}), step == 0.5 ? 0 : -1) << log_;
+    if (step == 2.0) {
+      EXPECT_NE(log_.find("The time of step 11 (record 2)"), std::string::npos) << log_;
+    }
+  }
+}
+
 TEST_F(ConditionKeysRead, EveryFailureNamesItsFileAndWhy) {
   struct Case {
     const char* what;
