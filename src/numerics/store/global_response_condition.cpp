@@ -140,7 +140,7 @@ ConditionFailure GlobalResponseCondition::check_series(const KeyList& keys) {
   // all finite (a NaN is above nothing). The steps are counted in one pass without a branch;
   // the step at fault is looked for only when there may be one. A time equal to the one
   // before is no fault where a 4-byte real cannot hold the step: where the reals' spacing at
-  // that time is above the series' mean step (a uniform series of more than about 2^23 steps).
+  // that time is above the series' mean step (late in a uniform series of more than 2^23 steps).
   int steps_not_above = 0;
   for (int k = 1; k < nstep_; ++k) steps_not_above += time[k] > time[k - 1] ? 0 : 1;
   time_step_ = 0;
