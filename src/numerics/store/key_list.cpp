@@ -105,9 +105,14 @@ struct IndexTable {
 // for the next; a slot of an earlier read's stamp is free, so that a read clears nothing.
 class ReadIndex {
  public:
-  // The empty table of a new read.
-  IndexTable reset() {
-    if (slots_.empty()) slots_.resize(1024);
+  // The empty table of a new read, with room for the identifiers expected (more grow it).
+  IndexTable reset(size_t expected) {
+    size_t size = 1024;
+    while (size < 2 * expected) size *= 2;
+    if (slots_.size() < size) {
+      slots_.assign(size, IndexSlot{});
+      stamp_ = 0;
+    }
     if (++stamp_ == 0) {
       std::fill(slots_.begin(), slots_.end(), IndexSlot{});
       stamp_ = 1;
@@ -148,11 +153,18 @@ struct KeyListParts {
 };
 
 // What a read works in and keeps for the next: the index, and where the identifiers lie
-// before the list gets them (its arrays sized once).
+// before the list gets them (arrays that grow to the largest key file read, never shrink).
 struct ReadScratch {
   ReadIndex index;
   std::vector<uint32_t> begin;
   std::vector<uint16_t> length;
+
+  // Room for n identifiers at least.
+  void make_room(size_t n) {
+    if (begin.size() >= n) return;
+    begin.resize(std::max(n, 2 * begin.size()));
+    length.resize(begin.size());
+  }
 };
 
 ReadScratch& read_scratch() {
@@ -254,17 +266,21 @@ class RecordEnds {
   const char* end_;
 };
 
-// The identifiers of the records of text up to the end line into begin and length (room for
-// a record a byte), checked for the key file's rules and indexed as they come; returns their
-// number. status and line_counter as READ_KEY_LIST gives them.
+// The identifiers of the records of text up to the end line into the scratch's begin and
+// length, checked for the key file's rules and indexed as they come; returns their number.
+// status and line_counter as READ_KEY_LIST gives them.
 template <bool kWithCr>
-int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* length, ReadIndex& index,
-                      KeyListParts& parts, int& line_counter, int& status) {
+int split_identifiers(const char* text, size_t size, ReadScratch& scratch, KeyListParts& parts,
+                      int& line_counter, int& status) {
+  uint32_t* begin = scratch.begin.data();
+  uint16_t* length = scratch.length.data();
+  int capacity = static_cast<int>(scratch.begin.size());
   const auto identifier = [&](int k) {
     const size_t i = static_cast<size_t>(k - 1);
     return std::string_view(text + begin[i], length[i]);
   };
-  IndexTable table = index.reset();
+  ReadIndex& index = scratch.index;
+  IndexTable table = index.reset(scratch.begin.size());
   // The table holds at most k identifiers (a blank one is not held): it grows before k reaches
   // half its slots.
   int room = static_cast<int>(table.room());
@@ -302,6 +318,12 @@ int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* 
     }
     while (n > 0 && p[n - 1] == ' ') --n;
     if (n == 3 && is_end(p)) break;
+    if (k == capacity) {
+      scratch.make_room(static_cast<size_t>(k) + 1);
+      begin = scratch.begin.data();
+      length = scratch.length.data();
+      capacity = static_cast<int>(scratch.begin.size());
+    }
     begin[k] = static_cast<uint32_t>(p - text);
     length[k] = static_cast<uint16_t>(n);
     ++k;
@@ -348,22 +370,18 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
   const char* const text = list.text_.data();
   const size_t size = list.text_.size();
   ReadScratch& scratch = read_scratch();
-  // A record takes a byte at least (its line end), the last one aside.
-  if (scratch.begin.size() < size + 1) {
-    scratch.begin.resize(size + 1);
-    scratch.length.resize(size + 1);
-  }
-  uint32_t* const begin = scratch.begin.data();
-  uint16_t* const length = scratch.length.data();
-  ReadIndex& index = scratch.index;
+  // Room for the identifiers of lines of about 16 characters; more grow it.
+  scratch.make_room(size / 16 + 64);
   KeyListParts parts{list.line_offsets_, 0, 0};
   int n = 0;
   if (status == KEY_LIST_READ) {
     n = std::memchr(text, '\r', size) != nullptr
-            ? split_identifiers<true>(text, size, begin, length, index, parts, line_counter, status)
-            : split_identifiers<false>(text, size, begin, length, index, parts, line_counter, status);
+            ? split_identifiers<true>(text, size, scratch, parts, line_counter, status)
+            : split_identifiers<false>(text, size, scratch, parts, line_counter, status);
   }
   list.first_blank_line_ = parts.first_blank_line;
+  const uint32_t* const begin = scratch.begin.data();
+  const uint16_t* const length = scratch.length.data();
   if (status != KEY_LIST_READ) {
     const int earlier = status == KEY_IDENTIFIER_TWICE ? list.line(parts.earlier) : 0;
     std::string faulty = status == KEY_LIST_UNREADABLE || n == 0
@@ -378,7 +396,7 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
   list.begin_.assign(begin, begin + n);
   list.length_.assign(length, length + n);
   const auto identifier = [&list](int k) { return list(k); };
-  const IndexTable table = index.table();
+  const IndexTable table = scratch.index.table();
   for (const std::string& a : asked) {
     const std::string_view wanted = recio::trim_right(a);
     const uint64_t h = text_hash(wanted.data(), wanted.size());
