@@ -104,15 +104,16 @@ void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, i
                                 int listing_unit, int& status);
 
 // The read of the modal damping step before the run's analyses (through reads, see
-// framework/data_reads.hpp): the data of "MODAL DAMPING" (MODAL_DAMPING_INPUT) that the
-// analysis cannot use (read_texts::kAnalysisData: a slip curvature table without points or
-// whose tensions are not monotone, a negative amplitude count, a zero diameter or amplitude
-// ratio), then the eigenmode file (its name as the input gave it; FOLDER is put in front;
-// read_texts::kEigenmodes) read whole, its levels put on the grid of the analysis and every
-// mode checked there: a file that cannot be opened, a line that cannot be read or used, and a
-// mode whose shape is zero at every grid point fail with the read-error block of the file and
-// its line. What was read is left in kept for MODAL_DAMPING.
-void READ_EIGENMODES(std::string_view eigenmode_file, DataReads& reads, KeptRead& kept);
+// framework/data_reads.hpp): the eigenmode file (its name as the input gave it; FOLDER is put
+// in front; read_texts::kEigenmodes) read whole, its levels put on the grid of the analysis
+// and every mode checked there: a file that cannot be opened, a line that cannot be read or
+// used, and a mode whose shape is zero at every grid point fail with the read-error block of
+// the file and its line. Then the modes that "MODAL DAMPING PLOT" asks for against the file's
+// (read_texts::kAnalysisData: a mode beyond them is a read error of the group's line of the
+// main input file, main_input_name as the run names it). What was read is left in kept for
+// MODAL_DAMPING.
+void READ_EIGENMODES(std::string_view eigenmode_file, std::string_view main_input_name,
+                     DataReads& reads, KeptRead& kept);
 
 // Modal damping that friction between the layers adds to the vibration modes of a structure,
 // from the modes that READ_EIGENMODES left in modes and MODAL_DAMPING_INPUT, whose PLOT_MODES

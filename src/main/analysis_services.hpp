@@ -57,7 +57,8 @@ struct AnalysisServices {
   std::function<void(std::string_view main_input_name, int group_line, DataReads& reads,
                      KeptRead& kept)>
       READ_TCP_EXTREME_DATA;
-  std::function<void(std::string_view eigenmode_file, DataReads& reads, KeptRead& kept)>
+  std::function<void(std::string_view eigenmode_file, std::string_view main_input_name,
+                     DataReads& reads, KeptRead& kept)>
       READ_EIGENMODES;
   // The fatigue analysis of the conditions (the key files of those analysed, the damage and
   // distribution files of those taken from an earlier run) and of one global response (its

@@ -134,6 +134,26 @@ const reader::ValueNames kBendingCycle = {
     "range of helix positions", "number of helix positions", "angle of the curvature axis",
     "curvature amplitude",      "x2 of the reported point",  "x3 of the reported point"};
 
+// The checks of the groups' values that the line alone decides, each where its line is read:
+// a value outside the set where the analysis's formula means anything is a read error of its
+// line that names the value and the rule.
+
+// A count from `low` to `high`.
+void check_count(int count, std::string_view what, int low, int high) {
+  reader::check_bound(count >= low && count <= high, what, count,
+                      "from " + std::to_string(low) + " to " + std::to_string(high));
+}
+
+// Values of a list that must increase: "The <what> must increase; 0.67 follows 1.0".
+void check_increasing(std::span<const double> values, std::string_view what) {
+  for (size_t i = 1; i < values.size(); ++i) {
+    if (values[i] > values[i - 1]) continue;
+    throw ReadError{0, {"The " + std::string(what) + " must increase; " +
+                        reader::value_text(values[i]) + " follows " +
+                        reader::value_text(values[i - 1])}};
+  }
+}
+
 // The values a run starts from, which the groups whose values have defaults take for the
 // values they leave out.
 const RunSetup& defaults() {
@@ -155,7 +175,7 @@ void read_cylinder_load_cases(InputFile& in, RunSetup& s, int kind) {
   s.cylinder_group_line = in.line_number();
   in.next();
   in.values({"number of load cases"}, s.cylinder_load_case_count);
-  reader::check_room(s.cylinder_load_case_count, MAX_CYLINDER_LOAD_CASES);
+  check_count(s.cylinder_load_case_count, "number of load cases", 1, MAX_CYLINDER_LOAD_CASES);
   for (int i = 0; i < s.cylinder_load_case_count; ++i) {
     std::array<double, 4>& c = s.CYLINDER_LOAD_CASES[i];
     in.next();
@@ -191,10 +211,8 @@ void read_helix_bending(InputFile& in, RunSetup& s) {
             s.helix_bending_x3);
   s.helix_bending_position_range = DEG_TO_RAD_D(s.helix_bending_position_range);
   s.helix_bending_axis_angle = DEG_TO_RAD_D(s.helix_bending_axis_angle);
-  reader::check_room(s.helix_bending_position_count, MAX_HELIX_POSITIONS);
   // The positions are spread over the range from its first to its last.
-  reader::check_bound(s.helix_bending_position_count >= 2, "number of helix positions",
-                      s.helix_bending_position_count, "2 or more");
+  check_count(s.helix_bending_position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
   s.helix_bending_switch = 1;
 }
 
@@ -228,19 +246,23 @@ void read_helix_bitumen_bending(InputFile& in, RunSetup& s) {
             s.bitumen_axis_angle, s.bitumen_curvature, s.bitumen_x2, s.bitumen_x3);
   s.bitumen_position_range = DEG_TO_RAD_D(s.bitumen_position_range);
   s.bitumen_axis_angle = DEG_TO_RAD_D(s.bitumen_axis_angle);
-  reader::check_room(s.bitumen_position_count, MAX_HELIX_POSITIONS);
-  reader::check_bound(s.bitumen_position_count >= 2, "number of helix positions",
-                      s.bitumen_position_count, "2 or more");
+  check_count(s.bitumen_position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
   in.next();
   in.values({"bitumen period", "time steps per period", "number of periods", "bitumen stiffness",
              "bitumen viscosity"},
             s.bitumen_period, s.bitumen_steps_per_period, s.bitumen_period_count,
             s.bitumen_stiffness, s.bitumen_viscosity);
+  // The time step is the period over the steps per period.
+  reader::check_bound(s.bitumen_period > 0.0, "bitumen period", s.bitumen_period, "above 0");
+  reader::check_bound(s.bitumen_steps_per_period >= 1, "number of time steps per period",
+                      s.bitumen_steps_per_period, "1 or more");
   reader::check_bound(s.bitumen_period_count >= 1, "number of periods", s.bitumen_period_count,
                       "1 or more");
-  // The time step is the period over the steps per period.
-  if (!(s.bitumen_period > 0.0) || s.bitumen_steps_per_period < 1)
-    throw ReadError{0, {"The period and the number of time steps per period must be above 0"}};
+  // The interlayer's spring and dashpot resist the element's slip.
+  reader::check_bound(s.bitumen_stiffness >= 0.0, "bitumen stiffness", s.bitumen_stiffness,
+                      "0 or more");
+  reader::check_bound(s.bitumen_viscosity >= 0.0, "bitumen viscosity", s.bitumen_viscosity,
+                      "0 or more");
   // Per time step the analysis keeps its load history (four series), the seven series of the
   // helix stress area and two stresses in DOUBLE, and two REAL series of a plot.
   constexpr uint64_t kBytesPerStep = 13 * sizeof(double) + 2 * sizeof(float);
@@ -251,25 +273,31 @@ void read_helix_bitumen_bending(InputFile& in, RunSetup& s) {
   s.bitumen_switch = 1;
 }
 
-// One line "count, first, last" of a tabulation: at most 200 levels from first to last,
-// both included; a single level is the first value.
-void read_levels(InputFile& in, int& count, std::array<double, MAX_TABULATION_LEVELS>& levels) {
+// One line "count, first, last" of a tabulation: 1 to 200 levels from first to last, both
+// included, increasing; a single level is the first value.
+void read_levels(InputFile& in, std::string_view what,
+                 int& count, std::array<double, MAX_TABULATION_LEVELS>& levels) {
   double first = 0.0, last = 0.0;
   in.next();
   in.values({"number of levels", "first level", "last level"}, count, first, last);
-  reader::check_bound(count >= 0, "number of levels", count, "0 or more");
-  count = std::min(count, MAX_TABULATION_LEVELS);
-  if (count > 1)
+  check_count(count, "number of " + std::string(what) + " levels", 1, MAX_TABULATION_LEVELS);
+  if (count > 1) {
+    // The levels are a grid the capacity curves interpolate in.
+    reader::check_bound(last > first, "last " + std::string(what) + " level", last,
+                        "above the first, " + reader::value_text(first));
     EQUIDISTANT_GRID_D(first, last, count, levels.data());
-  else if (count == 1)
+  } else {
     levels[0] = first;
+  }
 }
 
 void read_stress_tabulation(InputFile& in, RunSetup& s) {
-  read_levels(in, s.tension_level_count, s.TENSION_LEVELS);
-  read_levels(in, s.curvature_level_count, s.CURVATURE_LEVELS);
+  read_levels(in, "tension", s.tension_level_count, s.TENSION_LEVELS);
+  read_levels(in, "curvature", s.curvature_level_count, s.CURVATURE_LEVELS);
   in.next();
   in.values({"number of helix positions"}, s.helix_position_count);
+  reader::check_bound(s.helix_position_count >= 1, "number of helix positions",
+                      s.helix_position_count, "1 or more");
   // The tabulation keeps the angle of every position and its friction stress at every tension
   // level (DOUBLE).
   reader::check_memory(std::to_string(s.helix_position_count) + " helix positions at " +
@@ -278,12 +306,15 @@ void read_stress_tabulation(InputFile& in, RunSetup& s) {
                                                             int64_t{s.tension_level_count} + 1}));
   in.next();
   in.values({"number of usage factors"}, s.usage_factor_count);
-  reader::check_bound(s.usage_factor_count >= 0, "number of usage factors", s.usage_factor_count,
-                      "0 or more");
-  s.usage_factor_count = std::min(s.usage_factor_count, MAX_USAGE_FACTORS);
+  check_count(s.usage_factor_count, "number of usage factors", 0, MAX_USAGE_FACTORS);
   if (s.usage_factor_count > 0) {
     in.next();
-    in.values({"usage factor"}, std::span<double>(s.USAGE_FACTORS.data(), s.usage_factor_count));
+    const std::span<double> factors(s.USAGE_FACTORS.data(), s.usage_factor_count);
+    in.values({"usage factor"}, factors);
+    // The capacity at a usage factor is that share of the stress capacity; the curves of the
+    // factors lie one outside the other.
+    reader::check_bound(factors[0] > 0.0, "first usage factor", factors[0], "above 0");
+    check_increasing(factors, "usage factors");
   }
   s.stress_tabulation_switch = 1;
 }
@@ -294,22 +325,40 @@ void read_modal_damping(InputFile& in, RunSetup& s) {
   s.eigenmode_file = in.name_line();
   in.next();
   in.values({"number of grid points"}, m.NPOINT);
+  reader::check_bound(m.NPOINT >= 0, "number of grid points", m.NPOINT, "0 or more");
   reader::check_memory(std::to_string(m.NPOINT) + " grid points",
                        reader::array_bytes(MODAL_DAMPING_GRID_POINT_BYTES, {m.NPOINT}));
   in.next();
   in.values({"bending stiffness in stick (EI stick)", "bending stiffness in slip (EI slip)"},
             m.EI_STICK, m.EI_SLIP);
+  // The hysteresis loop's area grows with EI stick - EI slip.
+  reader::check_bound(m.EI_STICK > 0.0f, "EI stick", m.EI_STICK, "above 0");
+  reader::check_bound(m.EI_SLIP >= 0.0f && m.EI_SLIP <= m.EI_STICK, "EI slip", m.EI_SLIP,
+                      "from 0 to EI stick");
   in.next();
   in.values({"number of tensions"}, m.NTAB);
-  reader::check_room(m.NTAB, MODAL_DAMPING_LIST_SIZE);
-  const size_t n = m.NTAB > 0 ? static_cast<size_t>(m.NTAB) : 0;
+  check_count(m.NTAB, "number of tensions", 1, MODAL_DAMPING_LIST_SIZE);
+  const std::span<float> tensions(m.TAB_TENSION.data(), static_cast<size_t>(m.NTAB));
+  const std::span<float> slip(m.TAB_SLIP_CURVATURE.data(), static_cast<size_t>(m.NTAB));
   in.next();
-  in.values({"tension"}, std::span<float>(m.TAB_TENSION.data(), n));
+  in.values({"tension"}, tensions);
+  // The slip curvature is interpolated by the tension: a table in one direction.
+  const bool decreasing = m.NTAB > 1 && tensions[1] < tensions[0];
+  for (size_t i = 1; i < tensions.size(); ++i) {
+    if (decreasing ? tensions[i] < tensions[i - 1] : tensions[i] > tensions[i - 1]) continue;
+    throw ReadError{0, {"The tensions must all increase or all decrease; " +
+                        reader::value_text(tensions[i]) + " follows " +
+                        reader::value_text(tensions[i - 1])}};
+  }
   in.next();
-  in.values({"slip curvature"}, std::span<float>(m.TAB_SLIP_CURVATURE.data(), n));
+  in.values({"slip curvature"}, slip);
+  for (const float c : slip) reader::check_bound(c >= 0.0f, "slip curvature", c, "0 or more");
   in.next();
   in.values({"number of amplitude steps", "largest amplitude ratio", "diameter"}, m.NAMP,
             m.AD_MAX, m.DIAMETER);
+  reader::check_bound(m.NAMP >= 1, "number of amplitude steps", m.NAMP, "1 or more");
+  reader::check_bound(m.AD_MAX > 0.0f, "largest amplitude ratio", m.AD_MAX, "above 0");
+  reader::check_bound(m.DIAMETER > 0.0f, "diameter", m.DIAMETER, "above 0");
   reader::check_memory(std::to_string(m.NAMP) + " amplitude steps",
                        reader::array_bytes(MODAL_DAMPING_AMPLITUDE_BYTES, {m.NAMP}));
   s.modal_damping_switch = 1;
@@ -319,10 +368,13 @@ void read_modal_damping_plot(InputFile& in) {
   ModalDampingInput& m = MODAL_DAMPING_INPUT;
   in.next();
   in.values({"number of modes"}, m.NPLOT_MODES);
-  reader::check_room(m.NPLOT_MODES, MODAL_DAMPING_PLOT_SIZE);
+  check_count(m.NPLOT_MODES, "number of modes", 0, MODAL_DAMPING_PLOT_SIZE);
   in.next();
-  in.values({"mode number"},
-            std::span<int>(m.PLOT_MODES.data(), m.NPLOT_MODES > 0 ? m.NPLOT_MODES : 0));
+  m.PLOT_LINE = in.line_number();
+  const std::span<int> modes(m.PLOT_MODES.data(), static_cast<size_t>(m.NPLOT_MODES));
+  in.values({"mode number"}, modes);
+  // The modes against the eigenmode file's count are checked where that file is read.
+  for (const int mode : modes) reader::check_bound(mode >= 1, "mode number", mode, "1 or more");
 }
 
 void read_fatigue(InputFile& in, RunSetup& s) {
@@ -402,6 +454,8 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       s.bending_value = defaults().bending_value;
       if (!next_value_line(in)) return true;
       in.values_or_defaults(0, {"curvature"}, s.bending_value);
+      // The bending performance is tabulated from 0 up to this curvature.
+      reader::check_bound(s.bending_value > 0.0, "curvature", s.bending_value, "above 0");
       break;
     case Group::NoBendingAnalysis:
       s.bending_switch = 0;

@@ -409,7 +409,8 @@ const RunStep kRunSteps[] = {
          },
      .read =
          [](StepRead& r) {
-           if (r.a.READ_EIGENMODES) r.a.READ_EIGENMODES(r.s.eigenmode_file, r.reads, r.kept);
+           if (r.a.READ_EIGENMODES)
+             r.a.READ_EIGENMODES(r.s.eigenmode_file, r.main_input_name, r.reads, r.kept);
          },
      .call = [](StepCall& c, int& st) { c.a.MODAL_DAMPING(c.kept, LISTING_UNIT, st); }},
 };

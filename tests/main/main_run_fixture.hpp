@@ -203,7 +203,7 @@ class FakeServices {
     s.HELIX_FATIGUE = [=](const KeptRead&, std::string& name, std::string& copy, int, int& st) {
       done({"HELIX_FATIGUE", {}, {trimmed(name), trimmed(copy)}}, st);
     };
-    s.READ_EIGENMODES = [=](std::string_view name, DataReads&, KeptRead& kept) {
+    s.READ_EIGENMODES = [=](std::string_view name, std::string_view, DataReads&, KeptRead& kept) {
       keep_file(name, 1, kept);
     };
     s.MODAL_DAMPING = [=](const KeptRead& kept, int, int& st) {

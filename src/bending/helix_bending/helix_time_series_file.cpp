@@ -61,16 +61,23 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
            "about the 3-axis");
       break;
     }
+    // The series is a history: each step after the one before.
+    if (!series.time.empty() && !(v[0] > series.time.back())) {
+      fail("The time must increase; " + reader::value_text(v[0]) + " follows " +
+           reader::value_text(series.time.back()));
+      break;
+    }
     series.time.push_back(v[0]);
     series.tension.push_back(v[1]);
     series.curv2.push_back(v[2]);
     series.curv3.push_back(v[3]);
   }
-  in.close();
   if (result.status == TIME_SERIES_READ && series.time.empty()) {
-    result.status = TIME_SERIES_NOT_READ;
-    result.why.push_back("The file holds no data line");
+    // Named at the line where the series ended: "END" or the file's last line.
+    fail("The file holds no time step: a data line of time, effective tension and the two "
+         "curvatures is needed");
   }
+  in.close();
   return result;
 }
 

@@ -27,7 +27,8 @@ struct TimeSeriesReading {
 // TIME_SERIES_UNIT, closed again) into series. TIME_SERIES_NOT_OPENED: the file cannot be
 // opened. TIME_SERIES_NOT_READ: a line cannot be read, a data line holds fewer than four
 // values, a value is no number or no finite number or lies beyond the range of a 4-byte real
-// (the precision of the plot files), or the file has no data line. Nothing
+// (the precision of the plot files), a time does not increase, or the file has no data line
+// (named at the line where its data end). Nothing
 // is written.
 TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries& series);
 

@@ -36,10 +36,10 @@ EigenmodeHeader EigenmodeFile::header() {
   in_.next();
   in_.values({"number of modes", "number of levels", "grid flag", "mode form"}, h.NMODE,
              h.NLEVEL, h.EQUIDISTANT_FLAG, h.MODE_FORM);
-  if (h.NMODE < 0) fail("The number of modes is negative");
+  reader::check_bound(h.NMODE >= 1, "number of modes", h.NMODE, "1 or more");
   // Three records per mode in the working file, numbered as INTEGERs.
   if (h.NMODE > INT_MAX / 3) fail("Too many modes");
-  if (h.NLEVEL < 2) fail("At least 2 levels are needed");
+  reader::check_bound(h.NLEVEL >= 2, "number of levels", h.NLEVEL, "2 or more");
   if (h.MODE_FORM != 1 && h.MODE_FORM != 3) h.MODE_FORM = 1;
   return h;
 }
@@ -52,7 +52,9 @@ void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<fl
     float t = 0.0f;
     in_.next();
     in_.values({"level coordinate", "effective tension"}, x, t);
-    if (i > 0 && !(x > coord.back())) fail("The level coordinates do not increase");
+    if (i > 0 && !(x > coord.back()))
+      fail("The level coordinates must increase; " + reader::value_text(x) + " follows " +
+           reader::value_text(coord.back()));
     coord.push_back(x);
     tension.push_back(t);
   }
@@ -62,6 +64,7 @@ void EigenmodeFile::mode(int nlevel, int mode_form, float& period, float* shape,
                          float* curvature) {
   in_.next();
   in_.values({"eigen period"}, period);
+  reader::check_bound(period > 0.0f, "eigen period", period, "above 0");
   for (int i = 0; i < nlevel; ++i) {
     in_.next();
     if (mode_form == 3) {
@@ -69,6 +72,19 @@ void EigenmodeFile::mode(int nlevel, int mode_form, float& period, float* shape,
     } else {
       in_.values({"shape value"}, shape[i]);
     }
+  }
+}
+
+void EigenmodeFile::end(const EigenmodeHeader& h) {
+  // Blank lines may follow the last mode; a data line there is one the header does not count.
+  for (;;) {
+    const int line = in_.next_status(true);
+    if (line == reader::LINE_END_OF_FILE) return;
+    if (line != reader::LINE_READ) fail("The line cannot be read");
+    if (!in_.whole().empty())
+      fail("The first line gives " + std::to_string(h.NMODE) +
+           (h.NMODE == 1 ? " mode" : " modes") + " of " + std::to_string(h.NLEVEL) +
+           " levels; the file goes on beyond them");
   }
 }
 

@@ -5,10 +5,11 @@
 // effective tension follow; then per mode a line with its eigen period and NLEVEL lines with
 // the shape (MODE_FORM 3: shape, slope and curvature) at each level.
 //
-// A line that ends before it gives every value it is read for, a value that cannot be read,
-// the end of the file, and contents that the analysis cannot use (fewer than 2 levels, a
-// negative mode count, level coordinates that do not increase) throw reader::ReadError; the
-// caller writes the read-error block. The file is closed when the object goes.
+// A line that ends before it gives every value it is read for (values after them are not
+// read), a value that cannot be read, the end of the file, a data line after the last mode,
+// and contents that the analysis cannot use (no mode, fewer than 2 levels, level coordinates
+// that do not increase, an eigen period not above 0) throw reader::ReadError; the caller
+// writes the read-error block. The file is closed when the object goes.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ class EigenmodeFile {
   // curvature; otherwise those are not touched).
   void mode(int nlevel, int mode_form, float& period, float* shape, float* slope,
             float* curvature);
+
+  // After the last mode: the rest of the file holds blank lines at most.
+  void end(const EigenmodeHeader& h);
 
   // Throws the read error of the current line with a line of explanation.
   [[noreturn]] void fail(std::string explanation) const;

@@ -1,5 +1,5 @@
-// READ_EIGENMODES: the read of the modal damping step before the run's analyses: the data of
-// "MODAL DAMPING" that the analysis cannot use, then the eigenmode file read onto the grid.
+// READ_EIGENMODES: the read of the modal damping step before the run's analyses: the eigenmode
+// file read onto the grid, then the plotted modes against the file's.
 #include <string>
 #include <vector>
 
@@ -9,9 +9,9 @@
 #include "bending/modal_damping/modal_grid.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/add_folder_path.hpp"
-#include "framework/analysis_failure.hpp"
 #include "framework/read_status_texts.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/main_input_check.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/stop_request.hpp"
 
@@ -23,26 +23,6 @@ ModeLevels EigenmodeData::levels(int k) const {
 }
 
 namespace {
-
-// The data of "MODAL DAMPING" that would make the analysis divide by zero or interpolate in
-// a table that is not one: the reason, or empty.
-std::string unusable_input(const ModalDampingInput& in) {
-  if (in.NTAB < 1) return "MODAL DAMPING: the slip curvature table has no points";
-  const float* t = in.TAB_TENSION.data();
-  bool ascending = true;
-  bool descending = true;
-  for (int i = 1; i < in.NTAB; ++i) {
-    ascending = ascending && t[i] > t[i - 1];
-    descending = descending && t[i] < t[i - 1];
-  }
-  if (!ascending && !descending)
-    return "MODAL DAMPING: the tensions of the slip curvature table are not monotone";
-  if (in.NAMP < 0) return "MODAL DAMPING: the number of amplitudes is negative";
-  if (in.NAMP > 0 && in.DIAMETER == 0.0f) return "MODAL DAMPING: the diameter is zero";
-  if (in.NAMP > 0 && in.AD_MAX == 0.0f)
-    return "MODAL DAMPING: the largest amplitude to diameter ratio is zero";
-  return {};
-}
 
 // Reads the file into data: the header, the levels and the grid over them, and every mode,
 // each checked on the grid. Returns 0, or -1 after the open-error or read-error block.
@@ -90,6 +70,7 @@ int read_modes(std::string_view file_name, int listing_unit, const ModalDampingI
       if (largest == 0.0f)
         file.fail("The shape of mode " + std::to_string(k) + " is zero at every grid point");
     }
+    file.end(h);
   } catch (const reader::ReadError& e) {
     file.write_read_error(e);
     return -1;
@@ -99,23 +80,26 @@ int read_modes(std::string_view file_name, int listing_unit, const ModalDampingI
 
 }  // namespace
 
-void READ_EIGENMODES(std::string_view eigenmode_file, DataReads& reads, KeptRead& kept) {
+void READ_EIGENMODES(std::string_view eigenmode_file, std::string_view main_input_name,
+                     DataReads& reads, KeptRead& kept) {
   const ModalDampingInput& in = MODAL_DAMPING_INPUT;
-  // Data that the analysis cannot use are an error of the main input's group; data that it
-  // can use need no line in the status summary.
-  if (const std::string reason = unusable_input(in); !reason.empty()) {
-    reads.read(read_texts::kAnalysisData, [&](int listing_unit) {
-      int status = reader::READ_OK;
-      REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine MODAL_DAMPING **",
-                              AnalysisFailure{{"", reason}}, status);
-      return status;
-    });
-    return;
-  }
   std::string name = reader::padded_file_name(eigenmode_file);
   ADD_FOLDER_PATH(name);
   EigenmodeData& data = kept.make<EigenmodeData>();
-  reads.read(read_texts::kEigenmodes, [&](int listing_unit) {
-    return read_modes(recio::trim_right(name), listing_unit, in, data);
-  });
+  const std::string_view file_name = recio::trim_right(name);
+  if (reads.read(read_texts::kEigenmodes, [&](int listing_unit) {
+        return read_modes(file_name, listing_unit, in, data);
+      }) < 0)
+    return;
+  // A plotted mode must be one of the file's.
+  const int nmode = data.header.NMODE;
+  for (int k = 0; k < in.NPLOT_MODES; ++k) {
+    const int mode = in.PLOT_MODES[static_cast<size_t>(k)];
+    if (mode <= nmode) continue;
+    CHECK_MAIN_INPUT_GROUP(reads, main_input_name, in.PLOT_LINE,
+                           "MODAL DAMPING PLOT asks for mode " + std::to_string(mode) +
+                               "; the eigenmode file " + std::string(file_name) + " has " +
+                               std::to_string(nmode) + (nmode == 1 ? " mode" : " modes"));
+    return;
+  }
 }

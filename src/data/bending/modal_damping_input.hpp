@@ -27,6 +27,7 @@ struct ModalDampingInput {
   float DIAMETER = 0.0f;   // diameter (second value after NAMP)
   int NPLOT_MODES = 0;     // "MODAL DAMPING PLOT": modes whose damping curves are plotted
   std::array<int, MODAL_DAMPING_PLOT_SIZE> PLOT_MODES{};
+  int PLOT_LINE = 0;       // the main input's line of the mode numbers, for messages
   int MODES_LIST_FLAG = 0;  // "PRINT MODES": the listing of the modes
   int MODES_PLOT_FLAG = 0;  // "PRINT MODES": the plot files of the modes
 };

@@ -36,9 +36,9 @@ struct ReaderState {
   double weight_sum = 0.0;
 };
 
-void check_seeds(int64_t first, int64_t last) {
-  if (first < 1 || last > kLargestSeed)
-    throw ReadError{0, {"Random seeds must lie from 1 to 2147332758"}};
+// A count of samples asks for at least one.
+void check_samples(int count, std::string_view name) {
+  reader::check_bound(count >= 1, name, count, "1 or more");
 }
 
 // "SHORT TERM CONDITIONS" up to "END SHORT TERM CONDITIONS": per condition an optional H-T
@@ -61,8 +61,9 @@ void read_conditions(InputFile& in, ReaderState& r) {
     }
     in.values({"probability of the condition"}, weight);
     // A probability of occurrence cannot be negative.
-    if (weight < 0.0f) throw ReadError{0, {"The weight of a condition cannot be negative"}};
+    reader::check_bound(weight >= 0.0f, "probability of the condition", weight, "0 or more");
     in.next();
+    in.check_not_blank("generic name of the condition");
     c.CONDITION_MODE.push_back(r.mode);
     c.CONDITION_H.push_back(h);
     c.CONDITION_T.push_back(t);
@@ -78,7 +79,8 @@ void read_contour_lines(InputFile& in) {
   int n = 0;
   in.next();
   in.values({"number of contour lines"}, n);
-  reader::check_room(n, kMaxContourLines);
+  reader::check_bound(n >= 0 && n <= kMaxContourLines, "number of contour lines", n,
+                      "0 to " + std::to_string(kMaxContourLines));
   c.HT_CONTOUR_COUNT = n;
   for (int k = 0; k < n; ++k) {
     in.next();
@@ -108,10 +110,12 @@ void read_uncertainty(InputFile& in, ReaderState&) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   in.next();
   in.values({"number of samples", "random seed"}, c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
+  check_samples(c.LT_SAMPLE_COUNT, "number of samples");
   // The resampling keeps the damage of every sample (REAL).
   reader::check_memory(std::to_string(c.LT_SAMPLE_COUNT) + " samples",
                        reader::array_bytes(sizeof(float), {c.LT_SAMPLE_COUNT}));
-  check_seeds(c.LT_RANDOM_SEED, c.LT_RANDOM_SEED);
+  reader::check_bound(c.LT_RANDOM_SEED >= 1 && c.LT_RANDOM_SEED <= kLargestSeed, "random seed",
+                      c.LT_RANDOM_SEED, "1 to " + std::to_string(kLargestSeed));
   c.IUALT = 1;
   // Shown on the reader's screen unit whatever the progress flag.
   if (in.messages().screen >= 0) recio::write_free(in.messages().screen, "IUALT=", c.IUALT);
@@ -121,12 +125,16 @@ void read_short_term_uncertainty(InputFile& in, ReaderState&) {
   FatigueConditionData& c = FATIGUE_CONDITION_DATA;
   in.next();
   in.values({"number of resampled sets", "seed offset"}, c.ST_RESAMPLE_COUNT, c.ST_SEED_OFFSET);
+  check_samples(c.ST_RESAMPLE_COUNT, "number of resampled sets");
   // The resampling of a result keeps the damage of every resampled set (REAL).
   reader::check_memory(std::to_string(c.ST_RESAMPLE_COUNT) + " resampled sets",
                        reader::array_bytes(sizeof(float), {c.ST_RESAMPLE_COUNT}));
-  // Resampled set r takes the seed r + offset.
-  check_seeds(int64_t{c.ST_SEED_OFFSET} + 1,
-              int64_t{c.ST_SEED_OFFSET} + std::max(c.ST_RESAMPLE_COUNT, 1));
+  // Resampled set r takes the seed r + offset, 1 to the largest seed.
+  const int64_t largest_offset = kLargestSeed - c.ST_RESAMPLE_COUNT;
+  reader::check_bound(c.ST_SEED_OFFSET >= 0 && c.ST_SEED_OFFSET <= largest_offset, "seed offset",
+                      c.ST_SEED_OFFSET,
+                      "0 to " + std::to_string(largest_offset) + " (" +
+                          std::to_string(kLargestSeed) + " less the number of resampled sets)");
   c.SHORT_TERM_UNCERTAINTY_SWITCH = 1;
 }
 
@@ -172,9 +180,11 @@ int read_file(InputFile& in, int ifile) {
       const int lines_status =
           ifile == 1 ? reader::READ_OK
                      : reader::MAIN_INPUT_READ_BY(reader::MainInputReader::FatigueConditions, in);
+      // Probabilities that add up to 0 give no damage at all, normalised or not.
+      if (r.weight_sum == 0.0)
+        throw ReadError{0, {"The probabilities of the conditions add up to 0; their sum must be "
+                            "above 0"}};
       if (r.normalise) {
-        if (r.weight_sum == 0.0)
-          throw ReadError{0, {"The condition weights add up to 0 and cannot be normalised"}};
         for (float& w : c.CONDITION_WEIGHT)
           w = static_cast<float>(static_cast<double>(w) / r.weight_sum);
       }

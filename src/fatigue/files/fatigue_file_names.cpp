@@ -42,6 +42,10 @@ std::string CYCLE_DISTRIBUTION_FILE_NAME(std::string_view name) {
   return CYCLE_DISTRIBUTION_STEM(name) + std::string(kDistributionFileEnding);
 }
 
+std::string CONDITION_TRACE_FILE_NAME(std::string_view name) {
+  return FATIGUE_OUTPUT_FILE_NAME(name, kConditionTraceEnding);
+}
+
 SeriesStoreFiles SERIES_STORE_FILE_NAMES(std::string_view base) {
   return {FATIGUE_OUTPUT_FILE_NAME(base, kSeriesFileEnding), FATIGUE_OUTPUT_FILE_NAME(base, kKeyFileEnding)};
 }

@@ -30,6 +30,9 @@ std::string CYCLE_DISTRIBUTION_STEM(std::string_view name);
 inline constexpr std::string_view kDistributionFileEnding = ".dis";
 // "<name>_cycles.dis".
 std::string CYCLE_DISTRIBUTION_FILE_NAME(std::string_view name);
+// "<name>_trace.txt": what made a condition's damage (condition_trace.hpp).
+inline constexpr std::string_view kConditionTraceEnding = "_trace.txt";
+std::string CONDITION_TRACE_FILE_NAME(std::string_view name);
 
 // A time-series store: the series file ".ts" and the key file ".key" of one base name.
 struct SeriesStoreFiles {

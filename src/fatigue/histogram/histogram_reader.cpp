@@ -25,11 +25,15 @@ constexpr std::string_view kSeriesBase = "Cycle_Class";
 constexpr std::string_view kGroupStart = "HISTOGRAM CONDITIONS";
 constexpr std::string_view kGroupEnd = "END HISTOGRAM CONDITIONS";
 
+// A group: the count of bins, then a line a bin, every value needed: cycles per year (0 or
+// more), the smallest and the largest curvature of the cycle (the smallest not above the
+// largest), the tension and the direction of the curvature axis. The group holds cycles.
 HistogramGroup read_group(InputFile& in) {
   in.next();
   int n = 0;
   in.values({"number of bins"}, n);
-  if (n < 1 || n > kMaxBins) throw ReadError{0, {"A histogram has from 1 to 100000 bins"}};
+  reader::check_bound(n >= 1 && n <= kMaxBins, "number of bins", n,
+                      "1 to " + std::to_string(kMaxBins));
   HistogramGroup group;
   group.bins.resize(static_cast<size_t>(n));
   for (HistogramBin& b : group.bins) {
@@ -37,7 +41,10 @@ HistogramGroup read_group(InputFile& in) {
     in.values({"cycles per year", "smallest curvature", "largest curvature", "effective tension",
                "direction of the curvature axis"},
               b.cycles, b.kmin, b.kmax, b.tension, b.direction);
-    if (b.cycles < 0) throw ReadError{0, {"A bin cannot hold a negative number of cycles"}};
+    reader::check_bound(b.cycles >= 0, "number of cycles per year", b.cycles, "0 or more");
+    if (b.kmin > b.kmax)
+      throw ReadError{0, {"The smallest curvature must not be above the largest; the line gives " +
+                          reader::value_text(b.kmin) + " and " + reader::value_text(b.kmax)}};
     const float theta = b.direction * kPiReal / 180.0f;
     const float c = std::cos(theta), s = std::sin(theta);
     b.ymin = b.kmin * c;
@@ -51,16 +58,35 @@ HistogramGroup read_group(InputFile& in) {
   return group;
 }
 
+// Whether the line reads as the five values of a bin.
+bool is_bin_line(const InputFile& in) {
+  int cycles = 0;
+  float kmin = 0.0f, kmax = 0.0f, tension = 0.0f, direction = 0.0f;
+  try {
+    in.values(cycles, kmin, kmax, tension, direction);
+  } catch (const ReadError&) {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string_view> HISTOGRAM_KEYWORDS() { return {kGroupStart, kGroupEnd}; }
 
 bool READ_HISTOGRAM_GROUPS(InputFile& in, bool warn_unknown,
                            const std::function<bool(const HistogramGroup&)>& on_group) {
+  int group_bins = 0;  // the bins of the group just read, until the next line
   for (;;) {
     in.next();
+    if (group_bins > 0 && !in.is(kGroupEnd) && is_bin_line(in))
+      throw ReadError{0, {"The line is a bin beyond the count of bins, " +
+                          std::to_string(group_bins) + ", that the histogram gives"}};
+    group_bins = 0;
     if (in.is(kGroupStart)) {
-      if (!on_group(read_group(in))) return false;
+      const HistogramGroup group = read_group(in);
+      if (!on_group(group)) return false;
+      group_bins = static_cast<int>(group.bins.size());
     } else if (in.is(kGroupEnd)) {
       // closes a group: nothing to do
     } else if (in.is("END")) {

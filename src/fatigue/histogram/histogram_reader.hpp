@@ -38,8 +38,9 @@ struct HistogramRead {
 // checked, to on_group in file order; on_group returns false to stop the reading. Lines that
 // are no keyword are warned through the file's message units when warn_unknown, else passed
 // over. Returns true at "END", false when on_group stopped it. Throws reader::ReadError for a
-// line it cannot use (a bin count outside 1..100000, a negative count of cycles, a group
-// without cycles, the end of the file before "END").
+// line it cannot use (a bin count outside 1..100000, a negative count of cycles, a smallest
+// curvature above the largest, a group without cycles, a bin line after the bins of its count,
+// the end of the file before "END").
 bool READ_HISTOGRAM_GROUPS(reader::InputFile& in, bool warn_unknown,
                            const std::function<bool(const HistogramGroup&)>& on_group);
 

@@ -65,8 +65,8 @@ void READ_FATIGUE_LOAD_CASES(FatigueInputReading& r) {
 }
 
 // Entries of two lines up to "END LOCAL HELIX FATIGUE LOAD CASES": a line that is not used,
-// then "first last"; each c from first to last gives the case of the series case<c>_hcurv2,
-// case<c>_hcurv3, case<c>_haxf and case<c>_ecpress.
+// then "first last"; each c from first to last (none when last is below first) gives the case
+// of the series case<c>_hcurv2, case<c>_hcurv3, case<c>_haxf and case<c>_ecpress.
 void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
   FatigueInputData& f = FATIGUE_INPUT_DATA;
   f.CONTACT_PRESSURE_LOADING = 1;

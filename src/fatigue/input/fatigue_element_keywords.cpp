@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
@@ -19,11 +21,29 @@ FatigueInputData& data() { return FATIGUE_INPUT_DATA; }
 constexpr std::string_view kBendingDiameter = "bending stress diameter";
 constexpr std::string_view kElasticModulus = "modulus of elasticity";
 
-// The layer number from the current line (its first value).
+// A group that may stand once in the file: its keyword line (the current one) is kept in
+// `line`; a second one is a read error naming both.
+void once(const FatigueInputReading& r, int& line, std::string_view what) {
+  if (line != 0)
+    throw reader::ReadError{0, {"The " + std::string(what) + " defined twice: lines " +
+                                std::to_string(line) + " and " +
+                                std::to_string(r.in.line_number())}};
+  line = r.in.line_number();
+}
+
+constexpr std::string_view kElementDefinition = "analysed element (a helix element or a cylinder) is";
+constexpr std::string_view kPositionDefinition = "helix element positions are";
+constexpr std::string_view kHotspotDefinition = "hot-spots of the element are";
+
+// The element group's keyword line, then its layer number from the next line (its first
+// value), a layer of the model (checked against the model after "END").
 void read_layer(FatigueInputReading& r) {
+  once(r, r.element_line, kElementDefinition);
+  r.in.next();
   int layer = 0;
   r.in.values({"layer number"}, layer);
   data().LAYER = layer;
+  r.layer_line = r.in.line_number();
 }
 
 // The SN curve identifier line and the stress concentration factor line of an element group.
@@ -31,42 +51,51 @@ void read_layer(FatigueInputReading& r) {
 void read_curve_and_scf(FatigueInputReading& r) {
   r.in.next();
   copy_padded(r.sn_curve_id, r.in.kept());
+  r.sn_curve_line = r.in.line_number();
   r.in.next();
   r.in.values({"stress concentration factor"}, data().SCF);
-  if (!(data().SCF > 0.0f))
-    throw reader::ReadError{0, {"The stress concentration factor must be above 0"}};
+  reader::check_bound(data().SCF > 0.0f, "stress concentration factor", data().SCF, "above 0");
 }
 
-// A count line, kept within 1..room, for the keywords that give a count alone; a line that
-// leaves the count out (a blank line) gives its default.
+// The positions and hot-spots of the element are counted from 1 to the room of their tables.
+void check_count(int n, int room, std::string_view name) {
+  reader::check_bound(n >= 1 && n <= room, name, n, "1 to " + std::to_string(room));
+}
+
+// A count line for the keywords that give a count alone; a line that leaves the count out (a
+// blank line) gives its default.
 void read_count(FatigueInputReading& r, int& count, int default_count, int room,
                 std::string_view name) {
   r.in.next();
   int n = default_count;
   r.in.values_or_defaults(0, {name}, n);
-  count = std::clamp(n, 1, room);
+  check_count(n, room, name);
+  count = n;
 }
 
-// A count line and a line of that many angles in degrees, stored in radians. A count above
-// the room of the table is a read error of its line; below 1 it counts as 1. The angle line
-// gives every angle.
+// A count line and a line of that many angles in degrees, stored in radians. The angle line
+// gives every angle, and no more (an angle beyond the count would be lost).
 template <size_t N>
-void read_angles(FatigueInputReading& r, int& count, std::array<float, N>& angles) {
+void read_angles(FatigueInputReading& r, int& count, std::array<float, N>& angles,
+                 std::string_view name) {
   r.in.next();
   int n = 0;
-  r.in.values({"number of angles"}, n);
-  reader::check_room(n, static_cast<int>(N));
-  count = std::max(n, 1);
+  r.in.values({name}, n);
+  check_count(n, static_cast<int>(N), name);
+  count = n;
   r.in.next();
   const std::span<float> used(angles.data(), static_cast<size_t>(count));
-  r.in.values({"angle"}, used);
+  float beyond = std::numeric_limits<float>::quiet_NaN();
+  r.in.values_or_defaults(used.size(), {"angle", "angle beyond the count"}, used, beyond);
+  if (!std::isnan(beyond))
+    throw reader::ReadError{0, {"The line gives more angles than the count, " + std::to_string(n)}};
   for (float& a : used) a = DEG_TO_RAD_R(a);
 }
 
 // x2, x3 of the hot-spots on the circle of diameter d, the first on the x2 axis; in REAL,
 // with the REAL value of 2 pi.
 void circular_hotspots(FatigueInputData& f, int n, float d) {
-  f.NHOT = std::clamp(n, 1, kMaxFatigueHotspots);
+  f.NHOT = n;
   const float radius = 0.5f * d;
   for (int i = 1; i <= f.NHOT; ++i) {
     const float angle = static_cast<float>(i - 1) * kTwoPiReal / static_cast<float>(f.NHOT);
@@ -86,12 +115,11 @@ void rectangular_hotspots(FatigueInputData& f, float w, float t) {
   }
 }
 
-// n hot-spots given by a line "x2 x3" each; n above the table's room is a read error of the
-// line that gives it.
+// n hot-spots given by a line "x2 x3" each.
 void listed_hotspots(FatigueInputReading& r, FatigueInputData& f, int n) {
-  reader::check_room(n, kMaxFatigueHotspots);
+  check_count(n, kMaxFatigueHotspots, "number of hot-spots");
   f.NHOT = n;
-  for (size_t i = 0; i < static_cast<size_t>(std::max(n, 0)); ++i) {
+  for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
     r.in.next();
     r.in.values({"x2 of the hot-spot", "x3 of the hot-spot"}, f.x2[i], f.x3[i]);
   }
@@ -101,15 +129,12 @@ void listed_hotspots(FatigueInputReading& r, FatigueInputData& f, int n) {
 
 // The layer number and, after it, the component identifier; the SN curve; the SCF.
 void READ_HELIX_ELEMENT(FatigueInputReading& r) {
-  r.in.next();
   read_layer(r);
   copy_padded(r.helix_component_id, LINE_AFTER_FIRST_WORD(r));
   read_curve_and_scf(r);
-  r.helix_element_given = true;
 }
 
 void READ_CYLINDER_ELEMENT(FatigueInputReading& r) {
-  r.in.next();
   read_layer(r);
   copy_padded(r.helix_component_id, "dummy");
   read_curve_and_scf(r);
@@ -117,26 +142,26 @@ void READ_CYLINDER_ELEMENT(FatigueInputReading& r) {
 }
 
 void READ_HELIX_POSITIONS(FatigueInputReading& r) {
+  once(r, r.position_line, kPositionDefinition);
   read_count(r, data().NHEPOS, fatigue_defaults::kHelixPositions, kMaxHelixPositions,
              "number of helix element positions");
-  ++r.position_definitions;
 }
 
 void READ_HELIX_POSITION_ANGLES(FatigueInputReading& r) {
-  read_angles(r, data().NHEPOS, data().hepos);
-  ++r.position_definitions;
+  once(r, r.position_line, kPositionDefinition);
+  read_angles(r, data().NHEPOS, data().hepos, "number of helix element positions");
   r.position_angles_given = true;
 }
 
 void READ_CIRCULAR_HOTSPOTS(FatigueInputReading& r) {
+  once(r, r.hotspot_line, kHotspotDefinition);
   read_count(r, data().NCIRCHOT, fatigue_defaults::kCircularHotspots, kMaxFatigueHotspots,
              "number of hot-spots");
-  ++r.hotspot_definitions;
 }
 
 void READ_CIRCULAR_HOTSPOT_ANGLES(FatigueInputReading& r) {
-  read_angles(r, data().NCIRCHOT, data().HOTANG);
-  ++r.hotspot_definitions;
+  once(r, r.hotspot_line, kHotspotDefinition);
+  read_angles(r, data().NCIRCHOT, data().HOTANG, "number of hot-spots");
   r.hotspot_angles_given = true;
 }
 
@@ -144,6 +169,7 @@ void READ_CIRCULAR_HOTSPOT_ANGLES(FatigueInputReading& r) {
 // alone; the last two are followed by one coordinate line per hot-spot.
 void READ_HOTSPOT_SPECIFICATION(FatigueInputReading& r) {
   FatigueInputData& f = data();
+  once(r, r.hotspot_line, kHotspotDefinition);
   r.in.next();
   const std::string form = r.in.upper();
   if (form.starts_with("CIRCULAR")) {
@@ -151,11 +177,15 @@ void READ_HOTSPOT_SPECIFICATION(FatigueInputReading& r) {
     float d = 0.0f;
     reader::InputFile::word_values(std::string_view(form).substr(8),
                                    {"number of hot-spots", "diameter of the circle"}, n, d);
+    check_count(n, kMaxFatigueHotspots, "number of hot-spots");
+    reader::check_bound(d > 0.0f, "diameter of the circle", d, "above 0");
     circular_hotspots(f, n, d);
   } else if (form.starts_with("RECTANGULAR")) {
     float w = 0.0f, t = 0.0f;
     reader::InputFile::word_values(std::string_view(form).substr(11),
                                    {"width of the section", "thickness of the section"}, w, t);
+    reader::check_bound(w > 0.0f, "width of the section", w, "above 0");
+    reader::check_bound(t > 0.0f, "thickness of the section", t, "above 0");
     rectangular_hotspots(f, w, t);
   } else {
     if (form == "GENERAL") r.in.next();
@@ -163,7 +193,6 @@ void READ_HOTSPOT_SPECIFICATION(FatigueInputReading& r) {
     r.in.values({"number of hot-spots"}, n);
     listed_hotspots(r, f, n);
   }
-  ++r.hotspot_definitions;
   r.hotspot_coordinates_given = true;
 }
 
@@ -179,11 +208,14 @@ void READ_HELIX_STRESS_SPECIFICATION(FatigueInputReading& r) {
                                    f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
     f.AXIAL_STRESS_RATIO = 1.0;
     f.HELIX_STRESS_SPEC = 2;
-    return;
+  } else {
+    const bool named = text.starts_with("EQUIVALENT TUBE") || text.starts_with("EQUIVALENT PIPE");
+    reader::InputFile::word_values(named ? text.substr(15) : text,
+                                   {"axial stress/tension ratio", kBendingDiameter, kElasticModulus},
+                                   f.AXIAL_STRESS_RATIO, f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
+    f.HELIX_STRESS_SPEC = 1;
   }
-  const bool named = text.starts_with("EQUIVALENT TUBE") || text.starts_with("EQUIVALENT PIPE");
-  reader::InputFile::word_values(named ? text.substr(15) : text,
-                                 {"axial stress/tension ratio", kBendingDiameter, kElasticModulus},
-                                 f.AXIAL_STRESS_RATIO, f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
-  f.HELIX_STRESS_SPEC = 1;
+  // The hot-spots lie on half the diameter; the stresses scale with the modulus.
+  reader::check_bound(f.BENDING_DIAMETER > 0.0, kBendingDiameter, f.BENDING_DIAMETER, "above 0");
+  reader::check_bound(f.ELASTIC_MODULUS > 0.0, kElasticModulus, f.ELASTIC_MODULUS, "above 0");
 }

@@ -50,11 +50,19 @@ struct FatigueInputReading : FatigueDataRead {
 
   std::string helix_component_id = std::string(kFatigueTextLength, ' ');
   std::string sn_curve_id = std::string(kFatigueTextLength, ' ');
-  int hotspot_definitions = 0;   // "CIRCULAR ELEMENT HOTSPOT(S ...)", "HOTSPOT SPECIFICATION"
-  int position_definitions = 0;  // "HELIX ELEMENT POSITION(S ...)"
+  // The keyword lines of the groups that may stand once (0: not given): the element, its
+  // hot-spots ("CIRCULAR ELEMENT HOTSPOT(S ...)", "HOTSPOT SPECIFICATION") and its positions
+  // ("HELIX ELEMENT POSITION(S ...)").
+  int element_line = 0;
+  int hotspot_line = 0;
+  int position_line = 0;
+  // The lines of the element's layer (and component) and of its SN curve identifier, and the
+  // line of the response tabulation's range: the lines that the checks after "END" name.
+  int layer_line = 0;
+  int sn_curve_line = 0;
+  int tabulation_line = 0;
   bool hotspot_angles_given = false;
   bool position_angles_given = false;
-  bool helix_element_given = false;
 };
 
 using FatigueKeywordReader = void (*)(FatigueInputReading&);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "axisym/axisym_analyses.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
 #include "data/model/helix_component_data.hpp"
@@ -27,6 +28,13 @@ namespace {
   throw AnalysisFailure{std::move(detail)};
 }
 
+// A rule that line `line` of the file breaks, found once the file is read: the read error of
+// that line.
+[[noreturn]] void refuse_line(FatigueInputReading& r, int line, std::vector<std::string> detail) {
+  r.in.line_counter() = line;
+  throw reader::ReadError{0, std::move(detail)};
+}
+
 // n angles spread evenly around the circle from 0, in REAL with the REAL value of 2 pi.
 template <size_t N>
 void even_angles(std::array<float, N>& angles, int n) {
@@ -42,11 +50,8 @@ int model_component(int layer, int iht) {
   return k >= 1 && k <= MAX_HELIX_COMPONENTS ? k : 0;
 }
 
-// The element and the counts of its definitions, against the model (layer kind and number).
-void check_element(const FatigueInputReading& r, FatigueInputData& f) {
-  if (r.helix_element_given && f.CYLINDER_SWITCH == 1)
-    fail({"Multiple definitions of fatigue analysis component",
-          "Both helix element/cylinder specified"});
+// The element against the model (layer kind and number), at the line of its layer.
+void check_element(FatigueInputReading& r, FatigueInputData& f) {
   if (f.CYLINDER_SWITCH == 1) {
     f.STRESS_METHOD = 0;
     f.FRICTION_STRESS_MODEL = 2;
@@ -60,26 +65,27 @@ void check_element(const FatigueInputReading& r, FatigueInputData& f) {
   if (f.NCASE <= 0) fail({"", "No fatigue cases specified"});
   if (f.LAYER <= 0) fail({"No structural component specified"});
   if (f.LAYER > MODEL_SCALARS.nlay)
-    fail({recio::internal_write("('Impossible layer specification',5X,"
-                                "'Specified layer..........:',I6,5X,"
-                                "'Total number of layers...:',I6)",
-                                f.LAYER, MODEL_SCALARS.nlay)});
-  if (r.hotspot_definitions > 1) fail({"Multiple definitions of Helix element hot-spots"});
-  if (r.position_definitions > 1) fail({"Multiple definitions of Helix element positions"});
+    refuse_line(r, r.layer_line,
+                {recio::internal_write("('Impossible layer specification',5X,"
+                                       "'Specified layer..........:',I6,5X,"
+                                       "'Total number of layers...:',I6)",
+                                       f.LAYER, MODEL_SCALARS.nlay)});
   const int type = LAYER_DATA.type(f.LAYER);
   if (f.CYLINDER_SWITCH == 1 && (type < 6 || type > 13))
-    fail({"", recio::internal_write(
-                  "('Specified layer is not isotropic cylinder layer, layer no= ',I6)", f.LAYER)});
+    refuse_line(r, r.layer_line,
+                {recio::internal_write(
+                    "('Specified layer is not isotropic cylinder layer, layer no= ',I6)", f.LAYER)});
 }
 
 // iht of the helix component named in the file, and the surface area of the helix response
 // export when the file left it to the component.
-void find_helix_component(const FatigueInputReading& r, FatigueInputData& f) {
+void find_helix_component(FatigueInputReading& r, FatigueInputData& f) {
   f.iht = 0;
   if (f.STRESS_METHOD <= 0) return;
   if (LAYER_DATA.type(f.LAYER) > layer_type::HELIX_RING)
-    fail({"", recio::internal_write("('Specified layer is not helix layer, layer no= ',I6)",
-                                    f.LAYER)});
+    refuse_line(r, r.layer_line,
+                {recio::internal_write("('Specified layer is not helix layer, layer no= ',I6)",
+                                       f.LAYER)});
   for (int j = 1; j <= HELIX_LAYER_DATA.type_count(f.LAYER); ++j) {
     const int k = model_component(f.LAYER, j);
     if (k != 0 && recio::same_text(HELIX_COMPONENT_DATA.identifier(k), r.helix_component_id)) {
@@ -88,9 +94,10 @@ void find_helix_component(const FatigueInputReading& r, FatigueInputData& f) {
     }
   }
   if (f.iht == 0)
-    fail({"", "Unidentified helix component",
-          "Helix component identifier....: " + std::string(recio::trim_right(r.helix_component_id)),
-          ""});
+    refuse_line(r, r.layer_line,
+                {"Unidentified helix component",
+                 "Helix component identifier....: " +
+                     std::string(recio::trim_right(r.helix_component_id))});
   // The stress of a resulting element follows from its section only after "HELIX FATIGUE
   // STRESS SPECIFICATION".
   if (HELIX_COMPONENT_DATA.element_type(model_component(f.LAYER, f.iht)) == element_type::RESULTING &&
@@ -101,7 +108,7 @@ void find_helix_component(const FatigueInputReading& r, FatigueInputData& f) {
         HELIX_COMPONENT_DATA.record(model_component(f.LAYER, f.iht))(component_field::PERIMETER));
 }
 
-void find_sn_curve(const FatigueInputReading& r, FatigueInputData& f) {
+void find_sn_curve(FatigueInputReading& r, FatigueInputData& f) {
   f.ISNCURVE = 0;
   for (int i = 1; i <= SN_CURVE_DATA.SN_CURVE_COUNT; ++i) {
     if (recio::same_text(SN_CURVE_DATA.SN_CURVE_ID[static_cast<size_t>(i - 1)], r.sn_curve_id)) {
@@ -109,8 +116,9 @@ void find_sn_curve(const FatigueInputReading& r, FatigueInputData& f) {
       return;
     }
   }
-  fail({"", "Unidentified SN-curve",
-        "SN curve identifier..: " + std::string(recio::trim_right(r.sn_curve_id)), ""});
+  refuse_line(r, r.sn_curve_line,
+              {"Unidentified SN-curve",
+               "SN curve identifier..: " + std::string(recio::trim_right(r.sn_curve_id))});
 }
 
 // The thickness that the SN curve's thickness correction compares with its reference.
@@ -129,8 +137,8 @@ float element_thickness(const FatigueInputData& f) {
   return 0.0f;
 }
 
-// TCF = (t / Tr)^k for an element thicker than the scaled reference thickness Tr, else 1. A
-// reference of 0 or below would divide by zero or raise a negative number to k.
+// TCF = (t / Tr)^k for an element thicker than the scaled reference thickness Tr, else 1. The
+// reads keep the reference and its factor above 0; their product may still overflow.
 void thickness_correction(FatigueInputData& f) {
   const size_t c = static_cast<size_t>(f.ISNCURVE - 1);
   f.TCF = 1.0f;
@@ -142,10 +150,20 @@ void thickness_correction(FatigueInputData& f) {
           recio::internal_write("('Thickness correction reference, Tref ...: ',G12.6)", reference),
           ""});
   };
-  if (!(reference > 0.0f)) stop("The thickness correction reference must be above 0");
   if (!std::isfinite(reference)) stop("The thickness correction reference is not a finite number");
   if (t > reference) f.TCF = std::pow(t / reference, SN_CURVE_DATA.SN_THICKNESS_EXPONENT[c]);
   if (!std::isfinite(f.TCF)) stop("The thickness correction factor is not a finite number");
+}
+
+// The response tabulation that the file asks for tabulates the element's helix component: one
+// whose response it can take.
+void check_tabulated_component(FatigueInputReading& r, const FatigueInputData& f) {
+  if (!r.tabulation_requested) return;
+  const std::string problem =
+      f.STRESS_METHOD > 0 ? ARETAB_COMPONENT_PROBLEM(f.LAYER, f.iht)
+                          : "The response tabulation takes a helix component; the element is a "
+                            "cylinder layer";
+  if (!problem.empty()) refuse_line(r, r.tabulation_line, {problem});
 }
 
 }  // namespace
@@ -160,6 +178,7 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r) {
   find_helix_component(r, f);
   find_sn_curve(r, f);
   thickness_correction(f);
+  check_tabulated_component(r, f);
   if (!r.hotspot_coordinates_given) FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 0, -1);
   if (f.NHOT <= 0) fail({"No hotspots specified"});
 

@@ -20,8 +20,8 @@ void READ_DEBUG_STRESS_EXPORT(FatigueInputReading&) { output_data().STRESS_EXPOR
 void READ_COMPONENT_STATISTICS(FatigueInputReading&) { output_data().COMPONENT_STATISTICS = 2; }
 
 // The export name, then "STRUCTURAL" (or a lone backslash) for the component's own external
-// surface area, or the area to divide the exported response by. A blank or empty area line
-// also stands for the component's area; an area of 0 would divide by zero.
+// surface area, or the area to divide the exported response by, not 0. A blank or empty area
+// line, or an area below 0, also stands for the component's area.
 void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r) {
   FatigueInputData& f = output_data();
   f.HELIX_RESPONSE_EXPORT = 1;
@@ -36,21 +36,21 @@ void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r) {
   float area = fatigue_defaults::kStructuralSurfaceArea;
   if (!area_line.empty() && area_line != "STRUCTURAL" && area_line != "\\") {
     r.in.values({"helix element surface area"}, area);
-    if (area == 0.0f)
-      throw reader::ReadError{0, {"A helix element surface area of 0 cannot divide the response"}};
+    reader::check_bound(area != 0.0f, "helix element surface area", area,
+                        "other than 0 (below 0: STRUCTURAL)");
   }
   f.HELIX_SURFACE_AREA = area;
 }
 
-// The number of classes (at most 1000) and, after it, the largest class limit; without a
+// The number of classes (1 to 1000) and, after it, the largest class limit; without a
 // positive one the limits follow the largest cycle of each series.
 void READ_CYCLE_DISTRIBUTION(FatigueInputReading& r) {
   FatigueInputData& f = output_data();
   r.in.next();
   int n = 0;
   r.in.values({"number of classes"}, n);
-  if (n < 1) throw reader::ReadError{0, {"The number of classes must be 1 or more"}};
-  n = std::min(n, kMaxCycleClasses);
+  reader::check_bound(n >= 1 && n <= kMaxCycleClasses, "number of classes", n,
+                      "1 to " + std::to_string(kMaxCycleClasses));
   float maximum = -1.0f;
   const std::string rest = LINE_AFTER_FIRST_WORD(r);
   if (!rest.empty()) reader::InputFile::word_values(rest, {"largest class limit"}, maximum);
@@ -71,14 +71,16 @@ void READ_SORTED_RESULT_SUMMARY(FatigueInputReading&) { output_data().SORTED_SUM
 
 void READ_NOMINAL_STRESS_CLASSES(FatigueInputReading&) { output_data().SCF_CLASSES = 0; }
 
-// The number of selections, then per selection a line of case, position and hot-spot number.
-// The list grows as its lines are read, so a count that the file does not hold ends in a
-// read error at the end of the file, not in an allocation of that size.
+// The number of selections (0 or more), then per selection a line of case, position and
+// hot-spot number; a selection that names no result makes no plot. The list grows as its lines
+// are read, so a count that the file does not hold ends in a read error at the end of the
+// file, not in an allocation of that size.
 void READ_DEBUG_PLOT_FILE(FatigueInputReading& r) {
   FatigueInputData& f = output_data();
   r.in.next();
   int n = 0;
   r.in.values({"number of selections"}, n);
+  reader::check_bound(n >= 0, "number of selections", n, "0 or more");
   f.NDEBUG_PLOT = n;
   f.DEBUG_PLOT_LIST.clear();
   for (int i = 1; i <= n; ++i) {

@@ -1,5 +1,8 @@
 // Keywords of the fatigue data file that set how the stress series are processed: time
-// window, filters, cycle counting, mean stress correction and conversion factors.
+// window, filters, cycle counting, mean stress correction and conversion factors. Each checks
+// the domain of its values as it reads them.
+#include <string_view>
+
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
 
@@ -16,10 +19,19 @@ void read_one(FatigueInputReading& r, T& field, T default_value, std::string_vie
   r.in.values_or_defaults(0, {name}, field);
 }
 
-// The filter period from the next line, which has no default.
+// The filter period from the next line, which has no default: the filter takes its
+// reciprocal, so it must be above 0.
 void read_filter_period(FatigueInputReading& r) {
   r.in.next();
   r.in.values({"filter period"}, series_data().FILTER_PERIOD);
+  reader::check_bound(series_data().FILTER_PERIOD > 0.0f, "filter period",
+                      series_data().FILTER_PERIOD, "above 0");
+}
+
+// A factor that the series are multiplied by: 0 would turn every series into zeros; a
+// negative factor turns the sign convention of the series.
+void check_series_factor(float factor, std::string_view name) {
+  reader::check_bound(factor != 0.0f, name, factor, "other than 0");
 }
 
 }  // namespace
@@ -49,6 +61,14 @@ void READ_BAND_PASS_FILTER(FatigueInputReading& r) {
   r.in.next();
   r.in.values({"first filter period", "second filter period"}, f.BAND_PERIODS[0],
               f.BAND_PERIODS[1]);
+  // The band keeps the periods between the two: the shorter first, both above 0.
+  reader::check_bound(f.BAND_PERIODS[0] > 0.0f, "first filter period", f.BAND_PERIODS[0],
+                      "above 0");
+  if (!(f.BAND_PERIODS[1] > f.BAND_PERIODS[0]))
+    throw reader::ReadError{
+        0, {"The second filter period must be above the first; the line gives " +
+            reader::value_text(f.BAND_PERIODS[1]) + " after " +
+            reader::value_text(f.BAND_PERIODS[0])}};
   f.FILTER_TYPE = 3;
 }
 
@@ -81,34 +101,42 @@ void READ_MEAN_STRESS_CORRECTION(FatigueInputReading& r) {
               f.MEAN_STRESS_REFERENCE);
   f.MEAN_STRESS_METHOD = method >= 0 && method <= 3 ? method : 0;
   f.MEAN_STRESS_SWITCH = 1;
-  if (f.MEAN_STRESS_METHOD > 0 && !(f.MEAN_STRESS_REFERENCE > 0.0f))
-    throw reader::ReadError{0, {"The reference strength of a mean stress correction must be above 0"}};
+  if (f.MEAN_STRESS_METHOD > 0)
+    reader::check_bound(f.MEAN_STRESS_REFERENCE > 0.0f, "reference strength",
+                        f.MEAN_STRESS_REFERENCE, "above 0");
 }
 
+// The stresses in the SN curve's unit: a factor of 0 or below gives no stress range or ranges
+// of the wrong sign against the mean stress correction.
 void READ_STRESS_CONVERSION(FatigueInputReading& r) {
-  read_one(r, series_data().STRESS_SCALING, fatigue_defaults::kStressScaling,
-           "stress conversion factor");
+  float& factor = series_data().STRESS_SCALING;
+  read_one(r, factor, fatigue_defaults::kStressScaling, "stress conversion factor");
+  reader::check_bound(factor > 0.0f, "stress conversion factor", factor, "above 0");
 }
 
 void READ_CURVATURE_CONVERSION(FatigueInputReading& r) {
   read_one(r, series_data().CURVATURE_SCALING, fatigue_defaults::kCurvatureScaling,
            "curvature conversion factor");
+  check_series_factor(series_data().CURVATURE_SCALING, "curvature conversion factor");
 }
 
 void READ_TENSION_CONVERSION(FatigueInputReading& r) {
   read_one(r, series_data().TENSION_SCALING, fatigue_defaults::kTensionScaling,
            "tension conversion factor");
+  check_series_factor(series_data().TENSION_SCALING, "tension conversion factor");
 }
 
+// The SN curves' reference thickness in m: the thickness correction divides by it.
 void READ_THICKNESS_REFERENCE_CONVERSION(FatigueInputReading& r) {
-  read_one(r, series_data().THICKNESS_REF_SCALING, fatigue_defaults::kThicknessRefScaling,
+  float& factor = series_data().THICKNESS_REF_SCALING;
+  read_one(r, factor, fatigue_defaults::kThicknessRefScaling,
            "thickness reference conversion factor");
+  reader::check_bound(factor > 0.0f, "thickness reference conversion factor", factor, "above 0");
 }
 
 // The damage is the damage rate times this time: 0 or below would give no damage at all.
 void READ_ACCUMULATION_TIME(FatigueInputReading& r) {
-  read_one(r, series_data().ACCUMULATION_TIME, fatigue_defaults::kAccumulationTime,
-           "accumulation time");
-  if (!(series_data().ACCUMULATION_TIME > 0.0f))
-    throw reader::ReadError{0, {"The fatigue damage accumulation time must be above 0"}};
+  float& time = series_data().ACCUMULATION_TIME;
+  read_one(r, time, fatigue_defaults::kAccumulationTime, "accumulation time");
+  reader::check_bound(time > 0.0f, "fatigue damage accumulation time", time, "above 0");
 }

@@ -88,7 +88,7 @@ void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
   int n = 0;
   float x3 = 0.0f;
   r.in.values({"number of table lines", "X3 of the bending stresses"}, n, x3);
-  if (n < 2) throw reader::ReadError{0, {"A tabulated response needs 2 points or more"}};
+  reader::check_bound(n >= 2, "number of table lines", n, "2 or more");
   AretabTable table;
   for (int i = 1; i <= n; ++i) {
     r.in.next();
@@ -100,7 +100,9 @@ void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
       const double step = force - table.TENSION.back();
       const double first_step = i == 2 ? step : table.TENSION[1] - table.TENSION[0];
       if (step == 0.0 || (step > 0.0) != (first_step > 0.0))
-        throw reader::ReadError{0, {"The axial forces of the table must rise or fall strictly"}};
+        throw reader::ReadError{0, {"The axial forces of the table must rise or fall strictly; " +
+                                    reader::value_text(force) + " follows " +
+                                    reader::value_text(table.TENSION.back())}};
     }
     const double bending_per_x3 = std::abs(x3) > 0.0f ? bending / x3 : 0.0;
     if (!std::isfinite(bending_per_x3))
@@ -117,19 +119,29 @@ void READ_TABULATED_RESPONSE(FatigueInputReading& r) {
   stress_model_data().AXISYM_RESPONSE_MODE = 2;
 }
 
+// The number of tensions to interpolate between: 2 or more.
 void READ_RESPONSE_INTERPOLATION(FatigueInputReading& r) {
   r.in.next();
   r.in.values({"number of interpolation levels"}, stress_model_data().NINTERP);
+  reader::check_bound(stress_model_data().NINTERP >= 2, "number of interpolation levels",
+                      stress_model_data().NINTERP, "2 or more");
   reader::check_memory(std::to_string(stress_model_data().NINTERP) + " interpolation points",
                        reader::array_bytes(AXSYRESP_IP_POINT_BYTES(), {stress_model_data().NINTERP}));
   stress_model_data().RESPONSE_INTERPOLATION = 1;
 }
 
-// First and last tension and the number of points; the tabulation runs after "END".
+// First and last tension and the number of points; the tabulation runs when the data are
+// taken. A table needs 2 points or more over a range that is not empty.
 void READ_RESPONSE_TABULATION(FatigueInputReading& r) {
   r.in.next();
   r.in.values({"first tension", "last tension", "number of points"},
               r.tabulation_first_tension, r.tabulation_last_tension, r.tabulation_points);
+  if (r.tabulation_last_tension == r.tabulation_first_tension)
+    throw reader::ReadError{0, {"The last tension must differ from the first; the line gives " +
+                                reader::value_text(r.tabulation_first_tension) + " for both"}};
+  reader::check_bound(r.tabulation_points >= 2, "number of points", r.tabulation_points,
+                      "2 or more");
+  r.tabulation_line = r.in.line_number();
   reader::check_memory(std::to_string(r.tabulation_points) + " tabulation points",
                        reader::array_bytes(ARETAB_POINT_BYTES, {r.tabulation_points}));
   r.tabulation_requested = true;

@@ -6,26 +6,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "fatigue/files/dis_file.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/finite_values.hpp"
 #include "numerics/kit/grids.hpp"
 #include "numerics/kit/interpolation.hpp"
-#include "numerics/records/exdaf_open.hpp"
-#include "numerics/records/record_transfer.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
-
-// Record 1 of a distribution file.
-struct DisHeader {
-  int nclas = 0;  // record length - 1
-  int nrec = 0;   // records, record 1 included
-};
 
 // The call's settings and its message blocks.
 class Accumulation {
@@ -37,12 +32,15 @@ class Accumulation {
   int listing_unit() const { return listing_unit_; }
 
   // "File open Error", "File read Error" or "File write Error" with the unit and the file.
-  void file_error(std::string_view what, int unit, std::string_view name) const {
+  // reason: the system's reason of a failed open, when it gave one.
+  void file_error(std::string_view what, int unit, std::string_view name,
+                  std::string_view reason = {}) const {
     if (listing_unit_ < 0) return;
     heading();
     recio::write(listing_unit_, R"f((5X,A))f", what);
     recio::write(listing_unit_, R"f((5X,'File Unit.....: ',I5))f", unit);
     recio::write(listing_unit_, R"f((5X,'File name.....: ',A))f", shown(name));
+    if (!reason.empty()) recio::write(listing_unit_, R"f((5X,'System reason.: ',A))f", reason);
   }
   void inconsistent_identifiers(std::string_view name) const {
     if (listing_unit_ < 0) return;
@@ -59,35 +57,6 @@ class Accumulation {
   void class_limits_not_ascending(std::string_view name) const {
     file_error("File read Error", CONDITION_DISTRIBUTION_UNIT, name);
     recio::write(listing_unit_, R"f((5X,'Class limits of a distribution do not ascend'))f");
-  }
-
-  // Opens the condition file on unit 98 and reads its record 1, which must announce the
-  // results' number of distributions.
-  bool open_condition(const std::string& name, DisHeader& h) const {
-    int irecl, status;
-    OPEN_EXDAF2(name, CONDITION_DISTRIBUTION_UNIT, irecl, listing_unit_, status, true);
-    if (status != 0) {
-      file_error("File open Error", CONDITION_DISTRIBUTION_UNIT, name);
-      return false;
-    }
-    int32_t words[2] = {0, 0};
-    if (recio::read_direct(CONDITION_DISTRIBUTION_UNIT, 1, std::span<int32_t>(words)) != 0 || words[0] < 2) {
-      file_error("File read Error", CONDITION_DISTRIBUTION_UNIT, name);
-      return false;
-    }
-    h = {words[0] - 1, words[1]};
-    if ((int64_t{h.nrec} - 1) / 2 != ndistr_) {  // any record count, without overflow
-      inconsistent_identifiers(name);
-      return false;
-    }
-    return true;
-  }
-
-  bool read(int rec, const std::string& name, float* values, int n, std::string_view what) const {
-    int status;
-    RRAREC(rec, CONDITION_DISTRIBUTION_UNIT, values, n, listing_unit_, status);
-    if (status != 0) file_error(what, CONDITION_DISTRIBUTION_UNIT, name);
-    return status == 0;
   }
 
   bool create_accumulated(std::string_view accfile, int nclas, int nrec) const {
@@ -138,77 +107,140 @@ class Accumulation {
   int listing_unit_;
 };
 
-std::vector<std::string> condition_files(int ncond, const std::string* fnames) {
-  std::vector<std::string> names;
-  for (int i = 0; i < ncond; ++i)
-    names.push_back(std::string(recio::trim_right(fnames[i])) + std::string(kDistributionFileEnding));
-  return names;
-}
-
 bool has_data(const float* counts) { return !(counts[0] < -0.5f); }
+
+// One condition's distributions as the accumulation takes them: those that the read of a
+// condition taken from an earlier run kept, or its file, read one distribution after the other
+// through the call's DisFileReader on unit 98 (one condition's file open at a time).
+class ConditionDistributions {
+ public:
+  ConditionDistributions(const Accumulation& a, DisFileReader& reader, std::string file,
+                         const CycleDistributions* kept)
+      : a_(&a), reader_(&reader), file_(std::move(file)), kept_(kept) {}
+
+  const std::string& file() const { return file_; }
+  // After open: the classes of its distributions and record 1's second word.
+  int nclas() const { return nclas_; }
+  int32_t records() const { return records_; }
+
+  // Opens the file and checks that its record 1 announces the results' distributions.
+  bool open() {
+    if (kept_ != nullptr) {
+      nclas_ = kept_->nclas;
+      records_ = kept_->records;
+      return true;
+    }
+    switch (reader_->open(file_)) {
+      case DIS_READ_OK:
+        break;
+      case DIS_NOT_OPENED:
+        a_->file_error("File open Error", CONDITION_DISTRIBUTION_UNIT, file_, reader_->open_failure());
+        return false;
+      default:
+        a_->file_error("File read Error", CONDITION_DISTRIBUTION_UNIT, file_);
+        return false;
+    }
+    nclas_ = reader_->nclas();
+    records_ = reader_->records();
+    if (reader_->distributions() != a_->ndistr()) {
+      a_->inconsistent_identifiers(file_);
+      return false;
+    }
+    return true;
+  }
+  // Distribution k into limits(nclas + 1) and counts(nclas); a failure is `what` of the file.
+  bool read(int k, float* limits, float* counts, std::string_view what) {
+    if (kept_ != nullptr) {
+      std::copy(kept_->limits_of(k), kept_->limits_of(k) + nclas_ + 1, limits);
+      std::copy(kept_->counts_of(k), kept_->counts_of(k) + nclas_, counts);
+      return true;
+    }
+    if (reader_->read(k, limits, counts) == DIS_READ_OK) return true;
+    a_->file_error(what, CONDITION_DISTRIBUTION_UNIT, file_);
+    return false;
+  }
+  void close() { reader_->close(); }
+
+ private:
+  const Accumulation* a_;
+  DisFileReader* reader_;
+  std::string file_;
+  const CycleDistributions* kept_;
+  int nclas_ = 0;
+  int32_t records_ = 0;
+};
+
+std::vector<ConditionDistributions> conditions(const Accumulation& a, DisFileReader& reader, int ncond,
+                                               const std::string* fnames,
+                                               const CycleDistributions* const* kept) {
+  std::vector<ConditionDistributions> c;
+  c.reserve(static_cast<size_t>(std::max(ncond, 0)));
+  for (int i = 0; i < ncond; ++i)
+    c.emplace_back(a, reader,
+                   std::string(recio::trim_right(fnames[i])) + std::string(kDistributionFileEnding),
+                   kept != nullptr ? kept[i] : nullptr);
+  return c;
+}
 
 void close_both() {
   recio::close_unit(ACCUMULATED_DISTRIBUTION_WRITE_UNIT);
   recio::close_unit(CONDITION_DISTRIBUTION_UNIT);
 }
 
-// Writes distribution k = 1 .. ndistr of the accumulated file: the limits of the first
-// condition file (open on its unit) and counts(k), record after record, so that the buffer of
-// the accumulated file writes them in large blocks.
-template <class Counts>
-bool write_fixed_distributions(const Accumulation& a, const std::string& first,
-                               std::string_view accfile, int nclas, std::vector<float>& limits,
-                               Counts counts) {
-  for (int k = 1; k <= a.ndistr(); ++k) {
-    if (!a.read(2 * k, first, limits.data(), nclas + 1, "File read Error") ||
-        !a.write_accumulated(accfile, 2 * k, limits.data(), nclas + 1) ||
-        !a.write_accumulated(accfile, 2 * k + 1, counts(k), nclas))
-      return false;
-  }
-  return true;
-}
-
-bool accumulate_fixed(const Accumulation& a, int ncond, const float* weight,
-                      const std::vector<std::string>& names, std::string_view accfile) {
-  DisHeader first;
-  if (!a.open_condition(names[0], first)) return false;
-  const int nclas = first.nclas;
+// Fixed classes: the first condition gives the classes and the limits; each condition is read
+// once, its weighted counts summed class by class.
+bool accumulate_fixed(const Accumulation& a, const float* weight,
+                      std::vector<ConditionDistributions>& conditions, std::string_view accfile) {
+  ConditionDistributions& first = conditions.front();
+  if (!first.open()) return false;
+  const int nclas = first.nclas();
   if (nclas < 3) {
-    a.file_error("File read Error", CONDITION_DISTRIBUTION_UNIT, names[0]);
+    a.file_error("File read Error", CONDITION_DISTRIBUTION_UNIT, first.file());
     return false;
   }
-  if (!a.create_accumulated(accfile, nclas, first.nrec)) return false;
+  if (!a.create_accumulated(accfile, nclas, first.records())) return false;
   const int ndistr = a.ndistr();
   const size_t n = static_cast<size_t>(nclas);
-  std::vector<float> limits(n + 1), counts(n);
-  // The limits first, with zero counts: what a failure below leaves in the file.
-  const std::vector<float> zeros(n, 0.0f);
-  if (!write_fixed_distributions(a, names[0], accfile, nclas, limits,
-                                 [&](int) { return zeros.data(); }))
-    return false;
+  std::vector<float> limits((n + 1) * static_cast<size_t>(ndistr)), counts(n);
   std::vector<float> sums(n * static_cast<size_t>(ndistr), 0.0f);
-  for (int i = 0; i < ncond; ++i) {
-    DisHeader h;
-    if (!a.open_condition(names[static_cast<size_t>(i)], h)) return false;
-    if (h.nclas != nclas) {
-      a.inconsistent_classes(names[static_cast<size_t>(i)], nclas);
+  const auto add = [&](size_t i, int k) {
+    if (!has_data(counts.data())) return;
+    float* sum = sums.data() + n * static_cast<size_t>(k - 1);
+    for (size_t j = 0; j < n; ++j) sum[j] += weight[i] * counts[j];
+  };
+  // The first condition's limits go out at once, with zero counts: what a failure below leaves
+  // in the file.
+  const std::vector<float> zeros(n, 0.0f);
+  for (int k = 1; k <= ndistr; ++k) {
+    float* grid = limits.data() + (n + 1) * static_cast<size_t>(k - 1);
+    if (!first.read(k, grid, counts.data(), "File read Error") ||
+        !a.write_accumulated(accfile, 2 * k, grid, nclas + 1) ||
+        !a.write_accumulated(accfile, 2 * k + 1, zeros.data(), nclas))
+      return false;
+    add(0, k);
+  }
+  first.close();
+  std::vector<float> unused(n + 1);
+  for (size_t i = 1; i < conditions.size(); ++i) {
+    ConditionDistributions& c = conditions[i];
+    if (!c.open()) return false;
+    if (c.nclas() != nclas) {
+      a.inconsistent_classes(c.file(), nclas);
       return false;
     }
     for (int k = 1; k <= ndistr; ++k) {
-      if (!a.read(2 * k + 1, names[static_cast<size_t>(i)], counts.data(), nclas,
-                  "File open Error"))
-        return false;
-      if (!has_data(counts.data())) continue;
-      float* sum = sums.data() + n * static_cast<size_t>(k - 1);
-      for (size_t j = 0; j < n; ++j) sum[j] += weight[i] * counts[j];
+      if (!c.read(k, unused.data(), counts.data(), "File open Error")) return false;
+      add(i, k);
     }
+    c.close();
   }
-  DisHeader again;
-  return a.open_condition(names[0], again) &&
-         write_fixed_distributions(a, names[0], accfile, nclas, limits, [&](int k) {
-           return sums.data() + n * static_cast<size_t>(k - 1);
-         }) &&
-         a.close_accumulated(accfile);
+  for (int k = 1; k <= ndistr; ++k) {
+    if (!a.write_accumulated(accfile, 2 * k, limits.data() + (n + 1) * static_cast<size_t>(k - 1),
+                             nclas + 1) ||
+        !a.write_accumulated(accfile, 2 * k + 1, sums.data() + n * static_cast<size_t>(k - 1), nclas))
+      return false;
+  }
+  return a.close_accumulated(accfile);
 }
 
 // The common grid of one distribution in SDACC2B.
@@ -218,48 +250,45 @@ struct Grid {
   float high = 0.0f;
 };
 
-// Calls visit(i, k, nc) for every distribution k of every condition file i (from 0; nc its
+// Calls visit(i, k, nc) for every distribution k of every condition i (from 0; nc its
 // classes) with its limits and counts read into the arrays; a record that cannot be read is
 // the failure `what`. False after a failure, or when visit returns false.
 template <class Visit>
-bool each_distribution(const Accumulation& a, const std::vector<std::string>& names,
-                       const std::vector<int>& ncc, std::vector<float>& limits,
-                       std::vector<float>& counts, std::string_view what, Visit visit) {
-  for (size_t i = 0; i < names.size(); ++i) {
-    DisHeader h;
-    if (!a.open_condition(names[i], h)) return false;
-    const int nc = ncc[i];
+bool each_distribution(const Accumulation& a, std::vector<ConditionDistributions>& conditions,
+                       std::vector<float>& limits, std::vector<float>& counts, std::string_view what,
+                       Visit visit) {
+  for (size_t i = 0; i < conditions.size(); ++i) {
+    ConditionDistributions& c = conditions[i];
+    if (!c.open()) return false;
+    const int nc = c.nclas();
+    // Arrays sized by the classes of the conditions before.
+    if (limits.size() < static_cast<size_t>(nc) + 1) {
+      limits.resize(static_cast<size_t>(nc) + 1);
+      counts.resize(static_cast<size_t>(nc));
+    }
     for (int k = 1; k <= a.ndistr(); ++k) {
-      if (!a.read(2 * k, names[i], limits.data(), nc + 1, what) ||
-          !a.read(2 * k + 1, names[i], counts.data(), nc, what) ||
-          !visit(static_cast<int>(i), k, nc))
+      if (!c.read(k, limits.data(), counts.data(), what) || !visit(static_cast<int>(i), k, nc))
         return false;
     }
+    c.close();
   }
   return true;
 }
 
-bool accumulate_automatic(const Accumulation& a, int ncond, const float* weight,
-                          const std::vector<std::string>& names, std::string_view accfile,
+bool accumulate_automatic(const Accumulation& a, const float* weight,
+                          std::vector<ConditionDistributions>& conditions, std::string_view accfile,
                           int nclas) {
   const int ndistr = a.ndistr();
-  DisHeader first;
-  if (!a.open_condition(names[0], first)) return false;
-  // Pass 1: the classes of every condition file.
-  std::vector<int> ncc(static_cast<size_t>(ncond));
+  // Pass 1: the classes of every condition, the range of every distribution over all of
+  // them, and which have data.
+  std::vector<int> ncc(conditions.size());
   int maxnc = 0;
-  for (int i = 0; i < ncond; ++i) {
-    DisHeader h;
-    if (!a.open_condition(names[static_cast<size_t>(i)], h)) return false;
-    ncc[static_cast<size_t>(i)] = h.nclas;
-    maxnc = std::max(maxnc, h.nclas);
-  }
-  const int nout = nclas > 0 ? nclas : maxnc;
-  // Pass 2: the range of every distribution over all conditions, and which have data.
   std::vector<Grid> grids(static_cast<size_t>(ndistr));
-  std::vector<float> limits(static_cast<size_t>(maxnc) + 1), counts(static_cast<size_t>(maxnc));
+  std::vector<float> limits, counts;
   const bool ranged = each_distribution(
-      a, names, ncc, limits, counts, "File read Error", [&](int i, int k, int nc) {
+      a, conditions, limits, counts, "File read Error", [&](int i, int k, int nc) {
+        ncc[static_cast<size_t>(i)] = nc;
+        maxnc = std::max(maxnc, nc);
         Grid& g = grids[static_cast<size_t>(k - 1)];
         if (has_data(counts.data())) ++g.conditions_with_data;
         const float low = limits[0], high = limits[static_cast<size_t>(nc)];
@@ -268,8 +297,9 @@ bool accumulate_automatic(const Accumulation& a, int ncond, const float* weight,
         return true;
       });
   if (!ranged) return false;
+  const int nout = nclas > 0 ? nclas : maxnc;
   // The new grids, written at once with zero counts; kept for the sampling.
-  if (!a.create_accumulated(accfile, nout, first.nrec)) return false;
+  if (!a.create_accumulated(accfile, nout, conditions.front().records())) return false;
   const size_t m = static_cast<size_t>(nout);
   std::vector<float> new_limits((m + 1) * static_cast<size_t>(ndistr));
   const std::vector<float> zeros(m, 0.0f);
@@ -282,17 +312,17 @@ bool accumulate_automatic(const Accumulation& a, int ncond, const float* weight,
         !a.write_accumulated(accfile, 2 * k + 1, zeros.data(), nout))
       return false;
   }
-  // Pass 3: each condition's density sampled at the new mid-points.
+  // Pass 2: each condition's density sampled at the new mid-points.
   std::vector<float> sums(m * static_cast<size_t>(ndistr), 0.0f);
   std::vector<float> density(static_cast<size_t>(maxnc));
   const bool sampled = each_distribution(
-      a, names, ncc, limits, counts, "File open Error", [&](int i, int k, int nc) {
+      a, conditions, limits, counts, "File open Error", [&](int i, int k, int nc) {
         if (grids[static_cast<size_t>(k - 1)].conditions_with_data == 0 || !has_data(counts.data()))
           return true;
         // The classes of a condition file are equal: the first one's width serves for all.
         const float width = limits[1] - limits[0];
         if (!(width > 0.0f) || !std::isfinite(width)) {
-          a.class_limits_not_ascending(names[static_cast<size_t>(i)]);
+          a.class_limits_not_ascending(conditions[static_cast<size_t>(i)].file());
           return false;
         }
         for (int j = 0; j < nc; ++j)
@@ -339,17 +369,21 @@ bool accumulate_automatic(const Accumulation& a, int ncond, const float* weight,
 }  // namespace
 
 void SDACC1B(int ncond, const float* weight, const std::string* fnames, std::string_view accfile,
-             int ndistr, int& ierr, int listing_unit) {
+             int ndistr, int& ierr, int listing_unit, const CycleDistributions* const* kept) {
   const Accumulation a("SDACC1B", true, ndistr, listing_unit);
-  const std::vector<std::string> names = condition_files(ncond, fnames);
-  ierr = !names.empty() && accumulate_fixed(a, ncond, weight, names, accfile) ? 0 : -1;
+  DisFileReader reader(CONDITION_DISTRIBUTION_UNIT);
+  std::vector<ConditionDistributions> c = conditions(a, reader, ncond, fnames, kept);
+  ierr = !c.empty() && accumulate_fixed(a, weight, c, accfile) ? 0 : -1;
+  reader.close();
   close_both();
 }
 
 void SDACC2B(int ncond, const float* weight, const std::string* fnames, std::string_view accfile,
-             int nclas, int ndistr, int& ierr, int listing_unit) {
+             int nclas, int ndistr, int& ierr, int listing_unit, const CycleDistributions* const* kept) {
   const Accumulation a("SDACC2B", false, ndistr, listing_unit);
-  const std::vector<std::string> names = condition_files(ncond, fnames);
-  ierr = !names.empty() && accumulate_automatic(a, ncond, weight, names, accfile, nclas) ? 0 : -1;
+  DisFileReader reader(CONDITION_DISTRIBUTION_UNIT);
+  std::vector<ConditionDistributions> c = conditions(a, reader, ncond, fnames, kept);
+  ierr = !c.empty() && accumulate_automatic(a, weight, c, accfile, nclas) ? 0 : -1;
+  reader.close();
   close_both();
 }

@@ -1,15 +1,26 @@
 #pragma once
-// The files of a fatigue condition that the analysis takes from an earlier run ("READ SHORT
-// TERM FATIGUE DAMAGE"): its damage file ("<name>.sfd"), read whole before the run's
-// analyses and kept for the analysis, and its stress-range distribution file
-// ("<name>_cycles.dis"), checked against the fatigue data and against the damage file, so
-// that another condition's file, or one of another class layout, ends the run before its
-// analyses. Neither file names its condition: what ties them to it is what both hold of each
-// result, the largest stress range and whether it has cycles.
+// The files of the fatigue conditions that the analysis takes from an earlier run ("READ SHORT
+// TERM FATIGUE DAMAGE"), each read once before the run's analyses and kept for the analysis:
+// - its trace ("<name>_trace.txt", condition_trace.hpp), against this run's data: a condition
+//   whose damage was made with other data is refused, one whose analysis ended with a warning
+//   makes the read's status WARNING, and so does one that comes without a trace;
+// - its damage file ("<name>.sfd"), read whole;
+// - its stress-range distribution file ("<name>_cycles.dis"), read whole through the format's
+//   reader (dis_file.hpp) and checked against the fatigue data and against the damage file,
+//   so that another condition's file, or one of another class layout, ends the run before its
+//   analyses.
+// Neither the damage file nor the distribution file names its condition: what ties the two is
+// what both hold of each result, the largest stress range and whether it has cycles; the trace
+// names its condition.
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "fatigue/files/dis_file.hpp"
+#include "framework/data_reads.hpp"
 
 // A condition's damage file as read: its leading value (the duration counted) and, per result
 // in result order, its nvalues values (damage rate, largest stress range times the stress
@@ -22,6 +33,48 @@ struct ConditionDamage {
   const float* result(size_t k) const { return values.data() + k * static_cast<size_t>(nvalues); }
 };
 
+// A condition taken from an earlier run as its read kept it: its damage, and its distributions
+// (none without "CYCLE DISTRIBUTION"), which the accumulation takes in place of its file.
+struct EarlierCondition {
+  ConditionDamage damage;
+  CycleDistributions cycles;
+};
+
+// What the read of the conditions keeps for the analysis: the data lines of a trace that this
+// run's data give (those its analysed conditions' traces hold, and those a condition taken
+// from an earlier run is compared with), and the conditions taken from an earlier run, by
+// name (trailing blanks cut).
+struct EarlierConditions {
+  std::vector<std::string> trace;
+  std::map<std::string, EarlierCondition, std::less<>> conditions;
+
+  // The condition read under the name; nullptr when none was (its files are the run's own).
+  const EarlierCondition* find(std::string_view name) const;
+};
+
+// The read of the conditions taken from an earlier run (names: each once, trailing blanks cut)
+// through the run's reads, before its analyses: first the trace lines of this run's data
+// (FATIGUE_INPUT_DATA, SN_CURVE_DATA, FATIGUE_CONDITION_DATA and the model), then condition by
+// condition its trace and its damage file ("Read short-term fatigue damage files") and its
+// distribution file ("Read cycle distribution files"); a file that a step of the run writes
+// is the run's own and is not read. What cannot be used ends the read with its error block
+// (the heading of FATIGUE_ANALYSIS and the lines of the checks below); a warning of a trace is
+// a block of its own and the read's status READ_WARNING. False after the read that failed.
+bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, DataReads& reads,
+                             EarlierConditions& earlier);
+
+// The check of the condition's trace file against this run's trace lines: status READ_OK,
+// READ_WARNING (the trace says WARNING, or there is no trace file) or READ_FAILED (the trace
+// cannot be read, is another condition's, or differs from this run's data), and the lines of
+// its warning or error block, which name the condition, the file and, for data that differ,
+// the trace's line and what this run's data give.
+struct TraceCheck {
+  int status = 0;
+  std::vector<std::string> lines;
+};
+TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
+                                 const std::vector<std::string>& lines);
+
 // Reads the damage file sfd whole (READ_DAMAGE_FILE_BACK: its results the fatigue data's
 // identifiers, in order, and no more) into damage, with nvalues values a result. Returns the
 // lines that say why the file cannot be used (none when it was read), which name the file and
@@ -30,19 +83,23 @@ std::vector<std::string> READ_CONDITION_DAMAGE(std::string_view sfd,
                                                const std::vector<std::string>& identifiers,
                                                int nvalues, ConditionDamage& damage);
 
-// Checks the distribution file dis (dis_file.hpp) of the condition whose damage file sfd was
-// read into damage, result by result (identifiers: the fatigue data's, in result order), on
-// CONDITION_DISTRIBUTION_UNIT (closed again):
+// Reads the distribution file dis (dis_file.hpp) of the condition whose damage file sfd was
+// read into damage whole into cycles, on CONDITION_DISTRIBUTION_UNIT (closed again), checking
+// it result by result (identifiers: the fatigue data's, in result order):
 // - against the fatigue data (FATIGUE_INPUT_DATA): one distribution per result, NCLASS classes
 //   each, with fixed class limits those of the data, else limits that rise over the first
 //   class of a distribution with cycles; every value finite;
 // - against the damage file: a result without cycles in the distribution has a largest stress
 //   range and a damage rate of 0 there; the largest stress range of a result with cycles (over
 //   the stress factor SCF x TCF) lies in the highest class that holds cycles (rounding aside;
-//   automatic limits, whose counting may move a range by a class, one class either side).
+//   automatic limits, whose counting may move a range by a class, one class either side), and
+//   with automatic limits, which end at the largest range of the result's cycles, it is the
+//   last limit (or 1.1 times it, for ranges all but equal, whose classes are widened), to the
+//   precision of the damage file.
 // A distribution whose first count is below -0.5 holds no data and is not compared. Returns
-// the lines that say why the file is not the condition's (none when it is), which name the
-// file, the result and the reason, never a unit.
-std::vector<std::string> CHECK_CONDITION_DISTRIBUTIONS(std::string_view dis, std::string_view sfd,
-                                                       const ConditionDamage& damage,
-                                                       const std::vector<std::string>& identifiers);
+// the lines that say why the file cannot be taken (none when it was read), which name the file,
+// the result and the reason, never a unit.
+std::vector<std::string> READ_CONDITION_DISTRIBUTIONS(std::string_view dis, std::string_view sfd,
+                                                      const ConditionDamage& damage,
+                                                      const std::vector<std::string>& identifiers,
+                                                      CycleDistributions& cycles);

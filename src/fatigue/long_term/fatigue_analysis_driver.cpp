@@ -13,6 +13,8 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
+#include "fatigue/files/condition_trace.hpp"
 #include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
@@ -99,6 +101,9 @@ class Driver {
   bool uncertainty_ = false;
   bool window_warned_ = false;  // a condition's analysis time window was not used
   std::vector<std::string> idlist_;
+  // The data lines of the analysed conditions' traces: those the read gave, or, for conditions
+  // that the run's histogram converter made (read in their step), the data's now.
+  std::vector<std::string> trace_;
   std::vector<float> damage_, largest_, deviation_;
   float leading_sum_ = 0.0f;
   float tmean_ = 0.0f;
@@ -148,7 +153,10 @@ bool Driver::analyse(const std::string& name) {
                  recio::trim_right(name), log);
     window_warned_ = true;
   }
-  return true;
+  // What made the condition's damage, for a later run that takes it from its files.
+  const std::vector<std::string> failure =
+      WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name, status, trace_);
+  return failure.empty() || failed(failure);
 }
 
 // The condition's damage: its leading value, and per result the values; from the damage read
@@ -204,6 +212,9 @@ bool Driver::work() {
   if (!create_working_files()) return false;
   // The identifiers every damage file must list, in result order.
   idlist_ = FATIGUE_RESULT_IDENTIFIERS();
+  trace_ = read_ != nullptr && !read_->earlier.trace.empty()
+               ? read_->earlier.trace
+               : CONDITION_TRACE_LINES(f, SN_CURVE_DATA, cd);
   damage_.assign(static_cast<size_t>(nres_), 0.0f);
   largest_.assign(static_cast<size_t>(nres_), 0.0f);
   deviation_.assign(static_cast<size_t>(nres_), 0.0f);
@@ -232,7 +243,8 @@ bool Driver::work() {
   largest_ = {};
   if (progress) recio::write(iscr_, R"f((/,5X,'Long-term fatigue result processing'))f");
   int status;
-  LT_FPROS(CONTRIBUTIONS_UNIT, UNCERTAINTY_CONTRIBUTIONS_UNIT, listing_unit_, iscr_, idlist_.data(), tmean_, status);
+  LT_FPROS(CONTRIBUTIONS_UNIT, UNCERTAINTY_CONTRIBUTIONS_UNIT, listing_unit_, iscr_, idlist_.data(), tmean_, status,
+           read_ != nullptr ? &read_->earlier : nullptr);
   return status == 0 || failed();
 }
 

@@ -42,47 +42,11 @@ std::vector<std::string> condition_names(int mode) {
   return names;
 }
 
-// The damage and distribution files of the conditions taken from an earlier run, one
-// condition after the other; false after the read that failed.
-bool read_earlier_conditions(const std::vector<std::string>& names, DataReads& reads,
-                             FatigueConditionsRead& read) {
-  const std::vector<std::string> identifiers = FATIGUE_RESULT_IDENTIFIERS();
-  const int nvalues = FATIGUE_CONDITION_DATA.SHORT_TERM_UNCERTAINTY_SWITCH == 1 ? 4 : 2;
-  // The damage of every such condition is kept for the analysis.
-  const std::vector<std::string> shortage = reader::memory_shortage(
-      std::to_string(names.size()) + " conditions taken from an earlier run, of " +
-          std::to_string(identifiers.size()) + " results each,",
-      reader::array_bytes(sizeof(float), {static_cast<int64_t>(names.size()),
-                                          static_cast<int64_t>(identifiers.size()), nvalues}));
-  if (!shortage.empty())
-    return reads.read(read_texts::kDamageFiles, [&](int unit) { return failed(unit, shortage); }) >= 0;
-  for (const std::string& name : names) {
-    const std::string sfd = SHORT_TERM_DAMAGE_FILE_NAME(name);
-    if (reads.made_by_run(sfd)) continue;
-    ConditionDamage& damage = read.earlier[name];
-    if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          const std::vector<std::string> failure = READ_CONDITION_DAMAGE(sfd, identifiers, nvalues, damage);
-          return failure.empty() ? reader::READ_OK : failed(unit, failure);
-        }) < 0)
-      return false;
-    if (FATIGUE_INPUT_DATA.CYCLE_DISTRIBUTION != 1) continue;
-    const std::string dis = CYCLE_DISTRIBUTION_FILE_NAME(name);
-    if (reads.made_by_run(dis)) continue;
-    if (reads.read(read_texts::kDistributionFiles, [&](int unit) {
-          const std::vector<std::string> failure =
-              CHECK_CONDITION_DISTRIBUTIONS(dis, sfd, damage, identifiers);
-          return failure.empty() ? reader::READ_OK : failed(unit, failure);
-        }) < 0)
-      return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 const ConditionDamage* FatigueConditionsRead::earlier_damage(std::string_view name) const {
-  const auto damage = earlier.find(recio::trim_right(name));
-  return damage == earlier.end() ? nullptr : &damage->second;
+  const EarlierCondition* condition = earlier.find(name);
+  return condition == nullptr ? nullptr : &condition->damage;
 }
 
 std::vector<std::string> FATIGUE_ANALYSIS_REQUEST_PROBLEM() {
@@ -126,7 +90,7 @@ void READ_FATIGUE_CONDITION_FILES(const DataFile& data, const DataFile& conditio
                           {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()}, reads,
                           read.keys) < 0)
     return;
-  read_earlier_conditions(condition_names(0), reads, read);
+  READ_EARLIER_CONDITIONS(condition_names(0), reads, read.earlier);
 }
 
 void READ_GLOBAL_RESPONSE_KEYS(const std::string& global_response_file, DataReads& reads,

@@ -5,8 +5,6 @@
 // analysed, checked against its series file and the load cases of the fatigue data, and the
 // damage file of every condition taken from an earlier run, checked with its distribution file
 // (earlier_condition_files.hpp).
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +14,8 @@
 
 struct FatigueConditionsRead {
   ConditionKeys keys;
-  // The damage of the conditions taken from an earlier run, by name (trailing blanks cut).
-  std::map<std::string, ConditionDamage, std::less<>> earlier;
+  // The conditions taken from an earlier run, and the trace of this run's data.
+  EarlierConditions earlier;
 
   // The damage read of the condition; nullptr when none was (its file is one the run writes).
   const ConditionDamage* earlier_damage(std::string_view name) const;

@@ -36,11 +36,13 @@ int read_on_input_unit(DataReads& reads, std::string_view status_text, Reader&& 
 void add_condition_files(std::string_view name, int mode, RunFileList& files) {
   if (mode == 1) {
     files.add_output("The condition's listing", CONDITION_LISTING_FILE_NAME(name));
+    files.add_output("The condition's trace", CONDITION_TRACE_FILE_NAME(name));
     HELIX_FATIGUE_RUN_FILES(name, name, files);
     return;
   }
-  // A condition taken from an earlier run: its damage file, and the distribution file that
-  // the long-term distributions accumulate.
+  // A condition taken from an earlier run: its trace, its damage file, and the distribution
+  // file that the long-term distributions accumulate.
+  files.add_input("The condition's trace", CONDITION_TRACE_FILE_NAME(name));
   files.add_input("The short-term damage file", SHORT_TERM_DAMAGE_FILE_NAME(name));
   if (FATIGUE_INPUT_DATA.CYCLE_DISTRIBUTION == 1)
     files.add_input("The cycle distribution file", CYCLE_DISTRIBUTION_FILE_NAME(name));

@@ -11,6 +11,7 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/long_term/long_term_files.hpp"
 #include "fatigue/long_term/distribution_accumulation.hpp"
+#include "fatigue/long_term/earlier_condition_files.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/long_term/long_term_work.hpp"
 #include "fatigue/files/result_identifiers.hpp"
@@ -120,17 +121,24 @@ bool finite_class_table(LongTermWork& w, const ClassTable& t, int result) {
 bool ACCUMULATE_CYCLE_DISTRIBUTIONS(LongTermWork& w) {
   const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  // Each condition's file as its short-term processing named it: the whole condition name.
+  // Each condition's file as its short-term processing named it (the whole condition name),
+  // or the distributions that the read kept of a condition taken from an earlier run.
   std::vector<std::string> names;
-  for (int i = 0; i < w.ncond; ++i)
-    names.push_back(CYCLE_DISTRIBUTION_STEM(cd.CONDITION_NAME[static_cast<size_t>(i)]));
+  std::vector<const CycleDistributions*> kept;
+  for (size_t i = 0; i < static_cast<size_t>(w.ncond); ++i) {
+    names.push_back(CYCLE_DISTRIBUTION_STEM(cd.CONDITION_NAME[i]));
+    const EarlierCondition* earlier = cd.CONDITION_MODE[i] == 0 && w.earlier != nullptr
+                                          ? w.earlier->find(cd.CONDITION_NAME[i])
+                                          : nullptr;
+    kept.push_back(earlier != nullptr && earlier->cycles.nclas > 0 ? &earlier->cycles : nullptr);
+  }
   int ierr;
   if (f.CLASS_LIMIT_MODE == 1) {
     SDACC1B(w.ncond, cd.CONDITION_WEIGHT.data(), names.data(), accumulated_file_name(), w.nres,
-            ierr, w.listing_unit);
+            ierr, w.listing_unit, kept.data());
   } else {
     SDACC2B(w.ncond, cd.CONDITION_WEIGHT.data(), names.data(), accumulated_file_name(), f.NCLASS,
-            w.nres, ierr, w.listing_unit);
+            w.nres, ierr, w.listing_unit, kept.data());
   }
   return ierr == 0;
 }

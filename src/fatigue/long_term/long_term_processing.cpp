@@ -152,8 +152,9 @@ bool close_report(int unit) {
 }  // namespace
 
 void LT_FPROS(int iunit, int iunit2, int listing_unit, int iscr, const std::string* idlist, float tmean,
-              int& ierr) {
+              int& ierr, const EarlierConditions* earlier) {
   LongTermWork w;
+  w.earlier = earlier;
   w.iunit = iunit;
   w.iunit2 = iunit2;
   w.listing_unit = listing_unit;

@@ -3,6 +3,8 @@
 // damage contributions file, turned into long-term damage and lives with their reports.
 #include <string>
 
+struct EarlierConditions;
+
 // Sums the condition records of the contributions file open on iunit (read through
 // damage_contributions_file.hpp, with its record of the largest ranges) into the
 // accumulated damage of every result; finds per case the critical hot-spot and position
@@ -18,7 +20,9 @@
 // uncertainty assessment. Output files take FOLDER_PATH in front.
 //
 // idlist(1..NRES): the result identifiers in result order. iscr: the screen unit of the
-// uncertainty assessment. ierr 0, or -1 after "** Error in LT_FPROS **" on listing_unit; what was
+// uncertainty assessment. earlier: the conditions taken from an earlier run as their read kept
+// them, whose distributions the accumulation takes in place of their files (none: every
+// condition's file). ierr 0, or -1 after "** Error in LT_FPROS **" on listing_unit; what was
 // written before an error stays. iunit and iunit2 are only read and stay connected.
 void LT_FPROS(int iunit, int iunit2, int listing_unit, int iscr, const std::string* idlist, float tmean,
-              int& ierr);
+              int& ierr, const EarlierConditions* earlier = nullptr);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+struct EarlierConditions;
+
 struct LongTermWork {
   // The arguments of LT_FPROS.
   int iunit = 0;   // contributions file
@@ -15,6 +17,7 @@ struct LongTermWork {
   int iscr = 0;    // screen
   const std::string* idlist = nullptr;
   float tmean = 0.0f;
+  const EarlierConditions* earlier = nullptr;  // may be null
 
   // Counts of the fatigue data and the conditions.
   int nhot = 0, npos = 0, ncase = 0, ncond = 0, nres = 0;

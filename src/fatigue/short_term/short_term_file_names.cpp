@@ -49,7 +49,8 @@ bool CONDITION_RESULT_FILE(std::string_view output_name, std::string_view file_n
   if (stem.empty() || !file_name.starts_with(stem)) return false;
   const std::string_view ending = file_name.substr(stem.size());
   for (const std::string_view fixed :
-       {kConditionListingEnding, kShortTermDamageEnding, kLifeTablesEnding, kCyclesListingEnding})
+       {kConditionListingEnding, kShortTermDamageEnding, kLifeTablesEnding, kCyclesListingEnding,
+        kConditionTraceEnding})
     if (ending == fixed) return true;
   if (ending == std::string(kCycleDistributionEnding) + std::string(kDistributionFileEnding)) return true;
   if (!ending.starts_with('_')) return false;

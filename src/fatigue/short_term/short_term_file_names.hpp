@@ -27,7 +27,7 @@ std::string SHORT_TERM_PLOT_FILE_NAME(std::string_view output_name, int k);
 
 // Whether a file of this name (without its folder) is one that the analysis of a condition
 // whose output name is output_name writes under some fatigue data, whatever its switches: the
-// condition's listing ("<name>.log"), its damage file, cycle distribution and its listing,
+// condition's listing ("<name>.log") and trace, its damage file, cycle distribution and its listing,
 // life tables, hot-spot plots ("_pf<k>.plo") and series exports (a store "<name>_<export>",
 // the stress export's and the local helix response's of any name).
 bool CONDITION_RESULT_FILE(std::string_view output_name, std::string_view file_name);

@@ -1,8 +1,10 @@
 // Reading the SN library file into SN_CURVE_DATA.
 #include "fatigue/sn/sn_library_reader.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,12 +51,19 @@ bool is_curve_keyword(std::string_view keyword) {
 // less.
 bool is_cutoff_marker(float m, float n) { return n > 1.0e12f || m <= 1.0f; }
 
-// The thickness line: the correction is off unless both values are positive.
+// The thickness line: a reference thickness above 0 and an exponent, 0 or more, or "0 0" for
+// no correction; an exponent of 0 needs no correction either.
 void read_thickness(InputFile& in, LibraryCurve& c) {
   float tref = 0.0f, k = 0.0f;
   in.next();
-  in.values(tref, k);
-  if (tref <= 0.0f || k <= 0.0f) {
+  in.values({"reference thickness", "thickness exponent"}, tref, k);
+  reader::check_bound(tref >= 0.0f, "reference thickness", tref, "0 or more");
+  reader::check_bound(k >= 0.0f, "thickness exponent", k, "0 or more");
+  if (tref == 0.0f && k > 0.0f)
+    throw ReadError{0, {"The reference thickness must be above 0 for a thickness exponent above "
+                        "0 (0 0 for no correction); the line gives 0 and " +
+                        reader::value_text(k)}};
+  if (tref == 0.0f || k == 0.0f) {
     c.thickness = 0;
     c.tref = 1.0f;
     c.exponent = 0.0f;
@@ -72,55 +81,100 @@ bool positive_intercepts(const LibraryCurve& c) {
   return true;
 }
 
+// Values that are finite may still give a segment beyond the range of a REAL, or an intercept
+// a = 10**log(a) that underflows to 0 (its logarithm, which the listing shows, is then no
+// number): an error of the line of the curve's values.
+void check_segments(const LibraryCurve& c) {
+  if (!all_finite(c.table.data(), kSnTableValues) || !positive_intercepts(c))
+    throw ReadError{0, {"The curve's segments give values beyond the range of a real number"}};
+}
+
 void set_segment(LibraryCurve& c, int k, float a, float m, float s) {
   c.table[static_cast<size_t>(3 * k - 3)] = a;
   c.table[static_cast<size_t>(3 * k - 2)] = m;
   c.table[static_cast<size_t>(3 * k - 1)] = s;
 }
 
-// "FATIGUE CAPACITY DATA": log10 a1, m1, the cycles N at the change of slope and m2; a
-// linear curve (N not given), a linear curve cut off at N (m2 not given) or a bi-linear one.
+// "FATIGUE CAPACITY DATA": log10 a1, m1 (above 0), the cycles N at the change of slope (0 for
+// a linear curve, else above 0) and m2 (0 for a cut-off at N, else above 0): a linear curve, a
+// linear curve cut off at N or a bi-linear one.
 void read_capacity_data(InputFile& in, LibraryCurve& c) {
   float log_a1 = 0.0f, m1 = 0.0f, n = 0.0f, m2 = 0.0f;
   in.next();
-  in.values(log_a1, m1, n, m2);
-  if (n > 1.0e-6f && m1 == 0.0f)
-    throw ReadError{0, {"A slope m1 of 0 gives no stress range at the change of slope"}};
-  read_thickness(in, c);
+  in.values({"log10 a1", "slope m1", "cycles N at the change of slope", "slope m2"}, log_a1, m1,
+            n, m2);
+  reader::check_bound(m1 > 0.0f, "slope m1", m1, "above 0");
+  reader::check_bound(n >= 0.0f, "cycles N at the change of slope", n,
+                      "0 (a linear curve) or above");
+  reader::check_bound(m2 >= 0.0f, "slope m2", m2, "0 (a cut-off) or above");
   const float a1 = std::pow(10.0f, log_a1);
   if (n <= 1.0e-6f) {
     c.nseg = 1;
     set_segment(c, 1, a1, m1, 0.0f);
-    return;
-  }
-  // The range at N cycles on the first segment, from log10 of the a1 just computed.
-  const float sn = std::pow(10.0f, (std::log10(a1) - std::log10(n)) / m1);
-  set_segment(c, 1, a1, m1, sn);
-  if (m2 <= 1.0e-6f) {
-    c.nseg = 1;
-    c.cutoff = 1;
   } else {
-    c.nseg = 2;
-    set_segment(c, 2, a1 * std::pow(sn, m2 - m1), m2, 0.0f);
+    // The range at N cycles on the first segment, from log10 of the a1 just computed.
+    const float sn = std::pow(10.0f, (std::log10(a1) - std::log10(n)) / m1);
+    set_segment(c, 1, a1, m1, sn);
+    if (m2 <= 1.0e-6f) {
+      c.nseg = 1;
+      c.cutoff = 1;
+    } else {
+      c.nseg = 2;
+      set_segment(c, 2, a1 * std::pow(sn, m2 - m1), m2, 0.0f);
+    }
   }
+  check_segments(c);
+  read_thickness(in, c);
+}
+
+// The line of a general curve: log10 a1, then the slope and the cycles of each segment, every
+// value needed and none beyond them (a pair beyond the count of segments would be lost). The
+// names of a value left out follow the count of segments.
+void read_curve_values(const InputFile& in, std::vector<float>& v) {
+  const auto name = [](size_t k) {
+    if (k == 0) return std::string("log10 a1");
+    const std::string segment = std::to_string((k + 1) / 2);
+    return k % 2 == 1 ? "slope of segment " + segment : "cycles where segment " + segment + " ends";
+  };
+  in.check_not_blank(name(0));
+  // A value the line leaves out stays NaN, which no value read can be; one more slot takes a
+  // value beyond them.
+  v.push_back(0.0f);
+  std::fill(v.begin(), v.end(), std::numeric_limits<float>::quiet_NaN());
+  in.values_or_defaults(0, {"value"}, std::span<float>(v));
+  const bool beyond = !std::isnan(v.back());
+  v.pop_back();
+  if (beyond)
+    throw ReadError{0, {"The line gives more values than log10 a1 and the " +
+                        std::to_string(v.size() / 2) + " pairs of the segments"}};
+  const auto left_out = std::find_if(v.begin(), v.end(), [](float x) { return std::isnan(x); });
+  if (left_out == v.end()) return;
+  const auto given = std::count_if(v.begin(), v.end(), [](float x) { return !std::isnan(x); });
+  const std::string missing = name(static_cast<size_t>(left_out - v.begin()));
+  reader::check_value_count(static_cast<size_t>(given), v.size(), missing);
+  throw ReadError{0, {"The line leaves out value " + std::to_string(left_out - v.begin() + 1) +
+                      ": the " + missing + " is missing"}};
 }
 
 // "GENERAL SN FATIGUE CURVE": the number of segments, then log10 a1 and per segment its slope
-// and the cycles where it ends; only the last pair may be a cut-off marker.
+// and the cycles where it ends, above 0 and increasing; only the last pair may be a cut-off
+// marker, and the cycles of the last of several segments, whose limit is never used, may be 0.
 void read_general_curve(InputFile& in, LibraryCurve& c) {
   int n = 0;
   in.next();
-  in.values(n);
+  in.values({"number of segments"}, n);
   if (n < 1 || n > kMaxSnSegments) {
     throw ReadError{0, {recio::internal_write(
-                           R"f(('GENERAL SN FATIGUE CURVE,Input error, KSN=',I5))f", n)}};
+                            R"f(('GENERAL SN FATIGUE CURVE,Input error, KSN=',I5))f", n),
+                        "The number of segments must be 1 to " + std::to_string(kMaxSnSegments) +
+                            "; the line gives " + std::to_string(n)}};
   }
   std::vector<float> v(static_cast<size_t>(2 * n + 1), 0.0f);
   in.next();
-  in.values(std::span<float>(v));
-  read_thickness(in, c);
+  read_curve_values(in, v);
   c.nseg = n;
   float a = std::pow(10.0f, v[0]);
+  float cycles_before = 0.0f;
   for (int i = 1; i <= n; ++i) {
     const float m = v[static_cast<size_t>(2 * i - 1)];
     const float cycles = v[static_cast<size_t>(2 * i)];
@@ -136,12 +190,21 @@ void read_general_curve(InputFile& in, LibraryCurve& c) {
     } else if (cycles <= 0.0f) {
       // No stress range ends a segment at no cycles (log10); only the lower limit of the last
       // of several segments is never used, and it stays 0.
-      if (i < n || n == 1) throw ReadError{0, {"The cycles where a segment ends must be above 0"}};
+      if (i < n || n == 1)
+        throw ReadError{0, {"The cycles where a segment ends must be above 0; the line gives " +
+                            reader::value_text(cycles) + " for segment " + std::to_string(i)}};
     } else {
+      if (!(cycles > cycles_before))
+        throw ReadError{0, {"The cycles where the segments end must increase; " +
+                            reader::value_text(cycles) + " follows " +
+                            reader::value_text(cycles_before)}};
       s = std::pow(10.0f, (std::log10(a) - std::log10(cycles)) / m);
     }
+    cycles_before = cycles;
     set_segment(c, i, a, m, s);
   }
+  check_segments(c);
+  read_thickness(in, c);
 }
 
 void store(const LibraryCurve& c, SnCurveData& curves) {
@@ -162,7 +225,8 @@ std::vector<std::string_view> SN_LIBRARY_KEYWORDS() {
   return {std::begin(kCurveKeywords), std::end(kCurveKeywords)};
 }
 
-void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves, int& status) {
+void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
+                   SnIdentifierLines& identifier_lines, int& status) {
   status = 0;
   if (!is_curve_keyword(keyword)) return;
   const bool capacity = recio::same_text(keyword, kCapacityData);
@@ -175,17 +239,19 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
     LibraryCurve c;
     in.next();
     copy_padded(c.id, in.kept());
+    // One curve a name, as the fatigue data look it up: they would take the first of two.
+    const std::string id(recio::trim_right(c.id));
+    const int id_line = in.line_number();
+    if (const auto earlier = identifier_lines.find(id); earlier != identifier_lines.end())
+      throw ReadError{0, {"The SN curve " + id + " is defined twice: lines " +
+                          std::to_string(earlier->second) + " and " + std::to_string(id_line)}};
     if (capacity) {
       read_capacity_data(in, c);
     } else {
       read_general_curve(in, c);
     }
-    // Values that are finite may still give a segment beyond the range of a REAL, or an
-    // intercept a = 10**log(a) that underflows to 0 (its logarithm, which the listing shows,
-    // is then no number).
-    if (!all_finite(c.table.data(), kSnTableValues) || !positive_intercepts(c))
-      throw ReadError{0, {"The curve's segments give values beyond the range of a real number"}};
     store(c, curves);
+    identifier_lines.emplace(id, id_line);
   } catch (const ReadError& e) {
     if (listing_unit >= 0) {
       recio::write(listing_unit, R"f((/,5X,'** Error in Routine READ_SN_CURVE **'))f");
@@ -217,6 +283,7 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
     status = -1;
     return;
   }
+  SnIdentifierLines identifier_lines;
   for (;;) {
     int curve_status = 0;
     if (in.next_status() == reader::LINE_READ) {
@@ -237,7 +304,7 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
         return;
       }
       if (is_curve_keyword(keyword)) {
-        READ_SN_CURVE(in, keyword, SN_CURVE_DATA, curve_status);
+        READ_SN_CURVE(in, keyword, SN_CURVE_DATA, identifier_lines, curve_status);
         if (curve_status == 0) continue;
       } else {
         if (warning_switch == 1) {

@@ -95,8 +95,9 @@ inline constexpr int LOCAL_KEY_EXPORT_UNIT = 98;        // its ".key"
 
 // The long-term fatigue analysis (FATIGUE_ANALYSIS and LT_FPROS).
 inline constexpr int UNCERTAINTY_CONTRIBUTIONS_UNIT = 107;  // the contributions file's twin
-// A condition's ".log" (the listing of its short-term analysis), then its ".sfd" read back;
-// closed before LT_FPROS opens ACCUMULATED_DAMAGE_UNIT.
+// A condition's ".log" (the listing of its short-term analysis) and its trace, then its ".sfd"
+// read back (in the read, a condition's trace and ".sfd" taken from an earlier run); closed
+// before LT_FPROS opens ACCUMULATED_DAMAGE_UNIT.
 inline constexpr int CONDITION_FILE_UNIT = 108;
 inline constexpr int CONTRIBUTIONS_UNIT = 109;                  // the damage contributions
 inline constexpr int ACCUMULATED_DAMAGE_UNIT = 108;             // "accumulated_fatigue_damage.sfd"

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr size_t kPlyWords = 11;   // thickness, angle, 9 constants
 constexpr int kStrengthWords = 5;  // the five stress capacities
 constexpr double kCapacityNotGiven = -1.0;
 
@@ -31,7 +30,9 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
   PlyGroup g;
   r.in.next();
   const std::vector<std::string> ply = r.in.words();
-  reader::check_value_count(ply.size(), kPlyWords);
+  constexpr std::string_view kPlyNames[] = {"ply thickness", "winding angle", "E11", "E22", "E33",
+                                            "G12", "G13", "G23", "P12", "P13", "P23"};
+  check_word_values(ply, 0, kPlyNames);
   double angle_degrees = 0.0;
   read_word_values(ply[0], g.thickness);
   read_word_values(ply[1], angle_degrees);
@@ -41,7 +42,10 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
 
   r.in.next();
   const std::vector<std::string> strength = r.in.words();
-  reader::check_value_count(strength.size(), kStrengthWords);
+  constexpr std::string_view kStrengthNames[kStrengthWords] = {
+      "fibre tensile capacity", "fibre compressive capacity", "matrix shear capacity",
+      "delamination shear capacity", "delamination tensile capacity"};
+  check_word_values(strength, 0, kStrengthNames);
   for (int i = 0; i < kStrengthWords; ++i)
     read_word_values(strength[static_cast<size_t>(i)], g.capacity[i]);
   return g;
@@ -51,7 +55,7 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
 int read_ply_count(CrossSectionReading& r) {
   r.in.next();
   int m = 0;
-  read_values(r.in, m);
+  read_values(r.in, {"number of plies"}, m);
   require_positive(m, "number of plies");
   return m;
 }
@@ -81,7 +85,7 @@ void add_ply(int pipe, int ply_number, double r, double angle, const PlyGroup& g
 void READ_COMPOSITE_BENDING_MODEL_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   int model = 0;
-  read_values(r.in, model);
+  read_values(r.in, {"bending model"}, model);
   MODEL_SCALARS.COMPOSITE_BENDING_MODEL = model < 2 ? 0 : 2;
 }
 
@@ -89,7 +93,7 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   double inner_radius = 0.0;
   int group_count = 0;
-  read_values(r.in, inner_radius, group_count);
+  read_values(r.in, {"inner radius", "number of ply groups"}, inner_radius, group_count);
   require_positive(inner_radius, "inner radius");
   require_positive(group_count, "number of ply groups");
 
@@ -102,23 +106,14 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
   for (int group = 1; group <= group_count; ++group) {
     r.in.next();
     const std::string pattern = r.in.upper();
-    const int pattern_line = r.in.line_number();
+    const bool single = pattern == "SINGLE PLY";
+    const bool alternate = pattern == "DOUBLE CROSSWOUND PLIES";
+    if (!single && !alternate && pattern != "UNIDIRECTIONAL PLIES")
+      throw reader::ReadError{0, {"Unknown ply pattern: " + pattern,
+                                  "SINGLE PLY, DOUBLE CROSSWOUND PLIES or UNIDIRECTIONAL PLIES expected"}};
     const PlyGroup g = read_ply_group(r);
-    // The pattern is known to be wrong only after the ply and strength lines.
-    long long plies = 0;
-    bool alternate = false;
-    if (pattern == "SINGLE PLY") {
-      plies = 1;
-    } else if (pattern == "DOUBLE CROSSWOUND PLIES") {
-      plies = 2LL * read_ply_count(r);
-      alternate = true;
-    } else if (pattern == "UNIDIRECTIONAL PLIES") {
-      plies = read_ply_count(r);
-    } else {
-      throw reader::ReadError{
-          0, {"Unknown ply pattern in line " + std::to_string(pattern_line) + ": " + pattern,
-              "SINGLE PLY, DOUBLE CROSSWOUND PLIES or UNIDIRECTIONAL PLIES expected"}};
-    }
+    const long long count = single ? 1 : read_ply_count(r);
+    const long long plies = alternate ? 2 * count : count;
     reader::check_room(static_cast<int>(std::min<long long>(MODEL_SCALARS.nlay + plies, INT_MAX)),
                        MAX_LAYERS);
     double angle = g.angle;
@@ -131,7 +126,7 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
 
   r.in.next();
   double inner_pressure = 0.0, outer_pressure = 0.0;
-  read_values(r.in, inner_pressure, outer_pressure);
+  read_values(r.in, {"inner pressure", "outer pressure"}, inner_pressure, outer_pressure);
 
   const int last_layer = MODEL_SCALARS.nlay;
   LAYER_SECTION_DATA.pipe_first_layer(pipe) = first_layer;

@@ -17,10 +17,11 @@
 
 namespace {
 
-// Reads a word that is either "COMPUTE" (any letter case: returns true) or a number.
-bool compute_or_value(const std::string& word, double& value) {
+// Reads a word that is either "COMPUTE" (any letter case: returns true) or a number, the
+// value named `what`.
+bool compute_or_value(const std::string& word, double& value, std::string_view what) {
   if (recio::upper_az_copy(word) == "COMPUTE") return true;
-  read_word_values(word, value);
+  reader::InputFile::word_values(word, {what}, value);
   return false;
 }
 
@@ -36,7 +37,7 @@ bool gap_unless_no_gap(CrossSectionReading& r) {
 int read_count(CrossSectionReading& r, int room, std::string_view what) {
   r.in.next();
   int n = 0;
-  read_values(r.in, n);
+  read_values(r.in, {what}, n);
   require_positive(n, what);
   reader::check_room(n, room);
   return n;
@@ -50,7 +51,7 @@ void read_force_table(CrossSectionReading& r, int n, std::vector<double>& x,
   f.assign(static_cast<size_t>(n) + 1, 0.0);
   for (int i = 1; i <= n; ++i) {
     r.in.next();
-    read_values(r.in, x[i], f[i]);
+    read_values(r.in, {"displacement", "force"}, x[i], f[i]);
     require_positive(x[i], "displacement");
     require_positive(f[i], "force");
     require_increase(x[i], x[i - 1], "displacements of the table");
@@ -61,9 +62,9 @@ void stiffness_and_displacement(CrossSectionReading& r, int ilay, bool radial) {
   r.in.next();
   std::string line(r.in.whole());
   double displacement = 0.0, stiffness = 0.0;
-  const bool compute = compute_or_value(TAKE_WORD(line), displacement);
+  const bool compute = compute_or_value(TAKE_WORD(line), displacement, "displacement");
   if (compute) displacement = 0.0;
-  read_word_values(line, stiffness);
+  reader::InputFile::word_values(line, {radial ? "radial stiffness" : "stiffness"}, stiffness);
   const int c = ADD_RADIAL_CONSTRAINT(ilay, displacement,
                                       radial ? RADIAL_TO_CIRC_STIFFNESS(stiffness) : stiffness);
   r.contact.CONSTRAINT_GAP_INDEX(ilay) = compute ? c : 0;
@@ -90,14 +91,14 @@ void component_material_model(CrossSectionReading& r, int ilay) {
   if (MODEL_SCALARS.COMPONENT_RESULTS_FLAG == 1) r.in.next();
   double& e = r.contact.material_modulus(ilay);
   double& nu = r.contact.material_poisson_ratio(ilay);
-  read_values(r.in, e, nu);
+  read_values(r.in, {"Young's modulus", "Poisson's ratio"}, e, nu);
   // The contact compliance divides by E and by 1 - nu^2.
   require_positive(e, "Young's modulus");
   reader::check_bound(std::fabs(nu) < 1.0, "Poisson's ratio", nu, "between -1 and 1");
   const int n = read_count(r, MAX_FORCE_LEVELS - 1, "number of contact force levels");
   r.in.next();
   std::vector<double> levels(static_cast<size_t>(n));
-  read_values(r.in, std::span<double>(levels));
+  read_values(r.in, {"contact force level"}, std::span<double>(levels));
   // The compliance takes the logarithm of the levels, and the layer's curve needs them
   // strictly increasing.
   require_positive(levels[0], "first contact force level");
@@ -129,14 +130,14 @@ void component_radial_force_table(CrossSectionReading& r, int ilay) {
 void circumferential_stiffness(CrossSectionReading& r, int ilay) {
   r.in.next();
   double stiffness = 0.0;
-  read_values(r.in, stiffness);
+  read_values(r.in, {"circumferential stiffness"}, stiffness);
   r.contact.CONSTRAINT_GAP_INDEX(ilay) = ADD_RADIAL_CONSTRAINT(ilay, 0.0, stiffness);
 }
 
 void radial_stiffness(CrossSectionReading& r, int ilay) {
   const bool gap = gap_unless_no_gap(r);
   double stiffness = 0.0;
-  read_values(r.in, stiffness);
+  read_values(r.in, {"radial stiffness"}, stiffness);
   const int c = ADD_RADIAL_CONSTRAINT(ilay, 0.0, RADIAL_TO_CIRC_STIFFNESS(stiffness));
   r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
 }
@@ -144,13 +145,13 @@ void radial_stiffness(CrossSectionReading& r, int ilay) {
 void radial_stiffness_table(CrossSectionReading& r, int ilay) {
   const bool gap = gap_unless_no_gap(r);
   int n = 0;
-  read_values(r.in, n);
+  read_values(r.in, {"number of table lines"}, n);
   require_positive(n, "number of table lines");
   reader::check_room(n, MAX_RADIAL_CONSTRAINTS);
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     double displacement = 0.0, stiffness = 0.0;
-    read_values(r.in, displacement, stiffness);
+    read_values(r.in, {"displacement", "radial stiffness"}, displacement, stiffness);
     const int c = ADD_RADIAL_CONSTRAINT(ilay, displacement, RADIAL_TO_CIRC_STIFFNESS(stiffness));
     r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
   }
@@ -205,11 +206,11 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
   r.pitch_line(ilay) = r.in.line_number();
   std::string line(r.in.whole());
   double pitch_radius = 0.0, pitch = 0.0;
-  if (compute_or_value(TAKE_WORD(line), pitch_radius))
+  if (compute_or_value(TAKE_WORD(line), pitch_radius, "pitch radius"))
     pitch_radius = -1.0;
   else
     require_positive(pitch_radius, "pitch radius");  // a radius of 0 or below gives no lay angle
-  read_word_values(line, pitch);
+  reader::InputFile::word_values(line, {"pitch"}, pitch);
   require_pitch(pitch);
 
   const int niht = READ_TYPE_COUNT(r, ilay);
@@ -229,15 +230,22 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
   }
 
   r.in.next();
-  read_values(r.in, LAYER_DATA.inner_friction(ilay), LAYER_DATA.outer_friction(ilay),
+  read_values(r.in,
+              {"inner friction coefficient", "outer friction coefficient",
+               "circumferential friction coefficient"},
+              LAYER_DATA.inner_friction(ilay), LAYER_DATA.outer_friction(ilay),
               LAYER_DATA.circumferential_friction(ilay));
+  require_not_negative(LAYER_DATA.inner_friction(ilay), "inner friction coefficient");
+  require_not_negative(LAYER_DATA.outer_friction(ilay), "outer friction coefficient");
+  require_not_negative(LAYER_DATA.circumferential_friction(ilay),
+                       "circumferential friction coefficient");
   NUMBER_COMPONENT_TYPES(r, ilay, niht);
   geom(layer_geom::PITCH) = pitch;
   geom(layer_geom::PITCH_RADIUS) = pitch_radius;
 
   if (!contact) {
     r.in.next();
-    read_values(r.in, geom(layer_geom::RING_STIFFNESS));
+    read_values(r.in, {"ring stiffness"}, geom(layer_geom::RING_STIFFNESS));
     LAYER_DATA.ring_flag(ilay) = 1;
     return;
   }

@@ -28,7 +28,7 @@ int ADD_RADIAL_CONSTRAINT(int ilay, double activation, double stiffness) {
 int READ_TYPE_COUNT(CrossSectionReading& r, int ilay) {
   r.in.next();
   int niht = 0;
-  read_values(r.in, niht);
+  read_values(r.in, {"number of component types"}, niht);
   require_positive(niht, "number of component types");
   reader::check_room(niht, MAX_COMPONENT_TYPES);
   HELIX_LAYER_DATA.type_count(ilay) = niht;

@@ -35,6 +35,7 @@ struct CrossSectionReading {
   ContactLayerTables contact;
   EchoNameTables echo_names;  // filled at the reader's entry
   int component_type_counter = 0;  // component types of the helix layers read so far
+  std::vector<int> component_line;  // the identifier line of each helix component, in order
 
   // Line numbers kept for the checks after "END": the pitch line of every contact and ring
   // stiffness layer, the radius line of every tendon and beam layer, and the sub-group
@@ -89,12 +90,22 @@ struct ElementTotal {
   }
 };
 
-// Values of the current line (read_values) or of one word (read_word_values), read
-// free-format as the toolkit reads them; a value that is not a finite number (NaN, Inf, a
-// value beyond the range) is a read error as well, so that no such value reaches the model.
+// Values of the current line (read_values, names: one per target, for the message of a value
+// left out) or of one word (read_word_values), read free-format as the toolkit reads them; a
+// value that is not a finite number (NaN, Inf, a value beyond the range) is a read error as
+// well, so that no such value reaches the model.
 template <class... T>
-void read_values(const reader::InputFile& in, T&&... targets) {
-  in.values(targets...);
+void read_values(const reader::InputFile& in, reader::ValueNames names, T&&... targets) {
+  in.values(names, targets...);
+}
+// The words of a line from `first` on are the values `names`: a read error naming the first
+// of them left out. values_before: the values of the line before them (the words before
+// `first` that are values, not a type word), which the message counts.
+inline void check_word_values(const std::vector<std::string>& words, size_t first,
+                              std::span<const std::string_view> names, size_t values_before = 0) {
+  const size_t given = words.size() > first ? words.size() - first : 0;
+  if (given < names.size())
+    reader::check_value_count(values_before + given, values_before + names.size(), names[given]);
 }
 template <class... T>
 void read_word_values(std::string_view word, T&&... targets) {
@@ -106,6 +117,11 @@ void read_word_values(std::string_view word, T&&... targets) {
 template <class T>
 void require_positive(T value, std::string_view what) {
   reader::check_bound(value > T{0}, what, value, "above 0");
+}
+// A value that must be 0 or more, else a read error of the current line that names it.
+template <class T>
+void require_not_negative(T value, std::string_view what) {
+  reader::check_bound(value >= T{0}, what, value, "0 or more");
 }
 // A value of a list that must be above the one before it, else a read error of the current
 // line: "The <what> must increase; the line gives <value> after <before>".

@@ -111,6 +111,13 @@ void echo_orthotropic(const EchoLines& out, int ilay, std::string_view name) {
   out.real("Poissons number, P12......................: ", s(layer_section::P12));
   out.real("Poissons number, P13......................: ", s(layer_section::P13));
   out.real("Poissons number, P23......................: ", s(layer_section::P23));
+  // The ratios of the other directions, which the stiffness takes from the three given.
+  out.real("Poissons number, P21 = P12 E22/E11........: ",
+           s(layer_section::P12) * s(layer_section::E22) / s(layer_section::E11));
+  out.real("Poissons number, P31 = P13 E33/E11........: ",
+           s(layer_section::P13) * s(layer_section::E33) / s(layer_section::E11));
+  out.real("Poissons number, P32 = P23 E33/E22........: ",
+           s(layer_section::P23) * s(layer_section::E33) / s(layer_section::E22));
   echo_pressures(out, ilay);
   echo_initial_contact_pressure(out, ilay);
   if (LAYER_SECTION_DATA.composite_pipe(ilay) == 0) return;

@@ -19,7 +19,8 @@ void read_identifier(CrossSectionReading& r, int ilay) {
 
 void read_pressures(CrossSectionReading& r, int ilay) {
   r.in.next();
-  read_values(r.in, LAYER_SECTION_DATA.inner_pressure(ilay), LAYER_SECTION_DATA.outer_pressure(ilay));
+  read_values(r.in, {"inner pressure", "outer pressure"}, LAYER_SECTION_DATA.inner_pressure(ilay),
+              LAYER_SECTION_DATA.outer_pressure(ilay));
 }
 
 }  // namespace
@@ -35,7 +36,9 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
 
   r.in.next();
   const std::vector<std::string> words = r.in.words();
-  reader::check_value_count(words.size(), 4);
+  constexpr std::string_view kNames[] = {"inner radius", "thickness", "Young's modulus",
+                                         "Poisson's ratio"};
+  check_word_values(words, 0, kNames);
   double v[4] = {};
   for (int i = 0; i < 4; ++i) read_word_values(words[i], v[i]);
   const double inner_radius = v[0], thickness = v[1], modulus = v[2];
@@ -65,7 +68,8 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   int n = 0;
   double inner_radius = 0.0, thickness = 0.0;
-  read_values(r.in, n, inner_radius, thickness);
+  read_values(r.in, {"number of degrees of freedom", "inner radius", "thickness"}, n, inner_radius,
+              thickness);
   require_positive(inner_radius, "inner radius");
   require_positive(thickness, "thickness");
   reader::check_bound(n == 3 || n == 4, "number of degrees of freedom", n, "3 or 4");
@@ -77,7 +81,7 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     double row[4] = {};
-    read_values(r.in, std::span<double>(row, static_cast<size_t>(n - i + 1)));
+    read_values(r.in, {"row value"}, std::span<double>(row, static_cast<size_t>(n - i + 1)));
     for (int j = i; j <= n; ++j) {
       k(at(i, j)) = row[j - i];
       k(at(j, i)) = row[j - i];

@@ -1,7 +1,9 @@
 // "HELIX COMPONENT": the section and material of one kind of helix element.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/model/helix_component_data.hpp"
@@ -25,15 +27,31 @@ struct Section {
   int poisson_flag = 0;
 };
 
-// Words needed on the element line by type keyword (the type word included); 0 for a word
-// that is no type.
-int words_needed(const std::string& type) {
-  if (type == "CIRCULAR") return 4;
-  if (type == "PIPE" || type == "METALLIC-PIPE" || type == "POISSON-PIPE") return 7;
-  if (type == "RECTANGULAR") return 5;
-  if (type == "GENERAL") return 9;
-  if (type == "RESULTING") return 7;
-  return 0;
+// The values of the element line by type word (the capacity aside); none for a word that is
+// no type.
+std::span<const std::string_view> value_names(const std::string& type) {
+  static constexpr std::string_view kCircular[] = {"diameter", "Young's modulus", "shear modulus"};
+  static constexpr std::string_view kRectangular[] = {"width", "radial thickness",
+                                                      "Young's modulus", "shear modulus"};
+  static constexpr std::string_view kPipe[] = {"inner diameter",  "wall thickness",
+                                               "Young's modulus", "shear modulus",
+                                               "inner pressure",  "outer pressure"};
+  static constexpr std::string_view kPoissonPipe[] = {"inner diameter",  "wall thickness",
+                                                      "Young's modulus", "Poisson's ratio",
+                                                      "inner pressure",  "outer pressure"};
+  static constexpr std::string_view kGeneral[] = {
+      "width", "radial thickness", "area", "second moment about the 2-axis",
+      "second moment about the 3-axis", "torsion constant", "Young's modulus", "shear modulus"};
+  static constexpr std::string_view kResulting[] = {
+      "width", "radial thickness", "axial stiffness", "bending stiffness about the 2-axis",
+      "bending stiffness about the 3-axis", "torsional stiffness"};
+  if (type == "CIRCULAR") return kCircular;
+  if (type == "PIPE") return kPipe;
+  if (type == "METALLIC-PIPE" || type == "POISSON-PIPE") return kPoissonPipe;
+  if (type == "RECTANGULAR") return kRectangular;
+  if (type == "GENERAL") return kGeneral;
+  if (type == "RESULTING") return kResulting;
+  return {};
 }
 
 Section section_of(const std::string& type, const double* v) {
@@ -75,6 +93,10 @@ Section section_of(const std::string& type, const double* v) {
       s.it = v[5];
       s.e = v[6];
       s.g = v[7];
+      // Second moments and the torsion constant are integrals of squares: never negative.
+      require_not_negative(s.i2, "second moment about the 2-axis");
+      require_not_negative(s.i3, "second moment about the 3-axis");
+      require_not_negative(s.it, "torsion constant");
     } else {
       s.type = element_type::RESULTING;
       s.area = v[2];  // the stiffnesses stand in the places of A, I2, I3, It
@@ -82,10 +104,12 @@ Section section_of(const std::string& type, const double* v) {
       s.i3 = v[4];
       s.it = v[5];
       s.e = s.g = 1.0;
-    }
-    if (s.type == element_type::RESULTING) {
       require_positive(s.area, "axial stiffness");
-    } else {
+      require_not_negative(s.i2, "bending stiffness about the 2-axis");
+      require_not_negative(s.i3, "bending stiffness about the 3-axis");
+      require_not_negative(s.it, "torsional stiffness");
+    }
+    if (s.type != element_type::RESULTING) {
       require_positive(s.area, "area");
       require_positive(s.e, "Young's modulus");
       require_positive(s.g, "shear modulus");
@@ -101,7 +125,8 @@ Section section_of(const std::string& type, const double* v) {
       s.g = v[3];
       require_positive(s.g, "shear modulus");
     } else {
-      s.nu = std::max(0.0, v[3]);
+      s.nu = v[3];
+      reader::check_bound(s.nu >= 0.0, "Poisson's ratio", s.nu, "0 or more");
       s.g = s.e / (s.nu + 1.0) * 0.5;
       s.poisson_flag = 1;
     }
@@ -127,14 +152,23 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
 
   r.in.next();
   c.identifier(k) = std::string(recio::trim_right(r.in.kept()));
+  // The layers name a component by its identifier: one definition each.
+  for (int j = 1; j < k; ++j) {
+    if (c.identifier(j) != c.identifier(k)) continue;
+    throw reader::ReadError{0, {"The helix component " + c.identifier(k) + " is defined twice: lines " +
+                                std::to_string(r.component_line[static_cast<size_t>(j - 1)]) +
+                                " and " + std::to_string(r.in.line_number())}};
+  }
+  r.component_line.push_back(r.in.line_number());
 
   r.in.next();
   const std::vector<std::string> words = r.in.words();
   require(!words.empty(), "The element line is blank: a type word and its values are needed");
   const std::string type = recio::upper_az_copy(words[0]);
-  const int needed = words_needed(type);
-  if (needed == 0) throw reader::ReadError{0, {"Uknown vererul layer type"}};
-  reader::check_value_count(words.size() - 1, static_cast<size_t>(needed - 1));
+  const std::span<const std::string_view> names = value_names(type);
+  if (names.empty()) throw reader::ReadError{0, {"Uknown vererul layer type"}};
+  check_word_values(words, 1, names);
+  const int needed = static_cast<int>(names.size()) + 1;
   double values[8] = {};
   for (int i = 1; i < needed; ++i) read_word_values(words[i], values[i - 1]);
   const Section s = section_of(type, values);

@@ -14,7 +14,10 @@ namespace {
 // The friction line, then the zero pressures and the numbering of the component types.
 void finish_layer(CrossSectionReading& r, int ilay, int niht) {
   r.in.next();
-  read_values(r.in, LAYER_DATA.inner_friction(ilay), LAYER_DATA.outer_friction(ilay));
+  read_values(r.in, {"inner friction coefficient", "outer friction coefficient"},
+              LAYER_DATA.inner_friction(ilay), LAYER_DATA.outer_friction(ilay));
+  require_not_negative(LAYER_DATA.inner_friction(ilay), "inner friction coefficient");
+  require_not_negative(LAYER_DATA.outer_friction(ilay), "outer friction coefficient");
   NUMBER_COMPONENT_TYPES(r, ilay, niht);
 }
 
@@ -27,7 +30,7 @@ void READ_HELIX_TENDON_LAYER_GROUP(CrossSectionReading& r, std::string_view keyw
   r.in.next();
   r.radius_line(ilay) = r.in.line_number();
   double inner_radius = 0.0, lay_angle_deg = 0.0;
-  read_values(r.in, inner_radius, lay_angle_deg);
+  read_values(r.in, {"inner radius", "lay angle"}, inner_radius, lay_angle_deg);
   require_positive(inner_radius, "inner radius");
   // The bending and friction formulas divide by the sine and the cosine of the lay angle.
   reader::check_bound(lay_angle_deg != 0.0 && std::fabs(lay_angle_deg) < 90.0, "lay angle",
@@ -56,7 +59,7 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   const int ilay = ADD_LAYER(layer_type::HELIX_PITCH);
   r.in.next();
   double pitch = 0.0;
-  read_values(r.in, pitch);
+  read_values(r.in, {"pitch"}, pitch);
   require_pitch(pitch);
   LAYER_DATA.geometry(ilay)(layer_geom::PITCH) = pitch;
 
@@ -80,8 +83,11 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
     const std::string width_word = TAKE_WORD(line);
     const std::string width_keyword = recio::upper_az_copy(width_word);
     double width = -1.0;  // the component's width, set after "END"
-    if (width_keyword != "STRUCTURAL" && width_keyword != "\\")
+    if (width_keyword != "STRUCTURAL" && width_keyword != "\\") {
       read_word_values(width_word, width);
+      // The layer's interface forces are shared among its elements by their contact widths.
+      require_positive(width, "contact width");
+    }
     const std::string identifier(recio::trim_right(line));
     require(!identifier.empty(), "The component identifier is missing after the contact width");
     HELIX_LAYER_DATA.nht(iht, ilay) = nht;

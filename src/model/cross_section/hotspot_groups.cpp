@@ -1,6 +1,5 @@
 // The hot-spot settings of the cross-section data: the number of hot-spots on the outline of
 // circular sections, and the geometry taken for general elements.
-#include <algorithm>
 #include <string>
 
 #include "data/model/model_limits.hpp"
@@ -19,7 +18,9 @@ void READ_HOTSPOT_GROUP(CrossSectionReading& r, std::string_view keyword) {
     RECOLIN(line, r.in.line_counter(), r.in.unit(), status, r.in.messages().listing);
     if (status != 0) throw reader::ReadError{};
     int count = 0;
-    r.in.values(count);
-    r.circular_hotspot_count = std::clamp(count, 1, MAX_HOTSPOTS);
+    r.in.values({"number of hot-spots"}, count);
+    reader::check_bound(count >= 1 && count <= MAX_HOTSPOTS, "number of hot-spots", count,
+                        "from 1 to " + std::to_string(MAX_HOTSPOTS));
+    r.circular_hotspot_count = count;
   }
 }

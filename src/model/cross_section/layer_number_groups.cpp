@@ -21,8 +21,10 @@ void READ_RING_STIFFNESS_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   int ilay = 0;
   double stiffness = 0.0, friction = 0.0;
-  read_values(r.in, ilay, stiffness, friction);
+  read_values(r.in, {"layer number", "ring stiffness", "circumferential friction coefficient"},
+              ilay, stiffness, friction);
   note_layer(r, ilay);
+  require_not_negative(friction, "circumferential friction coefficient");
   LAYER_DATA.geometry(ilay)(layer_geom::RING_STIFFNESS) = stiffness;
   LAYER_DATA.circumferential_friction(ilay) = friction;
   LAYER_DATA.ring_flag(ilay) = 1;
@@ -32,21 +34,23 @@ void READ_RING_FRICTION_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   int ilay = 0;
   double friction = 0.0;
-  read_values(r.in, ilay, friction);
+  read_values(r.in, {"layer number", "circumferential friction coefficient"}, ilay, friction);
   note_layer(r, ilay);
+  require_not_negative(friction, "circumferential friction coefficient");
   LAYER_DATA.circumferential_friction(ilay) = friction;
 }
 
 void READ_INITIAL_CONTACT_PRESSURE_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
-  read_values(r.in, MODEL_SCALARS.initial_helix_contact_pressure);
+  read_values(r.in, {"initial contact pressure"}, MODEL_SCALARS.initial_helix_contact_pressure);
 }
 
 void READ_CYLINDER_CONTACT_PRESSURE_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   int ilay = 0;
   double inner = 0.0, outer = 0.0;
-  read_values(r.in, ilay, inner, outer);
+  read_values(r.in, {"layer number", "inner contact pressure", "outer contact pressure"}, ilay,
+              inner, outer);
   note_layer(r, ilay);
   LAYER_SECTION_DATA.initial_inner_contact_pressure(ilay) = inner;
   LAYER_SECTION_DATA.initial_outer_contact_pressure(ilay) = outer;
@@ -55,5 +59,5 @@ void READ_CYLINDER_CONTACT_PRESSURE_GROUP(CrossSectionReading& r, std::string_vi
 
 void READ_ENDCAP_FORCE_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
-  read_values(r.in, MODEL_SCALARS.additional_endcap_force);
+  read_values(r.in, {"endcap force"}, MODEL_SCALARS.additional_endcap_force);
 }

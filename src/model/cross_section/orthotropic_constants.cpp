@@ -6,7 +6,9 @@
 OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(const reader::InputFile& in,
                                                 const std::vector<std::string>& words,
                                                 size_t first, int exchange_axes) {
-  reader::check_value_count(words.size(), first + 9);
+  constexpr std::string_view kNames[] = {"E11", "E22", "E33", "G12", "G13",
+                                         "G23", "P12", "P13", "P23"};
+  check_word_values(words, first, kNames, first);
   OrthotropicConstants c;
   double* const in_order[] = {&c.e11, &c.e22, &c.e33, &c.g12, &c.g13,
                               &c.g23, &c.p12, &c.p13, &c.p23};

@@ -10,12 +10,6 @@
 #include "numerics/kit/angles.hpp"
 #include "platform/fixed_text.hpp"
 
-namespace {
-
-constexpr size_t kLayerWords = 12;  // inner radius, thickness, reference direction, 9 constants
-
-}  // namespace
-
 void READ_ORTHOTROPIC_FORMAT_GROUP(CrossSectionReading& r, std::string_view keyword) {
   r.exchange_orthotropic_axes = keyword == "ORTHOTROPIC MATERIAL DATA IN W442 FORMAT" ? 1 : 0;
 }
@@ -27,7 +21,10 @@ void READ_ORTHOTROPIC_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
 
   r.in.next();
   const std::vector<std::string> words = r.in.words();
-  reader::check_value_count(words.size(), kLayerWords);
+  constexpr std::string_view kNames[] = {"inner radius", "thickness", "reference direction",
+                                         "E11", "E22", "E33", "G12", "G13", "G23", "P12", "P13",
+                                         "P23"};
+  check_word_values(words, 0, kNames);
   double inner_radius = 0.0, thickness = 0.0, direction = 0.0;
   read_word_values(words[0], inner_radius);
   read_word_values(words[1], thickness);
@@ -39,7 +36,7 @@ void READ_ORTHOTROPIC_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
 
   r.in.next();
   double inner_pressure = 0.0, outer_pressure = 0.0;
-  read_values(r.in, inner_pressure, outer_pressure);
+  read_values(r.in, {"inner pressure", "outer pressure"}, inner_pressure, outer_pressure);
 
   SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
   s(layer_section::INNER_RADIUS) = inner_radius;

@@ -13,7 +13,6 @@
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "framework/text_search.hpp"
 #include "model/cross_section/cross_section_reading.hpp"
 #include "model/cross_section/layer_echo_header.hpp"
 #include "model/model_readers.hpp"
@@ -30,36 +29,54 @@ struct ThermalPair {
   double dt = 0.0;
 };
 
-// The next line as the identifier of a helix component: its index in HELIX_COMPONENT_DATA.
-int read_component(reader::InputFile& in) {
+// The next line as the identifier of one of helix layer ilay's component types that no line
+// before has named (given: the line of each type's entry so far, 0 for none): the entries of a
+// layer give each of its types once, in any order. Returns the component's index.
+int read_component(reader::InputFile& in, int ilay, std::vector<int>& given) {
   in.next();
   const std::string_view identifier = recio::trim_right(in.kept());
-  int index = 0;
-  FIND_IN_LIST(HELIX_COMPONENT_DATA.identifier.data(), MODEL_SCALARS.helix_component_count,
-               identifier, index);
-  if (index == 0)
-    throw reader::ReadError{0, {"No helix component has the identifier: " + std::string(identifier)}};
-  return index;
+  const auto identifier_of = [&](int iht) {
+    return recio::trim_right(HELIX_COMPONENT_DATA.identifier(HELIX_LAYER_DATA.component(iht, ilay)));
+  };
+  int twice = 0;  // the line of an entry of this identifier that came before
+  std::string types;
+  for (int iht = 1; iht <= static_cast<int>(given.size()); ++iht) {
+    if (identifier_of(iht) != identifier) {
+      types += (types.empty() ? "" : ", ") + std::string(identifier_of(iht));
+      continue;
+    }
+    if (given[static_cast<size_t>(iht - 1)] != 0) {
+      twice = given[static_cast<size_t>(iht - 1)];
+      continue;
+    }
+    given[static_cast<size_t>(iht - 1)] = in.line_number();
+    return HELIX_LAYER_DATA.component(iht, ilay);
+  }
+  if (twice != 0)
+    throw reader::ReadError{0, {"The entry of " + std::string(identifier) + " in layer " +
+                                std::to_string(ilay) + " is given twice: lines " +
+                                std::to_string(twice) + " and " + std::to_string(in.line_number())}};
+  throw reader::ReadError{0, {"Layer " + std::to_string(ilay) + " has no component type " +
+                              std::string(identifier) + ": its types are " + types}};
 }
 
 // The next line as exactly two values: the expansion coefficient and the temperature change.
 ThermalPair read_pair(reader::InputFile& in) {
   in.next();
-  const std::vector<std::string> words = in.words();
-  if (words.size() != 2)
-    throw reader::ReadError{
-        0, {"Two values expected: thermal expansion coefficient and temperature change"}};
   ThermalPair pair;
-  read_word_values(words[0], pair.cte);
-  read_word_values(words[1], pair.dt);
+  in.values({"thermal expansion coefficient", "temperature change"}, pair.cte, pair.dt);
+  if (in.words().size() > 2)
+    throw reader::ReadError{0, {"The line gives more than its 2 values: the thermal expansion "
+                                "coefficient and the temperature change"}};
   return pair;
 }
 
 void read_layers(reader::InputFile& in) {
   for (int l = 1; l <= MODEL_SCALARS.nlay; ++l) {
     if (layer_type::is_helix(LAYER_DATA.type(l))) {
+      std::vector<int> given(static_cast<size_t>(HELIX_LAYER_DATA.type_count(l)), 0);
       for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(l); ++iht) {
-        const int c = read_component(in);
+        const int c = read_component(in, l, given);
         const ThermalPair pair = read_pair(in);
         THERMAL_LOAD_DATA.CTE(l, c) = pair.cte;
         THERMAL_LOAD_DATA.DT(l, c) = pair.dt;
@@ -72,6 +89,16 @@ void read_layers(reader::InputFile& in) {
       section(layer_section::TEMPERATURE_CHANGE) = pair.dt;
       ++MODEL_SCALARS.NTHERM_CYL;
     }
+  }
+  // One entry a layer: a data line after the last is an entry that no layer takes (blank
+  // lines at the end aside).
+  for (;;) {
+    const int line = in.next_status(true);
+    if (line == reader::LINE_END_OF_FILE) return;
+    if (line != reader::LINE_READ) throw reader::ReadError{};
+    if (!in.whole().empty())
+      throw reader::ReadError{0, {"The model has " + std::to_string(MODEL_SCALARS.nlay) +
+                                  " layers, whose entries end before this line"}};
   }
 }
 

@@ -80,11 +80,22 @@ TEST_F(HelixTsBending, FileErrors) {
     std::vector<std::string> lines;  // expected after the routine's error line
   } cases[] = {
       {"no file", nullptr, {"", "     ** Error opening formatted ts input file **", "", "     File name: series.ts"}},
+      // A series without a step: the error names the line where its data end.
       {"comments and END only", "** nothing\n! nothing\nEND\n",
        {"", "     ** Error reading formatted ts input file **", "", "     File name: series.ts",
-        "     The file holds no data line"}},
+        "     Read error in line 3",
+        "     The file holds no time step: a data line of time, effective tension and the two "
+        "curvatures is needed"}},
       {"an empty file", "", {"", "     ** Error reading formatted ts input file **", "", "     File name: series.ts",
-                             "     The file holds no data line"}},
+                             "     Read error in line 1",
+                             "     The file holds no time step: a data line of time, effective "
+                             "tension and the two curvatures is needed"}},
+      {"a time that goes back", "0.0 1.0e6 0.01 0.0\n0.5 1.0e6 0.01 0.0\n0.25 1.0e6 0.01 0.0\n",
+       {"", "     ** Error reading formatted ts input file **", "", "     File name: series.ts",
+        "     Read error in line 3", "     The time must increase; 0.25 follows 0.5"}},
+      {"a time repeated", "0.0 1.0e6 0.01 0.0\n0.0 1.0e6 0.01 0.0\n",
+       {"", "     ** Error reading formatted ts input file **", "", "     File name: series.ts",
+        "     Read error in line 2", "     The time must increase; 0 follows 0"}},
       {"a letter among the values", "0.0 1.0e6 0.01 0.0\n** comment\n0.5 1.0e6 0.0x1 0.0\n",
        {"", "     ** Error reading formatted ts input file **", "", "     File name: series.ts",
         "     Read error in line 3"}},

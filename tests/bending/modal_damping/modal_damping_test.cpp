@@ -80,7 +80,7 @@ class ModalDampingTest : public testing::Test, private FreshRunState {
     name.resize(200, ' ');
     DirectDataReads reads(kLog);
     KeptRead modes;
-    READ_EIGENMODES(name, reads, modes);
+    READ_EIGENMODES(name, "main.inp", reads, modes);
     reads_ = reads.reads;
     if (reads.failed()) return -1;
     int status = 99;
@@ -211,24 +211,46 @@ TEST_F(ModalDampingTest, OneBendingPointDampsAsAMasingLoopAndCurvesFollowTheMode
   }
 }
 
-TEST_F(ModalDampingTest, ThePlotListKeepsOnlyModesOfTheFile) {
+TEST_F(ModalDampingTest, APlottedModeBeyondTheFileIsAReadErrorOfThePlotLine) {
   ModalDampingInput& in = MODAL_DAMPING_INPUT;
+  in.NPLOT_MODES = 2;
+  in.PLOT_MODES[0] = 2;
+  in.PLOT_MODES[1] = 3;
+  in.PLOT_LINE = 17;
+  UnitCapture log(kLog);
+  EXPECT_EQ(run(middle_bends(2)), -1);
+  EXPECT_EQ(reads_, (std::vector<std::pair<std::string, int>>{
+                        {"Read eigenmodes from file", 0},
+                        {"Check of the analysis data of the main input file", -1}}));
+  EXPECT_TRUE(log.text().ends_with("     File name.....: main.inp\n"
+                                   "     Read error in line    17 on input file\n"
+                                   "     MODAL DAMPING PLOT asks for mode 3; the eigenmode file "
+                                   "modes.dat has 2 modes\n"))
+      << log.text();
+  EXPECT_EQ(outputs(), std::set<std::string>{});
+}
+
+TEST_F(ModalDampingTest, ThePlotListOfTheAnalysisKeepsOnlyModesOfTheFile) {
+  // The read refuses such a list; the analysis keeps only the modes it has all the same.
+  ModalDampingInput& in = MODAL_DAMPING_INPUT;
+  write_file(folder_.path() / "modes.dat", middle_bends(2));
+  std::string name = "modes.dat";
+  name.resize(200, ' ');
+  DirectDataReads reads(kLog);
+  KeptRead modes;
+  READ_EIGENMODES(name, "main.inp", reads, modes);
+  ASSERT_FALSE(reads.failed());
   in.NPLOT_MODES = 3;
   in.PLOT_MODES[0] = 0;
   in.PLOT_MODES[1] = 2;
   in.PLOT_MODES[2] = 9;
-  EXPECT_EQ(run(middle_bends(2)), 0);
+  int status = 99;
+  MODAL_DAMPING(modes, kLog, status);
+  EXPECT_EQ(status, 0);
   EXPECT_EQ(in.PLOT_MODES[0], 2);
   const std::vector<std::string> plot = lines("modal_damping.plo");
   EXPECT_EQ(numbers(plot[1]), (std::vector<double>{1, 1, 5}));
   EXPECT_EQ(plot[9], "mode    2");
-  // No valid entry: no damping plot at all.
-  SetUp();
-  in.NPLOT_MODES = 1;
-  in.PLOT_MODES[0] = 5;
-  std::filesystem::remove(folder_.path() / "modal_damping.plo");
-  EXPECT_EQ(run(middle_bends(2)), 0);
-  EXPECT_EQ(outputs(), (std::set<std::string>{"modal_damping.lis"}));
 }
 
 TEST_F(ModalDampingTest, WithoutAmplitudesTheTablesAreEmptyAndTheCurveIsTheOrigin) {
@@ -312,9 +334,23 @@ TEST_F(ModalDampingTest, ABadEigenmodeFileIsAReadErrorWithItsLineAndWritesNothin
       {"a period line ended by a slash", "1 3 1 1\n" + levels + "/\n0\n1\n0\n", 5,
        "     The line gives 0 values; 1 is needed: the eigen period is missing\n"},
       {"levels that do not increase", "1 3 1 1\n0 0\n1 0\n1 0\n", 4,
-       "     The level coordinates do not increase\n"},
-      {"one level", "1 1 1 1\n0 0\n", 1, "     At least 2 levels are needed\n"},
-      {"negative mode count", "-1 3 1 1\n", 1, "     The number of modes is negative\n"},
+       "     The level coordinates must increase; 1 follows 1\n"},
+      {"one level", "1 1 1 1\n0 0\n", 1,
+       "     The number of levels must be 2 or more; the line gives 1\n"},
+      {"negative mode count", "-1 3 1 1\n", 1,
+       "     The number of modes must be 1 or more; the line gives -1\n"},
+      {"no mode", "0 3 1 1\n" + levels, 1,
+       "     The number of modes must be 1 or more; the line gives 0\n"},
+      {"a period of 0", "1 3 1 1\n" + levels + "0.0\n0\n1\n0\n", 5,
+       "     The eigen period must be above 0; the line gives 0\n"},
+      {"a negative period", "1 3 1 1\n" + levels + "-2.5\n0\n1\n0\n", 5,
+       "     The eigen period must be above 0; the line gives -2.5\n"},
+      // A level more than the first line counts: every line after it is read one place early,
+      // and the last is left over.
+      {"a level beyond the count", "1 3 1 1\n" + levels + "3 0\n1.5\n0\n1\n0\n0\n", 9,
+       "     The first line gives 1 mode of 3 levels; the file goes on beyond them\n"},
+      {"a line after the last mode", "1 3 1 1\n" + levels + "1.5\n0\n1\n0\n0\n", 9,
+       "     The first line gives 1 mode of 3 levels; the file goes on beyond them\n"},
       {"a mode without displacement", "1 3 1 1\n" + levels + "1.5\n0\n0\n0\n", 8,
        "     The shape of mode 1 is zero at every grid point\n"},
       // Counts far beyond the lines of the file end at the file's end, with no memory taken
@@ -355,48 +391,6 @@ TEST_F(ModalDampingTest, TheEndOfTheFileComesWithTheLineReadersMessageFirst) {
   const size_t eof = log.find("End of file detected");
   ASSERT_NE(eof, std::string::npos) << log;
   EXPECT_LT(eof, log.find("Read error from eignemode file"));
-}
-
-TEST_F(ModalDampingTest, InputThatLeavesTheDampingUndefinedIsRefused) {
-  struct Case {
-    const char* what;
-    void (*change)(ModalDampingInput&);
-    std::string message;
-  };
-  const Case cases[] = {
-      {"no table", [](ModalDampingInput& in) { in.NTAB = 0; },
-       "MODAL DAMPING: the slip curvature table has no points"},
-      {"table not monotone",
-       [](ModalDampingInput& in) {
-         in.NTAB = 3;
-         in.TAB_TENSION = {0.0f, 2.0f, 1.0f};
-       },
-       "MODAL DAMPING: the tensions of the slip curvature table are not monotone"},
-      {"repeated tension",
-       [](ModalDampingInput& in) {
-         in.NTAB = 2;
-         in.TAB_TENSION = {5.0f, 5.0f};
-       },
-       "MODAL DAMPING: the tensions of the slip curvature table are not monotone"},
-      {"negative amplitude count", [](ModalDampingInput& in) { in.NAMP = -1; },
-       "MODAL DAMPING: the number of amplitudes is negative"},
-      {"zero diameter", [](ModalDampingInput& in) { in.DIAMETER = 0.0f; },
-       "MODAL DAMPING: the diameter is zero"},
-      {"zero amplitude ratio", [](ModalDampingInput& in) { in.AD_MAX = 0.0f; },
-       "MODAL DAMPING: the largest amplitude to diameter ratio is zero"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    c.change(MODAL_DAMPING_INPUT);
-    UnitCapture log(kLog);
-    EXPECT_EQ(run(kHandMadeMode), -1);
-    EXPECT_EQ(log.text(), "\n     ** Error in routine MODAL_DAMPING **\n\n     " + c.message + "\n");
-    // An error of the main input's group, found before the eigenmode file is read.
-    EXPECT_EQ(reads_, (std::vector<std::pair<std::string, int>>{
-                          {"Check of the analysis data of the main input file", -1}}));
-    EXPECT_EQ(outputs(), std::set<std::string>{});
-  }
 }
 
 TEST_F(ModalDampingTest, AModeWithoutPotentialEnergyEndsTheAnalysis) {

@@ -56,12 +56,12 @@ TEST_F(NamedQuantity, AValueItsFileCannotHoldEndsTheStepNamingTheQuantity) {
         "(F8.3) in the file bitumen_hysteresis.plo",
         "     Helix position......: 2", "", "     ** Error in routine HELIX_BITUMEN_BENDING **"},
        "Helix element bitumen bending analysis"},
-      {"a tabulation usage factor of -1E38", "flexible_pipe", "flexible_pipe_tabulation.inp",
-       "flexible_pipe_tabulation.inp", "0.67 1.0", "-1E38 1.0", "quelta.log",
+      {"a tabulation usage factor of 1E38", "flexible_pipe", "flexible_pipe_tabulation.inp",
+       "flexible_pipe_tabulation.inp", "0.67 1.0", "0.67 1E38", "quelta.log",
        {"     ** Error in routine STRESS_TABULATION **",
-        "     The usage factor, -0.10000E+39, is too wide for its field (F5.3) in the file "
+        "     The usage factor, 0.10000E+39, is too wide for its field (F5.3) in the file "
         "capacity_curve.plo",
-        "     Usage factor number.: 1"},
+        "     Usage factor number.: 2"},
        "Stress tabulation & capacity curve"},
       {"a capacity curve usage factor of 12", "extreme_analysis", "riser_extreme.inp", "riser_capacity.dat",
        "0.67 1.0", "12.0 1.0", "quelta.log",

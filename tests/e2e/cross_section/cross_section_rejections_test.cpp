@@ -23,6 +23,14 @@ std::string repeated(const std::string& text, int n) {
   return all;
 }
 
+// n components like kWire, each of an identifier of its own ("Wire 1", ...).
+std::string wires(int n) {
+  std::string all;
+  for (int i = 1; i <= n; ++i)
+    all += "HELIX COMPONENT\nWire " + std::to_string(i) + "\nCIRCULAR 0.004 2.07e11 7.96e10\n";
+  return all;
+}
+
 struct Case {
   const char* what;
   std::string file;
@@ -40,9 +48,9 @@ const Case kCases[] = {
     {"no END", kSheath, 5, "     End of file detected\n"},
     {"no layer", "END\n", 1, "     No layers in the cross-section data\n"},
     {"element line of one word", "HELIX COMPONENT\nWire\nCIRCULAR\n" + kSheath + "END\n", 3,
-     "     The line gives 0 values; 3 are needed\n"},
+     "     The line gives 0 values; 3 are needed: the diameter is missing\n"},
     {"too few words for the type", "HELIX COMPONENT\nWire\nCIRCULAR 0.004 2e11\n" + kSheath + "END\n", 3,
-     "     The line gives 2 values; 3 are needed\n"},
+     "     The line gives 2 values; 3 are needed: the shear modulus is missing\n"},
     {"element value no number", "HELIX COMPONENT\nWire\nCIRCULAR 0.004 x 8e10\n" + kSheath + "END\n", 3,
      "     The value x cannot be read as a number\n"},
     {"pipe inner diameter 0", "HELIX COMPONENT\nTube\nPIPE 0 0.001 2e11 8e10 0 0\n" + kSheath + "END\n", 3,
@@ -71,7 +79,7 @@ const Case kCases[] = {
     {"element line of 51 words",
      "HELIX COMPONENT\nWire\nCIRCULAR 0.004 2e11 8e10" + repeated(" 1", 47) + "\n" + kSheath + "END\n", 3,
      "     The line has more than 50 words\n"},
-    {"101 components", repeated(kWire, 101) + kSheath + "END\n", 301,
+    {"101 components", wires(101) + kSheath + "END\n", 301,
      "     The count exceeds the room for   100 values\n"},
     {"tendon inner radius 0", kWire + "HELIX TENDON LAYER\n0 35\n1\n30 Wire\n0.1 0.1\nEND\n", 5,
      "     The inner radius must be above 0; the line gives 0\n"},
@@ -80,7 +88,7 @@ const Case kCases[] = {
     {"tendon lay angle 90", kWire + "HELIX TENDON LAYER\n0.05 -90\n1\n30 Wire\n0.1 0.1\nEND\n", 5,
      "     The lay angle must be between -90 and 90 degrees and not 0; the line gives -90\n"},
     {"tendon geometry line short", kWire + "HELIX TENDON LAYER\n0.05\n1\n30 Wire\n0.1 0.1\nEND\n", 5,
-     "     The line gives 1 value; 2 are needed\n"},
+     "     The line gives 1 value; 2 are needed: the lay angle is missing\n"},
     {"tendon no component types", kWire + "HELIX TENDON LAYER\n0.05 35\n0\nEND\n", 6,
      "     The number of component types must be above 0; the line gives 0\n"},
     {"tendon 51 component types", kWire + "HELIX TENDON LAYER\n0.05 35\n51\nEND\n", 6,
@@ -94,7 +102,7 @@ const Case kCases[] = {
     {"blank line inside a group", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n\n0.1 0.1\nEND\n", 7,
      "     The line gives 0 values; 1 is needed\n"},
     {"tendon friction missing", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n30 Wire\n0.1\nEND\n", 8,
-     "     The line gives 1 value; 2 are needed\n"},
+     "     The line gives 1 value; 2 are needed: the outer friction coefficient is missing\n"},
     {"pitch of 0", kWire + "HELIX PITCH LAYER\n0\n1\n6 0.05 \\ Wire\n0.1 0.1\nEND\n", 5,
      "     The pitch must be longer than 1e-10 m (of either sign); the line gives 0\n"},
     {"pitch type without identifier", kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0.05 \\\n0.1 0.1\nEND\n", 7,
@@ -148,7 +156,7 @@ const Case kCases[] = {
      contact("COMPUTE 1.0", "COMPONENT MATERIAL MODEL\n2e11 0.3\n2\n2e3 1e3\nEND\n"), 12,
      "     The contact force levels must increase; the line gives 1000 after 2000\n"},
     {"material levels short", contact("COMPUTE 1.0", "COMPONENT MATERIAL MODEL\n2e11 0.3\n3\n1e3 2e3\nEND\n"), 12,
-     "     The line gives 2 values; 3 are needed\n"},
+     "     The line gives 2 values; 3 are needed: the contact force level 3 is missing\n"},
     {"101 radial constraints",
      kWire + repeated("HELIX CONTACT LAYER\nCOMPUTE 1.0\n1\n3 Wire\n0.1 0.1 0.1\nLAYER RADIAL STIFFNESS\n1e6\n", 101) +
          "END\n",
@@ -173,11 +181,11 @@ const Case kCases[] = {
     {"initial pressure unreadable", kSheath + "INITIAL CONTACT PRESSURE\np\nEND\n", 6,
      "     The value p cannot be read as a number\n"},
     {"endcap force missing", kSheath + "ADDITIONAL ENDCAP FORCE\n\nEND\n", 6,
-     "     The line gives 0 values; 1 is needed\n"},
+     "     The line is blank; it must give the endcap force\n"},
     {"thick cylinder of a solid core", kWire + "THICK CYLINDER LAYER\nCore\n0 0.004 2e11 0.3\n0 0\nEND\n", 6,
      "     The inner radius must be above 0; the line gives 0\n"},
     {"cylinder of three words", "THIN CYLINDER LAYER\nTape\n0.1 0.001 1e9\n0 0\nEND\n", 3,
-     "     The line gives 3 values; 4 are needed\n"},
+     "     The line gives 3 values; 4 are needed: the Poisson's ratio is missing\n"},
     {"cylinder value no number", "THIN CYLINDER LAYER\nTape\n0.1 0.001 E 0.4\n0 0\nEND\n", 3,
      "     The value E cannot be read as a number\n"},
     {"cylinder radius 0", "THIN CYLINDER LAYER\nTape\n0 0.001 1e9 0.4\n0 0\nEND\n", 3,
@@ -195,13 +203,13 @@ const Case kCases[] = {
     {"friction infinite", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n30 Wire\nInf 0.1\nEND\n", 8,
      "     The value Inf is not a finite number\n"},
     {"cylinder pressures missing", "THIN CYLINDER LAYER\nTape\n0.1 0.001 1e9 0.4\n0\nEND\n", 4,
-     "     The line gives 1 value; 2 are needed\n"},
+     "     The line gives 1 value; 2 are needed: the outer pressure is missing\n"},
     {"general cylinder radius 0", "GENERAL CYLINDER LAYER\nG\n3 0 0.01\nEND\n", 3,
      "     The inner radius must be above 0; the line gives 0\n"},
     {"general cylinder of 5 dofs", "GENERAL CYLINDER LAYER\nG\n5 0.1 0.01\nEND\n", 3,
      "     The number of degrees of freedom must be 3 or 4; the line gives 5\n"},
     {"general cylinder row short", "GENERAL CYLINDER LAYER\nG\n3 0.1 0.01\n1 2 3\n4\n", 5,
-     "     The line gives 1 value; 2 are needed\n"},
+     "     The line gives 1 value; 2 are needed: the row value 2 is missing\n"},
     {"201 layers", repeated(kSheath, 201) + "END\n", 801, "     The count exceeds the room for   200 values\n"},
     {"unknown component", kTendon + kSheath + "END\n", 10, "     Uknown vererul component : Wire\n"},
     {"two unknown components",
@@ -211,15 +219,16 @@ const Case kCases[] = {
     {"pitch layer naming a component twice",
      kWire + "HELIX PITCH LAYER\n2.0\n2\n6 0.05 \\ Wire\n6 0.06 \\ Wire\n0.1 0.1\nEND\n", 0,
      "     Non unique identifiers for Helix pitch layer\n     Layer no :    1\n\n     Wire\n     Wire\n"},
-    // The identifiers are checked before the width that the model adds.
-    {"pitch layer naming a component twice, of no contact width",
-     kWire + "HELIX PITCH LAYER\n2.0\n2\n6 0.05 0 Wire\n6 0.06 0 Wire\n0.1 0.1\nEND\n", 0,
-     "     Non unique identifiers for Helix pitch layer\n     Layer no :    1\n\n     Wire\n     Wire\n"},
+    // The interface forces are shared by the contact widths: one of 0 or below is refused at
+    // its line.
     {"pitch layer of no contact width",
-     kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0.05 0 Wire\n0.1 0.1\nEND\n", 0,
-     "     Zero contact pressure width for Helix pitch layer\n     Layer no :    1\n"},
+     kWire + "HELIX PITCH LAYER\n2.0\n1\n6 0.05 0 Wire\n0.1 0.1\nEND\n", 7,
+     "     The contact width must be above 0; the line gives 0\n"},
+    {"pitch layer of a negative contact width",
+     kWire + "HELIX PITCH LAYER\n2.0\n2\n6 0.05 0.01 Wire\n6 0.06 -0.01 Wire\n0.1 0.1\nEND\n", 8,
+     "     The contact width must be above 0; the line gives -0.01\n"},
     {"orthotropic layer of three words", "ORTHOTROPIC LAYER\nLiner\n0.1 0.01 0\n0 0\nEND\n", 3,
-     "     The line gives 3 values; 12 are needed\n"},
+     "     The line gives 3 values; 12 are needed: the E11 is missing\n"},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }

@@ -36,6 +36,7 @@ TEST_F(FatigueRunTest, AFaultyLibraryEndsTheRun) {
   const std::string log = file("quelta.log");
   EXPECT_NE(log.find("\n     ** Error in Routine READ_SN_CURVE **\n"
                      "     GENERAL SN FATIGUE CURVE,Input error, KSN=   21\n"
+                     "     The number of segments must be 1 to 20; the line gives 21\n"
                      "\n     ** Error in READ_SN_LIBRARY **\n"
                      "     File name.....: sn.lib\n"
                      "     Read error in line     3 on SN library file\n"),

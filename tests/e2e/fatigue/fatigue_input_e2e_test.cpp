@@ -158,10 +158,10 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
        read_error(11, {"     The value nan is not a finite number"})},
       {"an imported table of one point",
        valid + "TABULATED AXI-SYMMETRIC RESPONSE\n1 0.002\n0 1 2 3\nEND\n",
-       read_error(11, {"     A tabulated response needs 2 points or more"})},
+       read_error(11, {"     The number of table lines must be 2 or more; the line gives 1"})},
       {"an imported table whose forces turn back",
        valid + "TABULATED AXI-SYMMETRIC RESPONSE\n3 0.002\n0 1 2 3\n10 1 2 3\n5 1 2 3\nEND\n",
-       read_error(14, {"     The axial forces of the table must rise or fall strictly"})},
+       read_error(14, {"     The axial forces of the table must rise or fall strictly; 5 follows 10"})},
       {"an imported bending stress beyond the range of a number per unit X3",
        valid + "TABULATED AXI-SYMMETRIC RESPONSE\n3 0.01\n0 1 2 3\n10 1 2 -1e308\n20 1 2 3\nEND\n",
        read_error(13, {"     The bending stress per unit X3 is beyond the range of a number"})},
@@ -171,24 +171,25 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
        read_error(11)},
       {"more angles than positions have room",
        valid + "HELIX ELEMENT POSITION SPECIFICATION\n51\n0\nEND\n",
-       read_error(11, {"     The count exceeds the room for    50 values"})},
+       read_error(11, {"     The number of helix element positions must be 1 to 50; the line gives 51"})},
       {"more general hot-spots than their table holds",
        valid + "HOTSPOT SPECIFICATION\nGENERAL\n51\nEND\n",
-       read_error(12, {"     The count exceeds the room for    50 values"})},
+       read_error(12, {"     The number of hot-spots must be 1 to 50; the line gives 51"})},
       {"more hot-spots in the count form than their table holds",
        valid + "HOTSPOT SPECIFICATION\n60\nEND\n",
-       read_error(11, {"     The count exceeds the room for    50 values"})},
+       read_error(11, {"     The number of hot-spots must be 1 to 50; the line gives 60"})},
       {"a single case without its contact pressure line",
        element + "CONTACT PRESSURE FATIGUE LOADING\nCASE\nky\nkz\nte\nEND\n",
        read_error(10, {"     The case lacks its contact pressure identifier"})},
       {"a cycle distribution of no classes", valid + "CYCLE DISTRIBUTION\n0 100.0\nEND\n",
-       read_error(11, {"     The number of classes must be 1 or more"})},
+       read_error(11, {"     The number of classes must be 1 to 1000; the line gives 0"})},
       {"a mean stress correction about a strength of 0",
        valid + "MEAN STRESS CORRECTION\n1 0.0\nEND\n",
-       read_error(11, {"     The reference strength of a mean stress correction must be above 0"})},
+       read_error(11, {"     The reference strength must be above 0; the line gives 0"})},
       {"a helix response divided by an area of 0",
        valid + "LOCAL HELIX RESPONSE EXPORT\nexport\n0.0\nEND\n",
-       read_error(12, {"     A helix element surface area of 0 cannot divide the response"})},
+       read_error(12, {"     The helix element surface area must be other than 0 (below 0: "
+                       "STRUCTURAL); the line gives 0"})},
       {"more than 10000 cases", valid + "LOCAL HELIX FATIGUE LOAD CASES\nA\n1 10000\nEND\n",
        read_error(12, {"     Maximum number of fatigue cases exceeded", "     Maximum : 10000"})},
       // The checks after "END".
@@ -201,8 +202,8 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
                error({"     Lines with an unknown data group identifier: 10, 11"})})},
       {"a helix element and a cylinder",
        valid + "FATIGUE ANALYSIS CYLINDER\n1\nwire-air\n1.0\nEND\n",
-       error({"     Multiple definitions of fatigue analysis component",
-              "     Both helix element/cylinder specified"})},
+       read_error(10, {"     The analysed element (a helix element or a cylinder) is defined twice: "
+                       "lines 1 and 10"})},
       {"a helix element in a model without helix layers", valid + "END\n",
        error({"", "     No helix layer specified"}),
        "THICK CYLINDER LAYER\nLiner\n0.1 0.01 3.0e8 0.45\n0 0\nEND\n"},
@@ -212,32 +213,44 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
       {"no element", cases + "END\n", error({"     No structural component specified"})},
       {"a layer beyond the model",
        "FATIGUE ANALYSIS HELIX ELEMENT\n9 Armour wire\nwire-air\n1.2\n" + cases + "END\n",
-       error({"     Impossible layer specification     Specified layer..........:     9     "
-              "Total number of layers...:     3"})},
+       read_error(2, {"     Impossible layer specification     Specified layer..........:     9     "
+                      "Total number of layers...:     3"})},
       {"two hot-spot definitions",
        valid + "CIRCULAR ELEMENT HOTSPOTS\n8\nHOTSPOT SPECIFICATION\nCIRCULAR 8 0.03\nEND\n",
-       error({"     Multiple definitions of Helix element hot-spots"})},
+       read_error(12, {"     The hot-spots of the element are defined twice: lines 10 and 12"})},
       {"two position definitions",
        valid + "HELIX ELEMENT POSITIONS\n4\nHELIX ELEMENT POSITION SPECIFICATION\n2\n0 180\nEND\n",
-       error({"     Multiple definitions of Helix element positions"})},
+       read_error(12, {"     The helix element positions are defined twice: lines 10 and 12"})},
       {"a cylinder element on a helix layer",
        "FATIGUE ANALYSIS CYLINDER\n2\nwire-air\n1.0\n" + cases + "END\n",
-       error({"", "     Specified layer is not isotropic cylinder layer, layer no=      2"})},
+       read_error(2, {"     Specified layer is not isotropic cylinder layer, layer no=      2"})},
       {"a helix element on a cylinder layer",
        "FATIGUE ANALYSIS HELIX ELEMENT\n1 Armour wire\nwire-air\n1.2\n" + cases + "END\n",
-       error({"", "     Specified layer is not helix layer, layer no=      1"})},
+       read_error(2, {"     Specified layer is not helix layer, layer no=      1"})},
       {"a component identifier in other letters",
        "FATIGUE ANALYSIS HELIX ELEMENT\n2 armour wire\nwire-air\n1.2\n" + cases + "END\n",
-       error({"", "     Unidentified helix component",
-              "     Helix component identifier....: armour wire", ""})},
+       read_error(2, {"     Unidentified helix component",
+                      "     Helix component identifier....: armour wire"})},
       {"an SN curve not in the library",
        "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nWire-air\n1.2\n" + cases + "END\n",
-       error({"", "     Unidentified SN-curve", "     SN curve identifier..: Wire-air", ""})},
+       read_error(3, {"     Unidentified SN-curve", "     SN curve identifier..: Wire-air"})},
       {"a thickness correction about a reference of 0",
        "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nwire-tc\n1.2\n" + cases +
            "THICKNESS REFERENCE CONVERSION FACTOR\n0\nEND\n",
-       error({"", "     The thickness correction reference must be above 0",
-              "     Thickness correction reference, Tref ...:  0.00000    ", ""})},
+       read_error(11, {"     The thickness reference conversion factor must be above 0; the line "
+                       "gives 0"})},
+      // A response tabulation needs a helix component whose response it can take.
+      {"a response tabulation of a cylinder",
+       "FATIGUE ANALYSIS CYLINDER\n1\nwire-air\n1.0\n" + cases +
+           "AXIS-SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 5\nEND\n",
+       read_error(11, {"     The response tabulation takes a helix component; the element is a "
+                       "cylinder layer"})},
+      {"a response tabulation of a resulting element",
+       "FATIGUE ANALYSIS HELIX ELEMENT\n3 Power core\nwire-air\n1.2\n"
+       "HELIX FATIGUE STRESS SPECIFICATION\nTUBE 0.03 2.1E11\n" + cases +
+           "AXIS-SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 5\nEND\n",
+       read_error(13, {"     Component type 1 of layer 3 is a resulting helix element, whose "
+                       "response the tabulation cannot take"})},
       // Its hot-spots follow from its stress group, so that group is the one it cannot do without.
       {"a resulting element without its stress specification",
        "FATIGUE ANALYSIS HELIX ELEMENT\n3 Power core\nwire-air\n1.2\n" + cases + "END\n",
@@ -265,9 +278,10 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
   }
 }
 
-// A response tabulation that fails stops the fatigue data's step after the listing of the load
-// cases, with the error heading alone after the tabulation's own message. (The conditions and
-// their series pass the reads before the analyses.)
+// A response tabulation that fails (here, without an axi-symmetric analysis) stops the fatigue
+// data's step after the listing of the load cases, with the error heading alone after the
+// tabulation's own message. (The conditions and their series pass the reads before the
+// analyses.)
 TEST_F(FatigueInputRunTest, AFailedTabulationLeavesTheHeadingAlone) {
   write_file("model.csd", kFatigueTestModel);
   write_file("sn.lib", kFatigueTestLibrary);
@@ -277,7 +291,7 @@ TEST_F(FatigueInputRunTest, AFailedTabulationLeavesTheHeadingAlone) {
   sea.series.assign(4, time_axis(10, 1.0f));
   write_global_response(folder_.path() / "sea", sea);
   write_file("fatigue.dat", std::string(kElement) + kCases +
-                                "AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 1\nEND\n");
+                                "AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 2\nEND\n");
   write_file("main.inp", std::string("CROSS SECTION DATA\nmodel.csd\n") + kNoAxisymmetricAnalysis +
                              "FATIGUE ANALYSIS\nfatigue.dat\nsn.lib\nconditions.inp\nEND\n");
   EXPECT_EQ(run({"-b", "main.inp"}).exit_status, 1);

@@ -166,8 +166,7 @@ TEST_F(FatigueRunFilesTest, ASeriesFolderThatAnotherRunHoldsStopsARunThatWritesT
        {.stress_factor = "1.6E-6", .third = "GLOBAL RESPONSE FILE = ../shared/hs1_tp6"},
        true},
       {"a condition whose damage an earlier run wrote in the folder",
-       {.conditions = read_back("1\n../shared/hs1_tp6\n") + "END\n", .stress_factor = "1.6E-6"},
-       false},
+       {.conditions = read_back("1\n../shared/hs1_tp6\n") + "END\n"}, false},
   };
   {
     HeldLock other_run(at("shared"));
@@ -221,10 +220,10 @@ TEST_F(FatigueRunFilesTest, TwoRunsThatShareASeriesFolderEachGetTheirOwnResults)
   ASSERT_NE(alone, "");
 
   // The first run: the same, with the damage of hs2_tp8 taken from the run alone.
-  FatigueRun{.conditions = analysed("1\n../shared/hs1_tp6\n") + read_back("3\nkept\n") + "END\n"}
+  FatigueRun{.conditions = analysed("1\n../shared/hs1_tp6\n") + read_back("3\nhs2_tp8\n") + "END\n"}
       .write(at("first"));
-  write_file("first/kept.sfd", file("alone/hs2_tp8.sfd"));
-  write_file("first/kept_cycles.dis", file("alone/hs2_tp8_cycles.dis"));
+  for (const char* f : {"hs2_tp8.sfd", "hs2_tp8_cycles.dis", "hs2_tp8_trace.txt"})
+    write_file("first/" + std::string(f), file("alone/" + std::string(f)));
   QueltaProcess first(at("first"), {"-b", "main.inp"}, ProcessInput::Empty,
                       QUELTA_BINARY_DIR "/quelta", 0,
                       stopping_at_creation("accumulated_distributions.dis", SIGSTOP));
@@ -337,10 +336,12 @@ const std::vector<std::string> kOutputs = {"run/fatigue_analysis_results.lis",
                                            "run/accumulated_distributions.dis",
                                            "run/fatigue_histograms.plo",
                                            "run/hs2_tp8.log",
+                                           "run/hs2_tp8_trace.txt",
                                            "run/hs2_tp8.sfd",
                                            "run/hs2_tp8_cycles.dis",
                                            "run/hs2_tp8_fatigue_life.lis",
                                            "shared/hs1_tp6.log",
+                                           "shared/hs1_tp6_trace.txt",
                                            "shared/hs1_tp6.sfd",
                                            "shared/hs1_tp6_cycles.dis",
                                            "shared/hs1_tp6_fatigue_life.lis"};

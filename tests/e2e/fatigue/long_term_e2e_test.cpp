@@ -15,6 +15,7 @@
 
 #include "../../support/ended_before_analyses.hpp"
 #include "../../support/fatigue_test_model.hpp"
+#include "../../support/finished_gallery_run.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -132,11 +133,14 @@ TEST_F(LongTermRunTest, TwoSeaStatesGiveTheWeightedDamageOverAYear) {
   ASSERT_EQ(damage.size(), 4u) << file("Quelta_result_interface.txt");
   for (size_t j = 0; j < 4; ++j) EXPECT_NEAR(damage[j], expected[j], 1e-6 * expected[j]) << j;
 
+  // Damage files that come without the trace of the run that made them are taken with a
+  // warning: the data they were made with cannot be checked.
   const std::string log = file("quelta.log");
   for (const char* text :
        {"\n     Accumulated Fatigue Damage :\n", "\n     Accumulated Fatigue Life :\n",
         "\n     Relative Contributions to Fatigue Damage (%)\n",
-        "\n     NORMAL  :   Helix fatigue analysis\n"})
+        "\n     The condition's damage comes without its trace: the data it was made with are not\n",
+        "\n     Condition.....: sea2\n", "\n     WARNING :   Helix fatigue analysis\n"})
     EXPECT_NE(log.find(text), std::string::npos) << text;
   const std::string results = file("fatigue_analysis_results.lis");
   EXPECT_NE(results.find("\n     ----- Fatigue Analysis Results ------------------------\n"),
@@ -262,6 +266,35 @@ TEST_F(LongTermRunTest, FailuresEndTheRunThroughTheErrorExit) {
     EXPECT_EQ(status.back(), "ERROR   :   " + std::string(c.failed));
     EXPECT_TRUE(working_files_gone());
   }
+}
+
+// With automatic classes each result's distribution spans its own ranges, up to its largest:
+// the conditions' own files, taken from the run that made them, give its accumulated
+// distributions, and another condition's distribution file under a condition's name is refused
+// before the analyses.
+TEST(AutomaticClassesOfAnEarlierRun, AnotherConditionsDistributionFileIsRefused) {
+  ScratchFolder folder("automatic_classes");
+  const std::filesystem::path at = folder.path();
+  write_gallery_entry_changed(gallery_folder() / "flexible_pipe", at, "riser_fatigue.fat",
+                              "CYCLE DISTRIBUTION\n50 400.0\n", "CYCLE DISTRIBUTION\n50\n");
+  ASSERT_EQ(run_quelta(at, {"-b", "riser_fatigue.inp"}).exit_status, 0) << file_text(at / "quelta.log");
+  const std::string accumulated = file_text(at / "accumulated_distributions.dis");
+  replace_line(at / "riser_conditions.inp", "SHORT TERM CONDITIONS",
+               "READ SHORT TERM FATIGUE DAMAGE\nSHORT TERM CONDITIONS");
+  ASSERT_EQ(run_quelta(at, {"-b", "riser_fatigue.inp"}).exit_status, 0) << file_text(at / "quelta.log");
+  EXPECT_EQ(log_status_lines(file_text(at / "quelta.log")).back(), "NORMAL  :   Helix fatigue analysis");
+  EXPECT_EQ(file_text(at / "accumulated_distributions.dis"), accumulated);
+
+  std::filesystem::copy_file(at / "hs3_tp10_cycles.dis", at / "hs2_tp8_cycles.dis",
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(run_quelta(at, {"-b", "riser_fatigue.inp"}).exit_status, 1);
+  const std::string log = file_text(at / "quelta.log");
+  EXPECT_EQ(log_status_lines(log).back(), "ERROR   :   Read cycle distribution files");
+  for (const char* text : {"The cycle distribution file does not agree with its condition's damage file",
+                           "File name.....: hs2_tp8_cycles.dis", "Damage file...: hs2_tp8.sfd",
+                           "its distribution's classes, which end at the largest range, end at"})
+    EXPECT_NE(log.find(text), std::string::npos) << text << "\n" << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
+  EXPECT_EQ(file_text(at / "accumulated_distributions.dis"), accumulated);
 }
 
 }  // namespace

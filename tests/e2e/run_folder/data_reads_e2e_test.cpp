@@ -268,14 +268,23 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
 
 // The opens of each data file in a whole run, traced by the preloaded stopping_file_calls:
 // one, the step's read. A series file is opened by the read, for its size against its key
-// file, and by the analysis that streams it: those are not counted.
+// file, and by the analysis that streams it: those are not counted. A run whose conditions
+// are all taken from the run before it (made in the folder first) opens each condition's
+// damage file, cycle distribution file and trace once, and no series.
 TEST(DataFileOpens, EachDataFileIsOpenedOnceARun) {
   struct Opens {
     GalleryRun run;
     std::vector<std::string> once;
+    bool earlier = false;  // the conditions taken from the run before
   };
   const std::vector<Opens> runs = {
       {kRiserFatigue, {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key"}},
+      {kRiserFatigue,
+       {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.sfd",
+        "hs1_tp6_cycles.dis", "hs1_tp6_trace.txt", "hs2_tp8.sfd", "hs2_tp8_cycles.dis",
+        "hs2_tp8_trace.txt", "hs3_tp10.sfd", "hs3_tp10_cycles.dis", "hs3_tp10_trace.txt",
+        "hs5_tp12.sfd", "hs5_tp12_cycles.dis", "hs5_tp12_trace.txt"},
+       true},
       {gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
        {"curvature_histogram.dat", "riser_sn_curves.lib", "riser_histogram_fatigue.fat"}},
       {kRiserExtreme, {"extreme.dat", "riser_capacity.dat", "sea_1.key", "sea_2.key", "sea_3.key"}},
@@ -286,13 +295,19 @@ TEST(DataFileOpens, EachDataFileIsOpenedOnceARun) {
       {gallery("umbilical", "umbilical_tabulation.inp"), {"sd_tube_capacity.dat"}},
   };
   for (const Opens& o : runs) {
-    SCOPED_TRACE(o.run.main_input);
+    SCOPED_TRACE(o.run.main_input + std::string(o.earlier ? ", conditions of the run before" : ""));
     ScratchFolder folder("data_opens");
     for (const fuzz::File& f : gallery_entry_files(o.run.entry)) write_file(folder.path() / f.name, f.bytes);
+    if (o.earlier) {
+      ASSERT_EQ(run_quelta(folder.path(), {"-b", o.run.main_input}).exit_status, 0);
+      replace_line(folder.path() / "riser_conditions.inp", "SHORT TERM CONDITIONS",
+                   "READ SHORT TERM FATIGUE DAMAGE\nSHORT TERM CONDITIONS");
+    }
     const std::string trace = (folder.path() / ".trace").string();
     std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
     environment.push_back("FILE_CALL_TRACE=" + trace);
-    ASSERT_EQ(run_quelta(folder.path(), {"-b", o.run.main_input}, nullptr, environment).exit_status, 0);
+    ASSERT_EQ(run_quelta(folder.path(), {"-b", o.run.main_input}, nullptr, environment).exit_status, 0)
+        << file_text(folder.path() / "quelta.log");
     std::map<std::string, int> opens;
     for (const std::string& line : file_lines(trace)) {
       std::istringstream words(line);
@@ -300,6 +315,9 @@ TEST(DataFileOpens, EachDataFileIsOpenedOnceARun) {
       if (words >> number >> call >> path && call == "open") ++opens[fs::path(path).filename().string()];
     }
     for (const std::string& name : o.once) EXPECT_EQ(opens[name], 1) << name << "\n" << file_text(trace);
+    if (o.earlier) {
+      EXPECT_EQ(opens["hs1_tp6.key"] + opens["hs1_tp6.ts"], 0);
+    }
   }
 }
 

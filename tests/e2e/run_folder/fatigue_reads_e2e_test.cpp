@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                           return 0;
                         },
                         "hs2_tp8_cycles.dis", "Read cycle distribution files",
-                        "is not that of its condition's damage file"},
+                        "does not agree with its condition's damage file"},
         FatigueReadCase{"CycleDistributionOfOtherClasses", kRiserFatigue,
                         [](const fs::path& at) {
                           read_back_every_condition(at);
@@ -159,10 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "hs1_tp6_cycles.dis", "Read cycle distribution files",
                         "Its distributions have 20 classes; the fatigue data ask for 50"},
         // 8 positions in place of 16: result 33 (case 2, position 1, hot-spot 1) meets the
-        // identifier of position 9 of case 1, on line 2 x 33.
+        // identifier of position 9 of case 1, on line 2 x 33 (the condition without the trace
+        // that would refuse it first).
         FatigueReadCase{"DamageFileOfOtherFatigueData", kRiserFatigue,
                         [](const fs::path& at) {
                           read_back_every_condition(at);
+                          fs::remove(at / "hs1_tp6_trace.txt");
                           replace_line(at / "riser_fatigue.fat", "16", "8");
                           return 66;
                         },
@@ -180,14 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const fs::path& at) {
                           replace_line(at / "riser_sn_curves.lib", "Armour wire seawater CP",
                                        "Armour wire seawater");
-                          return 0;
+                          return line_of(at / "riser_fatigue.fat", "Armour wire seawater CP");
                         },
                         "riser_fatigue.fat", kFatigueData, "Unidentified SN-curve"},
         FatigueReadCase{"LayerBeyondTheModel", kRiserFatigue,
                         [](const fs::path& at) {
-                          replace_line(at / "riser_fatigue.fat", "7 Tensile armour wire 12x4",
-                                       "12 Tensile armour wire 12x4");
-                          return 0;
+                          return replace_line(at / "riser_fatigue.fat", "7 Tensile armour wire 12x4",
+                                              "12 Tensile armour wire 12x4");
                         },
                         "riser_fatigue.fat", kFatigueData, "Impossible layer specification"},
         // The histogram, read whole before its first group is converted.

@@ -123,6 +123,8 @@ TEST(ValuesLeftOut, ADamageFileWithoutTheValuesARunAsksForEndsTheRunBeforeItsAna
   replace_line(at / "riser_conditions.inp", "SHORT TERM CONDITIONS",
                "SHORT TERM UNCERTAINTY ASSESSMENT\n100 1\nREAD SHORT TERM FATIGUE DAMAGE\n"
                "SHORT TERM CONDITIONS");
+  // Without the condition's trace, which would refuse it first for the other assessment.
+  fs::remove(at / "hs1_tp6_trace.txt");
   expect_refused_by_its_read(at, kRiserFatigue.main_input,
                              {"hs1_tp6.sfd", 3, "The line gives 2 values; 4 are needed",
                               "Read short-term fatigue damage files"});

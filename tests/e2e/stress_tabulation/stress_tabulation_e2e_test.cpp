@@ -155,9 +155,6 @@ TEST_F(StressTabulationRun, ErrorsEndTheRun) {
     std::string messages;
   };
   const std::vector<Case> cases = {
-      {"no tension level", tube_input("0 0.0 1.8E6\n5 0.0 0.015\n2\n2\n0.5 1.0\n"),
-       "\n     ** Error in routine CYLINDER_STRESS_TABULATION **\n"
-       "\n     ** Error in routine STRESS_TABULATION **\n"},
       {"no analysed model",
        "CROSS SECTION DATA\nNONE\nSTRESS TABULATION\n5 0.0 1.8E6\n5 0.0 0.015\n2\n2\n0.5 1.0\nEND\n",
        "\n     The axi-symmetric analysis has not been run\n"

@@ -261,9 +261,9 @@ TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
       {"weight beyond the range of a real", "SHORT TERM CONDITIONS\n1e308\nc\n", 2, {},
        {"     The value 1e308 is beyond the range of the number it is read into"}},
       {"negative weight", "SHORT TERM CONDITIONS\n0.5\na\n-0.25\nb\n", 4, {},
-       {"     The weight of a condition cannot be negative"}},
+       {"     The probability of the condition must be 0 or more; the line gives -0.25"}},
       {"negative weight after its H-T line", "H-T DATA\nSHORT TERM CONDITIONS\n2 6\n-1e-9\nc\n", 4,
-       {}, {"     The weight of a condition cannot be negative"}},
+       {}, {"     The probability of the condition must be 0 or more; the line gives -1e-09"}},
       {"wave height that is NaN", "H-T DATA\nSHORT TERM CONDITIONS\nNaN 7\n1\nc\n", 3, {},
        {"     The value NaN is not a finite number"}},
       {"H-T DATA after a condition", "SHORT TERM CONDITIONS\n1\nc\nEND SHORT TERM CONDITIONS\nH-T DATA\nEND\n",
@@ -272,17 +272,19 @@ TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
        {"     Maximum number of fatigue conditions exceeded",
         "     Maximum number of fatigue conditions .....: 10000"}},
       {"weights adding up to 0", "SHORT TERM CONDITIONS\n0\nc\n0\nd\nEND SHORT TERM CONDITIONS\nEND\n", 7,
-       {}, {"     The condition weights add up to 0 and cannot be normalised"}},
+       {}, {"     The probabilities of the conditions add up to 0; their sum must be above 0"}},
       {"contour count beyond its table", "H-T CONTOUR LINES\n11\n", 2, {},
-       {"     The count exceeds the room for    10 values"}},
+       {"     The number of contour lines must be 0 to 10; the line gives 11"}},
       {"long-term seed 0", "UNCERTAINTY ASSESSMENT\n100 0\nEND\n", 2, {},
-       {"     Random seeds must lie from 1 to 2147332758"}},
+       {"     The random seed must be 1 to 2147332758; the line gives 0"}},
       {"long-term seed too large", "LONG TERM UNCERTAINTY ASSESSMENT\n100 2147332759\nEND\n", 2, {},
-       {"     Random seeds must lie from 1 to 2147332758"}},
+       {"     The random seed must be 1 to 2147332758; the line gives 2147332759"}},
       {"short-term seed offset negative", "SHORT TERM UNCERTAINTY ASSESSMENT\n100 -1\nEND\n", 2, {},
-       {"     Random seeds must lie from 1 to 2147332758"}},
+       {"     The seed offset must be 0 to 2147332658 (2147332758 less the number of resampled "
+        "sets); the line gives -1"}},
       {"short-term seeds beyond the range", "SHORT TERM UNCERTAINTY ASSESSMENT\n100 2147332700\nEND\n", 2,
-       {}, {"     Random seeds must lie from 1 to 2147332758"}},
+       {}, {"     The seed offset must be 0 to 2147332658 (2147332758 less the number of resampled "
+            "sets); the line gives 2147332700"}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -204,11 +204,11 @@ TEST_F(HistogramTest, Errors) {
       {"no bins",
        "HISTOGRAM CONDITIONS\n0\nEND\n",
        {"     Read error in line     2 on input file",
-        "     A histogram has from 1 to 100000 bins"}},
+        "     The number of bins must be 1 to 100000; the line gives 0"}},
       {"too many bins",
        "HISTOGRAM CONDITIONS\n100001\nEND\n",
        {"     Read error in line     2 on input file",
-        "     A histogram has from 1 to 100000 bins"}},
+        "     The number of bins must be 1 to 100000; the line gives 100001"}},
       {"no cycles",
        "HISTOGRAM CONDITIONS\n2\n0 0 1 1 0\n0 0 1 1 0\nEND\n",
        {"     Read error in line     4 on input file",
@@ -223,7 +223,7 @@ TEST_F(HistogramTest, Errors) {
       {"negative cycles",
        "HISTOGRAM CONDITIONS\n1\n-5 0 1 1 0\nEND\n",
        {"     Read error in line     3 on input file",
-        "     A bin cannot hold a negative number of cycles"}},
+        "     The number of cycles per year must be 0 or more; the line gives -5"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

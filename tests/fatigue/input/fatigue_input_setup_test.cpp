@@ -89,7 +89,8 @@ TEST_F(FatigueInputTest, AnOrthotropicLayerIsNoIsotropicCylinder) {
   LAYER_DATA.type(1) = layer_type::ORTHOTROPIC;
   EXPECT_EQ(read("FATIGUE ANALYSIS CYLINDER\n1\nwire-air\n1.0\nCASE\nky\nkz\nte\nEND\n"), -1);
   EXPECT_TRUE(has_block(printed(), {"", "     ** Error in READ_FATIGUE_INPUT **",
-                                    "     File name.....: fatigue.dat", "",
+                                    "     File name.....: fatigue.dat",
+                                    "     Read error in line     2 on input file",
                                     "     Specified layer is not isotropic cylinder layer, "
                                     "layer no=      1"}))
       << printed_text();

@@ -60,7 +60,7 @@ TEST_F(FatigueInputTest, EachKeywordStoresItsValues) {
        }},
       {"analysis time window\n100.0, 3700.0\n",
        [](auto& d) { EXPECT_EQ(d.TIME_WINDOW_END, 3700.0f); }},
-      {"CYCLE DISTRIBUTION\n1500\n",
+      {"CYCLE DISTRIBUTION\n1000\n",
        [](auto& d) {
          EXPECT_EQ(d.NCLASS, 1000);
          EXPECT_EQ(d.CLASS_LIMIT_MODE, 2);
@@ -90,8 +90,8 @@ TEST_F(FatigueInputTest, EachKeywordStoresItsValues) {
          EXPECT_EQ(d.MEAN_STRESS_REFERENCE, 1100.0f);
          EXPECT_EQ(d.CYCLE_COUNTING_METHOD, 3);  // a mean stress correction counts by method 3
        }},
-      {"HELIX ELEMENT POSITIONS\n0\n", [](auto& d) { EXPECT_EQ(d.NHEPOS, 1); }},
-      {"HELIX ELEMENT POSITIONS\n80\n", [](auto& d) { EXPECT_EQ(d.NHEPOS, 50); }},
+      {"HELIX ELEMENT POSITIONS\n1\n", [](auto& d) { EXPECT_EQ(d.NHEPOS, 1); }},
+      {"HELIX ELEMENT POSITIONS\n50\n", [](auto& d) { EXPECT_EQ(d.NHEPOS, 50); }},
       {"HELIX ELEMENT POSITIONS\n4\n",
        [](auto& d) {
          const float expected[] = {0.0f, rad(90.0f), rad(180.0f), rad(270.0f)};
@@ -109,7 +109,7 @@ TEST_F(FatigueInputTest, EachKeywordStoresItsValues) {
          EXPECT_NEAR(d.x2[0], 0.015 * std::cos(std::numbers::pi / 4), 1e-8);
          EXPECT_NEAR(d.x3[1], -0.015 * std::sin(std::numbers::pi / 4), 1e-8);
        }},
-      {"CIRCULAR ELEMENT HOTSPOTS\n0\n", [](auto& d) { EXPECT_EQ(d.NHOT, 1); }},
+      {"CIRCULAR ELEMENT HOTSPOTS\n1\n", [](auto& d) { EXPECT_EQ(d.NHOT, 1); }},
       {"HELIX FATIGUE STRESS SPECIFICATION\npipe 0.1 2.1E11\n",
        [](auto& d) {
          EXPECT_EQ(d.HELIX_STRESS_SPEC, 2);
@@ -194,9 +194,9 @@ TEST_F(FatigueInputTest, EachKeywordStoresItsValues) {
          EXPECT_EQ(d.NDEBUG_PLOT, 2);
          EXPECT_EQ(d.DEBUG_PLOT_LIST, (std::vector<float>{1, 3, 5, 2, 1, 4}));
        }},
-      {"DEBUG FATIGUE STRESS PLOT FILE\n-2\n",
+      {"DEBUG FATIGUE STRESS PLOT FILE\n0\n",
        [](auto& d) {
-         EXPECT_EQ(d.NDEBUG_PLOT, -2);
+         EXPECT_EQ(d.NDEBUG_PLOT, 0);
          EXPECT_TRUE(d.DEBUG_PLOT_LIST.empty());
        }},
       {"GENERIC OUTPUT FILE\nEND\nGENERIC FATIGUE OUTPUT FILE\nCASE\n",
@@ -436,15 +436,15 @@ TEST_F(FatigueInputTest, ValuesThatCannotBeUsedAreReadErrorsOfTheirLine) {
   };
   const Case rows[] = {
       {"no stress concentration", element + "0.0\n" + cases, 4,
-       "The stress concentration factor must be above 0"},
+       "The stress concentration factor must be above 0; the line gives 0"},
       {"negative stress concentration", element + "-1.2\n" + cases, 4,
-       "The stress concentration factor must be above 0"},
+       "The stress concentration factor must be above 0; the line gives -1.2"},
       {"stress concentration not a number", element + "NaN\n" + cases, 4,
        "The value NaN is not a finite number"},
       {"no accumulation time", fatigue_file("FATIGUE DAMAGE ACCUMULATION TIME\n0\n"), 11,
-       "The fatigue damage accumulation time must be above 0"},
+       "The fatigue damage accumulation time must be above 0; the line gives 0"},
       {"negative accumulation time", fatigue_file("FATIGUE DAMAGE ACCUMULATION TIME\n-3.15e7\n"), 11,
-       "The fatigue damage accumulation time must be above 0"},
+       "The fatigue damage accumulation time must be above 0; the line gives -3.15e+07"},
       {"accumulation time beyond a real", fatigue_file("FATIGUE DAMAGE ACCUMULATION TIME\n1e300\n"),
        11, "The value 1e300 is beyond the range of the number it is read into"},
       {"criterion infinite", fatigue_file("ZERO STRESS CRITERION\n-Inf\n"), 11,

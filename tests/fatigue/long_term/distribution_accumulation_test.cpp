@@ -2,6 +2,7 @@
 // summed class by class) and automatic classes (densities sampled on a common grid), checked
 // against the weighted sums worked out by hand; and the failures of both.
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -150,6 +151,44 @@ TEST_F(Accumulation, AutomaticClassesOfOneClassEach) {
   ASSERT_EQ(nclas, 2);
   expect_near(d[0].limits, {0, 10, 20});
   expect_near(d[0].counts, {(wa * 4 / 10 + wb * 3 / 15) * 10, wb * 3 / 15 * 10});
+}
+
+// The distributions that the read of a condition taken from an earlier run kept take the place
+// of its file: the accumulated file is the one the files give, and the condition's file is not
+// read (it is gone).
+TEST_F(Accumulation, KeptDistributionsTakeThePlaceOfTheirFiles) {
+  const Values a_limits = {0, 2, 4, 6, 8}, b_limits = {5, 8, 11, 14, 17};
+  const std::vector<Values> a_counts = {{2, 4, 6, 8}, {1, 0, 0, 3}};
+  const std::vector<Values> b_counts = {{3, 6, 9, 12}, {-1, 0, 0, 0}};
+  CycleDistributions b;
+  b.nclas = 4;
+  b.records = 5;
+  for (size_t k = 0; k < 2; ++k) {
+    b.limits.insert(b.limits.end(), b_limits.begin(), b_limits.end());
+    b.counts.insert(b.counts.end(), b_counts[k].begin(), b_counts[k].end());
+  }
+  const std::vector<std::string> names = {"a_cycles", "b_cycles"};
+  const Values weights = {0.4f, 0.6f};
+  for (const bool automatic : {false, true}) {
+    SCOPED_TRACE(automatic ? "automatic classes" : "fixed classes");
+    write_dis("a", {a_limits, a_limits}, a_counts);
+    write_dis("b", {b_limits, b_limits}, b_counts);
+    const auto accumulate = [&](const CycleDistributions* const* kept) {
+      int ierr = 99;
+      if (automatic) {
+        SDACC2B(2, weights.data(), names.data(), "acc.dis", 6, 2, ierr, kPrint, kept);
+      } else {
+        SDACC1B(2, weights.data(), names.data(), "acc.dis", 2, ierr, kPrint, kept);
+      }
+      return ierr;
+    };
+    ASSERT_EQ(accumulate(nullptr), 0) << printed_text();
+    const std::string from_files = file_text("acc.dis");
+    std::filesystem::remove("b_cycles.dis");
+    const CycleDistributions* kept[] = {nullptr, &b};
+    ASSERT_EQ(accumulate(kept), 0) << printed_text();
+    EXPECT_EQ(file_text("acc.dis"), from_files);
+  }
 }
 
 TEST_F(Accumulation, Failures) {

@@ -1,15 +1,18 @@
 // The files of a condition taken from an earlier run, read before the run's analyses: its
-// damage file read whole and kept; its distribution file against the fatigue data (results,
-// classes, fixed limits) and against the damage file (the largest stress range of a result in
-// the highest class that holds its cycles, no cycles where the damage file has none), so that
-// another condition's file is refused.
+// damage file read whole and kept; its distribution file read whole and kept, against the
+// fatigue data (results, classes, fixed limits) and against the damage file (the largest stress
+// range of a result in the highest class that holds its cycles and, with automatic classes, at
+// their top; no cycles where the damage file has none), so that another condition's file is
+// refused.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "fatigue/files/condition_trace.hpp"
 #include "fatigue/long_term/earlier_condition_files.hpp"
+#include "framework/reader/input_file.hpp"
 #include "long_term_fixture.hpp"
 
 namespace long_term {
@@ -42,7 +45,8 @@ class EarlierConditionTest : public LongTermTest {
     return d;
   }
   std::vector<std::string> check() const {
-    return CHECK_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids());
+    CycleDistributions cycles;
+    return READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), cycles);
   }
   // The distribution file of the two results with these counts of result 1.
   static void write_counts(const Values& first, const Values& limits = kLimits) {
@@ -98,6 +102,21 @@ TEST_F(EarlierConditionTest, ItsOwnDistributionsPass) {
   EXPECT_EQ(check(), std::vector<std::string>{});
 }
 
+// What the read keeps is the file's content, which the accumulation takes in its place.
+TEST_F(EarlierConditionTest, TheDistributionsAreKeptAsTheFileHoldsThem) {
+  const Values first = {0.1f, 0.05f, 0.02f, 0.0f};
+  write_counts(first);
+  CycleDistributions cycles;
+  ASSERT_EQ(READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), cycles),
+            std::vector<std::string>{});
+  EXPECT_EQ(cycles.nclas, 4);
+  EXPECT_EQ(cycles.records, 5);
+  EXPECT_EQ(Values(cycles.limits_of(1), cycles.limits_of(1) + 5), kLimits);
+  EXPECT_EQ(Values(cycles.limits_of(2), cycles.limits_of(2) + 5), kLimits);
+  EXPECT_EQ(Values(cycles.counts_of(1), cycles.counts_of(1) + 4), first);
+  EXPECT_EQ(Values(cycles.counts_of(2), cycles.counts_of(2) + 4), Values(4, 0.0f));
+}
+
 TEST_F(EarlierConditionTest, ADistributionFileThatIsNotTheConditionsIsRefused) {
   struct Case {
     const char* what;
@@ -107,13 +126,13 @@ TEST_F(EarlierConditionTest, ADistributionFileThatIsNotTheConditionsIsRefused) {
   const Case cases[] = {
       {"another condition's: its cycles end in class 1",
        [] { write_counts({0.1f, 0.0f, 0.0f, 0.0f}); },
-       {"is not that of its condition's damage file", "Damage file...: sea.sfd",
+       {"does not agree with its condition's damage file", "Damage file...: sea.sfd",
         "Result........: case1_layer2_component1_hotspot1",
         "largest stress range of 31.25 (25 over the stress factor 1.25), in class 3 (20 to 30); "
         "the highest class with cycles of its distribution is class 1"}},
       {"another condition's: cycles above the largest range",
        [] { write_counts({0.1f, 0.0f, 0.0f, 0.01f}); },
-       {"is not that of its condition's damage file", "is class 4"}},
+       {"does not agree with its condition's damage file", "is class 4"}},
       {"no cycles where the damage file has some",
        [] { write_counts({0.0f, 0.0f, 0.0f, 0.0f}); },
        {"Its distribution holds no cycles; the damage file gives the result a largest stress "
@@ -160,22 +179,93 @@ TEST_F(EarlierConditionTest, ADistributionFileThatIsNotTheConditionsIsRefused) {
   }
 }
 
-// Automatic classes span each result's own ranges; their counting may move a range by a class.
-TEST_F(EarlierConditionTest, AutomaticClassesAllowOneClassEitherSide) {
-  FATIGUE_INPUT_DATA.CLASS_LIMIT_MODE = 2;
-  const Values limits = {0.0f, 6.25f, 12.5f, 18.75f, 25.0f};
+// A condition's trace against the lines of this run's data: the same data pass; a warning of
+// the analysis that made the damage, and a damage without its trace, are warnings; another
+// condition's trace, other data or a trace that cannot be read refuse the condition.
+TEST_F(EarlierConditionTest, TheTraceAgainstThisRunsData) {
+  const std::vector<std::string> data = {"fatigue data: stress concentration factor = 1.25",
+                                         "SN curve: segment 1 = 1e+12 3 0"};
   struct Case {
-    Values counts;
+    const char* what;
+    std::string condition;  // the trace's; empty: no trace file
+    int status;             // the analysis' status that the trace holds
+    std::vector<std::string> lines;
+    int check;  // the status of the check
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {"the same data", "sea", 0, data, reader::READ_OK, {}},
+      {"the same condition in a folder of its own", "states/sea", 0, data, reader::READ_OK, {}},
+      {"an analysis that ended with a warning", "sea", 1, data, reader::READ_WARNING,
+       {"The analysis that made the condition's damage ended with a warning", "Condition.....: sea",
+        "File name.....: sea_trace.txt"}},
+      {"no trace", "", 0, data, reader::READ_WARNING,
+       {"comes without its trace", "Condition.....: sea", "File name.....: sea_trace.txt (no such file)"}},
+      {"another condition's trace", "swell", 0, data, reader::READ_FAILED,
+       {"The condition's trace is that of another condition", "Condition.....: sea",
+        "Its condition.: swell"}},
+      {"another stress concentration factor", "sea", 0,
+       {"fatigue data: stress concentration factor = 1.3", data[1]}, reader::READ_FAILED,
+       {"The condition's damage was made with other data than this run's", "Condition.....: sea",
+        "File name.....: sea_trace.txt",
+        "Line 8 of the trace: fatigue data: stress concentration factor = 1.3",
+        "This run's data give: fatigue data: stress concentration factor = 1.25"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("sea_trace.txt");
+    if (!c.condition.empty()) {
+      ASSERT_EQ(WRITE_CONDITION_TRACE(95, "sea_trace.txt", c.condition, c.status, c.lines),
+                std::vector<std::string>{});
+    }
+    const TraceCheck check = CHECK_CONDITION_TRACE("sea", "sea_trace.txt", data);
+    EXPECT_EQ(check.status, c.check);
+    EXPECT_EQ(check.lines.empty(), c.says.empty());
+    for (const std::string& text : c.says)
+      EXPECT_TRUE(says(check.lines, text)) << text << "\n" << testing::PrintToString(check.lines);
+  }
+  // A trace that cannot be read names the condition, the file and the line.
+  write_file("sea_trace.txt", "CONDITION\nsea\nSTATUS\n");
+  const TraceCheck damaged = CHECK_CONDITION_TRACE("sea", "sea_trace.txt", data);
+  EXPECT_EQ(damaged.status, reader::READ_FAILED);
+  EXPECT_EQ(damaged.lines.at(0), "File read Error");
+  EXPECT_EQ(damaged.lines.at(1), "Condition.....: sea");
+  EXPECT_TRUE(says(damaged.lines, "Line 4: the status NORMAL or WARNING is expected"))
+      << testing::PrintToString(damaged.lines);
+}
+
+// Automatic classes span each result's own ranges, from the smallest to the largest: their
+// top is the largest range that the damage file gives (1.1 times it for ranges all but equal,
+// whose classes are widened), and their counting may move a range by a class.
+TEST_F(EarlierConditionTest, AutomaticClassesEndAtTheLargestRangeOfTheDamageFile) {
+  FATIGUE_INPUT_DATA.CLASS_LIMIT_MODE = 2;
+  const Values own = {0.0f, 6.25f, 12.5f, 18.75f, 25.0f};
+  struct Case {
+    const char* what;
+    Values counts, limits;
     bool passes;
   };
-  const Case cases[] = {{{0.1f, 0.0f, 0.0f, 0.02f}, true},
-                        {{0.1f, 0.0f, 0.02f, 0.0f}, true},
-                        {{0.1f, 0.02f, 0.0f, 0.0f}, false}};
+  const Case cases[] = {
+      {"its own, cycles in the top class", {0.1f, 0.0f, 0.0f, 0.02f}, own, true},
+      {"its own, the largest counted a class lower", {0.1f, 0.0f, 0.02f, 0.0f}, own, true},
+      {"its own, widened about ranges all but equal", {0.0f, 0.0f, 0.3f, 0.0f},
+       {22.5f, 23.75f, 25.0f, 26.25f, 27.5f}, true},
+      {"cycles two classes below the top", {0.1f, 0.02f, 0.0f, 0.0f}, own, false},
+      // Another condition's ranges: 6.9 % lower, in classes of its own that end below the
+      // largest range of this damage file, with cycles in its top class.
+      {"another condition's", {0.1f, 0.0f, 0.0f, 0.02f}, {0.0f, 5.82f, 11.64f, 17.46f, 23.275f}, false},
+      {"another condition's, a few ten-thousandths above", {0.1f, 0.0f, 0.0f, 0.02f},
+       {0.0f, 6.25f, 12.5f, 18.75f, 25.01f}, false},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.counts));
-    write_counts(c.counts, limits);
+    SCOPED_TRACE(c.what);
+    write_counts(c.counts, c.limits);
     EXPECT_EQ(check().empty(), c.passes) << testing::PrintToString(check());
   }
+  write_counts({0.1f, 0.0f, 0.0f, 0.02f}, {0.0f, 5.82f, 11.64f, 17.46f, 23.275f});
+  EXPECT_TRUE(says(check(), "largest stress range of 31.25 (25 over the stress factor 1.25); its "
+                            "distribution's classes, which end at the largest range, end at 23.275"))
+      << testing::PrintToString(check());
   // Limits that do not rise over the first class cannot be spread by the accumulation.
   write_counts({0.1f, 0.0f, 0.0f, 0.02f}, {5.0f, 5.0f, 12.5f, 18.75f, 25.0f});
   EXPECT_TRUE(says(check(), "The class limits of its distribution do not ascend"));

@@ -146,9 +146,9 @@ class FatigueRunFilesTest : public FatigueTest {
 };
 
 // The files of an analysed and a read condition under each switch of the fatigue data: the
-// series pair and the earlier damage (and distribution) as inputs; the listing and the
-// short-term result files as outputs (the axi-symmetric response of the steps is worked out as
-// it is read, in no working file), then the long-term outputs.
+// series pair and the earlier trace and damage (and distribution) as inputs; the listing, the
+// trace and the short-term result files as outputs (the axi-symmetric response of the steps
+// is worked out as it is read, in no working file), then the long-term outputs.
 TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
   struct Case {
     const char* what;
@@ -190,10 +190,10 @@ TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
     write("fatigue.dat", fatigue_data(c.more));
     RunFileList files;
     ASSERT_EQ(scan(files), 0);
-    EXPECT_EQ(paths(files.inputs()), (Names{"hs1.key", "hs1.ts", "old.sfd"} + c.read));
+    EXPECT_EQ(paths(files.inputs()), (Names{"hs1.key", "hs1.ts", "old_trace.txt", "old.sfd"} + c.read));
     const bool distributions = !c.read.empty();
-    EXPECT_EQ(paths(files.outputs()), c.first + Names{"hs1.log"} + c.before_damage +
-                                          Names{"hs1.sfd"} + c.after_damage +
+    EXPECT_EQ(paths(files.outputs()), c.first + (Names{"hs1.log", "hs1_trace.txt"}) +
+                                          c.before_damage + Names{"hs1.sfd"} + c.after_damage +
                                           Names{"hs1_fatigue_life.lis"} + long_term(distributions));
     EXPECT_TRUE(ARETAB_TABLE == AretabTable{});
   }
@@ -210,9 +210,10 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
   RunFileList files;
   ASSERT_EQ(scan(files), 0);
   EXPECT_EQ(paths(files.inputs()),
-            (Names{"../shared/hs1_tp6.key", "../shared/hs1_tp6.ts", "../shared/hs2_tp8.sfd"}));
+            (Names{"../shared/hs1_tp6.key", "../shared/hs1_tp6.ts", "../shared/hs2_tp8_trace.txt",
+                   "../shared/hs2_tp8.sfd"}));
   EXPECT_EQ(paths(files.outputs()),
-            (Names{"../shared/hs1_tp6.log", "../shared/hs1_tp6.sfd",
+            (Names{"../shared/hs1_tp6.log", "../shared/hs1_tp6_trace.txt", "../shared/hs1_tp6.sfd",
                    "../shared/hs1_tp6_fatigue_life.lis"} +
              long_term(false)));
 
@@ -223,10 +224,11 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
   RunFileList in_folder;
   ASSERT_EQ(scan(in_folder), 0);
   EXPECT_EQ(paths(in_folder.inputs()), (Names{"out/../shared/hs1_tp6.key", "out/../shared/hs1_tp6.ts",
+                                              "out/../shared/hs2_tp8_trace.txt",
                                               "out/../shared/hs2_tp8.sfd"}));
   EXPECT_EQ(paths(in_folder.outputs()),
-            (Names{"out/../shared/hs1_tp6.log", "out/../shared/hs1_tp6.sfd",
-                   "out/../shared/hs1_tp6_fatigue_life.lis"} +
+            (Names{"out/../shared/hs1_tp6.log", "out/../shared/hs1_tp6_trace.txt",
+                   "out/../shared/hs1_tp6.sfd", "out/../shared/hs1_tp6_fatigue_life.lis"} +
              long_term(false, "out/")));
   EXPECT_EQ(in_folder.outputs()[0].name, "out\\../shared/hs1_tp6.log");
 }
@@ -247,9 +249,10 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
   // The converter of the run writes the conditions' series: the analysis reads them back.
   EXPECT_EQ(paths(converted.inputs()), Names{});
   EXPECT_EQ(paths(converted.outputs()),
-            (Names{"Cycle_Class1.log", "Cycle_Class1_cycles.dis", "Cycle_Class1.sfd",
-                   "Cycle_Class1_fatigue_life.lis", "Cycle_Class2.log", "Cycle_Class2_cycles.dis",
-                   "Cycle_Class2.sfd", "Cycle_Class2_fatigue_life.lis"} +
+            (Names{"Cycle_Class1.log", "Cycle_Class1_trace.txt", "Cycle_Class1_cycles.dis",
+                   "Cycle_Class1.sfd", "Cycle_Class1_fatigue_life.lis", "Cycle_Class2.log",
+                   "Cycle_Class2_trace.txt", "Cycle_Class2_cycles.dis", "Cycle_Class2.sfd",
+                   "Cycle_Class2_fatigue_life.lis"} +
              long_term(true)));
 }
 

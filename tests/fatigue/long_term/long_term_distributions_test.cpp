@@ -179,8 +179,8 @@ TEST_F(DistributionsTest, AMissingDistributionFileEndsTheAnalysis) {
   EXPECT_TRUE(has_block(
       printed(),
       {"", "     ** Error in SDACC1B**", "     File open Error", "     File Unit.....:    98",
-       "     File name.....: sea2_cycles.dis" + std::string(185, ' '), "",
-       "     ** Error in LT_FPROS **", "", "     ** Error in routine FATIGUE_ANALYSIS **"}))
+       "     File name.....: sea2_cycles.dis" + std::string(185, ' '),
+       "     System reason.: No such file or directory", "", "     ** Error in LT_FPROS **", "", "     ** Error in routine FATIGUE_ANALYSIS **"}))
       << printed_text();
   EXPECT_FALSE(fs::exists("fatigue_analysis_results.lis"));
   EXPECT_FALSE(fs::exists("fatigue_damage_contributions.dat"));

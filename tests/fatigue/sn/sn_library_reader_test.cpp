@@ -123,7 +123,7 @@ TEST_F(SnLibraryTest, TheCurveTypesOfTheTwoGroups) {
 
 TEST_F(SnLibraryTest, ThicknessCorrectionNeedsBothValuesPositive) {
   for (const auto& [line, on, tref, k] :
-       {std::tuple{"25 0", 0, 1.0f, 0.0f}, {"0 0.25", 0, 1.0f, 0.0f}, {"25 0.25", 1, 25.0f, 0.25f}}) {
+       {std::tuple{"25 0", 0, 1.0f, 0.0f}, {"0 0", 0, 1.0f, 0.0f}, {"25 0.25", 1, 25.0f, 0.25f}}) {
     SCOPED_TRACE(line);
     RESET_SN_CURVE_DATA();
     ASSERT_EQ(read(std::string("FATIGUE CAPACITY DATA\nc\n12 3 0 0\n") + line + "\nEND\n"), 0);
@@ -203,7 +203,8 @@ TEST_F(SnLibraryTest, FaultsOfTheFileAreReadErrorsAtTheirLine) {
     return l;
   };
   std::string hundred;
-  for (int i = 0; i < 100; ++i) hundred += "FATIGUE CAPACITY DATA\nc\n12 3 0 0\n0 0\n";
+  for (int i = 0; i < 100; ++i)
+    hundred += "FATIGUE CAPACITY DATA\nc" + std::to_string(i) + "\n12 3 0 0\n0 0\n";
   const std::vector<Case> cases = {
       {"no END", "FATIGUE CAPACITY DATA\nc\n12 3 0 0\n0 0\n", 5,
        {"", "     ** Error in routine RECOLIN **", "     End of file detected",
@@ -215,32 +216,41 @@ TEST_F(SnLibraryTest, FaultsOfTheFileAreReadErrorsAtTheirLine) {
       {"not a number", "FATIGUE CAPACITY DATA\nc\n12 three 0 0\n0 0\nEND\n", 3,
        with({"     The value three cannot be read as a number"})},
       {"short value line", "FATIGUE CAPACITY DATA\nc\n12 3 1.0E7\n0 0\nEND\n", 3,
-       with({"     The line gives 3 values; 4 are needed"})},
+       with({"     The line gives 3 values; 4 are needed: the slope m2 is missing"})},
       {"blank value line", "FATIGUE CAPACITY DATA\nc\n\n12 3 0 0\n0 0\nEND\n", 3,
-       with({"     The line gives 0 values; 4 are needed"})},
+       with({"     The line is blank; it must give the log10 a1"})},
       {"short thickness line", "FATIGUE CAPACITY DATA\nc\n12 3 0 0\n25\nEND\n", 4,
-       with({"     The line gives 1 value; 2 are needed"})},
+       with({"     The line gives 1 value; 2 are needed: the thickness exponent is missing"})},
       {"no segments", "GENERAL SN FATIGUE CURVE\nc\n0\n12 3 1E7\n0 0\nEND\n", 3,
-       with({"     GENERAL SN FATIGUE CURVE,Input error, KSN=    0"})},
+       with({"     GENERAL SN FATIGUE CURVE,Input error, KSN=    0",
+             "     The number of segments must be 1 to 20; the line gives 0"})},
       {"21 segments", "GENERAL SN FATIGUE CURVE\nc\n21\n12 3 1E7\n0 0\nEND\n", 3,
-       with({"     GENERAL SN FATIGUE CURVE,Input error, KSN=   21"})},
+       with({"     GENERAL SN FATIGUE CURVE,Input error, KSN=   21",
+             "     The number of segments must be 1 to 20; the line gives 21"})},
       {"segment count not an integer", "GENERAL SN FATIGUE CURVE\nc\n2.5\n12 3 1E7\n0 0\nEND\n", 3,
        with({"     The value 2.5 cannot be read as an integer"})},
       {"marker before the last pair", "GENERAL SN FATIGUE CURVE\nc\n2\n12 3 1E13 5 1E14\n0 0\nEND\n",
-       5, with({"     Only the last pair of a curve may end it in a cut-off"})},
+       4, with({"     Only the last pair of a curve may end it in a cut-off"})},
       {"too few pairs", "GENERAL SN FATIGUE CURVE\nc\n3\n12 3 1E7 5 1E13\n0 0\nEND\n", 4,
-       with({"     The line gives 5 values; 7 are needed"})},
+       with({"     The line gives 5 values; 7 are needed: the slope of segment 3 is missing"})},
       // log10 of the cycles: a knee at no cycles (or a negative number) has no stress range.
-      {"no cycles at a knee", "GENERAL SN FATIGUE CURVE\nc\n2\n12 3 0 5 1E13\n0 0\nEND\n", 5,
-       with({"     The cycles where a segment ends must be above 0"})},
+      {"no cycles at a knee", "GENERAL SN FATIGUE CURVE\nc\n2\n12 3 0 5 1E13\n0 0\nEND\n", 4,
+       with({"     The cycles where a segment ends must be above 0; the line gives 0 for segment 1"})},
       {"negative cycles at a knee",
-       "GENERAL SN FATIGUE CURVE\nc\n3\n12 3 1E7 4 -1E8 5 1E13\n0 0\nEND\n", 5,
-       with({"     The cycles where a segment ends must be above 0"})},
+       "GENERAL SN FATIGUE CURVE\nc\n3\n12 3 1E7 4 -1E8 5 1E13\n0 0\nEND\n", 4,
+       with({"     The cycles where a segment ends must be above 0; the line gives -1e+08 for "
+             "segment 2"})},
+      {"cycles that turn back at a knee",
+       "GENERAL SN FATIGUE CURVE\nc\n3\n12 3 1E7 4 1E6 5 1E13\n0 0\nEND\n", 4,
+       with({"     The cycles where the segments end must increase; 1e+06 follows 1e+07"})},
       {"no cycles at the limit of a single segment",
-       "GENERAL SN FATIGUE CURVE\nc\n1\n12 3 0\n0 0\nEND\n", 5,
-       with({"     The cycles where a segment ends must be above 0"})},
+       "GENERAL SN FATIGUE CURVE\nc\n1\n12 3 0\n0 0\nEND\n", 4,
+       with({"     The cycles where a segment ends must be above 0; the line gives 0 for segment 1"})},
       {"slope 0 with a change of slope", "FATIGUE CAPACITY DATA\nc\n12 0 1.0E7 5\n0 0\nEND\n", 3,
-       with({"     A slope m1 of 0 gives no stress range at the change of slope"})},
+       with({"     The slope m1 must be above 0; the line gives 0"})},
+      {"a thickness exponent without a reference", "FATIGUE CAPACITY DATA\nc\n12 3 0 0\n0 0.25\nEND\n",
+       4, with({"     The reference thickness must be above 0 for a thickness exponent above 0 (0 "
+                "0 for no correction); the line gives 0 and 0.25"})},
       {"an intercept that is NaN", "FATIGUE CAPACITY DATA\nc\nNaN 3 0 0\n0 0\nEND\n", 3,
        with({"     The value NaN is not a finite number"})},
       {"an infinite reference thickness", "FATIGUE CAPACITY DATA\nc\n12 3 0 0\nInf 0.2\nEND\n", 4,
@@ -248,10 +258,10 @@ TEST_F(SnLibraryTest, FaultsOfTheFileAreReadErrorsAtTheirLine) {
       {"cycles beyond the range of a real", "GENERAL SN FATIGUE CURVE\nc\n1\n12 3 1e999\n0 0\nEND\n", 4,
        with({"     The value 1e999 is beyond the range of the number it is read into"})},
       {"a slope that puts the change of slope beyond the reals",
-       "FATIGUE CAPACITY DATA\nc\n12.164 1e-45 1.0E7 5.0\n0 0\nEND\n", 4,
+       "FATIGUE CAPACITY DATA\nc\n12.164 1e-45 1.0E7 5.0\n0 0\nEND\n", 3,
        with({"     The curve's segments give values beyond the range of a real number"})},
       {"an intercept 10**log(a) that underflows to 0",
-       "FATIGUE CAPACITY DATA\nc\n-1E38 3 0 0\n0 0\nEND\n", 4,
+       "FATIGUE CAPACITY DATA\nc\n-1E38 3 0 0\n0 0\nEND\n", 3,
        with({"     The curve's segments give values beyond the range of a real number"})},
       {"101st curve", hundred + "FATIGUE CAPACITY DATA\nc\n12 3 0 0\n0 0\nEND\n", 401,
        with({"     Maximum number of SN curves exceeded",

@@ -85,8 +85,8 @@ TEST_F(KeywordLoopTest, AValueLeftOutOfALineWithDefaultsTakesItsDefault) {
       {"BENDING ANALYSIS\n0.5\nBENDING ANALYSIS\n\n", "CROSS_SECTION_BENDING",
        {double(0.001f), 0}},
       {"TORSIONAL MOMENT IN STRESS TABULATION\n5.\nTORSIONAL MOMENT IN STRESS TABULATION\n\n"
-       "STRESS TABULATION\n1 5. 5.\n1 .1 .1\n0\n0\n",
-       "STRESS_TABULATION", {1, 1, 0, 0, 0, 0, 5, 0.1}},
+       "STRESS TABULATION\n1 5. 5.\n1 .1 .1\n1\n0\n",
+       "STRESS_TABULATION", {1, 1, 1, 0, 0, 0, 5, 0.1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.groups);
@@ -126,8 +126,8 @@ TEST_F(KeywordLoopTest, AKeywordAfterAGroupOfDefaultValuesIsTheNextGroup) {
        {0, 0, 0, 0, 0, 0, 0, 1}},
       {"HELIX CONTACT FORCE MODEL\nTEST PRINT\n", "RIZODO3", {0, 0, 0, 0, 0, 0, 1, 0}},
       // levels, usage factors, torsional moment, then the levels
-      {"TORSIONAL MOMENT IN STRESS TABULATION\nSTRESS TABULATION\n1 5. 5.\n1 .1 .1\n0\n0\n",
-       "STRESS_TABULATION", {1, 1, 0, 0, 0, 0, 5, 0.1}},
+      {"TORSIONAL MOMENT IN STRESS TABULATION\nSTRESS TABULATION\n1 5. 5.\n1 .1 .1\n1\n0\n",
+       "STRESS_TABULATION", {1, 1, 1, 0, 0, 0, 5, 0.1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.groups);
@@ -185,14 +185,9 @@ TEST_F(KeywordLoopTest, CylinderLoadCasesInColumnsWithTheirAnglesInRadians) {
             (Numbers{2, 1, 1, 2, 3, 90 * kDeg, 5, 6, 7, 180 * kDeg}));
 }
 
-TEST_F(KeywordLoopTest, NoCylinderLoadCasesNoCylinderStep) {
-  EXPECT_EQ(run_groups("CYLINDER STRESS COMPONENTS\n0\n"), 0);
-  EXPECT_EQ(fakes.calls.size(), 0u);
-}
-
-TEST_F(KeywordLoopTest, StressTabulationLevelsAreEquallySpacedAndClipped) {
-  EXPECT_EQ(run_with_model("STRESS TABULATION\n300 0. 1.E6\n3 0. 0.2\n2\n12\n"
-                           "1 2 3 4 5 6 7 8 9 10 11 12\n"
+TEST_F(KeywordLoopTest, StressTabulationLevelsAreEquallySpaced) {
+  EXPECT_EQ(run_with_model("STRESS TABULATION\n200 0. 1.E6\n3 0. 0.2\n2\n10\n"
+                           "1 2 3 4 5 6 7 8 9 10\n"
                            "TORSIONAL MOMENT IN STRESS TABULATION\n55.\n"),
             0);
   const Numbers& n = call("STRESS_TABULATION").numbers;
@@ -206,10 +201,10 @@ TEST_F(KeywordLoopTest, StressTabulationLevelsAreEquallySpacedAndClipped) {
 }
 
 TEST_F(KeywordLoopTest, ATabulationOfOneLevelTakesTheStartValueAsThatLevel) {
-  EXPECT_EQ(run_with_model("STRESS TABULATION\n3 1. 3.\n3 1. 3.\n0\n0\n"
-                           "STRESS TABULATION\n1 500. 900.\n1 0.05 0.07\n0\n0\n"),
+  EXPECT_EQ(run_with_model("STRESS TABULATION\n3 1. 3.\n3 1. 3.\n1\n0\n"
+                           "STRESS TABULATION\n1 500. 900.\n1 0.05 0.07\n1\n0\n"),
             0);
-  EXPECT_EQ(call("STRESS_TABULATION").numbers, (Numbers{1, 1, 0, 0, 0, 0, 500, 0.05}));
+  EXPECT_EQ(call("STRESS_TABULATION").numbers, (Numbers{1, 1, 1, 0, 0, 0, 500, 0.05}));
 }
 
 TEST_F(KeywordLoopTest, ModalDampingFillsItsInputAndPassesTheEigenmodeFile) {
@@ -234,13 +229,6 @@ TEST_F(KeywordLoopTest, ModalDampingFillsItsInputAndPassesTheEigenmodeFile) {
             (std::vector<int>{1, 2, 5, 0}));
   EXPECT_EQ(m.MODES_LIST_FLAG, 1);
   EXPECT_EQ(m.MODES_PLOT_FLAG, 1);
-}
-
-TEST_F(KeywordLoopTest, ANegativeModalDampingCountReadsNoListValues) {
-  EXPECT_EQ(run_groups("MODAL DAMPING\neigen.dat\n1\n0 0\n-2\n1 2\n3 4\n5 6 7\n"), 0);
-  EXPECT_EQ(MODAL_DAMPING_INPUT.NTAB, -2);
-  EXPECT_EQ(MODAL_DAMPING_INPUT.TAB_TENSION[0], 0.f);
-  EXPECT_EQ(MODAL_DAMPING_INPUT.NAMP, 5);
 }
 
 TEST_F(KeywordLoopTest, FatigueExtremeAndHistogramFileNamesKeepTheirLetterCase) {
@@ -383,23 +371,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadErrorCase{"BadValue", "BOUNDARY CONDITIONS\n1 x\n", 4, 0},
         ReadErrorCase{"EndTakenAsADataLine", "HELIX BENDING ANALYSIS\n1 2\n", 5, 0},
-        ReadErrorCase{"TooManyCylinderCases", "CYLINDER STRESS COMPONENTS\n21\n", 4, 20},
+        // Counts outside their ranges: above the room of their tables, or asking for nothing.
+        ReadErrorCase{"TooManyCylinderCases", "CYLINDER STRESS COMPONENTS\n21\n", 4, 0,
+                      "The number of load cases must be from 1 to 20; the line gives 21"},
+        ReadErrorCase{"NoCylinderCase", "CYLINDER STRESS COMPONENTS\n0\n", 4, 0,
+                      "The number of load cases must be from 1 to 20; the line gives 0"},
         ReadErrorCase{"TooManyModalDampingValues",
-                      "MODAL DAMPING\ne.dat\n1\n1 2\n105\n1\n2\n3 4 5\n", 7, 104},
-        ReadErrorCase{"TooManyPlotEntries", "MODAL DAMPING PLOT\n57\n1 2\n", 4, 56},
-        ReadErrorCase{"NegativeLevelCount", "STRESS TABULATION\n-2 0 1\n", 4, 0},
-        ReadErrorCase{"NegativeUsageFactorCount", "STRESS TABULATION\n2 0 1\n2 0 1\n0\n-1\n", 7, 0},
+                      "MODAL DAMPING\ne.dat\n1\n2 1\n105\n1\n2\n3 4 5\n", 7, 0,
+                      "The number of tensions must be from 1 to 104; the line gives 105"},
+        ReadErrorCase{"NegativeModalDampingCount",
+                      "MODAL DAMPING\ne.dat\n1\n2 1\n-2\n1 2\n3 4\n5 6 7\n", 7, 0,
+                      "The number of tensions must be from 1 to 104; the line gives -2"},
+        ReadErrorCase{"TooManyPlotEntries", "MODAL DAMPING PLOT\n57\n1 2\n", 4, 0,
+                      "The number of modes must be from 0 to 56; the line gives 57"},
+        ReadErrorCase{"NegativeLevelCount", "STRESS TABULATION\n-2 0 1\n", 4, 0,
+                      "The number of tension levels must be from 1 to 200; the line gives -2"},
+        ReadErrorCase{"TooManyCurvatureLevels", "STRESS TABULATION\n2 0 1\n201 0 1\n", 5, 0,
+                      "The number of curvature levels must be from 1 to 200; the line gives 201"},
+        ReadErrorCase{"NegativeUsageFactorCount", "STRESS TABULATION\n2 0 1\n2 0 1\n9\n-1\n", 7, 0,
+                      "The number of usage factors must be from 0 to 10; the line gives -1"},
+        ReadErrorCase{"TooManyUsageFactors",
+                      "STRESS TABULATION\n2 0 1\n2 0 1\n9\n12\n1 2 3 4 5 6 7 8 9 10 11 12\n", 7, 0,
+                      "The number of usage factors must be from 0 to 10; the line gives 12"},
         ReadErrorCase{"GlobalResponseWithoutEquals",
                       "FATIGUE ANALYSIS\nf\ns\nglobal response file resp\n", 6, 0},
-        ReadErrorCase{"TooManyHelixPositions", "HELIX BENDING ANALYSIS\n1 2\n360. 101 0. 1. 0. 0.\n", 5, 100},
+        ReadErrorCase{"TooManyHelixPositions", "HELIX BENDING ANALYSIS\n1 2\n360. 101 0. 1. 0. 0.\n", 5, 0,
+                      "The number of helix positions must be from 2 to 100; the line gives 101"},
         ReadErrorCase{"TooManyBitumenPositions",
-                      "HELIX ELEMENT BITUMEN BENDING ANALYSIS\n1 2\n360. 101 0. 1. 0. 0.\n1. 8 2 1. 0.\n", 5, 100},
+                      "HELIX ELEMENT BITUMEN BENDING ANALYSIS\n1 2\n360. 101 0. 1. 0. 0.\n1. 8 2 1. 0.\n", 5, 0,
+                      "The number of helix positions must be from 2 to 100; the line gives 101"},
         // The positions spread over a range, the periods and the tabulation points count.
         ReadErrorCase{"OneHelixPosition", "HELIX BENDING ANALYSIS\n1 2\n360. 1 0. 1. 0. 0.\n", 5, 0,
-                      "The number of helix positions must be 2 or more; the line gives 1"},
+                      "The number of helix positions must be from 2 to 100; the line gives 1"},
         ReadErrorCase{"OneBitumenPosition",
                       "HELIX ELEMENT BITUMEN BENDING ANALYSIS\n1 2\n360. 1 0. 1. 0. 0.\n1. 8 2 1. 0.\n", 5, 0,
-                      "The number of helix positions must be 2 or more; the line gives 1"},
+                      "The number of helix positions must be from 2 to 100; the line gives 1"},
         ReadErrorCase{"NoBitumenPeriod",
                       "HELIX ELEMENT BITUMEN BENDING ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n1. 8 0 1. 0.\n", 6, 0,
                       "The number of periods must be 1 or more; the line gives 0"},
@@ -429,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadErrorCase{"ModalDampingWithoutEISlip", "MODAL DAMPING\ne.dat\n101\n5.0E6\n", 6, 0,
                       "The line gives 1 value; 2 are needed: the bending stiffness in slip (EI "
                       "slip) is missing"},
-        ReadErrorCase{"ModalDampingTensionLeftOut", "MODAL DAMPING\ne.dat\n1\n1 2\n2\n1.\n", 8,
+        ReadErrorCase{"ModalDampingTensionLeftOut", "MODAL DAMPING\ne.dat\n1\n2 1\n2\n1.\n", 8,
                       0, "The line gives 1 value; 2 are needed: the tension 2 is missing"},
         ReadErrorCase{"PlotModeLeftOut", "MODAL DAMPING PLOT\n2\n1\n", 5, 0,
                       "The line gives 1 value; 2 are needed: the mode number 2 is missing"},
@@ -477,7 +483,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadErrorCase{"NaNModalDampingStiffness", "MODAL DAMPING\ne.dat\n1\nNaN 0.2\n", 6, 0,
                       "The value NaN is not a finite number"},
         ReadErrorCase{"ModalDampingTensionBeyondARealsRange",
-                      "MODAL DAMPING\ne.dat\n1\n1 2\n2\n1. 1e39\n", 8, 0,
+                      "MODAL DAMPING\ne.dat\n1\n2 1\n2\n1. 1e39\n", 8, 0,
                       "The value 1e39 is beyond the range of the number it is read into"},
         // No machine holds the friction stresses of this tabulation.
         ReadErrorCase{"HelixPositionsNoMachineHolds",
@@ -503,10 +509,10 @@ TEST_F(KeywordLoopTest, ACountBeyondTheMemoryIsAReadErrorOfItsLine) {
       {"helix positions", "STRESS TABULATION\n200 0. 1.E6\n21 0. 1.\n%1\n0\n", "600000",
        "700000", 6, "700000 helix positions at 200 tension levels need 1.1 GB of memory"},
       {"modal damping grid points",
-       "MODAL DAMPING\ne.dat\n%1\n1 2\n1\n1.\n1.\n3 1. 1.\n", "24000000", "26000000", 5,
+       "MODAL DAMPING\ne.dat\n%1\n2 1\n1\n1.\n1.\n3 1. 1.\n", "24000000", "26000000", 5,
        "26000000 grid points need 1.0 GB of memory"},
       {"modal damping amplitude steps",
-       "MODAL DAMPING\ne.dat\n101\n1 2\n1\n1.\n1.\n%1 1. 1.\n", "49000000", "51000000", 10,
+       "MODAL DAMPING\ne.dat\n101\n2 1\n1\n1.\n1.\n%1 1. 1.\n", "49000000", "51000000", 10,
        "51000000 amplitude steps need 1.0 GB of memory"},
       {"bitumen time steps",
        "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n1. 100000 %1 1. 0.\n", "80",

@@ -61,10 +61,10 @@ tcp.dat
 MODAL DAMPING
 modes.dat
 1
-0.1 0.2
-0
- 
- 
+0.2 0.1
+1
+1.
+1.
 2 0.3 0.4
 END
 )";
@@ -544,7 +544,7 @@ TEST_F(RunOrderTest, TheStepsReadBeforeTheFirstAnalysisAndTakeWhatTheyReadInThei
         return 0;
       });
     };
-    s.READ_EIGENMODES = [&](std::string_view name, DataReads&, KeptRead& kept) {
+    s.READ_EIGENMODES = [&](std::string_view name, std::string_view, DataReads&, KeptRead& kept) {
       events.push_back("modes read");
       kept.make<FakeRead>() = {std::string(recio::trim_right(name)), 1};
     };

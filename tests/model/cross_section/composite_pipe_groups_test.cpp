@@ -164,13 +164,13 @@ TEST_F(CompositePipeGroup, MalformedGroupsAreReadErrorsOfTheirLine) {
       {"four capacities", "0.1 1\nSINGLE PLY\n" + kPly + "1 2 3 4\n0 0\n", 4},
       {"a capacity that is no number", "0.1 1\nSINGLE PLY\n" + kPly + "1 2 3 4 x\n0 0\n", 4},
       {"a capacity beyond the range", "0.1 1\nSINGLE PLY\n" + kPly + "1 2 3 1.8e308 5\n0 0\n", 4},
-      {"unknown pattern, found after the strength line",
-       "0.1 1\nSINGLE PLIES\n" + kPly + kStrength + "0 0\n", 4},
-      {"pattern with a word after it", "0.1 1\nSINGLE PLY NOW\n" + kPly + kStrength + "0 0\n", 4},
+      // A pattern that is none is an error of its own line.
+      {"unknown pattern", "0.1 1\nSINGLE PLIES\n" + kPly + kStrength + "0 0\n", 2},
+      {"pattern with a word after it", "0.1 1\nSINGLE PLY NOW\n" + kPly + kStrength + "0 0\n", 2},
       {"ply count 0", "0.1 1\nDOUBLE CROSSWOUND PLIES\n" + kPly + kStrength + "0\n0 0\n", 5},
       {"negative ply count", "0.1 1\nUNIDIRECTIONAL PLIES\n" + kPly + kStrength + "-2\n0 0\n", 5},
-      // The pressure line is taken as the second pattern line; the file then ends.
-      {"fewer groups than announced", "0.1 2\n" + ply + "0 0\n", 6},
+      // The pressure line is taken as the second pattern line.
+      {"fewer groups than announced", "0.1 2\n" + ply + "0 0\n", 5},
       {"one pressure", "0.1 1\n" + ply + "1.0e6\n", 5},
       {"no pressure line", "0.1 1\n" + ply, 5},
       {"more plies than layers",

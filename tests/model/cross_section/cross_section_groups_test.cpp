@@ -38,7 +38,7 @@ TEST_F(CrossSectionGroups, ElementSectionsOfEveryType) {
   const CrossSectionRead r = read(
       "helix component\nRod\nCIRCULAR 2 1 1\n"
       "HELIX COMPONENT\nTube\nPIPE 0.1 0.01 2e11 8e10 1e6 2e5\n"
-      "HELIX COMPONENT\nPoisson tube\nPOISSON-PIPE 0.1 0.01 2e11 -0.2 0 0\n"
+      "HELIX COMPONENT\nPoisson tube\nPOISSON-PIPE 0.1 0.01 2e11 0 0 0\n"
       "HELIX COMPONENT\nMetallic tube\nmetallic-pipe 0.1 0.01 2.6e11 0.3 0 0 4e8\n"
       "HELIX COMPONENT\nFlat\nRECTANGULAR 2 1 1 1\n"
       "HELIX COMPONENT\nUpright\nRECTANGULAR 1 2 1 1 capacity-curve\nupright curve.dat\n"
@@ -64,7 +64,7 @@ TEST_F(CrossSectionGroups, ElementSectionsOfEveryType) {
   EXPECT_NEAR(tube(component_field::AREA), kPiSingle / 4.0 * (0.0144 - 0.01), 1e-15);
   EXPECT_EQ(tube(component_field::OUTER_PRESSURE), 2e5);
   EXPECT_EQ(HELIX_COMPONENT_DATA.poisson_flag(2), 0);
-  // Both pipe words of the Poisson effect set its flag; a negative ratio counts as 0.
+  // Both pipe words of the Poisson effect set its flag; G = E / (2 (1 + nu)).
   EXPECT_EQ(component(3)(component_field::POISSON_RATIO), 0.0);
   EXPECT_EQ(component(3)(component_field::SHEAR_MODULUS), 1e11);
   EXPECT_NEAR(component(4)(component_field::SHEAR_MODULUS), 1e11, 1e-3);

@@ -106,10 +106,10 @@ TEST_F(OrthotropicModelRuns, MalformedCompositePipeEndsTheRunWithExitStatusOne) 
                                "END\n");
   EXPECT_EQ(r.exit_status, 1);
   const std::string log = file_text(folder.path() / "quelta.log");
-  // The unknown pattern is found after the ply and strength lines.
+  // The unknown pattern is an error of its own line.
   EXPECT_NE(log.find("** Error in routine READ_CROSS_SECTION **\n"
                      "     File name.....: model.csd\n"
-                     "     Read error in line     5 on input file\n"),
+                     "     Read error in line     3 on input file\n"),
             std::string::npos)
       << log;
 }

@@ -62,9 +62,8 @@ TEST(HelixHotspots, GroupsSetTheCircularCountAndTheGeneralGeometry) {
   const std::vector<Case> cases = {
       {"", 16, false},
       {"CIRCULAR ELEMENT HOTSPOTS\n4\n", 4, false},
-      {"circular element hotspots\n 0\n", 1, false},
-      {"CIRCULAR ELEMENT HOTSPOTS\n-3\n", 1, false},
-      {"CIRCULAR ELEMENT HOTSPOTS\n60\n", 50, false},
+      {"circular element hotspots\n 1\n", 1, false},
+      {"CIRCULAR ELEMENT HOTSPOTS\n50\n", 50, false},
       {"CIRCULAR ELEMENT HOTSPOTS\n8\nCIRCULAR ELEMENT HOTSPOTS\n6, 9\n", 6, false},
       {"GENERAL HELIX ELEMENT CIRCULAR HOTSPOTS\n", 16, true},
       {"GENERAL HELIX ELEMENT CIRCULAR HOTSPOTS\nGENERAL HELIX ELEMENT RECTANGULAR HOTSPOTS\n", 16, false},
@@ -117,7 +116,7 @@ TEST(HelixHotspots, TablesOnlyForComponentsWithAStressCapacityValue) {
   reset_run_state();
 }
 
-TEST(HelixHotspots, CountLineThatCannotBeRead) {
+TEST(HelixHotspots, CountLineThatCannotBeReadOrIsOutsideItsRange) {
   struct Case {
     const char* groups;
     const char* message;
@@ -126,6 +125,10 @@ TEST(HelixHotspots, CountLineThatCannotBeRead) {
       {"CIRCULAR ELEMENT HOTSPOTS\n8.0\n", "     Read error in line    22 on input file"},
       {"CIRCULAR ELEMENT HOTSPOTS\n\n", "     Read error in line    22 on input file"},
       {"CIRCULAR ELEMENT HOTSPOTS\neight\n", "     Read error in line    22 on input file"},
+      {"CIRCULAR ELEMENT HOTSPOTS\n 0\n", "     Read error in line    22 on input file\n"
+                                          "     The number of hot-spots must be from 1 to 50; the line gives 0"},
+      {"CIRCULAR ELEMENT HOTSPOTS\n60\n", "     Read error in line    22 on input file\n"
+                                          "     The number of hot-spots must be from 1 to 50; the line gives 60"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.groups);

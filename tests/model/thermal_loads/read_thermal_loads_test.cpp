@@ -77,7 +77,8 @@ TEST(ReadThermalLoads, StoresByComponentAndEchoesInLayerOrder) {
       "! the sheath\n"
       "2.0E-4 25\n"
       "Armour wire B\n"
-      "1.3D-5 1000000\n");
+      "1.3D-5 1000000\n"
+      "\n");  // blank lines may follow the last entry
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(THERMAL_LOAD_DATA.CTE(1, 1), 1.1e-5);
   EXPECT_EQ(THERMAL_LOAD_DATA.DT(1, 1), -3.5);
@@ -127,13 +128,28 @@ TEST(ReadThermalLoads, BadFilesAreReadErrorsOfTheirLine) {
   const std::vector<Case> cases = {
       {"three values", "Armour wire A\n1.1e-5 3.0 4.0\n",
        {"     Read error in line     2 on input file",
-        "     Two values expected: thermal expansion coefficient and temperature change"}},
+        "     The line gives more than its 2 values: the thermal expansion coefficient and the "
+        "temperature change"}},
       {"one value", "Armour wire A\n1.1e-5 3.0\nArmour wire B\n  1.2e-5\n",
        {"     Read error in line     4 on input file",
-        "     Two values expected: thermal expansion coefficient and temperature change"}},
+        "     The line gives 1 value; 2 are needed: the temperature change is missing"}},
       {"identifier of another letter case", "armour wire A\n1.1e-5 3.0\n",
        {"     Read error in line     1 on input file",
-        "     No helix component has the identifier: armour wire A"}},
+        "     Layer 1 has no component type armour wire A: its types are Armour wire A, Armour "
+        "wire B"}},
+      // A component of the model that the layer does not hold: its own type would keep no
+      // temperature change.
+      {"a component of another layer", "Tape\n1.1e-5 3.0\n",
+       {"     Read error in line     1 on input file",
+        "     Layer 1 has no component type Tape: its types are Armour wire A, Armour wire B"}},
+      {"a type given twice", "Armour wire A\n1.1e-5 3.0\n! again\nArmour wire A\n1.1e-5 3.0\n",
+       {"     Read error in line     4 on input file",
+        "     The entry of Armour wire A in layer 1 is given twice: lines 1 and 4"}},
+      {"an entry beyond the last layer",
+       "Armour wire A\n1.1e-5 3.0\nArmour wire B\n1.2e-5 4.0\n2.0E-4 25\nArmour wire B\n"
+       "1.3e-5 5.0\n\nArmour wire B\n1.3e-5 5.0\n",
+       {"     Read error in line     9 on input file",
+        "     The model has 3 layers, whose entries end before this line"}},
       {"value that is no number", "Armour wire A\n1.1e-5 hot\n",
        {"     Read error in line     2 on input file", "     The value hot cannot be read as a number"}},
       {"value not a finite number", "Armour wire A\nNaN 3.0\n",
@@ -145,7 +161,7 @@ TEST(ReadThermalLoads, BadFilesAreReadErrorsOfTheirLine) {
         "     The value 1e999 is beyond the range of the number it is read into"}},
       {"blank values line", "Armour wire A\n\n",
        {"     Read error in line     2 on input file",
-        "     Two values expected: thermal expansion coefficient and temperature change"}},
+        "     The line is blank; it must give the thermal expansion coefficient"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

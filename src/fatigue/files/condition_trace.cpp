@@ -1,0 +1,336 @@
+// Writing, reading and comparing the trace of a fatigue condition.
+#include "fatigue/files/condition_trace.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/hotspot_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "data/model/radial_constraint_data.hpp"
+#include "data/model/thermal_load_data.hpp"
+#include "framework/reader/input_file.hpp"
+#include "framework/settings/run_settings.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/layout.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// A new field of a model area changes its size: it must be added to the layer's check sum
+// below, so that a model that differs in it is not taken for the same.
+static_assert(sizeof(LayerData) == 27200, "LAYER_DATA changed: trace its new field");
+static_assert(sizeof(LayerSectionData) == 84864, "LAYER_SECTION_DATA changed: trace its new field");
+static_assert(sizeof(HelixLayerData) == 402400, "HELIX_LAYER_DATA changed: trace its new field");
+static_assert(sizeof(HelixComponentData) == 27600, "HELIX_COMPONENT_DATA changed: trace its new field");
+static_assert(sizeof(HotspotData) == 80400, "HOTSPOT_DATA changed: trace its new field");
+static_assert(sizeof(ModelScalars) == 88, "MODEL_SCALARS changed: trace its new field");
+static_assert(sizeof(RadialConstraintData) == 2832, "RADIAL_CONSTRAINT_DATA changed: trace its new field");
+static_assert(sizeof(ThermalLoadData) == 320000, "THERMAL_LOAD_DATA changed: trace its new field");
+
+// A 64-bit FNV-1a check sum of the values in the order they are added.
+class TraceCheckSum {
+ public:
+  TraceCheckSum& add(const void* data, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) {
+      h_ ^= b[i];
+      h_ *= 0x100000001b3ULL;
+    }
+    return *this;
+  }
+  TraceCheckSum& add(int v) { return add(&v, sizeof v); }
+  TraceCheckSum& add(double v) { return add(&v, sizeof v); }
+  TraceCheckSum& add(std::string_view text) {
+    add(static_cast<int>(text.size()));
+    return add(text.data(), text.size());
+  }
+  template <class T>
+  TraceCheckSum& add(std::span<const T> values) {
+    for (const T& v : values) add(v);
+    return *this;
+  }
+  std::string text() const {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h_));
+    return hex;
+  }
+
+ private:
+  uint64_t h_ = 0xcbf29ce484222325ULL;
+};
+
+// Everything the model holds of layer i: its type, geometry, friction, section, pressures and
+// identifier; for a helix layer each component type with its elements' place, its component
+// (record, element type, flags, identifier, capacity-curve file) and the component's hot-spots;
+// its radial constraints and its thermal loads.
+std::string layer_check_sum(int i) {
+  TraceCheckSum c;
+  const LayerData& l = LAYER_DATA;
+  c.add(l.type(i)).add(l.ring_flag(i));
+  c.add(std::span<const double>(l.geometry(i).data(), layer_geom::SIZE));
+  c.add(l.inner_friction(i)).add(l.outer_friction(i)).add(l.circumferential_friction(i));
+  const LayerSectionData& s = LAYER_SECTION_DATA;
+  c.add(std::span<const double>(s.section(i).data(), layer_section::SIZE));
+  c.add(std::span<const double>(s.general_stiffness(i).data(), layer_section::GENERAL_STIFFNESS_SIZE));
+  c.add(s.inner_pressure(i)).add(s.outer_pressure(i));
+  c.add(s.initial_inner_contact_pressure(i)).add(s.initial_outer_contact_pressure(i));
+  c.add(s.initial_contact_flag(i)).add(s.identifier(i)).add(s.composite_pipe(i));
+  const HelixLayerData& h = HELIX_LAYER_DATA;
+  const int types = std::clamp(h.type_count(i), 0, MAX_COMPONENT_TYPES);
+  c.add(h.type_count(i)).add(h.element_count(i)).add(h.first_type_number(i));
+  for (int t = 1; t <= types; ++t) {
+    c.add(h.nht(t, i)).add(h.contact_width(t, i)).add(h.inner_radius(t, i));
+    c.add(h.pitch_radius(t, i)).add(h.lay_angle(t, i));
+    const int k = h.component(t, i);
+    c.add(k);
+    if (k < 1 || k > MAX_HELIX_COMPONENTS) continue;
+    const HelixComponentData& p = HELIX_COMPONENT_DATA;
+    c.add(std::span<const double>(p.record(k).data(), component_field::SIZE));
+    c.add(p.element_type(k)).add(p.capacity_curve_flag(k)).add(p.poisson_flag(k));
+    c.add(p.identifier(k)).add(p.capacity_curve_file(k));
+    const int spots = std::clamp(HOTSPOT_DATA.count(k), 0, MAX_HOTSPOTS);
+    c.add(HOTSPOT_DATA.count(k));
+    for (int j = 1; j <= spots; ++j) c.add(HOTSPOT_DATA.X2(j, k)).add(HOTSPOT_DATA.X3(j, k));
+  }
+  const RadialConstraintData& r = RADIAL_CONSTRAINT_DATA;
+  c.add(r.ncons(i));
+  const int constraints = std::clamp(MODEL_SCALARS.constraint_count, 0, MAX_RADIAL_CONSTRAINTS);
+  for (int j = 1; j <= constraints; ++j)
+    if (r.layer(j) == i) c.add(r.activation_displacement(j)).add(r.stiffness(j));
+  for (int k = 1; k <= MAX_HELIX_COMPONENTS; ++k)
+    c.add(THERMAL_LOAD_DATA.CTE(i, k)).add(THERMAL_LOAD_DATA.DT(i, k));
+  return c.text();
+}
+
+// The model's counts and switches.
+std::string model_check_sum() {
+  const ModelScalars& m = MODEL_SCALARS;
+  TraceCheckSum c;
+  for (const int v : {m.nlay, m.nhlay, m.nhcomp, m.nhclay, m.helix_component_count,
+                      m.poisson_pipe_count, m.RING_LAYER_COUNT, m.RING_LAYER_FLAG, m.FRICTION_CAP_FLAG,
+                      m.COMPONENT_RESULTS_FLAG, m.composite_pipe_count, m.COMPOSITE_BENDING_MODEL,
+                      m.stress_capacity_count, m.capacity_component_count, m.NTHERM_HELIX,
+                      m.NTHERM_CYL, m.constraint_count})
+    c.add(v);
+  c.add(m.initial_helix_contact_pressure).add(m.additional_endcap_force);
+  const int pipes = std::clamp(m.composite_pipe_count, 0, MAX_COMPOSITE_PIPES);
+  for (int p = 1; p <= pipes; ++p)
+    c.add(LAYER_SECTION_DATA.pipe_first_layer(p)).add(LAYER_SECTION_DATA.pipe_last_layer(p));
+  return c.text();
+}
+
+std::string trace_text(int v) { return std::to_string(v); }
+std::string trace_text(float v) { return reader::value_text(v); }
+std::string trace_text(double v) { return reader::value_text(v); }
+std::string trace_text(const std::string& v) { return std::string(recio::trim_right(v)); }
+
+// "<source>: <quantity> = <values>", as the line reader gives it back: a tab (of a text read)
+// as a blank, no trailing blanks (of a blank text).
+class TraceLines {
+ public:
+  explicit TraceLines(std::string_view source) : source_(source) {}
+  template <class... T>
+  void add(std::string_view quantity, const T&... values) {
+    std::string line = source_ + ": " + std::string(quantity) + " =";
+    ((line += " " + trace_text(values)), ...);
+    keep(std::move(line));
+  }
+  template <class T>
+  void add_all(std::string_view quantity, const T* values, int n) {
+    std::string line = source_ + ": " + std::string(quantity) + " =";
+    for (int j = 0; j < n; ++j) line += " " + trace_text(values[j]);
+    keep(std::move(line));
+  }
+  void source(std::string_view source) { source_ = source; }
+  std::vector<std::string> lines;
+
+ private:
+  void keep(std::string line) {
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(std::move(line));
+  }
+  std::string source_;
+};
+
+}  // namespace
+
+std::vector<std::string> CONDITION_TRACE_LINES(const FatigueInputData& f, const SnCurveData& sn,
+                                               const FatigueConditionData& conditions) {
+  TraceLines t("main input");
+  t.add("helix contact force model", CONTACT_FORCE_MODEL);
+  t.add("axi-symmetrical local bending model", LOCAL_BENDING_MODEL);
+
+  t.source("fatigue data");
+  t.add("element (layer, component type, cylinder switch, stress method)", f.LAYER, f.iht,
+        f.CYLINDER_SWITCH, f.STRESS_METHOD);
+  t.add("stress concentration factor", f.SCF);
+  t.add("thickness correction factor", f.TCF);
+  t.add("load cases", f.NCASE);
+  // The identifiers of load case c (from 0); data set up without them give none.
+  const auto id = [](const std::vector<std::string>& ids, size_t c) {
+    return c < ids.size() ? ids[c] : std::string();
+  };
+  for (int c = 0; c < f.NCASE; ++c) {
+    const size_t i = static_cast<size_t>(c);
+    const std::string name = "load case " + std::to_string(c + 1) + " (y-curvature, z-curvature, tension";
+    if (f.CONTACT_PRESSURE_LOADING == 1) {
+      t.add(name + ", contact pressure)", id(f.YCURV_ID, i), id(f.ZCURV_ID, i), id(f.TENSION_ID, i),
+            id(f.CPRESS_ID, i));
+    } else {
+      t.add(name + ")", id(f.YCURV_ID, i), id(f.ZCURV_ID, i), id(f.TENSION_ID, i));
+    }
+  }
+  t.add("helix element positions (given, used)", f.NHEPOS, f.NPOS);
+  t.add_all("position angles", f.hepos.data(), std::clamp(f.NPOS, 0, kMaxHelixPositions));
+  const int spots = std::clamp(f.NHOT, 0, kMaxFatigueHotspots);
+  t.add("hot-spots (number, around a circular section)", f.NHOT, f.NCIRCHOT);
+  t.add_all("hot-spot angles", f.HOTANG.data(), spots);
+  t.add_all("hot-spot coordinates x2", f.x2.data(), spots);
+  t.add_all("hot-spot coordinates x3", f.x3.data(), spots);
+  t.add("friction stress (model, contact force option, axial force given, tube friction switch, "
+        "tube friction stress range)",
+        f.FRICTION_STRESS_MODEL, f.CONTACT_FORCE_OPTION, f.SPECIFIED_AXIAL_FORCE,
+        f.EQUIV_TUBE_FRICTION, f.FRICTION_STRESS_RANGE);
+  t.add("helix stress specification (kind, axial stress ratio, bending diameter, elastic modulus)",
+        f.HELIX_STRESS_SPEC, f.AXIAL_STRESS_RATIO, f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
+  t.add("axi-symmetrical response (mode, interpolation, points, contact pressure loading, "
+        "surface area)",
+        f.AXISYM_RESPONSE_MODE, f.RESPONSE_INTERPOLATION, f.NINTERP, f.CONTACT_PRESSURE_LOADING,
+        f.HELIX_SURFACE_AREA);
+  t.add("filter (type, period, band periods)", f.FILTER_TYPE, f.FILTER_PERIOD, f.BAND_PERIODS[0],
+        f.BAND_PERIODS[1]);
+  t.add("analysis time window (switch, start, end)", f.TIME_WINDOW_FLAG, f.TIME_WINDOW_START,
+        f.TIME_WINDOW_END);
+  t.add("series processing (zero mean curvature, equal stresses removed, mean crossing "
+        "truncation, zero stress criterion)",
+        f.ZERO_MEAN_CURVATURE, f.REMOVE_EQUAL_STRESSES, f.MEAN_CROSSING_TRUNCATION,
+        f.ZERO_STRESS_CRITERION);
+  t.add("cycle counting method", f.CYCLE_COUNTING_METHOD);
+  t.add("mean stress correction (switch, method, reference)", f.MEAN_STRESS_SWITCH,
+        f.MEAN_STRESS_METHOD, f.MEAN_STRESS_REFERENCE);
+  t.add("conversion factors (stress, tension, curvature, thickness reference)", f.STRESS_SCALING,
+        f.TENSION_SCALING, f.CURVATURE_SCALING, f.THICKNESS_REF_SCALING);
+  t.add("cycle distribution (switch, classes, class limit mode)", f.CYCLE_DISTRIBUTION, f.NCLASS,
+        f.CLASS_LIMIT_MODE);
+  // Automatic limits are those of each result's own ranges, not data.
+  if (f.CYCLE_DISTRIBUTION == 1 && f.CLASS_LIMIT_MODE == 1)
+    t.add_all("class limits", f.CLASS_LIMITS.data(), static_cast<int>(f.CLASS_LIMITS.size()));
+
+  t.source("SN curve");
+  if (f.ISNCURVE >= 1 && f.ISNCURVE <= kMaxSnCurves) {
+    const size_t c = static_cast<size_t>(f.ISNCURVE - 1);
+    const int segments = std::clamp(sn.SN_SEGMENT_COUNT[c], 0, kMaxSnSegments);
+    t.add("identifier", sn.SN_CURVE_ID[c]);
+    t.add("segments (number, cut-off)", sn.SN_SEGMENT_COUNT[c], sn.SN_CUTOFF_SWITCH[c]);
+    for (int k = 1; k <= segments; ++k)
+      t.add_all("segment " + std::to_string(k) + " (a, m, lower range of N = a S^-m)",
+                sn.SN_SEGMENT_TABLE[c].data() + 3 * (k - 1), 3);
+    t.add("thickness correction (switch, reference, exponent)", sn.SN_THICKNESS_SWITCH[c],
+          sn.SN_THICKNESS_TREF[c], sn.SN_THICKNESS_EXPONENT[c]);
+  }
+
+  t.source("conditions");
+  if (conditions.SHORT_TERM_UNCERTAINTY_SWITCH == 1) {
+    t.add("short-term uncertainty assessment (switch, samples, seed offset)", 1,
+          conditions.ST_RESAMPLE_COUNT, conditions.ST_SEED_OFFSET);
+  } else {
+    t.add("short-term uncertainty assessment (switch)", 0);
+  }
+
+  t.source("cross section");
+  const int layers = std::clamp(MODEL_SCALARS.nlay, 0, MAX_LAYERS);
+  t.add("model (layers, check sum)", MODEL_SCALARS.nlay, model_check_sum());
+  for (int i = 1; i <= layers; ++i)
+    t.add("layer " + std::to_string(i) + " check sum", layer_check_sum(i));
+  return std::move(t.lines);
+}
+
+std::vector<std::string> WRITE_CONDITION_TRACE(int unit, std::string_view file,
+                                               std::string_view condition, int status,
+                                               const std::vector<std::string>& lines) {
+  const auto failure = [&](std::string_view what) {
+    recio::close_unit(unit);
+    return std::vector<std::string>{std::string(what),
+                                    recio::internal_write(R"f(('File Unit.....: ',I5))f", unit),
+                                    "File name.....: " + reader::padded_file_name(file)};
+  };
+  if (recio::open_unit(unit, file, {.status = recio::FileStatus::Replace}) != 0)
+    return failure("File open Error");
+  const std::string name(recio::trim_right(condition));
+  int code = recio::write_line(unit, "** The data that made the short-term fatigue damage of " +
+                                          name + ", and the status of its analysis.");
+  code = std::max(code, recio::write_line(unit, "** A run that reads the damage back compares them "
+                                                "with its own data."));
+  const std::string status_word(status > 0 ? kTraceWarning : kTraceNormal);
+  for (const std::string_view line : {std::string_view("CONDITION"), std::string_view(name),
+                                      std::string_view("STATUS"), std::string_view(status_word),
+                                      std::string_view("DATA")})
+    code = std::max(code, recio::write_line(unit, line));
+  for (const std::string& line : lines) code = std::max(code, recio::write_line(unit, line));
+  code = std::max(code, recio::write_line(unit, "END"));
+  if (code != 0) return failure("File write Error");
+  if (recio::close_unit(unit) != 0) return failure("File write Error");
+  return {};
+}
+
+std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, ConditionTrace& trace) {
+  reader::InputFile in(unit, file, reader::MessageUnits{});
+  const std::string name_line = "File name.....: " + reader::padded_file_name(file);
+  if (in.open() != 0) {
+    std::vector<std::string> lines = {"File open Error", name_line};
+    if (const std::string reason = recio::open_failure_reason(unit); !reason.empty())
+      lines.push_back("System reason.: " + reason);
+    return lines;
+  }
+  const auto failed = [&](const std::string& what) {
+    const std::vector<std::string> lines = {"File read Error", name_line,
+                                            "Line " + std::to_string(in.line_number()) + ": " + what};
+    in.close();
+    return lines;
+  };
+  // The next line, which must be the keyword, then the line after it.
+  const auto keyword = [&](std::string_view word) {
+    return in.next_status(true) == reader::LINE_READ && in.is(word);
+  };
+  const auto value = [&]() { return in.next_status(true) == reader::LINE_READ; };
+  if (!keyword("CONDITION")) return failed("the line CONDITION is expected");
+  if (!value() || in.whole().empty()) return failed("the condition's name is expected");
+  trace.condition = std::string(in.whole());
+  if (!keyword("STATUS")) return failed("the line STATUS is expected");
+  if (!value() || (in.upper() != kTraceNormal && in.upper() != kTraceWarning))
+    return failed("the status NORMAL or WARNING is expected");
+  trace.status = in.upper();
+  if (!keyword("DATA")) return failed("the line DATA is expected");
+  trace.lines.clear();
+  for (;;) {
+    if (!value()) return failed("the line END is expected after the data");
+    if (in.is("END")) break;
+    trace.lines.push_back({in.line_number(), std::string(in.whole())});
+  }
+  in.close();
+  return {};
+}
+
+std::vector<std::string> TRACE_DIFFERENCE(const ConditionTrace& trace,
+                                          const std::vector<std::string>& lines) {
+  const size_t n = std::min(trace.lines.size(), lines.size());
+  for (size_t i = 0; i < n; ++i) {
+    const ConditionTrace::Line& held = trace.lines[i];
+    if (held.text != lines[i])
+      return {"Line " + std::to_string(held.number) + " of the trace: " + held.text,
+              "This run's data give: " + lines[i]};
+  }
+  if (trace.lines.size() > n)
+    return {"Line " + std::to_string(trace.lines[n].number) + " of the trace: " + trace.lines[n].text,
+            "This run's data give no such line"};
+  if (lines.size() > n)
+    return {"The trace ends before the line that this run's data give: " + lines[n]};
+  return {};
+}

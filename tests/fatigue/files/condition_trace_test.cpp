@@ -1,0 +1,235 @@
+// The trace of a fatigue condition: written and read back, and which of the run's values its
+// lines follow (those the damage and distribution files depend on) and which they do not (the
+// accumulation time, the switches of listings and exports, the limits of automatic classes).
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../fatigue_test_fixture.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/cross_section_model_reset.hpp"
+#include "data/model/model_scalars.hpp"
+#include "fatigue/files/condition_trace.hpp"
+#include "framework/settings/run_settings.hpp"
+#include "platform/fixed_text.hpp"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr int kUnit = 95;
+
+// Fatigue data of layer 2, component 1, 2 load cases, 4 positions and 2 hot-spots on the
+// second SN curve of a library of two, with fixed classes; a model of two layers.
+class ConditionTraceTest : public FatigueTest {
+ protected:
+  void SetUp() override {
+    FatigueTest::SetUp();
+    set_data();
+  }
+  // The data above, on areas emptied first.
+  static void set_data() {
+    FATIGUE_INPUT_DATA = {};
+    FATIGUE_CONDITION_DATA = {};
+    SN_CURVE_DATA = {};
+    RESET_CROSS_SECTION_MODEL();
+    RESET_RUN_SETTINGS();
+    FatigueInputData& f = FATIGUE_INPUT_DATA;
+    f.LAYER = 2;
+    f.iht = 1;
+    f.ISNCURVE = 2;
+    f.SCF = 1.15f;
+    f.NCASE = 2;
+    for (const char* id : {"ky1", "ky2"}) f.YCURV_ID.push_back(recio::fixed(id, kFatigueIdLength));
+    for (const char* id : {"kz1", "kz2"}) f.ZCURV_ID.push_back(recio::fixed(id, kFatigueIdLength));
+    for (const char* id : {"te1", "te2"}) f.TENSION_ID.push_back(recio::fixed(id, kFatigueIdLength));
+    f.NPOS = f.NHEPOS = 4;
+    for (int p = 0; p < 4; ++p) f.hepos[static_cast<size_t>(p)] = 1.5707964f * static_cast<float>(p);
+    f.NHOT = 2;
+    f.x2[0] = 0.002;
+    f.x2[1] = -0.002;
+    f.CYCLE_DISTRIBUTION = 1;
+    f.NCLASS = 2;
+    f.CLASS_LIMIT_MODE = 1;
+    f.CLASS_LIMITS = {0.0f, 200.0f, 400.0f};
+    SnCurveData& sn = SN_CURVE_DATA;
+    sn.SN_CURVE_COUNT = 2;
+    for (int c = 0; c < 2; ++c) {
+      sn.SN_CURVE_ID[static_cast<size_t>(c)] = recio::fixed(c == 0 ? "air" : "seawater", kSnCurveIdLength);
+      sn.SN_SEGMENT_COUNT[static_cast<size_t>(c)] = 1;
+      sn.SN_SEGMENT_TABLE[static_cast<size_t>(c)][0] = 11.764f;
+      sn.SN_SEGMENT_TABLE[static_cast<size_t>(c)][1] = 3.0f;
+    }
+    MODEL_SCALARS.nlay = 2;
+    LAYER_DATA.type(1) = layer_type::THIN_CYLINDER;
+    LAYER_DATA.type(2) = layer_type::HELIX_TENDON;
+    LAYER_DATA.geometry(2)(layer_geom::LAY_ANGLE) = 0.61;
+    HELIX_LAYER_DATA.type_count(2) = 1;
+    HELIX_LAYER_DATA.component(1, 2) = 1;
+    HELIX_COMPONENT_DATA.record(1)(component_field::MODULUS) = 2.07e11;
+  }
+  static Lines lines() {
+    return CONDITION_TRACE_LINES(FATIGUE_INPUT_DATA, SN_CURVE_DATA, FATIGUE_CONDITION_DATA);
+  }
+};
+
+TEST_F(ConditionTraceTest, AWrittenTraceReadsBackWithItsConditionStatusAndLines) {
+  const Lines data = lines();
+  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea" + std::string(20, ' '), 1, data), Lines{});
+  EXPECT_FALSE(recio::unit_is_open(kUnit));
+  const Lines text = file_lines("sea_trace.txt");
+  ASSERT_GE(text.size(), 7 + data.size());
+  EXPECT_EQ(Lines(text.begin() + 2, text.begin() + 7), (Lines{"CONDITION", "sea", "STATUS", "WARNING", "DATA"}));
+  EXPECT_EQ(text.back(), "END");
+  // What a reader of the file sees: the values of the data as the run holds them.
+  for (const char* line : {"fatigue data: stress concentration factor = 1.15",
+                           "fatigue data: load case 2 (y-curvature, z-curvature, tension) = ky2 kz2 te2",
+                           "fatigue data: hot-spot coordinates x2 = 0.002 -0.002",
+                           "fatigue data: class limits = 0 200 400", "SN curve: identifier = seawater",
+                           "SN curve: segment 1 (a, m, lower range of N = a S^-m) = 11.764 3 0",
+                           "conditions: short-term uncertainty assessment (switch) = 0"})
+    EXPECT_NE(std::find(data.begin(), data.end(), line), data.end()) << line;
+
+  ConditionTrace trace;
+  ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
+  EXPECT_EQ(trace.condition, "sea");
+  EXPECT_EQ(trace.status, "WARNING");
+  ASSERT_EQ(trace.lines.size(), data.size());
+  EXPECT_EQ(trace.lines.front().number, 8);
+  EXPECT_EQ(trace.lines.front().text, data.front());
+  EXPECT_EQ(TRACE_DIFFERENCE(trace, data), Lines{});
+  // Comment lines anywhere are passed over.
+  write("sea_trace.txt", "** a note\n" + file_text("sea_trace.txt"));
+  ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
+  EXPECT_EQ(TRACE_DIFFERENCE(trace, data), Lines{});
+}
+
+// A blank identifier and a tab in a text that the data hold read back as the data give them.
+TEST_F(ConditionTraceTest, BlankAndTabbedTextsReadBackAsTheDataGiveThem) {
+  FATIGUE_INPUT_DATA.TENSION_ID[1] = std::string(kFatigueIdLength, ' ');
+  SN_CURVE_DATA.SN_CURVE_ID[1] = recio::fixed("sea\twater", kSnCurveIdLength);
+  const Lines data = lines();
+  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, data), Lines{});
+  ConditionTrace trace;
+  ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
+  EXPECT_EQ(TRACE_DIFFERENCE(trace, data), Lines{});
+}
+
+TEST_F(ConditionTraceTest, ItsLinesFollowTheValuesThatTheDamageDependsOn) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string line;  // the first line that differs, from its start; empty: none differs
+  };
+  const Case cases[] = {
+      {"the stress concentration factor", [] { FATIGUE_INPUT_DATA.SCF = 1.2f; },
+       "fatigue data: stress concentration factor = 1.2"},
+      {"the slope of the SN curve used", [] { SN_CURVE_DATA.SN_SEGMENT_TABLE[1][1] = 3.5f; },
+       "SN curve: segment 1 (a, m, lower range of N = a S^-m) = 11.764 3.5"},
+      {"a load case", [] { FATIGUE_INPUT_DATA.TENSION_ID[1] = recio::fixed("te3", kFatigueIdLength); },
+       "fatigue data: load case 2 ("},
+      {"the fixed class limits", [] { FATIGUE_INPUT_DATA.CLASS_LIMITS[2] = 500.0f; },
+       "fatigue data: class limits ="},
+      {"the short-term uncertainty assessment",
+       [] {
+         FATIGUE_CONDITION_DATA.SHORT_TERM_UNCERTAINTY_SWITCH = 1;
+         FATIGUE_CONDITION_DATA.ST_RESAMPLE_COUNT = 200;
+       },
+       "conditions: short-term uncertainty assessment (switch, samples, seed offset) = 1 200 0"},
+      {"the contact force model of the main input", [] { CONTACT_FORCE_MODEL = 2; },
+       "main input: helix contact force model = 2"},
+      {"a lay angle of the analysed layer", [] { LAYER_DATA.geometry(2)(layer_geom::LAY_ANGLE) = 0.62; },
+       "cross section: layer 2 check sum ="},
+      {"the modulus of the layer's component",
+       [] { HELIX_COMPONENT_DATA.record(1)(component_field::MODULUS) = 2.1e11; },
+       "cross section: layer 2 check sum ="},
+      {"another layer", [] { LAYER_DATA.type(1) = layer_type::THICK_CYLINDER; }, "cross section: layer 1 check sum ="},
+      // What the damage rates do not depend on.
+      {"the accumulation time", [] { FATIGUE_INPUT_DATA.ACCUMULATION_TIME = 1.0f; }, ""},
+      {"the listing and export switches",
+       [] {
+         FATIGUE_INPUT_DATA.PRINT_CYCLE_DISTRIBUTION = 1;
+         FATIGUE_INPUT_DATA.STRESS_EXPORT = 2;
+         FATIGUE_INPUT_DATA.SCF_CLASSES = 0;
+         FATIGUE_INPUT_DATA.SORTED_SUMMARY = 1;
+       },
+       ""},
+      {"the SN curve not used", [] { SN_CURVE_DATA.SN_SEGMENT_TABLE[0][1] = 5.0f; }, ""},
+      {"the limits that automatic classes leave behind",
+       [] {
+         FATIGUE_INPUT_DATA.CLASS_LIMIT_MODE = 2;
+         const Lines before = lines();
+         FATIGUE_INPUT_DATA.CLASS_LIMITS = {1.0f, 2.0f, 3.0f};
+         EXPECT_EQ(lines(), before);
+       },
+       "fatigue data: cycle distribution (switch, classes, class limit mode) = 1 2 2"},
+  };
+  const Lines before = lines();
+  ConditionTrace trace;
+  for (size_t i = 0; i < before.size(); ++i) trace.lines.push_back({static_cast<int>(i) + 8, before[i]});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set_data();
+    c.change();
+    const Lines difference = TRACE_DIFFERENCE(trace, lines());
+    if (c.line.empty()) {
+      EXPECT_EQ(difference, Lines{});
+      continue;
+    }
+    ASSERT_EQ(difference.size(), 2u);
+    EXPECT_TRUE(difference[0].starts_with("Line ")) << difference[0];
+    EXPECT_TRUE(difference[1].starts_with("This run's data give: " + c.line)) << difference[1];
+  }
+}
+
+TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
+  const Lines data = lines();
+  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, data), Lines{});
+  const std::string whole = file_text("sea_trace.txt");
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string says;
+  };
+  const auto without = [&](const std::string& cut) {
+    std::string t = whole;
+    t.erase(t.find(cut), cut.size());
+    return t;
+  };
+  const Case cases[] = {
+      {"empty", "", "Line 1: the line CONDITION is expected"},
+      {"no status", without("STATUS\nNORMAL\n"), "Line 5: the line STATUS is expected"},
+      {"another status", without("NORMAL\n").insert(whole.find("NORMAL"), "FINE\n"),
+       "Line 6: the status NORMAL or WARNING is expected"},
+      {"cut short", whole.substr(0, whole.find(data[3])), "the line END is expected after the data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("sea_trace.txt", c.text);
+    ConditionTrace trace;
+    const Lines failure = READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace);
+    ASSERT_EQ(failure.size(), 3u);
+    EXPECT_EQ(failure[0], "File read Error");
+    EXPECT_TRUE(failure[1].starts_with("File name.....: sea_trace.txt"));
+    EXPECT_NE(failure[2].find(c.says), std::string::npos) << failure[2];
+    EXPECT_FALSE(recio::unit_is_open(kUnit));
+  }
+  // A trace line the data no longer give, and one they give beyond the trace.
+  ConditionTrace trace;
+  write("sea_trace.txt", whole);
+  ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
+  Lines fewer = data;
+  fewer.pop_back();
+  EXPECT_EQ(TRACE_DIFFERENCE(trace, fewer).back(), "This run's data give no such line");
+  Lines more = data;
+  more.push_back("cross section: layer 3 check sum = 0");
+  EXPECT_EQ(TRACE_DIFFERENCE(trace, more),
+            Lines{"The trace ends before the line that this run's data give: cross section: layer 3 check sum = 0"});
+}
+
+}  // namespace
