@@ -8,6 +8,7 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "main/run_steps.hpp"
 #include "main/status_line.hpp"
+#include "main/step_output_check.hpp"
 #include "platform/os_path.hpp"
 
 ReadPhase::ReadPhase(RunFilePlan& plan, int listing_unit, int status_unit)
@@ -39,8 +40,10 @@ bool ReadPhase::read_steps(const RunSetup& s, const AnalysisServices& a,
 int ReadPhase::read(std::string_view status_text,
                     const std::function<int(int listing_unit)>& read_file) {
   if (failed_) return reader::READ_FAILED;
+  StepOutputCheck output;
   MessageCapture messages(READ_MESSAGES_UNIT);
-  const int status = read_file(messages.unit());
+  int status = read_file(messages.unit());
+  output.check(messages.unit(), status);
   return note(status_text, status, messages.take());
 }
 
