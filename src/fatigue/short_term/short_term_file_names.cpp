@@ -107,11 +107,6 @@ bool SHORT_TERM_RESPONSE_IN_MEMORY() {
   return f.AXISYM_RESPONSE_MODE == 1 && f.RESPONSE_INTERPOLATION == 1 && f.CONTACT_PRESSURE_LOADING != 1;
 }
 
-std::string SHORT_TERM_RESPONSE_FILE_NAME() {
-  if (FATIGUE_INPUT_DATA.AXISYM_RESPONSE_MODE != 1 || SHORT_TERM_RESPONSE_IN_MEMORY()) return {};
-  return FATIGUE_OUTPUT_FILE_NAME(AXSYRESP_DAF, "");
-}
-
 void HELIX_FATIGUE_RUN_FILES(std::string_view generic_name, std::string_view output_name,
                              RunFileList& files) {
   const std::string_view output =
@@ -120,7 +115,6 @@ void HELIX_FATIGUE_RUN_FILES(std::string_view generic_name, std::string_view out
                           GlobalResponseCondition::key_file_name(generic_name));
   files.add_carried_input(Carried::Series, "The global response series file",
                           GlobalResponseCondition::series_file_name(generic_name));
-  files.add_output("The working file", SHORT_TERM_RESPONSE_FILE_NAME(), OutputFate::Working);
   const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(output);
   files.add_output("The cycle distribution listing", names.cycles_listing);
   files.add_output("The cycle distribution file", names.distribution);
