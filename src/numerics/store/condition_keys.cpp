@@ -41,9 +41,11 @@ void write_not_a_series(int listing_unit, std::string_view heading, std::string_
 
 int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
                         const std::vector<WantedSeries>& wanted, std::string_view heading,
-                        SeriesStepBytes analysis_bytes, DataReads& reads, ConditionKeys& keys) {
+                        SeriesStepBytes analysis_bytes, DataReads& reads, ConditionKeys& keys,
+                        const std::vector<std::string>& named_in) {
   const std::vector<std::string> asked = asked_identifiers(wanted);
-  for (const std::string& name : generic_names) {
+  for (size_t g = 0; g < generic_names.size(); ++g) {
+    const std::string& name = generic_names[g];
     if (keys.find(name) != nullptr) continue;
     if (reads.made_by_run(GlobalResponseCondition::key_file_name(name)) ||
         reads.made_by_run(GlobalResponseCondition::series_file_name(name)))
@@ -54,6 +56,8 @@ int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
       const ConditionFailure failure = condition.check(name, list, analysis_bytes, asked);
       if (failure != ConditionFailure::None) {
         condition.write_failure(failure, heading, listing_unit);
+        if (g < named_in.size() && listing_unit >= 0)
+          recio::write(listing_unit, "(5X,'Named in......: ',A)", named_in[g]);
         return reader::READ_FAILED;
       }
       for (const WantedSeries& w : wanted) {
