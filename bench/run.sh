@@ -19,7 +19,7 @@
 # printed, never checked (the host decides it). bench_fatigue_conditions and
 # bench_extreme_runs run the built program against the program at 7fd5bdf (the peer), which
 # this script builds once from the history (see peer_build below) unless QUELTA_PEER names a
-# build of it; bench_run_instructions against the program at 78705c6, built the same way; the
+# build of it; bench_run_instructions against the program at 474bc87, built the same way; the
 # short-term benchmark's cylinder runs against the same benchmark built on the sources at
 # 5a3d16b.
 #
@@ -387,17 +387,18 @@ else
   fail "bench_fatigue_conditions and bench_extreme_runs: no peer program"
 fi
 
-# Runs of the program counted in instructions against the program at 78705c6 (before the data
-# files were checked before the analyses, tabs read as blanks and the long loops checked for a
-# stop): a long time-series bending run, an extreme analysis over many identifiers, a filtered
-# fatigue run and every gallery run; their folders are written and removed in the work folder.
+# Runs of the program counted in instructions against the program at 474bc87 (its key files
+# indexed whole, its E edits through the general steps, the helix fatigue's axi-symmetric
+# records through a working file): a long time-series bending run, an extreme analysis over
+# many identifiers, a filtered fatigue run and every gallery run; their folders are written and
+# removed in the work folder.
 echo
-if peer_78705c6=$(peer_build 78705c6 quelta quelta "-DQUELTA_TESTS=OFF"); then
+if peer_474bc87=$(peer_build 474bc87 quelta quelta "-DQUELTA_TESTS=OFF"); then
   load_line "runs counted in instructions"
-  (cd "$work" && "$bin/bench_run_instructions" ${peer_78705c6:+--peer "$peer_78705c6"}) ||
+  (cd "$work" && "$bin/bench_run_instructions" ${peer_474bc87:+--peer "$peer_474bc87"}) ||
     fail "bench_run_instructions"
 else
-  fail "bench_run_instructions: the program at 78705c6 could not be built"
+  fail "bench_run_instructions: the program at 474bc87 could not be built"
 fi
 
 # The stick/slip kernels of a helix element: steps per second, both methods.

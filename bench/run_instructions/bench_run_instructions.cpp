@@ -1,20 +1,20 @@
 // Runs of the program ("quelta -b") counted in instructions by callgrind (the same count for
 // the same program and input on any machine), ours against the peer, the program at commit
-// 78705c6 (before the data files were checked before the analyses, tabs read as blanks and the
-// long loops checked for a stop), which bench/run.sh builds. Each run is a process of its own
-// in a folder of its own:
+// 474bc87 (its key files indexed whole, its E edits through the general steps, the helix
+// fatigue's axi-symmetric records through a working file), which bench/run.sh builds. Each run
+// is a process of its own in a folder of its own:
 // - time-series bending: the gallery's helix element bending time series
 //   (examples/flexible_pipe/flexible_pipe_ts_bending.inp) over 120,000 steps of the series
-//   generator (helix_bending_series 120000 7). Goal: ours at most 0.9 of the peer's.
+//   generator (helix_bending_series 120000 7). Goal: ours at most 0.87 of the peer's.
 // - many identifiers: the gallery's extreme analysis of the riser's hang-off
 //   (examples/extreme_analysis/riser_extreme.inp) over 100 sea states of 481 steps of 0.25 s
 //   whose key files hold 10,000 identifiers each: the time, ky, kz and te spread among the
 //   series of other responses, which the analysis does not read (holes of a sparse file).
-//   Goal: at most 0.6.
+//   Goal: at most 0.4.
 // - filtered fatigue: the gallery's riser fatigue (examples/flexible_pipe/riser_fatigue.inp)
 //   over one sea state of 10^6 steps of 0.5 s, one load case at one helix position, its stress
-//   series low-pass filtered at 4 s before they are counted. Goal: at most 1.0.
-// - the gallery: every run of examples/gallery.txt. Goal: each at most 1.02.
+//   series low-pass filtered at 4 s before they are counted. Goal: at most 0.94.
+// - the gallery: every run of examples/gallery.txt. Goal: each at most 1.01.
 // Checks: every run ends normally (a run of DATA CHECK: no error in its log), and ours writes
 // what its analysis must: a row of ts_bending_stress.dat per step; the utilisation export of
 // every sea; a positive, finite damage of every result in the condition's damage file. The
@@ -53,10 +53,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kTsBendingGoal = 0.9;
-constexpr double kManyIdentifiersGoal = 0.6;
-constexpr double kFilteredFatigueGoal = 1.0;
-constexpr double kGalleryGoal = 1.02;
+constexpr double kTsBendingGoal = 0.87;
+constexpr double kManyIdentifiersGoal = 0.4;
+constexpr double kFilteredFatigueGoal = 0.94;
+constexpr double kGalleryGoal = 1.01;
 constexpr double kRunLimitSeconds = 7200.0;
 const fs::path kExamples = fs::path(QUELTA_SOURCE_DIR) / "examples";
 const fs::path kWork = "bench_run_instructions";
@@ -444,10 +444,10 @@ int self_check() {
     std::printf("CHECK FAILED: a damage of 0 passed\n");
     ok = false;
   }
-  if (instruction_ratio_within("", 901, 1000, kTsBendingGoal, true) ||
-      instruction_ratio_within("", 601, 1000, kManyIdentifiersGoal, true) ||
-      instruction_ratio_within("", 1001, 1000, kFilteredFatigueGoal, true) ||
-      instruction_ratio_within("", 1021, 1000, kGalleryGoal, true)) {
+  if (instruction_ratio_within("", 871, 1000, kTsBendingGoal, true) ||
+      instruction_ratio_within("", 401, 1000, kManyIdentifiersGoal, true) ||
+      instruction_ratio_within("", 941, 1000, kFilteredFatigueGoal, true) ||
+      instruction_ratio_within("", 1011, 1000, kGalleryGoal, true)) {
     std::printf("CHECK FAILED: ratios beyond the goals passed\n");
     ok = false;
   }
@@ -467,7 +467,7 @@ int main(int argc, char** argv) {
   if (valgrind.empty())
     std::printf("instructions not counted (%s): the results are checked, the goals not\n", no_counter_reason());
   else if (a->peer.empty())
-    std::printf("no peer program (bench/run.sh builds the program at 78705c6): the goals are not checked\n");
+    std::printf("no peer program (bench/run.sh builds the program at 474bc87): the goals are not checked\n");
   const bool ok = all(120000, 100, 10000, 481, 1000000, SIZE_MAX, valgrind, a->peer);
   fs::remove_all(kWork);
   if (!ok) std::printf("run instructions: CHECK FAILED\n");

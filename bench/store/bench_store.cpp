@@ -2,12 +2,12 @@
 // "prepare" writes store.key and store.ts: only the time axis and the 100 wanted records are
 // written, so the series file is sparse (about 400 MB on disk for an apparent 400 GB); it
 // exits 77 where the file system keeps no holes (the benchmark is then skipped). "clean"
-// removes both files. A run reads the key list as the analyses do (one pass, with its
-// index), opens the series file, reads the time axis and the 100 series by identifier, then
-// reads the same bytes with one read per file region (the key file whole, each record whole),
-// and prints "<seconds> <check sum> <seconds of the key list> <seconds of the 100 lookups
-// and reads> <seconds of the same bytes with one read each>". Every value read is checked against
-// what prepare wrote (series k holds k + (j mod 7) at step j); a wrong one makes it exit 1.
+// removes both files. A run reads the key list as the analyses do (one pass, with the index
+// of the identifiers it asks for), opens the series file, reads the time axis and the 100
+// series by identifier, then reads the same bytes with one read per file region (the key file
+// whole, each record whole), and prints "<seconds> <check sum> <seconds of the key list>
+// <seconds of the 100 lookups and reads> <seconds of the same bytes with one read each>".
+// Every value read is checked against what prepare wrote (series k holds k + (j mod 7) at step j); a wrong one makes it exit 1.
 //
 // --self-check does all this on a small store, then changes one value in the file and
 // shows that the run refuses it (make test runs it).
@@ -183,7 +183,10 @@ int run(const Size& size) {
   KeyList ids;
   int lines = 0;
   int status = 0;
-  READ_KEY_LIST(kKeyUnit, ids, lines, status);
+  // The identifiers asked for are indexed at the read, as an analysis asks for its load cases'.
+  std::vector<std::string> asked;
+  for (int i = 0; i < size.wanted; ++i) asked.push_back(identifier(wanted_position(size, i)));
+  READ_KEY_LIST(kKeyUnit, ids, lines, status, asked);
   recio::close_unit(kKeyUnit);
   if (status != 0 || ids.size() != size.identifiers) {
     std::printf("CHECK FAILED: the key list gave %d identifiers, expected %d\n", ids.size(),

@@ -1,6 +1,7 @@
 #include "axisym/axsyresp_file.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,44 +38,83 @@ void solve_error(std::string_view routine, bool analysis_group, const std::vecto
   if (analysis_group) recio::write(listing_unit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");
 }
 
-// Solves the states k = 0..nlc-1 and hands each state's record to put(rcf, x, hcf), which
-// returns false after its own message; set_state(k, q) sets the entries of the base load
-// vector q that change from state to state. A state whose load vector equals the one before
-// gives the same record without a further solve.
-template <class SetState, class Put>
-void solve_states(int nlc, SetState set_state, std::string_view routine, bool analysis_group,
-                  Put put, int& ierr, int listing_unit) {
-  ierr = 0;
-  if (nlc < 1) return;
+}  // namespace
+
+AxsyrespStates::AxsyrespStates(int nlc, const double* fa, const double* po) : nlc_(nlc), fa_(fa), po_(po) {}
+
+AxsyrespStates::~AxsyrespStates() = default;
+
+bool AxsyrespStates::next(int listing_unit) {
+  const std::string_view routine = po_ != nullptr ? "AXSYRESP_OCP_FILE" : "AXSYRESP_FILE";
+  const bool analysis_group = po_ == nullptr;
   const AxisymModel& am = AXISYM_MODEL;
-  if (am.NDOF < 1) {  // no model has been built: nothing to solve
-    solve_error(routine, analysis_group, {"The axi-symmetric analysis has not been run"}, listing_unit);
-    ierr = -1;
-    return;
+  if (state_ == 0) {
+    if (am.NDOF < 1) {  // no model has been built: nothing to solve
+      solve_error(routine, analysis_group, {"The axi-symmetric analysis has not been run"}, listing_unit);
+      return false;
+    }
+    start();
   }
+  const int k = state_++;
+  set_state(k);
+  // Only the entries that set_state() sets change from state to state.
+  const double axial = q_[static_cast<std::size_t>(ia_ - 1)];
+  const double radial = po_ != nullptr ? q_[static_cast<std::size_t>(jr_ - 1)] : 0.0;
+  if (!solved_ || axial != solved_axial_ || radial != solved_radial_) {
+    if (const int ifail = solver_->solve(q_.data(), x_.data(), listing_unit); ifail != 0) {
+      std::vector<std::string> reason = axi_solve_failure(ifail);
+      reason.push_back(recio::internal_write("('Load state ',I0,' of ',I0)", k + 1, nlc_));
+      solve_error(routine, analysis_group, reason, listing_unit);
+      return false;
+    }
+    AXI_CONTACT_FORCES(x_.data(), solver_->multipliers(), rcf_.data(), hcf_.data());
+    solved_axial_ = axial;
+    solved_radial_ = radial;
+    solved_ = true;
+  }
+  return true;
+}
+
+// The model's sizes, its base load vector and the series' solver, at the first state.
+void AxsyrespStates::start() {
+  const AxisymModel& am = AXISYM_MODEL;
   const AxsyrespRecordLayout layout = AXSYRESP_RECORD_LAYOUT();
   const std::size_t n = static_cast<std::size_t>(am.NDOF);
-  std::vector<double> q(n), q_solved(n), x(n);
-  std::vector<double> rcf(static_cast<std::size_t>(layout.k), 0.0);
-  std::vector<double> hcf(static_cast<std::size_t>(std::max(MODEL_SCALARS.nlay, 1)), 0.0);
-  AXI_TOTAL_LOAD(false, 0.0, 0.0, q.data());
-  AxiSeriesSolve solver;
-  bool solved = false;
-  for (int k = 0; k < nlc; ++k) {
-    set_state(k, q.data());
-    if (!solved || q != q_solved) {
-      if (const int ifail = solver.solve(q.data(), x.data(), listing_unit); ifail != 0) {
-        std::vector<std::string> reason = axi_solve_failure(ifail);
-        reason.push_back(recio::internal_write("('Load state ',I0,' of ',I0)", k + 1, nlc));
-        solve_error(routine, analysis_group, reason, listing_unit);
-        ierr = -1;
-        return;
-      }
-      AXI_CONTACT_FORCES(x.data(), solver.multipliers(), rcf.data(), hcf.data());
-      q_solved = q;
-      solved = true;
-    }
-    if (!put(rcf.data(), x.data(), hcf.data())) {
+  q_.assign(n, 0.0);
+  x_.assign(n, 0.0);
+  rcf_.assign(static_cast<std::size_t>(layout.k), 0.0);
+  hcf_.assign(static_cast<std::size_t>(std::max(MODEL_SCALARS.nlay, 1)), 0.0);
+  AXI_TOTAL_LOAD(false, 0.0, 0.0, q_.data());
+  solver_ = std::make_unique<AxiSeriesSolve>();
+  ia_ = am.IADOF;
+  qp_axial_ = am.QP(ia_);
+  if (po_ != nullptr) {
+    // The radial dof of the outer face of the outermost layer (its only one for a 3-dof
+    // layer): the contact pressure acts on the face whose radius gives its line load.
+    const int nlay = MODEL_SCALARS.nlay;
+    jr_ = nlay >= 1 ? am.LAYDOF(am.NLDOF(nlay) == 4 ? 2 : 1, nlay) : 0;
+    const double r_out = nlay >= 1 ? LAYER_SECTION_DATA.section(nlay)(layer_section::OUTER_RADIUS) : 0.0;
+    line_load_ = kTwoPiSingle * r_out;
+    qp_radial_ = jr_ >= 1 ? am.QP(jr_) : 0.0;
+  }
+}
+
+// The entries of the base load vector that change from state to state: the axial force, and
+// the outer contact pressure as the radial line load -po 2 pi r_out.
+void AxsyrespStates::set_state(int k) {
+  q_[static_cast<std::size_t>(ia_ - 1)] = state_entry(ia_, fa_[k] + qp_axial_);
+  if (po_ != nullptr) q_[static_cast<std::size_t>(jr_ - 1)] = state_entry(jr_, qp_radial_ - po_[k] * line_load_);
+}
+
+namespace {
+
+// Hands the record of each state of the series to put(rcf, x, hcf), which returns false after
+// its own message.
+template <class Put>
+void solve_states(AxsyrespStates& states, Put put, int& ierr, int listing_unit) {
+  ierr = 0;
+  for (int k = 0; k < states.count(); ++k) {
+    if (!states.next(listing_unit) || !put(states.rcf(), states.x(), states.hcf())) {
       ierr = -1;
       return;
     }
@@ -96,24 +136,17 @@ auto record_writer(std::string_view routine, int iunit, int& irec, int listing_u
   };
 }
 
-// The state of axial force fa as AXSYRESP_FILE sets it.
-auto axial_state(const double* fa) {
-  const int ia = AXISYM_MODEL.IADOF;
-  // Without an analysed model there is no pressure vector; solve_states reports the error.
-  const double qp_axial = AXISYM_MODEL.NDOF >= 1 ? AXISYM_MODEL.QP(ia) : 0.0;
-  return [fa, ia, qp_axial](int k, double* q) { q[ia - 1] = state_entry(ia, fa[k] + qp_axial); };
-}
-
 }  // namespace
 
 void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int listing_unit) {
-  solve_states(nlc, axial_state(fa), "AXSYRESP_FILE", true,
-               record_writer("AXSYRESP_FILE", iunit, irec, listing_unit), ierr, listing_unit);
+  AxsyrespStates states(nlc, fa);
+  solve_states(states, record_writer("AXSYRESP_FILE", iunit, irec, listing_unit), ierr, listing_unit);
 }
 
 void AXSYRESP_STATE_RECORD(double fa, std::vector<double>& values, int& ierr, int listing_unit) {
+  AxsyrespStates states(1, &fa);
   solve_states(
-      1, axial_state(&fa), "AXSYRESP_FILE", true,
+      states,
       [&values, layout = AXSYRESP_RECORD_LAYOUT()](const double* rcf, const double* x, const double* hcf) {
         values.resize(static_cast<std::size_t>(layout.values()));
         double* to = std::copy(rcf, rcf + layout.k, values.data());
@@ -126,24 +159,6 @@ void AXSYRESP_STATE_RECORD(double fa, std::vector<double>& values, int& ierr, in
 
 void AXSYRESP_OCP_FILE(int nlc, const double* fa, const double* po, int iunit, int& irec,
                        int& ierr, int listing_unit) {
-  const AxisymModel& am = AXISYM_MODEL;
-  const int nlay = MODEL_SCALARS.nlay;
-  const int ia = am.IADOF;
-  // The radial dof of the outer face of the outermost layer (its only one for a 3-dof
-  // layer): the contact pressure acts on the face whose radius gives its line load.
-  // (Without an analysed model nothing is read here; solve_states reports the error.)
-  const bool built = am.NDOF >= 1 && nlay >= 1;
-  const int jr = built ? am.LAYDOF(am.NLDOF(nlay) == 4 ? 2 : 1, nlay) : 0;
-  const double r_out = built ? LAYER_SECTION_DATA.section(nlay)(layer_section::OUTER_RADIUS) : 0.0;
-  const double w = kTwoPiSingle * r_out;
-  const double qp_axial = built ? am.QP(ia) : 0.0;
-  const double qp_radial = built ? am.QP(jr) : 0.0;
-  solve_states(
-      nlc,
-      [&](int k, double* q) {
-        q[ia - 1] = state_entry(ia, fa[k] + qp_axial);
-        q[jr - 1] = state_entry(jr, qp_radial - po[k] * w);
-      },
-      "AXSYRESP_OCP_FILE", false, record_writer("AXSYRESP_OCP_FILE", iunit, irec, listing_unit),
-      ierr, listing_unit);
+  AxsyrespStates states(nlc, fa, po);
+  solve_states(states, record_writer("AXSYRESP_OCP_FILE", iunit, irec, listing_unit), ierr, listing_unit);
 }

@@ -17,7 +17,49 @@
 // states k.. have no record. A failed solve writes the solver's lines, then the routine's
 // error groups (layout /, 5X, A), the first followed by the reason and the state; a failed
 // write the write-error lines.
+#include <memory>
 #include <vector>
+
+class AxiSeriesSolve;
+
+// The states of a series solved one after another as the writers below solve them (one
+// AxiSeriesSolve for the series; a state whose load vector equals the one before keeps its
+// record without a further solve), for callers that take each state's record as it comes:
+// the axial forces fa (nlc) and, for the states of AXSYRESP_OCP_FILE, the outer contact
+// pressures po, both read until the object goes.
+class AxsyrespStates {
+ public:
+  AxsyrespStates(int nlc, const double* fa, const double* po = nullptr);
+  ~AxsyrespStates();
+  AxsyrespStates(const AxsyrespStates&) = delete;
+  AxsyrespStates& operator=(const AxsyrespStates&) = delete;
+
+  // Solves the next state (the first at the first call; not beyond the last): its record in
+  // rcf (K), x (N) and hcf (nlay) until the next call. False after a failed solve, with the
+  // solver's lines and the error groups of the writer of these states (AXSYRESP_FILE or
+  // AXSYRESP_OCP_FILE) on listing_unit; no later state is to be asked for then.
+  bool next(int listing_unit);
+  int count() const { return nlc_; }
+  int state() const { return state_; }  // the state of the record held (1..nlc), 0 before the first
+  const double* rcf() const { return rcf_.data(); }
+  const double* x() const { return x_.data(); }
+  const double* hcf() const { return hcf_.data(); }
+
+ private:
+  void start();
+  void set_state(int k);
+
+  int nlc_;
+  const double* fa_;
+  const double* po_;
+  int state_ = 0;
+  std::vector<double> q_, x_, rcf_, hcf_;
+  bool solved_ = false;
+  double solved_axial_ = 0.0, solved_radial_ = 0.0;  // the entries of the state solved last
+  std::unique_ptr<AxiSeriesSolve> solver_;
+  int ia_ = 0, jr_ = 0;
+  double qp_axial_ = 0.0, qp_radial_ = 0.0, line_load_ = 0.0;
+};
 
 // The states of axial forces fa. Error groups: "** Error in routine AXSYRESP_FILE **",
 // "** Error in Axis-symmetrical analysis **".

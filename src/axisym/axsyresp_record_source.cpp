@@ -27,3 +27,30 @@ int AxsyrespInterpolatedRecords::read(int rec, const AxsyrespRecordLayout& layou
   if (hcf != nullptr) std::copy_n(values + layout.k + layout.n, layout.ring, hcf);
   return 0;
 }
+
+AxsyrespSolvedRecords::AxsyrespSolvedRecords(int nlc, const double* fa, const double* po, int listing_unit)
+    : nlc_(nlc), fa_(fa), po_(po), listing_unit_(listing_unit) {}
+
+int AxsyrespSolvedRecords::read(int rec, const AxsyrespRecordLayout& layout, double* rcf, double* x,
+                                double* hcf) {
+  recio::check_stop_request();
+  if (rec == 1) {
+    if (reference_.empty()) return 1;
+    std::copy_n(reference_.data(), layout.k, rcf);
+    std::copy_n(reference_.data() + layout.k, layout.n, x);
+    if (hcf != nullptr) std::copy_n(reference_.data() + layout.k + layout.n, layout.ring, hcf);
+    return 0;
+  }
+  const int state = rec - 1;
+  if (state < 1 || state > nlc_) return 1;
+  if (states_ == nullptr || state < states_->state()) states_ = std::make_unique<AxsyrespStates>(nlc_, fa_, po_);
+  while (states_->state() < state)
+    if (!states_->next(listing_unit_)) {
+      states_.reset();
+      return kReported;
+    }
+  std::copy_n(states_->rcf(), layout.k, rcf);
+  std::copy_n(states_->x(), layout.n, x);
+  if (hcf != nullptr) std::copy_n(states_->hcf(), layout.ring, hcf);
+  return 0;
+}

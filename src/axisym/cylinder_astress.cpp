@@ -70,9 +70,11 @@ void CYLINDER_ASTRESS(int nstep, int ilay, double* s, AxsyrespRecordSource& reco
   double u_before[4] = {};
   bool worked_out = false;
   for (int k = 1; k <= nstep; ++k) {
-    if (records.read(k + 1, layout, rcf.data(), xs.data(), nullptr) != 0) {
-      error_heading(listing_unit);
-      read_message(listing_unit);
+    if (const int code = records.read(k + 1, layout, rcf.data(), xs.data(), nullptr); code != 0) {
+      if (code != AxsyrespRecordSource::kReported) {
+        error_heading(listing_unit);
+        read_message(listing_unit);
+      }
       return;
     }
     for (int j = 1; j <= n; ++j) u[j - 1] = xs[static_cast<std::size_t>(am.LAYDOF(j, ilay) - 1)];

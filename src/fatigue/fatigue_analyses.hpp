@@ -132,8 +132,8 @@ void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int s
 // formed, its cycles counted and its damage summed, and the short-term processing (ST_FPROS)
 // writes the result files named from output_name (".sfd", "_fatigue_life.lis", and the
 // distribution, export and plot files the fatigue data ask for). A blank output_name is set
-// to generic_name (the caller sees it). The working file "axisymmetrical_response.dat" is
-// gone on return. Called after the SN library and the fatigue data are read and the
+// to generic_name (the caller sees it). The axi-symmetric response of each time step is
+// worked out as the stress readers take it: no working file. Called after the SN library and the fatigue data are read and the
 // axi-symmetric model is solved. Messages go to the print unit. Status 0 (FATIGUE_TIME_STEPS
 // then holds the steps of the analysis window), 1 likewise when the analysis time window was
 // not used because the series does not lie in it (the whole series was analysed, with a

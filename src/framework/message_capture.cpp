@@ -4,7 +4,7 @@
 #include "platform/units.hpp"
 
 MessageCapture::MessageCapture(int unit) : unit_(unit) {
-  open_ = recio::open_unit(unit_, "", {.status = recio::FileStatus::Memory}) == recio::kOk;
+  open_ = recio::open_unit(unit_, "", {.status = recio::FileStatus::Memory, .listing = true}) == recio::kOk;
 }
 
 MessageCapture::~MessageCapture() {

@@ -1,13 +1,14 @@
 #pragma once
 // The messages that a routine writes on a unit, held in memory (no file system sees them) and
 // handed back as text: what a data read before the run's analyses writes, which the log gets
-// in the turn of the step that reads the data.
+// in the turn of the step that reads the data. The unit writes as the log does (a listing: a
+// value too wide for its field is written in full), so the text is what the log would hold.
 #include <string>
 #include <string_view>
 
 class MessageCapture {
  public:
-  // Connects the unit (closing what it held) to memory.
+  // Connects the unit (closing what it held) to memory, as a listing.
   explicit MessageCapture(int unit);
   // Closes the unit (what was not taken is dropped).
   ~MessageCapture();

@@ -50,7 +50,8 @@ class Run {
         main_input_path_(main_input_path),
         main_input_name_(main_input_name) {}
 
-  int after_main_input();
+  // main_input_output: the check of what the run wrote up to the end of its main input.
+  int after_main_input(StepOutputCheck& main_input_output);
 
  private:
   int run_steps(ReadPhase& reads);
@@ -80,7 +81,7 @@ class Run {
   // first: its messages to the log, and a warning of its reads to the step's status. An
   // allocation that fails anywhere inside the call ends the step with "Not enough memory" and
   // an error status, so that the run ends through the error exit instead of an abort. A step
-  // that wrote a value its file cannot hold fails (CHECK_STEP_OUTPUT). What the step wrote
+  // that wrote a value its file cannot hold fails (StepOutputCheck). What the step wrote
   // reaches the OS before its status line (STATUS_LINE), and a file that could not take it
   // fails the step: its status line names the file instead (RUN_FILES_WRITTEN), never
   // claiming outputs that are not there.
@@ -88,6 +89,7 @@ class Run {
   bool step(bool begins_analyses, std::string_view status_text, Call&& call,
             const StepReadOutcome* read = nullptr) {
     if (begins_analyses && !begin_analyses()) return false;
+    StepOutputCheck output;
     if (read != nullptr) WRITE_HELD_MESSAGES(LISTING_UNIT, read->messages);
     int status = 0;
     try {
@@ -97,7 +99,7 @@ class Run {
       status = kOutOfMemory;
     }
     if (read != nullptr && status >= 0) status = std::max(status, read->status);
-    CHECK_STEP_OUTPUT(LISTING_UNIT, status);
+    output.check(LISTING_UNIT, status);
     if (status >= 0 && !RUN_FILES_WRITTEN()) return false;
     STATUS_LINE(status, STATUS_UNIT, status_text);
     return status >= 0;
@@ -112,9 +114,9 @@ class Run {
   bool release_failed_ = false;
 };
 
-int Run::after_main_input() {
+int Run::after_main_input(StepOutputCheck& main_input_output) {
   int read_status = s_.WARNING_COUNT;
-  CHECK_STEP_OUTPUT(LISTING_UNIT, read_status);
+  main_input_output.check(LISTING_UNIT, read_status);
   STATUS_LINE(read_status, STATUS_UNIT, "Read main input file");
   recio::close_unit(INPUT_UNIT);
   if (read_status < 0) return error_exit();
@@ -174,7 +176,8 @@ int Run::data_check() {
 // Once, before the first analysis step (or at a normal end without one): the run's record
 // replaces the earlier one, then what an earlier run left under its outputs' names is removed.
 // A run that its read phase ends thus leaves the earlier results as they were. False after a
-// release that failed (its line for standard error is kept).
+// release that failed (its line for standard error is kept), or when the removals did not
+// reach the disk (RUN_FILES_WRITTEN wrote its status line).
 bool Run::begin_analyses() {
   if (analyses_begun_) return !release_failed_;
   analyses_begun_ = true;
@@ -183,7 +186,9 @@ bool Run::begin_analyses() {
     return false;
   }
   plan_.clear_earlier_results();
-  return true;
+  // The removals reach the disk before any analysis writes: after a power cut the folder holds
+  // no earlier result beside this run's record.
+  return RUN_FILES_WRITTEN();
 }
 
 // The steps of the run's table that it takes, in order, each with what its read left; then,
@@ -231,6 +236,7 @@ int QUELTA_MAIN(const AnalysisServices& services) {
 
   // Every file the run writes waits until the run knows its inputs.
   HOLD_RUN_FILES(RECORD_FILES(), STARTUP_RESULT_FILES());
+  StepOutputCheck main_input_output;
   std::string main_input_name;
   PROGRAM_STARTUP(LISTING_UNIT, INPUT_UNIT, SCREEN_UNIT, KEYBOARD_UNIT, main_input_name);
   std::string main_input_path = recio::unit_file_name(INPUT_UNIT);
@@ -254,7 +260,8 @@ int QUELTA_MAIN(const AnalysisServices& services) {
   if (keyword_status != 0) {
     FAILED_RUN_SUMMARY(LISTING_UNIT);
   } else {
-    exit_status = Run(services, setup, plan, main_input_path, main_input_name).after_main_input();
+    Run run(services, setup, plan, main_input_path, main_input_name);
+    exit_status = run.after_main_input(main_input_output);
   }
   const std::string& notice = plan.refusal_notice();
   return END_RUN_FILES(exit_status, notice.empty() ? "the run ended with an error" : notice);

@@ -1,4 +1,5 @@
 // Entry point of the quelta program.
+#include "framework/sys/sanitizer_reports.hpp"
 #include "framework/sys/stop_signals.hpp"
 #include "main/analysis_services.hpp"
 #include "main/command_arguments.hpp"
@@ -28,6 +29,9 @@ void flush_underflow_to_zero() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The Debug build's sanitizer reports go to a file beside the run, with an exit status of
+  // their own.
+  sys::keep_sanitizer_reports("quelta");
   flush_underflow_to_zero();
   // Memory a condition frees serves the next, instead of fresh pages from the system.
   recio::keep_freed_heap_memory();

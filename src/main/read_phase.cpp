@@ -8,6 +8,7 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "main/run_steps.hpp"
 #include "main/status_line.hpp"
+#include "main/step_output_check.hpp"
 #include "platform/os_path.hpp"
 
 ReadPhase::ReadPhase(RunFilePlan& plan, int listing_unit, int status_unit)
@@ -38,8 +39,10 @@ bool ReadPhase::read_steps(const RunSetup& s, const AnalysisServices& a,
 int ReadPhase::read(std::string_view status_text,
                     const std::function<int(int listing_unit)>& read_file) {
   if (failed()) return reader::READ_FAILED;
+  StepOutputCheck output;
   MessageCapture messages(READ_MESSAGES_UNIT);
-  const int status = read_file(messages.unit());
+  int status = read_file(messages.unit());
+  output.check(messages.unit(), status);
   if (quiet_) {
     quiet_failed_ = status < 0;
     return status;

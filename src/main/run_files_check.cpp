@@ -1,15 +1,18 @@
 #include "main/run_files_check.hpp"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/failure_notice.hpp"
+#include "framework/sys/folder_lock.hpp"
 #include "main/run_files/held_run_files.hpp"
 #include "main/status_line.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/held_outputs.hpp"
 #include "platform/output_failure.hpp"
 #include "platform/units.hpp"
 
@@ -50,10 +53,20 @@ void write_warning_notice() {
 
 bool RUN_FILES_WRITTEN() {
   recio::flush_all_units();
-  const auto failure = recio::first_output_failure();
-  if (!failure) return true;
+  if (const auto failure = recio::first_output_failure()) {
+    STATUS_LINE(-1, STATUS_UNIT,
+                "Write error on file " + failure->name + ": " + recio::system_reason(failure->error_number));
+    return false;
+  }
+  // Files held in memory have not reached the folder yet: their release makes them durable.
+  if (recio::holding_outputs()) return true;
+  std::string lock_file;
+  const int error_number = sys::sync_locked_folders(&lock_file);
+  if (error_number == 0) return true;
+  const std::string folder = std::filesystem::path(lock_file).parent_path().string();
   STATUS_LINE(-1, STATUS_UNIT,
-              "Write error on file " + failure->name + ": " + recio::system_reason(failure->error_number));
+              "Write error on the disk of the folder " + (folder.empty() ? std::string(".") : folder) + ": " +
+                  recio::system_reason(error_number));
   return false;
 }
 

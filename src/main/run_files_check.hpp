@@ -1,11 +1,16 @@
 #pragma once
-// The check that every file the run wrote was written: a write, cut or close that failed (a
-// full disk, a broken device) ends the run as an error, never as a success.
+// The check that every file the run wrote was written and reached the disk: a write, cut,
+// close or sync that failed (a full disk, a broken device) ends the run as an error, never as a
+// success.
 #include <string_view>
 
-// Hands every file's buffered output to the system. When a write of any file of the run has
-// failed, now or earlier, writes the status line "Write error on file <name>: <reason>" to
-// the status file (STATUS_UNIT) and returns false; true when every write succeeded.
+// Hands every file's buffered output to the system and, once the run's files are no longer
+// held in memory, makes everything the run wrote in its folders reach the disk, so that a
+// status line written after it never claims what a power cut could take back. When a write of
+// any file of the run has failed, now or earlier, writes the status line "Write error on file
+// <name>: <reason>" to the status file (STATUS_UNIT) and returns false; likewise, with "Write
+// error on the disk of the folder <folder>: <reason>", when the disk did not take it; true
+// when every write succeeded.
 bool RUN_FILES_WRITTEN();
 
 // Closes every file of the run (the standard streams stay), after releasing the run files

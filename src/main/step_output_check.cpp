@@ -3,12 +3,11 @@
 #include <string>
 
 #include "platform/fixed_text.hpp"
-#include "platform/unheld_fields.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-// The status of a step whose output holds a field that does not hold its value.
+// The status of a step or read whose output holds a field that does not hold its value.
 constexpr int kUnheldField = -1;
 // The longest part of the field's line that the block shows (the end of it, with the field).
 constexpr size_t kShownLine = 160;
@@ -21,9 +20,11 @@ std::string place(std::string_view label, std::string_view value) {
 
 }  // namespace
 
-void CHECK_STEP_OUTPUT(int listing_unit, int& status) {
-  const auto fields = recio::take_unheld_fields();
+void StepOutputCheck::check(int listing_unit, int& status) {
+  const auto fields = watch_.take();
   if (!fields || status < 0) return;
+  status = kUnheldField;
+  if (listing_unit < 0) return;
   const recio::UnheldField& f = fields->first;
   std::string line(recio::trim_right(f.record));
   if (line.size() > kShownLine) line = "..." + line.substr(line.size() - kShownLine);
@@ -38,5 +39,4 @@ void CHECK_STEP_OUTPUT(int listing_unit, int& status) {
   recio::write(u, "(5X,A)", place("Line", line));
   if (fields->count > 1)
     recio::write(u, "(5X,A)", place("Such fields", std::to_string(fields->count)));
-  status = kUnheldField;
 }

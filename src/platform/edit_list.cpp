@@ -27,6 +27,13 @@ class Parser {
     for (size_t k = p_.reversion; k < p_.ops.size(); ++k) {
       if (p_.ops[k].is_data()) p_.reversion_has_data = true;
     }
+    for (size_t k = 0; k < p_.ops.size(); ++k) {
+      EditOp& op = p_.ops[k];
+      if (op.code != EditOp::Code::GroupOpen) continue;
+      const size_t body = op.jump - k - 1;
+      op.one_field = p_.ops[op.jump - 1].is_data() &&
+                     (body == 1 || (body == 2 && p_.ops[k + 1].code == EditOp::Code::Skip));
+    }
     return std::move(p_);
   }
 

@@ -26,6 +26,9 @@ struct EditOp {
   uint32_t jump = 0;
   uint32_t pos = 0;
   uint32_t len = 0;
+  // GroupOpen: the group is one data edit, with an nX before it or not, which the
+  // interpreter repeats in a loop of its own.
+  bool one_field = false;
 
   bool is_data() const { return code >= Code::Int && code <= Code::Text; }
 };

@@ -1,5 +1,6 @@
 #include "platform/held_outputs.hpp"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -204,9 +205,14 @@ class Release {
 
   std::optional<ReleaseFailure> run() {
     choose_steps();
-    if (make_files() && replace_record()) take_other_steps();
+    if (make_files() && sync_drafts()) {
+      if (replace_record()) take_other_steps();
+      sync_folders();
+    }
     for (size_t k = 0; k < steps_.size(); ++k)
       if (!done_[k]) drop(steps_[k]);
+    for (const Folder& f : folders_)
+      if (f.fd >= 0) ::close(f.fd);
     return failure_;
   }
 
@@ -264,6 +270,76 @@ class Release {
       }
     }
     return true;
+  }
+
+  // A folder where the release changes a name, open for its syncs.
+  struct Folder {
+    std::string path;
+    std::string name;  // as the program names it ("." for the working folder), for messages
+    int fd = -1;
+    dev_t device = 0;
+    bool drafts = false;  // whether a draft was written there
+    int open_error = 0;   // why it could not be opened (fd -1)
+  };
+
+  // The folders of the steps the release makes and of the record, each opened once. A folder
+  // that cannot be opened has no name to change, unless a draft was written there: false then
+  // (the folder is as it was).
+  bool open_folders() {
+    const auto add = [&](const std::string& path, const std::string& file_name, bool draft) {
+      std::string folder = std::filesystem::path(path).parent_path().string();
+      if (folder.empty()) folder = ".";
+      auto f = std::find_if(folders_.begin(), folders_.end(), [&](const Folder& g) { return g.path == folder; });
+      if (f == folders_.end()) {
+        const std::string_view name = trim_right(file_name);
+        const size_t slash = name.find_last_of("/\\");
+        Folder opened{folder, slash == std::string_view::npos ? "." : std::string(name.substr(0, slash))};
+        opened.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (opened.fd < 0) opened.open_error = errno;
+        if (struct stat st {}; opened.fd >= 0 && ::fstat(opened.fd, &st) == 0) opened.device = st.st_dev;
+        f = folders_.insert(folders_.end(), std::move(opened));
+      }
+      f->drafts = f->drafts || draft;
+      if (f->fd < 0 && f->drafts) {
+        failure_ = ReleaseFailure{ReleaseFailure::Step::Sync, f->name, {}, f->open_error};
+        return false;
+      }
+      return true;
+    };
+    for (size_t r = 0; r < record_.size(); ++r)
+      if (!add(record_[r], record_names_[r], false)) return false;
+    for (size_t k = 0; k < steps_.size(); ++k) {
+      const HeldStep& step = steps_[k];
+      if (!taken_[k]) continue;
+      if (!add(step.path, step.name, !step.draft.empty())) return false;
+      if (step.kind == HeldStep::Kind::Rename && !add(step.to_path, step.to_name, false)) return false;
+    }
+    return true;
+  }
+
+  // Before any draft takes its name, every draft reaches the disk: one syncfs of each file
+  // system that holds a draft, so that a power cut never leaves an empty file under a name of
+  // the record. False after its failure (the folder is as it was).
+  bool sync_drafts() {
+    if (!open_folders()) return false;
+    std::vector<dev_t> synced;
+    for (const Folder& f : folders_) {
+      if (!f.drafts || std::find(synced.begin(), synced.end(), f.device) != synced.end()) continue;
+      if (::syncfs(f.fd) != 0) {
+        failure_ = ReleaseFailure{ReleaseFailure::Step::Sync, f.name, {}, errno};
+        return false;
+      }
+      synced.push_back(f.device);
+    }
+    return true;
+  }
+
+  // After the names changed, each folder reaches the disk with its new names.
+  void sync_folders() {
+    for (const Folder& f : folders_) {
+      if (f.fd >= 0 && ::fsync(f.fd) != 0 && !failure_)
+        failure_ = ReleaseFailure{ReleaseFailure::Step::FolderSync, f.name, {}, errno};
+    }
   }
 
   // The record as one: when the release writes a file of it, the earlier files under all its
@@ -337,6 +413,7 @@ class Release {
   std::vector<bool> done_;       // the steps made
   std::vector<int> record_step_;  // per file of the record, the step that decides it (-1 none)
   std::optional<ReleaseFailure> failure_;
+  std::vector<Folder> folders_;
 };
 
 }  // namespace

@@ -47,9 +47,11 @@ void defer_rename(std::string_view from_name, std::string_view to_name);
 
 struct ReleaseFailure {
   // Create: a draft (or a file that is no regular file, opened in place) could not be
-  // created or written whole; the folder is as it was. Remove, Rename: a file of the folder
-  // could not be removed or renamed; the files changed before it stay changed.
-  enum class Step { Create, Remove, Rename };
+  // created or written whole; Sync: the drafts did not reach the disk (the name is that of
+  // the folder, "." for the working folder); in both the folder is as it was. Remove, Rename:
+  // a file of the folder could not be removed or renamed; the files changed before it stay
+  // changed. FolderSync: the folder named did not reach the disk with its new names.
+  enum class Step { Create, Sync, Remove, Rename, FolderSync };
   Step step;
   std::string name;      // the file as the program named it (the rename's source)
   std::string new_name;  // the rename's target
@@ -62,13 +64,17 @@ struct ReleaseFailure {
 //     those in left are removed first, and their names, as the program names them, are added
 //     to removed_drafts when it is given); for a name that is neither a file, a symbolic link
 //     nor a folder (a named pipe, a device), that file is opened in place as open_unit opens it;
+//     then the drafts reach the disk (one syncfs of each file system holding one), before any
+//     name changes;
 //  2. the record: when the release writes a file of it, every earlier file under the record's
 //     names is removed (a file or a symbolic link, never what the link leads to), in the order
 //     of the record, then the drafts take their names, in the reverse order; otherwise its
 //     removals are made;
 //  3. every other step in the order it was asked: renames, removals, and the drafts taking
 //     their names (replacing a file or a symbolic link there; one opened New takes no name
-//     that exists).
+//     that exists);
+// and last every folder whose names it changed reaches the disk (an fsync of the folder), so
+// that a power cut leaves the earlier record or this one, never empty files under its names.
 // A draft gets the permission bits and group of the regular file whose name it takes. A unit
 // still connected goes on writing into its file; a held unit closed with deletion removes the
 // file instead. A step whose file (either file of a rename) the leave_alone of hold_outputs

@@ -150,6 +150,22 @@ std::string edit_descriptor(const EditOp& op) {
                                 std::string(to.file), rec, start + 1, edit_descriptor(op)});
 }
 
+// Writes the cursor's value by the data edit after the pending blanks, which it takes, and
+// moves the cursor on; false when the edit does not suit the value's type.
+[[gnu::always_inline]] inline bool edit_field(std::string& rec, const EditOp& op, ItemCursor& cur,
+                                              int& pending_blanks, const RecordDestination& to) {
+  // The field starts after the pending blanks, which the edit writes.
+  const size_t start = rec.size() + static_cast<size_t>(pending_blanks);
+  const Edited edited = edit_value(rec, op, cur.item(), cur.index(), pending_blanks);
+  pending_blanks = 0;
+  if (edited != Edited::Held) [[unlikely]] {
+    if (edited == Edited::Mismatch) return false;
+    unheld_field(rec, start, op, cur.item(), cur.index(), to);
+  }
+  cur.advance();
+  return true;
+}
+
 // Runs the program over the items. Records already in the vector are reused for their
 // storage; the vector ends holding exactly the records written.
 int run_program(const EditProgram& p, std::span<const Item> items, std::vector<std::string>& records,
@@ -201,6 +217,25 @@ int run_program(const EditProgram& p, std::span<const Item> items, std::vector<s
         pending_blanks = 0;
         break;
       case EditOp::Code::GroupOpen:
+        if (op.one_field) {
+          // n(mX,Ew.d) and the like: the same steps as the group's ops, without going
+          // through them one by one.
+          const EditOp& field = p.ops[op.jump - 1];
+          const int skip = p.ops[pc + 1].code == EditOp::Code::Skip ? p.ops[pc + 1].w : 0;
+          for (int r = 0; r < op.w; ++r) {
+            pending_blanks += skip;
+            if (!cur.more()) {
+              pc = nops;
+              goto done;
+            }
+            if (!edit_field(*rec, field, cur, pending_blanks, to)) {
+              status = kTypeMismatch;
+              goto done;
+            }
+          }
+          pc = op.jump;
+          break;
+        }
         stack[depth++] = Frame{static_cast<uint32_t>(pc), op.w};
         break;
       case EditOp::Code::GroupClose:
@@ -215,18 +250,10 @@ int run_program(const EditProgram& p, std::span<const Item> items, std::vector<s
           pc = nops;
           goto done;
         }
-        // The field starts after the pending blanks, which the edit writes.
-        const size_t start = rec->size() + static_cast<size_t>(pending_blanks);
-        const Edited edited = edit_value(*rec, op, cur.item(), cur.index(), pending_blanks);
-        pending_blanks = 0;
-        if (edited != Edited::Held) [[unlikely]] {
-          if (edited == Edited::Mismatch) {
-            status = kTypeMismatch;
-            goto done;
-          }
-          unheld_field(*rec, start, op, cur.item(), cur.index(), to);
+        if (!edit_field(*rec, op, cur, pending_blanks, to)) {
+          status = kTypeMismatch;
+          goto done;
         }
-        cur.advance();
         break;
     }
     ++pc;

@@ -1,5 +1,6 @@
 #include "platform/numeric_editors.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -68,43 +69,47 @@ void write_digits(uint64_t v, char* end) {
     *--end = kPairs[pair + 1];
     *--end = kPairs[pair];
   }
-  // The last ten digits or fewer in 32 bits, whose division by 100 is cheaper.
+  // The last ten digits or fewer in 32 bits, whose division by 100 is cheaper; a pair at a
+  // time, copied as two bytes.
   uint32_t w = static_cast<uint32_t>(v);
   while (w >= 100) {
-    const unsigned pair = (w % 100) * 2;
-    w /= 100;
-    *--end = kPairs[pair + 1];
-    *--end = kPairs[pair];
+    const uint32_t q = w / 100;
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (w - 100 * q), 2);
+    w = q;
   }
   if (w >= 10) {
-    const unsigned pair = w * 2;
-    *--end = kPairs[pair + 1];
-    *--end = kPairs[pair];
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * w, 2);
   } else {
     *--end = static_cast<char>('0' + w);
   }
 }
 
 // ax (finite, > 0) times 10^k, |k| <= 308.
-double scaled_by_ten_to(double ax, int k) { return ax * powers_of_ten()[k]; }
+[[gnu::always_inline]] inline double scaled_by_ten_to(double ax, int k) { return ax * powers_of_ten()[k]; }
 
 // The integer nearest to the scaled value s (0 <= s < 2^52), when the exact value it stands
 // for rounds to it whatever its error; false near a half-way point.
-bool nearest_integer(double s, uint64_t& n) {
-  // For s >= 0 the conversion drops the fraction: floor(s), without a call of the library.
-  const double floor_s = static_cast<double>(static_cast<uint64_t>(s));
-  const double frac = s - floor_s;
+[[gnu::always_inline]] inline bool nearest_integer(double s, uint64_t& n) {
+  // For s >= 0 the conversion drops the fraction: floor(s), without a call of the library
+  // (a signed conversion, one instruction, since s lies below 2^52).
+  const int64_t whole = static_cast<int64_t>(s);
+  const double frac = s - static_cast<double>(whole);
   const double margin = s * 0x1p-48 + 0x1p-60;
   if (std::fabs(frac - 0.5) <= margin) return false;
-  n = static_cast<uint64_t>(floor_s) + (frac > 0.5 ? 1 : 0);
+  n = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
   return true;
 }
 
-// round_significant for n <= 9 significant digits of an ax within 1e-290..1e290.
-bool round_significant_fast(double ax, int n, char* digits, int& e) {
+// ax (within 1e-290..1e290) rounded to n <= 9 significant digits: the n digits as the integer
+// v (10^(n-1) <= v < 10^n) and the exponent e of the form 0.d1d2...dn * 10^e. False where
+// the exact digits are needed.
+[[gnu::always_inline]] inline bool significant_digits_fast(double ax, int n, uint32_t& digits, int& e) {
   if (n > 9 || !(ax >= 1e-290 && ax <= 1e290)) return false;
   static constexpr uint64_t kTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
                                       100000000, 1000000000, 10000000000};
+  static constexpr double kTenReal[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
   // floor(log10(ax)) is k or k + 1, since ax (a normal number here) lies in [2^b, 2^(b+1)).
   uint64_t bits = 0;
   std::memcpy(&bits, &ax, sizeof bits);
@@ -113,7 +118,7 @@ bool round_significant_fast(double ax, int n, char* digits, int& e) {
   // 0.30102999566398120 b for every exponent of a double.
   int k = (b * 78913) >> 18;
   double s = scaled_by_ten_to(ax, n - 1 - k);
-  if (s >= static_cast<double>(kTen[n])) {
+  if (s >= kTenReal[n]) {
     ++k;
     s = scaled_by_ten_to(ax, n - 1 - k);
   }
@@ -134,8 +139,16 @@ bool round_significant_fast(double ax, int n, char* digits, int& e) {
     }
     if (v < kTen[n - 1] || v >= kTen[n]) return false;
   }
-  write_digits(v, digits + n);
+  digits = static_cast<uint32_t>(v);
   e = k + 1;
+  return true;
+}
+
+// round_significant for n <= 9 significant digits of an ax within 1e-290..1e290.
+bool round_significant_fast(double ax, int n, char* digits, int& e) {
+  uint32_t v = 0;
+  if (!significant_digits_fast(ax, n, v, e)) return false;
+  write_digits(v, digits + n);
   return true;
 }
 
@@ -289,9 +302,48 @@ bool edit_integer(std::string& out, int32_t v, int w) {
 
 namespace {
 
-// `lead` blanks, Fw.d of a finite x, then `trailing` blanks; false, appending nothing, when x
-// does not fit in w.
-bool fixed_field(std::string& out, double x, int w, int d, int trailing, int lead) {
+// fixed_field for d <= 9 decimals of an |x| below 10^9, whose digits the double arithmetic
+// decides, and a field of up to 64 characters with its blanks, put together on the stack and
+// appended once. False where fixed_field's general steps must write it (nothing appended).
+[[gnu::always_inline]] inline bool fixed_field_fast(std::string& out, double x, int w, int d,
+                                                    int trailing, int lead) {
+  static constexpr uint64_t kTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                      100000000, 1000000000};
+  const double ax = std::fabs(x);
+  if (d > 9 || !(ax < 1e9) || lead + w + trailing > 64) return false;
+  const double scaled = ax * powers_of_ten()[d];
+  uint64_t v = 0;
+  if (!(scaled < 0x1p50) || !nearest_integer(scaled, v)) return false;
+  const uint64_t ints = v / kTen[d];
+  const uint32_t fraction = static_cast<uint32_t>(v - ints * kTen[d]);
+  int nints = 0;  // a zero integer part has no digits (a leading zero where there is room)
+  while (nints < 10 && ints >= kTen[nints]) ++nints;
+  const bool neg = std::signbit(x);
+  int nblanks = w - (neg ? 1 : 0) - nints - 1 - d;
+  if (nblanks < 0 || w == 1 || (w == 2 && neg)) return false;
+  const bool lead_zero = nints == 0 && nblanks > 0;
+  if (lead_zero) --nblanks;
+  char field[64 + 16];
+  std::memset(field, ' ', 64);
+  char* p = field + lead + nblanks;
+  if (neg) *p++ = '-';
+  if (lead_zero) *p++ = '0';
+  if (nints > 0) write_digits(ints, p + nints);
+  p += nints;
+  *p++ = '.';
+  // The fraction's d digits with its leading zeros, the blanks after them put back.
+  if (d > 0) {
+    std::memset(p, '0', 9);
+    write_digits(fraction, p + d);
+    std::memset(p + d, ' ', 9);
+  }
+  out.append(field, static_cast<size_t>(lead + w + trailing));
+  return true;
+}
+
+// fixed_field in its general steps: more decimals, larger values, and the exact digits of
+// std::to_chars where the double arithmetic cannot decide them.
+[[gnu::noinline]] bool fixed_field_general(std::string& out, double x, int w, int d, int trailing, int lead) {
   // Up to 309 integer digits, the point and d decimals.
   char buf[320 + kMaxDigits];
   int len = 0;
@@ -303,6 +355,12 @@ bool fixed_field(std::string& out, double x, int w, int d, int trailing, int lea
   const bool zero_int = nints == 1 && buf[0] == '0';
   return put_number(out, w, std::signbit(x), zero_int ? buf + 1 : buf, zero_int ? 0 : nints,
                     buf + nints + (d > 0 ? 1 : 0), d, trailing, lead);
+}
+
+// `lead` blanks, Fw.d of a finite x, then `trailing` blanks; false, appending nothing, when x
+// does not fit in w.
+bool fixed_field(std::string& out, double x, int w, int d, int trailing, int lead) {
+  return fixed_field_fast(out, x, w, d, trailing, lead) || fixed_field_general(out, x, w, d, trailing, lead);
 }
 
 }  // namespace
@@ -320,7 +378,41 @@ bool edit_fixed(std::string& out, double x, int w, int d, int lead) {
   return true;
 }
 
-bool edit_exponent(std::string& out, double x, int w, int d, int lead) {
+namespace {
+
+// Ew.d of a finite, non-zero x with 1 to 9 digits and an exponent of two digits, after `lead`
+// blanks, in a field put together on the stack and appended once: the layouts' usual case,
+// without the general form's steps. False, appending nothing, where the general form must
+// write it (digits that need the exact value, a wider exponent, asterisks, a long field).
+bool exponent_field_fast(std::string& out, double x, int w, int d, int lead) {
+  if (d < 1 || d > 9 || lead < 0 || lead + w > 64) return false;
+  uint32_t v = 0;
+  int e = 0;
+  if (!significant_digits_fast(std::fabs(x), d, v, e) || e < -99 || e > 99) return false;
+  const bool neg = std::signbit(x);
+  // Sign, point, d digits and E+dd; a leading zero where a blank is left for it.
+  const int blanks_before = w - (neg ? 1 : 0) - d - 5;
+  if (blanks_before < 0) return false;
+  char field[64 + 16];
+  std::memset(field, ' ', 64);
+  char* p = field + lead + (blanks_before > 0 ? blanks_before - 1 : 0);
+  if (neg) *p++ = '-';
+  if (blanks_before > 0) *p++ = '0';
+  *p++ = '.';
+  write_digits(v, p + d);
+  p += d;
+  const int a = e < 0 ? -e : e;
+  p[0] = 'E';
+  p[1] = e < 0 ? '-' : '+';
+  p[2] = static_cast<char>('0' + a / 10);
+  p[3] = static_cast<char>('0' + a % 10);
+  out.append(field, static_cast<size_t>(lead + w));
+  return true;
+}
+
+// Ew.d in the general form: exact digits where they are needed, exponents of three digits,
+// asterisks, an Infinity or a NaN.
+[[gnu::noinline]] bool exponent_field(std::string& out, double x, int w, int d, int lead) {
   if (!std::isfinite(x)) {
     blanks(out, lead);
     return edit_inf_nan(out, x, w);
@@ -333,6 +425,13 @@ bool edit_exponent(std::string& out, double x, int w, int d, int lead) {
     e = round_significant(std::fabs(x), d, digits);
   }
   return put_exponent_form(out, w, std::signbit(x), digits, d, e, lead);
+}
+
+}  // namespace
+
+bool edit_exponent(std::string& out, double x, int w, int d, int lead) {
+  if (x != 0 && exponent_field_fast(out, x, w, d, lead)) return true;
+  return exponent_field(out, x, w, d, lead);
 }
 
 namespace {
@@ -393,34 +492,35 @@ const GeneralBounds<T>& general_bounds(int d) {
   return other;
 }
 
+// floor(log10(m)) or one less, for a finite m > 0 of type T (normal or not), from its
+// binary exponent.
+template <class T>
+int decade_estimate(T m) {
+  int b = 0;
+  if constexpr (sizeof(T) == 4) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &m, sizeof bits);
+    b = static_cast<int>(bits >> 23) - 127;
+  } else {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &m, sizeof bits);
+    b = static_cast<int>(bits >> 52) - 1023;
+  }
+  // A subnormal value reads as the lowest exponent: below any bound, so no matter.
+  return ((b * 78913) >> 18) - 1;
+}
+
+// The bounds ascend, so mid is the first index from 1 on whose bound lies above m (gfortran
+// finds it by bisection, taking an m between the lower limit and the first bound as above
+// that bound): taken from the decade of m and moved to it, a step or two.
 template <class T>
 int general_mid(T m, int d) {
   const GeneralBounds<T>& g = general_bounds<T>(d);
   if (m < g.lower || T(0.5) >= g.exp_d - m) return 0;
-  int mid = 0;
-  int low = 0;
-  int high = d + 1;
-  int lbound = 0;
-  int ubound = d + 1;
-  while (low <= high) {
-    mid = (low + high) / 2;
-    const T temp = g.bounds[static_cast<size_t>(mid)];
-    if (m < temp) {
-      ubound = mid;
-      if (ubound == lbound + 1) break;
-      high = mid - 1;
-    } else if (m > temp) {
-      lbound = mid;
-      if (ubound == lbound + 1) {
-        ++mid;
-        break;
-      }
-      low = mid + 1;
-    } else {
-      ++mid;
-      break;
-    }
-  }
+  const T* const bounds = g.bounds.data();
+  int mid = std::clamp(decade_estimate(m) + 2, 1, d + 1);
+  while (mid > 1 && m < bounds[mid - 1]) --mid;
+  while (mid <= d && !(m < bounds[mid])) ++mid;
   return mid;
 }
 

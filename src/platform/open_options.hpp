@@ -33,7 +33,7 @@ struct OpenOptions {
   // Formatted output: a listing, which people read, where a finite value too wide for its
   // field is written in full (layout.hpp). Otherwise the columns that the edit lists give are
   // kept for a later program that reads them by position: such a field shows asterisks, and
-  // the run's record of unheld fields notes it (unheld_fields.hpp).
+  // the watch of the work that writes it notes it (unheld_fields.hpp).
   bool listing = false;
 };
 

@@ -5,19 +5,34 @@
 namespace recio {
 namespace {
 
-std::optional<UnheldFields> noted_fields;
+UnheldFieldWatch* innermost_watch = nullptr;
 int asterisks_kept = 0;
 
 }  // namespace
 
-void note_unheld_field(UnheldField field) {
-  if (!noted_fields) noted_fields = UnheldFields{std::move(field), 0};
-  ++noted_fields->count;
+UnheldFieldWatch::UnheldFieldWatch() : outer_(std::exchange(innermost_watch, this)) {}
+
+UnheldFieldWatch::~UnheldFieldWatch() {
+  innermost_watch = outer_;
+  if (fields_ && outer_ != nullptr) outer_->add(std::move(*fields_));
 }
 
-std::optional<UnheldFields> take_unheld_fields() { return std::exchange(noted_fields, std::nullopt); }
+std::optional<UnheldFields> UnheldFieldWatch::take() { return std::exchange(fields_, std::nullopt); }
 
-void reset_unheld_fields() { noted_fields.reset(); }
+void UnheldFieldWatch::add(UnheldField field) {
+  if (!fields_) fields_ = UnheldFields{std::move(field), 0};
+  ++fields_->count;
+}
+
+void UnheldFieldWatch::add(UnheldFields fields) {
+  const long long count = fields.count;
+  if (!fields_) fields_ = UnheldFields{std::move(fields.first), 0};
+  fields_->count += count;
+}
+
+void note_unheld_field(UnheldField field) {
+  if (innermost_watch != nullptr) innermost_watch->add(std::move(field));
+}
 
 IntegerAsterisksKept::IntegerAsterisksKept() { ++asterisks_kept; }
 IntegerAsterisksKept::~IntegerAsterisksKept() { --asterisks_kept; }

@@ -28,7 +28,6 @@
 #include "platform/replaced_file.hpp"
 #include "platform/sequential_file.hpp"
 #include "platform/stop_request.hpp"
-#include "platform/unheld_fields.hpp"
 #include "platform/unit_reconnect_observer.hpp"
 
 static_assert(std::endian::native == std::endian::little,
@@ -570,7 +569,6 @@ void reset_units() {
   close_all_units();
   table().connect_standard();
   reset_output_failure();
-  reset_unheld_fields();
   reset_stop_request();
   last_failed_open = {};
 }

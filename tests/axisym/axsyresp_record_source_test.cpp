@@ -1,11 +1,12 @@
 // The records of the axi-symmetric response as the stress readers take them: from the
-// response file, or worked out in memory from the interpolation (and a reference state solved
-// alone). Those in memory are the file's value for value: the reference record that
-// AXSYRESP_FILE writes, then the states that AXSYRESP_IP_FILE writes, for a series spread over
-// a range, a constant one, an all-zero one and one whose range is too narrow for distinct
-// tabulation points (solved run by run); whatever order they are read in; from a series of
+// response file, or worked out in memory from the interpolation or by a solve of each state as
+// it is read (and a reference state solved alone). Those in memory are the file's value for
+// value: the reference record that AXSYRESP_FILE writes, then the states that AXSYRESP_IP_FILE
+// writes, for a series spread over a range, a constant one, an all-zero one and one whose
+// range is too narrow for distinct tabulation points (solved run by run), or those that
+// AXSYRESP_FILE and AXSYRESP_OCP_FILE write; whatever order they are read in; from a series of
 // REAL values too. The cylinder's axial stress read from either is the same; each read from
-// memory answers a stop request.
+// memory answers a stop request; a state that cannot be solved is reported once.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -17,6 +18,7 @@
 #include "axisym/axsyresp_record_source.hpp"
 #include "axisym/cylinder_astress.hpp"
 #include "../support/stop_check_counter.hpp"
+#include "../support/unit_capture.hpp"
 #include "response_file_fixture.hpp"
 
 namespace {
@@ -108,6 +110,71 @@ TEST_F(AxsyrespRecordSourceTest, ARealSeriesGivesTheRecordsOfItsValuesWidened) {
   }
 }
 
+// The records of a series solved as they are read are those that AXSYRESP_FILE and, with the
+// outer contact pressures, AXSYRESP_OCP_FILE write after the reference record, value for value
+// (a repeated state among them), in a model with ring layers too; read again backwards and
+// skipping, they are solved again from the first state, to the same values.
+TEST_F(AxsyrespRecordSourceTest, RecordsSolvedAsTheyAreReadAreTheWritersValueForValue) {
+  const std::vector<double> fa = {1.5e6, 2.1e6, 2.1e6, 0.4e6, 1.5e6, 2.5e6};
+  const std::vector<double> po = {0.0, 1.0e6, 1.0e6, 2.0e6, 0.0, 5.0e5};
+  const int n = static_cast<int>(fa.size());
+  const double t0 = 1.0e6;
+  for (const char* example : {"flexible_pipe", "umbilical"}) {
+    solved_example(example);
+    for (const bool contact_pressure : {false, true}) {
+      SCOPED_TRACE(std::string(example) + (contact_pressure ? ", with the contact pressure" : ""));
+      open_file();
+      int irec = 0, ierr = 9;
+      AXSYRESP_FILE(1, &t0, kResponseUnit, irec, ierr, kAxiLogUnit);
+      ASSERT_EQ(ierr, 0);
+      if (contact_pressure) {
+        AXSYRESP_OCP_FILE(n, fa.data(), po.data(), kResponseUnit, irec, ierr, kAxiLogUnit);
+      } else {
+        AXSYRESP_FILE(n, fa.data(), kResponseUnit, irec, ierr, kAxiLogUnit);
+      }
+      ASSERT_EQ(ierr, 0);
+      AxsyrespSolvedRecords solved(n, fa.data(), contact_pressure ? po.data() : nullptr, kAxiLogUnit);
+      AXSYRESP_STATE_RECORD(t0, solved.reference(), ierr, kAxiLogUnit);
+      ASSERT_EQ(ierr, 0);
+      AxsyrespFileRecords file(kResponseUnit);
+      for (int rec = 1; rec <= n + 1; ++rec) {
+        const std::vector<double> expected = whole_record(file, rec);
+        ASSERT_FALSE(expected.empty()) << rec;
+        EXPECT_EQ(whole_record(solved, rec), expected) << rec;
+      }
+      for (int rec : {n + 1, 3, 2, n, 4}) EXPECT_EQ(whole_record(solved, rec), whole_record(file, rec)) << rec;
+      EXPECT_TRUE(whole_record(solved, n + 2).empty());
+      EXPECT_TRUE(whole_record(solved, 0).empty());
+      recio::close_unit(kResponseUnit, true);
+    }
+  }
+}
+
+// A state that cannot be solved (a non-finite force) is reported as the writer reports it,
+// once: the stress reader that meets it adds no read error of its own.
+TEST_F(AxsyrespRecordSourceTest, AStateThatCannotBeSolvedIsReportedOnce) {
+  tube();
+  const std::vector<double> fa = {1.0e5, 2.0e5, std::numeric_limits<double>::quiet_NaN(), 4.0e5};
+  open_file();
+  std::string written;
+  {
+    UnitCapture log(kAxiLogUnit);
+    int irec = 0, ierr = 9;
+    AXSYRESP_FILE(4, fa.data(), kResponseUnit, irec, ierr, kAxiLogUnit);
+    EXPECT_EQ(ierr, -1);
+    written = log.text();
+  }
+  recio::close_unit(kResponseUnit, true);
+  AxsyrespSolvedRecords solved(4, fa.data(), nullptr, kAxiLogUnit);
+  std::vector<double> s(4);
+  UnitCapture log(kAxiLogUnit);
+  int ierr = 9;
+  CYLINDER_ASTRESS(4, 1, s.data(), solved, kAxiLogUnit, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_NE(written.find("Load state 3 of 4"), std::string::npos) << written;
+  EXPECT_EQ(log.text(), written);
+}
+
 // Each record read from memory answers a stop request, as a read of the file does: a reader's
 // loop over a long series stops within a fraction of a second.
 TEST_F(AxsyrespRecordSourceTest, EachReadInMemoryAnswersAStop) {
@@ -115,9 +182,13 @@ TEST_F(AxsyrespRecordSourceTest, EachReadInMemoryAnswersAStop) {
   AxsyrespInterpolatedRecords in_memory;
   const std::vector<double> t = {1.0e5, 2.0e5, 3.0e5, 4.0e5, 5.0e5};
   ASSERT_TRUE(in_memory.interpolation().solve(4, 5, t.data(), kAxiLogUnit));
-  const StopCheckCounter counter;
-  for (int rec = 2; rec <= 6; ++rec) EXPECT_FALSE(whole_record(in_memory, rec).empty());
-  EXPECT_EQ(counter.checks(), 5);
+  AxsyrespSolvedRecords solved(5, t.data(), nullptr, kAxiLogUnit);
+  for (AxsyrespRecordSource* records : {static_cast<AxsyrespRecordSource*>(&in_memory),
+                                        static_cast<AxsyrespRecordSource*>(&solved)}) {
+    const StopCheckCounter counter;
+    for (int rec = 2; rec <= 6; ++rec) EXPECT_FALSE(whole_record(*records, rec).empty());
+    EXPECT_EQ(counter.checks(), 5);
+  }
 }
 
 // A record that is not there: the reference where none was solved, a state before the first

@@ -244,7 +244,7 @@ inline Outcome run_case(const Case& c, const std::filesystem::path& folder, doub
   if (count && finished.timed_out) return {Ending::Long, ""};
   const std::string log = file_text(folder / "quelta.log");
   const std::string errors = file_text(folder / ".errors");
-  if (std::string v = fuzz::program_verdict(finished, log, errors); !v.empty()) return {Ending::Finding, v};
+  if (std::string v = fuzz::program_verdict(finished, folder, log, errors); !v.empty()) return {Ending::Finding, v};
   const std::vector<std::string> levels = status_levels(log);
   if (std::find(levels.begin(), levels.end(), "ERROR") != levels.end() || finished.exit_status != 0) {
     if (log.find(kGuardHeading) != std::string::npos)

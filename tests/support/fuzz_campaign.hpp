@@ -10,7 +10,9 @@
 // A failed check copies its input to fuzz-findings/<target>-<seed>-<input>/ in the build
 // folder and fails the test. A crash, a sanitizer finding or a hang ends the process: the
 // input is then left in the working folder <target>-running-<pid>/ (in /dev/shm, or else in
-// fuzz-findings/), which the test names when it starts. Either folder lists the input's files in fuzz-input.txt, and
+// fuzz-findings/), which the test names when it starts; a sanitizer's report is kept there too
+// (sanitizer-report.<pid>), and the process ends with the sanitizers' own exit status
+// (framework/sys/sanitizer_reports.hpp), as a program run by a target does. Either folder lists the input's files in fuzz-input.txt, and
 // QUELTA_FUZZ_REPLAY takes it as it is. The count of inputs goes to
 // fuzz-findings/<target>.summary.
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "data/reset_run_state.hpp"
+#include "framework/sys/sanitizer_reports.hpp"
 #include "file_text.hpp"
 #include "fuzz_mutator.hpp"
 #include "platform/units.hpp"
@@ -242,6 +245,7 @@ inline void run_campaign(Target target) {
   const fs::path work = detail::work_base(findings) / (target.name + "-running-" + std::to_string(::getpid()));
   fs::remove_all(work);
   fs::create_directories(work);
+  sys::keep_sanitizer_reports(("FUZZ FINDING in " + target.name).c_str(), work.c_str());
   const fs::path previous = fs::current_path();
   fs::current_path(work);
   std::printf("Fuzz target %s, seed %llu: inputs are written to %s\n", target.name.c_str(),

@@ -7,15 +7,19 @@
 #include "file_text.hpp"
 #include "fuzz_campaign.hpp"
 #include "quelta_process.hpp"
+#include "sanitizer_report.hpp"
 
 namespace fuzz {
 
-// What is wrong with a run that ended as `run` did, leaving the log and the standard error
-// text: a hang, a crash, a sanitizer finding, an exit status other than 0 and 1, an error in
-// the log of a run that ended with 0, or a failed run whose log shows no error.
-inline std::string program_verdict(const FinishedProcess& run, const std::string& log,
-                                   const std::string& errors) {
+// What is wrong with a run that ended as `run` did in folder, leaving the log and the standard
+// error text: a hang, a crash, a sanitizer finding (its report from the folder), an exit status
+// other than 0 and 1, an error in the log of a run that ended with 0, or a failed run whose log
+// shows no error.
+inline std::string program_verdict(const FinishedProcess& run, const std::filesystem::path& folder,
+                                   const std::string& log, const std::string& errors) {
   if (run.timed_out) return "no end within the time bound (a hang)";
+  if (std::string stop = sanitizer_stop(run.exit_status, folder); !stop.empty())
+    return "sanitizer finding, " + stop.substr(0, 4000);
   for (const char* marker : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
     if (errors.find(marker) != std::string::npos) return "sanitizer finding:\n" + errors.substr(0, 4000);
   if (run.exit_status == -1) return "ended by a signal (a crash)";
@@ -32,7 +36,7 @@ inline std::string run_program(const std::string& main_input) {
   const std::filesystem::path folder = std::filesystem::current_path();
   QueltaProcess process(folder, {"-b", main_input});
   const FinishedProcess run = process.wait(input_time_bound());
-  return program_verdict(run, file_text(folder / "quelta.log"), file_text(folder / ".errors"));
+  return program_verdict(run, folder, file_text(folder / "quelta.log"), file_text(folder / ".errors"));
 }
 
 }  // namespace fuzz

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "file_text.hpp"
+#include "sanitizer_report.hpp"
 
 struct QueltaRun {
   int exit_status = -1;
@@ -24,7 +25,8 @@ inline std::string shell_quoted(const std::string& text) {
 
 // keyboard: the text on standard input; nullptr for an empty, at once ended input. The
 // input and the screen output pass through the files .keyboard, .screen and .errors of the
-// folder. environment: "NAME=value" settings added to the program's environment.
+// folder; a run of the Debug build stopped by a sanitizer's report has the report after its
+// standard error text. environment: "NAME=value" settings added to the program's environment.
 inline QueltaRun run_quelta(const std::filesystem::path& folder,
                             const std::vector<std::string>& arguments,
                             const char* keyboard = nullptr,
@@ -39,6 +41,6 @@ inline QueltaRun run_quelta(const std::filesystem::path& folder,
   QueltaRun result;
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.screen = file_text(folder / ".screen");
-  result.errors = file_text(folder / ".errors");
+  result.errors = file_text(folder / ".errors") + sanitizer_stop(result.exit_status, folder);
   return result;
 }

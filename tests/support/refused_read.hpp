@@ -28,7 +28,7 @@ inline std::string expect_refused_by_its_read(const std::filesystem::path& at,
                                               const RefusedRead& want) {
   FolderSnapshot earlier = run_folder_files(at);
   const QueltaRun r = run_quelta(at, {"-b", main_input});
-  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.exit_status, 1) << r.errors;
   FolderSnapshot now = run_folder_files(at);
   const std::string log = now["quelta.log"];
   for (FolderSnapshot* files : {&earlier, &now})

@@ -1,7 +1,9 @@
 // Stops the program at a chosen call on its files, as a kill or a signal at that moment would,
 // or makes that call fail, as a file system without room would: preloaded (LD_PRELOAD) into
 // the built program, it counts the C library calls that open, remove or rename a file (open,
-// unlink, rename and their *at forms) and reads its plan from the environment:
+// unlink, rename and their *at forms) or make files reach the disk (syncfs, traced as "sync",
+// and fsync, each with the file or folder of its descriptor) and reads its plan from the
+// environment:
 //   STOP_AT_FILE_CALL  n: before the n-th call is made, the process sends itself the signal
 //   STOP_AT_FILE_CREATE  a text: likewise before the first call that creates a file (an open
 //                      with O_CREAT or O_TRUNC) whose path ends with it, in place of a number
@@ -13,6 +15,10 @@
 //                      "create" for an open with O_CREAT or O_TRUNC), written before the call
 //                      (and before the signal), so that a test can map the calls of a run to
 //                      their numbers
+//   FILE_CALL_TRACE_WRITES  a file name: every write to a file whose path ends with it is
+//                      traced too, as "<n> write <path>" with the number of the last counted
+//                      call (writes are not counted), so that a test sees where the status
+//                      file's lines fall among the calls
 // Paths under /proc and /dev are not counted. Only test programs build it.
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -33,13 +39,11 @@ F next_function(const char* name) {
   return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
-// Counts the call on path and, as planned, traces it and sends the signal; returns the error
-// number the call must fail with (0: the call is made).
-int note_call(const char* call, const char* path) {
-  if (path == nullptr || std::strncmp(path, "/proc/", 6) == 0 || std::strncmp(path, "/dev/", 5) == 0)
-    return 0;
-  static long count = 0;
-  ++count;
+// The calls counted so far.
+long count = 0;
+
+// Appends "<count> <call> <path>" to the trace file, when there is one.
+void trace(const char* call, const char* path) {
   if (const char* trace = std::getenv("FILE_CALL_TRACE"); trace != nullptr && *trace != '\0') {
     const std::string line = std::to_string(count) + " " + call + " " + path + "\n";
     const long fd = ::syscall(SYS_openat, AT_FDCWD, trace, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
@@ -48,6 +52,15 @@ int note_call(const char* call, const char* path) {
       ::syscall(SYS_close, fd);
     }
   }
+}
+
+// Counts the call on path and, as planned, traces it and sends the signal; returns the error
+// number the call must fail with (0: the call is made).
+int note_call(const char* call, const char* path) {
+  if (path == nullptr || std::strncmp(path, "/proc/", 6) == 0 || std::strncmp(path, "/dev/", 5) == 0)
+    return 0;
+  ++count;
+  trace(call, path);
   const char* at = std::getenv("STOP_AT_FILE_CALL");
   const char* created = std::getenv("STOP_AT_FILE_CREATE");
   if (created != nullptr && *created != '\0') {
@@ -75,6 +88,13 @@ int failed(int error_number) {
 }
 
 const char* open_call(int flags) { return (flags & (O_CREAT | O_TRUNC)) != 0 ? "create" : "open"; }
+
+// The path of an open descriptor ("" when it has none).
+std::string descriptor_path(int fd) {
+  char path[4096];
+  const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+  return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+}
 
 }  // namespace
 
@@ -120,4 +140,26 @@ extern "C" int renameat(int from_dirfd, const char* from, int to_dirfd, const ch
   static const auto real = next_function<int (*)(int, const char*, int, const char*)>("renameat");
   if (const int error_number = note_call("rename", from)) return failed(error_number);
   return real(from_dirfd, from, to_dirfd, to);
+}
+
+extern "C" int syncfs(int fd) {
+  static const auto real = next_function<int (*)(int)>("syncfs");
+  if (const int error_number = note_call("sync", descriptor_path(fd).c_str())) return failed(error_number);
+  return real(fd);
+}
+
+extern "C" int fsync(int fd) {
+  static const auto real = next_function<int (*)(int)>("fsync");
+  if (const int error_number = note_call("fsync", descriptor_path(fd).c_str())) return failed(error_number);
+  return real(fd);
+}
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t size) {
+  static const auto real = next_function<ssize_t (*)(int, const void*, size_t)>("write");
+  static const char* const watched = std::getenv("FILE_CALL_TRACE_WRITES");
+  if (watched != nullptr && *watched != '\0' && fd > 2) {
+    const std::string path = descriptor_path(fd);
+    if (path.size() >= std::strlen(watched) && path.ends_with(watched)) trace("write", path.c_str());
+  }
+  return real(fd, bytes, size);
 }

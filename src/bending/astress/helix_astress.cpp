@@ -62,11 +62,12 @@ void HELIX_ASTRESS(int nlc, double x3, int ilay, int iht, int icfmode, double* s
   if (!ring_layer(ilay)) read.ring = 0;
   std::vector<double> rcforce(static_cast<size_t>(layout.k)), x(static_cast<size_t>(layout.n));
   std::vector<double> hcforce(static_cast<size_t>(MODEL_SCALARS.nlay), 0.0);
-  // Reads record rec; false (with the message) when it cannot be read.
+  // Reads record rec; false (with the message, unless the source wrote its own) when it
+  // cannot be read.
   auto read_record = [&](int rec) {
-    if (am.NDOF >= 1 &&
-        records.read(rec, read, rcforce.data(), x.data(), hcforce.data()) == 0)
-      return true;
+    const int code = am.NDOF >= 1 ? records.read(rec, read, rcforce.data(), x.data(), hcforce.data()) : 1;
+    if (code == 0) return true;
+    if (code == AxsyrespRecordSource::kReported) return false;
     HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_ASTRESS");
     recio::write(listing_unit, R"f((/,5X,'Error reading Axi-symmetric solution from file',/))f");
     return false;

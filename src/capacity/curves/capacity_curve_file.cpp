@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "capacity/curves/capacity_curve_print.hpp"
+#include "capacity/curves/capacity_curve_rules.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/polar_capacity_curve.hpp"
 #include "framework/reader/input_file.hpp"
@@ -21,21 +22,17 @@ namespace {
 
 // What the two readers do apart.
 struct CurveTwin {
+  // The tension the curve is taken over. The stress tabulation writes the cross-section curve
+  // with the true tension of its levels, which is negative below the end cap of an outside
+  // pressure: only the element curve, whose polar form is over the true tension, refuses a
+  // negative one.
   PolarTension polar_tension;
-  // The stress tabulation writes the cross-section curve with the true tension of its levels,
-  // which is negative below the end cap of an outside pressure: only the element curve, whose
-  // polar form is over the true tension, refuses a negative one.
-  bool true_tension_negative_allowed;
   int print_option;
   const char* representation;
   const char* heading;
   const char* tail;
 };
 
-// Room for a curve read from a file; the stress tabulation writes at most 200 levels and 10
-// usage factors.
-constexpr int kMaxTensionLevels = 10000;
-constexpr int kMaxUsageFactors = 100;
 constexpr size_t kLineWidth = 400;
 
 // The form of every number of the file.
@@ -49,14 +46,23 @@ double as_filed(double v) {
   return filed;
 }
 
-// The next data line as a count above 1 that fits its room.
-int read_count(reader::InputFile& in, int room, std::string_view what) {
+// The next data line as a count of 2 to `most`.
+int read_count(reader::InputFile& in, int most, std::string_view what) {
   in.next();
   int count = 0;
   in.values({what}, count);
-  reader::check_bound(count > 1, what, count, "above 1");
-  reader::check_room(count, room);
+  check_curve_count(count, most, what);
   return count;
+}
+
+// After the last row: comment lines and blank lines alone.
+void check_end_after_rows(reader::InputFile& in, int nt) {
+  for (;;) {
+    const int line = in.next_status(true);
+    if (line == reader::LINE_END_OF_FILE) return;
+    if (line != reader::LINE_READ) throw reader::ReadError{0, {"The line cannot be read"}};
+    if (!in.whole().empty()) refuse_row_beyond_count(nt);
+  }
 }
 
 // The curve as the reader prints it after a read with print switch 1.
@@ -83,38 +89,43 @@ void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_vie
     return;
   }
   try {
-    const int nt = read_count(in, kMaxTensionLevels, "number of tension levels");
-    const int nuf = read_count(in, kMaxUsageFactors, "number of usage factors");
+    // The rules of capacity_curve_rules.hpp, each checked at the line it concerns.
+    const int nt = read_count(in, kMaxCurveTensionLevels, "number of tension levels");
+    const int nuf = read_count(in, kMaxCurveUsageFactors, "number of usage factors");
     std::vector<double> uf(static_cast<size_t>(nuf), 0.0);
     in.next();
     in.values({"usage factor"}, std::span<double>(uf));
     // The plot and result interface files hold the curve as 4-byte reals.
     in.check_real_range(uf);
+    check_usage_factors(uf);
     std::vector<double> effective(static_cast<size_t>(nt), 0.0);
     std::vector<double> true_tension(static_cast<size_t>(nt), 0.0);
     recio::Mat1<double> curvature(nt, nuf);
     std::vector<double> row(static_cast<size_t>(nuf) + 2);
+    std::vector<double> before;
+    double largest_curvature = 0.0;
     for (int i = 1; i <= nt; ++i) {
       in.next();
       in.values({"effective tension", "true tension", "allowable curvature at usage factor"},
                 row[0], row[1], std::span<double>(row).subspan(2));
       in.check_real_range(row);
-      if (row[1] < 0.0 && !twin.true_tension_negative_allowed)
-        throw reader::ReadError{0, {"Negative true tension"}};
+      check_curve_row(row, before, twin.polar_tension);
+      before = row;
       effective[i - 1] = row[0];
       true_tension[i - 1] = row[1];
       for (int j = 1; j <= nuf; ++j) curvature(i, j) = row[static_cast<size_t>(j) + 1];
+      largest_curvature = std::max(largest_curvature, row.back());
     }
+    const std::vector<double>& levels =
+        twin.polar_tension == PolarTension::Effective ? effective : true_tension;
+    check_curve_extent(levels.back(), largest_curvature, twin.polar_tension);
     int polar_status = POLAR_CURVE_OK;
     SET_CAPACITY_CURVE(curve, nt, nuf, uf.data(), effective.data(), true_tension.data(),
                        curvature.data(), twin.polar_tension, polar_status);
-    if (polar_status != POLAR_CURVE_OK)
-      throw reader::ReadError{
-          0,
-          {"The curve cannot be used: no tension level or no allowable curvature is above 0,",
-           "or the curves of the usage factors do not lie one outside the other in the order",
-           "the usage factors are given"}};
+    if (polar_status != POLAR_CURVE_OK) refuse_meeting_curves();
+    check_end_after_rows(in, nt);
   } catch (const reader::ReadError& e) {
+    curve = CapacityCurveData{};
     in.write_read_error(twin.heading, twin.tail, e);
     in.close();
     return;
@@ -124,11 +135,11 @@ void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_vie
   status = reader::READ_OK;
 }
 
-const CurveTwin kCrossSectionCurve{PolarTension::Effective, true, PRINT_EFFECTIVE_TENSION,
+const CurveTwin kCrossSectionCurve{PolarTension::Effective, PRINT_EFFECTIVE_TENSION,
                                    "Effective tension on cross section",
                                    "** Error in routine READ_CC_CAPACITY_CURVE_DATAFILE **",
                                    " on cross section capacity file"};
-const CurveTwin kElementCurve{PolarTension::True, false, PRINT_TRUE_TENSION,
+const CurveTwin kElementCurve{PolarTension::True, PRINT_TRUE_TENSION,
                               "True tension on helix element",
                               "** Error in routine READ_HE_CAPACITY_CURVE_DATAFILE **",
                               " on helix element capacity file"};

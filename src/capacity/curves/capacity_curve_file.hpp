@@ -26,10 +26,11 @@ void round_to_curve_file(double* curvature, int nt, int nuf, double* uf, double*
 // (CC_CAPACITY_CURVE_DATA: polar form over the effective tension, or HE_CAPACITY_CURVE_DATA:
 // over the true tension, unless another is given), and print it to listing_unit when
 // print_switch is 1. Comment lines
-// may stand anywhere; blank lines are data lines; the counts must exceed 1, no true tension
-// may be negative; a short line leaves the numbers it lacks 0. status 0, or -1 after the
-// open-error or read-error block (a curve that has no usable polar form is a read error of
-// its last line); the curve is then empty. Unit CAPACITY_CURVE_READ_UNIT is closed on return.
+// may stand anywhere; blank lines are data lines; every value of a line is needed; the rules
+// of capacity_curve_rules.hpp hold (a curve without a usable polar form is a read error of its
+// last row), and after the last row stand comment and blank lines alone. status 0, or -1
+// after the open-error or read-error block naming the line and the rule; the curve is then
+// empty. Unit CAPACITY_CURVE_READ_UNIT is closed on return.
 void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status,
                                      CapacityCurveData& curve = CC_CAPACITY_CURVE_DATA);

@@ -59,10 +59,12 @@ void read_conditions(reader::InputFile& in, ExtremeInputData& d) {
   for (;;) {
     in.next();
     if (keyword_of(in) == "END EXTREME CONDITIONS") return;
+    in.check_not_blank("generic name of a condition");
     if (d.NCOND >= MAX_EXTREME_CONDITIONS)
       fail_extreme_limit("Maximum number of extreme load conditions exceeded",
                          MAX_EXTREME_CONDITIONS);
     d.CONDITION_FILES.emplace_back(recio::trim_right(in.name_line(".key")));
+    d.CONDITION_LINES.push_back(in.line_number());
     ++d.NCOND;
   }
 }
@@ -71,17 +73,48 @@ void read_statistical_estimation(reader::InputFile& in, float& duration, float& 
                                  int& method) {
   in.next();
   in.values({"extreme duration", "percentile"}, duration, percentile);
-  if (!(duration > 0.0f))
-    throw reader::ReadError{0, {"The extreme value duration must be above 0"}};
-  if (!(percentile > 0.0f && percentile < 1.0f))
-    throw reader::ReadError{0, {"The extreme value percentile must lie between 0 and 1"}};
+  reader::check_bound(duration > 0.0f, "extreme value duration", duration, "above 0");
+  reader::check_bound(percentile > 0.0f && percentile < 1.0f, "extreme value percentile",
+                      percentile, "above 0 and below 1");
   method = STATISTICAL_ESTIMATION;
+}
+
+void read_conversion_factor(reader::InputFile& in, std::string_view what, float& factor) {
+  in.next();
+  in.values_or_defaults(0, {what}, factor);
+  reader::check_bound(factor != 0.0f, what, factor, "other than 0");
+}
+
+std::string read_file_name_line(reader::InputFile& in, std::string_view what,
+                                std::string_view ending) {
+  in.next();
+  in.check_not_blank(what);
+  return in.name_line(ending);
+}
+
+void check_case_output_count(int count) {
+  reader::check_bound(count >= 0, "number of load cases", count, "0 or more");
+}
+
+void check_limit_state_switches(std::span<const int> switches) {
+  for (size_t k = 0; k < switches.size(); ++k)
+    reader::check_bound(switches[k] == 0 || switches[k] == 1,
+                        "limit state switch " + std::to_string(k + 1), switches[k], "0 or 1");
+  if (std::find(switches.begin(), switches.end(), 1) == switches.end())
+    throw reader::ReadError{0, {"The switches check no limit state: at least one must be 1"}};
+}
+
+void check_fluid_densities(float external_density, float internal_density) {
+  reader::check_bound(external_density >= 0.0f, "external fluid density", external_density,
+                      "0 or more");
+  reader::check_bound(internal_density >= 0.0f, "internal fluid density", internal_density,
+                      "0 or more");
 }
 
 int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
                            std::string_view routine, reader::MainInputReader main_input_reader,
                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword,
-                           ExtremeInputData& d) {
+                           ExtremeInputData& d, const std::function<std::string()>& missing) {
   const std::string heading = "** Error in " + std::string(routine) + " **";
   int status = reader::READ_OK;
   const auto fail = [&](AnalysisFailure failure) {
@@ -95,6 +128,7 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
   if (file_flag != 0) ADD_FOLDER_PATH(file_name);
   reader::InputFile in(input_unit, recio::trim_right(file_name),
                        reader::MessageUnits{listing_unit, -1, false});
+  d.DATA_FILE = in.name();
   if (in.open() != 0) {
     const std::string reason = in.open_failure_text();
     in.close();
@@ -129,6 +163,8 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
     return fail(in.naming_the_file({{"No/incufficient extreme load case data"}}));
   if (d.NCOND < 1)
     return fail(in.naming_the_file({{"No/incufficient extreme load condition data"}}));
+  if (missing)
+    if (const std::string lack = missing(); !lack.empty()) return fail(in.naming_the_file({{lack}}));
   return lines_status;
 }
 
@@ -141,6 +177,17 @@ std::vector<WantedSeries> wanted_series(const ExtremeInputData& d) {
     wanted.push_back({d.TENSION_IDS[i - 1], load_case + ", tension"});
   }
   return wanted;
+}
+
+std::vector<std::string> condition_places(const ExtremeInputData& d) {
+  std::vector<std::string> places;
+  for (const int line : d.CONDITION_LINES)
+    places.push_back(place_in_data(d, line));
+  return places;
+}
+
+std::string place_in_data(const ExtremeInputData& d, int line) {
+  return "line " + std::to_string(line) + " of " + d.DATA_FILE;
 }
 
 void PRINT_EXTREME_CONDITIONS(int unit, const ExtremeInputData& d) {

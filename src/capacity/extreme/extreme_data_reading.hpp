@@ -6,6 +6,7 @@
 // the frame of a read (open, keyword loop up to "END", unknown lines, the failure reports)
 // and the condition part of the echo.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,23 @@ void read_conditions(reader::InputFile& in, ExtremeInputData& d);
 void read_statistical_estimation(reader::InputFile& in, float& duration, float& percentile,
                                  int& method);
 
+// The line of a conversion factor (what: "tension conversion factor") into factor, which
+// holds its default for a line that leaves it out: a factor of 0 would make every series 0.
+void read_conversion_factor(reader::InputFile& in, std::string_view what, float& factor);
+
+// The line of a file name (what: "name of the capacity curve file"): a blank line names none.
+std::string read_file_name_line(reader::InputFile& in, std::string_view what,
+                                std::string_view ending = {});
+
+// The rules of the values that the keywords of one of the two readers alone take, each for
+// the line just read.
+// The number of load cases handed on to the load combination: 0 or more.
+void check_case_output_count(int count);
+// The limit-state switches of the composite-pipe checks: each 0 or 1, and at least one 1.
+void check_limit_state_switches(std::span<const int> switches);
+// The fluid densities of "FLUID DATA": 0 or more (0 leaves out the weight of the fluid).
+void check_fluid_densities(float external_density, float internal_density);
+
 // A keyword of a reader, with the reader of its data lines into the parameters P and the data.
 // A value that has a default (P's own) takes it when its line leaves it out.
 template <class P>
@@ -71,20 +89,21 @@ inline constexpr ExtremeKeyword<P> SHARED_EXTREME_KEYWORDS[] = {
     {"CURVATURE CONVERSION FACTOR",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
        p.CURVATURE_FACTOR = P().CURVATURE_FACTOR;
-       in.next();
-       in.values_or_defaults(0, {"curvature conversion factor"}, p.CURVATURE_FACTOR);
+       read_conversion_factor(in, "curvature conversion factor", p.CURVATURE_FACTOR);
      }},
     {"TENSION CONVERSION FACTOR",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
        p.TENSION_FACTOR = P().TENSION_FACTOR;
-       in.next();
-       in.values_or_defaults(0, {"tension conversion factor"}, p.TENSION_FACTOR);
+       read_conversion_factor(in, "tension conversion factor", p.TENSION_FACTOR);
      }},
     {"ZERO UTILISATION CRITERION",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
        p.ZERO_UTILISATION_CRITERION = P().ZERO_UTILISATION_CRITERION;
        in.next();
        in.values_or_defaults(0, {"zero utilisation criterion"}, p.ZERO_UTILISATION_CRITERION);
+       // A smallest standard deviation below 0 means nothing.
+       reader::check_bound(p.ZERO_UTILISATION_CRITERION >= 0.0f, "zero utilisation criterion",
+                           p.ZERO_UTILISATION_CRITERION, "0 or more");
      }},
     {"EXTREME CONDITIONS",
      [](reader::InputFile& in, P&, ExtremeInputData& d) { read_conditions(in, d); }},
@@ -131,11 +150,13 @@ std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own
 // the report under the heading "** Error in <routine> **" on listing_unit: the open error, the
 // read error of a line (also the end of the file before "END", and the load case or condition
 // beyond the limit), and after "END" the file name with the line numbers of the unknown lines,
-// or with no load case or no condition. The input unit is closed on every way out.
+// or with no load case or no condition, or with what `missing` (when given) says the data
+// lack (empty: nothing). The input unit is closed on every way out.
 int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
                            std::string_view routine, reader::MainInputReader main_input_reader,
                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword,
-                           ExtremeInputData& d);
+                           ExtremeInputData& d,
+                           const std::function<std::string()>& missing = {});
 
 // The series that the capacity checks read of every condition: per load case its
 // y-curvature, z-curvature and tension (for READ_CONDITION_KEYS).
@@ -145,6 +166,13 @@ std::vector<WantedSeries> wanted_series(const ExtremeInputData& d);
 // step kept in d.CONDITION_KEYS; a condition without one is an AnalysisFailure naming its key
 // file: the analyses read no key file.
 const KeyList& kept_condition_keys(const ExtremeInputData& d, std::string_view name);
+
+// The place of a line of the data: "line 15 of extreme.dat".
+std::string place_in_data(const ExtremeInputData& d, int line);
+
+// The place of each condition in the data (place_in_data), for the messages of the
+// conditions' files.
+std::vector<std::string> condition_places(const ExtremeInputData& d);
 
 // The condition part of the echo of d: heading, column heads and one line per condition with
 // the first 80 characters of its name.

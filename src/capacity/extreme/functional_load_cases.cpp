@@ -1,6 +1,7 @@
 #include "capacity/extreme/functional_load_cases.hpp"
 
 #include <string_view>
+#include <vector>
 
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
@@ -26,7 +27,7 @@ std::string functional_load_cases_file(std::string_view generic_name) {
 }
 
 bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit,
-                                FunctionalLoadCases& cases) {
+                                FunctionalLoadCases& cases, std::string_view named_in) {
   cases = FunctionalLoadCases{};
   const std::string name = functional_load_cases_file(generic_name);
   reader::InputFile in(FUNCTIONAL_LOAD_CASES_UNIT, recio::trim_right(name), reader::MessageUnits{listing_unit, -1, false},
@@ -38,13 +39,21 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_uni
     recio::write(listing_unit, "(/,A)", recio::trim_right(generic_name));
     recio::write(listing_unit, "(5X,A)", in.file_name_text());
     if (!reason.empty()) recio::write(listing_unit, "(5X,A)", reason);
+    if (!named_in.empty()) recio::write(listing_unit, "(5X,'Named in......: ',A)", named_in);
     return false;
   }
+  std::vector<int> lines;  // the identifier line of each pair
   try {
     for (;;) {
       in.next();
       if (in.is("END")) break;
       const std::string identifier(recio::trim_right(in.kept()));
+      // One definition a load case: a second one would never be used.
+      if (const int first = FIND_FUNCTIONAL_LOAD_CASE(cases, identifier); first != 0)
+        throw reader::ReadError{0, {"The functional load case " + identifier + " is defined twice: lines " +
+                                    std::to_string(lines[static_cast<size_t>(first - 1)]) + " and " +
+                                    std::to_string(in.line_number())}};
+      lines.push_back(in.line_number());
       in.next();
       std::array<float, 4> v{};
       in.values({"vertical coordinate", "functional effective tension",
@@ -73,12 +82,13 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_uni
 }
 
 bool READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const ExtremeInputData& data,
-                                    FunctionalLoadCases& cases, int listing_unit) {
+                                    FunctionalLoadCases& cases, int listing_unit,
+                                    std::string_view named_in) {
   if (recio::len_trim(generic_name) == 0) {
     write_error(listing_unit, "No functional load file specified");
     return false;
   }
-  if (!READ_FUNCTIONAL_LOAD_CASES(generic_name, listing_unit, cases)) return false;
+  if (!READ_FUNCTIONAL_LOAD_CASES(generic_name, listing_unit, cases, named_in)) return false;
   for (int i = 1; i <= data.NCASE; ++i) {
     const std::string& id = data.FUNCTIONAL_IDS[static_cast<size_t>(i - 1)];
     if (FIND_FUNCTIONAL_LOAD_CASE(cases, id) != 0) continue;

@@ -9,6 +9,7 @@
 
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/curves/capacity_curve_file.hpp"
+#include "capacity/curves/capacity_curve_files.hpp"
 #include "capacity/curves/capacity_curve_print.hpp"
 #include "capacity/extreme/extreme_analysis_input.hpp"
 #include "capacity/extreme/extreme_condition_work.hpp"
@@ -51,6 +52,7 @@ constexpr OwnKeyword kOwnKeywords[] = {
        r.parameters.EXTREME_CASE_OUTPUT_COUNT = ExtremeParameters().EXTREME_CASE_OUTPUT_COUNT;
        in.next();
        in.values_or_defaults(0, {"number of load cases"}, r.parameters.EXTREME_CASE_OUTPUT_COUNT);
+       extreme_reading::check_case_output_count(r.parameters.EXTREME_CASE_OUTPUT_COUNT);
      }},
     {"CASE",
      [](reader::InputFile& in, ExtremeRead& r) {
@@ -59,8 +61,8 @@ constexpr OwnKeyword kOwnKeywords[] = {
      }},
     {"CROSS SECTION CAPACITY CURVE",
      [](reader::InputFile& in, ExtremeRead& r) {
-       in.next();
-       r.outcome.curve_file = in.name_line();
+       r.outcome.curve_file =
+           extreme_reading::read_file_name_line(in, "name of the capacity curve file");
        r.outcome.curve_file_given = true;
      }},
     {"PRINT POLAR CAPACITY CURVE",
@@ -194,6 +196,18 @@ void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<Ex
     return status;
   });
   if (r.status < 0) return;
+  // Without a curve file the curve is that of the run's stress tabulation.
+  if (!r.outcome.curve_file_given && !reads.made_by_run(kCrossSectionCapacityCurveFile)) {
+    reads.read(read_texts::kExtremeData, [&](int listing_unit) {
+      write_failure(listing_unit, "No/incufficient capacity curve data");
+      if (listing_unit >= 0)
+        recio::write(listing_unit, "(5X,'File name.....: ',A,/,5X,A)", r.data.DATA_FILE,
+                     "The data name no CROSS SECTION CAPACITY CURVE, and the run has no stress "
+                     "tabulation to give one");
+      return reader::READ_FAILED;
+    });
+    return;
+  }
   // A curve that the run's stress tabulation writes is read when it is made.
   if (r.outcome.curve_file_given &&
       !reads.made_by_run(extreme_capacity_curve_file(r.outcome.curve_file))) {
@@ -211,7 +225,8 @@ int READ_EXTREME_CONDITION_KEYS(ExtremeRead* read, DataReads& reads) {
   if (read == nullptr) return reader::READ_OK;
   return READ_CONDITION_KEYS(read->data.CONDITION_FILES, extreme_reading::wanted_series(read->data),
                              kExtremeAnalysisHeading, EXTREME_CONDITION_STEP_BYTES, reads,
-                             read->data.CONDITION_KEYS);
+                             read->data.CONDITION_KEYS,
+                             extreme_reading::condition_places(read->data));
 }
 
 void TAKE_EXTREME_DATA(ExtremeRead* read, int listing_unit, int& status) {

@@ -70,8 +70,9 @@ void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p, ExtremeI
 }
 
 void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
-  in.next();
-  p.FUNCTIONAL_LOAD_FILE = std::string(recio::trim_right(in.name_line(".flc")));
+  p.FUNCTIONAL_LOAD_FILE = std::string(recio::trim_right(
+      extreme_reading::read_file_name_line(in, "name of the functional load case file", ".flc")));
+  p.FUNCTIONAL_LOAD_FILE_LINE = in.line_number();
 }
 
 // The keywords of this reader alone, each with the reader of its data lines.
@@ -82,6 +83,8 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[
        in.next();
        in.values_or_defaults(0, {"limit state switch"},
                              std::span<int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
+       extreme_reading::check_limit_state_switches(
+           std::span<const int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
      }},
     {"AXIS SYMMETRICAL RESPONSE INTERPOLATION", read_interpolation},
     {"AXIS-SYMMETRICAL RESPONSE INTERPOLATION", read_interpolation},
@@ -117,6 +120,8 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[
                  p.FLUID_DATA(fluid::EXTERNAL_DENSITY), p.FLUID_DATA(fluid::EXTERNAL_PRESSURE),
                  p.FLUID_DATA(fluid::EXTERNAL_REFERENCE), p.FLUID_DATA(fluid::INTERNAL_DENSITY),
                  p.FLUID_DATA(fluid::INTERNAL_PRESSURE), p.FLUID_DATA(fluid::INTERNAL_REFERENCE));
+       extreme_reading::check_fluid_densities(p.FLUID_DATA(fluid::EXTERNAL_DENSITY),
+                                              p.FLUID_DATA(fluid::INTERNAL_DENSITY));
        p.FLUID_DATA_FLAG = 1;
      }},
 };
@@ -197,9 +202,13 @@ int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, TcpExtrem
     const auto keyword = [&](reader::InputFile& in, const std::string& key) {
       return read_tcp_keyword(in, key, r);
     };
+    const auto missing = [&]() -> std::string {
+      if (!r.parameters.FUNCTIONAL_LOAD_FILE.empty()) return {};
+      return "No functional load file specified: the data need FUNCTIONAL LOAD CASE";
+    };
     const int status = extreme_reading::READ_EXTREME_DATA_FILE(
         INPUT_UNIT, listing_unit, file.flag, file.name, kTcpRoutine,
-        reader::MainInputReader::TcpExtreme, keyword, r.data);
+        reader::MainInputReader::TcpExtreme, keyword, r.data, missing);
     if (status >= reader::READ_OK) PRINT_TCP_EXTREME_INPUT(listing_unit, r.data, r.parameters);
     return status;
   });
@@ -213,8 +222,9 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main
                              TCP_EXTREME_MODEL_PROBLEM(r.parameters.CURRENT_TCP)) < 0)
     return;
   const int status = reads.read(read_texts::kFunctionalLoadCases, [&](int listing_unit) {
-    return READ_TCP_FUNCTIONAL_LOAD_CASES(r.parameters.FUNCTIONAL_LOAD_FILE, r.data, r.functional,
-                                          listing_unit)
+    return READ_TCP_FUNCTIONAL_LOAD_CASES(
+               r.parameters.FUNCTIONAL_LOAD_FILE, r.data, r.functional, listing_unit,
+               extreme_reading::place_in_data(r.data, r.parameters.FUNCTIONAL_LOAD_FILE_LINE))
                ? reader::READ_OK
                : reader::READ_FAILED;
   });
@@ -227,7 +237,8 @@ int READ_TCP_EXTREME_CONDITION_KEYS(TcpExtremeRead* read, DataReads& reads) {
   return READ_CONDITION_KEYS(read->data.CONDITION_FILES, extreme_reading::wanted_series(read->data),
                              kTcpExtremeHeading,
                              TCP_CONDITION_STEP_BYTES(read->parameters.CURRENT_TCP), reads,
-                             read->data.CONDITION_KEYS);
+                             read->data.CONDITION_KEYS,
+                             extreme_reading::condition_places(read->data));
 }
 
 void TAKE_TCP_EXTREME_DATA(TcpExtremeRead* read, int listing_unit, int& status) {

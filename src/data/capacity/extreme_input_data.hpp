@@ -17,10 +17,12 @@ inline constexpr int MAX_EXTREME_CASES = 10000;
 inline constexpr int MAX_EXTREME_CONDITIONS = 10000;
 
 struct ExtremeInputData {
+  std::string DATA_FILE;  // the file the data were read from, as messages name it
   int NCOND = 0;
   // Per condition the generic name of its global response files, as written in the data
   // (letter case kept, without trailing blanks, never cut).
   std::vector<std::string> CONDITION_FILES;
+  std::vector<int> CONDITION_LINES;  // per condition the line of the data that names it
   int NCASE = 0;
   // Per load case the identifiers of its series, as written in the data (left-adjusted,
   // letter case kept, at most 80 characters, without trailing blanks).

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "axisym/axsyresp_records.hpp"
-#include "data/axisym/axisym_model.hpp"
 #include "data/bending/helix_ts_stress.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
@@ -26,7 +24,6 @@
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "framework/number_texts.hpp"
 #include "framework/padded_copy.hpp"
-#include "framework/settings/unit_numbers.hpp"
 #include "numerics/report/global_response_blocks.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -47,32 +44,6 @@ void error(int listing_unit, const std::vector<std::string>& detail = {}) {
     }
   }
 }
-
-// "axisymmetrical_response.dat" for the time of the analysis; deleted when it goes. Its
-// records are written once per step and read back in order: they pass through the unit's
-// buffer.
-class ResponseFile {
- public:
-  ~ResponseFile() {
-    if (open_) recio::close_unit(FATIGUE_RESPONSE_UNIT, true);
-  }
-  bool open(const std::string& name) {
-    name_ = name;
-    open_ = recio::open_unit(FATIGUE_RESPONSE_UNIT, name_,
-                             {.status = recio::FileStatus::Replace,
-                              .form = recio::FileForm::Unformatted,
-                              .access = recio::FileAccess::Direct,
-                              .recl_words = AXSYRESP_RECL(AXISYM_MODEL.NDOF, MODEL_SCALARS.nlay,
-                                                          MODEL_SCALARS.RING_LAYER_FLAG),
-                              .buffered = true}) == 0;
-    return open_;
-  }
-  const std::string& name() const { return name_; }
-
- private:
-  bool open_ = false;
-  std::string name_;
-};
 
 void print_head(int listing_unit) {
   recio::write(listing_unit, R"f((/,/,5X,52('-'),/,5X,A,/,5X,52('-'),/,/))f",
@@ -196,12 +167,6 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
   }
   print_time_series_information(run, generic_name);
 
-  ResponseFile response_file;
-  if (const std::string working = SHORT_TERM_RESPONSE_FILE_NAME();
-      !working.empty() && !response_file.open(working)) {
-    error(listing_unit, {"Open error of working file", response_file.name()});
-    return false;
-  }
   if (const std::string_view detail = check_element(run); !detail.empty()) {
     error(listing_unit, {std::string(detail)});
     return false;

@@ -17,7 +17,6 @@
 #include "fatigue/short_term/helix_fatigue_run.hpp"
 #include "fatigue/kernels/stress_series_tools.hpp"
 #include "fatigue/short_term/short_term_file_names.hpp"
-#include "framework/settings/unit_numbers.hpp"
 #include "model/helix_curvature_angles.hpp"
 #include "model/helix_step_angles.hpp"
 #include "numerics/kit/extremes.hpp"
@@ -74,27 +73,6 @@ bool print_statistics(const HelixFatigueRun& run, int icase, bool contact_pressu
   return false;
 }
 
-// The records of the solved response of every step (and of the reference state, record 1,
-// with the first friction stress model), written to the response file; false after the
-// called routine's message.
-bool response_file(HelixFatigueRun& run, double t0) {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  int ierr = 0;
-  int irec = 0;
-  if (f.FRICTION_STRESS_MODEL == 1) {
-    AXSYRESP_FILE(1, &t0, FATIGUE_RESPONSE_UNIT, irec, ierr, run.listing_unit);
-    if (ierr != 0) return false;
-  }
-  irec = 1;
-  if (f.CONTACT_PRESSURE_LOADING == 1) {
-    AXSYRESP_OCP_FILE(run.nw, run.tension8.data(), run.cpress8.data(), FATIGUE_RESPONSE_UNIT, irec, ierr,
-                      run.listing_unit);
-  } else {
-    AXSYRESP_FILE(run.nw, run.tension8.data(), FATIGUE_RESPONSE_UNIT, irec, ierr, run.listing_unit);
-  }
-  return ierr == 0;
-}
-
 // The records of the interpolated response of every step (and of the reference state), as
 // the stress readers take them; false after the called routine's message.
 bool interpolated_response(HelixFatigueRun& run, double t0, AxsyrespInterpolatedRecords& records) {
@@ -107,17 +85,25 @@ bool interpolated_response(HelixFatigueRun& run, double t0, AxsyrespInterpolated
   return records.interpolation().solve(f.NINTERP, run.nw, run.tension.data(), run.listing_unit);
 }
 
-// The axial stress parts from the solved (or interpolated) response of every step; false
-// after the called routine's message.
+// The axial stress parts from the solved (or interpolated) response of every step, whose
+// records the stress readers take as they are worked out, never written or held; false after
+// the called routine's message.
 bool solved_response(HelixFatigueRun& run, double t0) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   HelixTsStress& ts = HELIX_TS_STRESS;
-  AxsyrespFileRecords file(FATIGUE_RESPONSE_UNIT);
+  AxsyrespSolvedRecords solved(run.nw, run.tension8.data(),
+                               f.CONTACT_PRESSURE_LOADING == 1 ? run.cpress8.data() : nullptr, run.listing_unit);
   AxsyrespInterpolatedRecords interpolated;
-  const bool in_memory = SHORT_TERM_RESPONSE_IN_MEMORY();
+  const bool interpolation = SHORT_TERM_RESPONSE_IN_MEMORY();
   AxsyrespRecordSource& records =
-      in_memory ? static_cast<AxsyrespRecordSource&>(interpolated) : file;
-  if (in_memory ? !interpolated_response(run, t0, interpolated) : !response_file(run, t0)) return false;
+      interpolation ? static_cast<AxsyrespRecordSource&>(interpolated) : solved;
+  if (interpolation) {
+    if (!interpolated_response(run, t0, interpolated)) return false;
+  } else if (f.FRICTION_STRESS_MODEL == 1) {
+    int ierr = 0;
+    AXSYRESP_STATE_RECORD(t0, solved.reference(), ierr, run.listing_unit);
+    if (ierr != 0) return false;
+  }
   int ierr = 0;
   if (f.STRESS_METHOD < 1) {
     CYLINDER_ASTRESS(run.nw, f.LAYER, ts.TSA.data(), records, run.listing_unit, ierr);

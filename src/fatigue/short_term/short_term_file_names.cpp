@@ -115,13 +115,6 @@ bool SHORT_TERM_RESPONSE_IN_MEMORY(const FatigueInputData& f) {
   return f.AXISYM_RESPONSE_MODE == 1 && f.RESPONSE_INTERPOLATION == 1 && f.CONTACT_PRESSURE_LOADING != 1;
 }
 
-std::string SHORT_TERM_RESPONSE_FILE_NAME() { return SHORT_TERM_RESPONSE_FILE_NAME(FATIGUE_INPUT_DATA); }
-
-std::string SHORT_TERM_RESPONSE_FILE_NAME(const FatigueInputData& f) {
-  if (f.AXISYM_RESPONSE_MODE != 1 || SHORT_TERM_RESPONSE_IN_MEMORY(f)) return {};
-  return FATIGUE_OUTPUT_FILE_NAME(AXSYRESP_DAF, "");
-}
-
 void HELIX_FATIGUE_RUN_FILES(const FatigueInputData& f, std::string_view generic_name,
                              std::string_view output_name, RunFileList& files) {
   const std::string_view output =
@@ -130,7 +123,6 @@ void HELIX_FATIGUE_RUN_FILES(const FatigueInputData& f, std::string_view generic
                           GlobalResponseCondition::key_file_name(generic_name));
   files.add_carried_input(Carried::Series, "The global response series file",
                           GlobalResponseCondition::series_file_name(generic_name));
-  files.add_output("The working file", SHORT_TERM_RESPONSE_FILE_NAME(f), OutputFate::Working);
   const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(f, output);
   files.add_output("The cycle distribution listing", names.cycles_listing);
   files.add_output("The cycle distribution file", names.distribution);

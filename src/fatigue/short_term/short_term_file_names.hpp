@@ -45,21 +45,13 @@ std::vector<int> SHORT_TERM_PLOT_REQUESTS(const FatigueInputData& f);
 
 // Whether the analysis works out the interpolated response of each step as it reads it
 // (AXISYM_RESPONSE_MODE 1 with the response interpolation, without the outer contact
-// pressure), from the single-precision tension series, instead of a working file.
+// pressure), from the single-precision tension series; otherwise, with AXISYM_RESPONSE_MODE
+// 1, it solves each step's response as it reads it, from the DOUBLE tension series.
 bool SHORT_TERM_RESPONSE_IN_MEMORY();
 bool SHORT_TERM_RESPONSE_IN_MEMORY(const FatigueInputData& f);
 
-// The working response file "axisymmetrical_response.dat" (FOLDER_PATH in front) while the
-// analysis solves the axi-symmetric model at every time step (AXISYM_RESPONSE_MODE 1), with
-// the outer contact pressure or without the response interpolation; empty when it
-// interpolates in a tabulated response, or works out each step's interpolated response as
-// it reads it.
-std::string SHORT_TERM_RESPONSE_FILE_NAME();
-std::string SHORT_TERM_RESPONSE_FILE_NAME(const FatigueInputData& f);
-
 // Adds the files that one HELIX_FATIGUE of generic_name with output_name (blank: generic_name)
 // reads and writes under the fatigue data f: the global response pair of the generic name
-// (inputs), the working response file when the model is solved per time step, and the result
-// files of the output name, plots included (outputs).
+// (inputs) and the result files of the output name, plots included (outputs).
 void HELIX_FATIGUE_RUN_FILES(const FatigueInputData& f, std::string_view generic_name,
                              std::string_view output_name, RunFileList& files);

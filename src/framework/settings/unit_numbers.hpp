@@ -83,7 +83,6 @@ inline constexpr int MODAL_LISTING_UNIT = 104;  // "modes.lis", then "modal_damp
 // The short-term fatigue analysis (HELIX_FATIGUE), alone or for each condition of the
 // long-term one. The files of the short-term processing stay open from its first call to its
 // last.
-inline constexpr int FATIGUE_RESPONSE_UNIT = 80;        // the working response file
 inline constexpr int CYCLES_LISTING_UNIT = 90;          // "_cycles.lis"
 inline constexpr int STRESS_SERIES_EXPORT_UNIT = 91;    // the stress series export ".ts"
 inline constexpr int STRESS_KEY_EXPORT_UNIT = 92;       // its ".key"
@@ -229,7 +228,6 @@ inline constexpr UnitOwner kUnitOwners[] = {
     {TEMP_MODES_UNIT, "TEMP_MODES_UNIT", ModalDamping, UnitHolding::Through},
     {MODAL_PLOT_UNIT, "MODAL_PLOT_UNIT", ModalDamping, UnitHolding::Through},
     {MODAL_LISTING_UNIT, "MODAL_LISTING_UNIT", ModalDamping, UnitHolding::Through},
-    {FATIGUE_RESPONSE_UNIT, "FATIGUE_RESPONSE_UNIT", kShortTermSteps, UnitHolding::Through},
     {CYCLES_LISTING_UNIT, "CYCLES_LISTING_UNIT", kShortTermSteps, UnitHolding::Through},
     {STRESS_SERIES_EXPORT_UNIT, "STRESS_SERIES_EXPORT_UNIT", kShortTermSteps,
      UnitHolding::Through},

@@ -31,6 +31,11 @@ std::string failure_text(const recio::ReleaseFailure& f) {
   switch (f.step) {
     case recio::ReleaseFailure::Step::Rename: return "cannot rename " + f.name + " to " + f.new_name + reason;
     case recio::ReleaseFailure::Step::Remove: return "cannot remove the earlier file " + f.name + reason;
+    case recio::ReleaseFailure::Step::Sync:
+      return "the files of this run did not reach the disk in the folder " + f.name + reason +
+             "; this run left the folder as it was";
+    case recio::ReleaseFailure::Step::FolderSync:
+      return "the folder " + f.name + " did not reach the disk with the names of this run's files" + reason;
     case recio::ReleaseFailure::Step::Create: break;
   }
   return "cannot create the file " + f.name + reason + "; this run left the folder as it was";

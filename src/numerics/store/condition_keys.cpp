@@ -17,19 +17,35 @@ KeyList& ConditionKeys::keep(std::string_view generic_name) {
 
 namespace {
 
-// The first wanted identifier that the list lacks; nullptr when it has every one.
-const WantedSeries* first_missing(const KeyList& list, const std::vector<WantedSeries>& wanted) {
+// The identifiers that the analysis asks of every condition, without "ZERO" (no series).
+std::vector<std::string> asked_identifiers(const std::vector<WantedSeries>& wanted) {
+  std::vector<std::string> asked;
   for (const WantedSeries& w : wanted)
-    if (!IS_ZERO_IDENTIFIER(w.identifier) && list.find(w.identifier) == 0) return &w;
-  return nullptr;
+    if (!IS_ZERO_IDENTIFIER(w.identifier)) asked.emplace_back(recio::trim_right(w.identifier));
+  return asked;
+}
+
+// The error block of a wanted identifier that the condition's key list does not hold as a
+// series: none, or the time axis (its first identifier, on line).
+void write_not_a_series(int listing_unit, std::string_view heading, std::string_view reason,
+                        const GlobalResponseCondition& condition, int line, const WantedSeries& w) {
+  if (listing_unit < 0) return;
+  recio::write(listing_unit, R"f((/,5X,A,/,5X,A,/,5X,'File name.....: ',A))f", heading, reason,
+               condition.key_name());
+  if (line > 0) recio::write(listing_unit, R"f((5X,'Line..........: ',I0))f", line);
+  recio::write(listing_unit, R"f((5X,'Identifier....: ',A,/,5X,'Asked for by..: ',A))f",
+               w.identifier, w.wanted_by);
 }
 
 }  // namespace
 
 int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
                         const std::vector<WantedSeries>& wanted, std::string_view heading,
-                        SeriesStepBytes analysis_bytes, DataReads& reads, ConditionKeys& keys) {
-  for (const std::string& name : generic_names) {
+                        SeriesStepBytes analysis_bytes, DataReads& reads, ConditionKeys& keys,
+                        const std::vector<std::string>& named_in) {
+  const std::vector<std::string> asked = asked_identifiers(wanted);
+  for (size_t g = 0; g < generic_names.size(); ++g) {
+    const std::string& name = generic_names[g];
     if (keys.find(name) != nullptr) continue;
     if (reads.made_by_run(GlobalResponseCondition::key_file_name(name)) ||
         reads.made_by_run(GlobalResponseCondition::series_file_name(name)))
@@ -37,19 +53,28 @@ int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
     const int status = reads.read(read_texts::kSeriesKeys, [&](int listing_unit) {
       KeyList& list = keys.keep(name);
       GlobalResponseCondition condition;
-      const ConditionFailure failure = condition.check(name, list, analysis_bytes);
+      const ConditionFailure failure = condition.check(name, list, analysis_bytes, asked);
       if (failure != ConditionFailure::None) {
         condition.write_failure(failure, heading, listing_unit);
+        if (g < named_in.size() && listing_unit >= 0)
+          recio::write(listing_unit, "(5X,'Named in......: ',A)", named_in[g]);
         return reader::READ_FAILED;
       }
-      if (const WantedSeries* missing = first_missing(list, wanted)) {
-        if (listing_unit >= 0)
-          recio::write(listing_unit,
-                       R"f((/,5X,A,/,5X,A,/,5X,'File name.....: ',A,/,5X,'Identifier....: ',A,/,)f"
-                       R"f(5X,'Asked for by..: ',A))f",
-                       heading, "Identifier not found in global response key file",
-                       condition.key_name(), missing->identifier, missing->wanted_by);
-        return reader::READ_FAILED;
+      for (const WantedSeries& w : wanted) {
+        if (IS_ZERO_IDENTIFIER(w.identifier)) continue;
+        const int k = list.find(w.identifier);
+        if (k == 0) {
+          write_not_a_series(listing_unit, heading, "Identifier not found in global response key file",
+                             condition, 0, w);
+          return reader::READ_FAILED;
+        }
+        // Record 2 of the series file, the first identifier's, holds the times.
+        if (k == 1) {
+          write_not_a_series(listing_unit, heading,
+                             "Identifier asked for as a response is the time axis of global response key file",
+                             condition, list.line(1), w);
+          return reader::READ_FAILED;
+        }
       }
       return reader::READ_OK;
     });

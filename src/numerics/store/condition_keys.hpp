@@ -40,8 +40,11 @@ class ConditionKeys {
 // identifier ("ZERO" in any letter case asks for no series) looked up in its key list. The
 // block of a failure goes under heading (the error heading of the analysis that reads the
 // conditions): the condition's failure, or "Identifier not found in global response key file"
-// with the key file, the identifier and what asks for it. Returns 0, or the negative status of
+// with the key file, the identifier and what asks for it. When named_in holds the place of
+// each generic name in the data that name it ("line 15 of extreme.dat"), the condition's
+// failure ends with its place after "Named in......: ". Returns 0, or the negative status of
 // the read that failed (the run ends before its analyses then).
 int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
                         const std::vector<WantedSeries>& wanted, std::string_view heading,
-                        SeriesStepBytes analysis_bytes, DataReads& reads, ConditionKeys& keys);
+                        SeriesStepBytes analysis_bytes, DataReads& reads, ConditionKeys& keys,
+                        const std::vector<std::string>& named_in = {});

@@ -1,5 +1,6 @@
 #include "numerics/store/global_response_condition.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -99,12 +100,13 @@ ConditionFailure GlobalResponseCondition::open_series(int listing_unit,
 }
 
 ConditionFailure GlobalResponseCondition::check(std::string_view generic_name, KeyList& keys,
-                                                SeriesStepBytes analysis_bytes) {
+                                                SeriesStepBytes analysis_bytes,
+                                                std::span<const std::string> asked) {
   key_name_ = key_file_name(generic_name);
   series_name_ = series_file_name(generic_name);
   nstep_ = 0;
   keys_ = &keys;
-  if (const ConditionFailure key = read_key_file(keys); key != ConditionFailure::None) return key;
+  if (const ConditionFailure key = read_key_file(keys, asked); key != ConditionFailure::None) return key;
   // The opener's block would name the file by its unit: the failure's detail names it and says
   // why.
   ConditionFailure failure = open_series(-1, analysis_bytes);
@@ -115,20 +117,50 @@ ConditionFailure GlobalResponseCondition::check(std::string_view generic_name, K
                               : "The file is shorter than a record of the length its first "
                                 "record gives, or cannot be read";
   }
-  if (failure == ConditionFailure::None) {
-    // Record 1 is the file's head, record k + 1 the series of the k-th identifier of the key
-    // file (the first: the time axis).
-    const int64_t record_bytes = int64_t{4} * RECL_FACTOR * nstep_;
-    std::error_code ec;
-    const auto bytes = std::filesystem::file_size(recio::os_path(series_name_), ec);
-    series_records_ = ec ? 0 : static_cast<int64_t>(bytes / static_cast<uint64_t>(record_bytes));
-    if (series_records_ < int64_t{keys.size()} + 1) failure = ConditionFailure::SeriesShort;
-  }
+  if (failure == ConditionFailure::None) failure = check_series(keys);
   recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT);
   return failure;
 }
 
-ConditionFailure GlobalResponseCondition::read_key_file(KeyList& list) {
+ConditionFailure GlobalResponseCondition::check_series(const KeyList& keys) {
+  // Record 1 is the file's head, record k + 1 the series of the k-th identifier of the key
+  // file (the first: the time axis).
+  const int64_t record_bytes = int64_t{4} * RECL_FACTOR * nstep_;
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(recio::os_path(series_name_), ec);
+  series_bytes_ = ec ? 0 : static_cast<int64_t>(bytes);
+  const int64_t needed = (int64_t{keys.size()} + 1) * record_bytes;
+  if (series_bytes_ < needed) return ConditionFailure::SeriesShort;
+  if (series_bytes_ > needed) return ConditionFailure::SeriesLong;
+  float* const time = time_.room(nstep_);
+  int status = 0;
+  RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time, nstep_, -1, status);
+  if (status != 0) return ConditionFailure::SeriesRead;
+  // Times that each lie above the one before, between a finite first and a finite last, are
+  // all finite (a NaN is above nothing). The steps are counted in one pass without a branch;
+  // the step at fault is looked for only when there may be one. A time equal to the one
+  // before is no fault where a 4-byte real cannot hold the step: where the reals' spacing at
+  // that time is above the series' mean step (late in a uniform series of more than 2^23 steps).
+  int steps_not_above = 0;
+  for (int k = 1; k < nstep_; ++k) steps_not_above += time[k] > time[k - 1] ? 0 : 1;
+  time_step_ = 0;
+  const float first = time[0], last = time[nstep_ - 1];
+  if (steps_not_above > 0 || !std::isfinite(first) || !std::isfinite(last)) {
+    const double mean_step = (double{last} - first) / (nstep_ - 1);
+    const bool tolerated = mean_step > 0.0 && std::isfinite(mean_step);
+    if (!std::isfinite(first)) time_step_ = 1;
+    for (int k = 1; k < nstep_ && time_step_ == 0; ++k) {
+      const float t = time[k];
+      if (!(t > time[k - 1]) &&
+          !(tolerated && t == time[k - 1] && std::nextafter(t, INFINITY) - t > mean_step))
+        time_step_ = k + 1;
+    }
+    if (time_step_ == 0 && !std::isfinite(last)) time_step_ = nstep_;
+  }
+  return time_step_ == 0 ? ConditionFailure::None : ConditionFailure::TimeAxis;
+}
+
+ConditionFailure GlobalResponseCondition::read_key_file(KeyList& list, std::span<const std::string> asked) {
   recio::OpenOptions old;
   old.status = recio::FileStatus::Old;
   if (recio::open_unit(GLOBAL_RESPONSE_KEY_UNIT, key_name_, old) != recio::kOk) {
@@ -136,10 +168,14 @@ ConditionFailure GlobalResponseCondition::read_key_file(KeyList& list) {
     recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
     return ConditionFailure::KeyOpen;
   }
-  int status = 0;
-  READ_KEY_LIST(GLOBAL_RESPONSE_KEY_UNIT, list, key_lines_, status);
+  READ_KEY_LIST(GLOBAL_RESPONSE_KEY_UNIT, list, key_lines_, key_status_, asked);
   recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
-  if (status != 0) return ConditionFailure::KeyRead;
+  if (key_status_ == KEY_IDENTIFIER_TWICE || key_status_ == KEY_TIME_NOT_FIRST) {
+    key_earlier_line_ = list.earlier_line();
+    key_identifier_ = list.faulty_identifier();
+    return ConditionFailure::KeyRule;
+  }
+  if (key_status_ != KEY_LIST_READ) return ConditionFailure::KeyRead;
   if (list.size() < 1) return ConditionFailure::Empty;
   return ConditionFailure::None;
 }
@@ -217,19 +253,51 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
         return {"Open error of global response timeseries file", "", series_name_};
       return {"Open error of global response timeseries file", "", series_name_,
               "Reason........: " + series_open_reason_};
-    case ConditionFailure::SeriesShort: {
+    case ConditionFailure::KeyRule:
+      if (key_status_ == KEY_IDENTIFIER_TWICE)
+        return {"Identifier defined twice in global response key file", "", key_name_,
+                "Line " + std::to_string(key_lines_) + " defines the identifier " + key_identifier_ +
+                    " of line " + std::to_string(key_earlier_line_) +
+                    " again: an identifier names one series of the file"};
+      return {"Time axis not the first identifier of global response key file", "", key_name_,
+              "Line " + std::to_string(key_lines_) + " defines the identifier " + key_identifier_ +
+                  ": the time axis is the key file's first identifier, and no other is named so"};
+    case ConditionFailure::SeriesShort:
+    case ConditionFailure::SeriesLong: {
+      const int64_t record_bytes = int64_t{4} * RECL_FACTOR * nstep_;
+      const int n = keys_->size();
+      const bool shorter = failure == ConditionFailure::SeriesShort;
       std::vector<std::string> detail = {
-          "Global response timeseries file shorter than its key file", "", series_name_,
-          "The key file " + key_name_ + " names " + std::to_string(keys_->size()) + " series of " +
-              std::to_string(nstep_) + " time steps: the file needs " +
-              std::to_string(keys_->size() + 1) + " records of that length and holds " +
-              std::to_string(series_records_)};
+          shorter ? "Global response timeseries file shorter than its key file"
+                  : "Global response timeseries file longer than its key file",
+          "", series_name_,
+          "The key file " + key_name_ + " names " + std::to_string(n) + " series of " +
+              std::to_string(nstep_) + " time steps: the file needs " + std::to_string(n + 1) +
+              " records of that length (" + std::to_string((n + 1) * record_bytes) +
+              " bytes) and holds " + std::to_string(series_bytes_) + " bytes"};
+      if (shorter) {
+        // Record k + 1 holds identifier k: the first identifier whose record is not whole.
+        const int k = static_cast<int>(std::clamp<int64_t>(series_bytes_ / record_bytes, 1, n));
+        detail.push_back("Line " + std::to_string(keys_->line(k)) + " of " + key_name_ +
+                         ": the identifier " + std::string((*keys_)(k)) + " has no series in the file");
+      } else {
+        detail.push_back("Line " + std::to_string(key_lines_) + " of " + key_name_ +
+                         " ends its identifiers: the file holds series that it does not name");
+      }
       // A blank line of the key file names a series of its own.
       if (keys_->first_blank_line() > 0)
         detail.push_back("Line " + std::to_string(keys_->first_blank_line()) + " of " + key_name_ +
                          " is blank: it names a series of a blank identifier");
       return detail;
     }
+    case ConditionFailure::TimeAxis:
+      if (!std::isfinite(time_.data()[time_step_ - 1]))
+        return {"Time axis of global response timeseries file does not increase", "", series_name_,
+                "The time of step " + std::to_string(time_step_) + " (record 2) is not a finite number"};
+      return {"Time axis of global response timeseries file does not increase", "", series_name_,
+              "The time of step " + std::to_string(time_step_) + " (record 2), " +
+                  reader::value_text(time_.data()[time_step_ - 1]) + ", does not follow that of step " +
+                  std::to_string(time_step_ - 1) + ", " + reader::value_text(time_.data()[time_step_ - 2])};
     case ConditionFailure::SeriesRead: return {"Error reading global response timeseries file"};
     case ConditionFailure::Memory: {
       std::vector<std::string> detail = {"Global response timeseries too long for the memory", "",

@@ -5,6 +5,7 @@
 // both behind FOLDER_PATH; the time axis and the analysis time window.
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,12 @@ enum class ConditionFailure {
   None,
   KeyOpen,     // the key file cannot be opened
   KeyRead,     // a line of the key file cannot be read
+  KeyRule,     // the key file defines an identifier twice, or `time` after its first line
   Empty,       // no identifier, or fewer than 3 time steps
   SeriesOpen,  // the series file cannot be opened (its opener has written its message)
   SeriesShort, // the series file holds fewer records than its key file names series
+  SeriesLong,  // the series file holds more than the records of its key file's series
+  TimeAxis,    // the time axis (record 2) does not increase
   SeriesRead,  // the time axis or a series cannot be read (the reader has written its message)
   Memory,      // the series have more time steps than the run can hold
 };
@@ -60,13 +64,15 @@ class GlobalResponseCondition {
                         const AnalysisTimeWindow& window, SeriesStepBytes analysis_bytes = {},
                         const KeyList* keys = nullptr);
 
-  // The read of a condition before the run's analyses: its key file read into keys, and its
-  // series file against it: the time steps its first record declares (at least 3, and what
-  // the memory can hold as open() checks it), and room in the file for a record of that length
-  // for the time axis and for every series the key file names. The series file is closed
-  // again; nothing is written (failure_detail names the file and says why).
+  // The read of a condition before the run's analyses: its key file read into keys (with its
+  // rules, and the index of the identifiers asked for), and its series file against it: the
+  // time steps its first record declares (at least 3, and what the memory can hold as open()
+  // checks it), its size exactly a record of that length for its head, for the time axis and
+  // for every other series the key file names, and its time axis increasing. The series file
+  // is closed again; nothing is written (failure_detail names the file and says why).
   ConditionFailure check(std::string_view generic_name, KeyList& keys,
-                         SeriesStepBytes analysis_bytes = {});
+                         SeriesStepBytes analysis_bytes = {},
+                         std::span<const std::string> asked = {});
 
   // The detail lines of a failure as the checks report it: one line, and for an open error,
   // a key file that cannot be read, an empty condition and series too long for the memory an
@@ -101,8 +107,12 @@ class GlobalResponseCondition {
   const float* time() const { return time_.data(); }  // the nstep times
 
  private:
-  // Reads the key file named key_name_ into list (closed again).
-  ConditionFailure read_key_file(KeyList& list);
+  // Reads the key file named key_name_ into list (closed again), the identifiers asked for
+  // indexed.
+  ConditionFailure read_key_file(KeyList& list, std::span<const std::string> asked = {});
+  // Whether the file's size is that of the key's series (SeriesShort, SeriesLong), and its
+  // time axis increases (TimeAxis): the series file open, nstep_ read.
+  ConditionFailure check_series(const KeyList& keys);
   // Opens the series file named series_name_ and reads nstep_ from its first record; checks it
   // against the memory (analysis_bytes per step besides the condition's own).
   ConditionFailure open_series(int listing_unit, SeriesStepBytes analysis_bytes);
@@ -116,7 +126,11 @@ class GlobalResponseCondition {
   std::string series_name_;
   KeyList identifiers_;                  // the key list read by open() itself
   const KeyList* keys_ = &identifiers_;  // the key list of the condition opened
-  int64_t series_records_ = 0;           // the whole records of the series file (SeriesShort)
+  int64_t series_bytes_ = 0;             // the size of the series file (SeriesShort, SeriesLong)
+  int key_status_ = 0;                   // READ_KEY_LIST's status (KeyRead, KeyRule)
+  int key_earlier_line_ = 0;             // KeyRule: the line of an identifier's first definition
+  std::string key_identifier_;           // KeyRule: the identifier at fault
+  int time_step_ = 0;                    // TimeAxis: the step that does not follow the one before
   recio::WorkArray<float> time_;
   recio::WorkArray<float> series_;
   std::set<std::string> window_warned_;  // series files whose window warning is written

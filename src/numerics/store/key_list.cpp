@@ -1,63 +1,408 @@
 #include "numerics/store/key_list.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "framework/input_line_buffer.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
-#include "platform/sequential_file.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
 constexpr size_t kIdentifierColumns = 80;
 
-}  // namespace
-
-int KeyList::find(std::string_view text) const {
-  return index_.find(recio::trim_right(text), [this](int i) { return (*this)(i + 1); });
+uint64_t load64(const char* p) {
+  uint64_t v = 0;
+  std::memcpy(&v, p, sizeof v);
+  return v;
 }
 
-// The file is read whole into the list's own text and its identifiers are moved forward
-// within it: each one starts no later than its record did, so nothing is overwritten
-// before it is read, and no second copy of the file is made.
-void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status) {
-  list.text_.clear();
-  list.end_.clear();
-  list.index_.clear();
-  list.first_blank_line_ = 0;
-  line_counter = 0;
-  const int rc = recio::read_rest(unit, list.text_);
-  bool failed = rc != recio::kOk && rc != recio::kEnd;
-  input_line_buffer::blank_tabs(list.text_.data(), list.text_.size());
-  list.end_.reserve(static_cast<size_t>(std::count(list.text_.begin(), list.text_.end(), '\n')) + 1);
-  std::string_view rest(list.text_);
-  size_t used = 0;
-  while (!failed) {
-    ++line_counter;
-    if (rest.empty()) break;
-    const std::string_view record = recio::take_record(rest);
-    if (record.size() > recio::kMaxRecordLength) {
-      failed = true;
+uint32_t load32(const char* p) {
+  uint32_t v = 0;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The 128-bit product of a and b folded to 64 bits.
+uint64_t mix(uint64_t a, uint64_t b) {
+  const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+  return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
+}
+
+// A hash of the n bytes at p: two loads for the short texts that identifiers are, which may
+// overlap; equal hashes are confirmed on the text.
+[[gnu::always_inline]] inline uint64_t text_hash(const char* p, size_t n) {
+  constexpr uint64_t kSeed = 0x9e3779b97f4a7c15ull, kOther = 0xe7037ed1a0b428dbull;
+  uint64_t h = kSeed ^ n;
+  for (; n > 16; p += 16, n -= 16) h = mix(load64(p) ^ kOther ^ h, load64(p + 8) ^ kSeed);
+  uint64_t a = 0, b = 0;
+  if (n >= 8) {
+    a = load64(p);
+    b = load64(p + n - 8);
+  } else if (n >= 4) {
+    a = load32(p);
+    b = load32(p + n - 4);
+  } else if (n > 0) {
+    a = (uint64_t{static_cast<unsigned char>(p[0])} << 16) |
+        (uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) | static_cast<unsigned char>(p[n - 1]);
+  }
+  return mix(a ^ kOther ^ h, b ^ kSeed);
+}
+
+bool is_comment(const char* p, size_t n) {
+  return n > 0 && (p[0] == '\'' || p[0] == '!' || (n >= 2 && p[0] == '*' && p[1] == '*'));
+}
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether the three characters at p read END, in any letter case.
+bool is_end(const char* p) { return upper(p[0]) == 'E' && upper(p[1]) == 'N' && upper(p[2]) == 'D'; }
+
+// Whether the four characters at p read TIME, in any letter case.
+bool is_time(const char* p) {
+  return upper(p[0]) == 'T' && upper(p[1]) == 'I' && upper(p[2]) == 'M' && upper(p[3]) == 'E';
+}
+
+// A slot of ReadIndex: the read's stamp, the 1-based position and the hash.
+struct IndexSlot {
+  uint32_t stamp = 0;
+  int32_t position = 0;
+  uint64_t hash = 0;
+};
+
+// The table of a ReadIndex as its users hold it in their own variables: the slots, the mask of
+// their number (a power of two), and the stamp of the read.
+struct IndexTable {
+  IndexSlot* slots;
+  size_t mask;
+  uint32_t stamp;
+
+  // The position of the identifier of hash h equal to text among those added; 0 when none.
+  // at: the slot where it would go.
+  template <class Text>
+  int find(uint64_t h, std::string_view text, const Text& identifier, size_t& at) const {
+    for (at = h & mask; slots[at].stamp == stamp; at = (at + 1) & mask) {
+      const IndexSlot& slot = slots[at];
+      if (slot.hash == h && identifier(slot.position) == text) return slot.position;
+    }
+    return 0;
+  }
+  // Adds the identifier at the slot that find() gave.
+  void add(size_t at, uint64_t h, int position) { slots[at] = IndexSlot{stamp, position, h}; }
+  // How many the table takes before it must grow: half its slots.
+  size_t room() const { return (mask + 1) / 2; }
+};
+
+// An open-addressing table of the identifiers of one read, for the rule of one definition a
+// name and the lookup of the identifiers asked for. It lives for one read and keeps its storage
+// for the next; a slot of an earlier read's stamp is free, so that a read clears nothing.
+class ReadIndex {
+ public:
+  // The empty table of a new read, with room for the identifiers expected (more grow it).
+  IndexTable reset(size_t expected) {
+    size_t size = 1024;
+    while (size < 2 * expected) size *= 2;
+    if (slots_.size() < size) {
+      slots_.assign(size, IndexSlot{});
+      stamp_ = 0;
+    }
+    if (++stamp_ == 0) {
+      std::fill(slots_.begin(), slots_.end(), IndexSlot{});
+      stamp_ = 1;
+    }
+    return table();
+  }
+  // The table twice as large, with what it held.
+  IndexTable grow() {
+    std::vector<IndexSlot> held;
+    for (const IndexSlot& slot : slots_)
+      if (slot.stamp == stamp_) held.push_back(slot);
+    slots_.assign(2 * slots_.size(), IndexSlot{});
+    stamp_ = 1;
+    IndexTable t = table();
+    for (const IndexSlot& slot : held) {
+      size_t at = slot.hash & t.mask;
+      while (t.slots[at].stamp == t.stamp) at = (at + 1) & t.mask;
+      t.add(at, slot.hash, slot.position);
+    }
+    return t;
+  }
+
+  // The table as the last reset or growth left it.
+  IndexTable table() { return {slots_.data(), slots_.size() - 1, stamp_}; }
+
+ private:
+  std::vector<IndexSlot> slots_;
+  uint32_t stamp_ = 0;
+};
+
+// What the split of a read finds besides the identifiers: the breaks of the lines (into the
+// list's own), its first blank line, and the position of the first definition of an
+// identifier defined twice.
+struct KeyListParts {
+  std::vector<std::pair<int, int>>& line_offsets;
+  int first_blank_line;
+  int earlier;
+};
+
+// What a read works in and keeps for the next: the index, and where the identifiers lie
+// before the list gets them (arrays that grow to the largest key file read, never shrink).
+struct ReadScratch {
+  ReadIndex index;
+  std::vector<uint32_t> begin;
+  std::vector<uint16_t> length;
+
+  // Room for n identifiers at least.
+  void make_room(size_t n) {
+    if (begin.size() >= n) return;
+    begin.resize(std::max(n, 2 * begin.size()));
+    length.resize(begin.size());
+  }
+};
+
+ReadScratch& read_scratch() {
+  static ReadScratch scratch;
+  return scratch;
+}
+
+}  // namespace
+
+void KeyList::clear() {
+  text_.clear();
+  begin_.clear();
+  length_.clear();
+  line_offsets_.clear();
+  asked_.clear();
+  first_blank_line_ = 0;
+  earlier_line_ = 0;
+  faulty_identifier_.clear();
+}
+
+int KeyList::find(std::string_view text) const {
+  const std::string_view wanted = recio::trim_right(text);
+  if (!asked_.empty()) {
+    const uint64_t h = text_hash(wanted.data(), wanted.size());
+    auto it = std::lower_bound(asked_.begin(), asked_.end(), std::make_pair(h, 0));
+    for (; it != asked_.end() && it->first == h; ++it)
+      if ((*this)(it->second) == wanted) return it->second;
+  }
+  for (int k = 1; k <= size(); ++k)
+    if ((*this)(k) == wanted) return k;
+  return 0;
+}
+
+int KeyList::line(int k) const {
+  auto it = std::upper_bound(line_offsets_.begin(), line_offsets_.end(), std::make_pair(k, INT_MAX));
+  return k + (it == line_offsets_.begin() ? 0 : std::prev(it)->second);
+}
+
+namespace {
+
+// The ends of the records of a text, one after another: a record ends at LF, at CR LF or at a
+// lone CR, as gfortran reads formatted files, and the last needs no line end. A text with a
+// CR has each end searched for; one without (most are) has its LFs found 64 bytes at a time
+// where the target has SSE2, each block's LFs a mask of bits taken in turn.
+template <bool kWithCr>
+class RecordEnds {
+ public:
+  RecordEnds(const char* text, const char* end) : end_(end) {
+    if constexpr (!kWithCr) load(text);
+  }
+  // The end of the record that starts at p (before the text's end), which follows the record
+  // whose end the call before gave: its line end, or the text's end.
+  const char* end_of(const char* p) {
+#if defined(__SSE2__)
+    if constexpr (!kWithCr) {
+      while (bits_ == 0) {
+        block_ += 64;
+        if (block_ >= end_) return end_;
+        load(block_);
+      }
+      const char* const lf = block_ + __builtin_ctzll(bits_);
+      bits_ &= bits_ - 1;
+      return lf;
+    }
+#endif
+    const char* e = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end_ - p)));
+    if (e == nullptr) e = end_;
+    if constexpr (kWithCr) {
+      if (const void* cr = std::memchr(p, '\r', static_cast<size_t>(e - p)); cr != nullptr)
+        e = static_cast<const char*>(cr);
+    }
+    return e;
+  }
+
+ private:
+#if defined(__SSE2__)
+  // The bits of the LFs of the 64 bytes from block (none beyond the text's end).
+  void load(const char* block) {
+    block_ = block;
+    const char* p = block;
+    alignas(16) char tail[64];
+    if (end_ - block < 64) {
+      std::memset(tail, 0, sizeof tail);
+      std::memcpy(tail, block, static_cast<size_t>(end_ - block));
+      p = tail;
+    }
+    const __m128i lf = _mm_set1_epi8('\n');
+    bits_ = 0;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      bits_ |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))} << (16 * k);
+    }
+  }
+  const char* block_ = nullptr;
+  uint64_t bits_ = 0;
+#else
+  void load(const char*) {}
+#endif
+  const char* end_;
+};
+
+// The identifiers of the records of text up to the end line into the scratch's begin and
+// length, checked for the key file's rules and indexed as they come; returns their number.
+// status and line_counter as READ_KEY_LIST gives them.
+template <bool kWithCr>
+int split_identifiers(const char* text, size_t size, ReadScratch& scratch, KeyListParts& parts,
+                      int& line_counter, int& status) {
+  uint32_t* begin = scratch.begin.data();
+  uint16_t* length = scratch.length.data();
+  int capacity = static_cast<int>(scratch.begin.size());
+  const auto identifier = [&](int k) {
+    const size_t i = static_cast<size_t>(k - 1);
+    return std::string_view(text + begin[i], length[i]);
+  };
+  ReadIndex& index = scratch.index;
+  IndexTable table = index.reset(scratch.begin.size());
+  // The table holds at most k identifiers (a blank one is not held): it grows before k reaches
+  // half its slots.
+  int room = static_cast<int>(table.room());
+  const char* const end = text + size;
+  RecordEnds<kWithCr> ends(text, end);
+  const char* record = text;
+  int k = 0;        // identifiers so far
+  int comments = 0;  // comment lines so far: identifier k lies on line k + comments
+  for (;;) {
+    if (record >= end) break;
+    const char* const record_stop = ends.end_of(record);
+    const size_t record_length = static_cast<size_t>(record_stop - record);
+    const char* p = record;
+    record = record_stop;
+    if (record < end) record += kWithCr && *record == '\r' && record + 1 < end && record[1] == '\n' ? 2 : 1;
+    if (record_length > recio::kMaxRecordLength) {
+      status = KEY_LIST_UNREADABLE;
       break;
     }
-    std::string_view line;
-    if (!input_line_buffer::data_line_of(record, kIdentifierColumns, line)) continue;
-    if (input_line_buffer::is_end_line(line)) break;
-    if (line.empty() && list.first_blank_line_ == 0) list.first_blank_line_ = line_counter;
-    if (!line.empty()) std::memmove(list.text_.data() + used, line.data(), line.size());
-    used += line.size();
-    list.end_.push_back(static_cast<uint32_t>(used));
+    // The data line within the counted columns: its leading and trailing blanks aside.
+    size_t n = record_length < kIdentifierColumns ? record_length : kIdentifierColumns;
+    while (n > 0 && *p == ' ') {
+      ++p;
+      --n;
+    }
+    if (n > 0 && (*p == '\'' || *p == '!' || *p == '*') && is_comment(p, n)) {
+      // The identifiers from k + 1 on lie one line further.
+      ++comments;
+      if (!parts.line_offsets.empty() && parts.line_offsets.back().first == k + 1) {
+        parts.line_offsets.back().second = comments;
+      } else {
+        parts.line_offsets.emplace_back(k + 1, comments);
+      }
+      continue;
+    }
+    while (n > 0 && p[n - 1] == ' ') --n;
+    if (n == 3 && is_end(p)) break;
+    if (k == capacity) {
+      scratch.make_room(static_cast<size_t>(k) + 1);
+      begin = scratch.begin.data();
+      length = scratch.length.data();
+      capacity = static_cast<int>(scratch.begin.size());
+    }
+    begin[k] = static_cast<uint32_t>(p - text);
+    length[k] = static_cast<uint16_t>(n);
+    ++k;
+    if (n == 0) {
+      if (parts.first_blank_line == 0) parts.first_blank_line = k + comments;
+      continue;
+    }
+    if (n == 4 && k > 1 && is_time(p)) {
+      status = KEY_TIME_NOT_FIRST;
+      line_counter = k + comments;
+      return k;
+    }
+    const uint64_t h = text_hash(p, n);
+    size_t slot = 0;
+    if (const int earlier = table.find(h, std::string_view(p, n), identifier, slot); earlier > 0) {
+      parts.earlier = earlier;
+      status = KEY_IDENTIFIER_TWICE;
+      line_counter = k + comments;
+      return k;
+    }
+    table.add(slot, h, k);
+    if (k >= room) {
+      table = index.grow();
+      room = static_cast<int>(table.room());
+    }
   }
-  if (failed) {
+  // The end line, the record too long, or the read that found the end of the file.
+  line_counter = k + comments + 1;
+  return k;
+}
+
+}  // namespace
+
+// The file is read whole into the list's own text; each identifier is a piece of it, found and
+// indexed in one pass over its lines.
+void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
+                   std::span<const std::string> asked) {
+  list.clear();
+  line_counter = 0;
+  const int rc = recio::read_rest(unit, list.text_);
+  status = KEY_LIST_READ;
+  if (rc != recio::kOk && rc != recio::kEnd) status = KEY_LIST_UNREADABLE;
+  input_line_buffer::blank_tabs(list.text_.data(), list.text_.size());
+  const char* const text = list.text_.data();
+  const size_t size = list.text_.size();
+  ReadScratch& scratch = read_scratch();
+  // Room for the identifiers of lines of about 16 characters; more grow it.
+  scratch.make_room(size / 16 + 64);
+  KeyListParts parts{list.line_offsets_, 0, 0};
+  int n = 0;
+  if (status == KEY_LIST_READ) {
+    n = std::memchr(text, '\r', size) != nullptr
+            ? split_identifiers<true>(text, size, scratch, parts, line_counter, status)
+            : split_identifiers<false>(text, size, scratch, parts, line_counter, status);
+  }
+  list.first_blank_line_ = parts.first_blank_line;
+  const uint32_t* const begin = scratch.begin.data();
+  const uint16_t* const length = scratch.length.data();
+  if (status != KEY_LIST_READ) {
+    const int earlier = status == KEY_IDENTIFIER_TWICE ? list.line(parts.earlier) : 0;
+    std::string faulty = status == KEY_LIST_UNREADABLE || n == 0
+                             ? std::string()
+                             : std::string(text + begin[n - 1], length[n - 1]);
+    list.clear();
+    list.earlier_line_ = earlier;
+    list.faulty_identifier_ = std::move(faulty);
     line_counter = std::max(line_counter, 1);
-    list.text_.clear();
-    list.end_.clear();
-    status = -1;
     return;
   }
-  list.text_.resize(used);
-  list.index_.build(list.size(), [&list](int i) { return list(i + 1); });
-  status = 0;
+  list.begin_.assign(begin, begin + n);
+  list.length_.assign(length, length + n);
+  const auto identifier = [&list](int k) { return list(k); };
+  const IndexTable table = scratch.index.table();
+  for (const std::string& a : asked) {
+    const std::string_view wanted = recio::trim_right(a);
+    const uint64_t h = text_hash(wanted.data(), wanted.size());
+    size_t slot = 0;
+    if (const int k = table.find(h, wanted, identifier, slot); k > 0) list.asked_.emplace_back(h, k);
+  }
+  std::sort(list.asked_.begin(), list.asked_.end());
+  list.asked_.erase(std::unique(list.asked_.begin(), list.asked_.end()), list.asked_.end());
 }

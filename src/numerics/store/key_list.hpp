@@ -1,41 +1,77 @@
 #pragma once
-// The identifiers of a time-series store's key file, in record order: one block of text
-// (each identifier as RATLIN stores it, cut to 80 columns, without its trailing blanks) with
-// their end offsets, and the index of their positions. A list read again reuses its storage,
-// so reading the key files of many conditions allocates nothing once it has grown.
+// The identifiers of a time-series store's key file, in record order: the file's text as read
+// (each identifier, as RATLIN stores it, cut to 80 columns, without its leading and trailing
+// blanks, is a piece of it), where each one lies, and the index of the identifiers that the
+// run asks for. A list read again reuses its storage, so reading the key files of many
+// conditions allocates nothing once it has grown.
+//
+// The file's rules, checked as it is read: no identifier defined twice (blank lines aside,
+// which name no series anyone can ask for), and `time`, in any letter case, only as the
+// first identifier (the time axis).
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "numerics/store/position_index.hpp"
 #include "platform/large_block.hpp"
+
+// Statuses of READ_KEY_LIST.
+inline constexpr int KEY_LIST_READ = 0;
+inline constexpr int KEY_LIST_UNREADABLE = -1;       // a record cannot be read, or is too long
+inline constexpr int KEY_IDENTIFIER_TWICE = -2;      // an identifier on two lines
+inline constexpr int KEY_TIME_NOT_FIRST = -3;        // `time` on a line after the first identifier's
 
 class KeyList {
  public:
-  int size() const { return static_cast<int>(end_.size()); }
+  int size() const { return static_cast<int>(begin_.size()); }
   // Identifier k (1-based), without trailing blanks.
   std::string_view operator()(int k) const {
-    const uint32_t begin = k == 1 ? 0 : end_[static_cast<size_t>(k - 2)];
-    return std::string_view(text_).substr(begin, end_[static_cast<size_t>(k - 1)] - begin);
+    const size_t i = static_cast<size_t>(k - 1);
+    return std::string_view(text_).substr(begin_[i], length_[i]);
   }
-  // Position (1-based) of the first identifier equal to text as blank-padded texts (letter
-  // case significant), 0 when none is.
+  // Position (1-based) of the identifier equal to text as blank-padded texts (letter case
+  // significant; the first of equal blank ones), 0 when none is. An identifier asked for at
+  // the read is found by its index, any other by a scan of the list.
   int find(std::string_view text) const;
+  // The line of the key file that holds identifier k (1-based).
+  int line(int k) const;
   // The line of the key file of its first blank identifier (a blank line, which names a series
   // too), 0 when it has none.
   int first_blank_line() const { return first_blank_line_; }
+  // After KEY_IDENTIFIER_TWICE: the line of the identifier's first definition.
+  int earlier_line() const { return earlier_line_; }
+  // After KEY_IDENTIFIER_TWICE or KEY_TIME_NOT_FIRST: the identifier at fault.
+  const std::string& faulty_identifier() const { return faulty_identifier_; }
 
  private:
-  friend void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status);
-  recio::LargeText text_;
-  recio::LargeVector<uint32_t> end_;
-  PositionIndex index_;
+  friend void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
+                            std::span<const std::string> asked);
+  void clear();
+
+  recio::LargeText text_;                 // the file as read, tabs made blanks
+  std::vector<uint32_t> begin_;           // where identifier k starts in text_
+  std::vector<uint16_t> length_;          // its length (80 at most)
+  // From identifier first on, identifier k lies on line k + offset (comment lines make
+  // breaks); sorted by first.
+  std::vector<std::pair<int, int>> line_offsets_;
+  // The identifiers asked for at the read that the list holds: their hashes and positions,
+  // sorted by hash.
+  std::vector<std::pair<uint64_t, int>> asked_;
   int first_blank_line_ = 0;
+  int earlier_line_ = 0;
+  std::string faulty_identifier_;
 };
 
 // Reads the data lines of the key file on unit up to "END" (or the end of the file) into
-// list, as NATLIN and RATLIN read a table, and indexes them. The file is read whole with as
-// few reads as it can and left at its end (the unit is for closing then). status 0, or -1
-// when the file cannot be read or a record is longer than recio::kMaxRecordLength (list
-// then empty; no message: the caller reports it). line_counter: the records up to the end
-// line, as a line-by-line read counts them.
-void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status);
+// list, as NATLIN and RATLIN read a table, checks the key file's rules and indexes the
+// identifiers asked for (trailing blanks aside; those the list lacks are left out). The file
+// is read whole with as few reads as it can and left at its end (the unit is for closing
+// then). status KEY_LIST_READ, or after a fault of the file (list then empty; no message: the
+// caller reports it) KEY_LIST_UNREADABLE (the file cannot be read, or a record is longer than
+// recio::kMaxRecordLength), KEY_IDENTIFIER_TWICE (list.earlier_line() the line of the first
+// definition) or KEY_TIME_NOT_FIRST. line_counter: the records up to the end line, as a
+// line-by-line read counts them; after a fault, the line at fault.
+void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
+                   std::span<const std::string> asked = {});

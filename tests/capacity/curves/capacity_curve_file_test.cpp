@@ -236,7 +236,9 @@ TEST_F(CapacityCurveFile, CommentsCommasAndExtraNumbersAreRead) {
              "' rows\n"
              "0 0 0.1 0.2 99 99\n"
              "500 600 0.05 0.1\n"
-             "1000 1100 0 0\n");
+             "1000 1100 0 0\n"
+             "\n"
+             "** blank and comment lines after the rows\n");
   ASSERT_EQ(read_cc("curve.dat"), 0);
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.ALLOWABLE_CURVATURE(1, 2), 0.2);
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.TRUE_TENSION(3), 1100.0);
@@ -267,7 +269,7 @@ TEST_F(CapacityCurveFile, FilesThatCannotGiveACurveFailAtTheirLine) {
   const std::vector<Case> cases = {
       {"one tension level", "** c\n1\n2\n", 2, ""},
       {"one usage factor", "3\n** c\n1\n", 3,
-       "The number of usage factors must be above 1; the line gives 1"},
+       "The number of usage factors must be 2 to 100; the line gives 1"},
       {"a blank count line", "\n2\n", 1,
        "The line is blank; it must give the number of tension levels"},
       // A value left out has no default: a usage factor read as 0 would put the riser at three
@@ -296,10 +298,24 @@ TEST_F(CapacityCurveFile, FilesThatCannotGiveACurveFailAtTheirLine) {
        "The value -4e38 is beyond the range of the 4-byte reals it is stored in"},
       {"the end of the file before the last row", "2\n2\n0.5 1\n0 0 1 2\n", 5,
        "     ** Error in routine RECOLINE **"},
-      {"usage factors in falling order", "2\n2\n1 0.5\n0 0 2 1\n5 5 1 0.5\n", 5,
-       "the usage factors are given"},
+      {"usage factors in falling order", "2\n2\n1 0.5\n0 0 2 1\n5 5 1 0.5\n", 3,
+       "The usage factors must increase; 0.5 follows 1"},
       {"more usage factors than there is room for", "2\n101\n", 2,
-       "The count exceeds the room for   100 values"},
+       "The number of usage factors must be 2 to 100; the line gives 101"},
+      // The scales of the polar form: the largest tension and the largest curvature.
+      {"no effective tension above 0", "2\n2\n0.5 1\n-5 0 1 2\n0 5 0 1\n", 5,
+       "The largest effective tension must be above 0; the line gives 0"},
+      {"no allowable curvature above 0", "2\n2\n0.5 1\n0 0 0 0\n5 5 0 0\n", 5,
+       "The largest allowable curvature must be above 0; every one the file gives is 0"},
+      // Each row keeps the curves apart or on each other; from one level to the next they run
+      // together, and no utilisation lies between them.
+      {"curves that run together", "3\n2\n0.5 1\n0 0 1 1\n5 5 0.5 0.5\n10 10 0 0\n", 6,
+       "the curves of two usage factors meet"},
+      // An extra row, or any line that is no comment or blank line, after the counted rows.
+      {"a row beyond the count", "2\n2\n0.5 1\n0 0 1 2\n5 5 0 1\n\n** end\n9 9 0 0\n", 8,
+       "The line is beyond the 2 tension levels that the file gives"},
+      {"an END after the rows", "2\n2\n0.5 1\n0 0 1 2\n5 5 0 1\nEND\n", 6,
+       "The line is beyond the 2 tension levels that the file gives"},
   };
   for (const Case& c : cases) {
     write_file("bad.dat", c.text);
@@ -362,7 +378,7 @@ TEST_F(CapacityCurveFile, TheHelixElementReaderNamesItselfAndItsFile) {
             "     ** Error in routine READ_HE_CAPACITY_CURVE_DATAFILE **\n"
             "     File name.....: bad.dat\n"
             "     Read error in line     1 on helix element capacity file\n"
-            "     The number of tension levels must be above 1; the line gives 1\n");
+            "     The number of tension levels must be 2 to 10000; the line gives 1\n");
 }
 
 }  // namespace

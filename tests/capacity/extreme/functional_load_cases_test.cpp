@@ -1,6 +1,6 @@
 // The functional load case file: pairs up to "END" in any letter case and with blanks about
-// it, comment lines, the first of two equal identifiers, identifiers compared with their
-// letter case, and the failures with their messages.
+// it, comment lines, identifiers compared with their letter case, and the failures with their
+// messages (an identifier defined twice among them).
 #include <string>
 #include <vector>
 
@@ -19,15 +19,16 @@ class FunctionalLoadCaseFile : public CapacityTestFolder {
   FunctionalLoadCases cases;
 };
 
-TEST_F(FunctionalLoadCaseFile, PairsUpToEndAndTheFirstOfEqualIdentifiers) {
+TEST_F(FunctionalLoadCaseFile, PairsUpToEnd) {
   ASSERT_TRUE(read("** identifier, then z Te ky kz\n  near float\n-50.0 1.5e5 0.01 0.0\n"
-                   "! another\nfar\n-900 2.0e4 0 0.002\nnear float\n1 2 3 4\n   end  \nnot read\n"))
+                   "! another\nfar\n-900 2.0e4 0 0.002\nNear float\n1 2 3 4\n   end  \nnot read\n"))
       << listing();
   ASSERT_EQ(cases.identifiers.size(), 3u);
   EXPECT_EQ(cases.identifiers[0], "near float");
   EXPECT_EQ(cases.values[1][0], -900.0f);
   EXPECT_EQ(cases.values[1][3], 0.002f);
   EXPECT_EQ(FIND_FUNCTIONAL_LOAD_CASE(cases, "near float"), 1);
+  EXPECT_EQ(FIND_FUNCTIONAL_LOAD_CASE(cases, "Near float"), 3);
   EXPECT_EQ(FIND_FUNCTIONAL_LOAD_CASE(cases, "Far"), 0);
   EXPECT_EQ(FIND_FUNCTIONAL_LOAD_CASE(cases, "far"), 2);
   EXPECT_EQ(listing(), "");
@@ -54,6 +55,11 @@ TEST_F(FunctionalLoadCaseFile, FailuresAreReported) {
                    heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
                              "     Read error in line     2\n"
                              "     The value 1.0E40 is beyond the range of the number it is read into\n"});
+  // A second definition would never be used: the first is found.
+  table.push_back({"an identifier defined twice", "a\n0 1 0 0\nb\n0 2 0 0\n** again\n  a\n0 3 0 0\nEND\n",
+                   heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
+                             "     Read error in line     6\n"
+                             "     The functional load case a is defined twice: lines 1 and 6\n"});
   table.push_back({"a value that is not a number", "a\n0 1 0 NaN\nEND\n",
                    heading + "     Error reading functional load case file\n     File name.....: flc.flc\n"
                              "     Read error in line     2\n"

@@ -8,6 +8,7 @@
 
 #include "../../support/capacity_step_reads.hpp"
 #include "capacity/capacity_analyses.hpp"
+#include "capacity/curves/capacity_curve_files.hpp"
 #include "capacity/extreme/extreme_analysis_input.hpp"
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/extreme_input_data.hpp"
@@ -199,7 +200,11 @@ TEST_F(ReadExtremeInput, FolderPathGoesInFrontOfTheDataFileAndTheCurveFile) {
 TEST_F(ReadExtremeInput, TheCurveOfTheStressTabulationIsUsedWhenNoFileIsNamed) {
   load_quarter_circle();
   write_file("ext.dat", kCases + kConditions + "END\n");
-  ASSERT_EQ(read("ext.dat"), 0) << listing();
+  // The run's stress tabulation writes its curve.
+  DirectDataReads reads(kListing, [](std::string_view path) {
+    return is_condition_file(path) || path == kCrossSectionCapacityCurveFile;
+  });
+  ASSERT_EQ(read_extreme_step(DataFile{"ext.dat", 1}, reads, kListing), 0) << listing();
   EXPECT_FALSE(listing_has("Capacity curve input file"));
   EXPECT_TRUE(listing_has("     Capacity curve - allowable curvature\n"));
 }
@@ -260,13 +265,13 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
       {"a percentile of 0",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 0.0\n",
        {"     Read error in line    14 on input file\n"
-        "     The extreme value percentile must lie between 0 and 1\n"}},
+        "     The extreme value percentile must be above 0 and below 1; the line gives 0\n"}},
       {"a percentile of 1",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 1.0\n",
-       {"The extreme value percentile must lie between 0 and 1\n"}},
+       {"The extreme value percentile must be above 0 and below 1; the line gives 1\n"}},
       {"a percentile above 1",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 57\n",
-       {"The extreme value percentile must lie between 0 and 1\n"}},
+       {"The extreme value percentile must be above 0 and below 1; the line gives 57\n"}},
       // Values that are no finite numbers of their precision never reach the analysis.
       {"a tension factor beyond single precision",
        kCases + kConditions + "TENSION CONVERSION FACTOR\n1.0E40\n",
@@ -282,10 +287,10 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
         "     The value 1E39 is beyond the range of the number it is read into\n"}},
       {"a duration of 0", kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n0 0.57\n",
        {"     Read error in line    14 on input file\n"
-        "     The extreme value duration must be above 0\n"}},
+        "     The extreme value duration must be above 0; the line gives 0\n"}},
       {"a negative duration",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n-10800 0.57\n",
-       {"The extreme value duration must be above 0\n"}},
+       {"The extreme value duration must be above 0; the line gives -10800\n"}},
       {"a load case cut short by the end of the file", "EXTREME LOAD CASES\nky\nkz\n",
        {"     ** Error in routine RECOLINE **\n", heading + "     File name.....: ext.dat\n"}},
   };
@@ -319,9 +324,23 @@ TEST_F(ReadExtremeInput, AMissingFileOrCurveFails) {
                                   "\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"))
       << listing();
 
+  // No curve file and no stress tabulation in the run: the read names the data file.
   new_listing();
-  write_file("ext.dat", kCases + kConditions + "END\n");  // and no curve in memory
+  write_file("ext.dat", kCases + kConditions + "END\n");
   EXPECT_EQ(read("ext.dat"), -1);
+  EXPECT_TRUE(listing().ends_with("\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
+                                  "     No/incufficient capacity curve data\n"
+                                  "     File name.....: ext.dat\n"
+                                  "     The data name no CROSS SECTION CAPACITY CURVE, and the run "
+                                  "has no stress tabulation to give one\n"))
+      << listing();
+
+  // A stress tabulation that left no curve in memory.
+  new_listing();
+  DirectDataReads reads(kListing, [](std::string_view path) {
+    return is_condition_file(path) || path == kCrossSectionCapacityCurveFile;
+  });
+  EXPECT_EQ(read_extreme_step(DataFile{"ext.dat", 1}, reads, kListing), -1);
   EXPECT_TRUE(listing().ends_with("\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
                                   "     No/incufficient capacity curve data\n"));
 }

@@ -25,6 +25,8 @@ const std::string kCases =
     "EXTREME LOAD CASES\nnear_float\nky_a\nkz_a\nte_a\nfar\nky_b\nZERO\nte_b\n"
     "END EXTREME LOAD CASES\n";
 const std::string kConditions = "EXTREME CONDITIONS\nhs5_tp10\nEND EXTREME CONDITIONS\n";
+// The functional load case file the data need.
+const std::string kFunctional = "FUNCTIONAL LOAD CASE\nflc\n";
 
 class ReadTcpInput : public CapacityTestFolder {
  protected:
@@ -41,7 +43,7 @@ class ReadTcpInput : public CapacityTestFolder {
     return status;
   }
   int read_body(const std::string& body) {
-    write_file("tcp.dat", body + "END\n");
+    write_file("tcp.dat", body + kFunctional + "END\n");
     return read("tcp.dat");
   }
 };
@@ -173,7 +175,6 @@ TEST_F(ReadTcpInput, DefaultsHoldWhereTheFileSaysNothing) {
   EXPECT_EQ(static_cast<double>(p.ENVIRONMENTAL_LOAD_FACTORS(3)), 0.7692307829856873);
   EXPECT_EQ(p.AXISYM_RESPONSE_METHOD, AXISYM_RESPONSE_DIRECT);
   EXPECT_EQ(p.FLUID_DATA_FLAG, 0);
-  EXPECT_EQ(p.FUNCTIONAL_LOAD_FILE, "");
   EXPECT_TRUE(listing_has("     Safety class.............................: HIGH\n"
                           "     Material Sf, brittle failure.............:  1.750    \n"
                           "     Material Sf, ductile failure.............:  1.500    \n"));
@@ -260,7 +261,7 @@ TEST_F(ReadTcpInput, KeywordEdgeCases) {
 TEST_F(ReadTcpInput, DataInTheMainInputFileAreReadFromItsTop) {
   EXTREME_INPUT_DATA.NCASE = 7;
   write_file("main.inp", "CROSS SECTION DATA\npipe.csd\nTCP EXTREME ANALYSIS\n\n" + kCases +
-                             kConditions + "END\nCASE\nnot\nread\nat\nall\n");
+                             kConditions + kFunctional + "END\nCASE\nnot\nread\nat\nall\n");
   ASSERT_EQ(read("main.inp", 0), 0) << listing();
   EXPECT_EQ(EXTREME_INPUT_DATA.NCASE, 2);
   EXPECT_FALSE(listing_has("Warning"));
@@ -304,7 +305,7 @@ TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {
        kCases + kConditions + "AXIS SYMMETRICAL RESPONSE TABULATION\n5.0e5 5.0e5 10\n",
        "     The tabulation needs two different effective tensions\n"},
       {"a percentile of 1", kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n10800.0 1.0\n",
-       "     The extreme value percentile must lie between 0 and 1\n"},
+       "     The extreme value percentile must be above 0 and below 1; the line gives 1\n"},
       // Values that are no finite numbers of their precision never reach the analysis.
       {"a fluid density beyond single precision", kCases + kConditions + "FLUID DATA\n1025.0 1.0E40\n",
        heading + "     File name.....: tcp.dat\n     Read error in line    15 on input file\n"},
@@ -320,6 +321,14 @@ TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {
        "     The line gives 2 values; 3 are needed: the number of levels is missing\n"},
       {"a blank interpolation line", kCases + kConditions + "AXIS SYMMETRICAL RESPONSE INTERPOLATION\n\n",
        "     The line is blank; it must give the number of interpolation levels\n"},
+      // Switches other than 0 and 1, or none at 1, would check nothing.
+      {"a limit-state switch of 2", kCases + kConditions + "LIMIT STATES\n1 0 2 0\n",
+       "     Read error in line    15 on input file\n"
+       "     The limit state switch 3 must be 0 or 1; the line gives 2\n"},
+      {"no limit state checked", kCases + kConditions + "LIMIT STATES\n0\n",
+       "     The switches check no limit state: at least one must be 1\n"},
+      {"a negative internal fluid density", kCases + kConditions + "FLUID DATA\n0 0 0 -1 0 0\n",
+       "     The internal fluid density must be 0 or more; the line gives -1\n"},
   };
   for (const Case& c : cases) {
     new_listing();
@@ -342,6 +351,15 @@ TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {
   EXPECT_TRUE(listing().ends_with(heading + "     File name.....: nowhere.dat\n"
                                   "     Open error of input extreme analysis input file\n"
                                   "     System reason.: No such file or directory\n"))
+      << listing();
+
+  // The checks need the functional load cases: data without their file end at "END".
+  new_listing();
+  write_file("tcp.dat", kCases + kConditions + "END\n");
+  EXPECT_EQ(read("tcp.dat"), -1);
+  EXPECT_TRUE(listing().ends_with(heading + "     File name.....: tcp.dat\n"
+                                  "     No functional load file specified: the data need FUNCTIONAL "
+                                  "LOAD CASE\n"))
       << listing();
 }
 

@@ -78,7 +78,6 @@ TEST_F(TcpExtremeRunFiles, TheFunctionalFileAndTheConditionsAreInputsAndOnlyWork
       {"FOLDER", "cases", 1, kBody + "FUNCTIONAL LOAD CASE\nfunctional\n",
        {"cases/functional.flc", "cases/hs5_tp10.key", "cases/hs5_tp10.ts", "cases/runs/hs7.key",
         "cases/runs/hs7.ts"}},
-      {"no functional file", "", 1, kBody, {"hs5_tp10.key", "hs5_tp10.ts", "runs/hs7.key", "runs/hs7.ts"}},
       {"in the main input, FOLDER", "cases", 0,
        "TCP EXTREME ANALYSIS\n\n" + kBody + "FUNCTIONAL LOADCASE\nfunctional\n",
        {"cases/functional.flc", "cases/hs5_tp10.key", "cases/hs5_tp10.ts", "cases/runs/hs7.key",
@@ -120,6 +119,8 @@ TEST_F(TcpExtremeRunFiles, AFailingDataFileGivesWhatWasFoundBeforeIt) {
        {"hs5_tp10.key", "hs5_tp10.ts", "runs/hs7.key", "runs/hs7.ts"}},
       {"no load case", "EXTREME CONDITIONS\nhs5_tp10\nEND EXTREME CONDITIONS\nEND\n",
        {"hs5_tp10.key", "hs5_tp10.ts"}},
+      {"no functional file", kBody + "END\n",
+       {"hs5_tp10.key", "hs5_tp10.ts", "runs/hs7.key", "runs/hs7.ts"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

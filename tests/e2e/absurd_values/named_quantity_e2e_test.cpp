@@ -64,11 +64,11 @@ TEST_F(NamedQuantity, AValueItsFileCannotHoldEndsTheStepNamingTheQuantity) {
         "     Usage factor number.: 2"},
        "Stress tabulation & capacity curve"},
       {"a capacity curve usage factor of 12", "extreme_analysis", "riser_extreme.inp", "riser_capacity.dat",
-       "0.67 1.0", "12.0 1.0", "quelta.log",
+       "0.67 1.0", "0.67 12.0", "quelta.log",
        {"     ** Error in routine EXTREME_LOAD_COMBINATION **",
         "     The usage factor of the capacity curve, 12.000, is too wide for its field (F5.3) "
         "in the file extreme_loading.plo",
-        "     Usage factor number.: 1"},
+        "     Usage factor number.: 2"},
        "Extreme analysis"},
       {"an SN intercept log(a) of -1E38", "flexible_pipe", "riser_fatigue.inp", "riser_sn_curves.lib",
        "11.764 3.0", "-1E38 3.0", "quelta.log",

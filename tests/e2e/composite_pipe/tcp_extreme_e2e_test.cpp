@@ -158,11 +158,10 @@ TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
       {"no pair before END", "", "", "** nothing\nEND\n",
        heading + "     Empty functional load case file\n     File name.....: riser_functional.flc\n",
        kFunctional},
-      {"no functional file named", "FUNCTIONAL LOAD CASE\nriser_functional\n", "", "",
-       heading + "     No functional load file specified\n", kFunctional},
       {"a file that is not there", "riser_functional", "riser", "",
        heading + "     Open error of functional load case file\n\nriser\n     File name.....: riser.flc\n"
-                 "     System reason.: No such file or directory\n",
+                 "     System reason.: No such file or directory\n"
+                 "     Named in......: line 15 of composite_pipe_extreme.dat\n",
        kFunctional},
       {"a data line of three numbers", "", "", "hang_off\n0.0 150.0 0.0\ntouch_down\n0 1 2 3\nEND\n",
        heading + "     Error reading functional load case file\n     File name.....: riser_functional.flc\n"

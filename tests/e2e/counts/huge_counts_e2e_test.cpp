@@ -122,7 +122,9 @@ TEST(HugeCounts, ACountBeyondTheMemoryIsAReadErrorAtOnce) {
 }
 
 // "<generic>.ts" declaring nstep time steps in its first record, as long as its records say
-// but written no further: the rest of the file is a hole that takes no disk space.
+// but written no further: the rest of the file is a hole that takes no disk space. Series
+// whose steps the memory takes get their time axis (record 2, steps of 0.5 s), which the read
+// checks.
 void write_declared_series(const fs::path& folder, const std::string& generic, int32_t nstep,
                            int32_t records) {
   const fs::path ts = folder / (generic + ".ts");
@@ -130,6 +132,12 @@ void write_declared_series(const fs::path& folder, const std::string& generic, i
     std::ofstream out(ts, std::ios::binary | std::ios::trunc);
     const int32_t head[2] = {nstep, records};
     out.write(reinterpret_cast<const char*>(head), sizeof head);
+    if (nstep <= 50000000) {
+      std::vector<float> time(static_cast<size_t>(nstep));
+      for (size_t k = 0; k < time.size(); ++k) time[k] = static_cast<float>(0.5 * static_cast<double>(k));
+      out.seekp(4 * static_cast<std::streamoff>(nstep));
+      out.write(reinterpret_cast<const char*>(time.data()), static_cast<std::streamsize>(4 * time.size()));
+    }
   }
   fs::resize_file(ts, 4 * static_cast<uintmax_t>(nstep) * static_cast<uintmax_t>(records));
 }
@@ -158,7 +166,7 @@ TEST(HugeCounts, ASeriesLongerThanTheMemoryIsAnErrorOfItsAnalysisAtOnce) {
   const std::vector<Case> cases = {
       // The fatigue analysis' read checks its conditions' series before the analyses; the
       // steps of the window follow from the time axis, which the analysis reads (a file of the
-      // records its key file names, all but the first left as holes).
+      // records its key file names, all but the head and the time axis left as holes).
       {"short-term fatigue, the series' own steps", "flexible_pipe", "riser_fatigue.inp", {},
        "hs1_tp6", 2147483647, 1, "quelta.log",
        {"     ** Error in routine HELIX_FATIGUE**",

@@ -171,7 +171,7 @@ TEST(LinkedOutputs, EveryKindOfLinkInPlaceOfEveryKindOfOutputIsReplacedByAFileOf
        {"quelta.log", "quelta.plo", "QUELTA.MLG", "Quelta_result_interface.txt", "fatigue_condition.inp",
         "Cycle_Class1.ts", "Cycle_Class1.key", "Cycle_Class1.sfd", "Cycle_Class1.log",
         "Cycle_Class2_fatigue_life.lis", "fatigue_analysis_results.lis", "accumulated_fatigue_damage.sfd",
-        "axisymmetrical_response.dat", "fatigue_damage_contributions.dat"},
+        "fatigue_damage_contributions.dat"},
        {"Cycle_Class1.ts", "Cycle_Class1.sfd", "accumulated_fatigue_damage.sfd", "quelta.plo"}},
       {kRiserExtreme, {"util_sea_1.ts", "util_sea_1.key", "extreme_loading.plo"},
        {"util_sea_1.ts", "extreme_loading.plo"}},
@@ -213,7 +213,7 @@ TEST(LinkedOutputs, EveryKindOfLinkInPlaceOfEveryKindOfOutputIsReplacedByAFileOf
       EXPECT_EQ(tree(other), elsewhere);
       EXPECT_TRUE(fs::is_character_file("/dev/null"));
       for (const std::string& name : s.outputs) {
-        const bool working = name == "axisymmetrical_response.dat" || name == "fatigue_damage_contributions.dat";
+        const bool working = name == "fatigue_damage_contributions.dat";
         EXPECT_TRUE(working ? !fs::exists(fs::symlink_status(run / name)) : is_own_file(run / name)) << name;
       }
       for (const std::string& name : s.results)

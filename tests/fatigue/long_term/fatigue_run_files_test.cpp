@@ -167,16 +167,15 @@ class FatigueRunFilesTest : public FatigueTest {
 
 // The files of an analysed and a read condition under each switch of the fatigue data: the
 // series pair and the earlier trace and damage (and distribution) as inputs; the listing, the
-// trace, the working response file and the short-term result files as outputs, then the
-// long-term outputs.
+// trace and the short-term result files as outputs (the axi-symmetric response of the steps
+// is worked out as it is read, in no working file), then the long-term outputs.
 TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
   struct Case {
     const char* what;
     std::string more;      // of the fatigue data
-    Names before_damage;   // outputs between the working file and the ".sfd"
+    Names before_damage;   // outputs between the listing and the ".sfd"
     Names after_damage;    // outputs between the ".sfd" and the life tables
     Names read = {};       // inputs after "old.sfd"
-    bool working = true;   // the response solved at every time step, into the working file
     Names first = {};      // outputs before the conditions'
   };
   const Case cases[] = {
@@ -201,9 +200,9 @@ TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
       // The tabulation is not run by the scan (no model has been solved here), but its plot
       // is listed, and the response is no longer solved at every step.
       {"a response tabulation", "AXIS-SYMMETRICAL RESPONSE TABULATION\n1.0e5 2.0e5 3\n", {}, {}, {},
-       false, {"tabulated_axi_symmetric_reponse.plo"}},
+       {"tabulated_axi_symmetric_reponse.plo"}},
       // The interpolated response is worked out step by step as the stresses are read.
-      {"a response interpolation", "AXIS-SYMMETRICAL RESPONSE INTERPOLATION\n10\n", {}, {}, {}, false},
+      {"a response interpolation", "AXIS-SYMMETRICAL RESPONSE INTERPOLATION\n10\n", {}, {}, {}},
   };
   write("cond.inp", kConditions);
   for (const Case& c : cases) {
@@ -212,9 +211,8 @@ TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
     RunFileList files;
     ASSERT_EQ(scan(files), 0);
     EXPECT_EQ(paths(files.inputs()), (Names{"hs1.key", "hs1.ts", "old_trace.txt", "old.sfd"} + c.read));
-    const Names working = c.working ? Names{"axisymmetrical_response.dat"} : Names{};
     const bool distributions = !c.read.empty();
-    EXPECT_EQ(paths(files.outputs()), c.first + (Names{"hs1.log", "hs1_trace.txt"}) + working +
+    EXPECT_EQ(paths(files.outputs()), c.first + (Names{"hs1.log", "hs1_trace.txt"}) +
                                           c.before_damage + Names{"hs1.sfd"} + c.after_damage +
                                           Names{"hs1_fatigue_life.lis"} + long_term(distributions));
     EXPECT_TRUE(ARETAB_TABLE == AretabTable{});
@@ -235,8 +233,7 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
             (Names{"../shared/hs1_tp6.key", "../shared/hs1_tp6.ts", "../shared/hs2_tp8_trace.txt",
                    "../shared/hs2_tp8.sfd"}));
   EXPECT_EQ(paths(files.outputs()),
-            (Names{"../shared/hs1_tp6.log", "../shared/hs1_tp6_trace.txt", "axisymmetrical_response.dat",
-                   "../shared/hs1_tp6.sfd",
+            (Names{"../shared/hs1_tp6.log", "../shared/hs1_tp6_trace.txt", "../shared/hs1_tp6.sfd",
                    "../shared/hs1_tp6_fatigue_life.lis"} +
              long_term(false)));
 
@@ -251,7 +248,6 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
                                               "out/../shared/hs2_tp8.sfd"}));
   EXPECT_EQ(paths(in_folder.outputs()),
             (Names{"out/../shared/hs1_tp6.log", "out/../shared/hs1_tp6_trace.txt",
-                   "out/axisymmetrical_response.dat",
                    "out/../shared/hs1_tp6.sfd", "out/../shared/hs1_tp6_fatigue_life.lis"} +
              long_term(false, "out/")));
   EXPECT_EQ(in_folder.outputs()[0].name, "out\\../shared/hs1_tp6.log");
@@ -265,8 +261,7 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
   RunFileList global;
   ASSERT_EQ(scan(global, "", nullptr, "cond"), 0);
   EXPECT_EQ(paths(global.inputs()), (Names{"cond.key", "cond.ts"}));
-  EXPECT_EQ(paths(global.outputs()), (Names{"axisymmetrical_response.dat", "cond_cycles.dis",
-                                            "cond.sfd", "cond_fatigue_life.lis"}));
+  EXPECT_EQ(paths(global.outputs()), (Names{"cond_cycles.dis", "cond.sfd", "cond_fatigue_life.lis"}));
 
   // A histogram whose last group has two classes.
   HistogramRead histogram;
@@ -278,10 +273,9 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
   // The converter of the run writes the conditions' series: the analysis reads them back.
   EXPECT_EQ(paths(converted.inputs()), Names{});
   EXPECT_EQ(paths(converted.outputs()),
-            (Names{"Cycle_Class1.log", "Cycle_Class1_trace.txt", "axisymmetrical_response.dat",
-                   "Cycle_Class1_cycles.dis", "Cycle_Class1.sfd", "Cycle_Class1_fatigue_life.lis",
-                   "Cycle_Class2.log", "Cycle_Class2_trace.txt", "axisymmetrical_response.dat",
-                   "Cycle_Class2_cycles.dis", "Cycle_Class2.sfd",
+            (Names{"Cycle_Class1.log", "Cycle_Class1_trace.txt", "Cycle_Class1_cycles.dis",
+                   "Cycle_Class1.sfd", "Cycle_Class1_fatigue_life.lis", "Cycle_Class2.log",
+                   "Cycle_Class2_trace.txt", "Cycle_Class2_cycles.dis", "Cycle_Class2.sfd",
                    "Cycle_Class2_fatigue_life.lis"} +
              long_term(true)));
 }

@@ -129,7 +129,10 @@ const std::vector<FrameError>& frame_errors() {
          r.series[0].back() = 0.0f;
          write_global_response("cond", r);
        },
-       "cond", {"     Time axis of the global response file does not ascend"}},
+       // Found by the read of the pair, before the analysis.
+       "cond",
+       {"     Time axis of global response timeseries file does not increase", "", "     cond.ts",
+        "     The time of step 41 (record 2), 0, does not follow that of step 40, 19.5"}},
       {"window of two steps", kLiner, "ZERO\nkz\nZERO\n", "ANALYSIS TIME WINDOW\n5.0 5.6\n",
        harmonic_files, "cond", {"     Fewer than 3 time steps in the analysis time window"}},
   };

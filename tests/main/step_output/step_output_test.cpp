@@ -1,7 +1,8 @@
 // A step whose output holds a field that does not hold its value ends as an error that names
 // the file, the field and its line, whichever writer wrote it; a finite value too wide for a
-// field of the log is written in full and passes. The fake services write what a faulty
-// analysis would.
+// field of the log is written in full and passes. A data read before the analyses answers for
+// what it wrote in the same way, and its messages are written as the log writes them. The fake
+// services write what a faulty analysis or reader would.
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -25,6 +26,8 @@ class StepOutputTest : public MainRunTest {
     return run("CROSS SECTION DATA\ncross.dat\nEND\n");
   }
   std::string log() const { return file("quelta.log"); }
+  const std::string kHistogramRun =
+      "CROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nhistogram.dat\nEND\n";
 };
 
 TEST_F(StepOutputTest, AValueThatIsNotANumberEndsItsStep) {
@@ -75,6 +78,35 @@ TEST_F(StepOutputTest, ALogOfWideValuesEndsNormally) {
             0);
   EXPECT_EQ(status_lines().back(), "NORMAL  :   Axis-symmetrical analysis");
   EXPECT_NE(log().find("\n     123  -0.15-299\n"), std::string::npos) << log();
+}
+
+// A data read writes its messages as the log does: a count too wide for its field is written in
+// full, and the run ends normally.
+TEST_F(StepOutputTest, AReadWritesItsMessagesAsTheLogDoes) {
+  fakes.on_call = [](const std::string& name) {
+    if (name == "READ_HISTOGRAM") recio::write(READ_MESSAGES_UNIT, "(5X,'Bins........: ',I4)", int32_t{123456});
+  };
+  EXPECT_EQ(run(kHistogramRun), 0) << log();
+  EXPECT_EQ(status_lines().back(), "NORMAL  :   Time series generation from histogram");
+  EXPECT_NE(log().find("\n     Bins........: 123456\n"), std::string::npos) << log();
+}
+
+// A value that a read wrote and no file can hold is that read's error, before the analyses; it is
+// never found by a later step and blamed on it.
+TEST_F(StepOutputTest, AValueThatIsNotANumberEndsTheReadThatWroteIt) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  fakes.on_call = [nan](const std::string& name) {
+    if (name == "READ_HISTOGRAM") recio::write(READ_MESSAGES_UNIT, "(5X,'Mean........: ',F8.3)", nan);
+  };
+  EXPECT_EQ(run(kHistogramRun), 1);
+  EXPECT_EQ(status_lines(), (std::vector<std::string>{"NORMAL  :   Read main input file",
+                                                      "ERROR   :   Read histogram from file"}));
+  EXPECT_EQ(fakes.find("CONVERT_HISTOGRAM"), nullptr);
+  EXPECT_NE(log().find("     Mean........:      NaN\n"
+                       "\n     ** Error: a value that its file cannot hold **\n"
+                       "     A value written is not a finite number\n"),
+            std::string::npos)
+      << log();
 }
 
 }  // namespace

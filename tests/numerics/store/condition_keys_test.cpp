@@ -79,6 +79,25 @@ TEST_F(ConditionKeysRead, AConditionTheRunWritesIsLeftToTheAnalysis) {
   EXPECT_EQ(keys.find("made"), nullptr);
 }
 
+// Late in a long series a 4-byte real cannot hold each step of the time axis: equal
+// neighbours there are the reals' rounding, not a time that repeats. A time 1.0E7 s into a
+// series of 0.5 s steps lies where the reals are 1 s apart; at 2 s steps they are not.
+TEST_F(ConditionKeysRead, TimesEqualOnlyWhereARealCannotHoldTheStepAreTaken) {
+  for (const double step : {0.5, 2.0}) {
+    SCOPED_TRACE(step);
+    GlobalResponse r = turning_response(0.05);
+    for (size_t k = 0; k < r.series[0].size(); ++k)
+      r.series[0][k] = static_cast<float>(1.0e7 + step * static_cast<double>(k));
+    if (step == 2.0) r.series[0][10] = r.series[0][9];
+    write_global_response("sea_1", r);
+    keys = ConditionKeys{};
+    EXPECT_EQ(read({"sea_1"}), step == 0.5 ? 0 : -1) << log_;
+    if (step == 2.0) {
+      EXPECT_NE(log_.find("The time of step 11 (record 2)"), std::string::npos) << log_;
+    }
+  }
+}
+
 TEST_F(ConditionKeysRead, EveryFailureNamesItsFileAndWhy) {
   struct Case {
     const char* what;
@@ -104,7 +123,50 @@ TEST_F(ConditionKeysRead, EveryFailureNamesItsFileAndWhy) {
        [] { fs::resize_file("sea_2.ts", 3 * 81 * 4); },
        {"     Global response timeseries file shorter than its key file", "", "     sea_2.ts",
         "     The key file sea_2.key names 4 series of 81 time steps: the file needs 5 records "
-        "of that length and holds 3"}},
+        "of that length (1620 bytes) and holds 972 bytes",
+        "     Line 3 of sea_2.key: the identifier kz has no series in the file"}},
+      {"a series file with a record more than its key file names",
+       [] { fs::resize_file("sea_2.ts", 6 * 81 * 4); },
+       {"     Global response timeseries file longer than its key file", "", "     sea_2.ts",
+        "     The key file sea_2.key names 4 series of 81 time steps: the file needs 5 records "
+        "of that length (1620 bytes) and holds 1944 bytes",
+        "     Line 5 of sea_2.key ends its identifiers: the file holds series that it does not name"}},
+      {"a time axis that goes back",
+       [] {
+         GlobalResponse r = turning_response(0.08);
+         r.series[0][40] = r.series[0][38];
+         write_global_response("sea_2", r);
+       },
+       {"     Time axis of global response timeseries file does not increase", "", "     sea_2.ts",
+        "     The time of step 41 (record 2), 19, does not follow that of step 40, 19.5"}},
+      {"an identifier defined twice",
+       [] {
+         GlobalResponse r = turning_response(0.08);
+         r.identifiers[3] = "ky";
+         write_global_response("sea_2", r);
+       },
+       {"     Identifier defined twice in global response key file", "", "     sea_2.key",
+        "     Line 4 defines the identifier ky of line 2 again: an identifier names one series of "
+        "the file"}},
+      {"time not the first identifier",
+       [] {
+         GlobalResponse r = turning_response(0.08);
+         std::swap(r.identifiers[0], r.identifiers[1]);
+         write_global_response("sea_2", r);
+       },
+       {"     Time axis not the first identifier of global response key file", "", "     sea_2.key",
+        "     Line 2 defines the identifier time: the time axis is the key file's first identifier, "
+        "and no other is named so"}},
+      {"the time axis asked for as a response",
+       [] {
+         GlobalResponse r = turning_response(0.08);
+         r.identifiers[0] = "ky";
+         r.identifiers[1] = "ky_old";
+         write_global_response("sea_2", r);
+       },
+       {"     Identifier asked for as a response is the time axis of global response key file",
+        "     File name.....: sea_2.key", "     Line..........: 1", "     Identifier....: ky",
+        "     Asked for by..: load case 1, y-curvature"}},
       {"a key file without identifiers", [] { write_file("sea_2.key", "END\n"); },
        {"     Empty global response data file", "", "     sea_2.key",
         "     The key file names no series"}},

@@ -1,6 +1,8 @@
 // The key list read in one pass: the same identifiers, in the same places, as the table
 // readers give an array of 80-character texts, and lookups that agree with the plain search
-// of that array (first match, blank-padded comparison, letter case significant).
+// of that array (blank-padded comparison, letter case significant), whether asked for at the
+// read or not; and the key file's rules: one definition an identifier, `time` first or not at
+// all, each fault named by its line.
 #include <string>
 #include <vector>
 
@@ -38,11 +40,11 @@ class KeyListRead : public ScratchFilesTest {
     EXPECT_EQ(status, 0);
     return ids;
   }
-  KeyList list_of(const std::string& name, int& lines) {
+  KeyList list_of(const std::string& name, int& lines, const std::vector<std::string>& asked = {}) {
     open_key(name);
     KeyList list;
     int status = 9;
-    READ_KEY_LIST(kKeyUnit, list, lines, status);
+    READ_KEY_LIST(kKeyUnit, list, lines, status, asked);
     recio::close_unit(kKeyUnit);
     EXPECT_EQ(status, 0);
     return list;
@@ -51,23 +53,112 @@ class KeyListRead : public ScratchFilesTest {
 
 TEST_F(KeyListRead, HoldsWhatTheTableReadersHoldAndFindsWhatTheirSearchFinds) {
   const std::string long_id(85, 'x');  // cut to 80 columns as the table readers cut it
-  write_bytes("ids.key", "** comment\r\ntime\r\n  te_node1  \r\n\r\nTE_node1\r\nte_node1\r\n" + long_id +
+  write_bytes("ids.key", "** comment\r\ntime\r\n  te_node1  \r\n\r\nTE_node1\r\n\r\n" + long_id +
                              "\r\nlast one\r\nEnd\r\nafter the end\r\n");
   const std::vector<std::string> table = table_of("ids.key");
-  int lines = 0;
-  const KeyList list = list_of("ids.key", lines);
-  ASSERT_EQ(list.size(), static_cast<int>(table.size()));
-  EXPECT_EQ(lines, 9);  // the records up to the end line
-  for (int k = 1; k <= list.size(); ++k)
-    EXPECT_EQ(list(k), recio::trim_right(table[static_cast<size_t>(k - 1)])) << k;
-
-  for (const std::string& probe : std::vector<std::string>{"time", "te_node1", "te_node1   ", "TE_node1", "  te_node1", "",
-                                  std::string(80, 'x'), long_id, "last one", "last", "End",
-                                  "after the end", "nothing"}) {
-    int expected = 0;
-    FIND_IN_LIST(table.data(), static_cast<int>(table.size()), probe, expected);
-    EXPECT_EQ(list.find(probe), expected) << "'" << probe << "'";
+  const std::vector<std::string> probes = {"time", "te_node1", "te_node1   ", "TE_node1", "  te_node1", "",
+                                           std::string(80, 'x'), long_id, "last one", "last", "End",
+                                           "after the end", "nothing"};
+  // The lookups are the same for the identifiers asked for at the read (found by their index)
+  // and for the others (found by a scan).
+  for (const std::vector<std::string>& asked : {std::vector<std::string>{}, probes}) {
+    int lines = 0;
+    const KeyList list = list_of("ids.key", lines, asked);
+    ASSERT_EQ(list.size(), static_cast<int>(table.size()));
+    EXPECT_EQ(lines, 9);  // the records up to the end line
+    for (int k = 1; k <= list.size(); ++k) {
+      EXPECT_EQ(list(k), recio::trim_right(table[static_cast<size_t>(k - 1)])) << k;
+      EXPECT_EQ(list.line(k), k + 1) << k;  // after the comment line
+    }
+    EXPECT_EQ(list.first_blank_line(), 4);
+    for (const std::string& probe : probes) {
+      int expected = 0;
+      FIND_IN_LIST(table.data(), static_cast<int>(table.size()), probe, expected);
+      EXPECT_EQ(list.find(probe), expected) << "'" << probe << "'";
+    }
   }
+}
+
+// Each rule of a key file, broken once: the status, the line at fault and, for an identifier
+// defined twice, the line of its first definition. Comment lines count as lines; blank lines
+// name no identifier anyone asks for and may repeat; letter case tells identifiers apart,
+// except `time`.
+TEST_F(KeyListRead, ABrokenRuleIsNamedByItsLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int status;
+    int line;
+    int earlier_line;
+    std::string identifier;
+  };
+  const std::string long_id(85, 'k');
+  const Case cases[] = {
+      {"an identifier twice", "time\nky\nkz\n** a comment\nky\nEND\n", KEY_IDENTIFIER_TWICE, 5, 2, "ky"},
+      {"twice after blanks and a tab", "time\nte\n\t te \t\nEND\n", KEY_IDENTIFIER_TWICE, 3, 2, "te"},
+      {"twice once cut to 80 columns", "time\n" + long_id + "\n" + long_id.substr(0, 80) + "\nEND\n",
+       KEY_IDENTIFIER_TWICE, 3, 2, long_id.substr(0, 80)},
+      {"time on a later line", "ky\nkz\ntime\nEND\n", KEY_TIME_NOT_FIRST, 3, 0, "time"},
+      {"TIME twice", "time\nky\n  TIME\nEND\n", KEY_TIME_NOT_FIRST, 3, 0, "TIME"},
+      {"time after a blank first line", "\ntime\nEND\n", KEY_TIME_NOT_FIRST, 2, 0, "time"},
+      {"a record too long", "time\n" + std::string(recio::kMaxRecordLength + 1, 'x') + "\nEND\n",
+       KEY_LIST_UNREADABLE, 2, 0, ""},
+      {"blank lines, te and TE, Time first", "Time\n\nte\n\nTE\nEND\nte\n", KEY_LIST_READ, 6, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_bytes("rules.key", c.text);
+    open_key("rules.key");
+    KeyList list;
+    int lines = 0, status = 9;
+    READ_KEY_LIST(kKeyUnit, list, lines, status);
+    recio::close_unit(kKeyUnit);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(lines, c.line);
+    EXPECT_EQ(list.earlier_line(), c.earlier_line);
+    EXPECT_EQ(list.faulty_identifier(), c.identifier);
+    if (c.status != KEY_LIST_READ) {
+      EXPECT_EQ(list.size(), 0);
+    }
+  }
+}
+
+// A long list with comments and blank lines among its identifiers (the index grows as it
+// fills): an identifier repeated at its end is found, with both lines; without the repeat
+// every identifier is found where it stands.
+TEST_F(KeyListRead, ALongListFindsARepeatAtItsEnd) {
+  std::string text = "time\n";
+  std::vector<std::string> ids = {"time"};
+  for (int i = 1; i < 30000; ++i) {
+    if (i % 1000 == 0) text += "** comment\n";
+    if (i % 7 == 0) {
+      text += "\n";
+      ids.push_back("");
+    }
+    ids.push_back("r" + std::to_string(i));
+    text += ids.back() + "\n";
+  }
+  write_bytes("long.key", text + "END\n");
+  int lines = 0;
+  const KeyList list = list_of("long.key", lines, {"r29999", "r1", "none"});
+  ASSERT_EQ(list.size(), static_cast<int>(ids.size()));
+  for (int k = 1; k <= list.size(); k += 997) {
+    EXPECT_EQ(list(k), ids[static_cast<size_t>(k - 1)]);
+    if (!ids[static_cast<size_t>(k - 1)].empty()) {
+      EXPECT_EQ(list.find(ids[static_cast<size_t>(k - 1)]), k);
+    }
+  }
+  EXPECT_EQ(list.find("r29999"), list.size());
+  EXPECT_EQ(list.line(list.size()), list.size() + 29);  // the 29 comment lines before it
+  write_bytes("long.key", text + "r15000\nEND\n");
+  open_key("long.key");
+  KeyList repeated;
+  int status = 9;
+  READ_KEY_LIST(kKeyUnit, repeated, lines, status);
+  recio::close_unit(kKeyUnit);
+  EXPECT_EQ(status, KEY_IDENTIFIER_TWICE);
+  EXPECT_EQ(lines, list.line(list.size()) + 1);
+  EXPECT_EQ(repeated.earlier_line(), list.line(list.find("r15000")));
 }
 
 TEST_F(KeyListRead, AListReadAgainHoldsOnlyTheNewFile) {
@@ -106,6 +197,12 @@ TEST_F(KeyListRead, EveryLineEndGivesWhatTheTableReadersGive) {
       {"\ta\tb\t\n\t** tabbed comment\n\tEND\t\n", 3},
       {"first\r\nEnD   \r\n", 2},
       {"first\nxEND\n   END", 3},
+      // Records across the 64-byte blocks in which line ends are found, one longer than a
+      // block and one cut to 80 columns, and a last block cut short.
+      {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\nb\n"
+       "cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc\n"
+       "d\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\np\nq\nr\ns\nt\nu\nv\nw\nx\ny\nz\n",
+       27},
   };
   for (const Case& c : cases) {
     write_bytes("c.key", c.text);
@@ -117,19 +214,6 @@ TEST_F(KeyListRead, EveryLineEndGivesWhatTheTableReadersGive) {
       EXPECT_EQ(list(k), recio::trim_right(table[static_cast<size_t>(k - 1)])) << c.text << ", " << k;
     EXPECT_EQ(lines, c.lines) << c.text;
   }
-}
-
-TEST_F(KeyListRead, ARecordTooLongToReadLeavesTheListEmpty) {
-  write_bytes("long.key", "one\n" + std::string(recio::kMaxRecordLength + 1, 'x') + "\ntwo\nEND\n");
-  open_key("long.key");
-  KeyList list;
-  int lines = 0;
-  int status = 9;
-  READ_KEY_LIST(kKeyUnit, list, lines, status);
-  recio::close_unit(kKeyUnit);
-  EXPECT_EQ(status, -1);
-  EXPECT_EQ(list.size(), 0);
-  EXPECT_EQ(list.find("one"), 0);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ class UnheldFields : public ::testing::Test {
   void SetUp() override { recio::reset_units(); }
   void TearDown() override { recio::reset_units(); }
   ScratchFolder folder_{"unheld_fields"};
+  recio::UnheldFieldWatch watch_;
 };
 
 // A value too wide for its field (or one that fits), in a record of text, the field and a field
@@ -82,7 +83,7 @@ TEST_F(UnheldFields, AListingWritesAWideValueInFullAsGfortranDoesInAWideField) {
   ASSERT_TRUE(run.ok) << run.failure;
   const std::vector<std::string> lines = text_lines(run.output);
   ASSERT_EQ(lines.size(), 2 * wide_cases().size());
-  recio::take_unheld_fields();
+  watch_.take();
   for (size_t k = 0; k < wide_cases().size(); ++k) {
     const WideCase& c = wide_cases()[k];
     SCOPED_TRACE(c.edit_list);
@@ -92,18 +93,18 @@ TEST_F(UnheldFields, AListingWritesAWideValueInFullAsGfortranDoesInAWideField) {
     EXPECT_EQ(format(c.edit_list, c, true),
               narrow.find('*') == std::string::npos ? narrow : in_full(wide, c.field_start));
   }
-  recio::take_unheld_fields();
+  watch_.take();
 }
 
 TEST_F(UnheldFields, OtherFilesKeepTheAsterisksAndNoteTheField) {
   const WideCase c{"('Tension...: ',F8.3,I3)", "", 12, "", 1.0e10, false};
-  recio::take_unheld_fields();
+  watch_.take();
   EXPECT_EQ(format(c.edit_list, c, true), "Tension...: 10000000000.000  7");
-  EXPECT_FALSE(recio::take_unheld_fields().has_value());
+  EXPECT_FALSE(watch_.take().has_value());
 
   EXPECT_EQ(format(c.edit_list, c, false, "curve.dat"), "Tension...: ********  7");
   format("(2X,F8.3,I3)", c, false, "other.dat");  // a second one: counted, not kept
-  const auto noted = recio::take_unheld_fields();
+  const auto noted = watch_.take();
   ASSERT_TRUE(noted.has_value());
   EXPECT_EQ(noted->count, 2);
   EXPECT_EQ(noted->first.value, recio::UnheldValue::TooWide);
@@ -111,7 +112,7 @@ TEST_F(UnheldFields, OtherFilesKeepTheAsterisksAndNoteTheField) {
   EXPECT_EQ(noted->first.record, "Tension...: ********");
   EXPECT_EQ(noted->first.column, 13u);
   EXPECT_EQ(noted->first.edit, "F8.3");
-  EXPECT_FALSE(recio::take_unheld_fields().has_value());
+  EXPECT_FALSE(watch_.take().has_value());
 }
 
 TEST_F(UnheldFields, AnInfinityOrANaNIsNotedInEveryFileAndInMemory) {
@@ -133,11 +134,11 @@ TEST_F(UnheldFields, AnInfinityOrANaNIsNotedInEveryFileAndInMemory) {
   };
   for (const NotFinite& c : cases) {
     SCOPED_TRACE(c.edit_list);
-    recio::take_unheld_fields();
+    watch_.take();
     std::vector<std::string> records;
     const recio::Item items[] = {c.item};
     recio::format_records(c.edit_list, items, records, recio::RecordDestination{c.file, c.listing});
-    const auto noted = recio::take_unheld_fields();
+    const auto noted = watch_.take();
     if (*c.edit == '\0') {
       EXPECT_FALSE(noted.has_value());
       continue;
@@ -152,7 +153,7 @@ TEST_F(UnheldFields, AnInfinityOrANaNIsNotedInEveryFileAndInMemory) {
   const double values[] = {1.0, nan};
   const std::string record = recio::free_format_record(std::vector<recio::Item>{std::span<const double>(values)},
                                                        recio::RecordDestination{"ts_bending_stress.dat", false});
-  const auto noted = recio::take_unheld_fields();
+  const auto noted = watch_.take();
   ASSERT_TRUE(noted.has_value());
   EXPECT_EQ(noted->first.edit, "list-directed");
   EXPECT_EQ(noted->first.file, "ts_bending_stress.dat");
@@ -160,7 +161,7 @@ TEST_F(UnheldFields, AnInfinityOrANaNIsNotedInEveryFileAndInMemory) {
 }
 
 TEST_F(UnheldFields, KeptIntegerAsterisksAreNeitherWidenedNorNoted) {
-  recio::take_unheld_fields();
+  watch_.take();
   std::vector<std::string> records;
   const recio::Item items[] = {recio::Item(int32_t{123}), recio::Item(int32_t{4})};
   {
@@ -169,20 +170,20 @@ TEST_F(UnheldFields, KeptIntegerAsterisksAreNeitherWidenedNorNoted) {
     EXPECT_EQ(records.front(), "Layer ** 4");
     recio::format_records("('Layer ',I2,I2)", items, records, recio::RecordDestination{"curves.dat", false});
     EXPECT_EQ(records.front(), "Layer ** 4");
-    EXPECT_FALSE(recio::take_unheld_fields().has_value());
+    EXPECT_FALSE(watch_.take().has_value());
   }
   recio::format_records("('Layer ',I2,I2)", items, records, recio::RecordDestination{"quelta.log", true});
   EXPECT_EQ(records.front(), "Layer 123 4");
   recio::format_records("(I2,I2)", items, records, recio::RecordDestination{"quelta.log", true});
   EXPECT_EQ(records.front(), "123 4");
-  EXPECT_FALSE(recio::take_unheld_fields().has_value());
+  EXPECT_FALSE(watch_.take().has_value());
   recio::format_records("('Layer ',I2,I2)", items, records, recio::RecordDestination{"curves.dat", false});
   EXPECT_EQ(records.front(), "Layer ** 4");
-  EXPECT_TRUE(recio::take_unheld_fields().has_value());
+  EXPECT_TRUE(watch_.take().has_value());
 }
 
 TEST_F(UnheldFields, ACheckBeforeAWriteNotesNothing) {
-  recio::take_unheld_fields();
+  watch_.take();
   EXPECT_TRUE(recio::fields_hold("(F5.3)", 9.9994f));
   EXPECT_FALSE(recio::fields_hold("(F5.3)", 9.9996f));  // rounds to 10.000
   EXPECT_FALSE(recio::fields_hold("(F5.3)", -1.0));     // "-1.000"
@@ -190,7 +191,7 @@ TEST_F(UnheldFields, ACheckBeforeAWriteNotesNothing) {
   EXPECT_FALSE(recio::fields_hold("(I4)", int32_t{10000}));
   EXPECT_FALSE(recio::fields_hold("(G12.5)", std::numeric_limits<double>::quiet_NaN()));
   EXPECT_FALSE(recio::fields_hold("(2X,F8.3,I2)", 1.0f, int32_t{100}));
-  EXPECT_FALSE(recio::take_unheld_fields().has_value());
+  EXPECT_FALSE(watch_.take().has_value());
 }
 
 TEST_F(UnheldFields, AUnitWritesAsItsOpenSays) {
@@ -198,18 +199,49 @@ TEST_F(UnheldFields, AUnitWritesAsItsOpenSays) {
   const std::string curves = folder_.file("run.dat");
   ASSERT_EQ(recio::open_unit(20, listing, {.status = recio::FileStatus::Replace, .listing = true}), 0);
   ASSERT_EQ(recio::open_unit(21, curves, {.status = recio::FileStatus::Replace}), 0);
-  recio::take_unheld_fields();
+  watch_.take();
   recio::write(20, "(5X,'Count.: ',I4)", int32_t{123456});
   recio::write(21, "(5X,'Count.: ',I4)", int32_t{123456});
   recio::close_unit(20);
   recio::close_unit(21);
   EXPECT_EQ(file_text(listing), "     Count.: 123456\n");
   EXPECT_EQ(file_text(curves), "     Count.: ****\n");
-  const auto noted = recio::take_unheld_fields();
+  const auto noted = watch_.take();
   ASSERT_TRUE(noted.has_value());
   EXPECT_EQ(noted->count, 1);
   EXPECT_EQ(noted->first.file, curves);
   EXPECT_EQ(noted->first.column, 14u);
+}
+
+// Each piece of work (a read, a step) has its own watch: a field belongs to the work that wrote
+// it, never to the work that looks next.
+TEST(UnheldFieldWatch, AFieldBelongsToTheWatchItWasWrittenIn) {
+  const auto write_wide = [](const char* file) {
+    std::vector<std::string> records;
+    const recio::Item items[] = {recio::Item(int32_t{10000})};
+    recio::format_records("(I4)", items, records, recio::RecordDestination{file, false});
+  };
+  write_wide("before.dat");  // no watch: no work answers for it, and none finds it later
+  recio::UnheldFieldWatch step;
+  {
+    recio::UnheldFieldWatch read;
+    write_wide("read.dat");
+    const auto noted = read.take();
+    ASSERT_TRUE(noted.has_value());
+    EXPECT_EQ(noted->first.file, "read.dat");
+  }
+  EXPECT_FALSE(step.take().has_value());
+  {
+    recio::UnheldFieldWatch read;  // ends without a look: the step answers for its fields
+    write_wide("unchecked.dat");
+    write_wide("unchecked.dat");
+  }
+  write_wide("step.dat");
+  const auto noted = step.take();
+  ASSERT_TRUE(noted.has_value());
+  EXPECT_EQ(noted->first.file, "unchecked.dat");
+  EXPECT_EQ(noted->count, 3);
+  EXPECT_FALSE(step.take().has_value());
 }
 
 }  // namespace

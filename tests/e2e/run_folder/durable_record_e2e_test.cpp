@@ -1,0 +1,231 @@
+// What a run wrote reaches the disk before its record claims it, and a run never works in a
+// folder it could not lock. The calls of the program on its files are traced by the preloaded
+// stopping_file_calls, which can also make one of them fail:
+// - before the drafts of the record take their names, the drafts reach the disk (a sync of the
+//   folder's file system); after the names changed, the folder is synced;
+// - before each status line of a step (its claim), what the run wrote and removed since the
+//   line before reaches the disk;
+// - a failed sync ends the run: at the release with the folder as it was, at a step with an
+//   error status line in place of the step's;
+// - a lock file that cannot be made ends the run before it changes anything.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../support/file_text.hpp"
+#include "../../support/folder_snapshot.hpp"
+#include "../../support/gallery_files.hpp"
+#include "../../support/preloaded_library.hpp"
+#include "../../support/quelta_program.hpp"
+#include "../../support/scratch_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kStatusFile = "Quelta_Manager_status.txt";
+
+// One traced call: its number (that of the last counted call for a write), its kind and path.
+struct Call {
+  long number = 0;
+  std::string call;
+  std::string path;
+};
+
+std::vector<Call> read_trace(const fs::path& trace) {
+  std::vector<Call> calls;
+  std::istringstream lines(file_text(trace));
+  Call c;
+  while (lines >> c.number >> c.call >> c.path) calls.push_back(c);
+  return calls;
+}
+
+bool is_draft(const Call& c) {
+  const std::string name = fs::path(c.path).filename().string();
+  return name.starts_with(".") && name.ends_with(".new");
+}
+
+bool changes_a_name(const Call& c) { return c.call == "create" || c.call == "rename" || c.call == "unlink"; }
+
+// The environment of a traced run; stop_at > 0 makes that call fail with the error.
+std::vector<std::string> traced(const fs::path& trace, long stop_at = 0, int error_number = 0) {
+  std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
+  environment.push_back("FILE_CALL_TRACE=" + trace.string());
+  environment.push_back("FILE_CALL_TRACE_WRITES=" + kStatusFile);
+  if (stop_at > 0) {
+    environment.push_back("STOP_AT_FILE_CALL=" + std::to_string(stop_at));
+    environment.push_back("STOP_ERROR=" + std::to_string(error_number));
+  }
+  return environment;
+}
+
+// A folder holding a gallery run made once already (its record and results), for a second run.
+class FinishedRun {
+ public:
+  explicit FinishedRun(GalleryRun run) : run_(std::move(run)) {
+    for (const fuzz::File& f : gallery_entry_files(run_.entry)) write_file(folder_.path() / f.name, f.bytes);
+    EXPECT_EQ(run_quelta(folder_.path(), {"-b", run_.main_input}).exit_status, 0);
+  }
+  const fs::path& path() const { return folder_.path(); }
+  QueltaRun run(const std::vector<std::string>& environment) const {
+    return run_quelta(folder_.path(), {"-b", run_.main_input}, nullptr, environment);
+  }
+  // The calls of a whole run there.
+  std::vector<Call> traced_calls() const {
+    const fs::path trace = folder_.path() / ".trace";
+    fs::remove(trace);
+    EXPECT_EQ(run(traced(trace)).exit_status, 0);
+    return read_trace(trace);
+  }
+
+ private:
+  GalleryRun run_;
+  ScratchFolder folder_{"durable"};
+};
+
+const GalleryRun kRiserFatigue = {gallery_folder() / "flexible_pipe", "riser_fatigue.inp"};
+const GalleryRun kCompositePipe = {gallery_folder() / "composite_pipe", "composite_pipe_extreme.inp"};
+const GalleryRun kDataCheck = {gallery_folder() / "flexible_pipe", "riser_data_check.inp"};
+const GalleryRun kAxisymmetric = {gallery_folder() / "flexible_pipe", "flexible_pipe.inp"};
+
+// The index of the first call after `from` that satisfies the test (calls.size() if none).
+template <class Test>
+size_t first_after(const std::vector<Call>& calls, size_t from, Test test) {
+  for (size_t k = from + 1; k < calls.size(); ++k)
+    if (test(calls[k])) return k;
+  return calls.size();
+}
+
+TEST(DurableRecord, WhatARunWroteReachesTheDiskBeforeItsRecordOrAStatusLineClaimsIt) {
+  for (const GalleryRun& gallery : {kRiserFatigue, kCompositePipe, kDataCheck}) {
+    SCOPED_TRACE(gallery.main_input);
+    const FinishedRun earlier(gallery);
+    const std::string folder = fs::canonical(earlier.path()).string();
+    const std::vector<Call> calls = earlier.traced_calls();
+    size_t last_draft = calls.size(), first_name = calls.size(), last_name = calls.size();
+    for (size_t k = 0; k < calls.size(); ++k) {
+      if (calls[k].call == "create" && is_draft(calls[k])) last_draft = k;
+      if (calls[k].call == "rename" && is_draft(calls[k])) {
+        if (first_name == calls.size()) first_name = k;
+        last_name = k;
+      }
+    }
+    ASSERT_LT(last_draft, first_name);
+    ASSERT_LT(last_name, calls.size());
+    // The drafts reach the disk before the earlier record goes and the first draft takes its name.
+    const auto sync = [](const Call& c) { return c.call == "sync"; };
+    const size_t drafts_synced = first_after(calls, last_draft, sync);
+    EXPECT_LT(drafts_synced, first_name);
+    for (size_t k = last_draft + 1; k < drafts_synced; ++k) {
+      EXPECT_FALSE(changes_a_name(calls[k])) << calls[k].path;
+    }
+    // The folder with the new names, before anything else changes.
+    const size_t names_synced =
+        first_after(calls, last_name, [](const Call& c) { return c.call != "rename"; });
+    ASSERT_LT(names_synced, calls.size());
+    EXPECT_EQ(calls[names_synced].call + " " + calls[names_synced].path, "fsync " + folder);
+    // Each status line of a step: a sync after the line before and after the last file made,
+    // renamed or removed.
+    size_t since = names_synced, lines = 0;
+    for (size_t k = names_synced + 1; k < calls.size(); ++k) {
+      if (calls[k].call != "write") continue;
+      ++lines;
+      size_t changed = since;
+      for (size_t j = since; j < k; ++j)
+        if (changes_a_name(calls[j])) changed = j;
+      EXPECT_LT(first_after(calls, changed, sync), k)
+          << "status line " << lines << " after call " << calls[changed].number << " " << calls[changed].call
+          << " " << calls[changed].path;
+      since = k;
+    }
+    if (gallery.main_input != kDataCheck.main_input) {
+      EXPECT_GE(lines, 2u);
+    }
+  }
+}
+
+// The release's sync fails: the run ends with the folder as it was. A step's sync fails: the
+// step's status line is an error that says so, in place of its own, and the run ends with 1.
+TEST(DurableRecord, ASyncThatFailsEndsTheRunWithoutAClaim) {
+  const FinishedRun earlier(kRiserFatigue);
+  const std::vector<Call> calls = earlier.traced_calls();
+  std::vector<long> syncs;
+  for (const Call& c : calls)
+    if (c.call == "sync") syncs.push_back(c.number);
+  ASSERT_GE(syncs.size(), 2u);
+
+  const FolderSnapshot before = run_folder_files(earlier.path());
+  const QueltaRun release = earlier.run(traced(earlier.path() / ".failed", syncs[0], EIO));
+  EXPECT_EQ(release.exit_status, 1);
+  EXPECT_EQ(release.errors,
+            "quelta: the files of this run did not reach the disk in the folder . (Input/output error); "
+            "this run left the folder as it was\n");
+  EXPECT_EQ(run_folder_files(earlier.path()), before);
+  for (const auto& entry : fs::directory_iterator(earlier.path()))
+    EXPECT_FALSE(entry.path().filename().string().ends_with(".new")) << entry.path();
+
+  const QueltaRun step = earlier.run(traced(earlier.path() / ".failed_step", syncs[1], EIO));
+  EXPECT_EQ(step.exit_status, 1);
+  EXPECT_EQ(step.errors, "quelta: the run ended with an error, see quelta.log\n");
+  const std::vector<std::string> log = file_lines(earlier.path() / "quelta.log");
+  std::vector<std::string> status;
+  for (const std::string& line : log)
+    if (line.starts_with("     NORMAL  :") || line.starts_with("     ERROR   :")) status.push_back(line.substr(5));
+  ASSERT_FALSE(status.empty());
+  EXPECT_EQ(status.back(), "ERROR   :   Write error on the disk of the folder .: Input/output error");
+}
+
+// A lock file that cannot be made ends the run before it changes anything: the run's folder
+// (nothing written, no lock file), or a FOLDER it writes into (the run is refused before its
+// analyses; that folder and the earlier results stay as they were).
+TEST(DurableRecord, ALockFileThatCannotBeMadeEndsTheRunBeforeAnythingChanges) {
+  const FinishedRun earlier(kAxisymmetric);
+  fs::remove(earlier.path() / "quelta.lock");
+  const FolderSnapshot before = run_folder_files(earlier.path());
+  for (const int error_number : {EACCES, ENOSPC, EROFS}) {
+    SCOPED_TRACE(error_number);
+    std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
+    environment.insert(environment.end(),
+                       {"STOP_AT_FILE_CREATE=quelta.lock", "STOP_ERROR=" + std::to_string(error_number)});
+    const QueltaRun r = earlier.run(environment);
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.errors, "quelta: cannot lock this folder: cannot create quelta.lock (" +
+                            std::string(std::strerror(error_number)) +
+                            "); this run stopped without touching any file\n");
+    EXPECT_EQ(run_folder_files(earlier.path()), before);
+    EXPECT_FALSE(fs::exists(earlier.path() / "quelta.lock"));
+  }
+
+  fs::create_directory(earlier.path() / "data");
+  write_file(earlier.path() / "data" / "histogram.dat",
+             file_text(gallery_folder() / "flexible_pipe" / "curvature_histogram.dat"));
+  write_file(earlier.path() / "folder.inp",
+             "FOLDER\ndata\nCROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nhistogram.dat\nEND\n");
+  const FolderSnapshot data_before = folder_snapshot(earlier.path() / "data");
+  std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
+  environment.insert(environment.end(), {"STOP_AT_FILE_CREATE=data/quelta.lock", "STOP_ERROR=13"});
+  const QueltaRun r = run_quelta(earlier.path(), {"-b", "folder.inp"}, nullptr, environment);
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.errors, "quelta: the run ended with an error, see quelta.log\n");
+  const std::string log = file_text(earlier.path() / "quelta.log");
+  EXPECT_NE(log.find("     ** ERROR : The folder data cannot be locked **\n"
+                     "     cannot create data/quelta.lock (Permission denied)\n"
+                     "     The run stops before it writes there\n"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(folder_snapshot(earlier.path() / "data"), data_before);
+  // The earlier results stay; the record says the run ended before its analyses.
+  FolderSnapshot after = run_folder_files(earlier.path());
+  for (const auto& [name, bytes] : before)
+    if (name != "quelta.log" && name != "Quelta_result_interface.txt" && !name.starts_with("QUELTA.MLG")) {
+      EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name;
+    }
+}
+
+}  // namespace
