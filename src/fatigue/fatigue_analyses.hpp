@@ -152,9 +152,10 @@ void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int list
 // block and fails. A lister opens nothing: it names the files as the analyses name them,
 // under the switches of the data kept (nullptr: no read, the files that any data may ask for).
 //
-// The histogram converter (histogram_run_files.cpp): READ_HISTOGRAM_FILE reads the histogram
-// file (READ_HISTOGRAM with file flag 1; a read that fails keeps nothing); HISTOGRAM_CONDITIONS gives the class names of the
-// conditions file that the conversion writes (the last group's), in order; HISTOGRAM_RUN_FILES
+// The histogram converter (histogram_file_read.cpp, histogram_run_files.cpp):
+// READ_HISTOGRAM_FILE reads the histogram file (READ_HISTOGRAM with file flag 1; a read that
+// fails keeps nothing); HISTOGRAM_CONDITIONS gives the class names of the conditions file that
+// the conversion writes (the last group's), in order; HISTOGRAM_RUN_FILES
 // adds, as outputs, the class pairs "Cycle_Class<k>" (".ts", ".key") that its groups write,
 // the files of an earlier run's classes that the conversion removes (pairs above the largest
 // group, results of the classes above the last one) and the conditions file.
@@ -165,8 +166,8 @@ void HISTOGRAM_RUN_FILES(const HistogramRead* read, RunFileList& files);
 // The conditions file that CONVERT_HISTOGRAM writes: "fatigue_condition.inp" with FOLDER_PATH
 // in front.
 std::string CONVERTER_CONDITIONS_FILE_NAME();
-// (fatigue_run_files.cpp) READ_SN_LIBRARY_FILE reads the SN library into kept;
-// TAKE_SN_CURVES makes the curves SN_CURVE_DATA.
+// (fatigue_step_reads.cpp; the listers in fatigue_run_files.cpp) READ_SN_LIBRARY_FILE reads
+// the SN library into kept; TAKE_SN_CURVES makes the curves SN_CURVE_DATA.
 int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept);
 void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status);
 // READ_FATIGUE_DATA_FILE reads the fatigue data (READ_FATIGUE_DATA, after the model) against
