@@ -147,7 +147,7 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
   // for the steps of the window.
   const ConditionFailure failure = run.response.open(
       generic_name, listing_unit, {f.TIME_WINDOW_FLAG, f.TIME_WINDOW_START, f.TIME_WINDOW_END},
-      {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()}, keys);
+      {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()}, *keys);
   if (failure != ConditionFailure::None) {
     error(listing_unit, run.response.failure_detail(failure));
     return false;
