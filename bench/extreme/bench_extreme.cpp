@@ -150,8 +150,8 @@ int run(const Size& size, const std::vector<double>& expected, bool quiet) {
   recio::open_unit(kInterface, kInterfaceFile, {.status = recio::FileStatus::Replace});
   RESULT_INTERFACE_UNIT = kInterface;
   const auto start = Clock::now();
-  // The step's read as a run makes it: the data file (the lister's read), then the key files,
-  // then the step that takes what was read.
+  // The step's read as a run makes it: the data file, then the key files, then the step that
+  // takes what was read.
   DirectDataReads reads(kListing);
   int status = read_extreme_step(DataFile{"bench_extreme.dat", 1}, reads, kListing);
   const auto read = Clock::now();

@@ -42,6 +42,7 @@
 #include "fatigue/files/dis_file.hpp"
 #include "fatigue/long_term/distribution_accumulation.hpp"
 #include "fatigue/fatigue_analyses.hpp"
+#include "fatigue_step_reads.hpp"
 #include "fatigue/files/result_identifiers.hpp"
 #include "fatigue/files/sfd_file.hpp"
 #include "framework/settings/interface_units.hpp"
@@ -304,9 +305,11 @@ int run(const Scenario& s, const std::vector<double>& expected, bool quiet) {
   recio::open_unit(kInterface, kInterfaceFile, {.status = recio::FileStatus::Replace});
   recio::open_unit(6, "bench_fatigue.screen", {.status = recio::FileStatus::Replace});
   RESULT_INTERFACE_UNIT = kInterface;
+  // The analysis reads the conditions' files back itself.
+  const FatigueConditionsRead read = conditions_files_left_to_the_analysis();
   const auto start = Clock::now();
   int status = 0;
-  FATIGUE_ANALYSIS(KeptRead{}, kListing, 6, status);
+  FATIGUE_ANALYSIS(&read, kListing, 6, status);
   const auto done = Clock::now();
   recio::close_all_units();
   recio::reset_units();

@@ -152,10 +152,10 @@ bool bench(int n, bool report) {
   // The step as a run takes it: its read of the series file, then the analysis.
   const Times whole = timed([&] {
     DirectDataReads reads(kLog);
-    KeptRead series;
+    Kept<HelixTimeSeries> series;
     READ_HELIX_TS_SERIES(name, reads, series);
     if (!reads.failed())
-      HELIX_TS_BENDING(series, 1.0e6, kX2, kX3, kPosition, kLayer, 1, CURVATURE_METHOD, kLog, status);
+      HELIX_TS_BENDING(series.get(), 1.0e6, kX2, kX3, kPosition, kLayer, 1, CURVATURE_METHOD, kLog, status);
   });
   if (status != 0) c.fail("the analysis returned " + std::to_string(status));
   recio::close_unit(61);

@@ -63,6 +63,10 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/reset_run_state.hpp"
 #include "fatigue/fatigue_analyses.hpp"
+#if __has_include("main/kept_reads.hpp")
+#include "direct_data_reads.hpp"
+#include "fatigue/input/fatigue_data_read.hpp"
+#endif
 #include "file_text.hpp"
 #include "global_response_files.hpp"
 #include "literal_rainflow.hpp"
@@ -127,6 +131,14 @@ Timing analyse() {
   std::string generic = kGeneric, output = kGeneric;
   int status = 99;
   Timing t;
+#if __has_include("main/kept_reads.hpp")
+  // The key file read first, as a run reads it before its analyses.
+  DirectDataReads reads(kListing);
+  FatigueDataRead data;
+  data.data = FATIGUE_INPUT_DATA;
+  Kept<ConditionKeys> keys;
+  READ_GLOBAL_RESPONSE_KEYS(generic, &data, reads, keys);
+#endif
   const size_t base = heap_now;
   heap_peak = heap_now;
   rusage u0{}, u1{};
@@ -134,7 +146,11 @@ Timing analyse() {
   const size_t resident = resident_bytes();
   getrusage(RUSAGE_SELF, &u0);
   const auto t0 = Clock::now();
+#if __has_include("main/kept_reads.hpp")
+  if (!reads.failed()) HELIX_FATIGUE(generic, output, kListing, status, keys.get()->find(generic));
+#else
   HELIX_FATIGUE(generic, output, kListing, status);
+#endif
   const auto t1 = Clock::now();
   getrusage(RUSAGE_SELF, &u1);
   t.fresh_bytes = std::max(peak_resident_bytes(), resident) - resident;

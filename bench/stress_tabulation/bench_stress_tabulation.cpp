@@ -32,6 +32,7 @@
 
 #include "../analysed_example.hpp"
 #include "capacity/capacity_analyses.hpp"
+#include "capacity/tabulation/helix_stress_tabulation.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "platform/units.hpp"
@@ -80,8 +81,9 @@ Times tabulate(const Grid& g, bool database) {
   const auto start = std::chrono::steady_clock::now();
   const double cpu = thread_seconds();
   // The riser's components have no capacity-curve file: the step's read keeps no curve.
+  const ComponentCapacityCurves no_curves;
   STRESS_TABULATION(g.tensions.data(), g.curvatures.data(), g.nt, g.ncurv, g.npos, 2, uf.data(),
-                    0, 0.0, KeptRead{}, kListing, status);
+                    0, 0.0, &no_curves, kListing, status);
   recio::close_unit(kListing);
   recio::close_unit(kInterface);
   if (status != 0 && status != 1) return {};

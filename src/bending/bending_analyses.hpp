@@ -7,6 +7,10 @@
 #include "framework/kept_read.hpp"
 #include "framework/run_file_list.hpp"
 
+// What the steps' reads keep (their headers in the folders of their readers).
+struct HelixTimeSeries;  // helix_bending/helix_time_series_file.hpp
+struct EigenmodeData;    // modal_damping/eigenmode_data.hpp
+
 // Cross-sectional bending stiffness from the axi-symmetric solution (rcforce: radial contact
 // forces between the layers, hcforce: circumferential forces of the layers, nlay values each;
 // x: the solution, NDOF values): the stick and slip bending stiffness, slip curvatures and
@@ -50,11 +54,12 @@ void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
 // number fails with "** Error in routine HELIX_TS_BENDING **" and the file's messages ("** Error
 // opening formatted ts input file **", "** Error reading formatted ts input file **" and the
 // line). The series are left in kept for HELIX_TS_BENDING.
-void READ_HELIX_TS_SERIES(std::string_view time_series_file, DataReads& reads, KeptRead& kept);
+void READ_HELIX_TS_SERIES(std::string_view time_series_file, DataReads& reads,
+                          Kept<HelixTimeSeries>& kept);
 
 // Helix element bending from a time series: component type iht of helix layer ilay (a
 // tendon, beam or pitch layer) at the position angle hpos (radians) and the point (x2, x3)
-// of its section, under the steps that READ_HELIX_TS_SERIES left in time_series. The
+// of its section, under the steps that READ_HELIX_TS_SERIES left in series. The
 // available friction follows each step's tension. method as for HELIX_BENDING; axial_force:
 // the tension of the response file's reference record, which no result uses.
 // Writes the listing to listing_unit, "ts_bending_stress.plo" and "ts_bending_stress.dat" to the
@@ -62,8 +67,8 @@ void READ_HELIX_TS_SERIES(std::string_view time_series_file, DataReads& reads, K
 // heading and position table to the manager result interface file while their units are
 // positive.
 // status: 0, or -1 after "** Error in routine HELIX_TS_BENDING **": the failures of
-// HELIX_BENDING, and no series read.
-void HELIX_TS_BENDING(const KeptRead& time_series, double axial_force, double x2, double x3,
+// HELIX_BENDING, and no series read (series nullptr).
+void HELIX_TS_BENDING(const HelixTimeSeries* series, double axial_force, double x2, double x3,
                       double hpos, int ilay, int iht, int method, int listing_unit, int& status);
 
 // Why the helix element bending analyses (plain and time series) cannot take component type
@@ -113,7 +118,7 @@ void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, i
 // main input file, main_input_name as the run names it). What was read is left in kept for
 // MODAL_DAMPING.
 void READ_EIGENMODES(std::string_view eigenmode_file, std::string_view main_input_name,
-                     DataReads& reads, KeptRead& kept);
+                     DataReads& reads, Kept<EigenmodeData>& kept);
 
 // Modal damping that friction between the layers adds to the vibration modes of a structure,
 // from the modes that READ_EIGENMODES left in modes and MODAL_DAMPING_INPUT, whose PLOT_MODES
@@ -122,7 +127,7 @@ void READ_EIGENMODES(std::string_view eigenmode_file, std::string_view main_inpu
 // go to listing_unit. status: 0 when the analysis ran through, -1 when it could not be done
 // (no modes read, a working file that failed, a mode without potential energy; message
 // written). The working file "temp_modes.dat" is gone on return.
-void MODAL_DAMPING(const KeptRead& modes, int listing_unit, int& status);
+void MODAL_DAMPING(EigenmodeData* modes, int listing_unit, int& status);
 
 // The files of the analyses above for the run's list of its files: each adds the files it
 // writes under fixed names, as the main input's data ask for them (MODAL_DAMPING_INPUT),

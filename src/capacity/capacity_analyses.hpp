@@ -9,6 +9,11 @@
 #include "framework/kept_read.hpp"
 #include "framework/run_file_list.hpp"
 
+// What the steps' reads keep (their headers in the folders of their readers).
+struct ComponentCapacityCurves;  // tabulation/helix_stress_tabulation.hpp
+struct ExtremeRead;              // extreme/extreme_analysis_input.hpp
+struct TcpExtremeRead;           // tcp/tcp_extreme_input.hpp
+
 // The stress tabulation: the cylinder layer and helix component stresses over the tension
 // levels tension_levels(nt) and the curvature levels curvature_levels(ncurv) (npos helix
 // positions, torsional moment of every state), and from those with a stress capacity the
@@ -19,57 +24,66 @@
 // database. test_print 1 adds the helix tabulation's plot file. curves: what
 // READ_COMPONENT_CAPACITY_CURVES read.
 // status: 0; 1 after a warning (a curve that needs curvatures beyond the last level, or one
-// that has no polar form); -1 after "** Error in routine STRESS_TABULATION **" (no
-// axi-symmetric analysis in the run, a tabulation or file that failed).
+// that has no polar form); -1 after "** Error in routine STRESS_TABULATION **" (the curves not
+// read, no axi-symmetric analysis in the run, a tabulation or file that failed).
 void STRESS_TABULATION(const double* tension_levels, const double* curvature_levels,
                        int tension_level_count, int curvature_level_count, int npos,
                        int usage_factor_count, const double* usage_factors, int test_print,
-                       double torsional_moment, const KeptRead& curves, int listing_unit,
-                       int& status);
+                       double torsional_moment, const ComponentCapacityCurves* curves,
+                       int listing_unit, int& status);
 
 // The read of the stress tabulation step before the run's analyses (through reads,
 // read_texts::kComponentCurves): the capacity-curve file of every helix component of the
 // model that has one (as the model names it, opened as it stands), each once, as the
 // tabulation uses it; a file that cannot be opened or read fails with its reader's block. The
 // curves are left in kept for STRESS_TABULATION.
-void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, KeptRead& kept);
+void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, Kept<ComponentCapacityCurves>& kept);
 
-// The read of the extreme analysis data step before the run's analyses (through reads), which
-// goes on from the read of the data file that the step's lister made (EXTREME_RUN_FILES, into
-// kept): the cross-section capacity curve file that the data name (read_texts::kExtremeData;
-// FOLDER in front), unless a step of the run writes it, read and printed; then every
-// condition's key file and series file (READ_CONDITION_KEYS: read_texts::kSeriesKeys), each
-// load case's series looked up in each key file. What was read stays in kept. The data file's
-// read is READ_WARNING after the warnings of the main input file's lines that no reader of it
-// takes (data in the main input file, framework/reader/main_input_lines.hpp).
-void READ_EXTREME_DATA(DataReads& reads, KeptRead& kept);
+// The read of the extreme analysis data step before the run's analyses (through reads): the
+// data file (file as its reader gets it; read_texts::kExtremeData): its banner, its keyword
+// lines up to "END" and, when they are complete, their echo; the cross-section capacity curve
+// file that the data name (read_texts::kExtremeData; FOLDER in front), unless a step of the
+// run writes it, read and printed; then every condition's key file and series file
+// (READ_CONDITION_KEYS: read_texts::kSeriesKeys), each load case's series looked up in each
+// key file. What was read stays in kept, after a failure what the lines before it gave. The
+// data file's read is READ_WARNING after the warnings of the main input file's lines that no
+// reader of it takes (data in the main input file, framework/reader/main_input_lines.hpp).
+void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<ExtremeRead>& kept);
+// The key files (with their series files) of the conditions of the data read that it does
+// not keep yet: those whose files a step of the run writes, which the read left, read in the
+// step's turn once written (nullptr: nothing to read). Returns 0, or the status of the read
+// that failed.
+int READ_EXTREME_CONDITION_KEYS(ExtremeRead* read, DataReads& reads);
 
-// The step that takes the extreme analysis data that READ_EXTREME_DATA left in read: puts
-// them into EXTREME_INPUT_DATA and EXTREME_PARAMETERS, and the cross-section capacity curve
-// into CC_CAPACITY_CURVE_DATA: the one read before, or now the file that the run's stress
-// tabulation wrote, or the curve it left (as its file holds it), printed. status:
+// The step that takes the extreme analysis data that READ_EXTREME_ANALYSIS_INPUT left in read
+// (moved out): puts them into EXTREME_INPUT_DATA and EXTREME_PARAMETERS, and the cross-section
+// capacity curve into CC_CAPACITY_CURVE_DATA: the one read before, or now the file that the
+// run's stress tabulation wrote, or the curve it left (as its file holds it), printed. status:
 // reader::READ_OK, or reader::READ_FAILED after "** Error in READ_EXTREME_ANALYSIS_INPUT **"
 // and the reason (no data read, a curve file that cannot be read, no curve).
-void READ_EXTREME_ANALYSIS_INPUT(const KeptRead& read, int listing_unit, int& status);
+void TAKE_EXTREME_DATA(ExtremeRead* read, int listing_unit, int& status);
 
 // The extreme response analysis on the data read before. Status 0; 1 when a condition's
 // analysis time window was not used (its warning block in the listing); -1 after an error.
 void EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
 
-// The read of the composite-pipe extreme analysis data step before the run's analyses, which
-// goes on from the read of the data file that the step's lister made (TCP_EXTREME_RUN_FILES,
-// into kept): the model checked for the composite pipe the analysis needs (a model without it
-// is a read error of group_line of the main input file, read_texts::kAnalysisData); the
-// functional load case file (read_texts::kFunctionalLoadCases; FOLDER in front) with every
-// load case's functional identifier in it; every condition's key and series file
-// (READ_CONDITION_KEYS). What was read stays in kept.
-void READ_TCP_EXTREME_DATA(std::string_view main_input_name, int group_line, DataReads& reads,
-                           KeptRead& kept);
+// The read of the composite-pipe extreme analysis data step before the run's analyses (through
+// reads): the data file (file as its reader gets it; read_texts::kTcpExtremeData), its banner,
+// its keyword lines up to "END" and, when they are complete, their echo; the model checked for
+// the composite pipe the analysis needs (a model without it is a read error of group_line of
+// the main input file, read_texts::kAnalysisData); the functional load case file
+// (read_texts::kFunctionalLoadCases; FOLDER in front) with every load case's functional
+// identifier in it; every condition's key and series file (READ_CONDITION_KEYS). What was
+// read stays in kept.
+void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main_input_name,
+                                     int group_line, DataReads& reads, Kept<TcpExtremeRead>& kept);
+// The same as READ_EXTREME_CONDITION_KEYS for the composite-pipe data.
+int READ_TCP_EXTREME_CONDITION_KEYS(TcpExtremeRead* read, DataReads& reads);
 
-// The step that takes the data that READ_TCP_EXTREME_DATA left in read: puts them into
-// EXTREME_INPUT_DATA, TCP_EXTREME_PARAMETERS and TCP_FUNCTIONAL_LOAD_CASES. status:
-// reader::READ_OK, or reader::READ_FAILED when nothing was read.
-void READ_TCP_EXTREME_ANALYSIS_INPUT(const KeptRead& read, int listing_unit, int& status);
+// The step that takes the data that READ_TCP_EXTREME_ANALYSIS_INPUT left in read (moved out):
+// puts them into EXTREME_INPUT_DATA, TCP_EXTREME_PARAMETERS and TCP_FUNCTIONAL_LOAD_CASES.
+// status: reader::READ_OK, or reader::READ_FAILED when nothing was read.
+void TAKE_TCP_EXTREME_DATA(TcpExtremeRead* read, int listing_unit, int& status);
 
 // The keywords of the extreme analysis data and of the composite-pipe extreme analysis data,
 // spellings of one keyword included (for the input reference and its test).
@@ -82,20 +96,17 @@ std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS();
 void TCP_EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
 
 // The files of these steps, for the run's list of its files before its first analysis (the
-// contract of AnalysisServices). Nothing is written on any unit and no file is changed.
+// contract of AnalysisServices). Nothing is written on any unit and no file is opened.
 //
-// The extreme analysis: reads the data file (file as its reader gets it; a blank name adds
-// nothing) through reads into kept (the step's read of that file, which READ_EXTREME_DATA goes
-// on from), and adds as inputs the cross-section capacity curve file it names and the global
-// response key and series files of its conditions, and as outputs the load combination's plot
-// file when the data ask for cases to output (or cannot be read), and with "UTILISATION
-// TIMESERIES EXPORT" the export files of every condition. Returns 0, or -1 when the data file
-// cannot be read or is incomplete (the names of the lines before are added).
-int EXTREME_RUN_FILES(const DataFile& file, DataReads& reads, KeptRead& kept, RunFileList& files);
+// The extreme analysis, from what its read kept (nullptr: none read): as inputs the
+// cross-section capacity curve file that the data name and the global response key and series
+// files of their conditions, and as outputs the load combination's plot file when the data ask
+// for cases to output (or were not read whole), and with "UTILISATION TIMESERIES EXPORT" the
+// export files of every condition.
+void EXTREME_RUN_FILES(const ExtremeRead* read, RunFileList& files);
 // The composite-pipe extreme analysis, alike: the functional load case file and the
 // conditions' global response files, as inputs, and its working files.
-int TCP_EXTREME_RUN_FILES(const DataFile& file, DataReads& reads, KeptRead& kept,
-                          RunFileList& files);
+void TCP_EXTREME_RUN_FILES(const TcpExtremeRead* read, RunFileList& files);
 // The stress tabulation of the model read before, with usage_factor_count and test_print as
 // STRESS_TABULATION is handed them: the capacity-curve files of the model's helix components
 // that the helix stress tabulation reads, as inputs, and as outputs the result database

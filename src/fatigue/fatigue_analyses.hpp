@@ -4,21 +4,29 @@
 #include <string_view>
 #include <vector>
 
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
 #include "framework/kept_read.hpp"
 #include "framework/run_file_list.hpp"
+#include "numerics/store/condition_keys.hpp"
 #include "numerics/store/key_list.hpp"
 
+// What the run's fatigue reads keep (their headers in the folders of their readers).
+struct HistogramRead;          // histogram/histogram_reader.hpp
+struct FatigueDataRead;        // input/fatigue_data_read.hpp
+struct FatigueConditionsRead;  // long_term/fatigue_condition_reads.hpp
+
 // The histogram converter (histogram_to_timeseries.cpp): READ_HISTOGRAM reads the histogram
-// of curvature cycles of the named file into kept (HistogramRead of histogram_reader.hpp,
-// made anew there), its banner, its warnings and its error block on the print unit (and on
-// the screen unit while PROGRESS_FLAG is 1); file_flag 1: a file of its own (FOLDER_PATH in
-// front; unrecognised lines are warned); 0: the main input file. Status 0; 1 when
-// unrecognised lines were warned of and passed over; or -1 after an error (the read then
-// holds no group).
-// CONVERT_HISTOGRAM converts the groups that kept holds (none when it holds no read), in
-// turn: each bin becomes the global response pair "Cycle_Class<bin>" (".ts" and ".key": time,
+// of curvature cycles of the named file into read (made anew), its banner, its warnings and
+// its error block on the print unit (and on the screen unit while PROGRESS_FLAG is 1);
+// file_flag 1: a file of its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the
+// main input file. Status 0; 1 when unrecognised lines were warned of and passed over; or -1
+// after an error (the read then holds no group).
+// CONVERT_HISTOGRAM converts the groups that read holds (nullptr: no histogram was read, an
+// error), in turn: each bin becomes the global response pair "Cycle_Class<bin>" (".ts" and ".key": time,
 // tension, y- and z-curvature over ten harmonic cycles at the histogram's mean period) and
 // "fatigue_condition.inp" lists the pairs with each bin's share of the cycles as its
 // probability; all written with FOLDER_PATH in front, where the fatigue analysis looks for
@@ -31,45 +39,47 @@
 // HISTOGRAM_TO_TIMESERIES makes both at once, as the run does in two steps (status: the
 // read's, or -1 after an error of either).
 void READ_HISTOGRAM(int input_unit, int listing_unit, int file_flag, std::string_view name,
-                    int screen_unit, KeptRead& kept, int& status);
-void CONVERT_HISTOGRAM(const KeptRead& kept, int listing_unit, int screen_unit, int& status);
+                    int screen_unit, HistogramRead& read, int& status);
+void CONVERT_HISTOGRAM(const HistogramRead* read, int listing_unit, int screen_unit, int& status);
 void HISTOGRAM_TO_TIMESERIES(int input_unit, int listing_unit, int file_flag, std::string& name,
                              int screen_unit, int& status);
 
-// Reads the SN library file into SN_CURVE_DATA (sn_library_reader.cpp). file_flag 1: a file
-// of its own, which takes FOLDER_PATH in front and whose unrecognised lines are warned and
-// make it fail at "END"; 0: the SN groups stand in the main input file, whose other lines are
-// passed over. With print_switch 1 the summary of all curves is printed at "END". Messages go
-// to the print unit. Status 0; 1 after the warnings of the main input file's lines that no
-// reader of it takes (flag 0, framework/reader/main_input_lines.hpp); or -1 after an error
-// (the curves read before stay).
+// Reads the SN library file into SN_CURVE_DATA (sn_library_reader.cpp), or appends its curves
+// to curves. file_flag 1: a file of its own, which takes FOLDER_PATH in front and whose
+// unrecognised lines are warned and make it fail at "END"; 0: the SN groups stand in the main
+// input file, whose other lines are passed over. With print_switch 1 the summary of all curves
+// is printed at "END". Messages go to the print unit. Status 0; 1 after the warnings of the
+// main input file's lines that no reader of it takes (flag 0,
+// framework/reader/main_input_lines.hpp); or -1 after an error (the curves read before stay).
 // The fatigue readers get, with flag 0, the path the main input file was opened with: they
 // open it as it stands, without FOLDER_PATH in front.
 void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::string& name,
                      int print_switch, int& status);
+void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::string& name,
+                     SnCurveData& curves, int& status);
 
-// Reads the fatigue data file into FATIGUE_INPUT_DATA (read_fatigue_input.cpp), checks it
-// against the cross-section model and SN_CURVE_DATA (read before), completes it (hot-spots
-// included) and sizes and zeroes the result tables; what the step that takes the data needs
-// besides goes into kept (FatigueDataRead of input/fatigue_data_read.hpp, made anew there).
+// Reads the fatigue data file into read (FatigueDataRead of input/fatigue_data_read.hpp, made
+// anew: the data and what the step that takes them needs besides; read_fatigue_input.cpp),
+// checks the data against the cross-section model and sn_curves (the SN library read before),
+// completes them (hot-spots included) and sizes and zeroes the result tables.
 // file_flag 1: a file of its own, which takes FOLDER_PATH in front and whose lines that are no
 // keyword are warned and make it fail at "END"; 0: the data stand in the main input file
 // (name: the path it was opened with), whose other lines are passed over. Messages go to the
 // print unit only: the banner, the warnings and the error block. Status 0; 1 after the
 // warnings of the main input file's lines that no reader of it takes (flag 0); or -1 after the
-// open-error, read-error or error message; the result tables are then left empty.
+// open-error, read-error or error message; the result tables are then left empty, and read
+// holds what the lines before gave.
 void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
-                       KeptRead& kept, int& status);
-// The fatigue data of a read that passed (kept by READ_FATIGUE_DATA; a kept without it counts
-// as a read of neither table nor tabulation), taken for the analysis (take_fatigue_data.cpp):
-// the table the file gave becomes ARETAB_TABLE; the parameter summary, the hot-spots and the
-// load cases are printed; the response tabulation the file asks for is made (it needs the
-// axi-symmetric model solved). Status 0, or -1 after the error block of a tabulation that
-// failed.
-void TAKE_FATIGUE_DATA(const KeptRead& kept, int listing_unit, int& status);
-// READ_FATIGUE_DATA and, when it passed, TAKE_FATIGUE_DATA on the same print unit: the data
-// read and taken at once, as the run does in two steps (status: the read's, or -1 after an
-// error of either).
+                       const SnCurveData& sn_curves, FatigueDataRead& read, int& status);
+// The fatigue data of a read that passed, taken for the analysis (take_fatigue_data.cpp): the
+// data become FATIGUE_INPUT_DATA and the table the file gave ARETAB_TABLE; the parameter
+// summary, the hot-spots and the load cases are printed; the response tabulation the file
+// asks for is made (it needs the axi-symmetric model solved). Status 0, or -1 after the error
+// block of a tabulation that failed, or of no read (read nullptr).
+void TAKE_FATIGUE_DATA(const FatigueDataRead* read, int listing_unit, int& status);
+// READ_FATIGUE_DATA (against SN_CURVE_DATA) and, when it passed, TAKE_FATIGUE_DATA on the same
+// print unit: the data read and taken at once, as the run does in two steps (status: the
+// read's, or -1 after an error of either).
 void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int screen_unit, int& status);
 
@@ -82,9 +92,14 @@ void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::st
 // were warned of and passed over (with flag 0, the main input file's lines that no reader of
 // it takes); or -1 after an error (a line that leaves out a value, a condition's probability
 // or its wave height or period, is one, and so is a file that gives no condition before
-// "END"). Note: the name comes before the flag.
+// "END"). Note: the name comes before the flag. The second form reads into conditions, the
+// names checked against the file endings of the fatigue data given (CONDITION_NAME_ENDING);
+// the first into FATIGUE_CONDITION_DATA under FATIGUE_INPUT_DATA.
 void READ_FATIGUE_CONDITIONS(int input_unit, int listing_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
+void READ_FATIGUE_CONDITIONS(int input_unit, int listing_unit, std::string& name, int file_flag,
+                             int screen_unit, const FatigueInputData& fatigue_data,
+                             FatigueConditionData& conditions, int& status);
 
 // The keywords of the files that these readers take, spellings of one keyword included (for
 // the input reference and its test): the conditions file's (before "END"), the SN library's
@@ -100,19 +115,20 @@ std::vector<std::string_view> HISTOGRAM_KEYWORDS();
 // checked against the result identifiers of the fatigue data, its damage rates weighted by the
 // condition's probability and the accumulation time; then the long-term processing (LT_FPROS).
 // read: what the run read for the analysis (READ_FATIGUE_CONDITION_FILES: the conditions' key
-// lists and the damage of the conditions taken from an earlier run); what it lacks the
-// analysis reads from the files. Every file takes FOLDER_PATH in front. The working files
+// lists and the damage of the conditions taken from an earlier run); nullptr, or a condition
+// analysed whose key list it lacks, is an error. Every file takes FOLDER_PATH in front. The working files
 // "fatigue_damage_contributions.dat" and "fatigue_damage_uncertainty.dat" are gone on return.
 // No conditions, or a request that cannot be met (FATIGUE_ANALYSIS_REQUEST_PROBLEM), is
 // refused before any condition runs. Messages go to the print unit (and the screen unit while
 // PROGRESS_FLAG is 1). Status 0; 1 when a condition's analysis time window was not used (its
 // warning in the condition's listing, and a warning naming the condition in the print unit);
 // or -1 after an error.
-void FATIGUE_ANALYSIS(const KeptRead& read, int listing_unit, int screen_unit, int& status);
+void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int screen_unit,
+                      int& status);
 
 // The short-term fatigue analysis of the element of FATIGUE_INPUT_DATA under one global
-// response time series (helix_fatigue.cpp): the pair "<generic_name>.key"/".ts" (FOLDER_PATH
-// in front) is read; for every load case, helix position and hot-spot the stress series is
+// response time series (helix_fatigue.cpp): the series of the pair "<generic_name>.key"/".ts"
+// (FOLDER_PATH in front) is read; for every load case, helix position and hot-spot the stress series is
 // formed, its cycles counted and its damage summed, and the short-term processing (ST_FPROS)
 // writes the result files named from output_name (".sfd", "_fatigue_life.lis", and the
 // distribution, export and plot files the fatigue data ask for). A blank output_name is set
@@ -122,64 +138,89 @@ void FATIGUE_ANALYSIS(const KeptRead& read, int listing_unit, int screen_unit, i
 // then holds the steps of the analysis window), 1 likewise when the analysis time window was
 // not used because the series does not lie in it (the whole series was analysed, with a
 // warning block), or -1 after the error block; results of the hot-spots handed on before the
-// error stay written. keys: the key list of the pair as the run's read kept it; nullptr: the
-// analysis reads the key file.
+// error stay written. keys: the key list of the pair as the run's read kept it
+// (READ_CONDITION_KEYS); nullptr is an error.
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
-                   int& status, const KeyList* keys = nullptr);
+                   int& status, const KeyList* keys);
 
-// The reads and files of the run's fatigue steps before its first analysis (the contract of
-// AnalysisServices in main/analysis_services.hpp). Each read is made through reads (its status
-// text that of read_status_texts.hpp) on INPUT_UNIT, which must be free, and closed again;
-// what it writes goes to the unit reads hands it. The files are named as the analyses name
-// them, under the switches of the data read. Each returns 0, or -1 when its read failed.
+// The reads, takes and files of the run's fatigue steps (the contract of AnalysisServices in
+// main/analysis_services.hpp). Each read is made through reads (its status text that of
+// read_status_texts.hpp) on INPUT_UNIT, which must be free, and closed again; what it writes
+// goes to the unit reads hands it; what it read it keeps in kept for the step's lister and
+// call and for the reads of the steps after it, which get it explicitly. A take puts a kept
+// read into the data area the analysis works on; given none (nullptr), it writes an error
+// block and fails. A lister opens nothing: it names the files as the analyses name them,
+// under the switches of the data kept (nullptr: no read, the files that any data may ask for).
 //
-// HISTOGRAM_RUN_FILES (histogram_run_files.cpp) reads the histogram file (READ_HISTOGRAM with
-// file flag 1) into kept, which CONVERT_HISTOGRAM takes, and adds, as outputs, the class pairs
-// "Cycle_Class<k>" (".ts", ".key") that its groups write, the files of an earlier run's
-// classes that the conversion removes (pairs above the largest group, results of the classes
-// above the last one) and the conditions file; conditions: the class names of the conditions
-// file it writes (the last group's), in order.
-int HISTOGRAM_RUN_FILES(const std::string& histogram_file, int screen_unit, DataReads& reads,
-                        KeptRead& kept, RunFileList& files, std::vector<std::string>& conditions);
+// The histogram converter (histogram_file_read.cpp, histogram_run_files.cpp):
+// READ_HISTOGRAM_FILE reads the histogram file (READ_HISTOGRAM with file flag 1; a read that
+// fails keeps nothing); HISTOGRAM_CONDITIONS gives the class names of the conditions file that
+// the conversion writes (the last group's), in order; HISTOGRAM_RUN_FILES
+// adds, as outputs, the class pairs "Cycle_Class<k>" (".ts", ".key") that its groups write,
+// the files of an earlier run's classes that the conversion removes (pairs above the largest
+// group, results of the classes above the last one) and the conditions file.
+int READ_HISTOGRAM_FILE(const std::string& histogram_file, int screen_unit, DataReads& reads,
+                        Kept<HistogramRead>& kept);
+std::vector<std::string> HISTOGRAM_CONDITIONS(const HistogramRead* read);
+void HISTOGRAM_RUN_FILES(const HistogramRead* read, RunFileList& files);
 // The conditions file that CONVERT_HISTOGRAM writes: "fatigue_condition.inp" with FOLDER_PATH
 // in front.
 std::string CONVERTER_CONDITIONS_FILE_NAME();
-// (fatigue_run_files.cpp) READ_SN_LIBRARY_FILE reads the SN library into SN_CURVE_DATA.
-int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads);
-// FATIGUE_DATA_RUN_FILES reads the fatigue data into FATIGUE_INPUT_DATA (READ_FATIGUE_DATA,
-// after the SN library and the model), what TAKE_FATIGUE_DATA needs into kept, and adds the
-// plot file of the response tabulation they ask for.
-int FATIGUE_DATA_RUN_FILES(const DataFile& data, DataReads& reads, KeptRead& kept,
-                           RunFileList& files);
-// The files of the short-term analysis of one global response (HELIX_FATIGUE_RUN_FILES of the
-// pair, its outputs named after it), after the fatigue data.
-void GLOBAL_RESPONSE_FATIGUE_RUN_FILES(const std::string& global_response_file, RunFileList& files);
-// FATIGUE_CONDITIONS_RUN_FILES reads the conditions file into FATIGUE_CONDITION_DATA (its
-// messages on the screen unit too while PROGRESS_FLAG is 1) and adds, after the fatigue data,
-// for each condition analysed its listing "<name>.log", its global response pair (inputs) and
-// the outputs of its HELIX_FATIGUE, for each condition taken from an earlier run its ".sfd"
-// and, with cycle distributions, its "_cycles.dis" (inputs), then the outputs of the long-term
-// processing and its working files. made_conditions (not nullptr): the conditions of a
-// conditions file that the run's histogram converter writes, all analysed, taken in place of
-// reading the file, which their step reads when it is written; their pairs are outputs of the
-// run, not inputs.
-int FATIGUE_CONDITIONS_RUN_FILES(const DataFile& conditions,
-                                 const std::vector<std::string>* made_conditions, int screen_unit,
-                                 DataReads& reads, RunFileList& files);
+// (fatigue_step_reads.cpp; the listers in fatigue_run_files.cpp) READ_SN_LIBRARY_FILE reads
+// the SN library into kept; TAKE_SN_CURVES makes the curves SN_CURVE_DATA.
+int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept);
+void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status);
+// READ_FATIGUE_DATA_FILE reads the fatigue data (READ_FATIGUE_DATA, after the model) against
+// the SN curves read before (nullptr: none) into kept, which TAKE_FATIGUE_DATA takes;
+// FATIGUE_DATA_RUN_FILES adds the plot file of the response tabulation they ask for.
+int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves, DataReads& reads,
+                           Kept<FatigueDataRead>& kept);
+void FATIGUE_DATA_RUN_FILES(const FatigueDataRead* data, RunFileList& files);
+// The files of the short-term analysis of one global response under the fatigue data
+// (HELIX_FATIGUE_RUN_FILES of the pair, its outputs named after it).
+void GLOBAL_RESPONSE_FATIGUE_RUN_FILES(const std::string& global_response_file,
+                                       const FatigueDataRead* data, RunFileList& files);
+// READ_FATIGUE_CONDITIONS_FILE reads the conditions file (READ_FATIGUE_CONDITIONS under the
+// fatigue data read; its messages on the screen unit too while PROGRESS_FLAG is 1) into kept;
+// TAKE_FATIGUE_CONDITIONS makes them FATIGUE_CONDITION_DATA. FATIGUE_CONDITIONS_RUN_FILES
+// adds, under the fatigue data, for each condition analysed its listing "<name>.log", its
+// global response pair (inputs) and the outputs of its HELIX_FATIGUE, for each condition taken
+// from an earlier run its ".sfd" and, with cycle distributions, its "_cycles.dis" (inputs),
+// then the outputs of the long-term processing and its working files. made_by_converter (not
+// nullptr): the histogram read of the run's converter, which writes the conditions file; its
+// classes are the conditions, all analysed, and their pairs are outputs of the run, not
+// inputs (the conditions file is then read in its step, once written).
+int READ_FATIGUE_CONDITIONS_FILE(const DataFile& conditions, const FatigueDataRead* data,
+                                 int screen_unit, DataReads& reads,
+                                 Kept<FatigueConditionData>& kept);
+void TAKE_FATIGUE_CONDITIONS(const FatigueConditionData* conditions, int listing_unit,
+                             int& status);
+void FATIGUE_CONDITIONS_RUN_FILES(const FatigueDataRead* data,
+                                  const FatigueConditionData* conditions,
+                                  const HistogramRead* made_by_converter, RunFileList& files);
 // The reads of the fatigue analysis' steps (fatigue_condition_reads.cpp), after the fatigue
-// data and the conditions, into kept. READ_FATIGUE_CONDITION_FILES (for FATIGUE_ANALYSIS,
-// FatigueConditionsRead): the request's problem (FATIGUE_ANALYSIS_REQUEST_PROBLEM, a failed
-// read of the conditions naming the data and the conditions files); the key file of every
-// condition analysed with its series file (READ_CONDITION_KEYS: each load case's series of
-// the fatigue data looked up); the damage file of every condition taken from an earlier run
-// and, with cycle distributions, its distribution file checked against it. Nothing when no
-// condition was read (those of the run's converter, read in their step).
-// READ_GLOBAL_RESPONSE_KEYS (for HELIX_FATIGUE, ConditionKeys): the key file of the global
-// response and its series file, likewise.
+// data and the conditions. READ_FATIGUE_CONDITION_FILES (for FATIGUE_ANALYSIS): the request's
+// problem (FATIGUE_ANALYSIS_REQUEST_PROBLEM, a failed read of the conditions naming the data
+// and the conditions files); the key file of every condition analysed with its series file
+// (READ_CONDITION_KEYS: each load case's series of the fatigue data looked up); the trace and
+// the damage file of every condition taken from an earlier run (READ_EARLIER_CONDITIONS, the
+// trace against the data and the SN curves read) and, with cycle distributions, its
+// distribution file checked against it. Nothing when no conditions were read (those of the
+// run's converter, read in their step). READ_FATIGUE_CONDITION_KEYS: the key files of the
+// conditions analysed that kept does not hold yet (those whose files a step of the run
+// writes, read in the analysis' turn once written); its status.
+// READ_GLOBAL_RESPONSE_KEYS (for HELIX_FATIGUE): the key file of the global response and its
+// series file, likewise, unless kept holds it; its status.
 void READ_FATIGUE_CONDITION_FILES(const DataFile& data, const DataFile& conditions,
-                                  DataReads& reads, KeptRead& kept);
-void READ_GLOBAL_RESPONSE_KEYS(const std::string& global_response_file, DataReads& reads,
-                               KeptRead& kept);
+                                  const SnCurveData* sn_curves, const FatigueDataRead* fatigue_data,
+                                  const FatigueConditionData* conditions_read, DataReads& reads,
+                                  Kept<FatigueConditionsRead>& kept);
+int READ_FATIGUE_CONDITION_KEYS(const FatigueDataRead* fatigue_data,
+                                const FatigueConditionData* conditions, DataReads& reads,
+                                Kept<FatigueConditionsRead>& kept);
+int READ_GLOBAL_RESPONSE_KEYS(const std::string& global_response_file,
+                              const FatigueDataRead* fatigue_data, DataReads& reads,
+                              Kept<ConditionKeys>& kept);
 // The working files of the fatigue analysis, which no input of any run may be: the damage
 // contributions file and its twin (FOLDER_PATH in front).
 void FATIGUE_WORKING_FILES(RunFileList& files);

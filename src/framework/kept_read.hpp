@@ -1,26 +1,21 @@
 #pragma once
-// What a step's read hands to its analysis: the data the read made, of a type that the read
-// and the analysis alone know. The main program only carries it from the one to the other
-// (main/run_steps.hpp), so its own code never names the type.
-#include <any>
+// What a step's read keeps for its lister and its call: one T, made by the read. The main
+// program holds it and hands it on by its type's name alone, so the type may be declared there
+// without its definition (only make() needs the whole type, and only the read calls it); the
+// compiler then checks that a step's read, its lister and its call agree on the type.
 #include <memory>
 
-class KeptRead {
+template <class T>
+class Kept {
  public:
-  // A new T, held in place of whatever was held before.
-  template <class T>
+  // A new T, in place of whatever was kept before.
   T& make() {
-    auto data = std::make_shared<T>();
-    data_ = data;
-    return *data;
+    data_ = std::make_shared<T>();
+    return *data_;
   }
-  // The T held; nullptr when none is (no read was made, or one of another type).
-  template <class T>
-  T* get() const {
-    const auto* data = std::any_cast<std::shared_ptr<T>>(&data_);
-    return data != nullptr ? data->get() : nullptr;
-  }
+  // The T kept; nullptr when no read made one.
+  T* get() const { return data_.get(); }
 
  private:
-  std::any data_;
+  std::shared_ptr<T> data_;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The keyword loop over the main input file, open on INPUT_UNIT, up to the line "END".
+// The keyword loop over the main input file, open on INPUT_UNIT, up to the line "END": its own
+// groups, and those that the steps' rows declare (main/run_steps.hpp), read as each row says.
 #include <string_view>
 #include <vector>
 

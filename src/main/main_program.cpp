@@ -55,7 +55,7 @@ class Run {
 
  private:
   int run_steps(ReadPhase& reads);
-  bool prepare_run_files();
+  int data_check();
   bool begin_analyses();
 
   // A run refused before its analyses: its status line and the error exit. Its record says
@@ -147,13 +147,12 @@ int Run::after_main_input(StepOutputCheck& main_input_output) {
       return error_exit();
   }
 
-  if (!prepare_run_files()) return kFailedRun;
-
-  // "DATA CHECK": no analysis and no status summary; the status file stays as it is.
-  if (s_.data_check_switch == 1) return RUN_FILES_WRITTEN() ? kNormalEnd : error_exit();
-  // Every step reads its data before the first analysis.
+  if (s_.data_check_switch == 1) return data_check();
+  // Every step reads its data before the first analysis; then the run knows every file it
+  // reads and writes, and refuses to run when the plan does not pass its check.
   ReadPhase reads(plan_, LISTING_UNIT, STATUS_UNIT);
   if (!reads.read_steps(s_, services_, main_input_path_, main_input_name_)) return error_exit();
+  if (!plan_.complete(LISTING_UNIT, reads.kept())) return refused();
 
   const int steps_status = run_steps(reads);
   if (release_failed_) return kFailedRun;
@@ -163,17 +162,15 @@ int Run::after_main_input(StepOutputCheck& main_input_output) {
   return kNormalEnd;
 }
 
-// Before its steps the run knows every file it reads and writes: it refuses to run when the
-// plan does not pass its check, and holds every folder it writes into. "DATA CHECK", which
-// writes no result, then replaces the earlier run's record by its own; any other run does so
-// when its analyses begin. False when the run must end: after the refusal's error exit, or
-// after a release that failed (its line for standard error is kept).
-bool Run::prepare_run_files() {
-  if (!plan_.complete(LISTING_UNIT)) {
-    refused();
-    return false;
-  }
-  return s_.data_check_switch != 1 || plan_.replace_record();
+// "DATA CHECK": the run ends after the model's readers, without reading the steps' data, with
+// no analysis and no status summary; the status file stays as it is. Its plan, of what the
+// main input names, is checked and its folders held; then it replaces the earlier run's
+// record by its own (any other run does so when its analyses begin). A release that failed
+// keeps its line for standard error.
+int Run::data_check() {
+  if (!plan_.complete(LISTING_UNIT, KeptReads{})) return refused();
+  if (!plan_.replace_record()) return kFailedRun;
+  return RUN_FILES_WRITTEN() ? kNormalEnd : error_exit();
 }
 
 // Once, before the first analysis step (or at a normal end without one): the run's record
@@ -198,14 +195,13 @@ bool Run::begin_analyses() {
 // when the model did not let it take every step asked for, the warning that names those not
 // taken.
 int Run::run_steps(ReadPhase& reads) {
-  StepCall call{s_, services_, main_input_path_};
+  StepCall call{s_, services_, main_input_path_, reads.kept()};
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size(); ++i) {
     const RunStep& run_step = steps[i];
     if (!step_taken(run_step, s_)) continue;
     show_progress(run_step.progress);
-    StepReadOutcome& read = reads.outcome(i);
-    call.kept = std::move(read.kept);
+    const StepReadOutcome& read = reads.outcome(i);
     if (!step(
             run_step.begins_analyses, step_status_text(run_step, s_),
             [&](int& st) {
@@ -214,7 +210,6 @@ int Run::run_steps(ReadPhase& reads) {
             },
             &read))
       return kFailedRun;
-    call.kept = KeptRead{};
   }
   if (const std::string not_taken = steps_not_taken_text(s_); !not_taken.empty())
     STATUS_LINE(1, STATUS_UNIT, not_taken);

@@ -21,29 +21,32 @@ bool ReadPhase::read_steps(const RunSetup& s, const AnalysisServices& a,
                            const std::string& main_input_path, const std::string& main_input_name) {
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size() && !failed_; ++i) {
-    if (!step_taken(steps[i], s)) continue;
-    current_ = &outcomes_[i];
-    RunFilePlan::Listed& listed = plan_.listed(i);
-    for (const ListedReads::Read& read : listed.reads.reads())
-      if (!failed_) note(read.status_text, read.status, read.messages);
-    current_->kept = std::move(listed.kept);
-    if (failed_) break;
+    if (!step_asked(steps[i], s)) continue;
+    quiet_ = !step_taken(steps[i], s);
+    quiet_failed_ = false;
+    current_ = quiet_ ? nullptr : &outcomes_[i];
     if (steps[i].read) {
-      StepRead r{s, a, main_input_path, main_input_name, *this, current_->kept};
+      StepRead r{s, a, main_input_path, main_input_name, *this, kept_};
       steps[i].read(r);
     }
+    if (!failed_) plan_.list_step(i, kept_);
   }
   current_ = nullptr;
+  quiet_ = quiet_failed_ = false;
   return !failed_;
 }
 
 int ReadPhase::read(std::string_view status_text,
                     const std::function<int(int listing_unit)>& read_file) {
-  if (failed_) return reader::READ_FAILED;
+  if (failed()) return reader::READ_FAILED;
   StepOutputCheck output;
   MessageCapture messages(READ_MESSAGES_UNIT);
   int status = read_file(messages.unit());
   output.check(messages.unit(), status);
+  if (quiet_) {
+    quiet_failed_ = status < 0;
+    return status;
+  }
   return note(status_text, status, messages.take());
 }
 

@@ -1,52 +1,56 @@
 #pragma once
 // The read phase of a run: after the model is read and before the first analysis, for every
-// step the run takes, in the table's order: the reads that its lister made (listed_reads.hpp),
-// then its own read (RunStep::read), which goes on from what the lister read. Every read is
+// step the run asks for, in the table's order: its read (RunStep::read), the one opening of
+// its data files before the analyses, then its listing in the run's file plan (so that the
+// read of a later step knows which files an earlier step writes: made_by_run). Every read is
 // made through DataReads::read: what it writes is held (READ_MESSAGES_UNIT) and its status
-// noted.
+// noted; what it read is kept in the run's KeptReads.
 // The first read that fails ends the phase: the status lines of the reads that passed (each
 // status text once, in the order of its first read, with its largest status; the failed
 // read's own text left out), its messages on the log, and its ERROR line. A run whose reads
-// pass takes each step with what its read left (outcome): its kept data, the largest status
-// of its reads and its messages, which the log gets in the step's turn.
+// pass takes each step with what its reads left (outcome): the largest status of its reads
+// and their messages, which the log gets in the step's turn, and its kept read.
+// A step that the model does not let the run take is read too, so that its lister lists what
+// its data name (outputs the run clears): quietly, its messages dropped, and a read of it that
+// fails ends nothing (its lister lists what it kept).
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "framework/data_reads.hpp"
-#include "framework/kept_read.hpp"
-#include "framework/run_file_list.hpp"
 #include "main/analysis_services.hpp"
-#include "main/listed_reads.hpp"
+#include "main/kept_reads.hpp"
 #include "main/run_file_plan.hpp"
 #include "main/run_setup.hpp"
 
-// What the reads of one step left for its call.
+// What the reads of one step left for its call, beside its kept read.
 struct StepReadOutcome {
-  KeptRead kept;
   int status = 0;        // the largest status of the step's reads (a warning shows)
   std::string messages;  // what they wrote for the log, as records that end in line ends
 };
 
 class ReadPhase final : public DataReads {
  public:
-  // plan: the run's, complete (stage 3); listing_unit: the log; status_unit: the status file.
+  // plan: the run's, checked before the data are read (stage 2); listing_unit: the log;
+  // status_unit: the status file.
   ReadPhase(RunFilePlan& plan, int listing_unit, int status_unit);
 
-  // The reads of the steps the run takes. True when every one passed; false after the report
-  // of the one that failed.
+  // The reads of the steps the run asks for. True when every read of a step it takes passed;
+  // false after the report of the one that failed.
   // main_input_path: the path the main input file was opened with; main_input_name: its name
   // as the run's messages give it.
   bool read_steps(const RunSetup& s, const AnalysisServices& a, const std::string& main_input_path,
                   const std::string& main_input_name);
-  // What the reads of step i of RUN_STEPS left (empty for a step that reads nothing).
-  StepReadOutcome& outcome(size_t i) { return outcomes_[i]; }
+  // What the reads of step i of RUN_STEPS left (nothing for a step that reads nothing).
+  const StepReadOutcome& outcome(size_t i) const { return outcomes_[i]; }
+  // What the reads kept, for the plan's listing and the steps' calls.
+  KeptReads& kept() { return kept_; }
 
   int read(std::string_view status_text,
            const std::function<int(int listing_unit)>& read_file) override;
   bool made_by_run(std::string_view path) const override;
-  bool failed() const override { return failed_; }
+  bool failed() const override { return failed_ || quiet_failed_; }
 
  private:
   // Notes a read made: passed (its status and messages the step's, for its call), or the end
@@ -56,8 +60,11 @@ class ReadPhase final : public DataReads {
   RunFilePlan& plan_;
   int listing_unit_;
   int status_unit_;
+  KeptReads kept_;
   std::vector<StepReadOutcome> outcomes_;
   StepReadOutcome* current_ = nullptr;  // of the step being read
   std::vector<std::pair<std::string, int>> passed_;
   bool failed_ = false;
+  bool quiet_ = false;         // the step being read is one the run does not take
+  bool quiet_failed_ = false;  // a read of that step failed
 };

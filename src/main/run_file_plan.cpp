@@ -41,53 +41,78 @@ RunFilePlan::RunFilePlan(const RunSetup& setup, std::string main_input_path,
     : s_(setup),
       main_input_path_(std::move(main_input_path)),
       a_(services),
-      listed_(RUN_STEPS().size()),
-      step_files_(RUN_STEPS().size()) {}
+      step_files_(RUN_STEPS().size()),
+      listed_(RUN_STEPS().size(), false) {}
 
-StepListing RunFilePlan::listing(size_t i) {
-  return {s_, a_, main_input_path_, converted_conditions_, listed_[i].reads, listed_[i].kept};
+StepListing RunFilePlan::listing(const KeptReads& kept) const {
+  return {s_, a_, main_input_path_, kept};
+}
+
+RunFileList RunFilePlan::step_files(size_t i, const KeptReads& kept, bool list) const {
+  const RunStep& step = RUN_STEPS()[i];
+  RunFileList files;
+  const StepListing l = listing(kept);
+  if (step.data_files) step.data_files(l, files);
+  if (list && step.list) step.list(l, files);
+  return files;
 }
 
 void RunFilePlan::note_main_input() {
   RunFileList named;
-  add_main_input_files(listing(0), named);
+  const KeptReads nothing;
+  add_main_input_files(listing(nothing), named);
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size(); ++i)
-    if (step_asked(steps[i], s_) && steps[i].data_files) steps[i].data_files(listing(i), named);
+    if (step_asked(steps[i], s_) && steps[i].data_files) steps[i].data_files(listing(nothing), named);
   NOTE_RUN_INPUTS(named);
 }
 
-void RunFilePlan::gather(bool after_model) {
+bool RunFilePlan::check_before_reading(int listing_unit) {
   startup_ = RunFileList{};
   ADD_STARTUP_FILES(MANAGER_INTERFACE_UNIT > 0 || s_.data_check_switch == 1, startup_);
   reserved_ = RunFileList{};
   if (a_.WORKING_FILES) a_.WORKING_FILES(reserved_);
-
+  const KeptReads nothing;
   model_ = RunFileList{};
-  add_main_input_files(listing(0), model_);
+  add_main_input_files(listing(nothing), model_);
+  // Before the model and the data are read, every step asked for counts as taken.
+  steps_ = model_;
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size(); ++i) {
-    const RunStep& step = steps[i];
-    if (!step_asked(step, s_) || (after_model && !step.list_after_model)) continue;
-    // Before the model, a lister that needs it leaves its step with its data files alone.
-    RunFileList& files = step_files_[i] = RunFileList{};
-    StepListing l = listing(i);
-    if (step.data_files) step.data_files(l, files);
-    if (step.list && (step.list_after_model == after_model || step.list_before_model_too)) {
-      listed_[i] = Listed{};
-      step.list(l, files);
-    }
+    if (!step_asked(steps[i], s_)) continue;
+    steps_.add_files(step_files(i, nothing, steps[i].list_before_reads));
   }
-  // Before the model is read, every step asked for counts as taken.
+  return checked(listing_unit);
+}
+
+void RunFilePlan::list_step(size_t i, const KeptReads& kept) {
+  step_files_[i] = step_files(i, kept, true);
+  listed_[i] = true;
+  for (const RunFile& output : step_files_[i].outputs()) outputs_.insert(sys::normal_path(output.path));
+}
+
+bool RunFilePlan::complete(int listing_unit, const KeptReads& kept) {
+  const std::span<const RunStep> steps = RUN_STEPS();
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (step_asked(steps[i], s_) && !listed_[i]) list_step(i, kept);
   steps_ = model_;
   for (size_t i = 0; i < steps.size(); ++i) {
     if (!step_asked(steps[i], s_)) continue;
-    if (!after_model || step_taken(steps[i], s_)) {
+    if (step_taken(steps[i], s_)) {
       steps_.add_files(step_files_[i]);
     } else {
       add_not_taken(step_files_[i], steps_);
     }
   }
+  if (!checked(listing_unit)) return false;
+  outputs_.clear();
+  for (const RunFile& output : steps_.outputs()) outputs_.insert(sys::normal_path(output.path));
+  if (plan_observer()) plan_observer()(*this);
+  return true;
+}
+
+bool RunFilePlan::writes(std::string_view path) const {
+  return outputs_.contains(sys::normal_path(std::string(path)));
 }
 
 RunFileList RunFilePlan::files() const {
@@ -101,28 +126,6 @@ bool RunFilePlan::checked(int listing_unit) {
   NOTE_RUN_INPUTS(all);
   return CHECK_RUN_FILES(all, reserved_, listing_unit, notice_) == 0 &&
          LOCK_OUTPUT_FOLDERS(all, listing_unit) == 0;
-}
-
-bool RunFilePlan::check_before_reading(int listing_unit) {
-  gather(false);
-  return checked(listing_unit);
-}
-
-bool RunFilePlan::complete(int listing_unit) {
-  // The plan is checked again when the model has added to it or changed it.
-  bool changed = false;
-  for (const RunStep& step : RUN_STEPS())
-    changed = changed || (step_asked(step, s_) && (step.list_after_model || !step_taken(step, s_)));
-  gather(true);
-  if (changed && !checked(listing_unit)) return false;
-  outputs_.clear();
-  for (const RunFile& output : steps_.outputs()) outputs_.insert(sys::normal_path(output.path));
-  if (plan_observer()) plan_observer()(*this);
-  return true;
-}
-
-bool RunFilePlan::writes(std::string_view path) const {
-  return outputs_.contains(sys::normal_path(std::string(path)));
 }
 
 bool RunFilePlan::replace_record() {

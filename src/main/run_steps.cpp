@@ -1,21 +1,26 @@
 #include "main/run_steps.hpp"
 
 #include <functional>
+#include <optional>
 
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/reader/main_input_check.hpp"
 #include "framework/read_status_texts.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/sys/file_identity.hpp"
+#include "main/step_groups.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
 
 namespace {
+
+using reader::MainInputReader;
 
 // A data file whose reader puts FOLDER in front of it; a blank name is the main input file,
 // which is an input of its own.
@@ -37,6 +42,23 @@ bool conditions_made_by_run(const RunSetup& s, const AnalysisServices& a) {
   return sys::same_file(recio::os_path(opened), recio::os_path(a.CONVERTER_CONDITIONS_FILE()));
 }
 
+// The reads that a step's call makes of the files that an earlier step of the run wrote,
+// which the read phase left to it: each made at once, its messages on the log.
+class StepCallReads final : public DataReads {
+ public:
+  int read(std::string_view, const std::function<int(int listing_unit)>& read_file) override {
+    if (failed_) return reader::READ_FAILED;
+    const int status = read_file(LISTING_UNIT);
+    failed_ = status < 0;
+    return status;
+  }
+  bool made_by_run(std::string_view) const override { return false; }
+  bool failed() const override { return failed_; }
+
+ private:
+  bool failed_ = false;
+};
+
 void fatigue_statistics(StepCall& c) {
   FATIGUE_RUNTIME_STATISTICS(LISTING_UNIT, SCREEN_UNIT, c.start, READ_RUN_CLOCK());
 }
@@ -56,6 +78,60 @@ bool axisym_analysis_asked(const RunSetup& s) {
   return s.axisym_switch == 1 && s.cross_section_switch != 0;
 }
 
+// A step's data read from the main input file itself by `reader` when its group leaves the
+// file's name blank.
+template <std::string RunSetup::*file, MainInputReader reader>
+std::optional<MainInputReader> data_in_main_input(const RunSetup& s) {
+  if (recio::len_trim(s.*file) == 0) return reader;
+  return std::nullopt;
+}
+
+// The main input's groups of the steps, with their keywords (spellings of one group).
+constexpr std::string_view kResponseTabulationKeywords[] = {
+    "AXI-SYMMETRICAL RESPONSE TABULATION", "AXIS-SYMMETRICAL RESPONSE TABULATION"};
+constexpr MainInputGroup kResponseTabulationGroups[] = {
+    {kResponseTabulationKeywords, read_response_tabulation_group}};
+constexpr std::string_view kCylinderStressKeywords[] = {"CYLINDER STRESS COMPONENTS"};
+constexpr std::string_view kCompositePipeStressKeywords[] = {"COMPOSITE PIPE STRESS COMPONENTS"};
+constexpr MainInputGroup kCylinderStressGroups[] = {
+    {kCylinderStressKeywords, read_cylinder_stress_group},
+    {kCompositePipeStressKeywords, read_composite_pipe_stress_group}};
+constexpr std::string_view kHelixBendingKeywords[] = {"HELIX ELEMENT BENDING ANALYSIS",
+                                                      "HELIX BENDING ANALYSIS"};
+constexpr MainInputGroup kHelixBendingGroups[] = {
+    {kHelixBendingKeywords, read_helix_bending_group}};
+constexpr std::string_view kHelixTsBendingKeywords[] = {"HELIX ELEMENT BENDING TIMESERIES ANALYSIS",
+                                                        "HELIX BENDING TIMESERIES ANALYSIS"};
+constexpr MainInputGroup kHelixTsBendingGroups[] = {
+    {kHelixTsBendingKeywords, read_helix_ts_bending_group}};
+constexpr std::string_view kHelixBitumenBendingKeywords[] = {
+    "HELIX ELEMENT BITUMEN BENDING ANALYSIS", "HELIX BENDING BITUMEN ANALYSIS"};
+constexpr MainInputGroup kHelixBitumenBendingGroups[] = {
+    {kHelixBitumenBendingKeywords, read_helix_bitumen_bending_group}};
+constexpr std::string_view kStressTabulationKeywords[] = {"STRESS TABULATION"};
+constexpr MainInputGroup kStressTabulationGroups[] = {
+    {kStressTabulationKeywords, read_stress_tabulation_group}};
+constexpr std::string_view kModalDampingKeywords[] = {"MODAL DAMPING"};
+constexpr std::string_view kModalDampingPlotKeywords[] = {"MODAL DAMPING PLOT"};
+constexpr std::string_view kPrintModesKeywords[] = {"PRINT MODES"};
+constexpr MainInputGroup kModalDampingGroups[] = {
+    {kModalDampingKeywords, read_modal_damping_group},
+    {kModalDampingPlotKeywords, read_modal_damping_plot_group},
+    {kPrintModesKeywords, read_print_modes_group}};
+constexpr std::string_view kHistogramKeywords[] = {"HISTOGRAM TIME SERIES CONVERTER"};
+constexpr MainInputGroup kHistogramGroups[] = {
+    {kHistogramKeywords,
+     read_data_file_group<&RunSetup::histogram_file, &RunSetup::histogram_switch>}};
+// The fatigue analysis's one group, which all its steps take.
+constexpr std::string_view kFatigueKeywords[] = {"FATIGUE ANALYSIS"};
+constexpr MainInputGroup kFatigueGroups[] = {{kFatigueKeywords, read_fatigue_group}};
+constexpr std::string_view kExtremeKeywords[] = {"EXTREME ANALYSIS"};
+constexpr MainInputGroup kExtremeGroups[] = {
+    {kExtremeKeywords, read_data_file_group<&RunSetup::extreme_file, &RunSetup::extreme_switch>}};
+constexpr std::string_view kTcpExtremeKeywords[] = {"TCP EXTREME ANALYSIS",
+                                                    "COMPOSITE PIPE EXTREME ANALYSIS"};
+constexpr MainInputGroup kTcpExtremeGroups[] = {{kTcpExtremeKeywords, read_tcp_extreme_group}};
+
 const RunStep kRunSteps[] = {
     {.status_text = "Axis-symmetrical analysis",
      .progress = "Axis-symmetrical analysis",
@@ -72,17 +148,19 @@ const RunStep kRunSteps[] = {
      .progress = "Helix element axis-symmetrical response tabulation",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.response_tabulation_switch == 1; },
+     .groups = kResponseTabulationGroups,
      .needs_axisym_analysis = true,
-     .list =
-         [](StepListing& l, RunFileList& files) {
-           if (l.a.ARETAB_RUN_FILES) l.a.ARETAB_RUN_FILES(files);
-         },
      .read =
          [](StepRead& r) {
            const RunSetup& s = r.s;
            check_component(r, s.response_component_line, r.a.ARETAB_COMPONENT_PROBLEM,
                            s.response_layer, s.response_component);
          },
+     .list =
+         [](const StepListing& l, RunFileList& files) {
+           if (l.a.ARETAB_RUN_FILES) l.a.ARETAB_RUN_FILES(files);
+         },
+     .list_before_reads = true,
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
@@ -105,18 +183,20 @@ const RunStep kRunSteps[] = {
      .progress = "Stress tabulation & capacity curve",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.stress_tabulation_switch == 1; },
+     .groups = kStressTabulationGroups,
      .needs_bending = true,
+     .read =
+         [](StepRead& r) {
+           if (r.a.READ_COMPONENT_CAPACITY_CURVES)
+             r.a.READ_COMPONENT_CAPACITY_CURVES(r.reads, r.kept.component_curves);
+         },
+     // Before the model is read, what the tabulation of any model writes.
      .list =
-         [](StepListing& l, RunFileList& files) {
+         [](const StepListing& l, RunFileList& files) {
            if (l.a.STRESS_TABULATION_RUN_FILES)
              l.a.STRESS_TABULATION_RUN_FILES(l.s.usage_factor_count, l.s.test_print3, files);
          },
-     .list_after_model = true,
-     .list_before_model_too = true,
-     .read =
-         [](StepRead& r) {
-           if (r.a.READ_COMPONENT_CAPACITY_CURVES) r.a.READ_COMPONENT_CAPACITY_CURVES(r.reads, r.kept);
-         },
+     .list_before_reads = true,
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
@@ -124,24 +204,27 @@ const RunStep kRunSteps[] = {
                                  s.tension_level_count, s.curvature_level_count,
                                  s.helix_position_count, s.usage_factor_count,
                                  s.USAGE_FACTORS.data(), s.test_print3,
-                                 s.tabulation_torsional_moment, c.kept, LISTING_UNIT, st);
+                                 s.tabulation_torsional_moment, c.kept.component_curves.get(),
+                                 LISTING_UNIT, st);
          }},
     {.status_text = "Helix element bending analysis",
      .progress = "Helix element bending analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.helix_bending_switch == 1; },
+     .groups = kHelixBendingGroups,
      .needs_axisym_analysis = true,
      .needs_bending = true,
-     .list =
-         [](StepListing& l, RunFileList& files) {
-           if (l.a.HELIX_BENDING_RUN_FILES) l.a.HELIX_BENDING_RUN_FILES(files);
-         },
      .read =
          [](StepRead& r) {
            const RunSetup& s = r.s;
            check_component(r, s.helix_component_line, r.a.HELIX_BENDING_COMPONENT_PROBLEM,
                            s.helix_layer, s.helix_component);
          },
+     .list =
+         [](const StepListing& l, RunFileList& files) {
+           if (l.a.HELIX_BENDING_RUN_FILES) l.a.HELIX_BENDING_RUN_FILES(files);
+         },
+     .list_before_reads = true,
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
@@ -156,26 +239,29 @@ const RunStep kRunSteps[] = {
      .progress = "Helix element bending timeseries analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.ts_bending_switch == 1; },
+     .groups = kHelixTsBendingGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
            files.add_input("The time series file", l.s.time_series_file);
-         },
-     .list =
-         [](StepListing& l, RunFileList& files) {
-           if (l.a.HELIX_TS_BENDING_RUN_FILES) l.a.HELIX_TS_BENDING_RUN_FILES(files);
          },
      .read =
          [](StepRead& r) {
            const RunSetup& s = r.s;
            check_component(r, s.ts_component_line, r.a.HELIX_BENDING_COMPONENT_PROBLEM,
                            s.ts_layer, s.ts_component);
-           if (r.a.READ_HELIX_TS_SERIES) r.a.READ_HELIX_TS_SERIES(s.time_series_file, r.reads, r.kept);
+           if (r.a.READ_HELIX_TS_SERIES)
+             r.a.READ_HELIX_TS_SERIES(s.time_series_file, r.reads, r.kept.time_series);
          },
+     .list =
+         [](const StepListing& l, RunFileList& files) {
+           if (l.a.HELIX_TS_BENDING_RUN_FILES) l.a.HELIX_TS_BENDING_RUN_FILES(files);
+         },
+     .list_before_reads = true,
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
-           c.a.HELIX_TS_BENDING(c.kept, s.axial_force, s.ts_x2, s.ts_x3,
+           c.a.HELIX_TS_BENDING(c.kept.time_series.get(), s.axial_force, s.ts_x2, s.ts_x3,
                                 s.ts_position_angle, s.ts_layer, s.ts_component,
                                 s.ts_bending_method, LISTING_UNIT, st);
          }},
@@ -183,17 +269,19 @@ const RunStep kRunSteps[] = {
      .progress = "Helix element bitumen bending analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.bitumen_switch == 1; },
+     .groups = kHelixBitumenBendingGroups,
      .needs_bending = true,
-     .list =
-         [](StepListing& l, RunFileList& files) {
-           if (l.a.HELIX_BITUMEN_BENDING_RUN_FILES) l.a.HELIX_BITUMEN_BENDING_RUN_FILES(files);
-         },
      .read =
          [](StepRead& r) {
            const RunSetup& s = r.s;
            check_component(r, s.bitumen_component_line, r.a.HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM,
                            s.bitumen_layer, s.bitumen_component);
          },
+     .list =
+         [](const StepListing& l, RunFileList& files) {
+           if (l.a.HELIX_BITUMEN_BENDING_RUN_FILES) l.a.HELIX_BITUMEN_BENDING_RUN_FILES(files);
+         },
+     .list_before_reads = true,
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
@@ -208,6 +296,7 @@ const RunStep kRunSteps[] = {
      .progress = "Cylinder stress components",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.cylinder_load_case_count > 0; },
+     .groups = kCylinderStressGroups,
      .needs_bending = true,
      .read =
          [](StepRead& r) {
@@ -232,34 +321,49 @@ const RunStep kRunSteps[] = {
      .progress = "Time series generation from histogram",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.histogram_switch == 1; },
+     .groups = kHistogramGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
            add_in_folder(files, "The histogram file", l.s.histogram_file);
          },
-     .list =
-         [](StepListing& l, RunFileList& files) {
-           if (l.a.HISTOGRAM_RUN_FILES)
-             l.a.HISTOGRAM_RUN_FILES(l.s.histogram_file, SCREEN_UNIT, l.reads, l.kept, files,
-                                     l.converted_conditions);
+     .read =
+         [](StepRead& r) {
+           if (r.a.READ_HISTOGRAM_FILE)
+             r.a.READ_HISTOGRAM_FILE(r.s.histogram_file, SCREEN_UNIT, r.reads, r.kept.histogram);
          },
-     .call = [](StepCall& c, int& st) { c.a.CONVERT_HISTOGRAM(c.kept, LISTING_UNIT, SCREEN_UNIT, st); }},
+     // Before the data are read, the conditions file that any histogram writes.
+     .list =
+         [](const StepListing& l, RunFileList& files) {
+           if (l.a.HISTOGRAM_RUN_FILES) l.a.HISTOGRAM_RUN_FILES(l.kept.histogram.get(), files);
+         },
+     .list_before_reads = true,
+     .call =
+         [](StepCall& c, int& st) {
+           c.a.CONVERT_HISTOGRAM(c.kept.histogram.get(), LISTING_UNIT, SCREEN_UNIT, st);
+         }},
     // The fatigue analysis: its readers, then the short-term analysis of one global response
-    // or the analysis of the conditions. Each reader's lister reads its file into the data
-    // area that the listers and the analysis after it use.
+    // or the analysis of the conditions. Each read keeps what it read for the reads, listers
+    // and takes after it.
     {.status_text = read_texts::kSnLibrary,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
+     .groups = kFatigueGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
            add_in_folder(files, "The SN curve file", l.s.sn_curve_file);
          },
-     .list =
-         [](StepListing& l, RunFileList&) {
-           if (l.a.READ_SN_LIBRARY_FILE) l.a.READ_SN_LIBRARY_FILE(l.data_file(l.s.sn_curve_file), l.reads);
+     .main_input_reader = data_in_main_input<&RunSetup::sn_curve_file, MainInputReader::SnLibrary>,
+     .read =
+         [](StepRead& r) {
+           if (r.a.READ_SN_LIBRARY_FILE)
+             r.a.READ_SN_LIBRARY_FILE(r.data_file(r.s.sn_curve_file), r.reads, r.kept.sn_curves);
          },
-     .list_after_model = true,
-     .call = [](StepCall& c, int&) { c.start = READ_RUN_CLOCK(); }},
+     .call =
+         [](StepCall& c, int& st) {
+           c.start = READ_RUN_CLOCK();
+           c.a.TAKE_SN_CURVES(c.kept.sn_curves.get(), LISTING_UNIT, st);
+         }},
     // The fatigue data are checked against the model and the SN curves.
     {.status_text = read_texts::kFatigueData,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
@@ -268,35 +372,54 @@ const RunStep kRunSteps[] = {
          [](const StepListing& l, RunFileList& files) {
            add_in_folder(files, "The fatigue data file", l.s.fatigue_data_file);
          },
-     .list =
-         [](StepListing& l, RunFileList& files) {
-           if (l.a.FATIGUE_DATA_RUN_FILES)
-             l.a.FATIGUE_DATA_RUN_FILES(l.data_file(l.s.fatigue_data_file), l.reads, l.kept, files);
+     .main_input_reader =
+         data_in_main_input<&RunSetup::fatigue_data_file, MainInputReader::FatigueData>,
+     .read =
+         [](StepRead& r) {
+           if (r.a.READ_FATIGUE_DATA_FILE)
+             r.a.READ_FATIGUE_DATA_FILE(r.data_file(r.s.fatigue_data_file), r.kept.sn_curves.get(),
+                                        r.reads, r.kept.fatigue_data);
          },
-     .list_after_model = true,
+     .list =
+         [](const StepListing& l, RunFileList& files) {
+           if (l.a.FATIGUE_DATA_RUN_FILES) l.a.FATIGUE_DATA_RUN_FILES(l.kept.fatigue_data.get(), files);
+         },
      // The response tabulation that the data may ask for needs the model solved.
-     .call = [](StepCall& c, int& st) { c.a.TAKE_FATIGUE_DATA(c.kept, LISTING_UNIT, st); }},
+     .call =
+         [](StepCall& c, int& st) {
+           c.a.TAKE_FATIGUE_DATA(c.kept.fatigue_data.get(), LISTING_UNIT, st);
+         }},
     {.status_text = "Helix fatigue analysis",
      .progress = "Fatigue analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && global_response(s); },
      .needs_bending = true,
-     .list =
-         [](StepListing& l, RunFileList& files) {
-           if (l.a.GLOBAL_RESPONSE_FATIGUE_RUN_FILES)
-             l.a.GLOBAL_RESPONSE_FATIGUE_RUN_FILES(l.s.global_response_file, files);
-         },
-     .list_after_model = true,
      .read =
          [](StepRead& r) {
            if (r.a.READ_GLOBAL_RESPONSE_KEYS)
-             r.a.READ_GLOBAL_RESPONSE_KEYS(r.s.global_response_file, r.reads, r.kept);
+             r.a.READ_GLOBAL_RESPONSE_KEYS(r.s.global_response_file, r.kept.fatigue_data.get(),
+                                           r.reads, r.kept.global_response_keys);
+         },
+     .list =
+         [](const StepListing& l, RunFileList& files) {
+           if (l.a.GLOBAL_RESPONSE_FATIGUE_RUN_FILES)
+             l.a.GLOBAL_RESPONSE_FATIGUE_RUN_FILES(l.s.global_response_file,
+                                                   l.kept.fatigue_data.get(), files);
          },
      .call =
          [](StepCall& c, int& st) {
            if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 2;
+           // A global response that the run's converter wrote is read now.
+           StepCallReads reads;
+           if (c.a.READ_GLOBAL_RESPONSE_KEYS &&
+               c.a.READ_GLOBAL_RESPONSE_KEYS(c.s.global_response_file, c.kept.fatigue_data.get(),
+                                             reads, c.kept.global_response_keys) < 0) {
+             st = -1;
+             return;
+           }
            std::string copy = c.s.global_response_file;
-           c.a.HELIX_FATIGUE(c.kept, c.s.global_response_file, copy, LISTING_UNIT, st);
+           c.a.HELIX_FATIGUE(c.kept.global_response_keys.get(), c.s.global_response_file, copy,
+                             LISTING_UNIT, st);
          },
      .after = fatigue_statistics},
     // A conditions file that the run's histogram converter writes is read in its turn.
@@ -309,20 +432,35 @@ const RunStep kRunSteps[] = {
            if (!conditions_made_by_run(l.s, l.a))
              add_in_folder(files, "The fatigue conditions file", l.s.fatigue_conditions_file);
          },
+     .main_input_reader = data_in_main_input<&RunSetup::fatigue_conditions_file,
+                                             MainInputReader::FatigueConditions>,
+     .read =
+         [](StepRead& r) {
+           if (!conditions_made_by_run(r.s, r.a) && r.a.READ_FATIGUE_CONDITIONS_FILE)
+             r.a.READ_FATIGUE_CONDITIONS_FILE(r.data_file(r.s.fatigue_conditions_file),
+                                              r.kept.fatigue_data.get(), SCREEN_UNIT, r.reads,
+                                              r.kept.fatigue_conditions);
+         },
      .list =
-         [](StepListing& l, RunFileList& files) {
+         [](const StepListing& l, RunFileList& files) {
            if (!l.a.FATIGUE_CONDITIONS_RUN_FILES) return;
            const bool made = conditions_made_by_run(l.s, l.a);
-           l.a.FATIGUE_CONDITIONS_RUN_FILES(l.data_file(l.s.fatigue_conditions_file),
-                                            made ? &l.converted_conditions : nullptr, SCREEN_UNIT,
-                                            l.reads, files);
+           l.a.FATIGUE_CONDITIONS_RUN_FILES(l.kept.fatigue_data.get(),
+                                            l.kept.fatigue_conditions.get(),
+                                            made ? l.kept.histogram.get() : nullptr, files);
          },
-     .list_after_model = true,
      .call =
          [](StepCall& c, int& st) {
-           if (!conditions_made_by_run(c.s, c.a)) return;
-           DataFile file = c.data_file(c.s.fatigue_conditions_file);
-           c.a.READ_FATIGUE_CONDITIONS(INPUT_UNIT, LISTING_UNIT, file.name, file.flag, SCREEN_UNIT, st);
+           if (conditions_made_by_run(c.s, c.a)) {
+             StepCallReads reads;
+             st = c.a.READ_FATIGUE_CONDITIONS_FILE(c.data_file(c.s.fatigue_conditions_file),
+                                                   c.kept.fatigue_data.get(), SCREEN_UNIT, reads,
+                                                   c.kept.fatigue_conditions);
+             if (st < 0) return;
+           }
+           int taken = 0;
+           c.a.TAKE_FATIGUE_CONDITIONS(c.kept.fatigue_conditions.get(), LISTING_UNIT, taken);
+           if (taken < 0) st = taken;
          }},
     {.status_text = "Helix fatigue analysis",
      .begins_analyses = true,
@@ -331,34 +469,59 @@ const RunStep kRunSteps[] = {
      .read =
          [](StepRead& r) {
            if (r.a.READ_FATIGUE_CONDITION_FILES)
-             r.a.READ_FATIGUE_CONDITION_FILES(r.data_file(r.s.fatigue_data_file),
-                                              r.data_file(r.s.fatigue_conditions_file), r.reads,
-                                              r.kept);
+             r.a.READ_FATIGUE_CONDITION_FILES(
+                 r.data_file(r.s.fatigue_data_file), r.data_file(r.s.fatigue_conditions_file),
+                 r.kept.sn_curves.get(), r.kept.fatigue_data.get(), r.kept.fatigue_conditions.get(),
+                 r.reads, r.kept.condition_files);
          },
      .call =
          [](StepCall& c, int& st) {
            if (PROGRAM_IDENTITY.INTERACTIVE_RUN == 1) PROGRESS_FLAG = 1;
-           c.a.FATIGUE_ANALYSIS(c.kept, LISTING_UNIT, SCREEN_UNIT, st);
+           // The key files of the conditions whose series the run's converter wrote are read
+           // now.
+           StepCallReads reads;
+           if (c.a.READ_FATIGUE_CONDITION_KEYS &&
+               c.a.READ_FATIGUE_CONDITION_KEYS(c.kept.fatigue_data.get(),
+                                               c.kept.fatigue_conditions.get(), reads,
+                                               c.kept.condition_files) < 0) {
+             st = -1;
+             return;
+           }
+           c.a.FATIGUE_ANALYSIS(c.kept.condition_files.get(), LISTING_UNIT, SCREEN_UNIT, st);
          },
      .after = fatigue_statistics},
     {.status_text = read_texts::kExtremeData,
      .progress = "Extreme response analysis",
      .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
+     .groups = kExtremeGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
            add_in_folder(files, "The extreme analysis data file", l.s.extreme_file);
          },
-     .list =
-         [](StepListing& l, RunFileList& files) {
-           if (l.a.EXTREME_RUN_FILES)
-             l.a.EXTREME_RUN_FILES(l.data_file(l.s.extreme_file), l.reads, l.kept, files);
-         },
+     .main_input_reader = data_in_main_input<&RunSetup::extreme_file, MainInputReader::Extreme>,
      .read =
          [](StepRead& r) {
-           if (r.a.READ_EXTREME_DATA) r.a.READ_EXTREME_DATA(r.reads, r.kept);
+           if (r.a.READ_EXTREME_ANALYSIS_INPUT)
+             r.a.READ_EXTREME_ANALYSIS_INPUT(r.data_file(r.s.extreme_file), r.reads, r.kept.extreme);
          },
-     .call = [](StepCall& c, int& st) { c.a.READ_EXTREME_ANALYSIS_INPUT(c.kept, LISTING_UNIT, st); }},
+     // Before the data are read, the plot file that any data may ask for.
+     .list =
+         [](const StepListing& l, RunFileList& files) {
+           if (l.a.EXTREME_RUN_FILES) l.a.EXTREME_RUN_FILES(l.kept.extreme.get(), files);
+         },
+     .list_before_reads = true,
+     .call =
+         [](StepCall& c, int& st) {
+           // The key files of the conditions whose series an earlier step wrote are read now.
+           StepCallReads reads;
+           if (c.a.READ_EXTREME_CONDITION_KEYS &&
+               c.a.READ_EXTREME_CONDITION_KEYS(c.kept.extreme.get(), reads) < 0) {
+             st = -1;
+             return;
+           }
+           c.a.TAKE_EXTREME_DATA(c.kept.extreme.get(), LISTING_UNIT, st);
+         }},
     {.status_text = "Extreme analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
@@ -367,27 +530,36 @@ const RunStep kRunSteps[] = {
     {.status_text = read_texts::kTcpExtremeData,
      .progress = "TCP LRFD Extreme response analysis",
      .asked = [](const RunSetup& s) { return s.tcp_extreme_switch == 1; },
+     .groups = kTcpExtremeGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
            add_in_folder(files, "The TCP extreme analysis data file", l.s.tcp_extreme_file);
          },
+     .main_input_reader =
+         data_in_main_input<&RunSetup::tcp_extreme_file, MainInputReader::TcpExtreme>,
      // Its reader sizes what it reads by the model.
-     .list =
-         [](StepListing& l, RunFileList& files) {
-           if (l.a.TCP_EXTREME_RUN_FILES)
-             l.a.TCP_EXTREME_RUN_FILES(l.data_file(l.s.tcp_extreme_file), l.reads, l.kept, files);
-         },
-     .list_after_model = true,
      .read =
          [](StepRead& r) {
-           if (r.a.READ_TCP_EXTREME_DATA)
-             r.a.READ_TCP_EXTREME_DATA(r.main_input_name, r.s.tcp_extreme_line, r.reads, r.kept);
+           if (r.a.READ_TCP_EXTREME_ANALYSIS_INPUT)
+             r.a.READ_TCP_EXTREME_ANALYSIS_INPUT(r.data_file(r.s.tcp_extreme_file),
+                                                 r.main_input_name, r.s.tcp_extreme_line, r.reads,
+                                                 r.kept.tcp_extreme);
+         },
+     .list =
+         [](const StepListing& l, RunFileList& files) {
+           if (l.a.TCP_EXTREME_RUN_FILES) l.a.TCP_EXTREME_RUN_FILES(l.kept.tcp_extreme.get(), files);
          },
      .call =
          [](StepCall& c, int& st) {
            c.start = READ_RUN_CLOCK();
-           c.a.READ_TCP_EXTREME_ANALYSIS_INPUT(c.kept, LISTING_UNIT, st);
+           StepCallReads reads;
+           if (c.a.READ_TCP_EXTREME_CONDITION_KEYS &&
+               c.a.READ_TCP_EXTREME_CONDITION_KEYS(c.kept.tcp_extreme.get(), reads) < 0) {
+             st = -1;
+             return;
+           }
+           c.a.TAKE_TCP_EXTREME_DATA(c.kept.tcp_extreme.get(), LISTING_UNIT, st);
          }},
     {.status_text = "TCP LRFD Extreme analysis",
      .begins_analyses = true,
@@ -398,21 +570,23 @@ const RunStep kRunSteps[] = {
     {.status_text = "Modal damping assessment",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.modal_damping_switch == 1; },
+     .groups = kModalDampingGroups,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
            add_in_folder(files, "The eigenmode file", l.s.eigenmode_file);
          },
-     .list =
-         [](StepListing& l, RunFileList& files) {
-           if (l.a.MODAL_DAMPING_RUN_FILES) l.a.MODAL_DAMPING_RUN_FILES(files);
-         },
      .read =
          [](StepRead& r) {
            if (r.a.READ_EIGENMODES)
-             r.a.READ_EIGENMODES(r.s.eigenmode_file, r.main_input_name, r.reads, r.kept);
+             r.a.READ_EIGENMODES(r.s.eigenmode_file, r.main_input_name, r.reads, r.kept.eigenmodes);
          },
-     .call = [](StepCall& c, int& st) { c.a.MODAL_DAMPING(c.kept, LISTING_UNIT, st); }},
+     .list =
+         [](const StepListing& l, RunFileList& files) {
+           if (l.a.MODAL_DAMPING_RUN_FILES) l.a.MODAL_DAMPING_RUN_FILES(files);
+         },
+     .list_before_reads = true,
+     .call = [](StepCall& c, int& st) { c.a.MODAL_DAMPING(c.kept.eigenmodes.get(), LISTING_UNIT, st); }},
 };
 
 }  // namespace

@@ -2,22 +2,60 @@
 // The steps a run takes after its model is read, in their order: the one table that decides
 // which steps a run takes (from the switches of the main input and the model read), that the
 // run walks to read their data and to take them (main_program.cpp, read_phase.cpp) and that
-// its file plan walks to list their files (run_file_plan.cpp). Each step has its status text,
-// whether it begins the analyses, when it is taken, the files it lists, its read and the call
-// it makes; a negative status of any step ends the run.
+// its file plan walks to list their files (run_file_plan.cpp), and whose groups the keyword
+// loop reads (keyword_loop.cpp). Each step has its status text, whether it begins the
+// analyses, when it is taken, its groups of the main input, its data files, its read, its
+// lister and the call it makes; a negative status of any step ends the run.
 //
-// A step's read is its first phase: the run makes the read of every step it takes, in the
-// table's order, after the model is read and before the first analysis (read_phase.hpp), so
-// that every error that the inputs decide ends the run before its analyses. A read reads each
-// data file of its step with the reader its analysis uses (through DataReads), checks what
-// its group of the main input names against the model, and leaves what it read in
-// StepRead::kept; the step's call takes it from StepCall::kept and reads no file's values
-// again. What needs an earlier analysis, and a file that an earlier step of the run writes,
-// stay in the call.
+// A step's read is its first phase and the one place where its data files are opened before
+// the analyses: the run makes the read of every step it takes, in the table's order, after the
+// model is read and before the first analysis (read_phase.hpp), so that every error that the
+// inputs decide ends the run before its analyses. A read reads each data file of its step with
+// the reader its analysis uses (through DataReads), checks what its group of the main input
+// names against the model, and keeps what it read in its member of KeptReads
+// (kept_reads.hpp), taking what it needs of an earlier step's kept read explicitly. The
+// step's lister then lists its files from the run's setup and what the reads kept, opening
+// none; its call hands its kept read to the analysis (a take, TAKE_..., puts it into the data
+// area the analysis works on) and reads no file's values again. What needs an earlier
+// analysis, and a file that an earlier step of the run writes (its read finds it
+// reads.made_by_run and leaves it), stay in the call.
 //
-// Adding an analysis step is one row of the table (run_steps.cpp) and its functions: its
-// services (main/analysis_services.hpp: the read, the analysis, the lister) and, where its
-// read keeps data, the type that its read and its analysis share.
+// A step's group of the main input stands beside its row too (RunStep::groups): its keywords
+// and the read of its lines into the setup, which the keyword loop calls when a line is one of
+// them. The keyword loop keeps the groups that are no step's own (the model's data files, the
+// settings that several steps or the whole run share), the groups whose data line may be left
+// out (the axi-symmetric boundary conditions and loads, the cross-section bending, the stress
+// tabulation's torsional moment: only the loop, which knows every keyword, tells such a line
+// from the next group's keyword) and the "NO ..." groups that switch those two analyses off
+// beside the groups that switch them on. The values
+// a group reads are members of RunSetup (run_setup.hpp), one plain record that the rows' calls
+// pass on as arguments and that the tests of the main program set by name.
+//
+// Adding an analysis step with a data file of its own, in a main input group of one file line,
+// touches:
+//   main/run_steps.cpp       its row: status text, switch, its group (keywords and
+//                            read_data_file_group<file, switch> of step_groups.hpp; a group of
+//                            more lines gets its read in step_groups.hpp and .cpp), its data
+//                            file, its read, its lister, its call;
+//   main/run_setup.hpp       the group's switch and file name;
+//   main/kept_reads.hpp      its kept type, declared, and its member;
+//   main/analysis_services.hpp and .cpp   its read, lister and analysis (or take);
+//   framework/read_status_texts.hpp       its read's status text, which the reader's read and
+//                            a run that the read ends show;
+//   in its own subsystem     the reader, the kept type, the lister and the analysis, in the
+//                            files of its analysis and its entry header (a new unit: its number,
+//                            its owner row and its step's bit in framework/settings/
+//                            unit_numbers.hpp; a new data area: data/<owner>/ and its reset in
+//                            data/reset_run_state.cpp);
+//   docs/input-reference.md  its keyword and its file (a test holds every keyword to it);
+//   tests/main/run_file_plan/run_file_plan_test.cpp   its switch in every_analysis(), so that
+//                            the outputs it names in its sources are found in the plan;
+//   tests/main/main_run_fixture.hpp       recording fakes of its services, only for the tests
+//                            of the main program that take the step.
+// Data that may stand in the main input file itself (a blank file line) take a reader of
+// reader::MainInputReader (framework/reader/main_input_lines.hpp), named by the row's
+// main_input_reader. The keyword loop (keyword_loop.cpp) is not touched.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,37 +63,32 @@
 
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
-#include "framework/kept_read.hpp"
+#include "framework/reader/main_input_lines.hpp"
 #include "framework/run_file_list.hpp"
 #include "main/analysis_services.hpp"
+#include "main/kept_reads.hpp"
 #include "main/run_setup.hpp"
 #include "main/runtime_statistics.hpp"
 
-// What the steps' listers work with.
+// What the steps' listers work with: the setup and what the run's reads kept (nullptr members
+// for steps not read).
 struct StepListing {
   const RunSetup& s;
   const AnalysisServices& a;
   const std::string& main_input_path;  // the path the main input file was opened with
-  // The conditions that the run's histogram converter writes (its lister's), which the
-  // fatigue analysis then reads back.
-  std::vector<std::string>& converted_conditions;
-  // A lister that reads its step's data file for the names it holds reads it through reads,
-  // into kept: the read is the step's read of that file (reported by the read phase in the
-  // step's turn, and continued by the step's read), so the file is read once a run.
-  DataReads& reads;
-  KeptRead& kept;
+  const KeptReads& kept;
   // A data file of a group as its reader gets it (the blank-name rule of DATA_FILE).
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
-// What the steps' reads work with: kept holds what the step's lister read.
+// What the steps' reads work with.
 struct StepRead {
   const RunSetup& s;
   const AnalysisServices& a;
   const std::string& main_input_path;
   const std::string& main_input_name;  // as the run names the main input file in messages
   DataReads& reads;  // through which every read of the step is made
-  KeptRead& kept;    // what the read hands to the step's call
+  KeptReads& kept;   // the step's own member to fill; those of the steps before to take from
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
@@ -64,9 +97,20 @@ struct StepCall {
   RunSetup& s;
   const AnalysisServices& a;
   const std::string& main_input_path;
+  KeptReads& kept;             // what the reads of the steps kept, the call's own step's included
   RunClockReading start = {};  // the clock as the fatigue or composite-pipe steps begin
-  KeptRead kept = {};          // what the read of the step being taken left for its call
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
+};
+
+namespace reader {
+class InputFile;
+}
+
+// A group of the main input that a step takes: its keyword lines (spellings of one group) and
+// the read of its lines into the setup (main/step_groups.hpp), from the keyword line on.
+struct MainInputGroup {
+  std::span<const std::string_view> keywords;
+  bool (*read)(reader::InputFile& in, RunSetup& s);
 };
 
 struct RunStep {
@@ -74,21 +118,25 @@ struct RunStep {
   std::string_view progress = {};  // shown before the step in an interactive run; empty: none
   bool begins_analyses = false;  // the run's record and earlier results are replaced before it
   bool (*asked)(const RunSetup& s) = nullptr;  // the main input asks for the step
+  // The main input's groups that the keyword loop hands to the step (none: the step has no
+  // group of its own, or its group is one of the keyword loop's).
+  std::span<const MainInputGroup> groups = {};
   // Asked for only in a run that asks for the axi-symmetric analysis (and reads a model).
   bool needs_axisym_analysis = false;
   // Taken only when the model's contact layers allow bending (contact_layers_allow_bending).
   bool needs_bending = false;
   // The main input's data files that the step reads (nullptr: none), as their readers open them.
   void (*data_files)(const StepListing& l, RunFileList& files) = nullptr;
-  // The files that the step's lister finds (nullptr: none). list_after_model: the lister needs
-  // the cross-section model, else it lists before the model is read; list_before_model_too: a
-  // lister that needs the model but reads no data file also lists, before the model is read,
-  // what the step of any model writes.
-  void (*list)(StepListing& l, RunFileList& files) = nullptr;
-  bool list_after_model = false;
-  bool list_before_model_too = false;
+  // The reader that reads the step's data from the main input file itself when its group leaves
+  // the data file's name blank (nullptr, or none returned: the data stand in a file of their own).
+  std::optional<reader::MainInputReader> (*main_input_reader)(const RunSetup& s) = nullptr;
   // The step's read (nullptr: the step reads no data and checks nothing against the model).
   void (*read)(StepRead& r) = nullptr;
+  // The files that the step's lister finds (nullptr: none), from the setup and what the reads
+  // kept. list_before_reads: the lister lists before the model and the data are read too,
+  // when the run checks the names of its data files, what the step of any model writes.
+  void (*list)(const StepListing& l, RunFileList& files) = nullptr;
+  bool list_before_reads = false;
   void (*call)(StepCall& c, int& status) = nullptr;
   // After the call when it passed, before the step's status line: what it writes (the runtime
   // statistics, in the log and the manager result interface file) belongs to the step.

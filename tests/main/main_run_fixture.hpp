@@ -11,7 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "bending/helix_bending/helix_time_series_file.hpp"
+#include "bending/modal_damping/eigenmode_data.hpp"
+#include "capacity/extreme/extreme_analysis_input.hpp"
+#include "capacity/tabulation/helix_stress_tabulation.hpp"
+#include "capacity/tcp/tcp_extreme_input.hpp"
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
 #include "data/reset_run_state.hpp"
+#include "fatigue/histogram/histogram_reader.hpp"
+#include "fatigue/input/fatigue_data_read.hpp"
+#include "fatigue/long_term/fatigue_condition_reads.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -32,8 +42,9 @@ struct ServiceCall {
   std::vector<std::string> texts;
 };
 
-// What a fake read or lister keeps for its step's call: the data file it was handed, which the
-// call's record then shows.
+// What a fake read keeps for its step's call: the data file it was handed, which the call's
+// record then shows. The fake read makes the step's kept read (of its own type) and notes the
+// file by it (FakeServices::kept_files).
 struct FakeRead {
   std::string name;
   int flag = 1;
@@ -45,6 +56,8 @@ class FakeServices {
   std::map<std::string, int> status;                // status each service returns (0)
   std::function<void(const std::string&)> on_call;  // side effects (model flags, counts)
   std::function<void(AnalysisServices&)> more;      // further services (listers) of a test
+  // The data file of each read the fakes kept, by the kept read.
+  std::map<const void*, FakeRead> kept_files;
 
   std::vector<std::string> names() const {
     std::vector<std::string> n;
@@ -67,12 +80,12 @@ class FakeServices {
     };
     auto trimmed = [](std::string_view t) { return std::string(recio::trim_right(t)); };
     // The file a fake read kept for the call (none: an empty text and flag -1).
-    auto kept_file = [](const KeptRead& kept) {
-      const FakeRead* read = kept.get<FakeRead>();
-      return read != nullptr ? *read : FakeRead{"", -1};
+    auto kept_file = [this](const void* kept) {
+      const auto read = kept_files.find(kept);
+      return read != kept_files.end() ? read->second : FakeRead{"", -1};
     };
-    auto keep_file = [=](std::string_view name, int flag, KeptRead& kept) {
-      kept.make<FakeRead>() = {trimmed(name), flag};
+    auto keep_file = [this, trimmed](std::string_view name, int flag, const void* kept) {
+      kept_files[kept] = {trimmed(name), flag};
     };
     s.READ_CROSS_SECTION = [=](int&, int, std::string& name, int flag, int, int& st) {
       done({"READ_CROSS_SECTION", {double(flag)}, {trimmed(name)}}, st);
@@ -96,8 +109,8 @@ class FakeServices {
       done({"CROSS_SECTION_BENDING", {value, double(tp)}, {}}, st);
     };
     s.STRESS_TABULATION = [=](const double* t, const double* k, int nt, int nk, int option, int nu,
-                              const double* u, int tp, double torsion, const KeptRead&, int,
-                              int& st) {
+                              const double* u, int tp, double torsion,
+                              const ComponentCapacityCurves*, int, int& st) {
       ServiceCall c{"STRESS_TABULATION",
                     {double(nt), double(nk), double(option), double(nu), double(tp), torsion},
                     {}};
@@ -115,14 +128,14 @@ class FakeServices {
             {}},
            st);
     };
-    s.READ_HELIX_TS_SERIES = [=](std::string_view name, DataReads&, KeptRead& kept) {
-      keep_file(name, 1, kept);
+    s.READ_HELIX_TS_SERIES = [=](std::string_view name, DataReads&, Kept<HelixTimeSeries>& kept) {
+      keep_file(name, 1, &kept.make());
     };
-    s.HELIX_TS_BENDING = [=](const KeptRead& kept, double axf, double t2, double t3, double t1,
-                             int layer, int comp, int method, int, int& st) {
+    s.HELIX_TS_BENDING = [=](const HelixTimeSeries* series, double axf, double t2, double t3,
+                             double t1, int layer, int comp, int method, int, int& st) {
       done({"HELIX_TS_BENDING",
             {axf, t2, t3, t1, double(layer), double(comp), double(method)},
-            {kept_file(kept).name}},
+            {kept_file(series).name}},
            st);
     };
     s.HELIX_BITUMEN_BENDING = [=](double axf, double p4, double p5, double p6, double p1, int p2,
@@ -139,75 +152,75 @@ class FakeServices {
       for (int i = 0; i < 4 * n; ++i) c.numbers.push_back(cases[i]);
       done(std::move(c), st);
     };
-    // The histogram and the fatigue files are read by their steps' listers, each through the
-    // run's reads (the call recorded then, its status the read's), the histogram and the
-    // fatigue data kept for their steps, which take what was read.
-    auto listed_read = [=](const char* service, std::string_view status_text, const DataFile& file,
-                           DataReads& reads, KeptRead* kept) {
+    // The histogram and the fatigue files are read by their steps' reads, each through the
+    // run's reads (the call recorded then, its status the read's), each kept for its step,
+    // whose take (or call) takes what was read.
+    auto step_read = [=](const char* service, std::string_view status_text, const DataFile& file,
+                         DataReads& reads, const void* kept) {
       return reads.read(status_text, [=](int) {
         int st = 0;
         done({service, {double(file.flag)}, {trimmed(file.name)}}, st);
-        if (kept != nullptr) keep_file(file.name, file.flag, *kept);
+        keep_file(file.name, file.flag, kept);
         return st;
       });
     };
-    s.HISTOGRAM_RUN_FILES = [=](const std::string& name, int, DataReads& reads, KeptRead& kept,
-                                RunFileList&, std::vector<std::string>&) {
-      return listed_read("READ_HISTOGRAM", "Read histogram from file", {name, 1}, reads, &kept);
+    s.READ_HISTOGRAM_FILE = [=](const std::string& name, int, DataReads& reads,
+                                Kept<HistogramRead>& kept) {
+      return step_read("READ_HISTOGRAM", "Read histogram from file", {name, 1}, reads, &kept.make());
     };
-    s.READ_SN_LIBRARY_FILE = [=](const DataFile& file, DataReads& reads) {
-      return listed_read("READ_SN_LIBRARY", "Read SN curve from file", file, reads, nullptr);
+    s.READ_SN_LIBRARY_FILE = [=](const DataFile& file, DataReads& reads, Kept<SnCurveData>& kept) {
+      return step_read("READ_SN_LIBRARY", "Read SN curve from file", file, reads, &kept.make());
     };
-    s.FATIGUE_DATA_RUN_FILES = [=](const DataFile& file, DataReads& reads, KeptRead& kept,
-                                   RunFileList&) {
-      return listed_read("READ_FATIGUE_INPUT", "Read fatigue analysis data from file", file, reads,
-                         &kept);
+    s.READ_FATIGUE_DATA_FILE = [=](const DataFile& file, const SnCurveData*, DataReads& reads,
+                                   Kept<FatigueDataRead>& kept) {
+      return step_read("READ_FATIGUE_INPUT", "Read fatigue analysis data from file", file, reads,
+                       &kept.make());
     };
-    s.FATIGUE_CONDITIONS_RUN_FILES = [=](const DataFile& file, const std::vector<std::string>* made,
-                                         int, DataReads& reads, RunFileList&) {
-      if (made != nullptr) return 0;
-      return listed_read("READ_FATIGUE_CONDITIONS", "Read short-term fatigue conditions from file",
-                         file, reads, nullptr);
+    s.READ_FATIGUE_CONDITIONS_FILE = [=](const DataFile& file, const FatigueDataRead*, int,
+                                         DataReads& reads, Kept<FatigueConditionData>& kept) {
+      return step_read("READ_FATIGUE_CONDITIONS", "Read short-term fatigue conditions from file",
+                       file, reads, &kept.make());
     };
-    // The extreme analyses' data files are read by their listers; their reader steps take what
-    // was read.
-    auto lister = [=](const DataFile& file, DataReads&, KeptRead& kept, RunFileList&) {
-      keep_file(file.name, file.flag, kept);
-      return 0;
+    // The extreme analyses' data files are read by their steps' reads; their reader steps take
+    // what was read.
+    s.READ_EXTREME_ANALYSIS_INPUT = [=](const DataFile& file, DataReads&, Kept<ExtremeRead>& kept) {
+      keep_file(file.name, file.flag, &kept.make());
     };
-    s.EXTREME_RUN_FILES = lister;
-    s.TCP_EXTREME_RUN_FILES = lister;
+    s.READ_TCP_EXTREME_ANALYSIS_INPUT = [=](const DataFile& file, std::string_view, int, DataReads&,
+                                            Kept<TcpExtremeRead>& kept) {
+      keep_file(file.name, file.flag, &kept.make());
+    };
     auto taker = [=](const char* service) {
-      return [=](const KeptRead& kept, int, int& st) {
+      return [=](const void* kept, int, int& st) {
         const FakeRead read = kept_file(kept);
         done({service, {double(read.flag)}, {read.name}}, st);
       };
     };
-    s.READ_EXTREME_ANALYSIS_INPUT = taker("READ_EXTREME_ANALYSIS_INPUT");
+    s.TAKE_SN_CURVES = taker("TAKE_SN_CURVES");
     s.TAKE_FATIGUE_DATA = taker("TAKE_FATIGUE_DATA");
-    s.CONVERT_HISTOGRAM = [=](const KeptRead& kept, int, int, int& st) {
-      done({"CONVERT_HISTOGRAM", {}, {kept_file(kept).name}}, st);
-    };
-    s.READ_TCP_EXTREME_ANALYSIS_INPUT = taker("READ_TCP_EXTREME_ANALYSIS_INPUT");
-    s.READ_FATIGUE_CONDITIONS = [=](int, int, std::string& name, int flag, int, int& st) {
-      done({"READ_FATIGUE_CONDITIONS", {double(flag)}, {trimmed(name)}}, st);
+    s.TAKE_FATIGUE_CONDITIONS = taker("TAKE_FATIGUE_CONDITIONS");
+    s.TAKE_EXTREME_DATA = taker("TAKE_EXTREME_DATA");
+    s.TAKE_TCP_EXTREME_DATA = taker("TAKE_TCP_EXTREME_DATA");
+    s.CONVERT_HISTOGRAM = [=](const HistogramRead* read, int, int, int& st) {
+      done({"CONVERT_HISTOGRAM", {}, {kept_file(read).name}}, st);
     };
     auto analysis3 = [=](const char* service) {
       return [=](int, int, int& st) { done({service, {}, {}}, st); };
     };
-    s.FATIGUE_ANALYSIS = [=](const KeptRead&, int, int, int& st) {
+    s.FATIGUE_ANALYSIS = [=](const FatigueConditionsRead*, int, int, int& st) {
       done({"FATIGUE_ANALYSIS", {}, {}}, st);
     };
     s.EXTREME_ANALYSIS = analysis3("EXTREME_ANALYSIS");
     s.TCP_EXTREME_ANALYSIS = analysis3("TCP_EXTREME_ANALYSIS");
-    s.HELIX_FATIGUE = [=](const KeptRead&, std::string& name, std::string& copy, int, int& st) {
+    s.HELIX_FATIGUE = [=](const ConditionKeys*, std::string& name, std::string& copy, int, int& st) {
       done({"HELIX_FATIGUE", {}, {trimmed(name), trimmed(copy)}}, st);
     };
-    s.READ_EIGENMODES = [=](std::string_view name, std::string_view, DataReads&, KeptRead& kept) {
-      keep_file(name, 1, kept);
+    s.READ_EIGENMODES = [=](std::string_view name, std::string_view, DataReads&,
+                            Kept<EigenmodeData>& kept) {
+      keep_file(name, 1, &kept.make());
     };
-    s.MODAL_DAMPING = [=](const KeptRead& kept, int, int& st) {
-      done({"MODAL_DAMPING", {}, {kept_file(kept).name}}, st);
+    s.MODAL_DAMPING = [=](EigenmodeData* modes, int, int& st) {
+      done({"MODAL_DAMPING", {}, {kept_file(modes).name}}, st);
     };
     if (more) more(s);
     return s;

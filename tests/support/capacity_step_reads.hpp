@@ -1,12 +1,14 @@
 #pragma once
 // The extreme and the composite-pipe extreme analysis data read as a run reads them before its
-// analyses, for tests and benchmarks that call the analyses directly: the lister's read of the
-// data file, the step's read (curve, functional load cases, key files), then the step that
-// puts what was read into the data areas. The reads' messages go to the listing unit at once.
+// analyses, for tests and benchmarks that call the analyses directly: the step's read (data
+// file, curve, functional load cases, key files), then the step that puts what was read into
+// the data areas. The reads' messages go to the listing unit at once.
 #include <string>
 #include <string_view>
 
 #include "capacity/capacity_analyses.hpp"
+#include "capacity/extreme/extreme_analysis_input.hpp"
+#include "capacity/tcp/tcp_extreme_input.hpp"
 #include "direct_data_reads.hpp"
 #include "framework/reader/input_file.hpp"
 
@@ -18,13 +20,11 @@ inline bool is_condition_file(std::string_view path) {
 
 // Returns the status of the read that failed, or that of the step that takes what was read.
 inline int read_extreme_step(const DataFile& file, DataReads& reads, int listing_unit) {
-  KeptRead data;
-  RunFileList files;
-  EXTREME_RUN_FILES(file, reads, data, files);
-  READ_EXTREME_DATA(reads, data);
+  Kept<ExtremeRead> data;
+  READ_EXTREME_ANALYSIS_INPUT(file, reads, data);
   if (reads.failed()) return reader::READ_FAILED;
   int status = reader::READ_FAILED;
-  READ_EXTREME_ANALYSIS_INPUT(data, listing_unit, status);
+  TAKE_EXTREME_DATA(data.get(), listing_unit, status);
   return status;
 }
 
@@ -32,12 +32,10 @@ inline int read_extreme_step(const DataFile& file, DataReads& reads, int listing
 inline int read_tcp_extreme_step(const DataFile& file, DataReads& reads, int listing_unit,
                                  std::string_view main_input_name = "main.inp",
                                  int group_line = 1) {
-  KeptRead data;
-  RunFileList files;
-  TCP_EXTREME_RUN_FILES(file, reads, data, files);
-  READ_TCP_EXTREME_DATA(main_input_name, group_line, reads, data);
+  Kept<TcpExtremeRead> data;
+  READ_TCP_EXTREME_ANALYSIS_INPUT(file, main_input_name, group_line, reads, data);
   if (reads.failed()) return reader::READ_FAILED;
   int status = reader::READ_FAILED;
-  READ_TCP_EXTREME_ANALYSIS_INPUT(data, listing_unit, status);
+  TAKE_TCP_EXTREME_DATA(data.get(), listing_unit, status);
   return status;
 }

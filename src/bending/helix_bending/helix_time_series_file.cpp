@@ -90,8 +90,9 @@ void TIME_SERIES_FILE_ERROR(const TimeSeriesReading& r, std::string_view name, i
   for (const std::string& why : r.why) recio::write(listing_unit, "(5X,A)", why);
 }
 
-void READ_HELIX_TS_SERIES(std::string_view time_series_file, DataReads& reads, KeptRead& kept) {
-  HelixTimeSeries& series = kept.make<HelixTimeSeries>();
+void READ_HELIX_TS_SERIES(std::string_view time_series_file, DataReads& reads,
+                          Kept<HelixTimeSeries>& kept) {
+  HelixTimeSeries& series = kept.make();
   reads.read(read_texts::kTimeSeries, [&](int listing_unit) {
     const TimeSeriesReading reading = READ_HELIX_TIME_SERIES(time_series_file, series);
     if (reading.status == TIME_SERIES_READ) return 0;

@@ -67,14 +67,13 @@ bool run(const HelixTimeSeries& series, double axial_force, double x2, double x3
 
 }  // namespace
 
-void HELIX_TS_BENDING(const KeptRead& time_series, double axial_force, double x2, double x3,
+void HELIX_TS_BENDING(const HelixTimeSeries* series, double axial_force, double x2, double x3,
                       double hpos, int ilay, int iht, int method, int listing_unit, int& status) {
   constexpr std::string_view kTitle = "--  Helix Element Bending Timeseries Analysis  ---";
   HELIX_BENDING_HEADING(listing_unit, kTitle);
   if (MANAGER_INTERFACE_UNIT > 0) HELIX_BENDING_HEADING(MANAGER_INTERFACE_UNIT, kTitle);
   HELIX_BENDING_METHOD_LINE(listing_unit, method == FORCE_METHOD ? "Force method" : "Curvature method");
   status = -1;
-  const HelixTimeSeries* series = time_series.get<HelixTimeSeries>();
   bool ok = series != nullptr && HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) &&
             AXISYM_MODEL_BUILT(listing_unit);
   if (ok) {

@@ -241,11 +241,10 @@ void run_modal_damping(EigenmodeData& data) {
 
 }  // namespace
 
-void MODAL_DAMPING(const KeptRead& modes, int listing_unit, int& status) {
+void MODAL_DAMPING(EigenmodeData* modes, int listing_unit, int& status) {
   try {
-    EigenmodeData* data = modes.get<EigenmodeData>();
-    if (data == nullptr) fail_modal_damping("The eigenmode file has not been read");
-    run_modal_damping(*data);
+    if (modes == nullptr) fail_modal_damping("The eigenmode file has not been read");
+    run_modal_damping(*modes);
   } catch (const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading, failure, status);
     return;

@@ -81,11 +81,11 @@ int read_modes(std::string_view file_name, int listing_unit, const ModalDampingI
 }  // namespace
 
 void READ_EIGENMODES(std::string_view eigenmode_file, std::string_view main_input_name,
-                     DataReads& reads, KeptRead& kept) {
+                     DataReads& reads, Kept<EigenmodeData>& kept) {
   const ModalDampingInput& in = MODAL_DAMPING_INPUT;
   std::string name = reader::padded_file_name(eigenmode_file);
   ADD_FOLDER_PATH(name);
-  EigenmodeData& data = kept.make<EigenmodeData>();
+  EigenmodeData& data = kept.make();
   const std::string_view file_name = recio::trim_right(name);
   if (reads.read(read_texts::kEigenmodes, [&](int listing_unit) {
         return read_modes(file_name, listing_unit, in, data);

@@ -5,9 +5,6 @@
 
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
-#include "framework/data_file.hpp"
-#include "framework/data_reads.hpp"
-#include "framework/kept_read.hpp"
 
 // What the data file says besides the data areas.
 struct ExtremeDataOutcome {
@@ -18,6 +15,7 @@ struct ExtremeDataOutcome {
 
 // What the read of the extreme analysis data keeps for its step.
 struct ExtremeRead {
+  int status = 0;         // the data file's read
   ExtremeInputData data;  // with the key lists of the conditions read
   ExtremeParameters parameters;
   ExtremeDataOutcome outcome;
@@ -34,12 +32,6 @@ struct ExtremeRead {
 // the failure gave. Neither the banner nor the echo nor the curve.
 int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std::string& name,
                       ExtremeRead& r);
-
-// The read of the data file (file: as its reader gets it) through reads (read_texts::
-// kExtremeData): the banner, the data (read_extreme_data) and, when they are complete, their
-// echo, on the unit the read is handed. What the lines read gave, also after a failure, is
-// left in an ExtremeRead made in kept. Returns the read's status.
-int read_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead& kept);
 
 // The name the reader opens the cross-section capacity curve file by, given the name as the
 // data give it: FOLDER_PATH in front, blank-padded as reader::padded_file_name pads it.

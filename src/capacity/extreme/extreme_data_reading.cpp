@@ -200,4 +200,29 @@ void PRINT_EXTREME_CONDITIONS(int unit, const ExtremeInputData& d) {
   }
 }
 
+const KeyList& kept_condition_keys(const ExtremeInputData& d, std::string_view name) {
+  const KeyList* keys = d.CONDITION_KEYS.find(name);
+  if (keys == nullptr)
+    throw AnalysisFailure{{"The global response key file has not been read",
+                           GlobalResponseCondition::key_file_name(name)}};
+  return *keys;
+}
+
+void PRINT_SHARED_EXTREME_PARAMETERS(int unit, const ParameterEchoLabels& labels,
+                                     const SharedExtremeParameters& p) {
+  recio::write(unit, R"f((/,/,5X,'Extreme analysis parameters',/,5X,A,/))f", std::string(27, '-'));
+  const bool statistical = p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION;
+  recio::write(unit, "(5X,A,A)", labels.estimation, statistical ? "Statistical" : "Deterministic");
+  const std::string estimates = "(5X,A," + std::string(labels.estimate_edit) + ",/,5X,A," +
+                                std::string(labels.estimate_edit) + ")";
+  if (statistical)
+    recio::write(unit, estimates, labels.duration, p.EXTREME_DURATION, labels.percentile,
+                 p.EXTREME_PERCENTILE);
+  recio::write(unit, estimates, labels.window_start, p.TIME_WINDOW_START, labels.window_end,
+               p.TIME_WINDOW_END);
+  recio::write(unit, "(5X,A,G12.6,/,5X,A,G12.6,/,5X,A,G12.6)", labels.zero_criterion,
+               p.ZERO_UTILISATION_CRITERION, labels.tension_factor, p.TENSION_FACTOR,
+               labels.curvature_factor, p.CURVATURE_FACTOR);
+}
+
 }  // namespace extreme_reading

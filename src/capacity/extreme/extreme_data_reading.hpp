@@ -162,6 +162,11 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
 // y-curvature, z-curvature and tension (for READ_CONDITION_KEYS).
 std::vector<WantedSeries> wanted_series(const ExtremeInputData& d);
 
+// The key list of the condition (its generic name as the data give it) that the read of the
+// step kept in d.CONDITION_KEYS; a condition without one is an AnalysisFailure naming its key
+// file: the analyses read no key file.
+const KeyList& kept_condition_keys(const ExtremeInputData& d, std::string_view name);
+
 // The place of a line of the data: "line 15 of extreme.dat".
 std::string place_in_data(const ExtremeInputData& d, int line);
 
@@ -172,5 +177,32 @@ std::vector<std::string> condition_places(const ExtremeInputData& d);
 // The condition part of the echo of d: heading, column heads and one line per condition with
 // the first 80 characters of its name.
 void PRINT_EXTREME_CONDITIONS(int unit, const ExtremeInputData& d);
+
+// The labels of the lines of the echo of the parameters that both readers know (each with its
+// dots and ": "), and the edit of the duration, percentile and window values.
+struct ParameterEchoLabels {
+  std::string_view estimation, duration, percentile, window_start, window_end, zero_criterion,
+      tension_factor, curvature_factor;
+  std::string_view estimate_edit;  // "G14.8", "G12.6"
+};
+
+// The values of those parameters, as both parameter areas name them.
+struct SharedExtremeParameters {
+  int ESTIMATION_METHOD;
+  float EXTREME_DURATION, EXTREME_PERCENTILE, TIME_WINDOW_START, TIME_WINDOW_END,
+      ZERO_UTILISATION_CRITERION, TENSION_FACTOR, CURVATURE_FACTOR;
+};
+template <class P>
+SharedExtremeParameters shared_parameters(const P& p) {
+  return {p.ESTIMATION_METHOD,  p.EXTREME_DURATION,           p.EXTREME_PERCENTILE,
+          p.TIME_WINDOW_START,  p.TIME_WINDOW_END,            p.ZERO_UTILISATION_CRITERION,
+          p.TENSION_FACTOR,     p.CURVATURE_FACTOR};
+}
+
+// The heading "Extreme analysis parameters" and the lines of those parameters: the estimation
+// method, with the statistical one its duration and percentile, the time window, the zero
+// utilisation criterion and the two conversion factors (G12.6).
+void PRINT_SHARED_EXTREME_PARAMETERS(int unit, const ParameterEchoLabels& labels,
+                                     const SharedExtremeParameters& p);
 
 }  // namespace extreme_reading

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "capacity/extreme/extreme_data_reading.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/analysis_failure.hpp"
@@ -48,8 +49,9 @@ struct ExtremeLoading {
 void open_condition(GlobalResponseCondition& condition, const std::string& name, int listing_unit) {
   const ExtremeParameters& p = EXTREME_PARAMETERS;
   const AnalysisTimeWindow window{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END};
-  const ConditionFailure failure = condition.open(name, listing_unit, window, EXTREME_CONDITION_STEP_BYTES,
-                                                  EXTREME_INPUT_DATA.CONDITION_KEYS.find(name));
+  const ConditionFailure failure =
+      condition.open(name, listing_unit, window, EXTREME_CONDITION_STEP_BYTES,
+                     extreme_reading::kept_condition_keys(EXTREME_INPUT_DATA, name));
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
 }
 

@@ -1,5 +1,5 @@
-// EXTREME_RUN_FILES: the files of the extreme analysis named in its data file, found by the
-// read of the data file, which the step's read goes on from.
+// EXTREME_RUN_FILES: the files of the extreme analysis named in its data file, as the step's
+// read kept them.
 #include <string>
 
 #include "capacity/capacity_analyses.hpp"
@@ -9,15 +9,18 @@
 #include "capacity/extreme/extreme_load_combination.hpp"
 #include "framework/reader/input_file.hpp"
 
-int EXTREME_RUN_FILES(const DataFile& file, DataReads& reads, KeptRead& kept, RunFileList& files) {
-  if (recio::len_trim(file.name) == 0) return 0;
-  const int status = read_extreme_data_file(file, reads, kept);
-  const ExtremeRead& r = *kept.get<ExtremeRead>();
+void EXTREME_RUN_FILES(const ExtremeRead* read, RunFileList& files) {
+  // Data not read may ask for cases to output.
+  if (read == nullptr) {
+    files.add_output("The extreme loading plot file", kExtremeLoadingPlotFile);
+    return;
+  }
+  const ExtremeRead& r = *read;
   if (r.outcome.curve_file_given)
     files.add_carried_input(Carried::CapacityCurve, "The cross-section capacity curve file",
                             r.outcome.curve_file, extreme_capacity_curve_file(r.outcome.curve_file));
   add_condition_inputs(r.data, files);
-  if (status != reader::READ_OK || r.parameters.EXTREME_CASE_OUTPUT_COUNT > 0)
+  if (r.status != reader::READ_OK || r.parameters.EXTREME_CASE_OUTPUT_COUNT > 0)
     files.add_output("The extreme loading plot file", kExtremeLoadingPlotFile);
   // The driver exports each condition under its generic name.
   if (r.parameters.UTILISATION_EXPORT == 1) {
@@ -29,5 +32,4 @@ int EXTREME_RUN_FILES(const DataFile& file, DataReads& reads, KeptRead& kept, Ru
       files.add_output(kind, exported.key);
     }
   }
-  return status == reader::READ_OK ? 0 : -1;
 }

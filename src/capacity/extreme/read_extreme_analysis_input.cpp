@@ -1,7 +1,7 @@
-// The read of the extreme analysis data before the run's analyses (READ_EXTREME_DATA: the
-// keyword lines, each followed by its data lines, up to "END", the echo, the cross-section
+// The read of the extreme analysis data before the run's analyses (READ_EXTREME_ANALYSIS_INPUT:
+// the keyword lines, each followed by its data lines, up to "END", the echo, the cross-section
 // capacity curve from the file the data name, and the conditions' key files), and the step
-// that takes what it read (READ_EXTREME_ANALYSIS_INPUT).
+// that takes what it read (TAKE_EXTREME_DATA).
 #include <string>
 #include <string_view>
 #include <utility>
@@ -144,20 +144,13 @@ void write_banner(int unit) {
 }  // namespace
 
 void PRINT_EXTREME_ANALYSIS_INPUT(int unit, const ExtremeInputData& d, const ExtremeParameters& p) {
-  recio::write(unit, R"f((/,/,5X,'Extreme analysis parameters',/,5X,A,/))f", std::string(27, '-'));
-  const bool statistical = p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION;
-  recio::write(unit, R"f((5X,'Extreme value estimation.....: ',A))f",
-               statistical ? "Statistical" : "Deterministic");
-  if (statistical)
-    recio::write(unit,
-                 R"f((5X,'Extreme duration ............: ',G14.8,/,5X,'Extreme value percentile.....: ',G14.8))f",
-                 p.EXTREME_DURATION, p.EXTREME_PERCENTILE);
-  recio::write(unit,
-               R"f((5X,'Time window , lower value... : ',G14.8,/,5X,'Time window, upper value.....: ',G14.8))f",
-               p.TIME_WINDOW_START, p.TIME_WINDOW_END);
-  recio::write(unit,
-               R"f((5X,'Zero utilisation criterion...: ',G12.6,/,5X,'Tension scaling factor ......: ',G12.6,/,5X,'Curvature scaling factor ....: ',G12.6))f",
-               p.ZERO_UTILISATION_CRITERION, p.TENSION_FACTOR, p.CURVATURE_FACTOR);
+  static constexpr extreme_reading::ParameterEchoLabels kLabels = {
+      "Extreme value estimation.....: ", "Extreme duration ............: ",
+      "Extreme value percentile.....: ", "Time window , lower value... : ",
+      "Time window, upper value.....: ", "Zero utilisation criterion...: ",
+      "Tension scaling factor ......: ", "Curvature scaling factor ....: ", "G14.8"};
+  extreme_reading::PRINT_SHARED_EXTREME_PARAMETERS(unit, kLabels,
+                                                   extreme_reading::shared_parameters(p));
   recio::write(unit, R"f((/,/,5X,'Extreme analysis cases',/,5X,A,/))f", std::string(22, '-'));
   for (int i = 1; i <= d.NCASE; ++i) {
     recio::write(unit,
@@ -194,25 +187,21 @@ int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std
                                                  r.data);
 }
 
-int read_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead& kept) {
-  ExtremeRead& r = kept.make<ExtremeRead>();
-  return reads.read(read_texts::kExtremeData, [&](int listing_unit) {
+void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<ExtremeRead>& kept) {
+  ExtremeRead& r = kept.make();
+  r.status = reads.read(read_texts::kExtremeData, [&](int listing_unit) {
     write_banner(listing_unit);
     const int status = read_extreme_data(INPUT_UNIT, listing_unit, file.flag, file.name, r);
     if (status >= reader::READ_OK) PRINT_EXTREME_ANALYSIS_INPUT(listing_unit, r.data, r.parameters);
     return status;
   });
-}
-
-void READ_EXTREME_DATA(DataReads& reads, KeptRead& kept) {
-  ExtremeRead* r = kept.get<ExtremeRead>();
-  if (r == nullptr) return;
+  if (r.status < 0) return;
   // Without a curve file the curve is that of the run's stress tabulation.
-  if (!r->outcome.curve_file_given && !reads.made_by_run(kCrossSectionCapacityCurveFile)) {
+  if (!r.outcome.curve_file_given && !reads.made_by_run(kCrossSectionCapacityCurveFile)) {
     reads.read(read_texts::kExtremeData, [&](int listing_unit) {
       write_failure(listing_unit, "No/incufficient capacity curve data");
       if (listing_unit >= 0)
-        recio::write(listing_unit, "(5X,'File name.....: ',A,/,5X,A)", r->data.DATA_FILE,
+        recio::write(listing_unit, "(5X,'File name.....: ',A,/,5X,A)", r.data.DATA_FILE,
                      "The data name no CROSS SECTION CAPACITY CURVE, and the run has no stress "
                      "tabulation to give one");
       return reader::READ_FAILED;
@@ -220,33 +209,37 @@ void READ_EXTREME_DATA(DataReads& reads, KeptRead& kept) {
     return;
   }
   // A curve that the run's stress tabulation writes is read when it is made.
-  if (r->outcome.curve_file_given &&
-      !reads.made_by_run(extreme_capacity_curve_file(r->outcome.curve_file))) {
+  if (r.outcome.curve_file_given &&
+      !reads.made_by_run(extreme_capacity_curve_file(r.outcome.curve_file))) {
     const int status = reads.read(read_texts::kExtremeData, [&](int listing_unit) {
-      return load_capacity_curve(r->outcome, r->curve, listing_unit) ? reader::READ_OK
-                                                                      : reader::READ_FAILED;
+      return load_capacity_curve(r.outcome, r.curve, listing_unit) ? reader::READ_OK
+                                                                    : reader::READ_FAILED;
     });
     if (status < 0) return;
-    r->curve_read = true;
+    r.curve_read = true;
   }
-  READ_CONDITION_KEYS(r->data.CONDITION_FILES, extreme_reading::wanted_series(r->data),
-                      kExtremeAnalysisHeading, EXTREME_CONDITION_STEP_BYTES, reads,
-                      r->data.CONDITION_KEYS,
-                      extreme_reading::condition_places(r->data));
+  READ_EXTREME_CONDITION_KEYS(&r, reads);
 }
 
-void READ_EXTREME_ANALYSIS_INPUT(const KeptRead& read, int listing_unit, int& status) {
+int READ_EXTREME_CONDITION_KEYS(ExtremeRead* read, DataReads& reads) {
+  if (read == nullptr) return reader::READ_OK;
+  return READ_CONDITION_KEYS(read->data.CONDITION_FILES, extreme_reading::wanted_series(read->data),
+                             kExtremeAnalysisHeading, EXTREME_CONDITION_STEP_BYTES, reads,
+                             read->data.CONDITION_KEYS,
+                             extreme_reading::condition_places(read->data));
+}
+
+void TAKE_EXTREME_DATA(ExtremeRead* read, int listing_unit, int& status) {
   status = reader::READ_FAILED;
-  ExtremeRead* r = read.get<ExtremeRead>();
-  if (r == nullptr) {
+  if (read == nullptr) {
     write_failure(listing_unit, "The extreme analysis data have not been read");
     return;
   }
-  EXTREME_INPUT_DATA = std::move(r->data);
-  EXTREME_PARAMETERS = r->parameters;
-  if (r->curve_read) {
-    CC_CAPACITY_CURVE_DATA = std::move(r->curve);
-  } else if (!load_capacity_curve(r->outcome, CC_CAPACITY_CURVE_DATA, listing_unit)) {
+  EXTREME_INPUT_DATA = std::move(read->data);
+  EXTREME_PARAMETERS = read->parameters;
+  if (read->curve_read) {
+    CC_CAPACITY_CURVE_DATA = std::move(read->curve);
+  } else if (!load_capacity_curve(read->outcome, CC_CAPACITY_CURVE_DATA, listing_unit)) {
     return;
   }
   status = reader::READ_OK;

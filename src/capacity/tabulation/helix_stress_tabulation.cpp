@@ -161,8 +161,8 @@ std::vector<TabulatedHelixComponent> tabulated_helix_components() {
   return components;
 }
 
-void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, KeptRead& kept) {
-  ComponentCapacityCurves& read = kept.make<ComponentCapacityCurves>();
+void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, Kept<ComponentCapacityCurves>& kept) {
+  ComponentCapacityCurves& read = kept.make();
   for (const TabulatedHelixComponent& component : tabulated_helix_components()) {
     const int c = component.c;
     // A component that two layers use has its curve read once.

@@ -147,7 +147,11 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
 }
 
 int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int npos, int nuf,
-             const double* uf, int itest, double tmom, const KeptRead& curves, int listing_unit) {
+             const double* uf, int itest, double tmom, const ComponentCapacityCurves* curves,
+             int listing_unit) {
+  // The curves are read before the analyses, never by the tabulation.
+  if (curves == nullptr)
+    throw AnalysisFailure{{"The capacity curves of the helix components have not been read"}};
   if (!AXISYM_MODEL_BUILT(listing_unit)) throw AnalysisFailure{};
   int status = 0;
   if (RESULT_DATABASE_SWITCH == 1) {
@@ -167,10 +171,8 @@ int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int np
   CYLINDER_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, nuf, uf, tmom, ELEMENT_CURVES_UNIT, listing_unit,
                              status);
   check(status);
-  const ComponentCapacityCurves* read = curves.get<ComponentCapacityCurves>();
-  HELIX_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom,
-                          read != nullptr ? *read : ComponentCapacityCurves{}, ELEMENT_CURVES_UNIT,
-                          itest, listing_unit, status);
+  HELIX_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom, *curves,
+                          ELEMENT_CURVES_UNIT, itest, listing_unit, status);
   check(status);
   const int result = with_curves ? cross_section_curve(tgrid, cgrid, nt, ncurv, nuf, uf, listing_unit) : 0;
   FINISH_RESULT_DATABASE(listing_unit, status);
@@ -183,8 +185,8 @@ int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int np
 void STRESS_TABULATION(const double* tension_levels, const double* curvature_levels,
                        int tension_level_count, int curvature_level_count, int npos,
                        int usage_factor_count, const double* usage_factors, int test_print,
-                       double torsional_moment, const KeptRead& curves, int listing_unit,
-                       int& status) {
+                       double torsional_moment, const ComponentCapacityCurves* curves,
+                       int listing_unit, int& status) {
   try {
     status = tabulate(tension_levels, curvature_levels, tension_level_count,
                       curvature_level_count, npos, usage_factor_count, usage_factors, test_print,

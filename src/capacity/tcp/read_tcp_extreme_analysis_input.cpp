@@ -1,7 +1,7 @@
-// The read of the composite-pipe extreme analysis data before the run's analyses: the data
-// file (keyword lines, each followed by its data lines, up to "END") and its echo, its
-// functional load cases and its conditions' key files; and the step that takes what it read
-// (READ_TCP_EXTREME_ANALYSIS_INPUT). The reading rules are those of the extreme analysis data;
+// The read of the composite-pipe extreme analysis data before the run's analyses
+// (READ_TCP_EXTREME_ANALYSIS_INPUT): the data file (keyword lines, each followed by its data
+// lines, up to "END") and its echo, its functional load cases and its conditions' key files;
+// and the step that takes what it read (TAKE_TCP_EXTREME_DATA). The reading rules are those of the extreme analysis data;
 // a load case here has four identifiers, the functional one first.
 #include <string>
 #include <string_view>
@@ -156,20 +156,14 @@ void PRINT_TCP_EXTREME_INPUT(int unit, const ExtremeInputData& d, const TcpExtre
   for (int ls = 1; ls <= TCP_LIMIT_STATES; ++ls)
     if (p.LIMIT_STATE_SWITCHES(ls) == 1) recio::write(unit, "(5X,A)", recio::trim_right(p.LIMIT_STATE_NAMES(ls)));
 
-  write_title(unit, "Extreme analysis parameters", 27);
-  const bool statistical = p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION;
-  recio::write(unit, R"f((5X,'Extreme value estimation.................: ',A))f",
-               statistical ? "Statistical" : "Deterministic");
-  if (statistical)
-    recio::write(unit,
-                 R"f((5X,'Extreme duration ........................: ',G12.6,/,5X,'Extreme value percentile.................: ',G12.6))f",
-                 p.EXTREME_DURATION, p.EXTREME_PERCENTILE);
-  recio::write(unit,
-               R"f((5X,'Time window , lower value................: ',G12.6,/,5X,'Time window, upper value.................: ',G12.6))f",
-               p.TIME_WINDOW_START, p.TIME_WINDOW_END);
-  recio::write(unit,
-               R"f((5X,'Zero utilisation criterion...............: ',G12.6,/,5X,'Tension scaling factor ..................: ',G12.6,/,5X,'Curvature scaling factor ................: ',G12.6))f",
-               p.ZERO_UTILISATION_CRITERION, p.TENSION_FACTOR, p.CURVATURE_FACTOR);
+  static constexpr extreme_reading::ParameterEchoLabels kLabels = {
+      "Extreme value estimation.................: ", "Extreme duration ........................: ",
+      "Extreme value percentile.................: ", "Time window , lower value................: ",
+      "Time window, upper value.................: ", "Zero utilisation criterion...............: ",
+      "Tension scaling factor ..................: ", "Curvature scaling factor ................: ",
+      "G12.6"};
+  extreme_reading::PRINT_SHARED_EXTREME_PARAMETERS(unit, kLabels,
+                                                   extreme_reading::shared_parameters(p));
   const int method = p.AXISYM_RESPONSE_METHOD;
   recio::write(unit, R"f((5X,'Axis-symmetrical response................: ',A))f",
                method == AXISYM_RESPONSE_INTERPOLATION ? "Response interpolation"
@@ -201,8 +195,7 @@ std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS() {
       extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, kTcpOwnKeywords);
 }
 
-int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead& kept) {
-  TcpExtremeRead& r = kept.make<TcpExtremeRead>();
+int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, TcpExtremeRead& r) {
   return reads.read(read_texts::kTcpExtremeData, [&](int listing_unit) {
     recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'---------  T C P   E X T R E M E   A N A L Y S I S  ------',/,5X,A,/,/))f",
                  std::string(58, '-'), std::string(58, '-'));
@@ -221,37 +214,42 @@ int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead&
   });
 }
 
-void READ_TCP_EXTREME_DATA(std::string_view main_input_name, int group_line, DataReads& reads,
-                           KeptRead& kept) {
-  TcpExtremeRead* r = kept.get<TcpExtremeRead>();
-  if (r == nullptr) return;
+void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main_input_name,
+                                     int group_line, DataReads& reads, Kept<TcpExtremeRead>& kept) {
+  TcpExtremeRead& r = kept.make();
+  if (read_tcp_extreme_data_file(file, reads, r) < 0) return;
   if (CHECK_MAIN_INPUT_GROUP(reads, main_input_name, group_line,
-                             TCP_EXTREME_MODEL_PROBLEM(r->parameters.CURRENT_TCP)) < 0)
+                             TCP_EXTREME_MODEL_PROBLEM(r.parameters.CURRENT_TCP)) < 0)
     return;
   const int status = reads.read(read_texts::kFunctionalLoadCases, [&](int listing_unit) {
     return READ_TCP_FUNCTIONAL_LOAD_CASES(
-               r->parameters.FUNCTIONAL_LOAD_FILE, r->data, r->functional, listing_unit,
-               extreme_reading::place_in_data(r->data, r->parameters.FUNCTIONAL_LOAD_FILE_LINE))
+               r.parameters.FUNCTIONAL_LOAD_FILE, r.data, r.functional, listing_unit,
+               extreme_reading::place_in_data(r.data, r.parameters.FUNCTIONAL_LOAD_FILE_LINE))
                ? reader::READ_OK
                : reader::READ_FAILED;
   });
   if (status < 0) return;
-  READ_CONDITION_KEYS(r->data.CONDITION_FILES, extreme_reading::wanted_series(r->data),
-                      kTcpExtremeHeading, TCP_CONDITION_STEP_BYTES(r->parameters.CURRENT_TCP), reads,
-                      r->data.CONDITION_KEYS,
-                      extreme_reading::condition_places(r->data));
+  READ_TCP_EXTREME_CONDITION_KEYS(&r, reads);
 }
 
-void READ_TCP_EXTREME_ANALYSIS_INPUT(const KeptRead& read, int listing_unit, int& status) {
+int READ_TCP_EXTREME_CONDITION_KEYS(TcpExtremeRead* read, DataReads& reads) {
+  if (read == nullptr) return reader::READ_OK;
+  return READ_CONDITION_KEYS(read->data.CONDITION_FILES, extreme_reading::wanted_series(read->data),
+                             kTcpExtremeHeading,
+                             TCP_CONDITION_STEP_BYTES(read->parameters.CURRENT_TCP), reads,
+                             read->data.CONDITION_KEYS,
+                             extreme_reading::condition_places(read->data));
+}
+
+void TAKE_TCP_EXTREME_DATA(TcpExtremeRead* read, int listing_unit, int& status) {
   status = reader::READ_FAILED;
-  TcpExtremeRead* r = read.get<TcpExtremeRead>();
-  if (r == nullptr) {
+  if (read == nullptr) {
     recio::write(listing_unit, "(/,5X,A,/,5X,A)", "** Error in READ_TCP_EXTREME_ANALYSIS_INPUT **",
                  "The composite-pipe extreme analysis data have not been read");
     return;
   }
-  EXTREME_INPUT_DATA = std::move(r->data);
-  TCP_EXTREME_PARAMETERS = std::move(r->parameters);
-  TCP_FUNCTIONAL_LOAD_CASES = std::move(r->functional);
+  EXTREME_INPUT_DATA = std::move(read->data);
+  TCP_EXTREME_PARAMETERS = std::move(read->parameters);
+  TCP_FUNCTIONAL_LOAD_CASES = std::move(read->functional);
   status = reader::READ_OK;
 }

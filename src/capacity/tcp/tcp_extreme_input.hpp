@@ -8,10 +8,8 @@
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
-#include "framework/kept_read.hpp"
 
 inline constexpr std::string_view kTcpExtremeHeading = "** Error in routine TCP_EXTREME_ANALYSIS **";
-
 
 // What the read of the composite-pipe extreme analysis data keeps for its step.
 struct TcpExtremeRead {
@@ -27,9 +25,9 @@ void PRINT_TCP_EXTREME_INPUT(int unit, const ExtremeInputData& d, const TcpExtre
 
 // The read of the data file (file: as its reader gets it) through reads (read_texts::
 // kTcpExtremeData): the banner, the data and, when they are complete, their echo, on the unit
-// the read is handed. What the lines read gave, also after a failure, is left in a
-// TcpExtremeRead made in kept. Returns the read's status.
-int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, KeptRead& kept);
+// the read is handed, into r; what the lines read gave stays there after a failure too. The
+// first part of READ_TCP_EXTREME_ANALYSIS_INPUT. Returns the read's status.
+int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, TcpExtremeRead& r);
 
 // Why the model cannot be analysed for composite pipe ipipe (it has no such pipe); empty
 // when it can.

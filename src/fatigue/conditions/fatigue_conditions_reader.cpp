@@ -1,6 +1,6 @@
-// Reading the short-term fatigue conditions into FATIGUE_CONDITION_DATA: each condition a
-// global response name with its probability, read in groups up to "END"; the weights are
-// normalised and the condition table printed.
+// Reading the short-term fatigue conditions (into FATIGUE_CONDITION_DATA, or the conditions
+// a run's read keeps): each condition a global response name with its probability, read in
+// groups up to "END"; the weights are normalised and the condition table printed.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "framework/add_folder_path.hpp"
@@ -31,6 +32,8 @@ constexpr const char* kErrorHeading = "** Error in routine READ_FATIGUE_CONDITIO
 constexpr int64_t kLargestSeed = 2147332758;
 
 struct ReaderState {
+  FatigueConditionData& c;          // the conditions read
+  const std::string name_ending;    // the longest ending the analysis puts after a name
   bool normalise = true;
   int mode = 1;
   double weight_sum = 0.0;
@@ -44,7 +47,7 @@ void check_samples(int count, std::string_view name) {
 // "SHORT TERM CONDITIONS" up to "END SHORT TERM CONDITIONS": per condition an optional H-T
 // line, the weight line and the name line.
 void read_conditions(InputFile& in, ReaderState& r) {
-  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  FatigueConditionData& c = r.c;
   for (;;) {
     in.next();
     if (in.is("END SHORT TERM CONDITIONS")) return;
@@ -68,14 +71,13 @@ void read_conditions(InputFile& in, ReaderState& r) {
     c.CONDITION_H.push_back(h);
     c.CONDITION_T.push_back(t);
     c.CONDITION_WEIGHT.push_back(weight);
-    c.CONDITION_NAME.push_back(in.name_line(CONDITION_NAME_ENDING()));
+    c.CONDITION_NAME.push_back(in.name_line(r.name_ending));
     ++c.NCOND;
     r.weight_sum += static_cast<double>(weight);
   }
 }
 
-void read_contour_lines(InputFile& in) {
-  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+void read_contour_lines(InputFile& in, FatigueConditionData& c) {
   int n = 0;
   in.next();
   in.values({"number of contour lines"}, n);
@@ -90,8 +92,7 @@ void read_contour_lines(InputFile& in) {
   }
 }
 
-void print_condition_table(int unit, double weight_sum) {
-  const FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+void print_condition_table(int unit, const FatigueConditionData& c, double weight_sum) {
   recio::write(unit, R"f((//,5X,'Short-term fatigue load conditions',/,)f"
                      R"f(5X,'-----------------------------------',/))f");
   recio::write(unit, R"f((5X,A10,2X,A12,2X,A))f", "Condition ", "Short-term ", "Generic file name");
@@ -106,8 +107,8 @@ void print_condition_table(int unit, double weight_sum) {
                weight_sum);
 }
 
-void read_uncertainty(InputFile& in, ReaderState&) {
-  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+void read_uncertainty(InputFile& in, ReaderState& r) {
+  FatigueConditionData& c = r.c;
   in.next();
   in.values({"number of samples", "random seed"}, c.LT_SAMPLE_COUNT, c.LT_RANDOM_SEED);
   check_samples(c.LT_SAMPLE_COUNT, "number of samples");
@@ -121,8 +122,8 @@ void read_uncertainty(InputFile& in, ReaderState&) {
   if (in.messages().screen >= 0) recio::write_free(in.messages().screen, "IUALT=", c.IUALT);
 }
 
-void read_short_term_uncertainty(InputFile& in, ReaderState&) {
-  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+void read_short_term_uncertainty(InputFile& in, ReaderState& r) {
+  FatigueConditionData& c = r.c;
   in.next();
   in.values({"number of resampled sets", "seed offset"}, c.ST_RESAMPLE_COUNT, c.ST_SEED_OFFSET);
   check_samples(c.ST_RESAMPLE_COUNT, "number of resampled sets");
@@ -138,9 +139,9 @@ void read_short_term_uncertainty(InputFile& in, ReaderState&) {
   c.SHORT_TERM_UNCERTAINTY_SWITCH = 1;
 }
 
-void start_ht_data(InputFile&, ReaderState&) {
-  FATIGUE_CONDITION_DATA.HT_DATA_SWITCH = 1;
-  if (FATIGUE_CONDITION_DATA.NCOND > 0)
+void start_ht_data(InputFile&, ReaderState& r) {
+  r.c.HT_DATA_SWITCH = 1;
+  if (r.c.NCOND > 0)
     throw ReadError{0, {"H-T DATA must come before the first condition"}};
 }
 
@@ -152,7 +153,7 @@ struct Keyword {
 // The keywords before "END", each with the reader of its lines.
 constexpr Keyword kKeywords[] = {
     {"H-T DATA", start_ht_data},
-    {"H-T CONTOUR LINES", [](InputFile& in, ReaderState&) { read_contour_lines(in); }},
+    {"H-T CONTOUR LINES", [](InputFile& in, ReaderState& r) { read_contour_lines(in, r.c); }},
     {"NO PROBABILITY NORMALIZATION", [](InputFile&, ReaderState& r) { r.normalise = false; }},
     {"ANALYSE SHORT TERM FATIGUE DAMAGE", [](InputFile&, ReaderState& r) { r.mode = 1; }},
     {"ANALYSE SHORT TERM CONDITIONS", [](InputFile&, ReaderState& r) { r.mode = 1; }},
@@ -166,9 +167,8 @@ constexpr Keyword kKeywords[] = {
 
 // Reads from the first line to "END"; throws ReadError for any line it cannot use. Returns
 // the read's status: READ_WARNING when lines were warned of.
-int read_file(InputFile& in, int ifile) {
-  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
-  ReaderState r;
+int read_file(InputFile& in, int ifile, ReaderState& r) {
+  FatigueConditionData& c = r.c;
   for (;;) {
     in.next();
     if (in.is("END")) {
@@ -188,7 +188,7 @@ int read_file(InputFile& in, int ifile) {
         for (float& w : c.CONDITION_WEIGHT)
           w = static_cast<float>(static_cast<double>(w) / r.weight_sum);
       }
-      if (in.messages().listing >= 0) print_condition_table(in.messages().listing, r.weight_sum);
+      if (in.messages().listing >= 0) print_condition_table(in.messages().listing, c, r.weight_sum);
       return std::max(in.read_status(), lines_status);
     }
     const Keyword* keyword = nullptr;
@@ -216,7 +216,13 @@ std::vector<std::string_view> FATIGUE_CONDITIONS_KEYWORDS() {
 
 void READ_FATIGUE_CONDITIONS(int iunit, int listing_unit, std::string& fname, int ifile, int iscr,
                              int& ierr) {
-  FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+  READ_FATIGUE_CONDITIONS(iunit, listing_unit, fname, ifile, iscr, FATIGUE_INPUT_DATA,
+                          FATIGUE_CONDITION_DATA, ierr);
+}
+
+void READ_FATIGUE_CONDITIONS(int iunit, int listing_unit, std::string& fname, int ifile, int iscr,
+                             const FatigueInputData& fatigue_data, FatigueConditionData& c,
+                             int& ierr) {
   ierr = 0;
   c.NCOND = 0;
   c.HT_DATA_SWITCH = 0;
@@ -241,7 +247,8 @@ void READ_FATIGUE_CONDITIONS(int iunit, int listing_unit, std::string& fname, in
   }
   InputFile in(iunit, recio::trim_right(fname), messages);
   try {
-    ierr = read_file(in, ifile);
+    ReaderState r{c, CONDITION_NAME_ENDING(fatigue_data)};
+    ierr = read_file(in, ifile, r);
   } catch (const ReadError& e) {
     in.write_read_error(kErrorHeading, " on input file", e);
     ierr = -1;

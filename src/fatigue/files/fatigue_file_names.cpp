@@ -15,8 +15,7 @@ std::string FATIGUE_OUTPUT_FILE_NAME(std::string_view base, std::string_view end
   return std::string(recio::trim_right(name));
 }
 
-std::string CONDITION_NAME_ENDING() {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+std::string CONDITION_NAME_ENDING(const FatigueInputData& f) {
   std::string ending(kLongestConditionEnding);
   if (f.HELIX_RESPONSE_EXPORT == 1) {
     const std::string export_key =

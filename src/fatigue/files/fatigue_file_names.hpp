@@ -4,15 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "data/fatigue/fatigue_input_data.hpp"
+
 // The name of a fatigue output file: the base (an output or condition name, trailing blanks
 // cut) followed by its ending, with FOLDER_PATH put in front (ADD_FOLDER_PATH). No trailing
 // blanks.
 std::string FATIGUE_OUTPUT_FILE_NAME(std::string_view base, std::string_view ending);
 
-// The longest ending that the short-term analysis puts after a condition's name with the
-// fatigue data read so far: kLongestConditionEnding, or the key file of the helix response
-// export ("_<export name>.key") when that is longer.
-std::string CONDITION_NAME_ENDING();
+// The longest ending that the short-term analysis puts after a condition's name under the
+// fatigue data f: kLongestConditionEnding, or the key file of the helix response export
+// ("_<export name>.key") when that is longer.
+std::string CONDITION_NAME_ENDING(const FatigueInputData& f);
 
 // The files named after a condition or output name, each through FATIGUE_OUTPUT_FILE_NAME:
 // the one place that builds them, for the analyses that write and read them and for the

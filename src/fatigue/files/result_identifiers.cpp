@@ -25,7 +25,12 @@ void set_identifier(std::string& identifier, std::string_view text) {
 
 void FATIGUE_RESULT_IDENTIFIER(int layer, int component, int icase, int location, int hotspot,
                                std::string& identifier) {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  FATIGUE_RESULT_IDENTIFIER(FATIGUE_INPUT_DATA, layer, component, icase, location, hotspot,
+                            identifier);
+}
+
+void FATIGUE_RESULT_IDENTIFIER(const FatigueInputData& f, int layer, int component, int icase,
+                               int location, int hotspot, std::string& identifier) {
   std::string text = "case" + digits(icase) + "_layer" + digits(layer);
   if (f.CYLINDER_SWITCH > 0 || f.STRESS_METHOD == 0) {
     // A cylinder layer: no component, no position.

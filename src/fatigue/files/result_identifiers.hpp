@@ -6,6 +6,8 @@
 // neither positions nor helix components.
 #include <string>
 
+#include "data/fatigue/fatigue_input_data.hpp"
+
 // "case"c"_layer"l"_component"k"_location"p"_hotspot"h for the helix model,
 // "case"c"_layer"l"_component"k"_hotspot"h for the tube models (STRESS_METHOD 2 and 3),
 // "case"c"_layer"l"_hotspot"h for a cylinder element (CYLINDER_SWITCH on or STRESS_METHOD 0).
@@ -13,6 +15,9 @@
 // blank-padded (a longer one is cut).
 void FATIGUE_RESULT_IDENTIFIER(int layer, int component, int icase, int location, int hotspot,
                                std::string& identifier);
+// The same with the element of the fatigue data f.
+void FATIGUE_RESULT_IDENTIFIER(const FatigueInputData& f, int layer, int component, int icase,
+                               int location, int hotspot, std::string& identifier);
 
 // "layer"l"_component"k"_location"p"_hotspot"h, p the location under the helix model and 0
 // otherwise; 80 characters as above.

@@ -1,5 +1,4 @@
-// The histogram converter's read of its file before the run's first analysis, and the files
-// its conversion writes.
+// The files that the histogram converter's conversion writes.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,51 +6,46 @@
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/histogram/histogram_reader.hpp"
-#include "framework/read_status_texts.hpp"
-#include "framework/settings/unit_numbers.hpp"
-#include "platform/units.hpp"
 
 std::string CONVERTER_CONDITIONS_FILE_NAME() {
   return FATIGUE_OUTPUT_FILE_NAME("fatigue_condition.inp", "");
 }
 
-int HISTOGRAM_RUN_FILES(const std::string& histogram_file, int screen_unit, DataReads& reads,
-                        KeptRead& kept, RunFileList& files, std::vector<std::string>& conditions) {
-  conditions.clear();
-  // The main program hands the converter the histogram as a file of its own.
-  const int status = reads.read(read_texts::kHistogram, [&](int listing_unit) {
-    int st = 0;
-    READ_HISTOGRAM(INPUT_UNIT, listing_unit, 1, histogram_file, screen_unit, kept, st);
-    return st;
-  });
-  // A read not made keeps no group.
-  static const HistogramRead kNothing;
-  const HistogramRead& read = kept.get<HistogramRead>() != nullptr ? *kept.get<HistogramRead>() : kNothing;
-  int listed = 0;  // classes whose pairs are in the list
-  for (const HistogramGroup& group : read.groups) {
-    const int bins = static_cast<int>(group.bins.size());
-    for (int bin = listed + 1; bin <= bins; ++bin) {
-      const SeriesStoreFiles pair = SERIES_STORE_FILE_NAMES(HISTOGRAM_CLASS_NAME(bin));
-      files.add_carried_output(Carried::Series, "The histogram class series file", pair.series);
-      files.add_carried_output(Carried::Series, "The histogram class key file", pair.key);
-    }
-    listed = std::max(listed, bins);
-  }
+std::vector<std::string> HISTOGRAM_CONDITIONS(const HistogramRead* read) {
+  std::vector<std::string> conditions;
   // The conditions file lists the classes of the last group.
-  const int last = read.groups.empty() ? 0 : static_cast<int>(read.groups.back().bins.size());
+  const int last = read == nullptr || read->groups.empty()
+                       ? 0
+                       : static_cast<int>(read->groups.back().bins.size());
   for (int bin = 1; bin <= last; ++bin) conditions.push_back(HISTOGRAM_CLASS_NAME(bin));
+  return conditions;
+}
+
+void HISTOGRAM_RUN_FILES(const HistogramRead* read, RunFileList& files) {
+  int listed = 0;  // classes whose pairs are in the list
+  if (read != nullptr)
+    for (const HistogramGroup& group : read->groups) {
+      const int bins = static_cast<int>(group.bins.size());
+      for (int bin = listed + 1; bin <= bins; ++bin) {
+        const SeriesStoreFiles pair = SERIES_STORE_FILE_NAMES(HISTOGRAM_CLASS_NAME(bin));
+        files.add_carried_output(Carried::Series, "The histogram class series file", pair.series);
+        files.add_carried_output(Carried::Series, "The histogram class key file", pair.key);
+      }
+      listed = std::max(listed, bins);
+    }
   // Every group removes the files of the classes numbered above its bins: the pairs above the
   // largest group are an earlier run's (those up to it some group writes), and so are the
-  // results of the classes above the last group, whose conditions the conditions file holds.
+  // results of the classes above the last one, whose conditions the conditions file holds.
   if (listed > 0)
-    for (const HistogramClassFile& file : HISTOGRAM_CLASS_FILES_ABOVE(last)) {
+    for (const HistogramClassFile& file :
+         HISTOGRAM_CLASS_FILES_ABOVE(static_cast<int>(HISTOGRAM_CONDITIONS(read).size()))) {
       if (file.series && file.bin <= listed) continue;
       files.add_output(file.series ? "An earlier histogram class file that the conversion removes"
                                    : "An earlier result of a histogram class that the conversion removes",
                        file.name, OutputFate::Cleared);
     }
-  // Every group writes the conditions file.
-  if (listed > 0 || status < 0)
+  // Every group writes the conditions file; a histogram not read (or not read whole) may hold
+  // groups.
+  if (listed > 0 || read == nullptr)
     files.add_output("The conditions file of the histogram converter", CONVERTER_CONDITIONS_FILE_NAME());
-  return status < 0 ? -1 : 0;
 }

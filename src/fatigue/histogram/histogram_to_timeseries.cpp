@@ -236,8 +236,8 @@ void write_read_error(const InputFile& in, std::string_view fname, int listing_u
 }  // namespace
 
 void READ_HISTOGRAM(int iunit, int listing_unit, int ifile, std::string_view fname, int iscr,
-                    KeptRead& kept, int& ierr) {
-  HistogramRead& read = kept.make<HistogramRead>();
+                    HistogramRead& read, int& ierr) {
+  read = HistogramRead{};
   read.file = std::string(recio::trim_right(fname));
   ierr = 0;
   recio::write(
@@ -278,10 +278,14 @@ void READ_HISTOGRAM(int iunit, int listing_unit, int ifile, std::string_view fna
   in.close();
 }
 
-void CONVERT_HISTOGRAM(const KeptRead& kept, int listing_unit, int iscr, int& ierr) {
+void CONVERT_HISTOGRAM(const HistogramRead* read, int listing_unit, int iscr, int& ierr) {
   ierr = 0;
-  const HistogramRead* read = kept.get<HistogramRead>();
-  if (read == nullptr) return;
+  if (read == nullptr) {
+    recio::write(listing_unit, R"f((/,5X,A,/,5X,A))f", kHistogramHeading,
+                 "The histogram file has not been read");
+    ierr = -1;
+    return;
+  }
   Converter converter(read->path, listing_unit, iscr);
   for (const HistogramGroup& group : read->groups)
     if (!converter.convert_group(group)) {
@@ -292,10 +296,10 @@ void CONVERT_HISTOGRAM(const KeptRead& kept, int listing_unit, int iscr, int& ie
 
 void HISTOGRAM_TO_TIMESERIES(int iunit, int listing_unit, int ifile, std::string& fname, int iscr,
                              int& ierr) {
-  KeptRead read;
+  HistogramRead read;
   READ_HISTOGRAM(iunit, listing_unit, ifile, fname, iscr, read, ierr);
   if (ierr < 0) return;
   int converted = 0;
-  CONVERT_HISTOGRAM(read, listing_unit, iscr, converted);
+  CONVERT_HISTOGRAM(&read, listing_unit, iscr, converted);
   if (converted < 0) ierr = converted;
 }

@@ -30,8 +30,7 @@ int component_of(int iht, int ilay) {
   return k >= 1 && k <= MAX_HELIX_COMPONENTS ? k : 0;
 }
 
-Hotspots choose(int ilay, int iht) {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+Hotspots choose(const FatigueInputData& f, int ilay, int iht) {
   const int type = LAYER_DATA.type(ilay);
   if (f.CYLINDER_SWITCH > 0) {
     if (type <= layer_type::HELIX_PITCH) return {};
@@ -55,8 +54,7 @@ Hotspots choose(int ilay, int iht) {
   return {};
 }
 
-void print_table(const Hotspots& spots, int unit) {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+void print_table(const FatigueInputData& f, const Hotspots& spots, int unit) {
   recio::write(unit, R"f((//,5X,'Hotspots for fatigue damage calculation',/,5X,39('-'),/))f");
   if (spots.variant == Variant::Cylinder) {
     recio::write(unit, R"f((5X,'Cylinder layer radius..: ',G12.6,/))f", spots.radius);
@@ -81,8 +79,11 @@ void print_table(const Hotspots& spots, int unit) {
 }  // namespace
 
 void FATIGUE_HOTSPOT_TABLE(int ilay, int iht, int iprint, int listing_unit) {
-  FatigueInputData& f = FATIGUE_INPUT_DATA;
-  const Hotspots spots = ilay >= 1 && ilay <= MAX_LAYERS ? choose(ilay, iht) : Hotspots{};
+  SET_FATIGUE_HOTSPOTS(FATIGUE_INPUT_DATA, ilay, iht, iprint, listing_unit);
+}
+
+void SET_FATIGUE_HOTSPOTS(FatigueInputData& f, int ilay, int iht, int iprint, int listing_unit) {
+  const Hotspots spots = ilay >= 1 && ilay <= MAX_LAYERS ? choose(f, ilay, iht) : Hotspots{};
   if (spots.variant == Variant::None) {
     f.NHOT = 0;
   } else if (spots.variant == Variant::Corners) {
@@ -101,5 +102,5 @@ void FATIGUE_HOTSPOT_TABLE(int ilay, int iht, int iprint, int listing_unit) {
       f.x3[static_cast<size_t>(i)] = static_cast<double>(std::sin(angle)) * spots.radius;
     }
   }
-  if (iprint == 1 && f.NHOT > 0 && listing_unit >= 0) print_table(spots, listing_unit);
+  if (iprint == 1 && f.NHOT > 0 && listing_unit >= 0) print_table(f, spots, listing_unit);
 }

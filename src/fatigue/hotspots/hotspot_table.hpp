@@ -1,5 +1,6 @@
 #pragma once
 // The hot-spots of the element that the fatigue analysis evaluates.
+#include "data/fatigue/fatigue_input_data.hpp"
 
 // Sets NHOT, x2 and x3 of FATIGUE_INPUT_DATA for the element of layer ilay (helix component
 // iht of the layer for a helix element), from the hot-spot angles HOTANG(1..NCIRCHOT) and a
@@ -18,3 +19,5 @@
 // for fatigue damage calculation" is printed to listing_unit. No message: NHOT = 0 tells the caller
 // that the element has no hot-spots (also for a layer or component outside the model).
 void FATIGUE_HOTSPOT_TABLE(int ilay, int iht, int iprint, int listing_unit);
+// The same for the fatigue data f (FATIGUE_HOTSPOT_TABLE: FATIGUE_INPUT_DATA).
+void SET_FATIGUE_HOTSPOTS(FatigueInputData& f, int ilay, int iht, int iprint, int listing_unit);

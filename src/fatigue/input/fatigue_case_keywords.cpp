@@ -23,13 +23,13 @@ std::string identifier(std::string_view text) {
 
 // Makes room for one more case: a case beyond the maximum is a read error of its first line.
 void start_case() {
-  if (FATIGUE_INPUT_DATA.NCASE >= kMaxFatigueCases)
+  if (fatigue_data_being_read().NCASE >= kMaxFatigueCases)
     throw reader::ReadError{0, {"Maximum number of fatigue cases exceeded",
                                 recio::internal_write("('Maximum : ',I5)", kMaxFatigueCases)}};
 }
 
 void add_case(std::string y, std::string z, std::string tension, std::string pressure) {
-  FatigueInputData& f = FATIGUE_INPUT_DATA;
+  FatigueInputData& f = fatigue_data_being_read();
   f.YCURV_ID.push_back(std::move(y));
   f.ZCURV_ID.push_back(std::move(z));
   f.TENSION_ID.push_back(std::move(tension));
@@ -48,7 +48,7 @@ void read_case(FatigueInputReading& r, std::string y) {
   std::string z = next_identifier(r);
   std::string tension = next_identifier(r);
   std::string pressure = identifier("");
-  if (FATIGUE_INPUT_DATA.CONTACT_PRESSURE_LOADING == 1) pressure = next_identifier(r);
+  if (fatigue_data_being_read().CONTACT_PRESSURE_LOADING == 1) pressure = next_identifier(r);
   add_case(std::move(y), std::move(z), std::move(tension), std::move(pressure));
 }
 
@@ -68,7 +68,7 @@ void READ_FATIGUE_LOAD_CASES(FatigueInputReading& r) {
 // then "first last"; each c from first to last (none when last is below first) gives the case
 // of the series case<c>_hcurv2, case<c>_hcurv3, case<c>_haxf and case<c>_ecpress.
 void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
-  FatigueInputData& f = FATIGUE_INPUT_DATA;
+  FatigueInputData& f = fatigue_data_being_read();
   f.CONTACT_PRESSURE_LOADING = 1;
   for (;;) {
     r.in.next();
@@ -96,7 +96,7 @@ void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
 void READ_SINGLE_CASE(FatigueInputReading& r) {
   start_case();
   std::string y = next_identifier(r);
-  if (FATIGUE_INPUT_DATA.CONTACT_PRESSURE_LOADING == 1) {
+  if (fatigue_data_being_read().CONTACT_PRESSURE_LOADING == 1) {
     std::string z = next_identifier(r);
     std::string tension = next_identifier(r);
     r.in.next();

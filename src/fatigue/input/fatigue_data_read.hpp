@@ -1,10 +1,14 @@
 #pragma once
-// What the read of the fatigue data leaves, beside FATIGUE_INPUT_DATA, for the step that takes
-// them for the analysis (TAKE_FATIGUE_DATA): what their listing shows and what needs the
-// axi-symmetric model solved first.
+// What the read of the fatigue data keeps for the run's later reads, its listers and the step
+// that takes the data for the analysis (TAKE_FATIGUE_DATA): the data themselves, what their
+// listing shows and what needs the axi-symmetric model solved first.
 #include "data/axisym/aretab_table.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
 
 struct FatigueDataRead {
+  // The fatigue data as read; completed (hot-spots, result tables sized) only when the read
+  // passed: a read that failed leaves the result tables empty.
+  FatigueInputData data;
   // "HOTSPOT SPECIFICATION" gave the hot-spots' coordinates; else they follow from the element.
   bool hotspot_coordinates_given = false;
   // A table given in the file ("TABULATED AXIS-SYMMETRICAL RESPONSE"), which becomes
@@ -16,4 +20,7 @@ struct FatigueDataRead {
   double tabulation_first_tension = 0.0;
   double tabulation_last_tension = 0.0;
   int tabulation_points = 0;
+
+  // Whether the data were read whole (their reader sizes the result tables only then).
+  bool complete() const { return !data.DAMAGE_TABLE.empty(); }
 };

@@ -16,7 +16,7 @@
 
 namespace {
 
-FatigueInputData& data() { return FATIGUE_INPUT_DATA; }
+FatigueInputData& data() { return fatigue_data_being_read(); }
 
 constexpr std::string_view kBendingDiameter = "bending stress diameter";
 constexpr std::string_view kElasticModulus = "modulus of elasticity";

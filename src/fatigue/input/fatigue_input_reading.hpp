@@ -1,16 +1,18 @@
 #pragma once
-// What the parts of the fatigue input reader share while it runs: the input file, the
-// reader's working state between the keyword loop and the set-up after "END" (with what the
-// read leaves for the step that takes the data, FatigueDataRead), the readers of the keywords
-// and the defaults of their values. The keyword readers write FATIGUE_INPUT_DATA directly;
-// their reads throw reader::ReadError, and their other failures AnalysisFailure (its detail
-// lines after the reader's error heading), which the reader's entry turns into its exits.
+// What the parts of the fatigue input reader share while it runs: the input file, the SN
+// curves the data are checked against, the reader's working state between the keyword loop
+// and the set-up after "END" (with what the read keeps, FatigueDataRead, the data included),
+// the readers of the keywords and the defaults of their values. The keyword readers write the
+// data of the read in progress (fatigue_data_being_read()); their reads throw
+// reader::ReadError, and their other failures AnalysisFailure (its detail lines after the
+// reader's error heading), which the reader's entry turns into its exits.
 #include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/reader/input_file.hpp"
@@ -42,11 +44,12 @@ inline constexpr float kStructuralSurfaceArea = -1.0f;
 }  // namespace fatigue_defaults
 
 struct FatigueInputReading : FatigueDataRead {
-  FatigueInputReading(reader::InputFile& file, int file_flag)
-      : in(file), own_file(file_flag == 1) {}
+  FatigueInputReading(reader::InputFile& file, int file_flag, const SnCurveData& curves)
+      : in(file), own_file(file_flag == 1), sn_curves(curves) {}
 
   reader::InputFile& in;
   bool own_file;  // a file of its own: lines that are no keyword are warned and counted
+  const SnCurveData& sn_curves;  // the SN library read before, which the data name a curve of
 
   std::string helix_component_id = std::string(kFatigueTextLength, ' ');
   std::string sn_curve_id = std::string(kFatigueTextLength, ' ');
@@ -66,6 +69,10 @@ struct FatigueInputReading : FatigueDataRead {
 };
 
 using FatigueKeywordReader = void (*)(FatigueInputReading&);
+
+// The data of the read in progress (its FatigueDataRead::data), which the keyword readers fill;
+// only while READ_FATIGUE_DATA runs.
+FatigueInputData& fatigue_data_being_read();
 
 // The reader of a keyword line (upper-cased, without trailing blanks), or nullptr when the
 // line is no keyword of the fatigue data file.
@@ -126,10 +133,10 @@ void READ_FATIGUE_LOAD_CASES(FatigueInputReading& r);
 void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r);
 void READ_SINGLE_CASE(FatigueInputReading& r);
 
-// The checks and set-up after "END" (the file is closed by then): completes
-// FATIGUE_INPUT_DATA against the model and SN_CURVE_DATA (element, component, curve, thickness
-// correction, hot-spots) and sizes and zeroes the result tables. Writes nothing. A failed check
-// throws AnalysisFailure (the result tables then stay empty).
+// The checks and set-up after "END" (the file is closed by then): completes r.data against the
+// model and r.sn_curves (element, component, curve, thickness correction, hot-spots) and sizes
+// and zeroes the result tables. Writes nothing. A failed check throws AnalysisFailure (the
+// result tables then stay empty).
 void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r);
 
 // The whole current line without its first blank-separated word, left-adjusted, without

@@ -9,7 +9,6 @@
 
 #include "axisym/axisym_analyses.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
-#include "data/fatigue/sn_curve_data.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
@@ -61,7 +60,7 @@ void check_element(FatigueInputReading& r, FatigueInputData& f) {
     if (MODEL_SCALARS.nhlay <= 0) fail({"", "No helix layer specified"});
     if (MODEL_SCALARS.nhcomp <= 0) fail({"", "No helix component specified"});
   }
-  if (SN_CURVE_DATA.SN_CURVE_COUNT < 1) fail({"", "No SN-curves specified"});
+  if (r.sn_curves.SN_CURVE_COUNT < 1) fail({"", "No SN-curves specified"});
   if (f.NCASE <= 0) fail({"", "No fatigue cases specified"});
   if (f.LAYER <= 0) fail({"No structural component specified"});
   if (f.LAYER > MODEL_SCALARS.nlay)
@@ -110,8 +109,8 @@ void find_helix_component(FatigueInputReading& r, FatigueInputData& f) {
 
 void find_sn_curve(FatigueInputReading& r, FatigueInputData& f) {
   f.ISNCURVE = 0;
-  for (int i = 1; i <= SN_CURVE_DATA.SN_CURVE_COUNT; ++i) {
-    if (recio::same_text(SN_CURVE_DATA.SN_CURVE_ID[static_cast<size_t>(i - 1)], r.sn_curve_id)) {
+  for (int i = 1; i <= r.sn_curves.SN_CURVE_COUNT; ++i) {
+    if (recio::same_text(r.sn_curves.SN_CURVE_ID[static_cast<size_t>(i - 1)], r.sn_curve_id)) {
       f.ISNCURVE = i;
       return;
     }
@@ -139,19 +138,19 @@ float element_thickness(const FatigueInputData& f) {
 
 // TCF = (t / Tr)^k for an element thicker than the scaled reference thickness Tr, else 1. The
 // reads keep the reference and its factor above 0; their product may still overflow.
-void thickness_correction(FatigueInputData& f) {
+void thickness_correction(const SnCurveData& sn, FatigueInputData& f) {
   const size_t c = static_cast<size_t>(f.ISNCURVE - 1);
   f.TCF = 1.0f;
-  if (SN_CURVE_DATA.SN_THICKNESS_SWITCH[c] != 1) return;
+  if (sn.SN_THICKNESS_SWITCH[c] != 1) return;
   const float t = element_thickness(f);
-  const float reference = f.THICKNESS_REF_SCALING * SN_CURVE_DATA.SN_THICKNESS_TREF[c];
+  const float reference = f.THICKNESS_REF_SCALING * sn.SN_THICKNESS_TREF[c];
   const auto stop = [&](const char* why) {
     fail({"", why,
           recio::internal_write("('Thickness correction reference, Tref ...: ',G12.6)", reference),
           ""});
   };
   if (!std::isfinite(reference)) stop("The thickness correction reference is not a finite number");
-  if (t > reference) f.TCF = std::pow(t / reference, SN_CURVE_DATA.SN_THICKNESS_EXPONENT[c]);
+  if (t > reference) f.TCF = std::pow(t / reference, sn.SN_THICKNESS_EXPONENT[c]);
   if (!std::isfinite(f.TCF)) stop("The thickness correction factor is not a finite number");
 }
 
@@ -169,7 +168,7 @@ void check_tabulated_component(FatigueInputReading& r, const FatigueInputData& f
 }  // namespace
 
 void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r) {
-  FatigueInputData& f = FATIGUE_INPUT_DATA;
+  FatigueInputData& f = r.data;
   if (r.in.unknown_line_count() > 0) fail({r.in.unknown_lines_text()});
   if (f.MEAN_STRESS_SWITCH == 1) f.CYCLE_COUNTING_METHOD = 3;
   if (!r.position_angles_given) even_angles(f.hepos, f.NHEPOS);
@@ -177,9 +176,9 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r) {
   check_element(r, f);
   find_helix_component(r, f);
   find_sn_curve(r, f);
-  thickness_correction(f);
+  thickness_correction(r.sn_curves, f);
   check_tabulated_component(r, f);
-  if (!r.hotspot_coordinates_given) FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 0, -1);
+  if (!r.hotspot_coordinates_given) SET_FATIGUE_HOTSPOTS(f, f.LAYER, f.iht, 0, -1);
   if (f.NHOT <= 0) fail({"No hotspots specified"});
 
   f.NPOS = f.STRESS_METHOD == 1 ? f.NHEPOS : 1;

@@ -8,7 +8,7 @@
 #include "platform/fixed_text.hpp"
 
 namespace {
-FatigueInputData& output_data() { return FATIGUE_INPUT_DATA; }
+FatigueInputData& output_data() { return fatigue_data_being_read(); }
 }  // namespace
 
 void READ_GENERIC_OUTPUT_FILE(FatigueInputReading& r) { r.in.next(); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-FatigueInputData& series_data() { return FATIGUE_INPUT_DATA; }
+FatigueInputData& series_data() { return fatigue_data_being_read(); }
 
 // One value from the next line into the field; a line that leaves it out (a blank line)
 // gives its default.

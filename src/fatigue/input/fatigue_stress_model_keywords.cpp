@@ -12,7 +12,7 @@
 #include "platform/fixed_text.hpp"
 
 namespace {
-FatigueInputData& stress_model_data() { return FATIGUE_INPUT_DATA; }
+FatigueInputData& stress_model_data() { return fatigue_data_being_read(); }
 }  // namespace
 
 // A blank line or "ZERO" (as written): no friction stress; otherwise the friction stress

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
 #include "framework/add_folder_path.hpp"
@@ -14,6 +15,9 @@
 #include "platform/units.hpp"
 
 namespace {
+
+// The data of the read in progress.
+FatigueInputData* g_data_being_read = nullptr;
 
 struct FatigueKeyword {
   std::string_view text;
@@ -145,6 +149,8 @@ void read_keywords(FatigueInputReading& r) {
 
 }  // namespace
 
+FatigueInputData& fatigue_data_being_read() { return *g_data_being_read; }
+
 FatigueKeywordReader FATIGUE_KEYWORD_READER(std::string_view keyword) {
   for (const FatigueKeyword& k : kFatigueKeywords)
     if (recio::same_text(keyword, k.text)) return k.read;
@@ -164,9 +170,8 @@ std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r) {
 }
 
 void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
-                       KeptRead& kept, int& status) {
-  set_defaults(FATIGUE_INPUT_DATA);
-  FatigueDataRead& read = kept.make<FatigueDataRead>();
+                       const SnCurveData& sn_curves, FatigueDataRead& read, int& status) {
+  read = FatigueDataRead{};
   status = reader::READ_OK;
   if (listing_unit >= 0) write_banner(listing_unit);
 
@@ -187,14 +192,20 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
     status = reader::READ_FAILED;
     return;
   }
-  FatigueInputReading reading(in, file_flag);
+  FatigueInputReading reading(in, file_flag, sn_curves);
+  set_defaults(reading.data);
+  // The keyword readers fill the data of this read; what the lines gave stays in read, also
+  // after a failure.
+  struct Binding {
+    explicit Binding(FatigueInputData& data) { g_data_being_read = &data; }
+    ~Binding() { g_data_being_read = nullptr; }
+  } binding(reading.data);
   try {
     read_keywords(reading);
     in.close();
     if (file_flag != 1)
       status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::FatigueData, in);
     COMPLETE_FATIGUE_INPUT(reading);
-    read = reading;
   } catch (const reader::ReadError& error) {
     in.close();
     in.write_read_error(kFatigueInputErrorHeading, " on input file", error);
@@ -204,14 +215,19 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
     REPORT_ANALYSIS_FAILURE(listing_unit, kFatigueInputErrorHeading, in.naming_the_file(failure),
                             status);
   }
+  read = std::move(static_cast<FatigueDataRead&>(reading));
 }
 
 void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int /*screen_unit*/, int& status) {
-  KeptRead read;
-  READ_FATIGUE_DATA(input_unit, listing_unit, file_flag, name, read, status);
-  if (status < 0) return;
+  FatigueDataRead read;
+  READ_FATIGUE_DATA(input_unit, listing_unit, file_flag, name, SN_CURVE_DATA, read, status);
+  // A read that failed leaves what its lines gave, without result tables.
+  if (status < 0) {
+    FATIGUE_INPUT_DATA = std::move(read.data);
+    return;
+  }
   int taken = 0;
-  TAKE_FATIGUE_DATA(read, listing_unit, taken);
+  TAKE_FATIGUE_DATA(&read, listing_unit, taken);
   if (taken < 0) status = taken;
 }

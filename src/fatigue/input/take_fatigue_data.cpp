@@ -1,6 +1,6 @@
-// TAKE_FATIGUE_DATA: the fatigue data read taken for the analysis, in the step's turn: the
-// table the file gave, the listing of what the read found and the response tabulation the
-// file asks for.
+// TAKE_FATIGUE_DATA: the fatigue data read taken for the analysis, in the step's turn: the data
+// and the table the file gave, the listing of what the read found and the response tabulation
+// the file asks for.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,25 +38,28 @@ void print_load_cases(int unit, const FatigueInputData& f) {
 
 }  // namespace
 
-void TAKE_FATIGUE_DATA(const KeptRead& kept, int listing_unit, int& status) {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  static const FatigueDataRead kNothing;
-  const FatigueDataRead* kept_read = kept.get<FatigueDataRead>();
-  const FatigueDataRead& read = kept_read != nullptr ? *kept_read : kNothing;
+void TAKE_FATIGUE_DATA(const FatigueDataRead* read, int listing_unit, int& status) {
   status = ANALYSIS_OK;
-  if (read.table_imported) ARETAB_TABLE = read.imported_table;
+  if (read == nullptr) {
+    REPORT_ANALYSIS_FAILURE(listing_unit, kFatigueInputErrorHeading,
+                            AnalysisFailure{{"The fatigue data have not been read"}}, status);
+    return;
+  }
+  FATIGUE_INPUT_DATA = read->data;
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  if (read->table_imported) ARETAB_TABLE = read->imported_table;
   PRINT_FATIGUE_PARAMETERS(listing_unit);
-  if (read.hotspot_coordinates_given) {
+  if (read->hotspot_coordinates_given) {
     PRINT_FATIGUE_HOTSPOTS(listing_unit);
   } else {
     // The same hot-spots as the read found, with their table.
     FATIGUE_HOTSPOT_TABLE(f.LAYER, f.iht, 1, listing_unit);
   }
   if (listing_unit >= 0) print_load_cases(listing_unit, f);
-  if (!read.tabulation_requested) return;
+  if (!read->tabulation_requested) return;
   int tabulation = 0;
-  ARETAB(f.LAYER, f.iht, read.tabulation_first_tension, read.tabulation_last_tension,
-         read.tabulation_points, listing_unit, tabulation);
+  ARETAB(f.LAYER, f.iht, read->tabulation_first_tension, read->tabulation_last_tension,
+         read->tabulation_points, listing_unit, tabulation);
   // ARETAB has written its own message.
   if (tabulation != 0) REPORT_ANALYSIS_FAILURE(listing_unit, kFatigueInputErrorHeading, {}, status);
 }

@@ -10,15 +10,14 @@
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
-std::vector<std::string> FATIGUE_RESULT_IDENTIFIERS() {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+std::vector<std::string> FATIGUE_RESULT_IDENTIFIERS(const FatigueInputData& f) {
   std::vector<std::string> identifiers;
   identifiers.reserve(static_cast<size_t>(std::max(f.NHOT * f.NPOS * f.NCASE, 0)));
   std::string identifier;
   for (int c = 1; c <= f.NCASE; ++c)
     for (int p = 1; p <= f.NPOS; ++p)
       for (int h = 1; h <= f.NHOT; ++h) {
-        FATIGUE_RESULT_IDENTIFIER(f.LAYER, f.iht, c, p, h, identifier);
+        FATIGUE_RESULT_IDENTIFIER(f, f.LAYER, f.iht, c, p, h, identifier);
         identifiers.push_back(identifier);
       }
   return identifiers;

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "data/fatigue/fatigue_input_data.hpp"
+
 // The heading of the fatigue analysis' error blocks.
 inline constexpr std::string_view kFatigueAnalysisHeading = "** Error in routine FATIGUE_ANALYSIS **";
 
-// The identifiers of the results of the fatigue data read (FATIGUE_INPUT_DATA), in result
-// order (hot-spot fastest, then helix position, then case): those that every damage file the
-// analysis reads lists.
-std::vector<std::string> FATIGUE_RESULT_IDENTIFIERS();
+// The identifiers of the results of the fatigue data f, in result order (hot-spot fastest,
+// then helix position, then case): those that every damage file the analysis reads lists.
+std::vector<std::string> FATIGUE_RESULT_IDENTIFIERS(const FatigueInputData& f);
 
 // Reads the damage file sfd on CONDITION_FILE_UNIT (closed again): its leading value, and for
 // each result k (from 0) its identifier, which must be identifiers[k], and nvalues values (2,

@@ -54,13 +54,14 @@ int class_of(std::span<const float> limits, float range) {
 class DistributionRead {
  public:
   DistributionRead(std::string_view dis, std::string_view sfd, const ConditionDamage& damage,
-                   const std::vector<std::string>& identifiers, CycleDistributions& cycles)
-      : dis_(dis), sfd_(sfd), damage_(damage), identifiers_(identifiers), cycles_(cycles),
-        reader_(CONDITION_DISTRIBUTION_UNIT) {}
+                   const std::vector<std::string>& identifiers, const FatigueInputData& data,
+                   CycleDistributions& cycles)
+      : dis_(dis), sfd_(sfd), damage_(damage), identifiers_(identifiers), data_(data),
+        cycles_(cycles), reader_(CONDITION_DISTRIBUTION_UNIT) {}
 
   std::vector<std::string> run() {
     if (!open()) return failure_;
-    const FatigueInputData& f = FATIGUE_INPUT_DATA;
+    const FatigueInputData& f = data_;
     const size_t n = static_cast<size_t>(nclas_);
     const size_t ndistr = identifiers_.size();
     cycles_.nclas = nclas_;
@@ -91,7 +92,7 @@ class DistributionRead {
  private:
   // Opens the file and checks its first record and its size against the fatigue data.
   bool open() {
-    const FatigueInputData& f = FATIGUE_INPUT_DATA;
+    const FatigueInputData& f = data_;
     const int status = reader_.open(dis_);
     if (status == DIS_NOT_OPENED) {
       const std::string reason =
@@ -124,7 +125,7 @@ class DistributionRead {
 
   // The distribution of result k against the result's values in the damage file.
   bool matches_damage(size_t k, std::span<const float> limits, const float* counts) {
-    const FatigueInputData& f = FATIGUE_INPUT_DATA;
+    const FatigueInputData& f = data_;
     const float damage_rate = damage_.result(k)[0];
     const float largest = damage_.result(k)[1];
     int top = 0;  // the highest class with cycles
@@ -195,6 +196,7 @@ class DistributionRead {
   std::string_view dis_, sfd_;
   const ConditionDamage& damage_;
   const std::vector<std::string>& identifiers_;
+  const FatigueInputData& data_;
   CycleDistributions& cycles_;
   DisFileReader reader_;
   int nclas_ = 0;
@@ -228,8 +230,9 @@ int condition_read_failed(int listing_unit, std::vector<std::string> lines) {
 std::vector<std::string> READ_CONDITION_DISTRIBUTIONS(std::string_view dis, std::string_view sfd,
                                                       const ConditionDamage& damage,
                                                       const std::vector<std::string>& identifiers,
+                                                      const FatigueInputData& data,
                                                       CycleDistributions& cycles) {
-  return DistributionRead(dis, sfd, damage, identifiers, cycles).run();
+  return DistributionRead(dis, sfd, damage, identifiers, data, cycles).run();
 }
 
 const EarlierCondition* EarlierConditions::find(std::string_view name) const {
@@ -269,14 +272,15 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
   return {};
 }
 
-bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, DataReads& reads,
-                             EarlierConditions& earlier) {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
-  earlier.trace = CONDITION_TRACE_LINES(f, SN_CURVE_DATA, FATIGUE_CONDITION_DATA);
+bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const FatigueInputData& f,
+                             const SnCurveData& sn_curves, const FatigueConditionData& conditions,
+                             DataReads& reads, EarlierConditions& earlier) {
+  earlier.trace = CONDITION_TRACE_LINES(f, sn_curves, conditions);
   earlier.conditions.clear();
+  earlier.written_by_run.clear();
   if (names.empty()) return true;
-  const std::vector<std::string> identifiers = FATIGUE_RESULT_IDENTIFIERS();
-  const int nvalues = FATIGUE_CONDITION_DATA.SHORT_TERM_UNCERTAINTY_SWITCH == 1 ? 4 : 2;
+  const std::vector<std::string> identifiers = FATIGUE_RESULT_IDENTIFIERS(f);
+  const int nvalues = conditions.SHORT_TERM_UNCERTAINTY_SWITCH == 1 ? 4 : 2;
   // The damage and the distributions of every such condition are kept for the analysis.
   const int64_t distribution_words = f.CYCLE_DISTRIBUTION == 1 ? 2 * int64_t{f.NCLASS} + 1 : 0;
   const std::vector<std::string> shortage = reader::memory_shortage(
@@ -289,7 +293,10 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, DataReads& r
     return reads.read(read_texts::kDamageFiles, [&](int unit) { return condition_read_failed(unit, shortage); }) >= 0;
   for (const std::string& name : names) {
     const std::string sfd = SHORT_TERM_DAMAGE_FILE_NAME(name);
-    if (reads.made_by_run(sfd)) continue;
+    if (reads.made_by_run(sfd)) {
+      earlier.written_by_run.insert(name);
+      continue;
+    }
     if (reads.read(read_texts::kDamageFiles, [&](int unit) {
           return condition_block(unit, CHECK_CONDITION_TRACE(name, CONDITION_TRACE_FILE_NAME(name), earlier.trace));
         }) < 0)
@@ -306,7 +313,7 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, DataReads& r
     if (reads.made_by_run(dis)) continue;
     if (reads.read(read_texts::kDistributionFiles, [&](int unit) {
           const std::vector<std::string> failure =
-              READ_CONDITION_DISTRIBUTIONS(dis, sfd, condition.damage, identifiers, condition.cycles);
+              READ_CONDITION_DISTRIBUTIONS(dis, sfd, condition.damage, identifiers, f, condition.cycles);
           return failure.empty() ? reader::READ_OK : condition_read_failed(unit, failure);
         }) < 0)
       return false;

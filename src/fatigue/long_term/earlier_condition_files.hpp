@@ -15,10 +15,14 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/files/dis_file.hpp"
 #include "framework/data_reads.hpp"
 
@@ -43,25 +47,29 @@ struct EarlierCondition {
 // What the read of the conditions keeps for the analysis: the data lines of a trace that this
 // run's data give (those its analysed conditions' traces hold, and those a condition taken
 // from an earlier run is compared with), and the conditions taken from an earlier run, by
-// name (trailing blanks cut).
+// name (trailing blanks cut): those read, and those whose files a step of this run writes,
+// which the analysis reads back once written.
 struct EarlierConditions {
   std::vector<std::string> trace;
   std::map<std::string, EarlierCondition, std::less<>> conditions;
+  std::set<std::string, std::less<>> written_by_run;
 
   // The condition read under the name; nullptr when none was (its files are the run's own).
   const EarlierCondition* find(std::string_view name) const;
 };
 
 // The read of the conditions taken from an earlier run (names: each once, trailing blanks cut)
-// through the run's reads, before its analyses: first the trace lines of this run's data
-// (FATIGUE_INPUT_DATA, SN_CURVE_DATA, FATIGUE_CONDITION_DATA and the model), then condition by
-// condition its trace and its damage file ("Read short-term fatigue damage files") and its
-// distribution file ("Read cycle distribution files"); a file that a step of the run writes
-// is the run's own and is not read. What cannot be used ends the read with its error block
+// through the run's reads, before its analyses: first the trace lines of this run's data (the
+// fatigue data, the SN curves and the conditions that the reads before kept, and the model),
+// then condition by condition its trace and its damage file ("Read short-term fatigue damage
+// files") and its distribution file ("Read cycle distribution files"); a damage file that a
+// step of the run writes is the run's own and is not read (its condition is noted as written
+// by the run), nor is such a distribution file. What cannot be used ends the read with its error block
 // (the heading of FATIGUE_ANALYSIS and the lines of the checks below); a warning of a trace is
 // a block of its own and the read's status READ_WARNING. False after the read that failed.
-bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, DataReads& reads,
-                             EarlierConditions& earlier);
+bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const FatigueInputData& f,
+                             const SnCurveData& sn_curves, const FatigueConditionData& conditions,
+                             DataReads& reads, EarlierConditions& earlier);
 
 // The check of the condition's trace file against this run's trace lines: status READ_OK,
 // READ_WARNING (the trace says WARNING, or there is no trace file) or READ_FAILED (the trace
@@ -86,7 +94,7 @@ std::vector<std::string> READ_CONDITION_DAMAGE(std::string_view sfd,
 // Reads the distribution file dis (dis_file.hpp) of the condition whose damage file sfd was
 // read into damage whole into cycles, on CONDITION_DISTRIBUTION_UNIT (closed again), checking
 // it result by result (identifiers: the fatigue data's, in result order):
-// - against the fatigue data (FATIGUE_INPUT_DATA): one distribution per result, NCLASS classes
+// - against the fatigue data (data): one distribution per result, NCLASS classes
 //   each, with fixed class limits those of the data, else limits that rise over the first
 //   class of a distribution with cycles; every value finite;
 // - against the damage file: a result without cycles in the distribution has a largest stress
@@ -102,4 +110,5 @@ std::vector<std::string> READ_CONDITION_DAMAGE(std::string_view sfd,
 std::vector<std::string> READ_CONDITION_DISTRIBUTIONS(std::string_view dis, std::string_view sfd,
                                                       const ConditionDamage& damage,
                                                       const std::vector<std::string>& identifiers,
+                                                      const FatigueInputData& data,
                                                       CycleDistributions& cycles);

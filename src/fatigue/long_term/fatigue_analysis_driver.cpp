@@ -45,7 +45,7 @@ std::vector<std::string> FILE_FAILURE_LINES(std::string_view what, int unit, std
 
 class Driver {
  public:
-  Driver(const FatigueConditionsRead* read, int listing_unit, int iscr)
+  Driver(const FatigueConditionsRead& read, int listing_unit, int iscr)
       : read_(read), listing_unit_(listing_unit), iscr_(iscr) {}
 
   void run(int& ierr) {
@@ -93,7 +93,7 @@ class Driver {
     return failed(FILE_FAILURE_LINES(what, unit, name, reason));
   }
 
-  const FatigueConditionsRead* read_;
+  const FatigueConditionsRead& read_;
   int listing_unit_, iscr_;
   const std::string contributions_file_ = FATIGUE_OUTPUT_FILE_NAME(kContributionsFileName, "");
   const std::string twin_file_ = FATIGUE_OUTPUT_FILE_NAME(kUncertaintyFileName, "");
@@ -111,7 +111,8 @@ class Driver {
 
 // Requests that cannot give a result are refused before any condition is run.
 bool Driver::check_request() const {
-  const std::vector<std::string> problem = FATIGUE_ANALYSIS_REQUEST_PROBLEM();
+  const std::vector<std::string> problem =
+      FATIGUE_ANALYSIS_REQUEST_PROBLEM(FATIGUE_INPUT_DATA, FATIGUE_CONDITION_DATA);
   return problem.empty() || failed(problem);
 }
 
@@ -136,8 +137,7 @@ bool Driver::analyse(const std::string& name) {
   WRITE_BANNER(CONDITION_FILE_UNIT);
   std::string generic = name, output = name;
   int status;
-  HELIX_FATIGUE(generic, output, CONDITION_FILE_UNIT, status,
-                read_ != nullptr ? read_->keys.find(name) : nullptr);
+  HELIX_FATIGUE(generic, output, CONDITION_FILE_UNIT, status, read_.keys.find(name));
   if (recio::close_unit(CONDITION_FILE_UNIT) != 0)
     return file_failed("File write Error", CONDITION_FILE_UNIT, log);
   // The analysis wrote its reason to the condition's listing: name that file here.
@@ -160,7 +160,8 @@ bool Driver::analyse(const std::string& name) {
 }
 
 // The condition's damage: its leading value, and per result the values; from the damage read
-// of a condition taken from an earlier run, else from its file.
+// of a condition taken from an earlier run, else from the file that this run wrote (that of a
+// condition analysed, or one the read left to the analysis as written by the run).
 bool Driver::read_back(const std::string& name, int mode) {
   float leading = 0.0f;
   const auto take = [this](size_t k, const float* values) {
@@ -168,7 +169,10 @@ bool Driver::read_back(const std::string& name, int mode) {
     largest_[k] = std::max(largest_[k], values[1]);
     deviation_[k] = values[3];
   };
-  const ConditionDamage* kept = mode == 0 && read_ != nullptr ? read_->earlier_damage(name) : nullptr;
+  const ConditionDamage* kept = mode == 0 ? read_.earlier_damage(name) : nullptr;
+  if (mode == 0 && kept == nullptr && !read_.earlier.written_by_run.contains(recio::trim_right(name)))
+    return failed({"The damage file of a condition taken from an earlier run has not been read",
+                   "File name.....: " + reader::padded_file_name(SHORT_TERM_DAMAGE_FILE_NAME(name))});
   if (kept != nullptr) {
     leading = kept->leading;
     float values[4] = {};
@@ -211,10 +215,9 @@ bool Driver::work() {
   uncertainty_ = cd.SHORT_TERM_UNCERTAINTY_SWITCH == 1;
   if (!create_working_files()) return false;
   // The identifiers every damage file must list, in result order.
-  idlist_ = FATIGUE_RESULT_IDENTIFIERS();
-  trace_ = read_ != nullptr && !read_->earlier.trace.empty()
-               ? read_->earlier.trace
-               : CONDITION_TRACE_LINES(f, SN_CURVE_DATA, cd);
+  idlist_ = FATIGUE_RESULT_IDENTIFIERS(FATIGUE_INPUT_DATA);
+  trace_ = !read_.earlier.trace.empty() ? read_.earlier.trace
+                                        : CONDITION_TRACE_LINES(f, SN_CURVE_DATA, cd);
   damage_.assign(static_cast<size_t>(nres_), 0.0f);
   largest_.assign(static_cast<size_t>(nres_), 0.0f);
   deviation_.assign(static_cast<size_t>(nres_), 0.0f);
@@ -244,12 +247,18 @@ bool Driver::work() {
   if (progress) recio::write(iscr_, R"f((/,5X,'Long-term fatigue result processing'))f");
   int status;
   LT_FPROS(CONTRIBUTIONS_UNIT, UNCERTAINTY_CONTRIBUTIONS_UNIT, listing_unit_, iscr_, idlist_.data(), tmean_, status,
-           read_ != nullptr ? &read_->earlier : nullptr);
+           &read_.earlier);
   return status == 0 || failed();
 }
 
 }  // namespace
 
-void FATIGUE_ANALYSIS(const KeptRead& read, int listing_unit, int iscr, int& ierr) {
-  Driver(read.get<FatigueConditionsRead>(), listing_unit, iscr).run(ierr);
+void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int iscr, int& ierr) {
+  if (read == nullptr) {
+    recio::write(listing_unit, R"f((/,5X,A,/,5X,A))f", kFatigueAnalysisHeading,
+                 "The key files and damage files of the conditions have not been read");
+    ierr = -1;
+    return;
+  }
+  Driver(*read, listing_unit, iscr).run(ierr);
 }

@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <set>
 
-#include "data/fatigue/fatigue_condition_data.hpp"
-#include "data/fatigue/fatigue_input_data.hpp"
 #include "data/bending/helix_ts_stress.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/input/fatigue_data_read.hpp"
 #include "fatigue/long_term/damage_read_back.hpp"
 #include "fatigue/short_term/helix_fatigue_run.hpp"
 #include "framework/read_status_texts.hpp"
@@ -31,8 +30,7 @@ int failed(int listing_unit, const std::vector<std::string>& lines) {
 }
 
 // The names of the conditions of the mode, each once, in order (trailing blanks cut).
-std::vector<std::string> condition_names(int mode) {
-  const FatigueConditionData& c = FATIGUE_CONDITION_DATA;
+std::vector<std::string> condition_names(const FatigueConditionData& c, int mode) {
   std::vector<std::string> names;
   std::set<std::string, std::less<>> seen;
   for (size_t i = 0; i < static_cast<size_t>(c.NCOND); ++i) {
@@ -42,6 +40,15 @@ std::vector<std::string> condition_names(int mode) {
   return names;
 }
 
+// The key files of the named conditions that keys does not hold yet, each once.
+int read_keys(const std::vector<std::string>& names, const FatigueInputData& f, DataReads& reads,
+              ConditionKeys& keys) {
+  if (names.empty()) return reader::READ_OK;
+  return READ_CONDITION_KEYS(names, FATIGUE_WANTED_SERIES(f), kHelixFatigueHeading,
+                             {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()},
+                             reads, keys);
+}
+
 }  // namespace
 
 const ConditionDamage* FatigueConditionsRead::earlier_damage(std::string_view name) const {
@@ -49,9 +56,8 @@ const ConditionDamage* FatigueConditionsRead::earlier_damage(std::string_view na
   return condition == nullptr ? nullptr : &condition->damage;
 }
 
-std::vector<std::string> FATIGUE_ANALYSIS_REQUEST_PROBLEM() {
-  const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+std::vector<std::string> FATIGUE_ANALYSIS_REQUEST_PROBLEM(const FatigueInputData& f,
+                                                          const FatigueConditionData& cd) {
   if (cd.NCOND < 1) return {"No short-term fatigue conditions"};
   if (cd.IUALT == 1 && f.CYCLE_DISTRIBUTION != 1)
     return {"The long-term uncertainty assessment resamples the accumulated stress",
@@ -62,8 +68,7 @@ std::vector<std::string> FATIGUE_ANALYSIS_REQUEST_PROBLEM() {
   return {};
 }
 
-std::vector<WantedSeries> FATIGUE_WANTED_SERIES() {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+std::vector<WantedSeries> FATIGUE_WANTED_SERIES(const FatigueInputData& f) {
   std::vector<WantedSeries> wanted;
   for (size_t c = 0; c < static_cast<size_t>(f.NCASE); ++c) {
     const std::string load_case = "load case " + std::to_string(c + 1);
@@ -76,27 +81,37 @@ std::vector<WantedSeries> FATIGUE_WANTED_SERIES() {
 }
 
 void READ_FATIGUE_CONDITION_FILES(const DataFile& data, const DataFile& conditions,
-                                  DataReads& reads, KeptRead& kept) {
+                                  const SnCurveData* sn_curves, const FatigueDataRead* fatigue_data,
+                                  const FatigueConditionData* conditions_read, DataReads& reads,
+                                  Kept<FatigueConditionsRead>& kept) {
   // Conditions that the run's converter writes are read in their step, with their files.
-  if (FATIGUE_CONDITION_DATA.NCOND == 0) return;
-  FatigueConditionsRead& read = kept.make<FatigueConditionsRead>();
-  if (std::vector<std::string> problem = FATIGUE_ANALYSIS_REQUEST_PROBLEM(); !problem.empty()) {
+  if (sn_curves == nullptr || fatigue_data == nullptr || conditions_read == nullptr) return;
+  const FatigueInputData& f = fatigue_data->data;
+  const FatigueConditionData& c = *conditions_read;
+  FatigueConditionsRead& read = kept.make();
+  if (std::vector<std::string> problem = FATIGUE_ANALYSIS_REQUEST_PROBLEM(f, c); !problem.empty()) {
     problem.push_back("Fatigue data..: " + std::string(recio::trim_right(data.path())));
     problem.push_back("Conditions....: " + std::string(recio::trim_right(conditions.path())));
     reads.read(read_texts::kFatigueConditions, [&](int unit) { return failed(unit, problem); });
     return;
   }
-  if (READ_CONDITION_KEYS(condition_names(1), FATIGUE_WANTED_SERIES(), kHelixFatigueHeading,
-                          {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()}, reads,
-                          read.keys) < 0)
-    return;
-  READ_EARLIER_CONDITIONS(condition_names(0), reads, read.earlier);
+  if (read_keys(condition_names(c, 1), f, reads, read.keys) < 0) return;
+  READ_EARLIER_CONDITIONS(condition_names(c, 0), f, *sn_curves, c, reads, read.earlier);
 }
 
-void READ_GLOBAL_RESPONSE_KEYS(const std::string& global_response_file, DataReads& reads,
-                               KeptRead& kept) {
-  READ_CONDITION_KEYS({std::string(recio::trim_right(global_response_file))}, FATIGUE_WANTED_SERIES(),
-                      kHelixFatigueHeading,
-                      {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()}, reads,
-                      kept.make<ConditionKeys>());
+int READ_FATIGUE_CONDITION_KEYS(const FatigueDataRead* fatigue_data,
+                                const FatigueConditionData* conditions, DataReads& reads,
+                                Kept<FatigueConditionsRead>& kept) {
+  if (fatigue_data == nullptr || conditions == nullptr) return reader::READ_OK;
+  FatigueConditionsRead& read = kept.get() != nullptr ? *kept.get() : kept.make();
+  return read_keys(condition_names(*conditions, 1), fatigue_data->data, reads, read.keys);
+}
+
+int READ_GLOBAL_RESPONSE_KEYS(const std::string& global_response_file,
+                              const FatigueDataRead* fatigue_data, DataReads& reads,
+                              Kept<ConditionKeys>& kept) {
+  ConditionKeys& keys = kept.get() != nullptr ? *kept.get() : kept.make();
+  if (fatigue_data == nullptr) return reader::READ_OK;
+  return read_keys({std::string(recio::trim_right(global_response_file))}, fatigue_data->data,
+                   reads, keys);
 }

@@ -1,14 +1,15 @@
 #pragma once
 // What the run reads for the fatigue analysis of its conditions before its first analysis,
-// after the fatigue data and the conditions are read (FATIGUE_INPUT_DATA,
-// FATIGUE_CONDITION_DATA), and hands to FATIGUE_ANALYSIS: the key file of every condition
-// analysed, checked against its series file and the load cases of the fatigue data, and the
-// damage file of every condition taken from an earlier run, checked with its distribution file
-// (earlier_condition_files.hpp).
+// from the fatigue data and the conditions that the reads before kept, and hands to
+// FATIGUE_ANALYSIS: the key file of every condition analysed, checked against its series file
+// and the load cases of the fatigue data, and the damage file of every condition taken from an
+// earlier run, checked with its trace and its distribution file (earlier_condition_files.hpp).
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/long_term/earlier_condition_files.hpp"
 #include "numerics/store/condition_keys.hpp"
 
@@ -17,17 +18,18 @@ struct FatigueConditionsRead {
   // The conditions taken from an earlier run, and the trace of this run's data.
   EarlierConditions earlier;
 
-  // The damage read of the condition; nullptr when none was (its file is one the run writes).
+  // The damage read of the condition; nullptr when none was.
   const ConditionDamage* earlier_damage(std::string_view name) const;
 };
 
-// Why the analysis of the conditions read cannot run (its error lines), none when it can: no
-// condition; a long-term uncertainty assessment without cycle distributions, which it
-// resamples; cycle distributions of fixed classes fewer than 3, which the accumulation
-// refuses.
-std::vector<std::string> FATIGUE_ANALYSIS_REQUEST_PROBLEM();
+// Why the analysis of the conditions c under the fatigue data f cannot run (its error lines),
+// none when it can: no condition; a long-term uncertainty assessment without cycle
+// distributions, which it resamples; cycle distributions of fixed classes fewer than 3, which
+// the accumulation refuses.
+std::vector<std::string> FATIGUE_ANALYSIS_REQUEST_PROBLEM(const FatigueInputData& f,
+                                                          const FatigueConditionData& c);
 
-// The series that the short-term analysis asks of every global response of the fatigue data
-// read (load case c: its y- and z-curvature and tension, and its contact pressure under contact
-// pressure loading), and what asks for each.
-std::vector<WantedSeries> FATIGUE_WANTED_SERIES();
+// The series that the short-term analysis asks of every global response under the fatigue
+// data f (load case c: its y- and z-curvature and tension, and its contact pressure under
+// contact pressure loading), and what asks for each.
+std::vector<WantedSeries> FATIGUE_WANTED_SERIES(const FatigueInputData& f);

@@ -125,6 +125,12 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
     error(listing_unit, {"No global response file specified"});
     return false;
   }
+  // The key file is read before the analysis (READ_CONDITION_KEYS), never by it.
+  if (keys == nullptr) {
+    error(listing_unit, {"The global response key file has not been read",
+                         GlobalResponseCondition::key_file_name(generic_name)});
+    return false;
+  }
   if (recio::trim_right(output_name).empty()) {
     // The caller's text keeps its length (a name longer than it is kept whole).
     const std::string_view generic = recio::trim_right(generic_name);
@@ -141,7 +147,7 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
   // for the steps of the window.
   const ConditionFailure failure = run.response.open(
       generic_name, listing_unit, {f.TIME_WINDOW_FLAG, f.TIME_WINDOW_START, f.TIME_WINDOW_END},
-      {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()}, keys);
+      {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()}, *keys);
   if (failure != ConditionFailure::None) {
     error(listing_unit, run.response.failure_detail(failure));
     return false;

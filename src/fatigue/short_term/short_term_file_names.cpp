@@ -27,7 +27,10 @@ bool whole_number_text(std::string_view digits) {
 }  // namespace
 
 ShortTermFileNames SHORT_TERM_FILE_NAMES(std::string_view output_name) {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  return SHORT_TERM_FILE_NAMES(FATIGUE_INPUT_DATA, output_name);
+}
+
+ShortTermFileNames SHORT_TERM_FILE_NAMES(const FatigueInputData& f, std::string_view output_name) {
   const std::string stem(recio::trim_right(output_name));
   ShortTermFileNames names;
   names.damage = SHORT_TERM_DAMAGE_FILE_NAME(stem);
@@ -73,7 +76,10 @@ std::string SHORT_TERM_PLOT_FILE_NAME(std::string_view output_name, int k) {
 }
 
 int SHORT_TERM_PLOT_REQUEST(int icase, int ipos, int ihot) {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  return SHORT_TERM_PLOT_REQUEST(FATIGUE_INPUT_DATA, icase, ipos, ihot);
+}
+
+int SHORT_TERM_PLOT_REQUEST(const FatigueInputData& f, int icase, int ipos, int ihot) {
   for (int k = 1; k <= f.NDEBUG_PLOT; ++k) {
     const float* t = &f.DEBUG_PLOT_LIST[static_cast<size_t>(3 * (k - 1))];
     if (t[0] == static_cast<float>(icase) && t[1] == static_cast<float>(ipos) &&
@@ -83,8 +89,9 @@ int SHORT_TERM_PLOT_REQUEST(int icase, int ipos, int ihot) {
   return 0;
 }
 
-std::vector<int> SHORT_TERM_PLOT_REQUESTS() {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+std::vector<int> SHORT_TERM_PLOT_REQUESTS() { return SHORT_TERM_PLOT_REQUESTS(FATIGUE_INPUT_DATA); }
+
+std::vector<int> SHORT_TERM_PLOT_REQUESTS(const FatigueInputData& f) {
   // A request names a result when its three numbers are whole numbers within the counts.
   const auto result_number = [](float x, int count) {
     return x >= 1.0f && x <= static_cast<float>(count) && x == std::trunc(x) ? static_cast<int>(x)
@@ -96,26 +103,27 @@ std::vector<int> SHORT_TERM_PLOT_REQUESTS() {
     const int icase = result_number(t[0], f.NCASE);
     const int ipos = result_number(t[1], f.NPOS);
     const int ihot = result_number(t[2], f.NHOT);
-    if (icase > 0 && ipos > 0 && ihot > 0 && SHORT_TERM_PLOT_REQUEST(icase, ipos, ihot) == k)
+    if (icase > 0 && ipos > 0 && ihot > 0 && SHORT_TERM_PLOT_REQUEST(f, icase, ipos, ihot) == k)
       requests.push_back(k);
   }
   return requests;
 }
 
-bool SHORT_TERM_RESPONSE_IN_MEMORY() {
-  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+bool SHORT_TERM_RESPONSE_IN_MEMORY() { return SHORT_TERM_RESPONSE_IN_MEMORY(FATIGUE_INPUT_DATA); }
+
+bool SHORT_TERM_RESPONSE_IN_MEMORY(const FatigueInputData& f) {
   return f.AXISYM_RESPONSE_MODE == 1 && f.RESPONSE_INTERPOLATION == 1 && f.CONTACT_PRESSURE_LOADING != 1;
 }
 
-void HELIX_FATIGUE_RUN_FILES(std::string_view generic_name, std::string_view output_name,
-                             RunFileList& files) {
+void HELIX_FATIGUE_RUN_FILES(const FatigueInputData& f, std::string_view generic_name,
+                             std::string_view output_name, RunFileList& files) {
   const std::string_view output =
       recio::trim_right(output_name).empty() ? generic_name : output_name;
   files.add_carried_input(Carried::Series, "The global response key file",
                           GlobalResponseCondition::key_file_name(generic_name));
   files.add_carried_input(Carried::Series, "The global response series file",
                           GlobalResponseCondition::series_file_name(generic_name));
-  const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(output);
+  const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(f, output);
   files.add_output("The cycle distribution listing", names.cycles_listing);
   files.add_output("The cycle distribution file", names.distribution);
   files.add_output("The fatigue stress export series file", names.stress_export.series);
@@ -123,7 +131,7 @@ void HELIX_FATIGUE_RUN_FILES(std::string_view generic_name, std::string_view out
   files.add_output("The local helix response export series file", names.local_export.series);
   files.add_output("The local helix response export key file", names.local_export.key);
   files.add_output("The short-term damage file", names.damage);
-  for (const int k : SHORT_TERM_PLOT_REQUESTS())
+  for (const int k : SHORT_TERM_PLOT_REQUESTS(f))
     files.add_output("The hot-spot plot file", SHORT_TERM_PLOT_FILE_NAME(output, k));
   files.add_output("The fatigue life tables", names.life_tables);
 }

@@ -1,4 +1,4 @@
-// Reading the SN library file into SN_CURVE_DATA.
+// Reading the SN library file into a set of SN curves (SN_CURVE_DATA for the run's analyses).
 #include "fatigue/sn/sn_library_reader.hpp"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ namespace {
 using reader::InputFile;
 using reader::ReadError;
 
-// A curve being read; it joins SN_CURVE_DATA only when its group is complete.
+// A curve being read; it joins the curves only when its group is complete.
 struct LibraryCurve {
   std::string id = std::string(kSnCurveIdLength, ' ');
   int nseg = 0;
@@ -263,6 +263,12 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
 
 void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::string& name,
                      int print_switch, int& status) {
+  READ_SN_LIBRARY(input_unit, listing_unit, warning_switch, name, SN_CURVE_DATA, status);
+  if (status >= 0 && print_switch == 1 && listing_unit >= 0) PRINT_SN_LIBRARY_SUMMARY(listing_unit);
+}
+
+void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::string& name,
+                     SnCurveData& curves, int& status) {
   // A separate library file takes the run's folder; the main input is opened as it was.
   std::string path = name;
   if (warning_switch == 1) ADD_FOLDER_PATH(path);
@@ -299,12 +305,11 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
         } else {
           if (warning_switch != 1)
             status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::SnLibrary, in);
-          if (print_switch == 1 && listing_unit >= 0) PRINT_SN_LIBRARY_SUMMARY(listing_unit);
         }
         return;
       }
       if (is_curve_keyword(keyword)) {
-        READ_SN_CURVE(in, keyword, SN_CURVE_DATA, identifier_lines, curve_status);
+        READ_SN_CURVE(in, keyword, curves, identifier_lines, curve_status);
         if (curve_status == 0) continue;
       } else {
         if (warning_switch == 1) {

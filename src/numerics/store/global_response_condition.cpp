@@ -46,19 +46,13 @@ GlobalResponseCondition::~GlobalResponseCondition() {
 
 ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int listing_unit,
                                                const AnalysisTimeWindow& window,
-                                               SeriesStepBytes analysis_bytes, const KeyList* keys) {
+                                               SeriesStepBytes analysis_bytes, const KeyList& keys) {
   key_name_ = key_file_name(generic_name);
   series_name_ = series_file_name(generic_name);
   nstep_ = 0;
   nw_ = 0;
 
-  if (keys != nullptr) {
-    keys_ = keys;
-  } else {
-    keys_ = &identifiers_;
-    if (const ConditionFailure key = read_key_file(identifiers_); key != ConditionFailure::None)
-      return key;
-  }
+  keys_ = &keys;
   if (const ConditionFailure series = open_series(listing_unit, analysis_bytes);
       series != ConditionFailure::None)
     return series;

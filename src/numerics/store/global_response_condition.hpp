@@ -49,20 +49,19 @@ class GlobalResponseCondition {
   GlobalResponseCondition(const GlobalResponseCondition&) = delete;
   GlobalResponseCondition& operator=(const GlobalResponseCondition&) = delete;
 
-  // Reads the key file (closed again), unless keys holds its list as the run's read of the
-  // condition kept it (check below; the list must outlive the condition's use), opens the
-  // series file (kept open until the object goes or the next open), reads the time axis and
-  // sets the window. An object opened again for the next condition reuses its storage (grown,
-  // never shrunk). Messages of the series
-  // file's opener and reader go to listing_unit, and so does a warning block when the window
+  // With the key list of the condition as the run's read of it kept it (check below; the list
+  // must outlive the condition's use; the key file is not read again), opens the series file
+  // (kept open until the object goes or the next open), reads the time axis and sets the
+  // window. An object opened again for the next condition reuses its storage (grown, never
+  // shrunk). Messages of the series file's opener and reader go to listing_unit, and so does a warning block when the window
   // (flag 1) is not used because the series does not lie in it (the window and the series'
   // span named; once per series file and object). The time steps that the series file
   // declares are checked against the memory the run can hold before anything is sized by them:
   // the condition's own arrays and what the analysis keeps per step (analysis_bytes), and once
   // the window is known, what it keeps per step of the window.
   ConditionFailure open(std::string_view generic_name, int listing_unit,
-                        const AnalysisTimeWindow& window, SeriesStepBytes analysis_bytes = {},
-                        const KeyList* keys = nullptr);
+                        const AnalysisTimeWindow& window, SeriesStepBytes analysis_bytes,
+                        const KeyList& keys);
 
   // The read of a condition before the run's analyses: its key file read into keys (with its
   // rules, and the index of the identifiers asked for), and its series file against it: the
@@ -124,8 +123,7 @@ class GlobalResponseCondition {
 
   std::string key_name_;
   std::string series_name_;
-  KeyList identifiers_;                  // the key list read by open() itself
-  const KeyList* keys_ = &identifiers_;  // the key list of the condition opened
+  const KeyList* keys_ = nullptr;        // the key list of the condition opened or checked
   int64_t series_bytes_ = 0;             // the size of the series file (SeriesShort, SeriesLong)
   int key_status_ = 0;                   // READ_KEY_LIST's status (KeyRead, KeyRule)
   int key_earlier_line_ = 0;             // KeyRule: the line of an identifier's first definition

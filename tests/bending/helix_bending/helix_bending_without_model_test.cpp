@@ -33,9 +33,9 @@ TEST_F(HelixBendingWithoutModel, EachAnalysisRefusesToRun) {
       {"HELIX_TS_BENDING",
        [](int& status) {
          DirectDataReads reads(kLog);
-         KeptRead series;
+         Kept<HelixTimeSeries> series;
          READ_HELIX_TS_SERIES("series.ts", reads, series);
-         HELIX_TS_BENDING(series, 1.0e6, 0.006, 0.002, 0.5, 5, 1, FORCE_METHOD, kLog, status);
+         HELIX_TS_BENDING(series.get(), 1.0e6, 0.006, 0.002, 0.5, 5, 1, FORCE_METHOD, kLog, status);
        }},
       {"HELIX_BITUMEN_BENDING",
        [](int& status) {

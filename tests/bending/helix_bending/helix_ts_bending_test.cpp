@@ -50,11 +50,11 @@ Outputs run_ts(const TsRun& r, bool manager = false) {
   return run_in_folder(
       [&](int& status) {
         DirectDataReads reads(kLog);
-        KeptRead series;
+        Kept<HelixTimeSeries> series;
         READ_HELIX_TS_SERIES(reader::padded_file_name(r.file), reads, series);
         status = -1;
         if (reads.failed()) return;
-        HELIX_TS_BENDING(series, r.reference, kX2, kX3, r.hpos_degrees * kRadians, r.ilay, 1,
+        HELIX_TS_BENDING(series.get(), r.reference, kX2, kX3, r.hpos_degrees * kRadians, r.ilay, 1,
                          r.method, kLog, status);
       },
       true, manager, r.inputs);

@@ -79,12 +79,12 @@ class ModalDampingTest : public testing::Test, private FreshRunState {
     if (!eigenmode_text.empty()) write_file(folder_.path() / "modes.dat", eigenmode_text);
     name.resize(200, ' ');
     DirectDataReads reads(kLog);
-    KeptRead modes;
+    Kept<EigenmodeData> modes;
     READ_EIGENMODES(name, "main.inp", reads, modes);
     reads_ = reads.reads;
     if (reads.failed()) return -1;
     int status = 99;
-    MODAL_DAMPING(modes, kLog, status);
+    MODAL_DAMPING(modes.get(), kLog, status);
     return status;
   }
   std::string file(const std::string& name) const { return file_text(folder_.path() / name); }
@@ -237,7 +237,7 @@ TEST_F(ModalDampingTest, ThePlotListOfTheAnalysisKeepsOnlyModesOfTheFile) {
   std::string name = "modes.dat";
   name.resize(200, ' ');
   DirectDataReads reads(kLog);
-  KeptRead modes;
+  Kept<EigenmodeData> modes;
   READ_EIGENMODES(name, "main.inp", reads, modes);
   ASSERT_FALSE(reads.failed());
   in.NPLOT_MODES = 3;
@@ -245,7 +245,7 @@ TEST_F(ModalDampingTest, ThePlotListOfTheAnalysisKeepsOnlyModesOfTheFile) {
   in.PLOT_MODES[1] = 2;
   in.PLOT_MODES[2] = 9;
   int status = 99;
-  MODAL_DAMPING(modes, kLog, status);
+  MODAL_DAMPING(modes.get(), kLog, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(in.PLOT_MODES[0], 2);
   const std::vector<std::string> plot = lines("modal_damping.plo");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../../support/global_response_files.hpp"
+#include "../../support/kept_condition_keys.hpp"
 #include "capacity/capacity_analyses.hpp"
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/extreme_input_data.hpp"
@@ -44,7 +45,9 @@ class ExtremeAnalysis : public CapacityTestFolder {
     set_extreme_data(conditions, cases);
   }
 
+  // The analysis with the conditions' key lists that the step's read keeps.
   int analyse() {
+    keep_condition_keys(EXTREME_INPUT_DATA);
     int status = -9;
     EXTREME_ANALYSIS(kListing, 6, status);
     return status;
@@ -141,7 +144,8 @@ TEST_F(ExtremeAnalysis, AFailingConditionStopsTheAnalysisBeforeItsSummary) {
   EXTREME_PARAMETERS.EXTENDED_PRINT = 1;
   EXPECT_EQ(analyse(), -1);
   EXPECT_TRUE(listing_has("     ------- Extreme analysis condition no :      2  -------\n"));
-  EXPECT_TRUE(listing().ends_with("     missing.key\n     System reason.: No such file or directory\n\n"
+  EXPECT_TRUE(listing().ends_with("     The global response key file has not been read\n"
+                                  "     missing.key\n\n"
                                   "     ** Error in routine EXTREME_ANALYSIS **\n"))
       << listing();
   EXPECT_FALSE(listing_has("result summary"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../support/global_response_files.hpp"
+#include "../../support/kept_condition_keys.hpp"
 #include "capacity/extreme/extreme_capacity_check.hpp"
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/extreme_input_data.hpp"
@@ -58,8 +59,10 @@ class ExtremeCapacityCheck : public CapacityTestFolder {
     ++d.NCASE;
   }
 
-  // Checks the condition; udet, ustat and iecode get one value per case.
+  // Checks the condition, with its key list as the step's read keeps it; udet, ustat and
+  // iecode get one value per case.
   int check(const std::string& name, std::string outname = "") {
+    keep_condition_keys(EXTREME_INPUT_DATA, name);
     const size_t n = static_cast<size_t>(EXTREME_INPUT_DATA.NCASE);
     udet.assign(n, -9.0f);
     ustat.assign(n, -9.0f);
@@ -291,15 +294,14 @@ TEST_F(ExtremeCapacityCheck, ConditionsThatCannotBeReadFail) {
     int export_switch;
     std::vector<std::string> detail;
   };
+  // A condition whose key file or series file the step's read refuses keeps no key list: the
+  // check reads no key file.
   const std::vector<Case> cases = {
       {"", 0, {"No global response file specified"}},
-      {"missing", 0, {"Open error of global response key file", "", "missing.key",
-                       "System reason.: No such file or directory"}},
-      {"nokeys", 0, {"Empty global response data file", "", "nokeys.key", "The key file names no series"}},
-      {"short", 0,
-       {"Empty global response data file", "", "short.ts",
-        "The series have 2 time steps; at least 3 are needed"}},
-      {"noseries", 0, {"Open error of global response timeseries file", "", "noseries.ts"}},
+      {"missing", 0, {"The global response key file has not been read", "missing.key"}},
+      {"nokeys", 0, {"The global response key file has not been read", "nokeys.key"}},
+      {"short", 0, {"The global response key file has not been read", "short.key"}},
+      {"noseries", 0, {"The global response key file has not been read", "noseries.key"}},
       {"turning", 0, {"Error reading global response timeseries file"}},
       {"turning", 1, {"Open error of utilisation timeseries export file", "", "util_turning.ts"}},
   };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../support/global_response_files.hpp"
+#include "../../support/kept_condition_keys.hpp"
 #include "capacity/extreme/extreme_load_combination.hpp"
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/extreme_input_data.hpp"
@@ -46,7 +47,9 @@ class ExtremeLoadCombination : public CapacityTestFolder {
     set_extreme_data({"c1", "c2"}, {{"ky", "kz", "te"}, {"ky", "kz", "te_const"}});
   }
 
+  // The combination with the conditions' key lists that the step's read keeps.
   int combine(std::vector<int> selected) {
+    keep_condition_keys(EXTREME_INPUT_DATA);
     int status = -9;
     ExtremeConditionWork work;
     EXTREME_LOAD_COMBINATION(static_cast<int>(selected.size()), selected.data(), work, kListing,
@@ -114,8 +117,7 @@ TEST_F(ExtremeLoadCombination, AConditionThatCannotBeReadWritesNothing) {
   EXPECT_EQ(combine({1}), -1);
   EXPECT_EQ(listing(),
             "\n     ** Error in routine EXTREME_LOAD_COMBINATION **\n"
-            "     Open error of global response key file\n\n     missing.key\n"
-            "     System reason.: No such file or directory\n");
+            "     The global response key file has not been read\n     missing.key\n");
   EXPECT_FALSE(std::filesystem::exists("extreme_loading.plo"));
 }
 

@@ -1,7 +1,8 @@
 // The files of the extreme analysis found before the run: the names its data file holds and
 // the exports built from them, under the name rules of the analysis (checked against what a
-// real analysis writes), the data in the main input, data files that fail, and that a scan
-// writes nothing and leaves the data areas and the later real read as they were.
+// real analysis writes), the data in the main input, data files that fail, data not read, and
+// that a read and its listing write nothing and leave the data areas and the later real read
+// as they were.
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -13,6 +14,7 @@
 #include "../../support/global_response_files.hpp"
 #include "../capacity_test_folder.hpp"
 #include "capacity/capacity_analyses.hpp"
+#include "capacity/extreme/extreme_analysis_input.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -65,14 +67,17 @@ const std::string kCases = "EXTREME LOAD CASES\nky\nkz\nte\nEND EXTREME LOAD CAS
 
 class ExtremeRunFiles : public CapacityTestFolder {
  protected:
-  // The lister's read, its messages held back as a run holds them (none shown here).
+  // The step's read of the data file alone (the files it names count as made by the run, so
+  // they are not read), its messages held back as a run holds them (none shown here), and the
+  // files that the lister finds in what it kept. -1 when the read failed.
   int scan(const std::string& name, int flag = 1) {
     files = RunFileList{};
-    DirectDataReads reads(-1);
-    KeptRead data;
-    const int status = EXTREME_RUN_FILES(DataFile{name, flag}, reads, data, files);
+    DirectDataReads reads(-1, [](std::string_view) { return true; });
+    Kept<ExtremeRead> data;
+    READ_EXTREME_ANALYSIS_INPUT(DataFile{name, flag}, reads, data);
+    EXTREME_RUN_FILES(data.get(), files);
     EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));
-    return status;
+    return reads.failed() ? -1 : 0;
   }
   // The read as a run makes it, with the step that takes it; without the conditions' files,
   // as of series that a step of the run writes, unless asked.
@@ -185,18 +190,16 @@ TEST_F(ExtremeRunFiles, DataInTheMainInputAreReadFromItsPath) {
                                                               "cases/util_sea_1.key"}));
 }
 
-TEST_F(ExtremeRunFiles, ABlankNameIsAStepNotTaken) {
-  files.add_input("The main input file", "main.inp");
-  DirectDataReads reads(-1);
-  KeptRead data;
-  EXPECT_EQ(EXTREME_RUN_FILES(DataFile{std::string(200, ' '), 1}, reads, data, files), 0);
-  EXPECT_EQ(files.inputs().size(), 1u);
-  EXPECT_TRUE(files.outputs().empty());
+// Data not read (a run that reads no data) may ask for the load combination's plot file; they
+// name no input.
+TEST_F(ExtremeRunFiles, DataNotReadGiveThePlotFileTheyMayAskFor) {
+  EXTREME_RUN_FILES(nullptr, files);
+  EXPECT_TRUE(files.inputs().empty());
+  EXPECT_EQ(paths(files.outputs()), std::vector<std::string>{"extreme_loading.plo"});
 }
 
 // A data file that fails gives -1 and the names of the lines before the failure, and the
-// load combination's plot file that it may ask for; the step that reads it reports the error
-// in its turn.
+// load combination's plot file that it may ask for.
 TEST_F(ExtremeRunFiles, AFailingDataFileGivesWhatWasFoundBeforeIt) {
   struct Case {
     const char* what;
@@ -226,7 +229,8 @@ TEST_F(ExtremeRunFiles, AFailingDataFileGivesWhatWasFoundBeforeIt) {
 }
 
 // Nothing on any unit, no file made or changed, the data areas as they were (here those of an
-// earlier read, curve included), and the real read after the scan as without it.
+// earlier read, curve included), and the real read after the scan as without it: the read
+// keeps what it read, which the step's take alone puts into the data areas.
 TEST_F(ExtremeRunFiles, AScanWritesNothingAndLeavesTheReaderAsItWas) {
   write_file("qc.dat", kQuarterCircleCurve);
   write_file("first.dat", "EXTREME LOAD CASES\nky_a\nkz_a\nte_a\nEND EXTREME LOAD CASES\n"

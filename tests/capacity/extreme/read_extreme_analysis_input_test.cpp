@@ -217,11 +217,10 @@ TEST_F(ReadExtremeInput, UnknownLinesOfADataFileAreWarnedOfAndFailTheRead) {
   {
     // What the read kept: the rest of the file.
     DirectDataReads reads(-1);
-    KeptRead data;
-    RunFileList files;
-    EXTREME_RUN_FILES(DataFile{"ext.dat", 1}, reads, data, files);
-    EXPECT_EQ(data.get<ExtremeRead>()->data.NCASE, 2);
-    EXPECT_EQ(data.get<ExtremeRead>()->data.NCOND, 2);
+    Kept<ExtremeRead> data;
+    READ_EXTREME_ANALYSIS_INPUT(DataFile{"ext.dat", 1}, reads, data);
+    EXPECT_EQ(data.get()->data.NCASE, 2);
+    EXPECT_EQ(data.get()->data.NCOND, 2);
   }
   const int line = static_cast<int>(std::count(kCases.begin(), kCases.end(), '\n')) + 1;
   const std::string warning = "\n     ** Warning in READ_EXTREME_ANALYSIS_INPUT **\n"

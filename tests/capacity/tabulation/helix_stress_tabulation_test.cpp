@@ -82,12 +82,12 @@ class HelixTabulation : public CapacityTestFolder {
   // fails gives HELIX_TABULATION_FAILED.
   int tabulate(int itest = 0, int ierr = 99) {
     DirectDataReads reads(kListing);
-    KeptRead curves;
+    Kept<ComponentCapacityCurves> curves;
     READ_COMPONENT_CAPACITY_CURVES(reads, curves);
     if (reads.failed()) return HELIX_TABULATION_FAILED;
     HELIX_STRESS_TABULATION(tensions.data(), curvatures.data(), static_cast<int>(tensions.size()),
                             static_cast<int>(curvatures.size()), npos, static_cast<int>(uf.size()),
-                            uf.data(), 0.0, *curves.get<ComponentCapacityCurves>(),
+                            uf.data(), 0.0, *curves.get(),
                             ELEMENT_CURVES_UNIT, itest, kListing, ierr);
     return ierr;
   }

@@ -20,6 +20,7 @@
 #include "../../support/result_database_files.hpp"
 #include "../../support/tabulation_layouts.hpp"
 #include "capacity/capacity_analyses.hpp"
+#include "capacity/tabulation/helix_stress_tabulation.hpp"
 #include "capacity/curves/capacity_curve_file.hpp"
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/result_database.hpp"
@@ -63,12 +64,14 @@ class StressTabulation : public CapacityTestFolder {
     for (int i = 0; i < n; ++i) v.push_back(first + (last - first) * i / (n - 1));
     return v;
   }
+  // The model's components have no capacity-curve file: the step's read keeps no curve.
   int tabulate(int nt = -1) {
     int status = 99;
+    const ComponentCapacityCurves no_curves;
     STRESS_TABULATION(tensions.data(), curvatures.data(),
                       nt < 0 ? static_cast<int>(tensions.size()) : nt,
                       static_cast<int>(curvatures.size()), 5, static_cast<int>(uf.size()), uf.data(),
-                      0, 0.0, KeptRead{}, kListing, status);
+                      0, 0.0, &no_curves, kListing, status);
     return status;
   }
   static double utilisation(double k, double t) {

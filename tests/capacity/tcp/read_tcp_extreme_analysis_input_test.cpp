@@ -10,6 +10,7 @@
 #include "../../support/layout_case_file.hpp"
 #include "../../support/direct_data_reads.hpp"
 #include "capacity/capacity_analyses.hpp"
+#include "capacity/tcp/tcp_extreme_input.hpp"
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/tcp_extreme_parameters.hpp"
@@ -29,17 +30,16 @@ const std::string kFunctional = "FUNCTIONAL LOAD CASE\nflc\n";
 
 class ReadTcpInput : public CapacityTestFolder {
  protected:
-  // The read of the data file (the lister's), then the step that takes it: the step's read of
-  // the model, the functional load cases and the conditions has tests of its own.
+  // The step's read of the data file, then the step that takes it: the rest of the step's
+  // read (the model, the functional load cases and the conditions) has tests of its own.
   int read(const std::string& name, int flag = 1) {
     DirectDataReads reads(kListing);
-    KeptRead data;
-    RunFileList files;
-    TCP_EXTREME_RUN_FILES(DataFile{name, flag}, reads, data, files);
+    TcpExtremeRead data;
+    read_tcp_extreme_data_file(DataFile{name, flag}, reads, data);
     EXPECT_FALSE(recio::unit_is_open(kInputUnit));
     if (reads.failed()) return reader::READ_FAILED;
     int status = -9;
-    READ_TCP_EXTREME_ANALYSIS_INPUT(data, kListing, status);
+    TAKE_TCP_EXTREME_DATA(&data, kListing, status);
     return status;
   }
   int read_body(const std::string& body) {

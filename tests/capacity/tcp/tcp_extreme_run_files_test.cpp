@@ -11,6 +11,7 @@
 #include "../../support/direct_data_reads.hpp"
 #include "../capacity_test_folder.hpp"
 #include "capacity/capacity_analyses.hpp"
+#include "capacity/tcp/tcp_extreme_input.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -49,14 +50,16 @@ const std::string kBody =
 
 class TcpExtremeRunFiles : public CapacityTestFolder {
  protected:
-  // The lister's read, its messages held back as a run holds them (none shown here).
+  // The step's read of the data file, its messages held back as a run holds them (none shown
+  // here), and the files that the lister finds in what it kept. -1 when the read failed.
   int scan(const std::string& name, int flag = 1) {
     files = RunFileList{};
     DirectDataReads reads(-1);
-    KeptRead data;
-    const int status = TCP_EXTREME_RUN_FILES(DataFile{name, flag}, reads, data, files);
+    TcpExtremeRead data;
+    read_tcp_extreme_data_file(DataFile{name, flag}, reads, data);
+    TCP_EXTREME_RUN_FILES(&data, files);
     EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));
-    return status;
+    return reads.failed() ? -1 : 0;
   }
   RunFileList files;
 };
@@ -137,11 +140,10 @@ TEST_F(TcpExtremeRunFiles, AScanLeavesTheDataAreasAndTheFolderAsTheyWere) {
   write_file("bad.dat", kBody + "FUNCTIONAL LOADCASE\nfunctional\nFLUID DATA\nwater\nEND\n");
   // The areas as the step of an earlier read left them.
   DirectDataReads reads(kListing);
-  KeptRead data;
-  RunFileList first_files;
-  TCP_EXTREME_RUN_FILES(DataFile{"first.dat", 1}, reads, data, first_files);
+  TcpExtremeRead data;
+  read_tcp_extreme_data_file(DataFile{"first.dat", 1}, reads, data);
   int status = -9;
-  READ_TCP_EXTREME_ANALYSIS_INPUT(data, kListing, status);
+  TAKE_TCP_EXTREME_DATA(&data, kListing, status);
   ASSERT_EQ(status, 0) << listing();
   EXTREME_PARAMETERS.UTILISATION_EXPORT = 1;  // of an extreme analysis read before
   const std::string areas = tcp_areas();

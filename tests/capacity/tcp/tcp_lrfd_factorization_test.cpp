@@ -17,6 +17,7 @@
 #include "../../support/gfortran_program.hpp"
 #include "../../support/layout_case_file.hpp"
 #include "../../support/global_response_files.hpp"
+#include "../../support/kept_condition_keys.hpp"
 #include "../../support/lame_cylinder.hpp"
 #include "../../support/stop_check_counter.hpp"
 #include "axisym/adistab.hpp"
@@ -283,6 +284,7 @@ class TcpCapacityCheck : public TcpFactorization {
     const std::vector<float> functional = {kFt, 0.0f, 0.0f};
     udet.assign(4, -1.0f);
     ustat.assign(4, -1.0f);
+    keep_condition_keys(EXTREME_INPUT_DATA, "sea");  // as the step's read keeps it
     int status = -9;
     TCP_CAPACITY_CHECK("sea", functional.data(), base_qp.data(), fluid.data(), udet.data(),
                        ustat.data(), work, kListing, status);
@@ -377,6 +379,7 @@ TEST_F(TcpCapacityCheck, TheAnalysisLeavesQpAsItFoundIt) {
   for (const char* condition : {"sea", "nowhere"}) {
     d.CONDITION_FILES = {condition};
     d.NCOND = 1;
+    keep_condition_keys(d);  // none of "nowhere"
     int status = -9;
     TCP_EXTREME_ANALYSIS(kListing, 6, status);
     EXPECT_EQ(status, std::string(condition) == "sea" ? 0 : -1) << listing();
@@ -393,6 +396,7 @@ TEST_F(TcpCapacityCheck, NoLimitStateGivesTheHeadOfTheBlockAlone) {
   TCP_FUNCTIONAL_LOAD_CASES = {{"f"}, {{0.0f, 2.0e5f, 0.0f, 0.0f}}};
   EXTREME_INPUT_DATA.CONDITION_FILES = {"sea"};
   EXTREME_INPUT_DATA.NCOND = 1;
+  keep_condition_keys(EXTREME_INPUT_DATA);
   UnitCapture block(RESULT_INTERFACE_UNIT);
   int status = -9;
   TCP_EXTREME_ANALYSIS(kListing, 6, status);
@@ -409,8 +413,9 @@ TEST_F(TcpCapacityCheck, FailuresOfTheConditionAreReported) {
     std::string name, expected;
   };
   for (const Case& c : {Case{"", "     No global response file specified\n"},
-                        Case{"nowhere", "     Open error of global response key file\n\nnowhere.key\n"
-                                             "System reason.: No such file or directory\n"}}) {
+                        // No key list kept: the analysis reads no key file.
+                        Case{"nowhere", "     The global response key file has not been read\n"
+                                        "nowhere.key\n"}}) {
     new_listing();
     std::vector<float> functional = {kFt, 0.0f, 0.0f}, fluid = {0.0f, 0.0f};
     udet.assign(4, -1.0f);

@@ -267,32 +267,37 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
 }
 
 // The opens of each data file in a whole run, traced by the preloaded stopping_file_calls:
-// one, the step's read. A series file is opened by the read, for its size against its key
-// file, and by the analysis that streams it: those are not counted. A run whose conditions
-// are all taken from the run before it (made in the folder first) opens each condition's
-// damage file, cycle distribution file and trace once, and no series.
-TEST(DataFileOpens, EachDataFileIsOpenedOnceARun) {
+// one, the step's read, after the model's (no data file is opened before the model is read,
+// nor by the run's listing of its files). A series file is opened by the read, for its size
+// against its key file, and by the analysis that streams it: those are not counted. A run
+// whose conditions are all taken from the run before it (made in the folder first) opens each
+// condition's damage file, cycle distribution file and trace once, and no series.
+TEST(DataFileOpens, EachDataFileIsOpenedOnceARunAfterTheModel) {
   struct Opens {
     GalleryRun run;
+    std::string model;  // the cross-section data file; empty: none
     std::vector<std::string> once;
     bool earlier = false;  // the conditions taken from the run before
   };
   const std::vector<Opens> runs = {
-      {kRiserFatigue, {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key"}},
-      {kRiserFatigue,
+      {kRiserFatigue, "flexible_pipe.csd",
+       {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key",
+        "hs2_tp8.key", "hs3_tp10.key", "hs5_tp12.key"}},
+      {kRiserFatigue, "flexible_pipe.csd",
        {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.sfd",
         "hs1_tp6_cycles.dis", "hs1_tp6_trace.txt", "hs2_tp8.sfd", "hs2_tp8_cycles.dis",
         "hs2_tp8_trace.txt", "hs3_tp10.sfd", "hs3_tp10_cycles.dis", "hs3_tp10_trace.txt",
         "hs5_tp12.sfd", "hs5_tp12_cycles.dis", "hs5_tp12_trace.txt"},
        true},
-      {gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
+      {gallery("flexible_pipe", "riser_histogram_fatigue.inp"), "flexible_pipe.csd",
        {"curvature_histogram.dat", "riser_sn_curves.lib", "riser_histogram_fatigue.fat"}},
-      {kRiserExtreme, {"extreme.dat", "riser_capacity.dat", "sea_1.key", "sea_2.key", "sea_3.key"}},
-      {kCompositeExtreme,
+      {kRiserExtreme, "", {"extreme.dat", "riser_capacity.dat", "sea_1.key", "sea_2.key", "sea_3.key"}},
+      {kCompositeExtreme, "composite_riser.csd",
        {"composite_pipe_extreme.dat", "riser_functional.flc", "hs4_tp9.key", "hs6_tp11.key"}},
-      {gallery("modal_damping", "riser_damping.inp"), {"riser_modes.dat"}},
-      {gallery("flexible_pipe", "flexible_pipe_ts_bending.inp"), {"riser_bending_series.ts"}},
-      {gallery("umbilical", "umbilical_tabulation.inp"), {"sd_tube_capacity.dat"}},
+      {gallery("modal_damping", "riser_damping.inp"), "", {"riser_modes.dat"}},
+      {gallery("flexible_pipe", "flexible_pipe_ts_bending.inp"), "flexible_pipe.csd",
+       {"riser_bending_series.ts"}},
+      {gallery("umbilical", "umbilical_tabulation.inp"), "umbilical.csd", {"sd_tube_capacity.dat"}},
   };
   for (const Opens& o : runs) {
     SCOPED_TRACE(o.run.main_input + std::string(o.earlier ? ", conditions of the run before" : ""));
@@ -309,15 +314,22 @@ TEST(DataFileOpens, EachDataFileIsOpenedOnceARun) {
     ASSERT_EQ(run_quelta(folder.path(), {"-b", o.run.main_input}, nullptr, environment).exit_status, 0)
         << file_text(folder.path() / "quelta.log");
     std::map<std::string, int> opens;
+    std::map<std::string, size_t> first;  // the number of the first open of each file
     for (const std::string& line : file_lines(trace)) {
       std::istringstream words(line);
       std::string number, call, path;
-      if (words >> number >> call >> path && call == "open") ++opens[fs::path(path).filename().string()];
+      if (!(words >> number >> call >> path) || call != "open") continue;
+      const std::string name = fs::path(path).filename().string();
+      first.emplace(name, first.size());
+      ++opens[name];
     }
     for (const std::string& name : o.once) EXPECT_EQ(opens[name], 1) << name << "\n" << file_text(trace);
     if (o.earlier) {
       EXPECT_EQ(opens["hs1_tp6.key"] + opens["hs1_tp6.ts"], 0);
     }
+    if (o.model.empty()) continue;
+    EXPECT_EQ(opens[o.model], 1) << o.model;
+    for (const std::string& name : o.once) EXPECT_GT(first[name], first[o.model]) << name;
   }
 }
 

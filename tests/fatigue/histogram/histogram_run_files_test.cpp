@@ -35,10 +35,13 @@ const char* const kThreeThenTwo =
 class HistogramRunFilesTest : public FatigueTest {
  protected:
   // The read of the histogram file "histo.dat" (FOLDER in front), its messages on
-  // listing_unit; the list and conditions.
+  // listing_unit; the list and conditions from what it kept.
   int scan(RunFileList& files, Names& conditions, int listing_unit = -1) {
     DirectDataReads reads(listing_unit);
-    return HISTOGRAM_RUN_FILES(recio::fixed("histo.dat", 200), -1, reads, kept_, files, conditions);
+    const int status = READ_HISTOGRAM_FILE(recio::fixed("histo.dat", 200), -1, reads, kept_);
+    HISTOGRAM_RUN_FILES(kept_.get(), files);
+    conditions = HISTOGRAM_CONDITIONS(kept_.get());
+    return status;
   }
   static Names paths(const std::vector<RunFile>& list) {
     Names p;
@@ -48,7 +51,7 @@ class HistogramRunFilesTest : public FatigueTest {
   // The converter run as the main program runs it, on what the read kept; its status.
   int convert() {
     int status = 99;
-    CONVERT_HISTOGRAM(kept_, kPrint, kScreen, status);
+    CONVERT_HISTOGRAM(kept_.get(), kPrint, kScreen, status);
     return status;
   }
   // The condition names of the conditions file the converter wrote, as the conditions reader
@@ -64,7 +67,7 @@ class HistogramRunFilesTest : public FatigueTest {
     return names;
   }
 
-  KeptRead kept_;
+  Kept<HistogramRead> kept_;
 };
 
 // The list holds what the converter then creates or removes in the folder: FOLDER in front,
@@ -120,7 +123,7 @@ TEST_F(HistogramRunFilesTest, TheClassesOfEveryGroupAndTheEarlierClassFilesItRem
 }
 
 // A file without groups names nothing and removes nothing; a file that cannot be read ends the
-// run before its analyses: the read keeps no group, and only the conditions file, which any
+// run before its analyses: the read keeps nothing, and only the conditions file, which any
 // group may write, is listed.
 TEST_F(HistogramRunFilesTest, NoGroupsAndFaultyFiles) {
   write("Cycle_Class4.ts", "earlier");
@@ -148,7 +151,10 @@ TEST_F(HistogramRunFilesTest, NoGroupsAndFaultyFiles) {
     EXPECT_EQ(scan(files, conditions), c.status);
     EXPECT_EQ(paths(files.outputs()), c.outputs);
     EXPECT_EQ(conditions, Names{});
-    EXPECT_TRUE(kept_.get<HistogramRead>()->groups.empty());
+    EXPECT_EQ(kept_.get() == nullptr, c.status < 0);
+    if (kept_.get() != nullptr) {
+      EXPECT_TRUE(kept_.get()->groups.empty());
+    }
     EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));
   }
 }

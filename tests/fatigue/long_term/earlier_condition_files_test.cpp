@@ -46,7 +46,7 @@ class EarlierConditionTest : public LongTermTest {
   }
   std::vector<std::string> check() const {
     CycleDistributions cycles;
-    return READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), cycles);
+    return READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), FATIGUE_INPUT_DATA, cycles);
   }
   // The distribution file of the two results with these counts of result 1.
   static void write_counts(const Values& first, const Values& limits = kLimits) {
@@ -107,7 +107,7 @@ TEST_F(EarlierConditionTest, TheDistributionsAreKeptAsTheFileHoldsThem) {
   const Values first = {0.1f, 0.05f, 0.02f, 0.0f};
   write_counts(first);
   CycleDistributions cycles;
-  ASSERT_EQ(READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), cycles),
+  ASSERT_EQ(READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), FATIGUE_INPUT_DATA, cycles),
             std::vector<std::string>{});
   EXPECT_EQ(cycles.nclas, 4);
   EXPECT_EQ(cycles.records, 5);

@@ -1,10 +1,10 @@
-// The reads and files of a run's fatigue steps before it runs: the listers read the SN library,
-// the fatigue data and the conditions once, into the areas the analysis reads, and list the
-// files per condition analysed or read, under the switches of the fatigue data, with FOLDER
-// and conditions in other folders, for a global response and for the conditions of a
-// histogram conversion; the list checked against what the analysis then does to the folder.
-// The reads print exactly what the readers print at once, on the unit of the run's reads, and
-// the reads of the analysis' step find what the analysis would refuse.
+// The reads and files of a run's fatigue steps before it runs: the steps' reads read the SN
+// library, the fatigue data and the conditions once, each into what it keeps, and the listers
+// list from that the files per condition analysed or read, under the switches of the fatigue
+// data, with FOLDER and conditions in other folders, for a global response and for the
+// conditions of a histogram conversion; the list checked against what the analysis then does
+// to the folder. The reads and takes print exactly what the readers print at once, on the unit
+// of the run's reads, and the reads of the analysis' step find what the analysis would refuse.
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -24,6 +24,9 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/histogram/histogram_reader.hpp"
+#include "fatigue/input/fatigue_data_read.hpp"
+#include "fatigue/long_term/fatigue_condition_reads.hpp"
 #include "framework/run_file_list.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -99,35 +102,49 @@ class FatigueRunFilesTest : public FatigueTest {
     SetUp();
   }
 
-  // The listers of the fatigue steps in the run's order, as the main program asks for them:
-  // the SN library "sn.lib", the fatigue data "fatigue.dat" and the conditions file, each a
-  // file of its own, or a global response; their reads' messages on listing_unit. -1 when a
-  // read failed.
+  // The reads of the fatigue steps in the run's order, as the main program makes them: the SN
+  // library "sn.lib", the fatigue data "fatigue.dat" and the conditions file, each a file of
+  // its own (not read for the conditions of a conversion, made_by_converter), or a global
+  // response; their messages on listing_unit. Then the files that the listers find in what the
+  // reads kept. -1 when a read failed.
   int scan(RunFileList& files, const std::string& conditions_file = "cond.inp",
-           const std::vector<std::string>* made_conditions = nullptr,
+           const HistogramRead* made_by_converter = nullptr,
            const std::string& global_response = "", int listing_unit = -1) {
     reads_.emplace(listing_unit);
-    READ_SN_LIBRARY_FILE({recio::fixed("sn.lib", 200), 1}, *reads_);
-    FATIGUE_DATA_RUN_FILES(kData, *reads_, data_read_, files);
+    READ_SN_LIBRARY_FILE({recio::fixed("sn.lib", 200), 1}, *reads_, sn_curves_);
+    READ_FATIGUE_DATA_FILE(kData, sn_curves_.get(), *reads_, data_read_);
+    FATIGUE_DATA_RUN_FILES(data_read_.get(), files);
     if (!global_response.empty()) {
-      GLOBAL_RESPONSE_FATIGUE_RUN_FILES(recio::fixed(global_response, 200), files);
+      GLOBAL_RESPONSE_FATIGUE_RUN_FILES(recio::fixed(global_response, 200), data_read_.get(), files);
     } else {
-      FATIGUE_CONDITIONS_RUN_FILES({recio::fixed(conditions_file, 200), 1}, made_conditions, kScreen,
-                                   *reads_, files);
+      if (made_by_converter == nullptr)
+        READ_FATIGUE_CONDITIONS_FILE({recio::fixed(conditions_file, 200), 1}, data_read_.get(),
+                                     kScreen, *reads_, conditions_);
+      FATIGUE_CONDITIONS_RUN_FILES(data_read_.get(), conditions_.get(), made_by_converter, files);
     }
     EXPECT_FALSE(recio::unit_is_open(INPUT_UNIT));
     return reads_->failed() ? -1 : 0;
   }
-  // The reads of the analysis' step after the listers' (their messages on the same unit).
-  KeptRead read_condition_files() {
-    KeptRead kept;
-    READ_FATIGUE_CONDITION_FILES(kData, {recio::fixed("cond.inp", 200), 1}, *reads_, kept);
-    return kept;
+  // The reads of the analysis' step after those of the steps before (their messages on the
+  // same unit).
+  const FatigueConditionsRead* read_condition_files() {
+    READ_FATIGUE_CONDITION_FILES(kData, {recio::fixed("cond.inp", 200), 1}, sn_curves_.get(),
+                                 data_read_.get(), conditions_.get(), *reads_, condition_files_);
+    return condition_files_.get();
   }
   // The fatigue data taken in their step; its status.
   int take_data(int listing_unit) {
     int status = 99;
-    TAKE_FATIGUE_DATA(data_read_, listing_unit, status);
+    TAKE_FATIGUE_DATA(data_read_.get(), listing_unit, status);
+    return status;
+  }
+  // The SN curves and the conditions taken in their steps, around the fatigue data's; the
+  // first status that is not 0.
+  int take_all(int listing_unit) {
+    int status = 99;
+    TAKE_SN_CURVES(sn_curves_.get(), listing_unit, status);
+    if (status == 0) status = take_data(listing_unit);
+    if (status == 0) TAKE_FATIGUE_CONDITIONS(conditions_.get(), listing_unit, status);
     return status;
   }
 
@@ -142,7 +159,10 @@ class FatigueRunFilesTest : public FatigueTest {
   }
 
   std::optional<DirectDataReads> reads_;
-  KeptRead data_read_;
+  Kept<SnCurveData> sn_curves_;
+  Kept<FatigueDataRead> data_read_;
+  Kept<FatigueConditionData> conditions_;
+  Kept<FatigueConditionsRead> condition_files_;
 };
 
 // The files of an analysed and a read condition under each switch of the fatigue data: the
@@ -243,9 +263,13 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
   EXPECT_EQ(paths(global.inputs()), (Names{"cond.key", "cond.ts"}));
   EXPECT_EQ(paths(global.outputs()), (Names{"cond_cycles.dis", "cond.sfd", "cond_fatigue_life.lis"}));
 
-  const std::vector<std::string> made = {"Cycle_Class1", "Cycle_Class2"};
+  // A histogram whose last group has two classes.
+  HistogramRead histogram;
+  histogram.groups.resize(2);
+  histogram.groups[0].bins.resize(3);
+  histogram.groups[1].bins.resize(2);
   RunFileList converted;
-  ASSERT_EQ(scan(converted, "fatigue_condition.inp", &made), 0);
+  ASSERT_EQ(scan(converted, "fatigue_condition.inp", &histogram), 0);
   // The converter of the run writes the conditions' series: the analysis reads them back.
   EXPECT_EQ(paths(converted.inputs()), Names{});
   EXPECT_EQ(paths(converted.outputs()),
@@ -298,8 +322,8 @@ TEST_F(FatigueRunFilesTest, AFileItsReaderRefusesFailsItsRead) {
   }
 }
 
-// The listers' reads, with the data taken in their step between them as the run's log has
-// them, print what the readers print at once, and leave the areas as they leave them.
+// The steps' reads, with the data taken in their step between them as the run's log has them,
+// print what the readers print at once, and with the takes leave the areas as they leave them.
 TEST_F(FatigueRunFilesTest, TheReadsPrintWhatTheReadersPrintAtOnce) {
   const auto setup = [this] {
     write("fatigue.dat",
@@ -314,15 +338,23 @@ TEST_F(FatigueRunFilesTest, TheReadsPrintWhatTheReadersPrintAtOnce) {
   fresh_run();
   setup();
   DirectDataReads reads(kPrint);
-  RunFileList files;
-  EXPECT_EQ(READ_SN_LIBRARY_FILE({recio::fixed("sn.lib", 200), 1}, reads), 0);
-  EXPECT_EQ(FATIGUE_DATA_RUN_FILES(kData, reads, data_read_, files), 0);
-  EXPECT_EQ(take_data(kPrint), 0);
-  EXPECT_EQ(FATIGUE_CONDITIONS_RUN_FILES({recio::fixed("cond.inp", 200), 1}, nullptr, kScreen,
-                                         reads, files),
+  EXPECT_EQ(READ_SN_LIBRARY_FILE({recio::fixed("sn.lib", 200), 1}, reads, sn_curves_), 0);
+  EXPECT_EQ(READ_FATIGUE_DATA_FILE(kData, sn_curves_.get(), reads, data_read_), 0);
+  EXPECT_EQ(READ_FATIGUE_CONDITIONS_FILE({recio::fixed("cond.inp", 200), 1}, data_read_.get(),
+                                         kScreen, reads, conditions_),
             0);
+  // The reads leave the areas alone; the takes fill them, the fatigue data's printing their
+  // summary, which the run's log has after the reads' messages.
+  EXPECT_TRUE(FatigueAreas{} == (FatigueAreas{SnCurveData{}, FatigueInputData{},
+                                              FatigueConditionData{}, AretabTable{}}));
+  const std::string reads_printed = printed_text();
+  const size_t conditions_table = reads_printed.find("\n\n     Short-term fatigue load conditions");
+  ASSERT_NE(conditions_table, std::string::npos);
+  EXPECT_EQ(take_all(kPrint), 0);
   EXPECT_TRUE(FatigueAreas{} == at_once);
-  EXPECT_EQ(printed_text(), listing_at_once);
+  const std::string taken = printed_text().substr(reads_printed.size());
+  EXPECT_EQ(reads_printed.substr(0, conditions_table) + taken + reads_printed.substr(conditions_table),
+            listing_at_once);
 }
 
 // The reads of the analysis' step find, before the analyses, what the analysis would refuse:
@@ -442,9 +474,9 @@ TEST_F(FatigueRunFilesAnalysisTest, TheListIsWhatTheAnalysisWrites) {
     const FolderSnapshot before = folder_snapshot();
     for (const RunFile& f : files.inputs()) EXPECT_TRUE(before.contains(f.path)) << f.path;
 
-    ASSERT_EQ(take_data(kPrint), 0) << printed_text();
-    const KeptRead read = read_condition_files();
+    const FatigueConditionsRead* read = read_condition_files();
     ASSERT_FALSE(reads_->failed()) << printed_text();
+    ASSERT_EQ(take_all(kPrint), 0) << printed_text();
     int status = 99;
     FATIGUE_ANALYSIS(read, kPrint, kScreen, status);
     ASSERT_EQ(status, 0) << printed_text();
@@ -456,7 +488,6 @@ TEST_F(FatigueRunFilesAnalysisTest, TheListIsWhatTheAnalysisWrites) {
     EXPECT_EQ(changed_files(before, after), listed);
     // hs1's plot of request 2 (position 3 of 2) is not listed, nor written.
     EXPECT_FALSE(after.contains("hs1_pf2.plo"));
-    SN_CURVE_DATA = SnCurveData{};
   }
 }
 

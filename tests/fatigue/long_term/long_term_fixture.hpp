@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/fatigue_step_reads.hpp"
 #include "../fatigue_test_fixture.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
@@ -131,9 +132,12 @@ class LongTermTest : public FatigueTest {
     recio::close_unit(kUnit);
   }
 
+  // The analysis alone, its conditions' files left to it by the read of its step (a
+  // condition analysed here has no key list and fails).
   int run_analysis() {
+    const FatigueConditionsRead read = conditions_files_left_to_the_analysis();
     int status = 99;
-    FATIGUE_ANALYSIS(KeptRead{}, kPrint, kScreen, status);
+    FATIGUE_ANALYSIS(&read, kPrint, kScreen, status);
     return status;
   }
 

@@ -101,8 +101,9 @@ void harmonic_files() { write_global_response("cond", harmonic_response(41, 0.5f
 
 const std::vector<FrameError>& frame_errors() {
   static const std::vector<FrameError> cases = {
+      // Read as a run reads it: the key file of a blank name.
       {"no generic name", kLiner, "ZERO\nkz\nZERO\n", "", harmonic_files, " ",
-       {"     No global response file specified"}},
+       {"     Open error of global response key file", "", "     .key"}},
       {"missing key file", kLiner, "ZERO\nkz\nZERO\n", "", harmonic_files, "nothing",
        {"     Open error of global response key file", "", "     nothing.key"}},
       {"key file of END alone", kLiner, "ZERO\nkz\nZERO\n", "",
@@ -121,14 +122,17 @@ const std::vector<FrameError>& frame_errors() {
        },
        "cond", {"     Open error of global response timeseries file", "", "     cond.ts"}},
       {"unknown series identifier", kLiner, "ZERO\nkx\nZERO\n", "", harmonic_files, "cond",
-       {"     Error reading global response timeseries file"}},
+       {"     Identifier not found in global response key file", "     File name.....: cond.key"}},
       {"time axis that does not ascend", kLiner, "ZERO\nkz\nZERO\n", "",
        [] {
          GlobalResponse r = harmonic_response(41, 0.5f, 0.5, 10.0);
          r.series[0].back() = 0.0f;
          write_global_response("cond", r);
        },
-       "cond", {"     Time axis of the global response file does not ascend"}},
+       // Found by the read of the pair, before the analysis.
+       "cond",
+       {"     Time axis of global response timeseries file does not increase", "", "     cond.ts",
+        "     The time of step 41 (record 2), 0, does not follow that of step 40, 19.5"}},
       {"window of two steps", kLiner, "ZERO\nkz\nZERO\n", "ANALYSIS TIME WINDOW\n5.0 5.6\n",
        harmonic_files, "cond", {"     Fewer than 3 time steps in the analysis time window"}},
   };

@@ -76,11 +76,24 @@ TEST_F(HelixFatigueReruns, AFailedCaseLeavesNothingOpenAndTheNextRunsAsTheFirst)
   const std::map<std::string, std::string> files = result_files();
   for (const auto& [name, text] : files) EXPECT_FALSE(text.empty()) << name;
 
-  // The second case names a series the response file does not hold: the first case's four
-  // results are processed, then the analysis stops.
+  // The second case names a series the response file does not hold, which the run's read of
+  // the key file refuses; given the key list read for the data before, the analysis finds it
+  // in its second case: the first case's four results are processed, then it stops.
   remove_result_files();
+  Kept<ConditionKeys> keys;
+  {
+    DirectDataReads reads(kPrint);
+    FatigueDataRead data;
+    data.data = FATIGUE_INPUT_DATA;
+    ASSERT_EQ(READ_GLOBAL_RESPONSE_KEYS("cond", &data, reads, keys), 0);
+  }
   ASSERT_TRUE(read_data("tx"));
-  const std::string failed = analysis(-1);
+  const size_t before = printed_text().size();
+  std::string name = "cond", output = "cond";
+  int status = 99;
+  HELIX_FATIGUE(name, output, kPrint, status, keys.get()->find("cond"));
+  EXPECT_EQ(status, -1);
+  const std::string failed = printed_text().substr(before);
   EXPECT_NE(failed.find("Error reading global response timeseries file"), std::string::npos)
       << failed;
   EXPECT_FALSE(any_result_file_open());

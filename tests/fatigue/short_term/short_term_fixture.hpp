@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/fatigue_step_reads.hpp"
 #include "../../support/fatigue_test_model.hpp"
 #include "../../support/global_response_files.hpp"
 #include "../fatigue_test_fixture.hpp"
@@ -95,12 +96,11 @@ class ShortTermTest : public FatigueTest {
     return ::testing::AssertionFailure() << log.text();
   }
 
-  // HELIX_FATIGUE on "<generic>.key"/".ts"; output_name (in and out) as the caller gives it.
+  // HELIX_FATIGUE on "<generic>.key"/".ts" after the read of the key file, as a run makes
+  // it; output_name (in and out) as the caller gives it.
   int helix_fatigue(const std::string& generic, std::string& output_name) {
     std::string name = generic;
-    int status = 99;
-    HELIX_FATIGUE(name, output_name, kPrint, status);
-    return status;
+    return read_and_run_helix_fatigue(name, output_name, kPrint);
   }
   int helix_fatigue(const std::string& generic) {
     std::string output = generic;

@@ -1,6 +1,8 @@
 // The keyword loop: each data group reaches its service with the values of its lines.
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../../support/ended_before_analyses.hpp"
@@ -8,6 +10,7 @@
 #include "../main_run_fixture.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/add_folder_path.hpp"
+#include "main/keyword_loop.hpp"
 
 namespace {
 
@@ -242,11 +245,11 @@ TEST_F(KeywordLoopTest, FatigueExtremeAndHistogramFileNamesKeepTheirLetterCase) 
   EXPECT_EQ(call("READ_SN_LIBRARY").texts, Texts{"SN Lib.dat"});
   EXPECT_EQ(call("READ_FATIGUE_CONDITIONS").texts, Texts{"Cond.dat"});
   EXPECT_EQ(call("READ_HISTOGRAM").texts, Texts{"Histo.dat"});
-  EXPECT_EQ(call("READ_EXTREME_ANALYSIS_INPUT").texts, Texts{"Ext.dat"});
-  EXPECT_EQ(call("READ_TCP_EXTREME_ANALYSIS_INPUT").texts, Texts{"Tcp.dat"});
+  EXPECT_EQ(call("TAKE_EXTREME_DATA").texts, Texts{"Ext.dat"});
+  EXPECT_EQ(call("TAKE_TCP_EXTREME_DATA").texts, Texts{"Tcp.dat"});
   for (const char* reader : {"READ_FATIGUE_INPUT", "READ_SN_LIBRARY", "READ_FATIGUE_CONDITIONS",
-                             "READ_HISTOGRAM", "READ_EXTREME_ANALYSIS_INPUT",
-                             "READ_TCP_EXTREME_ANALYSIS_INPUT"})
+                             "READ_HISTOGRAM", "TAKE_EXTREME_DATA",
+                             "TAKE_TCP_EXTREME_DATA"})
     EXPECT_EQ(call(reader).numbers, Numbers{1}) << reader;
   EXPECT_EQ(RESULT_DATABASE_SWITCH, 1);
   // The readers put the folder in front of their names themselves.
@@ -541,6 +544,16 @@ TEST_F(KeywordLoopTest, ACountBeyondTheMemoryIsAReadErrorOfItsLine) {
         << log();
     EXPECT_EQ(fakes.find("READ_CROSS_SECTION"), nullptr);
   }
+}
+
+// The loop's own groups and those the steps' rows declare are one table: a keyword in both
+// would leave one of its groups unread.
+TEST(MainInputKeywords, EachKeywordNamesOneGroup) {
+  const std::vector<std::string_view> keywords = MAIN_INPUT_KEYWORDS();
+  const std::set<std::string_view> distinct(keywords.begin(), keywords.end());
+  EXPECT_EQ(distinct.size(), keywords.size());
+  for (std::string_view step_keyword : {"FATIGUE ANALYSIS", "EXTREME ANALYSIS", "PRINT MODES"})
+    EXPECT_TRUE(distinct.contains(step_keyword)) << step_keyword;
 }
 
 TEST(AddFolderPath, OneBackslashBetweenFolderAndName) {

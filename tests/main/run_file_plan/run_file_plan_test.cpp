@@ -23,13 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files of the plan of a run with these switches, found before any data file is read
-// (in a folder without data files: every lister counts what its switches may ask for).
+// The files of the plan of a run with these switches, without data read (as a data check
+// lists them: every lister counts what its switches may ask for).
 RunFileList planned(const RunSetup& s) {
   const AnalysisServices services = PROGRAM_ANALYSIS_SERVICES();
   RunFilePlan plan(s, "main.inp", services);
   plan.check_before_reading(-1);
-  plan.complete(-1);
+  plan.complete(-1, KeptReads{});
   RunFileList files = plan.files();
   services.WORKING_FILES(files);
   return files;

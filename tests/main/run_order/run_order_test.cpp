@@ -69,11 +69,11 @@ modes.dat
 END
 )";
 
-// The reads that the steps' listers make while the run's files are gathered (the histogram's
-// before the model, the fatigue files' after it), then the steps' calls.
-const Names kRunOrder = {"READ_HISTOGRAM",
-                         "READ_CROSS_SECTION",
+// The model's readers, the steps' reads after the model (the read phase, before the first
+// analysis), then the steps' calls.
+const Names kRunOrder = {"READ_CROSS_SECTION",
                          "READ_THERMAL_LOADS",
+                         "READ_HISTOGRAM",
                          "READ_SN_LIBRARY",
                          "READ_FATIGUE_INPUT",
                          "READ_FATIGUE_CONDITIONS",
@@ -86,11 +86,13 @@ const Names kRunOrder = {"READ_HISTOGRAM",
                          "HELIX_BITUMEN_BENDING",
                          "CYLINDER_STRESS_COMPONENTS",
                          "CONVERT_HISTOGRAM",
+                         "TAKE_SN_CURVES",
                          "TAKE_FATIGUE_DATA",
+                         "TAKE_FATIGUE_CONDITIONS",
                          "FATIGUE_ANALYSIS",
-                         "READ_EXTREME_ANALYSIS_INPUT",
+                         "TAKE_EXTREME_DATA",
                          "EXTREME_ANALYSIS",
-                         "READ_TCP_EXTREME_ANALYSIS_INPUT",
+                         "TAKE_TCP_EXTREME_DATA",
                          "TCP_EXTREME_ANALYSIS",
                          "MODAL_DAMPING"};
 
@@ -156,7 +158,7 @@ TEST_F(RunOrderTest, DataInTheMainInputAreReadFromThePathItWasOpenedWith) {
             0);
   for (const char* reader :
        {"READ_CROSS_SECTION", "READ_SN_LIBRARY", "READ_FATIGUE_INPUT", "READ_FATIGUE_CONDITIONS",
-        "READ_EXTREME_ANALYSIS_INPUT", "READ_TCP_EXTREME_ANALYSIS_INPUT"}) {
+        "TAKE_EXTREME_DATA", "TAKE_TCP_EXTREME_DATA"}) {
     const ServiceCall* call = fakes.find(reader);
     ASSERT_NE(call, nullptr) << reader;
     EXPECT_EQ(call->numbers, std::vector<double>{0}) << reader;
@@ -197,13 +199,13 @@ TEST_F(RunOrderTest, ConstrainedBoundaryConditionsPassZeroLoads) {
 }
 
 // A failing step: its status line is the last one, the log has the error heading, no later
-// step runs and the program exits with status 1. A failing read of a lister ends the run
-// before its first analysis.
+// step runs and the program exits with status 1. A failing read of a step ends the run before
+// its first analysis.
 struct StopCase {
   const char* service;
   int status;
   const char* last_status_line;
-  bool read = false;  // a lister's read
+  bool read = false;  // a step's read
 };
 
 class StopRuleTest : public MainRunTest, public ::testing::WithParamInterface<StopCase> {};
@@ -242,15 +244,17 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"READ_HISTOGRAM", -1, "ERROR   :   Read histogram from file", true},
         StopCase{"CONVERT_HISTOGRAM", -1, "ERROR   :   Time series generation from histogram"},
         StopCase{"READ_SN_LIBRARY", -1, "ERROR   :   Read SN curve from file", true},
+        StopCase{"TAKE_SN_CURVES", -1, "ERROR   :   Read SN curve from file"},
         StopCase{"READ_FATIGUE_INPUT", -2, "ERROR   :   Read fatigue analysis data from file", true},
         StopCase{"TAKE_FATIGUE_DATA", -1, "ERROR   :   Read fatigue analysis data from file"},
         StopCase{"READ_FATIGUE_CONDITIONS", -1,
                  "ERROR   :   Read short-term fatigue conditions from file", true},
+        StopCase{"TAKE_FATIGUE_CONDITIONS", -1,
+                 "ERROR   :   Read short-term fatigue conditions from file"},
         StopCase{"FATIGUE_ANALYSIS", -1, "ERROR   :   Helix fatigue analysis"},
-        StopCase{"READ_EXTREME_ANALYSIS_INPUT", -1,
-                 "ERROR   :   Read extreme analysis data from file"},
+        StopCase{"TAKE_EXTREME_DATA", -1, "ERROR   :   Read extreme analysis data from file"},
         StopCase{"EXTREME_ANALYSIS", -1, "ERROR   :   Extreme analysis"},
-        StopCase{"READ_TCP_EXTREME_ANALYSIS_INPUT", -1,
+        StopCase{"TAKE_TCP_EXTREME_DATA", -1,
                  "ERROR   :   Read TCP LRFD extreme analysis data from file"},
         StopCase{"TCP_EXTREME_ANALYSIS", -1, "ERROR   :   TCP LRFD Extreme analysis"},
         StopCase{"MODAL_DAMPING", -1, "ERROR   :   Modal damping assessment"}),
@@ -274,11 +278,13 @@ const MemoryCase kStepCalls[] = {
     {"HELIX_BITUMEN_BENDING", "Helix element bitumen bending analysis"},
     {"CYLINDER_STRESS_COMPONENTS", "Cylinder stress components"},
     {"CONVERT_HISTOGRAM", "Time series generation from histogram"},
+    {"TAKE_SN_CURVES", "Read SN curve from file"},
     {"TAKE_FATIGUE_DATA", "Read fatigue analysis data from file"},
+    {"TAKE_FATIGUE_CONDITIONS", "Read short-term fatigue conditions from file"},
     {"FATIGUE_ANALYSIS", "Helix fatigue analysis"},
-    {"READ_EXTREME_ANALYSIS_INPUT", "Read extreme analysis data from file"},
+    {"TAKE_EXTREME_DATA", "Read extreme analysis data from file"},
     {"EXTREME_ANALYSIS", "Extreme analysis"},
-    {"READ_TCP_EXTREME_ANALYSIS_INPUT", "Read TCP LRFD extreme analysis data from file"},
+    {"TAKE_TCP_EXTREME_DATA", "Read TCP LRFD extreme analysis data from file"},
     {"TCP_EXTREME_ANALYSIS", "TCP LRFD Extreme analysis"},
     {"MODAL_DAMPING", "Modal damping assessment"}};
 
@@ -311,7 +317,7 @@ TEST_F(RunOrderTest, WarningsOfReadersAndAnalysesLetTheRunGoOn) {
   for (const char* service : {"READ_CROSS_SECTION", "READ_THERMAL_LOADS", "RIZODO3",
                               "STRESS_TABULATION", "READ_SN_LIBRARY", "READ_FATIGUE_INPUT",
                               "READ_FATIGUE_CONDITIONS", "FATIGUE_ANALYSIS",
-                              "READ_EXTREME_ANALYSIS_INPUT", "READ_TCP_EXTREME_ANALYSIS_INPUT",
+                              "TAKE_EXTREME_DATA", "TAKE_TCP_EXTREME_DATA",
                               "TCP_EXTREME_ANALYSIS"})
     fakes.status[service] = 1;
   EXPECT_EQ(run(kEveryGroup), 0);
@@ -377,9 +383,9 @@ TEST_P(RingLayerStopTest, TheRunStopsAfterTheAxisymmetricStepsUnlessBendingIsAll
   if (c.goes_on) {
     EXPECT_EQ(fakes.names(), kRunOrder);
   } else {
-    // The listers read the files of every step asked for.
+    // The steps not taken are read too, for the files their data name, which the run clears.
     EXPECT_EQ(fakes.names(),
-              (Names{"READ_HISTOGRAM", "READ_CROSS_SECTION", "READ_THERMAL_LOADS", "READ_SN_LIBRARY",
+              (Names{"READ_CROSS_SECTION", "READ_THERMAL_LOADS", "READ_HISTOGRAM", "READ_SN_LIBRARY",
                      "READ_FATIGUE_INPUT", "READ_FATIGUE_CONDITIONS", "RIZODO3", "ARETAB"}));
     // The run ends with a warning that names the analyses asked for and not taken.
     const std::vector<std::string> status = status_lines();
@@ -404,10 +410,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RingLayerStopTest,
                                            RingCase{"OneCappedContactLayer", 1, 1, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// "DATA CHECK" reads the model and no step's data.
 TEST_F(RunOrderTest, DataCheckEndsAfterTheReadersWithoutTheSummary) {
   EXPECT_EQ(run("DATA CHECK\n" + kEveryGroup), 0);
-  EXPECT_EQ(fakes.names(), (Names{"READ_HISTOGRAM", "READ_CROSS_SECTION", "READ_THERMAL_LOADS",
-                                  "READ_SN_LIBRARY", "READ_FATIGUE_INPUT", "READ_FATIGUE_CONDITIONS"}));
+  EXPECT_EQ(fakes.names(), (Names{"READ_CROSS_SECTION", "READ_THERMAL_LOADS"}));
   EXPECT_EQ(file("quelta.log").find("Quelta execution status"), std::string::npos);
   EXPECT_EQ(lines("Quelta_Manager_status.txt"),
             normal({"Read main input file", "Read cross-section data from file",
@@ -519,46 +525,49 @@ TEST_F(RunOrderTest, AGlobalResponseFileHidesTheLaterProgressTextsOfAnInteractiv
   EXPECT_EQ(screen.find("TCP LRFD Runtime Statistics"), std::string::npos);
 }
 
-// The reads of the steps come before the first analysis, each step's in the table's order:
-// the lister's read first, then the step's own. What a read writes reaches the log in its
-// step's turn, after the steps before it, and a warning of a step's reads shows in the step's
-// status line; the call takes what its read kept.
+// The reads of the steps come after the model and before the first analysis, each step's in
+// the table's order. What a read writes reaches the log in its step's turn, after the steps
+// before it, and a warning of a step's reads shows in the step's status line; the call takes
+// what its read kept.
 TEST_F(RunOrderTest, TheStepsReadBeforeTheFirstAnalysisAndTakeWhatTheyReadInTheirTurn) {
   std::vector<std::string> events;
   fakes.on_call = [&](const std::string& name) { events.push_back(name); };
   fakes.more = [&](AnalysisServices& s) {
-    s.EXTREME_RUN_FILES = [&](const DataFile& file, DataReads& reads, KeptRead& kept,
-                              RunFileList&) {
+    s.READ_EXTREME_ANALYSIS_INPUT = [&](const DataFile& file, DataReads& reads,
+                                        Kept<ExtremeRead>& kept) {
+      fakes.kept_files[&kept.make()] = {std::string(recio::trim_right(file.name)), file.flag};
       reads.read("Read extreme analysis data from file", [&](int unit) {
         events.push_back("extreme data read");
         recio::write(unit, "(A)", " the extreme data's echo");
-        kept.make<FakeRead>() = {std::string(recio::trim_right(file.name)), file.flag};
         return 1;
       });
-      return 0;
-    };
-    s.READ_EXTREME_DATA = [&](DataReads& reads, KeptRead&) {
       reads.read("Read global response key files", [&](int unit) {
         events.push_back("keys read");
         recio::write(unit, "(A)", " the keys' message");
         return 0;
       });
     };
-    s.READ_EIGENMODES = [&](std::string_view name, std::string_view, DataReads&, KeptRead& kept) {
+    s.EXTREME_RUN_FILES = [&](const ExtremeRead* read, RunFileList&) {
+      if (read != nullptr) events.push_back("extreme listed");
+    };
+    s.READ_EIGENMODES = [&](std::string_view name, std::string_view, DataReads&,
+                            Kept<EigenmodeData>& kept) {
       events.push_back("modes read");
-      kept.make<FakeRead>() = {std::string(recio::trim_right(name)), 1};
+      fakes.kept_files[&kept.make()] = {std::string(recio::trim_right(name)), 1};
     };
   };
   EXPECT_EQ(run(kEveryGroup), 0);
-  // Every read before the axi-symmetric analysis, the lister's before the model.
+  // Every read after the model and before the axi-symmetric analysis, in the table's order,
+  // each step listed after its read.
   const auto at = [&](const std::string& e) {
     return std::find(events.begin(), events.end(), e) - events.begin();
   };
-  EXPECT_LT(at("extreme data read"), at("READ_CROSS_SECTION"));
-  EXPECT_LT(at("keys read"), at("RIZODO3"));
+  EXPECT_GT(at("extreme data read"), at("READ_THERMAL_LOADS"));
+  EXPECT_LT(at("extreme data read"), at("keys read"));
+  EXPECT_LT(at("keys read"), at("extreme listed"));
+  EXPECT_LT(at("extreme listed"), at("modes read"));
   EXPECT_LT(at("modes read"), at("RIZODO3"));
-  EXPECT_LT(at("keys read"), at("modes read"));
-  EXPECT_EQ(fakes.find("READ_EXTREME_ANALYSIS_INPUT")->texts, std::vector<std::string>{"extreme.dat"});
+  EXPECT_EQ(fakes.find("TAKE_EXTREME_DATA")->texts, std::vector<std::string>{"extreme.dat"});
   EXPECT_EQ(fakes.find("MODAL_DAMPING")->texts, std::vector<std::string>{"modes.dat"});
   // The read's messages in the step's place: after the fatigue steps' (none here), before the
   // call; the warning of the data read in the reader step's line.
@@ -571,20 +580,55 @@ TEST_F(RunOrderTest, TheStepsReadBeforeTheFirstAnalysisAndTakeWhatTheyReadInThei
   EXPECT_EQ(status_lines(), expected);
 }
 
+// A read gets what the reads of the steps before it kept, and a lister what the reads kept, by
+// the step that kept it: the fatigue data's read the SN library's, the conditions' read the
+// fatigue data's, the read of the analysis' files all three, the conditions' lister the data
+// and the conditions.
+TEST_F(RunOrderTest, AReadAndAListerGetWhatTheReadsBeforeThemKept) {
+  std::map<std::string, std::vector<std::string>> handed;
+  const auto file_of = [&](const void* kept) {
+    const auto read = fakes.kept_files.find(kept);
+    return read == fakes.kept_files.end() ? std::string("none") : read->second.name;
+  };
+  fakes.more = [&](AnalysisServices& s) {
+    s.READ_FATIGUE_DATA_FILE = [&](const DataFile& file, const SnCurveData* curves, DataReads&,
+                                   Kept<FatigueDataRead>& kept) {
+      handed["data read"] = {file_of(curves)};
+      fakes.kept_files[&kept.make()] = {std::string(recio::trim_right(file.name)), 1};
+      return 0;
+    };
+    s.READ_FATIGUE_CONDITION_FILES = [&](const DataFile&, const DataFile&,
+                                         const SnCurveData* curves, const FatigueDataRead* data,
+                                         const FatigueConditionData* conditions, DataReads&,
+                                         Kept<FatigueConditionsRead>&) {
+      handed["condition files read"] = {file_of(curves), file_of(data), file_of(conditions)};
+    };
+    s.FATIGUE_CONDITIONS_RUN_FILES = [&](const FatigueDataRead* data,
+                                         const FatigueConditionData* conditions,
+                                         const HistogramRead* made, RunFileList&) {
+      handed["conditions listed"] = {file_of(data), file_of(conditions), file_of(made)};
+    };
+  };
+  EXPECT_EQ(run(kEveryGroup), 0);
+  EXPECT_EQ(handed["data read"], std::vector<std::string>{"sn.dat"});
+  EXPECT_EQ(handed["condition files read"],
+            (std::vector<std::string>{"sn.dat", "fatigue.dat", "conditions.dat"}));
+  // The conditions file is not the converter's: no histogram for the lister.
+  EXPECT_EQ(handed["conditions listed"],
+            (std::vector<std::string>{"fatigue.dat", "conditions.dat", "none"}));
+}
+
 // A read that fails in the read phase ends it: the reads of the steps after it are not made,
 // the reads that passed have their lines (a text read twice once, with its largest status), and
 // the failed read's messages stand in the log.
 TEST_F(RunOrderTest, TheFirstReadThatFailsEndsTheRunBeforeItsAnalyses) {
   int later_reads = 0;
   fakes.more = [&](AnalysisServices& s) {
-    s.EXTREME_RUN_FILES = [&](const DataFile&, DataReads& reads, KeptRead&, RunFileList&) {
+    s.READ_EXTREME_ANALYSIS_INPUT = [&](const DataFile&, DataReads& reads, Kept<ExtremeRead>&) {
       reads.read("Read extreme analysis data from file", [](int unit) {
         recio::write(unit, "(A)", " an echo that the log never gets");
         return 0;
       });
-      return 0;
-    };
-    s.READ_EXTREME_DATA = [&](DataReads& reads, KeptRead&) {
       reads.read("Read global response key files", [](int) { return 1; });
       reads.read("Read global response key files", [](int unit) {
         recio::write(unit, "(/,5X,A)", "** Error in the second key file **");
@@ -596,7 +640,8 @@ TEST_F(RunOrderTest, TheFirstReadThatFailsEndsTheRunBeforeItsAnalyses) {
         return 0;
       });
     };
-    s.READ_TCP_EXTREME_DATA = [&](std::string_view, int, DataReads&, KeptRead&) { ++later_reads; };
+    s.READ_TCP_EXTREME_ANALYSIS_INPUT = [&](const DataFile&, std::string_view, int, DataReads&,
+                                            Kept<TcpExtremeRead>&) { ++later_reads; };
   };
   EXPECT_EQ(run(kEveryGroup), 1);
   EXPECT_EQ(later_reads, 0);
@@ -618,22 +663,25 @@ TEST_F(RunOrderTest, TheFirstReadThatFailsEndsTheRunBeforeItsAnalyses) {
   EXPECT_GT(log.find(kEndedBeforeAnalysesLog), block);
 }
 
-// A data file that a step's lister reads and finds unreadable ends the run before its first
-// analysis: the status lines of the reads that passed before it, the read's own error block
-// and its status line, and the record says that the run ended before its analyses. A positive
-// (warning) status of a read passes, and its line says WARNING; the reads of the steps after
-// it are not made.
+// A data file that a step's read finds unreadable ends the run before its first analysis: the
+// status lines of the reads that passed before it, the read's own error block and its status
+// line, and the record says that the run ended before its analyses. A positive (warning)
+// status of a read passes, and its line says WARNING; the reads of the steps after it are not
+// made.
 TEST_F(RunOrderTest, ADataFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
   int condition_reads = 0;
   fakes.status["READ_SN_LIBRARY"] = 1;
   fakes.more = [&](AnalysisServices& s) {
-    s.FATIGUE_DATA_RUN_FILES = [](const DataFile&, DataReads& reads, KeptRead&, RunFileList&) {
+    s.READ_FATIGUE_DATA_FILE = [](const DataFile&, const SnCurveData*, DataReads& reads,
+                                  Kept<FatigueDataRead>&) {
       return reads.read("Read fatigue analysis data from file", [](int unit) {
         recio::write(unit, "(/,5X,A)", "** Error in the fatigue data **");
         return -1;
       });
     };
-    s.READ_FATIGUE_CONDITION_FILES = [&](const DataFile&, const DataFile&, DataReads&, KeptRead&) {
+    s.READ_FATIGUE_CONDITION_FILES = [&](const DataFile&, const DataFile&, const SnCurveData*,
+                                         const FatigueDataRead*, const FatigueConditionData*,
+                                         DataReads&, Kept<FatigueConditionsRead>&) {
       ++condition_reads;
     };
   };

@@ -1,0 +1,83 @@
+// The reads and takes of the run's fatigue steps before the conditions: each step's read reads
+// its data file through the run's reads, once, into what it keeps; its take puts that into the
+// data area its analysis reads (SN_CURVE_DATA, FATIGUE_CONDITION_DATA).
+#include <string>
+#include <string_view>
+
+#include "data/fatigue/fatigue_condition_data.hpp"
+#include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
+#include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/input/fatigue_data_read.hpp"
+#include "framework/read_status_texts.hpp"
+#include "framework/settings/unit_numbers.hpp"
+#include "platform/units.hpp"
+
+namespace {
+
+// A reader's read of a data file on INPUT_UNIT, closed again after it; its status.
+template <class Reader>
+int read_on_input_unit(DataReads& reads, std::string_view status_text, Reader&& reader) {
+  return reads.read(status_text, [&](int listing_unit) {
+    int status = 0;
+    reader(listing_unit, status);
+    recio::close_unit(INPUT_UNIT);
+    return status;
+  });
+}
+
+// The error block of a take given no read, and its status.
+void not_read(int listing_unit, std::string_view heading, std::string_view what, int& status) {
+  if (listing_unit >= 0) recio::write(listing_unit, R"f((/,5X,A,/,5X,A))f", heading, what);
+  status = -1;
+}
+
+}  // namespace
+
+int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept) {
+  SnCurveData& curves = kept.make();
+  return read_on_input_unit(reads, read_texts::kSnLibrary, [&](int listing_unit, int& status) {
+    std::string name = library.name;
+    READ_SN_LIBRARY(INPUT_UNIT, listing_unit, library.flag, name, curves, status);
+  });
+}
+
+void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status) {
+  status = 0;
+  if (curves == nullptr)
+    return not_read(listing_unit, "** Error in READ_SN_LIBRARY **",
+                    "The SN library file has not been read", status);
+  SN_CURVE_DATA = *curves;
+}
+
+int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves, DataReads& reads,
+                           Kept<FatigueDataRead>& kept) {
+  static const SnCurveData kNoCurves;
+  FatigueDataRead& read = kept.make();
+  return read_on_input_unit(reads, read_texts::kFatigueData, [&](int listing_unit, int& st) {
+    std::string name = data.name;
+    READ_FATIGUE_DATA(INPUT_UNIT, listing_unit, data.flag, name,
+                      sn_curves != nullptr ? *sn_curves : kNoCurves, read, st);
+  });
+}
+
+int READ_FATIGUE_CONDITIONS_FILE(const DataFile& conditions, const FatigueDataRead* data,
+                                 int screen_unit, DataReads& reads,
+                                 Kept<FatigueConditionData>& kept) {
+  static const FatigueInputData kNoData;
+  FatigueConditionData& read = kept.make();
+  return read_on_input_unit(reads, read_texts::kFatigueConditions, [&](int listing_unit, int& st) {
+    std::string name = conditions.name;
+    READ_FATIGUE_CONDITIONS(INPUT_UNIT, listing_unit, name, conditions.flag, screen_unit,
+                            data != nullptr ? data->data : kNoData, read, st);
+  });
+}
+
+void TAKE_FATIGUE_CONDITIONS(const FatigueConditionData* conditions, int listing_unit,
+                             int& status) {
+  status = 0;
+  if (conditions == nullptr)
+    return not_read(listing_unit, "** Error in routine READ_FATIGUE_CONDITIONS **",
+                    "The fatigue conditions file has not been read", status);
+  FATIGUE_CONDITION_DATA = *conditions;
+}
