@@ -114,7 +114,7 @@ template <class Put>
 void solve_states(AxsyrespStates& states, Put put, int& ierr, int listing_unit) {
   ierr = 0;
   for (int k = 0; k < states.count(); ++k) {
-    if (!states.next(listing_unit) || !put(states.rcf(), states.x(), states.hcf())) {
+    if (!states.next(listing_unit) || !put(states.rcf(), states.displacements(), states.hcf())) {
       ierr = -1;
       return;
     }

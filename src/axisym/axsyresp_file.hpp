@@ -35,14 +35,15 @@ class AxsyrespStates {
   AxsyrespStates& operator=(const AxsyrespStates&) = delete;
 
   // Solves the next state (the first at the first call; not beyond the last): its record in
-  // rcf (K), x (N) and hcf (nlay) until the next call. False after a failed solve, with the
-  // solver's lines and the error groups of the writer of these states (AXSYRESP_FILE or
-  // AXSYRESP_OCP_FILE) on listing_unit; no later state is to be asked for then.
+  // rcf (K), the displacements (N) and hcf (nlay) until the next call. False after a failed
+  // solve, with the solver's lines and the error groups of the writer of these states
+  // (AXSYRESP_FILE or AXSYRESP_OCP_FILE) on listing_unit; no later state is to be asked for
+  // then.
   bool next(int listing_unit);
   int count() const { return nlc_; }
   int state() const { return state_; }  // the state of the record held (1..nlc), 0 before the first
   const double* rcf() const { return rcf_.data(); }
-  const double* x() const { return x_.data(); }
+  const double* displacements() const { return x_.data(); }
   const double* hcf() const { return hcf_.data(); }
 
  private:

@@ -50,7 +50,7 @@ int AxsyrespSolvedRecords::read(int rec, const AxsyrespRecordLayout& layout, dou
       return kReported;
     }
   std::copy_n(states_->rcf(), layout.k, rcf);
-  std::copy_n(states_->x(), layout.n, x);
+  std::copy_n(states_->displacements(), layout.n, x);
   if (hcf != nullptr) std::copy_n(states_->hcf(), layout.ring, hcf);
   return 0;
 }

@@ -48,15 +48,15 @@ class Driver {
   Driver(const FatigueConditionsRead& read, int listing_unit, int iscr)
       : read_(read), listing_unit_(listing_unit), iscr_(iscr) {}
 
-  void run(int& ierr) {
-    ierr = work() ? (window_warned_ ? 1 : 0) : -1;
+  void analyse_conditions(int& ierr) {
+    ierr = analyse_all() ? (window_warned_ ? 1 : 0) : -1;
     recio::close_unit(CONDITION_FILE_UNIT);
     recio::close_unit(CONTRIBUTIONS_UNIT, true);
     recio::close_unit(UNCERTAINTY_CONTRIBUTIONS_UNIT, true);
   }
 
  private:
-  bool work();
+  bool analyse_all();
   bool check_request() const;
   bool create_working_files();
   bool analyse(const std::string& name);
@@ -207,7 +207,7 @@ bool Driver::store(int icond) {
   return true;
 }
 
-bool Driver::work() {
+bool Driver::analyse_all() {
   const FatigueConditionData& cd = FATIGUE_CONDITION_DATA;
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   if (!check_request()) return false;
@@ -260,5 +260,5 @@ void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int i
     ierr = -1;
     return;
   }
-  Driver(*read, listing_unit, iscr).run(ierr);
+  Driver(*read, listing_unit, iscr).analyse_conditions(ierr);
 }
