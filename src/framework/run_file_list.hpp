@@ -33,6 +33,8 @@ struct RunFile {
   std::string path;  // the name the step opens, as the OS sees it (recio::os_path)
   Carried carried = Carried::Nothing;
   OutputFate fate = OutputFate::Kept;  // of an output
+
+  bool operator==(const RunFile&) const = default;
 };
 
 class RunFileList {
@@ -61,6 +63,8 @@ class RunFileList {
 
   const std::vector<RunFile>& inputs() const { return inputs_; }
   const std::vector<RunFile>& outputs() const { return outputs_; }
+
+  bool operator==(const RunFileList&) const = default;
 
  private:
   std::vector<RunFile> inputs_;

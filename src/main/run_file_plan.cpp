@@ -104,7 +104,8 @@ bool RunFilePlan::complete(int listing_unit, const KeptReads& kept) {
       add_not_taken(step_files_[i], steps_);
     }
   }
-  if (!checked(listing_unit)) return false;
+  // The same files as before the reads have been checked and their folders locked.
+  if (files() != checked_ && !checked(listing_unit)) return false;
   outputs_.clear();
   for (const RunFile& output : steps_.outputs()) outputs_.insert(sys::normal_path(output.path));
   if (plan_observer()) plan_observer()(*this);
@@ -124,8 +125,11 @@ RunFileList RunFilePlan::files() const {
 bool RunFilePlan::checked(int listing_unit) {
   const RunFileList all = files();
   NOTE_RUN_INPUTS(all);
-  return CHECK_RUN_FILES(all, reserved_, listing_unit, notice_) == 0 &&
-         LOCK_OUTPUT_FOLDERS(all, listing_unit) == 0;
+  if (CHECK_RUN_FILES(all, reserved_, listing_unit, notice_) != 0 ||
+      LOCK_OUTPUT_FOLDERS(all, listing_unit) != 0)
+    return false;
+  checked_ = all;
+  return true;
 }
 
 bool RunFilePlan::replace_record() {

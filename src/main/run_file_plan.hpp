@@ -58,7 +58,7 @@ class RunFilePlan {
   bool check_before_reading(int listing_unit);
   // Stage 3: the files of step i of RUN_STEPS (one the run asks for) from what the run's reads
   // kept, listed once; then the check, as stage 2 (every step asked for not listed yet is
-  // listed first).
+  // listed first), made again only where the plan is not the one stage 2 checked.
   void list_step(size_t i, const KeptReads& kept);
   bool complete(int listing_unit, const KeptReads& kept);
   // Whether a step of the run writes the file at path (as the OS sees it), as far as the plan
@@ -82,6 +82,8 @@ class RunFilePlan {
   StepListing listing(const KeptReads& kept) const;
   // The files of step i: its data files and, when list, what its lister finds.
   RunFileList step_files(size_t i, const KeptReads& kept, bool list) const;
+  // Checks every file of the plan and locks their folders (as stage 2 says), and keeps what
+  // it checked in checked_.
   bool checked(int listing_unit);
 
   const RunSetup& s_;
@@ -94,6 +96,7 @@ class RunFilePlan {
   RunFileList steps_;     // the main input, and the files of the run's steps
   RunFileList reserved_;  // the working files of every analysis
   std::set<std::string> outputs_;  // of the steps listed, in their normal form (sys::normal_path)
+  RunFileList checked_;  // the files of the last check that passed
   std::string notice_;
 };
 
