@@ -82,7 +82,8 @@ bool RunFilePlan::check_before_reading(int listing_unit) {
     if (!step_asked(steps[i], s_)) continue;
     steps_.add_files(step_files(i, nothing, steps[i].list_before_reads));
   }
-  return checked(listing_unit);
+  checked_ = files();
+  return checked(checked_, listing_unit);
 }
 
 void RunFilePlan::list_step(size_t i, const KeptReads& kept) {
@@ -105,7 +106,7 @@ bool RunFilePlan::complete(int listing_unit, const KeptReads& kept) {
     }
   }
   // The same files as before the reads have been checked and their folders locked.
-  if (files() != checked_ && !checked(listing_unit)) return false;
+  if (const RunFileList all = files(); all != checked_ && !checked(all, listing_unit)) return false;
   outputs_.clear();
   for (const RunFile& output : steps_.outputs()) outputs_.insert(sys::normal_path(output.path));
   if (plan_observer()) plan_observer()(*this);
@@ -122,14 +123,10 @@ RunFileList RunFilePlan::files() const {
   return all;
 }
 
-bool RunFilePlan::checked(int listing_unit) {
-  const RunFileList all = files();
+bool RunFilePlan::checked(const RunFileList& all, int listing_unit) {
   NOTE_RUN_INPUTS(all);
-  if (CHECK_RUN_FILES(all, reserved_, listing_unit, notice_) != 0 ||
-      LOCK_OUTPUT_FOLDERS(all, listing_unit) != 0)
-    return false;
-  checked_ = all;
-  return true;
+  return CHECK_RUN_FILES(all, reserved_, listing_unit, notice_) == 0 &&
+         LOCK_OUTPUT_FOLDERS(all, listing_unit) == 0;
 }
 
 bool RunFilePlan::replace_record() {

@@ -82,9 +82,8 @@ class RunFilePlan {
   StepListing listing(const KeptReads& kept) const;
   // The files of step i: its data files and, when list, what its lister finds.
   RunFileList step_files(size_t i, const KeptReads& kept, bool list) const;
-  // Checks every file of the plan and locks their folders (as stage 2 says), and keeps what
-  // it checked in checked_.
-  bool checked(int listing_unit);
+  // Checks the files of the plan, all, and locks their folders (as stage 2 says).
+  bool checked(const RunFileList& all, int listing_unit);
 
   const RunSetup& s_;
   const std::string main_input_path_;
@@ -96,7 +95,7 @@ class RunFilePlan {
   RunFileList steps_;     // the main input, and the files of the run's steps
   RunFileList reserved_;  // the working files of every analysis
   std::set<std::string> outputs_;  // of the steps listed, in their normal form (sys::normal_path)
-  RunFileList checked_;  // the files of the last check that passed
+  RunFileList checked_;  // the files that stage 2 checked
   std::string notice_;
 };
 

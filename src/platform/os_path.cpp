@@ -15,6 +15,8 @@ std::string os_path(std::string_view name) {
 }
 
 std::string os_path_length_problem(std::string_view name) {
+  // A name no longer than a part may be is within both limits (os_path keeps or shortens it).
+  if (name.size() <= kNamePartLimitBytes) return {};
   const std::string path = os_path(name);
   if (path.size() >= kPathLimitBytes)
     return "it has " + std::to_string(path.size()) + " bytes, more than the " +
