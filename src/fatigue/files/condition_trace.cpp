@@ -161,8 +161,25 @@ class TraceLines {
 
 }  // namespace
 
+std::vector<std::string> RESPONSE_SOURCE_TRACE_LINES(const TracedResponse& response) {
+  TraceLines t("fatigue data");
+  if (response.tabulated)
+    t.add("response tabulation (first tension, last tension, points)", response.first_tension,
+          response.last_tension, response.points);
+  if (response.table != nullptr) {
+    const AretabTable& table = *response.table;
+    TraceCheckSum sum;
+    for (const std::vector<double>* column :
+         {&table.TENSION, &table.AFRIC, &table.ASTRESS, &table.BSTRESS})
+      sum.add(std::span<const double>(*column));
+    t.add("response table given (points, check sum)", table.NTAB, sum.text());
+  }
+  return t.lines;
+}
+
 std::vector<std::string> CONDITION_TRACE_LINES(const FatigueInputData& f, const SnCurveData& sn,
-                                               const FatigueConditionData& conditions) {
+                                               const FatigueConditionData& conditions,
+                                               const std::vector<std::string>& response) {
   TraceLines t("main input");
   t.add("helix contact force model", CONTACT_FORCE_MODEL);
   t.add("axi-symmetrical local bending model", LOCAL_BENDING_MODEL);
@@ -222,6 +239,7 @@ std::vector<std::string> CONDITION_TRACE_LINES(const FatigueInputData& f, const 
   // Automatic limits are those of each result's own ranges, not data.
   if (f.CYCLE_DISTRIBUTION == 1 && f.CLASS_LIMIT_MODE == 1)
     t.add_all("class limits", f.CLASS_LIMITS.data(), static_cast<int>(f.CLASS_LIMITS.size()));
+  t.lines.insert(t.lines.end(), response.begin(), response.end());
 
   t.source("SN curve");
   if (f.ISNCURVE >= 1 && f.ISNCURVE <= kMaxSnCurves) {

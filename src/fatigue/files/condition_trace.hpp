@@ -29,6 +29,7 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
+#include "data/axisym/aretab_table.hpp"
 
 // The data lines that the run's data give a condition's trace: the main input's helix contact
 // force and local bending models, the fatigue data (the element, its SN curve and stress
@@ -37,9 +38,25 @@
 // plots, nor the accumulation time, which the damage rates do not depend on), the SN curve
 // that the fatigue data name, the short-term uncertainty assessment of the conditions file
 // and the cross-section model read (its layers, components, hot-spots, constraints and
-// thermal loads).
+// thermal loads). response: the lines of the fatigue data's axi-symmetric response source
+// (RESPONSE_SOURCE_TRACE_LINES), which follow the fatigue data's own.
 std::vector<std::string> CONDITION_TRACE_LINES(const FatigueInputData& f, const SnCurveData& sn,
-                                               const FatigueConditionData& conditions);
+                                               const FatigueConditionData& conditions,
+                                               const std::vector<std::string>& response);
+
+// The axi-symmetric response that the fatigue data give the helix stresses instead of a solve
+// of the model at each step: the tabulation they ask for, or the table they give.
+struct TracedResponse {
+  bool tabulated = false;
+  double first_tension = 0.0;
+  double last_tension = 0.0;
+  int points = 0;
+  const AretabTable* table = nullptr;  // the table given; nullptr: none
+};
+
+// Its trace lines: the tabulation's first and last tension and points, the table's points and
+// a check sum of its columns; none when the model is solved at each step.
+std::vector<std::string> RESPONSE_SOURCE_TRACE_LINES(const TracedResponse& response);
 
 // The status words of a trace.
 inline constexpr std::string_view kTraceNormal = "NORMAL";

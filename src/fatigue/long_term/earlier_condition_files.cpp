@@ -274,8 +274,9 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
 
 bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const FatigueInputData& f,
                              const SnCurveData& sn_curves, const FatigueConditionData& conditions,
-                             DataReads& reads, EarlierConditions& earlier) {
-  earlier.trace = CONDITION_TRACE_LINES(f, sn_curves, conditions);
+                             const std::vector<std::string>& response, DataReads& reads,
+                             EarlierConditions& earlier) {
+  earlier.trace = CONDITION_TRACE_LINES(f, sn_curves, conditions, response);
   earlier.conditions.clear();
   earlier.written_by_run.clear();
   if (names.empty()) return true;

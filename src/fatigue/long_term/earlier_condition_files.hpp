@@ -60,7 +60,8 @@ struct EarlierConditions {
 
 // The read of the conditions taken from an earlier run (names: each once, trailing blanks cut)
 // through the run's reads, before its analyses: first the trace lines of this run's data (the
-// fatigue data, the SN curves and the conditions that the reads before kept, and the model),
+// fatigue data, the SN curves and the conditions that the reads before kept, the fatigue
+// data's axi-symmetric response source, response, and the model),
 // then condition by condition its trace and its damage file ("Read short-term fatigue damage
 // files") and its distribution file ("Read cycle distribution files"); a damage file that a
 // step of the run writes is the run's own and is not read (its condition is noted as written
@@ -69,7 +70,8 @@ struct EarlierConditions {
 // a block of its own and the read's status READ_WARNING. False after the read that failed.
 bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const FatigueInputData& f,
                              const SnCurveData& sn_curves, const FatigueConditionData& conditions,
-                             DataReads& reads, EarlierConditions& earlier);
+                             const std::vector<std::string>& response, DataReads& reads,
+                             EarlierConditions& earlier);
 
 // The check of the condition's trace file against this run's trace lines: status READ_OK,
 // READ_WARNING (the trace says WARNING, or there is no trace file) or READ_FAILED (the trace

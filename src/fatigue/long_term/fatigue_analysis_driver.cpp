@@ -217,7 +217,7 @@ bool Driver::analyse_all() {
   // The identifiers every damage file must list, in result order.
   idlist_ = FATIGUE_RESULT_IDENTIFIERS(FATIGUE_INPUT_DATA);
   trace_ = !read_.earlier.trace.empty() ? read_.earlier.trace
-                                        : CONDITION_TRACE_LINES(f, SN_CURVE_DATA, cd);
+                                        : CONDITION_TRACE_LINES(f, SN_CURVE_DATA, cd, read_.response_trace);
   damage_.assign(static_cast<size_t>(nres_), 0.0f);
   largest_.assign(static_cast<size_t>(nres_), 0.0f);
   deviation_.assign(static_cast<size_t>(nres_), 0.0f);

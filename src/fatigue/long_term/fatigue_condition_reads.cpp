@@ -5,6 +5,7 @@
 
 #include "data/bending/helix_ts_stress.hpp"
 #include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/files/condition_trace.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "fatigue/long_term/damage_read_back.hpp"
@@ -16,6 +17,12 @@
 #include "platform/units.hpp"
 
 namespace {
+
+// The axi-symmetric response source of the fatigue data, for the conditions' traces.
+TracedResponse traced_response(const FatigueDataRead& d) {
+  return {d.tabulation_requested, d.tabulation_first_tension, d.tabulation_last_tension,
+          d.tabulation_points, d.table_imported ? &d.imported_table : nullptr};
+}
 
 // The error heading of the short-term analysis, which reads the conditions' series.
 constexpr std::string_view kHelixFatigueHeading = "** Error in routine HELIX_FATIGUE**";
@@ -96,7 +103,9 @@ void READ_FATIGUE_CONDITION_FILES(const DataFile& data, const DataFile& conditio
     return;
   }
   if (read_keys(condition_names(c, 1), f, reads, read.keys) < 0) return;
-  READ_EARLIER_CONDITIONS(condition_names(c, 0), f, *sn_curves, c, reads, read.earlier);
+  read.response_trace = RESPONSE_SOURCE_TRACE_LINES(traced_response(*fatigue_data));
+  READ_EARLIER_CONDITIONS(condition_names(c, 0), f, *sn_curves, c, read.response_trace, reads,
+                          read.earlier);
 }
 
 int READ_FATIGUE_CONDITION_KEYS(const FatigueDataRead* fatigue_data,
@@ -104,6 +113,7 @@ int READ_FATIGUE_CONDITION_KEYS(const FatigueDataRead* fatigue_data,
                                 Kept<FatigueConditionsRead>& kept) {
   if (fatigue_data == nullptr || conditions == nullptr) return reader::READ_OK;
   FatigueConditionsRead& read = kept.get() != nullptr ? *kept.get() : kept.make();
+  read.response_trace = RESPONSE_SOURCE_TRACE_LINES(traced_response(*fatigue_data));
   return read_keys(condition_names(*conditions, 1), fatigue_data->data, reads, read.keys);
 }
 

@@ -17,6 +17,8 @@ struct FatigueConditionsRead {
   ConditionKeys keys;
   // The conditions taken from an earlier run, and the trace of this run's data.
   EarlierConditions earlier;
+  // The trace lines of the fatigue data's axi-symmetric response source.
+  std::vector<std::string> response_trace;
 
   // The damage read of the condition; nullptr when none was.
   const ConditionDamage* earlier_damage(std::string_view name) const;

@@ -74,7 +74,7 @@ class ConditionTraceTest : public FatigueTest {
     HELIX_COMPONENT_DATA.record(1)(component_field::MODULUS) = 2.07e11;
   }
   static Lines lines() {
-    return CONDITION_TRACE_LINES(FATIGUE_INPUT_DATA, SN_CURVE_DATA, FATIGUE_CONDITION_DATA);
+    return CONDITION_TRACE_LINES(FATIGUE_INPUT_DATA, SN_CURVE_DATA, FATIGUE_CONDITION_DATA, {});
   }
 };
 
@@ -233,3 +233,51 @@ TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
 }
 
 }  // namespace
+
+TEST_F(ConditionTraceTest, ItsLinesFollowTheAxiSymmetricResponseThatTheDataGive) {
+  const TracedResponse solved;  // the model solved at each step: no line of its own
+  EXPECT_EQ(RESPONSE_SOURCE_TRACE_LINES(solved), Lines{});
+
+  const TracedResponse tabulated{true, 1.0e5, 2.0e6, 20, nullptr};
+  const AretabTable table{2, {1.0e5, 2.0e6}, {10.0, 20.0}, {100.0, 200.0}, {1.0, 2.0}};
+  AretabTable changed_table = table;
+  changed_table.BSTRESS[1] = 2.5;
+  const TracedResponse given{false, 0.0, 0.0, 0, &table};
+
+  const auto lines_of = [&](const TracedResponse& response) {
+    return CONDITION_TRACE_LINES(FATIGUE_INPUT_DATA, SN_CURVE_DATA, FATIGUE_CONDITION_DATA,
+                                 RESPONSE_SOURCE_TRACE_LINES(response));
+  };
+  const auto trace_of = [&](const TracedResponse& response) {
+    ConditionTrace trace;
+    const Lines data_lines = lines_of(response);
+    for (size_t i = 0; i < data_lines.size(); ++i) trace.lines.push_back({static_cast<int>(i) + 8, data_lines[i]});
+    return trace;
+  };
+  EXPECT_EQ(TRACE_DIFFERENCE(trace_of(tabulated), lines_of(tabulated)), Lines{});
+  EXPECT_EQ(TRACE_DIFFERENCE(trace_of(given), lines_of(given)), Lines{});
+
+  struct Case {
+    const char* what;
+    TracedResponse made_with;
+    TracedResponse now;
+    std::string line;  // what this run's data give, from its start
+  };
+  const Case cases[] = {
+      {"another last tension", tabulated, {true, 1.0e5, 3.0e6, 20, nullptr},
+       "fatigue data: response tabulation (first tension, last tension, points) ="},
+      {"other points", tabulated, {true, 1.0e5, 2.0e6, 40, nullptr},
+       "fatigue data: response tabulation (first tension, last tension, points) ="},
+      {"a value of the table given", given, {false, 0.0, 0.0, 0, &changed_table},
+       "fatigue data: response table given (points, check sum) = 2 "},
+      {"the table given instead of the tabulation", tabulated, given, "fatigue data: response table given"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Lines difference = TRACE_DIFFERENCE(trace_of(c.made_with), lines_of(c.now));
+    ASSERT_EQ(difference.size(), 2u);
+    EXPECT_TRUE(difference[1].starts_with("This run's data give: " + c.line)) << difference[1];
+  }
+  // A run that solves the model at each step is refused a trace made with a tabulation.
+  EXPECT_FALSE(TRACE_DIFFERENCE(trace_of(tabulated), lines_of(solved)).empty());
+}
