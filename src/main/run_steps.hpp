@@ -1,15 +1,15 @@
 #pragma once
 // The steps a run takes after its model is read, in their order: the one table that decides
 // which steps a run takes (from the switches of the main input, the model read and what the
-// steps' reads kept), that the
-// run walks to read their data and to take them (main_program.cpp, read_phase.cpp) and that
-// its file plan walks to list their files (run_file_plan.cpp), and whose groups the keyword
-// loop reads (keyword_loop.cpp). Each step has its status text, whether it begins the
-// analyses, when it is taken, its groups of the main input, its data files, its read, its
-// lister and the call it makes; a negative status of any step ends the run.
+// steps' reads kept), that the run walks to read their data and to take them
+// (main_program.cpp, read_phase.cpp) and that its file plan walks to list their files
+// (run_file_plan.cpp), and whose groups the keyword loop reads (keyword_loop.cpp). Each step
+// has its status text, whether it begins the analyses, when it is taken, its groups of the main
+// input, its data files, its read, its lister and the call it makes; a negative status of any
+// step ends the run.
 //
 // A step's read is its first phase and the one place where its data files are opened before
-// the analyses: the run makes the read of every step it takes, in the table's order, after the
+// the analyses: the run makes the read of every step it asks for, in the table's order, after the
 // model is read and before the first analysis (read_phase.hpp), so that every error that the
 // inputs decide ends the run before its analyses. A read reads each data file of its step with
 // the reader its analysis uses (through DataReads), checks what its group of the main input
