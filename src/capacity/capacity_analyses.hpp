@@ -54,6 +54,9 @@ void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<Ex
 // step's turn once written (nullptr: nothing to read). Returns 0, or the status of the read
 // that failed.
 int READ_EXTREME_CONDITION_KEYS(ExtremeRead* read, DataReads& reads);
+// Whether the extreme analysis data read (nullptr: none) take the capacity curve that the
+// run's stress tabulation makes: the curve it leaves, or its file, which the read left.
+bool EXTREME_TAKES_TABULATED_CURVE(const ExtremeRead* read);
 
 // The step that takes the extreme analysis data that READ_EXTREME_ANALYSIS_INPUT left in read
 // (moved out): puts them into EXTREME_INPUT_DATA and EXTREME_PARAMETERS, and the cross-section

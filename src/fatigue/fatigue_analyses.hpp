@@ -195,6 +195,13 @@ int READ_FATIGUE_CONDITIONS_FILE(const DataFile& conditions, const FatigueDataRe
                                  Kept<FatigueConditionData>& kept);
 void TAKE_FATIGUE_CONDITIONS(const FatigueConditionData* conditions, int listing_unit,
                              int& status);
+// Whether the fatigue analysis of what the reads kept needs the model solved by the
+// axi-symmetric analysis: a response tabulation that the data ask for, or a condition analysed
+// without a table of the response given in the data. conditions: the conditions read; nullptr
+// for conditions all analysed (the one global response, or the conditions that the run's
+// converter writes). data nullptr (not read): needed.
+bool FATIGUE_NEEDS_AXISYM_SOLUTION(const FatigueDataRead* data,
+                                   const FatigueConditionData* conditions);
 void FATIGUE_CONDITIONS_RUN_FILES(const FatigueDataRead* data,
                                   const FatigueConditionData* conditions,
                                   const HistogramRead* made_by_converter, RunFileList& files);

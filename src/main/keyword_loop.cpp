@@ -134,6 +134,7 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       } else if (recio::same_text(in.upper(), "NONE")) {
         s.cross_section_file = reader::padded_file_name("NONE");
         s.cross_section_switch = 0;
+        s.cross_section_none_line = in.line_number();
       } else {
         s.cross_section_switch = 1;
       }
@@ -160,6 +161,7 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       break;
     case Group::NoAxisymAnalysis:
       s.axisym_switch = 0;
+      s.no_axisym_line = in.line_number();
       break;
     case Group::LocalBendingModel:
       LOCAL_BENDING_MODEL = kDefaultLocalBendingModel;

@@ -192,14 +192,15 @@ bool Run::begin_analyses() {
 }
 
 // The steps of the run's table that it takes, in order, each with what its read left; then,
-// when the model did not let it take every step asked for, the warning that names those not
-// taken.
+// when a switch or the model did not let it take every step asked for, the warnings that name
+// those not taken and why.
 int Run::run_steps(ReadPhase& reads) {
   StepCall call{s_, services_, main_input_path_, reads.kept()};
+  const StepListing taking{s_, services_, main_input_path_, reads.kept()};
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size(); ++i) {
     const RunStep& run_step = steps[i];
-    if (!step_taken(run_step, s_)) continue;
+    if (!step_taken(run_step, taking)) continue;
     show_progress(run_step.progress);
     const StepReadOutcome& read = reads.outcome(i);
     if (!step(
@@ -211,7 +212,7 @@ int Run::run_steps(ReadPhase& reads) {
             &read))
       return kFailedRun;
   }
-  if (const std::string not_taken = steps_not_taken_text(s_); !not_taken.empty())
+  for (const std::string& not_taken : steps_not_taken_texts(taking))
     STATUS_LINE(1, STATUS_UNIT, not_taken);
   return kNormalEnd;
 }

@@ -22,7 +22,7 @@ bool ReadPhase::read_steps(const RunSetup& s, const AnalysisServices& a,
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size() && !failed_; ++i) {
     if (!step_asked(steps[i], s)) continue;
-    quiet_ = !step_taken(steps[i], s);
+    quiet_ = !step_allowed_by_model(steps[i], s);
     quiet_failed_ = false;
     current_ = quiet_ ? nullptr : &outcomes_[i];
     if (steps[i].read) {

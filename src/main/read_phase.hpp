@@ -12,7 +12,9 @@
 // and their messages, which the log gets in the step's turn, and its kept read.
 // A step that the model does not let the run take is read too, so that its lister lists what
 // its data name (outputs the run clears): quietly, its messages dropped, and a read of it that
-// fails ends nothing (its lister lists what it kept).
+// fails ends nothing (its lister lists what it kept). A step whose solved model a switch of the
+// main input turns off is read as any other: its data checked, and what it kept decides
+// whether it needs the solved model.
 #include <string>
 #include <string_view>
 #include <utility>

@@ -19,10 +19,8 @@ std::function<void(const RunFilePlan&)>& plan_observer() {
   return observer;
 }
 
-// The files of a step the run does not take: its inputs stay inputs, and what an earlier run
-// left under its outputs' names is cleared, so that no earlier result of the step stands
-// beside this run's; its data files are not read, so not checked.
-void add_not_taken(const RunFileList& step, RunFileList& files) {
+// The inputs of a step the run does not take, which stay inputs.
+void add_inputs(const RunFileList& step, RunFileList& files) {
   for (const RunFile& input : step.inputs()) {
     if (input.carried == Carried::Nothing) {
       files.add_input(input.kind, input.name, input.path);
@@ -30,6 +28,13 @@ void add_not_taken(const RunFileList& step, RunFileList& files) {
       files.add_carried_input(input.carried, input.kind, input.name, input.path);
     }
   }
+}
+
+// The files of a step the model does not let the run take: its inputs, and what an earlier run
+// left under its outputs' names is cleared, so that no earlier result of the step stands
+// beside this run's.
+void add_not_taken(const RunFileList& step, RunFileList& files) {
+  add_inputs(step, files);
   for (const RunFile& output : step.outputs())
     files.add_output(output.kind, output.name, OutputFate::Cleared);
 }
@@ -75,12 +80,18 @@ bool RunFilePlan::check_before_reading(int listing_unit) {
   const KeptReads nothing;
   model_ = RunFileList{};
   add_main_input_files(listing(nothing), model_);
-  // Before the model and the data are read, every step asked for counts as taken.
+  // Before the model and the data are read, every step asked for counts as taken, unless the
+  // setup alone turns off what it needs: then its inputs alone count.
   steps_ = model_;
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size(); ++i) {
     if (!step_asked(steps[i], s_)) continue;
-    steps_.add_files(step_files(i, nothing, steps[i].list_before_reads));
+    const RunFileList files = step_files(i, nothing, steps[i].list_before_reads);
+    if (step_switched_off(steps[i], s_)) {
+      add_inputs(files, steps_);
+    } else {
+      steps_.add_files(files);
+    }
   }
   checked_ = files();
   return checked(checked_, listing_unit);
@@ -96,10 +107,14 @@ bool RunFilePlan::complete(int listing_unit, const KeptReads& kept) {
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size(); ++i)
     if (step_asked(steps[i], s_) && !listed_[i]) list_step(i, kept);
+  // A step whose need a switch turns off leaves its earlier results as they are.
   steps_ = model_;
+  const StepListing l = listing(kept);
   for (size_t i = 0; i < steps.size(); ++i) {
     if (!step_asked(steps[i], s_)) continue;
-    if (step_taken(steps[i], s_)) {
+    if (step_switched_off(steps[i], l)) {
+      add_inputs(step_files_[i], steps_);
+    } else if (step_allowed_by_model(steps[i], s_)) {
       steps_.add_files(step_files_[i]);
     } else {
       add_not_taken(step_files_[i], steps_);

@@ -15,7 +15,9 @@
 //                             an earlier step writes: writes()); then complete lists the steps
 //                             the read phase did not (a data check reads no data), knows the
 //                             steps the model does not let the run take (their outputs are
-//                             cleared, not written), and checks the plan and locks its folders;
+//                             cleared, not written) and those whose need a switch of the main
+//                             input turns off (their inputs alone: their earlier results stay),
+//                             and checks the plan and locks its folders;
 //   4. replace_record         the run's record replaces the earlier one as one, then the other
 //                             start-up files are written. The record is four files: the status
 //                             file, the result interface file, the log and the manager result

@@ -93,6 +93,11 @@ struct RunSetup {
   // the composite-pipe extreme analysis (their keywords).
   int cylinder_group_line = 0;
   int tcp_extreme_line = 0;
+  // The lines of the switches that turn off what steps need, for the status line that names
+  // the steps not taken (0: not given): "NONE" under "CROSS SECTION DATA", and the last
+  // "NO AXI-SYMMETRICAL ANALYSIS" that stands.
+  int cross_section_none_line = 0;
+  int no_axisym_line = 0;
   // File names: blank-padded to 200 characters, a longer name kept whole.
   std::string cross_section_file = std::string(200, ' ');
   std::string thermal_loads_file = std::string(200, ' ');

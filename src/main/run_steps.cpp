@@ -1,7 +1,9 @@
 #include "main/run_steps.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/model_scalars.hpp"
@@ -65,17 +67,61 @@ void fatigue_statistics(StepCall& c) {
 
 bool global_response(const RunSetup& s) { return s.global_response_switch == 1; }
 
+// Why a group that names a part of the model cannot take it in a run without a model (what:
+// what it names).
+std::string no_model_problem(const RunSetup& s, const std::string& what) {
+  return "The run has no model (CROSS SECTION DATA NONE in line " +
+         std::to_string(s.cross_section_none_line) + "), " + what;
+}
+
 // The check of the layer and component that a group names against the model, by the
-// analysis's own rule (problem: its service; none in a run without it).
+// analysis's own rule (problem: its service; none in a run without it). Without a model, the
+// line that leaves it out says why.
 void check_component(StepRead& r, int line,
                      const std::function<std::string(int, int)>& problem, int layer,
                      int component) {
-  if (problem) CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, line, problem(layer, component));
+  if (!problem) return;
+  const std::string why =
+      r.s.cross_section_switch != 1
+          ? no_model_problem(r.s, "whose layer " + std::to_string(layer) + " the group names")
+          : problem(layer, component);
+  CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, line, why);
 }
 
 // A run without a cross section takes no axi-symmetric analysis.
 bool axisym_analysis_asked(const RunSetup& s) {
   return s.axisym_switch == 1 && s.cross_section_switch != 0;
+}
+
+// The stress tabulation needs the solved model, and with it an extreme analysis that takes its
+// curve.
+constexpr bool kStressTabulationSolves = true;
+
+// The fatigue analysis solves the model unless its data give the response as a table, or its
+// conditions all come from an earlier run; the one global response, and the conditions that the
+// run's converter writes, are analysed. (Its data name layers of the model, which a run
+// without one refuses in their read.)
+bool fatigue_solves(const StepListing& l) {
+  if (!l.a.FATIGUE_NEEDS_AXISYM_SOLUTION) return false;
+  const FatigueConditionData* conditions = global_response(l.s) || conditions_made_by_run(l.s, l.a)
+                                               ? nullptr
+                                               : l.kept.fatigue_conditions.get();
+  return l.a.FATIGUE_NEEDS_AXISYM_SOLUTION(l.kept.fatigue_data.get(), conditions);
+}
+
+bool extreme_solves(const StepListing& l) {
+  const bool tabulated_curve = l.a.EXTREME_TAKES_TABULATED_CURVE &&
+                               l.a.EXTREME_TAKES_TABULATED_CURVE(l.kept.extreme.get());
+  return tabulated_curve && kStressTabulationSolves;
+}
+
+// The switch that turns off the solved model in the run of the setup, for a step that needs it.
+std::optional<StepSwitch> switch_turning_off(bool needs_axisym_solution, const RunSetup& s) {
+  if (!needs_axisym_solution) return std::nullopt;
+  if (s.cross_section_switch != 1)
+    return StepSwitch{"CROSS SECTION DATA NONE", s.cross_section_none_line};
+  if (s.axisym_switch != 1) return StepSwitch{"NO AXI-SYMMETRICAL ANALYSIS", s.no_axisym_line};
+  return std::nullopt;
 }
 
 // A step's data read from the main input file itself by `reader` when its group leaves the
@@ -149,7 +195,7 @@ const RunStep kRunSteps[] = {
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.response_tabulation_switch == 1; },
      .groups = kResponseTabulationGroups,
-     .needs_axisym_analysis = true,
+     .needs_axisym_solution = true,
      .read =
          [](StepRead& r) {
            const RunSetup& s = r.s;
@@ -171,7 +217,7 @@ const RunStep kRunSteps[] = {
      .progress = "Cross section bending analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.bending_switch == 1; },
-     .needs_axisym_analysis = true,
+     .needs_axisym_solution = true,
      .needs_bending = true,
      .call =
          [](StepCall& c, int& st) {
@@ -184,6 +230,7 @@ const RunStep kRunSteps[] = {
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.stress_tabulation_switch == 1; },
      .groups = kStressTabulationGroups,
+     .needs_axisym_solution = kStressTabulationSolves,
      .needs_bending = true,
      .read =
          [](StepRead& r) {
@@ -212,7 +259,7 @@ const RunStep kRunSteps[] = {
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.helix_bending_switch == 1; },
      .groups = kHelixBendingGroups,
-     .needs_axisym_analysis = true,
+     .needs_axisym_solution = true,
      .needs_bending = true,
      .read =
          [](StepRead& r) {
@@ -240,6 +287,7 @@ const RunStep kRunSteps[] = {
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.ts_bending_switch == 1; },
      .groups = kHelixTsBendingGroups,
+     .needs_axisym_solution = true,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
@@ -270,6 +318,7 @@ const RunStep kRunSteps[] = {
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.bitumen_switch == 1; },
      .groups = kHelixBitumenBendingGroups,
+     .needs_axisym_solution = true,
      .needs_bending = true,
      .read =
          [](StepRead& r) {
@@ -297,13 +346,18 @@ const RunStep kRunSteps[] = {
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.cylinder_load_case_count > 0; },
      .groups = kCylinderStressGroups,
+     .needs_axisym_solution = true,
      .needs_bending = true,
      .read =
          [](StepRead& r) {
            if (r.s.cylinder_kind == 2 && MODEL_SCALARS.composite_pipe_count < 1)
-             CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, r.s.cylinder_group_line,
-                                    "The model has no composite pipe, whose stress components "
-                                    "the group asks for");
+             CHECK_MAIN_INPUT_GROUP(
+                 r.reads, r.main_input_name, r.s.cylinder_group_line,
+                 r.s.cross_section_switch != 1
+                     ? no_model_problem(r.s, "whose composite pipe's stress components the group "
+                                             "asks for")
+                     : "The model has no composite pipe, whose stress components the group asks "
+                       "for");
          },
      .call =
          [](StepCall& c, int& st) {
@@ -348,6 +402,7 @@ const RunStep kRunSteps[] = {
     {.status_text = read_texts::kSnLibrary,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
      .groups = kFatigueGroups,
+     .data_need_axisym_solution = fatigue_solves,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
@@ -367,6 +422,7 @@ const RunStep kRunSteps[] = {
     // The fatigue data are checked against the model and the SN curves.
     {.status_text = read_texts::kFatigueData,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1; },
+     .data_need_axisym_solution = fatigue_solves,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
@@ -393,6 +449,7 @@ const RunStep kRunSteps[] = {
      .progress = "Fatigue analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && global_response(s); },
+     .data_need_axisym_solution = fatigue_solves,
      .needs_bending = true,
      .read =
          [](StepRead& r) {
@@ -426,6 +483,7 @@ const RunStep kRunSteps[] = {
     {.status_text = read_texts::kFatigueConditions,
      .progress = "Fatigue analysis",
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && !global_response(s); },
+     .data_need_axisym_solution = fatigue_solves,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
@@ -465,6 +523,7 @@ const RunStep kRunSteps[] = {
     {.status_text = "Helix fatigue analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.fatigue_switch == 1 && !global_response(s); },
+     .data_need_axisym_solution = fatigue_solves,
      .needs_bending = true,
      .read =
          [](StepRead& r) {
@@ -494,6 +553,7 @@ const RunStep kRunSteps[] = {
      .progress = "Extreme response analysis",
      .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
      .groups = kExtremeGroups,
+     .data_need_axisym_solution = extreme_solves,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
@@ -525,12 +585,14 @@ const RunStep kRunSteps[] = {
     {.status_text = "Extreme analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.extreme_switch == 1; },
+     .data_need_axisym_solution = extreme_solves,
      .needs_bending = true,
      .call = [](StepCall& c, int& st) { c.a.EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }},
     {.status_text = read_texts::kTcpExtremeData,
      .progress = "TCP LRFD Extreme response analysis",
      .asked = [](const RunSetup& s) { return s.tcp_extreme_switch == 1; },
      .groups = kTcpExtremeGroups,
+     .needs_axisym_solution = true,
      .needs_bending = true,
      .data_files =
          [](const StepListing& l, RunFileList& files) {
@@ -564,6 +626,7 @@ const RunStep kRunSteps[] = {
     {.status_text = "TCP LRFD Extreme analysis",
      .begins_analyses = true,
      .asked = [](const RunSetup& s) { return s.tcp_extreme_switch == 1; },
+     .needs_axisym_solution = true,
      .needs_bending = true,
      .call = [](StepCall& c, int& st) { c.a.TCP_EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); },
      .after = [](StepCall& c) { TCP_RUNTIME_STATISTICS(LISTING_UNIT, c.start, READ_RUN_CLOCK()); }},
@@ -597,8 +660,16 @@ std::string_view step_status_text(const RunStep& step, const RunSetup& s) {
   return step.text_for ? step.text_for(s) : step.status_text;
 }
 
-bool step_asked(const RunStep& step, const RunSetup& s) {
-  return step.asked(s) && (!step.needs_axisym_analysis || axisym_analysis_asked(s));
+bool step_asked(const RunStep& step, const RunSetup& s) { return step.asked(s); }
+
+std::optional<StepSwitch> step_switched_off(const RunStep& step, const RunSetup& s) {
+  return switch_turning_off(step.needs_axisym_solution, s);
+}
+
+std::optional<StepSwitch> step_switched_off(const RunStep& step, const StepListing& l) {
+  return switch_turning_off(step.needs_axisym_solution || (step.data_need_axisym_solution &&
+                                                           step.data_need_axisym_solution(l)),
+                            l.s);
 }
 
 bool contact_layers_allow_bending(const RunSetup& s) {
@@ -607,20 +678,41 @@ bool contact_layers_allow_bending(const RunSetup& s) {
          capped_contact_layer;
 }
 
-bool step_taken(const RunStep& step, const RunSetup& s) {
-  return step_asked(step, s) && (!step.needs_bending || contact_layers_allow_bending(s));
+bool step_allowed_by_model(const RunStep& step, const RunSetup& s) {
+  return !step.needs_bending || contact_layers_allow_bending(s);
 }
 
-std::string steps_not_taken_text(const RunSetup& s) {
-  std::string names;
+bool step_taken(const RunStep& step, const StepListing& l) {
+  return step_asked(step, l.s) && !step_switched_off(step, l) && step_allowed_by_model(step, l.s);
+}
+
+std::vector<std::string> steps_not_taken_texts(const StepListing& l) {
+  // Each reason with the analyses it keeps from the run, in the order of the run.
+  std::vector<std::pair<std::string, std::string>> reasons;
   for (const RunStep& step : RUN_STEPS()) {
-    if (!step.begins_analyses || !step_asked(step, s) || step_taken(step, s)) continue;
-    if (!names.empty()) names += ", ";
-    names += step_status_text(step, s);
+    if (!step.begins_analyses || !step_asked(step, l.s)) continue;
+    std::string reason;
+    if (const std::optional<StepSwitch> off = step_switched_off(step, l)) {
+      reason = std::string(off->text);
+      if (off->line > 0) reason += " in line " + std::to_string(off->line) + " of the main input";
+    } else if (!step_allowed_by_model(step, l.s)) {
+      reason = "ring or helix contact layers without ALLOW HELIX CONTACT LAYER BENDING";
+    } else {
+      continue;
+    }
+    const std::string name(step_status_text(step, l.s));
+    const auto same = std::find_if(reasons.begin(), reasons.end(),
+                                   [&](const auto& r) { return r.first == reason; });
+    if (same == reasons.end()) {
+      reasons.emplace_back(reason, name);
+    } else {
+      same->second += ", " + name;
+    }
   }
-  if (names.empty()) return names;
-  return "Not taken (ring or helix contact layers without ALLOW HELIX CONTACT LAYER BENDING): " +
-         names;
+  std::vector<std::string> texts;
+  for (const auto& [reason, names] : reasons)
+    texts.push_back("Not taken (" + reason + "): " + names);
+  return texts;
 }
 
 void add_main_input_files(const StepListing& l, RunFileList& files) {

@@ -1,14 +1,15 @@
 #pragma once
 // The steps a run takes after its model is read, in their order: the one table that decides
-// which steps a run takes (from the switches of the main input and the model read), that the
-// run walks to read their data and to take them (main_program.cpp, read_phase.cpp) and that
-// its file plan walks to list their files (run_file_plan.cpp), and whose groups the keyword
-// loop reads (keyword_loop.cpp). Each step has its status text, whether it begins the
-// analyses, when it is taken, its groups of the main input, its data files, its read, its
-// lister and the call it makes; a negative status of any step ends the run.
+// which steps a run takes (from the switches of the main input, the model read and what the
+// steps' reads kept), that the run walks to read their data and to take them
+// (main_program.cpp, read_phase.cpp) and that its file plan walks to list their files
+// (run_file_plan.cpp), and whose groups the keyword loop reads (keyword_loop.cpp). Each step
+// has its status text, whether it begins the analyses, when it is taken, its groups of the main
+// input, its data files, its read, its lister and the call it makes; a negative status of any
+// step ends the run.
 //
 // A step's read is its first phase and the one place where its data files are opened before
-// the analyses: the run makes the read of every step it takes, in the table's order, after the
+// the analyses: the run makes the read of every step it asks for, in the table's order, after the
 // model is read and before the first analysis (read_phase.hpp), so that every error that the
 // inputs decide ends the run before its analyses. A read reads each data file of its step with
 // the reader its analysis uses (through DataReads), checks what its group of the main input
@@ -33,7 +34,8 @@
 //
 // Adding an analysis step with a data file of its own, in a main input group of one file line,
 // touches:
-//   main/run_steps.cpp       its row: status text, switch, its group (keywords and
+//   main/run_steps.cpp       its row: status text, switch, whether it needs the model
+//                            solved (needs_axisym_solution), its group (keywords and
 //                            read_data_file_group<file, switch> of step_groups.hpp; a group of
 //                            more lines gets its read in step_groups.hpp and .cpp), its data
 //                            file, its read, its lister, its call;
@@ -113,6 +115,13 @@ struct MainInputGroup {
   bool (*read)(reader::InputFile& in, RunSetup& s);
 };
 
+// A switch of the main input that turns off the axi-symmetric analysis: its keyword (and value)
+// as the input reference names it, and its line in the main input file.
+struct StepSwitch {
+  std::string_view text;
+  int line = 0;
+};
+
 struct RunStep {
   std::string_view status_text;
   std::string_view progress = {};  // shown before the step in an interactive run; empty: none
@@ -121,8 +130,14 @@ struct RunStep {
   // The main input's groups that the keyword loop hands to the step (none: the step has no
   // group of its own, or its group is one of the keyword loop's).
   std::span<const MainInputGroup> groups = {};
-  // Asked for only in a run that asks for the axi-symmetric analysis (and reads a model).
-  bool needs_axisym_analysis = false;
+  // Whether the step needs the model solved by the axi-symmetric analysis, whatever its data.
+  // A step asked for that needs it in a run without it ("NO AXI-SYMMETRICAL ANALYSIS", or no
+  // model) is not taken: its data are read and checked all the same, its earlier results stay
+  // as they are, and the run ends with a WARNING line naming it and the switch.
+  bool needs_axisym_solution = false;
+  // Whether its data make it need the solved model (nullptr: they do not), from what the reads
+  // kept; called once the reads are made.
+  bool (*data_need_axisym_solution)(const StepListing& l) = nullptr;
   // Taken only when the model's contact layers allow bending (contact_layers_allow_bending).
   bool needs_bending = false;
   // The main input's data files that the step reads (nullptr: none), as their readers open them.
@@ -151,22 +166,32 @@ std::span<const RunStep> RUN_STEPS();
 // The status text of the step in this run.
 std::string_view step_status_text(const RunStep& step, const RunSetup& s);
 
-// Whether the main input asks for the step: its switch, and for a step that needs the
-// axi-symmetric analysis, a run with a cross section that asks for that analysis.
+// Whether the main input asks for the step: its group's switch.
 bool step_asked(const RunStep& step, const RunSetup& s);
+
+// The switch of the main input that turns off the solved model that the step needs: by the
+// setup alone (what the step needs whatever its data), or, once the reads are made, with what
+// its data need (l.kept). None when the run has what the step needs.
+std::optional<StepSwitch> step_switched_off(const RunStep& step, const RunSetup& s);
+std::optional<StepSwitch> step_switched_off(const RunStep& step, const StepListing& l);
 
 // Whether the model read lets the run take the steps that bend the cross section: not a model
 // with ring or helix contact layers, unless the main input says "ALLOW HELIX CONTACT LAYER
 // BENDING" or the model has one helix contact layer, whose friction is capped.
 bool contact_layers_allow_bending(const RunSetup& s);
 
-// Whether the run takes the step: asked for, and allowed by the model read (before it is
-// read, every step asked for counts).
-bool step_taken(const RunStep& step, const RunSetup& s);
+// Whether the model read lets the run take the step (contact_layers_allow_bending for a step
+// that bends the cross section; before the model is read, every step counts).
+bool step_allowed_by_model(const RunStep& step, const RunSetup& s);
 
-// The status line of a run that takes fewer steps than it asks for: the analyses not taken and
-// the switch that would take them; empty when it takes every one.
-std::string steps_not_taken_text(const RunSetup& s);
+// Whether the run takes the step: asked for, what it needs not switched off (the reads made),
+// and allowed by the model read.
+bool step_taken(const RunStep& step, const StepListing& l);
+
+// The status lines of a run that takes fewer steps than it asks for, one for each reason: the
+// switch that turned off the solved model they need (or the one that would let the model's
+// contact layers bend) and the analyses not taken; none when it takes every one.
+std::vector<std::string> steps_not_taken_texts(const StepListing& l);
 
 // The main input file, and the data files that the model's readers read: the cross section and
 // the thermal loads.

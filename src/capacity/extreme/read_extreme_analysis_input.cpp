@@ -229,6 +229,10 @@ int READ_EXTREME_CONDITION_KEYS(ExtremeRead* read, DataReads& reads) {
                              extreme_reading::condition_places(read->data));
 }
 
+bool EXTREME_TAKES_TABULATED_CURVE(const ExtremeRead* read) {
+  return read != nullptr && !read->curve_read;
+}
+
 void TAKE_EXTREME_DATA(ExtremeRead* read, int listing_unit, int& status) {
   status = reader::READ_FAILED;
   if (read == nullptr) {

@@ -1,6 +1,7 @@
 // The reads and takes of the run's fatigue steps before the conditions: each step's read reads
 // its data file through the run's reads, once, into what it keeps; its take puts that into the
-// data area its analysis reads (SN_CURVE_DATA, FATIGUE_CONDITION_DATA).
+// data area its analysis reads (SN_CURVE_DATA, FATIGUE_CONDITION_DATA); and whether what they
+// read needs the model solved.
 #include <string>
 #include <string_view>
 
@@ -80,4 +81,16 @@ void TAKE_FATIGUE_CONDITIONS(const FatigueConditionData* conditions, int listing
     return not_read(listing_unit, "** Error in routine READ_FATIGUE_CONDITIONS **",
                     "The fatigue conditions file has not been read", status);
   FATIGUE_CONDITION_DATA = *conditions;
+}
+
+bool FATIGUE_NEEDS_AXISYM_SOLUTION(const FatigueDataRead* data,
+                                   const FatigueConditionData* conditions) {
+  if (data == nullptr || data->tabulation_requested) return true;
+  // A table given in the data stands for the solved response of every step.
+  if (data->data.AXISYM_RESPONSE_MODE != 1) return false;
+  if (conditions == nullptr) return true;
+  // A condition taken from an earlier run brings its damage, solved then.
+  for (const int mode : conditions->CONDITION_MODE)
+    if (mode == 1) return true;
+  return false;
 }

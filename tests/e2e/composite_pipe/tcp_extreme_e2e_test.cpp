@@ -193,8 +193,9 @@ TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
   }
 }
 
-// The analysis needs the axi-symmetric model and a composite pipe in it.
-TEST_F(TcpExtremeRun, AModelWithoutACompositePipeOrAxisymmetricAnalysisIsRefused) {
+// The analysis needs a composite pipe in the model: a read error of the group's line, also in
+// a run without a model. (Without the axi-symmetric analysis the run does not take it.)
+TEST_F(TcpExtremeRun, AModelWithoutACompositePipeIsRefused) {
   copy_example();
   const std::string flexible = std::string(QUELTA_SOURCE_DIR) + "/examples/flexible_pipe/flexible_pipe.csd";
   write_file("flexible_pipe.csd", file_text(flexible));
@@ -211,11 +212,6 @@ TEST_F(TcpExtremeRun, AModelWithoutACompositePipeOrAxisymmetricAnalysisIsRefused
        "     No composite pipe in the cross-section model\n"},
       {"no model", "CROSS SECTION DATA\nNONE\nCOMPOSITE PIPE EXTREME ANALYSIS\ncomposite_pipe_extreme.dat\nEND\n",
        "     Read error in line     3 on input file\n     No composite pipe in the cross-section model\n"},
-      // Found by the analysis, which needs the axi-symmetric model.
-      {"no axi-symmetric analysis",
-       "CROSS SECTION DATA\ncomposite_riser.csd\nNO AXIS-SYMMETRICAL ANALYSIS\n"
-       "COMPOSITE PIPE EXTREME ANALYSIS\ncomposite_pipe_extreme.dat\nEND\n",
-       "     The axi-symmetric analysis has not been run\n\n     ** Error in routine TCP_EXTREME_ANALYSIS **\n"},
   };
   for (const Case& c : cases) {
     write_file("run.inp", c.main_input);

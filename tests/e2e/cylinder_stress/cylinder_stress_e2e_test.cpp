@@ -81,19 +81,17 @@ TEST_F(CylinderStressRun, CompositePipeCylinderLayers) {
   expect_layouts("composite_pipe_cylinder_stresses", "     NORMAL  :   Cylinder stress components");
 }
 
-// Without the axi-symmetric analysis there is no model to solve the load cases on: the run
-// ends through the error exit with the reason in the log.
-TEST_F(CylinderStressRun, NoAxisymmetricAnalysisEndsTheRun) {
+// Without the axi-symmetric analysis (here under its other spelling, in line 12) there is no
+// model to solve the load cases on: the run leaves the analysis out and says so.
+TEST_F(CylinderStressRun, NoAxisymmetricAnalysisLeavesTheAnalysisOut) {
   const QueltaRun r = run_example("flexible_pipe", "flexible_pipe_stresses.inp",
                                   "AXIS-SYMMETRICAL ANALYSIS", "NO AXIS-SYMMETRICAL ANALYSIS");
-  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.exit_status, 0) << r.errors;
   const std::string log = file("quelta.log");
-  EXPECT_NE(log.find("\n     The axi-symmetric analysis has not been run\n"
-                     "\n     ** Error in routine AXSYBEND_CYLINDER **\n"
-                     "\n     ** Error in routine CYLINDER_STRESS_COMPONENTS **\n"),
-            std::string::npos)
+  EXPECT_EQ(log.find("** Error"), std::string::npos) << log;
+  EXPECT_TRUE(log.ends_with("     WARNING :   Not taken (NO AXI-SYMMETRICAL ANALYSIS in line 12 of the "
+                            "main input): Cylinder stress components\n"))
       << log;
-  EXPECT_NE(log.find("     ERROR   :   Cylinder stress components\n"), std::string::npos) << log;
 }
 
 }  // namespace

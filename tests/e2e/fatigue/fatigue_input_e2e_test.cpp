@@ -278,10 +278,10 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
   }
 }
 
-// A response tabulation that fails (here, without an axi-symmetric analysis) stops the fatigue
-// data's step after the listing of the load cases, with the error heading alone after the
-// tabulation's own message. (The conditions and their series pass the reads before the
-// analyses.)
+// A response tabulation that fails (here, at a tension that the model cannot be solved at)
+// stops the fatigue data's step after the listing of the load cases, with the error heading
+// alone after the tabulation's own message. (The conditions and their series pass the reads
+// before the analyses.)
 TEST_F(FatigueInputRunTest, AFailedTabulationLeavesTheHeadingAlone) {
   write_file("model.csd", kFatigueTestModel);
   write_file("sn.lib", kFatigueTestLibrary);
@@ -291,9 +291,9 @@ TEST_F(FatigueInputRunTest, AFailedTabulationLeavesTheHeadingAlone) {
   sea.series.assign(4, time_axis(10, 1.0f));
   write_global_response(folder_.path() / "sea", sea);
   write_file("fatigue.dat", std::string(kElement) + kCases +
-                                "AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6 2\nEND\n");
-  write_file("main.inp", std::string("CROSS SECTION DATA\nmodel.csd\n") + kNoAxisymmetricAnalysis +
-                             "FATIGUE ANALYSIS\nfatigue.dat\nsn.lib\nconditions.inp\nEND\n");
+                                "AXIS SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E300 2\nEND\n");
+  write_file("main.inp",
+             "CROSS SECTION DATA\nmodel.csd\nFATIGUE ANALYSIS\nfatigue.dat\nsn.lib\nconditions.inp\nEND\n");
   EXPECT_EQ(run({"-b", "main.inp"}).exit_status, 1);
   const std::vector<std::string> log = lines_of(file("quelta.log"));
   const size_t heading = find_line(log, "     ** Error in READ_FATIGUE_INPUT **");

@@ -147,31 +147,6 @@ TEST_F(StressTabulationRun, ACurvatureRangeTooShortForTheCurveWarns) {
   EXPECT_TRUE(log.ends_with("     WARNING :   Stress tabulation & capacity curve\n"));
 }
 
-TEST_F(StressTabulationRun, ErrorsEndTheRun) {
-  write_file("tube.csd", kTube);
-  struct Case {
-    const char* name;
-    std::string input;
-    std::string messages;
-  };
-  const std::vector<Case> cases = {
-      {"no analysed model",
-       "CROSS SECTION DATA\nNONE\nSTRESS TABULATION\n5 0.0 1.8E6\n5 0.0 0.015\n2\n2\n0.5 1.0\nEND\n",
-       "\n     The axi-symmetric analysis has not been run\n"
-       "\n     ** Error in routine STRESS_TABULATION **\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    write_file("run.inp", c.input);
-    const QueltaRun r = run({"-b", "run.inp"});
-    EXPECT_EQ(r.exit_status, 1);
-    const std::string log = file("quelta.log");
-    EXPECT_NE(log.find(c.messages + "\n     ** Error in program QUELTA **\n"), std::string::npos) << log;
-    EXPECT_TRUE(log.ends_with("     ERROR   :   Stress tabulation & capacity curve\n"))
-        << log.substr(log.size() - 300);
-  }
-}
-
 // A tabulation at more helix positions than the memory holds: the count is a read error of
 // its line, which names it and the memory its friction stresses need, and the run ends
 // through the error exit before any analysis, not in an abort or a growth towards the limit.

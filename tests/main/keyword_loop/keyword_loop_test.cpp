@@ -163,27 +163,27 @@ TEST_F(KeywordLoopTest, ARepeatedHelixBendingGroupResetsTheBundleSwitchAndKeepsI
 }
 
 TEST_F(KeywordLoopTest, TimeSeriesBendingWithAndWithoutItsMethodLine) {
-  EXPECT_EQ(run_groups("HELIX ELEMENT BENDING TIMESERIES ANALYSIS\nCURVATURE METHOD\n1 2\n"
-                       "90. 2. 3.\nSeries\\Run 1.ts\n"),
+  EXPECT_EQ(run_with_model("HELIX ELEMENT BENDING TIMESERIES ANALYSIS\nCURVATURE METHOD\n1 2\n"
+                           "90. 2. 3.\nSeries\\Run 1.ts\n"),
             0);
   EXPECT_EQ(call("HELIX_TS_BENDING").numbers, (Numbers{0, 2, 3, 90 * kDeg, 1, 2, 1}));
   EXPECT_EQ(call("HELIX_TS_BENDING").texts, Texts{"Series\\Run 1.ts"});
   reset_run_state();
   fakes.calls.clear();
-  EXPECT_EQ(run_groups("HELIX BENDING TIMESERIES ANALYSIS\n4 5\n10. 2. 3.\nts.ts\n"), 0);
+  EXPECT_EQ(run_with_model("HELIX BENDING TIMESERIES ANALYSIS\n4 5\n10. 2. 3.\nts.ts\n"), 0);
   EXPECT_EQ(call("HELIX_TS_BENDING").numbers, (Numbers{0, 2, 3, 10 * kDeg, 4, 5, 2}));
 }
 
 TEST_F(KeywordLoopTest, BitumenBendingTakesItsThreeLines) {
-  EXPECT_EQ(run_groups("HELIX ELEMENT BITUMEN BENDING ANALYSIS\n1 2\n10. 3 20. 4. 5. 6.\n"
-                       "7. 8 9 10. 11.\n"),
+  EXPECT_EQ(run_with_model("HELIX ELEMENT BITUMEN BENDING ANALYSIS\n1 2\n10. 3 20. 4. 5. 6.\n"
+                           "7. 8 9 10. 11.\n"),
             0);
   EXPECT_EQ(call("HELIX_BITUMEN_BENDING").numbers,
             (Numbers{0, 4, 5, 6, 10 * kDeg, 3, 20 * kDeg, 7, 8, 9, 1, 2, 10, 11}));
 }
 
 TEST_F(KeywordLoopTest, CylinderLoadCasesInColumnsWithTheirAnglesInRadians) {
-  EXPECT_EQ(run_groups("CYLINDER STRESS COMPONENTS\n2\n1. 2. 3. 90.\n5. 6. 7. 180.\n"), 0);
+  EXPECT_EQ(run_with_model("CYLINDER STRESS COMPONENTS\n2\n1. 2. 3. 90.\n5. 6. 7. 180.\n"), 0);
   EXPECT_EQ(call("CYLINDER_STRESS_COMPONENTS").numbers,
             (Numbers{2, 1, 1, 2, 3, 90 * kDeg, 5, 6, 7, 180 * kDeg}));
 }
@@ -237,9 +237,9 @@ TEST_F(KeywordLoopTest, ModalDampingFillsItsInputAndPassesTheEigenmodeFile) {
 TEST_F(KeywordLoopTest, FatigueExtremeAndHistogramFileNamesKeepTheirLetterCase) {
   // The folder is locked before the analyses that write there, so it must exist.
   std::filesystem::create_directories("C:/Work");
-  EXPECT_EQ(run_groups("FOLDER\nC:\\Work\nFATIGUE ANALYSIS\nFat.dat\nSN Lib.dat\nCond.dat\n"
-                       "HISTOGRAM TIME SERIES CONVERTER\nHisto.dat\nEXTREME ANALYSIS\nExt.dat\n"
-                       "COMPOSITE PIPE EXTREME ANALYSIS\nTcp.dat\nRESULT DATABASE\n"),
+  EXPECT_EQ(run_with_model("FOLDER\nC:\\Work\nFATIGUE ANALYSIS\nFat.dat\nSN Lib.dat\nCond.dat\n"
+                           "HISTOGRAM TIME SERIES CONVERTER\nHisto.dat\nEXTREME ANALYSIS\nExt.dat\n"
+                           "COMPOSITE PIPE EXTREME ANALYSIS\nTcp.dat\nRESULT DATABASE\n"),
             0);
   EXPECT_EQ(call("READ_FATIGUE_INPUT").texts, Texts{"Fat.dat"});
   EXPECT_EQ(call("READ_SN_LIBRARY").texts, Texts{"SN Lib.dat"});
@@ -324,14 +324,15 @@ TEST_F(KeywordLoopTest, ALineIsAKeywordOnlyAsAWholeAndTheWarningShowsItWhole) {
 // data's reader, which warns of those it does not take either (main_input_lines_test.cpp):
 // the keyword loop warns of none of them.
 TEST_F(KeywordLoopTest, ABlankExtremeFileLineLeavesTheOtherLinesToTheExtremeReader) {
-  for (const char* keyword : {"EXTREME ANALYSIS", "TCP EXTREME ANALYSIS"}) {
+  for (const auto& [keyword, take] : {std::pair{"EXTREME ANALYSIS", "TAKE_EXTREME_DATA"},
+                                       {"TCP EXTREME ANALYSIS", "TAKE_TCP_EXTREME_DATA"}}) {
     SCOPED_TRACE(keyword);
     reset_run_state();
     fakes.calls.clear();
-    EXPECT_EQ(run_groups(std::string(keyword) + "\n\nSOME EXTREME DATA\n1 2 3\n"), 0);
+    EXPECT_EQ(run_with_model(std::string(keyword) + "\n\nSOME EXTREME DATA\n1 2 3\n"), 0);
     EXPECT_EQ(log().find("Warning in program QUELTA"), std::string::npos);
     EXPECT_EQ(status_lines()[0], "NORMAL  :   Read main input file");
-    EXPECT_EQ(fakes.calls[0].numbers, Numbers{0});
+    EXPECT_EQ(call(take).numbers, Numbers{0});
   }
 }
 

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "data/bending/modal_damping_input.hpp"
+#include "data/model/model_scalars.hpp"
 #include "data/reset_run_state.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -138,6 +140,41 @@ TEST_F(RunFilePlanTest, TheConverterConditionsFileIsNoInputOfTheRunThatWritesIt)
     for (const RunFile& input : files.inputs())
       conditions_read = conditions_read || input.kind == "The fatigue conditions file";
     EXPECT_EQ(conditions_read, histogram == 0);
+  }
+}
+
+// A step whose need a switch of the main input turns off lists no output, so that its earlier
+// results stay; one that the model's contact layers keep from the run lists its outputs to
+// clear. The stress tabulation's curve file shows which.
+TEST_F(RunFilePlanTest, AStepNotTakenForASwitchLeavesItsEarlierResults) {
+  struct Case {
+    const char* what;
+    int cross_section;
+    int axisym;
+    int ring_layers;
+    std::optional<OutputFate> fate;  // of the curve file; none: not in the plan
+  };
+  const Case cases[] = {
+      {"taken", 1, 1, 0, OutputFate::Kept},
+      {"no axi-symmetric analysis", 1, 0, 0, std::nullopt},
+      {"no model", 0, 1, 0, std::nullopt},
+      {"contact layers", 1, 1, 1, OutputFate::Cleared},
+      {"no axi-symmetric analysis and contact layers", 1, 0, 1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_run_state();
+    RunSetup s;
+    s.cross_section_switch = c.cross_section;
+    s.axisym_switch = c.axisym;
+    s.stress_tabulation_switch = 1;
+    s.usage_factor_count = 1;
+    MODEL_SCALARS.RING_LAYER_FLAG = c.ring_layers;
+    std::optional<OutputFate> fate;
+    const RunFileList files = planned(s);
+    for (const RunFile& output : files.outputs())
+      if (output.name == "cross_section_capacity_curve.dat") fate = output.fate;
+    EXPECT_EQ(fate, c.fate);
   }
 }
 

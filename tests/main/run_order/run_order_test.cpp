@@ -166,29 +166,110 @@ TEST_F(RunOrderTest, DataInTheMainInputAreReadFromThePathItWasOpenedWith) {
   }
 }
 
-TEST_F(RunOrderTest, WithoutCrossSectionDataOnlyTheAnalysesThatNeedNoModelRun) {
+// Without a model there is no axi-symmetric analysis: the run reads every step's data, takes
+// the analyses that need no solved model, and ends with a warning that names the others and
+// the line that leaves the model out.
+TEST_F(RunOrderTest, WithoutCrossSectionDataOnlyTheAnalysesThatNeedNoSolvedModelRun) {
   std::string input = kEveryGroup;
   input.replace(input.find("cross.dat"), 9, "none");
   input.insert(0, "HELIX CONTACT FORCE MODEL\n3\n");
   EXPECT_EQ(run(input), 0);
   Names expected = kRunOrder;
   for (const char* skipped : {"READ_CROSS_SECTION", "READ_THERMAL_LOADS", "RIZODO3", "ARETAB",
-                              "CROSS_SECTION_BENDING", "HELIX_BENDING"})
+                              "CROSS_SECTION_BENDING", "STRESS_TABULATION", "HELIX_BENDING",
+                              "HELIX_TS_BENDING", "HELIX_BITUMEN_BENDING",
+                              "CYLINDER_STRESS_COMPONENTS", "TAKE_TCP_EXTREME_DATA",
+                              "TCP_EXTREME_ANALYSIS"})
     std::erase(expected, skipped);
   EXPECT_EQ(fakes.names(), expected);
+  EXPECT_EQ(status_lines().back(),
+            "WARNING :   Not taken (CROSS SECTION DATA NONE in line 4 of the main input): Helix "
+            "axis-symmetrical response tabulation, Cross section bending analysis, Stress "
+            "tabulation & capacity curve, Helix element bending analysis, Helix element bending "
+            "timeseries analysis, Helix element bitumen bending analysis, Cylinder stress "
+            "components, TCP LRFD Extreme analysis");
   EXPECT_EQ(CONTACT_FORCE_MODEL, 3);
 }
 
-TEST_F(RunOrderTest, NoAxisymmetricAnalysisSwitchesOffTheStepsThatNeedItsSolution) {
-  EXPECT_EQ(run("NO AXIS-SYMMETRICAL ANALYSIS\n" + kEveryGroup.substr(kEveryGroup.find("STRESS"))),
-            0);
-  EXPECT_EQ(fakes.find("RIZODO3"), nullptr);
-  EXPECT_EQ(fakes.find("ARETAB"), nullptr);
-  EXPECT_EQ(fakes.find("CROSS_SECTION_BENDING"), nullptr);
-  EXPECT_EQ(fakes.find("HELIX_BENDING"), nullptr);
-  EXPECT_NE(fakes.find("STRESS_TABULATION"), nullptr);
-  EXPECT_NE(fakes.find("READ_CROSS_SECTION"), nullptr);
+// Without the axi-symmetric analysis the run reads every step's data and takes the steps that
+// do not need the model solved: the fatigue analysis when its data need no solution, the
+// extreme analysis unless it takes the stress tabulation's curve. A model that the bending
+// analyses cannot take keeps the others from the run, for a reason of their own.
+struct WithoutSolutionCase {
+  const char* name;
+  bool fatigue_solves;     // what the fatigue analysis's data need
+  bool tabulated_curve;    // the extreme analysis takes the curve of the stress tabulation
+  bool ring_layers;        // the model's contact layers do not let the cross section bend
+  Names analyses;          // the calls after the reads
+  std::vector<std::string> warnings;
+};
+
+class WithoutSolutionTest : public MainRunTest,
+                            public ::testing::WithParamInterface<WithoutSolutionCase> {};
+
+const Names kReads = {"READ_CROSS_SECTION", "READ_THERMAL_LOADS", "READ_HISTOGRAM",
+                      "READ_SN_LIBRARY", "READ_FATIGUE_INPUT", "READ_FATIGUE_CONDITIONS"};
+const std::string kNoSolution =
+    "WARNING :   Not taken (NO AXI-SYMMETRICAL ANALYSIS in line 1 of the main input): Helix "
+    "axis-symmetrical response tabulation, Cross section bending analysis, Stress tabulation & "
+    "capacity curve, Helix element bending analysis, Helix element bending timeseries analysis, "
+    "Helix element bitumen bending analysis, Cylinder stress components";
+
+TEST_P(WithoutSolutionTest, TheStepsThatNeedTheSolvedModelAreNotTaken) {
+  const WithoutSolutionCase& c = GetParam();
+  fakes.more = [&](AnalysisServices& s) {
+    s.FATIGUE_NEEDS_AXISYM_SOLUTION = [&](const FatigueDataRead* data,
+                                          const FatigueConditionData* conditions) {
+      // Asked about what the reads kept.
+      EXPECT_NE(data, nullptr);
+      EXPECT_NE(conditions, nullptr);
+      return c.fatigue_solves;
+    };
+    s.EXTREME_TAKES_TABULATED_CURVE = [&](const ExtremeRead* read) {
+      EXPECT_NE(read, nullptr);
+      return c.tabulated_curve;
+    };
+  };
+  fakes.on_call = [&](const std::string& service) {
+    if (service == "READ_CROSS_SECTION" && c.ring_layers) MODEL_SCALARS.RING_LAYER_FLAG = 1;
+  };
+  EXPECT_EQ(run("NO AXI-SYMMETRICAL ANALYSIS\n" + kEveryGroup), 0);
+  Names expected = kReads;
+  expected.insert(expected.end(), c.analyses.begin(), c.analyses.end());
+  EXPECT_EQ(fakes.names(), expected);
+  std::vector<std::string> warnings;
+  for (const std::string& line : status_lines())
+    if (line.starts_with("WARNING")) warnings.push_back(line);
+  EXPECT_EQ(warnings, c.warnings);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WithoutSolutionTest,
+    ::testing::Values(
+        WithoutSolutionCase{"FatigueSolves",
+                            true,
+                            false,
+                            false,
+                            {"CONVERT_HISTOGRAM", "TAKE_EXTREME_DATA", "EXTREME_ANALYSIS",
+                             "MODAL_DAMPING"},
+                            {kNoSolution + ", Helix fatigue analysis, TCP LRFD Extreme analysis"}},
+        WithoutSolutionCase{"ExtremeOverTheTabulatedCurve",
+                            false,
+                            true,
+                            false,
+                            {"CONVERT_HISTOGRAM", "TAKE_SN_CURVES", "TAKE_FATIGUE_DATA",
+                             "TAKE_FATIGUE_CONDITIONS", "FATIGUE_ANALYSIS", "MODAL_DAMPING"},
+                            {kNoSolution + ", Extreme analysis, TCP LRFD Extreme analysis"}},
+        WithoutSolutionCase{"RingLayersToo",
+                            false,
+                            false,
+                            true,
+                            {},
+                            {kNoSolution + ", TCP LRFD Extreme analysis",
+                             "WARNING :   Not taken (ring or helix contact layers without ALLOW "
+                             "HELIX CONTACT LAYER BENDING): Time series generation from histogram, "
+                             "Helix fatigue analysis, Extreme analysis, Modal damping assessment"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunOrderTest, ConstrainedBoundaryConditionsPassZeroLoads) {
   EXPECT_EQ(run("BOUNDARY CONDITIONS\n1 1\nAXI-SYMMETRICAL LOADS\n1.E6 2.E3\n"
@@ -333,7 +414,7 @@ TEST_F(RunOrderTest, WarningsOfReadersAndAnalysesLetTheRunGoOn) {
 
 TEST_F(RunOrderTest, CompositePipeStressComponentsHaveTheirOwnStatusText) {
   MODEL_SCALARS.composite_pipe_count = 1;  // as a model with a composite pipe leaves it
-  EXPECT_EQ(run("CROSS SECTION DATA\nnone\nCOMPOSITE PIPE STRESS COMPONENTS\n1\n1 2 3 4\nEND\n"),
+  EXPECT_EQ(run("CROSS SECTION DATA\ncross.dat\nCOMPOSITE PIPE STRESS COMPONENTS\n1\n1 2 3 4\nEND\n"),
             0);
   EXPECT_EQ(status_lines().back(), "NORMAL  :   Composite pipe stress components");
   EXPECT_EQ(fakes.find("CYLINDER_STRESS_COMPONENTS")->numbers[1], 2.0);
@@ -342,20 +423,40 @@ TEST_F(RunOrderTest, CompositePipeStressComponentsHaveTheirOwnStatusText) {
 // A group of the main input that asks for what the model lacks is a read error of its line,
 // found before the first analysis.
 TEST_F(RunOrderTest, CompositePipeStressComponentsOfAModelWithoutAPipeEndBeforeTheAnalyses) {
-  EXPECT_EQ(run("CROSS SECTION DATA\nnone\nCOMPOSITE PIPE STRESS COMPONENTS\n1\n1 2 3 4\nEND\n"),
-            1);
-  EXPECT_EQ(fakes.find("CYLINDER_STRESS_COMPONENTS"), nullptr);
-  EXPECT_EQ(status_lines(), (std::vector<std::string>{
-                                "NORMAL  :   Read main input file",
-                                "ERROR   :   Check of the analysis data of the main input file"}));
-  const std::string log = file("quelta.log");
-  EXPECT_NE(log.find("\n     ** Error in program QUELTA **\n     File name.....: main.inp\n"
-                     "     Read error in line     3 on input file\n"
-                     "     The model has no composite pipe, whose stress components the group asks "
-                     "for\n"),
-            std::string::npos)
-      << log;
-  EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos);
+  struct Case {
+    const char* model;
+    std::vector<std::string> status;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"cross.dat",
+       {"NORMAL  :   Read main input file", "NORMAL  :   Read cross-section data from file",
+        "ERROR   :   Check of the analysis data of the main input file"},
+       "The model has no composite pipe, whose stress components the group asks for"},
+      // Without a model the line that leaves it out says why.
+      {"none",
+       {"NORMAL  :   Read main input file",
+        "ERROR   :   Check of the analysis data of the main input file"},
+       "The run has no model (CROSS SECTION DATA NONE in line 2), whose composite pipe's stress "
+       "components the group asks for"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    reset_run_state();
+    fakes.calls.clear();
+    EXPECT_EQ(run("CROSS SECTION DATA\n" + std::string(c.model) +
+                  "\nCOMPOSITE PIPE STRESS COMPONENTS\n1\n1 2 3 4\nEND\n"),
+              1);
+    EXPECT_EQ(fakes.find("CYLINDER_STRESS_COMPONENTS"), nullptr);
+    EXPECT_EQ(status_lines(), c.status);
+    const std::string log = file("quelta.log");
+    EXPECT_NE(log.find("\n     ** Error in program QUELTA **\n     File name.....: main.inp\n"
+                       "     Read error in line     3 on input file\n     " +
+                       std::string(c.reason) + "\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find(kEndedBeforeAnalysesLog), std::string::npos);
+  }
 }
 
 // The ring-layer stop: a model with ring layers goes no further than the axi-symmetric steps
@@ -483,7 +584,7 @@ TEST_F(RunOrderTest, NoRuntimeStatisticsAfterAFailedFatigueOrCompositePipeAnalys
 }
 
 TEST_F(RunOrderTest, TcpRuntimeStatisticsFollowTheCompositePipeAnalysis) {
-  EXPECT_EQ(run("CROSS SECTION DATA\nNONE\nTCP EXTREME ANALYSIS\ntcp.dat\nEND\n"), 0);
+  EXPECT_EQ(run("CROSS SECTION DATA\ncross.dat\nTCP EXTREME ANALYSIS\ntcp.dat\nEND\n"), 0);
   const std::string log = file("quelta.log");
   const size_t at = log.find(
       "\n\n     TCP LRFD Runtime Statistics :\n     ----------------------------\n\n\n"
@@ -499,7 +600,7 @@ TEST_F(RunOrderTest, AGlobalResponseFileHidesTheLaterProgressTextsOfAnInteractiv
   std::map<std::string, int> progress_flag_at;
   fakes.on_call = [&](const std::string& service) { progress_flag_at[service] = PROGRESS_FLAG; };
   const std::string groups =
-      "CROSS SECTION DATA\nNONE\nHISTOGRAM TIME SERIES CONVERTER\nh.dat\n"
+      "CROSS SECTION DATA\ncross.dat\nHISTOGRAM TIME SERIES CONVERTER\nh.dat\n"
       "FATIGUE ANALYSIS\nf.dat\nsn.dat\n";
   const std::string later = "EXTREME ANALYSIS\next.dat\nTCP EXTREME ANALYSIS\ntcp.dat\nEND\n";
 
