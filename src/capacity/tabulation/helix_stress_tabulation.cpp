@@ -163,10 +163,14 @@ std::vector<TabulatedHelixComponent> tabulated_helix_components() {
 
 void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, Kept<ComponentCapacityCurves>& kept) {
   ComponentCapacityCurves& read = kept.make();
+  read.helix_layers = MODEL_SCALARS.nhlay > 0;
+  read.stress_capacities = MODEL_SCALARS.stress_capacity_count > 0;
   for (const TabulatedHelixComponent& component : tabulated_helix_components()) {
     const int c = component.c;
     // A component that two layers use has its curve read once.
     if (HELIX_COMPONENT_DATA.capacity_curve_flag(c) != 1 || read.curves.contains(c)) continue;
+    read.curve_files.push_back({std::string(recio::trim_right(HELIX_COMPONENT_DATA.identifier(c))),
+                                std::string(helix_capacity_curve_file(c))});
     const int status = reads.read(read_texts::kComponentCurves, [&](int listing_unit) {
       int curve_status = 0;
       READ_HE_CAPACITY_CURVE_DATAFILE(helix_capacity_curve_file(c), 0, listing_unit, curve_status,
