@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -76,6 +77,7 @@ struct Case {
   int line;           // of the value
   std::vector<std::string> why;  // one block each, in order
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 class UnusedValuesTest : public ::testing::TestWithParam<Case> {};
 

@@ -146,7 +146,8 @@ TEST_F(RunFilePlanTest, TheModalDampingWritesOrClearsItsOutputsAsItsGroupsAsk) {
     s.modal_damping.NPLOT_MODES = c.plotted_modes;
     s.modal_damping.MODES_LIST_FLAG = s.modal_damping.MODES_PLOT_FLAG = c.print_modes;
     std::map<std::string, OutputFate> fates;
-    for (const RunFile& output : planned(s).outputs()) fates.emplace(output.name, output.fate);
+    const RunFileList files = planned(s);
+    for (const RunFile& output : files.outputs()) fates.emplace(output.name, output.fate);
     const auto expect = [&](const std::string& name, OutputFate fate) {
       const auto found = fates.find(name);
       ASSERT_NE(found, fates.end()) << name << " is not listed";
