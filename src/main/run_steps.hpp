@@ -34,9 +34,10 @@
 // beside the groups that switch them on. The values a step's group reads are members of
 // RunSetup (run_setup.hpp), one plain record that the rows' reads, listers and calls pass on as
 // arguments and that the tests of the main program set by name (a group of many values as one
-// member of its analysis's type: RunSetup::modal_damping); the keyword loop's groups of
-// settings set the run-wide settings of framework/settings instead (FOLDER, "RESULT DATABASE",
-// the contact force and local bending models, the manager interface).
+// member of its analysis's type: RunSetup::modal_damping). The keyword loop's own groups set
+// members of RunSetup too, but those of settings that the whole run or analyses below main
+// read set the run-wide settings of framework/settings (FOLDER, "RESULT DATABASE", the
+// contact force and local bending models, the manager interface).
 //
 // Adding an analysis step with a data file of its own, in a main input group of one file line,
 // touches:
@@ -60,9 +61,10 @@
 //                            the outputs it names in its sources are found in the plan;
 //   tests/main/main_run_fixture.hpp       recording fakes of its services, only for the tests
 //                            of the main program that take the step.
-// Data that may stand in the main input file itself (a blank file line) take a reader of
-// reader::MainInputReader (framework/reader/main_input_lines.hpp), named by the row's
-// main_input_reader. The keyword loop (keyword_loop.cpp) is not touched.
+// Data that may stand in the main input file itself (a blank file line) take a value of
+// reader::MainInputReader, added in framework/reader/main_input_lines.hpp and named by the
+// row's main_input_reader, whose reader passes over the lines not its own and hands them to
+// MAIN_INPUT_READ_BY at its "END". The keyword loop (keyword_loop.cpp) is not touched.
 #include <optional>
 #include <span>
 #include <string>
