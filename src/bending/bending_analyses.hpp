@@ -10,6 +10,8 @@
 // What the steps' reads keep (their headers in the folders of their readers).
 struct HelixTimeSeries;  // helix_bending/helix_time_series_file.hpp
 struct EigenmodeData;    // modal_damping/eigenmode_data.hpp
+// The values of the modal damping's groups of the main input.
+struct ModalDampingInput;  // data/bending/modal_damping_input.hpp
 
 // Cross-sectional bending stiffness from the axi-symmetric solution (rcforce: radial contact
 // forces between the layers, hcforce: circumferential forces of the layers, nlay values each;
@@ -110,32 +112,37 @@ void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, i
 
 // The read of the modal damping step before the run's analyses (through reads, see
 // framework/data_reads.hpp): the eigenmode file (its name as the input gave it; FOLDER is put
-// in front; read_texts::kEigenmodes) read whole, its levels put on the grid of the analysis
-// and every mode checked there: a file that cannot be opened, a line that cannot be read or
-// used, and a mode whose shape is zero at every grid point fail with the read-error block of
-// the file and its line. Then the modes that "MODAL DAMPING PLOT" asks for against the file's
-// (read_texts::kAnalysisData: a mode beyond them is a read error of the group's line of the
-// main input file, main_input_name as the run names it). What was read is left in kept for
-// MODAL_DAMPING.
-void READ_EIGENMODES(std::string_view eigenmode_file, std::string_view main_input_name,
-                     DataReads& reads, Kept<EigenmodeData>& kept);
+// in front; read_texts::kEigenmodes) read whole, its levels put on the grid that input asks
+// for and every mode checked there: a file that cannot be opened, a line that cannot be read
+// or used, and a mode whose shape is zero at every grid point fail with the read-error block
+// of the file and its line. Then the modes that "MODAL DAMPING PLOT" asks for (input) against
+// the file's (read_texts::kAnalysisData: a mode beyond them is a read error of the group's line
+// of the main input file, main_input_name as the run names it). What was read is left in kept
+// for MODAL_DAMPING.
+void READ_EIGENMODES(std::string_view eigenmode_file, const ModalDampingInput& input,
+                     std::string_view main_input_name, DataReads& reads,
+                     Kept<EigenmodeData>& kept);
 
 // Modal damping that friction between the layers adds to the vibration modes of a structure,
-// from the modes that READ_EIGENMODES left in modes and MODAL_DAMPING_INPUT, whose PLOT_MODES
-// it compacts to the modes the file has. Writes "modal_damping.lis" and, as asked,
+// from the modes that READ_EIGENMODES left in modes and the main input's values (input; of its
+// modes to plot those the file has, in their order). Writes "modal_damping.lis" and, as asked,
 // "modal_damping.plo", "modes.lis" and the three mode plot files in the working folder; errors
 // go to listing_unit. status: 0 when the analysis ran through, -1 when it could not be done
 // (no modes read, a working file that failed, a mode without potential energy; message
 // written). The working file "temp_modes.dat" is gone on return.
-void MODAL_DAMPING(EigenmodeData* modes, int listing_unit, int& status);
+void MODAL_DAMPING(const ModalDampingInput& input, EigenmodeData* modes, int listing_unit,
+                   int& status);
 
 // The files of the analyses above for the run's list of its files: each adds the files it
-// writes under fixed names, as the main input's data ask for them (MODAL_DAMPING_INPUT),
-// and its working files.
+// writes under fixed names and its working files.
 void HELIX_BENDING_RUN_FILES(RunFileList& files);
 void HELIX_TS_BENDING_RUN_FILES(RunFileList& files);
 void HELIX_BITUMEN_BENDING_RUN_FILES(RunFileList& files);
-void MODAL_DAMPING_RUN_FILES(RunFileList& files);
+// The modal damping's, as input asks for them: the plot of the damping curves with modes to
+// plot, the listing and plots of the modes with "PRINT MODES"; those it does not ask for are
+// outputs to clear (OutputFate::Cleared), so that no earlier run's file of them stays beside
+// this run's results.
+void MODAL_DAMPING_RUN_FILES(const ModalDampingInput& input, RunFileList& files);
 // The working files of the bending analyses' own, which no input of any run may be:
 // "temp_modes.dat".
 void BENDING_WORKING_FILES(RunFileList& files);

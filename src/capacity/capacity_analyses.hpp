@@ -110,13 +110,16 @@ void EXTREME_RUN_FILES(const ExtremeRead* read, RunFileList& files);
 // The composite-pipe extreme analysis, alike: the functional load case file and the
 // conditions' global response files, as inputs, and its working files.
 void TCP_EXTREME_RUN_FILES(const TcpExtremeRead* read, RunFileList& files);
-// The stress tabulation of the model read before, with usage_factor_count and test_print as
-// STRESS_TABULATION is handed them: the capacity-curve files of the model's helix components
-// that the helix stress tabulation reads, as inputs, and as outputs the result database
-// (RESULT_DATABASE_SWITCH), the helix tabulation's plot file, and the capacity curve files
-// of the cross section with the working file they are made through; before the model is read
-// (a model without layers), every output that the tabulation of some model writes.
-void STRESS_TABULATION_RUN_FILES(int usage_factor_count, int test_print, RunFileList& files);
+// The stress tabulation, from what its read kept of the model (read; nullptr: not read yet),
+// with usage_factor_count and test_print as STRESS_TABULATION is handed them and the switch
+// of "RESULT DATABASE": the capacity-curve files of the model's helix components that the
+// helix stress tabulation reads, as inputs, and as outputs the result database, the helix
+// tabulation's plot file, and the capacity curve files of the cross section with the working
+// file they are made through; not read, every output that the tabulation of some model
+// writes. An output that the tabulation does not write is one to clear
+// (OutputFate::Cleared): an earlier run's file of it does not stay beside this run's results.
+void STRESS_TABULATION_RUN_FILES(const ComponentCapacityCurves* read, int usage_factor_count,
+                                 int test_print, int result_database_switch, RunFileList& files);
 // The working files of the capacity analyses' own, which no input of any run may be: the
 // element capacity curves, and the composite-pipe checks' displacement, stress and strain
 // files (FOLDER in front).

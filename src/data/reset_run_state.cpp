@@ -4,7 +4,6 @@
 #include "data/axisym/aretab_table.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/bending/helix_ts_stress.hpp"
-#include "data/bending/modal_damping_input.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/result_database.hpp"
@@ -50,7 +49,6 @@ void reset_run_state() {
   RESET_AXISYM_MODEL();
   RESET_ADISTAB_TABLE();
   RESET_ARETAB_TABLE();
-  RESET_MODAL_DAMPING_INPUT();
   END_HELIX_TS_STRESS();
   RESET_CAPACITY_CURVE_DATA();
   RESET_RESULT_DATABASE_STATE();

@@ -172,7 +172,8 @@ int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads, Kept<SnCurve
 void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status);
 // READ_FATIGUE_DATA_FILE reads the fatigue data (READ_FATIGUE_DATA, after the model) against
 // the SN curves read before (nullptr: none) into kept, which TAKE_FATIGUE_DATA takes;
-// FATIGUE_DATA_RUN_FILES adds the plot file of the response tabulation they ask for.
+// FATIGUE_DATA_RUN_FILES adds the plot file of the response tabulation, an output to clear
+// (OutputFate::Cleared) when the data do not ask for it.
 int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves, DataReads& reads,
                            Kept<FatigueDataRead>& kept);
 void FATIGUE_DATA_RUN_FILES(const FatigueDataRead* data, RunFileList& files);
@@ -186,7 +187,8 @@ void GLOBAL_RESPONSE_FATIGUE_RUN_FILES(const std::string& global_response_file,
 // adds, under the fatigue data, for each condition analysed its listing "<name>.log", its
 // global response pair (inputs) and the outputs of its HELIX_FATIGUE, for each condition taken
 // from an earlier run its ".sfd" and, with cycle distributions, its "_cycles.dis" (inputs),
-// then the outputs of the long-term processing and its working files. made_by_converter (not
+// then the outputs of the long-term processing and its working files; the outputs of fixed
+// names that the data leave off are outputs to clear. made_by_converter (not
 // nullptr): the histogram read of the run's converter, which writes the conditions file; its
 // classes are the conditions, all analysed, and their pairs are outputs of the run, not
 // inputs (the conditions file is then read in its step, once written).

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/bending/modal_damping_input.hpp"
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
 #include "framework/run_file_list.hpp"
@@ -39,7 +40,7 @@ struct AnalysisServices {
       HELIX_FATIGUE;
   std::function<void(int, int, int&)> EXTREME_ANALYSIS;
   std::function<void(int, int, int&)> TCP_EXTREME_ANALYSIS;
-  std::function<void(EigenmodeData*, int, int&)> MODAL_DAMPING;
+  std::function<void(const ModalDampingInput&, EigenmodeData*, int, int&)> MODAL_DAMPING;
 
   // The takes of the reader steps: each puts what its step's read kept into the data area that
   // its analysis works on (listing_unit, status); given nothing (nullptr), it writes an error
@@ -109,10 +110,12 @@ struct AnalysisServices {
   std::function<bool(const FatigueDataRead* data, const FatigueConditionData* conditions)>
       FATIGUE_NEEDS_AXISYM_SOLUTION;
   std::function<bool(const ExtremeRead* read)> EXTREME_TAKES_TABULATED_CURVE;
-  // The eigenmode file, and the modes that the main input's group asks for against it (a mode
-  // beyond the file's a read error of the group's line, main_input_name as the run names it).
-  std::function<void(std::string_view eigenmode_file, std::string_view main_input_name,
-                     DataReads& reads, Kept<EigenmodeData>& kept)>
+  // The eigenmode file on the grid that the modal damping's values ask for, and the modes to
+  // plot against it (a mode beyond the file's a read error of the group's line,
+  // main_input_name as the run names it).
+  std::function<void(std::string_view eigenmode_file, const ModalDampingInput& input,
+                     std::string_view main_input_name, DataReads& reads,
+                     Kept<EigenmodeData>& kept)>
       READ_EIGENMODES;
 
   // The files of the steps, found before the first analysis (see framework/run_file_list.hpp
@@ -124,13 +127,13 @@ struct AnalysisServices {
   // file and changes nothing.
   //
   // The steps whose files follow from the main input alone: the response tabulation, the
-  // helix, time-series and bitumen bending analyses and the modal damping
-  // (MODAL_DAMPING_INPUT).
+  // helix, time-series and bitumen bending analyses, and the modal damping (from its values in
+  // the run's setup).
   std::function<void(RunFileList& files)> ARETAB_RUN_FILES;
   std::function<void(RunFileList& files)> HELIX_BENDING_RUN_FILES;
   std::function<void(RunFileList& files)> HELIX_TS_BENDING_RUN_FILES;
   std::function<void(RunFileList& files)> HELIX_BITUMEN_BENDING_RUN_FILES;
-  std::function<void(RunFileList& files)> MODAL_DAMPING_RUN_FILES;
+  std::function<void(const ModalDampingInput& input, RunFileList& files)> MODAL_DAMPING_RUN_FILES;
   // The histogram converter: its conditions file, the class series it writes and the class
   // series of an earlier run that it removes.
   std::function<void(const HistogramRead* read, RunFileList& files)> HISTOGRAM_RUN_FILES;
@@ -151,10 +154,11 @@ struct AnalysisServices {
   // the working files.
   std::function<void(const ExtremeRead* read, RunFileList& files)> EXTREME_RUN_FILES;
   std::function<void(const TcpExtremeRead* read, RunFileList& files)> TCP_EXTREME_RUN_FILES;
-  // The stress tabulation, with its usage factor count and test print: the capacity curve files
-  // that the components of the model's helix layers name (the cross-section model read
-  // before) and its outputs.
-  std::function<void(int usage_factor_count, int test_print, RunFileList& files)>
+  // The stress tabulation, from what its read kept of the model, with its usage factor count,
+  // test print and result database switch: the capacity curve files that the components of
+  // the model's helix layers name and its outputs.
+  std::function<void(const ComponentCapacityCurves* read, int usage_factor_count, int test_print,
+                     int result_database_switch, RunFileList& files)>
       STRESS_TABULATION_RUN_FILES;
   // The working files of every analysis, which no input of any run may be, whatever it does.
   std::function<void(RunFileList& files)> WORKING_FILES;

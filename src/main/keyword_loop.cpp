@@ -11,6 +11,7 @@
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "main/run_steps.hpp"
+#include "main/unused_main_input_values.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/list_input.hpp"
 #include "platform/units.hpp"
@@ -145,15 +146,18 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       if (data_line) in.values_or_defaults(0, {"axial", "torsional"}, axial, torsional);
       s.axial_bc = axial == 0 || axial == 1 ? axial : 0;
       s.torsional_bc = torsional == 0 || torsional == 1 ? torsional : 0;
+      s.boundary_conditions_line = data_line ? in.line_number() : 0;
       return !data_line;
     }
     case Group::AxisymLoads: {
       s.loads_given = 1;
       s.axial_force = defaults().axial_force;
       s.torsional_moment = defaults().torsional_moment;
+      s.loads_line = 0;
       if (!next_value_line(in)) return true;
       in.values_or_defaults(0, {"axial force", "torsional moment"}, s.axial_force,
                             s.torsional_moment);
+      s.loads_line = in.line_number();
       break;
     }
     case Group::AxisymAnalysis:
@@ -187,8 +191,10 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       break;
     case Group::TabulationTorsion:
       s.tabulation_torsional_moment = defaults().tabulation_torsional_moment;
+      s.tabulation_torsion_line = 0;
       if (!next_value_line(in)) return true;
       in.values_or_defaults(0, {"torsional moment"}, s.tabulation_torsional_moment);
+      s.tabulation_torsion_line = in.line_number();
       break;
     case Group::ResultDatabase:
       RESULT_DATABASE_SWITCH = 1;
@@ -296,6 +302,7 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
       const Group group = group_of(in.upper(), &step_group);
       if (group == Group::End) {
         hand_over_lines_left(in, setup, left);
+        setup.WARNING_COUNT += WARN_OF_UNUSED_MAIN_INPUT_VALUES(in, setup);
         return reader::READ_OK;
       }
       if (group == Group::Unknown) {

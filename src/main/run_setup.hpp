@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "data/bending/modal_damping_input.hpp"
+
 inline constexpr int MAX_CYLINDER_LOAD_CASES = 20;
 inline constexpr int MAX_TABULATION_LEVELS = 200;
 inline constexpr int MAX_USAGE_FACTORS = 10;
@@ -65,6 +67,9 @@ struct RunSetup {
   std::array<double, MAX_USAGE_FACTORS> USAGE_FACTORS{};
   double tabulation_torsional_moment = 0.0;
   int modal_damping_switch = 0;
+  // "MODAL DAMPING", "MODAL DAMPING PLOT" and "PRINT MODES", which the modal damping's read,
+  // lister and analysis take.
+  ModalDampingInput modal_damping;
   int response_tabulation_switch = 0;
   int response_layer = 0;
   int response_component = 0;
@@ -98,6 +103,11 @@ struct RunSetup {
   // "NO AXI-SYMMETRICAL ANALYSIS" that stands.
   int cross_section_none_line = 0;
   int no_axisym_line = 0;
+  // The data lines of the boundary conditions, the loads and the stress tabulation's torsional
+  // moment (0: not given, or left out), for the warnings of values the run does not use.
+  int boundary_conditions_line = 0;
+  int loads_line = 0;
+  int tabulation_torsion_line = 0;
   // File names: blank-padded to 200 characters, a longer name kept whole.
   std::string cross_section_file = std::string(200, ' ');
   std::string thermal_loads_file = std::string(200, ' ');

@@ -13,6 +13,7 @@
 #include "framework/read_status_texts.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
+#include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/sys/file_identity.hpp"
 #include "main/step_groups.hpp"
@@ -86,11 +87,6 @@ void check_component(StepRead& r, int line,
           ? no_model_problem(r.s, "whose layer " + std::to_string(layer) + " the group names")
           : problem(layer, component);
   CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, line, why);
-}
-
-// A run without a cross section takes no axi-symmetric analysis.
-bool axisym_analysis_asked(const RunSetup& s) {
-  return s.axisym_switch == 1 && s.cross_section_switch != 0;
 }
 
 // The stress tabulation needs the solved model, and with it an extreme analysis that takes its
@@ -241,7 +237,8 @@ const RunStep kRunSteps[] = {
      .list =
          [](const StepListing& l, RunFileList& files) {
            if (l.a.STRESS_TABULATION_RUN_FILES)
-             l.a.STRESS_TABULATION_RUN_FILES(l.s.usage_factor_count, l.s.test_print3, files);
+             l.a.STRESS_TABULATION_RUN_FILES(l.kept.component_curves.get(), l.s.usage_factor_count,
+                                             l.s.test_print3, RESULT_DATABASE_SWITCH, files);
          },
      .list_before_reads = true,
      .call =
@@ -642,19 +639,27 @@ const RunStep kRunSteps[] = {
      .read =
          [](StepRead& r) {
            if (r.a.READ_EIGENMODES)
-             r.a.READ_EIGENMODES(r.s.eigenmode_file, r.main_input_name, r.reads, r.kept.eigenmodes);
+             r.a.READ_EIGENMODES(r.s.eigenmode_file, r.s.modal_damping, r.main_input_name, r.reads,
+                                 r.kept.eigenmodes);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {
-           if (l.a.MODAL_DAMPING_RUN_FILES) l.a.MODAL_DAMPING_RUN_FILES(files);
+           if (l.a.MODAL_DAMPING_RUN_FILES) l.a.MODAL_DAMPING_RUN_FILES(l.s.modal_damping, files);
          },
      .list_before_reads = true,
-     .call = [](StepCall& c, int& st) { c.a.MODAL_DAMPING(c.kept.eigenmodes.get(), LISTING_UNIT, st); }},
+     .call =
+         [](StepCall& c, int& st) {
+           c.a.MODAL_DAMPING(c.s.modal_damping, c.kept.eigenmodes.get(), LISTING_UNIT, st);
+         }},
 };
 
 }  // namespace
 
 std::span<const RunStep> RUN_STEPS() { return kRunSteps; }
+
+bool axisym_analysis_asked(const RunSetup& s) {
+  return s.axisym_switch == 1 && s.cross_section_switch != 0;
+}
 
 std::string_view step_status_text(const RunStep& step, const RunSetup& s) {
   return step.text_for ? step.text_for(s) : step.status_text;

@@ -15,11 +15,15 @@
 // the reader its analysis uses (through DataReads), checks what its group of the main input
 // names against the model, and keeps what it read in its member of KeptReads
 // (kept_reads.hpp), taking what it needs of an earlier step's kept read explicitly. The
-// step's lister then lists its files from the run's setup and what the reads kept, opening
-// none; its call hands its kept read to the analysis (a take, TAKE_..., puts it into the data
-// area the analysis works on) and reads no file's values again. What needs an earlier
-// analysis, and a file that an earlier step of the run writes (its read finds it
-// reads.made_by_run and leaves it), stay in the call.
+// step's lister then lists its files from the run's setup, the run-wide settings of
+// framework/settings (FOLDER, "RESULT DATABASE") and what the reads kept (what it needs of the
+// model its step's read keeps for it), opening none and reading no data area. Its call hands
+// its kept read to the analysis and reads no file's values again: a row has no field for a
+// take (TAKE_..., which puts a kept read into the data area the analysis works on), so the
+// call makes it, in the row of the step's read (the fatigue data, the extreme data) or at the
+// head of the analysis's call, or hands the kept read to the analysis as its argument. What
+// needs an earlier analysis, and a file that an earlier step of the run writes (its read finds
+// it reads.made_by_run and leaves it), stay in the call.
 //
 // A step's group of the main input stands beside its row too (RunStep::groups): its keywords
 // and the read of its lines into the setup, which the keyword loop calls when a line is one of
@@ -28,9 +32,13 @@
 // out (the axi-symmetric boundary conditions and loads, the cross-section bending, the stress
 // tabulation's torsional moment: only the loop, which knows every keyword, tells such a line
 // from the next group's keyword) and the "NO ..." groups that switch those two analyses off
-// beside the groups that switch them on. The values
-// a group reads are members of RunSetup (run_setup.hpp), one plain record that the rows' calls
-// pass on as arguments and that the tests of the main program set by name.
+// beside the groups that switch them on. The values a step's group reads are members of
+// RunSetup (run_setup.hpp), one plain record that the rows' reads, listers and calls pass on as
+// arguments and that the tests of the main program set by name (a group of many values as one
+// member of its analysis's type: RunSetup::modal_damping). The keyword loop's own groups set
+// members of RunSetup too, but those of settings that the whole run or analyses below main
+// read set the run-wide settings of framework/settings (FOLDER, "RESULT DATABASE", the
+// contact force and local bending models, the manager interface).
 //
 // Adding an analysis step with a data file of its own, in a main input group of one file line,
 // touches:
@@ -41,22 +49,24 @@
 //                            file, its read, its lister, its call;
 //   main/run_setup.hpp       the group's switch and file name;
 //   main/kept_reads.hpp      its kept type, declared, and its member;
-//   main/analysis_services.hpp and .cpp   its read, lister and analysis (or take);
+//   main/analysis_services.hpp and .cpp   its read, lister, analysis and take, if any;
 //   framework/read_status_texts.hpp       its read's status text, which the reader's read and
 //                            a run that the read ends show;
 //   in its own subsystem     the reader, the kept type, the lister and the analysis, in the
 //                            files of its analysis and its entry header (a new unit: its number,
-//                            its owner row and its step's bit in framework/settings/
-//                            unit_numbers.hpp; a new data area: data/<owner>/ and its reset in
-//                            data/reset_run_state.cpp);
+//                            its owner row and its step's bit in unit_table::RunStep of
+//                            framework/settings/unit_numbers.hpp, in the run's order, which moves
+//                            the bits after it and WholeRun, the mask of them all; a new data
+//                            area: data/<owner>/ and its reset in data/reset_run_state.cpp);
 //   docs/input-reference.md  its keyword and its file (a test holds every keyword to it);
 //   tests/main/run_file_plan/run_file_plan_test.cpp   its switch in every_analysis(), so that
 //                            the outputs it names in its sources are found in the plan;
 //   tests/main/main_run_fixture.hpp       recording fakes of its services, only for the tests
 //                            of the main program that take the step.
-// Data that may stand in the main input file itself (a blank file line) take a reader of
-// reader::MainInputReader (framework/reader/main_input_lines.hpp), named by the row's
-// main_input_reader. The keyword loop (keyword_loop.cpp) is not touched.
+// Data that may stand in the main input file itself (a blank file line) take a value of
+// reader::MainInputReader, added in framework/reader/main_input_lines.hpp and named by the
+// row's main_input_reader, whose reader passes over the lines not its own and hands them to
+// MAIN_INPUT_READ_BY at its "END". The keyword loop (keyword_loop.cpp) is not touched.
 #include <optional>
 #include <span>
 #include <string>
@@ -165,6 +175,10 @@ std::span<const RunStep> RUN_STEPS();
 
 // The status text of the step in this run.
 std::string_view step_status_text(const RunStep& step, const RunSetup& s);
+
+// Whether the main input asks for the axi-symmetric analysis: a run with a cross section
+// (not "NONE") without "NO AXI-SYMMETRICAL ANALYSIS".
+bool axisym_analysis_asked(const RunSetup& s);
 
 // Whether the main input asks for the step: its group's switch.
 bool step_asked(const RunStep& step, const RunSetup& s);

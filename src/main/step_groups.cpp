@@ -104,9 +104,9 @@ bool read_composite_pipe_stress_group(InputFile& in, RunSetup& s) {
   return false;
 }
 
-bool read_print_modes_group(InputFile&, RunSetup&) {
-  MODAL_DAMPING_INPUT.MODES_LIST_FLAG = 1;
-  MODAL_DAMPING_INPUT.MODES_PLOT_FLAG = 1;
+bool read_print_modes_group(InputFile&, RunSetup& s) {
+  s.modal_damping.MODES_LIST_FLAG = 1;
+  s.modal_damping.MODES_PLOT_FLAG = 1;
   return false;
 }
 
@@ -239,7 +239,7 @@ bool read_stress_tabulation_group(InputFile& in, RunSetup& s) {
 }
 
 bool read_modal_damping_group(InputFile& in, RunSetup& s) {
-  ModalDampingInput& m = MODAL_DAMPING_INPUT;
+  ModalDampingInput& m = s.modal_damping;
   in.next();
   s.eigenmode_file = in.name_line();
   in.next();
@@ -284,8 +284,8 @@ bool read_modal_damping_group(InputFile& in, RunSetup& s) {
   return false;
 }
 
-bool read_modal_damping_plot_group(InputFile& in, RunSetup&) {
-  ModalDampingInput& m = MODAL_DAMPING_INPUT;
+bool read_modal_damping_plot_group(InputFile& in, RunSetup& s) {
+  ModalDampingInput& m = s.modal_damping;
   in.next();
   in.values({"number of modes"}, m.NPLOT_MODES);
   check_count(m.NPLOT_MODES, "number of modes", 0, MODAL_DAMPING_PLOT_SIZE);

@@ -215,12 +215,23 @@ class FakeServices {
     s.HELIX_FATIGUE = [=](const ConditionKeys*, std::string& name, std::string& copy, int, int& st) {
       done({"HELIX_FATIGUE", {}, {trimmed(name), trimmed(copy)}}, st);
     };
-    s.READ_EIGENMODES = [=](std::string_view name, std::string_view, DataReads&,
-                            Kept<EigenmodeData>& kept) {
+    s.READ_EIGENMODES = [=](std::string_view name, const ModalDampingInput&, std::string_view,
+                            DataReads&, Kept<EigenmodeData>& kept) {
       keep_file(name, 1, &kept.make());
     };
-    s.MODAL_DAMPING = [=](EigenmodeData* modes, int, int& st) {
-      done({"MODAL_DAMPING", {}, {kept_file(modes).name}}, st);
+    // The main input's values in the order of their groups: grid points, EI stick and slip, the
+    // table's count, tensions and slip curvatures, the amplitude line, the modes to plot (their
+    // count and numbers), the two "PRINT MODES" flags.
+    s.MODAL_DAMPING = [=](const ModalDampingInput& m, EigenmodeData* modes, int, int& st) {
+      ServiceCall c{"MODAL_DAMPING",
+                    {double(m.NPOINT), m.EI_STICK, m.EI_SLIP, double(m.NTAB)},
+                    {kept_file(modes).name}};
+      for (int i = 0; i < std::max(m.NTAB, 0); ++i) c.numbers.push_back(m.TAB_TENSION[i]);
+      for (int i = 0; i < std::max(m.NTAB, 0); ++i) c.numbers.push_back(m.TAB_SLIP_CURVATURE[i]);
+      c.numbers.insert(c.numbers.end(), {double(m.NAMP), m.AD_MAX, m.DIAMETER, double(m.NPLOT_MODES)});
+      for (int i = 0; i < m.NPLOT_MODES; ++i) c.numbers.push_back(m.PLOT_MODES[i]);
+      c.numbers.insert(c.numbers.end(), {double(m.MODES_LIST_FLAG), double(m.MODES_PLOT_FLAG)});
+      done(std::move(c), st);
     };
     if (more) more(s);
     return s;

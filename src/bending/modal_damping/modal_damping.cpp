@@ -120,16 +120,15 @@ void write_modes_listing(const TempModesFile& temp, const ModalGrid& grid,
   recio::close_unit(MODAL_LISTING_UNIT);
 }
 
-// Keeps the plotted mode numbers that the file has, in their order; returns their count.
-int clean_plot_list(ModalDampingInput& in, int nmode) {
+// The plotted mode numbers that the file has, in their order.
+std::vector<int> modes_to_plot(const ModalDampingInput& in, int nmode) {
   const int listed = std::clamp(in.NPLOT_MODES, 0, MODAL_DAMPING_PLOT_SIZE);
   std::vector<int> kept;
   for (int p = 0; p < listed; ++p) {
     const int m = in.PLOT_MODES[static_cast<size_t>(p)];
     if (m >= 1 && m <= nmode) kept.push_back(m);
   }
-  std::copy(kept.begin(), kept.end(), in.PLOT_MODES.begin());
-  return static_cast<int>(kept.size());
+  return kept;
 }
 
 // The amplitudes, and their ratios to the diameter as the files show them, each a finite
@@ -158,7 +157,9 @@ void check_damping(int k, int namp, const std::vector<float>& ratio,
 // "modal_damping.lis" and "modal_damping.plo": the damping of every mode against the
 // amplitude, and the shape, slope and curvature blocks of the plotted modes.
 void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
-                         const std::vector<float>& periods, const ModalDampingInput& in, int np) {
+                         const std::vector<float>& periods, const ModalDampingInput& in,
+                         const std::vector<int>& plotted) {
+  const int np = static_cast<int>(plotted.size());
   const int namp = in.NAMP;
   std::vector<float> amplitude = zero_series(static_cast<size_t>(namp));
   std::vector<float> ratio = zero_series(amplitude.size());
@@ -189,12 +190,12 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
     WRITE_DAMPING_LISTING_MODE(MODAL_LISTING_UNIT, k, period, namp, amplitude.data(), in.DIAMETER,
                                ratio.data(), energy.data());
     for (int p = 0; p < np; ++p) {
-      if (in.PLOT_MODES[static_cast<size_t>(p)] == k)
+      if (plotted[static_cast<size_t>(p)] == k)
         WRITE_DAMPING_CURVE(MODAL_PLOT_UNIT, namp, amplitude.data(), in.DIAMETER, ratio.data());
     }
   }
   if (np > 0) {
-    WRITE_DAMPING_PLOT_TEXTS(MODAL_PLOT_UNIT, np, in.PLOT_MODES.data());
+    WRITE_DAMPING_PLOT_TEXTS(MODAL_PLOT_UNIT, np, plotted.data());
     const std::pair<ModeQuantity, const char*> blocks[] = {
         {ModeQuantity::Shape, MODE_SHAPE_LABEL},
         {ModeQuantity::Slope, MODE_SLOPE_LABEL},
@@ -202,7 +203,7 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
     std::vector<float> values = zero_series(static_cast<size_t>(grid.n));
     for (const auto& [quantity, label] : blocks) {
       for (int p = 0; p < np; ++p) {
-        const int m = in.PLOT_MODES[static_cast<size_t>(p)];
+        const int m = plotted[static_cast<size_t>(p)];
         read_back(temp, grid, m, quantity, values);
         WRITE_MODE_PLOT_BLOCK(MODAL_PLOT_UNIT, m, grid.coord.data(), values.data(), grid.n, label);
       }
@@ -212,8 +213,7 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
   recio::close_unit(MODAL_LISTING_UNIT);
 }
 
-void run_modal_damping(EigenmodeData& data) {
-  ModalDampingInput& in = MODAL_DAMPING_INPUT;
+void run_modal_damping(const ModalDampingInput& in, EigenmodeData& data) {
   // Every unit of the analysis is closed on every path; the working file goes with it.
   const recio::UnitCloser plot_unit(MODAL_PLOT_UNIT);
   const recio::UnitCloser modal_listing(MODAL_LISTING_UNIT);
@@ -229,22 +229,23 @@ void run_modal_damping(EigenmodeData& data) {
 
   if (in.MODES_PLOT_FLAG == 1) write_mode_plot_files(temp, grid, nmode);
   if (in.MODES_LIST_FLAG == 1) write_modes_listing(temp, grid, periods);
-  const int np = clean_plot_list(in, nmode);
+  const std::vector<int> plotted = modes_to_plot(in, nmode);
 
   grid.slip_curvature = zero_series(static_cast<size_t>(grid.n));
   GRID_SLIP_CURVATURES(in.TAB_TENSION.data(), in.TAB_SLIP_CURVATURE.data(), in.NTAB,
                        grid.tension.data(), grid.n, grid.slip_curvature.data());
   CHECK_GRID_VALUES(grid.slip_curvature.data(), grid.n, grid.coord.data(), 0,
                     "slip curvature at the grid point");
-  write_damping_files(temp, grid, periods, in, np);
+  write_damping_files(temp, grid, periods, in, plotted);
 }
 
 }  // namespace
 
-void MODAL_DAMPING(EigenmodeData* modes, int listing_unit, int& status) {
+void MODAL_DAMPING(const ModalDampingInput& input, EigenmodeData* modes, int listing_unit,
+                   int& status) {
   try {
     if (modes == nullptr) fail_modal_damping("The eigenmode file has not been read");
-    run_modal_damping(*modes);
+    run_modal_damping(input, *modes);
   } catch (const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading, failure, status);
     return;

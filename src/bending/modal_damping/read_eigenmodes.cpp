@@ -80,9 +80,9 @@ int read_modes(std::string_view file_name, int listing_unit, const ModalDampingI
 
 }  // namespace
 
-void READ_EIGENMODES(std::string_view eigenmode_file, std::string_view main_input_name,
-                     DataReads& reads, Kept<EigenmodeData>& kept) {
-  const ModalDampingInput& in = MODAL_DAMPING_INPUT;
+void READ_EIGENMODES(std::string_view eigenmode_file, const ModalDampingInput& in,
+                     std::string_view main_input_name, DataReads& reads,
+                     Kept<EigenmodeData>& kept) {
   std::string name = reader::padded_file_name(eigenmode_file);
   ADD_FOLDER_PATH(name);
   EigenmodeData& data = kept.make();

@@ -1,5 +1,6 @@
 #include "capacity/tabulation/helix_stress_tabulation.hpp"
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,10 +164,15 @@ std::vector<TabulatedHelixComponent> tabulated_helix_components() {
 
 void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, Kept<ComponentCapacityCurves>& kept) {
   ComponentCapacityCurves& read = kept.make();
+  read.helix_layers = MODEL_SCALARS.nhlay > 0;
+  read.stress_capacities = MODEL_SCALARS.stress_capacity_count > 0;
+  std::set<int> named;
   for (const TabulatedHelixComponent& component : tabulated_helix_components()) {
     const int c = component.c;
     // A component that two layers use has its curve read once.
-    if (HELIX_COMPONENT_DATA.capacity_curve_flag(c) != 1 || read.curves.contains(c)) continue;
+    if (HELIX_COMPONENT_DATA.capacity_curve_flag(c) != 1 || !named.insert(c).second) continue;
+    read.curve_files.push_back({std::string(recio::trim_right(HELIX_COMPONENT_DATA.identifier(c))),
+                                std::string(helix_capacity_curve_file(c))});
     const int status = reads.read(read_texts::kComponentCurves, [&](int listing_unit) {
       int curve_status = 0;
       READ_HE_CAPACITY_CURVE_DATAFILE(helix_capacity_curve_file(c), 0, listing_unit, curve_status,

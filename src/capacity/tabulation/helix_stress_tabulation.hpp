@@ -4,6 +4,7 @@
 // positions; its listing, two result database series, the plot file under test print and,
 // for a component with a stress capacity, its capacity curve.
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +14,19 @@ inline constexpr int HELIX_TABULATION_OK = 0;
 inline constexpr int HELIX_TABULATION_FAILED = -1;
 
 // The capacity curves of the model's helix components that have a capacity-curve file, read
-// before the run's analyses (READ_COMPONENT_CAPACITY_CURVES), by the model's helix component.
+// before the run's analyses (READ_COMPONENT_CAPACITY_CURVES), by the model's helix component;
+// and what the run's list of the tabulation's files takes of the model read
+// (STRESS_TABULATION_RUN_FILES, which reads no model).
 struct ComponentCapacityCurves {
   std::map<int, CapacityCurveData> curves;
+  // A capacity-curve file as the model names it, with its component's identifier.
+  struct CurveFile {
+    std::string component;
+    std::string file;
+  };
+  std::vector<CurveFile> curve_files;  // each once, in the order read
+  bool helix_layers = false;       // the model has helix layers (their tabulation's plot)
+  bool stress_capacities = false;  // a layer or component has a stress capacity (the curves)
 };
 
 // tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels (cgrid(ncurv) the largest

@@ -1,8 +1,8 @@
 #pragma once
-// MODAL_DAMPING_INPUT: the data of the main input groups "MODAL DAMPING", "MODAL DAMPING
-// PLOT" and "PRINT MODES".
-// Written by the keyword loop of the main program; read by the modal damping analysis
-// (MODAL_DAMPING), which also compacts PLOT_MODES to the mode numbers the eigenmode file has.
+// ModalDampingInput: the values of the main input groups "MODAL DAMPING", "MODAL DAMPING
+// PLOT" and "PRINT MODES". The run's setup holds them (RunSetup::modal_damping, filled by the
+// groups' reads); the modal damping's read (READ_EIGENMODES), lister and analysis
+// (MODAL_DAMPING) take them as an argument. No process-wide copy exists.
 #include <array>
 #include <cstdint>
 
@@ -31,7 +31,3 @@ struct ModalDampingInput {
   int MODES_LIST_FLAG = 0;  // "PRINT MODES": the listing of the modes
   int MODES_PLOT_FLAG = 0;  // "PRINT MODES": the plot files of the modes
 };
-
-inline ModalDampingInput MODAL_DAMPING_INPUT;
-
-inline void RESET_MODAL_DAMPING_INPUT() { MODAL_DAMPING_INPUT = ModalDampingInput{}; }

@@ -132,8 +132,6 @@ void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* cu
                           int ncurv, int listing_unit, int& status) {
   constexpr std::string_view kRoutine = "OPEN_RESULT_DATABASE";
   ResultDatabaseState& s = db();
-  s.DB_FILE_NAME = "result_database.db";
-  s.KEY_FILE_NAME = "result_database.key";
   s.DB_UNIT = RESULT_DATABASE_UNIT;
   s.KEY_UNIT = RESULT_DATABASE_KEY_UNIT;
   s.NT = nt;
@@ -150,14 +148,14 @@ void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* cu
   direct.access = recio::FileAccess::Direct;
   direct.recl_words = RECL_FACTOR * s.DB_RECORD_LENGTH;
   direct.buffered = true;
-  if (const int code = recio::open_unit(s.DB_UNIT, s.DB_FILE_NAME, direct); code != recio::kOk)
-    return fail(listing_unit, kRoutine, "File open Error", s.DB_FILE_NAME, 0, code, status);
-  if (const int code = recio::open_unit(s.KEY_UNIT, s.KEY_FILE_NAME); code != recio::kOk)
-    return fail(listing_unit, kRoutine, "File open Error", s.KEY_FILE_NAME, 0, code, status);
+  if (const int code = recio::open_unit(s.DB_UNIT, kResultDatabaseFile, direct); code != recio::kOk)
+    return fail(listing_unit, kRoutine, "File open Error", kResultDatabaseFile, 0, code, status);
+  if (const int code = recio::open_unit(s.KEY_UNIT, kResultDatabaseKeyFile); code != recio::kOk)
+    return fail(listing_unit, kRoutine, "File open Error", kResultDatabaseKeyFile, 0, code, status);
   s.OPEN = true;
 
   if (const int code = write_key_header(s.KEY_UNIT); code != recio::kOk)
-    return fail(listing_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+    return fail(listing_unit, kRoutine, "Write error on result database key file", kResultDatabaseKeyFile,
                 0, code, status);
   s.DB_LAST_RECORD = 2;
   // Record 2 goes to the file at once, so that a file that cannot be written fails here,
@@ -165,17 +163,17 @@ void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* cu
   int code = write_series(2, tension_levels, nt);
   if (code == recio::kOk) code = recio::flush_unit(s.DB_UNIT);
   if (code != recio::kOk)
-    return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 2,
+    return fail(listing_unit, kRoutine, "Write error on result database file", kResultDatabaseFile, 2,
                 code, status);
   s.DB_LAST_RECORD = 3;
   code = write_series(3, curvature_levels, ncurv);
   if (code != recio::kOk)
-    return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 3,
+    return fail(listing_unit, kRoutine, "Write error on result database file", kResultDatabaseFile, 3,
                 code, status);
   code = recio::write_free(s.KEY_UNIT, "effective tension");
   if (code == recio::kOk) code = recio::write_free(s.KEY_UNIT, "curvature");
   if (code != recio::kOk)
-    return fail(listing_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+    return fail(listing_unit, kRoutine, "Write error on result database key file", kResultDatabaseKeyFile,
                 0, code, status);
 }
 
@@ -206,12 +204,12 @@ void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int
     return;
   }
   if (const int code = write_series(rec, values, n); code != recio::kOk)
-    return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, rec,
+    return fail(listing_unit, kRoutine, "Write error on result database file", kResultDatabaseFile, rec,
                 code, status);
   s.DB_LAST_RECORD = rec;
   if (const int code = recio::write_line(s.KEY_UNIT, recio::trim_right(identifier));
       code != recio::kOk)
-    return fail(listing_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+    return fail(listing_unit, kRoutine, "Write error on result database key file", kResultDatabaseKeyFile,
                 0, code, status);
 }
 
@@ -223,14 +221,14 @@ void FINISH_RESULT_DATABASE(int listing_unit, int& status) {
   const std::array<int32_t, 4> record1 = {s.DB_RECORD_LENGTH, s.DB_LAST_RECORD, s.NT, s.NCURV};
   if (const int code = recio::write_direct(s.DB_UNIT, 1, std::span<const int32_t>(record1));
       code != recio::kOk)
-    return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 1,
+    return fail(listing_unit, kRoutine, "Write error on result database file", kResultDatabaseFile, 1,
                 code, status);
   s.OPEN = false;
   if (const int code = recio::close_unit(s.DB_UNIT); code != recio::kOk)
-    return fail(listing_unit, kRoutine, "Write error on result database file", s.DB_FILE_NAME, 0,
+    return fail(listing_unit, kRoutine, "Write error on result database file", kResultDatabaseFile, 0,
                 code, status);
   if (const int code = recio::close_unit(s.KEY_UNIT); code != recio::kOk)
-    return fail(listing_unit, kRoutine, "Write error on result database key file", s.KEY_FILE_NAME,
+    return fail(listing_unit, kRoutine, "Write error on result database key file", kResultDatabaseKeyFile,
                 0, code, status);
 }
 

@@ -25,6 +25,11 @@
 
 #include "framework/settings/unit_numbers.hpp"
 
+// The two files, in the working folder: the names the opening opens and the run's list of its
+// files names.
+inline constexpr std::string_view kResultDatabaseFile = "result_database.db";
+inline constexpr std::string_view kResultDatabaseKeyFile = "result_database.key";
+
 struct ResultDatabaseState {
   int DB_RECORD_LENGTH = 0;  // words: max(4, NT, NCURV)
   int DB_LAST_RECORD = 0;    // number of the last record written
@@ -33,8 +38,6 @@ struct ResultDatabaseState {
   int DB_TENSION_INDEX = 0;
   int DB_UNIT = RESULT_DATABASE_UNIT;  // shared with the message log, which the opening closes
   int KEY_UNIT = RESULT_DATABASE_KEY_UNIT;
-  std::string DB_FILE_NAME = "result_database.db";
-  std::string KEY_FILE_NAME = "result_database.key";
   int NT = 0;
   int NCURV = 0;
   bool OPEN = false;    // between a successful opening and the finishing

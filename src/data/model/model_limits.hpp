@@ -31,6 +31,17 @@ inline constexpr bool is_helix(int code) { return code >= HELIX_TENDON && code <
 inline constexpr bool is_cylinder(int code) { return code > HELIX_RING; }
 // Cylinder layers as the model-level counts and blocks count them (codes 10 and above).
 inline constexpr bool counts_as_cylinder(int code) { return code >= 10; }
+// The kind of layer a code is, for messages ("helix tendon": "a helix tendon layer").
+inline constexpr const char* kind_name(int code) {
+  switch (code) {
+    case HELIX_TENDON: return "helix tendon";
+    case HELIX_BEAM: return "helix beam";
+    case HELIX_PITCH: return "helix pitch";
+    case HELIX_CONTACT: return "helix contact";
+    case HELIX_RING: return "helix ring stiffness";
+    default: return "cylinder";
+  }
+}
 }  // namespace layer_type
 
 // Element type codes of the helix components.

@@ -36,15 +36,18 @@ void add_condition_files(const FatigueInputData& f, std::string_view name, int m
 // The files of the long-term processing after the conditions, and its working files; where
 // the fatigue data were not read whole, those their switches may ask for.
 void add_long_term_files(const FatigueDataRead* data, RunFileList& files) {
-  const auto add = [&](std::string_view kind, std::string_view name) {
-    files.add_output(kind, FATIGUE_OUTPUT_FILE_NAME(name, ""), OutputFate::Kept);
+  const auto add = [&](std::string_view kind, std::string_view name, OutputFate fate) {
+    files.add_output(kind, FATIGUE_OUTPUT_FILE_NAME(name, ""), fate);
   };
-  add("The fatigue results listing", kFatigueResultsListing);
-  add("The accumulated damage file", kAccumulatedDamageFile);
-  if (data == nullptr || !data->complete() || data->data.CYCLE_DISTRIBUTION == 1) {
-    add("The accumulated cycle distribution file", kAccumulatedDistributionsFile);
-    add("The fatigue histogram plot file", kFatigueHistogramPlotFile);
-  }
+  add("The fatigue results listing", kFatigueResultsListing, OutputFate::Kept);
+  add("The accumulated damage file", kAccumulatedDamageFile, OutputFate::Kept);
+  // Without the distributions, an earlier run's do not stay beside the new damage.
+  const OutputFate distributions =
+      data == nullptr || !data->complete() || data->data.CYCLE_DISTRIBUTION == 1
+          ? OutputFate::Kept
+          : OutputFate::Cleared;
+  add("The accumulated cycle distribution file", kAccumulatedDistributionsFile, distributions);
+  add("The fatigue histogram plot file", kFatigueHistogramPlotFile, distributions);
   FATIGUE_WORKING_FILES(files);
 }
 
@@ -56,9 +59,11 @@ void FATIGUE_WORKING_FILES(RunFileList& files) {
 }
 
 void FATIGUE_DATA_RUN_FILES(const FatigueDataRead* data, RunFileList& files) {
-  // The tabulation runs when the data are taken.
-  if (data != nullptr && data->tabulation_requested)
-    files.add_output("The fatigue data's response tabulation plot file", kResponseTabulationPlotFile);
+  // The tabulation runs when the data are taken; data that do not ask for it leave no earlier
+  // run's plot of it beside the new results.
+  if (data != nullptr)
+    files.add_output("The fatigue data's response tabulation plot file", kResponseTabulationPlotFile,
+                     data->tabulation_requested ? OutputFate::Kept : OutputFate::Cleared);
 }
 
 void GLOBAL_RESPONSE_FATIGUE_RUN_FILES(const std::string& global_response_file,

@@ -19,6 +19,35 @@ constexpr std::string_view kStressExportEnding = "_stress";
 constexpr std::string_view kPlotStart = "_pf";
 constexpr std::string_view kPlotEnding = ".plo";
 
+// The names under stem of the files that the switches ask for or leave off, as `asked` says
+// of each: the distribution, its listing and the stress export (the local helix response
+// export only by its name, when asked).
+struct AskedFiles {
+  bool always = false;  // the damage file and the life tables
+  bool distribution = false;
+  bool cycles_listing = false;
+  bool stress_export = false;
+};
+ShortTermFileNames names_of(const std::string& stem, const AskedFiles& asked) {
+  ShortTermFileNames names;
+  if (asked.always) {
+    names.damage = SHORT_TERM_DAMAGE_FILE_NAME(stem);
+    names.life_tables = FATIGUE_OUTPUT_FILE_NAME(stem, kLifeTablesEnding);
+  }
+  if (asked.distribution) names.distribution = CYCLE_DISTRIBUTION_FILE_NAME(stem);
+  if (asked.cycles_listing) names.cycles_listing = FATIGUE_OUTPUT_FILE_NAME(stem, kCyclesListingEnding);
+  if (asked.stress_export) names.stress_export = SERIES_STORE_FILE_NAMES(stem + std::string(kStressExportEnding));
+  return names;
+}
+
+AskedFiles asked_files(const FatigueInputData& f) {
+  const bool distribution = f.CYCLE_DISTRIBUTION == 1;
+  return {.always = true,
+          .distribution = distribution,
+          .cycles_listing = distribution && f.PRINT_CYCLE_DISTRIBUTION == 1,
+          .stress_export = f.STRESS_EXPORT > 0};
+}
+
 bool whole_number_text(std::string_view digits) {
   return !digits.empty() && digits.size() <= 9 && digits[0] != '0' &&
          digits.find_first_not_of("0123456789") == std::string_view::npos;
@@ -32,19 +61,19 @@ ShortTermFileNames SHORT_TERM_FILE_NAMES(std::string_view output_name) {
 
 ShortTermFileNames SHORT_TERM_FILE_NAMES(const FatigueInputData& f, std::string_view output_name) {
   const std::string stem(recio::trim_right(output_name));
-  ShortTermFileNames names;
-  names.damage = SHORT_TERM_DAMAGE_FILE_NAME(stem);
-  if (f.CYCLE_DISTRIBUTION == 1) {
-    names.distribution = CYCLE_DISTRIBUTION_FILE_NAME(stem);
-    if (f.PRINT_CYCLE_DISTRIBUTION == 1)
-      names.cycles_listing = FATIGUE_OUTPUT_FILE_NAME(stem, kCyclesListingEnding);
-  }
-  if (f.STRESS_EXPORT > 0) names.stress_export = SERIES_STORE_FILE_NAMES(stem + std::string(kStressExportEnding));
+  ShortTermFileNames names = names_of(stem, asked_files(f));
   if (f.HELIX_RESPONSE_EXPORT == 1 && f.STRESS_METHOD == 1)
     names.local_export =
         SERIES_STORE_FILE_NAMES(stem + "_" + std::string(recio::trim_right(f.HELIX_RESPONSE_NAME)));
-  names.life_tables = FATIGUE_OUTPUT_FILE_NAME(stem, kLifeTablesEnding);
   return names;
+}
+
+ShortTermFileNames SHORT_TERM_FILES_NOT_ASKED(const FatigueInputData& f, std::string_view output_name) {
+  const AskedFiles asked = asked_files(f);
+  return names_of(std::string(recio::trim_right(output_name)),
+                  {.distribution = !asked.distribution,
+                   .cycles_listing = !asked.cycles_listing,
+                   .stress_export = !asked.stress_export});
 }
 
 bool CONDITION_RESULT_FILE(std::string_view output_name, std::string_view file_name) {
@@ -124,10 +153,18 @@ void HELIX_FATIGUE_RUN_FILES(const FatigueInputData& f, std::string_view generic
   files.add_carried_input(Carried::Series, "The global response series file",
                           GlobalResponseCondition::series_file_name(generic_name));
   const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(f, output);
+  // An earlier run's file of a kind that these data do not ask for does not stay beside the
+  // new results (a blank name adds nothing).
+  const ShortTermFileNames off = SHORT_TERM_FILES_NOT_ASKED(f, output);
   files.add_output("The cycle distribution listing", names.cycles_listing);
+  files.add_output("The cycle distribution listing", off.cycles_listing, OutputFate::Cleared);
   files.add_output("The cycle distribution file", names.distribution);
+  files.add_output("The cycle distribution file", off.distribution, OutputFate::Cleared);
   files.add_output("The fatigue stress export series file", names.stress_export.series);
+  files.add_output("The fatigue stress export series file", off.stress_export.series,
+                   OutputFate::Cleared);
   files.add_output("The fatigue stress export key file", names.stress_export.key);
+  files.add_output("The fatigue stress export key file", off.stress_export.key, OutputFate::Cleared);
   files.add_output("The local helix response export series file", names.local_export.series);
   files.add_output("The local helix response export key file", names.local_export.key);
   files.add_output("The short-term damage file", names.damage);

@@ -24,6 +24,9 @@ struct ShortTermFileNames {
 };
 ShortTermFileNames SHORT_TERM_FILE_NAMES(std::string_view output_name);
 ShortTermFileNames SHORT_TERM_FILE_NAMES(const FatigueInputData& f, std::string_view output_name);
+// The names of the files of fixed endings that the switches of f leave off (the distribution,
+// its listing, the stress export); the others empty.
+ShortTermFileNames SHORT_TERM_FILES_NOT_ASKED(const FatigueInputData& f, std::string_view output_name);
 
 // "<output_name>_pf<k>.plo": the plot file of plot request k.
 std::string SHORT_TERM_PLOT_FILE_NAME(std::string_view output_name, int k);
@@ -52,6 +55,7 @@ bool SHORT_TERM_RESPONSE_IN_MEMORY(const FatigueInputData& f);
 
 // Adds the files that one HELIX_FATIGUE of generic_name with output_name (blank: generic_name)
 // reads and writes under the fatigue data f: the global response pair of the generic name
-// (inputs) and the result files of the output name, plots included (outputs).
+// (inputs) and the result files of the output name, plots included (outputs), and those of
+// fixed endings that f leaves off, as outputs to clear (OutputFate::Cleared).
 void HELIX_FATIGUE_RUN_FILES(const FatigueInputData& f, std::string_view generic_name,
                              std::string_view output_name, RunFileList& files);

@@ -250,6 +250,15 @@ void write_unknown_line_block(const MessageUnits& messages, std::string_view hea
   });
 }
 
+void write_unused_value_block(const MessageUnits& messages, std::string_view heading,
+                              std::string_view file_name, int line, std::string_view reason) {
+  messages.screen_first([&](int unit) {
+    recio::write(unit, "(/,5X,A,/,5X,'Value not used')", heading);
+    write_place(unit, file_name, line, false);
+    recio::write(unit, "(5X,A,/)", reason);
+  });
+}
+
 void InputFile::write_line_place(int unit) const {
   write_place(unit, name_, line_counter_, whole().empty());
 }
@@ -258,6 +267,11 @@ void InputFile::write_unknown_line_warning(std::string_view heading,
                                            std::string_view identifier) {
   unknown_lines_.push_back(line_counter_);
   write_unknown_line_block(messages_, heading, identifier, name_, line_counter_, whole().empty());
+}
+
+void InputFile::warn_unused_value(std::string_view heading, int line, std::string_view reason) {
+  unused_value_lines_.push_back(line);
+  write_unused_value_block(messages_, heading, name_, line, reason);
 }
 
 void InputFile::warn_unknown_group(std::string_view heading, std::string_view identifier) {

@@ -216,9 +216,16 @@ class InputFile {
   // "..." after them when there are more).
   int unknown_line_count() const { return static_cast<int>(unknown_lines_.size()); }
   std::string unknown_lines_text() const;
+  // A value of line `line` that the run reads and then does not use (a load on an end held
+  // against it, a cylinder layer's value given to a helix layer): the block of
+  // write_unused_value_block; the line's number is kept (read_status).
+  void warn_unused_value(std::string_view heading, int line, std::string_view reason);
   // The status of a read that reached its end: READ_WARNING when lines were warned of as
-  // unknown (a read that goes on past them has read a file without them), else READ_OK.
-  int read_status() const { return unknown_lines_.empty() ? READ_OK : READ_WARNING; }
+  // unknown (a read that goes on past them has read a file without them) or values as not
+  // used, else READ_OK.
+  int read_status() const {
+    return unknown_lines_.empty() && unused_value_lines_.empty() ? READ_OK : READ_WARNING;
+  }
   // "File name.....: " with the name: the first detail line of a failure of the file that no
   // line caused (a check after "END").
   std::string file_name_text() const;
@@ -253,6 +260,7 @@ class InputFile {
   std::string kept_;
   int line_counter_ = 0;
   std::vector<int> unknown_lines_;
+  std::vector<int> unused_value_lines_;
   std::vector<int> passed_over_;
 };
 
@@ -261,5 +269,11 @@ class InputFile {
 void write_unknown_line_block(const MessageUnits& messages, std::string_view heading,
                               std::string_view identifier, std::string_view file_name, int line,
                               bool blank);
+
+// A value that the run reads and then does not use: an empty line, the heading, "Value not
+// used", "File name.....: " with the name, "Line number...: " with the line (I5), the reason
+// and an empty line; screen first.
+void write_unused_value_block(const MessageUnits& messages, std::string_view heading,
+                              std::string_view file_name, int line, std::string_view reason);
 
 }  // namespace reader

@@ -129,15 +129,20 @@ int CHECK_RUN_FILES(const RunFileList& files, const RunFileList& reserved, int l
     if (!k) continue;
     const RunFile& output = *outputs[*k];
     if (input.carried != Carried::Nothing && input.carried == output.carried) continue;
+    // An output to clear is an earlier run's file that this run removes before its analyses.
     recio::write(listing_unit,
-                 "(/,5X,'** ERROR : ',A,' ',A,' is the file ',A,' that this run writes **',"
+                 "(/,5X,'** ERROR : ',A,' ',A,' is the file ',A,' that this run ',A,' **',"
                  "/,5X,'Give the input file another name; the run stops before it writes any result')",
-                 input.kind, input.name, output.name);
+                 input.kind, input.name, output.name,
+                 output.fate == OutputFate::Cleared ? "removes as an earlier result" : "writes");
     return -1;
   }
 
+  // An output to clear is removed before the analyses and never written: it is one file with
+  // no other output.
   OutputPlaces places;
   for (const RunFile& output : files.outputs()) {
+    if (output.fate == OutputFate::Cleared) continue;
     if (const RunFile* other = places.add(output)) {
       one_file(*other, output, listing_unit, notice);
       return -1;

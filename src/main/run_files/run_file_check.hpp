@@ -10,9 +10,11 @@
 // analysis). 0 when the run may go on: every name is within the system's limits; no output
 // of files is an existing folder; no input is an output of files or of reserved (by name, or
 // the same file through a link or another spelling), an output that an earlier step writes
-// for it to read back aside; no two outputs of files are one file (by name, through a folder
-// link, or one existing file through a link), two entries of one kind and one file being one
-// output listed twice. Otherwise -1 at the first fault, with its block in listing_unit
+// for it to read back aside (an input that the run clears as an earlier result is refused
+// too); no two outputs of files are one file (by name, through a folder link, or one existing
+// file through a link), two entries of one kind and one file being one output listed twice,
+// and an output to clear (OutputFate::Cleared, never written) being one file with none.
+// Otherwise -1 at the first fault, with its block in listing_unit
 // (the files named, the run stopping before it writes any result); notice is then the line for
 // standard error when the fault is one of the outputs (two outputs one file, an output a
 // folder: it names them), else empty. Nothing else is written or touched.

@@ -87,6 +87,8 @@ void READ_COMPOSITE_BENDING_MODEL_GROUP(CrossSectionReading& r, std::string_view
   int model = 0;
   read_values(r.in, {"bending model"}, model);
   MODEL_SCALARS.COMPOSITE_BENDING_MODEL = model < 2 ? 0 : 2;
+  r.bending_model_line = r.in.line_number();
+  r.bending_model_given = model;
 }
 
 void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {

@@ -24,6 +24,15 @@ struct LayerReference {
   int layer = 0;
 };
 
+// Values that a group gives a layer named by number, which the model may leave unused (the
+// warnings after "END": unused_values.hpp).
+struct LayerValues {
+  int line = 0;  // line number of the data line
+  int layer = 0;
+  double first = 0.0;
+  double second = 0.0;
+};
+
 struct CrossSectionReading {
   CrossSectionReading(reader::InputFile& file, int file_flag) : in(file), own_file(file_flag == 1) {}
 
@@ -44,6 +53,16 @@ struct CrossSectionReading {
   recio::Fixed1<int, MAX_LAYERS> radius_line;
   recio::Fixed1<int, MAX_LAYERS> subgroup_line;
   std::vector<LayerReference> layer_references;
+  // The values that the model may leave unused, for the warnings after "END": the inner and
+  // outer pressures of "INITIAL CYLINDER CONTACT PRESSURE", the circumferential friction
+  // coefficients of "HELIX RING STIFFNESS" and "CIRCUMFERENTIAL FRICTION" (first), and the
+  // data lines of "INITIAL CONTACT PRESSURE" and "COMPOSITE PIPE BENDING MODEL" (0: not
+  // given) with the bending model as given.
+  std::vector<LayerValues> cylinder_contact_pressures;
+  std::vector<LayerValues> circumferential_frictions;
+  int helix_contact_pressure_line = 0;
+  int bending_model_line = 0;
+  int bending_model_given = 0;
 
   // Reader switches of the orthotropic and hot-spot groups.
   int exchange_orthotropic_axes = 0;  // 1: axes 1 and 3 of the following materials exchanged

@@ -25,6 +25,7 @@ void READ_RING_STIFFNESS_GROUP(CrossSectionReading& r, std::string_view) {
               ilay, stiffness, friction);
   note_layer(r, ilay);
   require_not_negative(friction, "circumferential friction coefficient");
+  r.circumferential_frictions.push_back({r.in.line_number(), ilay, friction});
   LAYER_DATA.geometry(ilay)(layer_geom::RING_STIFFNESS) = stiffness;
   LAYER_DATA.circumferential_friction(ilay) = friction;
   LAYER_DATA.ring_flag(ilay) = 1;
@@ -37,12 +38,14 @@ void READ_RING_FRICTION_GROUP(CrossSectionReading& r, std::string_view) {
   read_values(r.in, {"layer number", "circumferential friction coefficient"}, ilay, friction);
   note_layer(r, ilay);
   require_not_negative(friction, "circumferential friction coefficient");
+  r.circumferential_frictions.push_back({r.in.line_number(), ilay, friction});
   LAYER_DATA.circumferential_friction(ilay) = friction;
 }
 
 void READ_INITIAL_CONTACT_PRESSURE_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   read_values(r.in, {"initial contact pressure"}, MODEL_SCALARS.initial_helix_contact_pressure);
+  r.helix_contact_pressure_line = r.in.line_number();
 }
 
 void READ_CYLINDER_CONTACT_PRESSURE_GROUP(CrossSectionReading& r, std::string_view) {
@@ -52,6 +55,7 @@ void READ_CYLINDER_CONTACT_PRESSURE_GROUP(CrossSectionReading& r, std::string_vi
   read_values(r.in, {"layer number", "inner contact pressure", "outer contact pressure"}, ilay,
               inner, outer);
   note_layer(r, ilay);
+  r.cylinder_contact_pressures.push_back({r.in.line_number(), ilay, inner, outer});
   LAYER_SECTION_DATA.initial_inner_contact_pressure(ilay) = inner;
   LAYER_SECTION_DATA.initial_outer_contact_pressure(ilay) = outer;
   LAYER_SECTION_DATA.initial_contact_flag(ilay) = 1;

@@ -16,6 +16,7 @@
 #include "model/cross_section/cross_section_echo.hpp"
 #include "model/cross_section/layer_geometry_warnings.hpp"
 #include "model/cross_section/model_interface_blocks.hpp"
+#include "model/cross_section/unused_values.hpp"
 #include "model/helix/helix_contact_layer_table.hpp"
 #include "model/helix/helix_hotspots.hpp"
 #include "model/helix/helix_layer_geometry.hpp"
@@ -381,6 +382,7 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
   MODEL_SCALARS.capacity_component_count = 0;
   ECHO_CROSS_SECTION(r.contact, r.echo_names, listing_unit);
   const int geometry_warnings = WARN_OF_LAYER_GEOMETRY(r.in.messages());
+  WARN_OF_UNUSED_VALUES(r);  // the read's status holds them
   HELIX_HOTSPOTS(r.circular_hotspot_count, r.general_hotspot_geometry, 1, listing_unit);
   WRITE_MODEL_INTERFACE_BLOCKS(r.contact, RESULT_INTERFACE_UNIT);
   return geometry_warnings > 0 ? reader::READ_WARNING : reader::READ_OK;

@@ -7,17 +7,6 @@
 
 namespace {
 
-std::string layer_kind(int type) {
-  switch (type) {
-    case layer_type::HELIX_TENDON: return "helix tendon";
-    case layer_type::HELIX_BEAM: return "helix beam";
-    case layer_type::HELIX_PITCH: return "helix pitch";
-    case layer_type::HELIX_CONTACT: return "helix contact";
-    case layer_type::HELIX_RING: return "helix ring";
-    default: return "cylinder";
-  }
-}
-
 std::string layers_taken(int max_type) {
   switch (max_type) {
     case layer_type::HELIX_BEAM: return "a helix tendon or beam layer";
@@ -35,7 +24,7 @@ std::string HELIX_COMPONENT_PROBLEM(int ilay, int iht, int max_type) {
            std::to_string(nlay);
   const int type = LAYER_DATA.type(ilay);
   if (type < layer_type::HELIX_TENDON || type > max_type)
-    return "Layer " + std::to_string(ilay) + " is a " + layer_kind(type) +
+    return "Layer " + std::to_string(ilay) + " is a " + std::string(layer_type::kind_name(type)) +
            " layer: the analysis takes " + layers_taken(max_type);
   const int types = HELIX_LAYER_DATA.type_count(ilay);
   if (iht < 1 || iht > types)

@@ -27,7 +27,8 @@ using Lines = std::vector<std::string>;
 inline constexpr int kLog = 16, kPlot = 47, kInterface = 61, kManager = 58;
 
 // A cross section of two counter-wound tendon layers with ring stiffness (without it nothing
-// would carry them radially) and an initial contact pressure between the wires.
+// would carry them radially; the wires of a tendon layer do not press on their neighbours, so
+// no circumferential friction) and an initial contact pressure between the wires.
 inline const char* const kTendonsOnly = R"(HELIX COMPONENT
 Armour wire
 RECTANGULAR 0.012 0.004 2.07e11 7.96e10
@@ -42,9 +43,9 @@ HELIX TENDON LAYER
 42 Armour wire
 0.15 0.15
 HELIX RING STIFFNESS
-1 1.0e9 0.1
+1 1.0e9 0.0
 HELIX RING STIFFNESS
-2 1.0e9 0.1
+2 1.0e9 0.0
 INITIAL HELIX CONTACT PRESSURE
 1.0e5
 END

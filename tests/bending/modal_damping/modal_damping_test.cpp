@@ -62,7 +62,7 @@ class ModalDampingTest : public testing::Test, private FreshRunState {
  protected:
   // The input of every case, changed as a case needs it.
   void SetUp() override {
-    ModalDampingInput& in = MODAL_DAMPING_INPUT;
+    ModalDampingInput& in = in_;
     in = ModalDampingInput{};
     in.EI_STICK = 100.0f;
     in.EI_SLIP = 10.0f;
@@ -80,11 +80,11 @@ class ModalDampingTest : public testing::Test, private FreshRunState {
     name.resize(200, ' ');
     DirectDataReads reads(kLog);
     Kept<EigenmodeData> modes;
-    READ_EIGENMODES(name, "main.inp", reads, modes);
+    READ_EIGENMODES(name, in_, "main.inp", reads, modes);
     reads_ = reads.reads;
     if (reads.failed()) return -1;
     int status = 99;
-    MODAL_DAMPING(modes.get(), kLog, status);
+    MODAL_DAMPING(in_, modes.get(), kLog, status);
     return status;
   }
   std::string file(const std::string& name) const { return file_text(folder_.path() / name); }
@@ -99,6 +99,7 @@ class ModalDampingTest : public testing::Test, private FreshRunState {
     return names;
   }
 
+  ModalDampingInput in_;  // the main input's values of the case
   WorkingFolder folder_{"modal"};
   UnitCapture log_{kLog};
   std::vector<std::pair<std::string, int>> reads_;  // of the last run
@@ -109,7 +110,7 @@ const std::set<std::string> kAllOutputs = {"modal_damping.lis", "modal_damping.p
                                            "mode_slope.plo", "modes.lis"};
 
 TEST_F(ModalDampingTest, AHandMadeModeGivesItsEnergiesAndDampingInTheListings) {
-  ModalDampingInput& in = MODAL_DAMPING_INPUT;
+  ModalDampingInput& in = in_;
   in.NPLOT_MODES = 1;
   in.PLOT_MODES[0] = 1;
   in.MODES_LIST_FLAG = 1;
@@ -182,7 +183,7 @@ TEST_F(ModalDampingTest, AHandMadeModeGivesItsEnergiesAndDampingInTheListings) {
 TEST_F(ModalDampingTest, OneBendingPointDampsAsAMasingLoopAndCurvesFollowTheModeOrder) {
   // Without tension each mode is one bilinear point: EI ratio 0.1, amplitude 2 bends mode k
   // to 2k times the slip curvature.
-  ModalDampingInput& in = MODAL_DAMPING_INPUT;
+  ModalDampingInput& in = in_;
   in.NAMP = 1;
   in.AD_MAX = 2.0f;
   in.NPLOT_MODES = 2;
@@ -212,7 +213,7 @@ TEST_F(ModalDampingTest, OneBendingPointDampsAsAMasingLoopAndCurvesFollowTheMode
 }
 
 TEST_F(ModalDampingTest, APlottedModeBeyondTheFileIsAReadErrorOfThePlotLine) {
-  ModalDampingInput& in = MODAL_DAMPING_INPUT;
+  ModalDampingInput& in = in_;
   in.NPLOT_MODES = 2;
   in.PLOT_MODES[0] = 2;
   in.PLOT_MODES[1] = 3;
@@ -232,29 +233,28 @@ TEST_F(ModalDampingTest, APlottedModeBeyondTheFileIsAReadErrorOfThePlotLine) {
 
 TEST_F(ModalDampingTest, ThePlotListOfTheAnalysisKeepsOnlyModesOfTheFile) {
   // The read refuses such a list; the analysis keeps only the modes it has all the same.
-  ModalDampingInput& in = MODAL_DAMPING_INPUT;
+  ModalDampingInput& in = in_;
   write_file(folder_.path() / "modes.dat", middle_bends(2));
   std::string name = "modes.dat";
   name.resize(200, ' ');
   DirectDataReads reads(kLog);
   Kept<EigenmodeData> modes;
-  READ_EIGENMODES(name, "main.inp", reads, modes);
+  READ_EIGENMODES(name, in_, "main.inp", reads, modes);
   ASSERT_FALSE(reads.failed());
   in.NPLOT_MODES = 3;
   in.PLOT_MODES[0] = 0;
   in.PLOT_MODES[1] = 2;
   in.PLOT_MODES[2] = 9;
   int status = 99;
-  MODAL_DAMPING(modes.get(), kLog, status);
+  MODAL_DAMPING(in_, modes.get(), kLog, status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(in.PLOT_MODES[0], 2);
   const std::vector<std::string> plot = lines("modal_damping.plo");
   EXPECT_EQ(numbers(plot[1]), (std::vector<double>{1, 1, 5}));
   EXPECT_EQ(plot[9], "mode    2");
 }
 
 TEST_F(ModalDampingTest, WithoutAmplitudesTheTablesAreEmptyAndTheCurveIsTheOrigin) {
-  ModalDampingInput& in = MODAL_DAMPING_INPUT;
+  ModalDampingInput& in = in_;
   in.NAMP = 0;
   in.DIAMETER = 0.0f;  // not used without amplitudes
   in.NPLOT_MODES = 1;
@@ -273,7 +273,7 @@ TEST_F(ModalDampingTest, WithoutAmplitudesTheTablesAreEmptyAndTheCurveIsTheOrigi
 }
 
 TEST_F(ModalDampingTest, AnEquidistantGridReplacesUnevenLevelsUnlessTheFileAllowsThem) {
-  MODAL_DAMPING_INPUT.MODES_LIST_FLAG = 1;
+  in_.MODES_LIST_FLAG = 1;
   const std::string file_text = "1 3 %d 3\n0 0\n1 0\n4 0\n1\n0 1 0\n1 0 -1\n0 -1 0\n";
   for (const auto& [flag, first_column] :
        {std::pair{0, std::vector<double>{1, 0, 2, 4}}, std::pair{1, std::vector<double>{1, 0, 1, 4}}}) {
@@ -290,7 +290,7 @@ TEST_F(ModalDampingTest, AnEquidistantGridReplacesUnevenLevelsUnlessTheFileAllow
 }
 
 TEST_F(ModalDampingTest, AnUnknownModeFormReadsOneValuePerLevelAndLaterValuesAreIgnored) {
-  MODAL_DAMPING_INPUT.MODES_LIST_FLAG = 1;
+  in_.MODES_LIST_FLAG = 1;
   EXPECT_EQ(run("1 3 1 2 77\n0 0 9\n1 0 9\n2 0 9\n12.5 9\n0 9 9\n-2 9 9\n0 9 9\n"), 0);
   const std::vector<std::string> listing = lines("modes.lis");
   ASSERT_EQ(listing.size(), 13u);
@@ -301,7 +301,7 @@ TEST_F(ModalDampingTest, AnUnknownModeFormReadsOneValuePerLevelAndLaterValuesAre
 TEST_F(ModalDampingTest, AMissingEigenmodeFileIsNamedWithItsFolderAndNothingIsWritten) {
   FOLDER_PATH = "data";
   FOLDER_PATH.resize(200, ' ');
-  MODAL_DAMPING_INPUT.MODES_LIST_FLAG = 1;
+  in_.MODES_LIST_FLAG = 1;
   EXPECT_EQ(run("", "missing.dat"), -1);
   EXPECT_EQ(log_.text(),
             "\n     ** Error in routine MODAL_DAMPING **\n\n"

@@ -31,6 +31,15 @@ std::vector<std::string> paths(const std::vector<RunFile>& files) {
   return p;
 }
 
+// The outputs that the analysis writes (OutputFate::Cleared: false) or clears as an earlier
+// run's (true).
+std::vector<std::string> outputs(const RunFileList& files, bool cleared = false) {
+  std::vector<std::string> p;
+  for (const RunFile& f : files.outputs())
+    if ((f.fate == OutputFate::Cleared) == cleared) p.push_back(f.path);
+  return p;
+}
+
 std::vector<std::string> names(const std::vector<RunFile>& files) {
   std::vector<std::string> n;
   for (const RunFile& f : files) n.push_back(f.name);
@@ -91,7 +100,8 @@ class ExtremeRunFiles : public CapacityTestFolder {
 // The names of the conditions, the folder and the export switch against the names the
 // analysis opens: "<condition>.key/.ts" and "util_" + the condition's last path component,
 // both behind FOLDER ('\' between, turned into '/' for the system); the load combination's
-// plot file (its cases to output by default) in the working folder.
+// plot file (its cases to output by default) in the working folder. Without the export, the
+// exports' names are outputs to clear.
 TEST_F(ExtremeRunFiles, TheConditionsCurveAndExportsFollowTheAnalysisNameRules) {
   struct Case {
     const char* what;
@@ -121,6 +131,13 @@ TEST_F(ExtremeRunFiles, TheConditionsCurveAndExportsFollowTheAnalysisNameRules) 
         "D:/cases/runs/hs7 Tp12.ts", "D:/cases/old/sea_3.key", "D:/cases/old/sea_3.ts"},
        {"extreme_loading.plo"}},
   };
+  const auto exports = [](const std::string& folder) {
+    std::vector<std::string> names;
+    for (const char* condition : {"sea_1", "hs7 Tp12", "sea_3"})
+      for (const char* ending : {".ts", ".key"})
+        names.push_back(folder + "util_" + condition + ending);
+    return names;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FOLDER_PATH = c.folder;
@@ -132,7 +149,8 @@ TEST_F(ExtremeRunFiles, TheConditionsCurveAndExportsFollowTheAnalysisNameRules) 
     if (!folder.empty()) write_file(folder + "ext.dat", file_text("ext.dat"));
     ASSERT_EQ(scan("ext.dat"), 0) << listing();
     EXPECT_EQ(paths(files.inputs()), c.inputs);
-    EXPECT_EQ(paths(files.outputs()), c.outputs);
+    EXPECT_EQ(outputs(files), c.outputs);
+    EXPECT_EQ(outputs(files, true), c.exported ? std::vector<std::string>{} : exports(folder));
   }
   // Messages show the names as the data give them, FOLDER aside.
   EXPECT_EQ(names(files.inputs()),
@@ -170,9 +188,12 @@ TEST_F(ExtremeRunFiles, TheOutputsFoundAreTheFilesTheAnalysisWrites) {
     std::set<std::string> written;
     for (const std::string& f : files_under("."))
       if (!before.contains(f)) written.insert(f);
-    const std::vector<std::string> found = paths(files.outputs());
+    const std::vector<std::string> found = outputs(files);
     EXPECT_EQ(written, std::set<std::string>(found.begin(), found.end()));
     EXPECT_EQ(found.size(), cases_to_output > 0 ? 5u : 4u);
+    // Without cases to output the plot is an earlier run's, to clear.
+    EXPECT_EQ(outputs(files, true), cases_to_output > 0 ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{"extreme_loading.plo"});
     for (const std::string& f : written) fs::remove(f);
   }
 }
@@ -223,7 +244,7 @@ TEST_F(ExtremeRunFiles, AFailingDataFileGivesWhatWasFoundBeforeIt) {
     if (!c.text.empty()) write_file("ext.dat", c.text);
     EXPECT_EQ(scan("ext.dat"), -1);
     EXPECT_EQ(paths(files.inputs()), c.inputs);
-    EXPECT_EQ(paths(files.outputs()), std::vector<std::string>{"extreme_loading.plo"});
+    EXPECT_EQ(outputs(files), std::vector<std::string>{"extreme_loading.plo"});
   }
   EXPECT_EQ(listing(), "");
 }

@@ -1,5 +1,6 @@
 // docs/outputs.md's table of the steps that can end with the status WARNING, against runs of
-// the input reference's examples: a singular axi-symmetric model, a stress tabulation whose
+// the input reference's examples: a torque given for an end held against twist, a singular
+// axi-symmetric model, a stress tabulation whose
 // cross-section curve reaches beyond its curvatures, and a composite-pipe check asked for the
 // delamination limit state end their step with WARNING and the message the table quotes; the
 // run goes on and exits with 0.
@@ -65,6 +66,9 @@ TEST(WarningStatusDoc, EachStepEndsWithWarningForTheCauseTheTableGives) {
   write_file(folder.path() / "delamination.dat",
              replaced(examples.at("tcp_extreme.dat"), "LIMIT STATES\n1 1 1 0\n", "LIMIT STATES\n1 1 1 1\n"));
   const std::vector<Case> cases = {
+      {"Read main input file",
+       replaced(examples.at("pipe.inp"), "0 0\nAXI-SYMMETRICAL LOADS\n5.0E5 0.0\n",
+                "0 1\nAXI-SYMMETRICAL LOADS\n5.0E5 1.0E3\n")},
       {"Axis-symmetrical analysis", "CROSS SECTION DATA\narmour.csd\nAXI-SYMMETRICAL LOADS\n1.0E5 0.0\nEND\n"},
       {"Stress tabulation & capacity curve",
        replaced(examples.at("pipe_tabulation.inp"), "11 0.0 0.5\n", "11 0.0 0.005\n")},

@@ -1,6 +1,7 @@
 // The modal damping example run by the built program in a scratch folder: its six result
 // files and status line, and the end before the analyses when the eigenmode file is missing or
 // cannot be read.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +87,44 @@ TEST_F(ModalDampingRunTest, AnEigenmodeFileThatCannotBeReadEndsTheRunBeforeItsAn
         << log;
     for (const std::string& name : kOutputs) EXPECT_EQ(file(name), "an earlier run's " + name);
     EXPECT_FALSE(exists("temp_modes.dat"));
+  }
+}
+
+// A run whose groups ask for no plot of the damping or no listing and plots of the modes
+// writes none of them, and leaves no earlier run's beside its own results.
+TEST_F(ModalDampingRunTest, OutputsNotAskedForLeaveNoEarlierFileBesideTheResults) {
+  struct Case {
+    const char* what;
+    std::string from, to;  // in the example's main input
+    std::vector<std::string> written;
+  };
+  const std::string plot = "MODAL DAMPING PLOT\n2\n1 3\n";
+  const std::string print = "PRINT MODES\n";
+  const std::vector<std::string> listings = {"modal_damping.lis", "modes.lis",
+                                             "mode_displacement.plo", "mode_curvature.plo",
+                                             "mode_slope.plo"};
+  const std::vector<Case> cases = {
+      {"a plot of 0 modes, no printed modes", plot + "** modes.lis and the mode plot files\n" + print,
+       "MODAL DAMPING PLOT\n0\n\n", {"modal_damping.lis"}},
+      {"no plot group", plot, "", listings},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    copy_example();
+    ASSERT_EQ(run({"-b", "riser_damping.inp"}).exit_status, 0);
+    for (const std::string& name : kOutputs) ASSERT_TRUE(exists(name)) << name;
+    std::string input = file("riser_damping.inp");
+    const size_t at = input.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    write_file("riser_damping.inp", input.replace(at, c.from.size(), c.to));
+    const QueltaRun r = run({"-b", "riser_damping.inp"});
+    EXPECT_EQ(r.exit_status, 0) << r.errors;
+    EXPECT_EQ(r.errors, "");
+    EXPECT_TRUE(file("quelta.log").ends_with("     NORMAL  :   Modal damping assessment\n"));
+    for (const std::string& name : kOutputs) {
+      const bool written = std::find(c.written.begin(), c.written.end(), name) != c.written.end();
+      EXPECT_EQ(exists(name), written) << name;
+    }
   }
 }
 

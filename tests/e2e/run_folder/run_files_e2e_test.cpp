@@ -71,9 +71,13 @@ TEST_F(RunFilesTest, ADataFileNamedLikeARunFileIsRefusedAndKeptWhole) {
       continue;
     }
     EXPECT_EQ(r.errors, kEndedWithError);
+    // A run without the manager interface writes no manager result interface file, but
+    // removes an earlier one.
+    const std::string fate =
+        name == "Quelta_Manager_result_interface.txt" ? "removes as an earlier result" : "writes";
     expect_in_order("quelta.log",
                     {"     ** ERROR : The cross-section data file " + name + " is the file " +
-                         name + " that this run writes **",
+                         name + " that this run " + fate + " **",
                      "     ERROR   :   Check of the run's folders and input file names"});
   }
 }
@@ -150,13 +154,11 @@ TEST_F(RunFilesTest, ARunInAFolderOfHardLinksLeavesTheOriginalFolderAsItWas) {
 }
 
 const std::string kEarlier = "an earlier run's result\n";
-// The outputs of the tabulation runs below, and files that they do not write (the helix
-// tabulation's plot is a test print's, the load combination's an extreme analysis's).
+// The outputs of the tabulation runs below, and the helix tabulation's plot, a test print's,
+// which they do not write but clear as their analysis's output.
 const std::vector<std::string> kTabulationOutputs = {
     "capacity_curve.plo", "cross_section_capacity_curve.dat", "result_database.db",
-    "result_database.key"};
-const std::vector<std::string> kNotTabulationOutputs = {"helix_stress_tabulation.plo",
-                                                        "extreme_loading.plo"};
+    "result_database.key", "helix_stress_tabulation.plo"};
 const std::string kTabulation =
     "STRESS TABULATION\n5 0.0 2.0E6\n5 0.0 1.0\n9\n1\n1.0\nRESULT DATABASE\n";
 
@@ -177,14 +179,14 @@ TEST_F(RunFilesTest, ARunThatStopsLeavesNoEarlierResultOfItsOutputs) {
                                 {{0.0f, 1.0f, 2.0f}, {0.0f, nan, 0.0f}, {0.0f, 0.0f, 0.0f},
                                  {1.0f, 1.0f, 1.0f}}});
   for (const std::string& name : kTabulationOutputs) write_file(name, kEarlier);
-  for (const std::string& name : kNotTabulationOutputs) write_file(name, kEarlier);
+  write_file("extreme_loading.plo", kEarlier);
   const QueltaRun r = run({"-b", "main.inp"});
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.errors, kEndedWithError);
   EXPECT_TRUE(file("quelta.log").ends_with("     ERROR   :   Extreme analysis\n"));
   // The extreme analysis' plot is an output of the run that it did not reach.
   EXPECT_FALSE(exists("extreme_loading.plo"));
-  EXPECT_EQ(file("helix_stress_tabulation.plo"), kEarlier) << "not an output of this run";
+  EXPECT_FALSE(exists("helix_stress_tabulation.plo")) << "an output the run clears";
   for (const std::string& name : kTabulationOutputs) {
     if (exists(name)) {
       EXPECT_NE(file(name), kEarlier) << name;

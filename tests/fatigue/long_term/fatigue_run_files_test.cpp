@@ -5,6 +5,7 @@
 // conditions of a histogram conversion; the list checked against what the analysis then does
 // to the folder. The reads and takes print exactly what the readers print at once, on the unit
 // of the run's reads, and the reads of the analysis' step find what the analysis would refuse.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -55,6 +56,21 @@ const char* const kConditions =
 Names paths(const std::vector<RunFile>& list) {
   Names p;
   for (const RunFile& f : list) p.push_back(f.path);
+  return p;
+}
+
+// The outputs the analysis writes, in order, and those it clears as an earlier run's
+// (OutputFate::Cleared).
+Names written(const RunFileList& files) {
+  Names p;
+  for (const RunFile& f : files.outputs())
+    if (f.fate != OutputFate::Cleared) p.push_back(f.path);
+  return p;
+}
+std::set<std::string> cleared(const RunFileList& files) {
+  std::set<std::string> p;
+  for (const RunFile& f : files.outputs())
+    if (f.fate == OutputFate::Cleared) p.insert(f.path);
   return p;
 }
 
@@ -168,7 +184,8 @@ class FatigueRunFilesTest : public FatigueTest {
 // The files of an analysed and a read condition under each switch of the fatigue data: the
 // series pair and the earlier trace and damage (and distribution) as inputs; the listing, the
 // trace and the short-term result files as outputs (the axi-symmetric response of the steps
-// is worked out as it is read, in no working file), then the long-term outputs.
+// is worked out as it is read, in no working file), then the long-term outputs. The files of
+// fixed names that the switches leave off are outputs to clear.
 TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
   struct Case {
     const char* what;
@@ -212,9 +229,15 @@ TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
     ASSERT_EQ(scan(files), 0);
     EXPECT_EQ(paths(files.inputs()), (Names{"hs1.key", "hs1.ts", "old_trace.txt", "old.sfd"} + c.read));
     const bool distributions = !c.read.empty();
-    EXPECT_EQ(paths(files.outputs()), c.first + (Names{"hs1.log", "hs1_trace.txt"}) +
-                                          c.before_damage + Names{"hs1.sfd"} + c.after_damage +
-                                          Names{"hs1_fatigue_life.lis"} + long_term(distributions));
+    const Names outputs = c.first + (Names{"hs1.log", "hs1_trace.txt"}) + c.before_damage +
+                          Names{"hs1.sfd"} + c.after_damage + Names{"hs1_fatigue_life.lis"} +
+                          long_term(distributions);
+    EXPECT_EQ(written(files), outputs);
+    std::set<std::string> off = {"tabulated_axi_symmetric_reponse.plo", "hs1_cycles.lis",
+                                 "hs1_cycles.dis", "hs1_stress.ts", "hs1_stress.key",
+                                 "accumulated_distributions.dis", "fatigue_histograms.plo"};
+    for (const std::string& name : outputs) off.erase(name);
+    EXPECT_EQ(cleared(files), off);
     EXPECT_TRUE(ARETAB_TABLE == AretabTable{});
   }
 }
@@ -232,7 +255,7 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
   EXPECT_EQ(paths(files.inputs()),
             (Names{"../shared/hs1_tp6.key", "../shared/hs1_tp6.ts", "../shared/hs2_tp8_trace.txt",
                    "../shared/hs2_tp8.sfd"}));
-  EXPECT_EQ(paths(files.outputs()),
+  EXPECT_EQ(written(files),
             (Names{"../shared/hs1_tp6.log", "../shared/hs1_tp6_trace.txt", "../shared/hs1_tp6.sfd",
                    "../shared/hs1_tp6_fatigue_life.lis"} +
              long_term(false)));
@@ -246,11 +269,15 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
   EXPECT_EQ(paths(in_folder.inputs()), (Names{"out/../shared/hs1_tp6.key", "out/../shared/hs1_tp6.ts",
                                               "out/../shared/hs2_tp8_trace.txt",
                                               "out/../shared/hs2_tp8.sfd"}));
-  EXPECT_EQ(paths(in_folder.outputs()),
+  EXPECT_EQ(written(in_folder),
             (Names{"out/../shared/hs1_tp6.log", "out/../shared/hs1_tp6_trace.txt",
                    "out/../shared/hs1_tp6.sfd", "out/../shared/hs1_tp6_fatigue_life.lis"} +
              long_term(false, "out/")));
-  EXPECT_EQ(in_folder.outputs()[0].name, "out\\../shared/hs1_tp6.log");
+  // The condition's listing, as the messages name it.
+  const auto listing = std::find_if(in_folder.outputs().begin(), in_folder.outputs().end(),
+                                    [](const RunFile& f) { return f.path == "out/../shared/hs1_tp6.log"; });
+  ASSERT_NE(listing, in_folder.outputs().end());
+  EXPECT_EQ(listing->name, "out\\../shared/hs1_tp6.log");
 }
 
 // A global response in place of conditions: its pair and its own outputs, no listing; the
@@ -261,7 +288,7 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
   RunFileList global;
   ASSERT_EQ(scan(global, "", nullptr, "cond"), 0);
   EXPECT_EQ(paths(global.inputs()), (Names{"cond.key", "cond.ts"}));
-  EXPECT_EQ(paths(global.outputs()), (Names{"cond_cycles.dis", "cond.sfd", "cond_fatigue_life.lis"}));
+  EXPECT_EQ(written(global), (Names{"cond_cycles.dis", "cond.sfd", "cond_fatigue_life.lis"}));
 
   // A histogram whose last group has two classes.
   HistogramRead histogram;
@@ -272,7 +299,7 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
   ASSERT_EQ(scan(converted, "fatigue_condition.inp", &histogram), 0);
   // The converter of the run writes the conditions' series: the analysis reads them back.
   EXPECT_EQ(paths(converted.inputs()), Names{});
-  EXPECT_EQ(paths(converted.outputs()),
+  EXPECT_EQ(written(converted),
             (Names{"Cycle_Class1.log", "Cycle_Class1_trace.txt", "Cycle_Class1_cycles.dis",
                    "Cycle_Class1.sfd", "Cycle_Class1_fatigue_life.lis", "Cycle_Class2.log",
                    "Cycle_Class2_trace.txt", "Cycle_Class2_cycles.dis", "Cycle_Class2.sfd",
@@ -484,7 +511,7 @@ TEST_F(FatigueRunFilesAnalysisTest, TheListIsWhatTheAnalysisWrites) {
 
     std::set<std::string> listed;
     for (const RunFile& f : files.outputs())
-      if (f.fate != OutputFate::Working) listed.insert(f.path);
+      if (f.fate == OutputFate::Kept) listed.insert(f.path);
     EXPECT_EQ(changed_files(before, after), listed);
     // hs1's plot of request 2 (position 3 of 2) is not listed, nor written.
     EXPECT_FALSE(after.contains("hs1_pf2.plo"));

@@ -215,23 +215,9 @@ TEST_F(KeywordLoopTest, ModalDampingFillsItsInputAndPassesTheEigenmodeFile) {
                        "7 8.5 9.5\nMODAL DAMPING PLOT\n3\n1 2 5\nPRINT MODES\n"),
             0);
   EXPECT_EQ(call("MODAL_DAMPING").texts, Texts{"Modes\\eigen.dat"});
-  const ModalDampingInput& m = MODAL_DAMPING_INPUT;
-  EXPECT_EQ(m.NPOINT, 3);
-  EXPECT_EQ(m.EI_STICK, 0.5f);
-  EXPECT_EQ(m.EI_SLIP, 0.25f);
-  EXPECT_EQ(m.NTAB, 2);
-  EXPECT_EQ(m.TAB_TENSION[0], 1.f);
-  EXPECT_EQ(m.TAB_TENSION[1], 2.f);
-  EXPECT_EQ(m.TAB_SLIP_CURVATURE[0], 3.f);
-  EXPECT_EQ(m.TAB_SLIP_CURVATURE[1], 4.f);
-  EXPECT_EQ(m.NAMP, 7);
-  EXPECT_EQ(m.AD_MAX, 8.5f);
-  EXPECT_EQ(m.DIAMETER, 9.5f);
-  EXPECT_EQ(m.NPLOT_MODES, 3);
-  EXPECT_EQ((std::vector<int>(m.PLOT_MODES.begin(), m.PLOT_MODES.begin() + 4)),
-            (std::vector<int>{1, 2, 5, 0}));
-  EXPECT_EQ(m.MODES_LIST_FLAG, 1);
-  EXPECT_EQ(m.MODES_PLOT_FLAG, 1);
+  // The analysis takes the groups' values as its argument, in the order of the groups.
+  EXPECT_EQ(call("MODAL_DAMPING").numbers,
+            (Numbers{3, 0.5, 0.25, 2, 1, 2, 3, 4, 7, 8.5, 9.5, 3, 1, 2, 5, 1, 1}));
 }
 
 TEST_F(KeywordLoopTest, FatigueExtremeAndHistogramFileNamesKeepTheirLetterCase) {

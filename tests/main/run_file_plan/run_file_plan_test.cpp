@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -55,8 +56,8 @@ RunSetup every_analysis() {
   s.usage_factor_count = 1;
   s.test_print3 = 1;
   RESULT_DATABASE_SWITCH = 1;
-  MODAL_DAMPING_INPUT.NPLOT_MODES = 1;
-  MODAL_DAMPING_INPUT.MODES_LIST_FLAG = MODAL_DAMPING_INPUT.MODES_PLOT_FLAG = 1;
+  s.modal_damping.NPLOT_MODES = 1;
+  s.modal_damping.MODES_LIST_FLAG = s.modal_damping.MODES_PLOT_FLAG = 1;
   return s;
 }
 
@@ -122,6 +123,43 @@ TEST_F(RunFilePlanTest, AFileCountsOnlyWhereAndWhenTheRunWritesIt) {
     s.stress_tabulation_switch = c.stress_tabulation ? 1 : 0;
     s.usage_factor_count = 1;
     EXPECT_EQ(output_named(c.input, s), c.expected) << c.input;
+  }
+}
+
+// The modal damping's outputs follow its values in the run's setup: a plot of no mode and the
+// listing and plots of the modes without "PRINT MODES" are not written, and an earlier run's
+// files of them are cleared, so that none stays beside this run's results.
+TEST_F(RunFilePlanTest, TheModalDampingWritesOrClearsItsOutputsAsItsGroupsAsk) {
+  struct Case {
+    int plotted_modes;
+    int print_modes;
+    OutputFate plot, modes_listing, mode_plots;
+  };
+  constexpr OutputFate kKept = OutputFate::Kept, kCleared = OutputFate::Cleared;
+  const Case cases[] = {{0, 0, kCleared, kCleared, kCleared},
+                        {2, 0, kKept, kCleared, kCleared},
+                        {0, 1, kCleared, kKept, kKept}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.plotted_modes) + " modes plotted, print modes " +
+                 std::to_string(c.print_modes));
+    RunSetup s;
+    s.cross_section_switch = 0;
+    s.modal_damping_switch = 1;
+    s.modal_damping.NPLOT_MODES = c.plotted_modes;
+    s.modal_damping.MODES_LIST_FLAG = s.modal_damping.MODES_PLOT_FLAG = c.print_modes;
+    std::map<std::string, OutputFate> fates;
+    const RunFileList files = planned(s);
+    for (const RunFile& output : files.outputs()) fates.emplace(output.name, output.fate);
+    const auto expect = [&](const std::string& name, OutputFate fate) {
+      const auto found = fates.find(name);
+      ASSERT_NE(found, fates.end()) << name << " is not listed";
+      EXPECT_EQ(found->second, fate) << name;
+    };
+    expect("modal_damping.lis", kKept);
+    expect("modal_damping.plo", c.plot);
+    expect("modes.lis", c.modes_listing);
+    for (const char* plot : {"mode_displacement.plo", "mode_curvature.plo", "mode_slope.plo"})
+      expect(plot, c.mode_plots);
   }
 }
 

@@ -114,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "** Error in routine HELIX_TS_BENDING **"},
         MissingCase{"MODAL_DAMPING",
-                    [](const AnalysisServices& a, int& st) { a.MODAL_DAMPING(nullptr, kListing, st); },
+                    [](const AnalysisServices& a, int& st) {
+                      a.MODAL_DAMPING(ModalDampingInput{}, nullptr, kListing, st);
+                    },
                     "The eigenmode file has not been read"}),
     [](const auto& info) { return std::string(info.param.service); });
 

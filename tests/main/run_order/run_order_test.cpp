@@ -651,8 +651,8 @@ TEST_F(RunOrderTest, TheStepsReadBeforeTheFirstAnalysisAndTakeWhatTheyReadInThei
     s.EXTREME_RUN_FILES = [&](const ExtremeRead* read, RunFileList&) {
       if (read != nullptr) events.push_back("extreme listed");
     };
-    s.READ_EIGENMODES = [&](std::string_view name, std::string_view, DataReads&,
-                            Kept<EigenmodeData>& kept) {
+    s.READ_EIGENMODES = [&](std::string_view name, const ModalDampingInput&, std::string_view,
+                            DataReads&, Kept<EigenmodeData>& kept) {
       events.push_back("modes read");
       fakes.kept_files[&kept.make()] = {std::string(recio::trim_right(name)), 1};
     };

@@ -315,7 +315,19 @@ TEST_F(CrossSectionGroups, RingLayersAndLayerNumberGroups) {
       "INITIAL HELIX CONTACT PRESSURE\n2.5\nINITIAL CONTACT PRESSURE\n1.0\n"
       "INITIAL CYLINDER CONTACT PRESSURE\n3 1e5 2e5\nINITIAL CYLINDER CONTACT PRESSURE\n3 3e5 4e5\n"
       "ADDITIONAL ENDCAP FORCE\n-1e4\n" + kSheath + "END\n");
-  ASSERT_EQ(r.status, 0) << r.log;
+  // The tendon layer's wires do not press on their neighbours: its circumferential friction
+  // coefficient (line 4) is read, warned of and not used.
+  ASSERT_EQ(r.status, 1) << r.log;
+  const std::string warning = "\n     ** Warning in routine READ_CROSS_SECTION **\n"
+                              "     Value not used\n"
+                              "     File name.....: " + folder_.file("model.csd") + "\n"
+                              "     Line number...:     4\n"
+                              "     Layer 1 is a helix tendon layer, without contact forces between "
+                              "neighbouring elements: the circumferential friction coefficient 0.1 "
+                              "is not used\n\n";
+  const size_t at = r.log.find(warning);
+  ASSERT_NE(at, std::string::npos) << r.log;
+  EXPECT_EQ(r.log.find("Value not used", at + warning.size()), std::string::npos) << r.log;
   EXPECT_EQ(LAYER_DATA.ring_flag(1), 1);
   EXPECT_EQ(LAYER_DATA.geometry(1)(layer_geom::RING_STIFFNESS), 2.5);
   EXPECT_EQ(LAYER_DATA.circumferential_friction(1), 0.1);

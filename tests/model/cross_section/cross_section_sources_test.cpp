@@ -15,7 +15,7 @@ const std::string kGroups =
     "COMPONENT MATERIAL MODEL\n2.07e11 0.3\n3\n1e3 2e3 4e3\n"
     "THICK CYLINDER LAYER\nSheath\n0.01 0.002 3e8 0.45\n0 1e6\n"
     "HELIX TENDON LAYER\n0.012 30\n1\n18 Armour wire\n0.1 0.1\n"
-    "HELIX RING STIFFNESS\n3 2.5 0.1\n";
+    "HELIX RING STIFFNESS\n3 2.5 0.0\n";
 
 TEST(CrossSectionSources, InlineDataGiveTheModelOfTheirOwnFile) {
   ScratchFolder folder("cssources");
