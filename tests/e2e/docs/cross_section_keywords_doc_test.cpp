@@ -55,7 +55,7 @@ std::vector<std::string> quoted_names(const std::string& text) {
   return names;
 }
 
-// The kinds of layer as the design's layer type table codes them, by the reference's words
+// The layer type codes of the model data (model_limits.hpp), by the reference's words
 // for them.
 const std::map<std::string, std::vector<int>> kLayerCodes = {
     {"helix tendon layer", {layer_type::HELIX_TENDON}},
