@@ -214,9 +214,9 @@ void FATIGUE_CONDITIONS_RUN_FILES(const FatigueDataRead* data,
 // (READ_CONDITION_KEYS: each load case's series of the fatigue data looked up); the trace and
 // the damage file of every condition taken from an earlier run (READ_EARLIER_CONDITIONS, the
 // trace against the data and the SN curves read) and, with cycle distributions, its
-// distribution file checked against it. Nothing when no conditions were read (those of the
-// run's converter, read in their step). READ_FATIGUE_CONDITION_KEYS: the key files of the
-// conditions analysed that kept does not hold yet (those whose files a step of the run
+// distribution file checked against it. For conditions not read (those of the run's
+// converter, read in their step) only what the fatigue data alone refuse
+// (FIXED_CLASSES_PROBLEM). READ_FATIGUE_CONDITION_KEYS: the key files of the conditions analysed that kept does not hold yet (those whose files a step of the run
 // writes, read in the analysis' turn once written); its status.
 // READ_GLOBAL_RESPONSE_KEYS (for HELIX_FATIGUE): the key file of the global response and its
 // series file, likewise, unless kept holds it; its status.

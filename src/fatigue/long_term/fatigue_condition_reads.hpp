@@ -31,6 +31,10 @@ struct FatigueConditionsRead {
 std::vector<std::string> FATIGUE_ANALYSIS_REQUEST_PROBLEM(const FatigueInputData& f,
                                                           const FatigueConditionData& c);
 
+// The part of it that the fatigue data f alone decide, for conditions not read yet (those the
+// run's histogram converter writes): cycle distributions of fixed classes fewer than 3.
+std::vector<std::string> FIXED_CLASSES_PROBLEM(const FatigueInputData& f);
+
 // The series that the short-term analysis asks of every global response under the fatigue
 // data f (load case c: its y- and z-curvature and tension, and its contact pressure under
 // contact pressure loading), and what asks for each.

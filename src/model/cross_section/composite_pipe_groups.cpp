@@ -46,8 +46,12 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
       "fibre tensile capacity", "fibre compressive capacity", "matrix shear capacity",
       "delamination shear capacity", "delamination tensile capacity"};
   check_word_values(strength, 0, kStrengthNames);
-  for (int i = 0; i < kStrengthWords; ++i)
+  // 0 stands for no capacity; a negative one is no stress limit at all (a compressive
+  // capacity too is given as a magnitude).
+  for (int i = 0; i < kStrengthWords; ++i) {
     read_word_values(strength[static_cast<size_t>(i)], g.capacity[i]);
+    require_not_negative(g.capacity[i], kStrengthNames[i]);
+  }
   return g;
 }
 

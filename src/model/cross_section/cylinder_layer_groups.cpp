@@ -50,7 +50,11 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
                       "from 0 to 0.5");
   poisson = std::min(poisson, 0.49999);
   double capacity = -1.0;
-  if (words.size() >= 5) read_word_values(words[4], capacity);
+  if (words.size() >= 5) {
+    read_word_values(words[4], capacity);
+    // 0 stands for no capacity; a negative one is no stress limit at all.
+    require_not_negative(capacity, "stress capacity");
+  }
   read_pressures(r, ilay);
 
   SectionRecord& s = LAYER_SECTION_DATA.section(ilay);

@@ -191,6 +191,8 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
       require(s.type != element_type::RESULTING,
               "A RESULTING element takes no stress capacity, only CAPACITY-CURVE");
       read_word_values(word, capacity);
+      // 0 stands for no capacity; a negative one is no stress limit at all.
+      require_not_negative(capacity, "stress capacity");
     }
   }
 

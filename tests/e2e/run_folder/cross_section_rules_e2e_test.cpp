@@ -48,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "POISSON-PIPE 0.0127 0.0015 2.0e11 0.3 3.45e7 0.0 CAPACITY-CURVE",
                   "POISSON-PIPE 0.0127 0.0015 2.0e11 -0.3 3.45e7 0.0 CAPACITY-CURVE",
                   "The Poisson's ratio must be 0 or more; the line gives -0.3"),
+        // A stress capacity of 0 is none; below 0 it is no limit at all.
+        riser("NegativeStressCapacity", "RECTANGULAR 0.012 0.004 2.07e11 7.96e10 9.0e8",
+              "RECTANGULAR 0.012 0.004 2.07e11 7.96e10 -9.0e8",
+              "The stress capacity must be 0 or more; the line gives -9e+08"),
         umbilical("NegativeBendingStiffness", "RESULTING 0.030 0.030 1.05e7 80.0 80.0 60.0",
                   "RESULTING 0.030 0.030 1.05e7 -80.0 80.0 60.0",
                   "The bending stiffness about the 2-axis must be 0 or more; the line gives -80"),
@@ -77,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
               "The Poisson's ratio must be from 0 to 0.5; the line gives 0.6"),
         riser("CylinderThicknessOfZero", "0.0832 0.008 3.0e8 0.45 2.5e7", "0.0832 0.0 3.0e8 0.45 2.5e7",
               "The thickness must be above 0; the line gives 0"),
+        riser("NegativeCylinderStressCapacity", "0.0832 0.008 3.0e8 0.45 2.5e7",
+              "0.0832 0.008 3.0e8 0.45 -2.5e7",
+              "The stress capacity must be 0 or more; the line gives -2.5e+07"),
         riser("CylinderModulusLeftOut", "0.0832 0.008 3.0e8 0.45 2.5e7", "0.0832 0.008",
               "The line gives 2 values; 4 are needed: the Young's modulus is missing"),
         // Hot-spots, a group added before the end.
@@ -95,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         composite("MajorRatioGivenAsP23", kPly,
                   "0.0005 55.0 9.0e9 9.0e9 140.0e9 3.2e9 5.0e9 5.0e9 0.45 0.02 0.3",
                   "Orthotropic constants that no material can have"),
+        // A compressive capacity too is a magnitude.
+        composite("NegativeCompressiveCapacity", "1.5e9 1.0e9 7.0e7 8.0e7 5.0e7",
+                  "1.5e9 -1.0e9 7.0e7 8.0e7 5.0e7",
+                  "The fibre compressive capacity must be 0 or more; the line gives -1e+09"),
         composite("NoPlyGroup", "0.1 1", "0.1 0",
                   "The number of ply groups must be above 0; the line gives 0")),
     [](const auto& info) { return std::string(info.param.what); });

@@ -4,6 +4,7 @@
 // beyond the model and a curve the library lacks: fatigue_reads_e2e_test.cpp).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "../../support/broken_rule.hpp"
@@ -24,6 +25,18 @@ BrokenRule changed(const char* what, const std::string& line, const std::string&
 // added.
 BrokenRule added(const char* what, const std::string& lines, int offset, const std::string& reason) {
   return {what, kRiserFatigue, kData, {{"END", lines + "\nEND"}}, offset, reason, kRead};
+}
+
+// The cycle classes of the data changed to 2 of fixed limits; the error names the data and
+// the conditions files, not a line.
+BrokenRule fixed_classes(const char* what, const GalleryRun& run, const std::string& data,
+                         const std::string& line, const std::string& to) {
+  return {what, run, data, {}, 0, "3 classes or more: the fatigue data ask for 2",
+          "Read short-term fatigue conditions from file",
+          [=](const std::filesystem::path& at) {
+            replace_line(at / data, line, to);
+            return 0;
+          }};
 }
 
 class FatigueDataRulesTest : public ::testing::TestWithParam<BrokenRule> {};
@@ -124,7 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
               "The helix element surface area must be other than 0 (below 0: STRUCTURAL); the "
               "line gives 0"),
         added("NegativeDebugPlotCount", "DEBUG FATIGUE STRESS PLOT FILE\n-1", 1,
-              "The number of selections must be 0 or more; the line gives -1")),
+              "The number of selections must be 0 or more; the line gives -1"),
+        // Fixed classes fewer than 3 where the conditions' distributions are accumulated: a
+        // rule of the data and the conditions together, refused in the read of the conditions
+        // (those of a conditions file and those the run's histogram converter writes).
+        fixed_classes("FixedClassesFewerThanThree", kRiserFatigue, kData, "50 400.0", "2 400.0"),
+        fixed_classes("FixedClassesFewerThanThreeOverConvertedConditions",
+                      gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
+                      "riser_histogram_fatigue.fat", "SORTED RESULT SUMMARY",
+                      "SORTED RESULT SUMMARY\nCYCLE DISTRIBUTION\n2 400.0")),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(CrossSectionGroups, ElementSectionsOfEveryType) {
 TEST_F(CrossSectionGroups, CylinderLayers) {
   const CrossSectionRead r = read(
       "CYLINDER LAYER\nLiner\n0.1 0.01 3e8 0.5\n1e6 0\n"
-      "THIN CYLINDER LAYER\ntape (outer)\n0.11 0.001 1e9 0.0 -2\n0 0\n"
+      "THIN CYLINDER LAYER\ntape (outer)\n0.11 0.001 1e9 0.0 0\n0 0\n"
       "THIN CYLINDER BEAM LAYER\nBeam\n0.111 0.001 1e9 0.3 5e7 extra words\n0 0\n"
       "GENERAL CYLINDER LAYER\nGeneral\n3, 0.2, 0.01\n1 2 3\n4 5\n6\n0 3e5\n"
       "GENERAL CYLINDER LAYER\nGeneral 4\n4 0.21 0.01\n1 2 3 4\n5 6 7\n8 9\n10\n0 0\n"
@@ -110,7 +110,9 @@ TEST_F(CrossSectionGroups, CylinderLayers) {
   EXPECT_EQ(LAYER_SECTION_DATA.section(1)(layer_section::POISSON_RATIO), 0.49999);
   EXPECT_EQ(LAYER_SECTION_DATA.section(1)(layer_section::STRESS_CAPACITY), -1.0);
   EXPECT_EQ(LAYER_SECTION_DATA.identifier(2), "tape (outer)");
-  EXPECT_EQ(LAYER_SECTION_DATA.section(2)(layer_section::STRESS_CAPACITY), -2.0);
+  // A capacity of 0 is none, as one left out.
+  EXPECT_EQ(LAYER_SECTION_DATA.section(2)(layer_section::STRESS_CAPACITY), 0.0);
+  EXPECT_EQ(MODEL_SCALARS.stress_capacity_count, 1);
   EXPECT_EQ(LAYER_SECTION_DATA.section(3)(layer_section::STRESS_CAPACITY), 5e7);
   const double expected[9] = {1, 2, 3, 2, 4, 5, 3, 5, 6};
   for (int i = 1; i <= 9; ++i) EXPECT_EQ(LAYER_SECTION_DATA.general_stiffness(4)(i), expected[i - 1]);
