@@ -1,7 +1,7 @@
 #pragma once
-// What the axi-symmetric analysis takes from the main input: the loads and end conditions of
-// its call, and the run settings of the helix models that it, and the analyses that solve its
-// model again (the fatigue at every time step), read. The analysis's call and the fatigue
+// What the axi-symmetric analysis takes from the main input: whether it runs, the loads and
+// end conditions of its call, and the run settings of the helix models that it, and the
+// analyses that solve its model again (the fatigue at every time step), read. The analysis's call and the fatigue
 // conditions' traces take them from here alike, so that a value the analysis takes is a value
 // the traces hold.
 #include <vector>
@@ -10,6 +10,7 @@
 #include "main/run_setup.hpp"
 
 struct AxisymInputs {
+  int analysis = 1;     // 0 after "NO AXI-SYMMETRICAL ANALYSIS": no solution to take
   int loads_given = 0;  // "AXI-SYMMETRICAL LOADS" given
   double axial_force = 0.0;
   double torsional_moment = 0.0;

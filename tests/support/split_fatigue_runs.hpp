@@ -5,6 +5,8 @@
 // back ("READ SHORT TERM FATIGUE DAMAGE" before the state in its conditions file). Each run is
 // made from a set of data files (name and text) that a test may change; the task's folder
 // holds the state's series too, the combining run's the task's three files instead.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -87,6 +89,21 @@ inline std::map<std::string, std::string> long_term_results(const fs::path& fold
   for (const char* name : {"accumulated_fatigue_damage.sfd", "accumulated_distributions.dis", "fatigue_histograms.plo"})
     results[name] = file_text(folder / name);
   return results;
+}
+
+// Each result of a run against the other's, naming a file that differs and where.
+inline void expect_same_results(const std::map<std::string, std::string>& results,
+                                const std::map<std::string, std::string>& others) {
+  for (const auto& [name, text] : results) {
+    const std::string& other = others.at(name);
+    if (text == other) continue;
+    size_t at = 0;
+    while (at < text.size() && at < other.size() && text[at] == other[at]) ++at;
+    const size_t line_start = text.rfind('\n', at == 0 ? 0 : at - 1);
+    const size_t from = line_start == std::string::npos ? 0 : line_start + 1;
+    ADD_FAILURE() << name << " differs from byte " << at << " of " << text.size() << " (" << other.size()
+                  << "):\n  " << text.substr(from, 160) << "\n  " << other.substr(from, 160);
+  }
 }
 
 // Whether the log refuses the state before the analyses, naming it and a quantity of its

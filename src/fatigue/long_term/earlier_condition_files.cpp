@@ -221,9 +221,9 @@ class DistributionRead {
       lines = {"The condition's files were made with another stress factor than this run's",
                file_line(), damage_line,
                "The largest stress ranges of its damage file, over the classes of its distributions,",
-               "give a stress factor of " + given + "; this run's data give " + reader::value_text(sf) +
-                   " (the stress concentration factor " + reader::value_text(data_.SCF) + " times",
-               "the thickness correction factor " + reader::value_text(data_.TCF) + ")"};
+               "give a stress factor of " + given + "; this run's data give " + reader::value_text(sf),
+               "(the stress concentration factor " + reader::value_text(data_.SCF) +
+                   " times the thickness correction factor " + reader::value_text(data_.TCF) + ")"};
     } else {
       lines = {"The cycle distribution file does not agree with its condition's damage file",
                file_line(), damage_line,

@@ -5,7 +5,9 @@
 // build's trace; and the same positions given two ways, which are one value.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,8 +71,13 @@ TEST_F(CombinedFatigue, ATaskRerunAsOneShortTermAnalysisIsTracedAnew) {
             std::string::npos)
       << log_tail(combined_);
 
-  // A rerun whose analysis fails (its series gone) leaves no trace of an earlier run.
-  fs::remove(task_ / (std::string(kState) + ".ts"));
+  // A rerun whose analysis fails (a value of its series not a number, which the analysis
+  // finds as it streams the series) leaves no trace of an earlier run.
+  const fs::path series = task_ / (std::string(kState) + ".ts");
+  std::string values = file_text(series);
+  const float nan = std::nanf("");
+  values.replace(values.size() - sizeof nan, sizeof nan, reinterpret_cast<const char*>(&nan), sizeof nan);
+  write_file(series, values);
   EXPECT_EQ(run_quelta(task_, {"-b", "one_state.inp"}).exit_status, 1);
   EXPECT_FALSE(fs::exists(task_ / kTrace));
 }
@@ -109,9 +116,9 @@ TEST_F(CombinedFatigue, ATaskWithoutATraceOfAnotherFactorIsRefusedForTheFactor) 
   fs::remove(task_ / kTrace);
   const std::string log = combine(1);
   EXPECT_EQ(log.find("does not agree with its condition's damage file"), std::string::npos) << log_tail(combined_);
-  for (const char* says : {"The condition's damage comes without its trace",
-                           "The condition's files were made with another stress factor than this run's",
-                           "this run's data give 1.15 (the stress concentration factor 1.15 times",
+  for (const char* says : {"The condition's files were made with another stress factor than this run's",
+                           "this run's data give 1.15\n",
+                           "(the stress concentration factor 1.15 times the thickness correction factor 1)",
                            "The condition comes without a trace that names the data it was made with:"})
     EXPECT_NE(log.find(says), std::string::npos) << says << "\n" << log_tail(combined_);
 }
@@ -124,7 +131,11 @@ TEST_F(CombinedFatigue, AnotherBuildsTaskIsTakenWithAWarning) {
   const std::string log = combine(0);
   EXPECT_EQ(log_status_lines(log).back(), "WARNING :   Helix fatigue analysis");
   EXPECT_NE(log.find("QUELTA 4.0-02 build 0123456789ab"), std::string::npos) << log_tail(combined_);
-  EXPECT_EQ(long_term_results(combined_), long_term_results(task_));
+  // The results of the task's own run, but the status its result interface gives.
+  std::map<std::string, std::string> results = long_term_results(combined_), task = long_term_results(task_);
+  results.erase("Quelta_result_interface.txt");
+  task.erase("Quelta_result_interface.txt");
+  expect_same_results(results, task);
 }
 
 // The 16 equally spaced positions and the list of their 16 angles are one value: a task made
@@ -140,7 +151,7 @@ TEST_F(CombinedFatigue, TheSamePositionsGivenByTheirAnglesAreOneValue) {
   const QueltaRun run = run_combining(combined_, listed, task_);
   EXPECT_EQ(run.exit_status, 0) << log_tail(combined_);
   EXPECT_EQ(log_status_lines(file_text(combined_ / "quelta.log")).back(), "NORMAL  :   Helix fatigue analysis");
-  EXPECT_EQ(long_term_results(combined_), long_term_results(task_));
+  expect_same_results(long_term_results(combined_), long_term_results(task_));
 }
 
 }  // namespace

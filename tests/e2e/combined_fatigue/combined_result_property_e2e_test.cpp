@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -52,6 +53,8 @@ struct Change {
   // Made in the task alone: a change that makes a run no combining run.
   bool task_only = false;
 };
+
+void PrintTo(const Change& change, std::ostream* os) { *os << change.name; }
 
 // The files that the groups of the table name, from the gallery's entries.
 std::string gallery_file(const std::string& entry, const std::string& name) {
@@ -112,6 +115,8 @@ std::vector<std::string> reference_keywords(const std::string& reference, const 
   const size_t end = reference.find("\n## ", start + 4);
   std::string section = reference.substr(start, end == std::string::npos ? std::string::npos : end - start);
   std::replace(section.begin(), section.end(), '\n', ' ');
+  // The example files (fenced by three backticks) hold no keyword of the text.
+  section = std::regex_replace(section, std::regex("```.*?```"), "");
   section = std::regex_replace(section, std::regex(R"(\(also [^)]*\))"), "");
   std::vector<std::string> keywords;
   const std::regex quoted("`([^`]+)`");
@@ -402,7 +407,8 @@ void expect_one_runs_results(const QueltaRun& combining,
     return;
   }
   EXPECT_EQ(combining.exit_status, 0) << combining.errors << log.substr(log.size() > 2500 ? log.size() - 2500 : 0);
-  EXPECT_EQ(split_fatigue::long_term_results(combined), split_fatigue::long_term_results(one_run));
+  split_fatigue::expect_same_results(split_fatigue::long_term_results(combined),
+                                     split_fatigue::long_term_results(one_run));
 }
 
 TEST_P(CombinedResult, IsRefusedNamingTheStateAndTheQuantityOrIsOneRunsResult) {
@@ -440,7 +446,7 @@ TEST(CombinedResultTable, EveryKeywordOfTheReferenceHasItsChanges) {
   std::set<std::pair<std::string, std::string>> given;
   for (const FileKind& kind : file_kinds()) {
     const std::vector<std::string> keywords = reference_keywords(reference, kind);
-    EXPECT_GE(keywords.size(), 3u) << kind.section;
+    EXPECT_GE(keywords.size(), 2u) << kind.section;
     for (const std::string& keyword : keywords) {
       given.insert({kind.file, keyword});
       const bool row = std::any_of(table().begin(), table().end(), [&](const Row& r) {

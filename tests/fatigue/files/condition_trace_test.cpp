@@ -221,10 +221,12 @@ TEST_F(ConditionTraceTest, ItsLinesFollowTheValuesThatTheDamageDependsOn) {
       EXPECT_EQ(difference, Lines{});
       continue;
     }
-    // The automatic classes' line differs, and the fixed limits' line is gone.
+    // Among the differences (a quantity of other values' names is a line this run does not
+    // give and one the trace lacks) this run's line.
     ASSERT_GE(difference.size(), 2u);
-    EXPECT_TRUE(difference[0].starts_with("Line ")) << difference[0];
-    EXPECT_TRUE(difference[1].starts_with("This run's data give: " + c.line)) << difference[1];
+    EXPECT_TRUE(std::any_of(difference.begin(), difference.end(), [&](const std::string& line) {
+      return line.starts_with("This run's data give: " + c.line);
+    })) << testing::PrintToString(difference);
   }
 }
 

@@ -135,8 +135,8 @@ TEST_F(EarlierConditionTest, ADistributionFileThatIsNotTheConditionsIsRefused) {
        [] { write_counts({0.1f, 0.0f, 0.0f, 0.0f}); },
        {"The condition's files were made with another stress factor than this run's",
         "Damage file...: sea.sfd",
-        "give a stress factor of at least 3.125; this run's data give 1.25 (the stress concentration "
-        "factor 1.25 times"}},
+        "give a stress factor of at least 3.125; this run's data give 1.25",
+        "(the stress concentration factor 1.25 times the thickness correction factor 1)"}},
       {"made with another stress factor: cycles above the largest range",
        [] { write_counts({0.1f, 0.0f, 0.0f, 0.01f}); },
        {"made with another stress factor", "give a stress factor of at most 1.0416666"}},
