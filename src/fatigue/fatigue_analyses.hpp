@@ -11,7 +11,7 @@
 #include "framework/data_reads.hpp"
 #include "framework/kept_read.hpp"
 #include "framework/run_file_list.hpp"
-#include "framework/trace_lines.hpp"
+#include "framework/reader/trace_lines.hpp"
 #include "numerics/store/condition_keys.hpp"
 #include "numerics/store/key_list.hpp"
 

@@ -10,7 +10,7 @@
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
 #include "framework/run_file_list.hpp"
-#include "framework/trace_lines.hpp"
+#include "framework/reader/trace_lines.hpp"
 #include "main/kept_reads.hpp"
 
 struct AnalysisServices {

@@ -1,12 +1,12 @@
 #pragma once
 // What the axi-symmetric analysis takes from the main input: whether it runs, the loads and
 // end conditions of its call, and the run settings of the helix models that it, and the
-// analyses that solve its model again (the fatigue at every time step), read. The analysis's call and the fatigue
-// conditions' traces take them from here alike, so that a value the analysis takes is a value
-// the traces hold.
+// analyses that solve its model again (the fatigue at every time step), read. The analysis's
+// call and the fatigue conditions' traces take them from here alike, so that a value the
+// analysis takes is a value the traces hold.
 #include <vector>
 
-#include "framework/trace_lines.hpp"
+#include "framework/reader/trace_lines.hpp"
 #include "main/run_setup.hpp"
 
 struct AxisymInputs {

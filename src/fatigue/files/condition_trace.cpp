@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <unordered_map>
 
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
@@ -14,11 +15,10 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "data/model/thermal_load_data.hpp"
+#include "fatigue/files/sfd_file.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/title_banner.hpp"
 #include "platform/fixed_text.hpp"
-#include "platform/io_status.hpp"
-#include "platform/large_block.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
 
@@ -94,7 +94,6 @@ std::string model_check_sum() {
     c.add(LAYER_SECTION_DATA.pipe_first_layer(p)).add(LAYER_SECTION_DATA.pipe_last_layer(p));
   return c.text();
 }
-
 
 // A new field of the fatigue data, the SN library or the conditions changes their size: decide
 // whether the damage or distribution files depend on it, and if so trace it below.
@@ -226,14 +225,17 @@ std::vector<std::string> trace_file_failure(std::string_view what, int unit, std
           "File name.....: " + reader::padded_file_name(file)};
 }
 
-// The line of the quantity among the held lines, longest quantity first where one begins
-// another; nullptr when none.
-const TraceLine* held_line_of(std::string_view text, const std::vector<TraceLine>& held) {
-  const TraceLine* found = nullptr;
-  for (const TraceLine& line : held)
-    if (IS_LINE_OF(text, line.quantity) &&
-        (found == nullptr || line.quantity.size() > found->quantity.size()))
-      found = &line;
+// The held lines by their quantities.
+using HeldLines = std::unordered_map<std::string_view, size_t>;
+
+// The place among the held lines of the quantity of the trace's line: the longest beginning of
+// the text before a " =" that is a held quantity (a quantity's name may hold " = " itself);
+// npos when none is.
+size_t held_line_of(std::string_view text, const HeldLines& held) {
+  size_t found = std::string_view::npos;
+  for (size_t at = text.find(" ="); at != std::string_view::npos; at = text.find(" =", at + 1))
+    if (const auto line = held.find(text.substr(0, at)); line != held.end() && IS_LINE_OF(text, line->first))
+      found = line->second;
   return found;
 }
 
@@ -268,37 +270,69 @@ TraceLine CONDITIONS_TRACE_LINE(const FatigueConditionData& conditions) {
   return t.lines.front();
 }
 
-std::vector<std::string> FILE_TRACE_LINE(int unit, std::string_view quantity,
-                                         std::string_view file, TraceLine& line) {
-  if (recio::open_unit(unit, file, {.status = recio::FileStatus::Old,
-                                    .action = recio::FileAction::Read}) != 0)
-    return trace_file_failure("File open Error", unit, file);
-  recio::LargeText bytes;
-  const int code = recio::read_rest(unit, bytes);
-  if (code != 0 && code != recio::kEnd) return trace_file_failure("File read Error", unit, file);
-  recio::close_unit(unit);
+TraceLine DAMAGE_FILE_TRACE_LINE(float leading, const std::vector<std::string>& identifiers,
+                                 int nvalues, const std::vector<float>& values) {
   TraceCheckSum sum;
-  sum.add(bytes.data(), bytes.size());
-  line = {std::string(quantity), {std::to_string(bytes.size()), sum.text()}};
+  sum.add(&leading, sizeof leading);
+  const size_t n = static_cast<size_t>(std::max(nvalues, 0));
+  for (size_t k = 0; k < identifiers.size() && (k + 1) * n <= values.size(); ++k) {
+    sum.add(recio::trim_right(identifiers[k]));
+    sum.add(values.data() + k * n, n * sizeof(float));
+  }
+  return {std::string(kTracedDamageFile), {sum.text()}};
+}
+
+TraceLine DISTRIBUTION_FILE_TRACE_LINE(const CycleDistributions& cycles) {
+  TraceCheckSum sum;
+  sum.add(cycles.nclas).add(static_cast<int>(cycles.counts.size()));
+  sum.add(cycles.limits.data(), cycles.limits.size() * sizeof(float));
+  sum.add(cycles.counts.data(), cycles.counts.size() * sizeof(float));
+  return {std::string(kTracedDistributionFile), {sum.text()}};
+}
+
+std::vector<std::string> WRITTEN_FILES_TRACE_LINES(int unit, std::string_view damage, int results,
+                                                   int nvalues, std::string_view distribution,
+                                                   std::vector<TraceLine>& lines) {
+  lines.clear();
+  SfdReader sfd(unit, damage, -1);
+  if (sfd.open() != 0) return trace_file_failure("File open Error", unit, damage);
+  float leading = 0.0f;
+  std::vector<std::string> identifiers;
+  std::vector<float> values;
+  std::vector<float> result(static_cast<size_t>(nvalues));
+  if (sfd.read_leading_value(leading) != SFD_READ_OK)
+    return trace_file_failure("File read Error", unit, damage);
+  for (int k = 0; k < results; ++k) {
+    std::string identifier;
+    if (sfd.read_result(identifier, result.data(), nvalues) != SFD_READ_OK)
+      return trace_file_failure("File read Error", unit, damage);
+    identifiers.push_back(std::move(identifier));
+    values.insert(values.end(), result.begin(), result.end());
+  }
+  sfd.close();
+  lines.push_back(DAMAGE_FILE_TRACE_LINE(leading, identifiers, nvalues, values));
+  if (distribution.empty()) return {};
+  DisFileReader dis(unit);
+  if (dis.open(distribution) != DIS_READ_OK) return trace_file_failure("File open Error", unit, distribution);
+  CycleDistributions cycles;
+  cycles.nclas = dis.nclas();
+  const size_t n = static_cast<size_t>(cycles.nclas);
+  for (int64_t k = 1; k <= dis.distributions(); ++k) {
+    cycles.limits.resize(cycles.limits.size() + n + 1);
+    cycles.counts.resize(cycles.counts.size() + n);
+    if (dis.read(static_cast<int>(k), cycles.limits.data() + cycles.limits.size() - n - 1,
+                 cycles.counts.data() + cycles.counts.size() - n) != DIS_READ_OK)
+      return trace_file_failure("File read Error", unit, distribution);
+  }
+  dis.close();
+  lines.push_back(DISTRIBUTION_FILE_TRACE_LINE(cycles));
   return {};
 }
 
 std::vector<std::string> WRITE_CONDITION_TRACE(int unit, std::string_view file,
                                                std::string_view condition, int status,
-                                               std::string_view damage_file,
-                                               std::string_view distribution_file,
+                                               const std::vector<TraceLine>& files,
                                                const std::vector<TraceLine>& lines) {
-  std::vector<TraceLine> files(1);
-  if (std::vector<std::string> failure = FILE_TRACE_LINE(unit, kTracedDamageFile, damage_file, files[0]);
-      !failure.empty())
-    return failure;
-  if (!distribution_file.empty()) {
-    files.emplace_back();
-    if (std::vector<std::string> failure =
-            FILE_TRACE_LINE(unit, kTracedDistributionFile, distribution_file, files.back());
-        !failure.empty())
-      return failure;
-  }
   if (recio::open_unit(unit, file, {.status = recio::FileStatus::Replace}) != 0)
     return trace_file_failure("File open Error", unit, file);
   const std::string name(recio::trim_right(condition));
@@ -379,23 +413,28 @@ TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
                                  std::string_view held_by) {
   const std::string give(held_by);
   TraceDifference d;
+  HeldLines quantities;
+  for (size_t i = 0; i < held.size(); ++i) quantities.emplace(held[i].quantity, i);
   // The trace's line of each held quantity, by its place among the held lines.
   std::vector<const ConditionTrace::Line*> found(held.size(), nullptr);
   for (const ConditionTrace::Line& line : trace) {
-    const TraceLine* mine = held_line_of(line.text, held);
+    const size_t i = held_line_of(line.text, quantities);
     const std::string of_trace = "Line " + std::to_string(line.number) + " of the trace: " + line.text;
-    if (mine == nullptr) {
+    if (i == std::string_view::npos) {
       if (complete) {
         d.refused.insert(d.refused.end(), {of_trace, give + " no such quantity"});
       } else {
-        d.unchecked.push_back("the trace's line " + std::to_string(line.number) + ", which this run's data do not give: " + line.text);
+        d.unchecked.push_back("the trace's line " + std::to_string(line.number) +
+                              ", which this run's data do not give: " + line.text);
       }
       continue;
     }
-    const ConditionTrace::Line*& first = found[static_cast<size_t>(mine - held.data())];
+    const TraceLine* mine = &held[i];
+    const ConditionTrace::Line*& first = found[i];
     if (first != nullptr) {
       d.refused.insert(d.refused.end(),
-                       {of_trace, "It gives the quantity of line " + std::to_string(first->number) + " again"});
+                       {of_trace, "It gives the quantity of line " +
+                                      std::to_string(first->number) + " again"});
       continue;
     }
     first = &line;

@@ -17,16 +17,16 @@
 //   STATUS
 //   NORMAL
 //   FILES
-//   damage file (bytes, check sum) = 2056 3f1a6b0c9d8e7f60
-//   cycle distribution file (bytes, check sum) = 51248 98ab01cd23ef4567
+//   damage file (check sum of its values) = 3f1a6b0c9d8e7f60
+//   cycle distribution file (check sum of its values) = 98ab01cd23ef4567
 //   DATA
 //   main input: axi-symmetrical boundary conditions (axial, torsional) = 0 0
 //   fatigue data: stress concentration factor = 1.15
 //   ...
 //   END
 //
-// The lines of FILES and DATA are trace lines (framework/trace_lines.hpp). A trace of an earlier
-// build begins at CONDITION and has no FILES.
+// The lines of FILES and DATA are trace lines (framework/reader/trace_lines.hpp). A trace of an
+// earlier build begins at CONDITION and has no FILES.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +35,8 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
-#include "framework/trace_lines.hpp"
+#include "fatigue/files/dis_file.hpp"
+#include "framework/reader/trace_lines.hpp"
 
 // The axi-symmetric response that the fatigue data give the helix stresses instead of a solve
 // of the model at each step: the tabulation they ask for, or the table they give.
@@ -67,27 +68,33 @@ TraceLine CONDITIONS_TRACE_LINE(const FatigueConditionData& conditions);
 inline constexpr std::string_view kTraceNormal = "NORMAL";
 inline constexpr std::string_view kTraceWarning = "WARNING";
 
-// The quantities of the FILES lines.
-inline constexpr std::string_view kTracedDamageFile = "damage file (bytes, check sum)";
+// The FILES lines: a check sum of what each file holds as its read takes it, so that a run
+// that reads the damage back checks the files in the reads it takes them with: the damage
+// file's leading value and, result by result, its identifier (trailing blanks cut) and values;
+// the distribution file's classes and, distribution by distribution, its limits and counts.
+inline constexpr std::string_view kTracedDamageFile = "damage file (check sum of its values)";
 inline constexpr std::string_view kTracedDistributionFile =
-    "cycle distribution file (bytes, check sum)";
+    "cycle distribution file (check sum of its values)";
+TraceLine DAMAGE_FILE_TRACE_LINE(float leading, const std::vector<std::string>& identifiers,
+                                 int nvalues, const std::vector<float>& values);
+TraceLine DISTRIBUTION_FILE_TRACE_LINE(const CycleDistributions& cycles);
 
-// The FILES line of the quantity for the file read whole on the unit (closed again): its size
-// in bytes and a check sum of its bytes. Returns the lines that say why the file cannot be read
-// ("File open Error" or "File read Error", the file), none when it was.
-std::vector<std::string> FILE_TRACE_LINE(int unit, std::string_view quantity,
-                                         std::string_view file, TraceLine& line);
+// The FILES lines of the files that a run has just written, read back on the unit (closed
+// again): the damage file, its results with nvalues values each, and the distribution file
+// whole (an empty name: none). Returns the lines that say why a file cannot be read ("File open
+// Error" or "File read Error", the unit and the file), none when both were.
+std::vector<std::string> WRITTEN_FILES_TRACE_LINES(int unit, std::string_view damage, int results,
+                                                   int nvalues, std::string_view distribution,
+                                                   std::vector<TraceLine>& lines);
 
 // Writes the trace of the condition (its name as the conditions file gives it; status 0
 // NORMAL, above 0 WARNING) to the file (replaced) on the unit, closed again: this program and
-// build, the FILES lines of the damage file and of the distribution file (an empty name: none),
-// made on the unit before the trace is opened, and the data lines. Returns the lines that say
-// why it could not be written ("File open Error", "File read Error" or "File write Error", the
-// unit and the file), none when it was.
+// build, the FILES lines of the files it was written with (WRITTEN_FILES_TRACE_LINES) and the
+// data lines. Returns the lines that say why it could not be written ("File open Error" or
+// "File write Error", the unit and the file), none when it was.
 std::vector<std::string> WRITE_CONDITION_TRACE(int unit, std::string_view file,
                                                std::string_view condition, int status,
-                                               std::string_view damage_file,
-                                               std::string_view distribution_file,
+                                               const std::vector<TraceLine>& files,
                                                const std::vector<TraceLine>& lines);
 
 // A trace as read: the program that wrote it (empty for a trace of an earlier build), the

@@ -6,7 +6,7 @@
 
 #include "data/axisym/aretab_table.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
-#include "framework/trace_lines.hpp"
+#include "framework/reader/trace_lines.hpp"
 
 struct FatigueDataRead {
   // The fatigue data as read; completed (hot-spots, result tables sized) only when the read

@@ -37,7 +37,8 @@ namespace {
 // n angles spread evenly around the circle from 0.
 template <size_t N>
 void even_angles(std::array<float, N>& angles, int n) {
-  for (int i = 1; i <= n && i <= static_cast<int>(N); ++i) angles[static_cast<size_t>(i - 1)] = EVEN_ANGLE(i - 1, n);
+  for (int i = 1; i <= n && i <= static_cast<int>(N); ++i)
+    angles[static_cast<size_t>(i - 1)] = EVEN_ANGLE(i - 1, n);
 }
 
 // The model's component of type iht of the layer, or 0.

@@ -57,9 +57,9 @@ class DistributionRead {
  public:
   DistributionRead(std::string_view dis, std::string_view sfd, const ConditionDamage& damage,
                    const std::vector<std::string>& identifiers, const FatigueInputData& data,
-                   bool traced, CycleDistributions& cycles)
+                   const UntracedFileCheck& untraced, CycleDistributions& cycles)
       : dis_(dis), sfd_(sfd), damage_(damage), identifiers_(identifiers), data_(data),
-        traced_(traced), cycles_(cycles), reader_(CONDITION_DISTRIBUTION_UNIT) {}
+        untraced_(untraced), cycles_(cycles), reader_(CONDITION_DISTRIBUTION_UNIT) {}
 
   std::vector<std::string> run() {
     if (!open()) return failure_;
@@ -87,6 +87,10 @@ class DistributionRead {
         return fail_result(k, {"The class limits of its distribution do not ascend"});
     }
     reader_.close();
+    // A file that is not the trace's is refused as such before its cycles are compared.
+    if (untraced_) {
+      if (std::vector<std::string> refusal = untraced_(cycles_); !refusal.empty()) return refusal;
+    }
     // Every result against the damage file, once all are read: where one does not fit, the
     // ranges of all tell whether another stress factor made the two files.
     for (size_t k = 0; k < ndistr; ++k)
@@ -230,7 +234,7 @@ class DistributionRead {
                "Result........: " + std::string(recio::trim_right(identifiers_[k])), reason,
                "The two files are not of one condition: copy a condition's files together"};
     }
-    if (!traced_)
+    if (!untraced_)
       lines.insert(lines.end(), {"The condition comes without a trace that names the data it was made with:",
                                  "rerun its task with this run's data"});
     return fail(std::move(lines));
@@ -289,7 +293,7 @@ class DistributionRead {
   const ConditionDamage& damage_;
   const std::vector<std::string>& identifiers_;
   const FatigueInputData& data_;
-  bool traced_;
+  const UntracedFileCheck& untraced_;
   CycleDistributions& cycles_;
   DisFileReader reader_;
   int nclas_ = 0;
@@ -314,8 +318,16 @@ int condition_block(int listing_unit, const TraceCheck& check) {
   }
   return check.status;
 }
+// A check's status and lines, without files.
+TraceCheck trace_check(int status, std::vector<std::string> lines) {
+  TraceCheck check;
+  check.status = status;
+  check.lines = std::move(lines);
+  return check;
+}
+
 int condition_read_failed(int listing_unit, std::vector<std::string> lines) {
-  return condition_block(listing_unit, {reader::READ_FAILED, std::move(lines)});
+  return condition_block(listing_unit, trace_check(reader::READ_FAILED, std::move(lines)));
 }
 
 }  // namespace
@@ -323,9 +335,10 @@ int condition_read_failed(int listing_unit, std::vector<std::string> lines) {
 std::vector<std::string> READ_CONDITION_DISTRIBUTIONS(std::string_view dis, std::string_view sfd,
                                                       const ConditionDamage& damage,
                                                       const std::vector<std::string>& identifiers,
-                                                      const FatigueInputData& data, bool traced,
+                                                      const FatigueInputData& data,
+                                                      const UntracedFileCheck& untraced,
                                                       CycleDistributions& cycles) {
-  return DistributionRead(dis, sfd, damage, identifiers, data, traced, cycles).run();
+  return DistributionRead(dis, sfd, damage, identifiers, data, untraced, cycles).run();
 }
 
 const EarlierCondition* EarlierConditions::find(std::string_view name) const {
@@ -340,79 +353,69 @@ const std::vector<std::string> kRerunTheTask = {
     "Rerun the condition's task with this run's data, and copy a condition's three files",
     "(<name>.sfd, <name>_cycles.dis, <name>_trace.txt) together"};
 
-// The FILES lines of the files beside a trace that this run reads, as they are; a file that
-// cannot be read has none (its read names it).
-std::vector<TraceLine> files_beside(std::string_view damage, std::string_view distribution) {
-  std::vector<TraceLine> held;
-  const auto add = [&](std::string_view quantity, std::string_view file) {
-    TraceLine line;
-    if (FILE_TRACE_LINE(CONDITION_FILE_UNIT, quantity, file, line).empty()) held.push_back(std::move(line));
-  };
-  add(kTracedDamageFile, damage);
-  if (!distribution.empty()) add(kTracedDistributionFile, distribution);
-  return held;
-}
-
 // The trace's FILES line of the quantity; nullptr when it has none.
-const ConditionTrace::Line* traced_file(const ConditionTrace& trace, std::string_view quantity) {
-  for (const ConditionTrace::Line& line : trace.files)
+const ConditionTrace::Line* traced_file(const std::vector<ConditionTrace::Line>& files,
+                                        std::string_view quantity) {
+  for (const ConditionTrace::Line& line : files)
     if (IS_LINE_OF(line.text, quantity)) return &line;
   return nullptr;
 }
 
 }  // namespace
 
+std::vector<std::string> UNTRACED_FILE_REFUSAL(std::string_view condition, std::string_view file,
+                                               std::string_view trace_file,
+                                               const std::vector<ConditionTrace::Line>& traced,
+                                               const TraceLine& held) {
+  std::vector<ConditionTrace::Line> line;
+  if (const ConditionTrace::Line* t = traced_file(traced, held.quantity)) line.push_back(*t);
+  const TraceDifference d = TRACE_DIFFERENCE(line, {held}, true, "The file beside it gives");
+  if (d.refused.empty()) return {};
+  std::vector<std::string> refusal = {
+      "The condition's files are not those its trace was written with",
+      "Condition.....: " + std::string(recio::trim_right(condition)),
+      "File name.....: " + std::string(recio::trim_right(file)),
+      "Its trace.....: " + std::string(recio::trim_right(trace_file)),
+      "The trace holds check sums of the files that its run wrote; the files beside it are",
+      "others (written by another run, or copied from elsewhere):"};
+  refusal.insert(refusal.end(), d.refused.begin(), d.refused.end());
+  refusal.insert(refusal.end(), kRerunTheTask.begin(), kRerunTheTask.end());
+  return refusal;
+}
+
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
-                                 std::string_view damage, std::string_view distribution,
-                                 const std::vector<TraceLine>& lines) {
+                                 bool reads_distribution, const std::vector<TraceLine>& lines) {
   const std::string named = "Condition.....: " + std::string(recio::trim_right(condition));
   const std::string file_line = "File name.....: " + std::string(recio::trim_right(file));
   std::error_code ec;
   if (!std::filesystem::exists(recio::os_path(file), ec))
-    return {reader::READ_WARNING,
-            {"The condition's damage comes without its trace: the data it was made with are not",
-             "checked against this run's", named, file_line + " (no such file)"}};
+    return trace_check(reader::READ_WARNING,
+                       {"The condition's damage comes without its trace: the data it was made with are not",
+                        "checked against this run's", named, file_line + " (no such file)"});
   ConditionTrace trace;
   std::vector<std::string> failure = READ_CONDITION_TRACE(CONDITION_FILE_UNIT, file, trace);
   if (!failure.empty()) {
     failure.insert(failure.begin() + 1, named);
-    return {reader::READ_FAILED, std::move(failure)};
+    return trace_check(reader::READ_FAILED, std::move(failure));
   }
   if (name_without_folder(trace.condition) != name_without_folder(condition))
-    return {reader::READ_FAILED,
-            {"The condition's trace is that of another condition", named, file_line,
-             "Its condition.: " + trace.condition}};
-  const auto refused = [&](std::string heading, const std::vector<std::string>& why,
-                           const std::vector<std::string>& what_to_do) {
+    return trace_check(reader::READ_FAILED, {"The condition's trace is that of another condition", named,
+                                             file_line, "Its condition.: " + trace.condition});
+  const auto refused = [&](std::string heading, const std::vector<std::string>& why) {
     std::vector<std::string> block = {std::move(heading), named, file_line};
     block.insert(block.end(), why.begin(), why.end());
-    block.insert(block.end(), what_to_do.begin(), what_to_do.end());
-    return TraceCheck{reader::READ_FAILED, std::move(block)};
+    block.insert(block.end(), kRerunTheTask.begin(), kRerunTheTask.end());
+    return trace_check(reader::READ_FAILED, std::move(block));
   };
-  std::vector<std::string> warnings;
   const bool earlier_build = trace.program.empty();
   const bool other_build = !earlier_build && trace.program != PROGRAM_VERSION_AND_BUILD();
-  if (!earlier_build) {
-    // The files first: a trace says nothing of files it was not written with.
-    const std::vector<TraceLine> held = files_beside(damage, distribution);
-    std::vector<ConditionTrace::Line> traced;
-    for (const TraceLine& line : held)
-      if (const ConditionTrace::Line* t = traced_file(trace, line.quantity)) traced.push_back(*t);
-    if (const TraceDifference d = TRACE_DIFFERENCE(traced, held, false, "The file beside it gives");
-        !d.refused.empty()) {
-      std::vector<std::string> why = {"The trace holds the check sums of the files that its run wrote; the files",
-                                      "beside it are others (written by another run, or copied from elsewhere):"};
-      why.insert(why.end(), d.refused.begin(), d.refused.end());
-      return refused("The condition's files are not those its trace was written with", why, kRerunTheTask);
-    }
-  }
   const TraceDifference d = TRACE_DIFFERENCE(trace.lines, lines, !earlier_build && !other_build);
   if (!d.refused.empty())
-    return refused("The condition's damage was made with other data than this run's", d.refused,
-                   kRerunTheTask);
-  if (!earlier_build && !distribution.empty() && traced_file(trace, kTracedDistributionFile) == nullptr)
+    return refused("The condition's damage was made with other data than this run's", d.refused);
+  if (!earlier_build && reads_distribution && traced_file(trace.files, kTracedDistributionFile) == nullptr)
     return refused("The run that made the condition's damage wrote no cycle distribution file",
-                   {"This run reads one: " + std::string(recio::trim_right(distribution))}, kRerunTheTask);
+                   {"This run reads one"});
+  std::vector<std::string> warnings;
   if (earlier_build)
     warnings.insert(warnings.end(),
                     {"The condition's trace was written by an earlier build of the program, which kept",
@@ -426,11 +429,16 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
     for (const std::string& line : d.unchecked) warnings.push_back("Not checked: " + line);
   }
   if (trace.status == kTraceWarning)
-    warnings.insert(warnings.end(), {"The analysis that made the condition's damage ended with a warning (its listing",
-                                     "says why)"});
-  if (warnings.empty()) return {reader::READ_OK, {}, true};
+    warnings.insert(warnings.end(), {"The analysis that made the condition's damage ended with a "
+                                     "warning (its listing says why)"});
+  TraceCheck check = trace_check(reader::READ_OK, {});
+  check.files = std::move(trace.files);
+  check.files_traced = !earlier_build;
+  if (warnings.empty()) return check;
   warnings.insert(warnings.end(), {named, file_line});
-  return {reader::READ_WARNING, std::move(warnings), !earlier_build};
+  check.status = reader::READ_WARNING;
+  check.lines = std::move(warnings);
+  return check;
 }
 
 bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const FatigueInputData& f,
@@ -458,28 +466,38 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
       earlier.written_by_run.insert(name);
       continue;
     }
-    // The distribution file that this run reads, checked with the trace.
+    // The distribution file that this run reads.
     const std::string dis = f.CYCLE_DISTRIBUTION == 1 ? CYCLE_DISTRIBUTION_FILE_NAME(name) : std::string();
     const bool read_dis = !dis.empty() && !reads.made_by_run(dis);
-    bool files_checked = false;
+    const std::string trace_file = CONDITION_TRACE_FILE_NAME(name);
+    TraceCheck check;
     if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          const TraceCheck check =
-              CHECK_CONDITION_TRACE(name, CONDITION_TRACE_FILE_NAME(name), sfd, read_dis ? dis : "", trace);
-          files_checked = check.files_checked;
+          check = CHECK_CONDITION_TRACE(name, trace_file, read_dis, trace);
           return condition_block(unit, check);
         }) < 0)
       return false;
     EarlierCondition& condition = earlier.conditions[name];
     if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          const std::vector<std::string> failure =
+          std::vector<std::string> failure =
               READ_CONDITION_DAMAGE(sfd, identifiers, nvalues, condition.damage);
+          if (failure.empty() && check.files_traced) {
+            const ConditionDamage& d = condition.damage;
+            failure = UNTRACED_FILE_REFUSAL(name, sfd, trace_file, check.files,
+                                            DAMAGE_FILE_TRACE_LINE(d.leading, identifiers, nvalues, d.values));
+          }
           return failure.empty() ? reader::READ_OK : condition_read_failed(unit, failure);
         }) < 0)
       return false;
     if (!read_dis) continue;
+    UntracedFileCheck untraced;
+    if (check.files_traced)
+      untraced = [&](const CycleDistributions& cycles) {
+        return UNTRACED_FILE_REFUSAL(name, dis, trace_file, check.files,
+                                     DISTRIBUTION_FILE_TRACE_LINE(cycles));
+      };
     if (reads.read(read_texts::kDistributionFiles, [&](int unit) {
           const std::vector<std::string> failure = READ_CONDITION_DISTRIBUTIONS(
-              dis, sfd, condition.damage, identifiers, f, files_checked, condition.cycles);
+              dis, sfd, condition.damage, identifiers, f, untraced, condition.cycles);
           return failure.empty() ? reader::READ_OK : condition_read_failed(unit, failure);
         }) < 0)
       return false;

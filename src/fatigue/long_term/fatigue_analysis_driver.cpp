@@ -151,10 +151,13 @@ bool Driver::analyse(const std::string& name) {
     window_warned_ = true;
   }
   // What made the condition's damage, for a later run that takes it from its files.
-  const ShortTermFileNames files = SHORT_TERM_FILE_NAMES(FATIGUE_INPUT_DATA, name);
-  const std::vector<std::string> failure =
-      WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name, status,
-                            files.damage, files.distribution, read_.trace);
+  const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(FATIGUE_INPUT_DATA, name);
+  std::vector<TraceLine> files;
+  std::vector<std::string> failure = WRITTEN_FILES_TRACE_LINES(
+      CONDITION_FILE_UNIT, names.damage, nres_, uncertainty_ ? 4 : 2, names.distribution, files);
+  if (failure.empty())
+    failure = WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name,
+                                    status, files, read_.trace);
   return failure.empty() || failed(failure);
 }
 

@@ -11,7 +11,7 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/long_term/earlier_condition_files.hpp"
-#include "framework/trace_lines.hpp"
+#include "framework/reader/trace_lines.hpp"
 #include "numerics/store/condition_keys.hpp"
 
 struct FatigueConditionsRead {

@@ -26,10 +26,15 @@ void GLOBAL_RESPONSE_FATIGUE(const KeyList* keys, const FatigueDataRead* read,
   // The analysis took the conditions' short-term uncertainty of FATIGUE_CONDITION_DATA.
   std::vector<TraceLine> lines = read->trace;
   lines.push_back(CONDITIONS_TRACE_LINE(FATIGUE_CONDITION_DATA));
-  const ShortTermFileNames files = SHORT_TERM_FILE_NAMES(FATIGUE_INPUT_DATA, output_name);
-  const std::vector<std::string> failure =
-      WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(output_name), output_name,
-                            status, files.damage, files.distribution, lines);
+  const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(FATIGUE_INPUT_DATA, output_name);
+  std::vector<TraceLine> files;
+  const int nvalues = FATIGUE_CONDITION_DATA.SHORT_TERM_UNCERTAINTY_SWITCH == 1 ? 4 : 2;
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  std::vector<std::string> failure = WRITTEN_FILES_TRACE_LINES(
+      CONDITION_FILE_UNIT, names.damage, f.NHOT * f.NPOS * f.NCASE, nvalues, names.distribution, files);
+  if (failure.empty())
+    failure = WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(output_name),
+                                    output_name, status, files, lines);
   if (!failure.empty())
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine HELIX_FATIGUE**", AnalysisFailure{failure},
                             status);

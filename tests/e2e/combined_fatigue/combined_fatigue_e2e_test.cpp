@@ -82,15 +82,19 @@ TEST_F(CombinedFatigue, ATaskRerunAsOneShortTermAnalysisIsTracedAnew) {
   EXPECT_FALSE(fs::exists(task_ / kTrace));
 }
 
-// A rerun by a build that writes no trace leaves the trace of the earlier run beside damage it
-// was not written with: the check sums of the trace refuse it, naming the file and what to do.
+// A rerun by a build that writes no trace (another SN curve) leaves the trace of the earlier
+// run beside damage it was not written with: the check sum of the trace refuses the damage as
+// its read takes it, naming the file and what to do.
 TEST_F(CombinedFatigue, DamageThatIsNotTheTracesIsRefused) {
-  replace_in(task_ / (std::string(kState) + ".sfd"), "E-", "e-");
+  const std::string earlier = file_text(task_ / kTrace);
+  replace_in(task_ / "riser_sn_curves.lib", "11.764 3.0 1.0E6 5.0", "11.764 3.5 1.0E6 5.0");
+  ASSERT_EQ(run_quelta(task_, {"-b", kMainInput}).exit_status, 0);
+  write_file(task_ / kTrace, earlier);
   const std::string log = combine(1);
   EXPECT_TRUE(refused_naming_state_and_quantity(log)) << log_tail(combined_);
   for (const char* says : {"The condition's files are not those its trace was written with",
-                           "Line 11 of the trace: damage file (bytes, check sum) =",
-                           "The file beside it gives: damage file (bytes, check sum) =",
+                           "Line 11 of the trace: damage file (check sum of its values) =",
+                           "The file beside it gives: damage file (check sum of its values) =",
                            "Rerun the condition's task with this run's data, and copy a condition's three files"})
     EXPECT_NE(log.find(says), std::string::npos) << says << "\n" << log_tail(combined_);
 }

@@ -17,8 +17,10 @@
 #include "data/model/cross_section_model_reset.hpp"
 #include "data/model/model_scalars.hpp"
 #include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/dis_file.hpp"
+#include "fatigue/files/sfd_file.hpp"
 #include "framework/title_banner.hpp"
-#include "framework/trace_lines.hpp"
+#include "framework/reader/trace_lines.hpp"
 #include "platform/fixed_text.hpp"
 
 namespace {
@@ -92,27 +94,85 @@ class ConditionTraceTest : public FatigueTest {
     for (size_t i = 0; i < text.size(); ++i) lines.push_back({static_cast<int>(i) + 12, text[i]});
     return lines;
   }
-  // The damage and distribution files that a trace is written with.
-  static void write_files() {
-    write("sea.sfd", "foobar");
-    write("sea_cycles.dis", "a");
+  // The damage file of two results (leading value 600) and the distribution file of two
+  // distributions of two classes that a trace is written with.
+  static const std::vector<std::string>& ids() {
+    static const std::vector<std::string> ids = {"case1_hotspot1", "case1_hotspot2"};
+    return ids;
+  }
+  static const std::vector<float>& damage() {
+    static const std::vector<float> values = {2.0e-9f, 31.25f, 0.0f, 0.0f};
+    return values;
+  }
+  static CycleDistributions distributions() {
+    return {2, 5, {0.0f, 200.0f, 400.0f, 0.0f, 200.0f, 400.0f}, {0.25f, 0.5f, 0.0f, 0.0f}};
+  }
+  static void write_files(const std::vector<float>& values = damage()) {
+    ASSERT_EQ(CREATE_SFD_FILE(kUnit, "sea.sfd"), 0);
+    ASSERT_EQ(WRITE_SFD_LEADING_VALUE(kUnit, 600.0f, SfdLayout::ShortTerm), 0);
+    for (size_t k = 0; k < 2; ++k)
+      ASSERT_EQ(WRITE_SFD_RESULT(kUnit, ids()[k], values.data() + 2 * k, 2, SfdLayout::ShortTerm), 0);
+    recio::close_unit(kUnit);
+    const CycleDistributions d = distributions();
+    ASSERT_EQ(CREATE_DIS_FILE(kUnit, "sea_cycles.dis", 2, 2), 0);
+    for (int k = 1; k <= 2; ++k) ASSERT_EQ(WRITE_DISTRIBUTION(kUnit, k, 2, d.limits_of(k), d.counts_of(k)), 0);
+    recio::close_unit(kUnit);
+  }
+  // The FILES lines of the files as written.
+  static std::vector<TraceLine> files() {
+    std::vector<TraceLine> lines;
+    EXPECT_EQ(WRITTEN_FILES_TRACE_LINES(kUnit, "sea.sfd", 2, 2, "sea_cycles.dis", lines), Lines{});
+    return lines;
   }
 };
+
+// A file's check sum is that of its values as the reads take them: the writer's, read back
+// from the files it wrote, is the reader's, made from the values it kept; another text of the
+// same values changes nothing, another value changes it.
+TEST_F(ConditionTraceTest, AFilesCheckSumIsThatOfItsValuesAsRead) {
+  write_files();
+  const std::vector<TraceLine> written = files();
+  ASSERT_EQ(written.size(), 2u);
+  const std::vector<TraceLine> kept = {DAMAGE_FILE_TRACE_LINE(600.0f, ids(), 2, damage()),
+                                       DISTRIBUTION_FILE_TRACE_LINE(distributions())};
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(TRACE_LINE_TEXT(written[i]), TRACE_LINE_TEXT(kept[i]));
+  EXPECT_TRUE(TRACE_LINE_TEXT(written[0]).starts_with("damage file (check sum of its values) = "));
+  EXPECT_TRUE(TRACE_LINE_TEXT(written[1]).starts_with("cycle distribution file (check sum of its values) = "));
+
+  std::string text = file_text("sea.sfd");
+  for (size_t at = text.find("E-"); at != std::string::npos; at = text.find("E-", at)) text[at] = 'e';
+  write("sea.sfd", text);
+  EXPECT_EQ(TRACE_LINE_TEXT(files()[0]), TRACE_LINE_TEXT(written[0]));
+
+  std::vector<float> other = damage();
+  other[0] = 2.0000002e-9f;
+  write_files(other);
+  EXPECT_NE(TRACE_LINE_TEXT(files()[0]), TRACE_LINE_TEXT(written[0]));
+  EXPECT_EQ(TRACE_LINE_TEXT(files()[1]), TRACE_LINE_TEXT(written[1]));
+  CycleDistributions counted = distributions();
+  counted.counts[3] = 0.125f;
+  EXPECT_NE(TRACE_LINE_TEXT(DISTRIBUTION_FILE_TRACE_LINE(counted)), TRACE_LINE_TEXT(written[1]));
+  // A file that cannot be read is named.
+  std::vector<TraceLine> none;
+  const Lines failure = WRITTEN_FILES_TRACE_LINES(kUnit, "none.sfd", 2, 2, "", none);
+  ASSERT_EQ(failure.size(), 3u);
+  EXPECT_EQ(failure[0], "File open Error");
+  EXPECT_TRUE(failure[2].starts_with("File name.....: none.sfd"));
+}
 
 TEST_F(ConditionTraceTest, AWrittenTraceReadsBackWithItsProgramFilesStatusAndLines) {
   const std::vector<TraceLine> data = held();
   write_files();
-  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea" + std::string(20, ' '), 1, "sea.sfd",
-                                  "sea_cycles.dis", data),
+  const std::vector<TraceLine> file_lines_written = files();
+  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea" + std::string(20, ' '), 1,
+                                  file_lines_written, data),
             Lines{});
   EXPECT_FALSE(recio::unit_is_open(kUnit));
   const Lines text = file_lines("sea_trace.txt");
   ASSERT_GE(text.size(), 12 + data.size());
-  // The files' sizes and FNV-1a check sums (the published values of "foobar" and "a").
   EXPECT_EQ(Lines(text.begin() + 3, text.begin() + 13),
             (Lines{"PROGRAM", PROGRAM_VERSION_AND_BUILD(), "CONDITION", "sea", "STATUS", "WARNING", "FILES",
-                   "damage file (bytes, check sum) = 6 85944171f73967e8",
-                   "cycle distribution file (bytes, check sum) = 1 af63dc4c8601ec8c", "DATA"}));
+                   TRACE_LINE_TEXT(file_lines_written[0]), TRACE_LINE_TEXT(file_lines_written[1]), "DATA"}));
   EXPECT_TRUE(PROGRAM_VERSION_AND_BUILD().starts_with("QUELTA 4.0-02 build "));
   EXPECT_EQ(text.back(), "END");
   // What a reader of the file sees: the values of the data as the run holds them.
@@ -137,19 +197,11 @@ TEST_F(ConditionTraceTest, AWrittenTraceReadsBackWithItsProgramFilesStatusAndLin
   EXPECT_EQ(trace.lines.front().number, 14);
   EXPECT_EQ(trace.lines.front().text, data_text.front());
   EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, true).refused.empty());
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace.files, file_lines_written, true).refused.empty());
   // Comment lines anywhere are passed over.
   write("sea_trace.txt", "** a note\n" + file_text("sea_trace.txt"));
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
   EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, true).refused.empty());
-  // Without distributions the trace holds the damage file's line alone; a file it cannot read
-  // is named.
-  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, "sea.sfd", "", data), Lines{});
-  ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
-  EXPECT_EQ(trace.files.size(), 1u);
-  const Lines failure = WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, "none.sfd", "", data);
-  ASSERT_EQ(failure.size(), 3u);
-  EXPECT_EQ(failure[0], "File open Error");
-  EXPECT_TRUE(failure[2].starts_with("File name.....: none.sfd"));
 }
 
 // A blank identifier and a tab in a text that the data hold read back as the data give them.
@@ -158,7 +210,7 @@ TEST_F(ConditionTraceTest, BlankAndTabbedTextsReadBackAsTheDataGiveThem) {
   SN_CURVE_DATA.SN_CURVE_ID[1] = recio::fixed("sea\twater", kSnCurveIdLength);
   const std::vector<TraceLine> data = held();
   write_files();
-  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, "sea.sfd", "", data), Lines{});
+  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, files(), data), Lines{});
   ConditionTrace trace;
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
   EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, true).refused.empty());
@@ -279,7 +331,7 @@ TEST_F(ConditionTraceTest, TheTraceIsComparedQuantityByQuantity) {
 
 TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
   write_files();
-  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, "sea.sfd", "", held()), Lines{});
+  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, files(), held()), Lines{});
   const std::string whole = file_text("sea_trace.txt");
   struct Case {
     const char* what;

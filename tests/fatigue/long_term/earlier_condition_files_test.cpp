@@ -50,8 +50,9 @@ class EarlierConditionTest : public LongTermTest {
   // traced: the condition's trace checked its files.
   std::vector<std::string> check(bool traced = true) const {
     CycleDistributions cycles;
+    const UntracedFileCheck its_own = [](const CycleDistributions&) { return std::vector<std::string>{}; };
     return READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), FATIGUE_INPUT_DATA,
-                                        traced, cycles);
+                                        traced ? its_own : UntracedFileCheck(), cycles);
   }
   // The distribution file of the two results with these counts of result 1.
   static void write_counts(const Values& first, const Values& limits = kLimits) {
@@ -113,7 +114,7 @@ TEST_F(EarlierConditionTest, TheDistributionsAreKeptAsTheFileHoldsThem) {
   write_counts(first);
   CycleDistributions cycles;
   ASSERT_EQ(READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), FATIGUE_INPUT_DATA,
-                                        true, cycles),
+                                        {}, cycles),
             std::vector<std::string>{});
   EXPECT_EQ(cycles.nclas, 4);
   EXPECT_EQ(cycles.records, 5);
@@ -203,21 +204,22 @@ TEST_F(EarlierConditionTest, ADistributionFileThatIsNotTheConditionsIsRefused) {
       << testing::PrintToString(check(false));
 }
 
-// A condition's trace against its files and the lines of this run's data: the same data pass;
-// a warning of the analysis that made the damage, a damage without its trace, a trace of an
-// earlier or of another build are warnings; another condition's trace, files it was not
-// written with, other data or a trace that cannot be read refuse the condition.
-TEST_F(EarlierConditionTest, TheTraceAgainstItsFilesAndThisRunsData) {
+// A condition's trace against the lines of this run's data: the same data pass; a warning of
+// the analysis that made the damage, a damage without its trace, a trace of an earlier or of
+// another build are warnings; another condition's trace, other data, a distribution file that
+// the trace's run did not write, or a trace that cannot be read refuse the condition.
+TEST_F(EarlierConditionTest, TheTraceAgainstThisRunsData) {
   const std::vector<TraceLine> data = {{"fatigue data: stress concentration factor", {1.25f}},
                                        {"SN curve: segment 1", {1.0e12f, 3.0f, 0.0f}}};
   const std::vector<TraceLine> other_factor = {{"fatigue data: stress concentration factor", {1.3f}}, data[1]};
-  write_counts({0.1f, 0.05f, 0.02f, 0.0f});
-  const std::string sfd = file_text("sea.sfd"), dis = file_text("sea_cycles.dis");
-  // The trace of another build: its program line changed.
+  const std::vector<TraceLine> files = {{std::string(kTracedDamageFile), {std::string("0123456789abcdef")}},
+                                        {std::string(kTracedDistributionFile), {std::string("fedcba9876543210")}}};
+  // The trace of another build: its program line changed; of an earlier build: without its
+  // program and files.
   const auto another_build = [] {
     std::string t = file_text("sea_trace.txt");
-    const size_t at = t.find(PROGRAM_VERSION_AND_BUILD());
-    t.replace(at, PROGRAM_VERSION_AND_BUILD().size(), "QUELTA 4.0-02 build 0123456789ab");
+    t.replace(t.find(PROGRAM_VERSION_AND_BUILD()), PROGRAM_VERSION_AND_BUILD().size(),
+              "QUELTA 4.0-02 build 0123456789ab");
     write_file("sea_trace.txt", t);
   };
   const auto earlier_build = [] {
@@ -231,10 +233,10 @@ TEST_F(EarlierConditionTest, TheTraceAgainstItsFilesAndThisRunsData) {
     std::string condition;  // the trace's; empty: no trace file
     int status;             // the analysis' status that the trace holds
     std::vector<TraceLine> lines;
-    std::function<void()> then;  // what happens to the files after the trace is written
+    std::function<void()> then;  // what happens to the trace after it is written
     int check;                   // the status of the check
     std::vector<std::string> says;
-    bool files_checked = false;
+    bool files_traced = false;
   };
   const Case cases[] = {
       {"the same data", "sea", 0, data, {}, reader::READ_OK, {}, true},
@@ -256,17 +258,6 @@ TEST_F(EarlierConditionTest, TheTraceAgainstItsFilesAndThisRunsData) {
         "Rerun the condition's task with this run's data"}},
       {"a quantity the trace lacks", "sea", 0, {data[1]}, {}, reader::READ_FAILED,
        {"The trace has no line of: fatigue data: stress concentration factor"}},
-      {"a damage file written after the trace", "sea", 0, data,
-       [] { write_sfd("sea", 700.0f, {SfdResult{2e-9f, 25.0f * kSf}, SfdResult{0.0f, 0.0f}}); },
-       reader::READ_FAILED,
-       {"The condition's files are not those its trace was written with", "Condition.....: sea",
-        "Line 11 of the trace: damage file (bytes, check sum) =",
-        "The file beside it gives: damage file (bytes, check sum) =",
-        "copy a condition's three files"}},
-      // Files that are not those of the trace refuse the condition before its data are compared.
-      {"another distribution file and other data", "sea", 0, other_factor,
-       [] { write_counts({0.1f, 0.05f, 0.0f, 0.0f}); }, reader::READ_FAILED,
-       {"Line 12 of the trace: cycle distribution file (bytes, check sum) ="}},
       {"a trace of another build", "sea", 0, data, another_build, reader::READ_WARNING,
        {"made by another build of the program", "QUELTA 4.0-02 build 0123456789ab",
         "This run is.....: " + PROGRAM_VERSION_AND_BUILD()},
@@ -284,35 +275,77 @@ TEST_F(EarlierConditionTest, TheTraceAgainstItsFilesAndThisRunsData) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove("sea_trace.txt");
-    write_file("sea.sfd", sfd);
-    write_file("sea_cycles.dis", dis);
     if (!c.condition.empty()) {
-      ASSERT_EQ(WRITE_CONDITION_TRACE(95, "sea_trace.txt", c.condition, c.status, "sea.sfd",
-                                      "sea_cycles.dis", c.lines),
+      ASSERT_EQ(WRITE_CONDITION_TRACE(95, "sea_trace.txt", c.condition, c.status, files, c.lines),
                 std::vector<std::string>{});
     }
     if (c.then) c.then();
-    const TraceCheck check = CHECK_CONDITION_TRACE("sea", "sea_trace.txt", "sea.sfd", "sea_cycles.dis", data);
+    const TraceCheck check = CHECK_CONDITION_TRACE("sea", "sea_trace.txt", true, data);
     EXPECT_EQ(check.status, c.check);
     EXPECT_EQ(check.lines.empty(), c.says.empty());
-    EXPECT_EQ(check.files_checked, c.files_checked);
+    EXPECT_EQ(check.files_traced, c.files_traced);
+    if (c.files_traced) {
+      EXPECT_EQ(check.files.size(), 2u);
+    }
     for (const std::string& text : c.says)
       EXPECT_TRUE(says(check.lines, text)) << text << "\n" << testing::PrintToString(check.lines);
   }
   // A run that reads a distribution file its trace's run did not write.
-  ASSERT_EQ(WRITE_CONDITION_TRACE(95, "sea_trace.txt", "sea", 0, "sea.sfd", "", data), std::vector<std::string>{});
-  const TraceCheck without = CHECK_CONDITION_TRACE("sea", "sea_trace.txt", "sea.sfd", "sea_cycles.dis", data);
+  ASSERT_EQ(WRITE_CONDITION_TRACE(95, "sea_trace.txt", "sea", 0, {files[0]}, data), std::vector<std::string>{});
+  const TraceCheck without = CHECK_CONDITION_TRACE("sea", "sea_trace.txt", true, data);
   EXPECT_EQ(without.status, reader::READ_FAILED);
   EXPECT_TRUE(says(without.lines, "wrote no cycle distribution file")) << testing::PrintToString(without.lines);
-  EXPECT_EQ(CHECK_CONDITION_TRACE("sea", "sea_trace.txt", "sea.sfd", "", data).status, reader::READ_OK);
+  EXPECT_EQ(CHECK_CONDITION_TRACE("sea", "sea_trace.txt", false, data).status, reader::READ_OK);
   // A trace that cannot be read names the condition, the file and the line.
   write_file("sea_trace.txt", "CONDITION\nsea\nSTATUS\n");
-  const TraceCheck damaged = CHECK_CONDITION_TRACE("sea", "sea_trace.txt", "sea.sfd", "", data);
+  const TraceCheck damaged = CHECK_CONDITION_TRACE("sea", "sea_trace.txt", false, data);
   EXPECT_EQ(damaged.status, reader::READ_FAILED);
   EXPECT_EQ(damaged.lines.at(0), "File read Error");
   EXPECT_EQ(damaged.lines.at(1), "Condition.....: sea");
   EXPECT_TRUE(says(damaged.lines, "Line 4: the status NORMAL or WARNING is expected"))
       << testing::PrintToString(damaged.lines);
+}
+
+// A file as read, against the check sum that the condition's trace holds of it: the same
+// passes; another is refused naming the trace's line and what the file gives, and what to do;
+// a distribution file is refused so before its cycles are compared with the damage file.
+TEST_F(EarlierConditionTest, AFileThatIsNotTheTracesIsRefused) {
+  write_counts({0.1f, 0.05f, 0.02f, 0.0f});
+  CycleDistributions cycles;
+  ASSERT_EQ(READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), FATIGUE_INPUT_DATA, {}, cycles),
+            std::vector<std::string>{});
+  const ConditionDamage d = damage();
+  const TraceLine damage_line = DAMAGE_FILE_TRACE_LINE(d.leading, ids(), 2, d.values);
+  const std::vector<ConditionTrace::Line> traced = {{11, TRACE_LINE_TEXT(damage_line)},
+                                                    {12, TRACE_LINE_TEXT(DISTRIBUTION_FILE_TRACE_LINE(cycles))}};
+  EXPECT_EQ(UNTRACED_FILE_REFUSAL("sea", "sea.sfd", "sea_trace.txt", traced, damage_line), std::vector<std::string>{});
+
+  ConditionDamage other = d;
+  other.values[0] = 3e-9f;
+  const std::vector<std::string> refused =
+      UNTRACED_FILE_REFUSAL("sea", "sea.sfd", "sea_trace.txt", traced,
+                            DAMAGE_FILE_TRACE_LINE(other.leading, ids(), 2, other.values));
+  for (const std::string& text : {std::string("The condition's files are not those its trace was written with"),
+                                  std::string("Condition.....: sea"), std::string("File name.....: sea.sfd"),
+                                  std::string("Its trace.....: sea_trace.txt"),
+                                  "Line 11 of the trace: " + traced[0].text,
+                                  std::string("The file beside it gives: damage file (check sum of its values) = "),
+                                  std::string("Rerun the condition's task with this run's data")})
+    EXPECT_TRUE(says(refused, text)) << text << "\n" << testing::PrintToString(refused);
+  // A trace without the file's line refuses it too.
+  EXPECT_TRUE(says(UNTRACED_FILE_REFUSAL("sea", "sea.sfd", "sea_trace.txt", {traced[1]}, damage_line),
+                   "The trace has no line of: damage file (check sum of its values)"));
+
+  // Another condition's distribution file: refused as not the trace's, not by its cycles.
+  write_counts({0.1f, 0.0f, 0.0f, 0.0f});
+  const UntracedFileCheck untraced = [&](const CycleDistributions& read) {
+    return UNTRACED_FILE_REFUSAL("sea", "sea_cycles.dis", "sea_trace.txt", traced, DISTRIBUTION_FILE_TRACE_LINE(read));
+  };
+  const std::vector<std::string> distribution =
+      READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), FATIGUE_INPUT_DATA, untraced, cycles);
+  EXPECT_TRUE(says(distribution, "Line 12 of the trace: cycle distribution file (check sum of its values)"))
+      << testing::PrintToString(distribution);
+  EXPECT_FALSE(says(distribution, "stress factor")) << testing::PrintToString(distribution);
 }
 
 // Automatic classes span each result's own ranges, from the smallest to the largest: their

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/trace_lines.hpp"
+#include "framework/reader/trace_lines.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/trace_lines.hpp"
+#include "framework/reader/trace_lines.hpp"
 
 #include <algorithm>
 #include <charconv>
