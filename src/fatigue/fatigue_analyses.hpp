@@ -11,6 +11,7 @@
 #include "framework/data_reads.hpp"
 #include "framework/kept_read.hpp"
 #include "framework/run_file_list.hpp"
+#include "framework/reader/trace_lines.hpp"
 #include "numerics/store/condition_keys.hpp"
 #include "numerics/store/key_list.hpp"
 
@@ -142,6 +143,16 @@ void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int s
 // (READ_CONDITION_KEYS); nullptr is an error.
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
                    int& status, const KeyList* keys);
+// HELIX_FATIGUE of one global response as the run's step makes it
+// (short_term/global_response_fatigue.cpp), then, when it did not fail, the trace of its
+// damage ("<output_name>_trace.txt", WRITE_CONDITION_TRACE of files/condition_trace.hpp) with
+// the data lines that the fatigue data's read kept (read) and the conditions' line of
+// FATIGUE_CONDITION_DATA, as the analysis of a condition writes it, so that no earlier trace
+// stands beside the damage. read nullptr, or a trace that cannot be written, is an error
+// (status -1 after its block on the print unit).
+void GLOBAL_RESPONSE_FATIGUE(const KeyList* keys, const FatigueDataRead* read,
+                             std::string& generic_name, std::string& output_name, int listing_unit,
+                             int& status);
 
 // The reads, takes and files of the run's fatigue steps (the contract of AnalysisServices in
 // main/analysis_services.hpp). Each read is made through reads (its status text that of
@@ -171,10 +182,14 @@ std::string CONVERTER_CONDITIONS_FILE_NAME();
 int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept);
 void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status);
 // READ_FATIGUE_DATA_FILE reads the fatigue data (READ_FATIGUE_DATA, after the model) against
-// the SN curves read before (nullptr: none) into kept, which TAKE_FATIGUE_DATA takes;
-// FATIGUE_DATA_RUN_FILES adds the plot file of the response tabulation, an output to clear
-// (OutputFate::Cleared) when the data do not ask for it.
-int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves, DataReads& reads,
+// the SN curves read before (nullptr: none) into kept, which TAKE_FATIGUE_DATA takes, with the
+// data lines of the conditions' traces that a read that passed gives (FATIGUE_DATA_TRACE_LINES
+// of fatigue/files/condition_trace.hpp: main_input, the values that the main program's
+// axi-symmetric analysis and the fatigue take from the main input, then those of the data, the
+// SN curve and the model); FATIGUE_DATA_RUN_FILES adds the plot file of the response
+// tabulation, an output to clear (OutputFate::Cleared) when the data do not ask for it.
+int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves,
+                           const std::vector<TraceLine>& main_input, DataReads& reads,
                            Kept<FatigueDataRead>& kept);
 void FATIGUE_DATA_RUN_FILES(const FatigueDataRead* data, RunFileList& files);
 // The files of the short-term analysis of one global response under the fatigue data

@@ -1,6 +1,7 @@
 #include "framework/title_banner.hpp"
 
 #include "build_date.hpp"
+#include "build_id.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -23,6 +24,16 @@ void GET_PROGRAM_IDENTITY(std::string& name, std::string& title, std::string& ve
   recio::assign_fixed(implementation_update, "");
   recio::assign_fixed(special_notes, "");
   recio::assign_fixed(release_date, release_date_of_build_date(QUELTA_BUILD_DATE));
+}
+
+std::string_view PROGRAM_BUILD_ID() { return QUELTA_BUILD_ID; }
+
+std::string PROGRAM_VERSION_AND_BUILD() {
+  std::string name(15, ' '), title(50, ' '), version(10, ' '), update(10, ' '), notes(10, ' '),
+      release(11, ' ');
+  GET_PROGRAM_IDENTITY(name, title, version, update, notes, release);
+  return std::string(recio::trim_right(name)) + " " + std::string(recio::trim_right(version)) +
+         " build " + std::string(PROGRAM_BUILD_ID());
 }
 
 void TITLE_BANNER(int unit, std::string_view run_date, std::string_view run_time) {

@@ -10,6 +10,13 @@ void GET_PROGRAM_IDENTITY(std::string& name, std::string& title, std::string& ve
                           std::string& implementation_update, std::string& special_notes,
                           std::string& release_date);
 
+// The commit the program was built from (its first 12 hexadecimal digits, "-modified" after
+// them when the sources built differ from it), or "unknown": fixed when the program is built.
+std::string_view PROGRAM_BUILD_ID();
+// "<name> <version> build <id>": the program and the build that made a file, as the fatigue
+// conditions' traces name it.
+std::string PROGRAM_VERSION_AND_BUILD();
+
 // The release date dd-MMM-yyyy (month in capitals) of a build date "Mmm dd yyyy"; a day
 // with a leading blank (" 5") reads as "05".
 std::string release_date_of_build_date(std::string_view build_date);

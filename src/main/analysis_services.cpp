@@ -34,10 +34,11 @@ AnalysisServices PROGRAM_ANALYSIS_SERVICES() {
   s.CYLINDER_STRESS_COMPONENTS = CYLINDER_STRESS_COMPONENTS;
   s.CONVERT_HISTOGRAM = CONVERT_HISTOGRAM;
   s.FATIGUE_ANALYSIS = FATIGUE_ANALYSIS;
-  s.HELIX_FATIGUE = [](const ConditionKeys* keys, std::string& generic_name,
-                       std::string& output_name, int listing_unit, int& status) {
-    HELIX_FATIGUE(generic_name, output_name, listing_unit, status,
-                  keys != nullptr ? keys->find(generic_name) : nullptr);
+  s.HELIX_FATIGUE = [](const ConditionKeys* keys, const FatigueDataRead* data,
+                       std::string& generic_name, std::string& output_name, int listing_unit,
+                       int& status) {
+    GLOBAL_RESPONSE_FATIGUE(keys != nullptr ? keys->find(generic_name) : nullptr, data,
+                            generic_name, output_name, listing_unit, status);
   };
   s.EXTREME_ANALYSIS = EXTREME_ANALYSIS;
   s.TCP_EXTREME_ANALYSIS = TCP_EXTREME_ANALYSIS;

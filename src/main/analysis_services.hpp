@@ -11,6 +11,7 @@
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
 #include "framework/run_file_list.hpp"
+#include "framework/reader/trace_lines.hpp"
 #include "main/kept_reads.hpp"
 
 struct AnalysisServices {
@@ -35,8 +36,10 @@ struct AnalysisServices {
   std::function<void(const double*, int, int, int, int&)> CYLINDER_STRESS_COMPONENTS;
   std::function<void(const HistogramRead*, int, int, int&)> CONVERT_HISTOGRAM;
   std::function<void(const FatigueConditionsRead*, int, int, int&)> FATIGUE_ANALYSIS;
-  // keys: the key list of the global response as the step's read kept it.
-  std::function<void(const ConditionKeys* keys, std::string&, std::string&, int, int&)>
+  // keys: the key list of the global response as the step's read kept it; data: the fatigue
+  // data's read, whose trace lines the analysis's trace holds.
+  std::function<void(const ConditionKeys* keys, const FatigueDataRead* data, std::string&,
+                     std::string&, int, int&)>
       HELIX_FATIGUE;
   std::function<void(int, int, int&)> EXTREME_ANALYSIS;
   std::function<void(int, int, int&)> TCP_EXTREME_ANALYSIS;
@@ -77,7 +80,10 @@ struct AnalysisServices {
   // those are written.
   std::function<int(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept)>
       READ_SN_LIBRARY_FILE;
-  std::function<int(const DataFile& data, const SnCurveData* sn_curves, DataReads& reads,
+  // main_input: the values that the axi-symmetric analysis and the fatigue take from the main
+  // input, for the fatigue conditions' traces (MAIN_INPUT_TRACE_LINES of main/axisym_inputs.hpp).
+  std::function<int(const DataFile& data, const SnCurveData* sn_curves,
+                    const std::vector<TraceLine>& main_input, DataReads& reads,
                     Kept<FatigueDataRead>& kept)>
       READ_FATIGUE_DATA_FILE;
   std::function<int(const DataFile& conditions, const FatigueDataRead* data, int screen_unit,

@@ -1,5 +1,6 @@
 #include "main/command_line_texts.hpp"
 
+#include "framework/title_banner.hpp"
 #include "platform/units.hpp"
 
 void PRINT_COMMAND_LINE_OPTIONS(int unit) {
@@ -29,6 +30,9 @@ void PRINT_REVISION_HISTORY(int unit) {
       " ---------------------------------------------------------",
   };
   for (const char* line : lines) recio::write(unit, "(A)", line);
+  // The build: the commit the program was built from, which the fatigue conditions' traces
+  // name too.
+  recio::write(unit, "(A,A)", " Build: ", PROGRAM_BUILD_ID());
 }
 
 void PRINT_INPUT_DESCRIPTION(int unit) {

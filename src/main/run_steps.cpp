@@ -16,6 +16,7 @@
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/sys/file_identity.hpp"
+#include "main/axisym_inputs.hpp"
 #include "main/step_groups.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
@@ -182,9 +183,13 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            RunSetup& s = c.s;
-           int boundary_conditions[3] = {s.axial_bc, s.torsional_bc, 0};
-           c.a.RIZODO3(s.loads_given, s.axial_force, s.torsional_moment, boundary_conditions,
+           // The values that the fatigue conditions' traces hold too.
+           AxisymInputs in = AXISYM_INPUTS(s);
+           int boundary_conditions[3] = {in.axial_bc, in.torsional_bc, 0};
+           c.a.RIZODO3(in.loads_given, in.axial_force, in.torsional_moment, boundary_conditions,
                        s.test_print1, s.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT);
+           s.axial_force = in.axial_force;
+           s.torsional_moment = in.torsional_moment;
          }},
     {.status_text = "Helix axis-symmetrical response tabulation",
      .progress = "Helix element axis-symmetrical response tabulation",
@@ -431,7 +436,7 @@ const RunStep kRunSteps[] = {
          [](StepRead& r) {
            if (r.a.READ_FATIGUE_DATA_FILE)
              r.a.READ_FATIGUE_DATA_FILE(r.data_file(r.s.fatigue_data_file), r.kept.sn_curves.get(),
-                                        r.reads, r.kept.fatigue_data);
+                                        MAIN_INPUT_TRACE_LINES(r.s), r.reads, r.kept.fatigue_data);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {
@@ -472,8 +477,8 @@ const RunStep kRunSteps[] = {
              return;
            }
            std::string copy = c.s.global_response_file;
-           c.a.HELIX_FATIGUE(c.kept.global_response_keys.get(), c.s.global_response_file, copy,
-                             LISTING_UNIT, st);
+           c.a.HELIX_FATIGUE(c.kept.global_response_keys.get(), c.kept.fatigue_data.get(),
+                             c.s.global_response_file, copy, LISTING_UNIT, st);
          },
      .after = fatigue_statistics},
     // A conditions file that the run's histogram converter writes is read in its turn.

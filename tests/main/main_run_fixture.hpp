@@ -171,7 +171,8 @@ class FakeServices {
     s.READ_SN_LIBRARY_FILE = [=](const DataFile& file, DataReads& reads, Kept<SnCurveData>& kept) {
       return step_read("READ_SN_LIBRARY", "Read SN curve from file", file, reads, &kept.make());
     };
-    s.READ_FATIGUE_DATA_FILE = [=](const DataFile& file, const SnCurveData*, DataReads& reads,
+    s.READ_FATIGUE_DATA_FILE = [=](const DataFile& file, const SnCurveData*,
+                                   const std::vector<TraceLine>&, DataReads& reads,
                                    Kept<FatigueDataRead>& kept) {
       return step_read("READ_FATIGUE_INPUT", "Read fatigue analysis data from file", file, reads,
                        &kept.make());
@@ -212,7 +213,8 @@ class FakeServices {
     };
     s.EXTREME_ANALYSIS = analysis3("EXTREME_ANALYSIS");
     s.TCP_EXTREME_ANALYSIS = analysis3("TCP_EXTREME_ANALYSIS");
-    s.HELIX_FATIGUE = [=](const ConditionKeys*, std::string& name, std::string& copy, int, int& st) {
+    s.HELIX_FATIGUE = [=](const ConditionKeys*, const FatigueDataRead*, std::string& name,
+                          std::string& copy, int, int& st) {
       done({"HELIX_FATIGUE", {}, {trimmed(name), trimmed(copy)}}, st);
     };
     s.READ_EIGENMODES = [=](std::string_view name, const ModalDampingInput&, std::string_view,

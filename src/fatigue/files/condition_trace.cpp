@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <unordered_map>
 
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
@@ -14,8 +15,9 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "data/model/thermal_load_data.hpp"
+#include "fatigue/files/sfd_file.hpp"
 #include "framework/reader/input_file.hpp"
-#include "framework/settings/run_settings.hpp"
+#include "framework/title_banner.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -32,38 +34,6 @@ static_assert(sizeof(HotspotData) == 80400, "HOTSPOT_DATA changed: trace its new
 static_assert(sizeof(ModelScalars) == 88, "MODEL_SCALARS changed: trace its new field");
 static_assert(sizeof(RadialConstraintData) == 2832, "RADIAL_CONSTRAINT_DATA changed: trace its new field");
 static_assert(sizeof(ThermalLoadData) == 320000, "THERMAL_LOAD_DATA changed: trace its new field");
-
-// A 64-bit FNV-1a check sum of the values in the order they are added.
-class TraceCheckSum {
- public:
-  TraceCheckSum& add(const void* data, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) {
-      h_ ^= b[i];
-      h_ *= 0x100000001b3ULL;
-    }
-    return *this;
-  }
-  TraceCheckSum& add(int v) { return add(&v, sizeof v); }
-  TraceCheckSum& add(double v) { return add(&v, sizeof v); }
-  TraceCheckSum& add(std::string_view text) {
-    add(static_cast<int>(text.size()));
-    return add(text.data(), text.size());
-  }
-  template <class T>
-  TraceCheckSum& add(std::span<const T> values) {
-    for (const T& v : values) add(v);
-    return *this;
-  }
-  std::string text() const {
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h_));
-    return hex;
-  }
-
- private:
-  uint64_t h_ = 0xcbf29ce484222325ULL;
-};
 
 // Everything the model holds of layer i: its type, geometry, friction, section, pressures and
 // identifier; for a helix layer each component type with its elements' place, its component
@@ -125,66 +95,42 @@ std::string model_check_sum() {
   return c.text();
 }
 
-std::string trace_text(int v) { return std::to_string(v); }
-std::string trace_text(float v) { return reader::value_text(v); }
-std::string trace_text(double v) { return reader::value_text(v); }
-std::string trace_text(const std::string& v) { return std::string(recio::trim_right(v)); }
+// A new field of the fatigue data, the SN library or the conditions changes their size: decide
+// whether the damage or distribution files depend on it, and if so trace it below.
+static_assert(sizeof(FatigueInputData) == 1760, "FATIGUE_INPUT_DATA changed: trace its new field");
+static_assert(sizeof(SnCurveData) == 29208, "SN_CURVE_DATA changed: trace its new field");
+static_assert(sizeof(FatigueConditionData) == 800,
+              "FATIGUE_CONDITION_DATA changed: trace its new field");
 
-// "<source>: <quantity> = <values>", as the line reader gives it back: a tab (of a text read)
-// as a blank, no trailing blanks (of a blank text).
+// The data lines of one source ("<source>: <quantity>").
 class TraceLines {
  public:
   explicit TraceLines(std::string_view source) : source_(source) {}
   template <class... T>
   void add(std::string_view quantity, const T&... values) {
-    std::string line = source_ + ": " + std::string(quantity) + " =";
-    ((line += " " + trace_text(values)), ...);
-    keep(std::move(line));
+    lines.push_back({source_ + ": " + std::string(quantity), {TraceValue(held(values))...}});
   }
   template <class T>
   void add_all(std::string_view quantity, const T* values, int n) {
-    std::string line = source_ + ": " + std::string(quantity) + " =";
-    for (int j = 0; j < n; ++j) line += " " + trace_text(values[j]);
-    keep(std::move(line));
+    TraceLine line{source_ + ": " + std::string(quantity), {}};
+    for (int j = 0; j < n; ++j) line.values.emplace_back(values[j]);
+    lines.push_back(std::move(line));
   }
   void source(std::string_view source) { source_ = source; }
-  std::vector<std::string> lines;
+  std::vector<TraceLine> lines;
 
  private:
-  void keep(std::string line) {
-    std::replace(line.begin(), line.end(), '\t', ' ');
-    line.erase(line.find_last_not_of(' ') + 1);
-    lines.push_back(std::move(line));
+  // A text as the reads hold it, blank-padded: its trailing blanks are no part of it.
+  static std::string held(const std::string& text) { return std::string(recio::trim_right(text)); }
+  template <class T>
+  static T held(T v) {
+    return v;
   }
   std::string source_;
 };
 
-}  // namespace
-
-std::vector<std::string> RESPONSE_SOURCE_TRACE_LINES(const TracedResponse& response) {
-  TraceLines t("fatigue data");
-  if (response.tabulated)
-    t.add("response tabulation (first tension, last tension, points)", response.first_tension,
-          response.last_tension, response.points);
-  if (response.table != nullptr) {
-    const AretabTable& table = *response.table;
-    TraceCheckSum sum;
-    for (const std::vector<double>* column :
-         {&table.TENSION, &table.AFRIC, &table.ASTRESS, &table.BSTRESS})
-      sum.add(std::span<const double>(*column));
-    t.add("response table given (points, check sum)", table.NTAB, sum.text());
-  }
-  return t.lines;
-}
-
-std::vector<std::string> CONDITION_TRACE_LINES(const FatigueInputData& f, const SnCurveData& sn,
-                                               const FatigueConditionData& conditions,
-                                               const std::vector<std::string>& response) {
-  TraceLines t("main input");
-  t.add("helix contact force model", CONTACT_FORCE_MODEL);
-  t.add("axi-symmetrical local bending model", LOCAL_BENDING_MODEL);
-
-  t.source("fatigue data");
+// The fatigue data's lines.
+void add_fatigue_data(const FatigueInputData& f, TraceLines& t) {
   t.add("element (layer, component type, cylinder switch, stress method)", f.LAYER, f.iht,
         f.CYLINDER_SWITCH, f.STRESS_METHOD);
   t.add("stress concentration factor", f.SCF);
@@ -239,29 +185,72 @@ std::vector<std::string> CONDITION_TRACE_LINES(const FatigueInputData& f, const 
   // Automatic limits are those of each result's own ranges, not data.
   if (f.CYCLE_DISTRIBUTION == 1 && f.CLASS_LIMIT_MODE == 1)
     t.add_all("class limits", f.CLASS_LIMITS.data(), static_cast<int>(f.CLASS_LIMITS.size()));
-  t.lines.insert(t.lines.end(), response.begin(), response.end());
+}
 
+// The lines of the fatigue data's axi-symmetric response source: the tabulation's first and
+// last tension and points, the table's points and a check sum of its columns; none when the
+// model is solved at each step.
+void add_response_source(const TracedResponse& response, TraceLines& t) {
+  if (response.tabulated)
+    t.add("response tabulation (first tension, last tension, points)", response.first_tension,
+          response.last_tension, response.points);
+  if (response.table != nullptr) {
+    const AretabTable& table = *response.table;
+    TraceCheckSum sum;
+    for (const std::vector<double>* column :
+         {&table.TENSION, &table.AFRIC, &table.ASTRESS, &table.BSTRESS})
+      sum.add(std::span<const double>(*column));
+    t.add("response table given (points, check sum)", table.NTAB, sum.text());
+  }
+}
+
+// The lines of the SN curve that the fatigue data name.
+void add_sn_curve(const FatigueInputData& f, const SnCurveData& sn, TraceLines& t) {
+  if (f.ISNCURVE < 1 || f.ISNCURVE > kMaxSnCurves) return;
+  const size_t c = static_cast<size_t>(f.ISNCURVE - 1);
+  const int segments = std::clamp(sn.SN_SEGMENT_COUNT[c], 0, kMaxSnSegments);
+  t.add("identifier", sn.SN_CURVE_ID[c]);
+  t.add("segments (number, cut-off)", sn.SN_SEGMENT_COUNT[c], sn.SN_CUTOFF_SWITCH[c]);
+  for (int k = 1; k <= segments; ++k)
+    t.add_all("segment " + std::to_string(k) + " (a, m, lower range of N = a S^-m)",
+              sn.SN_SEGMENT_TABLE[c].data() + 3 * (k - 1), 3);
+  t.add("thickness correction (switch, reference, exponent)", sn.SN_THICKNESS_SWITCH[c],
+        sn.SN_THICKNESS_TREF[c], sn.SN_THICKNESS_EXPONENT[c]);
+}
+
+// The failure lines of a file of the trace.
+std::vector<std::string> trace_file_failure(std::string_view what, int unit, std::string_view file) {
+  recio::close_unit(unit);
+  return {std::string(what), recio::internal_write(R"f(('File Unit.....: ',I5))f", unit),
+          "File name.....: " + reader::padded_file_name(file)};
+}
+
+// The held lines by their quantities.
+using HeldLines = std::unordered_map<std::string_view, size_t>;
+
+// The place among the held lines of the quantity of the trace's line: the longest beginning of
+// the text before a " =" that is a held quantity (a quantity's name may hold " = " itself);
+// npos when none is.
+size_t held_line_of(std::string_view text, const HeldLines& held) {
+  size_t found = std::string_view::npos;
+  for (size_t at = text.find(" ="); at != std::string_view::npos; at = text.find(" =", at + 1))
+    if (const auto line = held.find(text.substr(0, at)); line != held.end() && IS_LINE_OF(text, line->first))
+      found = line->second;
+  return found;
+}
+
+}  // namespace
+
+std::vector<TraceLine> FATIGUE_DATA_TRACE_LINES(const std::vector<TraceLine>& main_input,
+                                                const FatigueInputData& f,
+                                                const TracedResponse& response,
+                                                const SnCurveData& sn) {
+  TraceLines t("fatigue data");
+  t.lines = main_input;
+  add_fatigue_data(f, t);
+  add_response_source(response, t);
   t.source("SN curve");
-  if (f.ISNCURVE >= 1 && f.ISNCURVE <= kMaxSnCurves) {
-    const size_t c = static_cast<size_t>(f.ISNCURVE - 1);
-    const int segments = std::clamp(sn.SN_SEGMENT_COUNT[c], 0, kMaxSnSegments);
-    t.add("identifier", sn.SN_CURVE_ID[c]);
-    t.add("segments (number, cut-off)", sn.SN_SEGMENT_COUNT[c], sn.SN_CUTOFF_SWITCH[c]);
-    for (int k = 1; k <= segments; ++k)
-      t.add_all("segment " + std::to_string(k) + " (a, m, lower range of N = a S^-m)",
-                sn.SN_SEGMENT_TABLE[c].data() + 3 * (k - 1), 3);
-    t.add("thickness correction (switch, reference, exponent)", sn.SN_THICKNESS_SWITCH[c],
-          sn.SN_THICKNESS_TREF[c], sn.SN_THICKNESS_EXPONENT[c]);
-  }
-
-  t.source("conditions");
-  if (conditions.SHORT_TERM_UNCERTAINTY_SWITCH == 1) {
-    t.add("short-term uncertainty assessment (switch, samples, seed offset)", 1,
-          conditions.ST_RESAMPLE_COUNT, conditions.ST_SEED_OFFSET);
-  } else {
-    t.add("short-term uncertainty assessment (switch)", 0);
-  }
-
+  add_sn_curve(f, sn, t);
   t.source("cross section");
   const int layers = std::clamp(MODEL_SCALARS.nlay, 0, MAX_LAYERS);
   t.add("model (layers, check sum)", MODEL_SCALARS.nlay, model_check_sum());
@@ -270,31 +259,100 @@ std::vector<std::string> CONDITION_TRACE_LINES(const FatigueInputData& f, const 
   return std::move(t.lines);
 }
 
+TraceLine CONDITIONS_TRACE_LINE(const FatigueConditionData& conditions) {
+  TraceLines t("conditions");
+  if (conditions.SHORT_TERM_UNCERTAINTY_SWITCH == 1) {
+    t.add("short-term uncertainty assessment (switch, samples, seed offset)", 1,
+          conditions.ST_RESAMPLE_COUNT, conditions.ST_SEED_OFFSET);
+  } else {
+    t.add("short-term uncertainty assessment (switch)", 0);
+  }
+  return t.lines.front();
+}
+
+TraceLine DAMAGE_FILE_TRACE_LINE(float leading, const std::vector<std::string>& identifiers,
+                                 int nvalues, const std::vector<float>& values) {
+  TraceCheckSum sum;
+  sum.add(&leading, sizeof leading);
+  const size_t n = static_cast<size_t>(std::max(nvalues, 0));
+  for (size_t k = 0; k < identifiers.size() && (k + 1) * n <= values.size(); ++k) {
+    sum.add(recio::trim_right(identifiers[k]));
+    sum.add(values.data() + k * n, n * sizeof(float));
+  }
+  return {std::string(kTracedDamageFile), {sum.text()}};
+}
+
+TraceLine DISTRIBUTION_FILE_TRACE_LINE(const CycleDistributions& cycles) {
+  TraceCheckSum sum;
+  sum.add(cycles.nclas).add(static_cast<int>(cycles.counts.size()));
+  sum.add(cycles.limits.data(), cycles.limits.size() * sizeof(float));
+  sum.add(cycles.counts.data(), cycles.counts.size() * sizeof(float));
+  return {std::string(kTracedDistributionFile), {sum.text()}};
+}
+
+std::vector<std::string> WRITTEN_FILES_TRACE_LINES(int unit, std::string_view damage, int results,
+                                                   int nvalues, std::string_view distribution,
+                                                   std::vector<TraceLine>& lines) {
+  lines.clear();
+  SfdReader sfd(unit, damage, -1);
+  if (sfd.open() != 0) return trace_file_failure("File open Error", unit, damage);
+  float leading = 0.0f;
+  std::vector<std::string> identifiers;
+  std::vector<float> values;
+  std::vector<float> result(static_cast<size_t>(nvalues));
+  if (sfd.read_leading_value(leading) != SFD_READ_OK)
+    return trace_file_failure("File read Error", unit, damage);
+  for (int k = 0; k < results; ++k) {
+    std::string identifier;
+    if (sfd.read_result(identifier, result.data(), nvalues) != SFD_READ_OK)
+      return trace_file_failure("File read Error", unit, damage);
+    identifiers.push_back(std::move(identifier));
+    values.insert(values.end(), result.begin(), result.end());
+  }
+  sfd.close();
+  lines.push_back(DAMAGE_FILE_TRACE_LINE(leading, identifiers, nvalues, values));
+  if (distribution.empty()) return {};
+  DisFileReader dis(unit);
+  if (dis.open(distribution) != DIS_READ_OK) return trace_file_failure("File open Error", unit, distribution);
+  CycleDistributions cycles;
+  cycles.nclas = dis.nclas();
+  const size_t n = static_cast<size_t>(cycles.nclas);
+  for (int64_t k = 1; k <= dis.distributions(); ++k) {
+    cycles.limits.resize(cycles.limits.size() + n + 1);
+    cycles.counts.resize(cycles.counts.size() + n);
+    if (dis.read(static_cast<int>(k), cycles.limits.data() + cycles.limits.size() - n - 1,
+                 cycles.counts.data() + cycles.counts.size() - n) != DIS_READ_OK)
+      return trace_file_failure("File read Error", unit, distribution);
+  }
+  dis.close();
+  lines.push_back(DISTRIBUTION_FILE_TRACE_LINE(cycles));
+  return {};
+}
+
 std::vector<std::string> WRITE_CONDITION_TRACE(int unit, std::string_view file,
                                                std::string_view condition, int status,
-                                               const std::vector<std::string>& lines) {
-  const auto failure = [&](std::string_view what) {
-    recio::close_unit(unit);
-    return std::vector<std::string>{std::string(what),
-                                    recio::internal_write(R"f(('File Unit.....: ',I5))f", unit),
-                                    "File name.....: " + reader::padded_file_name(file)};
-  };
+                                               const std::vector<TraceLine>& files,
+                                               const std::vector<TraceLine>& lines) {
   if (recio::open_unit(unit, file, {.status = recio::FileStatus::Replace}) != 0)
-    return failure("File open Error");
+    return trace_file_failure("File open Error", unit, file);
   const std::string name(recio::trim_right(condition));
-  int code = recio::write_line(unit, "** The data that made the short-term fatigue damage of " +
-                                          name + ", and the status of its analysis.");
-  code = std::max(code, recio::write_line(unit, "** A run that reads the damage back compares them "
-                                                "with its own data."));
+  int code = recio::write_line(unit, "** What made the short-term fatigue damage of " + name +
+                                         ": the program, the damage and distribution files");
+  code = std::max(code, recio::write_line(unit, "** written with it, the status of its analysis "
+                                                "and the data. A run that reads the damage back"));
+  code = std::max(code, recio::write_line(unit, "** checks the files and compares the data with "
+                                                "its own."));
   const std::string status_word(status > 0 ? kTraceWarning : kTraceNormal);
-  for (const std::string_view line : {std::string_view("CONDITION"), std::string_view(name),
-                                      std::string_view("STATUS"), std::string_view(status_word),
-                                      std::string_view("DATA")})
+  for (const std::string& line : {std::string("PROGRAM"), PROGRAM_VERSION_AND_BUILD(),
+                                  std::string("CONDITION"), name, std::string("STATUS"), status_word,
+                                  std::string("FILES")})
     code = std::max(code, recio::write_line(unit, line));
-  for (const std::string& line : lines) code = std::max(code, recio::write_line(unit, line));
+  for (const TraceLine& line : files) code = std::max(code, recio::write_line(unit, TRACE_LINE_TEXT(line)));
+  code = std::max(code, recio::write_line(unit, "DATA"));
+  for (const TraceLine& line : lines) code = std::max(code, recio::write_line(unit, TRACE_LINE_TEXT(line)));
   code = std::max(code, recio::write_line(unit, "END"));
-  if (code != 0) return failure("File write Error");
-  if (recio::close_unit(unit) != 0) return failure("File write Error");
+  if (code != 0) return trace_file_failure("File write Error", unit, file);
+  if (recio::close_unit(unit) != 0) return trace_file_failure("File write Error", unit, file);
   return {};
 }
 
@@ -314,19 +372,33 @@ std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, C
     return lines;
   };
   // The next line, which must be the keyword, then the line after it.
-  const auto keyword = [&](std::string_view word) {
-    return in.next_status(true) == reader::LINE_READ && in.is(word);
-  };
   const auto value = [&]() { return in.next_status(true) == reader::LINE_READ; };
-  if (!keyword("CONDITION")) return failed("the line CONDITION is expected");
+  trace = {};
+  // A trace of an earlier build begins at CONDITION.
+  if (!value() || !(in.is("PROGRAM") || in.is("CONDITION")))
+    return failed("the line PROGRAM is expected");
+  if (in.is("PROGRAM")) {
+    if (!value() || in.whole().empty() || in.is("CONDITION"))
+      return failed("the program and its build are expected");
+    trace.program = std::string(in.whole());
+    if (!value() || !in.is("CONDITION")) return failed("the line CONDITION is expected");
+  }
   if (!value() || in.whole().empty()) return failed("the condition's name is expected");
   trace.condition = std::string(in.whole());
-  if (!keyword("STATUS")) return failed("the line STATUS is expected");
+  if (!value() || !in.is("STATUS")) return failed("the line STATUS is expected");
   if (!value() || (in.upper() != kTraceNormal && in.upper() != kTraceWarning))
     return failed("the status NORMAL or WARNING is expected");
   trace.status = in.upper();
-  if (!keyword("DATA")) return failed("the line DATA is expected");
-  trace.lines.clear();
+  if (!trace.program.empty()) {
+    if (!value() || !in.is("FILES")) return failed("the line FILES is expected");
+    for (;;) {
+      if (!value()) return failed("the line DATA is expected after the files");
+      if (in.is("DATA")) break;
+      trace.files.push_back({in.line_number(), std::string(in.whole())});
+    }
+  } else if (!value() || !in.is("DATA")) {
+    return failed("the line DATA is expected");
+  }
   for (;;) {
     if (!value()) return failed("the line END is expected after the data");
     if (in.is("END")) break;
@@ -336,19 +408,48 @@ std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, C
   return {};
 }
 
-std::vector<std::string> TRACE_DIFFERENCE(const ConditionTrace& trace,
-                                          const std::vector<std::string>& lines) {
-  const size_t n = std::min(trace.lines.size(), lines.size());
-  for (size_t i = 0; i < n; ++i) {
-    const ConditionTrace::Line& held = trace.lines[i];
-    if (held.text != lines[i])
-      return {"Line " + std::to_string(held.number) + " of the trace: " + held.text,
-              "This run's data give: " + lines[i]};
+TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
+                                 const std::vector<TraceLine>& held, bool complete,
+                                 std::string_view held_by) {
+  const std::string give(held_by);
+  TraceDifference d;
+  HeldLines quantities;
+  for (size_t i = 0; i < held.size(); ++i) quantities.emplace(held[i].quantity, i);
+  // The trace's line of each held quantity, by its place among the held lines.
+  std::vector<const ConditionTrace::Line*> found(held.size(), nullptr);
+  for (const ConditionTrace::Line& line : trace) {
+    const size_t i = held_line_of(line.text, quantities);
+    const std::string of_trace = "Line " + std::to_string(line.number) + " of the trace: " + line.text;
+    if (i == std::string_view::npos) {
+      if (complete) {
+        d.refused.insert(d.refused.end(), {of_trace, give + " no such quantity"});
+      } else {
+        d.unchecked.push_back("the trace's line " + std::to_string(line.number) +
+                              ", which this run's data do not give: " + line.text);
+      }
+      continue;
+    }
+    const TraceLine* mine = &held[i];
+    const ConditionTrace::Line*& first = found[i];
+    if (first != nullptr) {
+      d.refused.insert(d.refused.end(),
+                       {of_trace, "It gives the quantity of line " +
+                                      std::to_string(first->number) + " again"});
+      continue;
+    }
+    first = &line;
+    const std::string_view values = std::string_view(line.text).substr(mine->quantity.size() + 2);
+    if (!TRACE_VALUES_MATCH(mine->values, values))
+      d.refused.insert(d.refused.end(), {of_trace, give + ": " + TRACE_LINE_TEXT(*mine)});
   }
-  if (trace.lines.size() > n)
-    return {"Line " + std::to_string(trace.lines[n].number) + " of the trace: " + trace.lines[n].text,
-            "This run's data give no such line"};
-  if (lines.size() > n)
-    return {"The trace ends before the line that this run's data give: " + lines[n]};
-  return {};
+  for (size_t i = 0; i < held.size(); ++i) {
+    if (found[i] != nullptr) continue;
+    if (complete) {
+      d.refused.insert(d.refused.end(), {"The trace has no line of: " + held[i].quantity,
+                                         give + ": " + TRACE_LINE_TEXT(held[i])});
+    } else {
+      d.unchecked.push_back("no line of the trace gives: " + held[i].quantity);
+    }
+  }
+  return d;
 }

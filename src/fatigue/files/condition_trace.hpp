@@ -1,48 +1,42 @@
 #pragma once
-// The trace of a fatigue condition ("<name>_trace.txt"): what its short-term damage was made
-// with, written beside its damage file by the run that analyses the condition, so that a run
-// that takes the damage from those files ("READ SHORT TERM FATIGUE DAMAGE") can tell whether
-// its own data would have made the same: the condition's name, the status of its analysis
-// (NORMAL or WARNING) and the values that its damage and distribution files depend on, one
-// quantity a line, as the reads of the main input, the cross section, the SN library, the
-// fatigue data and the conditions gave them (a comment or a blank in a data file changes none).
+// The trace of a fatigue condition ("<name>_trace.txt"): what made its short-term damage,
+// written with its damage file by every run that writes that file, so that a run that takes
+// the damage from those files ("READ SHORT TERM FATIGUE DAMAGE") can tell whether they are the
+// files the trace was written with and whether its own data would have made the same: the
+// program and build that wrote it, the condition's name, the status of its analysis (NORMAL or
+// WARNING), a check sum of the damage file and of the distribution file it was written with,
+// and the values that those files depend on, one quantity a line, as the reads of the main
+// input, the cross section, the SN library, the fatigue data and the conditions gave them and
+// the analysis took them (a comment or a blank in a data file changes none).
 //
 //   ** <comment lines>
+//   PROGRAM
+//   QUELTA 4.0-02 build 00d09170dc75
 //   CONDITION
 //   <name>
 //   STATUS
 //   NORMAL
+//   FILES
+//   damage file (check sum of its values) = 3f1a6b0c9d8e7f60
+//   cycle distribution file (check sum of its values) = 98ab01cd23ef4567
 //   DATA
+//   main input: axi-symmetrical boundary conditions (axial, torsional) = 0 0
 //   fatigue data: stress concentration factor = 1.15
-//   fatigue data: analysis time window (switch, start, end) = 1 100 3700
 //   ...
 //   END
 //
-// Each data line is "<source>: <quantity> = <values>", the quantity followed by the names of
-// its values where it has several, numbers in the shortest text that reads back to the value
-// held, texts without trailing blanks; the cross section's layers show a check sum of
-// everything the model holds of the layer (16 hexadecimal digits).
+// The lines of FILES and DATA are trace lines (framework/reader/trace_lines.hpp). A trace of an
+// earlier build begins at CONDITION and has no FILES.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/axisym/aretab_table.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
-#include "data/axisym/aretab_table.hpp"
-
-// The data lines that the run's data give a condition's trace: the main input's helix contact
-// force and local bending models, the fatigue data (the element, its SN curve and stress
-// factors, the load cases, positions and hot-spots, the stress model, the series processing
-// and the classes of the cycle distributions; not the switches of the listings, exports and
-// plots, nor the accumulation time, which the damage rates do not depend on), the SN curve
-// that the fatigue data name, the short-term uncertainty assessment of the conditions file
-// and the cross-section model read (its layers, components, hot-spots, constraints and
-// thermal loads). response: the lines of the fatigue data's axi-symmetric response source
-// (RESPONSE_SOURCE_TRACE_LINES), which follow the fatigue data's own.
-std::vector<std::string> CONDITION_TRACE_LINES(const FatigueInputData& f, const SnCurveData& sn,
-                                               const FatigueConditionData& conditions,
-                                               const std::vector<std::string>& response);
+#include "fatigue/files/dis_file.hpp"
+#include "framework/reader/trace_lines.hpp"
 
 // The axi-symmetric response that the fatigue data give the helix stresses instead of a solve
 // of the model at each step: the tabulation they ask for, or the table they give.
@@ -54,30 +48,66 @@ struct TracedResponse {
   const AretabTable* table = nullptr;  // the table given; nullptr: none
 };
 
-// Its trace lines: the tabulation's first and last tension and points, the table's points and
-// a check sum of its columns; none when the model is solved at each step.
-std::vector<std::string> RESPONSE_SOURCE_TRACE_LINES(const TracedResponse& response);
+// This run's data lines of a condition's trace, but the conditions file's: the main input's
+// (main_input, as the main program hands them: the values the axi-symmetric analysis and the
+// fatigue take from it), the fatigue data's (the element, its SN curve and stress factors, the
+// load cases, positions and hot-spots, the stress model, the series processing and the classes
+// of the cycle distributions; not the switches of the listings, exports and plots, nor the
+// accumulation time, which the damage rates do not depend on), those of the fatigue data's
+// axi-symmetric response source, the SN curve's that the fatigue data name, and the
+// cross-section model's (a check sum of its counts and one of each layer with everything the
+// model holds of it: components, hot-spots, constraints and thermal loads).
+std::vector<TraceLine> FATIGUE_DATA_TRACE_LINES(const std::vector<TraceLine>& main_input,
+                                                const FatigueInputData& f,
+                                                const TracedResponse& response,
+                                                const SnCurveData& sn);
+// The conditions file's line: its short-term uncertainty assessment.
+TraceLine CONDITIONS_TRACE_LINE(const FatigueConditionData& conditions);
 
 // The status words of a trace.
 inline constexpr std::string_view kTraceNormal = "NORMAL";
 inline constexpr std::string_view kTraceWarning = "WARNING";
 
+// The FILES lines: a check sum of what each file holds as its read takes it, so that a run
+// that reads the damage back checks the files in the reads it takes them with: the damage
+// file's leading value and, result by result, its identifier (trailing blanks cut) and values;
+// the distribution file's classes and, distribution by distribution, its limits and counts.
+inline constexpr std::string_view kTracedDamageFile = "damage file (check sum of its values)";
+inline constexpr std::string_view kTracedDistributionFile =
+    "cycle distribution file (check sum of its values)";
+TraceLine DAMAGE_FILE_TRACE_LINE(float leading, const std::vector<std::string>& identifiers,
+                                 int nvalues, const std::vector<float>& values);
+TraceLine DISTRIBUTION_FILE_TRACE_LINE(const CycleDistributions& cycles);
+
+// The FILES lines of the files that a run has just written, read back on the unit (closed
+// again): the damage file, its results with nvalues values each, and the distribution file
+// whole (an empty name: none). Returns the lines that say why a file cannot be read ("File open
+// Error" or "File read Error", the unit and the file), none when both were.
+std::vector<std::string> WRITTEN_FILES_TRACE_LINES(int unit, std::string_view damage, int results,
+                                                   int nvalues, std::string_view distribution,
+                                                   std::vector<TraceLine>& lines);
+
 // Writes the trace of the condition (its name as the conditions file gives it; status 0
-// NORMAL, above 0 WARNING) to the file (replaced) on the unit, closed again. Returns the lines
-// that say why it could not be written ("File open Error" or "File write Error", the unit and
-// the file), none when it was.
+// NORMAL, above 0 WARNING) to the file (replaced) on the unit, closed again: this program and
+// build, the FILES lines of the files it was written with (WRITTEN_FILES_TRACE_LINES) and the
+// data lines. Returns the lines that say why it could not be written ("File open Error" or
+// "File write Error", the unit and the file), none when it was.
 std::vector<std::string> WRITE_CONDITION_TRACE(int unit, std::string_view file,
                                                std::string_view condition, int status,
-                                               const std::vector<std::string>& lines);
+                                               const std::vector<TraceLine>& files,
+                                               const std::vector<TraceLine>& lines);
 
-// A trace as read: the condition, its status word and its data lines with their line numbers.
+// A trace as read: the program that wrote it (empty for a trace of an earlier build), the
+// condition, its status word, and its FILES and DATA lines with their line numbers.
 struct ConditionTrace {
   struct Line {
     int number = 0;
     std::string text;
   };
+  std::string program;
   std::string condition;
   std::string status;
+  std::vector<Line> files;
   std::vector<Line> lines;
 };
 
@@ -86,7 +116,20 @@ struct ConditionTrace {
 // Error" with the line and what it should hold), none when it was read.
 std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, ConditionTrace& trace);
 
-// Where the trace differs from the data lines of this run: the lines that say so (the trace's
-// line and what it holds, and what this run's data give), none when every line is the same.
-std::vector<std::string> TRACE_DIFFERENCE(const ConditionTrace& trace,
-                                          const std::vector<std::string>& lines);
+// Where a trace's lines (of FILES or of DATA) differ from the lines that this run holds, quantity
+// by quantity, each value read as this run holds it: for each difference its lines, in the
+// order of the trace. refused: a value that differs ("Line <n> of the trace: <its line>",
+// "<held_by>: <this run's line>"), and, where the trace should hold every quantity (complete),
+// a quantity it lacks ("The trace has no line of: <quantity>", "<held_by>: <this run's line>"),
+// one it has twice ("Line <n> of the trace: ...", "It gives the quantity of line <m> again") or
+// one that this run does not hold ("Line <n> of the trace: ...", "<held_by> no such
+// quantity"). unchecked: where the trace need not be complete (another
+// build's), the quantities that it lacks or that this run does not hold, each a line.
+struct TraceDifference {
+  std::vector<std::string> refused;
+  std::vector<std::string> unchecked;
+};
+// held_by: what holds this run's lines, in the refusal's words ("This run's data give").
+TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
+                                 const std::vector<TraceLine>& held, bool complete,
+                                 std::string_view held_by = "This run's data give");

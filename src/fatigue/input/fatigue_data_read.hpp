@@ -2,8 +2,11 @@
 // What the read of the fatigue data keeps for the run's later reads, its listers and the step
 // that takes the data for the analysis (TAKE_FATIGUE_DATA): the data themselves, what their
 // listing shows and what needs the axi-symmetric model solved first.
+#include <vector>
+
 #include "data/axisym/aretab_table.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
+#include "framework/reader/trace_lines.hpp"
 
 struct FatigueDataRead {
   // The fatigue data as read; completed (hot-spots, result tables sized) only when the read
@@ -20,6 +23,10 @@ struct FatigueDataRead {
   double tabulation_first_tension = 0.0;
   double tabulation_last_tension = 0.0;
   int tabulation_points = 0;
+  // This run's data lines of a fatigue condition's trace but the conditions file's: the main
+  // input's that the main program handed the read, these data's, the SN curve's and the
+  // cross section's (FATIGUE_DATA_TRACE_LINES); none when the read failed.
+  std::vector<TraceLine> trace;
 
   // Whether the data were read whole (their reader sizes the result tables only then).
   bool complete() const { return !data.DAMAGE_TABLE.empty(); }

@@ -73,6 +73,16 @@ void read_count(FatigueInputReading& r, int& count, int default_count, int room,
   count = n;
 }
 
+// An angle in degrees in radians; one that is a whole number of n parts of the circle as the
+// evenly spread angles of n hold it (so that n positions given by their count and by the list of
+// their angles are the same positions), any other through DEG_TO_RAD_R.
+float angle_of_degrees(float degrees, int n) {
+  const double k = std::round(static_cast<double>(degrees) * n / 360.0);
+  if (std::fabs(k) <= 1.0e6 && static_cast<float>(k * 360.0 / n) == degrees)
+    return EVEN_ANGLE(static_cast<int>(k), n);
+  return DEG_TO_RAD_R(degrees);
+}
+
 // A count line and a line of that many angles in degrees, stored in radians. The angle line
 // gives every angle, and no more (an angle beyond the count would be lost).
 template <size_t N>
@@ -89,7 +99,7 @@ void read_angles(FatigueInputReading& r, int& count, std::array<float, N>& angle
   r.in.values_or_defaults(used.size(), {"angle", "angle beyond the count"}, used, beyond);
   if (!std::isnan(beyond))
     throw reader::ReadError{0, {"The line gives more angles than the count, " + std::to_string(n)}};
-  for (float& a : used) a = DEG_TO_RAD_R(a);
+  for (float& a : used) a = angle_of_degrees(a, n);
 }
 
 // x2, x3 of the hot-spots on the circle of diameter d, the first on the x2 axis; in REAL,
@@ -126,6 +136,8 @@ void listed_hotspots(FatigueInputReading& r, FatigueInputData& f, int n) {
 }
 
 }  // namespace
+
+float EVEN_ANGLE(int k, int n) { return static_cast<float>(k) * kTwoPiReal / static_cast<float>(n); }
 
 // The layer number and, after it, the component identifier; the SN curve; the SCF.
 void READ_HELIX_ELEMENT(FatigueInputReading& r) {

@@ -70,6 +70,11 @@ struct FatigueInputReading : FatigueDataRead {
 
 using FatigueKeywordReader = void (*)(FatigueInputReading&);
 
+// Angle k of n spread evenly around the circle from 0 (radians), in REAL with the REAL value
+// of 2 pi: the angles of a count of positions or hot-spots, and an angle given in degrees that
+// is one of them, so that the two ways of giving one angle hold one value.
+float EVEN_ANGLE(int k, int n);
+
 // The data of the read in progress (its FatigueDataRead::data), which the keyword readers fill;
 // only while READ_FATIGUE_DATA runs.
 FatigueInputData& fatigue_data_being_read();

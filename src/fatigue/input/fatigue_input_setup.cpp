@@ -34,12 +34,11 @@ namespace {
   throw reader::ReadError{0, std::move(detail)};
 }
 
-// n angles spread evenly around the circle from 0, in REAL with the REAL value of 2 pi.
+// n angles spread evenly around the circle from 0.
 template <size_t N>
 void even_angles(std::array<float, N>& angles, int n) {
   for (int i = 1; i <= n && i <= static_cast<int>(N); ++i)
-    angles[static_cast<size_t>(i - 1)] =
-        static_cast<float>(i - 1) * kTwoPiReal / static_cast<float>(n);
+    angles[static_cast<size_t>(i - 1)] = EVEN_ANGLE(i - 1, n);
 }
 
 // The model's component of type iht of the layer, or 0.

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 #include <system_error>
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
-#include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/files/condition_trace.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/long_term/damage_read_back.hpp"
@@ -18,6 +19,7 @@
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/memory_check.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "framework/title_banner.hpp"
 #include "numerics/kit/finite_values.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
@@ -55,9 +57,9 @@ class DistributionRead {
  public:
   DistributionRead(std::string_view dis, std::string_view sfd, const ConditionDamage& damage,
                    const std::vector<std::string>& identifiers, const FatigueInputData& data,
-                   CycleDistributions& cycles)
+                   const UntracedFileCheck& untraced, CycleDistributions& cycles)
       : dis_(dis), sfd_(sfd), damage_(damage), identifiers_(identifiers), data_(data),
-        cycles_(cycles), reader_(CONDITION_DISTRIBUTION_UNIT) {}
+        untraced_(untraced), cycles_(cycles), reader_(CONDITION_DISTRIBUTION_UNIT) {}
 
   std::vector<std::string> run() {
     if (!open()) return failure_;
@@ -83,9 +85,16 @@ class DistributionRead {
       // The accumulation spreads automatic classes by the width of their first class.
       if (f.CLASS_LIMIT_MODE != 1 && !(limits[1] - limits[0] > 0.0f))
         return fail_result(k, {"The class limits of its distribution do not ascend"});
-      if (!matches_damage(k, std::span<const float>(limits, n + 1), counts)) return failure_;
     }
     reader_.close();
+    // A file that is not the trace's is refused as such before its cycles are compared.
+    if (untraced_) {
+      if (std::vector<std::string> refusal = untraced_(cycles_); !refusal.empty()) return refusal;
+    }
+    // Every result against the damage file, once all are read: where one does not fit, the
+    // ranges of all tell whether another stress factor made the two files.
+    for (size_t k = 0; k < ndistr; ++k)
+      if (has_data(k) && !matches_damage(k)) return failure_;
     return {};
   }
 
@@ -123,14 +132,30 @@ class DistributionRead {
     return true;
   }
 
+  std::span<const float> limits_of(size_t k) const {
+    const size_t n = static_cast<size_t>(nclas_);
+    return {cycles_.limits.data() + (n + 1) * k, n + 1};
+  }
+  const float* counts_of(size_t k) const {
+    return cycles_.counts.data() + static_cast<size_t>(nclas_) * k;
+  }
+  // A distribution whose first count is below -0.5 holds no data.
+  bool has_data(size_t k) const { return !(counts_of(k)[0] < -0.5f); }
+  // The highest class of result k with cycles; 0 when none has.
+  int top_class(size_t k) const {
+    const float* counts = counts_of(k);
+    for (int j = nclas_; j >= 1; --j)
+      if (counts[j - 1] > 0.0f) return j;
+    return 0;
+  }
+
   // The distribution of result k against the result's values in the damage file.
-  bool matches_damage(size_t k, std::span<const float> limits, const float* counts) {
+  bool matches_damage(size_t k) {
     const FatigueInputData& f = data_;
+    const std::span<const float> limits = limits_of(k);
     const float damage_rate = damage_.result(k)[0];
     const float largest = damage_.result(k)[1];
-    int top = 0;  // the highest class with cycles
-    for (int j = nclas_; j >= 1 && top == 0; --j)
-      if (counts[j - 1] > 0.0f) top = j;
+    const int top = top_class(k);
     if (top == 0) {
       if (largest == 0.0f && damage_rate == 0.0f) return true;
       return fail_not_its_damage(
@@ -183,20 +208,92 @@ class DistributionRead {
     fail(std::move(lines));
     return failure_;
   }
-  // Both files hold the result, but not the same cycles: they come from two conditions, or
-  // from a run whose stress factor or classes were not this run's.
+  // Both files hold the result, but not the same cycles: where the ranges of every result fit
+  // one stress factor, the two files agree and another factor made them; else they come from
+  // two conditions.
   bool fail_not_its_damage(size_t k, const std::string& reason) {
-    return fail({"The cycle distribution file does not agree with its condition's damage file",
-                 file_line(), "Damage file...: " + std::string(recio::trim_right(sfd_)),
-                 "Result........: " + std::string(recio::trim_right(identifiers_[k])), reason,
-                 "The two files are not of one condition, or were not made with this run's stress",
-                 "factor and classes"});
+    const std::string damage_line = "Damage file...: " + std::string(recio::trim_right(sfd_));
+    std::vector<std::string> lines;
+    if (const std::optional<std::pair<double, double>> other = common_factor()) {
+      const float sf = data_.SCF * data_.TCF;
+      const auto [low, high] = *other;
+      const auto text = [](double v) { return reader::value_text(static_cast<float>(v)); };
+      const std::string given = std::isinf(high) ? "at least " + text(low)
+                                : low <= 0.0     ? "at most " + text(high)
+                                : high <= low * (1.0 + kFactorRounding) ? text(low)
+                                                                        : text(low) + " to " + text(high);
+      lines = {"The condition's files were made with another stress factor than this run's",
+               file_line(), damage_line,
+               "The largest stress ranges of its damage file, over the classes of its distributions,",
+               "give a stress factor of " + given + "; this run's data give " + reader::value_text(sf),
+               "(the stress concentration factor " + reader::value_text(data_.SCF) +
+                   " times the thickness correction factor " + reader::value_text(data_.TCF) + ")"};
+    } else {
+      lines = {"The cycle distribution file does not agree with its condition's damage file",
+               file_line(), damage_line,
+               "Result........: " + std::string(recio::trim_right(identifiers_[k])), reason,
+               "The two files are not of one condition: copy a condition's files together"};
+    }
+    if (!untraced_)
+      lines.insert(lines.end(), {"The condition comes without a trace that names the data it was made with:",
+                                 "rerun its task with this run's data"});
+    return fail(std::move(lines));
   }
+
+  // The stress factors, other than this run's, under which the largest stress range of every
+  // result with cycles lies where its distribution puts it: in the highest class with cycles of
+  // fixed classes (above the last limit too), at the top of automatic ones (or at 1.1 times it,
+  // for ranges all but equal); lowest and highest. None when no one factor fits them all, when
+  // this run's does, or when a result without cycles has a range in the damage file.
+  std::optional<std::pair<double, double>> common_factor() const {
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= kFactorRounding * std::fabs(b); };
+    double low = 0.0, high = std::numeric_limits<double>::infinity();
+    std::vector<double> points;  // automatic classes: the factors that every result allows
+    bool any = false;
+    for (size_t k = 0; k < identifiers_.size(); ++k) {
+      if (!has_data(k)) continue;
+      const std::span<const float> limits = limits_of(k);
+      const double largest = damage_.result(k)[1];
+      const int top = top_class(k);
+      if (top == 0) {
+        if (largest != 0.0 || damage_.result(k)[0] != 0.0f) return std::nullopt;
+        continue;
+      }
+      if (!(largest > 0.0)) continue;
+      if (data_.CLASS_LIMIT_MODE != 1) {
+        const double last = limits.back();
+        if (!(last > 0.0)) return std::nullopt;
+        const double allowed[2] = {largest / last, 1.1 * largest / last};
+        if (!any) points.assign(allowed, allowed + 2);
+        std::erase_if(points, [&](double p) { return !near(p, allowed[0]) && !near(p, allowed[1]); });
+        if (points.empty()) return std::nullopt;
+      } else {
+        const double below = limits[static_cast<size_t>(top - 1)];
+        const double above = limits[static_cast<size_t>(top)];
+        low = std::max(low, top == nclas_ || !(above > 0.0) ? 0.0 : largest / above);
+        if (below > 0.0) high = std::min(high, largest / below);
+      }
+      any = true;
+    }
+    if (!any) return std::nullopt;
+    const double sf = static_cast<double>(data_.SCF) * data_.TCF;
+    if (data_.CLASS_LIMIT_MODE != 1) {
+      for (const double p : points)
+        if (near(sf, p)) return std::nullopt;
+      return std::pair{points.front(), points.front()};
+    }
+    if (low > high * (1.0 + kFactorRounding)) return std::nullopt;
+    if (sf >= low * (1.0 - kFactorRounding) && sf <= high * (1.0 + kFactorRounding)) return std::nullopt;
+    return std::pair{low, high};
+  }
+  // The rounding of the ranges of the damage file (6 digits) and of the classes.
+  static constexpr double kFactorRounding = 1.0e-5;
 
   std::string_view dis_, sfd_;
   const ConditionDamage& damage_;
   const std::vector<std::string>& identifiers_;
   const FatigueInputData& data_;
+  const UntracedFileCheck& untraced_;
   CycleDistributions& cycles_;
   DisFileReader reader_;
   int nclas_ = 0;
@@ -221,8 +318,16 @@ int condition_block(int listing_unit, const TraceCheck& check) {
   }
   return check.status;
 }
+// A check's status and lines, without files.
+TraceCheck trace_check(int status, std::vector<std::string> lines) {
+  TraceCheck check;
+  check.status = status;
+  check.lines = std::move(lines);
+  return check;
+}
+
 int condition_read_failed(int listing_unit, std::vector<std::string> lines) {
-  return condition_block(listing_unit, {reader::READ_FAILED, std::move(lines)});
+  return condition_block(listing_unit, trace_check(reader::READ_FAILED, std::move(lines)));
 }
 
 }  // namespace
@@ -231,8 +336,9 @@ std::vector<std::string> READ_CONDITION_DISTRIBUTIONS(std::string_view dis, std:
                                                       const ConditionDamage& damage,
                                                       const std::vector<std::string>& identifiers,
                                                       const FatigueInputData& data,
+                                                      const UntracedFileCheck& untraced,
                                                       CycleDistributions& cycles) {
-  return DistributionRead(dis, sfd, damage, identifiers, data, cycles).run();
+  return DistributionRead(dis, sfd, damage, identifiers, data, untraced, cycles).run();
 }
 
 const EarlierCondition* EarlierConditions::find(std::string_view name) const {
@@ -240,43 +346,105 @@ const EarlierCondition* EarlierConditions::find(std::string_view name) const {
   return condition == conditions.end() ? nullptr : &condition->second;
 }
 
+namespace {
+
+// What a run that refuses a condition's files asks the user to do.
+const std::vector<std::string> kRerunTheTask = {
+    "Rerun the condition's task with this run's data, and copy a condition's three files",
+    "(<name>.sfd, <name>_cycles.dis, <name>_trace.txt) together"};
+
+// The trace's FILES line of the quantity; nullptr when it has none.
+const ConditionTrace::Line* traced_file(const std::vector<ConditionTrace::Line>& files,
+                                        std::string_view quantity) {
+  for (const ConditionTrace::Line& line : files)
+    if (IS_LINE_OF(line.text, quantity)) return &line;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> UNTRACED_FILE_REFUSAL(std::string_view condition, std::string_view file,
+                                               std::string_view trace_file,
+                                               const std::vector<ConditionTrace::Line>& traced,
+                                               const TraceLine& held) {
+  std::vector<ConditionTrace::Line> line;
+  if (const ConditionTrace::Line* t = traced_file(traced, held.quantity)) line.push_back(*t);
+  const TraceDifference d = TRACE_DIFFERENCE(line, {held}, true, "The file beside it gives");
+  if (d.refused.empty()) return {};
+  std::vector<std::string> refusal = {
+      "The condition's files are not those its trace was written with",
+      "Condition.....: " + std::string(recio::trim_right(condition)),
+      "File name.....: " + std::string(recio::trim_right(file)),
+      "Its trace.....: " + std::string(recio::trim_right(trace_file)),
+      "The trace holds check sums of the files that its run wrote; the files beside it are",
+      "others (written by another run, or copied from elsewhere):"};
+  refusal.insert(refusal.end(), d.refused.begin(), d.refused.end());
+  refusal.insert(refusal.end(), kRerunTheTask.begin(), kRerunTheTask.end());
+  return refusal;
+}
+
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
-                                 const std::vector<std::string>& lines) {
+                                 bool reads_distribution, const std::vector<TraceLine>& lines) {
   const std::string named = "Condition.....: " + std::string(recio::trim_right(condition));
   const std::string file_line = "File name.....: " + std::string(recio::trim_right(file));
   std::error_code ec;
   if (!std::filesystem::exists(recio::os_path(file), ec))
-    return {reader::READ_WARNING,
-            {"The condition's damage comes without its trace: the data it was made with are not",
-             "checked against this run's", named, file_line + " (no such file)"}};
+    return trace_check(reader::READ_WARNING,
+                       {"The condition's damage comes without its trace: the data it was made with are not",
+                        "checked against this run's", named, file_line + " (no such file)"});
   ConditionTrace trace;
   std::vector<std::string> failure = READ_CONDITION_TRACE(CONDITION_FILE_UNIT, file, trace);
   if (!failure.empty()) {
     failure.insert(failure.begin() + 1, named);
-    return {reader::READ_FAILED, std::move(failure)};
+    return trace_check(reader::READ_FAILED, std::move(failure));
   }
   if (name_without_folder(trace.condition) != name_without_folder(condition))
-    return {reader::READ_FAILED,
-            {"The condition's trace is that of another condition", named, file_line,
-             "Its condition.: " + trace.condition}};
-  if (std::vector<std::string> difference = TRACE_DIFFERENCE(trace, lines); !difference.empty()) {
-    std::vector<std::string> refused = {"The condition's damage was made with other data than this run's",
-                                        named, file_line};
-    refused.insert(refused.end(), difference.begin(), difference.end());
-    return {reader::READ_FAILED, std::move(refused)};
+    return trace_check(reader::READ_FAILED, {"The condition's trace is that of another condition", named,
+                                             file_line, "Its condition.: " + trace.condition});
+  const auto refused = [&](std::string heading, const std::vector<std::string>& why) {
+    std::vector<std::string> block = {std::move(heading), named, file_line};
+    block.insert(block.end(), why.begin(), why.end());
+    block.insert(block.end(), kRerunTheTask.begin(), kRerunTheTask.end());
+    return trace_check(reader::READ_FAILED, std::move(block));
+  };
+  const bool earlier_build = trace.program.empty();
+  const bool other_build = !earlier_build && trace.program != PROGRAM_VERSION_AND_BUILD();
+  const TraceDifference d = TRACE_DIFFERENCE(trace.lines, lines, !earlier_build && !other_build);
+  if (!d.refused.empty())
+    return refused("The condition's damage was made with other data than this run's", d.refused);
+  if (!earlier_build && reads_distribution && traced_file(trace.files, kTracedDistributionFile) == nullptr)
+    return refused("The run that made the condition's damage wrote no cycle distribution file",
+                   {"This run reads one"});
+  std::vector<std::string> warnings;
+  if (earlier_build)
+    warnings.insert(warnings.end(),
+                    {"The condition's trace was written by an earlier build of the program, which kept",
+                     "no check sums of its files: whether they are the files it was written with is",
+                     "not checked, nor are the values it holds no line of"});
+  if (other_build) {
+    warnings.insert(warnings.end(),
+                    {"The condition's damage was made by another build of the program, which may",
+                     "compute it otherwise: " + trace.program,
+                     "This run is.....: " + PROGRAM_VERSION_AND_BUILD()});
+    for (const std::string& line : d.unchecked) warnings.push_back("Not checked: " + line);
   }
   if (trace.status == kTraceWarning)
-    return {reader::READ_WARNING,
-            {"The analysis that made the condition's damage ended with a warning (its listing",
-             "says why)", named, file_line}};
-  return {};
+    warnings.insert(warnings.end(), {"The analysis that made the condition's damage ended with a "
+                                     "warning (its listing says why)"});
+  TraceCheck check = trace_check(reader::READ_OK, {});
+  check.files = std::move(trace.files);
+  check.files_traced = !earlier_build;
+  if (warnings.empty()) return check;
+  warnings.insert(warnings.end(), {named, file_line});
+  check.status = reader::READ_WARNING;
+  check.lines = std::move(warnings);
+  return check;
 }
 
 bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const FatigueInputData& f,
-                             const SnCurveData& sn_curves, const FatigueConditionData& conditions,
-                             const std::vector<std::string>& response, DataReads& reads,
+                             const FatigueConditionData& conditions,
+                             const std::vector<TraceLine>& trace, DataReads& reads,
                              EarlierConditions& earlier) {
-  earlier.trace = CONDITION_TRACE_LINES(f, sn_curves, conditions, response);
   earlier.conditions.clear();
   earlier.written_by_run.clear();
   if (names.empty()) return true;
@@ -298,23 +466,38 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
       earlier.written_by_run.insert(name);
       continue;
     }
+    // The distribution file that this run reads.
+    const std::string dis = f.CYCLE_DISTRIBUTION == 1 ? CYCLE_DISTRIBUTION_FILE_NAME(name) : std::string();
+    const bool read_dis = !dis.empty() && !reads.made_by_run(dis);
+    const std::string trace_file = CONDITION_TRACE_FILE_NAME(name);
+    TraceCheck check;
     if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          return condition_block(unit, CHECK_CONDITION_TRACE(name, CONDITION_TRACE_FILE_NAME(name), earlier.trace));
+          check = CHECK_CONDITION_TRACE(name, trace_file, read_dis, trace);
+          return condition_block(unit, check);
         }) < 0)
       return false;
     EarlierCondition& condition = earlier.conditions[name];
     if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          const std::vector<std::string> failure =
+          std::vector<std::string> failure =
               READ_CONDITION_DAMAGE(sfd, identifiers, nvalues, condition.damage);
+          if (failure.empty() && check.files_traced) {
+            const ConditionDamage& d = condition.damage;
+            failure = UNTRACED_FILE_REFUSAL(name, sfd, trace_file, check.files,
+                                            DAMAGE_FILE_TRACE_LINE(d.leading, identifiers, nvalues, d.values));
+          }
           return failure.empty() ? reader::READ_OK : condition_read_failed(unit, failure);
         }) < 0)
       return false;
-    if (f.CYCLE_DISTRIBUTION != 1) continue;
-    const std::string dis = CYCLE_DISTRIBUTION_FILE_NAME(name);
-    if (reads.made_by_run(dis)) continue;
+    if (!read_dis) continue;
+    UntracedFileCheck untraced;
+    if (check.files_traced)
+      untraced = [&](const CycleDistributions& cycles) {
+        return UNTRACED_FILE_REFUSAL(name, dis, trace_file, check.files,
+                                     DISTRIBUTION_FILE_TRACE_LINE(cycles));
+      };
     if (reads.read(read_texts::kDistributionFiles, [&](int unit) {
-          const std::vector<std::string> failure =
-              READ_CONDITION_DISTRIBUTIONS(dis, sfd, condition.damage, identifiers, f, condition.cycles);
+          const std::vector<std::string> failure = READ_CONDITION_DISTRIBUTIONS(
+              dis, sfd, condition.damage, identifiers, f, untraced, condition.cycles);
           return failure.empty() ? reader::READ_OK : condition_read_failed(unit, failure);
         }) < 0)
       return false;

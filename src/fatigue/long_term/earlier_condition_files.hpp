@@ -1,17 +1,19 @@
 #pragma once
 // The files of the fatigue conditions that the analysis takes from an earlier run ("READ SHORT
 // TERM FATIGUE DAMAGE"), each read once before the run's analyses and kept for the analysis:
-// - its trace ("<name>_trace.txt", condition_trace.hpp), against this run's data: a condition
-//   whose damage was made with other data is refused, one whose analysis ended with a warning
-//   makes the read's status WARNING, and so does one that comes without a trace;
+// - its trace ("<name>_trace.txt", condition_trace.hpp), against this run's data and, in the
+//   reads of the files, against what they hold: a condition whose damage was made with other
+//   data, or whose files are not those its trace was written with, is refused; one whose
+//   analysis ended with a warning, or that comes without a trace or with that of another
+//   build, makes the read's status WARNING;
 // - its damage file ("<name>.sfd"), read whole;
 // - its stress-range distribution file ("<name>_cycles.dis"), read whole through the format's
 //   reader (dis_file.hpp) and checked against the fatigue data and against the damage file,
 //   so that another condition's file, or one of another class layout, ends the run before its
 //   analyses.
-// Neither the damage file nor the distribution file names its condition: what ties the two is
-// what both hold of each result, the largest stress range and whether it has cycles; the trace
-// names its condition.
+// Neither the damage file nor the distribution file names its condition: the trace names it
+// and holds a check sum of each; without a trace, what ties the two is what both hold of each
+// result, the largest stress range and whether it has cycles.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -22,9 +24,10 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
-#include "data/fatigue/sn_curve_data.hpp"
+#include "fatigue/files/condition_trace.hpp"
 #include "fatigue/files/dis_file.hpp"
 #include "framework/data_reads.hpp"
+#include "framework/reader/trace_lines.hpp"
 
 // A condition's damage file as read: its leading value (the duration counted) and, per result
 // in result order, its nvalues values (damage rate, largest stress range times the stress
@@ -44,13 +47,10 @@ struct EarlierCondition {
   CycleDistributions cycles;
 };
 
-// What the read of the conditions keeps for the analysis: the data lines of a trace that this
-// run's data give (those its analysed conditions' traces hold, and those a condition taken
-// from an earlier run is compared with), and the conditions taken from an earlier run, by
-// name (trailing blanks cut): those read, and those whose files a step of this run writes,
-// which the analysis reads back once written.
+// What the read of the conditions keeps for the analysis: the conditions taken from an
+// earlier run, by name (trailing blanks cut): those read, and those whose files a step of this
+// run writes, which the analysis reads back once written.
 struct EarlierConditions {
-  std::vector<std::string> trace;
   std::map<std::string, EarlierCondition, std::less<>> conditions;
   std::set<std::string, std::less<>> written_by_run;
 
@@ -59,31 +59,52 @@ struct EarlierConditions {
 };
 
 // The read of the conditions taken from an earlier run (names: each once, trailing blanks cut)
-// through the run's reads, before its analyses: first the trace lines of this run's data (the
-// fatigue data, the SN curves and the conditions that the reads before kept, the fatigue
-// data's axi-symmetric response source, response, and the model),
-// then condition by condition its trace and its damage file ("Read short-term fatigue damage
-// files") and its distribution file ("Read cycle distribution files"); a damage file that a
-// step of the run writes is the run's own and is not read (its condition is noted as written
-// by the run), nor is such a distribution file. What cannot be used ends the read with its error block
-// (the heading of FATIGUE_ANALYSIS and the lines of the checks below); a warning of a trace is
-// a block of its own and the read's status READ_WARNING. False after the read that failed.
+// through the run's reads, before its analyses, condition by condition: its trace against this
+// run's data lines (trace, CHECK_CONDITION_TRACE) and its damage file against the trace ("Read
+// short-term fatigue damage files"), then its distribution file ("Read cycle distribution
+// files"); a damage file that a step of the run writes is the run's own and is not read (its
+// condition is noted as written by the run), nor is such a distribution file. What cannot be
+// used ends the read with its error block (the heading of FATIGUE_ANALYSIS and the lines of the
+// checks below); a warning of a trace is a block of its own and the read's status READ_WARNING.
+// False after the read that failed.
 bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const FatigueInputData& f,
-                             const SnCurveData& sn_curves, const FatigueConditionData& conditions,
-                             const std::vector<std::string>& response, DataReads& reads,
+                             const FatigueConditionData& conditions,
+                             const std::vector<TraceLine>& trace, DataReads& reads,
                              EarlierConditions& earlier);
 
-// The check of the condition's trace file against this run's trace lines: status READ_OK,
-// READ_WARNING (the trace says WARNING, or there is no trace file) or READ_FAILED (the trace
-// cannot be read, is another condition's, or differs from this run's data), and the lines of
-// its warning or error block, which name the condition, the file and, for data that differ,
-// the trace's line and what this run's data give.
+// The check of the condition's trace file against this run's trace lines, in this order, so
+// that a refusal gives the reason that holds:
+// - no trace file: READ_WARNING, its data and files are not checked;
+// - a trace that cannot be read, or that is another condition's: READ_FAILED;
+// - a trace of an earlier build, which holds no check sums of its files: its data lines are
+//   compared, those it holds, and the condition is READ_WARNING;
+// - data that differ from this run's, quantity by quantity (TRACE_DIFFERENCE; complete when the
+//   trace is this build's): READ_FAILED, naming each, and what to do (rerun the task; copy a
+//   condition's three files together);
+// - a trace whose run wrote no distribution file where this run reads one
+//   (reads_distribution): READ_FAILED;
+// - a trace of another build, whose quantities this run may not all hold, or whose program may
+//   compute otherwise, and a trace that says WARNING: READ_WARNING.
+// files: the trace's FILES lines, which the reads of the files compare with what they read
+// (UNTRACED_FILE_REFUSAL); files_traced: the trace holds them (not one of an earlier build).
 struct TraceCheck {
   int status = 0;
   std::vector<std::string> lines;
+  std::vector<ConditionTrace::Line> files;
+  bool files_traced = false;
 };
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
-                                 const std::vector<std::string>& lines);
+                                 bool reads_distribution, const std::vector<TraceLine>& lines);
+
+// The refusal of a file of the condition, as its read took it (held: its FILES line,
+// DAMAGE_FILE_TRACE_LINE or DISTRIBUTION_FILE_TRACE_LINE), when it is not the file that the
+// condition's trace (its FILES lines, traced; trace_file its name) was written with: the lines
+// that name the condition, the file, the trace, its line and what the file gives, and what to
+// do; none when it is the trace's.
+std::vector<std::string> UNTRACED_FILE_REFUSAL(std::string_view condition, std::string_view file,
+                                               std::string_view trace_file,
+                                               const std::vector<ConditionTrace::Line>& traced,
+                                               const TraceLine& held);
 
 // Reads the damage file sfd whole (READ_DAMAGE_FILE_BACK: its results the fatigue data's
 // identifiers, in order, and no more) into damage, with nvalues values a result. Returns the
@@ -105,12 +126,20 @@ std::vector<std::string> READ_CONDITION_DAMAGE(std::string_view sfd,
 //   automatic limits, whose counting may move a range by a class, one class either side), and
 //   with automatic limits, which end at the largest range of the result's cycles, it is the
 //   last limit (or 1.1 times it, for ranges all but equal, whose classes are widened), to the
-//   precision of the damage file.
-// A distribution whose first count is below -0.5 holds no data and is not compared. Returns
-// the lines that say why the file cannot be taken (none when it was read), which name the file,
-// the result and the reason, never a unit.
+//   precision of the damage file. Where the ranges of every result fit one other stress factor,
+//   the files agree with each other and were made with that factor: the refusal says so, with
+//   the factor; else the files are not of one condition.
+// A distribution whose first count is below -0.5 holds no data and is not compared.
+// untraced: the refusal of the file as read when it is not the file that the condition's trace
+// was written with (UNTRACED_FILE_REFUSAL), checked once the file is read and before it is
+// compared with the damage file; an empty function for a condition whose trace holds no check
+// sums, whose refusal then says that the condition came without a trace that names its data.
+// Returns the lines that say why the file cannot be taken (none when it was read), which name
+// the file, the result and the reason, never a unit.
+using UntracedFileCheck = std::function<std::vector<std::string>(const CycleDistributions&)>;
 std::vector<std::string> READ_CONDITION_DISTRIBUTIONS(std::string_view dis, std::string_view sfd,
                                                       const ConditionDamage& damage,
                                                       const std::vector<std::string>& identifiers,
                                                       const FatigueInputData& data,
+                                                      const UntracedFileCheck& untraced,
                                                       CycleDistributions& cycles);

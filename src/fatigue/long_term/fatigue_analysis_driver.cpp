@@ -13,7 +13,6 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
-#include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/files/condition_trace.hpp"
 #include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/fatigue_analyses.hpp"
@@ -21,6 +20,7 @@
 #include "fatigue/long_term/damage_read_back.hpp"
 #include "fatigue/long_term/fatigue_condition_reads.hpp"
 #include "fatigue/long_term/long_term_processing.hpp"
+#include "fatigue/short_term/short_term_file_names.hpp"
 #include "framework/number_texts.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
@@ -101,9 +101,6 @@ class Driver {
   bool uncertainty_ = false;
   bool window_warned_ = false;  // a condition's analysis time window was not used
   std::vector<std::string> idlist_;
-  // The data lines of the analysed conditions' traces: those the read gave, or, for conditions
-  // that the run's histogram converter made (read in their step), the data's now.
-  std::vector<std::string> trace_;
   std::vector<float> damage_, largest_, deviation_;
   float leading_sum_ = 0.0f;
   float tmean_ = 0.0f;
@@ -154,8 +151,13 @@ bool Driver::analyse(const std::string& name) {
     window_warned_ = true;
   }
   // What made the condition's damage, for a later run that takes it from its files.
-  const std::vector<std::string> failure =
-      WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name, status, trace_);
+  const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(FATIGUE_INPUT_DATA, name);
+  std::vector<TraceLine> files;
+  std::vector<std::string> failure = WRITTEN_FILES_TRACE_LINES(
+      CONDITION_FILE_UNIT, names.damage, nres_, uncertainty_ ? 4 : 2, names.distribution, files);
+  if (failure.empty())
+    failure = WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name,
+                                    status, files, read_.trace);
   return failure.empty() || failed(failure);
 }
 
@@ -216,8 +218,6 @@ bool Driver::analyse_all() {
   if (!create_working_files()) return false;
   // The identifiers every damage file must list, in result order.
   idlist_ = FATIGUE_RESULT_IDENTIFIERS(FATIGUE_INPUT_DATA);
-  trace_ = !read_.earlier.trace.empty() ? read_.earlier.trace
-                                        : CONDITION_TRACE_LINES(f, SN_CURVE_DATA, cd, read_.response_trace);
   damage_.assign(static_cast<size_t>(nres_), 0.0f);
   largest_.assign(static_cast<size_t>(nres_), 0.0f);
   deviation_.assign(static_cast<size_t>(nres_), 0.0f);

@@ -19,10 +19,11 @@
 
 namespace {
 
-// The axi-symmetric response source of the fatigue data, for the conditions' traces.
-TracedResponse traced_response(const FatigueDataRead& d) {
-  return {d.tabulation_requested, d.tabulation_first_tension, d.tabulation_last_tension,
-          d.tabulation_points, d.table_imported ? &d.imported_table : nullptr};
+// This run's data lines of its conditions' traces.
+std::vector<TraceLine> conditions_trace(const FatigueDataRead& d, const FatigueConditionData& c) {
+  std::vector<TraceLine> lines = d.trace;
+  lines.push_back(CONDITIONS_TRACE_LINE(c));
+  return lines;
 }
 
 // The error heading of the short-term analysis, which reads the conditions' series.
@@ -117,9 +118,8 @@ void READ_FATIGUE_CONDITION_FILES(const DataFile& data, const DataFile& conditio
     return;
   }
   if (read_keys(condition_names(c, 1), f, reads, read.keys) < 0) return;
-  read.response_trace = RESPONSE_SOURCE_TRACE_LINES(traced_response(*fatigue_data));
-  READ_EARLIER_CONDITIONS(condition_names(c, 0), f, *sn_curves, c, read.response_trace, reads,
-                          read.earlier);
+  read.trace = conditions_trace(*fatigue_data, c);
+  READ_EARLIER_CONDITIONS(condition_names(c, 0), f, c, read.trace, reads, read.earlier);
 }
 
 int READ_FATIGUE_CONDITION_KEYS(const FatigueDataRead* fatigue_data,
@@ -127,7 +127,7 @@ int READ_FATIGUE_CONDITION_KEYS(const FatigueDataRead* fatigue_data,
                                 Kept<FatigueConditionsRead>& kept) {
   if (fatigue_data == nullptr || conditions == nullptr) return reader::READ_OK;
   FatigueConditionsRead& read = kept.get() != nullptr ? *kept.get() : kept.make();
-  read.response_trace = RESPONSE_SOURCE_TRACE_LINES(traced_response(*fatigue_data));
+  read.trace = conditions_trace(*fatigue_data, *conditions);
   return read_keys(condition_names(*conditions, 1), fatigue_data->data, reads, read.keys);
 }
 

@@ -11,14 +11,16 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/long_term/earlier_condition_files.hpp"
+#include "framework/reader/trace_lines.hpp"
 #include "numerics/store/condition_keys.hpp"
 
 struct FatigueConditionsRead {
   ConditionKeys keys;
-  // The conditions taken from an earlier run, and the trace of this run's data.
+  // This run's data lines of its conditions' traces: those the fatigue data's read made, and
+  // the conditions file's.
+  std::vector<TraceLine> trace;
+  // The conditions taken from an earlier run.
   EarlierConditions earlier;
-  // The trace lines of the fatigue data's axi-symmetric response source.
-  std::vector<std::string> response_trace;
 
   // The damage read of the condition; nullptr when none was.
   const ConditionDamage* earlier_damage(std::string_view name) const;

@@ -21,7 +21,6 @@ void add_condition_files(const FatigueInputData& f, std::string_view name, int m
                          RunFileList& files) {
   if (mode == 1) {
     files.add_output("The condition's listing", CONDITION_LISTING_FILE_NAME(name));
-    files.add_output("The condition's trace", CONDITION_TRACE_FILE_NAME(name));
     HELIX_FATIGUE_RUN_FILES(f, name, name, files);
     return;
   }

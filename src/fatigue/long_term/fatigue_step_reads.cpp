@@ -4,11 +4,13 @@
 // read needs the model solved.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
+#include "fatigue/files/condition_trace.hpp"
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "framework/read_status_texts.hpp"
 #include "framework/settings/unit_numbers.hpp"
@@ -25,6 +27,12 @@ int read_on_input_unit(DataReads& reads, std::string_view status_text, Reader&& 
     recio::close_unit(INPUT_UNIT);
     return status;
   });
+}
+
+// The axi-symmetric response source of the fatigue data, for the conditions' traces.
+TracedResponse traced_response(const FatigueDataRead& d) {
+  return {d.tabulation_requested, d.tabulation_first_tension, d.tabulation_last_tension,
+          d.tabulation_points, d.table_imported ? &d.imported_table : nullptr};
 }
 
 // The error block of a take given no read, and its status.
@@ -51,15 +59,18 @@ void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status) {
   SN_CURVE_DATA = *curves;
 }
 
-int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves, DataReads& reads,
+int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves,
+                           const std::vector<TraceLine>& main_input, DataReads& reads,
                            Kept<FatigueDataRead>& kept) {
   static const SnCurveData kNoCurves;
+  const SnCurveData& curves = sn_curves != nullptr ? *sn_curves : kNoCurves;
   FatigueDataRead& read = kept.make();
-  return read_on_input_unit(reads, read_texts::kFatigueData, [&](int listing_unit, int& st) {
+  const int status = read_on_input_unit(reads, read_texts::kFatigueData, [&](int listing_unit, int& st) {
     std::string name = data.name;
-    READ_FATIGUE_DATA(INPUT_UNIT, listing_unit, data.flag, name,
-                      sn_curves != nullptr ? *sn_curves : kNoCurves, read, st);
+    READ_FATIGUE_DATA(INPUT_UNIT, listing_unit, data.flag, name, curves, read, st);
   });
+  if (status >= 0) read.trace = FATIGUE_DATA_TRACE_LINES(main_input, read.data, traced_response(read), curves);
+  return status;
 }
 
 int READ_FATIGUE_CONDITIONS_FILE(const DataFile& conditions, const FatigueDataRead* data,

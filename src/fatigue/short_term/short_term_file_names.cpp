@@ -168,6 +168,8 @@ void HELIX_FATIGUE_RUN_FILES(const FatigueInputData& f, std::string_view generic
   files.add_output("The local helix response export series file", names.local_export.series);
   files.add_output("The local helix response export key file", names.local_export.key);
   files.add_output("The short-term damage file", names.damage);
+  // Written with the damage file, so that no earlier trace stands beside new damage.
+  files.add_output("The condition's trace", CONDITION_TRACE_FILE_NAME(output));
   for (const int k : SHORT_TERM_PLOT_REQUESTS(f))
     files.add_output("The hot-spot plot file", SHORT_TERM_PLOT_FILE_NAME(output, k));
   files.add_output("The fatigue life tables", names.life_tables);

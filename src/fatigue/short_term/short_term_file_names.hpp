@@ -55,7 +55,8 @@ bool SHORT_TERM_RESPONSE_IN_MEMORY(const FatigueInputData& f);
 
 // Adds the files that one HELIX_FATIGUE of generic_name with output_name (blank: generic_name)
 // reads and writes under the fatigue data f: the global response pair of the generic name
-// (inputs) and the result files of the output name, plots included (outputs), and those of
-// fixed endings that f leaves off, as outputs to clear (OutputFate::Cleared).
+// (inputs) and the result files of the output name, plots and the trace that its caller writes
+// with the damage file included (outputs), and those of fixed endings that f leaves off, as
+// outputs to clear (OutputFate::Cleared).
 void HELIX_FATIGUE_RUN_FILES(const FatigueInputData& f, std::string_view generic_name,
                              std::string_view output_name, RunFileList& files);

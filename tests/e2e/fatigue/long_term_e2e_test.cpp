@@ -271,7 +271,7 @@ TEST_F(LongTermRunTest, FailuresEndTheRunThroughTheErrorExit) {
 // With automatic classes each result's distribution spans its own ranges, up to its largest:
 // the conditions' own files, taken from the run that made them, give its accumulated
 // distributions, and another condition's distribution file under a condition's name is refused
-// before the analyses.
+// before the analyses: by the check sum of its trace, and without a trace by its ranges.
 TEST(AutomaticClassesOfAnEarlierRun, AnotherConditionsDistributionFileIsRefused) {
   ScratchFolder folder("automatic_classes");
   const std::filesystem::path at = folder.path();
@@ -287,6 +287,13 @@ TEST(AutomaticClassesOfAnEarlierRun, AnotherConditionsDistributionFileIsRefused)
 
   std::filesystem::copy_file(at / "hs3_tp10_cycles.dis", at / "hs2_tp8_cycles.dis",
                              std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(run_quelta(at, {"-b", "riser_fatigue.inp"}).exit_status, 1);
+  const std::string traced = file_text(at / "quelta.log");
+  EXPECT_EQ(log_status_lines(traced).back(), "ERROR   :   Read cycle distribution files");
+  EXPECT_NE(traced.find("Line 12 of the trace: cycle distribution file (check sum of its values) = "), std::string::npos)
+      << traced.substr(traced.size() > 2000 ? traced.size() - 2000 : 0);
+
+  std::filesystem::remove(at / "hs2_tp8_trace.txt");
   EXPECT_EQ(run_quelta(at, {"-b", "riser_fatigue.inp"}).exit_status, 1);
   const std::string log = file_text(at / "quelta.log");
   EXPECT_EQ(log_status_lines(log).back(), "ERROR   :   Read cycle distribution files");

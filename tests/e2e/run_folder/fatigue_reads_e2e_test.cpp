@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                           return 0;
                         },
                         "hs2_tp8_cycles.dis", "Read cycle distribution files",
-                        "does not agree with its condition's damage file"},
+                        "The condition's files are not those its trace was written with"},
         FatigueReadCase{"CycleDistributionOfOtherClasses", kRiserFatigue,
                         [](const fs::path& at) {
                           read_back_every_condition(at);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -14,6 +15,17 @@
 #include "run_quelta.hpp"
 
 namespace {
+
+// The standard output of a shell command.
+std::string command_output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+    pclose(pipe);
+  }
+  return text;
+}
 
 const std::string kTexts = QUELTA_SOURCE_DIR "/tests/main/startup/";
 
@@ -97,7 +109,15 @@ TEST_F(StartupTest, RevisionHistoryOnScreenAndInTheLog) {
   const std::string rule = " " + std::string(57, '-');
   EXPECT_EQ(history.substr(0, 26), "\nPROGRAM REVISION HISTORY\n");
   EXPECT_NE(history.find(rule + "\n Date     Ver.  Sign.  Comment\n" + rule + "\n"), std::string::npos);
-  EXPECT_EQ(history.substr(history.size() - rule.size() - 1), rule + "\n");
+  // After the table's last rule, the build: the commit the sources were built from, as git
+  // gives it (where git and the repository are at hand).
+  const std::string build = "\n Build: " + std::string(PROGRAM_BUILD_ID()) + "\n";
+  ASSERT_GE(history.size(), rule.size() + build.size());
+  EXPECT_EQ(history.substr(history.size() - rule.size() - build.size()), rule + build);
+  const std::string commit = command_output("git -C '" QUELTA_SOURCE_DIR "' rev-parse --short=12 HEAD 2>/dev/null");
+  if (!commit.empty()) {
+    EXPECT_EQ(std::string(PROGRAM_BUILD_ID()).substr(0, 12), commit.substr(0, 12));
+  }
 }
 
 TEST_F(StartupTest, InputDescription) {

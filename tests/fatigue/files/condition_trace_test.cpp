@@ -1,6 +1,7 @@
-// The trace of a fatigue condition: written and read back, and which of the run's values its
-// lines follow (those the damage and distribution files depend on) and which they do not (the
-// accumulation time, the switches of listings and exports, the limits of automatic classes).
+// The trace of a fatigue condition: written with the check sums of its files and read back,
+// compared quantity by quantity, and which of the run's values its lines follow (those the
+// damage and distribution files depend on) and which they do not (the accumulation time, the
+// switches of listings and exports, the limits of automatic classes).
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -16,7 +17,10 @@
 #include "data/model/cross_section_model_reset.hpp"
 #include "data/model/model_scalars.hpp"
 #include "fatigue/files/condition_trace.hpp"
-#include "framework/settings/run_settings.hpp"
+#include "fatigue/files/dis_file.hpp"
+#include "fatigue/files/sfd_file.hpp"
+#include "framework/title_banner.hpp"
+#include "framework/reader/trace_lines.hpp"
 #include "platform/fixed_text.hpp"
 
 namespace {
@@ -38,7 +42,6 @@ class ConditionTraceTest : public FatigueTest {
     FATIGUE_CONDITION_DATA = {};
     SN_CURVE_DATA = {};
     RESET_CROSS_SECTION_MODEL();
-    RESET_RUN_SETTINGS();
     FatigueInputData& f = FATIGUE_INPUT_DATA;
     f.LAYER = 2;
     f.iht = 1;
@@ -73,58 +76,151 @@ class ConditionTraceTest : public FatigueTest {
     HELIX_LAYER_DATA.component(1, 2) = 1;
     HELIX_COMPONENT_DATA.record(1)(component_field::MODULUS) = 2.07e11;
   }
-  static Lines lines() {
-    return CONDITION_TRACE_LINES(FATIGUE_INPUT_DATA, SN_CURVE_DATA, FATIGUE_CONDITION_DATA, {});
+  // This run's data lines, the main input's given.
+  static std::vector<TraceLine> held(const TracedResponse& response = {}) {
+    std::vector<TraceLine> lines = FATIGUE_DATA_TRACE_LINES(
+        {{"main input: helix contact force model", {1}}}, FATIGUE_INPUT_DATA, response, SN_CURVE_DATA);
+    lines.push_back(CONDITIONS_TRACE_LINE(FATIGUE_CONDITION_DATA));
+    return lines;
+  }
+  static Lines texts(const std::vector<TraceLine>& lines) {
+    Lines t;
+    for (const TraceLine& line : lines) t.push_back(TRACE_LINE_TEXT(line));
+    return t;
+  }
+  // A trace's lines of these texts, numbered from 12.
+  static std::vector<ConditionTrace::Line> numbered(const Lines& text) {
+    std::vector<ConditionTrace::Line> lines;
+    for (size_t i = 0; i < text.size(); ++i) lines.push_back({static_cast<int>(i) + 12, text[i]});
+    return lines;
+  }
+  // The damage file of two results (leading value 600) and the distribution file of two
+  // distributions of two classes that a trace is written with.
+  static const std::vector<std::string>& ids() {
+    static const std::vector<std::string> ids = {"case1_hotspot1", "case1_hotspot2"};
+    return ids;
+  }
+  static const std::vector<float>& damage() {
+    static const std::vector<float> values = {2.0e-9f, 31.25f, 0.0f, 0.0f};
+    return values;
+  }
+  static CycleDistributions distributions() {
+    return {2, 5, {0.0f, 200.0f, 400.0f, 0.0f, 200.0f, 400.0f}, {0.25f, 0.5f, 0.0f, 0.0f}};
+  }
+  static void write_files(const std::vector<float>& values = damage()) {
+    ASSERT_EQ(CREATE_SFD_FILE(kUnit, "sea.sfd"), 0);
+    ASSERT_EQ(WRITE_SFD_LEADING_VALUE(kUnit, 600.0f, SfdLayout::ShortTerm), 0);
+    for (size_t k = 0; k < 2; ++k)
+      ASSERT_EQ(WRITE_SFD_RESULT(kUnit, ids()[k], values.data() + 2 * k, 2, SfdLayout::ShortTerm), 0);
+    recio::close_unit(kUnit);
+    const CycleDistributions d = distributions();
+    ASSERT_EQ(CREATE_DIS_FILE(kUnit, "sea_cycles.dis", 2, 2), 0);
+    for (int k = 1; k <= 2; ++k) ASSERT_EQ(WRITE_DISTRIBUTION(kUnit, k, 2, d.limits_of(k), d.counts_of(k)), 0);
+    recio::close_unit(kUnit);
+  }
+  // The FILES lines of the files as written.
+  static std::vector<TraceLine> files() {
+    std::vector<TraceLine> lines;
+    EXPECT_EQ(WRITTEN_FILES_TRACE_LINES(kUnit, "sea.sfd", 2, 2, "sea_cycles.dis", lines), Lines{});
+    return lines;
   }
 };
 
-TEST_F(ConditionTraceTest, AWrittenTraceReadsBackWithItsConditionStatusAndLines) {
-  const Lines data = lines();
-  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea" + std::string(20, ' '), 1, data), Lines{});
+// A file's check sum is that of its values as the reads take them: the writer's, read back
+// from the files it wrote, is the reader's, made from the values it kept; another text of the
+// same values changes nothing, another value changes it.
+TEST_F(ConditionTraceTest, AFilesCheckSumIsThatOfItsValuesAsRead) {
+  write_files();
+  const std::vector<TraceLine> written = files();
+  ASSERT_EQ(written.size(), 2u);
+  const std::vector<TraceLine> kept = {DAMAGE_FILE_TRACE_LINE(600.0f, ids(), 2, damage()),
+                                       DISTRIBUTION_FILE_TRACE_LINE(distributions())};
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(TRACE_LINE_TEXT(written[i]), TRACE_LINE_TEXT(kept[i]));
+  EXPECT_TRUE(TRACE_LINE_TEXT(written[0]).starts_with("damage file (check sum of its values) = "));
+  EXPECT_TRUE(TRACE_LINE_TEXT(written[1]).starts_with("cycle distribution file (check sum of its values) = "));
+
+  std::string text = file_text("sea.sfd");
+  for (size_t at = text.find("E-"); at != std::string::npos; at = text.find("E-", at)) text[at] = 'e';
+  write("sea.sfd", text);
+  EXPECT_EQ(TRACE_LINE_TEXT(files()[0]), TRACE_LINE_TEXT(written[0]));
+
+  std::vector<float> other = damage();
+  other[0] = 2.0000002e-9f;
+  write_files(other);
+  EXPECT_NE(TRACE_LINE_TEXT(files()[0]), TRACE_LINE_TEXT(written[0]));
+  EXPECT_EQ(TRACE_LINE_TEXT(files()[1]), TRACE_LINE_TEXT(written[1]));
+  CycleDistributions counted = distributions();
+  counted.counts[3] = 0.125f;
+  EXPECT_NE(TRACE_LINE_TEXT(DISTRIBUTION_FILE_TRACE_LINE(counted)), TRACE_LINE_TEXT(written[1]));
+  // A file that cannot be read is named.
+  std::vector<TraceLine> none;
+  const Lines failure = WRITTEN_FILES_TRACE_LINES(kUnit, "none.sfd", 2, 2, "", none);
+  ASSERT_EQ(failure.size(), 3u);
+  EXPECT_EQ(failure[0], "File open Error");
+  EXPECT_TRUE(failure[2].starts_with("File name.....: none.sfd"));
+}
+
+TEST_F(ConditionTraceTest, AWrittenTraceReadsBackWithItsProgramFilesStatusAndLines) {
+  const std::vector<TraceLine> data = held();
+  write_files();
+  const std::vector<TraceLine> file_lines_written = files();
+  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea" + std::string(20, ' '), 1,
+                                  file_lines_written, data),
+            Lines{});
   EXPECT_FALSE(recio::unit_is_open(kUnit));
   const Lines text = file_lines("sea_trace.txt");
-  ASSERT_GE(text.size(), 7 + data.size());
-  EXPECT_EQ(Lines(text.begin() + 2, text.begin() + 7), (Lines{"CONDITION", "sea", "STATUS", "WARNING", "DATA"}));
+  ASSERT_GE(text.size(), 12 + data.size());
+  EXPECT_EQ(Lines(text.begin() + 3, text.begin() + 13),
+            (Lines{"PROGRAM", PROGRAM_VERSION_AND_BUILD(), "CONDITION", "sea", "STATUS", "WARNING", "FILES",
+                   TRACE_LINE_TEXT(file_lines_written[0]), TRACE_LINE_TEXT(file_lines_written[1]), "DATA"}));
+  EXPECT_TRUE(PROGRAM_VERSION_AND_BUILD().starts_with("QUELTA 4.0-02 build "));
   EXPECT_EQ(text.back(), "END");
   // What a reader of the file sees: the values of the data as the run holds them.
-  for (const char* line : {"fatigue data: stress concentration factor = 1.15",
+  const Lines data_text = texts(data);
+  for (const char* line : {"main input: helix contact force model = 1",
+                           "fatigue data: stress concentration factor = 1.15",
                            "fatigue data: load case 2 (y-curvature, z-curvature, tension) = ky2 kz2 te2",
                            "fatigue data: hot-spot coordinates x2 = 0.002 -0.002",
                            "fatigue data: class limits = 0 200 400", "SN curve: identifier = seawater",
                            "SN curve: segment 1 (a, m, lower range of N = a S^-m) = 11.764 3 0",
                            "conditions: short-term uncertainty assessment (switch) = 0"})
-    EXPECT_NE(std::find(data.begin(), data.end(), line), data.end()) << line;
+    EXPECT_NE(std::find(data_text.begin(), data_text.end(), line), data_text.end()) << line;
 
   ConditionTrace trace;
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
+  EXPECT_EQ(trace.program, PROGRAM_VERSION_AND_BUILD());
   EXPECT_EQ(trace.condition, "sea");
   EXPECT_EQ(trace.status, "WARNING");
+  ASSERT_EQ(trace.files.size(), 2u);
+  EXPECT_EQ(trace.files[0].number, 11);
   ASSERT_EQ(trace.lines.size(), data.size());
-  EXPECT_EQ(trace.lines.front().number, 8);
-  EXPECT_EQ(trace.lines.front().text, data.front());
-  EXPECT_EQ(TRACE_DIFFERENCE(trace, data), Lines{});
+  EXPECT_EQ(trace.lines.front().number, 14);
+  EXPECT_EQ(trace.lines.front().text, data_text.front());
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, true).refused.empty());
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace.files, file_lines_written, true).refused.empty());
   // Comment lines anywhere are passed over.
   write("sea_trace.txt", "** a note\n" + file_text("sea_trace.txt"));
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
-  EXPECT_EQ(TRACE_DIFFERENCE(trace, data), Lines{});
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, true).refused.empty());
 }
 
 // A blank identifier and a tab in a text that the data hold read back as the data give them.
 TEST_F(ConditionTraceTest, BlankAndTabbedTextsReadBackAsTheDataGiveThem) {
   FATIGUE_INPUT_DATA.TENSION_ID[1] = std::string(kFatigueIdLength, ' ');
   SN_CURVE_DATA.SN_CURVE_ID[1] = recio::fixed("sea\twater", kSnCurveIdLength);
-  const Lines data = lines();
-  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, data), Lines{});
+  const std::vector<TraceLine> data = held();
+  write_files();
+  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, files(), data), Lines{});
   ConditionTrace trace;
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
-  EXPECT_EQ(TRACE_DIFFERENCE(trace, data), Lines{});
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, true).refused.empty());
 }
 
 TEST_F(ConditionTraceTest, ItsLinesFollowTheValuesThatTheDamageDependsOn) {
   struct Case {
     const char* what;
     std::function<void()> change;
-    std::string line;  // the first line that differs, from its start; empty: none differs
+    std::string line;  // this run's line that differs, from its start; empty: none differs
   };
   const Case cases[] = {
       {"the stress concentration factor", [] { FATIGUE_INPUT_DATA.SCF = 1.2f; },
@@ -141,8 +237,6 @@ TEST_F(ConditionTraceTest, ItsLinesFollowTheValuesThatTheDamageDependsOn) {
          FATIGUE_CONDITION_DATA.ST_RESAMPLE_COUNT = 200;
        },
        "conditions: short-term uncertainty assessment (switch, samples, seed offset) = 1 200 0"},
-      {"the contact force model of the main input", [] { CONTACT_FORCE_MODEL = 2; },
-       "main input: helix contact force model = 2"},
       {"a lay angle of the analysed layer", [] { LAYER_DATA.geometry(2)(layer_geom::LAY_ANGLE) = 0.62; },
        "cross section: layer 2 check sum ="},
       {"the modulus of the layer's component",
@@ -163,33 +257,81 @@ TEST_F(ConditionTraceTest, ItsLinesFollowTheValuesThatTheDamageDependsOn) {
       {"the limits that automatic classes leave behind",
        [] {
          FATIGUE_INPUT_DATA.CLASS_LIMIT_MODE = 2;
-         const Lines before = lines();
+         const Lines before = texts(held());
          FATIGUE_INPUT_DATA.CLASS_LIMITS = {1.0f, 2.0f, 3.0f};
-         EXPECT_EQ(lines(), before);
+         EXPECT_EQ(texts(held()), before);
        },
        "fatigue data: cycle distribution (switch, classes, class limit mode) = 1 2 2"},
   };
-  const Lines before = lines();
-  ConditionTrace trace;
-  for (size_t i = 0; i < before.size(); ++i) trace.lines.push_back({static_cast<int>(i) + 8, before[i]});
+  const std::vector<ConditionTrace::Line> before = numbered(texts(held()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     set_data();
     c.change();
-    const Lines difference = TRACE_DIFFERENCE(trace, lines());
+    const Lines difference = TRACE_DIFFERENCE(before, held(), true).refused;
     if (c.line.empty()) {
       EXPECT_EQ(difference, Lines{});
       continue;
     }
-    ASSERT_EQ(difference.size(), 2u);
-    EXPECT_TRUE(difference[0].starts_with("Line ")) << difference[0];
-    EXPECT_TRUE(difference[1].starts_with("This run's data give: " + c.line)) << difference[1];
+    // Among the differences (a quantity of other values' names is a line this run does not
+    // give and one the trace lacks) this run's line.
+    ASSERT_GE(difference.size(), 2u);
+    EXPECT_TRUE(std::any_of(difference.begin(), difference.end(), [&](const std::string& line) {
+      return line.starts_with("This run's data give: " + c.line);
+    })) << testing::PrintToString(difference);
   }
 }
 
+// Each quantity is found by its name wherever it stands: a line left out or given twice, and
+// one this run does not give, are named as such; a trace that need not be complete (of
+// another build) has those noted as not checked instead, and its values still compared.
+TEST_F(ConditionTraceTest, TheTraceIsComparedQuantityByQuantity) {
+  const std::vector<TraceLine> data = held();
+  const Lines all = texts(data);
+  const std::string scf = "fatigue data: stress concentration factor = 1.15";
+  const auto without = [&](const std::string& line) {
+    Lines t = all;
+    t.erase(std::find(t.begin(), t.end(), line));
+    return t;
+  };
+  Lines reordered = all;
+  std::reverse(reordered.begin(), reordered.end());
+  EXPECT_TRUE(TRACE_DIFFERENCE(numbered(reordered), data, true).refused.empty());
+
+  EXPECT_EQ(TRACE_DIFFERENCE(numbered(without(scf)), data, true).refused,
+            (Lines{"The trace has no line of: fatigue data: stress concentration factor",
+                   "This run's data give: " + scf}));
+  Lines twice = all;
+  twice.push_back("fatigue data: stress concentration factor = 1.150");
+  const Lines again = TRACE_DIFFERENCE(numbered(twice), data, true).refused;
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_EQ(again[1], "It gives the quantity of line " +
+                          std::to_string(12 + (std::find(all.begin(), all.end(), scf) - all.begin())) + " again");
+  Lines more = all;
+  more.push_back("fatigue data: wave spectrum = 3");
+  EXPECT_EQ(TRACE_DIFFERENCE(numbered(more), data, true).refused,
+            (Lines{"Line " + std::to_string(12 + all.size()) + " of the trace: fatigue data: wave spectrum = 3",
+                   "This run's data give no such quantity"}));
+  // Two texts of one value are one value.
+  Lines retyped = all;
+  std::replace(retyped.begin(), retyped.end(), scf, std::string("fatigue data: stress concentration factor = 1.1500"));
+  EXPECT_TRUE(TRACE_DIFFERENCE(numbered(retyped), data, true).refused.empty());
+
+  // Another build's trace: what it lacks or has beyond this run is not checked; a value is.
+  TraceDifference other = TRACE_DIFFERENCE(numbered(without(scf)), data, false);
+  EXPECT_EQ(other.refused, Lines{});
+  EXPECT_EQ(other.unchecked, Lines{"no line of the trace gives: fatigue data: stress concentration factor"});
+  other = TRACE_DIFFERENCE(numbered(more), data, false);
+  EXPECT_EQ(other.refused, Lines{});
+  EXPECT_EQ(other.unchecked.size(), 1u);
+  Lines changed = all;
+  std::replace(changed.begin(), changed.end(), scf, std::string("fatigue data: stress concentration factor = 1.2"));
+  EXPECT_EQ(TRACE_DIFFERENCE(numbered(changed), data, false).refused.size(), 2u);
+}
+
 TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
-  const Lines data = lines();
-  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, data), Lines{});
+  write_files();
+  ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, files(), held()), Lines{});
   const std::string whole = file_text("sea_trace.txt");
   struct Case {
     const char* what;
@@ -202,11 +344,14 @@ TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
     return t;
   };
   const Case cases[] = {
-      {"empty", "", "Line 1: the line CONDITION is expected"},
-      {"no status", without("STATUS\nNORMAL\n"), "Line 5: the line STATUS is expected"},
+      {"empty", "", "Line 1: the line PROGRAM is expected"},
+      {"no program", without(PROGRAM_VERSION_AND_BUILD() + "\n"), "Line 5: the program and its build are expected"},
+      {"no status", without("STATUS\nNORMAL\n"), "Line 8: the line STATUS is expected"},
       {"another status", without("NORMAL\n").insert(whole.find("NORMAL"), "FINE\n"),
-       "Line 6: the status NORMAL or WARNING is expected"},
-      {"cut short", whole.substr(0, whole.find(data[3])), "the line END is expected after the data"},
+       "Line 9: the status NORMAL or WARNING is expected"},
+      {"no files", without("FILES\n"), "Line 10: the line FILES is expected"},
+      {"cut in the files", whole.substr(0, whole.find("DATA\n")), "the line DATA is expected after the files"},
+      {"cut short", whole.substr(0, whole.find("fatigue data:")), "the line END is expected after the data"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -219,43 +364,28 @@ TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
     EXPECT_NE(failure[2].find(c.says), std::string::npos) << failure[2];
     EXPECT_FALSE(recio::unit_is_open(kUnit));
   }
-  // A trace line the data no longer give, and one they give beyond the trace.
+  // A trace of an earlier build: no program, no files.
+  write("sea_trace.txt", "CONDITION\nsea\nSTATUS\nNORMAL\nDATA\nfatigue data: load cases = 2\nEND\n");
   ConditionTrace trace;
-  write("sea_trace.txt", whole);
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
-  Lines fewer = data;
-  fewer.pop_back();
-  EXPECT_EQ(TRACE_DIFFERENCE(trace, fewer).back(), "This run's data give no such line");
-  Lines more = data;
-  more.push_back("cross section: layer 3 check sum = 0");
-  EXPECT_EQ(TRACE_DIFFERENCE(trace, more),
-            Lines{"The trace ends before the line that this run's data give: cross section: layer 3 check sum = 0"});
+  EXPECT_EQ(trace.program, "");
+  EXPECT_EQ(trace.files.size(), 0u);
+  ASSERT_EQ(trace.lines.size(), 1u);
+  EXPECT_EQ(trace.lines[0].number, 6);
 }
-
-}  // namespace
 
 TEST_F(ConditionTraceTest, ItsLinesFollowTheAxiSymmetricResponseThatTheDataGive) {
   const TracedResponse solved;  // the model solved at each step: no line of its own
-  EXPECT_EQ(RESPONSE_SOURCE_TRACE_LINES(solved), Lines{});
+  EXPECT_EQ(texts(held(solved)), texts(held()));
 
   const TracedResponse tabulated{true, 1.0e5, 2.0e6, 20, nullptr};
   const AretabTable table{2, {1.0e5, 2.0e6}, {10.0, 20.0}, {100.0, 200.0}, {1.0, 2.0}};
   AretabTable changed_table = table;
   changed_table.BSTRESS[1] = 2.5;
   const TracedResponse given{false, 0.0, 0.0, 0, &table};
-
-  const auto lines_of = [&](const TracedResponse& response) {
-    return CONDITION_TRACE_LINES(FATIGUE_INPUT_DATA, SN_CURVE_DATA, FATIGUE_CONDITION_DATA,
-                                 RESPONSE_SOURCE_TRACE_LINES(response));
-  };
-  const auto trace_of = [&](const TracedResponse& response) {
-    ConditionTrace trace;
-    const Lines data_lines = lines_of(response);
-    for (size_t i = 0; i < data_lines.size(); ++i) trace.lines.push_back({static_cast<int>(i) + 8, data_lines[i]});
-    return trace;
-  };
-  EXPECT_EQ(TRACE_DIFFERENCE(trace_of(tabulated), lines_of(tabulated)), Lines{});
-  EXPECT_EQ(TRACE_DIFFERENCE(trace_of(given), lines_of(given)), Lines{});
+  const auto trace_of = [&](const TracedResponse& response) { return numbered(texts(held(response))); };
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace_of(tabulated), held(tabulated), true).refused.empty());
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace_of(given), held(given), true).refused.empty());
 
   struct Case {
     const char* what;
@@ -265,19 +395,22 @@ TEST_F(ConditionTraceTest, ItsLinesFollowTheAxiSymmetricResponseThatTheDataGive)
   };
   const Case cases[] = {
       {"another last tension", tabulated, {true, 1.0e5, 3.0e6, 20, nullptr},
-       "fatigue data: response tabulation (first tension, last tension, points) ="},
+       "This run's data give: fatigue data: response tabulation (first tension, last tension, points) ="},
       {"other points", tabulated, {true, 1.0e5, 2.0e6, 40, nullptr},
-       "fatigue data: response tabulation (first tension, last tension, points) ="},
+       "This run's data give: fatigue data: response tabulation (first tension, last tension, points) ="},
       {"a value of the table given", given, {false, 0.0, 0.0, 0, &changed_table},
-       "fatigue data: response table given (points, check sum) = 2 "},
-      {"the table given instead of the tabulation", tabulated, given, "fatigue data: response table given"},
+       "This run's data give: fatigue data: response table given (points, check sum) = 2 "},
+      {"the table given instead of the tabulation", tabulated, given,
+       "This run's data give no such quantity"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Lines difference = TRACE_DIFFERENCE(trace_of(c.made_with), lines_of(c.now));
-    ASSERT_EQ(difference.size(), 2u);
-    EXPECT_TRUE(difference[1].starts_with("This run's data give: " + c.line)) << difference[1];
+    const Lines difference = TRACE_DIFFERENCE(trace_of(c.made_with), held(c.now), true).refused;
+    ASSERT_GE(difference.size(), 2u);
+    EXPECT_TRUE(difference[1].starts_with(c.line)) << difference[1];
   }
   // A run that solves the model at each step is refused a trace made with a tabulation.
-  EXPECT_FALSE(TRACE_DIFFERENCE(trace_of(tabulated), lines_of(solved)).empty());
+  EXPECT_FALSE(TRACE_DIFFERENCE(trace_of(tabulated), held(solved), true).refused.empty());
 }
+
+}  // namespace

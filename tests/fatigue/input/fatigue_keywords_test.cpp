@@ -346,6 +346,29 @@ TEST_F(FatigueInputTest, FiftyAnglesOnOneLineAreAllRead) {
   EXPECT_EQ(f().NHOT, 50);
 }
 
+// Positions and hot-spots given by the list of the angles that their count spreads evenly hold
+// the same angles, bit for bit, as the count gives them: one value, however it is given. An
+// angle off that spacing is taken from its degrees.
+TEST_F(FatigueInputTest, EvenlySpreadAnglesGivenByTheirListAreThoseOfTheirCount) {
+  ASSERT_EQ(read(fatigue_file("HELIX ELEMENT POSITIONS\n16\nCIRCULAR ELEMENT HOTSPOTS\n12\n")), 0)
+      << printed_text();
+  const FatigueInputData counted = f();
+  std::string positions, hotspots;
+  for (int i = 0; i < 16; ++i) positions += std::to_string(22.5 * i) + " ";
+  for (int i = 0; i < 12; ++i) hotspots += std::to_string(30 * i) + " ";
+  ASSERT_EQ(read(fatigue_file("HELIX ELEMENT POSITION SPECIFICATION\n16\n" + positions +
+                              "\nCIRCULAR ELEMENT HOTSPOT SPECIFICATION\n12\n" + hotspots + "\n")),
+            0)
+      << printed_text();
+  EXPECT_EQ(f().hepos, counted.hepos);
+  EXPECT_EQ(f().HOTANG, counted.HOTANG);
+  // 5.5 degrees is no multiple of 360 / 3, 480 degrees is 4 of them.
+  ASSERT_EQ(read(fatigue_file("HELIX ELEMENT POSITION SPECIFICATION\n3\n5.5 120 480\n")), 0) << printed_text();
+  EXPECT_EQ(f().hepos[0], rad(5.5f));
+  EXPECT_NEAR(f().hepos[1], 2.0943951, 1e-6);
+  EXPECT_NEAR(f().hepos[2], 8.3775804, 1e-6);
+}
+
 TEST_F(FatigueInputTest, LoadCasesOfEachGroup) {
   const std::string cases =
       "FATIGUE ANALYSIS HELIX ELEMENT\n2 Armour wire\nwire-air\n1.2\n"

@@ -128,7 +128,7 @@ class FatigueRunFilesTest : public FatigueTest {
            const std::string& global_response = "", int listing_unit = -1) {
     reads_.emplace(listing_unit);
     READ_SN_LIBRARY_FILE({recio::fixed("sn.lib", 200), 1}, *reads_, sn_curves_);
-    READ_FATIGUE_DATA_FILE(kData, sn_curves_.get(), *reads_, data_read_);
+    READ_FATIGUE_DATA_FILE(kData, sn_curves_.get(), {}, *reads_, data_read_);
     FATIGUE_DATA_RUN_FILES(data_read_.get(), files);
     if (!global_response.empty()) {
       GLOBAL_RESPONSE_FATIGUE_RUN_FILES(recio::fixed(global_response, 200), data_read_.get(), files);
@@ -229,9 +229,9 @@ TEST_F(FatigueRunFilesTest, TheFilesOfEachConditionFollowTheSwitches) {
     ASSERT_EQ(scan(files), 0);
     EXPECT_EQ(paths(files.inputs()), (Names{"hs1.key", "hs1.ts", "old_trace.txt", "old.sfd"} + c.read));
     const bool distributions = !c.read.empty();
-    const Names outputs = c.first + (Names{"hs1.log", "hs1_trace.txt"}) + c.before_damage +
-                          Names{"hs1.sfd"} + c.after_damage + Names{"hs1_fatigue_life.lis"} +
-                          long_term(distributions);
+    const Names outputs = c.first + Names{"hs1.log"} + c.before_damage +
+                          (Names{"hs1.sfd", "hs1_trace.txt"}) + c.after_damage +
+                          Names{"hs1_fatigue_life.lis"} + long_term(distributions);
     EXPECT_EQ(written(files), outputs);
     std::set<std::string> off = {"tabulated_axi_symmetric_reponse.plo", "hs1_cycles.lis",
                                  "hs1_cycles.dis", "hs1_stress.ts", "hs1_stress.key",
@@ -256,7 +256,7 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
             (Names{"../shared/hs1_tp6.key", "../shared/hs1_tp6.ts", "../shared/hs2_tp8_trace.txt",
                    "../shared/hs2_tp8.sfd"}));
   EXPECT_EQ(written(files),
-            (Names{"../shared/hs1_tp6.log", "../shared/hs1_tp6_trace.txt", "../shared/hs1_tp6.sfd",
+            (Names{"../shared/hs1_tp6.log", "../shared/hs1_tp6.sfd", "../shared/hs1_tp6_trace.txt",
                    "../shared/hs1_tp6_fatigue_life.lis"} +
              long_term(false)));
 
@@ -270,8 +270,8 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
                                               "out/../shared/hs2_tp8_trace.txt",
                                               "out/../shared/hs2_tp8.sfd"}));
   EXPECT_EQ(written(in_folder),
-            (Names{"out/../shared/hs1_tp6.log", "out/../shared/hs1_tp6_trace.txt",
-                   "out/../shared/hs1_tp6.sfd", "out/../shared/hs1_tp6_fatigue_life.lis"} +
+            (Names{"out/../shared/hs1_tp6.log", "out/../shared/hs1_tp6.sfd",
+                   "out/../shared/hs1_tp6_trace.txt", "out/../shared/hs1_tp6_fatigue_life.lis"} +
              long_term(false, "out/")));
   // The condition's listing, as the messages name it.
   const auto listing = std::find_if(in_folder.outputs().begin(), in_folder.outputs().end(),
@@ -280,15 +280,16 @@ TEST_F(FatigueRunFilesTest, FolderAndConditionsInOtherFolders) {
   EXPECT_EQ(listing->name, "out\\../shared/hs1_tp6.log");
 }
 
-// A global response in place of conditions: its pair and its own outputs, no listing; the
-// conditions of the run's histogram conversion: taken as given, all analysed, the conditions
-// file not read (it does not exist yet).
+// A global response in place of conditions: its pair and its own outputs, its trace among
+// them, no listing; the conditions of the run's histogram conversion: taken as given, all
+// analysed, the conditions file not read (it does not exist yet).
 TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
   write("fatigue.dat", fatigue_data("CYCLE DISTRIBUTION\n20\n"));
   RunFileList global;
   ASSERT_EQ(scan(global, "", nullptr, "cond"), 0);
   EXPECT_EQ(paths(global.inputs()), (Names{"cond.key", "cond.ts"}));
-  EXPECT_EQ(written(global), (Names{"cond_cycles.dis", "cond.sfd", "cond_fatigue_life.lis"}));
+  EXPECT_EQ(written(global),
+            (Names{"cond_cycles.dis", "cond.sfd", "cond_trace.txt", "cond_fatigue_life.lis"}));
 
   // A histogram whose last group has two classes.
   HistogramRead histogram;
@@ -300,9 +301,9 @@ TEST_F(FatigueRunFilesTest, AGlobalResponseAndTheConditionsOfAConversion) {
   // The converter of the run writes the conditions' series: the analysis reads them back.
   EXPECT_EQ(paths(converted.inputs()), Names{});
   EXPECT_EQ(written(converted),
-            (Names{"Cycle_Class1.log", "Cycle_Class1_trace.txt", "Cycle_Class1_cycles.dis",
-                   "Cycle_Class1.sfd", "Cycle_Class1_fatigue_life.lis", "Cycle_Class2.log",
-                   "Cycle_Class2_trace.txt", "Cycle_Class2_cycles.dis", "Cycle_Class2.sfd",
+            (Names{"Cycle_Class1.log", "Cycle_Class1_cycles.dis", "Cycle_Class1.sfd",
+                   "Cycle_Class1_trace.txt", "Cycle_Class1_fatigue_life.lis", "Cycle_Class2.log",
+                   "Cycle_Class2_cycles.dis", "Cycle_Class2.sfd", "Cycle_Class2_trace.txt",
                    "Cycle_Class2_fatigue_life.lis"} +
              long_term(true)));
 }
@@ -366,7 +367,7 @@ TEST_F(FatigueRunFilesTest, TheReadsPrintWhatTheReadersPrintAtOnce) {
   setup();
   DirectDataReads reads(kPrint);
   EXPECT_EQ(READ_SN_LIBRARY_FILE({recio::fixed("sn.lib", 200), 1}, reads, sn_curves_), 0);
-  EXPECT_EQ(READ_FATIGUE_DATA_FILE(kData, sn_curves_.get(), reads, data_read_), 0);
+  EXPECT_EQ(READ_FATIGUE_DATA_FILE(kData, sn_curves_.get(), {}, reads, data_read_), 0);
   EXPECT_EQ(READ_FATIGUE_CONDITIONS_FILE({recio::fixed("cond.inp", 200), 1}, data_read_.get(),
                                          kScreen, reads, conditions_),
             0);

@@ -91,14 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"HELIX_FATIGUE",
                     [](const AnalysisServices& a, int& st) {
                       std::string name = "resp", output = "resp";
-                      a.HELIX_FATIGUE(nullptr, name, output, kListing, st);
+                      a.HELIX_FATIGUE(nullptr, nullptr, name, output, kListing, st);
                     },
                     "The global response key file has not been read"},
         MissingCase{"HELIX_FATIGUE_OtherKeys",
                     [](const AnalysisServices& a, int& st) {
                       const ConditionKeys other;
                       std::string name = "resp", output = "resp";
-                      a.HELIX_FATIGUE(&other, name, output, kListing, st);
+                      a.HELIX_FATIGUE(&other, nullptr, name, output, kListing, st);
                     },
                     "The global response key file has not been read"},
         MissingCase{"STRESS_TABULATION",

@@ -692,7 +692,8 @@ TEST_F(RunOrderTest, AReadAndAListerGetWhatTheReadsBeforeThemKept) {
     return read == fakes.kept_files.end() ? std::string("none") : read->second.name;
   };
   fakes.more = [&](AnalysisServices& s) {
-    s.READ_FATIGUE_DATA_FILE = [&](const DataFile& file, const SnCurveData* curves, DataReads&,
+    s.READ_FATIGUE_DATA_FILE = [&](const DataFile& file, const SnCurveData* curves,
+                                   const std::vector<TraceLine>&, DataReads&,
                                    Kept<FatigueDataRead>& kept) {
       handed["data read"] = {file_of(curves)};
       fakes.kept_files[&kept.make()] = {std::string(recio::trim_right(file.name)), 1};
@@ -773,7 +774,8 @@ TEST_F(RunOrderTest, ADataFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
   int condition_reads = 0;
   fakes.status["READ_SN_LIBRARY"] = 1;
   fakes.more = [&](AnalysisServices& s) {
-    s.READ_FATIGUE_DATA_FILE = [](const DataFile&, const SnCurveData*, DataReads& reads,
+    s.READ_FATIGUE_DATA_FILE = [](const DataFile&, const SnCurveData*,
+                                  const std::vector<TraceLine>&, DataReads& reads,
                                   Kept<FatigueDataRead>&) {
       return reads.read("Read fatigue analysis data from file", [](int unit) {
         recio::write(unit, "(/,5X,A)", "** Error in the fatigue data **");

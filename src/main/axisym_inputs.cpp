@@ -1,0 +1,21 @@
+#include "main/axisym_inputs.hpp"
+
+#include "framework/settings/run_settings.hpp"
+
+AxisymInputs AXISYM_INPUTS(const RunSetup& s) {
+  return {s.axisym_switch,    s.loads_given,  s.axial_force,       s.torsional_moment,
+          s.axial_bc,         s.torsional_bc, CONTACT_FORCE_MODEL, LOCAL_BENDING_MODEL};
+}
+
+std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s) {
+  // Every value by name: a value added to the analysis's inputs fails to compile here until
+  // it is traced.
+  const auto [analysis, loads_given, axial_force, torsional_moment, axial_bc, torsional_bc,
+              contact_force_model, local_bending_model] = AXISYM_INPUTS(s);
+  return {{"main input: axi-symmetrical analysis (switch)", {analysis}},
+          {"main input: helix contact force model", {contact_force_model}},
+          {"main input: axi-symmetrical local bending model", {local_bending_model}},
+          {"main input: axi-symmetrical boundary conditions (axial, torsional)", {axial_bc, torsional_bc}},
+          {"main input: axi-symmetrical loads (given, axial force, torsional moment)",
+           {loads_given, axial_force, torsional_moment}}};
+}
