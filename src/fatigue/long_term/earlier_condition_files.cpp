@@ -97,7 +97,9 @@ class DistributionRead {
     if (status == DIS_NOT_OPENED) {
       const std::string reason =
           reader_.open_failure().empty() ? "The file cannot be opened" : reader_.open_failure();
-      return fail({"File open Error", file_line(), "Reason........: " + reason});
+      std::vector<std::string> lines = {"File open Error", file_line(), "Reason........: " + reason};
+      if (!reader_.open_folder().empty()) lines.push_back(reader_.open_folder());
+      return fail(std::move(lines));
     }
     if (status != DIS_READ_OK)
       return fail({"File read Error", file_line(),
@@ -275,7 +277,7 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
 bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const FatigueInputData& f,
                              const SnCurveData& sn_curves, const FatigueConditionData& conditions,
                              const std::vector<std::string>& response, DataReads& reads,
-                             EarlierConditions& earlier) {
+                             EarlierConditions& earlier, const std::vector<std::string>& named_in) {
   earlier.trace = CONDITION_TRACE_LINES(f, sn_curves, conditions, response);
   earlier.conditions.clear();
   earlier.written_by_run.clear();
@@ -292,7 +294,13 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
                                           nvalues + distribution_words}));
   if (!shortage.empty())
     return reads.read(read_texts::kDamageFiles, [&](int unit) { return condition_read_failed(unit, shortage); }) >= 0;
-  for (const std::string& name : names) {
+  for (size_t k = 0; k < names.size(); ++k) {
+    const std::string& name = names[k];
+    // A failure of the condition's files ends with where the conditions file names it.
+    const auto failed = [&](int unit, std::vector<std::string> failure) {
+      if (k < named_in.size() && !named_in[k].empty()) failure.push_back("Named in......: " + named_in[k]);
+      return condition_read_failed(unit, failure);
+    };
     const std::string sfd = SHORT_TERM_DAMAGE_FILE_NAME(name);
     if (reads.made_by_run(sfd)) {
       earlier.written_by_run.insert(name);
@@ -304,18 +312,18 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
       return false;
     EarlierCondition& condition = earlier.conditions[name];
     if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          const std::vector<std::string> failure =
+          std::vector<std::string> failure =
               READ_CONDITION_DAMAGE(sfd, identifiers, nvalues, condition.damage);
-          return failure.empty() ? reader::READ_OK : condition_read_failed(unit, failure);
+          return failure.empty() ? reader::READ_OK : failed(unit, std::move(failure));
         }) < 0)
       return false;
     if (f.CYCLE_DISTRIBUTION != 1) continue;
     const std::string dis = CYCLE_DISTRIBUTION_FILE_NAME(name);
     if (reads.made_by_run(dis)) continue;
     if (reads.read(read_texts::kDistributionFiles, [&](int unit) {
-          const std::vector<std::string> failure =
+          std::vector<std::string> failure =
               READ_CONDITION_DISTRIBUTIONS(dis, sfd, condition.damage, identifiers, f, condition.cycles);
-          return failure.empty() ? reader::READ_OK : condition_read_failed(unit, failure);
+          return failure.empty() ? reader::READ_OK : failed(unit, std::move(failure));
         }) < 0)
       return false;
   }

@@ -67,11 +67,15 @@ struct EarlierConditions {
 // step of the run writes is the run's own and is not read (its condition is noted as written
 // by the run), nor is such a distribution file. What cannot be used ends the read with its error block
 // (the heading of FATIGUE_ANALYSIS and the lines of the checks below); a warning of a trace is
-// a block of its own and the read's status READ_WARNING. False after the read that failed.
+// a block of its own and the read's status READ_WARNING. named_in: where the conditions file
+// names each condition ("line 8 of riser_conditions.inp"), which a failure of its damage or
+// distribution file ends with after "Named in......: " (none where it has no entry or an empty
+// one). False after the read that failed.
 bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const FatigueInputData& f,
                              const SnCurveData& sn_curves, const FatigueConditionData& conditions,
                              const std::vector<std::string>& response, DataReads& reads,
-                             EarlierConditions& earlier);
+                             EarlierConditions& earlier,
+                             const std::vector<std::string>& named_in = {});
 
 // The check of the condition's trace file against this run's trace lines: status READ_OK,
 // READ_WARNING (the trace says WARNING, or there is no trace file) or READ_FAILED (the trace

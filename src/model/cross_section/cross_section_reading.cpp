@@ -1,5 +1,8 @@
 #include "model/cross_section/cross_section_reading.hpp"
 
+#include <string>
+#include <vector>
+
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
@@ -33,6 +36,49 @@ int READ_TYPE_COUNT(CrossSectionReading& r, int ilay) {
   reader::check_room(niht, MAX_COMPONENT_TYPES);
   HELIX_LAYER_DATA.type_count(ilay) = niht;
   return niht;
+}
+
+namespace {
+
+// Whether every word of the line reads as a number (a component type line ends in an
+// identifier).
+bool numbers_alone(const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    try {
+      double value = 0.0;
+      reader::InputFile::word_values(word, value);
+    } catch (const reader::ReadError&) {
+      return false;
+    }
+  }
+  return !words.empty();
+}
+
+}  // namespace
+
+void READ_COMPONENT_TYPE_LINES(CrossSectionReading& r, int ilay, int niht,
+                               const std::function<void(int iht)>& read_type) {
+  const int count_line = r.in.line_number();
+  for (int iht = 1; iht <= niht; ++iht) {
+    r.in.next();
+    r.LAYER_COMP_LINE(iht, ilay) = r.in.line_number();
+    try {
+      read_type(iht);
+    } catch (const reader::ReadError&) {
+      const std::vector<std::string> words = r.in.words(1000);
+      if (!numbers_alone(words)) throw;
+      const int line = r.in.line_number();
+      std::string given;
+      for (const std::string& word : words) given += (given.empty() ? "" : " ") + word;
+      r.in.line_counter() = count_line;
+      throw reader::ReadError{
+          0, {"The number of component types is " + std::to_string(niht) + ", but the layer gives " +
+                  std::to_string(iht - 1) + (iht == 2 ? " type line:" : " type lines:"),
+              "line " + std::to_string(line) + " holds numbers alone (" + given +
+                  "), not the number of elements and the component identifier of type " +
+                  std::to_string(iht)}};
+    }
+  }
 }
 
 void NUMBER_COMPONENT_TYPES(CrossSectionReading& r, int ilay, int niht) {
