@@ -104,18 +104,20 @@ void EigenmodeFile::end(const EigenmodeHeader& h) {
 }
 
 reader::ReadError EigenmodeFile::error_of_counts(const reader::ReadError& error) {
-  if (header_line_ == 0) return error;
+  // A value that cannot be read is at fault on its own line wherever it stands.
+  if (header_line_ == 0 || (!error.detail.empty() && error.detail.front().starts_with("The value ")))
+    return error;
   const int error_line = in_.line_number();
-  for (;;) {
-    const int line = in_.next_status(true);
-    if (line == reader::LINE_END_OF_FILE) break;
-    if (line != reader::LINE_READ) return error;
-    count_line();
-  }
+  int line = reader::LINE_READ;
+  while ((line = in_.next_status(true)) == reader::LINE_READ) count_line();
   const int64_t given = data_lines_ - trailing_blanks_;
   const int64_t levels = header_.NLEVEL;
   const int64_t asked = 1 + levels + int64_t{header_.NMODE} * (1 + levels);
-  if (given == asked) return error;
+  // The error stays that of its own line where the file could not be counted or its lines fit.
+  if (line != reader::LINE_END_OF_FILE || given == asked) {
+    in_.line_counter() = error_line;
+    return error;
+  }
   in_.line_counter() = header_line_;
   const std::string modes = std::to_string(header_.NMODE) + (header_.NMODE == 1 ? " mode" : " modes");
   reader::ReadError counts{

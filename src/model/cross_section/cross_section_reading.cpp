@@ -40,18 +40,26 @@ int READ_TYPE_COUNT(CrossSectionReading& r, int ilay) {
 
 namespace {
 
-// Whether every word of the line reads as a number (a component type line ends in an
-// identifier).
-bool numbers_alone(const std::vector<std::string>& words) {
-  for (const std::string& word : words) {
-    try {
-      double value = 0.0;
-      reader::InputFile::word_values(word, value);
-    } catch (const reader::ReadError&) {
-      return false;
-    }
+// Whether the words read as values of the targets' type.
+template <class T>
+bool reads_as(const std::string& word) {
+  try {
+    T value{};
+    reader::InputFile::word_values(word, value);
+  } catch (const reader::ReadError&) {
+    return false;
   }
-  return !words.empty();
+  return true;
+}
+
+// Whether a line cannot be a component type line but is the line after them (a friction
+// line): numbers alone, the first of them no whole number of elements. A type line ends in an
+// identifier after its number of elements.
+bool line_after_the_types(const std::vector<std::string>& words) {
+  if (words.empty() || reads_as<int>(words.front())) return false;
+  for (const std::string& word : words)
+    if (!reads_as<double>(word)) return false;
+  return true;
 }
 
 }  // namespace
@@ -66,7 +74,7 @@ void READ_COMPONENT_TYPE_LINES(CrossSectionReading& r, int ilay, int niht,
       read_type(iht);
     } catch (const reader::ReadError&) {
       const std::vector<std::string> words = r.in.words(1000);
-      if (!numbers_alone(words)) throw;
+      if (!line_after_the_types(words)) throw;
       const int line = r.in.line_number();
       std::string given;
       for (const std::string& word : words) given += (given.empty() ? "" : " ") + word;

@@ -68,9 +68,10 @@ int READ_TYPE_COUNT(CrossSectionReading& r, int ilay);
 
 // Reads the niht component type lines of helix layer ilay that follow its count line (the
 // current line): for each, the next line is read and handed to read_type(iht), and its number
-// is kept in LAYER_COMP_LINE. A line of numbers alone where a type line stands (the layer's
-// next line, when the count is above the type lines given) is a read error of the count's line
-// naming the count and that line; any other error stays that of its own line.
+// is kept in LAYER_COMP_LINE. A line of numbers alone, the first no whole number, where a type
+// line stands (the layer's friction line, when the count is above the type lines given) is a
+// read error of the count's line naming the count and that line; any other error stays that of
+// its own line.
 void READ_COMPONENT_TYPE_LINES(CrossSectionReading& r, int ilay, int niht,
                                const std::function<void(int iht)>& read_type);
 

@@ -3,6 +3,8 @@
 // readers, their listing, and each way a file can fail to give a curve.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -253,7 +255,8 @@ TEST_F(CapacityCurveFile, AMissingFileGivesTheOpenErrorBlock) {
             "     File open Error\n"
             "     File name.....: nowhere.dat\n"
             "     Error code....:    -1\n"
-            "     System reason.: No such file or directory\n");
+            "     System reason.: No such file or directory\n"
+            "     Folder searched: " + std::filesystem::current_path().string() + " (the run's folder)\n");
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.NUF, 0);
 }
 

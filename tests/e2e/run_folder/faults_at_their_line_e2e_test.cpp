@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "     Named in......: line 14 of extreme.dat",
                     kKeys),
         // A condition taken from an earlier run whose damage file is gone.
-        {"EarlierDamageFileAbsent", kRiserFatigue, "riser_conditions.inp",
+        BrokenRule{"EarlierDamageFileAbsent", kRiserFatigue, "riser_conditions.inp",
          {{"SHORT TERM CONDITIONS", "READ SHORT TERM FATIGUE DAMAGE\nSHORT TERM CONDITIONS"}},
          0,
          " (the run's folder)\n     Named in......: line 8 of riser_conditions.inp",
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                 modes_changed("4.3818\n  0.000000\n", "4.3818\n"),
                 "3 x (1 + 21) mode lines); the file has 87", kEigenmodes),
         // Capacity curves of two usage factors that run together over two rows.
-        {"CapacityCurvesThatMeet", kExtreme, "riser_capacity.dat",
+        BrokenRule{"CapacityCurvesThatMeet", kExtreme, "riser_capacity.dat",
          {{"1200000.0 1591000.0 0.29954 0.47697", "1200000.0 1591000.0 0.45826 0.45826"},
           {"1600000.0 1991000.0 0.26875 0.45826", "1600000.0 1991000.0 0.45826 0.45826"}},
          -1,

@@ -351,12 +351,12 @@ TEST_F(InputFileTest, TheOpenErrorBlockGivesTheSystemsReasonAndTheFolderSearched
 // and the error names it at its column of the line as the file holds it (indent and tabs
 // counted as a column each); a warned line names it as well.
 TEST_F(InputFileTest, ANoBreakSpaceIsNamedAtItsColumn) {
-  InputFile& in = opened("  1\xC2\xA02\n\tx y\xC2\xA0z\nHELIX\xC2\xA0LAYER\n");
+  InputFile& in = opened("  1\xC2\xA0" "2\n\tx y\xC2\xA0z\nHELIX\xC2\xA0LAYER\n");
   using Detail = std::vector<std::string>;
   int n = 0, m = 0;
   in.next();
   EXPECT_EQ(detail_of([&] { in.values(n, m); }),
-            (Detail{"The value 1\xC2\xA02 cannot be read as an integer",
+            (Detail{"The value 1\xC2\xA0" "2 cannot be read as an integer",
                     "Column 4 of the line holds a no-break space (U+00A0), which separates nothing: "
                     "type a blank"}));
   in.next();
