@@ -78,9 +78,11 @@ void refuse_meeting_curves(const PolarCurveFault& fault, std::span<const double>
                             {"The curve cannot be used: the curve of usage factor 1 (" +
                                  reader::value_text(uf[0]) + ") reaches zero load",
                              rows + ", and it must lie outside it"}};
+  const auto factor = [&](size_t k) {
+    return std::to_string(k) + " (" + reader::value_text(uf[k - 1]) + ")";
+  };
   throw reader::ReadError{0,
-                          {"The curve cannot be used: the curves of usage factors " + std::to_string(j - 1) +
-                               " (" + reader::value_text(uf[j - 2]) + ") and " + std::to_string(j) + " (" +
-                               reader::value_text(uf[j - 1]) + ") meet",
+                          {"The curve cannot be used: the curves of usage factors " + factor(j - 1) +
+                               " and " + factor(j) + " meet",
                            rows + ", and each must lie outside that of the one before it"}};
 }

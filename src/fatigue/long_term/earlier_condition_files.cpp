@@ -298,7 +298,8 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
     const std::string& name = names[k];
     // A failure of the condition's files ends with where the conditions file names it.
     const auto failed = [&](int unit, std::vector<std::string> failure) {
-      if (k < named_in.size() && !named_in[k].empty()) failure.push_back("Named in......: " + named_in[k]);
+      if (k < named_in.size() && !named_in[k].empty())
+        failure.push_back("Named in......: " + named_in[k]);
       return condition_read_failed(unit, failure);
     };
     const std::string sfd = SHORT_TERM_DAMAGE_FILE_NAME(name);

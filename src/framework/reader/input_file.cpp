@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <type_traits>
 
@@ -82,9 +83,9 @@ std::string no_break_space_note(std::string_view text) {
     line = text;
   const size_t at = line.find(kNoBreakSpace, from);
   // The characters before it: every byte but the continuation bytes of UTF-8 (10xxxxxx).
-  const auto before = std::count_if(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  });
+  const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  const auto before =
+      std::count_if(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), std::not_fn(continuation));
   return "Column " + std::to_string(before + 1) +
          " of the line holds a no-break space (U+00A0), which separates nothing: type a blank";
 }

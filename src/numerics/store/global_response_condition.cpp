@@ -106,16 +106,16 @@ ConditionFailure GlobalResponseCondition::check(std::string_view generic_name, K
   // why.
   ConditionFailure failure = open_series(-1, analysis_bytes);
   if (failure == ConditionFailure::SeriesOpen) {
-    std::error_code ec;
+    std::error_code ec, size_ec;
     const std::string path = recio::os_path(series_name_);
-    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+    const std::uintmax_t bytes = std::filesystem::file_size(path, size_ec);
     open_folder_ = reader::folder_searched_text(GLOBAL_RESPONSE_SERIES_UNIT);
     if (!std::filesystem::exists(path, ec)) {
       series_open_reason_ = "No such file or directory";
     } else if (const std::string refused = recio::open_failure_reason(GLOBAL_RESPONSE_SERIES_UNIT);
                !refused.empty()) {
       series_open_reason_ = refused;
-    } else if (ec || bytes < 4) {
+    } else if (size_ec || bytes < 4) {
       series_open_reason_ = "The file is shorter than its first word, the number of time steps";
     } else if (header_steps_ < 3) {
       // A first word of 0 or below gives no record length to open the file with.
