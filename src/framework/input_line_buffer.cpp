@@ -70,6 +70,9 @@ int read_data_line(int unit, int& line_counter, size_t columns, int& error_code)
 
 std::string_view kept_line() { return kept; }
 std::string_view whole_line() { return whole; }
+std::string_view record_line() {
+  return whole.data() == nullptr ? std::string_view() : std::string_view(record);
+}
 
 bool is_end_line(std::string_view line) {
   const std::string_view t = without_trailing_blanks(line);

@@ -28,6 +28,10 @@ std::string_view kept_line();
 // The same line, left-adjusted, over the whole record (not cut), without trailing blanks.
 std::string_view whole_line();
 
+// The record of the last successful read as it stands in the file (tabs as blanks, its
+// indent kept), which whole_line() is part of.
+std::string_view record_line();
+
 // Whether a left-adjusted line reads "END" in any letter case (trailing blanks ignored).
 bool is_end_line(std::string_view line);
 

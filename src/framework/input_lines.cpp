@@ -59,5 +59,6 @@ void RECOLINE(std::string& line, int& line_counter, int unit, int& status, int m
 }
 
 std::string_view WHOLE_INPUT_LINE() { return input_line_buffer::whole_line(); }
+std::string_view WHOLE_INPUT_RECORD() { return input_line_buffer::record_line(); }
 
 void RESET_INPUT_LINES() { input_line_buffer::reset(); }

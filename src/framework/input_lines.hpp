@@ -36,6 +36,10 @@ void RECOLINE(std::string& line, int& line_counter, int unit, int& status, int m
 // columns are not lost. Valid until the next call of a line or table reader.
 std::string_view WHOLE_INPUT_LINE();
 
+// The record of that line as the file holds it (its indent kept, tabs as blanks), of which
+// WHOLE_INPUT_LINE() is a part: the place of a character in the line as an editor shows it.
+std::string_view WHOLE_INPUT_RECORD();
+
 // Counts the data lines of a table up to "END" or the end of the file.
 void NATLIN(int unit, int& n_lines, int& line_counter, int message_unit, int& status);
 

@@ -27,6 +27,10 @@ void RunFileList::add_files(const RunFileList& other) {
   outputs_.insert(outputs_.end(), other.outputs_.begin(), other.outputs_.end());
 }
 
+void RunFileList::note_named_in(size_t first_output, std::string_view place) {
+  for (size_t k = first_output; k < outputs_.size(); ++k) outputs_[k].named_in = place;
+}
+
 void RunFileList::add_carried_output(Carried carried, std::string_view kind, std::string_view opened) {
   add_output(kind, opened);
   if (recio::len_trim(opened) != 0) outputs_.back().carried = carried;

@@ -33,6 +33,9 @@ struct RunFile {
   std::string path;  // the name the step opens, as the OS sees it (recio::os_path)
   Carried carried = Carried::Nothing;
   OutputFate fate = OutputFate::Kept;  // of an output
+  // Where the input names what the file's name is built from ("line 8 of
+  // riser_conditions.inp"), for messages; empty when its name is the program's own.
+  std::string named_in = {};
 
   bool operator==(const RunFile&) const = default;
 };
@@ -60,6 +63,8 @@ class RunFileList {
   void add_carried_output(Carried carried, std::string_view kind, std::string_view opened);
   // Every input and output of other, after those of this list.
   void add_files(const RunFileList& other);
+  // Notes where the input names the outputs from the first_output-th on (RunFile::named_in).
+  void note_named_in(size_t first_output, std::string_view place);
 
   const std::vector<RunFile>& inputs() const { return inputs_; }
   const std::vector<RunFile>& outputs() const { return outputs_; }

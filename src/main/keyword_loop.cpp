@@ -265,7 +265,8 @@ void hand_over_lines_left(InputFile& in, RunSetup& s, const std::vector<LineLeft
       lines.push_back(l.line);
     } else if (!l.silenced) {
       reader::write_unknown_line_block(in.messages(), reader::kMainInputWarningHeading,
-                                       l.line.identifier, in.name(), l.line.line, l.line.blank);
+                                       l.line.identifier, in.name(), l.line.line, l.line.blank,
+                                       l.line.note);
       ++s.WARNING_COUNT;
     }
   }
@@ -306,7 +307,8 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
         return reader::READ_OK;
       }
       if (group == Group::Unknown) {
-        left.push_back({{in.line_number(), in.upper_echo(), in.whole().empty()},
+        left.push_back({{in.line_number(), in.upper_echo(), in.whole().empty(),
+                         reader::no_break_space_note(in.whole())},
                         setup.warnings_switch == 0});
         continue;
       }

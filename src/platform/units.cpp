@@ -97,10 +97,11 @@ int read_status(const Unit& u, int status) {
   return status;
 }
 
-// The unit and the system's error number of the last open that failed.
+// The unit, the system's error number and the path of the last open that failed.
 struct FailedOpen {
   int unit = -1;
   int error_number = 0;
+  std::string path;
 };
 FailedOpen last_failed_open;
 
@@ -471,7 +472,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   if (fd < 0) {
     const int error_number = errno;
     if (error_number == EINTR) check_stop_request();
-    last_failed_open = {unit, error_number};
+    last_failed_open = {unit, error_number, path};
     return open_error(error_number);
   }
   if (last_failed_open.unit == unit) last_failed_open = {};
@@ -576,6 +577,11 @@ void reset_units() {
 std::string open_failure_reason(int unit) {
   if (last_failed_open.unit != unit || last_failed_open.error_number == 0) return {};
   return system_reason(last_failed_open.error_number);
+}
+
+std::string open_failure_path(int unit) {
+  if (last_failed_open.unit != unit || last_failed_open.error_number == 0) return {};
+  return last_failed_open.path;
 }
 
 int flush_all_units() {

@@ -27,6 +27,8 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options = {});
 // The system's reason ("No such file or directory", "Is a directory") why the last open of
 // the unit failed; "" when it did not fail, or failed before the system was asked.
 std::string open_failure_reason(int unit);
+// The path handed to the system in that failed open (os_path of its name); "" as above.
+std::string open_failure_path(int unit);
 // Closes a unit, keeping or deleting its file (a scratch file always goes). Closing an
 // unconnected unit does nothing.
 int close_unit(int unit, bool delete_file = false);

@@ -1,10 +1,12 @@
 #pragma once
 // A run again in the folder of a finished gallery run whose inputs its read refuses: what it
 // must show. It ends with exit status 1 before its analyses, every file of the earlier run but
-// the record as it was; the first error block of its log names the file, the line and the
-// reason, and no unit; its status lines are the reads that passed, then the one that failed.
+// the record as it was; the first error block of its log (a read's, or that of the check of the
+// run's files) names the file, the line and the reason, and no unit; its status lines are the
+// reads that passed, then the one that failed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,7 +37,8 @@ inline std::string expect_refused_by_its_read(const std::filesystem::path& at,
     std::erase_if(*files, [](const auto& f) { return kRunRecordFiles.contains(f.first); });
   EXPECT_EQ(changed_files(earlier, now), std::set<std::string>{}) << log;
 
-  const size_t block = log.find("** Error");
+  // The first error block: a reader's, or the check of the run's files ("** ERROR : ").
+  const size_t block = std::min(log.find("** Error"), log.find("** ERROR : "));
   const size_t ended = log.find(kEndedBeforeAnalysesLog);
   EXPECT_NE(block, std::string::npos) << log;
   EXPECT_NE(ended, std::string::npos) << log;

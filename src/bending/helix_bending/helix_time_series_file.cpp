@@ -29,6 +29,8 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
   if (in.open() != 0) {
     result.status = TIME_SERIES_NOT_OPENED;
     if (const std::string reason = in.open_failure_text(); !reason.empty()) result.why.push_back(reason);
+    if (std::string folder = in.folder_searched_text(); !folder.empty())
+      result.why.push_back(std::move(folder));
     return result;
   }
   auto fail = [&](std::string why) {

@@ -27,13 +27,25 @@ bool EigenmodeFile::open() {
                  name_);
     if (const std::string reason = in_.open_failure_text(); !reason.empty())
       recio::write(listing_unit_, "(5X,A)", reason);
+    if (const std::string folder = in_.folder_searched_text(); !folder.empty())
+      recio::write(listing_unit_, "(5X,A)", folder);
   }
   return false;
 }
 
+void EigenmodeFile::count_line() {
+  ++data_lines_;
+  trailing_blanks_ = in_.whole().empty() ? trailing_blanks_ + 1 : 0;
+}
+
+void EigenmodeFile::next() {
+  in_.next();
+  count_line();
+}
+
 EigenmodeHeader EigenmodeFile::header() {
   EigenmodeHeader h;
-  in_.next();
+  next();
   in_.values({"number of modes", "number of levels", "grid flag", "mode form"}, h.NMODE,
              h.NLEVEL, h.EQUIDISTANT_FLAG, h.MODE_FORM);
   reader::check_bound(h.NMODE >= 1, "number of modes", h.NMODE, "1 or more");
@@ -41,6 +53,8 @@ EigenmodeHeader EigenmodeFile::header() {
   if (h.NMODE > INT_MAX / 3) fail("Too many modes");
   reader::check_bound(h.NLEVEL >= 2, "number of levels", h.NLEVEL, "2 or more");
   if (h.MODE_FORM != 1 && h.MODE_FORM != 3) h.MODE_FORM = 1;
+  header_ = h;
+  header_line_ = in_.line_number();
   return h;
 }
 
@@ -50,7 +64,7 @@ void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<fl
   for (int i = 0; i < nlevel; ++i) {
     float x = 0.0f;
     float t = 0.0f;
-    in_.next();
+    next();
     in_.values({"level coordinate", "effective tension"}, x, t);
     if (i > 0 && !(x > coord.back()))
       fail("The level coordinates must increase; " + reader::value_text(x) + " follows " +
@@ -62,11 +76,11 @@ void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<fl
 
 void EigenmodeFile::mode(int nlevel, int mode_form, float& period, float* shape, float* slope,
                          float* curvature) {
-  in_.next();
+  next();
   in_.values({"eigen period"}, period);
   reader::check_bound(period > 0.0f, "eigen period", period, "above 0");
   for (int i = 0; i < nlevel; ++i) {
-    in_.next();
+    next();
     if (mode_form == 3) {
       in_.values({"shape value", "slope", "curvature"}, shape[i], slope[i], curvature[i]);
     } else {
@@ -81,11 +95,43 @@ void EigenmodeFile::end(const EigenmodeHeader& h) {
     const int line = in_.next_status(true);
     if (line == reader::LINE_END_OF_FILE) return;
     if (line != reader::LINE_READ) fail("The line cannot be read");
+    count_line();
     if (!in_.whole().empty())
       fail("The first line gives " + std::to_string(h.NMODE) +
            (h.NMODE == 1 ? " mode" : " modes") + " of " + std::to_string(h.NLEVEL) +
            " levels; the file goes on beyond them");
   }
+}
+
+reader::ReadError EigenmodeFile::error_of_counts(const reader::ReadError& error) {
+  // A value that cannot be read is at fault on its own line wherever it stands.
+  if (header_line_ == 0 || (!error.detail.empty() && error.detail.front().starts_with("The value ")))
+    return error;
+  const int error_line = in_.line_number();
+  int line = reader::LINE_READ;
+  while ((line = in_.next_status(true)) == reader::LINE_READ) count_line();
+  const int64_t given = data_lines_ - trailing_blanks_;
+  const int64_t levels = header_.NLEVEL;
+  const int64_t asked = 1 + levels + int64_t{header_.NMODE} * (1 + levels);
+  // The error stays that of its own line where the file could not be counted or its lines fit.
+  if (line != reader::LINE_END_OF_FILE || given == asked) {
+    in_.line_counter() = error_line;
+    return error;
+  }
+  in_.line_counter() = header_line_;
+  const std::string modes = std::to_string(header_.NMODE) + (header_.NMODE == 1 ? " mode" : " modes");
+  reader::ReadError counts{
+      0,
+      {"The counts of this line, " + modes + " of " + std::to_string(levels) + " levels, ask for " +
+           std::to_string(asked) + " data lines with it",
+       "(1 + " + std::to_string(levels) + " level lines + " + std::to_string(header_.NMODE) +
+           " x (1 + " + std::to_string(levels) + ") mode lines); the file has " + std::to_string(given) +
+           ", so a level or shape",
+       "line too many or too few puts every line after it in the wrong place. At line " +
+           std::to_string(error_line) + ":"}};
+  for (const std::string& line : error.detail) counts.detail.push_back("  " + line);
+  if (error.detail.empty()) counts.detail.push_back("  the line cannot be read, or the file ends there");
+  return counts;
 }
 
 void EigenmodeFile::fail(std::string explanation) const {

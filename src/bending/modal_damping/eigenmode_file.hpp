@@ -10,6 +10,7 @@
 // and contents that the analysis cannot use (no mode, fewer than 2 levels, level coordinates
 // that do not increase, an eigen period not above 0) throw reader::ReadError; the caller
 // writes the read-error block. The file is closed when the object goes.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,14 +51,30 @@ class EigenmodeFile {
 
   // Throws the read error of the current line with a line of explanation.
   [[noreturn]] void fail(std::string explanation) const;
+  // The error to report for an error met after the header: where the file's data lines (the
+  // rest of the file counted, blank lines at its end aside) are not the 1 + NLEVEL +
+  // NMODE (1 + NLEVEL) that the header asks for, a level or shape line too many or too few has
+  // shifted every line after it, and the error is one of the header's line, naming its counts,
+  // the lines they ask for and those the file has, then the line and the error met; else (and
+  // for a value that cannot be read, which no shift explains) the error as it is.
+  reader::ReadError error_of_counts(const reader::ReadError& error);
   // The read-error block: heading, "Read error from eignemode file", the name, the number of
   // lines read so far and the explanation lines of the error.
   void write_read_error(const reader::ReadError& error) const;
 
  private:
+  // The next data line, counted (data_lines_, trailing_blanks_).
+  void next();
+  // Counts the line just read.
+  void count_line();
+
   std::string name_;  // without trailing blanks
   int listing_unit_;
   reader::InputFile in_;
   bool open_ = false;
+  EigenmodeHeader header_;
+  int header_line_ = 0;        // the header's line, once its counts are read
+  int64_t data_lines_ = 0;     // the data lines read so far
+  int64_t trailing_blanks_ = 0;  // the blank lines among them since the last line with data
 };
 

@@ -72,7 +72,7 @@ int read_modes(std::string_view file_name, int listing_unit, const ModalDampingI
     }
     file.end(h);
   } catch (const reader::ReadError& e) {
-    file.write_read_error(e);
+    file.write_read_error(file.error_of_counts(e));
     return -1;
   }
   return 0;

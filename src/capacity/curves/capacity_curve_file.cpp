@@ -103,9 +103,11 @@ void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_vie
     recio::Mat1<double> curvature(nt, nuf);
     std::vector<double> row(static_cast<size_t>(nuf) + 2);
     std::vector<double> before;
+    std::vector<int> row_lines;
     double largest_curvature = 0.0;
     for (int i = 1; i <= nt; ++i) {
       in.next();
+      row_lines.push_back(in.line_number());
       in.values({"effective tension", "true tension", "allowable curvature at usage factor"},
                 row[0], row[1], std::span<double>(row).subspan(2));
       in.check_real_range(row);
@@ -120,9 +122,13 @@ void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_vie
         twin.polar_tension == PolarTension::Effective ? effective : true_tension;
     check_curve_extent(levels.back(), largest_curvature, twin.polar_tension);
     int polar_status = POLAR_CURVE_OK;
+    PolarCurveFault fault;
     SET_CAPACITY_CURVE(curve, nt, nuf, uf.data(), effective.data(), true_tension.data(),
-                       curvature.data(), twin.polar_tension, polar_status);
-    if (polar_status != POLAR_CURVE_OK) refuse_meeting_curves();
+                       curvature.data(), twin.polar_tension, polar_status, &fault);
+    if (polar_status != POLAR_CURVE_OK) {
+      if (fault.first_row >= 1) in.line_counter() = row_lines[static_cast<size_t>(fault.first_row - 1)];
+      refuse_meeting_curves(fault, uf, row_lines);
+    }
     check_end_after_rows(in, nt);
   } catch (const reader::ReadError& e) {
     curve = CapacityCurveData{};

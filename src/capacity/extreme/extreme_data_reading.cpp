@@ -37,17 +37,24 @@ void add_load_case(reader::InputFile& in, const std::string& first, int identifi
   if (d.NCASE >= MAX_EXTREME_CASES)
     fail_extreme_limit("Maximum number of extreme load cases exceeded", MAX_EXTREME_CASES);
   std::string y = first;
+  std::array<int, 4> lines = {in.line_number(), 0, 0, 0};
   if (identifier_lines == 4) {
     d.FUNCTIONAL_IDS.push_back(first);
+    lines[3] = in.line_number();
     y = next_identifier(in);
+    lines[0] = in.line_number();
   }
   d.YCURV_IDS.push_back(y);
   d.ZCURV_IDS.push_back(next_identifier(in));
+  lines[1] = in.line_number();
   d.TENSION_IDS.push_back(next_identifier(in));
+  lines[2] = in.line_number();
+  d.CASE_LINES.push_back(lines);
   ++d.NCASE;
 }
 
 void read_load_cases(reader::InputFile& in, int identifier_lines, ExtremeInputData& d) {
+  if (d.CASE_GROUP_LINE == 0) d.CASE_GROUP_LINE = in.line_number();
   for (;;) {
     const std::string first = next_identifier(in);
     if (keyword_of(in) == "END EXTREME LOAD CASES") return;
@@ -56,6 +63,7 @@ void read_load_cases(reader::InputFile& in, int identifier_lines, ExtremeInputDa
 }
 
 void read_conditions(reader::InputFile& in, ExtremeInputData& d) {
+  if (d.CONDITION_GROUP_LINE == 0) d.CONDITION_GROUP_LINE = in.line_number();
   for (;;) {
     in.next();
     if (keyword_of(in) == "END EXTREME CONDITIONS") return;
@@ -131,16 +139,21 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
   d.DATA_FILE = in.name();
   if (in.open() != 0) {
     const std::string reason = in.open_failure_text();
+    const std::string folder = in.folder_searched_text();
     in.close();
     AnalysisFailure failure{{"Open error of input extreme analysis input file"}};
     if (!reason.empty()) failure.detail.push_back(reason);
+    if (!folder.empty()) failure.detail.push_back(folder);
     return fail(in.naming_the_file(std::move(failure)));
   }
   try {
     for (;;) {
       in.next();
       const std::string key = keyword_of(in);
-      if (key == "END") break;
+      if (key == "END") {
+        d.END_LINE = in.line_number();
+        break;
+      }
       if (keyword(in, key)) continue;
       if (file_flag != 1) {
         in.pass_over();
@@ -159,22 +172,42 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
       file_flag == 1 ? reader::READ_OK : reader::MAIN_INPUT_READ_BY(main_input_reader, in);
 
   if (in.unknown_line_count() > 0) return fail(in.naming_the_file({{in.unknown_lines_text()}}));
+  // Data without cases, conditions or a group they need: a read error of the group's keyword
+  // line where the group stands empty, else of the data's "END".
+  const auto refuse = [&](int group_line, const std::string& group, const std::string& reason) {
+    in.line_counter() = group_line > 0 ? group_line : d.END_LINE;
+    const std::string where = group_line > 0 ? "the group " + group + " of this line gives none"
+                                             : "the data end with no group " + group;
+    in.write_read_error(heading, " on input file", reader::ReadError{0, {reason + ":", where}});
+    return reader::READ_FAILED;
+  };
   if (d.NCASE < 1)
-    return fail(in.naming_the_file({{"No/incufficient extreme load case data"}}));
+    return refuse(d.CASE_GROUP_LINE, "EXTREME LOAD CASES", "No/incufficient extreme load case data");
   if (d.NCOND < 1)
-    return fail(in.naming_the_file({{"No/incufficient extreme load condition data"}}));
+    return refuse(d.CONDITION_GROUP_LINE, "EXTREME CONDITIONS",
+                  "No/incufficient extreme load condition data");
   if (missing)
-    if (const std::string lack = missing(); !lack.empty()) return fail(in.naming_the_file({{lack}}));
+    if (const std::string lack = missing(); !lack.empty()) {
+      in.line_counter() = d.END_LINE;
+      in.write_read_error(heading, " on input file", reader::ReadError{0, {lack}});
+      return reader::READ_FAILED;
+    }
   return lines_status;
 }
 
 std::vector<WantedSeries> wanted_series(const ExtremeInputData& d) {
   std::vector<WantedSeries> wanted;
+  // Where the data name identifier k of case i, where the read kept its line.
+  const auto place = [&](int i, size_t k) {
+    const size_t c = static_cast<size_t>(i - 1);
+    return c < d.CASE_LINES.size() && d.CASE_LINES[c][k] > 0 ? place_in_data(d, d.CASE_LINES[c][k])
+                                                             : std::string();
+  };
   for (int i = 1; i <= d.NCASE; ++i) {
     const std::string load_case = "load case " + std::to_string(i);
-    wanted.push_back({d.YCURV_IDS[i - 1], load_case + ", y-curvature"});
-    wanted.push_back({d.ZCURV_IDS[i - 1], load_case + ", z-curvature"});
-    wanted.push_back({d.TENSION_IDS[i - 1], load_case + ", tension"});
+    wanted.push_back({d.YCURV_IDS[i - 1], load_case + ", y-curvature", place(i, 0)});
+    wanted.push_back({d.ZCURV_IDS[i - 1], load_case + ", z-curvature", place(i, 1)});
+    wanted.push_back({d.TENSION_IDS[i - 1], load_case + ", tension", place(i, 2)});
   }
   return wanted;
 }

@@ -34,11 +34,13 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_uni
                        kIdentifierWidth);
   if (in.open() != 0) {
     const std::string reason = in.open_failure_text();
+    const std::string folder = in.folder_searched_text();
     in.close();
     write_error(listing_unit, "Open error of functional load case file");
     recio::write(listing_unit, "(/,A)", recio::trim_right(generic_name));
     recio::write(listing_unit, "(5X,A)", in.file_name_text());
     if (!reason.empty()) recio::write(listing_unit, "(5X,A)", reason);
+    if (!folder.empty()) recio::write(listing_unit, "(5X,A)", folder);
     if (!named_in.empty()) recio::write(listing_unit, "(5X,'Named in......: ',A)", named_in);
     return false;
   }
@@ -97,6 +99,10 @@ bool READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const Extre
                  "The functional load case file " +
                      std::string(recio::trim_right(functional_load_cases_file(generic_name))) +
                      " has no such identifier");
+    const size_t c = static_cast<size_t>(i - 1);
+    if (c < data.CASE_LINES.size() && data.CASE_LINES[c][3] > 0 && !data.DATA_FILE.empty())
+      recio::write(listing_unit, "(5X,'Named in......: ',A)",
+                   "line " + std::to_string(data.CASE_LINES[c][3]) + " of " + data.DATA_FILE);
     return false;
   }
   return true;

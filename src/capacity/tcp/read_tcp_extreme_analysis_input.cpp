@@ -204,7 +204,7 @@ int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, TcpExtrem
     };
     const auto missing = [&]() -> std::string {
       if (!r.parameters.FUNCTIONAL_LOAD_FILE.empty()) return {};
-      return "No functional load file specified: the data need FUNCTIONAL LOAD CASE";
+      return "No functional load file specified: the data need a FUNCTIONAL LOAD CASE group";
     };
     const int status = extreme_reading::READ_EXTREME_DATA_FILE(
         INPUT_UNIT, listing_unit, file.flag, file.name, kTcpRoutine,

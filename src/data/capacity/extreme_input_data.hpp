@@ -8,6 +8,7 @@
 // steps that take it (READ_EXTREME_ANALYSIS_INPUT, READ_TCP_EXTREME_ANALYSIS_INPUT) put it here.
 // Read by the extreme analysis (the driver, the capacity check and the load combination) and
 // the composite-pipe extreme analysis.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ struct ExtremeInputData {
   std::vector<std::string> ZCURV_IDS;
   std::vector<std::string> TENSION_IDS;
   std::vector<std::string> FUNCTIONAL_IDS;  // composite-pipe analysis only
+  // Per load case the lines of the data that give its identifiers (y-curvature, z-curvature,
+  // tension, functional identifier; 0 where a case has none), for messages.
+  std::vector<std::array<int, 4>> CASE_LINES;
+  // The first "EXTREME LOAD CASES" and "EXTREME CONDITIONS" lines and the line of the data's
+  // "END" (0: none), where the data are found to lack cases, conditions or a group.
+  int CASE_GROUP_LINE = 0;
+  int CONDITION_GROUP_LINE = 0;
+  int END_LINE = 0;
   // The key lists of the conditions, read before the run's analyses; a condition without one
   // (its files written by a step of the run) has its key file read by the analysis.
   ConditionKeys CONDITION_KEYS;

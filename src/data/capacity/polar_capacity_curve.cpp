@@ -13,22 +13,38 @@ namespace {
 
 constexpr double kEndOffset = 0.009999999776482582;  // 0.01 in single precision, widened
 
-// Whether every column of R(levels, npol) is finite and strictly increasing.
-bool columns_increase(const recio::Mat1View<double>& r, int levels, int npol) {
+// Whether every column of R(levels, npol) is finite and strictly increasing; where not, the
+// level and the angle (column) of the first fault.
+bool columns_increase(const recio::Mat1View<double>& r, int levels, int npol, int& level, int& angle) {
   for (int k = 1; k <= npol; ++k) {
     for (int l = 1; l <= levels; ++l) {
-      if (!std::isfinite(r(l, k))) return false;
-      if (l > 1 && !(r(l, k) > r(l - 1, k))) return false;
+      if (std::isfinite(r(l, k)) && (l == 1 || r(l, k) > r(l - 1, k))) continue;
+      level = l;
+      angle = k;
+      return false;
     }
   }
   return true;
+}
+
+// The rows (tension levels) of the curve t(1..nt) of polar angles between whose angles `angle`
+// lies: the segment that the interpolation at that angle takes, the end segment beyond them.
+void rows_around(const std::vector<double>& t, double angle, PolarCurveFault& fault) {
+  const int nt = static_cast<int>(t.size());
+  int segment = 1;
+  while (segment + 1 < nt && !(std::min(t[segment - 1], t[segment]) <= angle &&
+                               angle <= std::max(t[segment - 1], t[segment])))
+    ++segment;
+  fault.first_row = segment;
+  fault.last_row = std::min(segment + 1, nt);
 }
 
 }  // namespace
 
 void POLAR_CAPACITY_CURVE(int nuf, int nt, const double* ptension, const double* pcurvature,
                           const double* puf, int npol, double* pradius, double* pangles,
-                          double* plevels, double& tnorm, double& cnorm, int& status) {
+                          double* plevels, double& tnorm, double& cnorm, int& status,
+                          PolarCurveFault* fault) {
   recio::Vec1View<const double> tension(ptension, nt);
   recio::Mat1View<const double> curvature(pcurvature, nt, nuf);
   recio::Vec1View<const double> uf(puf, nuf);
@@ -63,13 +79,23 @@ void POLAR_CAPACITY_CURVE(int nuf, int nt, const double* ptension, const double*
   }
 
   const bool normalised = tmax > 0.0 && cmax > 0.0 && std::isfinite(tnorm) && std::isfinite(cnorm);
-  status = normalised && columns_increase(radius, nuf + 1, npol) ? POLAR_CURVE_OK
-                                                                  : POLAR_CURVE_UNUSABLE;
+  int level = 0, angle = 0;
+  status = normalised && columns_increase(radius, nuf + 1, npol, level, angle) ? POLAR_CURVE_OK
+                                                                                : POLAR_CURVE_UNUSABLE;
+  if (fault == nullptr || status == POLAR_CURVE_OK) return;
+  *fault = PolarCurveFault{};
+  if (!normalised) return;
+  // Usage level l is usage factor l - 1, whose rows' polar angles locate the fault.
+  fault->factor = level - 1;
+  for (int i = 1; i <= nt; ++i)
+    CART_TO_POLAR_D(tension(i) * tnorm, curvature(i, fault->factor) * cnorm, r[i - 1], t[i - 1]);
+  rows_around(t, angles(angle), *fault);
 }
 
 void SET_CAPACITY_CURVE(CapacityCurveData& curve, int nt, int nuf, const double* uf,
                         const double* effective, const double* true_tension,
-                        const double* curvature, PolarTension basis, int& status) {
+                        const double* curvature, PolarTension basis, int& status,
+                        PolarCurveFault* fault) {
   curve = CapacityCurveData{};
   curve.NT = nt;
   curve.NUF = nuf;
@@ -90,7 +116,7 @@ void SET_CAPACITY_CURVE(CapacityCurveData& curve, int nt, int nuf, const double*
       basis == PolarTension::Effective ? curve.EFFECTIVE_TENSION.data() : curve.TRUE_TENSION.data();
   POLAR_CAPACITY_CURVE(nuf, nt, levels, curve.ALLOWABLE_CURVATURE.data(), curve.USAGE_FACTORS.data(),
                        curve.NPOL, curve.POLAR_RADIUS.data(), curve.POLAR_ANGLES.data(),
-                       curve.POLAR_USAGE_LEVELS.data(), curve.TNORM, curve.CNORM, status);
+                       curve.POLAR_USAGE_LEVELS.data(), curve.TNORM, curve.CNORM, status, fault);
   if (status != POLAR_CURVE_OK) curve = CapacityCurveData{};
 }
 

@@ -18,6 +18,16 @@ inline constexpr int POLAR_CURVE_OK = 0;
 // be read from it.
 inline constexpr int POLAR_CURVE_UNUSABLE = -1;
 
+// Where a polar form whose radii do not increase over the usage levels fails first: usage
+// factor `factor` (1..nuf) whose curve lies on or inside that of the factor before it (on or
+// inside zero load for factor 1), and the two tension levels (rows, 1..nt) between whose points
+// that curve passes at that polar angle. All 0 where the curve has no finite normalisation.
+struct PolarCurveFault {
+  int factor = 0;
+  int first_row = 0;
+  int last_row = 0;
+};
+
 // Builds the polar form of the curve of nuf usage factors uf(1..nuf) over nt tension levels
 // tension(1..nt), with the allowable curvature C(nt, nuf): the npol polar angles (from 0.01 d
 // to pi/2 - 0.01 d, d = pi/2 / (npol - 1), pi/2 in single precision), the nuf + 1 usage
@@ -25,9 +35,11 @@ inline constexpr int POLAR_CURVE_UNUSABLE = -1;
 // 1 over the largest tension level and the largest curvature (each with 0 taken in). The
 // caller owns the arrays (npol at least 2). status: POLAR_CURVE_OK or POLAR_CURVE_UNUSABLE;
 // the arrays are filled in both cases.
+// fault, where given, is set where the status is POLAR_CURVE_UNUSABLE.
 void POLAR_CAPACITY_CURVE(int nuf, int nt, const double* tension, const double* curvature,
                           const double* uf, int npol, double* polar_radius, double* polar_angles,
-                          double* polar_levels, double& tnorm, double& cnorm, int& status);
+                          double* polar_levels, double& tnorm, double& cnorm, int& status,
+                          PolarCurveFault* fault = nullptr);
 
 // Which tension levels of a curve its polar form is built on.
 enum class PolarTension { Effective, True };
@@ -38,7 +50,8 @@ enum class PolarTension { Effective, True };
 // POLAR_CURVE_UNUSABLE the curve is emptied again (NT = NUF = 0), so that no check can use it.
 void SET_CAPACITY_CURVE(CapacityCurveData& curve, int nt, int nuf, const double* uf,
                         const double* effective, const double* true_tension,
-                        const double* curvature, PolarTension basis, int& status);
+                        const double* curvature, PolarTension basis, int& status,
+                        PolarCurveFault* fault = nullptr);
 
 // Utilisation util(1..n) of the n load points (curvature(i), tension(i)) against the curve
 // (which must hold a polar form): the tension enters by its absolute value, the curvature

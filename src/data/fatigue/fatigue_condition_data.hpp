@@ -32,6 +32,10 @@ struct FatigueConditionData {
   std::vector<int> CONDITION_MODE;      // 1 analyse, 0 read the damage from its ".sfd" file
   std::vector<float> CONDITION_H;       // H value (with "H-T DATA" only, else 0)
   std::vector<float> CONDITION_T;       // T value (likewise)
+  // For messages: the conditions file as the main input names it, and the line of each
+  // condition's generic name in it (empty where the conditions were not read from a file).
+  std::string FILE_NAME;
+  std::vector<int> CONDITION_LINE;
   int HT_DATA_SWITCH = 0;               // 1 after "H-T DATA"
   int HT_CONTOUR_COUNT = 0;             // entries given after "H-T CONTOUR LINES"
   // The two lines of each contour entry, as read, 200 characters.
@@ -46,6 +50,13 @@ struct FatigueConditionData {
 
   bool operator==(const FatigueConditionData&) const = default;
 };
+
+// Where condition i (from 0) is named, for messages: "line 8 of riser_conditions.inp"; empty
+// when no line was kept.
+inline std::string CONDITION_PLACE(const FatigueConditionData& c, size_t i) {
+  if (i >= c.CONDITION_LINE.size() || c.FILE_NAME.empty()) return {};
+  return "line " + std::to_string(c.CONDITION_LINE[i]) + " of " + c.FILE_NAME;
+}
 
 inline FatigueConditionData FATIGUE_CONDITION_DATA;
 

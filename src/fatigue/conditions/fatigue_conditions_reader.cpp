@@ -72,6 +72,7 @@ void read_conditions(InputFile& in, ReaderState& r) {
     c.CONDITION_T.push_back(t);
     c.CONDITION_WEIGHT.push_back(weight);
     c.CONDITION_NAME.push_back(in.name_line(r.name_ending));
+    c.CONDITION_LINE.push_back(in.line_number());
     ++c.NCOND;
     r.weight_sum += static_cast<double>(weight);
   }
@@ -234,6 +235,8 @@ void READ_FATIGUE_CONDITIONS(int iunit, int listing_unit, std::string& fname, in
   c.CONDITION_MODE.clear();
   c.CONDITION_H.clear();
   c.CONDITION_T.clear();
+  c.CONDITION_LINE.clear();
+  c.FILE_NAME = recio::trim_right(fname);
   const reader::MessageUnits messages{listing_unit, iscr, PROGRESS_FLAG == 1};
   // Messages show the name as it was passed; a file of its own is opened in the run's folder,
   // the main input by the path it was opened with.

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "fatigue/files/fatigue_file_names.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "numerics/kit/finite_values.hpp"
 #include "numerics/records/record_transfer.hpp"
@@ -53,6 +54,7 @@ int DisFileReader::open(std::string_view name) {
   record_words_ = 0;
   records_ = 0;
   open_failure_.clear();
+  open_folder_.clear();
   if (recio::open_unit(unit_, name_,
                        {.status = recio::FileStatus::Old,
                         .form = recio::FileForm::Unformatted,
@@ -61,6 +63,7 @@ int DisFileReader::open(std::string_view name) {
                         .action = recio::FileAction::Read,
                         .buffered = true}) != 0) {
     open_failure_ = recio::open_failure_reason(unit_);
+    open_folder_ = reader::folder_searched_text(unit_);
     return DIS_NOT_OPENED;
   }
   open_ = true;

@@ -58,8 +58,10 @@ class DisFileReader {
   int64_t records_held() const;
   // Distribution k (from 1): limits(1..nclas+1), counts(1..nclas). DIS_READ_OK or DIS_NOT_READ.
   int read(int k, float* limits, float* counts);
-  // The platform's reason of a failed open ("No such file or directory"), or empty.
+  // The platform's reason of a failed open ("No such file or directory"), or empty; the
+  // folder it searched (reader::folder_searched_text), or empty.
   const std::string& open_failure() const { return open_failure_; }
+  const std::string& open_folder() const { return open_folder_; }
   void close();
 
  private:
@@ -72,6 +74,7 @@ class DisFileReader {
   int64_t record_words_ = 0;
   int32_t records_ = 0;
   std::string open_failure_;
+  std::string open_folder_;
 };
 
 // A distribution file held whole in memory, as the read of a condition taken from an earlier

@@ -255,6 +255,8 @@ void READ_HISTOGRAM(int iunit, int listing_unit, int ifile, std::string_view fna
                  kHistogramHeading, read.file);
     if (const std::string reason = recio::open_failure_reason(iunit); !reason.empty())
       recio::write(listing_unit, R"f((5X,'System reason.: ',A))f", reason);
+    if (const std::string folder = in.folder_searched_text(); !folder.empty())
+      recio::write(listing_unit, R"f((5X,A))f", folder);
     if (PROGRESS_FLAG == 1) {
       recio::write(
           iscr,

@@ -1,5 +1,6 @@
 // Keywords of the fatigue data file that give the load cases: the identifiers of the series
 // of each case in the global response files.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,12 +29,14 @@ void start_case() {
                                 recio::internal_write("('Maximum : ',I5)", kMaxFatigueCases)}};
 }
 
-void add_case(std::string y, std::string z, std::string tension, std::string pressure) {
+void add_case(FatigueInputReading& r, std::string y, std::string z, std::string tension,
+              std::string pressure, std::array<int, 4> lines) {
   FatigueInputData& f = fatigue_data_being_read();
   f.YCURV_ID.push_back(std::move(y));
   f.ZCURV_ID.push_back(std::move(z));
   f.TENSION_ID.push_back(std::move(tension));
   f.CPRESS_ID.push_back(std::move(pressure));
+  r.case_lines.push_back(lines);
   ++f.NCASE;
 }
 
@@ -42,25 +45,39 @@ std::string next_identifier(FatigueInputReading& r) {
   return identifier(r.in.kept());
 }
 
-// The lines of one case after its Y-curvature line: Z-curvature and tension, and the contact
-// pressure when the file asked for contact pressure loading before the case.
-void read_case(FatigueInputReading& r, std::string y) {
+// The lines of one case after its Y-curvature line (y_line): Z-curvature and tension, and the
+// contact pressure when the file asked for contact pressure loading before the case.
+void read_case(FatigueInputReading& r, std::string y, int y_line) {
+  std::array<int, 4> lines = {y_line, 0, 0, 0};
   std::string z = next_identifier(r);
+  lines[1] = r.in.line_number();
   std::string tension = next_identifier(r);
+  lines[2] = r.in.line_number();
   std::string pressure = identifier("");
-  if (fatigue_data_being_read().CONTACT_PRESSURE_LOADING == 1) pressure = next_identifier(r);
-  add_case(std::move(y), std::move(z), std::move(tension), std::move(pressure));
+  if (fatigue_data_being_read().CONTACT_PRESSURE_LOADING == 1) {
+    pressure = next_identifier(r);
+    lines[3] = r.in.line_number();
+  }
+  add_case(r, std::move(y), std::move(z), std::move(tension), std::move(pressure), lines);
+}
+
+// Notes the keyword line of the first group of load cases.
+void note_case_group(FatigueInputReading& r) {
+  if (r.case_group_line > 0) return;
+  r.case_group_line = r.in.line_number();
+  r.case_group = r.in.upper();
 }
 
 }  // namespace
 
 // Cases of three (or four) lines up to "END FATIGUE LOAD CASES".
 void READ_FATIGUE_LOAD_CASES(FatigueInputReading& r) {
+  note_case_group(r);
   for (;;) {
     r.in.next();
     if (r.in.is("END FATIGUE LOAD CASES")) return;
     start_case();
-    read_case(r, identifier(r.in.kept()));
+    read_case(r, identifier(r.in.kept()), r.in.line_number());
   }
 }
 
@@ -68,6 +85,7 @@ void READ_FATIGUE_LOAD_CASES(FatigueInputReading& r) {
 // then "first last"; each c from first to last (none when last is below first) gives the case
 // of the series case<c>_hcurv2, case<c>_hcurv3, case<c>_haxf and case<c>_ecpress.
 void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
+  note_case_group(r);
   FatigueInputData& f = fatigue_data_being_read();
   f.CONTACT_PRESSURE_LOADING = 1;
   for (;;) {
@@ -85,8 +103,9 @@ void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
       int length = 0;
       INT_TO_TEXT(static_cast<int>(c), number, length);
       const std::string stem = "case" + number.substr(0, static_cast<size_t>(length));
-      add_case(identifier(stem + "_hcurv2"), identifier(stem + "_hcurv3"),
-               identifier(stem + "_haxf"), identifier(stem + "_ecpress"));
+      const int line = r.in.line_number();
+      add_case(r, identifier(stem + "_hcurv2"), identifier(stem + "_hcurv3"),
+               identifier(stem + "_haxf"), identifier(stem + "_ecpress"), {line, line, line, line});
     }
   }
 }
@@ -94,17 +113,22 @@ void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
 // One case of three lines, and under contact pressure loading a fourth, the contact pressure
 // identifier: a case that lacks it (a blank line or a keyword in its place) is a read error.
 void READ_SINGLE_CASE(FatigueInputReading& r) {
+  note_case_group(r);
   start_case();
   std::string y = next_identifier(r);
+  const int y_line = r.in.line_number();
   if (fatigue_data_being_read().CONTACT_PRESSURE_LOADING == 1) {
     std::string z = next_identifier(r);
+    const int z_line = r.in.line_number();
     std::string tension = next_identifier(r);
+    const int tension_line = r.in.line_number();
     r.in.next();
     const std::string line = r.in.upper();
     if (line.empty() || line == "END" || FATIGUE_KEYWORD_READER(line) != nullptr)
       throw reader::ReadError{0, {"The case lacks its contact pressure identifier"}};
-    add_case(std::move(y), std::move(z), std::move(tension), identifier(r.in.kept()));
+    add_case(r, std::move(y), std::move(z), std::move(tension), identifier(r.in.kept()),
+             {y_line, z_line, tension_line, r.in.line_number()});
     return;
   }
-  read_case(r, std::move(y));
+  read_case(r, std::move(y), y_line);
 }

@@ -2,6 +2,8 @@
 // What the read of the fatigue data keeps for the run's later reads, its listers and the step
 // that takes the data for the analysis (TAKE_FATIGUE_DATA): the data themselves, what their
 // listing shows and what needs the axi-symmetric model solved first.
+#include <array>
+#include <string>
 #include <vector>
 
 #include "data/axisym/aretab_table.hpp"
@@ -27,6 +29,11 @@ struct FatigueDataRead {
   // input's that the main program handed the read, these data's, the SN curve's and the
   // cross section's (FATIGUE_DATA_TRACE_LINES); none when the read failed.
   std::vector<TraceLine> trace;
+  // For messages: the fatigue data file as the main input names it, and the lines that give
+  // each load case's identifiers (y-curvature, z-curvature, tension, contact pressure; 0 where
+  // a case has none).
+  std::string file_name;
+  std::vector<std::array<int, 4>> case_lines;
 
   // Whether the data were read whole (their reader sizes the result tables only then).
   bool complete() const { return !data.DAMAGE_TABLE.empty(); }

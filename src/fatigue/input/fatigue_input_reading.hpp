@@ -64,6 +64,11 @@ struct FatigueInputReading : FatigueDataRead {
   int layer_line = 0;
   int sn_curve_line = 0;
   int tabulation_line = 0;
+  // The keyword line of the first group of load cases and its keyword (0, "": none), and the
+  // line of the data's "END": where a check after "END" finds no load case.
+  int case_group_line = 0;
+  std::string case_group;
+  int end_line = 0;
   bool hotspot_angles_given = false;
   bool position_angles_given = false;
 };

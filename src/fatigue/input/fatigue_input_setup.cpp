@@ -60,7 +60,15 @@ void check_element(FatigueInputReading& r, FatigueInputData& f) {
     if (MODEL_SCALARS.nhcomp <= 0) fail({"", "No helix component specified"});
   }
   if (r.sn_curves.SN_CURVE_COUNT < 1) fail({"", "No SN-curves specified"});
-  if (f.NCASE <= 0) fail({"", "No fatigue cases specified"});
+  if (f.NCASE <= 0) {
+    if (r.case_group_line > 0)
+      refuse_line(r, r.case_group_line,
+                  {"No fatigue cases specified: the group " + r.case_group + " gives none,",
+                   "and a fatigue analysis needs at least one"});
+    refuse_line(r, r.end_line,
+                {"No fatigue cases specified: the data end with no FATIGUE LOAD CASES,",
+                 "LOCAL HELIX FATIGUE LOAD CASES or CASE group, and a fatigue analysis needs one"});
+  }
   if (f.LAYER <= 0) fail({"No structural component specified"});
   if (f.LAYER > MODEL_SCALARS.nlay)
     refuse_line(r, r.layer_line,
@@ -100,7 +108,11 @@ void find_helix_component(FatigueInputReading& r, FatigueInputData& f) {
   // STRESS SPECIFICATION".
   if (HELIX_COMPONENT_DATA.element_type(model_component(f.LAYER, f.iht)) == element_type::RESULTING &&
       f.HELIX_STRESS_SPEC == 0)
-    fail({"Fatigue stress not specified for RESULTING helix element"});
+    refuse_line(r, r.layer_line,
+                {"Fatigue stress not specified for RESULTING helix element",
+                 "The helix component " + std::string(recio::trim_right(r.helix_component_id)) +
+                     " of layer " + std::to_string(f.LAYER) + " is a RESULTING element:",
+                 "its fatigue stress needs HELIX FATIGUE STRESS SPECIFICATION"});
   if (f.HELIX_RESPONSE_EXPORT == 1 && f.HELIX_SURFACE_AREA < 0.0f)
     f.HELIX_SURFACE_AREA = static_cast<float>(
         HELIX_COMPONENT_DATA.record(model_component(f.LAYER, f.iht))(component_field::PERIMETER));

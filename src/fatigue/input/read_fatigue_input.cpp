@@ -188,11 +188,14 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
                    kFatigueInputErrorHeading, in.name());
       if (const std::string reason = in.open_failure_text(); !reason.empty())
         recio::write(listing_unit, R"f((5X,A))f", reason);
+      if (const std::string folder = in.folder_searched_text(); !folder.empty())
+        recio::write(listing_unit, R"f((5X,A))f", folder);
     }
     status = reader::READ_FAILED;
     return;
   }
   FatigueInputReading reading(in, file_flag, sn_curves);
+  reading.file_name = in.name();
   set_defaults(reading.data);
   // The keyword readers fill the data of this read; what the lines gave stays in read, also
   // after a failure.
@@ -202,6 +205,7 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
   } binding(reading.data);
   try {
     read_keywords(reading);
+    reading.end_line = in.line_number();
     in.close();
     if (file_flag != 1)
       status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::FatigueData, in);

@@ -6,6 +6,7 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/result_identifiers.hpp"
 #include "fatigue/files/sfd_file.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -32,6 +33,8 @@ std::vector<std::string> READ_DAMAGE_FILE_BACK(
     std::vector<std::string> lines = {"File open Error", file};
     if (const std::string reason = recio::open_failure_reason(CONDITION_FILE_UNIT); !reason.empty())
       lines.push_back("System reason.: " + reason);
+    if (std::string folder = reader::folder_searched_text(CONDITION_FILE_UNIT); !folder.empty())
+      lines.push_back(std::move(folder));
     return lines;
   }
   const auto read_failed = [&] {

@@ -106,7 +106,9 @@ class DistributionRead {
     if (status == DIS_NOT_OPENED) {
       const std::string reason =
           reader_.open_failure().empty() ? "The file cannot be opened" : reader_.open_failure();
-      return fail({"File open Error", file_line(), "Reason........: " + reason});
+      std::vector<std::string> lines = {"File open Error", file_line(), "Reason........: " + reason};
+      if (!reader_.open_folder().empty()) lines.push_back(reader_.open_folder());
+      return fail(std::move(lines));
     }
     if (status != DIS_READ_OK)
       return fail({"File read Error", file_line(),
@@ -444,7 +446,7 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
 bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const FatigueInputData& f,
                              const FatigueConditionData& conditions,
                              const std::vector<TraceLine>& trace, DataReads& reads,
-                             EarlierConditions& earlier) {
+                             EarlierConditions& earlier, const std::vector<std::string>& named_in) {
   earlier.conditions.clear();
   earlier.written_by_run.clear();
   if (names.empty()) return true;
@@ -460,7 +462,14 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
                                           nvalues + distribution_words}));
   if (!shortage.empty())
     return reads.read(read_texts::kDamageFiles, [&](int unit) { return condition_read_failed(unit, shortage); }) >= 0;
-  for (const std::string& name : names) {
+  for (size_t k = 0; k < names.size(); ++k) {
+    const std::string& name = names[k];
+    // A failure of the condition's files ends with where the conditions file names it.
+    const auto failed = [&](int unit, std::vector<std::string> failure) {
+      if (k < named_in.size() && !named_in[k].empty())
+        failure.push_back("Named in......: " + named_in[k]);
+      return condition_read_failed(unit, failure);
+    };
     const std::string sfd = SHORT_TERM_DAMAGE_FILE_NAME(name);
     if (reads.made_by_run(sfd)) {
       earlier.written_by_run.insert(name);
@@ -485,7 +494,7 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
             failure = UNTRACED_FILE_REFUSAL(name, sfd, trace_file, check.files,
                                             DAMAGE_FILE_TRACE_LINE(d.leading, identifiers, nvalues, d.values));
           }
-          return failure.empty() ? reader::READ_OK : condition_read_failed(unit, failure);
+          return failure.empty() ? reader::READ_OK : failed(unit, std::move(failure));
         }) < 0)
       return false;
     if (!read_dis) continue;
@@ -496,9 +505,9 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
                                      DISTRIBUTION_FILE_TRACE_LINE(cycles));
       };
     if (reads.read(read_texts::kDistributionFiles, [&](int unit) {
-          const std::vector<std::string> failure = READ_CONDITION_DISTRIBUTIONS(
+          std::vector<std::string> failure = READ_CONDITION_DISTRIBUTIONS(
               dis, sfd, condition.damage, identifiers, f, untraced, condition.cycles);
-          return failure.empty() ? reader::READ_OK : condition_read_failed(unit, failure);
+          return failure.empty() ? reader::READ_OK : failed(unit, std::move(failure));
         }) < 0)
       return false;
   }

@@ -66,11 +66,14 @@ struct EarlierConditions {
 // condition is noted as written by the run), nor is such a distribution file. What cannot be
 // used ends the read with its error block (the heading of FATIGUE_ANALYSIS and the lines of the
 // checks below); a warning of a trace is a block of its own and the read's status READ_WARNING.
-// False after the read that failed.
+// named_in: where the conditions file names each condition ("line 8 of riser_conditions.inp"),
+// which a failure of its damage or distribution file ends with after "Named in......: " (none
+// where it has no entry or an empty one). False after the read that failed.
 bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const FatigueInputData& f,
                              const FatigueConditionData& conditions,
                              const std::vector<TraceLine>& trace, DataReads& reads,
-                             EarlierConditions& earlier);
+                             EarlierConditions& earlier,
+                             const std::vector<std::string>& named_in = {});
 
 // The check of the condition's trace file against this run's trace lines, in this order, so
 // that a refusal gives the reason that holds:

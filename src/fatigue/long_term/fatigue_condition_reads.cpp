@@ -38,24 +38,31 @@ int failed(int listing_unit, const std::vector<std::string>& lines) {
   return reader::READ_FAILED;
 }
 
-// The names of the conditions of the mode, each once, in order (trailing blanks cut).
-std::vector<std::string> condition_names(const FatigueConditionData& c, int mode) {
+// The names of the conditions of the mode, each once, in order (trailing blanks cut), and
+// where the conditions file names each first ("line 8 of riser_conditions.inp", or empty).
+struct ConditionNames {
   std::vector<std::string> names;
+  std::vector<std::string> places;
+};
+ConditionNames condition_names(const FatigueConditionData& c, int mode) {
+  ConditionNames named;
   std::set<std::string, std::less<>> seen;
   for (size_t i = 0; i < static_cast<size_t>(c.NCOND); ++i) {
     const std::string name(recio::trim_right(c.CONDITION_NAME[i]));
-    if (c.CONDITION_MODE[i] == mode && seen.insert(name).second) names.push_back(name);
+    if (c.CONDITION_MODE[i] != mode || !seen.insert(name).second) continue;
+    named.names.push_back(name);
+    named.places.push_back(CONDITION_PLACE(c, i));
   }
-  return names;
+  return named;
 }
 
 // The key files of the named conditions that keys does not hold yet, each once.
-int read_keys(const std::vector<std::string>& names, const FatigueInputData& f, DataReads& reads,
+int read_keys(const ConditionNames& named, const FatigueDataRead& d, DataReads& reads,
               ConditionKeys& keys) {
-  if (names.empty()) return reader::READ_OK;
-  return READ_CONDITION_KEYS(names, FATIGUE_WANTED_SERIES(f), kHelixFatigueHeading,
+  if (named.names.empty()) return reader::READ_OK;
+  return READ_CONDITION_KEYS(named.names, FATIGUE_WANTED_SERIES(d), kHelixFatigueHeading,
                              {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()},
-                             reads, keys);
+                             reads, keys, named.places);
 }
 
 }  // namespace
@@ -81,14 +88,22 @@ std::vector<std::string> FIXED_CLASSES_PROBLEM(const FatigueInputData& f) {
   return {};
 }
 
-std::vector<WantedSeries> FATIGUE_WANTED_SERIES(const FatigueInputData& f) {
+std::vector<WantedSeries> FATIGUE_WANTED_SERIES(const FatigueDataRead& read) {
+  const FatigueInputData& f = read.data;
+  // "line 45 of riser_fatigue.fat" for identifier k of case c, where the read kept its line.
+  const auto place = [&](size_t c, size_t k) {
+    if (c >= read.case_lines.size() || read.case_lines[c][k] <= 0 || read.file_name.empty())
+      return std::string();
+    return "line " + std::to_string(read.case_lines[c][k]) + " of " + read.file_name;
+  };
   std::vector<WantedSeries> wanted;
   for (size_t c = 0; c < static_cast<size_t>(f.NCASE); ++c) {
     const std::string load_case = "load case " + std::to_string(c + 1);
-    wanted.push_back({f.YCURV_ID[c], load_case + ", y-curvature"});
-    wanted.push_back({f.ZCURV_ID[c], load_case + ", z-curvature"});
-    wanted.push_back({f.TENSION_ID[c], load_case + ", tension"});
-    if (f.CONTACT_PRESSURE_LOADING == 1) wanted.push_back({f.CPRESS_ID[c], load_case + ", contact pressure"});
+    wanted.push_back({f.YCURV_ID[c], load_case + ", y-curvature", place(c, 0)});
+    wanted.push_back({f.ZCURV_ID[c], load_case + ", z-curvature", place(c, 1)});
+    wanted.push_back({f.TENSION_ID[c], load_case + ", tension", place(c, 2)});
+    if (f.CONTACT_PRESSURE_LOADING == 1)
+      wanted.push_back({f.CPRESS_ID[c], load_case + ", contact pressure", place(c, 3)});
   }
   return wanted;
 }
@@ -117,9 +132,10 @@ void READ_FATIGUE_CONDITION_FILES(const DataFile& data, const DataFile& conditio
     refuse(std::move(problem));
     return;
   }
-  if (read_keys(condition_names(c, 1), f, reads, read.keys) < 0) return;
+  if (read_keys(condition_names(c, 1), *fatigue_data, reads, read.keys) < 0) return;
   read.trace = conditions_trace(*fatigue_data, c);
-  READ_EARLIER_CONDITIONS(condition_names(c, 0), f, c, read.trace, reads, read.earlier);
+  const ConditionNames earlier = condition_names(c, 0);
+  READ_EARLIER_CONDITIONS(earlier.names, f, c, read.trace, reads, read.earlier, earlier.places);
 }
 
 int READ_FATIGUE_CONDITION_KEYS(const FatigueDataRead* fatigue_data,
@@ -128,7 +144,7 @@ int READ_FATIGUE_CONDITION_KEYS(const FatigueDataRead* fatigue_data,
   if (fatigue_data == nullptr || conditions == nullptr) return reader::READ_OK;
   FatigueConditionsRead& read = kept.get() != nullptr ? *kept.get() : kept.make();
   read.trace = conditions_trace(*fatigue_data, *conditions);
-  return read_keys(condition_names(*conditions, 1), fatigue_data->data, reads, read.keys);
+  return read_keys(condition_names(*conditions, 1), *fatigue_data, reads, read.keys);
 }
 
 int READ_GLOBAL_RESPONSE_KEYS(const std::string& global_response_file,
@@ -136,6 +152,6 @@ int READ_GLOBAL_RESPONSE_KEYS(const std::string& global_response_file,
                               Kept<ConditionKeys>& kept) {
   ConditionKeys& keys = kept.get() != nullptr ? *kept.get() : kept.make();
   if (fatigue_data == nullptr) return reader::READ_OK;
-  return read_keys({std::string(recio::trim_right(global_response_file))}, fatigue_data->data,
+  return read_keys({{std::string(recio::trim_right(global_response_file))}, {}}, *fatigue_data,
                    reads, keys);
 }

@@ -10,6 +10,7 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
+#include "fatigue/input/fatigue_data_read.hpp"
 #include "fatigue/long_term/earlier_condition_files.hpp"
 #include "framework/reader/trace_lines.hpp"
 #include "numerics/store/condition_keys.hpp"
@@ -38,6 +39,6 @@ std::vector<std::string> FATIGUE_ANALYSIS_REQUEST_PROBLEM(const FatigueInputData
 std::vector<std::string> FIXED_CLASSES_PROBLEM(const FatigueInputData& f);
 
 // The series that the short-term analysis asks of every global response under the fatigue
-// data f (load case c: its y- and z-curvature and tension, and its contact pressure under
-// contact pressure loading), and what asks for each.
-std::vector<WantedSeries> FATIGUE_WANTED_SERIES(const FatigueInputData& f);
+// data read (load case c: its y- and z-curvature and tension, and its contact pressure under
+// contact pressure loading), what asks for each and the line of the data that names it.
+std::vector<WantedSeries> FATIGUE_WANTED_SERIES(const FatigueDataRead& read);

@@ -84,8 +84,11 @@ void FATIGUE_CONDITIONS_RUN_FILES(const FatigueDataRead* data,
     for (const std::string& c : HISTOGRAM_CONDITIONS(made_by_converter)) add_condition_files(f, c, 1, made);
     for (const RunFile& output : made.outputs()) files.add_output(output.kind, output.name, output.fate);
   } else if (conditions != nullptr) {
-    for (size_t i = 0; i < static_cast<size_t>(conditions->NCOND); ++i)
+    for (size_t i = 0; i < static_cast<size_t>(conditions->NCOND); ++i) {
+      const size_t first = files.outputs().size();
       add_condition_files(f, conditions->CONDITION_NAME[i], conditions->CONDITION_MODE[i], files);
+      files.note_named_in(first, CONDITION_PLACE(*conditions, i));
+    }
   }
   add_long_term_files(data, files);
 }

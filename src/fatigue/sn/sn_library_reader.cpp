@@ -285,6 +285,8 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
                    in.name());
       if (const std::string reason = in.open_failure_text(); !reason.empty())
         recio::write(listing_unit, R"f((5X,A))f", reason);
+      if (const std::string folder = in.folder_searched_text(); !folder.empty())
+        recio::write(listing_unit, R"f((5X,A))f", folder);
     }
     status = -1;
     return;

@@ -4,10 +4,14 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <system_error>
 #include <type_traits>
 
 #include "framework/analysis_failure.hpp"
 #include "framework/input_lines.hpp"
+#include "framework/settings/run_settings.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
@@ -62,6 +66,59 @@ void check_value_count(size_t given, size_t needed, std::string_view missing) {
                      counted(needed, "is", "are") + " needed";
   if (!missing.empty()) text += ": the " + std::string(missing) + " is missing";
   throw ReadError{0, {std::move(text)}};
+}
+
+std::string no_break_space_note(std::string_view text) {
+  constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+  if (text.find(kNoBreakSpace) == std::string_view::npos) return {};
+  // Its place in the record of the current line where the text is part of it (as the line's
+  // values are) or stands in it (a word taken from it), else in the text.
+  std::string_view line = WHOLE_INPUT_RECORD();
+  size_t from = 0;
+  if (text.data() >= line.data() && text.data() + text.size() <= line.data() + line.size())
+    from = static_cast<size_t>(text.data() - line.data());
+  else if (const size_t at = line.find(text); at != std::string_view::npos)
+    from = at;
+  else
+    line = text;
+  const size_t at = line.find(kNoBreakSpace, from);
+  // The characters before it: every byte but the continuation bytes of UTF-8 (10xxxxxx).
+  const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  const auto before =
+      std::count_if(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), std::not_fn(continuation));
+  return "Column " + std::to_string(before + 1) +
+         " of the line holds a no-break space (U+00A0), which separates nothing: type a blank";
+}
+
+namespace {
+
+// The folder as an absolute path without "." or ".." parts (and no trailing '/').
+std::filesystem::path normal_folder(const std::filesystem::path& folder, std::error_code& ec) {
+  const std::filesystem::path given = folder.empty() ? std::filesystem::path(".") : folder;
+  return (std::filesystem::absolute(given, ec) / "f").lexically_normal().parent_path();
+}
+
+}  // namespace
+
+std::string folder_searched_text(int unit) {
+  const std::string path = recio::open_failure_path(unit);
+  if (path.empty()) return {};
+  std::error_code ec;
+  const std::filesystem::path folder = normal_folder(std::filesystem::path(path).parent_path(), ec);
+  if (ec) return {};
+  std::string text = "Folder searched: " + folder.string();
+  const auto is_folder = [&](const std::filesystem::path& other) {
+    std::error_code e;
+    const std::filesystem::path normal = normal_folder(other, e);
+    return !e && normal == folder;
+  };
+  const std::string_view given_folder = recio::trim_right(FOLDER_PATH);
+  if (is_folder(".")) {
+    text += " (the run's folder)";
+  } else if (!given_folder.empty() && is_folder(recio::os_path(given_folder))) {
+    text += " (FOLDER " + std::string(given_folder) + ")";
+  }
+  return text;
 }
 
 std::string padded_file_name(std::string_view text) {
@@ -192,8 +249,11 @@ void InputFile::check_outcome(const recio::ListReadResult& result,
   }
   if (result.outcome == recio::ListOutcome::Bad) {
     const bool integer = result.bad_kind == recio::ListTarget::Kind::Int;
-    throw ReadError{0, {"The value " + std::string(result.bad_value) + " cannot be read as " +
+    ReadError error{0, {"The value " + std::string(result.bad_value) + " cannot be read as " +
                         (integer ? "an integer" : "a number")}};
+    if (std::string note = no_break_space_note(result.bad_value); !note.empty())
+      error.detail.push_back(std::move(note));
+    throw error;
   }
   const size_t needed = std::min(required, result.values_wanted);
   if (result.first_left_out >= needed) return;
@@ -226,6 +286,8 @@ void InputFile::write_open_error(std::string_view heading, int code) const {
     recio::write(unit, "(5X,'File name.....: ',A)", name_);
     recio::write(unit, "(5X,'Error code....: ',I5)", code);
     if (!reason.empty()) recio::write(unit, "(5X,A)", reason);
+    if (const std::string folder = folder_searched_text(); !folder.empty())
+      recio::write(unit, "(5X,A)", folder);
   });
 }
 
@@ -240,12 +302,13 @@ void write_place(int unit, std::string_view file_name, int line, bool blank) {
 
 void write_unknown_line_block(const MessageUnits& messages, std::string_view heading,
                               std::string_view identifier, std::string_view file_name, int line,
-                              bool blank) {
+                              bool blank, std::string_view note) {
   messages.screen_first([&](int unit) {
     recio::write(unit, "(/,5X,A)", heading);
     recio::write(unit, "(5X,'Unkown data group Identifier: ',/,5X,'Specified identifier: ',A)",
                  identifier);
     write_place(unit, file_name, line, blank);
+    if (!note.empty()) recio::write(unit, "(5X,A)", note);
     recio::write(unit, "()");
   });
 }
@@ -266,7 +329,8 @@ void InputFile::write_line_place(int unit) const {
 void InputFile::write_unknown_line_warning(std::string_view heading,
                                            std::string_view identifier) {
   unknown_lines_.push_back(line_counter_);
-  write_unknown_line_block(messages_, heading, identifier, name_, line_counter_, whole().empty());
+  write_unknown_line_block(messages_, heading, identifier, name_, line_counter_, whole().empty(),
+                           no_break_space_note(whole()));
 }
 
 void InputFile::warn_unused_value(std::string_view heading, int line, std::string_view reason) {
@@ -279,6 +343,8 @@ void InputFile::warn_unknown_group(std::string_view heading, std::string_view id
   messages_.screen_first([&](int unit) {
     recio::write(unit, "(/,5X,A,/,5X,'Unknown data group identifier : ',A)", heading, identifier);
     write_line_place(unit);
+    if (const std::string note = no_break_space_note(whole()); !note.empty())
+      recio::write(unit, "(5X,A)", note);
   });
 }
 

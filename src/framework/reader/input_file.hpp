@@ -72,6 +72,19 @@ void check_bound(bool within, std::string_view what, T value, std::string_view b
 // <missing> is missing" after it when the missing value's name is given.
 void check_value_count(size_t given, size_t needed, std::string_view missing = {});
 
+// The note on a pasted no-break space (U+00A0, UTF-8 bytes C2 A0) in `text`, which separates
+// no values or words: "Column 13 of the line holds a no-break space (U+00A0), which separates
+// nothing: type a blank"; empty when the text has none. The column is
+// counted in characters of the current line's record as the file holds it (indent included)
+// where the text is part of that line or stands in it, else of the text. The read error of a
+// value that cannot be read and the unknown-line warnings add it.
+std::string no_break_space_note(std::string_view text);
+
+// The folder where the last open of the unit looked for its file, when that open failed:
+// "Folder searched: " with the folder as an absolute path, and " (the run's folder)" or
+// " (FOLDER <folder>)" after it when it is one of those; empty when the open did not fail.
+std::string folder_searched_text(int unit);
+
 // The names of the values of a line, one per read target in the order of the targets: the
 // name of a span of more than one value is that of each of its values, which the messages
 // number from 1 ("usage factor" gives "usage factor 2"). Fewer names than targets leave the
@@ -195,7 +208,8 @@ class InputFile {
   // Open error: an empty line, the heading, "File open Error", "File name.....: " with the
   // name (never the unit), "Error code....: " with the code (I5), and
   // "System reason.: " with the system's reason when the last open of the unit failed there
-  // ("No such file or directory", "Is a directory").
+  // ("No such file or directory", "Is a directory"), then the folder searched
+  // (folder_searched_text).
   void write_open_error(std::string_view heading, int code) const;
   // Unrecognised line that the reading passes over: an empty line, the heading, "Unkown data
   // group Identifier: ", "Specified identifier: " with the identifier as given, the place of
@@ -232,6 +246,8 @@ class InputFile {
   // "System reason.: " with the system's reason why the last open of the file failed
   // ("No such file or directory"); empty when the system gave none.
   std::string open_failure_text() const;
+  // folder_searched_text of the file's unit.
+  std::string folder_searched_text() const { return reader::folder_searched_text(unit_); }
   // The failure with file_name_text() before its detail lines; a failure reported already,
   // or one of the heading alone (behind the messages of a routine it called), stays as it is.
   AnalysisFailure naming_the_file(AnalysisFailure failure) const;
@@ -265,10 +281,11 @@ class InputFile {
 };
 
 // The block of write_unknown_line_warning for a line read before: line `line` of the file
-// `file_name`, its identifier as compared, `blank` for a blank line.
+// `file_name`, its identifier as compared, `blank` for a blank line, and a note on the line
+// after its place (no_break_space_note), if any.
 void write_unknown_line_block(const MessageUnits& messages, std::string_view heading,
                               std::string_view identifier, std::string_view file_name, int line,
-                              bool blank);
+                              bool blank, std::string_view note = {});
 
 // A value that the run reads and then does not use: an empty line, the heading, "Value not
 // used", "File name.....: " with the name, "Line number...: " with the line (I5), the reason

@@ -39,7 +39,7 @@ int MAIN_INPUT_READ_BY(MainInputReader reader, const InputFile& in) {
   if (!s.readers.empty() || s.lines.empty()) return READ_OK;
   for (const MainInputLine& l : s.lines)
     write_unknown_line_block(in.messages(), kMainInputWarningHeading, l.identifier, s.file_name,
-                             l.line, l.blank);
+                             l.line, l.blank, l.note);
   s.lines.clear();
   return READ_WARNING;
 }

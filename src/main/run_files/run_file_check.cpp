@@ -104,6 +104,10 @@ void one_file(const RunFile& first, const RunFile& second, int listing_unit, std
                "(/,5X,'** ERROR : ',A,' ',A,' and ',A,' ',A,' are one file **',"
                "/,5X,'Give one of them another name; the run stops before it writes any result')",
                first.kind, first.name, in_sentence(second.kind), second.name);
+  // The name to change is one that the input gave.
+  for (const RunFile* file : {&first, &second})
+    if (!file->named_in.empty())
+      recio::write(listing_unit, "(5X,A,' ',A,' is named in ',A)", file->kind, file->name, file->named_in);
   notice = in_sentence(first.kind) + " " + first.name + " and " + in_sentence(second.kind) + " " +
            second.name + " are one file";
 }

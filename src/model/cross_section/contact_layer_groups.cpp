@@ -215,8 +215,7 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
 
   const int niht = READ_TYPE_COUNT(r, ilay);
   ElementTotal elements;
-  for (int iht = 1; iht <= niht; ++iht) {
-    r.in.next();
+  READ_COMPONENT_TYPE_LINES(r, ilay, niht, [&](int iht) {
     std::string type_line = r.in.kept();
     require(recio::len_trim(type_line) > 0,
             "The line is blank: the number of elements and the component identifier are needed");
@@ -227,7 +226,7 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
     HELIX_LAYER_DATA.nht(iht, ilay) = nht;
     HELIX_LAYER_DATA.pitch_radius(iht, ilay) = pitch_radius;
     r.LAYER_COMP_ID(iht, ilay) = std::string(recio::trim_right(type_line));
-  }
+  });
 
   r.in.next();
   read_values(r.in,

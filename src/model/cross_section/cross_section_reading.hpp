@@ -5,6 +5,7 @@
 // turns into the read-error exit.
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,8 +40,10 @@ struct CrossSectionReading {
   reader::InputFile& in;
   bool own_file;  // the data are in a file of their own (unknown lines are then reported)
 
-  // (iht, ilay): the identifier of the component that type iht of helix layer ilay names.
+  // (iht, ilay): the identifier of the component that type iht of helix layer ilay names,
+  // and the line that names it.
   GrownTable<std::string> LAYER_COMP_ID;
+  GrownTable<int> LAYER_COMP_LINE;
   ContactLayerTables contact;
   EchoNameTables echo_names;  // filled at the reader's entry
   int component_type_counter = 0;  // component types of the helix layers read so far
@@ -81,6 +84,15 @@ int ADD_RADIAL_CONSTRAINT(int ilay, double activation, double stiffness);
 // Reads a helix layer's count line: its number of component types (1 to
 // MAX_COMPONENT_TYPES), stored for the layer and returned.
 int READ_TYPE_COUNT(CrossSectionReading& r, int ilay);
+
+// Reads the niht component type lines of helix layer ilay that follow its count line (the
+// current line): for each, the next line is read and handed to read_type(iht), and its number
+// is kept in LAYER_COMP_LINE. A line of numbers alone, the first no whole number, where a type
+// line stands (the layer's friction line, when the count is above the type lines given) is a
+// read error of the count's line naming the count and that line; any other error stays that of
+// its own line.
+void READ_COMPONENT_TYPE_LINES(CrossSectionReading& r, int ilay, int niht,
+                               const std::function<void(int iht)>& read_type);
 
 // After a helix layer's component type lines: its zero hydrostatic pressures and the number
 // of its first component type in the numbering over all helix layers.

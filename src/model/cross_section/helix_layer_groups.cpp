@@ -38,8 +38,7 @@ void READ_HELIX_TENDON_LAYER_GROUP(CrossSectionReading& r, std::string_view keyw
 
   const int niht = READ_TYPE_COUNT(r, ilay);
   ElementTotal elements;
-  for (int iht = 1; iht <= niht; ++iht) {
-    r.in.next();
+  READ_COMPONENT_TYPE_LINES(r, ilay, niht, [&](int iht) {
     std::string line = r.in.kept();
     int nht = 0;
     read_word_values(TAKE_WORD(line), nht);
@@ -49,7 +48,7 @@ void READ_HELIX_TENDON_LAYER_GROUP(CrossSectionReading& r, std::string_view keyw
     require(!identifier.empty(), "The component identifier is missing after the number of elements");
     HELIX_LAYER_DATA.nht(iht, ilay) = nht;
     r.LAYER_COMP_ID(iht, ilay) = identifier;
-  }
+  });
   finish_layer(r, ilay, niht);
   LAYER_DATA.geometry(ilay)(layer_geom::LAY_ANGLE) = DEG_TO_RAD_D(lay_angle_deg);
   LAYER_DATA.geometry(ilay)(layer_geom::INNER_RADIUS) = inner_radius;
@@ -66,8 +65,7 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   const int niht = READ_TYPE_COUNT(r, ilay);
   double sum = 0.0;
   ElementTotal elements;
-  for (int iht = 1; iht <= niht; ++iht) {
-    r.in.next();
+  READ_COMPONENT_TYPE_LINES(r, ilay, niht, [&](int iht) {
     std::string line = r.in.kept();
     require(recio::len_trim(line) > 0, "The line is blank: the number of elements, pitch radius, "
                                         "contact width and component identifier are needed");
@@ -98,7 +96,7 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
     sum += nht * pitch_radius;
     require(std::isfinite(sum), "The pitch radii give a mean radius of the layer beyond the range of a number");
     elements.add(nht);
-  }
+  });
   finish_layer(r, ilay, niht);
   const double mean_radius = sum / elements.total;
   LAYER_DATA.geometry(ilay)(layer_geom::PITCH_RADIUS) = mean_radius;

@@ -55,10 +55,13 @@ double diameter_of(int iht, int ilay) { return component_of(iht, ilay)(component
 double width_of(int iht, int ilay) { return component_of(iht, ilay)(component_field::WIDTH); }
 
 // Step 2: tests of every layer and identifier lookup; the errors are counted over all
-// layers before the read-error exit.
+// layers before the read-error exit, which names the line of the first unknown identifier
+// (else the file's end).
 void check_layers_and_resolve_identifiers(CrossSectionReading& r) {
   const reader::MessageUnits& units = r.in.messages();
   int errors = 0;
+  int unknown_line = 0;
+  std::string unknown;
   for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
     if (layer_type::is_cylinder(LAYER_DATA.type(ilay))) {
       if (LAYER_DATA.ring_flag(ilay) == 1) {
@@ -90,8 +93,16 @@ void check_layers_and_resolve_identifiers(CrossSectionReading& r) {
         recio::write(unit, "(5X,'Uknown vererul component : ',A)", r.LAYER_COMP_ID(iht, ilay));
       });
       ++errors;
+      if (unknown_line == 0) {
+        unknown_line = r.LAYER_COMP_LINE(iht, ilay);
+        unknown = r.LAYER_COMP_ID(iht, ilay);
+      }
     }
   }
+  if (unknown_line > 0)
+    fail_at_line(r, unknown_line,
+                 "The helix component " + unknown +
+                     " is not defined: no HELIX COMPONENT of the file has that identifier");
   if (errors > 0) throw reader::ReadError{};
 }
 

@@ -34,7 +34,8 @@ void write_not_a_series(int listing_unit, std::string_view heading, std::string_
                condition.key_name());
   if (line > 0) recio::write(listing_unit, R"f((5X,'Line..........: ',I0))f", line);
   recio::write(listing_unit, R"f((5X,'Identifier....: ',A,/,5X,'Asked for by..: ',A))f",
-               w.identifier, w.wanted_by);
+               recio::trim_right(w.identifier), w.wanted_by);
+  if (!w.named_in.empty()) recio::write(listing_unit, "(5X,'Named in......: ',A)", w.named_in);
 }
 
 }  // namespace

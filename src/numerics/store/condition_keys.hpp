@@ -13,11 +13,13 @@
 #include "numerics/store/global_response_condition.hpp"
 #include "numerics/store/key_list.hpp"
 
-// An identifier that the analysis asks of every condition, with what asks for it (for the
-// message of a key file without it: "load case 3, tension").
+// An identifier that the analysis asks of every condition, with what asks for it and where the
+// data name it (for the message of a key file without it: "load case 3, tension", "line 45 of
+// riser_fatigue.fat"; the place may be empty).
 struct WantedSeries {
   std::string identifier;
   std::string wanted_by;
+  std::string named_in = {};
 };
 
 class ConditionKeys {
@@ -40,9 +42,10 @@ class ConditionKeys {
 // identifier ("ZERO" in any letter case asks for no series) looked up in its key list. The
 // block of a failure goes under heading (the error heading of the analysis that reads the
 // conditions): the condition's failure, or "Identifier not found in global response key file"
-// with the key file, the identifier and what asks for it. When named_in holds the place of
-// each generic name in the data that name it ("line 15 of extreme.dat"), the condition's
-// failure ends with its place after "Named in......: ". Returns 0, or the negative status of
+// with the key file, the identifier, what asks for it and, after "Named in......: ", where the
+// data name it. When named_in holds the place of each generic name in the data that name it
+// ("line 15 of extreme.dat"), the condition's failure ends with its place after
+// "Named in......: ". Returns 0, or the negative status of
 // the read that failed (the run ends before its analyses then).
 int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
                         const std::vector<WantedSeries>& wanted, std::string_view heading,

@@ -81,6 +81,7 @@ ConditionFailure GlobalResponseCondition::open_series(int listing_unit,
                                                       SeriesStepBytes analysis_bytes) {
   int status = 0;
   OPEN_EXDAF2(series_name_, GLOBAL_RESPONSE_SERIES_UNIT, nstep_, listing_unit, status);
+  header_steps_ = nstep_;
   if (status != 0) {
     nstep_ = 0;
     return ConditionFailure::SeriesOpen;
@@ -105,11 +106,27 @@ ConditionFailure GlobalResponseCondition::check(std::string_view generic_name, K
   // why.
   ConditionFailure failure = open_series(-1, analysis_bytes);
   if (failure == ConditionFailure::SeriesOpen) {
-    std::error_code ec;
-    series_open_reason_ = !std::filesystem::exists(recio::os_path(series_name_), ec)
-                              ? "No such file or directory"
-                              : "The file is shorter than a record of the length its first "
-                                "record gives, or cannot be read";
+    std::error_code ec, size_ec;
+    const std::string path = recio::os_path(series_name_);
+    const std::uintmax_t bytes = std::filesystem::file_size(path, size_ec);
+    open_folder_ = reader::folder_searched_text(GLOBAL_RESPONSE_SERIES_UNIT);
+    if (!std::filesystem::exists(path, ec)) {
+      series_open_reason_ = "No such file or directory";
+    } else if (const std::string refused = recio::open_failure_reason(GLOBAL_RESPONSE_SERIES_UNIT);
+               !refused.empty()) {
+      series_open_reason_ = refused;
+    } else if (size_ec || bytes < 4) {
+      series_open_reason_ = "The file is shorter than its first word, the number of time steps";
+    } else if (header_steps_ < 3) {
+      // A first word of 0 or below gives no record length to open the file with.
+      nstep_ = header_steps_;
+      failure = ConditionFailure::Empty;
+    } else {
+      series_open_reason_ = "The first word of the file gives " + std::to_string(header_steps_) +
+                            " time steps, records of " +
+                            std::to_string(int64_t{4} * RECL_FACTOR * header_steps_) +
+                            " bytes; the file holds " + std::to_string(bytes) + " bytes";
+    }
   }
   if (failure == ConditionFailure::None) failure = check_series(keys);
   recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT);
@@ -159,6 +176,7 @@ ConditionFailure GlobalResponseCondition::read_key_file(KeyList& list, std::span
   old.status = recio::FileStatus::Old;
   if (recio::open_unit(GLOBAL_RESPONSE_KEY_UNIT, key_name_, old) != recio::kOk) {
     key_open_reason_ = recio::open_failure_reason(GLOBAL_RESPONSE_KEY_UNIT);
+    open_folder_ = reader::folder_searched_text(GLOBAL_RESPONSE_KEY_UNIT);
     recio::close_unit(GLOBAL_RESPONSE_KEY_UNIT);
     return ConditionFailure::KeyOpen;
   }
@@ -230,9 +248,12 @@ bool GlobalResponseCondition::read_window(std::string_view identifier, float fac
 std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailure failure) const {
   switch (failure) {
     case ConditionFailure::None: break;
-    case ConditionFailure::KeyOpen:
-      if (key_open_reason_.empty()) return {"Open error of global response key file", "", key_name_};
-      return {"Open error of global response key file", "", key_name_, "System reason.: " + key_open_reason_};
+    case ConditionFailure::KeyOpen: {
+      std::vector<std::string> detail = {"Open error of global response key file", "", key_name_};
+      if (!key_open_reason_.empty()) detail.push_back("System reason.: " + key_open_reason_);
+      if (!open_folder_.empty()) detail.push_back(open_folder_);
+      return detail;
+    }
     case ConditionFailure::KeyRead:
       return {"Error reading global response key file", "", key_name_,
               "Line " + std::to_string(key_lines_) + " cannot be read or is longer than " +
@@ -242,11 +263,12 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
         return {"Empty global response data file", "", key_name_, "The key file names no series"};
       return {"Empty global response data file", "", series_name_,
               "The series have " + std::to_string(nstep_) + " time steps; at least 3 are needed"};
-    case ConditionFailure::SeriesOpen:
-      if (series_open_reason_.empty())
-        return {"Open error of global response timeseries file", "", series_name_};
-      return {"Open error of global response timeseries file", "", series_name_,
-              "Reason........: " + series_open_reason_};
+    case ConditionFailure::SeriesOpen: {
+      std::vector<std::string> detail = {"Open error of global response timeseries file", "", series_name_};
+      if (!series_open_reason_.empty()) detail.push_back("Reason........: " + series_open_reason_);
+      if (!open_folder_.empty()) detail.push_back(open_folder_);
+      return detail;
+    }
     case ConditionFailure::KeyRule:
       if (key_status_ == KEY_IDENTIFIER_TWICE)
         return {"Identifier defined twice in global response key file", "", key_name_,

@@ -134,6 +134,8 @@ class GlobalResponseCondition {
   std::set<std::string> window_warned_;  // series files whose window warning is written
   std::string key_open_reason_;  // the system's reason of a key file that cannot be opened
   std::string series_open_reason_;  // why check() could not open the series file
+  std::string open_folder_;  // the folder searched for the key or series file that is not there
+  int header_steps_ = 0;  // the time steps that the series file's first word gives (open_series)
   std::vector<std::string> memory_shortage_;  // the series too long for the memory
   int key_lines_ = 0;  // lines of the key file read (the line that failed, after a failure)
   int nstep_ = 0;

@@ -306,7 +306,8 @@ TEST_F(ModalDampingTest, AMissingEigenmodeFileIsNamedWithItsFolderAndNothingIsWr
   EXPECT_EQ(log_.text(),
             "\n     ** Error in routine MODAL_DAMPING **\n\n"
             "     Open error of eignemode file :data\\missing.dat\n"
-            "     System reason.: No such file or directory\n");
+            "     System reason.: No such file or directory\n"
+            "     Folder searched: " + (std::filesystem::current_path() / "data").string() + " (FOLDER data)\n");
   EXPECT_EQ(reads_, (std::vector<std::pair<std::string, int>>{{"Read eigenmodes from file", -1}}));
   EXPECT_EQ(outputs(), std::set<std::string>{});
   // The same name in that folder is found.
@@ -322,18 +323,30 @@ TEST_F(ModalDampingTest, ABadEigenmodeFileIsAReadErrorWithItsLineAndWritesNothin
     std::string explanation;  // after the standard lines; "" for none
   };
   const std::string levels = "0 0\n1 0\n2 0\n";
+  // The error of a file whose data lines are not those that the first line's counts (1 mode of
+  // `levels` levels) ask for: the first line's, the lines the file has, then the error met at
+  // line `at` with its explanation.
+  const auto counts = [](int64_t levels, int given, int at, const std::string& met) {
+    const std::string n = std::to_string(levels);
+    return "     The counts of this line, 1 mode of " + n + " levels, ask for " +
+           std::to_string(1 + levels + (1 + levels)) + " data lines with it\n     (1 + " + n +
+           " level lines + 1 x (1 + " + n + ") mode lines); the file has " + std::to_string(given) +
+           ", so a level or shape\n     line too many or too few puts every line after it in the "
+           "wrong place. At line " + std::to_string(at) + ":\n     " + met + "\n";
+  };
   const Case cases[] = {
       {"short header after a comment", "! modes\n1 3\n" + levels, 2,
        "     The line gives 2 values; 4 are needed: the grid flag is missing\n"},
       {"a value that is no number", "1 3 1 1\n0 0\n1 x\n", 3,
        "     The value x cannot be read as a number\n"},
-      {"file ends inside the last mode", "1 3 1 1\n" + levels + "1.5\n0\n1\n", 8, ""},
-      {"a short mode line", "1 3 1 3\n" + levels + "1.5\n0 0 0\n1 0\n", 7,
+      {"file ends inside the last mode", "1 3 1 1\n" + levels + "1.5\n0\n1\n", 1,
+       counts(3, 7, 8, "  the line cannot be read, or the file ends there")},
+      {"a short mode line", "1 3 1 3\n" + levels + "1.5\n0 0 0\n1 0\n0 0 0\n", 7,
        "     The line gives 2 values; 3 are needed: the curvature is missing\n"},
       // A slash leaves the period out: no 0 for it.
       {"a period line ended by a slash", "1 3 1 1\n" + levels + "/\n0\n1\n0\n", 5,
        "     The line gives 0 values; 1 is needed: the eigen period is missing\n"},
-      {"levels that do not increase", "1 3 1 1\n0 0\n1 0\n1 0\n", 4,
+      {"levels that do not increase", "1 3 1 1\n0 0\n1 0\n1 0\n1.5\n0\n1\n0\n", 4,
        "     The level coordinates must increase; 1 follows 1\n"},
       {"one level", "1 1 1 1\n0 0\n", 1,
        "     The number of levels must be 2 or more; the line gives 1\n"},
@@ -346,18 +359,23 @@ TEST_F(ModalDampingTest, ABadEigenmodeFileIsAReadErrorWithItsLineAndWritesNothin
       {"a negative period", "1 3 1 1\n" + levels + "-2.5\n0\n1\n0\n", 5,
        "     The eigen period must be above 0; the line gives -2.5\n"},
       // A level more than the first line counts: every line after it is read one place early,
-      // and the last is left over.
-      {"a level beyond the count", "1 3 1 1\n" + levels + "3 0\n1.5\n0\n1\n0\n0\n", 9,
-       "     The first line gives 1 mode of 3 levels; the file goes on beyond them\n"},
-      {"a line after the last mode", "1 3 1 1\n" + levels + "1.5\n0\n1\n0\n0\n", 9,
-       "     The first line gives 1 mode of 3 levels; the file goes on beyond them\n"},
+      // and the last is left over; the first line's counts are at fault, as they are for a
+      // line after the last mode.
+      {"a level beyond the count", "1 3 1 1\n" + levels + "3 0\n1.5\n0\n1\n0\n0\n", 1,
+       counts(3, 10, 9, "  The first line gives 1 mode of 3 levels; the file goes on beyond them")},
+      {"a line after the last mode", "1 3 1 1\n" + levels + "1.5\n0\n1\n0\n0\n", 1,
+       counts(3, 9, 9, "  The first line gives 1 mode of 3 levels; the file goes on beyond them")},
       {"a mode without displacement", "1 3 1 1\n" + levels + "1.5\n0\n0\n0\n", 8,
        "     The shape of mode 1 is zero at every grid point\n"},
       // Counts far beyond the lines of the file end at the file's end, with no memory taken
       // for the counts first.
-      {"a level count beyond the file", "1 2147483647 1 1\n" + levels, 5, ""},
-      {"a mode count beyond the file", "715827882 3 1 1\n" + levels + "1.5\n0\n1\n0\n", 9,
-       ""},
+      {"a level count beyond the file", "1 2147483647 1 1\n" + levels, 1,
+       counts(2147483647, 4, 5, "  the line cannot be read, or the file ends there")},
+      {"a mode count beyond the file", "715827882 3 1 1\n" + levels + "1.5\n0\n1\n0\n", 1,
+       "     The counts of this line, 715827882 modes of 3 levels, ask for 2863311532 data lines "
+       "with it\n     (1 + 3 level lines + 715827882 x (1 + 3) mode lines); the file has 8, so a "
+       "level or shape\n     line too many or too few puts every line after it in the wrong "
+       "place. At line 9:\n       the line cannot be read, or the file ends there\n"},
       // Values that are not finite numbers name themselves.
       {"a tension that is not a number", "1 3 1 1\n0 0\n1 NaN\n2 0\n", 3,
        "     The value NaN is not a finite number\n"},

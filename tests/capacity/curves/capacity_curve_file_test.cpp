@@ -3,6 +3,8 @@
 // readers, their listing, and each way a file can fail to give a curve.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -253,7 +255,8 @@ TEST_F(CapacityCurveFile, AMissingFileGivesTheOpenErrorBlock) {
             "     File open Error\n"
             "     File name.....: nowhere.dat\n"
             "     Error code....:    -1\n"
-            "     System reason.: No such file or directory\n");
+            "     System reason.: No such file or directory\n"
+            "     Folder searched: " + std::filesystem::current_path().string() + " (the run's folder)\n");
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.NUF, 0);
 }
 
@@ -308,9 +311,10 @@ TEST_F(CapacityCurveFile, FilesThatCannotGiveACurveFailAtTheirLine) {
       {"no allowable curvature above 0", "2\n2\n0.5 1\n0 0 0 0\n5 5 0 0\n", 5,
        "The largest allowable curvature must be above 0; every one the file gives is 0"},
       // Each row keeps the curves apart or on each other; from one level to the next they run
-      // together, and no utilisation lies between them.
-      {"curves that run together", "3\n2\n0.5 1\n0 0 1 1\n5 5 0.5 0.5\n10 10 0 0\n", 6,
-       "the curves of two usage factors meet"},
+      // together, and no utilisation lies between them: first next to the tension axis, between
+      // the last two rows.
+      {"curves that run together", "3\n2\n0.5 1\n0 0 1 1\n5 5 0.5 0.5\n10 10 0 0\n", 5,
+       "the curves of usage factors 1 (0.5) and 2 (1) meet\n     between the rows of lines 5 and 6"},
       // An extra row, or any line that is no comment or blank line, after the counted rows.
       {"a row beyond the count", "2\n2\n0.5 1\n0 0 1 2\n5 5 0 1\n\n** end\n9 9 0 0\n", 8,
        "The line is beyond the 2 tension levels that the file gives"},

@@ -1,6 +1,7 @@
 // The functional load case file: pairs up to "END" in any letter case and with blanks about
 // it, comment lines, identifiers compared with their letter case, and the failures with their
 // messages (an identifier defined twice among them).
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,9 @@ TEST_F(FunctionalLoadCaseFile, FailuresAreReported) {
   EXPECT_FALSE(READ_FUNCTIONAL_LOAD_CASES("flc", kListing, cases));  // runs/flc.flc is not there
   EXPECT_EQ(listing(), heading + "     Open error of functional load case file\n\nflc\n"
                                  "     File name.....: runs\\flc.flc\n"
-                                 "     System reason.: No such file or directory\n");
+                                 "     System reason.: No such file or directory\n"
+                                 "     Folder searched: " +
+                                 (std::filesystem::current_path() / "runs").string() + " (FOLDER runs)\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // way the read fails.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -251,10 +252,20 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
   };
   const std::string heading = "     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n";
   const std::vector<Case> cases = {
+      // A group left out: a read error of the data's END.
       {"no load case", kConditions,
-       {heading + "     File name.....: ext.dat\n     No/incufficient extreme load case data\n"}},
+       {heading + "     File name.....: ext.dat\n     Read error in line     7 on input file\n"
+                  "     No/incufficient extreme load case data:\n"
+                  "     the data end with no group EXTREME LOAD CASES\n"}},
       {"no condition", kCases,
-       {heading + "     File name.....: ext.dat\n     No/incufficient extreme load condition data\n"}},
+       {heading + "     File name.....: ext.dat\n     Read error in line    11 on input file\n"
+                  "     No/incufficient extreme load condition data:\n"
+                  "     the data end with no group EXTREME CONDITIONS\n"}},
+      // A group left empty: a read error of its keyword line.
+      {"an empty group of load cases", "EXTREME LOAD CASES\nEND EXTREME LOAD CASES\n" + kConditions,
+       {heading + "     File name.....: ext.dat\n     Read error in line     1 on input file\n"
+                  "     No/incufficient extreme load case data:\n"
+                  "     the group EXTREME LOAD CASES of this line gives none\n"}},
       {"a word for a number",
        kCases + kConditions + "TENSION CONVERSION FACTOR\nkN\n",
        {heading + "     File name.....: ext.dat\n     Read error in line    14 on input file\n"}},
@@ -307,10 +318,12 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
 
 TEST_F(ReadExtremeInput, AMissingFileOrCurveFails) {
   EXPECT_EQ(read("nowhere.dat"), -1);
+  const std::string run_folder = std::filesystem::current_path().string() + " (the run's folder)";
   EXPECT_TRUE(listing().ends_with("\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
                                   "     File name.....: nowhere.dat\n"
                                   "     Open error of input extreme analysis input file\n"
-                                  "     System reason.: No such file or directory\n"))
+                                  "     System reason.: No such file or directory\n"
+                                  "     Folder searched: " + run_folder + "\n"))
       << listing();
 
   new_listing();
@@ -321,6 +334,7 @@ TEST_F(ReadExtremeInput, AMissingFileOrCurveFails) {
                                   "     File name.....: nocurve.dat\n"
                                   "     Error code....:    -1\n"
                                   "     System reason.: No such file or directory\n"
+                                  "     Folder searched: " + run_folder + "\n"
                                   "\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"))
       << listing();
 

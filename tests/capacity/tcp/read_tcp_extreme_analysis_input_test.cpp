@@ -2,6 +2,7 @@
 // (line for line against gfortran's rendering of the echo's layouts), the defaults, the
 // keywords' edge cases, data in the main input file, and the ways the read fails.
 #include <functional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -293,9 +294,13 @@ TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {
   const std::string heading = "     ** Error in READ_TCP_EXTREME_ANALYSIS_INPUT **\n";
   const std::vector<Case> cases = {
       {"no load case", kConditions,
-       heading + "     File name.....: tcp.dat\n     No/incufficient extreme load case data\n"},
+       heading + "     File name.....: tcp.dat\n     Read error in line     6 on input file\n"
+                 "     No/incufficient extreme load case data:\n"
+                 "     the data end with no group EXTREME LOAD CASES\n"},
       {"no condition", kCases,
-       heading + "     File name.....: tcp.dat\n     No/incufficient extreme load condition data\n"},
+       heading + "     File name.....: tcp.dat\n     Read error in line    13 on input file\n"
+                 "     No/incufficient extreme load condition data:\n"
+                 "     the data end with no group EXTREME CONDITIONS\n"},
       {"an unknown safety class", kCases + kConditions + "SAFETY CLASS\nmedium\n",
        heading + "     File name.....: tcp.dat\n     Read error in line    15 on input file\n"
                  "     The safety class must be LOW, NORMAL or HIGH\n"},
@@ -350,16 +355,19 @@ TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {
   EXPECT_EQ(read("nowhere.dat"), -1);
   EXPECT_TRUE(listing().ends_with(heading + "     File name.....: nowhere.dat\n"
                                   "     Open error of input extreme analysis input file\n"
-                                  "     System reason.: No such file or directory\n"))
+                                  "     System reason.: No such file or directory\n"
+                                  "     Folder searched: " + std::filesystem::current_path().string() +
+                                  " (the run's folder)\n"))
       << listing();
 
-  // The checks need the functional load cases: data without their file end at "END".
+  // The checks need the functional load cases: data without their file are refused at "END".
   new_listing();
   write_file("tcp.dat", kCases + kConditions + "END\n");
   EXPECT_EQ(read("tcp.dat"), -1);
   EXPECT_TRUE(listing().ends_with(heading + "     File name.....: tcp.dat\n"
-                                  "     No functional load file specified: the data need FUNCTIONAL "
-                                  "LOAD CASE\n"))
+                                  "     Read error in line    14 on input file\n"
+                                  "     No functional load file specified: the data need a FUNCTIONAL "
+                                  "LOAD CASE group\n"))
       << listing();
 }
 

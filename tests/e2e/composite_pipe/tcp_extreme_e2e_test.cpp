@@ -153,7 +153,8 @@ TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
   const std::vector<Case> cases = {
       {"an identifier not in the file", "touch_down\nky_tdp", "Touch_down\nky_tdp", "",
        heading + "     Unidentified functional load case : Touch_down\n     Load case.....: 2\n"
-                 "     The functional load case file riser_functional.flc has no such identifier\n",
+                 "     The functional load case file riser_functional.flc has no such identifier\n"
+                 "     Named in......: line 24 of composite_pipe_extreme.dat\n",
        kFunctional},
       {"no pair before END", "", "", "** nothing\nEND\n",
        heading + "     Empty functional load case file\n     File name.....: riser_functional.flc\n",
@@ -161,6 +162,7 @@ TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
       {"a file that is not there", "riser_functional", "riser", "",
        heading + "     Open error of functional load case file\n\nriser\n     File name.....: riser.flc\n"
                  "     System reason.: No such file or directory\n"
+                 "     Folder searched: " + folder_.path().string() + " (the run's folder)\n"
                  "     Named in......: line 15 of composite_pipe_extreme.dat\n",
        kFunctional},
       {"a data line of three numbers", "", "", "hang_off\n0.0 150.0 0.0\ntouch_down\n0 1 2 3\nEND\n",
@@ -171,7 +173,8 @@ TEST_F(TcpExtremeRun, ErrorsEndTheRunThroughTheErrorExitWithoutWorkingFiles) {
       {"a series missing from a condition", "kz_tdp\nte_tdp", "kz_tdp\nte_tpd", "",
        heading + "     Identifier not found in global response key file\n"
                  "     File name.....: hs4_tp9.key\n     Identifier....: te_tpd\n"
-                 "     Asked for by..: load case 2, tension\n",
+                 "     Asked for by..: load case 2, tension\n"
+                 "     Named in......: line 27 of composite_pipe_extreme.dat\n",
        "Read global response key files"},
   };
   for (const Case& c : cases) {

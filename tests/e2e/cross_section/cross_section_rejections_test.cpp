@@ -101,6 +101,12 @@ const Case kCases[] = {
      "     The component identifier is missing after the number of elements\n"},
     {"blank line inside a group", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n\n0.1 0.1\nEND\n", 7,
      "     The line gives 0 values; 1 is needed\n"},
+    // A type count above the type lines given takes the friction line as a type line: the
+    // count's line is at fault.
+    {"pitch type count above its lines", kWire + "HELIX PITCH LAYER\n2.0\n2\n6 0.05 \\ Wire\n0.1 0.1\nEND\n", 6,
+     "     The number of component types is 2, but the layer gives 1 type line:\n"
+     "     line 8 holds numbers alone (0.1 0.1), not the number of elements and the component "
+     "identifier of type 2\n"},
     {"tendon friction missing", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n30 Wire\n0.1\nEND\n", 8,
      "     The line gives 1 value; 2 are needed: the outer friction coefficient is missing\n"},
     {"pitch of 0", kWire + "HELIX PITCH LAYER\n0\n1\n6 0.05 \\ Wire\n0.1 0.1\nEND\n", 5,
@@ -211,9 +217,10 @@ const Case kCases[] = {
     {"general cylinder row short", "GENERAL CYLINDER LAYER\nG\n3 0.1 0.01\n1 2 3\n4\n", 5,
      "     The line gives 1 value; 2 are needed: the row value 2 is missing\n"},
     {"201 layers", repeated(kSheath, 201) + "END\n", 801, "     The count exceeds the room for   200 values\n"},
-    {"unknown component", kTendon + kSheath + "END\n", 10, "     Uknown vererul component : Wire\n"},
+    // Every unknown component is listed; the read error is that of the first one's line.
+    {"unknown component", kTendon + kSheath + "END\n", 4, "     Uknown vererul component : Wire\n"},
     {"two unknown components",
-     "HELIX TENDON LAYER\n0.05 35\n2\n10 Wire A\n10 Wire B\n0.1 0.1\n" + kSheath + "END\n", 11,
+     "HELIX TENDON LAYER\n0.05 35\n2\n10 Wire A\n10 Wire B\n0.1 0.1\n" + kSheath + "END\n", 4,
      "     Uknown vererul component : Wire A\n\n     ** Error in routine READ_CROSS_SECTION **\n"
      "     Uknown vererul component : Wire B\n"},
     {"pitch layer naming a component twice",

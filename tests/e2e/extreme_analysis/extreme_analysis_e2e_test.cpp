@@ -191,7 +191,9 @@ TEST_F(ExtremeAnalysisRun, AReaderErrorEndsTheRunThroughTheErrorExit) {
   const std::string log = file("quelta.log");
   EXPECT_NE(log.find("     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"
                      "     File name.....: extreme.dat\n"
-                     "     No/incufficient extreme load case data\n"
+                     "     Read error in line     6 on input file\n"
+                     "     No/incufficient extreme load case data:\n"
+                     "     the group EXTREME LOAD CASES of this line gives none\n"
                      "\n     ** Error in program QUELTA **\n"),
             std::string::npos)
       << log;
@@ -213,6 +215,7 @@ TEST_F(ExtremeAnalysisRun, AnIdentifierThatIsNotInTheStoreEndsTheRunBeforeItsAna
                      "     File name.....: sea_a.key\n"
                      "     Identifier....: tension\n"
                      "     Asked for by..: load case 1, tension\n"
+                     "     Named in......: line 9 of extreme.dat\n"
                      "\n     ** Error in program QUELTA **\n"),
             std::string::npos)
       << log;

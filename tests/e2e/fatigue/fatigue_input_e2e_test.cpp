@@ -209,7 +209,13 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
        "THICK CYLINDER LAYER\nLiner\n0.1 0.01 3.0e8 0.45\n0 0\nEND\n"},
       {"an SN library without curves", valid + "END\n", error({"", "     No SN-curves specified"}),
        kFatigueTestModel, "END\n"},
-      {"no load case", element + "END\n", error({"", "     No fatigue cases specified"})},
+      // No load case: the data's END, or the keyword line of a group that gives none.
+      {"no load case", element + "END\n",
+       read_error(5, {"     No fatigue cases specified: the data end with no FATIGUE LOAD CASES,",
+                      "     LOCAL HELIX FATIGUE LOAD CASES or CASE group, and a fatigue analysis needs one"})},
+      {"an empty group of load cases", element + "FATIGUE LOAD CASES\nEND FATIGUE LOAD CASES\nEND\n",
+       read_error(5, {"     No fatigue cases specified: the group FATIGUE LOAD CASES gives none,",
+                      "     and a fatigue analysis needs at least one"})},
       {"no element", cases + "END\n", error({"     No structural component specified"})},
       {"a layer beyond the model",
        "FATIGUE ANALYSIS HELIX ELEMENT\n9 Armour wire\nwire-air\n1.2\n" + cases + "END\n",
@@ -254,11 +260,13 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
       // Its hot-spots follow from its stress group, so that group is the one it cannot do without.
       {"a resulting element without its stress specification",
        "FATIGUE ANALYSIS HELIX ELEMENT\n3 Power core\nwire-air\n1.2\n" + cases + "END\n",
-       error({"     Fatigue stress not specified for RESULTING helix element"})},
+       read_error(2, {"     Fatigue stress not specified for RESULTING helix element",
+                      "     The helix component Power core of layer 3 is a RESULTING element:",
+                      "     its fatigue stress needs HELIX FATIGUE STRESS SPECIFICATION"})},
       {"a resulting element with its hot-spots but without its stress specification",
        "FATIGUE ANALYSIS HELIX ELEMENT\n3 Power core\nwire-air\n1.2\nHOTSPOT SPECIFICATION\n1\n"
        "0.01 0.0\n" + cases + "END\n",
-       error({"     Fatigue stress not specified for RESULTING helix element"})},
+       read_error(2, {"     Fatigue stress not specified for RESULTING helix element"})},
   };
   for (const BadFile& bad : files) {
     SCOPED_TRACE(bad.name);

@@ -28,11 +28,16 @@ INSTANTIATE_TEST_SUITE_P(
         modes("NoMode", kHeader, "0 21 1 1", "The number of modes must be 1 or more; the line gives 0"),
         modes("OneLevel", kHeader, "3 1 1 1", "The number of levels must be 2 or more; the line gives 1"),
         // 21 levels where the first line says 20: every line after them is read one place
-        // early, until a shape value of mode 2 stands as mode 3's period.
+        // early, until a shape value of mode 2 stands as mode 3's period; the error is the
+        // count's, with the error met after it.
         modes("LevelBeyondTheCount", kHeader, "3 20 1 1",
-              "The eigen period must be above 0; the line gives -0.587785", 65),
+              "The counts of this line, 3 modes of 20 levels, ask for 84 data lines with it\n"
+              "     (1 + 20 level lines + 3 x (1 + 20) mode lines); the file has 88, so a level or shape\n"
+              "     line too many or too few puts every line after it in the wrong place. At line 71:\n"
+              "       The eigen period must be above 0; the line gives -0.587785"),
         modes("LinesBeyondTheLastMode", kHeader, "2 21 1 1",
-              "The first line gives 2 modes of 21 levels; the file goes on beyond them", 69),
+              "ask for 66 data lines with it\n     (1 + 21 level lines + 2 x (1 + 21) mode lines); "
+              "the file has 88"),
         modes("ModeForm3OfShapesAlone", kHeader, "3 21 1 3",
               "The line gives 1 value; 3 are needed: the slope is missing", 24),
         modes("LevelsThatDoNotIncrease", "    5.0      205000.0", "    0.0      205000.0",

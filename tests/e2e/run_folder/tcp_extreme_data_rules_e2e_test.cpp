@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         changed("FunctionalLoadCaseFileWithoutAName", "riser_functional", "",
                 "The line is blank; it must give the name of the functional load case file"),
         BrokenRule{"NoFunctionalLoadCaseFile", kCompositeExtreme, kData, {}, 0,
-                   "No functional load file specified: the data need FUNCTIONAL LOAD CASE", kRead,
+                   "No functional load file specified: the data need a FUNCTIONAL LOAD CASE group", kRead,
                    [](const std::filesystem::path& at) {
                      return take_out(at / kData, "FUNCTIONAL LOAD CASE\nriser_functional\n");
                    }},

@@ -1,6 +1,7 @@
 // The short-term fatigue conditions: groups, modes, H-T lines and uncertainty settings, the
 // normalised weights and their table, and the faults of a conditions file.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -337,7 +338,9 @@ TEST_F(ConditionsTest, AFileThatCannotBeOpened) {
                               "     File open Error",
                               "     File name.....: " + name200("none.inp"),
                               "     Error code....:    -1",
-                              "     System reason.: No such file or directory"}));
+                              "     System reason.: No such file or directory",
+                              "     Folder searched: " + std::filesystem::current_path().string() +
+                                  " (the run's folder)"}));
 }
 
 TEST_F(ConditionsTest, AnInteractiveRunShowsWarningsAndErrorsOnTheScreen) {

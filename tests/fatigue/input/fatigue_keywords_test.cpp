@@ -31,8 +31,9 @@ TEST_F(FatigueInputTest, AFileOfEndAloneKeepsTheDefaultsAndHasNoCases) {
   FATIGUE_INPUT_DATA.TIME_WINDOW_END = 5.0f;
   EXPECT_EQ(read("END\n"), -1);
   EXPECT_TRUE(has_block(printed(), {"     ** Error in READ_FATIGUE_INPUT **",
-                                    "     File name.....: fatigue.dat", "",
-                                    "     No fatigue cases specified"}))
+                                    "     File name.....: fatigue.dat",
+                                    "     Read error in line     1 on input file",
+                                    "     No fatigue cases specified: the data end with no FATIGUE LOAD CASES,"}))
       << printed_text();
   EXPECT_EQ(f().NCASE, 0);
   EXPECT_EQ(f().STRESS_METHOD, 1);

@@ -2,6 +2,7 @@
 // of a library file with its messages.
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -294,7 +295,9 @@ TEST_F(SnLibraryTest, AFileThatCannotBeOpened) {
   EXPECT_EQ(printed(), (Lines{"", "     ** Error in READ_SN_LIBRARY **",
                               "     Open error of SN library file",
                               "     File name.....: missing.dat",
-                              "     System reason.: No such file or directory"}));
+                              "     System reason.: No such file or directory",
+                              "     Folder searched: " + std::filesystem::current_path().string() +
+                                  " (the run's folder)"}));
 }
 
 }  // namespace

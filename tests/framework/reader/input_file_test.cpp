@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/reset_run_state.hpp"
+#include "framework/settings/run_settings.hpp"
 #include "platform/units.hpp"
 
 #include "../../support/file_text.hpp"
@@ -312,25 +313,66 @@ TEST_F(InputFileTest, TheReadErrorBlockGoesToTheLogAndThenTheScreen) {
   EXPECT_EQ(screen.text(), block);
 }
 
-TEST_F(InputFileTest, TheOpenErrorBlockGivesTheSystemsReason) {
+// The block names the folder searched, and says where it is the run's folder or FOLDER's.
+TEST_F(InputFileTest, TheOpenErrorBlockGivesTheSystemsReasonAndTheFolderSearched) {
   std::filesystem::create_directory(folder.file("folder.dat"));
+  const std::string scratch = std::filesystem::path(folder.file("x")).parent_path().string();
   struct Case {
     std::string name;
+    std::string folder;  // FOLDER
     const char* reason;
+    std::string searched;
   };
   std::string blocks;
-  for (const Case& c : {Case{"no such file.dat   ", "No such file or directory"},
-                        Case{folder.file("folder.dat"), "Is a directory"}}) {
+  for (const Case& c :
+       {Case{"no such file.dat   ", "", "No such file or directory",
+             std::filesystem::current_path().string() + " (the run's folder)"},
+        Case{folder.file("folder.dat"), "", "Is a directory", scratch},
+        Case{folder.file("missing.dat"), scratch, "No such file or directory", scratch + " (FOLDER " + scratch + ")"},
+        Case{folder.file("./a/../missing.dat"), "", "No such file or directory", scratch}}) {
     SCOPED_TRACE(c.name);
+    FOLDER_PATH = c.folder;
+    FOLDER_PATH.resize(200, ' ');
     InputFile in(kUnit, c.name, MessageUnits{kLog, kScreen, false});
     EXPECT_NE(in.open(), 0);
     in.write_open_error("** Error in routine READ_X **", -1);
     blocks += "\n     ** Error in routine READ_X **\n     File open Error\n"
               "     File name.....: " + c.name + "\n"
-              "     Error code....:    -1\n     System reason.: " + c.reason + "\n";
+              "     Error code....:    -1\n     System reason.: " + c.reason + "\n"
+              "     Folder searched: " + c.searched + "\n";
     EXPECT_EQ(log.text(), blocks);
     EXPECT_EQ(screen.text(), "");
   }
+  // An open that did not fail searched nothing worth naming.
+  EXPECT_EQ(opened("x\n").folder_searched_text(), "");
+}
+
+// A pasted no-break space (bytes C2 A0) separates nothing: the value it joins cannot be read,
+// and the error names it at its column of the line as the file holds it (indent and tabs
+// counted as a column each); a warned line names it as well.
+TEST_F(InputFileTest, ANoBreakSpaceIsNamedAtItsColumn) {
+  InputFile& in = opened("  1\xC2\xA0" "2\n\tx y\xC2\xA0z\nHELIX\xC2\xA0LAYER\n");
+  using Detail = std::vector<std::string>;
+  int n = 0, m = 0;
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values(n, m); }),
+            (Detail{"The value 1\xC2\xA0" "2 cannot be read as an integer",
+                    "Column 4 of the line holds a no-break space (U+00A0), which separates nothing: "
+                    "type a blank"}));
+  in.next();
+  const std::vector<std::string> words = in.words();
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(detail_of([&] { InputFile::word_values(words[1], n); }).back(),
+            "Column 5 of the line holds a no-break space (U+00A0), which separates nothing: type a blank");
+  // A text that is not part of the line: its own column.
+  EXPECT_EQ(reader::no_break_space_note("ab\xC2\xA0"),
+            "Column 3 of the line holds a no-break space (U+00A0), which separates nothing: type a blank");
+  EXPECT_EQ(reader::no_break_space_note("a b"), "");
+  in.next();
+  in.write_unknown_line_warning("** Warning in routine READ_X **", in.upper_echo());
+  EXPECT_NE(log.text().find("     Line number...:     3\n     Column 6 of the line holds a no-break space"),
+            std::string::npos)
+      << log.text();
 }
 
 // The warning names the file and the line, and says so of a blank line.

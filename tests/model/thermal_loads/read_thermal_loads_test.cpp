@@ -2,6 +2,7 @@
 // echo against gfortran's rendering of its edit lists, and the errors with their lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -204,7 +205,10 @@ TEST(ReadThermalLoads, FileThatCannotBeOpenedNamesTheFileInItsFolder) {
                                                "     File open Error",
                                                "     File name.....: cases\\no_such_loads.dat",
                                                "     Error code....:    -1",
-                                               "     System reason.: No such file or directory"}));
+                                               "     System reason.: No such file or directory",
+                                               "     Folder searched: " +
+                                                   (std::filesystem::current_path() / "cases").string() +
+                                                   " (FOLDER cases)"}));
 }
 
 }  // namespace

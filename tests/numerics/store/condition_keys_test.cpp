@@ -99,6 +99,7 @@ TEST_F(ConditionKeysRead, TimesEqualOnlyWhereARealCannotHoldTheStepAreTaken) {
 }
 
 TEST_F(ConditionKeysRead, EveryFailureNamesItsFileAndWhy) {
+  const std::string run_folder = fs::current_path().string() + " (the run's folder)";
   struct Case {
     const char* what;
     void (*make)();
@@ -115,10 +116,10 @@ TEST_F(ConditionKeysRead, EveryFailureNamesItsFileAndWhy) {
         "     Identifier....: te", "     Asked for by..: load case 1, tension"}},
       {"no key file", [] { fs::remove("sea_2.key"); },
        {"     Open error of global response key file", "", "     sea_2.key",
-        "     System reason.: No such file or directory"}},
+        "     System reason.: No such file or directory", "     Folder searched: " + run_folder}},
       {"no series file", [] { fs::remove("sea_2.ts"); },
        {"     Open error of global response timeseries file", "", "     sea_2.ts",
-        "     Reason........: No such file or directory"}},
+        "     Reason........: No such file or directory", "     Folder searched: " + run_folder}},
       {"a series file cut after three of its five records",
        [] { fs::resize_file("sea_2.ts", 3 * 81 * 4); },
        {"     Global response timeseries file shorter than its key file", "", "     sea_2.ts",
