@@ -238,13 +238,15 @@ TEST(CrossSectionKeywords, EveryOtherNameOfAGroupReadsAsTheGroup) {
     // The model as the group's own keyword makes it, and without the group.
     read_model(folder, before);
     const std::string without = model_digest();
+    // A friction value that the tendon layer does not use reads with a warning, under every
+    // name alike.
     const CrossSectionRead read = read_model(folder, before + keyword + "\n" + body);
-    ASSERT_EQ(read.status, 0) << read.log;
+    ASSERT_GE(read.status, 0) << read.log;
     const std::string with = model_digest();
     EXPECT_NE(with, without) << "the group changed nothing";
     for (const std::string& other : others) {
       const CrossSectionRead other_read = read_model(folder, before + other + "\n" + body);
-      EXPECT_EQ(other_read.status, 0) << other << "\n" << other_read.log;
+      EXPECT_EQ(other_read.status, read.status) << other << "\n" << other_read.log;
       EXPECT_EQ(model_digest(), with) << other << " reads otherwise than " << keyword;
     }
   }
