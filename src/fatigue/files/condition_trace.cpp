@@ -99,7 +99,8 @@ std::string model_check_sum() {
 // whether the damage or distribution files depend on it, and if so trace it below.
 static_assert(sizeof(FatigueInputData) == 1760, "FATIGUE_INPUT_DATA changed: trace its new field");
 static_assert(sizeof(SnCurveData) == 29208, "SN_CURVE_DATA changed: trace its new field");
-static_assert(sizeof(FatigueConditionData) == 800,
+// (The conditions' file name and lines are for messages alone.)
+static_assert(sizeof(FatigueConditionData) == 856,
               "FATIGUE_CONDITION_DATA changed: trace its new field");
 
 // The data lines of one source ("<source>: <quantity>").
