@@ -212,13 +212,12 @@ int READ_FATIGUE_CONDITIONS_FILE(const DataFile& conditions, const FatigueDataRe
                                  Kept<FatigueConditionData>& kept);
 void TAKE_FATIGUE_CONDITIONS(const FatigueConditionData* conditions, int listing_unit,
                              int& status);
-// Whether the fatigue analysis of what the reads kept needs the model solved by the
-// axi-symmetric analysis: a response tabulation that the data ask for, or a condition analysed
-// without a table of the response given in the data. conditions: the conditions read; nullptr
-// for conditions all analysed (the one global response, or the conditions that the run's
-// converter writes). data nullptr (not read): needed.
-bool FATIGUE_NEEDS_AXISYM_SOLUTION(const FatigueDataRead* data,
-                                   const FatigueConditionData* conditions);
+// Whether the fatigue analysis of the data that the read kept needs the model solved by the
+// axi-symmetric analysis: unless the data give a table of the response and ask for no
+// tabulation. A condition taken from an earlier run needs it too: its damage was made with the
+// solved model, and the run of these data over all the conditions, whose result a combination
+// must be, solves it. data nullptr (not read): needed.
+bool FATIGUE_NEEDS_AXISYM_SOLUTION(const FatigueDataRead* data);
 void FATIGUE_CONDITIONS_RUN_FILES(const FatigueDataRead* data,
                                   const FatigueConditionData* conditions,
                                   const HistogramRead* made_by_converter, RunFileList& files);

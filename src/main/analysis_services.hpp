@@ -110,11 +110,9 @@ struct AnalysisServices {
   std::function<int(ExtremeRead* read, DataReads& reads)> READ_EXTREME_CONDITION_KEYS;
   std::function<int(TcpExtremeRead* read, DataReads& reads)> READ_TCP_EXTREME_CONDITION_KEYS;
   // What the fatigue and extreme analyses need, by what their reads kept (main/run_steps.hpp):
-  // whether the fatigue analysis needs the model solved by the axi-symmetric analysis
-  // (conditions nullptr: all analysed); whether the extreme analysis takes the capacity curve
-  // of the run's stress tabulation.
-  std::function<bool(const FatigueDataRead* data, const FatigueConditionData* conditions)>
-      FATIGUE_NEEDS_AXISYM_SOLUTION;
+  // whether the fatigue analysis needs the model solved by the axi-symmetric analysis; whether
+  // the extreme analysis takes the capacity curve of the run's stress tabulation.
+  std::function<bool(const FatigueDataRead* data)> FATIGUE_NEEDS_AXISYM_SOLUTION;
   std::function<bool(const ExtremeRead* read)> EXTREME_TAKES_TABULATED_CURVE;
   // The eigenmode file on the grid that the modal damping's values ask for, and the modes to
   // plot against it (a mode beyond the file's a read error of the group's line,

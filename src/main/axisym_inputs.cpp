@@ -12,8 +12,10 @@ std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s) {
   // it is traced.
   const auto [analysis, loads_given, axial_force, torsional_moment, axial_bc, torsional_bc,
               contact_force_model, local_bending_model] = AXISYM_INPUTS(s);
-  return {{"main input: axi-symmetrical analysis (switch)", {analysis}},
-          {"main input: helix contact force model", {contact_force_model}},
+  // Whether the analysis runs changes no damage: a fatigue analysis that needs its solution is
+  // not taken without it, and one over a table of the response given does not solve the model.
+  static_cast<void>(analysis);
+  return {{"main input: helix contact force model", {contact_force_model}},
           {"main input: axi-symmetrical local bending model", {local_bending_model}},
           {"main input: axi-symmetrical boundary conditions (axial, torsional)", {axial_bc, torsional_bc}},
           {"main input: axi-symmetrical loads (given, axial force, torsional moment)",

@@ -23,6 +23,7 @@ struct AxisymInputs {
 // The axi-symmetric analysis's values of the run's setup and settings.
 AxisymInputs AXISYM_INPUTS(const RunSetup& s);
 
-// The main input's lines of a fatigue condition's trace: every value of AXISYM_INPUTS, each
-// quantity "main input: <group> (<its values>)".
+// The main input's lines of a fatigue condition's trace: every value of AXISYM_INPUTS but
+// whether the analysis runs (no damage is made with it off but over a table of the response,
+// which takes none of these values), each quantity "main input: <group> (<its values>)".
 std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s);

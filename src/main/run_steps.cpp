@@ -94,16 +94,11 @@ void check_component(StepRead& r, int line,
 // curve.
 constexpr bool kStressTabulationSolves = true;
 
-// The fatigue analysis solves the model unless its data give the response as a table, or its
-// conditions all come from an earlier run; the one global response, and the conditions that the
-// run's converter writes, are analysed. (Its data name layers of the model, which a run
-// without one refuses in their read.)
+// The fatigue analysis solves the model unless its data give the response as a table. (Its
+// data name layers of the model, which a run without one refuses in their read.)
 bool fatigue_solves(const StepListing& l) {
-  if (!l.a.FATIGUE_NEEDS_AXISYM_SOLUTION) return false;
-  const FatigueConditionData* conditions = global_response(l.s) || conditions_made_by_run(l.s, l.a)
-                                               ? nullptr
-                                               : l.kept.fatigue_conditions.get();
-  return l.a.FATIGUE_NEEDS_AXISYM_SOLUTION(l.kept.fatigue_data.get(), conditions);
+  return l.a.FATIGUE_NEEDS_AXISYM_SOLUTION &&
+         l.a.FATIGUE_NEEDS_AXISYM_SOLUTION(l.kept.fatigue_data.get());
 }
 
 bool extreme_solves(const StepListing& l) {

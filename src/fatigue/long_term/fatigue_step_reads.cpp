@@ -94,14 +94,8 @@ void TAKE_FATIGUE_CONDITIONS(const FatigueConditionData* conditions, int listing
   FATIGUE_CONDITION_DATA = *conditions;
 }
 
-bool FATIGUE_NEEDS_AXISYM_SOLUTION(const FatigueDataRead* data,
-                                   const FatigueConditionData* conditions) {
+bool FATIGUE_NEEDS_AXISYM_SOLUTION(const FatigueDataRead* data) {
   if (data == nullptr || data->tabulation_requested) return true;
   // A table given in the data stands for the solved response of every step.
-  if (data->data.AXISYM_RESPONSE_MODE != 1) return false;
-  if (conditions == nullptr) return true;
-  // A condition taken from an earlier run brings its damage, solved then.
-  for (const int mode : conditions->CONDITION_MODE)
-    if (mode == 1) return true;
-  return false;
+  return data->data.AXISYM_RESPONSE_MODE == 1;
 }

@@ -246,9 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"FatigueTakingTwoConditionsFromAnEarlierRun", kRiserFatigue,
                    two_conditions_taken_from_the_earlier_run, "Helix fatigue analysis",
                    kNoHelixLayer, kFatigueData},
-        // Damage made earlier needs no solution now.
+        // Damage made earlier was made with the solution: the run of these data over all the
+        // conditions, whose result the combination must be, takes no fatigue analysis.
         SwitchCase{"FatigueTakingEveryConditionFromAnEarlierRun", kRiserFatigue,
-                   every_condition_taken_from_the_earlier_run, "", kNoHelixLayer, kFatigueData},
+                   every_condition_taken_from_the_earlier_run, "Helix fatigue analysis",
+                   kNoHelixLayer, kFatigueData},
         SwitchCase{"FatigueOfOneGlobalResponse", kRiserFatigue, one_global_response,
                    "Helix fatigue analysis", kNoHelixLayer, kFatigueData},
         SwitchCase{"FatigueOverAResponseTable", kRiserFatigue, response_table, "", kNoHelixLayer,

@@ -218,11 +218,9 @@ const std::string kNoSolution =
 TEST_P(WithoutSolutionTest, TheStepsThatNeedTheSolvedModelAreNotTaken) {
   const WithoutSolutionCase& c = GetParam();
   fakes.more = [&](AnalysisServices& s) {
-    s.FATIGUE_NEEDS_AXISYM_SOLUTION = [&](const FatigueDataRead* data,
-                                          const FatigueConditionData* conditions) {
-      // Asked about what the reads kept.
+    s.FATIGUE_NEEDS_AXISYM_SOLUTION = [&](const FatigueDataRead* data) {
+      // Asked about what the read kept.
       EXPECT_NE(data, nullptr);
-      EXPECT_NE(conditions, nullptr);
       return c.fatigue_solves;
     };
     s.EXTREME_TAKES_TABULATED_CURVE = [&](const ExtremeRead* read) {
