@@ -95,7 +95,7 @@ class LongTermRunTest : public ScratchFolderTest {
     write_file("fatigue.dat", data + "END\n");
     write_file("conditions.inp", conditions);
     write_file("main.inp",
-               "CROSS SECTION DATA\nmodel.csd\nNO AXIS-SYMMETRICAL ANALYSIS\n"
+               "CROSS SECTION DATA\nmodel.csd\n"
                "FATIGUE ANALYSIS\nfatigue.dat\nsn.lib\nconditions.inp\nEND\n");
     return run({"-b", "main.inp"});
   }
