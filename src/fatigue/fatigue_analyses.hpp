@@ -138,10 +138,10 @@ void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int s
 // then holds the steps of the analysis window), 1 likewise when the analysis time window was
 // not used because the series does not lie in it (the whole series was analysed, with a
 // warning block), or -1 after the error block; results of the hot-spots handed on before the
-// error stay written. keys: the key list of the pair as the run's read kept it
-// (READ_CONDITION_KEYS); nullptr is an error.
+// error stay written. kept: the key list and the series file of the pair as the run's read
+// kept them (READ_CONDITION_KEYS); nullptr is an error.
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
-                   int& status, const KeyList* keys);
+                   int& status, const KeptCondition* kept);
 
 // The reads, takes and files of the run's fatigue steps (the contract of AnalysisServices in
 // main/analysis_services.hpp). Each read is made through reads (its status text that of
