@@ -372,8 +372,9 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
   status = KEY_LIST_READ;
   if (rc != recio::kOk && rc != recio::kEnd) status = KEY_LIST_UNREADABLE;
   input_line_buffer::blank_tabs(list.text_.data(), list.text_.size());
-  const char* const text = list.text_.data();
+  // An empty file has no storage: its text is an empty one that the passes may point into.
   const size_t size = list.text_.size();
+  const char* const text = size > 0 ? list.text_.data() : "";
   // Room for the identifiers of lines of about 12 characters; more grow it.
   IdentifierPlaces places{list.begin_, list.length_};
   places.make_room(size / 12 + 64);
