@@ -8,8 +8,10 @@ JOBS ?= $(shell nproc)
 # The bundled example that `make demo` runs.
 DEMO_INPUT ?= examples/flexible_pipe/flexible_pipe.inp
 
-# `make fuzz`: every fuzz target for FUZZ_SECONDS each (FUZZ_JOBS at a time) in the Debug
-# build with its sanitizers; FUZZ_SEED varies the mutations (empty: each target's own seed).
+# `make fuzz`: every fuzz target for FUZZ_SECONDS of processor time each (FUZZ_JOBS at a time)
+# in the Debug build with its sanitizers; FUZZ_SEED varies the mutations (empty: each target's
+# own seed). No CTest time limit: a busy machine stretches a campaign's wall time, and every
+# input has its own bound.
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 4
 FUZZ_SEED ?=
@@ -61,7 +63,7 @@ fuzz: deps
 	cmake --build $(DEBUG_BUILD) -j $(JOBS) --target test_fuzz quelta global_response_series
 	rm -f $(DEBUG_BUILD)/fuzz-findings/*.summary
 	cd $(DEBUG_BUILD) && QUELTA_FUZZ_SECONDS=$(FUZZ_SECONDS) QUELTA_FUZZ_SEED=$(FUZZ_SEED) \
-	  ctest -R '^ReaderFuzz[.]' -j $(FUZZ_JOBS) --timeout $$(($(FUZZ_SECONDS) + 600)) --output-on-failure; \
+	  ctest -R '^ReaderFuzz[.]' -j $(FUZZ_JOBS) --output-on-failure; \
 	  status=$$?; cat fuzz-findings/*.summary 2>/dev/null; exit $$status
 
 absurd-values: build
@@ -72,7 +74,7 @@ absurd-values: build
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELTA_BENCH=ON -DQUELTA_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	sh bench/run.sh $(BENCH_BUILD)
+	BENCH_JOBS=$(JOBS) sh bench/run.sh $(BENCH_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(DEBUG_BUILD) $(BENCH_BUILD)

@@ -127,7 +127,8 @@ io_benchmark() {
 # files from the repository's history (git archive, once), then the files of this tree's
 # bench/ that the overlay paths name copied over the commit's own (so that a benchmark runs
 # its code of today against the libraries of then), configured once as Release with the cmake
-# options given and built for the target (again when an overlaid file changed). Prints the
+# options given and built for the target (again when an overlaid file changed), BENCH_JOBS
+# compile jobs at a time when set (make bench sets it from JOBS). Prints the
 # path of the file built (given relative to the peer's build folder), or nothing when there
 # is no history to build it from; fails when the build fails.
 #   peer_build <commit> <target> <file> "<cmake options>" [overlay path under bench/ ...]
@@ -159,7 +160,7 @@ peer_build() {
   {
     { [ -f "$peer_dir/build/build.ninja" ] ||
       cmake -S "$peer_dir/source" -B "$peer_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release $options; } &&
-      cmake --build "$peer_dir/build" --target "$target"
+      cmake --build "$peer_dir/build" --target "$target" ${BENCH_JOBS:+-j "$BENCH_JOBS"}
   } >>"$peer_dir/build.txt" 2>&1 || {
     echo "the sources at $commit could not be built: see $peer_dir/build.txt" >&2
     return 1

@@ -10,7 +10,9 @@
 //   (examples/extreme_analysis/riser_extreme.inp) over 100 sea states of 481 steps of 0.25 s
 //   whose key files hold 10,000 identifiers each: the time, ky, kz and te spread among the
 //   series of other responses, which the analysis does not read (holes of a sparse file).
-//   Goal: at most 0.4.
+//   Two key layouts: identifiers of 14 characters ("response_00001", lines of 15 bytes) and
+//   of 22 ("response_0000000000001", lines of 23 bytes), since the key read costs by its
+//   bytes. Goal: each at most 0.4.
 // - filtered fatigue: the gallery's riser fatigue (examples/flexible_pipe/riser_fatigue.inp)
 //   over one sea state of 10^6 steps of 0.5 s, one load case at one helix position, its stress
 //   series low-pass filtered at 4 s before they are counted. Goal: at most 0.94.
@@ -24,7 +26,8 @@
 // passes; without a peer it prints ours' counts alone.
 //
 // --self-check runs each on a small size without the peer (2,000 steps; 3 seas of 1,000
-// identifiers; 10^4 steps; the gallery's first run), its count included where valgrind is,
+// identifiers of each length; 10^4 steps; the gallery's first run), its count included where
+// valgrind is,
 // then shows that the checks refuse a table without its last row, a missing export, a
 // damage of 0 and ratios beyond the goals (make test runs it).
 //
@@ -55,6 +58,8 @@ namespace fs = std::filesystem;
 
 constexpr double kTsBendingGoal = 0.87;
 constexpr double kManyIdentifiersGoal = 0.4;
+// The lengths of the identifiers of the many-identifiers runs (the lines one byte more).
+constexpr int kIdentifierLengths[] = {14, 22};
 constexpr double kFilteredFatigueGoal = 0.94;
 constexpr double kGalleryGoal = 1.01;
 constexpr double kRunLimitSeconds = 7200.0;
@@ -204,16 +209,21 @@ bool prepare_ts_bending(int steps) {
 
 std::string sea_name(int k) { return "sea_" + std::to_string(k); }
 
+// The identifiers of the other responses in a key file: "response_" and a number of
+// `length` - 9 digits.
+std::string response_identifier(int i, int length) {
+  std::string digits = std::to_string(i);
+  return "response_" + std::string(static_cast<size_t>(std::max(0, length - 9 - static_cast<int>(digits.size()))), '0') +
+         digits;
+}
+
 // A sea's store of n identifiers and `steps` steps of 0.25 s: the time first, ky, kz and te at
-// a quarter, a half and three quarters of the list, the other responses between them. Only the
-// records of those four are written; the others stay holes of the file.
-void write_sea(const fs::path& folder, int k, int n, size_t steps) {
+// a quarter, a half and three quarters of the list, the other responses between them (their
+// identifiers `length` characters long). Only the records of those four are written; the
+// others stay holes of the file.
+void write_sea(const fs::path& folder, int k, int n, int length, size_t steps) {
   std::vector<std::string> ids = {"time"};
-  for (int i = 1; static_cast<int>(ids.size()) < n - 3; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "response_%05d", i);
-    ids.push_back(name);
-  }
+  for (int i = 1; static_cast<int>(ids.size()) < n - 3; ++i) ids.push_back(response_identifier(i, length));
   ids.insert(ids.begin() + n / 4, "ky");
   ids.insert(ids.begin() + n / 2, "kz");
   ids.insert(ids.begin() + 3 * n / 4, "te");
@@ -241,8 +251,11 @@ void write_sea(const fs::path& folder, int k, int n, size_t steps) {
   fs::resize_file(folder / (sea_name(k) + ".ts"), 4 * steps * static_cast<uintmax_t>(n + 1));
 }
 
-bool prepare_many_identifiers(int seas, int identifiers, size_t steps) {
-  const fs::path folder = kWork / "many_identifiers" / "ours";
+// The scenario's name for identifiers of the length.
+std::string many_identifiers_name(int length) { return "many_identifiers_" + std::to_string(length); }
+
+bool prepare_many_identifiers(int seas, int identifiers, int length, size_t steps) {
+  const fs::path folder = kWork / many_identifiers_name(length) / "ours";
   copy_entry(folder, "extreme_analysis", {"riser_extreme.inp", "extreme.dat", "riser_capacity.dat"});
   std::string data = file_text(folder / "extreme.dat");
   const std::string head = "EXTREME CONDITIONS\n", tail = "END EXTREME CONDITIONS\n";
@@ -255,12 +268,12 @@ bool prepare_many_identifiers(int seas, int identifiers, size_t steps) {
   for (int k = 1; k <= seas; ++k) names += sea_name(k) + "\n";
   data.replace(from + head.size(), to - from - head.size(), names);
   write_file(folder / "extreme.dat", data);
-  for (int k = 1; k <= seas; ++k) write_sea(folder, k, identifiers, steps);
+  for (int k = 1; k <= seas; ++k) write_sea(folder, k, identifiers, length, steps);
   return true;
 }
 
-Scenario many_identifiers(int seas) {
-  Scenario s{"many_identifiers", "riser_extreme.inp", kManyIdentifiersGoal, nullptr};
+Scenario many_identifiers(int seas, int length) {
+  Scenario s{many_identifiers_name(length), "riser_extreme.inp", kManyIdentifiersGoal, nullptr};
   s.results_right = [seas](const fs::path& folder, bool quiet) {
     std::vector<std::string> names;
     for (int k = 1; k <= seas; ++k) names.push_back(sea_name(k));
@@ -404,10 +417,13 @@ bool all(int ts_steps, int seas, int identifiers, size_t sea_steps, int fatigue_
   char label[160];
   std::snprintf(label, sizeof label, "time-series bending, %d steps", ts_steps);
   bool ok = scenario(ts_bending(ts_steps), prepare_ts_bending(ts_steps), valgrind, peer, label);
-  std::snprintf(label, sizeof label, "extreme analysis, %d seas of %zu steps with %d identifiers each", seas,
-                sea_steps, identifiers);
-  ok = scenario(many_identifiers(seas), prepare_many_identifiers(seas, identifiers, sea_steps), valgrind, peer,
-                label) && ok;
+  for (const int length : kIdentifierLengths) {
+    std::snprintf(label, sizeof label,
+                  "extreme analysis, %d seas of %zu steps, key files of %d identifiers of %d characters", seas,
+                  sea_steps, identifiers, length);
+    ok = scenario(many_identifiers(seas, length), prepare_many_identifiers(seas, identifiers, length, sea_steps),
+                  valgrind, peer, label) && ok;
+  }
   std::snprintf(label, sizeof label, "short-term fatigue, %d steps low-pass filtered", fatigue_steps);
   ok = scenario(filtered_fatigue(), prepare_filtered_fatigue(fatigue_steps), valgrind, peer, label) && ok;
   ok = gallery(valgrind, peer, gallery_limit) && ok;

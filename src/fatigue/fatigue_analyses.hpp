@@ -139,10 +139,10 @@ void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int s
 // then holds the steps of the analysis window), 1 likewise when the analysis time window was
 // not used because the series does not lie in it (the whole series was analysed, with a
 // warning block), or -1 after the error block; results of the hot-spots handed on before the
-// error stay written. keys: the key list of the pair as the run's read kept it
-// (READ_CONDITION_KEYS); nullptr is an error.
+// error stay written. kept: the key list and the series file of the pair as the run's read
+// kept them (READ_CONDITION_KEYS); nullptr is an error.
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
-                   int& status, const KeyList* keys);
+                   int& status, const KeptCondition* kept);
 // HELIX_FATIGUE of one global response as the run's step makes it
 // (short_term/global_response_fatigue.cpp), then, when it did not fail, the trace of its
 // damage ("<output_name>_trace.txt", WRITE_CONDITION_TRACE of files/condition_trace.hpp) with
@@ -150,7 +150,7 @@ void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int list
 // FATIGUE_CONDITION_DATA, as the analysis of a condition writes it, so that no earlier trace
 // stands beside the damage. read nullptr, or a trace that cannot be written, is an error
 // (status -1 after its block on the print unit).
-void GLOBAL_RESPONSE_FATIGUE(const KeyList* keys, const FatigueDataRead* read,
+void GLOBAL_RESPONSE_FATIGUE(const KeptCondition* kept, const FatigueDataRead* read,
                              std::string& generic_name, std::string& output_name, int listing_unit,
                              int& status);
 

@@ -1,28 +1,23 @@
 #pragma once
 // 1-based, column-major array access over caller-owned storage, as the numerical routines
 // see their arguments: element (i, j) of A(ld, *) is entry (j-1)*ld + i.
-// Bounds are checked when QUELTA_BOUNDS_CHECK is defined (the Debug build).
-#include <cassert>
+// Bounds are checked when QUELTA_BOUNDS_CHECK is defined (the Debug build): an index outside
+// them is reported with the caller's place (platform/bounds_fault.hpp).
 #include <cstddef>
 #include <vector>
 
+#include "platform/bounds_fault.hpp"
 #include "platform/stop_request.hpp"
 
 namespace recio {
-
-#ifdef QUELTA_BOUNDS_CHECK
-#define RECIO_CHECK_INDEX(cond) ((cond) ? (void)0 : __builtin_trap())
-#else
-#define RECIO_CHECK_INDEX(cond) ((void)0)
-#endif
 
 // Vector view: v(1) .. v(n). n < 0 means "length not known" (no check).
 template <class T>
 class Vec1View {
  public:
   Vec1View(T* first, int n = -1) : p_(first), n_(n) {}
-  T& operator()(int i) const {
-    RECIO_CHECK_INDEX(i >= 1 && (n_ < 0 || i <= n_));
+  T& operator()(int i RECIO_CALLER) const {
+    RECIO_CHECK_INDEX_FROM(caller, i >= 1 && (n_ < 0 || i <= n_), i, n_);
     return p_[i - 1];
   }
   T* data() const { return p_; }
@@ -38,12 +33,12 @@ template <class T>
 class Mat1View {
  public:
   Mat1View(T* first, int ld, int ncols = -1) : p_(first), ld_(ld), nc_(ncols) {}
-  T& operator()(int i, int j) const {
-    RECIO_CHECK_INDEX(i >= 1 && i <= ld_ && j >= 1 && (nc_ < 0 || j <= nc_));
+  T& operator()(int i, int j RECIO_CALLER) const {
+    RECIO_CHECK_INDEX_FROM(caller, i >= 1 && i <= ld_ && j >= 1 && (nc_ < 0 || j <= nc_), i, j, ld_, nc_);
     return p_[static_cast<std::ptrdiff_t>(j - 1) * ld_ + (i - 1)];
   }
   // Pointer to element (i, j), for handing a column or a sub-matrix on.
-  T* at(int i, int j) const { return &(*this)(i, j); }
+  T* at(int i, int j RECIO_CALLER) const { return &(*this)(i, j RECIO_PASS_CALLER); }
   T* data() const { return p_; }
   int ld() const { return ld_; }
 
@@ -59,12 +54,12 @@ class Vec1 {
  public:
   Vec1() = default;
   explicit Vec1(int n) { resize(n); }
-  T& operator()(int i) {
-    RECIO_CHECK_INDEX(i >= 1 && i <= size());
+  T& operator()(int i RECIO_CALLER) {
+    RECIO_CHECK_INDEX_FROM(caller, i >= 1 && i <= size(), i, size());
     return v_[static_cast<size_t>(i - 1)];
   }
-  const T& operator()(int i) const {
-    RECIO_CHECK_INDEX(i >= 1 && i <= size());
+  const T& operator()(int i RECIO_CALLER) const {
+    RECIO_CHECK_INDEX_FROM(caller, i >= 1 && i <= size(), i, size());
     return v_[static_cast<size_t>(i - 1)];
   }
   int size() const { return static_cast<int>(v_.size()); }
@@ -89,12 +84,12 @@ class Mat1 {
     assign_checking_stops(
         v_, static_cast<size_t>(ld > 0 ? ld : 0) * static_cast<size_t>(ncols > 0 ? ncols : 0), T{});
   }
-  T& operator()(int i, int j) {
-    RECIO_CHECK_INDEX(i >= 1 && i <= ld_ && j >= 1 && j <= nc_);
+  T& operator()(int i, int j RECIO_CALLER) {
+    RECIO_CHECK_INDEX_FROM(caller, i >= 1 && i <= ld_ && j >= 1 && j <= nc_, i, j, ld_, nc_);
     return v_[static_cast<size_t>(j - 1) * ld_ + (i - 1)];
   }
-  const T& operator()(int i, int j) const {
-    RECIO_CHECK_INDEX(i >= 1 && i <= ld_ && j >= 1 && j <= nc_);
+  const T& operator()(int i, int j RECIO_CALLER) const {
+    RECIO_CHECK_INDEX_FROM(caller, i >= 1 && i <= ld_ && j >= 1 && j <= nc_, i, j, ld_, nc_);
     return v_[static_cast<size_t>(j - 1) * ld_ + (i - 1)];
   }
   int ld() const { return ld_; }

@@ -192,7 +192,7 @@ template <class Text>
 int SequentialFile::read_rest(Text& text) {
   if (const int s = prepare_record_read(); s != kOk) return s;
   const size_t start = text.size();
-  text.append(rbuf_.get() + rpos_, rlen_ - rpos_);
+  text.insert(text.end(), rbuf_.get() + rpos_, rbuf_.get() + rlen_);
   rpos_ = rlen_ = 0;
   // The file's size, when known, sizes the text at once.
   struct stat st {};
@@ -210,7 +210,7 @@ int SequentialFile::read_rest(Text& text) {
       text.resize(have + (n > 0 ? static_cast<size_t>(n) : 0));
     } else {
       n = fill();
-      text.append(rbuf_.get(), rlen_);
+      text.insert(text.end(), rbuf_.get(), rbuf_.get() + rlen_);
       rpos_ = rlen_ = 0;
     }
     if (n < 0) return kReadError;
@@ -222,7 +222,7 @@ int SequentialFile::read_rest(Text& text) {
   return kOk;
 }
 template int SequentialFile::read_rest(std::string&);
-template int SequentialFile::read_rest(LargeText&);
+template int SequentialFile::read_rest(LargeVector<char>&);
 
 // CR LF is one line end. When the buffer ends at the CR, the next read looks for the LF
 // (reading ahead now could wait on a keyboard or pipe for a line not yet typed).

@@ -36,7 +36,8 @@ class SequentialFile {
   int read_record(std::string& line, size_t max_length);
   // Appends every byte not yet read to text, in one go, and leaves the file at its end (the
   // next read gives kEnd). 0, kEnd when nothing was left to read, or kReadError.
-  // Text: std::string or LargeText.
+  // Text: std::string or LargeVector<char> (a whole input file read at once, whose room is
+  // not filled before the read fills it).
   template <class Text>
   int read_rest(Text& text);
   int rewind();

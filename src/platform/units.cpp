@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -444,6 +445,38 @@ int pwrite_all(int fd, const void* data, size_t size, off_t offset) {
 
 ReconnectObserver reconnect_observer;
 
+// Descriptors that KeptInput objects hold.
+rlim_t kept_descriptors = 0;
+
+// A new unit on the open file fd; a direct-access unit gets its records from set_records.
+Unit& connect_unit(int unit, std::string_view name, const std::string& path, int fd, const OpenOptions& options) {
+  Unit& u = table().add(unit);
+  u.name = std::string(name);
+  u.path = path;
+  u.access = options.access;
+  u.fd = fd;
+  u.listing = options.listing;
+  if (options.access == FileAccess::Sequential) u.seq.attach(fd, false, false);
+  return u;
+}
+
+// The records of a direct-access unit: their length, and whether they pass through its buffer.
+void set_records(Unit& u, int recl_words, bool buffered) {
+  u.record_bytes = 4 * static_cast<size_t>(recl_words);
+  u.buffer_records = 0;
+  u.run_records = 0;
+  // Records of up to 16 KiB pass through the buffer; longer ones go straight to the file.
+  // A read fills the buffer with 64 KiB of records; a run of records written one after the
+  // other is written when it reaches 1 MiB (the system's cost per byte written falls with
+  // the size of the write).
+  constexpr size_t kReadAheadBytes = size_t{1} << 16;
+  constexpr size_t kLongestRunBytes = size_t{1} << 20;
+  if (buffered && u.record_bytes <= kReadAheadBytes / 4) {
+    u.buffer_records = kReadAheadBytes / u.record_bytes;
+    u.run_records = kLongestRunBytes / u.record_bytes;
+  }
+}
+
 }  // namespace
 
 void set_reconnect_observer(ReconnectObserver observer) { reconnect_observer = std::move(observer); }
@@ -477,30 +510,98 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   }
   if (last_failed_open.unit == unit) last_failed_open = {};
   if (options.position == FilePosition::Append) ::lseek(fd, 0, SEEK_END);
-
-  Unit& u = table().add(unit);
-  u.name = scratch ? std::string() : std::string(name);
-  u.path = path;
-  u.access = options.access;
-  u.fd = fd;
+  Unit& u = connect_unit(unit, scratch ? std::string_view() : name, path, fd, options);
   u.held = held_fd >= 0;
-  u.listing = options.listing;
-  if (direct) {
-    u.record_bytes = 4 * static_cast<size_t>(options.recl_words);
-    // Records of up to 16 KiB pass through the buffer; longer ones go straight to the file.
-    // A read fills the buffer with 64 KiB of records; a run of records written one after the
-    // other is written when it reaches 1 MiB (the system's cost per byte written falls with
-    // the size of the write).
-    constexpr size_t kReadAheadBytes = size_t{1} << 16;
-    constexpr size_t kLongestRunBytes = size_t{1} << 20;
-    if (options.buffered && !shared && u.record_bytes <= kReadAheadBytes / 4) {
-      u.buffer_records = kReadAheadBytes / u.record_bytes;
-      u.run_records = kLongestRunBytes / u.record_bytes;
-    }
-  } else {
-    u.seq.attach(fd, false, false);
-  }
+  if (direct) set_records(u, options.recl_words, options.buffered && !shared);
   return kOk;
+}
+
+int open_unit(int unit, const KeptInput& kept, const OpenOptions& options) {
+  check_stop_request();
+  if (unit < 0) return kInvalidUnit;
+  if (!kept.holds_file()) return kOpenFailure;
+  const bool direct = options.access == FileAccess::Direct;
+  if (direct != (options.form == FileForm::Unformatted)) return kOpenFailure;
+  if (direct && options.recl_words <= 0) return kOpenFailure;
+  if (reconnect_observer && unit_is_open(unit)) reconnect_observer(unit, unit_file_name(unit), kept.name_);
+  close_unit(unit);
+  bool shared = false;
+  if (const int s = share_file(kept.path_, shared); s != kOk) return s;
+  const int fd = ::fcntl(kept.fd_, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) {
+    last_failed_open = {unit, errno, kept.path_};
+    return open_error(errno);
+  }
+  if (last_failed_open.unit == unit) last_failed_open = {};
+  ::lseek(fd, 0, options.position == FilePosition::Append ? SEEK_END : SEEK_SET);
+  Unit& u = connect_unit(unit, kept.name_, kept.path_, fd, options);
+  if (direct) set_records(u, options.recl_words, options.buffered && !shared);
+  return kOk;
+}
+
+bool keep_unit_file(int unit, KeptInput& kept) {
+  kept.close();
+  Unit* u = table().find(unit);
+  if (u == nullptr || u->standard || u->held || u->path.empty()) {
+    close_unit(unit);
+    return false;
+  }
+  rlimit limit{};
+  const bool room = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 &&
+                    (limit.rlim_cur == RLIM_INFINITY || kept_descriptors < limit.rlim_cur / 4);
+  if (!room || (u->access == FileAccess::Direct && flush_records(*u) != kOk)) {
+    close_unit(unit);
+    return false;
+  }
+  kept.fd_ = u->fd;
+  kept.name_ = u->name;
+  kept.path_ = u->path;
+  ++kept_descriptors;
+  if (u->access == FileAccess::Sequential) u->seq.detach();
+  keep_storage(u->buffer.bytes);
+  table().remove(unit);
+  return true;
+}
+
+int64_t unit_file_bytes(int unit) {
+  const Unit* u = table().find(unit);
+  struct stat st {};
+  if (u == nullptr || u->standard || u->held || u->fd < 0 || ::fstat(u->fd, &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+int set_record_length(int unit, int recl_words, bool buffered) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Direct || recl_words <= 0) return kMixedFileAccess;
+  if (const int s = flush_records(*u); s != kOk) return noted(*u, s);
+  keep_storage(u->buffer.bytes);
+  u->buffer = RecordBuffer{};
+  // As at an open, a file that another unit holds goes unbuffered.
+  bool shared = false;
+  table().for_each([&](int other, const Unit& v) {
+    shared = shared || (other != unit && !v.path.empty() && v.path == u->path);
+  });
+  set_records(*u, recl_words, buffered && !shared);
+  return kOk;
+}
+
+KeptInput& KeptInput::operator=(KeptInput&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = std::exchange(other.fd_, -1);
+    name_ = std::move(other.name_);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+void KeptInput::close() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  --kept_descriptors;
 }
 
 int close_unit(int unit, bool delete_file) {
@@ -653,7 +754,7 @@ int read_rest_of_unit(int unit, Text& text) {
 }  // namespace
 
 int read_rest(int unit, std::string& text) { return read_rest_of_unit(unit, text); }
-int read_rest(int unit, LargeText& text) { return read_rest_of_unit(unit, text); }
+int read_rest(int unit, LargeVector<char>& text) { return read_rest_of_unit(unit, text); }
 
 int read_free_items(int unit, std::span<const ListTarget> targets) {
   thread_local std::string line;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/item.hpp"
+#include "platform/kept_input.hpp"
 #include "platform/large_block.hpp"
 #include "platform/list_input.hpp"
 #include "platform/open_options.hpp"
@@ -29,6 +30,22 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options = {});
 std::string open_failure_reason(int unit);
 // The path handed to the system in that failed open (os_path of its name); "" as above.
 std::string open_failure_path(int unit);
+// Connects a unit to the file that kept holds (kept_input.hpp), as open_unit connects it to a
+// file by name (the name it had when it was kept), at the file's start: the same open file,
+// opened once. Returns 0, or kOpenFailure when kept holds no file or another error number.
+int open_unit(int unit, const KeptInput& kept, const OpenOptions& options);
+// Closes a unit of a file of the run's inputs, keeping the file open in kept (what kept held
+// before is closed), unless the kept files already take a quarter of the descriptors the
+// process may hold: then the file is closed and kept left empty. Returns whether it was kept.
+bool keep_unit_file(int unit, KeptInput& kept);
+// The size in bytes of the file that a unit holds, as the file system sees it (records that a
+// buffered unit still holds not counted); -1 when the unit holds no file or the size cannot be
+// had.
+int64_t unit_file_bytes(int unit);
+// A direct-access unit reads and writes records of recl_words words from now on (a file whose
+// first record gives its record length), its buffered records written first; buffered as
+// OpenOptions::buffered. Returns 0 or an error number.
+int set_record_length(int unit, int recl_words, bool buffered = false);
 // Closes a unit, keeping or deleting its file (a scratch file always goes). Closing an
 // unconnected unit does nothing.
 int close_unit(int unit, bool delete_file = false);
@@ -99,7 +116,7 @@ int read_record(int unit, std::string& line);
 // readers that split it into records themselves (take_record in sequential_file.hpp); the
 // unit is then at its end. Returns 0, kEnd (nothing was left) or an error number.
 int read_rest(int unit, std::string& text);
-int read_rest(int unit, LargeText& text);
+int read_rest(int unit, LargeVector<char>& text);
 
 // One external list-directed read: takes further records until every target has a value,
 // a slash ends the list, or the file ends. Returns 0, kEnd, or kListSyntax/kInputConversion.

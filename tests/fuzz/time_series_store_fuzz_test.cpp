@@ -32,10 +32,11 @@ std::string read_condition() {
   reset_run_state();
   UnitCapture log(kLog, fuzz::kListingFile);
   GlobalResponseCondition condition;
-  // Opened as a run opens it: with the key list of its read, once the read has accepted it.
-  KeyList keys;
-  if (condition.check("sea_1", keys) != ConditionFailure::None) return "";
-  const ConditionFailure failure = condition.open("sea_1", kLog, AnalysisTimeWindow{}, {}, keys);
+  // Opened as a run opens it: with the key list and series file of its read, once the read
+  // has accepted it.
+  KeptCondition kept;
+  if (condition.check("sea_1", kept) != ConditionFailure::None) return "";
+  const ConditionFailure failure = condition.open("sea_1", kLog, AnalysisTimeWindow{}, {}, kept);
   if (failure == ConditionFailure::SeriesOpen || failure == ConditionFailure::SeriesRead)
     return has_message(log) ? "" : "a failure of the series file without a message";
   if (failure != ConditionFailure::None) return "";

@@ -216,7 +216,7 @@ inline std::vector<std::string> status_levels(const std::string& log) {
 }
 
 // How a case's run ended. Long: a huge count that the run was still working through at its
-// time bound (killed then; not a finding, as it runs on count by count).
+// processor-time bound (killed then; not a finding, as it runs on count by count).
 enum class Ending { Good, Error, Long, Finding };
 
 struct Outcome {
@@ -224,8 +224,8 @@ struct Outcome {
   std::string finding;  // what is wrong, for a finding
 };
 
-// Makes the case's run in the folder (emptied first) and judges it. time_bound: of a run with
-// an absurd value; count_bound: of a run with a huge count.
+// Makes the case's run in the folder (emptied first) and judges it. time_bound: the processor
+// seconds of a run with an absurd value; count_bound: of a run with a huge count.
 inline Outcome run_case(const Case& c, const std::filesystem::path& folder, double time_bound,
                         double count_bound) {
   std::filesystem::remove_all(folder);

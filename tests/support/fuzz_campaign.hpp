@@ -2,10 +2,15 @@
 // The run of one fuzz target. Inputs (one or more files) are made from the target's seeds by
 // its mutation, written into a working folder that is the process's working folder for the
 // run, and handed to the target's check, which runs a reader (or the whole program) on them
-// and says what went wrong, if anything. The run lasts as the environment says:
-//   QUELTA_FUZZ_SECONDS        seconds of the run (default 3: the bounded run of the tests)
+// and says what went wrong, if anything. Times are processor time, never the wall clock (a
+// busy machine slows a campaign down but changes neither its inputs nor its verdicts): that
+// of the test's process and the programs it ran, and that of one input's work
+// (work_bound.hpp). The run lasts as the environment says:
+//   QUELTA_FUZZ_SECONDS        processor seconds of the run (default 3: the bounded run of
+//                              the tests)
 //   QUELTA_FUZZ_SEED           seed of the mutations (default: fixed per target)
-//   QUELTA_FUZZ_INPUT_SECONDS  time bound of one input (default 10); past it the input is a hang
+//   QUELTA_FUZZ_INPUT_SECONDS  processor-time bound of one input (default 10); past it, or
+//                              asleep without work for about ten seconds, the input is a hang
 //   QUELTA_FUZZ_REPLAY         a folder of input files: the check runs on them once, unmutated
 // A failed check copies its input to fuzz-findings/<target>-<seed>-<input>/ in the build
 // folder and fails the test. A crash, a sanitizer finding or a hang ends the process: the
@@ -16,7 +21,9 @@
 // QUELTA_FUZZ_REPLAY takes it as it is. The count of inputs goes to
 // fuzz-findings/<target>.summary.
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -36,6 +43,7 @@
 #include "file_text.hpp"
 #include "fuzz_mutator.hpp"
 #include "platform/units.hpp"
+#include "work_bound.hpp"
 
 namespace fuzz {
 
@@ -72,8 +80,9 @@ inline double environment_number(const char* name, double fallback) {
   return text != nullptr && *text != '\0' ? std::strtod(text, nullptr) : fallback;
 }
 
-// The time bound of one input, in seconds: a program run is killed past it; an input run in
-// the test's own process ends the process when it runs twice as long and 5 s more.
+// The processor-time bound of one input, in seconds: a program run is killed past it; an
+// input run in the test's own process ends the process when its work takes twice as long and
+// 5 s more.
 inline double input_time_bound() { return environment_number("QUELTA_FUZZ_INPUT_SECONDS", 10.0); }
 
 // Whether the listing holds an error heading.
@@ -109,12 +118,15 @@ inline std::filesystem::path work_base(const std::filesystem::path& findings) {
   return ::access(memory.c_str(), W_OK) == 0 && std::filesystem::is_directory(memory, error) ? memory : findings;
 }
 
-// Ends the process when one input runs past its time bound.
+// Ends the process when one input run in the thread that made the watchdog passes its bound:
+// the thread's processor time, or checks that find it asleep without work for ten seconds.
 class Watchdog {
  public:
   Watchdog(double limit_seconds, std::string target, std::string folder)
-      : limit_(limit_seconds), target_(std::move(target)), folder_(std::move(folder)),
-        thread_([this] { watch(); }) {}
+      : limit_(limit_seconds), target_(std::move(target)), folder_(std::move(folder)), tid_(::gettid()),
+        thread_([this] { watch(); }) {
+    ::pthread_getcpuclockid(::pthread_self(), &clock_);
+  }
   ~Watchdog() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -125,22 +137,30 @@ class Watchdog {
   }
   void start(long input) {
     input_ = input;
-    started_ = now();
+    ++started_;
   }
-  void finish() { started_ = 0.0; }
+  void finish() { ++started_; }
 
  private:
-  static double now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-  }
+  // Checks every 100 ms; an input counts from the first check that finds it started.
   void watch() {
     std::unique_lock<std::mutex> lock(mutex_);
+    long watched = 0;
+    double from = 0.0;
+    work_bound::Bound bound(limit_, 100);
     while (!stop_) {
       wake_.wait_for(lock, std::chrono::milliseconds(100));
-      const double started = started_;
-      if (started != 0.0 && now() - started > limit_) {
-        std::fprintf(stderr, "\nFUZZ FINDING in %s: input %ld ran longer than %.0f s (a hang); its files are in %s\n",
-                     target_.c_str(), input_.load(), limit_, folder_.c_str());
+      const long started = started_;
+      const double seconds = work_bound::thread_seconds(clock_);
+      if (started % 2 == 0) continue;
+      if (started != watched) {
+        watched = started;
+        from = seconds;
+        bound = work_bound::Bound(limit_, 100);
+      }
+      if (bound.passed(seconds - from, work_bound::thread_asleep(tid_))) {
+        std::fprintf(stderr, "\nFUZZ FINDING in %s: input %ld passed its bound, %s (a hang); its files are in %s\n",
+                     target_.c_str(), input_.load(), bound.reason(seconds - from).c_str(), folder_.c_str());
         std::fflush(stderr);
         std::_Exit(3);
       }
@@ -150,13 +170,26 @@ class Watchdog {
   double limit_;
   std::string target_;
   std::string folder_;
-  std::atomic<double> started_{0.0};
+  pid_t tid_;
+  clockid_t clock_{};
+  std::atomic<long> started_{0};  // odd while an input runs
   std::atomic<long> input_{0};
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stop_ = false;
   std::thread thread_;
 };
+
+// Processor seconds of this process and of the programs it ran and waited for.
+inline double campaign_seconds() {
+  const auto seconds = [](int who) {
+    rusage usage{};
+    ::getrusage(who, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+  };
+  return seconds(RUSAGE_SELF) + seconds(RUSAGE_CHILDREN);
+}
 
 // Makes the folder hold the input's files and nothing else. Files that the last input left
 // as they are (on_disk: what was written then) are not written again: file operations are
@@ -267,7 +300,7 @@ inline void run_campaign(Target target) {
   std::string finding;
   Input input;
   Input on_disk;
-  const auto stop = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const double stop = detail::campaign_seconds() + seconds;
   {
     detail::Watchdog watchdog(2.0 * input_time_bound() + 5.0, target.name, work.string());
     const auto run_one = [&](const Input& in) {
@@ -284,13 +317,13 @@ inline void run_campaign(Target target) {
       run_one(input);
     } else {
       // The seeds themselves first: each must pass before its mutations mean anything. A short
-      // run stops among them at its time bound (the gallery's own test runs every seed).
+      // run stops among them at its bound (the gallery's own test runs every seed).
       for (const Input& s : target.seeds) {
         input = s;
         run_one(input);
-        if (!finding.empty() || std::chrono::steady_clock::now() >= stop) break;
+        if (!finding.empty() || detail::campaign_seconds() >= stop) break;
       }
-      while (finding.empty() && std::chrono::steady_clock::now() < stop) {
+      while (finding.empty() && detail::campaign_seconds() < stop) {
         input = target.seeds[mutator.below(target.seeds.size())];
         target.mutate(input, mutator);
         run_one(input);
@@ -316,7 +349,7 @@ inline void run_campaign(Target target) {
   }
   fs::remove_all(work);
   char summary[256];
-  std::snprintf(summary, sizeof summary, "%s: %ld inputs in %.0f s, seed %llu, no finding\n",
+  std::snprintf(summary, sizeof summary, "%s: %ld inputs in %.0f s of processor time, seed %llu, no finding\n",
                 target.name.c_str(), inputs, seconds, static_cast<unsigned long long>(seed));
   write_file(findings / (target.name + ".summary"), summary);
   std::printf("%s", summary);

@@ -1,6 +1,6 @@
 #pragma once
 // Fuzz inputs run by the whole program: `quelta -b <main input>` in the working folder within
-// the input's time bound, and what is wrong with how it ended.
+// the input's bound (processor time), and what is wrong with how it ended.
 #include <filesystem>
 #include <string>
 
@@ -12,14 +12,13 @@
 namespace fuzz {
 
 // What is wrong with a run that ended as `run` did in folder, leaving the log and the standard
-// error text: a hang, a crash, a sanitizer finding (its report from the folder), an exit status
-// other than 0 and 1, an error in the log of a run that ended with 0, or a failed run whose log
-// shows no error.
+// error text: a hang, a crash, a sanitizer finding or a bounds fault (its report from the
+// folder), an exit status other than 0 and 1, an error in the log of a run that ended with 0,
+// or a failed run whose log shows no error.
 inline std::string program_verdict(const FinishedProcess& run, const std::filesystem::path& folder,
                                    const std::string& log, const std::string& errors) {
-  if (run.timed_out) return "no end within the time bound (a hang)";
-  if (std::string stop = sanitizer_stop(run.exit_status, folder); !stop.empty())
-    return "sanitizer finding, " + stop.substr(0, 4000);
+  if (run.timed_out) return "no end within the bound of one input's work (a hang)";
+  if (std::string stop = sanitizer_stop(run.exit_status, folder); !stop.empty()) return stop.substr(0, 4000);
   for (const char* marker : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
     if (errors.find(marker) != std::string::npos) return "sanitizer finding:\n" + errors.substr(0, 4000);
   if (run.exit_status == -1) return "ended by a signal (a crash)";

@@ -1,9 +1,9 @@
 #pragma once
-// The key lists of conditions as the read of an extreme analysis step keeps them (each key file
-// read, its series file checked against it), for tests that put the conditions into
-// EXTREME_INPUT_DATA themselves and call the analyses: a condition whose files cannot be read
-// keeps none, which the analysis refuses. Identifiers are not looked up, so that the analysis
-// meets a series its key file lacks.
+// The key lists and series files of conditions as the read of an extreme analysis step keeps
+// them (each key file read, its series file checked against it and kept open), for tests that
+// put the conditions into EXTREME_INPUT_DATA themselves and call the analyses: a condition
+// whose files cannot be read keeps none, which the analysis refuses. Identifiers are not
+// looked up, so that the analysis meets a series its key file lacks.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,9 +14,8 @@
 inline void keep_condition_keys(ExtremeInputData& d, std::string_view name) {
   if (d.CONDITION_KEYS.find(name) != nullptr) return;
   GlobalResponseCondition condition;
-  KeyList list;
-  if (condition.check(name, list) == ConditionFailure::None)
-    d.CONDITION_KEYS.keep(name) = std::move(list);
+  KeptCondition kept;
+  if (condition.check(name, kept) == ConditionFailure::None) d.CONDITION_KEYS.keep(name) = std::move(kept);
 }
 
 inline void keep_condition_keys(ExtremeInputData& d) {

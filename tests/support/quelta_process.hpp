@@ -1,27 +1,33 @@
 #pragma once
 // The built program (or another build of it) as a child process the test controls: started
-// at once, waited for within a time limit (killed when it passes it) with its peak memory,
-// page faults and processor time, sent a signal, or killed at a moment the test chooses, as
-// a user's kill or a crash of the machine would end a run.
+// at once, waited for within a bound of its work (killed when it passes it) with its peak
+// memory, page faults and processor time, sent a signal, or killed at a moment the test
+// chooses, as a user's kill or a crash of the machine would end a run. The bound is the
+// processor time of the program and of the processes it started (a tool such as strace or a
+// sanitizer's leak check), never the wall clock, so that a busy machine fails no correct run;
+// a program that sleeps in a wait without working (a read of a pipe no one writes) is past it
+// after about ten seconds of such sleep (work_bound.hpp).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "work_bound.hpp"
+
 struct FinishedProcess {
   int exit_status = -1;  // -1 when a signal ended it
-  bool timed_out = false;
-  double seconds = 0.0;
+  bool timed_out = false;  // killed past its bound
+  double seconds = 0.0;    // wall time, for reports only
   long peak_memory_kib = 0;  // maximum resident set size
   long minor_faults = 0;     // pages the system supplied without a disk read (fresh ones)
   double processor_seconds = 0.0;  // user and system time
@@ -107,52 +113,38 @@ class QueltaProcess {
 
   // Whether the program sleeps in a system call that waits (state S: a read of an empty
   // pipe, an open of a named pipe without a writer), rather than running.
-  bool sleeping() const {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t name_end = text.rfind(')');
-    return name_end != std::string::npos && name_end + 2 < text.size() && text[name_end + 2] == 'S';
-  }
+  bool sleeping() const { return state() == 'S'; }
 
   // Whether the program is stopped (state T: by SIGSTOP, until SIGCONT).
-  bool stopped() const {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t name_end = text.rfind(')');
-    return name_end != std::string::npos && name_end + 2 < text.size() && text[name_end + 2] == 'T';
-  }
+  bool stopped() const { return state() == 'T'; }
 
-  // Processor time the program has used so far (user and system), in seconds.
+  // Processor time the program has used so far (user and system, with that of the children
+  // it has waited for), in seconds.
   double cpu_seconds() const {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t name_end = text.rfind(')');
-    if (name_end == std::string::npos) return 0.0;
-    std::istringstream fields(text.substr(name_end + 2));
-    std::string field;
-    double ticks = 0.0;
-    // After the name: state (3rd field of the line) ... utime (14th) and stime (15th).
-    for (int k = 3; k <= 15 && fields >> field; ++k)
-      if (k >= 14) ticks += std::stod(field);
-    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    return work_bound::ticks_to_seconds(work_bound::task_use("/proc/" + std::to_string(pid_) + "/stat").ticks);
   }
 
-  // Waits until the program ends; past the limit it is killed and the result says so.
+  // Waits until the program ends; past the bound (limit_seconds of processor time, or asleep
+  // without work) it is killed and the result says so.
   FinishedProcess wait(double limit_seconds) {
     FinishedProcess result;
     if (!started() || finished_) return result;
-    for (;;) {
-      if (reap(WNOHANG, result)) break;
-      if (elapsed() > limit_seconds) {
-        ::kill(pid_, SIGKILL);
-        reap(0, result);
-        result.timed_out = true;
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    poll(limit_seconds, [] { return false; });
+    if (!reap(WNOHANG, result)) {
+      kill_tree();
+      reap(0, result);
+      result.timed_out = true;
     }
     result.seconds = elapsed();
     return result;
+  }
+
+  // Polls until ready() holds, as the program runs; false when it does not before the
+  // program ends or passes the bound (limit_seconds of processor time, or asleep without
+  // work). The program is left running (or ended, not yet waited for).
+  bool wait_until(const std::function<bool()>& ready, double limit_seconds) {
+    if (!started() || finished_) return ready();
+    return poll(limit_seconds, ready);
   }
 
   // Ends the program at once (SIGKILL: no handler, no flush at exit).
@@ -169,6 +161,39 @@ class QueltaProcess {
   double elapsed() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
   }
+  char state() const { return work_bound::task_use("/proc/" + std::to_string(pid_) + "/stat").state; }
+  // Whether the program has ended (it is left to be waited for).
+  bool ended() const {
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_;
+  }
+  // Checks ready() and the program's work until ready() holds (true), or the program ends or
+  // passes the bound (false). The checks come after 1 ms at first, then less and less often
+  // up to 20 ms, so that a short run ends at once and a long one costs the test little.
+  bool poll(double limit_seconds, const std::function<bool()>& ready) {
+    work_bound::Bound bound(limit_seconds, kAsleepChecks);
+    for (auto pause = std::chrono::microseconds(1000);; pause = std::min(2 * pause, std::chrono::microseconds(20000))) {
+      if (ready()) return true;
+      if (ended()) return false;
+      const work_bound::TreeUse use = work_bound::tree_use(pid_);
+      if (bound.passed(use.seconds, use.asleep)) return false;
+      std::this_thread::sleep_for(pause);
+    }
+  }
+  // Kills the program and the processes it started (a tool's traced program too).
+  void kill_tree() {
+    std::vector<pid_t> tree{pid_};
+    for (size_t k = 0; k < tree.size() && k < 64; ++k)
+      for (const pid_t tid : work_bound::threads_of(tree[k])) {
+        std::ifstream children("/proc/" + std::to_string(tree[k]) + "/task/" + std::to_string(tid) + "/children");
+        for (long child; children >> child;) tree.push_back(static_cast<pid_t>(child));
+      }
+    for (const pid_t p : tree) ::kill(p, SIGKILL);
+  }
+  // Checks in a row that may find the program asleep without work: at 20 ms apart, ten
+  // seconds.
+  static constexpr int kAsleepChecks = 500;
+
   bool reap(int options, FinishedProcess& result) {
     int status = 0;
     rusage usage{};

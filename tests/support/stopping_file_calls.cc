@@ -15,6 +15,10 @@
 //                      "create" for an open with O_CREAT or O_TRUNC), written before the call
 //                      (and before the signal), so that a test can map the calls of a run to
 //                      their numbers
+//   FILE_CALL_TRACE_ACCESS  set (not empty): an open of an existing file for writing (its
+//                      access not read-only, without O_CREAT or O_TRUNC) is traced as the call
+//                      "open-write" rather than "open", so that a test sees which files a run
+//                      opens for reading only
 //   FILE_CALL_TRACE_WRITES  a file name: every write to a file whose path ends with it is
 //                      traced too, as "<n> write <path>" with the number of the last counted
 //                      call (writes are not counted), so that a test sees where the status
@@ -87,7 +91,11 @@ int failed(int error_number) {
   return -1;
 }
 
-const char* open_call(int flags) { return (flags & (O_CREAT | O_TRUNC)) != 0 ? "create" : "open"; }
+const char* open_call(int flags) {
+  if ((flags & (O_CREAT | O_TRUNC)) != 0) return "create";
+  const char* access = std::getenv("FILE_CALL_TRACE_ACCESS");
+  return access != nullptr && *access != '\0' && (flags & O_ACCMODE) != O_RDONLY ? "open-write" : "open";
+}
 
 // The path of an open descriptor ("" when it has none).
 std::string descriptor_path(int fd) {

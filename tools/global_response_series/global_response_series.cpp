@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/sys/sanitizer_reports.hpp"
 #include "global_response_files.hpp"
 
 namespace {
@@ -142,6 +143,9 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The Debug build's sanitizer reports go to a file beside the run, with an exit status of
+  // their own.
+  sys::keep_sanitizer_reports("global_response_series");
   if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
     std::fputs(kUsage, stdout);
     return 0;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "framework/sys/sanitizer_reports.hpp"
 #include "global_response_files.hpp"
 
 namespace {
@@ -41,6 +42,9 @@ bool number(const char* text, double& value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The Debug build's sanitizer reports go to a file beside the run, with an exit status of
+  // their own.
+  sys::keep_sanitizer_reports("helix_bending_series");
   double steps = 0.0, seed = 0.0;
   double settings[4] = {0.5, 1.0e6, 1.5e5, 0.03};
   bool ok = argc >= 3 && argc <= 7 && number(argv[1], steps) && number(argv[2], seed) &&

@@ -135,7 +135,7 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
   GlobalResponseCondition& condition = w.condition;
   const ConditionFailure failure = condition.open(
       name, listing_unit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END},
-      EXTREME_CONDITION_STEP_BYTES, extreme_reading::kept_condition_keys(d, name));
+      EXTREME_CONDITION_STEP_BYTES, extreme_reading::kept_condition(d, name));
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
   const bool extended = p.EXTENDED_PRINT == 1;

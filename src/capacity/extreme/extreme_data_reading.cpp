@@ -233,8 +233,8 @@ void PRINT_EXTREME_CONDITIONS(int unit, const ExtremeInputData& d) {
   }
 }
 
-const KeyList& kept_condition_keys(const ExtremeInputData& d, std::string_view name) {
-  const KeyList* keys = d.CONDITION_KEYS.find(name);
+const KeptCondition& kept_condition(const ExtremeInputData& d, std::string_view name) {
+  const KeptCondition* keys = d.CONDITION_KEYS.find(name);
   if (keys == nullptr)
     throw AnalysisFailure{{"The global response key file has not been read",
                            GlobalResponseCondition::key_file_name(name)}};

@@ -162,10 +162,10 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
 // y-curvature, z-curvature and tension (for READ_CONDITION_KEYS).
 std::vector<WantedSeries> wanted_series(const ExtremeInputData& d);
 
-// The key list of the condition (its generic name as the data give it) that the read of the
-// step kept in d.CONDITION_KEYS; a condition without one is an AnalysisFailure naming its key
-// file: the analyses read no key file.
-const KeyList& kept_condition_keys(const ExtremeInputData& d, std::string_view name);
+// The key list and series file of the condition (its generic name as the data give it) that
+// the read of the step kept in d.CONDITION_KEYS; a condition without them is an
+// AnalysisFailure naming its key file: the analyses read no key file.
+const KeptCondition& kept_condition(const ExtremeInputData& d, std::string_view name);
 
 // The place of a line of the data: "line 15 of extreme.dat".
 std::string place_in_data(const ExtremeInputData& d, int line);

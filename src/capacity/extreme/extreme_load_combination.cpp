@@ -51,7 +51,7 @@ void open_condition(GlobalResponseCondition& condition, const std::string& name,
   const AnalysisTimeWindow window{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END};
   const ConditionFailure failure =
       condition.open(name, listing_unit, window, EXTREME_CONDITION_STEP_BYTES,
-                     extreme_reading::kept_condition_keys(EXTREME_INPUT_DATA, name));
+                     extreme_reading::kept_condition(EXTREME_INPUT_DATA, name));
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
 }
 

@@ -75,7 +75,7 @@ void check_condition(const std::string& generic_name, const float* functional_lo
   GlobalResponseCondition& condition = work.condition;
   const ConditionFailure failure = condition.open(
       generic_name, listing_unit, AnalysisTimeWindow{p.TIME_WINDOW_FLAG, p.TIME_WINDOW_START, p.TIME_WINDOW_END},
-      TCP_CONDITION_STEP_BYTES(ipipe), extreme_reading::kept_condition_keys(d, generic_name));
+      TCP_CONDITION_STEP_BYTES(ipipe), extreme_reading::kept_condition(d, generic_name));
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
   const int nw = condition.nw();
   if (p.PRINT_LEVEL >= 1) print_condition_window(condition, generic_name, listing_unit);

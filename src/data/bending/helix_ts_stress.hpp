@@ -28,11 +28,11 @@ class HelixTsSeries {
     storage_.room(n_);
   }
   double& operator()(int i) {
-    RECIO_CHECK_INDEX(i >= 1 && i <= n_);
+    RECIO_CHECK_INDEX(i >= 1 && i <= n_, i, n_);
     return storage_.data()[i - 1];
   }
   double operator()(int i) const {
-    RECIO_CHECK_INDEX(i >= 1 && i <= n_);
+    RECIO_CHECK_INDEX(i >= 1 && i <= n_, i, n_);
     return storage_.data()[i - 1];
   }
   double* data() { return storage_.data(); }

@@ -12,10 +12,10 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/unit_numbers.hpp"
 
-void GLOBAL_RESPONSE_FATIGUE(const KeyList* keys, const FatigueDataRead* read,
+void GLOBAL_RESPONSE_FATIGUE(const KeptCondition* kept, const FatigueDataRead* read,
                              std::string& generic_name, std::string& output_name, int listing_unit,
                              int& status) {
-  HELIX_FATIGUE(generic_name, output_name, listing_unit, status, keys);
+  HELIX_FATIGUE(generic_name, output_name, listing_unit, status, kept);
   if (status < 0) return;
   if (read == nullptr) {
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine HELIX_FATIGUE**",

@@ -118,7 +118,7 @@ bool run_cases(HelixFatigueRun& run) {
 
 // False after an error; window_warned: whether the analysis time window was not used.
 bool analyse(std::string& generic_name, std::string& output_name, int listing_unit,
-             const KeyList* keys, bool& window_warned) {
+             const KeptCondition* kept, bool& window_warned) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   print_head(listing_unit);
   if (recio::trim_right(generic_name).empty()) {
@@ -126,7 +126,7 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
     return false;
   }
   // The key file is read before the analysis (READ_CONDITION_KEYS), never by it.
-  if (keys == nullptr) {
+  if (kept == nullptr) {
     error(listing_unit, {"The global response key file has not been read",
                          GlobalResponseCondition::key_file_name(generic_name)});
     return false;
@@ -147,7 +147,7 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
   // for the steps of the window.
   const ConditionFailure failure = run.response.open(
       generic_name, listing_unit, {f.TIME_WINDOW_FLAG, f.TIME_WINDOW_START, f.TIME_WINDOW_END},
-      {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()}, *keys);
+      {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()}, *kept);
   if (failure != ConditionFailure::None) {
     error(listing_unit, run.response.failure_detail(failure));
     return false;
@@ -193,9 +193,9 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
 }  // namespace
 
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit, int& ierr,
-                   const KeyList* keys) {
+                   const KeptCondition* kept) {
   bool window_warned = false;
-  if (!analyse(generic_name, output_name, listing_unit, keys, window_warned)) {
+  if (!analyse(generic_name, output_name, listing_unit, kept, window_warned)) {
     ierr = -1;
   } else {
     ierr = window_warned ? 1 : 0;

@@ -43,7 +43,7 @@ struct SnCurve {
 
  private:
   float value(int k, int i) const {
-    RECIO_CHECK_INDEX(k >= 1 && k <= segment_count);
+    RECIO_CHECK_INDEX(k >= 1 && k <= segment_count, k, segment_count);
     return table[3 * k - 3 + i];
   }
 };

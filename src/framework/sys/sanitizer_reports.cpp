@@ -1,32 +1,54 @@
 #include "framework/sys/sanitizer_reports.hpp"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
-#include <link.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <string>
+
+#include "platform/bounds_fault.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstddef>
 #include <vector>
 #endif
 
 namespace sys {
 
-#if defined(__SANITIZE_ADDRESS__)
-
 namespace {
 
-// The line the stop writes, made before any report: the stop may come in any state, the leak
-// check's after the static objects are gone, so the line lives in storage of its own.
-char stop_line[1024];
-size_t stop_line_size = 0;
+// The report file of a bounds fault and the lines the stops write, made before any fault: a
+// stop may come in any state, the leak check's after the static objects are gone, so they
+// live in storage of their own.
+char report_file[4096];
+char sanitizer_stop_line[1024];
+size_t sanitizer_stop_line_size = 0;
+char bounds_stop_line[1024];
+size_t bounds_stop_line_size = 0;
 
-void stopped_by_report() {
-  const ssize_t written = ::write(STDERR_FILENO, stop_line, stop_line_size);
+[[noreturn]] void end_with_stop_line(const char* line, size_t size) {
+  const ssize_t written = ::write(STDERR_FILENO, line, size);
   (void)written;
   ::_exit(kSanitizerStopStatus);
 }
+
+// Keeps a bounds fault's report as a sanitizer's report is kept, and ends the process so.
+[[noreturn]] void keep_bounds_fault(const char* text, size_t size) {
+  const int fd = ::open(report_file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    const ssize_t written = ::write(fd, text, size);
+    (void)written;
+    ::close(fd);
+  }
+  end_with_stop_line(bounds_stop_line, bounds_stop_line_size);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+
+void stopped_by_report() { end_with_stop_line(sanitizer_stop_line, sanitizer_stop_line_size); }
 
 int add_object(dl_phdr_info* info, size_t, void* objects) {
   if (info->dlpi_name != nullptr && *info->dlpi_name != '\0')
@@ -34,16 +56,8 @@ int add_object(dl_phdr_info* info, size_t, void* objects) {
   return 0;
 }
 
-}  // namespace
-
-bool sanitizers_built() { return true; }
-
-void keep_sanitizer_reports(const char* program, const char* folder) {
-  const std::string prefix = *folder == '\0' ? std::string(kSanitizerReportName)
-                                             : std::string(folder) + "/" + kSanitizerReportName;
-  const std::string line = std::string(program) + ": a sanitizer report stopped the run, see " + prefix + "." +
-                           std::to_string(::getpid()) + "\n";
-  stop_line_size = line.copy(stop_line, sizeof stop_line);
+// Tells each sanitizer's runtime where its reports go and how a report ends the process.
+void tell_sanitizers(const std::string& prefix) {
   // Every loaded object that defines the sanitizers' interface: the program itself (a
   // runtime linked in) and each runtime library, whose own definitions dlsym finds first.
   std::vector<std::string> objects;
@@ -67,12 +81,30 @@ void keep_sanitizer_reports(const char* program, const char* folder) {
   }
 }
 
-#else
-
-bool sanitizers_built() { return false; }
-
-void keep_sanitizer_reports(const char*, const char*) {}
-
 #endif
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+bool sanitizers_built() { return true; }
+#else
+bool sanitizers_built() { return false; }
+#endif
+
+void keep_sanitizer_reports(const char* program, const char* folder) {
+  const std::string prefix = *folder == '\0' ? std::string(kSanitizerReportName)
+                                             : std::string(folder) + "/" + kSanitizerReportName;
+  const std::string file = prefix + "." + std::to_string(::getpid());
+  file.copy(report_file, sizeof report_file - 1);
+  report_file[std::min(file.size(), sizeof report_file - 1)] = '\0';
+  const std::string sanitizer_line = std::string(program) + ": a sanitizer report stopped the run, see " + file + "\n";
+  sanitizer_stop_line_size = sanitizer_line.copy(sanitizer_stop_line, sizeof sanitizer_stop_line);
+  const std::string bounds_line = std::string(program) + ": a bounds fault stopped the run, see " + file + "\n";
+  bounds_stop_line_size = bounds_line.copy(bounds_stop_line, sizeof bounds_stop_line);
+  recio::set_bounds_fault_report(keep_bounds_fault);
+#if defined(__SANITIZE_ADDRESS__)
+  tell_sanitizers(prefix);
+#endif
+}
 
 }  // namespace sys

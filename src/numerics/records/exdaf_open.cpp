@@ -1,27 +1,26 @@
 #include "numerics/records/exdaf_open.hpp"
 
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <span>
 #include <string>
-#include <system_error>
 
 #include "framework/settings/run_settings.hpp"
 #include "platform/io_status.hpp"
-#include "platform/os_path.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-int open_direct(std::string_view file_name, int unit, int recl_words, bool buffered = false) {
+// Opens the file for reading with records of one word (the kept file when there is one).
+int open_first_word(std::string_view file_name, int unit, const recio::KeptInput* kept) {
   recio::OpenOptions options;
   options.status = recio::FileStatus::Old;
   options.form = recio::FileForm::Unformatted;
   options.access = recio::FileAccess::Direct;
-  options.recl_words = recl_words;
-  options.buffered = buffered;
-  return recio::open_unit(unit, file_name, options);
+  options.recl_words = RECL_FACTOR * 1;
+  options.action = recio::FileAction::Read;
+  return kept != nullptr && kept->holds_file() ? recio::open_unit(unit, *kept, options)
+                                               : recio::open_unit(unit, file_name, options);
 }
 
 // The name is a field of 200 characters: a shorter one shows blank-padded, a longer one whole.
@@ -41,26 +40,24 @@ void write_open_error(int message_unit, int unit, std::string_view file_name, in
   if (!reason.empty()) recio::write(message_unit, "(5X,'System reason.: ',A)", reason);
 }
 
-// The record length of the header must give at least one whole record within the file (and
-// a length the file layer can take), so that no caller sizes its arrays from a value the file
-// cannot back.
-int check_record_length(std::string_view file_name, int64_t recl_words) {
+// The record length of the header must give at least one whole record within the file open
+// on the unit (and a length the file layer can take), so that no caller sizes its arrays from
+// a value the file cannot back.
+int check_record_length(int unit, int64_t recl_words) {
   if (recl_words < 1) return recio::kRecordNumberOutOfRange;
-  std::error_code ec;
-  const auto bytes = std::filesystem::file_size(recio::os_path(file_name), ec);
-  if (ec) return recio::kReadError;
-  const bool fits = recl_words <= std::numeric_limits<int>::max() &&
-                    4u * static_cast<std::uintmax_t>(recl_words) <= bytes;
+  const int64_t bytes = recio::unit_file_bytes(unit);
+  if (bytes < 0) return recio::kReadError;
+  const bool fits = recl_words <= std::numeric_limits<int>::max() && 4 * recl_words <= bytes;
   return fits ? recio::kOk : recio::kNonExistentRecord;
 }
 
 }  // namespace
 
 void OPEN_EXDAF2(std::string_view file_name, int unit, int& irecl, int message_unit, int& status,
-                 bool buffered) {
+                 bool buffered, const recio::KeptInput* kept) {
   irecl = 1;
   recio::close_unit(unit);
-  int code = open_direct(file_name, unit, RECL_FACTOR * 1);
+  int code = open_first_word(file_name, unit, kept);
   if (code != recio::kOk) {
     write_open_error(message_unit, unit, file_name, irecl, code);
     status = -1;
@@ -68,16 +65,16 @@ void OPEN_EXDAF2(std::string_view file_name, int unit, int& irecl, int message_u
   }
   int32_t header = 0;
   code = recio::read_direct(unit, 1, std::span<int32_t>(&header, 1));
-  recio::close_unit(unit);
   if (code != recio::kOk) {  // too short to hold the first word
+    recio::close_unit(unit);
     write_open_error(message_unit, unit, file_name, irecl, code);
     status = -1;
     return;
   }
   irecl = header;
   const int64_t recl_words = int64_t{RECL_FACTOR} * irecl;
-  code = check_record_length(file_name, recl_words);
-  if (code == recio::kOk) code = open_direct(file_name, unit, static_cast<int>(recl_words), buffered);
+  code = check_record_length(unit, recl_words);
+  if (code == recio::kOk) code = recio::set_record_length(unit, static_cast<int>(recl_words), buffered);
   if (code != recio::kOk) {
     recio::close_unit(unit);
     write_open_error(message_unit, unit, file_name, irecl, code);

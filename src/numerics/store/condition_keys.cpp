@@ -6,12 +6,12 @@
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
-const KeyList* ConditionKeys::find(std::string_view generic_name) const {
+const KeptCondition* ConditionKeys::find(std::string_view generic_name) const {
   const auto list = lists_.find(recio::trim_right(generic_name));
   return list == lists_.end() ? nullptr : &list->second;
 }
 
-KeyList& ConditionKeys::keep(std::string_view generic_name) {
+KeptCondition& ConditionKeys::keep(std::string_view generic_name) {
   return lists_.try_emplace(std::string(recio::trim_right(generic_name))).first->second;
 }
 
@@ -52,9 +52,10 @@ int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
         reads.made_by_run(GlobalResponseCondition::series_file_name(name)))
       continue;
     const int status = reads.read(read_texts::kSeriesKeys, [&](int listing_unit) {
-      KeyList& list = keys.keep(name);
+      KeptCondition& kept = keys.keep(name);
+      const KeyList& list = kept.keys;
       GlobalResponseCondition condition;
-      const ConditionFailure failure = condition.check(name, list, analysis_bytes, asked);
+      const ConditionFailure failure = condition.check(name, kept, analysis_bytes, asked);
       if (failure != ConditionFailure::None) {
         condition.write_failure(failure, heading, listing_unit);
         if (g < named_in.size() && listing_unit >= 0)

@@ -2,7 +2,8 @@
 // The key files of the global response conditions that an analysis reads: each read once,
 // before the run's analyses, with the check of its series file and of every identifier the
 // analysis will ask of it, and kept with its index for the analysis, whose
-// GlobalResponseCondition::open takes the list from here instead of reading the file again.
+// GlobalResponseCondition::open takes the list from here instead of reading the file again,
+// and the series file too, held open since its check.
 #include <functional>
 #include <map>
 #include <string>
@@ -24,15 +25,15 @@ struct WantedSeries {
 
 class ConditionKeys {
  public:
-  // The key list of the condition (its generic name as the data give it); nullptr when the
-  // read kept none: a condition whose files a step of the run writes, whose key file the
-  // analysis reads itself.
-  const KeyList* find(std::string_view generic_name) const;
-  // The list to read the condition's key file into (a new one, or the one kept before).
-  KeyList& keep(std::string_view generic_name);
+  // The key list and kept series file of the condition (its generic name as the data give
+  // it); nullptr when the read kept none: a condition whose files a step of the run writes,
+  // whose key file the analysis reads itself.
+  const KeptCondition* find(std::string_view generic_name) const;
+  // What to read the condition's files into (a new one, or the one kept before).
+  KeptCondition& keep(std::string_view generic_name);
 
  private:
-  std::map<std::string, KeyList, std::less<>> lists_;
+  std::map<std::string, KeptCondition, std::less<>> lists_;
 };
 
 // For each condition (generic names as the data give them, each read once however often it is

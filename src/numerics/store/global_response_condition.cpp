@@ -46,14 +46,14 @@ GlobalResponseCondition::~GlobalResponseCondition() {
 
 ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, int listing_unit,
                                                const AnalysisTimeWindow& window,
-                                               SeriesStepBytes analysis_bytes, const KeyList& keys) {
+                                               SeriesStepBytes analysis_bytes, const KeptCondition& kept) {
   key_name_ = key_file_name(generic_name);
   series_name_ = series_file_name(generic_name);
   nstep_ = 0;
   nw_ = 0;
 
-  keys_ = &keys;
-  if (const ConditionFailure series = open_series(listing_unit, analysis_bytes);
+  keys_ = &kept.keys;
+  if (const ConditionFailure series = open_series(listing_unit, analysis_bytes, &kept.series);
       series != ConditionFailure::None)
     return series;
   float* const time = time_.room(nstep_);
@@ -78,9 +78,10 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
 }
 
 ConditionFailure GlobalResponseCondition::open_series(int listing_unit,
-                                                      SeriesStepBytes analysis_bytes) {
+                                                      SeriesStepBytes analysis_bytes,
+                                                      const recio::KeptInput* kept) {
   int status = 0;
-  OPEN_EXDAF2(series_name_, GLOBAL_RESPONSE_SERIES_UNIT, nstep_, listing_unit, status);
+  OPEN_EXDAF2(series_name_, GLOBAL_RESPONSE_SERIES_UNIT, nstep_, listing_unit, status, false, kept);
   header_steps_ = nstep_;
   if (status != 0) {
     nstep_ = 0;
@@ -94,14 +95,15 @@ ConditionFailure GlobalResponseCondition::open_series(int listing_unit,
   return ConditionFailure::None;
 }
 
-ConditionFailure GlobalResponseCondition::check(std::string_view generic_name, KeyList& keys,
+ConditionFailure GlobalResponseCondition::check(std::string_view generic_name, KeptCondition& kept,
                                                 SeriesStepBytes analysis_bytes,
                                                 std::span<const std::string> asked) {
   key_name_ = key_file_name(generic_name);
   series_name_ = series_file_name(generic_name);
   nstep_ = 0;
-  keys_ = &keys;
-  if (const ConditionFailure key = read_key_file(keys, asked); key != ConditionFailure::None) return key;
+  keys_ = &kept.keys;
+  kept.series = recio::KeptInput{};
+  if (const ConditionFailure key = read_key_file(kept.keys, asked); key != ConditionFailure::None) return key;
   // The opener's block would name the file by its unit: the failure's detail names it and says
   // why.
   ConditionFailure failure = open_series(-1, analysis_bytes);
@@ -128,8 +130,12 @@ ConditionFailure GlobalResponseCondition::check(std::string_view generic_name, K
                             " bytes; the file holds " + std::to_string(bytes) + " bytes";
     }
   }
-  if (failure == ConditionFailure::None) failure = check_series(keys);
-  recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT);
+  if (failure == ConditionFailure::None) failure = check_series(kept.keys);
+  if (failure == ConditionFailure::None) {
+    recio::keep_unit_file(GLOBAL_RESPONSE_SERIES_UNIT, kept.series);
+  } else {
+    recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT);
+  }
   return failure;
 }
 
@@ -137,9 +143,7 @@ ConditionFailure GlobalResponseCondition::check_series(const KeyList& keys) {
   // Record 1 is the file's head, record k + 1 the series of the k-th identifier of the key
   // file (the first: the time axis).
   const int64_t record_bytes = int64_t{4} * RECL_FACTOR * nstep_;
-  std::error_code ec;
-  const auto bytes = std::filesystem::file_size(recio::os_path(series_name_), ec);
-  series_bytes_ = ec ? 0 : static_cast<int64_t>(bytes);
+  series_bytes_ = std::max<int64_t>(recio::unit_file_bytes(GLOBAL_RESPONSE_SERIES_UNIT), 0);
   const int64_t needed = (int64_t{keys.size()} + 1) * record_bytes;
   if (series_bytes_ < needed) return ConditionFailure::SeriesShort;
   if (series_bytes_ > needed) return ConditionFailure::SeriesLong;
@@ -174,6 +178,7 @@ ConditionFailure GlobalResponseCondition::check_series(const KeyList& keys) {
 ConditionFailure GlobalResponseCondition::read_key_file(KeyList& list, std::span<const std::string> asked) {
   recio::OpenOptions old;
   old.status = recio::FileStatus::Old;
+  old.action = recio::FileAction::Read;
   if (recio::open_unit(GLOBAL_RESPONSE_KEY_UNIT, key_name_, old) != recio::kOk) {
     key_open_reason_ = recio::open_failure_reason(GLOBAL_RESPONSE_KEY_UNIT);
     open_folder_ = reader::folder_searched_text(GLOBAL_RESPONSE_KEY_UNIT);

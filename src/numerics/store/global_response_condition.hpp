@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numerics/store/key_list.hpp"
+#include "platform/kept_input.hpp"
 #include "platform/work_array.hpp"
 
 // How reading a condition can fail; the caller reports it.
@@ -42,6 +43,14 @@ struct SeriesStepBytes {
   uint64_t window = 0;
 };
 
+// What the read of a condition before the run's analyses keeps for its analysis: the key list,
+// and the series file held open, so that the run opens it once (where the run can keep it:
+// platform/kept_input.hpp; else the analysis opens it by name).
+struct KeptCondition {
+  KeyList keys;
+  recio::KeptInput series;
+};
+
 class GlobalResponseCondition {
  public:
   GlobalResponseCondition() = default;
@@ -49,10 +58,10 @@ class GlobalResponseCondition {
   GlobalResponseCondition(const GlobalResponseCondition&) = delete;
   GlobalResponseCondition& operator=(const GlobalResponseCondition&) = delete;
 
-  // With the key list of the condition as the run's read of it kept it (check below; the list
-  // must outlive the condition's use; the key file is not read again), opens the series file
-  // (kept open until the object goes or the next open), reads the time axis and sets the
-  // window. An object opened again for the next condition reuses its storage (grown, never
+  // With the key list and the series file of the condition as the run's read of it kept them
+  // (check below; they must outlive the condition's use; the key file is not read again, the
+  // series file not opened again where the read kept it open), opens the series file (kept
+  // open until the object goes or the next open), reads the time axis and sets the window. An object opened again for the next condition reuses its storage (grown, never
   // shrunk). Messages of the series file's opener and reader go to listing_unit, and so does a warning block when the window
   // (flag 1) is not used because the series does not lie in it (the window and the series'
   // span named; once per series file and object). The time steps that the series file
@@ -61,15 +70,17 @@ class GlobalResponseCondition {
   // the window is known, what it keeps per step of the window.
   ConditionFailure open(std::string_view generic_name, int listing_unit,
                         const AnalysisTimeWindow& window, SeriesStepBytes analysis_bytes,
-                        const KeyList& keys);
+                        const KeptCondition& kept);
 
-  // The read of a condition before the run's analyses: its key file read into keys (with its
-  // rules, and the index of the identifiers asked for), and its series file against it: the
-  // time steps its first record declares (at least 3, and what the memory can hold as open()
-  // checks it), its size exactly a record of that length for its head, for the time axis and
-  // for every other series the key file names, and its time axis increasing. The series file
-  // is closed again; nothing is written (failure_detail names the file and says why).
-  ConditionFailure check(std::string_view generic_name, KeyList& keys,
+  // The read of a condition before the run's analyses: its key file read into kept.keys (with
+  // its rules, and the index of the identifiers asked for), and its series file against it:
+  // the time steps its first record declares (at least 3, and what the memory can hold as
+  // open() checks it), its size exactly a record of that length for its head, for the time
+  // axis and for every other series the key file names, and its time axis increasing. The
+  // series file is kept open in kept.series when the condition passes (as the run can keep
+  // it), and closed otherwise; both files are opened for reading only, nothing is written
+  // (failure_detail names the file and says why).
+  ConditionFailure check(std::string_view generic_name, KeptCondition& kept,
                          SeriesStepBytes analysis_bytes = {},
                          std::span<const std::string> asked = {});
 
@@ -112,9 +123,11 @@ class GlobalResponseCondition {
   // Whether the file's size is that of the key's series (SeriesShort, SeriesLong), and its
   // time axis increases (TimeAxis): the series file open, nstep_ read.
   ConditionFailure check_series(const KeyList& keys);
-  // Opens the series file named series_name_ and reads nstep_ from its first record; checks it
-  // against the memory (analysis_bytes per step besides the condition's own).
-  ConditionFailure open_series(int listing_unit, SeriesStepBytes analysis_bytes);
+  // Opens the series file named series_name_ (the kept one, when there is one) and reads
+  // nstep_ from its first record; checks it against the memory (analysis_bytes per step besides
+  // the condition's own).
+  ConditionFailure open_series(int listing_unit, SeriesStepBytes analysis_bytes,
+                               const recio::KeptInput* kept = nullptr);
   void warn_window_not_used(const AnalysisTimeWindow& window, float first, float last,
                             int listing_unit);
   // Whether the bytes fit the memory the run can hold; if not, the lines that say so are kept

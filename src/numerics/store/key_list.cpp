@@ -37,11 +37,16 @@ uint64_t mix(uint64_t a, uint64_t b) {
 }
 
 // A hash of the n bytes at p: two loads for the short texts that identifiers are, which may
-// overlap; equal hashes are confirmed on the text.
+// overlap, and four (two products apart, no loop) up to 32 bytes; equal hashes are confirmed
+// on the text.
 [[gnu::always_inline]] inline uint64_t text_hash(const char* p, size_t n) {
   constexpr uint64_t kSeed = 0x9e3779b97f4a7c15ull, kOther = 0xe7037ed1a0b428dbull;
   uint64_t h = kSeed ^ n;
-  for (; n > 16; p += 16, n -= 16) h = mix(load64(p) ^ kOther ^ h, load64(p + 8) ^ kSeed);
+  if (n > 16) {
+    for (; n > 32; p += 16, n -= 16) h = mix(load64(p) ^ kOther ^ h, load64(p + 8) ^ kSeed);
+    return mix(load64(p) ^ kOther ^ h, load64(p + 8) ^ kSeed) ^
+           mix(load64(p + n - 16) ^ kSeed, load64(p + n - 8) ^ kOther);
+  }
   uint64_t a = 0, b = 0;
   if (n >= 8) {
     a = load64(p);
@@ -152,12 +157,17 @@ struct KeyListParts {
   int earlier;
 };
 
-// What a read works in and keeps for the next: the index, and where the identifiers lie
-// before the list gets them (arrays that grow to the largest key file read, never shrink).
-struct ReadScratch {
-  ReadIndex index;
-  std::vector<uint32_t> begin;
-  std::vector<uint16_t> length;
+// The index that the reads work in, kept for the next read.
+ReadIndex& read_index() {
+  static ReadIndex index;
+  return index;
+}
+
+// Where the identifiers of a list lie: arrays that a read fills in place, grown (without
+// filling their room) when the count met passes their size.
+struct IdentifierPlaces {
+  recio::LargeVector<uint32_t>& begin;
+  recio::LargeVector<uint16_t>& length;
 
   // Room for n identifiers at least.
   void make_room(size_t n) {
@@ -166,11 +176,6 @@ struct ReadScratch {
     length.resize(begin.size());
   }
 };
-
-ReadScratch& read_scratch() {
-  static ReadScratch scratch;
-  return scratch;
-}
 
 }  // namespace
 
@@ -266,21 +271,21 @@ class RecordEnds {
   const char* end_;
 };
 
-// The identifiers of the records of text up to the end line into the scratch's begin and
-// length, checked for the key file's rules and indexed as they come; returns their number.
-// status and line_counter as READ_KEY_LIST gives them.
+// The identifiers of the records of text up to the end line into places (their first elements
+// on; more of them than places holds grow it), checked for the key file's rules and indexed as
+// they come; returns their number. status and line_counter as READ_KEY_LIST gives them.
 template <bool kWithCr>
-int split_identifiers(const char* text, size_t size, ReadScratch& scratch, KeyListParts& parts,
+int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, KeyListParts& parts,
                       int& line_counter, int& status) {
-  uint32_t* begin = scratch.begin.data();
-  uint16_t* length = scratch.length.data();
-  int capacity = static_cast<int>(scratch.begin.size());
+  uint32_t* begin = places.begin.data();
+  uint16_t* length = places.length.data();
+  int capacity = static_cast<int>(places.begin.size());
   const auto identifier = [&](int k) {
     const size_t i = static_cast<size_t>(k - 1);
     return std::string_view(text + begin[i], length[i]);
   };
-  ReadIndex& index = scratch.index;
-  IndexTable table = index.reset(scratch.begin.size());
+  ReadIndex& index = read_index();
+  IndexTable table = index.reset(places.begin.size());
   // The table holds at most k identifiers (a blank one is not held): it grows before k reaches
   // half its slots.
   int room = static_cast<int>(table.room());
@@ -319,10 +324,10 @@ int split_identifiers(const char* text, size_t size, ReadScratch& scratch, KeyLi
     while (n > 0 && p[n - 1] == ' ') --n;
     if (n == 3 && is_end(p)) break;
     if (k == capacity) {
-      scratch.make_room(static_cast<size_t>(k) + 1);
-      begin = scratch.begin.data();
-      length = scratch.length.data();
-      capacity = static_cast<int>(scratch.begin.size());
+      places.make_room(static_cast<size_t>(k) + 1);
+      begin = places.begin.data();
+      length = places.length.data();
+      capacity = static_cast<int>(places.begin.size());
     }
     begin[k] = static_cast<uint32_t>(p - text);
     length[k] = static_cast<uint16_t>(n);
@@ -358,7 +363,7 @@ int split_identifiers(const char* text, size_t size, ReadScratch& scratch, KeyLi
 }  // namespace
 
 // The file is read whole into the list's own text; each identifier is a piece of it, found and
-// indexed in one pass over its lines.
+// indexed in one pass over its lines, its place written into the list's own arrays.
 void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
                    std::span<const std::string> asked) {
   list.clear();
@@ -367,36 +372,33 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
   status = KEY_LIST_READ;
   if (rc != recio::kOk && rc != recio::kEnd) status = KEY_LIST_UNREADABLE;
   input_line_buffer::blank_tabs(list.text_.data(), list.text_.size());
-  const char* const text = list.text_.data();
+  // An empty file has no storage: its text is an empty one that the passes may point into.
   const size_t size = list.text_.size();
-  ReadScratch& scratch = read_scratch();
-  // Room for the identifiers of lines of about 16 characters; more grow it.
-  scratch.make_room(size / 16 + 64);
+  const char* const text = size > 0 ? list.text_.data() : "";
+  // Room for the identifiers of lines of about 12 characters; more grow it.
+  IdentifierPlaces places{list.begin_, list.length_};
+  places.make_room(size / 12 + 64);
   KeyListParts parts{list.line_offsets_, 0, 0};
   int n = 0;
   if (status == KEY_LIST_READ) {
     n = std::memchr(text, '\r', size) != nullptr
-            ? split_identifiers<true>(text, size, scratch, parts, line_counter, status)
-            : split_identifiers<false>(text, size, scratch, parts, line_counter, status);
+            ? split_identifiers<true>(text, size, places, parts, line_counter, status)
+            : split_identifiers<false>(text, size, places, parts, line_counter, status);
   }
   list.first_blank_line_ = parts.first_blank_line;
-  const uint32_t* const begin = scratch.begin.data();
-  const uint16_t* const length = scratch.length.data();
+  list.begin_.resize(static_cast<size_t>(n));
+  list.length_.resize(static_cast<size_t>(n));
   if (status != KEY_LIST_READ) {
     const int earlier = status == KEY_IDENTIFIER_TWICE ? list.line(parts.earlier) : 0;
-    std::string faulty = status == KEY_LIST_UNREADABLE || n == 0
-                             ? std::string()
-                             : std::string(text + begin[n - 1], length[n - 1]);
+    std::string faulty = status == KEY_LIST_UNREADABLE || n == 0 ? std::string() : std::string(list(n));
     list.clear();
     list.earlier_line_ = earlier;
     list.faulty_identifier_ = std::move(faulty);
     line_counter = std::max(line_counter, 1);
     return;
   }
-  list.begin_.assign(begin, begin + n);
-  list.length_.assign(length, length + n);
   const auto identifier = [&list](int k) { return list(k); };
-  const IndexTable table = scratch.index.table();
+  const IndexTable table = read_index().table();
   for (const std::string& a : asked) {
     const std::string_view wanted = recio::trim_right(a);
     const uint64_t h = text_hash(wanted.data(), wanted.size());

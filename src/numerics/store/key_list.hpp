@@ -2,8 +2,9 @@
 // The identifiers of a time-series store's key file, in record order: the file's text as read
 // (each identifier, as RATLIN stores it, cut to 80 columns, without its leading and trailing
 // blanks, is a piece of it), where each one lies, and the index of the identifiers that the
-// run asks for. A list read again reuses its storage, so reading the key files of many
-// conditions allocates nothing once it has grown.
+// run asks for. The read costs a few passes over the file's bytes and no copy of them or of
+// the places found (its arrays are not filled before it fills them); a list read again reuses
+// its storage.
 //
 // The file's rules, checked as it is read: no identifier defined twice (blank lines aside,
 // which name no series anyone can ask for), and `time`, in any letter case, only as the
@@ -29,7 +30,7 @@ class KeyList {
   // Identifier k (1-based), without trailing blanks.
   std::string_view operator()(int k) const {
     const size_t i = static_cast<size_t>(k - 1);
-    return std::string_view(text_).substr(begin_[i], length_[i]);
+    return std::string_view(text_.data() + begin_[i], length_[i]);
   }
   // Position (1-based) of the identifier equal to text as blank-padded texts (letter case
   // significant; the first of equal blank ones), 0 when none is. An identifier asked for at
@@ -50,9 +51,9 @@ class KeyList {
                             std::span<const std::string> asked);
   void clear();
 
-  recio::LargeText text_;                 // the file as read, tabs made blanks
-  std::vector<uint32_t> begin_;           // where identifier k starts in text_
-  std::vector<uint16_t> length_;          // its length (80 at most)
+  recio::LargeVector<char> text_;         // the file as read, tabs made blanks
+  recio::LargeVector<uint32_t> begin_;    // where identifier k starts in text_
+  recio::LargeVector<uint16_t> length_;   // its length (80 at most)
   // From identifier first on, identifier k lies on line k + offset (comment lines make
   // breaks); sorted by first.
   std::vector<std::pair<int, int>> line_offsets_;

@@ -3,9 +3,10 @@
 // asks for more (make absurd-values runs them all):
 //   QUELTA_ABSURD_CASES    "all", or the number of cases of the sample (default 64)
 //   QUELTA_ABSURD_JOBS     runs at a time (default 1)
-//   QUELTA_ABSURD_SECONDS  the time bound of one run (default 60); past it the run is a hang
-//   QUELTA_ABSURD_COUNT_SECONDS  the time bound of a run with a huge count (default 10); past it
-//                          the run is counted as long and stopped
+//   QUELTA_ABSURD_SECONDS  the processor-time bound of one run (default 60); past it the run is
+//                          a hang
+//   QUELTA_ABSURD_COUNT_SECONDS  the processor-time bound of a run with a huge count (default
+//                          10); past it the run is counted as long and stopped
 // The counts and the findings go to absurd-values.summary in the build folder.
 #include <gtest/gtest.h>
 

@@ -7,13 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../support/fatigue_test_model.hpp"
@@ -29,17 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kEndedWithError = "quelta: the run ended with an error, see quelta.log\n";
-
-// Polls until ready() holds; false when it does not within two minutes (the runs here take a
-// fraction of a second; the limit is for a loaded machine).
-bool wait_until(const std::function<bool()>& ready) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (!ready()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
 
 // A sea state of 201 steps of 0.5 s: a curvature whose plane turns and a varying tension,
 // shifted by the phase.
@@ -228,7 +215,8 @@ TEST_F(FatigueRunFilesTest, TwoRunsThatShareASeriesFolderEachGetTheirOwnResults)
                       QUELTA_BINARY_DIR "/quelta", 0,
                       stopping_at_creation("accumulated_distributions.dis", SIGSTOP));
   ASSERT_TRUE(first.started());
-  ASSERT_TRUE(wait_until([&] { return first.stopped(); })) << "the first run never reached its long-term processing";
+  ASSERT_TRUE(first.wait_until([&] { return first.stopped(); }, 120))
+      << "the first run never reached its long-term processing";
   ASSERT_TRUE(exists("shared/hs1_tp6_cycles.dis"));
 
   FatigueRun{.conditions = analysed("1\n../shared/hs1_tp6\n") + "END\n", .stress_factor = "1.6E-6"}

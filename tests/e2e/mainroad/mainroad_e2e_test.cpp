@@ -221,7 +221,7 @@ TEST_F(MainRoadTest, AnEndlessInputLineEndsThroughTheReadErrorExitWithBoundedMem
   ASSERT_TRUE(quelta.started());
   // It ends in milliseconds; an unbounded read would still be growing at the limit.
   const FinishedProcess r = quelta.wait(10.0);
-  ASSERT_FALSE(r.timed_out) << "still reading after " << r.seconds << " s";
+  ASSERT_FALSE(r.timed_out) << "still reading after " << r.processor_seconds << " s of processor time";
   EXPECT_EQ(r.exit_status, 1);
   // A few MiB for the program and its record buffers (more under the sanitizers); the
   // record limit is 1 MiB.

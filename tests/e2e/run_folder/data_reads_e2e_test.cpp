@@ -268,11 +268,12 @@ TEST(StepsNotTaken, ARunThatTakesFewerStepsThanAskedWarnsAndClearsTheirEarlierRe
 
 // The opens of each data file in a whole run, traced by the preloaded stopping_file_calls:
 // one, the step's read, after the model's (no data file is opened before the model is read,
-// nor by the run's listing of its files). A series file is opened by the read, for its size
-// against its key file, and by the analysis that streams it: those are not counted. A run
-// whose conditions are all taken from the run before it (made in the folder first) opens each
-// condition's damage file, cycle distribution file and trace once, and no series.
-TEST(DataFileOpens, EachDataFileIsOpenedOnceARunAfterTheModel) {
+// nor by the run's listing of its files), for reading only. A series file is opened once too,
+// by the read, for its size and time axis against its key file, and kept open for the
+// analysis that streams it (in every pass). A run whose conditions are all taken from the run
+// before it (made in the folder first) opens each condition's damage file, cycle distribution
+// file and trace once, and no series.
+TEST(DataFileOpens, EachDataFileIsOpenedOnceARunAfterTheModelForReading) {
   struct Opens {
     GalleryRun run;
     std::string model;  // the cross-section data file; empty: none
@@ -281,8 +282,8 @@ TEST(DataFileOpens, EachDataFileIsOpenedOnceARunAfterTheModel) {
   };
   const std::vector<Opens> runs = {
       {kRiserFatigue, "flexible_pipe.csd",
-       {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key",
-        "hs2_tp8.key", "hs3_tp10.key", "hs5_tp12.key"}},
+       {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.key", "hs1_tp6.ts",
+        "hs2_tp8.key", "hs2_tp8.ts", "hs3_tp10.key", "hs3_tp10.ts", "hs5_tp12.key", "hs5_tp12.ts"}},
       {kRiserFatigue, "flexible_pipe.csd",
        {"riser_sn_curves.lib", "riser_fatigue.fat", "riser_conditions.inp", "hs1_tp6.sfd",
         "hs1_tp6_cycles.dis", "hs1_tp6_trace.txt", "hs2_tp8.sfd", "hs2_tp8_cycles.dis",
@@ -291,9 +292,12 @@ TEST(DataFileOpens, EachDataFileIsOpenedOnceARunAfterTheModel) {
        true},
       {gallery("flexible_pipe", "riser_histogram_fatigue.inp"), "flexible_pipe.csd",
        {"curvature_histogram.dat", "riser_sn_curves.lib", "riser_histogram_fatigue.fat"}},
-      {kRiserExtreme, "", {"extreme.dat", "riser_capacity.dat", "sea_1.key", "sea_2.key", "sea_3.key"}},
+      {kRiserExtreme, "",
+       {"extreme.dat", "riser_capacity.dat", "sea_1.key", "sea_1.ts", "sea_2.key", "sea_2.ts", "sea_3.key",
+        "sea_3.ts"}},
       {kCompositeExtreme, "composite_riser.csd",
-       {"composite_pipe_extreme.dat", "riser_functional.flc", "hs4_tp9.key", "hs6_tp11.key"}},
+       {"composite_pipe_extreme.dat", "riser_functional.flc", "hs4_tp9.key", "hs4_tp9.ts", "hs6_tp11.key",
+        "hs6_tp11.ts"}},
       {gallery("modal_damping", "riser_damping.inp"), "", {"riser_modes.dat"}},
       {gallery("flexible_pipe", "flexible_pipe_ts_bending.inp"), "flexible_pipe.csd",
        {"riser_bending_series.ts"}},
@@ -311,19 +315,26 @@ TEST(DataFileOpens, EachDataFileIsOpenedOnceARunAfterTheModel) {
     const std::string trace = (folder.path() / ".trace").string();
     std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
     environment.push_back("FILE_CALL_TRACE=" + trace);
+    environment.push_back("FILE_CALL_TRACE_ACCESS=1");
     ASSERT_EQ(run_quelta(folder.path(), {"-b", o.run.main_input}, nullptr, environment).exit_status, 0)
         << file_text(folder.path() / "quelta.log");
     std::map<std::string, int> opens;
     std::map<std::string, size_t> first;  // the number of the first open of each file
+    std::set<std::string> written;        // opened for writing
     for (const std::string& line : file_lines(trace)) {
       std::istringstream words(line);
       std::string number, call, path;
-      if (!(words >> number >> call >> path) || call != "open") continue;
+      if (!(words >> number >> call >> path)) continue;
       const std::string name = fs::path(path).filename().string();
+      if (call == "open-write") written.insert(name);
+      if (call != "open") continue;
       first.emplace(name, first.size());
       ++opens[name];
     }
-    for (const std::string& name : o.once) EXPECT_EQ(opens[name], 1) << name << "\n" << file_text(trace);
+    for (const std::string& name : o.once) {
+      EXPECT_EQ(opens[name], 1) << name << "\n" << file_text(trace);
+      EXPECT_FALSE(written.contains(name)) << name << "\n" << file_text(trace);
+    }
     if (o.earlier) {
       EXPECT_EQ(opens["hs1_tp6.key"] + opens["hs1_tp6.ts"], 0);
     }

@@ -10,12 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../support/file_text.hpp"
@@ -130,10 +128,7 @@ TEST(LinkedRunFolder, AFolderOfLinksWithALockOfItsOwnWorksWhileTheFinishedRunWor
   ASSERT_TRUE(again.started());
   // A writer opens the pipe once the run has opened it, after it took A's lock.
   int writer = -1;
-  for (int i = 0; i < 4000 && writer < 0; ++i) {
-    writer = ::open((a / "again.inp").c_str(), O_WRONLY | O_NONBLOCK);
-    if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  again.wait_until([&] { return (writer = ::open((a / "again.inp").c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, 60);
   ASSERT_GE(writer, 0) << "the run in A never opened its main input";
 
   const QueltaRun r = run_quelta(b, {"-b", kRiserFatigue.main_input});

@@ -4,11 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../support/ended_before_analyses.hpp"
@@ -102,10 +100,7 @@ TEST_F(RunFolderTest, ARunAtWorkHoldsTheFolderAndAKilledRunFreesIt) {
   // A writer can open the pipe only once the run has opened it, after it took the folder.
   const std::string input = (folder_.path() / "waiting.inp").string();
   int writer = -1;
-  for (int i = 0; i < 4000 && writer < 0; ++i) {
-    writer = ::open(input.c_str(), O_WRONLY | O_NONBLOCK);
-    if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  waiting.wait_until([&] { return (writer = ::open(input.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, 60);
   ASSERT_GE(writer, 0) << "the waiting run never opened its main input";
 
   write_file("main.inp", kNoModel);

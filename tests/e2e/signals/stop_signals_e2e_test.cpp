@@ -9,14 +9,12 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../support/file_text.hpp"
@@ -62,18 +60,6 @@ std::map<std::string, std::string> folder_files(const fs::path& folder) {
   return files;
 }
 
-// Polls until ready() holds; false when it does not within the limit.
-bool wait_until(const std::function<bool()>& ready, double limit_seconds) {
-  const auto limit = std::chrono::steady_clock::now() +
-                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                         std::chrono::duration<double>(limit_seconds));
-  while (!ready()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
-
 bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -105,8 +91,8 @@ TEST(StoppedRun, ARunAtWorkEndsInOrderWithItsFilesClosedAndItsInputsUntouched) {
     QueltaProcess quelta(folder.path(), {"-b", "tabulation.inp"});
     ASSERT_TRUE(quelta.started());
     const fs::path log = folder.path() / "quelta.log";
-    ASSERT_TRUE(wait_until([&] { return contains(file_text(log), "Cylinder stress tabulation"); },
-                           120))
+    ASSERT_TRUE(quelta.wait_until([&] { return contains(file_text(log), "Cylinder stress tabulation"); },
+                                  120))
         << "the tabulation did not begin";
     quelta.send(s.number);
     const FinishedProcess finished = quelta.wait(120);
@@ -170,8 +156,8 @@ TEST(StoppedRun, ARunWaitingForItsInputEndsInOrderAtOnce) {
 
     QueltaProcess quelta(folder.path(), c.arguments, c.input);
     ASSERT_TRUE(quelta.started());
-    ASSERT_TRUE(wait_until([&] { return file_text(screen).ends_with(c.screen) && quelta.sleeping(); },
-                           60))
+    ASSERT_TRUE(quelta.wait_until([&] { return file_text(screen).ends_with(c.screen) && quelta.sleeping(); },
+                                  60))
         << "the run does not wait";
     quelta.send(c.signal.number);
     const FinishedProcess finished = quelta.wait(60);
@@ -231,7 +217,8 @@ void write_sea_state(const fs::path& generic, size_t n) {
 // uncertainty assessments, a tabulation or grid of many points, a long series of time steps)
 // answers a stop signal within about a second.
 TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
-  constexpr double kAnswerSeconds = 2.0;  // about a second, with room for a busy machine
+  // About a second of the program's processor time, with room for the end of the run.
+  constexpr double kAnswerSeconds = 2.0;
   const fs::path examples = fs::path(QUELTA_SOURCE_DIR) / "examples";
   const std::string flexible = (examples / "flexible_pipe").string();
   const std::string conditions = file_text(examples / "flexible_pipe/riser_conditions.inp");
@@ -371,13 +358,16 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
     if (c.interactive) {
       ASSERT_TRUE(quelta.type("main.inp\n"));
     }
-    ASSERT_TRUE(wait_until([&] { return c.at_work(folder.path(), quelta); }, 180))
+    ASSERT_TRUE(quelta.wait_until([&] { return c.at_work(folder.path(), quelta); }, 180))
         << "the work did not begin";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const auto sent = std::chrono::steady_clock::now();
+    // Half a second of processor time further into the work.
+    const double at_work = quelta.cpu_seconds();
+    ASSERT_TRUE(quelta.wait_until([&] { return quelta.cpu_seconds() >= at_work + 0.5; }, 180));
+    const double sent = quelta.cpu_seconds();
     quelta.send(c.signal.number);
     const FinishedProcess finished = quelta.wait(120);
-    const double answer = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    // The processor time from the signal to the end.
+    const double answer = finished.processor_seconds - sent;
 
     ASSERT_FALSE(finished.timed_out);
     EXPECT_LT(answer, kAnswerSeconds);

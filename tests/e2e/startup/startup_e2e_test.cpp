@@ -3,11 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../support/quelta_process.hpp"
@@ -242,10 +240,7 @@ class KilledRunTest : public StartupTest {
     ASSERT_TRUE(quelta.started());
     // A writer can open the pipe only once the program has opened it for reading.
     int writer = -1;
-    for (int i = 0; i < 1000 && writer < 0; ++i) {
-      writer = ::open(input.c_str(), O_WRONLY | O_NONBLOCK);
-      if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    quelta.wait_until([&] { return (writer = ::open(input.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, 60);
     ASSERT_GE(writer, 0) << "the program never opened its main input";
     const FinishedProcess killed = quelta.kill();
     ::close(writer);

@@ -4,7 +4,6 @@
 // interaction of tension and bending; a curvature range too short for the curve; and the
 // errors of a grid without tension levels, of a run without an axi-symmetric analysis and of
 // a tabulation at more helix positions than the memory holds.
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include "../../support/ended_before_analyses.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/global_response_files.hpp"
+#include "../../support/quelta_process.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -161,13 +161,11 @@ TEST_F(StressTabulationRun, MorePositionsThanTheMemoryHoldsEndTheRunWithAnError)
   write_file("run.inp",
              "CROSS SECTION DATA\nflexible_pipe.csd\nAXIS-SYMMETRICAL ANALYSIS\n"
              "STRESS TABULATION\n2 0.0 2.0E6\n2 0.0 1.0\n2147483647\n2\n0.67 1.0\nEND\n");
-  const std::string command = "cd " + shell_quoted(folder_.path().string()) +
-                              " && ulimit -v 4194304 && timeout 300 " +
-                              shell_quoted(QUELTA_BINARY_DIR "/quelta") +
-                              " -b run.inp </dev/null >.screen 2>.errors";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1) << file(".errors");
+  QueltaProcess quelta(folder_.path(), {"-b", "run.inp"}, ProcessInput::Empty, QUELTA_BINARY_DIR "/quelta",
+                       rlim_t{4} << 30);
+  const FinishedProcess finished = quelta.wait(300);
+  ASSERT_FALSE(finished.timed_out);
+  EXPECT_EQ(finished.exit_status, 1) << file(".errors");
   EXPECT_EQ(file(".errors"), "quelta: the run ended with an error, see quelta.log\n");
   const std::string log = file("quelta.log");
   EXPECT_NE(log.find("     Read error in line     7 on input file\n"

@@ -12,6 +12,7 @@
 #include "numerics/records/exdaf_open.hpp"
 #include "numerics/records/record_transfer.hpp"
 #include "platform/io_status.hpp"
+#include "platform/units.hpp"
 #include "scratch_files.hpp"
 
 namespace {
@@ -107,9 +108,19 @@ TEST_F(RecordFiles, WritesArePaddedToTheRecordAndReadBack) {
   write_record_file("out.dat", 4, 1, {});
   int irecl = 0;
   int status = 9;
+  // OPEN_EXDAF2 opens for reading only: a write is refused and the file keeps its size.
   OPEN_EXDAF2(path("out.dat"), kUnit, irecl, kMessageUnit, status);
   ASSERT_EQ(status, 0);
   const float three[] = {1.5f, -2.5f, 3.5f};
+  WRAREC(3, kUnit, three, 3, -1, status);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(std::filesystem::file_size(path("out.dat")), 16u);
+  ASSERT_EQ(recio::open_unit(kUnit, path("out.dat"),
+                             {.status = recio::FileStatus::Old,
+                              .form = recio::FileForm::Unformatted,
+                              .access = recio::FileAccess::Direct,
+                              .recl_words = RECL_FACTOR * irecl}),
+            recio::kOk);
   WRAREC(3, kUnit, three, 3, kMessageUnit, status);
   EXPECT_EQ(status, 0);
   recio::flush_unit(kUnit);

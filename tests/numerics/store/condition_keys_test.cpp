@@ -59,15 +59,31 @@ TEST_F(ConditionKeysRead, EachKeyFileIsReadOnceAndKeptWithItsIndex) {
   EXPECT_EQ(reads_, (Reads{{"Read global response key files", 0}, {"Read global response key files", 0}}));
   EXPECT_EQ(log_, "");
   for (const char* name : {"sea_1", "sea_2"}) {
-    const KeyList* list = keys.find(name);
-    ASSERT_NE(list, nullptr) << name;
-    EXPECT_EQ(list->size(), 4);
-    EXPECT_EQ(list->find("te"), 4);
+    const KeptCondition* kept = keys.find(name);
+    ASSERT_NE(kept, nullptr) << name;
+    EXPECT_EQ(kept->keys.size(), 4);
+    EXPECT_EQ(kept->keys.find("te"), 4);
+    EXPECT_TRUE(kept->series.holds_file()) << name;
   }
   EXPECT_EQ(keys.find("sea_3"), nullptr);
-  // The files are closed again.
+  // The units are free again.
   EXPECT_FALSE(recio::unit_is_open(81));
   EXPECT_FALSE(recio::unit_is_open(82));
+}
+
+// The analysis reads the series file that the read kept open: not opened again, it is read
+// even once its name is gone.
+TEST_F(ConditionKeysRead, TheAnalysisReadsTheSeriesFileTheReadKeptOpen) {
+  const GlobalResponse response = turning_response(0.05);
+  write_global_response("sea_1", response);
+  ASSERT_EQ(read({"sea_1"}), 0);
+  fs::remove(folder_.path() / "sea_1.ts");
+  GlobalResponseCondition condition;
+  ASSERT_EQ(condition.open("sea_1", -1, AnalysisTimeWindow{}, {}, *keys.find("sea_1")), ConditionFailure::None);
+  ASSERT_EQ(condition.nstep(), static_cast<int>(response.series[0].size()));
+  std::vector<float> te(static_cast<size_t>(condition.nw()));
+  ASSERT_TRUE(condition.read_window("te", 1.0f, te.data(), -1));
+  EXPECT_EQ(te, response.series[3]);
 }
 
 // A condition whose key or series file a step of the run writes is read by the analysis.

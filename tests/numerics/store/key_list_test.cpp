@@ -161,6 +161,41 @@ TEST_F(KeyListRead, ALongListFindsARepeatAtItsEnd) {
   EXPECT_EQ(repeated.earlier_line(), list.line(list.find("r15000")));
 }
 
+// Identifiers of every length up to 80 columns that differ from each other in one byte only,
+// at every place: each is found where it stands, asked for at the read or not, and a repeat of
+// any is refused with both lines.
+TEST_F(KeyListRead, IdentifiersThatDifferInOneByteAreToldApartAtEveryLength) {
+  std::string text = "time\n";
+  std::vector<std::string> ids = {"time"};
+  for (size_t length = 1; length <= 80; ++length)
+    for (size_t at = 0; at < length; ++at) {
+      std::string id(length, 'a');
+      id[at] = 'b';
+      ids.push_back(id);
+      text += id + "\n";
+    }
+  write_bytes("bytes.key", text + "END\n");
+  for (const std::vector<std::string>& asked : {std::vector<std::string>{}, ids}) {
+    int lines = 0;
+    const KeyList list = list_of("bytes.key", lines, asked);
+    ASSERT_EQ(list.size(), static_cast<int>(ids.size()));
+    for (int k = 1; k <= list.size(); ++k) EXPECT_EQ(list.find(ids[static_cast<size_t>(k - 1)]), k) << k;
+    EXPECT_EQ(list.find(std::string(33, 'a')), 0);
+  }
+  for (const size_t repeated : {size_t{20}, size_t{600}, ids.size() - 1}) {
+    SCOPED_TRACE(ids[repeated]);
+    write_bytes("bytes.key", text + ids[repeated] + "\nEND\n");
+    open_key("bytes.key");
+    KeyList list;
+    int lines = 0, status = 9;
+    READ_KEY_LIST(kKeyUnit, list, lines, status);
+    recio::close_unit(kKeyUnit);
+    EXPECT_EQ(status, KEY_IDENTIFIER_TWICE);
+    EXPECT_EQ(lines, static_cast<int>(ids.size()) + 1);
+    EXPECT_EQ(list.earlier_line(), static_cast<int>(repeated) + 1);
+  }
+}
+
 TEST_F(KeyListRead, AListReadAgainHoldsOnlyTheNewFile) {
   write_bytes("a.key", "one\ntwo\nthree\nEND\n");
   write_bytes("b.key", "three\none\nEND\n");

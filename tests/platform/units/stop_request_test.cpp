@@ -21,6 +21,7 @@
 
 #include "../../support/file_text.hpp"
 #include "../../support/scratch_folder.hpp"
+#include "../../support/work_bound.hpp"
 
 namespace {
 
@@ -121,8 +122,9 @@ void request_on_signal(int signal_number) { recio::request_stop(signal_number); 
 // A read of a named pipe whose writer sends nothing, and an open of one that has no writer,
 // wait until a signal asks the run to stop; then the routine is called and the operation
 // fails. The signal is sent to the waiting thread again and again until it returns, since
-// one sent before the wait began interrupts nothing; should it not return, the pipe gets a
-// line or a writer after a while, so that the test fails instead of waiting for ever.
+// one sent before the wait began interrupts nothing; should it not return after many signals
+// that found it asleep in the wait, the pipe gets a line or a writer, so that the test fails
+// instead of waiting for ever.
 TEST_F(StopRequest, AReadOrAnOpenThatWaitsOnAPipeGivesUpWhenASignalAsksToStop) {
   struct sigaction action {};
   action.sa_handler = request_on_signal;
@@ -169,11 +171,19 @@ TEST_F(StopRequest, AReadOrAnOpenThatWaitsOnAPipeGivesUpWhenASignalAsksToStop) {
 
     std::atomic<bool> done{false};
     const pthread_t waiting = pthread_self();
+    const pid_t waiting_tid = ::gettid();
+    clockid_t waiting_clock{};
+    ASSERT_EQ(pthread_getcpuclockid(waiting, &waiting_clock), 0);
     std::thread signaller([&] {
-      const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (!done && std::chrono::steady_clock::now() < limit) {
+      // Fifty signals that found the operation asleep in its wait, or ten seconds of its
+      // processor time, and it has not given up.
+      const double from = work_bound::thread_seconds(waiting_clock);
+      int asleep_signals = 0;
+      while (!done && asleep_signals < 50 && work_bound::thread_seconds(waiting_clock) - from < 10.0) {
+        if (work_bound::thread_asleep(waiting_tid)) ++asleep_signals;
+        if (done) break;
+        pthread_kill(waiting, SIGUSR1);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (!done) pthread_kill(waiting, SIGUSR1);
       }
       if (!done) release();
     });

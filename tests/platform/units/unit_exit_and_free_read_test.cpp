@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/io_status.hpp"
@@ -20,6 +23,7 @@
 
 #include "../../support/file_text.hpp"
 #include "../../support/scratch_folder.hpp"
+#include "../../support/work_bound.hpp"
 
 namespace {
 
@@ -211,10 +215,24 @@ TEST_F(UnitFiles, DirectShortWritePadsOverOldContent) {
   EXPECT_EQ(fs::file_size(path), 2u * 4 * 20000);
 }
 
+// Ends the process with status 15 once the thread has slept in a wait, without work, at fifty
+// checks in a row (a read that waits for more than the pipe holds), or worked ten seconds.
+void end_when_asleep(pthread_t thread) {
+  const pid_t tid = ::gettid();
+  clockid_t clock{};
+  if (::pthread_getcpuclockid(thread, &clock) != 0) std::_Exit(16);
+  std::thread([tid, clock] {
+    work_bound::Bound bound(10.0, 50);
+    while (!bound.passed(work_bound::thread_seconds(clock), work_bound::thread_asleep(tid)))
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::_Exit(15);
+  }).detach();
+}
+
 // A line ended by a CR from a pipe whose writer waits (a launcher answering the prompt):
 // the record comes back at once, without waiting for a possible LF.
 [[noreturn]] void read_cr_line_from_waiting_pipe(const std::string& fifo) {
-  ::alarm(5);
+  end_when_asleep(::pthread_self());
   const int writer = ::open(fifo.c_str(), O_RDWR);  // kept open: the pipe never ends
   if (writer < 0 || ::write(writer, "name\r", 5) != 5) std::_Exit(10);
   if (recio::open_unit(5, fifo, {.status = recio::FileStatus::Old, .action = recio::FileAction::Read}) != 0) {
