@@ -13,9 +13,10 @@
 namespace recio {
 namespace {
 
-// At most this many syncs run at once: enough for the file system to commit a batch together,
-// few enough to stay a small share of a shared machine.
-constexpr size_t kSyncsAtOnce = 8;
+// At most this many syncs run at once. A sync waits on the disk, not the processor: the more
+// wait together, the more of their journal commits and cache flushes the system merges
+// (docs/performance.md, "Durability of the record").
+constexpr size_t kSyncsAtOnce = 32;
 
 // One sync, retried when a signal interrupts it: 0, or the system's error number.
 int data_sync(int fd) {

@@ -352,6 +352,16 @@ TEST(RunRecord, ARunKilledAtAnyStepOfItsStartLeavesTheEarlierRecordOrItsOwn) {
       own_record += new_record(now, earlier.files());
       if (!whole && !no_earlier_result(now, earlier.results())) ++own_record_with_results_partly_removed;
       const Leftovers left = leftovers_in(at);
+      // The status file is the first of the earlier record to go and the last of this run's
+      // to come: beside a backup it is gone, and this run's stands only beside no draft of
+      // the record.
+      const std::string status = "Quelta_Manager_status.txt";
+      if (!left.backups.empty() && earlier.files().contains(status)) {
+        EXPECT_FALSE(now.contains(status) && now.at(status) == earlier.files().at(status));
+      }
+      if (now.contains(status) && (!earlier.files().contains(status) || now.at(status) != earlier.files().at(status))) {
+        EXPECT_TRUE(left.record_whole);
+      }
       if (left.drafts.empty() && left.backups.empty()) continue;
       // The reference shows the line of a run that found no file under the record's names, as
       // the user sees it.
