@@ -16,6 +16,7 @@
 #include "platform/os_path.hpp"
 #include "platform/output_failure.hpp"
 #include "platform/units.hpp"
+#include "platform/unsynced_changes.hpp"
 
 namespace {
 
@@ -214,5 +215,9 @@ int RENAME_FILE(std::string_view old_name, std::string_view new_name) {
     case sys::ExistenceAnswer::Exists: break;
   }
   // The rename replaces an older backup in one step, so it is kept until this succeeds.
-  return services.rename_file(from, recio::os_path(new_name)) ? 0 : -1;
+  const std::string to = recio::os_path(new_name);
+  if (!services.rename_file(from, to)) return -1;
+  recio::note_changed_name(from);
+  recio::note_changed_name(to);
+  return 0;
 }

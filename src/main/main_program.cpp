@@ -65,6 +65,14 @@ class Run {
     if (MANAGER_INTERFACE_UNIT > 0) recio::close_unit(MANAGER_INTERFACE_UNIT, /*delete_file=*/true);
     return error_exit();
   }
+  // The release of the run's files failed. Where it left this run's record in place, the record
+  // says why the run ends: its error status line and the error exit.
+  static void write_release_failure() {
+    if (const std::string& failure = RUN_FILES_RELEASE_FAILURE_IN_RECORD(); !failure.empty()) {
+      STATUS_LINE(-1, STATUS_UNIT, "Write error on the run's files: " + failure);
+      report_error_exit(LISTING_UNIT);
+    }
+  }
   // Error exit: the heading to the log, then the status summary.
   static int error_exit() {
     report_error_exit(LISTING_UNIT);
@@ -169,7 +177,10 @@ int Run::after_main_input(StepOutputCheck& main_input_output) {
 // keeps its line for standard error.
 int Run::data_check() {
   if (!plan_.complete(LISTING_UNIT, KeptReads{})) return refused();
-  if (!plan_.replace_record()) return kFailedRun;
+  if (!plan_.replace_record()) {
+    write_release_failure();
+    return kFailedRun;
+  }
   return RUN_FILES_WRITTEN() ? kNormalEnd : error_exit();
 }
 
@@ -183,6 +194,7 @@ bool Run::begin_analyses() {
   analyses_begun_ = true;
   if (!plan_.replace_record()) {
     release_failed_ = true;
+    write_release_failure();
     return false;
   }
   plan_.clear_earlier_results();

@@ -1,13 +1,11 @@
 #include "main/run_files_check.hpp"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/failure_notice.hpp"
-#include "framework/sys/folder_lock.hpp"
 #include "main/run_files/held_run_files.hpp"
 #include "main/status_line.hpp"
 #include "framework/settings/unit_numbers.hpp"
@@ -60,20 +58,23 @@ bool RUN_FILES_WRITTEN() {
   }
   // Files held in memory have not reached the folder yet: their release makes them durable.
   if (recio::holding_outputs()) return true;
-  std::string lock_file;
-  const int error_number = sys::sync_locked_folders(&lock_file);
+  std::string folder;
+  const int error_number = recio::sync_written_files(&folder);
   if (error_number == 0) return true;
-  const std::string folder = std::filesystem::path(lock_file).parent_path().string();
   STATUS_LINE(-1, STATUS_UNIT,
-              "Write error on the disk of the folder " + (folder.empty() ? std::string(".") : folder) + ": " +
-                  recio::system_reason(error_number));
+              "Write error on the disk of the folder " + folder + ": " + recio::system_reason(error_number));
   return false;
 }
 
 int END_RUN_FILES(int exit_status, std::string_view what) {
   const bool log_open = recio::unit_is_open(LISTING_UNIT);
+  const bool releases_now = recio::holding_outputs();
   RELEASE_RUN_FILES(HeldResults::LeftAlone);
   if (const std::string& failure = RUN_FILES_RELEASE_FAILURE(); !failure.empty()) {
+    // A release at the run's end that left this run's record in place: its log says why.
+    if (const std::string& in_record = RUN_FILES_RELEASE_FAILURE_IN_RECORD();
+        releases_now && !in_record.empty() && recio::unit_is_open(LISTING_UNIT))
+      recio::write(LISTING_UNIT, "(/,5X,A)", "Write error on the run's files: " + in_record);
     recio::close_file_units();
     write_failure_notice_without_log(failure);
     return 1;

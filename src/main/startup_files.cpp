@@ -58,4 +58,7 @@ void ADD_STARTUP_FILES(bool status_kept, RunFileList& files) {
                                   std::string(STATUS_FILE), std::string(RESULT_INTERFACE_FILE),
                                   std::string(MANAGER_INTERFACE_FILE)})
     files.add_output("The draft", recio::draft_name(file), OutputFate::Working);
+  // The backups under which the earlier record waits while this run's takes its names.
+  for (const std::string& file : RECORD_FILES())
+    files.add_output("The backup of the earlier record", recio::backup_name(file), OutputFate::Working);
 }

@@ -14,12 +14,11 @@
 std::string startup_output_named(const std::string& os_name);
 
 // The files of the run's record, four (the manager result interface file is one whether or
-// not the run writes it), in the order in which the release removes the earlier ones: the
-// status file, the result interface file, the log and the manager result interface file; the
-// new ones take their names in the reverse order. So the status file, and then the result
-// interface file whose last block copies it, are the first to go and the last to come: the
-// status lines a driving program reads never stand beside a file of their record that is
-// gone or not yet there.
+// not the run writes it), in the order in which the release moves the earlier ones to their
+// backup names: the status file, the result interface file, the log and the manager result
+// interface file; the new ones take their names with the status file last. So the status file
+// is the first to go and the last to come: the status lines a driving program reads never
+// stand beside a file of their record that is gone or not yet there.
 std::vector<std::string> RECORD_FILES();
 // The start-up files that hold analysis results: the plot file.
 std::vector<std::string> STARTUP_RESULT_FILES();
@@ -28,6 +27,6 @@ std::vector<std::string> STARTUP_RESULT_FILES();
 // what becomes of it: the status file stays where status_kept (a run with the manager
 // interface, or a data check), else the run deletes it at its end; a manager result interface
 // file stands only with the manager interface, else an earlier one is removed; the message
-// log's backup is the earlier message log. Each start-up file's draft (held_outputs.hpp) is a
-// working file.
+// log's backup is the earlier message log. Each start-up file's draft and each record file's
+// backup (held_outputs.hpp) is a working file.
 void ADD_STARTUP_FILES(bool status_kept, RunFileList& files);

@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_syncs.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
 #include "platform/output_failure.hpp"
 #include "platform/replaced_file.hpp"
+#include "platform/unsynced_changes.hpp"
 
 namespace recio {
 namespace {
@@ -54,16 +56,26 @@ bool left_alone(const std::string& path) {
   return leave && leave(path);
 }
 
-// The draft of a name: a dot in front of its file name, ".new" behind it.
-std::string draft_of(std::string_view name) {
+// The hidden name beside a file: a dot in front of its file name, the suffix behind it.
+std::string hidden_name(std::string_view name, std::string_view suffix) {
   const size_t slash = name.find_last_of("/\\");
   const size_t file = slash == std::string_view::npos ? 0 : slash + 1;
-  return std::string(name.substr(0, file)) + "." + std::string(name.substr(file)) + ".new";
+  return std::string(name.substr(0, file)) + "." + std::string(name.substr(file)) + std::string(suffix);
+}
+// The draft of a name, under which the release writes it; the backup of an earlier file of
+// the record, under which it waits while the new record takes its names.
+std::string draft_of(std::string_view name) { return hidden_name(name, ".new"); }
+std::string backup_of(std::string_view name) { return hidden_name(name, ".old"); }
+
+// Whether a file or a symbolic link stands at path.
+bool file_or_link_at(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
 }
 
-// A step that is not done: its memory file and its draft go, and a unit still writing into it
-// is disconnected.
-void drop(HeldStep& step) {
+// A step that is not done: its memory file and its draft go (the draft stays with keep_draft),
+// and a unit still writing into it is disconnected.
+void drop(HeldStep& step, bool keep_draft) {
   if (step.kind != HeldStep::Kind::Open) return;
   if (step.unit >= 0 && state().hooks.disconnect) state().hooks.disconnect(step.unit);
   step.unit = -1;
@@ -71,7 +83,7 @@ void drop(HeldStep& step) {
   step.content_fd = -1;
   if (step.file_fd >= 0) ::close(step.file_fd);
   step.file_fd = -1;
-  if (!step.draft.empty()) ::unlink(step.draft.c_str());
+  if (!step.draft.empty() && !keep_draft) ::unlink(step.draft.c_str());
   step.draft.clear();
 }
 
@@ -99,13 +111,12 @@ int copy_held_text(int content_fd, int fd) {
 // it removed one.
 bool remove_left_draft(const std::string& path) {
   const std::string draft = draft_of(path);
-  struct stat st {};
-  if (::lstat(draft.c_str(), &st) != 0 || left_alone(draft)) return false;
-  return (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && ::unlink(draft.c_str()) == 0;
+  return file_or_link_at(draft) && !left_alone(draft) && ::unlink(draft.c_str()) == 0;
 }
 
 // The first pass for a held open: its draft (or, for a named pipe or a device under its name,
-// the file itself) gets what the unit wrote; the draft of a closed unit is closed. 0, or the
+// the file itself) gets what the unit wrote; a file written in place for a closed unit is
+// closed (a draft stays open for its sync). 0, or the
 // error number of what failed, with failed set to the file's name (the draft's when its name
 // is taken).
 int make_file(HeldStep& step, std::string& failed) {
@@ -136,35 +147,31 @@ int make_file(HeldStep& step, std::string& failed) {
   step.file_fd = fd;
   if (step.unit >= 0) hooks.flush(step.unit);
   if (const int error_number = copy_held_text(step.content_fd, fd); error_number != 0) return error_number;
-  if (step.unit < 0) {
+  if (step.unit < 0 && step.draft.empty()) {
     step.file_fd = -1;
     if (::close(fd) != 0) return errno;
   }
   return 0;
 }
 
-// The draft takes the file's name (a file opened New takes no name that exists), and the unit
-// goes on writing into the file. 0, or the error number of the rename.
-int take_name(HeldStep& step) {
-  if (!step.draft.empty()) {
-    struct stat st {};
-    if (step.options.status == FileStatus::New && ::lstat(step.path.c_str(), &st) == 0) return EEXIST;
-    if (::rename(step.draft.c_str(), step.path.c_str()) != 0) return errno;
-    step.draft.clear();
-  }
+// The draft takes the file's name (a file opened New takes no name that exists). 0, or the
+// error number of the rename.
+int rename_draft(HeldStep& step) {
+  if (step.draft.empty()) return 0;
+  struct stat st {};
+  if (step.options.status == FileStatus::New && ::lstat(step.path.c_str(), &st) == 0) return EEXIST;
+  if (::rename(step.draft.c_str(), step.path.c_str()) != 0) return errno;
+  step.draft.clear();
+  return 0;
+}
+
+// The unit of a step whose file has its name goes on writing into the file.
+void attach(HeldStep& step) {
   ::close(step.content_fd);
   step.content_fd = -1;
   if (step.unit >= 0) state().hooks.move_to_file(step.unit, step.file_fd);
   step.unit = -1;
   step.file_fd = -1;
-  return 0;
-}
-
-// Removes the file or symbolic link at path (a folder stays); 0, or the error number.
-int remove_earlier(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return 0;
-  return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
 // Whether the open could be made now, asked without changing anything, so that a file that
@@ -187,15 +194,25 @@ bool could_write(const std::string& path, const OpenOptions& options) {
   return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
 }
 
+// A failure of the release, what the folder holds then to be told.
+ReleaseFailure release_failure(ReleaseFailure::Step step, std::string name, std::string new_name, int error_number) {
+  ReleaseFailure failure;
+  failure.step = step;
+  failure.name = std::move(name);
+  failure.new_name = std::move(new_name);
+  failure.error_number = error_number;
+  return failure;
+}
+
 // The release of the steps, which it takes over.
 class Release {
  public:
   Release(std::vector<HeldStep> steps, std::vector<std::string> record, std::vector<std::string> record_names,
-          const std::vector<std::string_view>& left, std::vector<std::string>* removed_drafts)
+          const std::vector<std::string_view>& left, StoppedReplacement* stopped)
       : steps_(std::move(steps)),
         record_(std::move(record)),
         record_names_(std::move(record_names)),
-        removed_drafts_(removed_drafts),
+        stopped_(stopped),
         done_(steps_.size(), false) {
     for (const std::string_view name : left) {
       left_.push_back(os_path(name));
@@ -205,12 +222,12 @@ class Release {
 
   std::optional<ReleaseFailure> run() {
     choose_steps();
-    if (make_files() && sync_drafts()) {
+    if (settle_stopped_replacement() && make_files() && sync_drafts()) {
       if (replace_record()) take_other_steps();
-      sync_folders();
+      if (sync_folders() && record_whole_) remove_backups();
     }
     for (size_t k = 0; k < steps_.size(); ++k)
-      if (!done_[k]) drop(steps_[k]);
+      if (!done_[k]) drop(steps_[k], keep_record_drafts_ && is_record(steps_[k]));
     for (const Folder& f : folders_)
       if (f.fd >= 0) ::close(f.fd);
     return failure_;
@@ -224,6 +241,8 @@ class Release {
     return step.kind != HeldStep::Kind::Rename &&
            std::find(record_.begin(), record_.end(), step.path) != record_.end();
   }
+  bool moved(size_t r) const { return std::find(moved_.begin(), moved_.end(), r) != moved_.end(); }
+  std::string backup_name_of(size_t r) const { return backup_of(trim_right(record_names_[r])); }
 
   // Drops what is left alone; of the steps on a file of the record, the last decides.
   void choose_steps() {
@@ -249,9 +268,68 @@ class Release {
     }
   }
 
+  // The earlier record's files that still stand under their backup names.
+  std::vector<std::string> backups_left() const {
+    std::vector<std::string> names;
+    for (size_t r = 0; r < record_.size(); ++r)
+      if (file_or_link_at(backup_of(record_[r]))) names.push_back(backup_name_of(r));
+    return names;
+  }
+
+  // A run stopped while it replaced its record may have left the earlier record's files
+  // under their backup names. Beside a draft of the record, that run's record was not whole:
+  // the earlier record comes back under its names. The files there are the stopped run's when
+  // one of them has a backup (its drafts take their names those with a backup first, and a
+  // name that moved aside is free until its draft takes it): they go, those without a backup
+  // first, so that a stop here leaves that sign until the last; then the backups take their
+  // names, the record's first file last. Without a draft of the record, that run's record
+  // was whole and the backups go. False after a failure (the drafts and backups left stay
+  // for the next release).
+  bool settle_stopped_replacement() {
+    std::vector<size_t> backed;
+    bool drafts = false;
+    for (size_t r = 0; r < record_.size(); ++r) {
+      if (left_alone(record_[r])) continue;
+      if (file_or_link_at(backup_of(record_[r])) && !left_alone(backup_of(record_[r]))) backed.push_back(r);
+      drafts = drafts || file_or_link_at(draft_of(record_[r]));
+    }
+    if (backed.empty()) return true;
+    if (stopped_ != nullptr) {
+      for (const size_t r : backed) stopped_->backups.push_back(backup_name_of(r));
+      stopped_->restored = drafts;
+    }
+    if (!drafts) {
+      for (const size_t r : backed) ::unlink(backup_of(record_[r]).c_str());
+      return true;
+    }
+    const auto has_backup = [&](size_t r) { return std::find(backed.begin(), backed.end(), r) != backed.end(); };
+    bool theirs = false;
+    for (const size_t r : backed) theirs = theirs || file_or_link_at(record_[r]);
+    for (const bool with_backup : {false, true}) {
+      for (size_t r = 0; theirs && r < record_.size(); ++r) {
+        if (has_backup(r) != with_backup || left_alone(record_[r]) || !file_or_link_at(record_[r])) continue;
+        if (::unlink(record_[r].c_str()) != 0) return restore_failed(record_names_[r], "", errno);
+      }
+    }
+    for (auto r = backed.rbegin(); r != backed.rend(); ++r) {
+      if (::rename(backup_of(record_[*r]).c_str(), record_[*r].c_str()) != 0)
+        return restore_failed(backup_name_of(*r), record_names_[*r], errno);
+    }
+    // The folder reaches the disk with these names at the end of the release; a power cut
+    // before leaves what the stopped run left, which the next release settles again.
+    return true;
+  }
+
+  bool restore_failed(const std::string& name, const std::string& new_name, int error_number) {
+    failure_ = release_failure(ReleaseFailure::Step::Restore, name, new_name, error_number);
+    failure_->record = ReleaseFailure::Record::Neither;
+    failure_->backups = backups_left();
+    return false;
+  }
+
   // A draft that a killed run left under path's: removed, and noted by the name's draft.
   void remove_draft_left(const std::string& path, std::string_view name) {
-    if (remove_left_draft(path) && removed_drafts_ != nullptr) removed_drafts_->push_back(draft_of(trim_right(name)));
+    if (remove_left_draft(path) && stopped_ != nullptr) stopped_->drafts.push_back(draft_of(trim_right(name)));
   }
 
   // The first pass: every file the release writes, written whole before anything changes.
@@ -265,7 +343,7 @@ class Release {
       if (!taken_[k] || step.kind != HeldStep::Kind::Open) continue;
       std::string failed;
       if (const int error_number = make_file(step, failed); error_number != 0) {
-        failure_ = ReleaseFailure{ReleaseFailure::Step::Create, failed, {}, error_number};
+        failure_ = release_failure(ReleaseFailure::Step::Create, failed, {}, error_number);
         return false;
       }
     }
@@ -277,31 +355,36 @@ class Release {
     std::string path;
     std::string name;  // as the program names it ("." for the working folder), for messages
     int fd = -1;
-    dev_t device = 0;
     bool drafts = false;  // whether a draft was written there
     int open_error = 0;   // why it could not be opened (fd -1)
   };
+
+  static std::string folder_of(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+  }
+  std::vector<Folder>::iterator folder_at(const std::string& folder) {
+    return std::find_if(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.path == folder; });
+  }
 
   // The folders of the steps the release makes and of the record, each opened once. A folder
   // that cannot be opened has no name to change, unless a draft was written there: false then
   // (the folder is as it was).
   bool open_folders() {
     const auto add = [&](const std::string& path, const std::string& file_name, bool draft) {
-      std::string folder = std::filesystem::path(path).parent_path().string();
-      if (folder.empty()) folder = ".";
-      auto f = std::find_if(folders_.begin(), folders_.end(), [&](const Folder& g) { return g.path == folder; });
+      const std::string folder = folder_of(path);
+      auto f = folder_at(folder);
       if (f == folders_.end()) {
         const std::string_view name = trim_right(file_name);
         const size_t slash = name.find_last_of("/\\");
         Folder opened{folder, slash == std::string_view::npos ? "." : std::string(name.substr(0, slash))};
         opened.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (opened.fd < 0) opened.open_error = errno;
-        if (struct stat st {}; opened.fd >= 0 && ::fstat(opened.fd, &st) == 0) opened.device = st.st_dev;
         f = folders_.insert(folders_.end(), std::move(opened));
       }
       f->drafts = f->drafts || draft;
       if (f->fd < 0 && f->drafts) {
-        failure_ = ReleaseFailure{ReleaseFailure::Step::Sync, f->name, {}, f->open_error};
+        failure_ = release_failure(ReleaseFailure::Step::Sync, f->name, {}, f->open_error);
         return false;
       }
       return true;
@@ -317,65 +400,163 @@ class Release {
     return true;
   }
 
-  // Before any draft takes its name, every draft reaches the disk: one syncfs of each file
-  // system that holds a draft, so that a power cut never leaves an empty file under a name of
-  // the record. False after its failure (the folder is as it was).
+  // Before any draft takes its name, every draft reaches the disk (each synced, all at once),
+  // so that a power cut never leaves an empty file under a name of the record; then the drafts
+  // of closed units are closed. False after a failure (the folder is as it was).
   bool sync_drafts() {
     if (!open_folders()) return false;
-    std::vector<dev_t> synced;
-    for (const Folder& f : folders_) {
-      if (!f.drafts || std::find(synced.begin(), synced.end(), f.device) != synced.end()) continue;
-      if (::syncfs(f.fd) != 0) {
-        failure_ = ReleaseFailure{ReleaseFailure::Step::Sync, f.name, {}, errno};
+    std::vector<int> fds;
+    std::vector<size_t> of;
+    for (size_t k = 0; k < steps_.size(); ++k) {
+      const HeldStep& step = steps_[k];
+      if (taken_[k] && step.kind == HeldStep::Kind::Open && !step.draft.empty() && step.file_fd >= 0) {
+        fds.push_back(step.file_fd);
+        of.push_back(k);
+      }
+    }
+    int error_number = 0;
+    if (const int failed = sync_file_batch(fds, error_number); failed >= 0) {
+      failure_ = release_failure(ReleaseFailure::Step::Sync, folder_at(folder_of(steps_[of[failed]].path))->name, {},
+                                 error_number);
+      return false;
+    }
+    for (const size_t k : of) {
+      HeldStep& step = steps_[k];
+      if (step.unit >= 0) continue;
+      const int fd = step.file_fd;
+      step.file_fd = -1;
+      if (::close(fd) != 0) {
+        failure_ = release_failure(ReleaseFailure::Step::Create, step.name, {}, errno);
         return false;
       }
-      synced.push_back(f.device);
     }
     return true;
   }
 
-  // After the names changed, each folder reaches the disk with its new names.
-  void sync_folders() {
+  // What the folder holds after a failure that came once the record was replaced, or was
+  // left as it was.
+  ReleaseFailure::Record record_left() const {
+    return record_whole_ ? ReleaseFailure::Record::New : ReleaseFailure::Record::AsItWas;
+  }
+
+  // After the names changed, each folder reaches the disk with its new names. False after a
+  // failure.
+  bool sync_folders() {
+    bool synced = true;
     for (const Folder& f : folders_) {
-      if (f.fd >= 0 && ::fsync(f.fd) != 0 && !failure_)
-        failure_ = ReleaseFailure{ReleaseFailure::Step::FolderSync, f.name, {}, errno};
+      if (f.fd < 0) continue;
+      if (const int error_number = sync_folder(f.fd); error_number != 0) {
+        synced = false;
+        if (!failure_) {
+          failure_ = release_failure(ReleaseFailure::Step::FolderSync, f.name, {}, error_number);
+          failure_->record = record_left();
+        }
+      }
     }
+    return synced;
   }
 
   // The record as one: when the release writes a file of it, the earlier files under all its
-  // names go (in the record's order) before the first draft takes its name (in the reverse
-  // order).
+  // names move to their backup names (in the record's order), then the drafts take their
+  // names (those whose earlier file moved first, the record's first file last), and only then
+  // do the record's units go on in their files. A rename that fails is undone.
   bool replace_record() {
     bool writes = false;
     for (const int k : record_step_)
       if (k >= 0 && steps_[k].kind == HeldStep::Kind::Open) writes = true;
+    if (!writes) {
+      for (size_t r = 0; r < record_.size(); ++r) {
+        const int k = record_step_[r];
+        if (k < 0 || left_alone(record_[r])) continue;
+        ::unlink(record_[r].c_str());
+        done_[k] = true;
+      }
+      return true;
+    }
+    std::vector<size_t> earlier;
     for (size_t r = 0; r < record_.size(); ++r) {
       const int k = record_step_[r];
-      if (left_alone(record_[r]) || (k >= 0 && steps_[k].kind == HeldStep::Kind::Open && steps_[k].draft.empty()))
-        continue;
-      if (!writes) {
-        if (k >= 0) ::unlink(record_[r].c_str());
-      } else if (const int error_number = remove_earlier(record_[r]); error_number != 0) {
-        failure_ = ReleaseFailure{ReleaseFailure::Step::Remove, record_[r], {}, error_number};
-        return false;
-      }
-      if (k >= 0 && steps_[k].kind == HeldStep::Kind::Remove) done_[k] = true;
+      if (!left_alone(record_[r]) && !(k >= 0 && steps_[k].kind == HeldStep::Kind::Open && steps_[k].draft.empty()) &&
+          file_or_link_at(record_[r]))
+        earlier.push_back(r);
     }
-    for (auto r = record_step_.rbegin(); r != record_step_.rend(); ++r) {
-      const int k = *r;
+    had_earlier_ = !earlier.empty();
+    for (const size_t r : earlier) {
+      if (::rename(record_[r].c_str(), backup_of(record_[r]).c_str()) != 0)
+        return replacement_failed(record_names_[r], backup_name_of(r), errno);
+      moved_.push_back(r);
+    }
+    std::vector<size_t> order;
+    for (const bool with_backup : {true, false})
+      for (size_t r = record_.size(); r-- > 1;)
+        if (moved(r) == with_backup) order.push_back(r);
+    order.push_back(0);
+    for (const size_t r : order) {
+      const int k = record_step_[r];
       if (k < 0 || steps_[k].kind != HeldStep::Kind::Open) continue;
-      if (!take(static_cast<size_t>(k))) return false;
+      HeldStep& step = steps_[k];
+      const bool renamed = !step.draft.empty();  // else written in place
+      if (const int error_number = rename_draft(step); error_number != 0)
+        return replacement_failed(draft_of(trim_right(step.name)), std::string(trim_right(step.name)), error_number);
+      if (renamed) taken_record_.push_back(static_cast<size_t>(k));
     }
+    for (const int k : record_step_)
+      if (k >= 0 && steps_[k].kind == HeldStep::Kind::Open) attach(steps_[k]);
+    for (const int k : record_step_)
+      if (k >= 0) done_[k] = true;
+    record_whole_ = true;
     return true;
   }
 
-  // The draft of step k takes its name; false after its failure.
+  // A rename of the record failed: what was done is undone by renames in reverse (the drafts
+  // that took their names go back to their draft names, then the earlier files to their
+  // names), so that the folder is as it was. When a rename of the undoing fails too, it stops
+  // there: the drafts stay, so that the next release puts the earlier record back. False.
+  bool replacement_failed(const std::string& name, const std::string& new_name, int error_number) {
+    failure_ = release_failure(ReleaseFailure::Step::Rename, name, new_name, error_number);
+    failure_->earlier_record = had_earlier_;
+    const auto undo_failed = [&](const std::string& from, const std::string& to, int undo_error) {
+      failure_->record = ReleaseFailure::Record::Neither;
+      failure_->undo_name = from;
+      failure_->undo_new_name = to;
+      failure_->undo_error_number = undo_error;
+      failure_->backups = backups_left();
+      keep_record_drafts_ = true;
+      return false;
+    };
+    for (auto k = taken_record_.rbegin(); k != taken_record_.rend(); ++k) {
+      HeldStep& step = steps_[*k];
+      const std::string draft = draft_of(step.path);
+      if (::rename(step.path.c_str(), draft.c_str()) != 0)
+        return undo_failed(std::string(trim_right(step.name)), draft_of(trim_right(step.name)), errno);
+      step.draft = draft;
+    }
+    taken_record_.clear();
+    while (!moved_.empty()) {
+      const size_t r = moved_.back();
+      if (::rename(backup_of(record_[r]).c_str(), record_[r].c_str()) != 0)
+        return undo_failed(backup_name_of(r), record_names_[r], errno);
+      moved_.pop_back();
+    }
+    return false;
+  }
+
+  // Once the new record is whole and its names reached the disk, the earlier one's backups
+  // go; one that cannot go is left for the next release.
+  void remove_backups() {
+    for (const size_t r : moved_) ::unlink(backup_of(record_[r]).c_str());
+    if (!moved_.empty()) note_changed_name(record_[moved_.front()]);
+  }
+
+  // The draft of step k takes its name and its unit goes on there; false after its failure.
   bool take(size_t k) {
     HeldStep& step = steps_[k];
-    if (const int error_number = take_name(step); error_number != 0) {
-      failure_ = ReleaseFailure{ReleaseFailure::Step::Rename, draft_of(step.name), step.name, error_number};
+    if (const int error_number = rename_draft(step); error_number != 0) {
+      failure_ = release_failure(ReleaseFailure::Step::Rename, draft_of(step.name), step.name, error_number);
+      failure_->record = record_left();
       return false;
     }
+    attach(step);
     done_[k] = true;
     return true;
   }
@@ -389,7 +570,8 @@ class Release {
           // The name moves whatever it is, a link to a missing file included.
           if (struct stat st {}; ::lstat(step.path.c_str(), &st) == 0 &&
                                  ::rename(step.path.c_str(), step.to_path.c_str()) != 0) {
-            failure_ = ReleaseFailure{ReleaseFailure::Step::Rename, step.name, step.to_name, errno};
+            failure_ = release_failure(ReleaseFailure::Step::Rename, step.name, step.to_name, errno);
+            failure_->record = record_left();
             return;
           }
           break;
@@ -407,11 +589,16 @@ class Release {
   std::vector<HeldStep> steps_;
   const std::vector<std::string> record_;
   const std::vector<std::string> record_names_;
-  std::vector<std::string>* removed_drafts_;
+  StoppedReplacement* stopped_;
   std::vector<std::string> left_, left_names_;
   std::vector<bool> taken_;      // the steps the release makes
   std::vector<bool> done_;       // the steps made
   std::vector<int> record_step_;  // per file of the record, the step that decides it (-1 none)
+  std::vector<size_t> moved_;         // the files of the record whose earlier file moved to its backup
+  std::vector<size_t> taken_record_;  // the steps of the record whose drafts took their names
+  bool had_earlier_ = false;          // an earlier record stood under the record's names
+  bool record_whole_ = false;         // the new record stands whole under its names
+  bool keep_record_drafts_ = false;   // a failure left no whole record: the drafts stay
   std::optional<ReleaseFailure> failure_;
   std::vector<Folder> folders_;
 };
@@ -433,10 +620,12 @@ bool holding_outputs() { return state().holding; }
 
 std::string draft_name(std::string_view name) { return draft_of(trim_right(name)); }
 
+std::string backup_name(std::string_view name) { return backup_of(trim_right(name)); }
+
 void remove_output_file(std::string_view name) {
   std::string path = os_path(name);
   if (!state().holding) {
-    ::unlink(path.c_str());
+    if (::unlink(path.c_str()) == 0) note_changed_name(path);
     return;
   }
   HeldStep step;
@@ -457,7 +646,7 @@ void defer_rename(std::string_view from_name, std::string_view to_name) {
 }
 
 std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& left,
-                                                   std::vector<std::string>* removed_drafts) {
+                                                   StoppedReplacement* stopped) {
   HeldState& s = state();
   if (!s.holding) return std::nullopt;
   s.holding = false;
@@ -466,7 +655,7 @@ std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string
   std::vector<std::string> record = std::move(s.record), record_names = std::move(s.record_names);
   s.record.clear();
   s.record_names.clear();
-  auto failure = Release(std::move(steps), std::move(record), std::move(record_names), left, removed_drafts).run();
+  auto failure = Release(std::move(steps), std::move(record), std::move(record_names), left, stopped).run();
   s.leave_alone = nullptr;
   return failure;
 }
@@ -479,7 +668,7 @@ void discard_held_outputs() {
   s.record_names.clear();
   s.holding = false;
   s.leave_alone = nullptr;
-  for (HeldStep& step : steps) drop(step);
+  for (HeldStep& step : steps) drop(step, false);
 }
 
 int hold_open(int unit, std::string_view name, const std::string& path, const OpenOptions& options) {

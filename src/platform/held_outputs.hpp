@@ -9,11 +9,13 @@
 // The release writes every held file whole under a draft name of its own before it changes
 // any file, so that a file system without room (no block, no inode, a quota) fails the
 // release while the folder is as it was. The files of the run's record (named at
-// hold_outputs) then replace the earlier record as one: every earlier file of the record goes
-// before the first draft takes its name, so that no earlier file of the record ever stands
-// beside a new one. The earlier files go in the record's order and the drafts take their
-// names in the reverse order, so that the record's first file (the status file, which a
-// driving program trusts) is the first to go and the last to come.
+// hold_outputs) then replace the earlier record as one, by renames alone: every earlier file
+// of the record moves to a backup name before the first draft takes its name, so that no
+// earlier file of the record ever stands beside a new one, and the backups go only once the
+// new record is whole. The earlier files move in the record's order and the drafts take their
+// names with the record's first file last, so that the status file (which a driving program
+// trusts) is the first to go and the last to come. A rename that fails is undone by renames
+// in reverse, so that the folder holds the earlier record whole or the new one whole.
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +40,11 @@ bool holding_outputs();
 // ".<file name>.new" in the file's folder. A draft that a run ended by a kill left behind is
 // removed by the next release (a file or a symbolic link; never what is an input).
 std::string draft_name(std::string_view name);
+// The backup name under which an earlier file of the record waits while the new record takes
+// its names: ".<file name>.old" in the file's folder. A run stopped while it replaced its
+// record leaves the earlier record there in part or whole; the next release puts it back, or
+// removes it when the stopped run's record was whole (see release_held_outputs).
+std::string backup_name(std::string_view name);
 
 // Removes an output file (a missing one is no error); while holding, at the release.
 void remove_output_file(std::string_view name);
@@ -48,45 +55,78 @@ void defer_rename(std::string_view from_name, std::string_view to_name);
 struct ReleaseFailure {
   // Create: a draft (or a file that is no regular file, opened in place) could not be
   // created or written whole; Sync: the drafts did not reach the disk (the name is that of
-  // the folder, "." for the working folder); in both the folder is as it was. Remove, Rename:
-  // a file of the folder could not be removed or renamed; the files changed before it stay
-  // changed. FolderSync: the folder named did not reach the disk with its new names.
-  enum class Step { Create, Sync, Remove, Rename, FolderSync };
-  Step step;
+  // the folder, "." for the working folder). Rename: a file could not be renamed (name to
+  // new_name). Restore: the earlier record that a stopped run left under its backup names
+  // could not be put back (the rename of name to new_name failed). FolderSync: the folder
+  // named did not reach the disk with its new names.
+  enum class Step { Create, Sync, Rename, Restore, FolderSync };
+  // What the folder holds after the failure. AsItWas: the folder as the release found it (the
+  // earlier record, if any, whole, no draft); a failed rename of the record was undone. New:
+  // this run's record, whole (the failure came after it). Neither: no whole record under the
+  // record's names: a rename that undid the replacement failed too (undo_* say which), or a
+  // restore failed; the earlier record's files are under the backup names of `backups`, and
+  // the drafts are left, so that the next release puts the earlier record back.
+  enum class Record { AsItWas, New, Neither };
+  Step step = Step::Create;
   std::string name;      // the file as the program named it (the rename's source)
   std::string new_name;  // the rename's target
-  int error_number;      // the system's error number
+  int error_number = 0;  // the system's error number
+  Record record = Record::AsItWas;
+  bool earlier_record = false;  // AsItWas: the folder holds an earlier record
+  std::string undo_name, undo_new_name;  // Neither after a replacement: the undoing rename that failed
+  int undo_error_number = 0;
+  std::vector<std::string> backups;  // Neither: the earlier record's files under their backup names
+};
+
+// What a run stopped while it replaced its record had left, as the release found it (names as
+// the program names them).
+struct StoppedReplacement {
+  std::vector<std::string> drafts;   // the drafts it left, removed
+  std::vector<std::string> backups;  // the earlier record's files under their backup names
+  // With backups: the stopped run's record was not whole (a draft of the record was left), so
+  // the earlier record was put back under its names; else that record was whole and the
+  // backups were removed.
+  bool restored = false;
+  bool empty() const { return drafts.empty() && backups.empty(); }
 };
 
 // Does what was held, in three passes:
-//  1. every held open that the release makes gets its draft, holding what its unit wrote (the
-//     drafts that an earlier run left of the record's files, of the held opens' files and of
-//     those in left are removed first, and their names, as the program names them, are added
-//     to removed_drafts when it is given); for a name that is neither a file, a symbolic link
-//     nor a folder (a named pipe, a device), that file is opened in place as open_unit opens it;
-//     then the drafts reach the disk (one syncfs of each file system holding one), before any
-//     name changes;
+//  1. what a run stopped during its release left is settled: when the earlier record's backups
+//     stand beside a draft of the record, that run's record was not whole and the earlier one
+//     is put back under its names (a file there with a backup, or without a backup when some
+//     file there has one, is that run's and goes first), the record's first file last; without
+//     a draft of the record the backups are removed. Then every held open that the release
+//     makes gets its draft, holding what its unit wrote (the drafts that an earlier run left
+//     of the record's files, of the held opens' files and of those in left are removed
+//     first); for a name that is neither a file, a symbolic link nor a folder (a named pipe, a
+//     device), that file is opened in place as open_unit opens it; then the drafts reach the
+//     disk (each one synced), before any name changes;
 //  2. the record: when the release writes a file of it, every earlier file under the record's
-//     names is removed (a file or a symbolic link, never what the link leads to), in the order
-//     of the record, then the drafts take their names, in the reverse order; otherwise its
-//     removals are made;
+//     names (a file or a symbolic link, never what the link leads to) moves to its backup
+//     name, in the order of the record, then the drafts take their names, those whose earlier
+//     file moved first and the record's first file last; the units of the record go on in
+//     their files once all of it is in place. A rename that fails is undone (the drafts that
+//     took their names go back to their draft names, then the earlier files to their names,
+//     latest first) and the failure is returned with what the folder holds. Without a file of
+//     the record to write, its removals are made;
 //  3. every other step in the order it was asked: renames, removals, and the drafts taking
 //     their names (replacing a file or a symbolic link there; one opened New takes no name
 //     that exists);
 // and last every folder whose names it changed reaches the disk (an fsync of the folder), so
-// that a power cut leaves the earlier record or this one, never empty files under its names.
-// A draft gets the permission bits and group of the regular file whose name it takes. A unit
-// still connected goes on writing into its file; a held unit closed with deletion removes the
-// file instead. A step whose file (either file of a rename) the leave_alone of hold_outputs
-// names is dropped, and a unit still connected to it is disconnected; so is a step whose file
-// is named in left (as the program named it), and a later open of a dropped rename's file with
-// status New, which finds the file that could not be moved aside. The first failure ends the
-// release: every step not done is dropped (its draft removed, its unit disconnected), and the
-// failure is returned. Holding ends in every case; nothing happens when nothing is held. The
-// unit table releases what is still held when it closes every unit (close_all_units, the
-// process's end).
+// that a power cut leaves the earlier record or this one, never empty files under its names;
+// then the backups of the earlier record are removed. A draft gets the permission bits and
+// group of the regular file whose name it takes. A unit still connected goes on writing into
+// its file; a held unit closed with deletion removes the file instead. A step whose file
+// (either file of a rename) the leave_alone of hold_outputs names is dropped, and a unit still
+// connected to it is disconnected; so is a step whose file is named in left (as the program
+// named it), and a later open of a dropped rename's file with status New, which finds the file
+// that could not be moved aside. The first failure ends the release: every step not done is
+// dropped (its draft removed, unless the failure leaves no whole record; its unit
+// disconnected), and the failure is returned. Holding ends in every case; nothing happens when
+// nothing is held. stopped (when given) receives what a stopped run had left. The unit table
+// releases what is still held when it closes every unit (close_all_units, the process's end).
 std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& left = {},
-                                                   std::vector<std::string>* removed_drafts = nullptr);
+                                                   StoppedReplacement* stopped = nullptr);
 // Drops everything held without touching any file, and ends holding (reset_units).
 void discard_held_outputs();
 

@@ -13,11 +13,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/file_syncs.hpp"
 #include "platform/held_outputs.hpp"
 #include "platform/io_status.hpp"
 #include "platform/large_block.hpp"
@@ -30,6 +33,7 @@
 #include "platform/sequential_file.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/unit_reconnect_observer.hpp"
+#include "platform/unsynced_changes.hpp"
 
 static_assert(std::endian::native == std::endian::little,
               "direct-access records are stored as little-endian words");
@@ -57,6 +61,11 @@ struct Unit {
   size_t record_bytes = 0;  // direct access
   int fd = -1;
   bool held = false;  // writes into memory until the release (held_outputs.hpp)
+  // A regular file (its identity), and whether it was written since it last reached the disk.
+  bool regular = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool unsynced = false;
   bool listing = false;  // OpenOptions::listing; the standard streams are listings
   SequentialFile seq;
   size_t buffer_records = 0;  // buffered direct access: records a read fills the buffer with
@@ -199,7 +208,11 @@ int close_connected(Unit& u, bool delete_file) {
   }
   noted(u, status);
   keep_storage(u.buffer.bytes);
-  if (delete_file && !u.standard && !u.path.empty()) ::unlink(u.path.c_str());
+  if (delete_file && !u.standard && !u.path.empty()) {
+    if (::unlink(u.path.c_str()) == 0) note_changed_name(u.path);
+  } else if (u.unsynced && u.regular && !u.path.empty()) {
+    note_closed_file({u.path, u.name, u.device, u.inode});
+  }
   return status;
 }
 
@@ -225,8 +238,9 @@ bool held_by_a_unit(dev_t device, ino_t inode) {
   return held;
 }
 
-// shared: another unit holds the file, which must then stay the file at path.
-int open_fd(const std::string& path, const OpenOptions& o, bool shared) {
+// shared: another unit holds the file, which must then stay the file at path. st receives what
+// the file is. A name that may have been created or replaced is noted as a changed name.
+int open_fd(const std::string& path, const OpenOptions& o, bool shared, struct stat& st) {
   int flags = O_CLOEXEC;
   switch (o.status) {
     case FileStatus::Old: break;
@@ -265,12 +279,13 @@ int open_fd(const std::string& path, const OpenOptions& o, bool shared) {
   }
   // A folder opens for reading on Linux, but it is no file: refuse it (as gfortran does when
   // it opens for writing).
-  struct stat st {};
+  st = {};
   if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     fd = -1;
     errno = EISDIR;
   }
+  if (fd >= 0 && (flags & O_CREAT) != 0) note_changed_name(path);
   return fd;
 }
 
@@ -308,7 +323,8 @@ const bool kHeldHooksSet = (set_held_unit_hooks(HeldUnitHooks{
                                 [](const std::string& path, const OpenOptions& o) {
                                   bool shared = false;
                                   if (share_file(path, shared) != kOk) return -1;
-                                  return open_fd(path, o, shared);
+                                  struct stat st {};
+                                  return open_fd(path, o, shared, st);
                                 },
                                 [](int unit) {
                                   if (Unit* u = table().find(unit)) u->seq.detach();
@@ -322,6 +338,12 @@ const bool kHeldHooksSet = (set_held_unit_hooks(HeldUnitHooks{
                                   ::lseek(fd, 0, SEEK_END);
                                   u->fd = fd;
                                   u->held = false;
+                                  // What it wrote so far reached the disk with the release.
+                                  struct stat st {};
+                                  u->regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+                                  u->device = st.st_dev;
+                                  u->inode = st.st_ino;
+                                  u->unsynced = false;
                                   u->seq.attach(fd, false, false);
                                 },
                                 [](int unit) { table().remove(unit); }}),
@@ -355,6 +377,7 @@ int write_records(int unit, std::string_view edit_list, std::span<const Item> it
   Unit* u = connected(unit, status);
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
+  u->unsynced = true;
   // Kept between calls: the formatter reuses the strings' storage.
   thread_local std::vector<std::string> records;
   status = format_records(edit_list, items, records, destination(unit, *u));
@@ -498,10 +521,11 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   if (!scratch)
     if (const int s = share_file(path, shared); s != kOk) return s;
   const int held_fd = scratch ? -2 : hold_open(unit, name, path, options);
+  struct stat st {};
   const int fd = held_fd != -2 ? held_fd
                  : memory     ? ::memfd_create("unit", MFD_CLOEXEC)
                  : scratch    ? open_scratch()
-                              : open_fd(path, options, shared);
+                              : open_fd(path, options, shared, st);
   if (fd < 0) {
     const int error_number = errno;
     if (error_number == EINTR) check_stop_request();
@@ -512,6 +536,15 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   if (options.position == FilePosition::Append) ::lseek(fd, 0, SEEK_END);
   Unit& u = connect_unit(unit, scratch ? std::string_view() : name, path, fd, options);
   u.held = held_fd >= 0;
+  if (held_fd == -2 && !scratch) {
+    u.regular = S_ISREG(st.st_mode);
+    u.device = st.st_dev;
+    u.inode = st.st_ino;
+    // An open that may have created or emptied the file for writing changed it.
+    u.unsynced = options.action != FileAction::Read &&
+                 (options.status == FileStatus::New || options.status == FileStatus::Replace ||
+                  options.status == FileStatus::Unknown);
+  }
   if (direct) set_records(u, options.recl_words, options.buffered && !shared);
   return kOk;
 }
@@ -663,12 +696,17 @@ int clear_earlier_output(std::string_view name) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? kOk : open_error(errno);
   if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return kOk;
-  return ::unlink(path.c_str()) == 0 || errno == ENOENT ? kOk : open_error(errno);
+  if (::unlink(path.c_str()) == 0) {
+    note_changed_name(path);
+    return kOk;
+  }
+  return errno == ENOENT ? kOk : open_error(errno);
 }
 
 void reset_units() {
   discard_held_outputs();
   close_all_units();
+  (void)take_unsynced_changes();
   table().connect_standard();
   reset_output_failure();
   reset_stop_request();
@@ -700,6 +738,105 @@ int flush_unit(int unit) {
   return noted(*u, u->access == FileAccess::Sequential ? u->seq.flush() : flush_records(*u));
 }
 
+namespace {
+
+// The folder of a file as the program named it, for messages ("." for the working folder).
+std::string folder_of_name(std::string_view name) {
+  const std::string folder = std::filesystem::path(trim_right(name)).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+// Opens a closed file again for its sync: its descriptor; -1 when the file under its path is
+// gone or is another (the sync of its folder covers a removal or a rename); -2 with errno when
+// it cannot be opened.
+int reopen_closed(const ClosedFile& f) {
+  int fd;
+  do fd = ::open(f.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0 && errno == EACCES) fd = ::open(f.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? -1 : -2;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != f.device || st.st_ino != f.inode) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A file to sync: the descriptor of an open unit, or a closed file to open again.
+struct SyncTarget {
+  int fd;
+  const ClosedFile* closed;
+  std::string_view name;  // as the program named it
+};
+
+// Syncs the files in batches of at most kBatch descriptors, a closed file opened again only
+// for its batch. A closed file that cannot be opened again reaches the disk with the whole
+// file system of its folder. 0, or the error number of the first that failed, with its folder
+// in failed.
+int sync_targets(const std::vector<SyncTarget>& targets, std::string* failed) {
+  constexpr size_t kBatch = 256;
+  int first_error = 0;
+  const auto fail = [&](int error_number, std::string_view name) {
+    if (first_error != 0) return;
+    first_error = error_number;
+    if (failed) *failed = folder_of_name(name);
+  };
+  for (size_t from = 0; from < targets.size(); from += kBatch) {
+    const size_t to = std::min(targets.size(), from + kBatch);
+    std::vector<int> fds, owned;
+    std::vector<std::string_view> names;
+    for (size_t k = from; k < to; ++k) {
+      int fd = targets[k].fd;
+      if (const ClosedFile* closed = targets[k].closed) {
+        fd = reopen_closed(*closed);
+        if (fd == -2) {
+          const int error_number = errno;
+          const std::string folder = std::filesystem::path(closed->path).parent_path().string();
+          const int folder_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+          if (folder_fd < 0 || ::syncfs(folder_fd) != 0) fail(folder_fd < 0 ? error_number : errno, closed->name);
+          if (folder_fd >= 0) ::close(folder_fd);
+        }
+        if (fd < 0) continue;
+        owned.push_back(fd);
+      }
+      fds.push_back(fd);
+      names.push_back(targets[k].name);
+    }
+    int error_number = 0;
+    if (const int at = sync_file_batch(fds, error_number); at >= 0) fail(error_number, names[static_cast<size_t>(at)]);
+    for (const int fd : owned) ::close(fd);
+  }
+  return first_error;
+}
+
+}  // namespace
+
+int sync_written_files(std::string* failed) {
+  const UnsyncedChanges changes = take_unsynced_changes();
+  std::vector<SyncTarget> targets;
+  std::set<std::pair<dev_t, ino_t>> seen;
+  const auto first_time = [&](dev_t device, ino_t inode) { return seen.emplace(device, inode).second; };
+  table().for_each([&](int, Unit& u) {
+    if (u.standard || u.held || !u.regular || !u.unsynced || u.fd < 0) return;
+    u.unsynced = false;
+    if (first_time(u.device, u.inode)) targets.push_back({u.fd, nullptr, u.name});
+  });
+  for (const ClosedFile& f : changes.closed_files)
+    if (first_time(f.device, f.inode)) targets.push_back({-1, &f, f.name});
+  int error_number = sync_targets(targets, failed);
+  for (const std::string& folder : changes.folders) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) continue;  // gone with its names
+    if (const int e = sync_folder(fd); e != 0 && error_number == 0) {
+      error_number = e;
+      if (failed) *failed = folder;
+    }
+    ::close(fd);
+  }
+  return error_number;
+}
+
 int write_items(int unit, std::string_view edit_list, std::span<const Item> items) {
   return write_records(unit, edit_list, items, true);
 }
@@ -713,6 +850,7 @@ int write_free_items(int unit, std::span<const Item> items) {
   Unit* u = connected(unit, status);
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
+  u->unsynced = true;
   return noted(*u, u->seq.write_text(free_format_record(items, destination(unit, *u)), true));
 }
 
@@ -721,6 +859,7 @@ int write_line(int unit, std::string_view text) {
   Unit* u = connected(unit, status);
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
+  u->unsynced = true;
   return noted(*u, u->seq.write_text(text, true));
 }
 
@@ -811,6 +950,7 @@ int write_direct_bytes(int unit, int rec, const void* bytes, size_t nbytes) {
   off_t offset = 0;
   off_t end = 0;
   if (!record_span(rec, u->record_bytes, offset, end)) return kRecordNumberOutOfRange;
+  u->unsynced = true;
   if (u->buffer_records > 0) return noted(*u, buffer_record(*u, offset, end, bytes, nbytes));
   // The values, then zeros up to the end of the record; records skipped before it read as
   // zeros (the file system leaves them as holes).

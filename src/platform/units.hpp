@@ -66,6 +66,13 @@ int flush_all_units();
 // Flushes a unit's buffered output to the OS (for a buffered direct-access unit, its records
 // written behind). Returns 0 or a positive error number.
 int flush_unit(int unit);
+// Makes what the run wrote since the last call reach the disk, at the cost of its own writes:
+// every regular file it wrote (open on a unit, its buffered output handed to the OS first by
+// flush_all_units, or closed since) is synced, then every folder in which it created, removed or renamed a file
+// (platform/unsynced_changes.hpp). Files held in memory are left: their release syncs them.
+// Returns 0, or the system's error number of the first sync that failed, with the folder of
+// that file, or that folder, as the program names it ("." for the working folder) in failed.
+int sync_written_files(std::string* failed = nullptr);
 // Clears what an earlier run left under the name of an output before this run writes it: a
 // plain file is removed (its other names, if any, keep it), and so is a symbolic link, never
 // the file it leads to; anything else (a folder, a device, a named pipe) is left. No unit may

@@ -5,8 +5,15 @@
 //                       the bytes counted for all together); unset: every call passes through
 //   FAILING_FILE_BYTES  the bytes the file takes before its writes fail with ENOSPC (0)
 //   FAILING_FILE_CLOSE  "1": its close fails with EIO (after the file is closed)
+//   FILE_SYNC_LOG       a file that gets one line per sync of a file or folder, from any
+//                       thread: "fdatasync <path>", "fsync <path>" or "syncfs <path>", the path
+//                       that of the descriptor
+//   FAILING_SYNC        a name without its folder: the fdatasync and fsync of that file or
+//                       folder fail with EIO (after they are logged)
 // Only test programs build it.
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,19 +28,39 @@ F next_function(const char* name) {
   return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
-// Whether fd is open on the planned file.
-bool planned(int fd) {
-  const char* name = std::getenv("FAILING_FILE");
-  if (name == nullptr || *name == '\0') return false;
+// The path of an open descriptor ("" when it has none).
+std::string descriptor_path(int fd) {
   char target[4096];
   const std::string link = "/proc/self/fd/" + std::to_string(fd);
   const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
-  if (n <= 0) return false;
-  target[n] = '\0';
-  const char* slash = std::strrchr(target, '/');
-  const std::string base = slash != nullptr ? slash + 1 : target;
+  return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
+}
+
+// Whether fd is open on a file named in the variable (names separated by ',').
+bool named_in(int fd, const char* variable) {
+  const char* name = std::getenv(variable);
+  if (name == nullptr || *name == '\0') return false;
+  const std::string target = descriptor_path(fd);
+  if (target.empty()) return false;
+  const std::string base = target.substr(target.rfind('/') + 1);
   const std::string names = std::string(",") + name + ",";
   return names.find("," + base + ",") != std::string::npos;
+}
+
+// Whether fd is open on the planned file.
+bool planned(int fd) { return named_in(fd, "FAILING_FILE"); }
+
+// Logs a sync of fd when asked; returns the error number it must fail with (0: none).
+int logged_sync(const char* call, int fd) {
+  if (const char* log = std::getenv("FILE_SYNC_LOG"); log != nullptr && *log != '\0') {
+    const std::string line = std::string(call) + " " + descriptor_path(fd) + "\n";
+    const long out = ::syscall(SYS_openat, AT_FDCWD, log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (out >= 0) {
+      (void)::syscall(SYS_write, out, line.data(), line.size());
+      ::syscall(SYS_close, out);
+    }
+  }
+  return std::strcmp(call, "syncfs") != 0 && named_in(fd, "FAILING_SYNC") ? EIO : 0;
 }
 
 // The bytes of a write of size that the planned file still takes (the rest fails). The count
@@ -91,4 +118,28 @@ extern "C" int close(int fd) {
   if (!fails || status != 0) return status;
   errno = EIO;
   return -1;
+}
+
+extern "C" int fdatasync(int fd) {
+  static const auto real = next_function<int (*)(int)>("fdatasync");
+  if (const int error_number = logged_sync("fdatasync", fd)) {
+    errno = error_number;
+    return -1;
+  }
+  return real(fd);
+}
+
+extern "C" int fsync(int fd) {
+  static const auto real = next_function<int (*)(int)>("fsync");
+  if (const int error_number = logged_sync("fsync", fd)) {
+    errno = error_number;
+    return -1;
+  }
+  return real(fd);
+}
+
+extern "C" int syncfs(int fd) {
+  static const auto real = next_function<int (*)(int)>("syncfs");
+  (void)logged_sync("syncfs", fd);
+  return real(fd);
 }

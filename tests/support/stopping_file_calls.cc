@@ -2,9 +2,10 @@
 // or makes that call fail, as a file system without room would: preloaded (LD_PRELOAD) into
 // the built program, it counts the C library calls that open, remove or rename a file (open,
 // unlink, rename and their *at forms) or make files reach the disk (syncfs, traced as "sync",
-// and fsync, each with the file or folder of its descriptor) and reads its plan from the
-// environment:
-//   STOP_AT_FILE_CALL  n: before the n-th call is made, the process sends itself the signal
+// fsync and fdatasync, each with the file or folder of its descriptor), from any thread, and
+// reads its plan from the environment:
+//   STOP_AT_FILE_CALL  n: before the n-th call is made, the process sends itself the signal;
+//                      a list "n,m,..." with STOP_ERROR makes each of those calls fail
 //   STOP_AT_FILE_CREATE  a text: likewise before the first call that creates a file (an open
 //                      with O_CREAT or O_TRUNC) whose path ends with it, in place of a number
 //   STOP_SIGNAL        the signal's number (9, SIGKILL, when unset; 19, SIGSTOP, holds the
@@ -19,8 +20,8 @@
 //                      access not read-only, without O_CREAT or O_TRUNC) is traced as the call
 //                      "open-write" rather than "open", so that a test sees which files a run
 //                      opens for reading only
-//   FILE_CALL_TRACE_WRITES  a file name: every write to a file whose path ends with it is
-//                      traced too, as "<n> write <path>" with the number of the last counted
+//   FILE_CALL_TRACE_WRITES  a file name, or several separated by ',': every write to a file
+//                      whose path ends with one of them is traced too, as "<n> write <path>" with the number of the last counted
 //                      call (writes are not counted), so that a test sees where the status
 //                      file's lines fall among the calls
 // Paths under /proc and /dev are not counted. Only test programs build it.
@@ -30,6 +31,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -44,12 +46,22 @@ F next_function(const char* name) {
 }
 
 // The calls counted so far.
-long count = 0;
+std::atomic<long> count{0};
 
-// Appends "<count> <call> <path>" to the trace file, when there is one.
-void trace(const char* call, const char* path) {
+// Whether the list of call numbers ("n" or "n,m,...") holds n.
+bool listed(const char* numbers, long n) {
+  for (const char* at = numbers; at != nullptr && *at != '\0';) {
+    char* end = nullptr;
+    if (std::strtol(at, &end, 10) == n) return true;
+    at = end != nullptr && *end == ',' ? end + 1 : nullptr;
+  }
+  return false;
+}
+
+// Appends "<n> <call> <path>" to the trace file, when there is one.
+void trace(long n, const char* call, const char* path) {
   if (const char* trace = std::getenv("FILE_CALL_TRACE"); trace != nullptr && *trace != '\0') {
-    const std::string line = std::to_string(count) + " " + call + " " + path + "\n";
+    const std::string line = std::to_string(n) + " " + call + " " + path + "\n";
     const long fd = ::syscall(SYS_openat, AT_FDCWD, trace, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd >= 0) {
       (void)::syscall(SYS_write, fd, line.data(), line.size());
@@ -63,8 +75,8 @@ void trace(const char* call, const char* path) {
 int note_call(const char* call, const char* path) {
   if (path == nullptr || std::strncmp(path, "/proc/", 6) == 0 || std::strncmp(path, "/dev/", 5) == 0)
     return 0;
-  ++count;
-  trace(call, path);
+  const long n = ++count;
+  trace(n, call, path);
   const char* at = std::getenv("STOP_AT_FILE_CALL");
   const char* created = std::getenv("STOP_AT_FILE_CREATE");
   if (created != nullptr && *created != '\0') {
@@ -74,7 +86,7 @@ int note_call(const char* call, const char* path) {
         std::strcmp(path + length - ending, created) != 0)
       return 0;
     reached = true;
-  } else if (at == nullptr || std::strtol(at, nullptr, 10) != count) {
+  } else if (!listed(at, n)) {
     return 0;
   }
   if (const char* error_text = std::getenv("STOP_ERROR"); error_text != nullptr && *error_text != '\0')
@@ -162,12 +174,26 @@ extern "C" int fsync(int fd) {
   return real(fd);
 }
 
+extern "C" int fdatasync(int fd) {
+  static const auto real = next_function<int (*)(int)>("fdatasync");
+  if (const int error_number = note_call("fdatasync", descriptor_path(fd).c_str())) return failed(error_number);
+  return real(fd);
+}
+
 extern "C" ssize_t write(int fd, const void* bytes, size_t size) {
   static const auto real = next_function<ssize_t (*)(int, const void*, size_t)>("write");
   static const char* const watched = std::getenv("FILE_CALL_TRACE_WRITES");
   if (watched != nullptr && *watched != '\0' && fd > 2) {
     const std::string path = descriptor_path(fd);
-    if (path.size() >= std::strlen(watched) && path.ends_with(watched)) trace("write", path.c_str());
+    for (const char* name = watched; name != nullptr;) {
+      const char* comma = std::strchr(name, ',');
+      const std::string ending = comma != nullptr ? std::string(name, comma) : std::string(name);
+      if (!ending.empty() && path.ends_with(ending)) {
+        trace(count, "write", path.c_str());
+        break;
+      }
+      name = comma != nullptr ? comma + 1 : nullptr;
+    }
   }
   return real(fd, bytes, size);
 }

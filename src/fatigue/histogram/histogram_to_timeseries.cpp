@@ -7,11 +7,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "fatigue/fatigue_analyses.hpp"
@@ -214,9 +212,7 @@ bool Converter::write_conditions_file(const std::vector<HistogramBin>& bins,
 // series, and the results of their fatigue analysis), would stand beside the new ones as
 // classes that are gone: they are removed.
 void Converter::remove_stale_class_files(int nbins) const {
-  std::error_code ec;
-  for (const HistogramClassFile& file : HISTOGRAM_CLASS_FILES_ABOVE(nbins))
-    std::filesystem::remove(recio::os_path(file.name), ec);
+  for (const HistogramClassFile& file : HISTOGRAM_CLASS_FILES_ABOVE(nbins)) recio::clear_earlier_output(file.name);
 }
 
 

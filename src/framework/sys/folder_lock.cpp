@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -14,24 +13,18 @@ namespace sys {
 
 namespace {
 
-// A lock file this process holds: its descriptor stays open until the process ends.
-struct HeldLock {
-  int fd;
-  std::string lock_file;
-  dev_t device;  // the file system of the lock file, and of its folder
-};
-
-std::vector<HeldLock>& held_locks() {
-  static std::vector<HeldLock> held;
+// The descriptors of the lock files this process holds: they stay open until it ends.
+std::vector<int>& held_locks() {
+  static std::vector<int> held;
   return held;
 }
 
 bool held_already(int fd) {
   struct stat mine {};
   if (::fstat(fd, &mine) != 0) return false;
-  for (const HeldLock& h : held_locks()) {
+  for (const int held : held_locks()) {
     struct stat other {};
-    if (::fstat(h.fd, &other) == 0 && other.st_dev == mine.st_dev && other.st_ino == mine.st_ino)
+    if (::fstat(held, &other) == 0 && other.st_dev == mine.st_dev && other.st_ino == mine.st_ino)
       return true;
   }
   return false;
@@ -81,9 +74,7 @@ FolderLock lock_folder(const std::string& lock_file, std::string* reason) {
   do rc = ::flock(fd, LOCK_EX | LOCK_NB);
   while (rc != 0 && errno == EINTR);
   if (rc == 0) {
-    struct stat st {};
-    ::fstat(fd, &st);
-    held_locks().push_back({fd, lock_file, st.st_dev});
+    held_locks().push_back(fd);
     return FolderLock::Held;
   }
   const int error = errno;
@@ -91,19 +82,6 @@ FolderLock lock_folder(const std::string& lock_file, std::string* reason) {
   if (error == EWOULDBLOCK) return FolderLock::Busy;
   if (reason) *reason = lock_failure_text("cannot lock ", lock_file, error);
   return FolderLock::Unavailable;
-}
-
-int sync_locked_folders(std::string* failed) {
-  std::vector<dev_t> synced;
-  for (const HeldLock& h : held_locks()) {
-    if (std::find(synced.begin(), synced.end(), h.device) != synced.end()) continue;
-    if (::syncfs(h.fd) != 0) {
-      if (failed) *failed = h.lock_file;
-      return errno;
-    }
-    synced.push_back(h.device);
-  }
-  return 0;
 }
 
 }  // namespace sys

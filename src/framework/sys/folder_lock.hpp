@@ -21,10 +21,4 @@ enum class FolderLock {
 // left as they are in every case.
 FolderLock lock_folder(const std::string& lock_file, std::string* reason = nullptr);
 
-// Makes what the process wrote reach the disk in every folder whose lock it holds: one syncfs
-// of each file system that holds such a folder (every file, removal and rename there, whoever
-// made it). 0, or the system's error number of the first that failed, with its lock file (as
-// lock_folder was given it) in failed when given.
-int sync_locked_folders(std::string* failed = nullptr);
-
 }  // namespace sys

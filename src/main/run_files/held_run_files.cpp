@@ -1,23 +1,20 @@
 #include "main/run_files/held_run_files.hpp"
 
-#include <sys/stat.h>
-
 #include <string_view>
 #include <utility>
 
 #include "framework/failure_notice.hpp"
 #include "framework/sys/file_identity.hpp"
 #include "platform/held_outputs.hpp"
-#include "platform/os_path.hpp"
 #include "platform/output_failure.hpp"
 
 namespace {
 
 struct HeldRunFiles {
-  std::vector<std::string> record;
   std::vector<std::string> results;
   sys::FileIndex inputs;
   std::string failure;
+  std::string failure_in_record;
   bool earlier_results_cleared = false;
 };
 
@@ -26,43 +23,74 @@ HeldRunFiles& held() {
   return h;
 }
 
+std::string listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+std::string reason(int error_number) { return " (" + recio::system_reason(error_number) + ")"; }
+
+// What failed: a rename, a removal when it has no new name.
+std::string failed_change(const std::string& name, const std::string& new_name, int error_number) {
+  return (new_name.empty() ? "cannot remove " + name : "cannot rename " + name + " to " + new_name) +
+         reason(error_number);
+}
+
+// What the folder holds after a failed rename of the release.
+std::string record_left(const recio::ReleaseFailure& f) {
+  switch (f.record) {
+    case recio::ReleaseFailure::Record::New: return "; the folder holds this run's record, whose log says so";
+    case recio::ReleaseFailure::Record::Neither:
+      return ", nor put the earlier record back: " +
+             failed_change(f.undo_name, f.undo_new_name, f.undo_error_number) +
+             "; the folder holds no whole record: the earlier one is under " + listed(f.backups) +
+             ", and the next run in this folder puts it back";
+    case recio::ReleaseFailure::Record::AsItWas: break;
+  }
+  return f.earlier_record ? "; the folder holds the earlier run's record, as it was" : "; this run left the folder as it was";
+}
+
 std::string failure_text(const recio::ReleaseFailure& f) {
-  const std::string reason = " (" + recio::system_reason(f.error_number) + ")";
   switch (f.step) {
-    case recio::ReleaseFailure::Step::Rename: return "cannot rename " + f.name + " to " + f.new_name + reason;
-    case recio::ReleaseFailure::Step::Remove: return "cannot remove the earlier file " + f.name + reason;
+    case recio::ReleaseFailure::Step::Rename: return failed_change(f.name, f.new_name, f.error_number) + record_left(f);
+    case recio::ReleaseFailure::Step::Restore:
+      return "cannot put back the earlier record that a stopped run left under " + listed(f.backups) + ": " +
+             failed_change(f.name, f.new_name, f.error_number) +
+             "; the folder holds no whole record, and the next run in this folder puts it back";
     case recio::ReleaseFailure::Step::Sync:
-      return "the files of this run did not reach the disk in the folder " + f.name + reason +
+      return "the files of this run did not reach the disk in the folder " + f.name + reason(f.error_number) +
              "; this run left the folder as it was";
     case recio::ReleaseFailure::Step::FolderSync:
-      return "the folder " + f.name + " did not reach the disk with the names of this run's files" + reason;
+      return "the folder " + f.name + " did not reach the disk with the names of this run's files" +
+             reason(f.error_number) + record_left(f);
     case recio::ReleaseFailure::Step::Create: break;
   }
-  return "cannot create the file " + f.name + reason + "; this run left the folder as it was";
+  return "cannot create the file " + f.name + reason(f.error_number) + "; this run left the folder as it was";
 }
 
-// Whether a file (or a link) of the record stands in the folder.
-bool record_in_folder() {
-  struct stat st {};
-  for (const std::string& name : held().record)
-    if (::lstat(recio::os_path(name).c_str(), &st) == 0) return true;
-  return false;
-}
-
-// The line on standard error of a release that removed the drafts a killed run left.
-void write_drafts_notice(const std::vector<std::string>& drafts, bool record_was_there) {
-  std::string names;
-  for (const std::string& draft : drafts) names += (names.empty() ? "" : ", ") + draft;
-  write_failure_notice_without_log(
-      std::string(record_was_there ? "found the drafts " : "found no log, status or result interface file, but the drafts ") +
-      names + " of a run stopped while it replaced its record: removed them");
+// The line on standard error of a release that found what a run stopped during its own
+// release had left.
+void write_stopped_replacement_notice(const recio::StoppedReplacement& found) {
+  std::string what = "found ";
+  if (!found.drafts.empty()) what += "the drafts " + listed(found.drafts);
+  if (!found.backups.empty())
+    what += std::string(found.drafts.empty() ? "" : " and ") + "the earlier record under " + listed(found.backups);
+  if (found.backups.empty()) {
+    what += " of a run stopped while it replaced its record: removed them";
+  } else if (found.restored) {
+    what += " of a run stopped while it replaced its record: put the earlier record back";
+    if (!found.drafts.empty()) what += " and removed the drafts";
+  } else {
+    what += " of a run stopped once its record was in place: removed them";
+  }
+  write_failure_notice_without_log(what);
 }
 
 }  // namespace
 
 void HOLD_RUN_FILES(std::vector<std::string> record, std::vector<std::string> results) {
   held() = HeldRunFiles{};
-  held().record = record;
   held().results = std::move(results);
   recio::hold_outputs([](const std::string& path) { return held().inputs.find(path).has_value(); },
                       std::move(record));
@@ -76,13 +104,21 @@ void RELEASE_RUN_FILES(HeldResults results) {
   std::vector<std::string_view> left;
   if (results == HeldResults::LeftAlone) left.assign(held().results.begin(), held().results.end());
   if (!recio::holding_outputs()) return;
-  const bool record_was_there = record_in_folder();
-  std::vector<std::string> drafts;
-  if (const auto failure = recio::release_held_outputs(left, &drafts)) held().failure = failure_text(*failure);
-  if (!drafts.empty()) write_drafts_notice(drafts, record_was_there);
+  recio::StoppedReplacement found;
+  if (const auto failure = recio::release_held_outputs(left, &found)) {
+    held().failure = failure_text(*failure);
+    if (failure->record == recio::ReleaseFailure::Record::New)
+      held().failure_in_record = failure->step == recio::ReleaseFailure::Step::FolderSync
+                                     ? "the folder " + failure->name + " did not reach the disk with its names" +
+                                           reason(failure->error_number)
+                                     : failed_change(failure->name, failure->new_name, failure->error_number);
+  }
+  if (!found.empty()) write_stopped_replacement_notice(found);
 }
 
 const std::string& RUN_FILES_RELEASE_FAILURE() { return held().failure; }
+
+const std::string& RUN_FILES_RELEASE_FAILURE_IN_RECORD() { return held().failure_in_record; }
 
 void NOTE_EARLIER_RESULTS_CLEARED() { held().earlier_results_cleared = true; }
 

@@ -6,10 +6,12 @@
 // data files name. The release, before the first analysis (or at the run's end, whichever
 // comes first), leaves alone every file noted as an input by then. It writes every held file
 // whole under a draft name before it changes anything (so that a run without room for them
-// leaves the folder as it was), then replaces the run's record as one (its status file, result
-// interface files and log: every earlier one goes before the first new one takes its name),
-// before any other file of an earlier run changes. Drafts that a run killed during its release
-// left are removed then, and one line on standard error says so.
+// leaves the folder as it was), then replaces the run's record as one, by renames (its status
+// file, result interface files and log: every earlier one moves to a backup name before the
+// first new one takes its name, and the backups go once the new record is whole), before any
+// other file of an earlier run changes. What a run stopped during its release left (drafts,
+// the earlier record under its backup names) is settled then, and one line on standard error
+// says so.
 #include <string>
 #include <vector>
 
@@ -25,15 +27,19 @@ void NOTE_RUN_INPUTS(const RunFileList& files);
 // written when the analyses follow (Written); a run that ends while its files are held ends
 // before its analyses, and leaves the earlier results of their names as they were
 // (LeftAlone). The failure of the release is kept: the line for standard error that says what
-// failed and why (and, when the release could not write its files, that the folder is as it
-// was), empty when nothing failed. When the release finds and removes the drafts of a run
-// killed during its own release, it writes one line on standard error that names them and
-// says whether the folder held no file of a record beside them (that run was killed between
-// the removal of the earlier record and the renames of its drafts), so that a user who saw
-// the results without their log knows what happened.
+// failed and why, and what the folder holds then (as it was, with the earlier record if there
+// was one; this run's record; or no whole record, the earlier one under its backup names),
+// empty when nothing failed. When the release finds what a run stopped during its own release
+// left, it writes one line on standard error that names the drafts and backups it found and
+// says what became of them (the earlier record put back when that run's record was not whole,
+// the backups removed when it was), so that a user who met the folder in between knows what
+// happened.
 enum class HeldResults { Written, LeftAlone };
 void RELEASE_RUN_FILES(HeldResults results);
 const std::string& RUN_FILES_RELEASE_FAILURE();
+// When the failed release left this run's record in place (the failure came after it), what
+// failed, for the record's own error status; empty otherwise.
+const std::string& RUN_FILES_RELEASE_FAILURE_IN_RECORD();
 
 // The run has removed what earlier runs left under the names of its outputs, and its analyses
 // begin: from then on the folder holds results of this run only. False before (then a run

@@ -1,10 +1,11 @@
-// What a run wrote reaches the disk before its record claims it, and a run never works in a
-// folder it could not lock. The calls of the program on its files are traced by the preloaded
-// stopping_file_calls, which can also make one of them fail:
-// - before the drafts of the record take their names, the drafts reach the disk (a sync of the
-//   folder's file system); after the names changed, the folder is synced;
-// - before each status line of a step (its claim), what the run wrote and removed since the
-//   line before reaches the disk;
+// What a run wrote reaches the disk before its record claims it, at the cost of its own writes,
+// and a run never works in a folder it could not lock. The calls of the program on its files
+// are traced by the preloaded stopping_file_calls, which can also make one of them fail:
+// - before the drafts of the record take their names, each draft reaches the disk (an
+//   fdatasync of it); after the names changed, the folder is synced;
+// - before each status line of a step (its claim), each file the run wrote since the line
+//   before reaches the disk, and each folder in which it created, renamed or removed a file,
+//   and nothing else: no other file, and never the whole file system (syncfs);
 // - a failed sync ends the run: at the release with the folder as it was, at a step with an
 //   error status line in place of the step's;
 // - a lock file that cannot be made ends the run before it changes anything.
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -53,11 +55,16 @@ bool is_draft(const Call& c) {
 
 bool changes_a_name(const Call& c) { return c.call == "create" || c.call == "rename" || c.call == "unlink"; }
 
+// The files whose writes the trace shows: those that stay open from the run's start (the
+// status file, whose writes are its status lines, the log, the plot file and the result
+// interface file). Every other file a step writes it creates in that step.
+const std::string kWatchedWrites = kStatusFile + ",/quelta.log,/quelta.plo,/Quelta_result_interface.txt";
+
 // The environment of a traced run; stop_at > 0 makes that call fail with the error.
 std::vector<std::string> traced(const fs::path& trace, long stop_at = 0, int error_number = 0) {
   std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
   environment.push_back("FILE_CALL_TRACE=" + trace.string());
-  environment.push_back("FILE_CALL_TRACE_WRITES=" + kStatusFile);
+  environment.push_back("FILE_CALL_TRACE_WRITES=" + kWatchedWrites);
   if (stop_at > 0) {
     environment.push_back("STOP_AT_FILE_CALL=" + std::to_string(stop_at));
     environment.push_back("STOP_ERROR=" + std::to_string(error_number));
@@ -102,6 +109,12 @@ size_t first_after(const std::vector<Call>& calls, size_t from, Test test) {
   return calls.size();
 }
 
+// A path of the trace as a file of the folder: the trace gives created, renamed and removed
+// files as the program names them, synced ones as the system names their descriptors.
+std::string in_folder(const std::string& folder, const std::string& path) {
+  return path.starts_with("/") ? path : (fs::path(folder) / path).lexically_normal().string();
+}
+
 TEST(DurableRecord, WhatARunWroteReachesTheDiskBeforeItsRecordOrAStatusLineClaimsIt) {
   for (const GalleryRun& gallery : {kRiserFatigue, kCompositePipe, kDataCheck}) {
     SCOPED_TRACE(gallery.main_input);
@@ -109,39 +122,63 @@ TEST(DurableRecord, WhatARunWroteReachesTheDiskBeforeItsRecordOrAStatusLineClaim
     const std::string folder = fs::canonical(earlier.path()).string();
     const std::vector<Call> calls = earlier.traced_calls();
     size_t last_draft = calls.size(), first_name = calls.size(), last_name = calls.size();
+    std::set<std::string> drafts;
     for (size_t k = 0; k < calls.size(); ++k) {
-      if (calls[k].call == "create" && is_draft(calls[k])) last_draft = k;
-      if (calls[k].call == "rename" && is_draft(calls[k])) {
-        if (first_name == calls.size()) first_name = k;
-        last_name = k;
+      EXPECT_NE(calls[k].call, "sync") << "the whole file system synced at call " << calls[k].number;
+      if (calls[k].call == "create" && is_draft(calls[k])) {
+        last_draft = k;
+        drafts.insert(in_folder(folder, calls[k].path));
       }
+      if (calls[k].call == "rename" && first_name == calls.size()) first_name = k;
+      if (calls[k].call == "rename" && is_draft(calls[k])) last_name = k;
     }
     ASSERT_LT(last_draft, first_name);
     ASSERT_LT(last_name, calls.size());
-    // The drafts reach the disk before the earlier record goes and the first draft takes its name.
-    const auto sync = [](const Call& c) { return c.call == "sync"; };
-    const size_t drafts_synced = first_after(calls, last_draft, sync);
-    EXPECT_LT(drafts_synced, first_name);
-    for (size_t k = last_draft + 1; k < drafts_synced; ++k) {
-      EXPECT_FALSE(changes_a_name(calls[k])) << calls[k].path;
+    // Each draft reaches the disk before the earlier record moves aside, and no name changes
+    // between the drafts and those syncs.
+    std::set<std::string> synced_drafts;
+    for (size_t k = last_draft + 1; k < first_name; ++k) {
+      EXPECT_FALSE(changes_a_name(calls[k])) << calls[k].call << " " << calls[k].path;
+      if (calls[k].call == "fdatasync") synced_drafts.insert(calls[k].path);
     }
+    EXPECT_EQ(synced_drafts, drafts);
     // The folder with the new names, before anything else changes.
     const size_t names_synced =
         first_after(calls, last_name, [](const Call& c) { return c.call != "rename"; });
     ASSERT_LT(names_synced, calls.size());
     EXPECT_EQ(calls[names_synced].call + " " + calls[names_synced].path, "fsync " + folder);
-    // Each status line of a step: a sync after the line before and after the last file made,
-    // renamed or removed.
+    // Each status line of a step: between it and the line before, every file written (made,
+    // or written through a unit open before) and not removed again is synced after its last
+    // write, and no other; every folder where a name changed is synced after the last change.
     size_t since = names_synced, lines = 0;
     for (size_t k = names_synced + 1; k < calls.size(); ++k) {
-      if (calls[k].call != "write") continue;
+      const bool status_line = calls[k].call == "write" && calls[k].path.ends_with(kStatusFile);
+      if (!status_line) continue;
       ++lines;
-      size_t changed = since;
-      for (size_t j = since; j < k; ++j)
-        if (changes_a_name(calls[j])) changed = j;
-      EXPECT_LT(first_after(calls, changed, sync), k)
-          << "status line " << lines << " after call " << calls[changed].number << " " << calls[changed].call
-          << " " << calls[changed].path;
+      SCOPED_TRACE("status line " + std::to_string(lines));
+      std::map<std::string, size_t> written;  // file -> its last write or creation
+      std::map<std::string, size_t> changed;  // folder -> its last changed name
+      std::set<std::string> synced;
+      for (size_t j = since; j < k; ++j) {
+        const Call& c = calls[j];
+        const std::string path = in_folder(folder, c.path);
+        if (c.call == "create" || c.call == "write") written[path] = j;
+        if (c.call == "unlink") written.erase(path);
+        if (changes_a_name(c)) changed[fs::path(path).parent_path().string()] = j;
+        if (c.call == "fdatasync") synced.insert(path);
+      }
+      for (const auto& [file, at] : written) {
+        const size_t sync = first_after(calls, at, [&](const Call& c) { return c.call == "fdatasync" && c.path == file; });
+        EXPECT_LT(sync, k) << file << " written at call " << calls[at].number;
+      }
+      for (const auto& [changed_folder, at] : changed) {
+        const size_t sync =
+            first_after(calls, at, [&](const Call& c) { return c.call == "fsync" && c.path == changed_folder; });
+        EXPECT_LT(sync, k) << changed_folder << " changed at call " << calls[at].number;
+      }
+      for (const std::string& file : synced) {
+        EXPECT_TRUE(written.contains(file)) << file << " synced, not written since the line before";
+      }
       since = k;
     }
     if (gallery.main_input != kDataCheck.main_input) {
@@ -155,10 +192,14 @@ TEST(DurableRecord, WhatARunWroteReachesTheDiskBeforeItsRecordOrAStatusLineClaim
 TEST(DurableRecord, ASyncThatFailsEndsTheRunWithoutAClaim) {
   const FinishedRun earlier(kRiserFatigue);
   const std::vector<Call> calls = earlier.traced_calls();
+  // The first sync of a draft, and the first of a step's file (the plot file, which the
+  // axi-symmetric analysis writes): the syncs of a batch run side by side, so that one of them
+  // fails, whichever the number falls on.
   std::vector<long> syncs;
   for (const Call& c : calls)
-    if (c.call == "sync") syncs.push_back(c.number);
-  ASSERT_GE(syncs.size(), 2u);
+    if (syncs.size() < 2 && c.call == "fdatasync" && (syncs.empty() ? is_draft(c) : c.path.ends_with("/quelta.plo")))
+      syncs.push_back(c.number);
+  ASSERT_EQ(syncs.size(), 2u);
 
   const FolderSnapshot before = run_folder_files(earlier.path());
   const QueltaRun release = earlier.run(traced(earlier.path() / ".failed", syncs[0], EIO));

@@ -54,14 +54,23 @@ bool startup_file(const std::string& name) {
   return startup(name) || (draft && startup(name.substr(1, name.size() - 5)));
 }
 
-// The drafts in a folder.
-std::set<std::string> drafts_in(const fs::path& folder) {
-  std::set<std::string> drafts;
+// The hidden files of a folder with this ending: the drafts (".new"), the backups of the
+// earlier record (".old").
+std::set<std::string> hidden_in(const fs::path& folder, const std::string& ending) {
+  std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name.starts_with(".") && name.ends_with(".new")) drafts.insert(name);
+    if (name.starts_with(".") && name.ends_with(ending)) names.insert(name);
   }
-  return drafts;
+  return names;
+}
+std::set<std::string> drafts_in(const fs::path& folder) { return hidden_in(folder, ".new"); }
+std::set<std::string> backups_in(const fs::path& folder) { return hidden_in(folder, ".old"); }
+
+// Every file of a folder, hidden ones included, copied into another.
+void copy_folder(const fs::path& from, const fs::path& to) {
+  for (const auto& entry : fs::directory_iterator(from))
+    fs::copy(entry.path(), to / entry.path().filename(), fs::copy_options::copy_symlinks);
 }
 
 // The environment that ends the run at file call `call` with the signal, or, with an error
@@ -208,33 +217,118 @@ bool new_record(const Files& now, const Files& earlier) {
 // data check, which replaces the record and removes no result.
 const std::vector<GalleryRun> kSweptRuns = {kRiserFatigue, kRiserExtreme, kCompositePipe, kDataCheck};
 
-// The line on standard error of a run that found the drafts of a killed run and removed
-// them; record_there: whether a file of a record was in the folder beside them.
-std::string drafts_notice(const std::set<std::string>& drafts, bool record_there) {
-  std::string names;
-  for (const std::string& draft : drafts) names += (names.empty() ? "" : ", ") + draft;
-  return std::string(record_there ? "quelta: found the drafts "
-                                  : "quelta: found no log, status or result interface file, but the drafts ") +
-         names + " of a run stopped while it replaced its record: removed them\n";
+// What a run stopped while it replaced its record left, as the next run finds it: the drafts,
+// the earlier record's backups, and whether that run's record was whole (no draft of it left).
+struct Leftovers {
+  std::set<std::string> drafts, backups;
+  bool record_whole = false;
+  // The kind of line the next run writes: drafts alone removed, the earlier record put back,
+  // the backups removed.
+  int kind() const { return backups.empty() ? 0 : record_whole ? 2 : 1; }
+};
+
+Leftovers leftovers_in(const fs::path& folder) {
+  Leftovers left{drafts_in(folder), backups_in(folder)};
+  left.record_whole = true;
+  for (const std::string& name : kRecord)
+    if (left.drafts.contains("." + name + ".new")) left.record_whole = false;
+  return left;
 }
 
-// The drafts that a line of drafts_notice names (in any order), and the line without them.
-std::pair<std::set<std::string>, std::string> named_drafts(const std::string& line) {
-  const std::string before = "the drafts ", after = " of a run stopped";
-  const size_t from = line.find(before), to = line.find(after);
-  if (from == std::string::npos || to == std::string::npos || to < from) return {{}, line};
-  std::set<std::string> names;
-  std::istringstream list(line.substr(from + before.size(), to - from - before.size()));
-  for (std::string name; std::getline(list, name, ',');) names.insert(name.substr(name.find_first_not_of(' ')));
-  return {names, line.substr(0, from + before.size()) + line.substr(to)};
+std::string listed(const std::set<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// The line on standard error of a run that found what a run stopped during its record's
+// replacement left, with the names in the order of a set (see in_set_order).
+std::string leftovers_notice(const Leftovers& left) {
+  std::string found;
+  if (!left.drafts.empty()) found = "the drafts " + listed(left.drafts);
+  if (!left.backups.empty()) found += (found.empty() ? "" : " and ") + ("the earlier record under " + listed(left.backups));
+  const char* what = left.kind() == 0   ? " of a run stopped while it replaced its record: removed them"
+                     : left.kind() == 2 ? " of a run stopped once its record was in place: removed them"
+                     : left.drafts.empty()
+                         ? " of a run stopped while it replaced its record: put the earlier record back"
+                         : " of a run stopped while it replaced its record: put the earlier record back and removed "
+                           "the drafts";
+  return "quelta: found " + found + what + "\n";
+}
+
+// A line with its lists of names ("the drafts a, b", "under a, b") in the order of a set, so
+// that two lines that name the same files compare equal.
+std::string in_set_order(const std::string& line) {
+  std::string result = line;
+  for (const std::string before : {"the drafts ", "the earlier record under "}) {
+    const size_t from = result.find(before);
+    if (from == std::string::npos) continue;
+    const size_t start = from + before.size();
+    size_t end = result.find(" and the earlier record under ", start);
+    if (end == std::string::npos) end = result.find(" of a run stopped", start);
+    if (end == std::string::npos) continue;
+    std::set<std::string> names;
+    std::istringstream list(result.substr(start, end - start));
+    for (std::string name; std::getline(list, name, ',');) names.insert(name.substr(name.find_first_not_of(' ')));
+    result = result.substr(0, start) + listed(names) + result.substr(end);
+  }
+  return result;
+}
+
+// Whether the folder holds the earlier record whole: each of its files with the earlier bytes,
+// and no other file under the record's names.
+bool earlier_record_whole(const Files& now, const Files& earlier) {
+  for (const std::string& name : kRecord)
+    if (now.contains(name) != earlier.contains(name) || (now.contains(name) && now.at(name) != earlier.at(name)))
+      return false;
+  return true;
+}
+
+// The files under the record's names.
+Files record_files(const Files& files) {
+  Files record;
+  for (const std::string& name : kRecord)
+    if (files.contains(name)) record[name] = files.at(name);
+  return record;
+}
+
+// The environment of a run whose first draft cannot be created (no room): it settles what a
+// stopped run left, and ends before it changes anything else.
+std::vector<std::string> first_draft_fails() {
+  std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
+  environment.insert(environment.end(), {"STOP_AT_FILE_CREATE=.new", "STOP_ERROR=" + std::to_string(ENOSPC)});
+  return environment;
+}
+
+// What the next run makes of what a stopped run left (a folder left is copied first): it says
+// what it found, in one line, and settles it before it writes anything. Where that run's record
+// was not whole, the earlier record comes back whole beside every earlier result; where it was,
+// it stays. Either way no draft or backup stays. The next run here cannot write its own first
+// draft, so that the folder shows what the settling left.
+void expect_settled(const EarlierRun& earlier, const fs::path& at, const Leftovers& left) {
+  const Files killed = run_folder_files(at);
+  const QueltaRun next = earlier.run_in(at, first_draft_fails());
+  EXPECT_EQ(next.exit_status, 1);
+  const std::string first_line = next.errors.substr(0, next.errors.find('\n') + 1);
+  EXPECT_EQ(in_set_order(first_line), in_set_order(leftovers_notice(left)));
+  EXPECT_TRUE(next.errors.substr(first_line.size()).starts_with("quelta: cannot create the file ")) << next.errors;
+  const Files settled = run_folder_files(at);
+  if (left.kind() == 2) {
+    EXPECT_EQ(record_files(settled), record_files(killed));
+  } else {
+    EXPECT_TRUE(earlier_record_whole(settled, earlier.files()));
+    EXPECT_TRUE(earlier_results_whole(settled, earlier.results()));
+  }
+  EXPECT_EQ(drafts_in(at), std::set<std::string>{});
+  EXPECT_EQ(backups_in(at), std::set<std::string>{});
 }
 
 // Killed at any call on its files from its start to its first analysis's first file, a run
-// leaves either the earlier record (or what is left of it) beside every earlier result, or its
-// own record; never a file of both records. A draft that the killed run left is removed by the
-// next run, whose line on standard error names the drafts and says whether the killed run had
-// left no file of a record at all (killed between the removal of the earlier record and the
-// renames of its drafts).
+// leaves either the earlier record (or what is left of it under the record's names, the rest
+// under backup names) beside every earlier result, or its own record; never a file of both
+// records. What the killed run left (drafts, the earlier record's backups) the next run
+// settles: the earlier record comes back whole unless the killed run's record was whole. Its
+// line on standard error names what it found and says what it did.
 TEST(RunRecord, ARunKilledAtAnyStepOfItsStartLeavesTheEarlierRecordOrItsOwn) {
   for (const GalleryRun& run : kSweptRuns) {
     SCOPED_TRACE(run.main_input);
@@ -242,7 +336,8 @@ TEST(RunRecord, ARunKilledAtAnyStepOfItsStartLeavesTheEarlierRecordOrItsOwn) {
     ASSERT_NO_FATAL_FAILURE(earlier.make());
     const std::vector<std::string> calls = earlier.start_calls();
     int as_it_was = 0, own_record = 0, own_record_with_results_partly_removed = 0;
-    std::set<bool> drafts_met;  // with a file of a record beside them, without
+    std::set<int> kinds_met;
+    bool documented = false;
     for (size_t k = 1; k <= calls.size(); ++k) {
       SCOPED_TRACE("killed at call " + std::to_string(k) + ", " + calls[k - 1]);
       ScratchFolder folder("record_killed");
@@ -256,29 +351,48 @@ TEST(RunRecord, ARunKilledAtAnyStepOfItsStartLeavesTheEarlierRecordOrItsOwn) {
       as_it_was += earlier_one;
       own_record += new_record(now, earlier.files());
       if (!whole && !no_earlier_result(now, earlier.results())) ++own_record_with_results_partly_removed;
-      const std::set<std::string> drafts = drafts_in(at);
-      bool record_there = false;
-      for (const std::string& name : kRecord) record_there = record_there || now.contains(name);
-      if (!drafts.empty() && drafts_met.insert(record_there).second) {
-        // The next run removes them, says so, and replaces the record.
-        const QueltaRun next = earlier.run_in(at);
+      const Leftovers left = leftovers_in(at);
+      // The status file is the first of the earlier record to go and the last of this run's
+      // to come: beside a backup it is gone, and this run's stands only beside no draft of
+      // the record.
+      const std::string status = "Quelta_Manager_status.txt";
+      if (!left.backups.empty() && earlier.files().contains(status)) {
+        EXPECT_FALSE(now.contains(status) && now.at(status) == earlier.files().at(status));
+      }
+      if (now.contains(status) && (!earlier.files().contains(status) || now.at(status) != earlier.files().at(status))) {
+        EXPECT_TRUE(left.record_whole);
+      }
+      if (left.drafts.empty() && left.backups.empty()) continue;
+      // The reference shows the line of a run that found no file under the record's names, as
+      // the user sees it.
+      const bool to_document = !documented && left.kind() == 1 && record_files(now).empty() &&
+                               run.main_input == kRiserFatigue.main_input;
+      if (kinds_met.insert(left.kind()).second || to_document) {
+        // The first time: the next run as it is, which replaces the record.
+        ScratchFolder copy("record_killed_next");
+        copy_folder(at, copy.path());
+        const QueltaRun next = earlier.run_in(copy.path());
         EXPECT_EQ(next.exit_status, 0);
-        EXPECT_EQ(named_drafts(next.errors), named_drafts(drafts_notice(drafts, record_there)));
-        // The reference shows the line of a run that left no record, as the user sees it.
-        if (!record_there && run.main_input == kRiserFatigue.main_input) {
+        EXPECT_EQ(in_set_order(next.errors), in_set_order(leftovers_notice(left)));
+        if (to_document) {
+          documented = true;
           EXPECT_NE(file_text(fs::path(QUELTA_SOURCE_DIR) / "docs" / "outputs.md").find("\n    " + next.errors),
                     std::string::npos)
               << next.errors;
         }
-        EXPECT_EQ(drafts_in(at), std::set<std::string>{});
-        const Files after = run_folder_files(at);
+        EXPECT_EQ(drafts_in(copy.path()), std::set<std::string>{});
+        EXPECT_EQ(backups_in(copy.path()), std::set<std::string>{});
+        const Files after = run_folder_files(copy.path());
         EXPECT_TRUE(new_record(after, earlier.files()) && !earlier_record(after, earlier.files()));
       }
+      expect_settled(earlier, at, left);
     }
-    // The sweep met the start before the record, the drafts, and this run's record; and the
-    // removal of the earlier results in a run that has any.
+    // The sweep met the start before the record, every kind of what a killed replacement
+    // leaves, and this run's record; and the removal of the earlier results in a run that has
+    // any.
     EXPECT_GT(as_it_was, 0);
-    EXPECT_EQ(drafts_met, (std::set<bool>{false, true}));
+    EXPECT_EQ(kinds_met, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(documented, run.main_input == kRiserFatigue.main_input);
     EXPECT_GT(own_record, 0);
     if (earlier.results().size() > 1 && run.main_input != kDataCheck.main_input) {
       EXPECT_GT(own_record_with_results_partly_removed, 0);
@@ -587,6 +701,100 @@ TEST(RunRecord, ARunThatEndsInTheReaderOfItsFirstStepEndsBeforeItsAnalyses) {
     EXPECT_NE(now.at("Quelta_result_interface.txt").find(kEndedBeforeAnalysesBlock), std::string::npos);
     for (const auto& [name, bytes] : results) EXPECT_TRUE(now.contains(name) && now.at(name) == bytes) << name;
   }
+}
+
+
+// The target of a rename of a run's start, as the program names it: a draft takes its name, an
+// earlier file of the record moves to its backup name, the message log to its backup.
+std::string rename_target(const std::string& from) {
+  if (from.starts_with(".") && from.ends_with(".new")) return from.substr(1, from.size() - 5);
+  if (from == "QUELTA.MLG") return "QUELTA.MLG.bak";
+  return "." + from + ".old";
+}
+
+// Whether the rename is one of the record's replacement: an earlier file of the record moving
+// aside, or a draft of the record taking its name.
+bool renames_the_record(const std::string& from) {
+  return kRecord.contains(from) || (from.starts_with(".") && kRecord.contains(rename_target(from)));
+}
+
+// A rename of its start that fails (EIO at each, one at a time) leaves a whole record, and the
+// line on standard error says which. A rename of the record's replacement is undone: the
+// folder is as it was, the earlier record whole beside every earlier result. A rename after
+// the record is in place (the message log's backup, the drafts of the message log and the plot
+// file) leaves this run's record, whose log and status file say why the run ended before its
+// analyses, beside every earlier result. No draft or backup stays. Where the rename that would
+// undo the first failure fails too, no whole record stands under the record's names (nor a file
+// of both): the line says so and names the backups, and the next run puts the earlier record
+// back.
+TEST(RunRecord, AFailedRenameOfItsStartLeavesAWholeRecordAndSaysWhich) {
+  EarlierRun earlier({gallery_folder() / "flexible_pipe", "riser_fatigue_manager.inp"},
+                     {riser_fatigue_with_manager_interface()});
+  ASSERT_NO_FATAL_FAILURE(earlier.make());
+  const std::vector<std::string> calls = earlier.start_calls();
+  const std::string io_error = " (Input/output error)";
+  int of_the_record = 0, after_the_record = 0, undo_failed = 0;
+  bool first_of_the_record = true;
+  for (size_t k = 1; k <= calls.size(); ++k) {
+    if (!calls[k - 1].starts_with("rename ")) continue;
+    const std::string from = calls[k - 1].substr(7), to = rename_target(from);
+    const bool record = renames_the_record(from);
+    SCOPED_TRACE("call " + std::to_string(k) + ", " + calls[k - 1] + " fails");
+    {
+      ScratchFolder folder("record_rename_failed");
+      const fs::path at = earlier.copy_to(folder);
+      const QueltaRun r = earlier.run_in(at, stopping(static_cast<int>(k), 0, "", EIO));
+      EXPECT_EQ(r.exit_status, 1);
+      const Files now = run_folder_files(at);
+      const std::string failed = "cannot rename " + from + " to " + to + io_error;
+      if (record) {
+        ++of_the_record;
+        EXPECT_EQ(r.errors, "quelta: " + failed + "; the folder holds the earlier run's record, as it was\n");
+        EXPECT_EQ(now, earlier.files());
+      } else {
+        ++after_the_record;
+        EXPECT_EQ(r.errors, "quelta: " + failed + "; the folder holds this run's record, whose log says so\n");
+        EXPECT_TRUE(new_record(now, earlier.files()) && !earlier_record(now, earlier.files()));
+        EXPECT_TRUE(earlier_results_whole(now, earlier.results()));
+        const std::string status_line = "ERROR   :   Write error on the run's files: " + failed + "\n";
+        EXPECT_TRUE(now.at("Quelta_Manager_status.txt").ends_with(status_line)) << now.at("Quelta_Manager_status.txt");
+        EXPECT_NE(now.at("quelta.log").find("     " + status_line), std::string::npos);
+        EXPECT_NE(now.at("quelta.log").find(kEndedBeforeAnalysesLog), std::string::npos);
+      }
+      EXPECT_EQ(drafts_in(at), std::set<std::string>{});
+      EXPECT_EQ(backups_in(at), std::set<std::string>{});
+    }
+    // The rename that undoes it fails too (the call after it), where the failure left
+    // something to undo.
+    if (!record || std::exchange(first_of_the_record, false)) continue;
+    ++undo_failed;
+    ScratchFolder folder("record_undo_failed");
+    const fs::path at = earlier.copy_to(folder);
+    std::vector<std::string> environment = stopping(static_cast<int>(k), 0, "", EIO);
+    for (std::string& setting : environment)
+      if (setting.starts_with("STOP_AT_FILE_CALL=")) setting += "," + std::to_string(k + 1);
+    const QueltaRun r = earlier.run_in(at, environment);
+    EXPECT_EQ(r.exit_status, 1);
+    const std::string start = "quelta: cannot rename " + from + " to " + to + io_error +
+                              ", nor put the earlier record back: cannot rename ";
+    const std::string middle = "; the folder holds no whole record: the earlier one is under ";
+    const std::string end = ", and the next run in this folder puts it back\n";
+    EXPECT_TRUE(r.errors.starts_with(start) && r.errors.ends_with(end)) << r.errors;
+    const size_t at_middle = r.errors.find(middle);
+    ASSERT_NE(at_middle, std::string::npos) << r.errors;
+    const size_t names_from = at_middle + middle.size();
+    std::set<std::string> named;
+    std::istringstream list(r.errors.substr(names_from, r.errors.size() - end.size() - names_from));
+    for (std::string name; std::getline(list, name, ',');) named.insert(name.substr(name.find_first_not_of(' ')));
+    EXPECT_EQ(named, backups_in(at));
+    EXPECT_FALSE(named.empty());
+    const Files now = run_folder_files(at);
+    EXPECT_FALSE(earlier_record(now, earlier.files()) && new_record(now, earlier.files()));
+    expect_settled(earlier, at, leftovers_in(at));
+  }
+  EXPECT_EQ(of_the_record, 8);  // the four earlier files moving aside, the four drafts taking their names
+  EXPECT_EQ(after_the_record, 3);
+  EXPECT_EQ(undo_failed, 7);
 }
 
 }  // namespace

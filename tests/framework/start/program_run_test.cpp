@@ -31,14 +31,21 @@ TEST(ProgramRun, EveryRunLeavesTheLogAndKeepsTheEarlierOne) {
   EXPECT_EQ(file_lines("QUELTA.MLG").size(), 53u);
 }
 
+// The run's record is in place by then: the line on standard error says so, and the log ends
+// with the failure.
 TEST(ProgramRun, ALogWhoseBackupCannotBeMadeEndsTheRunWithExitCode1) {
   WorkingFolder folder{"framework"};
   write_file("QUELTA.MLG", "earlier\n");
   fs::create_directories("QUELTA.MLG.bak/full");
   const QueltaRun run = run_quelta(folder.path(), {"-h"});
   EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.errors, "quelta: cannot rename QUELTA.MLG to QUELTA.MLG.bak (Is a directory)\n");
+  EXPECT_EQ(run.errors,
+            "quelta: cannot rename QUELTA.MLG to QUELTA.MLG.bak (Is a directory); the folder holds this run's "
+            "record, whose log says so\n");
   EXPECT_EQ(file_text("QUELTA.MLG"), "earlier\n");
+  EXPECT_TRUE(file_text("quelta.log")
+                  .ends_with("\n     Write error on the run's files: cannot rename QUELTA.MLG to QUELTA.MLG.bak "
+                             "(Is a directory)\n"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/held_outputs.hpp"
@@ -152,9 +153,9 @@ TEST_F(HeldOutputs, AReleasedFileWithASecondNameGetsAFileOfItsOwn) {
 
 // The record's files replace the earlier ones as one: every earlier file under the record's
 // names goes, one that this run does not write included, and the drafts take their names; the
-// units go on writing there. A draft that a killed run left is removed (a link, never what it
-// leads to), that of a file left as it was too, and the release names them; a new file keeps
-// the earlier one's permission bits.
+// units go on writing there, and no backup or draft stays. A draft that a killed run left is
+// removed (a link, never what it leads to), that of a file left as it was too, and the release
+// names them; a new file keeps the earlier one's permission bits.
 TEST_F(HeldOutputs, TheRecordReplacesTheEarlierOneAsOne) {
   write_file(file("plot.plo"), "earlier plot\n");
   write_file(file(".plot.plo.new"), "a killed run's draft\n");
@@ -172,11 +173,12 @@ TEST_F(HeldOutputs, TheRecordReplacesTheEarlierOneAsOne) {
   ASSERT_EQ(recio::write(21, "(A)", "NORMAL"), recio::kOk);
   ASSERT_EQ(recio::open_unit(22, file("plot.plo")), recio::kOk);
 
-  std::vector<std::string> removed_drafts;
-  EXPECT_FALSE(recio::release_held_outputs({file("plot.plo")}, &removed_drafts).has_value());
-  EXPECT_EQ(std::set<std::string>(removed_drafts.begin(), removed_drafts.end()),
+  recio::StoppedReplacement found;
+  EXPECT_FALSE(recio::release_held_outputs({file("plot.plo")}, &found).has_value());
+  EXPECT_EQ(std::set<std::string>(found.drafts.begin(), found.drafts.end()),
             (std::set<std::string>{file(".log.txt.new"), file(".status.txt.new"), file(".plot.plo.new")}));
-  EXPECT_EQ(removed_drafts.size(), 3u);
+  EXPECT_EQ(found.drafts.size(), 3u);
+  EXPECT_TRUE(found.backups.empty());
   EXPECT_EQ(file_text(file("plot.plo")), "earlier plot\n");
   EXPECT_FALSE(recio::unit_is_open(22));
   EXPECT_EQ(file_text(file("log.txt")), "this run's log\n");
@@ -185,8 +187,9 @@ TEST_F(HeldOutputs, TheRecordReplacesTheEarlierOneAsOne) {
   struct stat st {};
   ASSERT_EQ(::stat(file("log.txt").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
-  for (const char* draft : {".log.txt.new", ".status.txt.new", ".interface.txt.new", ".plot.plo.new"})
-    EXPECT_FALSE(fs::exists(fs::symlink_status(file(draft)))) << draft;
+  for (const char* hidden : {".log.txt.new", ".status.txt.new", ".interface.txt.new", ".plot.plo.new",
+                             ".log.txt.old", ".status.txt.old", ".interface.txt.old"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file(hidden)))) << hidden;
   EXPECT_EQ(file_text(file("outside.txt")), "another folder's file\n");
   ASSERT_EQ(recio::write(21, "(A)", "after the release"), recio::kOk);
   ASSERT_EQ(recio::close_unit(21), recio::kOk);
@@ -267,6 +270,117 @@ TEST_F(HeldOutputs, AReleaseWithoutRoomLeavesTheFolderAsItWas) {
     for (const char* draft : {".log.txt.new", ".status.txt.new", ".plot.plo.new"})
       EXPECT_EQ(fs::exists(at(draft)), draft == std::string(c.draft_folder)) << draft;
     for (const int unit : {20, 22}) EXPECT_FALSE(recio::unit_is_open(unit)) << unit;
+    recio::reset_units();
+  }
+}
+
+// A rename of the record that fails is undone by renames: an earlier file that cannot move to
+// its backup name (a folder stands there), or a draft that cannot take its name (a folder came
+// there after the open, so no earlier file of the record moved from it). The folder is as it
+// was, the earlier record whole under its names, without a draft or a backup; every held unit
+// is disconnected, and the failure says that the folder holds the earlier record.
+TEST_F(HeldOutputs, ARenameOfTheRecordThatFailsIsUndone) {
+  struct Case {
+    const char* what;
+    const char* folder_in_the_way;
+    const char* failed_name;
+    const char* failed_new_name;
+  };
+  const std::vector<Case> cases = {
+      {"the earlier interface file cannot move aside", ".interface.txt.old/full", "interface.txt",
+       ".interface.txt.old"},
+      {"the log's draft cannot take its name", "log.txt/full", ".log.txt.new", "log.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder("held_outputs_failed_rename");
+    const auto at = [&](const char* name) { return folder.file(name); };
+    write_file(at("status.txt"), "earlier status\n");
+    write_file(at("interface.txt"), "earlier interface\n");
+    recio::hold_outputs(nullptr, {at("status.txt"), at("interface.txt"), at("log.txt")});
+    const char* names[] = {"status.txt", "interface.txt", "log.txt"};
+    for (int k = 0; k < 3; ++k) {
+      ASSERT_EQ(recio::open_unit(20 + k, at(names[k])), recio::kOk);
+      ASSERT_EQ(recio::write(20 + k, "(A)", "this run"), recio::kOk);
+    }
+    fs::create_directories(at(c.folder_in_the_way));
+    const FolderSnapshot before = folder_snapshot(folder.path());
+    const auto failure = recio::release_held_outputs();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->step, recio::ReleaseFailure::Step::Rename);
+    EXPECT_EQ(failure->name, at(c.failed_name));
+    EXPECT_EQ(failure->new_name, at(c.failed_new_name));
+    EXPECT_EQ(failure->record, recio::ReleaseFailure::Record::AsItWas);
+    EXPECT_TRUE(failure->earlier_record);
+    EXPECT_EQ(folder_snapshot(folder.path()), before);
+    for (const int unit : {20, 21, 22}) EXPECT_FALSE(recio::unit_is_open(unit)) << unit;
+    recio::reset_units();
+  }
+}
+
+// What a run stopped during its record's replacement left is settled by the next release
+// before it writes anything: beside a draft of the record, the stopped run's record was not
+// whole and the earlier one comes back under its names, whatever moment the stop came at (the
+// files under the record's names then are the earlier ones not yet moved, or the stopped
+// run's, which go); without one, that record was whole and the backups go. The release here
+// then fails to write its first draft, so that the folder shows what the settling left.
+TEST_F(HeldOutputs, WhatAStoppedReplacementLeftIsSettled) {
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  const Files earlier = {{"status.txt", "earlier status\n"}, {"interface.txt", "earlier interface\n"},
+                         {"log.txt", "earlier log\n"}};
+  struct Case {
+    const char* what;
+    Files left;  // what the stopped run left
+    Files settled;
+    std::set<std::string> backups;
+    bool restored;
+  };
+  const std::vector<Case> cases = {
+      {"stopped as the earlier files moved aside",
+       {{".status.txt.old", "earlier status\n"}, {"interface.txt", "earlier interface\n"},
+        {"log.txt", "earlier log\n"}, {".status.txt.new", "new status\n"}, {".interface.txt.new", "new interface\n"},
+        {".log.txt.new", "new log\n"}},
+       earlier, {".status.txt.old"}, true},
+      {"stopped once every earlier file had moved aside",
+       {{".status.txt.old", "earlier status\n"}, {".interface.txt.old", "earlier interface\n"},
+        {".log.txt.old", "earlier log\n"}, {".status.txt.new", "new status\n"}, {".log.txt.new", "new log\n"},
+        {".manager.txt.new", "new manager\n"}},
+       earlier, {".status.txt.old", ".interface.txt.old", ".log.txt.old"}, true},
+      {"stopped as its drafts took their names",
+       {{".status.txt.old", "earlier status\n"}, {".interface.txt.old", "earlier interface\n"},
+        {".log.txt.old", "earlier log\n"}, {"log.txt", "new log\n"}, {"manager.txt", "new manager\n"},
+        {".status.txt.new", "new status\n"}, {".interface.txt.new", "new interface\n"}},
+       earlier, {".status.txt.old", ".interface.txt.old", ".log.txt.old"}, true},
+      {"stopped once its record was whole",
+       {{".interface.txt.old", "earlier interface\n"}, {".log.txt.old", "earlier log\n"},
+        {"status.txt", "new status\n"}, {"interface.txt", "new interface\n"}, {"log.txt", "new log\n"},
+        {"manager.txt", "new manager\n"}},
+       {{"status.txt", "new status\n"}, {"interface.txt", "new interface\n"}, {"log.txt", "new log\n"},
+        {"manager.txt", "new manager\n"}},
+       {".interface.txt.old", ".log.txt.old"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder("held_outputs_stopped");
+    const auto at = [&](const std::string& name) { return folder.file(name); };
+    for (const auto& [name, text] : c.left) write_file(at(name), text);
+    recio::StoppedReplacement found;
+    {
+      const FailingFile failing(".log.txt.new");
+      recio::hold_outputs(nullptr, {at("status.txt"), at("interface.txt"), at("log.txt"), at("manager.txt")});
+      ASSERT_EQ(recio::open_unit(20, at("log.txt")), recio::kOk);
+      ASSERT_EQ(recio::write(20, "(A)", "this run's log"), recio::kOk);
+      const auto failure = recio::release_held_outputs({}, &found);
+      ASSERT_TRUE(failure.has_value());
+      EXPECT_EQ(failure->step, recio::ReleaseFailure::Step::Create);
+    }
+    FolderSnapshot settled;
+    for (const auto& [name, text] : c.settled) settled[name] = text;
+    EXPECT_EQ(folder_snapshot(folder.path()), settled);
+    std::set<std::string> backups;
+    for (const std::string& name : found.backups) backups.insert(fs::path(name).filename().string());
+    EXPECT_EQ(backups, c.backups);
+    EXPECT_EQ(found.restored, c.restored);
     recio::reset_units();
   }
 }

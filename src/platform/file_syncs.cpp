@@ -1,0 +1,69 @@
+#include "platform/file_syncs.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace recio {
+namespace {
+
+// At most this many syncs run at once. A sync waits on the disk, not the processor: the more
+// wait together, the more of their journal commits and cache flushes the system merges
+// (docs/performance.md, "Durability of the record").
+constexpr size_t kSyncsAtOnce = 32;
+
+// One sync, retried when a signal interrupts it: 0, or the system's error number.
+int data_sync(int fd) {
+  int rc;
+  do rc = ::fdatasync(fd);
+  while (rc != 0 && errno == EINTR);
+  return rc == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+int sync_file_batch(std::span<const int> fds, int& error_number) {
+  error_number = 0;
+  if (fds.empty()) return -1;
+  // The writeback of every file starts at once, so that the syncs below mostly wait for
+  // writes already under way; a file system without it just syncs.
+  if (fds.size() > 1)
+    for (const int fd : fds) (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  std::vector<int> errors(fds.size(), 0);
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t k = next++; k < fds.size(); k = next++) errors[k] = data_sync(fds[k]);
+  };
+  {
+    std::vector<std::jthread> helpers;
+    const size_t at_once = std::min(fds.size(), kSyncsAtOnce);
+    try {
+      for (size_t t = 1; t < at_once; ++t) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      // No thread to be had: the syncs left run here.
+    }
+    work();
+  }
+  for (size_t k = 0; k < fds.size(); ++k) {
+    if (errors[k] != 0) {
+      error_number = errors[k];
+      return static_cast<int>(k);
+    }
+  }
+  return -1;
+}
+
+int sync_folder(int fd) {
+  int rc;
+  do rc = ::fsync(fd);
+  while (rc != 0 && errno == EINTR);
+  return rc == 0 ? 0 : errno;
+}
+
+}  // namespace recio

@@ -1,0 +1,29 @@
+#include "platform/unsynced_changes.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace recio {
+namespace {
+
+UnsyncedChanges& noted_changes() {
+  static UnsyncedChanges changes;
+  return changes;
+}
+
+}  // namespace
+
+void note_changed_name(std::string_view path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  std::vector<std::string>& folders = noted_changes().folders;
+  // A run changes names in one folder or few: the last one noted is the likely match.
+  if (std::find(folders.rbegin(), folders.rend(), folder) == folders.rend()) folders.push_back(std::move(folder));
+}
+
+void note_closed_file(ClosedFile file) { noted_changes().closed_files.push_back(std::move(file)); }
+
+UnsyncedChanges take_unsynced_changes() { return std::exchange(noted_changes(), {}); }
+
+}  // namespace recio
