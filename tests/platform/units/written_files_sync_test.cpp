@@ -103,8 +103,10 @@ TEST_F(WrittenFilesSync, AClosedFileGoneOrReplacedSinceIsNotSyncedInItsPlace) {
     ASSERT_EQ(recio::close_unit(unit), recio::kOk);
   }
   fs::remove(file("gone.txt"));
-  fs::remove(file("replaced.txt"));
-  write_file(file("replaced.txt"), "another process's file\n");
+  // Replaced as another program replaces a file: written beside it and renamed over it (a
+  // file made after the removal could be given the removed file's inode number).
+  write_file(file("replaced.txt.new"), "another process's file\n");
+  fs::rename(file("replaced.txt.new"), file("replaced.txt"));
   (void)log.taken();
   ASSERT_EQ(recio::sync_written_files(), 0);
   EXPECT_EQ(log.taken(), std::multiset<std::string>{"fsync " + canonical(".")});
