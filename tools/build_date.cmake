@@ -2,6 +2,7 @@
 # replacing the file only when the date changed. Run at every build:
 #   cmake -DOUTPUT=<header> -P build_date.cmake
 # SOURCE_DATE_EPOCH, when set, gives the date (in UTC), so that a build can be reproduced.
+include(${CMAKE_CURRENT_LIST_DIR}/write_if_changed.cmake)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   string(TIMESTAMP year "%Y" UTC)
   string(TIMESTAMP month "%m" UTC)
@@ -16,10 +17,4 @@ set(names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 math(EXPR index "${month} - 1")
 list(GET names ${index} name)
 set(text "#pragma once\n// Generated at build time: the date of the build.\n#define QUELTA_BUILD_DATE \"${name} ${day} ${year}\"\n")
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" old)
-  if(old STREQUAL text)
-    return()
-  endif()
-endif()
-file(WRITE "${OUTPUT}" "${text}")
+write_if_changed("${OUTPUT}" "${text}")

@@ -3,6 +3,7 @@
 # from it; "unknown" where git or the repository is not at hand. Replaces the file only when
 # the text changed, so that a build of unchanged sources recompiles nothing. Run at every build:
 #   cmake -DSOURCE=<source folder> -DOUTPUT=<header> -P build_id.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/write_if_changed.cmake)
 set(id "unknown")
 find_package(Git QUIET)
 if(GIT_FOUND)
@@ -20,10 +21,4 @@ if(GIT_FOUND)
   endif()
 endif()
 set(text "#pragma once\n// Generated at build time: the commit the program was built from.\n#define QUELTA_BUILD_ID \"${id}\"\n")
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" old)
-  if(old STREQUAL text)
-    return()
-  endif()
-endif()
-file(WRITE "${OUTPUT}" "${text}")
+write_if_changed("${OUTPUT}" "${text}")

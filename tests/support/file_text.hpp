@@ -1,5 +1,6 @@
 #pragma once
 // Whole files as a test sees them: their bytes, their lines, and a file written from a text.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,18 @@ inline std::vector<std::string> text_lines(const std::string& text) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// The words of a line that are whole numbers, in order.
+inline std::vector<double> numbers_of(const std::string& line) {
+  std::vector<double> numbers;
+  std::istringstream words(line);
+  for (std::string word; words >> word;) {
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (end != word.c_str() && *end == '\0') numbers.push_back(value);
+  }
+  return numbers;
 }
 
 inline std::vector<std::string> file_lines(const std::filesystem::path& path) {

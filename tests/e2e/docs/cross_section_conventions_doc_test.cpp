@@ -36,18 +36,6 @@ constexpr double kPi = 3.141592653589793;
 const std::filesystem::path kReference =
     std::filesystem::path(QUELTA_SOURCE_DIR) / "docs" / "input-reference.md";
 
-// The numbers among the words of a line, in order.
-std::vector<double> numbers_of(const std::string& line) {
-  std::vector<double> numbers;
-  std::istringstream words(line);
-  for (std::string word; words >> word;) {
-    char* end = nullptr;
-    const double value = std::strtod(word.c_str(), &end);
-    if (end != word.c_str() && *end == '\0') numbers.push_back(value);
-  }
-  return numbers;
-}
-
 // The value after the first line of the log that holds the label (NaN when none).
 double logged(const std::string& log, const std::string& label) {
   for (const std::string& line : text_lines(log)) {

@@ -137,18 +137,6 @@ std::vector<std::string> lines_between(const std::string& text, const std::strin
   return lines;
 }
 
-// The words of a line that are whole numbers, in order.
-std::vector<double> numbers_of(const std::string& line) {
-  std::vector<double> numbers;
-  std::istringstream words(line);
-  for (std::string word; words >> word;) {
-    char* end = nullptr;
-    const double value = std::strtod(word.c_str(), &end);
-    if (end != word.c_str() && *end == '\0') numbers.push_back(value);
-  }
-  return numbers;
-}
-
 // The last number of the first line of the text that holds the label (NaN when none).
 double value_of(const std::string& text, const std::string& label) {
   for (const std::string& line : text_lines(text)) {
