@@ -801,7 +801,8 @@ TEST(RunRecord, AFailedRenameOfItsStartLeavesAWholeRecordAndSaysWhich) {
 // fails (EIO at each, one at a time): the run ends with exit status 1 and one line on standard
 // error, which says that the folder holds no whole record and names the backups left (never
 // that it put the earlier record back); no file of the killed run's record stands under the
-// record's names, and the next run puts the earlier record back whole.
+// record's names, and the next run puts the earlier record back whole. Likewise when the run
+// that puts it back is killed at any call before it writes its own record.
 TEST(RunRecord, AFailedRenameThatPutsBackTheEarlierRecordSaysSoAndTheNextRunPutsItBack) {
   EarlierRun earlier({gallery_folder() / "flexible_pipe", "riser_fatigue_manager.inp"},
                      {riser_fatigue_with_manager_interface()});
@@ -831,10 +832,14 @@ TEST(RunRecord, AFailedRenameThatPutsBackTheEarlierRecordSaysSoAndTheNextRunPuts
   const fs::path trace = traced.path() / ".trace";
   ASSERT_EQ(earlier.run_in(traced.path(), stopping(0, 0, trace.string())).exit_status, 0);
   std::vector<std::pair<long, std::string>> restores;
+  long first_draft = 0;  // the next run's first draft: its settling is done
   std::istringstream lines(file_text(trace));
-  for (std::string number, call, name; lines >> number >> call >> name;)
+  for (std::string number, call, name; lines >> number >> call >> name && first_draft == 0;) {
     if (call == "rename" && name.starts_with(".") && name.ends_with(".old")) restores.emplace_back(std::stol(number), name);
+    if (call == "create" && name.ends_with(".new")) first_draft = std::stol(number);
+  }
   ASSERT_EQ(restores.size(), 4u);
+  ASSERT_GT(first_draft, restores.back().first);
 
   for (const auto& [call, from] : restores) {
     SCOPED_TRACE("call " + std::to_string(call) + ", rename " + from + " fails");
@@ -854,6 +859,23 @@ TEST(RunRecord, AFailedRenameThatPutsBackTheEarlierRecordSaysSoAndTheNextRunPuts
     EXPECT_TRUE(named.contains(from));
     EXPECT_FALSE(new_record(run_folder_files(folder.path()), earlier.files()));
     expect_settled(earlier, folder.path(), leftovers_in(folder.path()));
+  }
+
+  // Killed at any call of its settling, the next run leaves no file of both records, and the
+  // run after it puts the earlier record back whole.
+  for (long call = 1; call <= first_draft; ++call) {
+    SCOPED_TRACE("the next run killed at call " + std::to_string(call));
+    ScratchFolder folder("record_restore_killed_again");
+    copy_folder(killed_at, folder.path());
+    EXPECT_NE(earlier.run_in(folder.path(), stopping(static_cast<int>(call), SIGKILL)).exit_status, 0);
+    const Files now = run_folder_files(folder.path());
+    EXPECT_FALSE(earlier_record(now, earlier.files()) && new_record(now, earlier.files()));
+    const Leftovers still = leftovers_in(folder.path());
+    if (still.drafts.empty() && still.backups.empty()) {
+      EXPECT_TRUE(earlier_record_whole(now, earlier.files()));  // settled, its drafts removed
+      continue;
+    }
+    expect_settled(earlier, folder.path(), still);
   }
 }
 
