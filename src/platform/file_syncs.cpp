@@ -13,10 +13,15 @@
 namespace recio {
 namespace {
 
-// At most this many syncs run at once. A sync waits on the disk, not the processor: the more
-// wait together, the more of their journal commits and cache flushes the system merges
-// (docs/performance.md, "Durability of the record").
-constexpr size_t kSyncsAtOnce = 32;
+// A batch gets one thread for each this many files, the calling thread among them, so that a
+// batch of fewer files is synced one file after the other where it is: a thread costs about
+// what the syncs of a dozen small files cost (its stack, its start, its wait for a processor
+// on a busy machine), and a run's status line seldom has more files to sync than that.
+constexpr size_t kFilesPerSyncThread = 16;
+// At most this many syncs run at once. A sync waits on the disk, not the processor: syncs that
+// wait together share their journal commits and cache flushes, and beyond this many the
+// threads cost more than they save (docs/performance.md, "Durability of the record").
+constexpr size_t kSyncsAtOnce = 8;
 
 // One sync, retried when a signal interrupts it: 0, or the system's error number.
 int data_sync(int fd) {
@@ -42,7 +47,7 @@ int sync_file_batch(std::span<const int> fds, int& error_number) {
   };
   {
     std::vector<std::jthread> helpers;
-    const size_t at_once = std::min(fds.size(), kSyncsAtOnce);
+    const size_t at_once = std::clamp<size_t>(fds.size() / kFilesPerSyncThread, 1, kSyncsAtOnce);
     try {
       for (size_t t = 1; t < at_once; ++t) helpers.emplace_back(work);
     } catch (const std::system_error&) {

@@ -10,6 +10,8 @@
 //                       that of the descriptor
 //   FAILING_SYNC        a name without its folder: the fdatasync and fsync of that file or
 //                       folder fail with EIO (after they are logged)
+//   FILE_SYNC_THREADS   a file that gets one line per sync: the thread that made it (its
+//                       system thread id)
 // Only test programs build it.
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -52,14 +54,17 @@ bool planned(int fd) { return named_in(fd, "FAILING_FILE"); }
 
 // Logs a sync of fd when asked; returns the error number it must fail with (0: none).
 int logged_sync(const char* call, int fd) {
-  if (const char* log = std::getenv("FILE_SYNC_LOG"); log != nullptr && *log != '\0') {
-    const std::string line = std::string(call) + " " + descriptor_path(fd) + "\n";
+  const auto append = [](const char* log, const std::string& line) {
     const long out = ::syscall(SYS_openat, AT_FDCWD, log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (out >= 0) {
       (void)::syscall(SYS_write, out, line.data(), line.size());
       ::syscall(SYS_close, out);
     }
-  }
+  };
+  if (const char* log = std::getenv("FILE_SYNC_LOG"); log != nullptr && *log != '\0')
+    append(log, std::string(call) + " " + descriptor_path(fd) + "\n");
+  if (const char* log = std::getenv("FILE_SYNC_THREADS"); log != nullptr && *log != '\0')
+    append(log, std::to_string(::syscall(SYS_gettid)) + "\n");
   return std::strcmp(call, "syncfs") != 0 && named_in(fd, "FAILING_SYNC") ? EIO : 0;
 }
 

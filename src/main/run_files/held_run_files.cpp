@@ -1,5 +1,6 @@
 #include "main/run_files/held_run_files.hpp"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -105,7 +106,9 @@ void RELEASE_RUN_FILES(HeldResults results) {
   if (results == HeldResults::LeftAlone) left.assign(held().results.begin(), held().results.end());
   if (!recio::holding_outputs()) return;
   recio::StoppedReplacement found;
+  std::optional<recio::ReleaseFailure::Step> failure_step;
   if (const auto failure = recio::release_held_outputs(left, &found)) {
+    failure_step = failure->step;
     held().failure = failure_text(*failure);
     if (failure->record == recio::ReleaseFailure::Record::New)
       held().failure_in_record = failure->step == recio::ReleaseFailure::Step::FolderSync
@@ -113,7 +116,10 @@ void RELEASE_RUN_FILES(HeldResults results) {
                                            reason(failure->error_number)
                                      : failed_change(failure->name, failure->new_name, failure->error_number);
   }
-  if (!found.empty()) write_stopped_replacement_notice(found);
+  // A release that could not put back the earlier record has not settled what it found: its
+  // failure's line names the backups and says what the folder holds.
+  const bool settled = failure_step != recio::ReleaseFailure::Step::Restore;
+  if (!found.empty() && settled) write_stopped_replacement_notice(found);
 }
 
 const std::string& RUN_FILES_RELEASE_FAILURE() { return held().failure; }

@@ -189,6 +189,8 @@ TEST(DurableRecord, WhatARunWroteReachesTheDiskBeforeItsRecordOrAStatusLineClaim
 
 // The release's sync fails: the run ends with the folder as it was. A step's sync fails: the
 // step's status line is an error that says so, in place of its own, and the run ends with 1.
+// The folder's sync after the record's renames fails: the run ends with its record, which says
+// why.
 TEST(DurableRecord, ASyncThatFailsEndsTheRunWithoutAClaim) {
   const FinishedRun earlier(kRiserFatigue);
   const std::vector<Call> calls = earlier.traced_calls();
@@ -220,6 +222,29 @@ TEST(DurableRecord, ASyncThatFailsEndsTheRunWithoutAClaim) {
     if (line.starts_with("     NORMAL  :") || line.starts_with("     ERROR   :")) status.push_back(line.substr(5));
   ASSERT_FALSE(status.empty());
   EXPECT_EQ(status.back(), "ERROR   :   Write error on the disk of the folder .: Input/output error");
+
+  // The folder's sync once the drafts have their names: the folder holds this run's record,
+  // whose log's status line says why the run ended, and the line on standard error says so.
+  long folder_sync = 0;
+  bool renamed = false;
+  for (const Call& c : calls) {
+    if (c.call == "rename" && is_draft(c)) renamed = true;
+    if (renamed && c.call == "fsync") {
+      folder_sync = c.number;
+      break;
+    }
+  }
+  ASSERT_GT(folder_sync, 0);
+  const QueltaRun names = earlier.run(traced(earlier.path() / ".failed_names", folder_sync, EIO));
+  EXPECT_EQ(names.exit_status, 1);
+  EXPECT_EQ(names.errors,
+            "quelta: the folder . did not reach the disk with the names of this run's files (Input/output error); "
+            "the folder holds this run's record, whose log says so\n");
+  const std::string names_log = file_text(earlier.path() / "quelta.log");
+  EXPECT_NE(names_log.find("\n     ERROR   :   Write error on the run's files: the folder . did not reach the disk "
+                           "with its names (Input/output error)\n"),
+            std::string::npos)
+      << names_log;
 }
 
 // A lock file that cannot be made ends the run before it changes anything: the run's folder

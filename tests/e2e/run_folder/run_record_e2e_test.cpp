@@ -797,4 +797,86 @@ TEST(RunRecord, AFailedRenameOfItsStartLeavesAWholeRecordAndSaysWhich) {
   EXPECT_EQ(undo_failed, 7);
 }
 
+// A rename that puts back the earlier record that a killed run left under its backup names
+// fails (EIO at each, one at a time): the run ends with exit status 1 and one line on standard
+// error, which says that the folder holds no whole record and names the backups left (never
+// that it put the earlier record back); no file of the killed run's record stands under the
+// record's names, and the next run puts the earlier record back whole. Likewise when the run
+// that puts it back is killed at any call before it writes its own record.
+TEST(RunRecord, AFailedRenameThatPutsBackTheEarlierRecordSaysSoAndTheNextRunPutsItBack) {
+  EarlierRun earlier({gallery_folder() / "flexible_pipe", "riser_fatigue_manager.inp"},
+                     {riser_fatigue_with_manager_interface()});
+  ASSERT_NO_FATAL_FAILURE(earlier.make());
+  // Killed as the second draft of the record takes its name: the earlier record is under its
+  // backup names, a file of the killed run's record under its name.
+  const std::vector<std::string> calls = earlier.start_calls();
+  size_t second_draft = 0;
+  for (size_t k = 1, drafts = 0; k <= calls.size() && second_draft == 0; ++k) {
+    const std::string& c = calls[k - 1];
+    if (c.starts_with("rename .") && c.ends_with(".new") && kRecord.contains(rename_target(c.substr(7))) &&
+        ++drafts == 2)
+      second_draft = k;
+  }
+  ASSERT_GT(second_draft, 0u);
+  ScratchFolder killed("record_restore_killed");
+  const fs::path killed_at = earlier.copy_to(killed);
+  EXPECT_NE(earlier.run_in(killed_at, stopping(static_cast<int>(second_draft), SIGKILL)).exit_status, 0);
+  const Leftovers left = leftovers_in(killed_at);
+  ASSERT_EQ(left.kind(), 1);
+  ASSERT_EQ(left.backups.size(), 4u);
+  ASSERT_TRUE(new_record(run_folder_files(killed_at), earlier.files()));
+
+  // The renames of the backups to their names, in the next run there.
+  ScratchFolder traced("record_restore_trace");
+  copy_folder(killed_at, traced.path());
+  const fs::path trace = traced.path() / ".trace";
+  ASSERT_EQ(earlier.run_in(traced.path(), stopping(0, 0, trace.string())).exit_status, 0);
+  std::vector<std::pair<long, std::string>> restores;
+  long first_draft = 0;  // the next run's first draft: its settling is done
+  std::istringstream lines(file_text(trace));
+  for (std::string number, call, name; lines >> number >> call >> name && first_draft == 0;) {
+    if (call == "rename" && name.starts_with(".") && name.ends_with(".old")) restores.emplace_back(std::stol(number), name);
+    if (call == "create" && name.ends_with(".new")) first_draft = std::stol(number);
+  }
+  ASSERT_EQ(restores.size(), 4u);
+  ASSERT_GT(first_draft, restores.back().first);
+
+  for (const auto& [call, from] : restores) {
+    SCOPED_TRACE("call " + std::to_string(call) + ", rename " + from + " fails");
+    ScratchFolder folder("record_restore_failed");
+    copy_folder(killed_at, folder.path());
+    const QueltaRun r = earlier.run_in(folder.path(), stopping(static_cast<int>(call), 0, "", EIO));
+    EXPECT_EQ(r.exit_status, 1);
+    const std::string start = "quelta: cannot put back the earlier record that a stopped run left under ";
+    const std::string end = ": cannot rename " + from + " to " + from.substr(1, from.size() - 5) +
+                            " (Input/output error); the folder holds no whole record, and the next run in this "
+                            "folder puts it back\n";
+    ASSERT_TRUE(r.errors.starts_with(start) && r.errors.ends_with(end)) << r.errors;
+    std::set<std::string> named;
+    std::istringstream list(r.errors.substr(start.size(), r.errors.size() - start.size() - end.size()));
+    for (std::string name; std::getline(list, name, ',');) named.insert(name.substr(name.find_first_not_of(' ')));
+    EXPECT_EQ(named, backups_in(folder.path()));
+    EXPECT_TRUE(named.contains(from));
+    EXPECT_FALSE(new_record(run_folder_files(folder.path()), earlier.files()));
+    expect_settled(earlier, folder.path(), leftovers_in(folder.path()));
+  }
+
+  // Killed at any call of its settling, the next run leaves no file of both records, and the
+  // run after it puts the earlier record back whole.
+  for (long call = 1; call <= first_draft; ++call) {
+    SCOPED_TRACE("the next run killed at call " + std::to_string(call));
+    ScratchFolder folder("record_restore_killed_again");
+    copy_folder(killed_at, folder.path());
+    EXPECT_NE(earlier.run_in(folder.path(), stopping(static_cast<int>(call), SIGKILL)).exit_status, 0);
+    const Files now = run_folder_files(folder.path());
+    EXPECT_FALSE(earlier_record(now, earlier.files()) && new_record(now, earlier.files()));
+    const Leftovers still = leftovers_in(folder.path());
+    if (still.drafts.empty() && still.backups.empty()) {
+      EXPECT_TRUE(earlier_record_whole(now, earlier.files()));  // settled, its drafts removed
+      continue;
+    }
+    expect_settled(earlier, folder.path(), still);
+  }
+}
+
 }  // namespace

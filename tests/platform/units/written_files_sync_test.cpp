@@ -3,6 +3,9 @@
 // folder in which a file was created, removed or renamed; no other file, and never the whole
 // file system. The syncs are logged by failing_file_calls, linked into this program.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,7 +13,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/file_syncs.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
 
@@ -124,6 +129,44 @@ TEST_F(WrittenFilesSync, ASyncThatFailsNamesTheFolder) {
   EXPECT_EQ(recio::sync_written_files(&failed), EIO);
   ::unsetenv("FAILING_SYNC");
   EXPECT_EQ(failed, (folder_.path() / "data").string());
+}
+
+// A batch of a few files is synced in the calling thread, one after the other (a thread costs
+// more than their syncs); a batch of many files by a few threads side by side.
+TEST_F(WrittenFilesSync, ABatchOfFewFilesIsSyncedWhereItIsOneOfManyByAFewThreads) {
+  struct Case {
+    size_t files;
+    size_t threads_at_most;
+  };
+  const std::vector<Case> cases = {{1, 1}, {2, 1}, {31, 1}, {200, 8}};
+  const fs::path threads_log = log_folder_.path() / "threads";
+  ASSERT_EQ(::setenv("FILE_SYNC_THREADS", threads_log.c_str(), 1), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.files) + " files");
+    std::vector<int> fds;
+    for (size_t k = 0; k < c.files; ++k) {
+      const std::string name = folder_.file("batch" + std::to_string(k) + ".txt");
+      const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      ASSERT_GE(fd, 0) << name;
+      fds.push_back(fd);
+      ASSERT_EQ(::write(fd, "written\n", 8), 8);
+    }
+    int error_number = -1;
+    EXPECT_EQ(recio::sync_file_batch(fds, error_number), -1);
+    EXPECT_EQ(error_number, 0);
+    for (const int fd : fds) ::close(fd);
+    std::multiset<std::string> syncs;
+    std::istringstream lines(file_text(threads_log));
+    for (std::string line; std::getline(lines, line);) syncs.insert(line);
+    fs::remove(threads_log);
+    const std::set<std::string> threads(syncs.begin(), syncs.end());
+    EXPECT_EQ(syncs.size(), c.files);
+    EXPECT_LE(threads.size(), c.threads_at_most);
+    if (c.threads_at_most == 1) {
+      EXPECT_EQ(threads, std::set<std::string>{std::to_string(::syscall(SYS_gettid))});
+    }
+  }
+  ::unsetenv("FILE_SYNC_THREADS");
 }
 
 }  // namespace
