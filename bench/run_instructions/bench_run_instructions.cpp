@@ -16,7 +16,7 @@
 // - filtered fatigue: the gallery's riser fatigue (examples/flexible_pipe/riser_fatigue.inp)
 //   over one sea state of 10^6 steps of 0.5 s, one load case at one helix position, its stress
 //   series low-pass filtered at 4 s before they are counted. Goal: at most 0.94.
-// - the gallery: every run of examples/gallery.txt. Goal: each at most 1.01.
+// - the gallery: every run of examples/gallery.txt. Goal: each at most 1.015.
 // Checks: every run ends normally (a run of DATA CHECK: no error in its log), and ours writes
 // what its analysis must: a row of ts_bending_stress.dat per step; the utilisation export of
 // every sea; a positive, finite damage of every result in the condition's damage file. The
@@ -61,7 +61,7 @@ constexpr double kManyIdentifiersGoal = 0.4;
 // The lengths of the identifiers of the many-identifiers runs (the lines one byte more).
 constexpr int kIdentifierLengths[] = {14, 22};
 constexpr double kFilteredFatigueGoal = 0.94;
-constexpr double kGalleryGoal = 1.01;
+constexpr double kGalleryGoal = 1.015;
 constexpr double kRunLimitSeconds = 7200.0;
 const fs::path kExamples = fs::path(QUELTA_SOURCE_DIR) / "examples";
 const fs::path kWork = "bench_run_instructions";

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -58,9 +57,12 @@ bool left_alone(const std::string& path) {
 
 // The hidden name beside a file: a dot in front of its file name, the suffix behind it.
 std::string hidden_name(std::string_view name, std::string_view suffix) {
-  const size_t slash = name.find_last_of("/\\");
-  const size_t file = slash == std::string_view::npos ? 0 : slash + 1;
-  return std::string(name.substr(0, file)) + "." + std::string(name.substr(file)) + std::string(suffix);
+  size_t file = name.size();
+  while (file > 0 && name[file - 1] != '/' && name[file - 1] != '\\') --file;
+  std::string hidden;
+  hidden.reserve(name.size() + 1 + suffix.size());
+  hidden.append(name.substr(0, file)).append(1, '.').append(name.substr(file)).append(suffix);
+  return hidden;
 }
 // The draft of a name, under which the release writes it; the backup of an earlier file of
 // the record, under which it waits while the new record takes its names.
@@ -190,8 +192,7 @@ bool could_write(const std::string& path, const OpenOptions& options) {
   } else if (errno != ENOENT) {
     return false;
   }
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+  return ::access(os_folder(path).c_str(), W_OK) == 0;
 }
 
 // A failure of the release, what the folder holds then to be told.
@@ -359,10 +360,6 @@ class Release {
     int open_error = 0;   // why it could not be opened (fd -1)
   };
 
-  static std::string folder_of(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    return folder.empty() ? "." : folder;
-  }
   std::vector<Folder>::iterator folder_at(const std::string& folder) {
     return std::find_if(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.path == folder; });
   }
@@ -372,7 +369,7 @@ class Release {
   // (the folder is as it was).
   bool open_folders() {
     const auto add = [&](const std::string& path, const std::string& file_name, bool draft) {
-      const std::string folder = folder_of(path);
+      const std::string folder = os_folder(path);
       auto f = folder_at(folder);
       if (f == folders_.end()) {
         const std::string_view name = trim_right(file_name);
@@ -416,7 +413,7 @@ class Release {
     }
     int error_number = 0;
     if (const int failed = sync_file_batch(fds, error_number); failed >= 0) {
-      failure_ = release_failure(ReleaseFailure::Step::Sync, folder_at(folder_of(steps_[of[failed]].path))->name, {},
+      failure_ = release_failure(ReleaseFailure::Step::Sync, folder_at(os_folder(steps_[of[failed]].path))->name, {},
                                  error_number);
       return false;
     }

@@ -33,4 +33,11 @@ std::string os_path_length_problem(std::string_view name) {
   return {};
 }
 
+std::string os_folder(std::string_view path) {
+  size_t end = path.rfind('/');
+  if (end == std::string_view::npos) return ".";
+  while (end > 0 && path[end - 1] == '/') --end;
+  return end == 0 ? "/" : std::string(path.substr(0, end));
+}
+
 }  // namespace recio

@@ -9,6 +9,10 @@ namespace recio {
 
 std::string os_path(std::string_view name);
 
+// The folder of a path as the OS sees it (os_path applied): what stands before its last '/'
+// (without the '/'s there), "/" for a file at the root, "." for a plain file name.
+std::string os_folder(std::string_view path);
+
 // The system's limits on a name: bytes in one part between slashes, and bytes in the whole
 // path (its terminating zero byte included, so a path has at most kPathLimitBytes - 1).
 inline constexpr size_t kNamePartLimitBytes = 255;

@@ -1,8 +1,10 @@
 #include "platform/unsynced_changes.hpp"
 
 #include <algorithm>
-#include <filesystem>
+#include <string>
 #include <utility>
+
+#include "platform/os_path.hpp"
 
 namespace recio {
 namespace {
@@ -15,8 +17,7 @@ UnsyncedChanges& noted_changes() {
 }  // namespace
 
 void note_changed_name(std::string_view path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
+  std::string folder = os_folder(path);
   std::vector<std::string>& folders = noted_changes().folders;
   // A run changes names in one folder or few: the last one noted is the likely match.
   if (std::find(folders.rbegin(), folders.rend(), folder) == folders.rend()) folders.push_back(std::move(folder));

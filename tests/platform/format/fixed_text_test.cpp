@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
 
@@ -44,6 +46,15 @@ TEST(OsPath, TrimsBlanksAndTurnsBackslashes) {
   EXPECT_EQ(recio::os_path("data\\sub\\x.inp "), "data/sub/x.inp");
   EXPECT_EQ(recio::os_path("  lead.txt"), "  lead.txt");
   EXPECT_EQ(recio::os_path("    "), "");
+}
+
+// The folder whose names a file's creation, removal or rename changes.
+TEST(OsPath, TheFolderOfAPath) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"quelta.log", "."},         {"out/quelta.log", "out"}, {"/quelta.log", "/"},
+      {"/runs/a/b.sfd", "/runs/a"}, {"runs//b.sfd", "runs"},  {"./b.sfd", "."},
+  };
+  for (const auto& [path, folder] : cases) EXPECT_EQ(recio::os_folder(path), folder) << path;
 }
 
 // The system's limits: 255 bytes a part between slashes (backslashes count as slashes,
