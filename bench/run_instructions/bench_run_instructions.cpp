@@ -164,7 +164,7 @@ bool report(const Scenario& s, const Counts& c, const std::string& valgrind, con
     std::printf("\n");
     return true;
   }
-  std::printf(", peer %lld, ours / peer %.4f (goal: at most %.2f)\n", c.peer,
+  std::printf(", peer %lld, ours / peer %.4f (goal: at most %g)\n", c.peer,
               static_cast<double>(c.ours) / static_cast<double>(c.peer), s.goal);
   print_same_files(outputs(kWork / s.name / "ours", {}), outputs(kWork / s.name / "peer", {}));
   return instruction_ratio_within(s.name.c_str(), c.ours, c.peer, s.goal, false);
@@ -398,7 +398,7 @@ bool gallery(const std::string& valgrind, const std::string& peer, size_t limit)
     ok = report(s, *c, valgrind, "gallery run " + fs::path(r.input).stem().string()) && ok;
     fs::remove_all(kWork / name);
   }
-  if (highest > 0.0) std::printf("gallery: the highest ratio ours / peer %.4f (goal: at most %.2f)\n", highest, kGalleryGoal);
+  if (highest > 0.0) std::printf("gallery: the highest ratio ours / peer %.4f (goal: at most %g)\n", highest, kGalleryGoal);
   return ok;
 }
 
@@ -463,7 +463,7 @@ int self_check() {
   if (instruction_ratio_within("", 871, 1000, kTsBendingGoal, true) ||
       instruction_ratio_within("", 401, 1000, kManyIdentifiersGoal, true) ||
       instruction_ratio_within("", 941, 1000, kFilteredFatigueGoal, true) ||
-      instruction_ratio_within("", 1011, 1000, kGalleryGoal, true)) {
+      instruction_ratio_within("", 1016, 1000, kGalleryGoal, true)) {
     std::printf("CHECK FAILED: ratios beyond the goals passed\n");
     ok = false;
   }
