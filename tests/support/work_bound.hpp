@@ -8,13 +8,14 @@
 // never sleeps long (it reads files, not pipes, unless a test makes it wait), and a busy
 // machine leaves a process that wants to run runnable, not asleep.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/types.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,9 +31,28 @@ struct TaskUse {
   long long ticks = 0;
 };
 
+// The text of a file under /proc, read with the system's calls: a task that ends while its
+// file is read makes the read fail (ESRCH), which a file stream would throw from its buffer.
+// "" when the file cannot be opened or read.
+inline std::string proc_text(const std::string& path) {
+  std::string text;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char block[4096];
+  for (ssize_t n; (n = ::read(fd, block, sizeof block)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      text.clear();
+      break;
+    }
+    text.append(block, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+
 inline TaskUse task_use(const std::string& stat_path) {
-  std::ifstream stat(stat_path);
-  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::string text = proc_text(stat_path);
   TaskUse use;
   const size_t name_end = text.rfind(')');
   if (name_end == std::string::npos || name_end + 2 >= text.size()) return use;
