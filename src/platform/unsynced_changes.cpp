@@ -9,8 +9,10 @@
 namespace recio {
 namespace {
 
+// Never destroyed: the unit table closes its files at exit, after the statics made since it
+// registered that close are gone, and notes them here.
 UnsyncedChanges& noted_changes() {
-  static UnsyncedChanges changes;
+  static UnsyncedChanges& changes = *new UnsyncedChanges;
   return changes;
 }
 
