@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../support/file_text.hpp"
 #include "../../support/finished_gallery_run.hpp"
 #include "../../support/folder_snapshot.hpp"
 
@@ -51,6 +52,8 @@ FolderSnapshot results(const fs::path& folder, const std::set<std::string>& inpu
   });
   std::string& interface_file = files["Quelta_result_interface.txt"];
   interface_file = interface_file.substr(0, interface_file.find("QUELTA EXECUTION STATUS"));
+  // Two runs may straddle a second: the listings' banners and run dates aside.
+  for (auto& [name, text] : files) text = without_dates(text);
   return files;
 }
 
