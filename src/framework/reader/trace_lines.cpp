@@ -1,6 +1,7 @@
 #include "framework/reader/trace_lines.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdio>
 
@@ -86,12 +87,62 @@ bool TRACE_VALUES_MATCH(const std::vector<TraceValue>& held, std::string_view te
   return w == words.size();
 }
 
-TraceCheckSum& TraceCheckSum::add(const void* data, size_t n) {
-  const auto* b = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < n; ++i) {
-    h_ ^= b[i];
-    h_ *= 0x100000001b3ULL;
+namespace {
+
+using trace_sum::kPrime1, trace_sum::kPrime2, trace_sum::kPrime3, trace_sum::kPrime4,
+    trace_sum::kPrime5;
+
+// The little-endian word at p, whatever the byte order of the machine.
+inline unsigned long long sum_word64(const unsigned char* p) {
+  unsigned long long v;
+  std::memcpy(&v, p, sizeof v);
+  if constexpr (std::endian::native == std::endian::big) {
+    unsigned long long r = 0;
+    for (int k = 0; k < 8; ++k) r |= ((v >> (8 * k)) & 0xffULL) << (8 * (7 - k));
+    return r;
   }
+  return v;
+}
+inline unsigned long long sum_word32(const unsigned char* p) {
+  return static_cast<unsigned long long>(p[0]) | static_cast<unsigned long long>(p[1]) << 8 |
+         static_cast<unsigned long long>(p[2]) << 16 | static_cast<unsigned long long>(p[3]) << 24;
+}
+
+// One lane's step over a word.
+inline unsigned long long sum_round(unsigned long long lane, unsigned long long word) {
+  return std::rotl(lane + word * kPrime2, 31) * kPrime1;
+}
+inline unsigned long long sum_merge(unsigned long long h, unsigned long long lane) {
+  return (h ^ sum_round(0, lane)) * kPrime1 + kPrime4;
+}
+
+inline void sum_stripe(unsigned long long (&lanes)[4], const unsigned char* p) {
+  lanes[0] = sum_round(lanes[0], sum_word64(p));
+  lanes[1] = sum_round(lanes[1], sum_word64(p + 8));
+  lanes[2] = sum_round(lanes[2], sum_word64(p + 16));
+  lanes[3] = sum_round(lanes[3], sum_word64(p + 24));
+}
+
+}  // namespace
+
+void TraceCheckSum::take_pending_stripe() {
+  sum_stripe(lanes_, stripe_);
+  pending_ = 0;
+}
+
+TraceCheckSum& TraceCheckSum::add_block(const unsigned char* data, size_t n) {
+  total_ += n;
+  if (pending_ > 0) {
+    const size_t fill = kStripe - pending_;
+    std::memcpy(stripe_ + pending_, data, fill);
+    sum_stripe(lanes_, stripe_);
+    data += fill;
+    n -= fill;
+    pending_ = 0;
+  }
+  for (; n >= kStripe; data += kStripe, n -= kStripe) sum_stripe(lanes_, data);
+  std::memcpy(stripe_, data, n);
+  pending_ = n;
   return *this;
 }
 
@@ -101,7 +152,31 @@ TraceCheckSum& TraceCheckSum::add(std::string_view text) {
 }
 
 std::string TraceCheckSum::text() const {
+  unsigned long long h;
+  if (total_ >= kStripe) {
+    h = std::rotl(lanes_[0], 1) + std::rotl(lanes_[1], 7) + std::rotl(lanes_[2], 12) +
+        std::rotl(lanes_[3], 18);
+    for (const unsigned long long lane : lanes_) h = sum_merge(h, lane);
+  } else {
+    h = kPrime5;
+  }
+  h += total_;
+  // The pending bytes: words of 8, one of 4, then bytes.
+  const unsigned char* p = stripe_;
+  size_t n = pending_;
+  for (; n >= 8; p += 8, n -= 8) h = std::rotl(h ^ sum_round(0, sum_word64(p)), 27) * kPrime1 + kPrime4;
+  if (n >= 4) {
+    h = std::rotl(h ^ sum_word32(p) * kPrime1, 23) * kPrime2 + kPrime3;
+    p += 4;
+    n -= 4;
+  }
+  for (; n > 0; ++p, --n) h = std::rotl(h ^ *p * kPrime5, 11) * kPrime1;
+  h ^= h >> 33;
+  h *= kPrime2;
+  h ^= h >> 29;
+  h *= kPrime3;
+  h ^= h >> 32;
   char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", h_);
+  std::snprintf(hex, sizeof hex, "%016llx", h);
   return hex;
 }

@@ -7,9 +7,11 @@
 // it is compared with, so that two texts of one REAL ("1.15", "1.150") are one value, and a text
 // word by word.
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -33,22 +35,56 @@ bool IS_LINE_OF(std::string_view text, std::string_view quantity);
 // of the value held and equal to it, each word of a text the same; no word more.
 bool TRACE_VALUES_MATCH(const std::vector<TraceValue>& held, std::string_view text);
 
-// A 64-bit FNV-1a check sum of the bytes added, in the order they are added; its text is 16
-// hexadecimal digits.
+// A 64-bit check sum of the bytes added, in the order they are added: the published XXH64 (seed
+// 0), which takes 32 bytes a step in four lanes of 8. It streams: the sum is that of the bytes,
+// whatever their split into calls of add, so a writer or a reader adds each value as it passes.
+// A value of 8 bytes or less is copied into the pending stripe inline; a block goes through the
+// lanes in place. Its text is 16 hexadecimal digits.
+namespace trace_sum {
+inline constexpr unsigned long long kPrime1 = 0x9e3779b185ebca87ULL;
+inline constexpr unsigned long long kPrime2 = 0xc2b2ae3d27d4eb4fULL;
+inline constexpr unsigned long long kPrime3 = 0x165667b19e3779f9ULL;
+inline constexpr unsigned long long kPrime4 = 0x85ebca77c2b2ae63ULL;
+inline constexpr unsigned long long kPrime5 = 0x27d4eb2f165667c5ULL;
+}  // namespace trace_sum
 class TraceCheckSum {
  public:
-  TraceCheckSum& add(const void* data, size_t n);
+  TraceCheckSum& add(const void* data, size_t n) {
+    if (n <= kStripe - pending_) {
+      // Within the pending stripe (every value of 8 bytes or less but where it completes one).
+      std::memcpy(stripe_ + pending_, data, n);
+      pending_ += n;
+      total_ += n;
+      if (pending_ == kStripe) take_pending_stripe();
+      return *this;
+    }
+    return add_block(static_cast<const unsigned char*>(data), n);
+  }
   TraceCheckSum& add(int v) { return add(&v, sizeof v); }
+  TraceCheckSum& add(float v) { return add(&v, sizeof v); }
   TraceCheckSum& add(double v) { return add(&v, sizeof v); }
   // Its length, then its characters, so that two texts never run into one.
   TraceCheckSum& add(std::string_view text);
+  // The values' bytes in order (numbers as one block; texts each as add of a text).
   template <class T>
   TraceCheckSum& add(std::span<const T> values) {
-    for (const T& v : values) add(v);
-    return *this;
+    if constexpr (std::is_arithmetic_v<T>) {
+      return add(values.data(), values.size_bytes());
+    } else {
+      for (const T& v : values) add(v);
+      return *this;
+    }
   }
   std::string text() const;
 
  private:
-  unsigned long long h_ = 0xcbf29ce484222325ULL;
+  static constexpr size_t kStripe = 32;
+  TraceCheckSum& add_block(const unsigned char* data, size_t n);
+  void take_pending_stripe();
+
+  unsigned long long lanes_[4] = {trace_sum::kPrime1 + trace_sum::kPrime2, trace_sum::kPrime2, 0ULL,
+                                  0ULL - trace_sum::kPrime1};
+  unsigned long long total_ = 0;  // bytes added
+  size_t pending_ = 0;            // bytes of stripe_ not yet taken by the lanes
+  unsigned char stripe_[kStripe] = {};
 };
