@@ -9,18 +9,22 @@
 
 namespace {
 
-// The words of a text, split at blanks and tabs.
-std::vector<std::string_view> trace_words(std::string_view text) {
-  std::vector<std::string_view> words;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
+// The words of a text, split at blanks and tabs, one at a time.
+class TraceWords {
+ public:
+  explicit TraceWords(std::string_view text) : text_(text) {}
+  bool next(std::string_view& word) {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
+    const size_t start = at_;
+    while (at_ < text_.size() && text_[at_] != ' ' && text_[at_] != '\t') ++at_;
+    word = text_.substr(start, at_ - start);
+    return at_ > start;
   }
-  return words;
-}
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+};
 
 std::string trace_value_text(const TraceValue& value) {
   return std::visit(
@@ -46,6 +50,13 @@ bool trace_number_is(std::string_view word, T v) {
   return error == std::errc() && end == word.data() + word.size() && read == v;
 }
 
+// Whether the word reads whole as a number.
+bool trace_number_is_any(std::string_view word) {
+  double read = 0.0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), read);
+  return error == std::errc() && end == word.data() + word.size();
+}
+
 }  // namespace
 
 std::string TRACE_LINE_TEXT(const TraceLine& line) {
@@ -61,17 +72,28 @@ bool IS_LINE_OF(std::string_view text, std::string_view quantity) {
   return rest == " =" || rest.starts_with(" = ");
 }
 
-bool TRACE_VALUES_MATCH(const std::vector<TraceValue>& held, std::string_view text) {
-  const std::vector<std::string_view> words = trace_words(text);
-  size_t w = 0;
-  for (const TraceValue& value : held) {
+std::string_view TRACE_QUANTITY_KEY(std::string_view quantity) {
+  if (!quantity.ends_with(')')) return quantity;
+  const size_t open = quantity.rfind(" (");
+  return open == std::string_view::npos ? quantity : quantity.substr(0, open);
+}
+
+bool TRACE_VALUES_MATCH(const TraceLine& held, std::string_view text) {
+  TraceWords words(text);
+  std::string_view word;
+  for (size_t k = 0; k < held.values.size(); ++k) {
+    const TraceValue& value = held.values[k];
     if (const auto* t = std::get_if<std::string>(&value)) {
-      for (const std::string_view word : trace_words(*t))
-        if (w >= words.size() || words[w++] != word) return false;
+      TraceWords own(*t);
+      for (std::string_view w; own.next(w);)
+        if (!words.next(word) || word != w) return false;
       continue;
     }
-    if (w >= words.size()) return false;
-    const std::string_view word = words[w++];
+    if (!words.next(word)) return false;
+    if (k < 64 && (held.free_values >> k & 1ULL) != 0) {
+      if (!trace_number_is_any(word)) return false;
+      continue;
+    }
     const bool same = std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
@@ -84,7 +106,7 @@ bool TRACE_VALUES_MATCH(const std::vector<TraceValue>& held, std::string_view te
         value);
     if (!same) return false;
   }
-  return w == words.size();
+  return !words.next(word);
 }
 
 namespace {

@@ -21,6 +21,13 @@ struct TraceLine {
   // "<source>: <what>", the names of several values in brackets after it.
   std::string quantity;
   std::vector<TraceValue> values;
+  // Its values include a check sum (TraceCheckSum's text), which only a trace of this kind of
+  // check sum can be compared with.
+  bool check_sum = false;
+  // Bit k set: number k of the values is written but matches any number, a value that the
+  // result provably does not depend on under the others (a reference strength without its
+  // correction).
+  unsigned long long free_values = 0;
 };
 
 // "<quantity> = <values>", or "<quantity> =" without values.
@@ -30,10 +37,36 @@ std::string TRACE_LINE_TEXT(const TraceLine& line);
 // it begins with the quantity and " =" follows.
 bool IS_LINE_OF(std::string_view text, std::string_view quantity);
 
+// The quantity without the names of its values ("conditions: short-term uncertainty
+// assessment" of "... assessment (switch, samples, seed offset)"), by which a trace's line is
+// found whichever values a switch gives it.
+std::string_view TRACE_QUANTITY_KEY(std::string_view quantity);
+
 // Whether the values' text (what follows "<quantity> =") gives the values held: the words of
 // each value in turn (a number one word, a text its words), each number read whole as the type
-// of the value held and equal to it, each word of a text the same; no word more.
-bool TRACE_VALUES_MATCH(const std::vector<TraceValue>& held, std::string_view text);
+// of the value held and equal to it (a free value: any number), each word of a text the same; no
+// word more.
+bool TRACE_VALUES_MATCH(const TraceLine& held, std::string_view text);
+
+// The number of fields of an aggregate record, each counted once whatever its type. A trace's
+// guards (a static_assert beside its lines) count the fields of the records it follows, so that
+// a new field fails to build until it is traced or named there as not traced, with the reason.
+namespace trace_fields {
+struct AnyField {
+  template <class T>
+  operator T() const;  // never defined: only unevaluated initializations use it
+};
+template <class T, class... F>
+consteval size_t count() {
+  if constexpr (requires { T{F{}..., AnyField{}}; }) {
+    return count<T, F..., AnyField>();
+  } else {
+    return sizeof...(F);
+  }
+}
+}  // namespace trace_fields
+template <class T>
+inline constexpr size_t TRACE_FIELD_COUNT = trace_fields::count<T>();
 
 // A 64-bit check sum of the bytes added, in the order they are added: the published XXH64 (seed
 // 0), which takes 32 bytes a step in four lanes of 8. It streams: the sum is that of the bytes,

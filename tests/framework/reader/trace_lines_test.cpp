@@ -49,7 +49,7 @@ TEST(TraceLines, ValuesAreComparedAsTheRunHoldsThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(TRACE_VALUES_MATCH(c.held, c.text), c.same);
+    EXPECT_EQ(TRACE_VALUES_MATCH(TraceLine{"q", c.held}, c.text), c.same);
   }
 }
 
