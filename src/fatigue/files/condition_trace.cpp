@@ -17,6 +17,7 @@
 #include "data/model/radial_constraint_data.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "fatigue/files/sfd_file.hpp"
+#include "model/helix/helix_contact_force.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/title_banner.hpp"
 #include "platform/fixed_text.hpp"
@@ -27,7 +28,10 @@ namespace {
 
 // Every field of the model's areas is traced by the check sums below (a new field fails to
 // build here until it is traced, or named as not traced with the reason), but
-// RADIAL_CONSTRAINT_DATA's CONSTRAINT_INDEX, which is made from its other fields.
+// RADIAL_CONSTRAINT_DATA's CONSTRAINT_INDEX, which is made from its other fields, and those
+// that layer_check_sum and model_check_sum name as no damage's: LAYER_SECTION_DATA's
+// identifier, HELIX_COMPONENT_DATA's identifier, capacity_curve_flag and capacity_curve_file,
+// MODEL_SCALARS' stress_capacity_count and capacity_component_count.
 static_assert(TRACE_FIELD_COUNT<LayerData> == 6, "LAYER_DATA has a new field: trace it in layer_check_sum");
 static_assert(TRACE_FIELD_COUNT<LayerSectionData> == 11,
               "LAYER_SECTION_DATA has a new field: trace it in layer_check_sum or model_check_sum");
@@ -40,22 +44,37 @@ static_assert(TRACE_FIELD_COUNT<RadialConstraintData> == 4 + 1,
               "RADIAL_CONSTRAINT_DATA has a new field: trace it in layer_check_sum");
 static_assert(TRACE_FIELD_COUNT<ThermalLoadData> == 2, "THERMAL_LOAD_DATA has a new field: trace it in layer_check_sum");
 
-// Everything the model holds of layer i: its type, geometry, friction, section, pressures and
-// identifier; for a helix layer each component type with its elements' place, its component
-// (record, element type, flags, identifier, capacity-curve file) and the component's hot-spots;
-// its radial constraints and its thermal loads.
+// The values of a record but those of the fields skip (1-based field numbers, ascending).
+template <size_t N>
+void add_record(TraceCheckSum& c, const double* record, int size, const int (&skip)[N]) {
+  int from = 1;
+  for (const int field : skip) {
+    c.add(std::span<const double>(record + from - 1, static_cast<size_t>(field - from)));
+    from = field + 1;
+  }
+  c.add(std::span<const double>(record + from - 1, static_cast<size_t>(size - from + 1)));
+}
+
+// Everything the model holds of layer i that a damage can depend on: its type, geometry,
+// friction, section, pressures; for a helix layer each component type with its elements'
+// place, its component (record, element type, flags) and the component's hot-spots; its radial
+// constraints and its thermal loads. Not the names of the layer and its components, nor the
+// stress capacities and capacity curves, which only the capacity analyses take, nor the
+// circumferential friction of a layer without contact between its elements
+// (HAS_CIRCUMFERENTIAL_CONTACT), which no result takes.
 std::string layer_check_sum(int i) {
   TraceCheckSum c;
   const LayerData& l = LAYER_DATA;
   c.add(l.type(i)).add(l.ring_flag(i));
   c.add(std::span<const double>(l.geometry(i).data(), layer_geom::SIZE));
-  c.add(l.inner_friction(i)).add(l.outer_friction(i)).add(l.circumferential_friction(i));
+  c.add(l.inner_friction(i)).add(l.outer_friction(i));
+  if (HAS_CIRCUMFERENTIAL_CONTACT(i)) c.add(l.circumferential_friction(i));
   const LayerSectionData& s = LAYER_SECTION_DATA;
-  c.add(std::span<const double>(s.section(i).data(), layer_section::SIZE));
+  add_record(c, s.section(i).data(), layer_section::SIZE, {layer_section::STRESS_CAPACITY});
   c.add(std::span<const double>(s.general_stiffness(i).data(), layer_section::GENERAL_STIFFNESS_SIZE));
   c.add(s.inner_pressure(i)).add(s.outer_pressure(i));
   c.add(s.initial_inner_contact_pressure(i)).add(s.initial_outer_contact_pressure(i));
-  c.add(s.initial_contact_flag(i)).add(s.identifier(i)).add(s.composite_pipe(i));
+  c.add(s.initial_contact_flag(i)).add(s.composite_pipe(i));
   const HelixLayerData& h = HELIX_LAYER_DATA;
   const int types = std::clamp(h.type_count(i), 0, MAX_COMPONENT_TYPES);
   c.add(h.type_count(i)).add(h.element_count(i)).add(h.first_type_number(i));
@@ -66,9 +85,8 @@ std::string layer_check_sum(int i) {
     c.add(k);
     if (k < 1 || k > MAX_HELIX_COMPONENTS) continue;
     const HelixComponentData& p = HELIX_COMPONENT_DATA;
-    c.add(std::span<const double>(p.record(k).data(), component_field::SIZE));
-    c.add(p.element_type(k)).add(p.capacity_curve_flag(k)).add(p.poisson_flag(k));
-    c.add(p.identifier(k)).add(p.capacity_curve_file(k));
+    add_record(c, p.record(k).data(), component_field::SIZE, {component_field::STRESS_CAPACITY});
+    c.add(p.element_type(k)).add(p.poisson_flag(k));
     const int spots = std::clamp(HOTSPOT_DATA.count(k), 0, MAX_HOTSPOTS);
     c.add(HOTSPOT_DATA.count(k));
     for (int j = 1; j <= spots; ++j) c.add(HOTSPOT_DATA.X2(j, k)).add(HOTSPOT_DATA.X3(j, k));
@@ -83,16 +101,18 @@ std::string layer_check_sum(int i) {
   return c.text();
 }
 
-// The model's counts and switches.
+// The model's counts and switches: not the counts of stress capacities and capacity curves,
+// which only the capacity analyses take, nor the composite pipe bending model of a model
+// without a composite pipe.
 std::string model_check_sum() {
   const ModelScalars& m = MODEL_SCALARS;
   TraceCheckSum c;
   for (const int v : {m.nlay, m.nhlay, m.nhcomp, m.nhclay, m.helix_component_count,
                       m.poisson_pipe_count, m.RING_LAYER_COUNT, m.RING_LAYER_FLAG, m.FRICTION_CAP_FLAG,
-                      m.COMPONENT_RESULTS_FLAG, m.composite_pipe_count, m.COMPOSITE_BENDING_MODEL,
-                      m.stress_capacity_count, m.capacity_component_count, m.NTHERM_HELIX,
-                      m.NTHERM_CYL, m.constraint_count})
+                      m.COMPONENT_RESULTS_FLAG, m.composite_pipe_count, m.NTHERM_HELIX, m.NTHERM_CYL,
+                      m.constraint_count})
     c.add(v);
+  if (m.composite_pipe_count > 0) c.add(m.COMPOSITE_BENDING_MODEL);
   c.add(m.initial_helix_contact_pressure).add(m.additional_endcap_force);
   const int pipes = std::clamp(m.composite_pipe_count, 0, MAX_COMPOSITE_PIPES);
   for (int p = 1; p <= pipes; ++p)
@@ -145,6 +165,9 @@ class TraceLines {
     add(quantity, values...);
     lines.back().check_sum = true;
   }
+  // The last line's values of the bits of mask (value k: bit k) match any: the damage does not
+  // depend on them under its other values (TraceLine::free_values).
+  void free_values(unsigned long long mask) { lines.back().free_values = mask; }
   void source(std::string_view source) { source_ = source; }
   std::vector<TraceLine> lines;
 
@@ -182,8 +205,12 @@ void add_fatigue_data(const FatigueInputData& f, TraceLines& t) {
   t.add("helix element positions (given, used)", f.NHEPOS, f.NPOS);
   t.add_all("position angles", f.hepos.data(), std::clamp(f.NPOS, 0, kMaxHelixPositions));
   const int spots = std::clamp(f.NHOT, 0, kMaxFatigueHotspots);
+  // The damage takes the hot-spots' number and coordinates: the number around a circular
+  // section and the angles only make the coordinates of a circular element's.
   t.add("hot-spots (number, around a circular section)", f.NHOT, f.NCIRCHOT);
+  t.free_values(1ULL << 1);
   t.add_all("hot-spot angles", f.HOTANG.data(), spots);
+  t.free_values(~0ULL);
   t.add_all("hot-spot coordinates x2", f.x2.data(), spots);
   t.add_all("hot-spot coordinates x3", f.x3.data(), spots);
   t.add("friction stress (model, contact force option, axial force given, tube friction switch, "
@@ -196,6 +223,8 @@ void add_fatigue_data(const FatigueInputData& f, TraceLines& t) {
         "surface area)",
         f.AXISYM_RESPONSE_MODE, f.RESPONSE_INTERPOLATION, f.NINTERP, f.CONTACT_PRESSURE_LOADING,
         f.HELIX_SURFACE_AREA);
+  // The surface area scales the contact load of the local response export alone.
+  t.free_values(1ULL << 4);
   t.add("filter (type, period, band periods)", f.FILTER_TYPE, f.FILTER_PERIOD, f.BAND_PERIODS[0],
         f.BAND_PERIODS[1]);
   t.add("analysis time window (switch, start, end)", f.TIME_WINDOW_FLAG, f.TIME_WINDOW_START,
@@ -209,9 +238,11 @@ void add_fatigue_data(const FatigueInputData& f, TraceLines& t) {
         f.MEAN_STRESS_METHOD, f.MEAN_STRESS_REFERENCE);
   // Without a correction (method 0, as without the switch) no damage depends on the reference
   // strength: it matches any.
-  if (f.MEAN_STRESS_METHOD == 0) t.lines.back().free_values = 1ULL << 2;
+  if (f.MEAN_STRESS_METHOD == 0) t.free_values(1ULL << 2);
   t.add("conversion factors (stress, tension, curvature, thickness reference)", f.STRESS_SCALING,
         f.TENSION_SCALING, f.CURVATURE_SCALING, f.THICKNESS_REF_SCALING);
+  // The thickness reference's factor makes the thickness correction factor alone, traced.
+  t.free_values(1ULL << 3);
   t.add("cycle distribution (switch, classes, class limit mode)", f.CYCLE_DISTRIBUTION, f.NCLASS,
         f.CLASS_LIMIT_MODE);
   // Automatic limits are those of each result's own ranges, not data.
@@ -248,6 +279,8 @@ void add_sn_curve(const FatigueInputData& f, const SnCurveData& sn, TraceLines& 
               sn.SN_SEGMENT_TABLE[c].data() + 3 * (k - 1), 3);
   t.add("thickness correction (switch, reference, exponent)", sn.SN_THICKNESS_SWITCH[c],
         sn.SN_THICKNESS_TREF[c], sn.SN_THICKNESS_EXPONENT[c]);
+  // They make the fatigue data's thickness correction factor alone, which is traced.
+  t.free_values(0b111);
 }
 
 // The failure lines of a file of the trace.
