@@ -633,6 +633,7 @@ class Release {
           ::link(step.draft.c_str(), step.path.c_str()) == 0) {
         second_name_ = {std::move(step.draft), draft_of(trim_right(step.name)), order[i]};
         step.draft.clear();
+        reopen_by_its_name(step);
         continue;
       }
       // A file system without second names takes the rename: a run that finds its backups then
@@ -648,6 +649,18 @@ class Release {
       if (k >= 0) done_[k] = true;
     record_whole_ = true;
     return true;
+  }
+
+  // The unit of the file that took its name as a second name goes on through a descriptor
+  // opened by that name, as a renamed draft's does, so that the descriptor does not name the
+  // file by its draft name once that goes; the draft's descriptor stays where that open fails.
+  static void reopen_by_its_name(HeldStep& step) {
+    const int flags = ::fcntl(step.file_fd, F_GETFL);
+    if (flags < 0) return;
+    const int fd = ::open(step.path.c_str(), (flags & (O_ACCMODE | O_APPEND)) | O_CLOEXEC);
+    if (fd < 0) return;
+    ::close(step.file_fd);
+    step.file_fd = fd;
   }
 
   // A rename of the record failed: what was done is undone by renames in reverse (the drafts

@@ -53,7 +53,9 @@ bool is_draft(const Call& c) {
   return name.starts_with(".") && name.ends_with(".new");
 }
 
-bool changes_a_name(const Call& c) { return c.call == "create" || c.call == "rename" || c.call == "unlink"; }
+bool changes_a_name(const Call& c) {
+  return c.call == "create" || c.call == "rename" || c.call == "link" || c.call == "unlink";
+}
 
 // The files whose writes the trace shows: those that stay open from the run's start (the
 // status file, whose writes are its status lines, the log, the plot file and the result
