@@ -304,10 +304,10 @@ class Release {
     record_hidden_.assign(record_.size(), RecordNames{});
     const auto survey_draft = [&](const std::string& path, std::string_view name) {
       const std::string draft = draft_of(path);
-      if (left_alone(draft)) return true;
+      const Hidden kind = hidden_at(draft);
+      if (kind == Hidden::None || left_alone(draft)) return true;
       for (const Draft& d : other_drafts_)
         if (d.path == draft) return true;
-      const Hidden kind = hidden_at(draft);
       if (kind == Hidden::Folder || kind == Hidden::Link || kind == Hidden::Other)
         return refused(kind_refusal(kind), draft_of(trim_right(name)), std::string(trim_right(name)), false);
       if (kind == Hidden::File) other_drafts_.push_back({draft, draft_of(trim_right(name))});
@@ -323,8 +323,9 @@ class Release {
       const bool exists = ::lstat(record_[r].c_str(), &st) == 0;
       h.file = exists && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
       const std::string backup = backup_of(record_[r]), draft = draft_of(record_[r]);
-      if (!left_alone(backup)) h.backup = hidden_at(backup);
-      if (!left_alone(draft)) h.draft = hidden_at(draft, exists ? &st : nullptr);
+      if (h.backup = hidden_at(backup); h.backup != Hidden::None && left_alone(backup)) h.backup = Hidden::None;
+      if (h.draft = hidden_at(draft, exists ? &st : nullptr); h.draft != Hidden::None && left_alone(draft))
+        h.draft = Hidden::None;
       if (h.draft == Hidden::Folder || h.draft == Hidden::Link || h.draft == Hidden::Other)
         return refused(kind_refusal(h.draft), draft_of(trim_right(record_names_[r])), record_names_[r], false);
       if (h.backup == Hidden::Folder || h.backup == Hidden::Other)
