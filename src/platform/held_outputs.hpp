@@ -41,7 +41,8 @@ bool holding_outputs();
 
 // The draft name under which the release writes a held file before the file takes its name:
 // ".<file name>.new" in the file's folder. A draft that a run ended by a kill left behind is
-// removed by the next release (a file or a symbolic link; never what is an input).
+// removed by the next release (a plain file, never what is an input; anything else there
+// refuses the release).
 std::string draft_name(std::string_view name);
 // The backup name under which an earlier file of the record waits while the new record takes
 // its names: ".<file name>.old" in the file's folder. A run stopped while it replaced its
