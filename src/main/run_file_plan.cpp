@@ -1,5 +1,6 @@
 #include "main/run_file_plan.hpp"
 
+#include <cctype>
 #include <set>
 #include <span>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "main/run_files/output_folder_locks.hpp"
 #include "main/run_files/run_file_check.hpp"
 #include "main/startup_files.hpp"
+#include "main/status_line.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -146,6 +148,14 @@ bool RunFilePlan::checked(const RunFileList& all, int listing_unit) {
 
 bool RunFilePlan::replace_record() {
   RELEASE_RUN_FILES(HeldResults::Written);
+  // A file the release could not remove once the record was in place is a warning of the run,
+  // said in the record it stands beside.
+  if (RUN_FILES_RELEASE_FAILURE().empty() || !RUN_FILES_RELEASE_FAILURE_IN_RECORD().empty()) {
+    for (std::string text : RUN_FILES_NOT_REMOVED()) {
+      text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+      STATUS_LINE(1, STATUS_UNIT, text);
+    }
+  }
   return RUN_FILES_RELEASE_FAILURE().empty();
 }
 

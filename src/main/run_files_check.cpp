@@ -59,10 +59,13 @@ bool RUN_FILES_WRITTEN() {
   // Files held in memory have not reached the folder yet: their release makes them durable.
   if (recio::holding_outputs()) return true;
   std::string folder;
-  const int error_number = recio::sync_written_files(&folder);
+  bool not_opened = false;
+  const int error_number = recio::sync_written_files(&folder, &not_opened);
   if (error_number == 0) return true;
+  const std::string reason = recio::system_reason(error_number);
   STATUS_LINE(-1, STATUS_UNIT,
-              "Write error on the disk of the folder " + folder + ": " + recio::system_reason(error_number));
+              "Write error on the disk of the folder " + folder + ": " +
+                  (not_opened ? "cannot open it for its sync (" + reason + ")" : reason));
   return false;
 }
 
@@ -70,6 +73,10 @@ int END_RUN_FILES(int exit_status, std::string_view what) {
   const bool log_open = recio::unit_is_open(LISTING_UNIT);
   const bool releases_now = recio::holding_outputs();
   RELEASE_RUN_FILES(HeldResults::LeftAlone);
+  // A file that this release could not remove once the record was in place: the log's status
+  // is written, so the line goes to standard error.
+  if (releases_now)
+    for (const std::string& text : RUN_FILES_NOT_REMOVED()) write_failure_notice_without_log(text);
   if (const std::string& failure = RUN_FILES_RELEASE_FAILURE(); !failure.empty()) {
     // A release at the run's end that left this run's record in place: its log says why.
     if (const std::string& in_record = RUN_FILES_RELEASE_FAILURE_IN_RECORD();

@@ -75,6 +75,21 @@ bool file_or_link_at(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
 }
 
+// What stands under a draft or backup name: nothing, a plain file (a second name of the file
+// `of`, when given and the same file), a symbolic link, a folder, or another kind of file.
+enum class Hidden { None, File, SecondName, Link, Folder, Other };
+
+Hidden hidden_at(const std::string& path, const struct stat* of = nullptr) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return Hidden::None;
+  if (S_ISDIR(st.st_mode)) return Hidden::Folder;
+  if (S_ISLNK(st.st_mode)) return Hidden::Link;
+  if (!S_ISREG(st.st_mode)) return Hidden::Other;
+  if (of != nullptr && S_ISREG(of->st_mode) && st.st_dev == of->st_dev && st.st_ino == of->st_ino)
+    return Hidden::SecondName;
+  return Hidden::File;
+}
+
 // A step that is not done: its memory file and its draft go (the draft stays with keep_draft),
 // and a unit still writing into it is disconnected.
 void drop(HeldStep& step, bool keep_draft) {
@@ -106,14 +121,6 @@ int copy_held_text(int content_fd, int fd) {
       done += w;
     }
   }
-}
-
-// Removes what a killed run left under the draft of path: a file or a symbolic link, unless
-// it is an input (then the draft's creation fails, as it does on a folder there). True when
-// it removed one.
-bool remove_left_draft(const std::string& path) {
-  const std::string draft = draft_of(path);
-  return file_or_link_at(draft) && !left_alone(draft) && ::unlink(draft.c_str()) == 0;
 }
 
 // The first pass for a held open: its draft (or, for a named pipe or a device under its name,
@@ -209,11 +216,13 @@ ReleaseFailure release_failure(ReleaseFailure::Step step, std::string name, std:
 class Release {
  public:
   Release(std::vector<HeldStep> steps, std::vector<std::string> record, std::vector<std::string> record_names,
-          const std::vector<std::string_view>& left, StoppedReplacement* stopped)
+          const std::vector<std::string_view>& left, StoppedReplacement* stopped,
+          std::vector<RemovalFailure>* not_removed)
       : steps_(std::move(steps)),
         record_(std::move(record)),
         record_names_(std::move(record_names)),
         stopped_(stopped),
+        not_removed_(not_removed),
         done_(steps_.size(), false) {
     for (const std::string_view name : left) {
       left_.push_back(os_path(name));
@@ -223,9 +232,12 @@ class Release {
 
   std::optional<ReleaseFailure> run() {
     choose_steps();
-    if (settle_stopped_replacement() && make_files() && sync_drafts()) {
+    if (survey_hidden_names() && settle_stopped_replacement() && make_files() && sync_drafts()) {
       if (replace_record()) take_other_steps();
-      if (sync_folders() && record_whole_) remove_backups();
+      sync_folders();
+      // Once the new record is whole, the earlier one goes, even where the folder's sync failed
+      // (that failure is returned): what stays would be taken for a stopped run's.
+      if (record_whole_) remove_backups();
     }
     for (size_t k = 0; k < steps_.size(); ++k)
       if (!done_[k]) drop(steps_[k], keep_record_drafts_ && is_record(steps_[k]));
@@ -277,44 +289,156 @@ class Release {
     return names;
   }
 
+  // What stands under the record's names, its drafts' and its backups' (inputs are left out:
+  // nothing of them is touched), and under the drafts' names of the other files the release
+  // writes or leaves; then whether a release could have left it. A folder, a symbolic link
+  // under a draft name (a draft is made as a file; a backup is a link where the earlier record
+  // had one) or any other kind of file that is no plain file is no release's. A backup stands
+  // only beside a draft of the record: a stopped run's drafts go once the earlier record is
+  // back, and the last draft of a whole record keeps its draft name as a second name of its
+  // file until the backups are gone. A draft takes its file's name by a rename, so it never
+  // stands beside a file of the stopped run under its name (a file under a name with a backup,
+  // or any beside such a one), and a second name, the last draft's, stands beside no other
+  // draft of the record. False, with the refusal, for what no release leaves: nothing changed.
+  bool survey_hidden_names() {
+    record_hidden_.assign(record_.size(), RecordNames{});
+    const auto survey_draft = [&](const std::string& path, std::string_view name) {
+      const std::string draft = draft_of(path);
+      const Hidden kind = hidden_at(draft);
+      if (kind == Hidden::None || left_alone(draft)) return true;
+      for (const Draft& d : other_drafts_)
+        if (d.path == draft) return true;
+      if (kind == Hidden::Folder || kind == Hidden::Link || kind == Hidden::Other)
+        return refused(kind_refusal(kind), draft_of(trim_right(name)), std::string(trim_right(name)), false);
+      if (kind == Hidden::File) other_drafts_.push_back({draft, draft_of(trim_right(name))});
+      return true;
+    };
+    for (size_t r = 0; r < record_.size(); ++r) {
+      RecordNames& h = record_hidden_[r];
+      if (left_alone(record_[r])) {
+        if (!survey_draft(record_[r], record_names_[r])) return false;
+        continue;
+      }
+      struct stat st {};
+      const bool exists = ::lstat(record_[r].c_str(), &st) == 0;
+      h.file = exists && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
+      const std::string backup = backup_of(record_[r]), draft = draft_of(record_[r]);
+      if (h.backup = hidden_at(backup); h.backup != Hidden::None && left_alone(backup)) h.backup = Hidden::None;
+      if (h.draft = hidden_at(draft, exists ? &st : nullptr); h.draft != Hidden::None && left_alone(draft))
+        h.draft = Hidden::None;
+      if (h.draft == Hidden::Folder || h.draft == Hidden::Link || h.draft == Hidden::Other)
+        return refused(kind_refusal(h.draft), draft_of(trim_right(record_names_[r])), record_names_[r], false);
+      if (h.backup == Hidden::Folder || h.backup == Hidden::Other)
+        return refused(kind_refusal(h.backup), backup_name_of(r), record_names_[r], true);
+    }
+    for (size_t l = 0; l < left_.size(); ++l)
+      if (!survey_draft(left_[l], left_names_[l])) return false;
+    for (const HeldStep& step : steps_)
+      if (step.kind == HeldStep::Kind::Open && !is_record(step) && !survey_draft(step.path, step.name)) return false;
+
+    int backed = -1, own_draft = -1, second_name = -1;
+    for (size_t r = record_.size(); r-- > 0;) {
+      const RecordNames& h = record_hidden_[r];
+      if (h.backup != Hidden::None) backed = static_cast<int>(r);
+      if (h.draft == Hidden::File) own_draft = static_cast<int>(r);
+      if (h.draft == Hidden::SecondName) second_name = static_cast<int>(r);
+    }
+    if (backed < 0) return true;
+    if (own_draft < 0 && second_name < 0)
+      return refused(ReleaseFailure::Refusal::NoDraftBeside, backup_name_of(static_cast<size_t>(backed)),
+                     record_names_[static_cast<size_t>(backed)], true);
+    if (own_draft >= 0 && second_name >= 0) {
+      const size_t r = static_cast<size_t>(second_name);
+      return refused(ReleaseFailure::Refusal::SecondNameBesideDrafts, draft_of(trim_right(record_names_[r])),
+                     record_names_[r], false);
+    }
+    if (own_draft < 0) return true;
+    const bool theirs = stopped_run_files_named();
+    for (size_t r = 0; r < record_.size(); ++r) {
+      const RecordNames& h = record_hidden_[r];
+      const bool with_backup = h.backup != Hidden::None;
+      if (h.file && h.draft == Hidden::File && (with_backup || theirs))
+        return refused(ReleaseFailure::Refusal::BesideItsFile, draft_of(trim_right(record_names_[r])),
+                       record_names_[r], with_backup);
+    }
+    return true;
+  }
+
+  static ReleaseFailure::Refusal kind_refusal(Hidden kind) {
+    switch (kind) {
+      case Hidden::Folder: return ReleaseFailure::Refusal::Folder;
+      case Hidden::Link: return ReleaseFailure::Refusal::Link;
+      default: return ReleaseFailure::Refusal::NoPlainFile;
+    }
+  }
+
+  bool refused(ReleaseFailure::Refusal refusal, std::string name, std::string file, bool backup) {
+    failure_ = release_failure(ReleaseFailure::Step::Refused, std::move(name), std::move(file), 0);
+    failure_->refusal = refusal;
+    failure_->backup = backup;
+    return false;
+  }
+
+  // Whether the files under the record's names are a stopped run's: its drafts took their names
+  // (once every earlier file had moved aside, those with a backup first), so a file stands
+  // under a name whose backup stands too.
+  bool stopped_run_files_named() const {
+    for (const RecordNames& h : record_hidden_)
+      if (h.backup != Hidden::None && h.file) return true;
+    return false;
+  }
+
   // A run stopped while it replaced its record may have left the earlier record's files
-  // under their backup names. Beside a draft of the record, that run's record was not whole:
-  // the earlier record comes back under its names. The files there are the stopped run's when
-  // one of them has a backup (its drafts take their names those with a backup first, and a
-  // name that moved aside is free until its draft takes it): they go, those without a backup
-  // first, so that a stop here leaves that sign until the last; then the backups take their
-  // names, the record's first file last. Without a draft of the record, that run's record
-  // was whole and the backups go. False after a failure (the drafts and backups left stay
-  // for the next release).
+  // under their backup names, beside a draft of the record (survey_hidden_names refused
+  // anything else). Beside a draft that is a file of its own, that run's record was not whole:
+  // the earlier record comes back by renames alone, as that run's undo would have brought it:
+  // the stopped run's files under the record's names (there when one with a backup has one)
+  // go back to their draft names, in the reverse of the order in which they took them (the
+  // record's first file, then those without a backup, then those with one, so that a stop
+  // here leaves that sign until the last), then the backups take their names, the record's
+  // first file last. Beside a draft that is a second name of its file, that run's record was
+  // whole and the backups go (one that cannot go is noted and stays). False after a failure
+  // (the drafts and backups left stay for the next release).
   bool settle_stopped_replacement() {
     std::vector<size_t> backed;
-    bool drafts = false;
+    bool own_drafts = false;
     for (size_t r = 0; r < record_.size(); ++r) {
-      if (left_alone(record_[r])) continue;
-      if (file_or_link_at(backup_of(record_[r])) && !left_alone(backup_of(record_[r]))) backed.push_back(r);
-      drafts = drafts || file_or_link_at(draft_of(record_[r]));
+      if (record_hidden_[r].backup != Hidden::None) backed.push_back(r);
+      own_drafts = own_drafts || record_hidden_[r].draft == Hidden::File;
     }
     if (backed.empty()) return true;
-    if (stopped_ != nullptr) {
-      for (const size_t r : backed) stopped_->backups.push_back(backup_name_of(r));
-      stopped_->restored = drafts;
-    }
-    if (!drafts) {
-      for (const size_t r : backed) ::unlink(backup_of(record_[r]).c_str());
+    if (stopped_ != nullptr) stopped_->restored = own_drafts;
+    if (!own_drafts) {
+      for (const size_t r : backed) {
+        if (::unlink(backup_of(record_[r]).c_str()) == 0) {
+          if (stopped_ != nullptr) stopped_->backups.push_back(backup_name_of(r));
+        } else {
+          not_removed(backup_name_of(r), r, false, errno);
+        }
+      }
       return true;
     }
-    const auto has_backup = [&](size_t r) { return std::find(backed.begin(), backed.end(), r) != backed.end(); };
-    bool theirs = false;
-    for (const size_t r : backed) theirs = theirs || file_or_link_at(record_[r]);
-    for (const bool with_backup : {false, true}) {
-      for (size_t r = 0; theirs && r < record_.size(); ++r) {
-        if (has_backup(r) != with_backup || left_alone(record_[r]) || !file_or_link_at(record_[r])) continue;
-        if (::unlink(record_[r].c_str()) != 0) return restore_failed(record_names_[r], "", errno);
+    if (stopped_ != nullptr)
+      for (const size_t r : backed) stopped_->backups.push_back(backup_name_of(r));
+    if (stopped_run_files_named()) {
+      std::vector<size_t> order{0};
+      for (const bool with_backup : {false, true})
+        for (size_t r = 1; r < record_.size(); ++r)
+          if ((record_hidden_[r].backup != Hidden::None) == with_backup) order.push_back(r);
+      for (const size_t r : order) {
+        RecordNames& h = record_hidden_[r];
+        if (!h.file) continue;
+        if (::rename(record_[r].c_str(), draft_of(record_[r]).c_str()) != 0)
+          return restore_failed(record_names_[r], draft_of(trim_right(record_names_[r])), errno);
+        h.file = false;
+        h.draft = Hidden::File;
+        h.draft_sent_back = true;
       }
     }
     for (auto r = backed.rbegin(); r != backed.rend(); ++r) {
       if (::rename(backup_of(record_[*r]).c_str(), record_[*r].c_str()) != 0)
         return restore_failed(backup_name_of(*r), record_names_[*r], errno);
+      record_hidden_[*r].backup = Hidden::None;
     }
     // The folder reaches the disk with these names at the end of the release; a power cut
     // before leaves what the stopped run left, which the next release settles again.
@@ -328,17 +452,24 @@ class Release {
     return false;
   }
 
-  // A draft that a killed run left under path's: removed, and noted by the name's draft.
-  void remove_draft_left(const std::string& path, std::string_view name) {
-    if (remove_left_draft(path) && stopped_ != nullptr) stopped_->drafts.push_back(draft_of(trim_right(name)));
+  void not_removed(std::string name, size_t r, bool second_name, int error_number) {
+    if (not_removed_ != nullptr)
+      not_removed_->push_back({std::move(name), record_names_[r], second_name, error_number});
   }
 
-  // The first pass: every file the release writes, written whole before anything changes.
+  // The first pass: the drafts that a killed run left are removed (those that a settling sent
+  // back, and second names, are not said to be found), then every file the release writes is
+  // written whole before anything changes.
   bool make_files() {
-    for (size_t r = 0; r < record_.size(); ++r) remove_draft_left(record_[r], record_names_[r]);
-    for (size_t l = 0; l < left_.size(); ++l) remove_draft_left(left_[l], left_names_[l]);
-    for (const HeldStep& step : steps_)
-      if (step.kind == HeldStep::Kind::Open && !is_record(step)) remove_draft_left(step.path, step.name);
+    for (size_t r = 0; r < record_.size(); ++r) {
+      const RecordNames& h = record_hidden_[r];
+      if (h.draft != Hidden::File && h.draft != Hidden::SecondName) continue;
+      if (::unlink(draft_of(record_[r]).c_str()) == 0 && h.draft == Hidden::File && !h.draft_sent_back &&
+          stopped_ != nullptr)
+        stopped_->drafts.push_back(draft_of(trim_right(record_names_[r])));
+    }
+    for (const Draft& d : other_drafts_)
+      if (::unlink(d.path.c_str()) == 0 && stopped_ != nullptr) stopped_->drafts.push_back(d.name);
     for (size_t k = 0; k < steps_.size(); ++k) {
       HeldStep& step = steps_[k];
       if (!taken_[k] || step.kind != HeldStep::Kind::Open) continue;
@@ -365,8 +496,8 @@ class Release {
   }
 
   // The folders of the steps the release makes and of the record, each opened once. A folder
-  // that cannot be opened has no name to change, unless a draft was written there: false then
-  // (the folder is as it was).
+  // that cannot be opened fails the release (the folder is as it was), unless it is gone with
+  // its names (ENOENT, ENOTDIR) and no draft was written there: it has no name to change then.
   bool open_folders() {
     const auto add = [&](const std::string& path, const std::string& file_name, bool draft) {
       const std::string folder = os_folder(path);
@@ -380,8 +511,8 @@ class Release {
         f = folders_.insert(folders_.end(), std::move(opened));
       }
       f->drafts = f->drafts || draft;
-      if (f->fd < 0 && f->drafts) {
-        failure_ = release_failure(ReleaseFailure::Step::Sync, f->name, {}, f->open_error);
+      if (f->fd < 0 && (f->drafts || (f->open_error != ENOENT && f->open_error != ENOTDIR))) {
+        failure_ = release_failure(ReleaseFailure::Step::FolderOpen, f->name, {}, f->open_error);
         return false;
       }
       return true;
@@ -488,10 +619,26 @@ class Release {
       for (size_t r = record_.size(); r-- > 1;)
         if (moved(r) == with_backup) order.push_back(r);
     order.push_back(0);
-    for (const size_t r : order) {
-      const int k = record_step_[r];
+    // Where earlier files moved aside, the last draft to take its name keeps its draft name as a
+    // second name of its file until the backups are gone: the sign, for a run that finds the
+    // backups, that this record was whole.
+    size_t last = order.size();
+    for (size_t i = 0; i < order.size(); ++i)
+      if (const int k = record_step_[order[i]]; k >= 0 && steps_[k].kind == HeldStep::Kind::Open && !steps_[k].draft.empty())
+        last = i;
+    for (size_t i = 0; i < order.size(); ++i) {
+      const int k = record_step_[order[i]];
       if (k < 0 || steps_[k].kind != HeldStep::Kind::Open) continue;
       HeldStep& step = steps_[k];
+      if (i == last && !moved_.empty() && step.options.status != FileStatus::New &&
+          ::link(step.draft.c_str(), step.path.c_str()) == 0) {
+        second_name_ = {std::move(step.draft), draft_of(trim_right(step.name)), order[i]};
+        step.draft.clear();
+        reopen_by_its_name(step);
+        continue;
+      }
+      // A file system without second names takes the rename: a run that finds its backups then
+      // refuses them, naming them.
       const bool renamed = !step.draft.empty();  // else written in place
       if (const int error_number = rename_draft(step); error_number != 0)
         return replacement_failed(draft_of(trim_right(step.name)), std::string(trim_right(step.name)), error_number);
@@ -503,6 +650,18 @@ class Release {
       if (k >= 0) done_[k] = true;
     record_whole_ = true;
     return true;
+  }
+
+  // The unit of the file that took its name as a second name goes on through a descriptor
+  // opened by that name, as a renamed draft's does, so that the descriptor does not name the
+  // file by its draft name once that goes; the draft's descriptor stays where that open fails.
+  static void reopen_by_its_name(HeldStep& step) {
+    const int flags = ::fcntl(step.file_fd, F_GETFL);
+    if (flags < 0) return;
+    const int fd = ::open(step.path.c_str(), (flags & (O_ACCMODE | O_APPEND)) | O_CLOEXEC);
+    if (fd < 0) return;
+    ::close(step.file_fd);
+    step.file_fd = fd;
   }
 
   // A rename of the record failed: what was done is undone by renames in reverse (the drafts
@@ -539,9 +698,12 @@ class Release {
   }
 
   // Once the new record is whole and its names reached the disk, the earlier one's backups
-  // go; one that cannot go is left for the next release.
+  // go, then the last draft's name, which was their sign; one that cannot go stays, noted.
   void remove_backups() {
-    for (const size_t r : moved_) ::unlink(backup_of(record_[r]).c_str());
+    for (const size_t r : moved_)
+      if (::unlink(backup_of(record_[r]).c_str()) != 0) not_removed(backup_name_of(r), r, false, errno);
+    if (!second_name_.path.empty() && ::unlink(second_name_.path.c_str()) != 0)
+      not_removed(second_name_.name, second_name_.record, true, errno);
     if (!moved_.empty()) note_changed_name(record_[moved_.front()]);
   }
 
@@ -583,10 +745,30 @@ class Release {
     }
   }
 
+  // What stands under a file of the record's name, its backup's and its draft's.
+  struct RecordNames {
+    bool file = false;  // a file or a symbolic link under the record's name
+    Hidden backup = Hidden::None, draft = Hidden::None;
+    bool draft_sent_back = false;  // the draft is a stopped run's file that the settling sent back
+  };
+  // A draft that an earlier run left of a file the release writes or leaves, not the record's.
+  struct Draft {
+    std::string path, name;
+  };
+  // The last draft of the record, kept as a second name of its file until the backups go.
+  struct SecondName {
+    std::string path, name;
+    size_t record = 0;
+  };
+
   std::vector<HeldStep> steps_;
   const std::vector<std::string> record_;
   const std::vector<std::string> record_names_;
   StoppedReplacement* stopped_;
+  std::vector<RemovalFailure>* not_removed_;
+  std::vector<RecordNames> record_hidden_;  // per file of the record
+  std::vector<Draft> other_drafts_;         // each once
+  SecondName second_name_;
   std::vector<std::string> left_, left_names_;
   std::vector<bool> taken_;      // the steps the release makes
   std::vector<bool> done_;       // the steps made
@@ -643,7 +825,8 @@ void defer_rename(std::string_view from_name, std::string_view to_name) {
 }
 
 std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& left,
-                                                   StoppedReplacement* stopped) {
+                                                   StoppedReplacement* stopped,
+                                                   std::vector<RemovalFailure>* not_removed) {
   HeldState& s = state();
   if (!s.holding) return std::nullopt;
   s.holding = false;
@@ -652,7 +835,7 @@ std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string
   std::vector<std::string> record = std::move(s.record), record_names = std::move(s.record_names);
   s.record.clear();
   s.record_names.clear();
-  auto failure = Release(std::move(steps), std::move(record), std::move(record_names), left, stopped).run();
+  auto failure = Release(std::move(steps), std::move(record), std::move(record_names), left, stopped, not_removed).run();
   s.leave_alone = nullptr;
   return failure;
 }

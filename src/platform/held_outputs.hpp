@@ -14,8 +14,11 @@
 // earlier file of the record ever stands beside a new one, and the backups go only once the
 // new record is whole. The earlier files move in the record's order and the drafts take their
 // names with the record's first file last, so that the status file (which a driving program
-// trusts) is the first to go and the last to come. A rename that fails is undone by renames
-// in reverse, so that the folder holds the earlier record whole or the new one whole.
+// trusts) is the first to go and the last to come. The last draft takes its name as a second
+// name of its file (a hard link) where earlier files moved aside, and keeps its draft name
+// until the backups are gone, so that a backup never stands without a draft of the record
+// beside it. A rename that fails is undone by renames in reverse, so that the folder holds the
+// earlier record whole or the new one whole.
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,12 +41,14 @@ bool holding_outputs();
 
 // The draft name under which the release writes a held file before the file takes its name:
 // ".<file name>.new" in the file's folder. A draft that a run ended by a kill left behind is
-// removed by the next release (a file or a symbolic link; never what is an input).
+// removed by the next release (a plain file, never what is an input; anything else there
+// refuses the release).
 std::string draft_name(std::string_view name);
 // The backup name under which an earlier file of the record waits while the new record takes
 // its names: ".<file name>.old" in the file's folder. A run stopped while it replaced its
-// record leaves the earlier record there in part or whole; the next release puts it back, or
-// removes it when the stopped run's record was whole (see release_held_outputs).
+// record leaves the earlier record there in part or whole, always beside a draft of the record;
+// the next release puts it back, or removes it when the stopped run's record was whole (see
+// release_held_outputs).
 std::string backup_name(std::string_view name);
 
 // Removes an output file (a missing one is no error); while holding, at the release.
@@ -53,13 +58,15 @@ void remove_output_file(std::string_view name);
 void defer_rename(std::string_view from_name, std::string_view to_name);
 
 struct ReleaseFailure {
-  // Create: a draft (or a file that is no regular file, opened in place) could not be
-  // created or written whole; Sync: the drafts did not reach the disk (the name is that of
-  // the folder, "." for the working folder). Rename: a file could not be renamed (name to
-  // new_name). Restore: the earlier record that a stopped run left under its backup names
-  // could not be put back (the rename of name to new_name failed). FolderSync: the folder
-  // named did not reach the disk with its new names.
-  enum class Step { Create, Sync, Rename, Restore, FolderSync };
+  // Refused: a draft or backup name holds what no release leaves there (refusal says what);
+  // nothing was changed. Create: a draft (or a file that is no regular file, opened in place)
+  // could not be created or written whole; Sync: the drafts did not reach the disk (the name
+  // is that of the folder, "." for the working folder); FolderOpen: a folder where the
+  // release changes names could not be opened for its sync (name the folder). Rename: a file
+  // could not be renamed (name to new_name). Restore: the earlier record that a stopped run left
+  // under its backup names could not be put back (the rename of name to new_name failed).
+  // FolderSync: the folder named did not reach the disk with its new names.
+  enum class Step { Refused, Create, Sync, FolderOpen, Rename, Restore, FolderSync };
   // What the folder holds after the failure. AsItWas: the folder as the release found it (the
   // earlier record, if any, whole, no draft); a failed rename of the record was undone. New:
   // this run's record, whole (the failure came after it). Neither: no whole record under the
@@ -67,6 +74,13 @@ struct ReleaseFailure {
   // restore failed; the earlier record's files are under the backup names of `backups`, and
   // the drafts are left, so that the next release puts the earlier record back.
   enum class Record { AsItWas, New, Neither };
+  // Why a refused release refused, of the hidden name `name` (a draft, or with backup set a
+  // backup) of the file `new_name`: a folder, a symbolic link (under a draft name), or another
+  // kind of file that is no plain file stands there; a backup stands beside no draft of the
+  // record; the draft stands beside its file whose backup stands too (or, beside a stopped
+  // run's files, beside its file), or it is a second name of its file beside other drafts of
+  // the record. No release leaves any of these.
+  enum class Refusal { Folder, Link, NoPlainFile, NoDraftBeside, BesideItsFile, SecondNameBesideDrafts };
   Step step = Step::Create;
   std::string name;      // the file as the program named it (the rename's source)
   std::string new_name;  // the rename's target
@@ -76,6 +90,18 @@ struct ReleaseFailure {
   std::string undo_name, undo_new_name;  // Neither after a replacement: the undoing rename that failed
   int undo_error_number = 0;
   std::vector<std::string> backups;  // Neither: the earlier record's files under their backup names
+  Refusal refusal = Refusal::Folder;  // Refused
+  bool backup = false;                // Refused: name is a backup name (else a draft name)
+};
+
+// A backup of the earlier record, or the draft name that the record's last file kept as its
+// second name, that the release could not remove once the record was in place (names as the
+// program names them).
+struct RemovalFailure {
+  std::string name;
+  std::string file;  // the record's file it stands for
+  bool second_name = false;  // a draft name kept as a second name of its file (else a backup)
+  int error_number = 0;
 };
 
 // What a run stopped while it replaced its record had left, as the release found it (names as
@@ -84,37 +110,50 @@ struct StoppedReplacement {
   std::vector<std::string> drafts;   // the drafts it left, removed
   std::vector<std::string> backups;  // the earlier record's files under their backup names
   // With backups: the stopped run's record was not whole (a draft of the record was left), so
-  // the earlier record was put back under its names; else that record was whole and the
-  // backups were removed.
+  // the earlier record was put back under its names; else that record was whole (a draft of
+  // the record stood as a second name of its file) and the backups were removed (those listed:
+  // a backup that could not go is a RemovalFailure).
   bool restored = false;
   bool empty() const { return drafts.empty() && backups.empty(); }
 };
 
 // Does what was held, in three passes:
-//  1. what a run stopped during its release left is settled: when the earlier record's backups
-//     stand beside a draft of the record, that run's record was not whole and the earlier one
-//     is put back under its names (a file there with a backup, or without a backup when some
-//     file there has one, is that run's and goes first), the record's first file last; without
-//     a draft of the record the backups are removed. Then every held open that the release
-//     makes gets its draft, holding what its unit wrote (the drafts that an earlier run left
-//     of the record's files, of the held opens' files and of those in left are removed
-//     first); for a name that is neither a file, a symbolic link nor a folder (a named pipe, a
-//     device), that file is opened in place as open_unit opens it; then the drafts reach the
-//     disk (each one synced), before any name changes;
+//  1. what stands under the draft and backup names is checked before anything changes: a
+//     folder, a symbolic link under a draft name, or any other file that is no plain file (a
+//     named pipe, a device) stands where no release leaves one, and so does a backup beside no
+//     draft of the record, a draft beside its file and that file's backup (a draft takes its
+//     name by a rename), or a second name of a file beside other drafts of the record: the
+//     release refuses (ReleaseFailure::Step::Refused) and changes nothing. Then what a run
+//     stopped during its release left is settled: when the earlier record's backups stand
+//     beside a draft of the record that is a file of its own, that run's record was not whole
+//     and the earlier one is put back by renames alone, as that run's own undo would have: the
+//     files of that run under the record's names (there when one with a backup has one) go
+//     back to their draft names, in the reverse of the order in which they took their names,
+//     then the backups take their names, the record's first file last; beside a draft that is
+//     a second name of its file, that run's record was whole and the backups are removed. Then
+//     every held open that the release makes gets its draft, holding what its unit wrote (the
+//     drafts that an earlier run left of the record's files, of the held opens' files and of
+//     those in left are removed first); for a name that is neither a file, a symbolic link nor
+//     a folder (a named pipe, a device), that file is opened in place as open_unit opens it;
+//     then the drafts reach the disk (each one synced), before any name changes;
 //  2. the record: when the release writes a file of it, every earlier file under the record's
 //     names (a file or a symbolic link, never what the link leads to) moves to its backup
 //     name, in the order of the record, then the drafts take their names, those whose earlier
-//     file moved first and the record's first file last; the units of the record go on in
-//     their files once all of it is in place. A rename that fails is undone (the drafts that
-//     took their names go back to their draft names, then the earlier files to their names,
-//     latest first) and the failure is returned with what the folder holds. Without a file of
-//     the record to write, its removals are made;
+//     file moved first and the record's first file last (the last, where earlier files moved,
+//     as a second name of its file, its draft name staying until the backups are gone); the
+//     units of the record go on in their files once all of it is in place. A rename that fails
+//     is undone (the drafts that took their names go back to their draft names, then the
+//     earlier files to their names, latest first) and the failure is returned with what the
+//     folder holds. Without a file of the record to write, its removals are made;
 //  3. every other step in the order it was asked: renames, removals, and the drafts taking
 //     their names (replacing a file or a symbolic link there; one opened New takes no name
 //     that exists);
 // and last every folder whose names it changed reaches the disk (an fsync of the folder), so
 // that a power cut leaves the earlier record or this one, never empty files under its names;
-// then the backups of the earlier record are removed. A draft gets the permission bits and
+// then, the new record being whole, the backups of the earlier record are removed, and the
+// last draft's name after them. A folder where names change that cannot be opened for its
+// sync fails the release before any name changes (FolderOpen), unless it is gone (ENOENT,
+// ENOTDIR) and holds no draft. A draft gets the permission bits and
 // group of the regular file whose name it takes. A unit still connected goes on writing into
 // its file; a held unit closed with deletion removes the file instead. A step whose file
 // (either file of a rename) the leave_alone of hold_outputs names is dropped, and a unit still
@@ -123,10 +162,12 @@ struct StoppedReplacement {
 // that could not be moved aside. The first failure ends the release: every step not done is
 // dropped (its draft removed, unless the failure leaves no whole record; its unit
 // disconnected), and the failure is returned. Holding ends in every case; nothing happens when
-// nothing is held. stopped (when given) receives what a stopped run had left. The unit table
+// nothing is held. stopped (when given) receives what a stopped run had left; not_removed (when
+// given) the backups and the second name that could not be removed, which stay. The unit table
 // releases what is still held when it closes every unit (close_all_units, the process's end).
 std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& left = {},
-                                                   StoppedReplacement* stopped = nullptr);
+                                                   StoppedReplacement* stopped = nullptr,
+                                                   std::vector<RemovalFailure>* not_removed = nullptr);
 // Drops everything held without touching any file, and ends holding (reset_units).
 void discard_held_outputs();
 

@@ -812,7 +812,7 @@ int sync_targets(const std::vector<SyncTarget>& targets, std::string* failed) {
 
 }  // namespace
 
-int sync_written_files(std::string* failed) {
+int sync_written_files(std::string* failed, bool* folder_not_opened) {
   const UnsyncedChanges changes = take_unsynced_changes();
   std::vector<SyncTarget> targets;
   std::set<std::pair<dev_t, ino_t>> seen;
@@ -825,14 +825,17 @@ int sync_written_files(std::string* failed) {
   for (const ClosedFile& f : changes.closed_files)
     if (first_time(f.device, f.inode)) targets.push_back({-1, &f, f.name});
   int error_number = sync_targets(targets, failed);
+  if (folder_not_opened) *folder_not_opened = false;
   for (const std::string& folder : changes.folders) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) continue;  // gone with its names
-    if (const int e = sync_folder(fd); e != 0 && error_number == 0) {
-      error_number = e;
-      if (failed) *failed = folder;
-    }
-    ::close(fd);
+    const int e = fd >= 0 ? sync_folder(fd) : errno;
+    if (fd >= 0) ::close(fd);
+    // A folder gone with its names has none to keep; any other failure to open it leaves its
+    // names where no sync reaches them.
+    if (e == 0 || error_number != 0 || (fd < 0 && (e == ENOENT || e == ENOTDIR))) continue;
+    error_number = e;
+    if (failed) *failed = folder;
+    if (folder_not_opened) *folder_not_opened = fd < 0;
   }
   return error_number;
 }

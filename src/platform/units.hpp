@@ -69,10 +69,13 @@ int flush_unit(int unit);
 // Makes what the run wrote since the last call reach the disk, at the cost of its own writes:
 // every regular file it wrote (open on a unit, its buffered output handed to the OS first by
 // flush_all_units, or closed since) is synced, then every folder in which it created, removed or renamed a file
-// (platform/unsynced_changes.hpp). Files held in memory are left: their release syncs them.
-// Returns 0, or the system's error number of the first sync that failed, with the folder of
-// that file, or that folder, as the program names it ("." for the working folder) in failed.
-int sync_written_files(std::string* failed = nullptr);
+// (platform/unsynced_changes.hpp). A folder that cannot be opened for its sync fails as its
+// sync would, unless it is gone with its names (ENOENT, ENOTDIR). Files held in memory are
+// left: their release syncs them. Returns 0, or the system's error number of the first sync
+// (or folder's open) that failed, with the folder of that file, or that folder, as the program
+// names it ("." for the working folder) in failed, and in folder_not_opened whether it was a
+// folder's open that failed.
+int sync_written_files(std::string* failed = nullptr, bool* folder_not_opened = nullptr);
 // Clears what an earlier run left under the name of an output before this run writes it: a
 // plain file is removed (its other names, if any, keep it), and so is a symbolic link, never
 // the file it leads to; anything else (a folder, a device, a named pipe) is left. No unit may

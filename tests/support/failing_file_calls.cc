@@ -12,6 +12,11 @@
 //                       folder fail with EIO (after they are logged)
 //   FILE_SYNC_THREADS   a file that gets one line per sync: the thread that made it (its
 //                       system thread id)
+//   FAILING_RENAME      a name without its folder: a rename of the file of that name (from
+//                       it) fails with EIO
+//   FAILING_UNLINK      a name without its folder: the removal of that file fails with EIO
+//   FAILING_FOLDER_OPEN "<name>,<error number>": an open of the folder of that name (an open
+//                       with O_DIRECTORY) fails with that error number
 // Only test programs build it.
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -19,6 +24,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -47,6 +53,28 @@ bool named_in(int fd, const char* variable) {
   const std::string base = target.substr(target.rfind('/') + 1);
   const std::string names = std::string(",") + name + ",";
   return names.find("," + base + ",") != std::string::npos;
+}
+
+// The name of a path without its folder.
+std::string base_name(const char* path) {
+  const std::string text = path != nullptr ? path : "";
+  const size_t slash = text.rfind('/');
+  return slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+// Whether the variable names the file at path (its name without its folder).
+bool path_named_in(const char* path, const char* variable) {
+  const char* name = std::getenv(variable);
+  return name != nullptr && *name != '\0' && base_name(path) == name;
+}
+
+// The error number with which an open of the folder at path must fail (0: none).
+int failing_folder_open(const char* path, int flags) {
+  const char* plan = std::getenv("FAILING_FOLDER_OPEN");
+  if (plan == nullptr || *plan == '\0' || (flags & O_DIRECTORY) == 0) return 0;
+  const char* comma = std::strchr(plan, ',');
+  if (comma == nullptr || base_name(path) != std::string(plan, comma)) return 0;
+  return std::atoi(comma + 1);
 }
 
 // Whether fd is open on the planned file.
@@ -147,4 +175,35 @@ extern "C" int syncfs(int fd) {
   static const auto real = next_function<int (*)(int)>("syncfs");
   (void)logged_sync("syncfs", fd);
   return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+  static const auto real = next_function<int (*)(const char*, const char*)>("rename");
+  if (path_named_in(from, "FAILING_RENAME")) {
+    errno = EIO;
+    return -1;
+  }
+  return real(from, to);
+}
+
+extern "C" int unlink(const char* path) {
+  static const auto real = next_function<int (*)(const char*)>("unlink");
+  if (path_named_in(path, "FAILING_UNLINK")) {
+    errno = EIO;
+    return -1;
+  }
+  return real(path);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+  static const auto real = next_function<int (*)(const char*, int, ...)>("open");
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, unsigned)) : 0;
+  va_end(args);
+  if (const int error_number = failing_folder_open(path, flags)) {
+    errno = error_number;
+    return -1;
+  }
+  return real(path, flags, mode);
 }

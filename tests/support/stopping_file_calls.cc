@@ -1,7 +1,7 @@
 // Stops the program at a chosen call on its files, as a kill or a signal at that moment would,
 // or makes that call fail, as a file system without room would: preloaded (LD_PRELOAD) into
-// the built program, it counts the C library calls that open, remove or rename a file (open,
-// unlink, rename and their *at forms) or make files reach the disk (syncfs, traced as "sync",
+// the built program, it counts the C library calls that open, remove, rename or link a file
+// (open, unlink, rename, link and their *at forms) or make files reach the disk (syncfs, traced as "sync",
 // fsync and fdatasync, each with the file or folder of its descriptor), from any thread, and
 // reads its plan from the environment:
 //   STOP_AT_FILE_CALL  n: before the n-th call is made, the process sends itself the signal;
@@ -160,6 +160,18 @@ extern "C" int renameat(int from_dirfd, const char* from, int to_dirfd, const ch
   static const auto real = next_function<int (*)(int, const char*, int, const char*)>("renameat");
   if (const int error_number = note_call("rename", from)) return failed(error_number);
   return real(from_dirfd, from, to_dirfd, to);
+}
+
+extern "C" int link(const char* from, const char* to) {
+  static const auto real = next_function<int (*)(const char*, const char*)>("link");
+  if (const int error_number = note_call("link", from)) return failed(error_number);
+  return real(from, to);
+}
+
+extern "C" int linkat(int from_dirfd, const char* from, int to_dirfd, const char* to, int flags) {
+  static const auto real = next_function<int (*)(int, const char*, int, const char*, int)>("linkat");
+  if (const int error_number = note_call("link", from)) return failed(error_number);
+  return real(from_dirfd, from, to_dirfd, to, flags);
 }
 
 extern "C" int syncfs(int fd) {

@@ -16,6 +16,7 @@ struct HeldRunFiles {
   sys::FileIndex inputs;
   std::string failure;
   std::string failure_in_record;
+  std::vector<std::string> not_removed;
   bool earlier_results_cleared = false;
 };
 
@@ -52,8 +53,42 @@ std::string record_left(const recio::ReleaseFailure& f) {
   return f.earlier_record ? "; the folder holds the earlier run's record, as it was" : "; this run left the folder as it was";
 }
 
+// Why the release refused what stands under a draft or backup name, and what to do.
+std::string refusal_text(const recio::ReleaseFailure& f) {
+  using Refusal = recio::ReleaseFailure::Refusal;
+  const std::string& file = f.new_name;
+  const std::string draft = recio::draft_name(file), backup = recio::backup_name(file);
+  const std::string where = f.backup ? ", the name under which a run keeps the earlier " + file + " while it replaces its record"
+                                     : ", the name under which a run writes " + file + " before it takes its name";
+  switch (f.refusal) {
+    case Refusal::Folder: return f.name + " is a folder" + where + ": move it out of the way and run again";
+    case Refusal::Link: return f.name + " is a symbolic link" + where + ": move it out of the way and run again";
+    case Refusal::NoPlainFile: return f.name + " is no plain file" + where + ": move it out of the way and run again";
+    case Refusal::NoDraftBeside:
+      return f.name + " stands beside no draft of the record, as no run of this program leaves it" + where +
+             ": remove it (the run that could not remove it said so) or move it out of the way, and run again";
+    case Refusal::BesideItsFile:
+      if (f.backup)
+        return f.name + " stands beside both " + file + " and " + backup +
+               ", as no run of this program leaves them (a draft takes its file's name by a rename): move " + draft +
+               " and " + backup + " out of the way and run again";
+      return f.name + " stands beside " + file +
+             " while the earlier record waits under its backups, as no run of this program leaves them: move " + draft +
+             " out of the way and run again";
+    case Refusal::SecondNameBesideDrafts:
+      return f.name + " is a second name of " + file +
+             " beside other drafts of the record, as no run of this program leaves it: remove " + f.name +
+             " and run again";
+  }
+  return {};
+}
+
 std::string failure_text(const recio::ReleaseFailure& f) {
   switch (f.step) {
+    case recio::ReleaseFailure::Step::Refused: return refusal_text(f) + "; this run left the folder as it was";
+    case recio::ReleaseFailure::Step::FolderOpen:
+      return "cannot open the folder " + f.name + " for its sync" + reason(f.error_number) +
+             "; this run left the folder as it was";
     case recio::ReleaseFailure::Step::Rename: return failed_change(f.name, f.new_name, f.error_number) + record_left(f);
     case recio::ReleaseFailure::Step::Restore:
       return "cannot put back the earlier record that a stopped run left under " + listed(f.backups) + ": " +
@@ -68,6 +103,17 @@ std::string failure_text(const recio::ReleaseFailure& f) {
     case recio::ReleaseFailure::Step::Create: break;
   }
   return "cannot create the file " + f.name + reason(f.error_number) + "; this run left the folder as it was";
+}
+
+// What a file that the release could not remove once the record was in place is, and what
+// becomes of it.
+// A backup stays beside the second name when that could not go either: the next run then
+// takes them for a stopped run's, and removes them.
+std::string not_removed_text(const recio::RemovalFailure& f, bool second_name_stays) {
+  const std::string what = "cannot remove " + f.name + (f.second_name ? ", a second name of " : ", the earlier run's ") +
+                           f.file + reason(f.error_number);
+  if (f.second_name || second_name_stays) return what + ": the next run in this folder removes it";
+  return what + ": remove it, or the next run in this folder stops before it changes anything";
 }
 
 // The line on standard error of a release that found what a run stopped during its own
@@ -106,8 +152,14 @@ void RELEASE_RUN_FILES(HeldResults results) {
   if (results == HeldResults::LeftAlone) left.assign(held().results.begin(), held().results.end());
   if (!recio::holding_outputs()) return;
   recio::StoppedReplacement found;
+  std::vector<recio::RemovalFailure> not_removed;
   std::optional<recio::ReleaseFailure::Step> failure_step;
-  if (const auto failure = recio::release_held_outputs(left, &found)) {
+  const auto failure = recio::release_held_outputs(left, &found, &not_removed);
+  bool second_name_stays = false;
+  for (const recio::RemovalFailure& f : not_removed) second_name_stays = second_name_stays || f.second_name;
+  for (const recio::RemovalFailure& f : not_removed)
+    held().not_removed.push_back(not_removed_text(f, second_name_stays));
+  if (failure) {
     failure_step = failure->step;
     held().failure = failure_text(*failure);
     if (failure->record == recio::ReleaseFailure::Record::New)
@@ -125,6 +177,8 @@ void RELEASE_RUN_FILES(HeldResults results) {
 const std::string& RUN_FILES_RELEASE_FAILURE() { return held().failure; }
 
 const std::string& RUN_FILES_RELEASE_FAILURE_IN_RECORD() { return held().failure_in_record; }
+
+const std::vector<std::string>& RUN_FILES_NOT_REMOVED() { return held().not_removed; }
 
 void NOTE_EARLIER_RESULTS_CLEARED() { held().earlier_results_cleared = true; }
 

@@ -10,8 +10,10 @@
 // file, result interface files and log: every earlier one moves to a backup name before the
 // first new one takes its name, and the backups go once the new record is whole), before any
 // other file of an earlier run changes. What a run stopped during its release left (drafts,
-// the earlier record under its backup names) is settled then, and one line on standard error
-// says so.
+// the earlier record under its backup names) is settled then, by renames alone, and one line
+// on standard error says so; what no run leaves under those names (a folder, a link, a backup
+// beside no draft of the record) refuses the run before anything changes, in a line that names
+// it and says what to do.
 #include <string>
 #include <vector>
 
@@ -37,6 +39,12 @@ void NOTE_RUN_INPUTS(const RunFileList& files);
 enum class HeldResults { Written, LeftAlone };
 void RELEASE_RUN_FILES(HeldResults results);
 const std::string& RUN_FILES_RELEASE_FAILURE();
+// The files that the release could not remove once this run's record was in place (a backup
+// of the earlier record, which stays, so that the next run in this folder refuses it until it
+// is gone; the draft name that the record's last file kept as a second name, which the next run
+// removes), each a line that names it, says why and what to do; empty when none. The run says
+// them as warnings.
+const std::vector<std::string>& RUN_FILES_NOT_REMOVED();
 // When the failed release left this run's record in place (the failure came after it), what
 // failed, for the record's own error status; empty otherwise.
 const std::string& RUN_FILES_RELEASE_FAILURE_IN_RECORD();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/sys/file_identity.hpp"
+#include "platform/held_outputs.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
 
@@ -85,7 +86,14 @@ class OutputPlaces {
     };
     seen(by_name_, name);
     if (place) seen(by_place_, *place);
-    if (file) seen(by_file_, *file);
+    // A draft that is a second name of its own file is what a run leaves whose record was
+    // whole: the release removes the draft name before it writes there.
+    if (file) {
+      const auto it = by_file_.find(*file);
+      const bool own_draft = it != by_file_.end() && (recio::draft_name(it->second->path) == output.path ||
+                                                      recio::draft_name(output.path) == it->second->path);
+      if (!own_draft) seen(by_file_, *file);
+    }
     by_name_.emplace(name, &output);
     if (place) by_place_.emplace(*place, &output);
     if (file) by_file_.emplace(*file, &output);

@@ -53,7 +53,9 @@ bool is_draft(const Call& c) {
   return name.starts_with(".") && name.ends_with(".new");
 }
 
-bool changes_a_name(const Call& c) { return c.call == "create" || c.call == "rename" || c.call == "unlink"; }
+bool changes_a_name(const Call& c) {
+  return c.call == "create" || c.call == "rename" || c.call == "link" || c.call == "unlink";
+}
 
 // The files whose writes the trace shows: those that stay open from the run's start (the
 // status file, whose writes are its status lines, the log, the plot file and the result
@@ -245,6 +247,64 @@ TEST(DurableRecord, ASyncThatFailsEndsTheRunWithoutAClaim) {
                            "with its names (Input/output error)\n"),
             std::string::npos)
       << names_log;
+}
+
+// A folder that cannot be opened for its sync fails as a failed sync does, unless it is gone
+// with its names (ENOENT, ENOTDIR). At the release (its open before the names change, where
+// the drafts stand, so that it cannot be gone): the run ends with the folder as it was, and
+// says why. Before the first status line of a step (its open once the earlier results are
+// removed): the step gets an error status line naming the folder and the reason, and the run
+// ends with 1; a folder gone with its names is passed over, and the run ends normally.
+TEST(DurableRecord, AFolderThatCannotBeOpenedForItsSyncFailsAsAFailedSyncDoes) {
+  const FinishedRun earlier(kRiserFatigue);
+  struct Case {
+    bool at_release;
+    int error_number;
+    int exit_status;
+  };
+  const std::vector<Case> cases = {{true, EIO, 1},   {true, EACCES, 1},   {true, ENOENT, 1},   {true, ENOTDIR, 1},
+                                   {false, EIO, 1},  {false, EACCES, 1},  {false, ENOENT, 0},  {false, ENOTDIR, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.at_release ? "the release's open" : "a step's open") + " fails with " +
+                 std::strerror(c.error_number));
+    // The opens of the run's folder ("."), in a whole run from the folder as a whole run leaves
+    // it (the first traced run makes it so): the release's, then the first after the earlier
+    // results are removed (the sync before the first status line).
+    (void)earlier.traced_calls();
+    long release_open = 0, step_open = 0;
+    bool released = false;
+    for (const Call& call : earlier.traced_calls()) {
+      if (call.call == "rename" && is_draft(call)) released = true;
+      if (call.call != "open" || call.path != ".") continue;
+      if (!released && release_open == 0) release_open = call.number;
+      if (released && step_open == 0) step_open = call.number;
+    }
+    ASSERT_GT(release_open, 0);
+    ASSERT_GT(step_open, release_open);
+    const FolderSnapshot before = run_folder_files(earlier.path());
+    const QueltaRun r = earlier.run(traced(earlier.path() / ".failed_open", c.at_release ? release_open : step_open,
+                                           c.error_number));
+    EXPECT_EQ(r.exit_status, c.exit_status);
+    const std::string reason = std::strerror(c.error_number);
+    if (c.at_release) {
+      EXPECT_EQ(r.errors, "quelta: cannot open the folder . for its sync (" + reason +
+                              "); this run left the folder as it was\n");
+      EXPECT_EQ(run_folder_files(earlier.path()), before);
+      continue;
+    }
+    std::vector<std::string> status;
+    for (const std::string& line : file_lines(earlier.path() / "quelta.log"))
+      if (line.starts_with("     NORMAL  :") || line.starts_with("     ERROR   :")) status.push_back(line.substr(5));
+    ASSERT_FALSE(status.empty());
+    if (c.exit_status == 0) {
+      EXPECT_EQ(r.errors, "");
+      EXPECT_TRUE(status.back().starts_with("NORMAL  :")) << status.back();
+    } else {
+      EXPECT_EQ(r.errors, "quelta: the run ended with an error, see quelta.log\n");
+      EXPECT_EQ(status.back(), "ERROR   :   Write error on the disk of the folder .: cannot open it for its sync (" +
+                                   reason + ")");
+    }
+  }
 }
 
 // A lock file that cannot be made ends the run before it changes anything: the run's folder

@@ -67,10 +67,21 @@ std::set<std::string> hidden_in(const fs::path& folder, const std::string& endin
 std::set<std::string> drafts_in(const fs::path& folder) { return hidden_in(folder, ".new"); }
 std::set<std::string> backups_in(const fs::path& folder) { return hidden_in(folder, ".old"); }
 
-// Every file of a folder, hidden ones included, copied into another.
+// Every file of a folder, hidden ones included, copied into another, as `cp -a` copies it: a
+// file with a second name in the folder keeps it (the last draft of a whole record is one).
 void copy_folder(const fs::path& from, const fs::path& to) {
-  for (const auto& entry : fs::directory_iterator(from))
+  std::vector<fs::path> copied;
+  for (const auto& entry : fs::directory_iterator(from)) {
+    std::error_code error;
+    const auto same = std::find_if(copied.begin(), copied.end(),
+                                   [&](const fs::path& c) { return fs::equivalent(c, entry.path(), error); });
+    if (!entry.is_symlink() && same != copied.end()) {
+      fs::create_hard_link(to / same->filename(), to / entry.path().filename());
+      continue;
+    }
     fs::copy(entry.path(), to / entry.path().filename(), fs::copy_options::copy_symlinks);
+    if (!entry.is_symlink()) copied.push_back(entry.path());
+  }
 }
 
 // The environment that ends the run at file call `call` with the signal, or, with an error
@@ -229,6 +240,15 @@ struct Leftovers {
 
 Leftovers leftovers_in(const fs::path& folder) {
   Leftovers left{drafts_in(folder), backups_in(folder)};
+  // The last draft of a whole record keeps its draft name as a second name of its file until
+  // the backups are gone: no draft of a record that is not whole, and no leftover of its own.
+  for (const std::string& name : kRecord) {
+    const fs::path draft = folder / ("." + name + ".new"), file = folder / name;
+    std::error_code error;
+    if (left.drafts.contains(draft.filename().string()) && fs::equivalent(draft, file, error)) {
+      left.drafts.erase(draft.filename().string());
+    }
+  }
   left.record_whole = true;
   for (const std::string& name : kRecord)
     if (left.drafts.contains("." + name + ".new")) left.record_whole = false;
@@ -792,16 +812,42 @@ TEST(RunRecord, AFailedRenameOfItsStartLeavesAWholeRecordAndSaysWhich) {
     EXPECT_FALSE(earlier_record(now, earlier.files()) && new_record(now, earlier.files()));
     expect_settled(earlier, at, leftovers_in(at));
   }
-  EXPECT_EQ(of_the_record, 8);  // the four earlier files moving aside, the four drafts taking their names
+  // The four earlier files moving aside, three drafts taking their names (the fourth, the
+  // status file's, takes it as a second name).
+  EXPECT_EQ(of_the_record, 7);
   EXPECT_EQ(after_the_record, 3);
-  EXPECT_EQ(undo_failed, 7);
+  EXPECT_EQ(undo_failed, 6);
+}
+
+// The status file's draft takes its name as a second name of its file, which keeps the draft
+// name until the backups are gone; where that fails (a file system without second names), the
+// draft is renamed: the run ends normally, its record whole, and no draft or backup stays.
+TEST(RunRecord, ARecordWhoseLastDraftCannotTakeASecondNameIsRenamed) {
+  EarlierRun earlier(kRiserFatigue);
+  ASSERT_NO_FATAL_FAILURE(earlier.make());
+  const std::vector<std::string> calls = earlier.start_calls();
+  const auto link = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("link "); });
+  ASSERT_NE(link, calls.end());
+  EXPECT_EQ(*link, "link .Quelta_Manager_status.txt.new");
+  for (const int error_number : {EPERM, EIO}) {
+    SCOPED_TRACE(error_number);
+    ScratchFolder folder("record_no_second_name");
+    const fs::path at = earlier.copy_to(folder);
+    const QueltaRun r = earlier.run_in(at, stopping(static_cast<int>(link - calls.begin()) + 1, 0, "", error_number));
+    EXPECT_EQ(r.exit_status, 0) << r.errors;
+    const Files now = run_folder_files(at);
+    EXPECT_TRUE(new_record(now, earlier.files()) && !earlier_record(now, earlier.files()));
+    EXPECT_EQ(drafts_in(at), std::set<std::string>{});
+    EXPECT_EQ(backups_in(at), std::set<std::string>{});
+  }
 }
 
 // A rename that puts back the earlier record that a killed run left under its backup names
-// fails (EIO at each, one at a time): the run ends with exit status 1 and one line on standard
+// fails (EIO at each, one at a time: the killed run's files going back to their draft names,
+// then the backups to their names): the run ends with exit status 1 and one line on standard
 // error, which says that the folder holds no whole record and names the backups left (never
-// that it put the earlier record back); no file of the killed run's record stands under the
-// record's names, and the next run puts the earlier record back whole. Likewise when the run
+// that it put the earlier record back); no file of the earlier record stands beside one of the
+// killed run's under the record's names, and the next run puts the earlier record back whole. Likewise when the run
 // that puts it back is killed at any call before it writes its own record.
 TEST(RunRecord, AFailedRenameThatPutsBackTheEarlierRecordSaysSoAndTheNextRunPutsItBack) {
   EarlierRun earlier({gallery_folder() / "flexible_pipe", "riser_fatigue_manager.inp"},
@@ -831,14 +877,19 @@ TEST(RunRecord, AFailedRenameThatPutsBackTheEarlierRecordSaysSoAndTheNextRunPuts
   copy_folder(killed_at, traced.path());
   const fs::path trace = traced.path() / ".trace";
   ASSERT_EQ(earlier.run_in(traced.path(), stopping(0, 0, trace.string())).exit_status, 0);
+  // The renames of its settling: the killed run's files under the record's names back to their
+  // draft names, then the backups to their names.
   std::vector<std::pair<long, std::string>> restores;
   long first_draft = 0;  // the next run's first draft: its settling is done
   std::istringstream lines(file_text(trace));
   for (std::string number, call, name; lines >> number >> call >> name && first_draft == 0;) {
-    if (call == "rename" && name.starts_with(".") && name.ends_with(".old")) restores.emplace_back(std::stol(number), name);
+    if (call == "rename") restores.emplace_back(std::stol(number), name);
     if (call == "create" && name.ends_with(".new")) first_draft = std::stol(number);
   }
-  ASSERT_EQ(restores.size(), 4u);
+  size_t sent_back = 0;
+  for (const auto& [call, from] : restores) sent_back += kRecord.contains(from);
+  ASSERT_EQ(restores.size() - sent_back, 4u);
+  ASSERT_EQ(sent_back, 1u);  // the one draft that took its name
   ASSERT_GT(first_draft, restores.back().first);
 
   for (const auto& [call, from] : restores) {
@@ -847,8 +898,9 @@ TEST(RunRecord, AFailedRenameThatPutsBackTheEarlierRecordSaysSoAndTheNextRunPuts
     copy_folder(killed_at, folder.path());
     const QueltaRun r = earlier.run_in(folder.path(), stopping(static_cast<int>(call), 0, "", EIO));
     EXPECT_EQ(r.exit_status, 1);
+    const std::string to = kRecord.contains(from) ? "." + from + ".new" : from.substr(1, from.size() - 5);
     const std::string start = "quelta: cannot put back the earlier record that a stopped run left under ";
-    const std::string end = ": cannot rename " + from + " to " + from.substr(1, from.size() - 5) +
+    const std::string end = ": cannot rename " + from + " to " + to +
                             " (Input/output error); the folder holds no whole record, and the next run in this "
                             "folder puts it back\n";
     ASSERT_TRUE(r.errors.starts_with(start) && r.errors.ends_with(end)) << r.errors;
@@ -856,8 +908,13 @@ TEST(RunRecord, AFailedRenameThatPutsBackTheEarlierRecordSaysSoAndTheNextRunPuts
     std::istringstream list(r.errors.substr(start.size(), r.errors.size() - start.size() - end.size()));
     for (std::string name; std::getline(list, name, ',');) named.insert(name.substr(name.find_first_not_of(' ')));
     EXPECT_EQ(named, backups_in(folder.path()));
-    EXPECT_TRUE(named.contains(from));
-    EXPECT_FALSE(new_record(run_folder_files(folder.path()), earlier.files()));
+    if (kRecord.contains(from)) {
+      EXPECT_EQ(named.size(), 4u);
+    } else {
+      EXPECT_TRUE(named.contains(from));
+    }
+    EXPECT_FALSE(earlier_record(run_folder_files(folder.path()), earlier.files()) &&
+                 new_record(run_folder_files(folder.path()), earlier.files()));
     expect_settled(earlier, folder.path(), leftovers_in(folder.path()));
   }
 

@@ -153,9 +153,10 @@ TEST_F(HeldOutputs, AReleasedFileWithASecondNameGetsAFileOfItsOwn) {
 
 // The record's files replace the earlier ones as one: every earlier file under the record's
 // names goes, one that this run does not write included, and the drafts take their names; the
-// units go on writing there, and no backup or draft stays. A draft that a killed run left is
-// removed (a link, never what it leads to), that of a file left as it was too, and the release
-// names them; a new file keeps the earlier one's permission bits.
+// units go on writing there, and no backup or draft stays (the last draft, kept as a second
+// name of its file while the backups stood, neither). A draft that a killed run left is
+// removed, that of a file left as it was too, and the release names them; a new file keeps the
+// earlier one's permission bits.
 TEST_F(HeldOutputs, TheRecordReplacesTheEarlierOneAsOne) {
   write_file(file("plot.plo"), "earlier plot\n");
   write_file(file(".plot.plo.new"), "a killed run's draft\n");
@@ -164,8 +165,7 @@ TEST_F(HeldOutputs, TheRecordReplacesTheEarlierOneAsOne) {
   write_file(file("status.txt"), "earlier status\n");
   write_file(file("interface.txt"), "earlier interface\n");
   write_file(file(".log.txt.new"), "a killed run's draft\n");
-  write_file(file("outside.txt"), "another folder's file\n");
-  fs::create_symlink(file("outside.txt"), file(".status.txt.new"));
+  write_file(file(".status.txt.new"), "a killed run's draft\n");
   recio::hold_outputs(nullptr, {file("interface.txt"), file("status.txt"), file("log.txt")});
   ASSERT_EQ(recio::open_unit(20, file("log.txt")), recio::kOk);
   ASSERT_EQ(recio::write(20, "(A)", "this run's log"), recio::kOk);
@@ -190,7 +190,7 @@ TEST_F(HeldOutputs, TheRecordReplacesTheEarlierOneAsOne) {
   for (const char* hidden : {".log.txt.new", ".status.txt.new", ".interface.txt.new", ".plot.plo.new",
                              ".log.txt.old", ".status.txt.old", ".interface.txt.old"})
     EXPECT_FALSE(fs::exists(fs::symlink_status(file(hidden)))) << hidden;
-  EXPECT_EQ(file_text(file("outside.txt")), "another folder's file\n");
+  EXPECT_EQ(fs::hard_link_count(file("status.txt")), 1u);
   ASSERT_EQ(recio::write(21, "(A)", "after the release"), recio::kOk);
   ASSERT_EQ(recio::close_unit(21), recio::kOk);
   ASSERT_EQ(recio::close_unit(20), recio::kOk);
@@ -223,22 +223,20 @@ TEST_F(HeldOutputs, ARecordNameWithLinksGetsAFileOfItsOwn) {
 }
 
 // A release that cannot write its files whole (no room for a draft's text, a draft whose
-// close reports the loss, a draft's name taken by a folder) fails before it changes anything:
+// close reports the loss) fails before it changes anything:
 // the folder is as it was, no draft stays, and every held unit is disconnected.
 TEST_F(HeldOutputs, AReleaseWithoutRoomLeavesTheFolderAsItWas) {
   struct Case {
     const char* what;
     const char* failing_draft;  // its writes fail (ENOSPC), or its close (EIO) with fail_close
     bool fail_close;
-    const char* draft_folder;  // a folder in the way of this draft
     std::string failed_name;
     int error_number;
   };
   const std::vector<Case> cases = {
-      {"no room for the log's text", ".log.txt.new", false, "", "log.txt", ENOSPC},
-      {"no room for the plot's text", ".plot.plo.new", false, "", "plot.plo", ENOSPC},
-      {"the closed status file's draft fails at its close", ".status.txt.new", true, "", "status.txt", EIO},
-      {"a folder under the log's draft name", "", false, ".log.txt.new", ".log.txt.new", EEXIST},
+      {"no room for the log's text", ".log.txt.new", false, "log.txt", ENOSPC},
+      {"no room for the plot's text", ".plot.plo.new", false, "plot.plo", ENOSPC},
+      {"the closed status file's draft fails at its close", ".status.txt.new", true, "status.txt", EIO},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -247,7 +245,6 @@ TEST_F(HeldOutputs, AReleaseWithoutRoomLeavesTheFolderAsItWas) {
     write_file(at("log.txt"), "earlier log\n");
     write_file(at("interface.txt"), "earlier interface\n");
     write_file(at("plot.plo"), "earlier plot\n");
-    if (*c.draft_folder != '\0') fs::create_directory(at(c.draft_folder));
     const FolderSnapshot before = folder_snapshot(folder.path());
     {
       const FailingFile failing(c.failing_draft, c.fail_close ? 1 << 20 : 0, c.fail_close);
@@ -268,28 +265,28 @@ TEST_F(HeldOutputs, AReleaseWithoutRoomLeavesTheFolderAsItWas) {
     }
     EXPECT_EQ(folder_snapshot(folder.path()), before);
     for (const char* draft : {".log.txt.new", ".status.txt.new", ".plot.plo.new"})
-      EXPECT_EQ(fs::exists(at(draft)), draft == std::string(c.draft_folder)) << draft;
+      EXPECT_FALSE(fs::exists(at(draft))) << draft;
     for (const int unit : {20, 22}) EXPECT_FALSE(recio::unit_is_open(unit)) << unit;
     recio::reset_units();
   }
 }
 
 // A rename of the record that fails is undone by renames: an earlier file that cannot move to
-// its backup name (a folder stands there), or a draft that cannot take its name (a folder came
+// its backup name (its rename fails), or a draft that cannot take its name (a folder came
 // there after the open, so no earlier file of the record moved from it). The folder is as it
 // was, the earlier record whole under its names, without a draft or a backup; every held unit
 // is disconnected, and the failure says that the folder holds the earlier record.
 TEST_F(HeldOutputs, ARenameOfTheRecordThatFailsIsUndone) {
   struct Case {
     const char* what;
+    const char* failing_rename;  // its rename fails (EIO)
     const char* folder_in_the_way;
     const char* failed_name;
     const char* failed_new_name;
   };
   const std::vector<Case> cases = {
-      {"the earlier interface file cannot move aside", ".interface.txt.old/full", "interface.txt",
-       ".interface.txt.old"},
-      {"the log's draft cannot take its name", "log.txt/full", ".log.txt.new", "log.txt"},
+      {"the earlier interface file cannot move aside", "interface.txt", "", "interface.txt", ".interface.txt.old"},
+      {"the log's draft cannot take its name", "", "log.txt/full", ".log.txt.new", "log.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -303,9 +300,11 @@ TEST_F(HeldOutputs, ARenameOfTheRecordThatFailsIsUndone) {
       ASSERT_EQ(recio::open_unit(20 + k, at(names[k])), recio::kOk);
       ASSERT_EQ(recio::write(20 + k, "(A)", "this run"), recio::kOk);
     }
-    fs::create_directories(at(c.folder_in_the_way));
+    if (*c.folder_in_the_way != '\0') fs::create_directories(at(c.folder_in_the_way));
     const FolderSnapshot before = folder_snapshot(folder.path());
+    ::setenv("FAILING_RENAME", c.failing_rename, 1);
     const auto failure = recio::release_held_outputs();
+    ::unsetenv("FAILING_RENAME");
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->step, recio::ReleaseFailure::Step::Rename);
     EXPECT_EQ(failure->name, at(c.failed_name));
@@ -319,10 +318,11 @@ TEST_F(HeldOutputs, ARenameOfTheRecordThatFailsIsUndone) {
 }
 
 // What a run stopped during its record's replacement left is settled by the next release
-// before it writes anything: beside a draft of the record, the stopped run's record was not
-// whole and the earlier one comes back under its names, whatever moment the stop came at (the
+// before it writes anything: beside a draft of the record that is a file of its own, the
+// stopped run's record was not whole and the earlier one comes back under its names, whatever moment the stop came at (the
 // files under the record's names then are the earlier ones not yet moved, or the stopped
-// run's, which go); without one, that record was whole and the backups go. The release here
+// run's, which go back to their draft names before the backups take theirs); beside a draft
+// that is a second name of its file, that record was whole and the backups go. The release here
 // then fails to write its first draft, so that the folder shows what the settling left.
 TEST_F(HeldOutputs, WhatAStoppedReplacementLeftIsSettled) {
   using Files = std::vector<std::pair<std::string, std::string>>;
@@ -331,6 +331,7 @@ TEST_F(HeldOutputs, WhatAStoppedReplacementLeftIsSettled) {
   struct Case {
     const char* what;
     Files left;  // what the stopped run left
+    std::vector<std::pair<std::string, std::string>> second_names;  // a draft name given to a file left
     Files settled;
     std::set<std::string> backups;
     bool restored;
@@ -340,21 +341,22 @@ TEST_F(HeldOutputs, WhatAStoppedReplacementLeftIsSettled) {
        {{".status.txt.old", "earlier status\n"}, {"interface.txt", "earlier interface\n"},
         {"log.txt", "earlier log\n"}, {".status.txt.new", "new status\n"}, {".interface.txt.new", "new interface\n"},
         {".log.txt.new", "new log\n"}},
-       earlier, {".status.txt.old"}, true},
+       {}, earlier, {".status.txt.old"}, true},
       {"stopped once every earlier file had moved aside",
        {{".status.txt.old", "earlier status\n"}, {".interface.txt.old", "earlier interface\n"},
         {".log.txt.old", "earlier log\n"}, {".status.txt.new", "new status\n"}, {".log.txt.new", "new log\n"},
         {".manager.txt.new", "new manager\n"}},
-       earlier, {".status.txt.old", ".interface.txt.old", ".log.txt.old"}, true},
+       {}, earlier, {".status.txt.old", ".interface.txt.old", ".log.txt.old"}, true},
       {"stopped as its drafts took their names",
        {{".status.txt.old", "earlier status\n"}, {".interface.txt.old", "earlier interface\n"},
         {".log.txt.old", "earlier log\n"}, {"log.txt", "new log\n"}, {"manager.txt", "new manager\n"},
         {".status.txt.new", "new status\n"}, {".interface.txt.new", "new interface\n"}},
-       earlier, {".status.txt.old", ".interface.txt.old", ".log.txt.old"}, true},
+       {}, earlier, {".status.txt.old", ".interface.txt.old", ".log.txt.old"}, true},
       {"stopped once its record was whole",
        {{".interface.txt.old", "earlier interface\n"}, {".log.txt.old", "earlier log\n"},
         {"status.txt", "new status\n"}, {"interface.txt", "new interface\n"}, {"log.txt", "new log\n"},
         {"manager.txt", "new manager\n"}},
+       {{"status.txt", ".status.txt.new"}},
        {{"status.txt", "new status\n"}, {"interface.txt", "new interface\n"}, {"log.txt", "new log\n"},
         {"manager.txt", "new manager\n"}},
        {".interface.txt.old", ".log.txt.old"}, false},
@@ -364,6 +366,7 @@ TEST_F(HeldOutputs, WhatAStoppedReplacementLeftIsSettled) {
     ScratchFolder folder("held_outputs_stopped");
     const auto at = [&](const std::string& name) { return folder.file(name); };
     for (const auto& [name, text] : c.left) write_file(at(name), text);
+    for (const auto& [name, second] : c.second_names) fs::create_hard_link(at(name), at(second));
     recio::StoppedReplacement found;
     {
       const FailingFile failing(".log.txt.new");
@@ -381,6 +384,159 @@ TEST_F(HeldOutputs, WhatAStoppedReplacementLeftIsSettled) {
     for (const std::string& name : found.backups) backups.insert(fs::path(name).filename().string());
     EXPECT_EQ(backups, c.backups);
     EXPECT_EQ(found.restored, c.restored);
+    recio::reset_units();
+  }
+}
+
+// What no release leaves under a draft or backup name refuses the release before it changes
+// anything: the folder keeps every file (hidden ones included), no draft is written, every held
+// unit is disconnected, and the failure names the hidden name, the file it stands for and why.
+TEST_F(HeldOutputs, WhatNoReleaseLeavesUnderADraftOrBackupNameIsRefused) {
+  using Refusal = recio::ReleaseFailure::Refusal;
+  enum class Kind { File, Folder, Link, Pipe };
+  struct Hidden {
+    const char* name;
+    Kind kind;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Hidden> hidden;  // beside the earlier record (status, interface, log) and plot
+    Refusal refusal;
+    const char* refused_name;
+    const char* file;
+    bool backup;
+  };
+  const std::vector<Case> cases = {
+      {"a folder under the log's draft name", {{".log.txt.new", Kind::Folder}}, Refusal::Folder, ".log.txt.new",
+       "log.txt", false},
+      {"a folder under the plot's draft name", {{".plot.plo.new", Kind::Folder}}, Refusal::Folder, ".plot.plo.new",
+       "plot.plo", false},
+      {"a folder under the log's backup name, beside a draft",
+       {{".log.txt.old", Kind::Folder}, {".status.txt.new", Kind::File}}, Refusal::Folder, ".log.txt.old", "log.txt",
+       true},
+      {"a link under the status file's draft name", {{".status.txt.new", Kind::Link}}, Refusal::Link,
+       ".status.txt.new", "status.txt", false},
+      {"a link under the plot's draft name", {{".plot.plo.new", Kind::Link}}, Refusal::Link, ".plot.plo.new",
+       "plot.plo", false},
+      {"a named pipe under the log's draft name", {{".log.txt.new", Kind::Pipe}}, Refusal::NoPlainFile,
+       ".log.txt.new", "log.txt", false},
+      {"a named pipe under the interface file's backup name", {{".interface.txt.old", Kind::Pipe}},
+       Refusal::NoPlainFile, ".interface.txt.old", "interface.txt", true},
+      {"a file under the log's backup name, beside no draft", {{".log.txt.old", Kind::File}},
+       Refusal::NoDraftBeside, ".log.txt.old", "log.txt", true},
+      {"a link under the log's backup name, beside no draft", {{".log.txt.old", Kind::Link}},
+       Refusal::NoDraftBeside, ".log.txt.old", "log.txt", true},
+      {"a backup beside no draft of the record, a draft of the plot beside it",
+       {{".interface.txt.old", Kind::File}, {".plot.plo.new", Kind::File}}, Refusal::NoDraftBeside,
+       ".interface.txt.old", "interface.txt", true},
+      {"the log's draft beside the log and its backup",
+       {{".log.txt.old", Kind::File}, {".log.txt.new", Kind::File}}, Refusal::BesideItsFile, ".log.txt.new",
+       "log.txt", true},
+      {"a draft beside its file, where a file stands under a name with a backup",
+       {{".log.txt.old", Kind::File}, {".interface.txt.new", Kind::File}}, Refusal::BesideItsFile,
+       ".interface.txt.new", "interface.txt", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder("held_outputs_refused");
+    const auto at = [&](const std::string& name) { return folder.file(name.c_str()); };
+    write_file(at("status.txt"), "earlier status\n");
+    write_file(at("interface.txt"), "earlier interface\n");
+    write_file(at("log.txt"), "earlier log\n");
+    write_file(at("plot.plo"), "earlier plot\n");
+    write_file(at("outside.txt"), "a file of the user's\n");
+    for (const Hidden& h : c.hidden) {
+      switch (h.kind) {
+        case Kind::File: write_file(at(h.name), std::string("the user's ") + h.name + "\n"); break;
+        case Kind::Folder: fs::create_directories(at(h.name) + "/inside"); break;
+        case Kind::Link: fs::create_symlink(at("outside.txt"), at(h.name)); break;
+        case Kind::Pipe: ASSERT_EQ(::mkfifo(at(h.name).c_str(), 0600), 0); break;
+      }
+    }
+    const FolderSnapshot before = folder_snapshot(folder.path());
+    recio::hold_outputs(nullptr, {at("status.txt"), at("interface.txt"), at("log.txt")});
+    const char* names[] = {"status.txt", "interface.txt", "log.txt", "plot.plo"};
+    for (int k = 0; k < 4; ++k) {
+      ASSERT_EQ(recio::open_unit(20 + k, at(names[k])), recio::kOk);
+      ASSERT_EQ(recio::write(20 + k, "(A)", "this run"), recio::kOk);
+    }
+    recio::StoppedReplacement found;
+    const auto failure = recio::release_held_outputs({}, &found);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->step, recio::ReleaseFailure::Step::Refused);
+    EXPECT_EQ(failure->refusal, c.refusal);
+    EXPECT_EQ(failure->name, at(c.refused_name));
+    EXPECT_EQ(failure->new_name, at(c.file));
+    EXPECT_EQ(failure->backup, c.backup);
+    EXPECT_EQ(failure->record, recio::ReleaseFailure::Record::AsItWas);
+    EXPECT_TRUE(found.empty());
+    EXPECT_EQ(folder_snapshot(folder.path()), before);
+    for (const Hidden& h : c.hidden) EXPECT_TRUE(fs::exists(fs::symlink_status(at(h.name)))) << h.name;
+    for (const int unit : {20, 21, 22, 23}) EXPECT_FALSE(recio::unit_is_open(unit)) << unit;
+    recio::reset_units();
+  }
+}
+
+// A backup of the earlier record, or the last draft's second name, that cannot be removed once
+// the new record is in place stays and is returned, the release succeeding: the new record is
+// whole, and no other hidden name stays.
+TEST_F(HeldOutputs, AFileThatCannotBeRemovedOnceTheRecordIsInPlaceIsReturned) {
+  struct Case {
+    const char* failing_unlink;
+    bool second_name;
+  };
+  for (const Case& c : {Case{".log.txt.old", false}, Case{".status.txt.new", true}}) {
+    SCOPED_TRACE(c.failing_unlink);
+    ScratchFolder folder("held_outputs_not_removed");
+    const auto at = [&](const std::string& name) { return folder.file(name.c_str()); };
+    write_file(at("status.txt"), "earlier status\n");
+    write_file(at("log.txt"), "earlier log\n");
+    recio::hold_outputs(nullptr, {at("status.txt"), at("log.txt")});
+    for (const int unit : {20, 21}) {
+      ASSERT_EQ(recio::open_unit(unit, at(unit == 20 ? "status.txt" : "log.txt")), recio::kOk);
+      ASSERT_EQ(recio::write(unit, "(A)", "this run"), recio::kOk);
+    }
+    std::vector<recio::RemovalFailure> not_removed;
+    ::setenv("FAILING_UNLINK", c.failing_unlink, 1);
+    const auto failure = recio::release_held_outputs({}, nullptr, &not_removed);
+    ::unsetenv("FAILING_UNLINK");
+    EXPECT_FALSE(failure.has_value());
+    ASSERT_EQ(not_removed.size(), 1u);
+    EXPECT_EQ(not_removed[0].name, at(c.failing_unlink));
+    EXPECT_EQ(not_removed[0].file, at(c.second_name ? "status.txt" : "log.txt"));
+    EXPECT_EQ(not_removed[0].second_name, c.second_name);
+    EXPECT_EQ(not_removed[0].error_number, EIO);
+    for (const int unit : {20, 21}) ASSERT_EQ(recio::close_unit(unit), recio::kOk);
+    FolderSnapshot expected = {{"status.txt", "this run\n"}, {"log.txt", "this run\n"}};
+    expected[c.failing_unlink] = c.second_name ? "this run\n" : "earlier log\n";
+    EXPECT_EQ(folder_snapshot(folder.path()), expected);
+    recio::reset_units();
+  }
+}
+
+// A folder where the release changes names that cannot be opened for its sync fails the
+// release before any name changes, whatever the reason (the drafts written there show that it
+// is not gone): the folder is as it was.
+TEST_F(HeldOutputs, AFolderThatCannotBeOpenedForItsSyncFailsTheRelease) {
+  for (const int error_number : {EIO, EACCES, ENOENT, ENOTDIR}) {
+    SCOPED_TRACE(error_number);
+    ScratchFolder folder("held_outputs_folder_open");
+    const auto at = [&](const std::string& name) { return folder.file(name.c_str()); };
+    write_file(at("log.txt"), "earlier log\n");
+    const FolderSnapshot before = folder_snapshot(folder.path());
+    recio::hold_outputs(nullptr, {at("log.txt")});
+    ASSERT_EQ(recio::open_unit(20, at("log.txt")), recio::kOk);
+    ASSERT_EQ(recio::write(20, "(A)", "this run"), recio::kOk);
+    const std::string plan = folder.path().filename().string() + "," + std::to_string(error_number);
+    ::setenv("FAILING_FOLDER_OPEN", plan.c_str(), 1);
+    const auto failure = recio::release_held_outputs();
+    ::unsetenv("FAILING_FOLDER_OPEN");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->step, recio::ReleaseFailure::Step::FolderOpen);
+    EXPECT_EQ(failure->error_number, error_number);
+    EXPECT_EQ(failure->record, recio::ReleaseFailure::Record::AsItWas);
+    EXPECT_EQ(folder_snapshot(folder.path()), before);
+    EXPECT_FALSE(recio::unit_is_open(20));
     recio::reset_units();
   }
 }

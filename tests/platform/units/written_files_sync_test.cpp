@@ -131,6 +131,36 @@ TEST_F(WrittenFilesSync, ASyncThatFailsNamesTheFolder) {
   EXPECT_EQ(failed, (folder_.path() / "data").string());
 }
 
+// A folder whose names changed that cannot be opened for its sync fails as its sync would,
+// named, unless it is gone with its names (ENOENT, ENOTDIR): the sync goes on with the rest.
+TEST_F(WrittenFilesSync, AFolderThatCannotBeOpenedForItsSyncFailsUnlessItIsGone) {
+  struct Case {
+    int error_number;
+    bool fails;
+  };
+  for (const Case& c : {Case{EIO, true}, Case{EACCES, true}, Case{ENOENT, false}, Case{ENOTDIR, false}}) {
+    SCOPED_TRACE(c.error_number);
+    SyncLog log(log_folder_.path() / "syncs");
+    write_file(file("data/earlier.txt"), "an earlier result\n");
+    write_file(file("earlier.txt"), "an earlier result\n");
+    ASSERT_EQ(recio::clear_earlier_output(file("data/earlier.txt")), recio::kOk);
+    ASSERT_EQ(recio::clear_earlier_output(file("earlier.txt")), recio::kOk);
+    (void)log.taken();
+    ::setenv("FAILING_FOLDER_OPEN", ("data," + std::to_string(c.error_number)).c_str(), 1);
+    std::string failed;
+    bool not_opened = false;
+    const int error_number = recio::sync_written_files(&failed, &not_opened);
+    ::unsetenv("FAILING_FOLDER_OPEN");
+    EXPECT_EQ(error_number, c.fails ? c.error_number : 0);
+    EXPECT_EQ(not_opened, c.fails);
+    if (c.fails) {
+      EXPECT_EQ(failed, (folder_.path() / "data").string());
+    }
+    // The other folder is synced all the same.
+    EXPECT_EQ(log.taken(), std::multiset<std::string>{"fsync " + canonical(".")});
+  }
+}
+
 // A batch of a few files is synced in the calling thread, one after the other (a thread costs
 // more than their syncs); a batch of many files by a few threads side by side.
 TEST_F(WrittenFilesSync, ABatchOfFewFilesIsSyncedWhereItIsOneOfManyByAFewThreads) {
