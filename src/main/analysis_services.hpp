@@ -12,10 +12,12 @@
 #include "framework/data_reads.hpp"
 #include "framework/run_file_list.hpp"
 #include "framework/reader/trace_lines.hpp"
+#include "framework/reader/value_uses.hpp"
 #include "main/kept_reads.hpp"
 
 struct AnalysisServices {
-  std::function<void(int&, int, std::string&, int, int, int&)> READ_CROSS_SECTION;
+  std::function<void(int&, int, std::string&, int, int, const reader::RunValueUses&, int&)>
+      READ_CROSS_SECTION;
   std::function<void(int, int, std::string&, int, int, int&)> READ_THERMAL_LOADS;
   std::function<void(int, double&, double&, int*, int, int, int, int&, int)> RIZODO3;
   std::function<void(int, int, double, double, int, int, int&)> ARETAB;

@@ -87,7 +87,8 @@ class FakeServices {
     auto keep_file = [this, trimmed](std::string_view name, int flag, const void* kept) {
       kept_files[kept] = {trimmed(name), flag};
     };
-    s.READ_CROSS_SECTION = [=](int&, int, std::string& name, int flag, int, int& st) {
+    s.READ_CROSS_SECTION = [=](int&, int, std::string& name, int flag, int,
+                               const reader::RunValueUses&, int& st) {
       done({"READ_CROSS_SECTION", {double(flag)}, {trimmed(name)}}, st);
     };
     s.READ_THERMAL_LOADS = [=](int, int, std::string& name, int flag, int, int& st) {

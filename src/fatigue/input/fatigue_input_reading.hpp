@@ -71,6 +71,12 @@ struct FatigueInputReading : FatigueDataRead {
   int end_line = 0;
   bool hotspot_angles_given = false;
   bool position_angles_given = false;
+  // The line of the last "HELIX MODEL"'s model number (0: none), the number and the axial
+  // force given after it (0 when none is given), for the warning of a force that the stress
+  // model in force does not read (unused_fatigue_values.hpp).
+  int helix_model_line = 0;
+  int helix_model_number = 0;
+  float helix_model_force = 0.0f;
 };
 
 using FatigueKeywordReader = void (*)(FatigueInputReading&);

@@ -1,5 +1,6 @@
 // READ_FATIGUE_INPUT: the entry of the fatigue input reader, its defaults, its keyword loop
 // and its exits.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -210,6 +211,8 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
     if (file_flag != 1)
       status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::FatigueData, in);
     COMPLETE_FATIGUE_INPUT(reading);
+    // Values warned of as not used leave the data read, with a warning.
+    status = std::max(status, in.read_status());
   } catch (const reader::ReadError& error) {
     in.close();
     in.write_read_error(kFatigueInputErrorHeading, " on input file", error);
