@@ -36,7 +36,7 @@ constexpr ValueNeeds kValueNeeds[] = {
     {CircumferentialFriction, "CIRCUMFERENTIAL FRICTION, HELIX RING STIFFNESS", "The circumferential friction coefficient",
      false, ValueEnd::None, Taker::Axisym, NeighbourContactLayer},
     {HelixContactPressure, "INITIAL CONTACT PRESSURE",
-     "The initial contact pressure between helix layers", false, ValueEnd::None, Taker::Axisym, HelixLayers},
+     "The initial helix contact pressure", false, ValueEnd::None, Taker::Axisym, HelixLayers},
     {CompositeBendingModel, "COMPOSITE PIPE BENDING MODEL", "The composite pipe bending model",
      false, ValueEnd::None, Taker::None, CompositePipe},
     // The fatigue data.
