@@ -168,9 +168,11 @@ bool read_group(Group group, GroupLines& g, RunSetup& s) {
       break;
     case Group::LocalBendingModel:
       LOCAL_BENDING_MODEL = kDefaultLocalBendingModel;
+      s.local_bending_model_line = 0;
       if (!g.next_if_data()) return true;
       in.values_or_defaults(0, {"local bending model"}, LOCAL_BENDING_MODEL);
       LOCAL_BENDING_MODEL = std::clamp(LOCAL_BENDING_MODEL, 0, 1);
+      s.local_bending_model_line = in.line_number();
       break;
     case Group::BendingAnalysis:
       s.bending_switch = 1;
@@ -185,8 +187,10 @@ bool read_group(Group group, GroupLines& g, RunSetup& s) {
       break;
     case Group::ContactForceModel:
       CONTACT_FORCE_MODEL = kDefaultContactForceModel;
+      s.contact_force_model_line = 0;
       if (!g.next_if_data()) return true;
       in.values_or_defaults(0, {"contact force model"}, CONTACT_FORCE_MODEL);
+      s.contact_force_model_line = in.line_number();
       break;
     case Group::TabulationTorsion:
       s.tabulation_torsional_moment = defaults().tabulation_torsional_moment;

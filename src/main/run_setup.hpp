@@ -103,12 +103,15 @@ struct RunSetup {
   // "NO AXI-SYMMETRICAL ANALYSIS" that stands.
   int cross_section_none_line = 0;
   int no_axisym_line = 0;
-  // The data lines of the boundary conditions, the loads, the stress tabulation's torsional
+  // The data lines of the boundary conditions, the loads, the local bending and contact force
+  // models, the stress tabulation's torsional
   // moment (0: not given, or left out), the response tabulation's tensions, the stress
   // tabulation's tension levels, each cylinder load case and the thermal loads' file name, for
   // the warnings of values the run does not use (unused_main_input_values.hpp).
   int boundary_conditions_line = 0;
   int loads_line = 0;
+  int local_bending_model_line = 0;
+  int contact_force_model_line = 0;
   int tabulation_torsion_line = 0;
   int response_tensions_line = 0;
   int tension_levels_line = 0;

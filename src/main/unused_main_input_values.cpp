@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/reader/main_input_lines.hpp"
+#include "framework/settings/run_settings.hpp"
 #include "main/run_value_uses.hpp"
 #include "platform/fixed_text.hpp"
 
@@ -38,6 +39,11 @@ int WARN_OF_UNUSED_MAIN_INPUT_VALUES(reader::InputFile& in, const RunSetup& s) {
         reader::value_text(s.axial_force));
   check(GivenValue::LoadsTorsionalMoment, s.loads_line, s.torsional_moment != 0.0,
         reader::value_text(s.torsional_moment));
+  // A model other than the default changes the solved cross section.
+  check(GivenValue::LocalBendingModel, s.local_bending_model_line,
+        LOCAL_BENDING_MODEL != kDefaultLocalBendingModel, std::to_string(LOCAL_BENDING_MODEL));
+  check(GivenValue::ContactForceModel, s.contact_force_model_line,
+        CONTACT_FORCE_MODEL != kDefaultContactForceModel, std::to_string(CONTACT_FORCE_MODEL));
   check(GivenValue::ThermalLoads, s.thermal_loads_line, s.thermal_loads_switch == 1,
         std::string(recio::trim_right(s.thermal_loads_file)));
   check(GivenValue::ResponseTabulationTensions, s.response_tensions_line,

@@ -16,6 +16,11 @@ constexpr ValueNeeds kValueNeeds[] = {
     {LoadsAxialForce, "AXI-SYMMETRICAL LOADS", "The axial force", false, ValueEnd::Axial, Taker::Axisym, Any},
     {LoadsTorsionalMoment, "AXI-SYMMETRICAL LOADS", "The torsional moment", false, ValueEnd::Twist, Taker::Axisym,
      Any},
+    // The models of the solved cross section.
+    {LocalBendingModel, "AXI-SYMMETRICAL LOCAL BENDING_MODEL", "The local bending model", false,
+     ValueEnd::None, Taker::Axisym, Any},
+    {ContactForceModel, "HELIX CONTACT FORCE MODEL", "The helix contact force model", false,
+     ValueEnd::None, Taker::Axisym, Any},
     {ResponseTabulationTensions, "AXI-SYMMETRICAL RESPONSE TABULATION", "The tensions", true,
      ValueEnd::Axial, Taker::ResponseTabulation, Any},
     {StressTabulationTensionLevels, "STRESS TABULATION", "The tension levels", true, ValueEnd::Axial,

@@ -21,6 +21,8 @@ enum class GivenValue {
   // The main input.
   LoadsAxialForce,
   LoadsTorsionalMoment,
+  LocalBendingModel,
+  ContactForceModel,
   ResponseTabulationTensions,
   StressTabulationTensionLevels,
   TabulationTorsionalMoment,

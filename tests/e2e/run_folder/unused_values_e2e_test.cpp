@@ -214,6 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
               {kMainInput, "riser_damping.inp", 31,
                "The torsional moment 2000 is not used: the run has no model (CROSS SECTION DATA "
                "NONE in line 8 of the main input)"}}},
+        Case{"ModelsOfARunWithoutAModel", kDamping,
+             {{"riser_damping.inp",
+               {{"PRINT MODES\nEND\n", "PRINT MODES\nAXI-SYMMETRICAL LOCAL BENDING_MODEL\n1\n"
+                                        "HELIX CONTACT FORCE MODEL\n-1\nEND\n"}}}},
+             {}, "Read main input file",
+             {{kMainInput, "riser_damping.inp", 31,
+               "The local bending model 1 is not used: the run has no model (CROSS SECTION DATA "
+               "NONE in line 8 of the main input)"},
+              {kMainInput, "riser_damping.inp", 33,
+               "The helix contact force model -1 is not used: the run has no model (CROSS SECTION "
+               "DATA NONE in line 8 of the main input)"}}},
         // The thermal loads are read and checked all the same (the reference is the same run).
         Case{"ThermalLoadsOfARunWithoutTheAnalysis", kThermal,
              {{"flexible_pipe_thermal.inp", {{"AXIS-SYMMETRICAL ANALYSIS\n", "NO AXI-SYMMETRICAL ANALYSIS\n"}}}},
