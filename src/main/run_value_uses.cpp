@@ -12,7 +12,9 @@ std::string in_line(const StepSwitch& off) {
   return std::string(off.text) + " in line " + std::to_string(off.line) + " of the main input";
 }
 
-// Why the run does not take the step's analysis; empty when it does.
+// Why the run does not take the step's analysis; empty when it does. A step asked for that a
+// switch keeps from the run has a status line of its own naming the switch (steps_not_taken_texts),
+// which says so for the values of its group too: they are not warned of again.
 std::string not_taken(const RunStep& step, const RunSetup& s) {
   if (step.takes_values == reader::TakingAnalysis::Axisym) {
     if (step_asked(step, s)) return {};
@@ -23,15 +25,10 @@ std::string not_taken(const RunStep& step, const RunSetup& s) {
                                                    : "the run has no axi-symmetric analysis") +
            " (" + in_line(off) + ")";
   }
-  if (!step_asked(step, s)) {
-    const std::string_view keyword = step.groups.empty() ? std::string_view{}
-                                                         : step.groups.front().keywords.front();
-    return "the run has no " + std::string(step.values_name) + " (" + std::string(keyword) + ")";
-  }
-  if (const std::optional<StepSwitch> off = step_switched_off(step, s))
-    return "the run does not take the " + std::string(step.values_name) + " (" + in_line(*off) +
-           ")";
-  return {};
+  if (step_asked(step, s)) return {};
+  const std::string_view keyword =
+      step.groups.empty() ? std::string_view{} : step.groups.front().keywords.front();
+  return "the run has no " + std::string(step.values_name) + " (" + std::string(keyword) + ")";
 }
 
 }  // namespace
@@ -40,6 +37,7 @@ reader::RunValueUses RUN_VALUE_USES(const RunSetup& s) {
   reader::RunValueUses run;
   if (s.axial_bc == 1) run.axial_held_line = s.boundary_conditions_line;
   if (s.torsional_bc == 1) run.twist_held_line = s.boundary_conditions_line;
+  run.data_check = s.data_check_switch == 1;
   for (const RunStep& step : RUN_STEPS())
     if (step.takes_values != reader::TakingAnalysis::None)
       run.not_taken[static_cast<size_t>(step.takes_values)] = not_taken(step, s);

@@ -10,9 +10,9 @@
 // An analysis that the main input does not ask for: "the run has no stress tabulation (STRESS
 // TABULATION)"; the axi-symmetric analysis without a model or switched off: "the run has no
 // model (CROSS SECTION DATA NONE in line 8 of the main input)", "the run has no axi-symmetric
-// analysis (NO AXI-SYMMETRICAL ANALYSIS in line 11 of the main input)"; an analysis asked for
-// that such a switch turns off: "the run does not take the stress tabulation (NO
-// AXI-SYMMETRICAL ANALYSIS in line 11 of the main input)".
+// analysis (NO AXI-SYMMETRICAL ANALYSIS in line 11 of the main input)". An analysis asked for
+// that such a switch keeps from the run counts as taken here: its status line "Not taken (...)"
+// names it and the switch, for the values of its group too.
 reader::RunValueUses RUN_VALUE_USES(const RunSetup& s);
 
 // The loads of the main input on an end that the boundary conditions hold, set to 0 (the held

@@ -12,41 +12,44 @@ using ValueEnd = LoadedEnd;
 using Taker = TakingAnalysis;
 
 constexpr ValueNeeds kValueNeeds[] = {
-    // The main input.
-    {LoadsAxialForce, "AXI-SYMMETRICAL LOADS", "The axial force", false, ValueEnd::Axial, Taker::Axisym, Any},
-    {LoadsTorsionalMoment, "AXI-SYMMETRICAL LOADS", "The torsional moment", false, ValueEnd::Twist, Taker::Axisym,
-     Any},
-    // The models of the solved cross section.
+    // The main input: loads, models of the solved cross section, values of the analyses.
+    {LoadsAxialForce, "AXI-SYMMETRICAL LOADS", "The axial force", false, ValueEnd::Axial,
+     Taker::Axisym, Any, false},
+    {LoadsTorsionalMoment, "AXI-SYMMETRICAL LOADS", "The torsional moment", false, ValueEnd::Twist,
+     Taker::Axisym, Any, false},
     {LocalBendingModel, "AXI-SYMMETRICAL LOCAL BENDING_MODEL", "The local bending model", false,
-     ValueEnd::None, Taker::Axisym, Any},
+     ValueEnd::None, Taker::Axisym, Any, false},
     {ContactForceModel, "HELIX CONTACT FORCE MODEL", "The helix contact force model", false,
-     ValueEnd::None, Taker::Axisym, Any},
+     ValueEnd::None, Taker::Axisym, Any, false},
     {ResponseTabulationTensions, "AXI-SYMMETRICAL RESPONSE TABULATION", "The tensions", true,
-     ValueEnd::Axial, Taker::ResponseTabulation, Any},
-    {StressTabulationTensionLevels, "STRESS TABULATION", "The tension levels", true, ValueEnd::Axial,
-     Taker::StressTabulation, Any},
+     ValueEnd::Axial, Taker::ResponseTabulation, Any, false},
+    {StressTabulationTensionLevels, "STRESS TABULATION", "The tension levels", true,
+     ValueEnd::Axial, Taker::StressTabulation, Any, false},
     {TabulationTorsionalMoment, "TORSIONAL MOMENT IN STRESS TABULATION", "The torsional moment",
-     false, ValueEnd::Twist, Taker::StressTabulation, Any},
-    {CylinderCaseTension, "CYLINDER STRESS COMPONENTS", "The effective tension", false, ValueEnd::Axial,
-     Taker::CylinderStress, Any},
+     false, ValueEnd::Twist, Taker::StressTabulation, Any, false},
+    {CylinderCaseTension, "CYLINDER STRESS COMPONENTS", "The effective tension", false,
+     ValueEnd::Axial, Taker::CylinderStress, Any, false},
     {CylinderCaseTorsionalMoment, "CYLINDER STRESS COMPONENTS", "The torsional moment", false,
-     ValueEnd::Twist, Taker::CylinderStress, Any},
-    {ModesToPlot, "MODAL DAMPING PLOT", "The modes to plot", true, ValueEnd::None, Taker::ModalDamping, Any},
-    {ThermalLoads, "THERMAL LOADS", "The thermal loads of", true, ValueEnd::None, Taker::Axisym, Any},
-    // The cross-section data: loads and contact of the axi-symmetric analysis.
+     ValueEnd::Twist, Taker::CylinderStress, Any, false},
+    {ModesToPlot, "MODAL DAMPING PLOT", "The modes to plot", true, ValueEnd::None,
+     Taker::ModalDamping, Any, false},
+    {ThermalLoads, "THERMAL LOADS", "The thermal loads of", true, ValueEnd::None, Taker::Axisym,
+     Any, true},
+    // The cross-section data: loads and contact of the axi-symmetric analysis, and a model.
     {AdditionalEndcapForce, "ADDITIONAL ENDCAP FORCE", "The additional end-cap force", false,
-     ValueEnd::Axial, Taker::Axisym, Any},
-    {CylinderContactPressures, "INITIAL CYLINDER CONTACT PRESSURE", "The initial contact pressures",
-     true, ValueEnd::None, Taker::Axisym, CylinderLayer},
-    {CircumferentialFriction, "CIRCUMFERENTIAL FRICTION, HELIX RING STIFFNESS", "The circumferential friction coefficient",
-     false, ValueEnd::None, Taker::Axisym, NeighbourContactLayer},
-    {HelixContactPressure, "INITIAL CONTACT PRESSURE",
-     "The initial helix contact pressure", false, ValueEnd::None, Taker::Axisym, HelixLayers},
+     ValueEnd::Axial, Taker::Axisym, Any, true},
+    {CylinderContactPressures, "INITIAL CYLINDER CONTACT PRESSURE",
+     "The initial contact pressures", true, ValueEnd::None, Taker::Axisym, CylinderLayer, true},
+    {CircumferentialFriction, "CIRCUMFERENTIAL FRICTION, HELIX RING STIFFNESS",
+     "The circumferential friction coefficient", false, ValueEnd::None, Taker::Axisym,
+     NeighbourContactLayer, true},
+    {HelixContactPressure, "INITIAL CONTACT PRESSURE", "The initial helix contact pressure", false,
+     ValueEnd::None, Taker::Axisym, HelixLayers, true},
     {CompositeBendingModel, "COMPOSITE PIPE BENDING MODEL", "The composite pipe bending model",
-     false, ValueEnd::None, Taker::None, CompositePipe},
+     false, ValueEnd::None, Taker::None, CompositePipe, true},
     // The fatigue data.
     {HelixModelForce, "HELIX MODEL", "The axial force", false, ValueEnd::None, Taker::None,
-     HelixModelOfGivenForce},
+     HelixModelOfGivenForce, false},
 };
 
 std::string held_end_text(LoadedEnd end, int line) {
@@ -67,11 +70,13 @@ const ValueNeeds& NEEDS_OF(GivenValue value) {
 std::string WHY_NOT_USED(GivenValue value, const RunValueUses& run, std::string_view model_reason) {
   const ValueNeeds& needs = NEEDS_OF(value);
   if (!model_reason.empty()) return std::string(model_reason);
-  if (needs.taken_by != Taker::None && !run.why_not_taken(needs.taken_by).empty())
+  const bool listed = run.data_check && needs.listed_by_data_check;
+  if (needs.taken_by != Taker::None && !listed && !run.why_not_taken(needs.taken_by).empty())
     return run.why_not_taken(needs.taken_by);
-  if (run.held(needs.loads))
-    return held_end_text(needs.loads,
-                         needs.loads == ValueEnd::Axial ? run.axial_held_line : run.twist_held_line);
+  if (run.held(needs.loads)) {
+    const bool axial = needs.loads == ValueEnd::Axial;
+    return held_end_text(needs.loads, axial ? run.axial_held_line : run.twist_held_line);
+  }
   return {};
 }
 

@@ -74,6 +74,9 @@ struct ValueNeeds {
   LoadedEnd loads;
   TakingAnalysis taken_by;
   ValueReader read_by;
+  // A value of the model's data files, which a data check ("DATA CHECK") reads and lists in
+  // place of the analysis that takes it.
+  bool listed_by_data_check;
 };
 
 // The table, in the order of the files and their groups.
@@ -86,6 +89,7 @@ const ValueNeeds& NEEDS_OF(GivenValue value);
 struct RunValueUses {
   int axial_held_line = 0;  // the main input's line of the boundary conditions; 0: free
   int twist_held_line = 0;
+  bool data_check = false;  // the run is a data check, which takes the model's data alone
   // Why the run does not take the analysis (by TakingAnalysis; empty: it takes it), a clause
   // after "is not used: " ("the run has no stress tabulation (STRESS TABULATION)").
   std::array<std::string, kTakingAnalysisCount> not_taken{};
@@ -102,9 +106,10 @@ struct RunValueUses {
 // Why a value of the row, given other than 0, is not used in the run; empty when it is used.
 // In this order: the part that would read it is not there (model_reason: the clause of the
 // reader that knows the part, empty when the part is there), the run does not take the analysis
-// that takes it, the end it loads is held ("the twist is held (AXI-SYMMETRICAL BOUNDARY
-// CONDITIONS in line 7 of the main input)").
-std::string WHY_NOT_USED(GivenValue value, const RunValueUses& run, std::string_view model_reason = {});
+// that takes it (a data check takes the values it lists), the end it loads is held ("the twist
+// is held (AXI-SYMMETRICAL BOUNDARY CONDITIONS in line 7 of the main input)").
+std::string WHY_NOT_USED(GivenValue value, const RunValueUses& run,
+                         std::string_view model_reason = {});
 
 // The warning's text: "<name> <value text><of> is not used: <why>" ("The torsional moment 5000
 // of load case 2 is not used: the twist is held (...)"); a value text that is empty leaves the

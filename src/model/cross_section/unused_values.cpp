@@ -21,8 +21,8 @@ std::string part_missing(ValueReader part, int layer) {
   };
   switch (part) {
     case ValueReader::CylinderLayer:
-      if (layer_type::is_helix(LAYER_DATA.type(layer))) return layer_is() + ", not a cylinder layer";
-      return {};
+      if (!layer_type::is_helix(LAYER_DATA.type(layer))) return {};
+      return layer_is() + ", not a cylinder layer";
     case ValueReader::NeighbourContactLayer: {
       // Only the elements of a ring (contact and ring stiffness layers) press on their
       // neighbours.

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "The line is the keyword AXI-SYMMETRICAL BOUNDARY CONDITIONS, where THERMAL LOADS "
                   "(line 7) expects the name of the thermal loads file"),
         taken_out("FolderThatIsTheNextGroup", kDataCheck, ".\n", "CROSS SECTION DATA",
-                  "The line is the keyword CROSS SECTION DATA, where FOLDER (line 5) expects the "
+                  "The line is the keyword CROSS SECTION DATA, where FOLDER (line 4) expects the "
                   "name of a folder"),
         taken_out("ConditionsFileThatIsTheEnd", kFatigue, "riser_conditions.inp\n", "END",
                   "The line is the keyword END, where FATIGUE ANALYSIS (line 7) expects the name "

@@ -66,6 +66,24 @@ TEST(ValueNeeds, TheReasonsComeInOneOrder) {
     EXPECT_EQ(reader::WHY_NOT_USED(needs.value, RunValueUses{}), "") << needs.group;
 }
 
+// A data check reads and lists the model's data files: their values are the check's, whatever
+// analysis it does not take; the main input's values are judged as for the run it checks.
+TEST(ValueNeeds, ADataCheckTakesTheValuesOfTheFilesItLists) {
+  RunValueUses run;
+  run.data_check = true;
+  run.not_taken[static_cast<size_t>(TakingAnalysis::Axisym)] = "the run has no axi-symmetric analysis";
+  for (const GivenValue listed : {GivenValue::ThermalLoads, GivenValue::AdditionalEndcapForce,
+                                  GivenValue::CylinderContactPressures})
+    EXPECT_EQ(reader::WHY_NOT_USED(listed, run), "") << static_cast<int>(listed);
+  EXPECT_EQ(reader::WHY_NOT_USED(GivenValue::LoadsAxialForce, run),
+            "the run has no axi-symmetric analysis");
+  // A part of the model that does not read the value, or a held end, holds in a data check too.
+  EXPECT_EQ(reader::WHY_NOT_USED(GivenValue::CylinderContactPressures, run, "layer 1 is a helix layer"),
+            "layer 1 is a helix layer");
+  run.axial_held_line = 3;
+  EXPECT_NE(reader::WHY_NOT_USED(GivenValue::AdditionalEndcapForce, run), "");
+}
+
 TEST(ValueNeeds, TheWarningNamesTheValueAndWhy) {
   EXPECT_EQ(reader::UNUSED_VALUE_TEXT(GivenValue::CylinderCaseTorsionalMoment, "2000",
                                       " of load case 2", "the twist is held"),
