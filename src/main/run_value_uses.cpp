@@ -16,16 +16,14 @@ std::string in_line(const StepSwitch& off) {
 // switch keeps from the run has a status line of its own naming the switch (steps_not_taken_texts),
 // which says so for the values of its group too: they are not warned of again.
 std::string not_taken(const RunStep& step, const RunSetup& s) {
-  if (step.takes_values == reader::TakingAnalysis::Axisym) {
-    if (step_asked(step, s)) return {};
-    const StepSwitch off = s.cross_section_switch != 1
-                               ? StepSwitch{"CROSS SECTION DATA NONE", s.cross_section_none_line}
-                               : StepSwitch{"NO AXI-SYMMETRICAL ANALYSIS", s.no_axisym_line};
-    return std::string(s.cross_section_switch != 1 ? "the run has no model"
-                                                   : "the run has no axi-symmetric analysis") +
-           " (" + in_line(off) + ")";
-  }
   if (step_asked(step, s)) return {};
+  if (step.takes_values == reader::TakingAnalysis::Axisym) {
+    if (s.cross_section_switch != 1)
+      return "the run has no model (" +
+             in_line({"CROSS SECTION DATA NONE", s.cross_section_none_line}) + ")";
+    return "the run has no " + std::string(step.values_name) + " (" +
+           in_line({"NO AXI-SYMMETRICAL ANALYSIS", s.no_axisym_line}) + ")";
+  }
   const std::string_view keyword =
       step.groups.empty() ? std::string_view{} : step.groups.front().keywords.front();
   return "the run has no " + std::string(step.values_name) + " (" + std::string(keyword) + ")";
