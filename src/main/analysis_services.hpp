@@ -86,7 +86,7 @@ struct AnalysisServices {
   // input, for the fatigue conditions' traces (MAIN_INPUT_TRACE_LINES of main/axisym_inputs.hpp).
   std::function<int(const DataFile& data, const SnCurveData* sn_curves,
                     const std::vector<TraceLine>& main_input, DataReads& reads,
-                    Kept<FatigueDataRead>& kept)>
+                    Kept<FatigueDataRead>& kept, const reader::RunValueUses& uses)>
       READ_FATIGUE_DATA_FILE;
   std::function<int(const DataFile& conditions, const FatigueDataRead* data, int screen_unit,
                     DataReads& reads, Kept<FatigueConditionData>& kept)>

@@ -174,7 +174,7 @@ class FakeServices {
     };
     s.READ_FATIGUE_DATA_FILE = [=](const DataFile& file, const SnCurveData*,
                                    const std::vector<TraceLine>&, DataReads& reads,
-                                   Kept<FatigueDataRead>& kept) {
+                                   Kept<FatigueDataRead>& kept, const reader::RunValueUses&) {
       return step_read("READ_FATIGUE_INPUT", "Read fatigue analysis data from file", file, reads,
                        &kept.make());
     };

@@ -171,7 +171,8 @@ std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r) {
 }
 
 void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
-                       const SnCurveData& sn_curves, FatigueDataRead& read, int& status) {
+                       const SnCurveData& sn_curves, FatigueDataRead& read, int& status,
+                       const reader::RunValueUses& uses) {
   read = FatigueDataRead{};
   status = reader::READ_OK;
   if (listing_unit >= 0) write_banner(listing_unit);
@@ -195,7 +196,7 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
     status = reader::READ_FAILED;
     return;
   }
-  FatigueInputReading reading(in, file_flag, sn_curves);
+  FatigueInputReading reading(in, file_flag, sn_curves, uses);
   reading.file_name = in.name();
   set_defaults(reading.data);
   // The keyword readers fill the data of this read; what the lines gave stays in read, also

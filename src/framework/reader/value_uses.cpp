@@ -47,9 +47,15 @@ constexpr ValueNeeds kValueNeeds[] = {
      ValueEnd::None, Taker::Axisym, HelixLayers, true},
     {CompositeBendingModel, "COMPOSITE PIPE BENDING MODEL", "The composite pipe bending model",
      false, ValueEnd::None, Taker::None, CompositePipe, true},
-    // The fatigue data.
-    {HelixModelForce, "HELIX MODEL", "The axial force", false, ValueEnd::None, Taker::None,
+    // The fatigue data: loads on the axial end of the model that the analysis solves (the
+    // fatigue reader judges them for a run of free ends where its data give the response as a
+    // table, whose tensions load no end of the model).
+    {HelixModelForce, "HELIX MODEL", "The axial force", false, ValueEnd::Axial, Taker::None,
      HelixModelOfGivenForce, false},
+    {FatigueResponseTabulationTensions, "AXIS-SYMMETRICAL RESPONSE TABULATION (fatigue data)",
+     "The tensions", true, ValueEnd::Axial, Taker::None, Any, false},
+    {FatigueTensionSeries, "FATIGUE LOAD CASES, CASE", "The tension series", false,
+     ValueEnd::Axial, Taker::None, Any, false},
 };
 
 std::string held_end_text(LoadedEnd end, int line) {

@@ -38,6 +38,8 @@ enum class GivenValue {
   CompositeBendingModel,
   // The fatigue data.
   HelixModelForce,
+  FatigueResponseTabulationTensions,
+  FatigueTensionSeries,
 };
 
 // The end of the cross section that a value loads.

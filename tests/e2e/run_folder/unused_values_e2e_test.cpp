@@ -136,13 +136,16 @@ std::string held(const char* end, int line) {
          std::to_string(line) + " of the main input)";
 }
 const std::string kAxialHeldAt7 = held("the axial end", 7);
+const char* const kHeldAxially = "flexible_pipe.csd\nAXI-SYMMETRICAL BOUNDARY CONDITIONS\n1 0\n";
 
 // The lines of flexible_pipe.inp: boundary conditions 7, loads 9, END 11; of
 // flexible_pipe_stresses.inp: boundary conditions 9, loads 11, load cases 15 to 17; of
 // riser_tabulation_torsion.inp: boundary conditions 14, loads 16, tension levels 19, torsional
 // moment 25; of flexible_pipe_thermal.inp: thermal loads 8, loads 12, the analysis 13; of
 // umbilical_printouts.inp: loads 15 (17 with the boundary conditions before them), response
-// tabulation 23 (25); of riser_fatigue.fat: the helix model 12; of flexible_pipe.csd: END 55;
+// tabulation 23 (25); of riser_fatigue.inp: the boundary conditions after the cross section 8;
+// of riser_fatigue.fat: the helix model 12, the first case's tension 43; of flexible_pipe.csd:
+// END 55;
 // of composite_pipe.csd: END 27.
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnusedValuesTest,
@@ -304,7 +307,20 @@ INSTANTIATE_TEST_SUITE_P(
              "Read fatigue analysis data from file",
              {{kFatigueData, "riser_fatigue.fat", 12,
                "The axial force 500000 is not used: helix model 2 reads no axial force; only helix "
-               "model 4 takes the force given after it"}}}),
+               "model 4 takes the force given after it"}}},
+        // The fatigue data's loads on a held axial end: helix model 4's force and the load
+        // cases' tensions, whose series move no damage then (the reference is the same run).
+        Case{"FatigueLoadsOnAnEndHeldAxially", kFatigue,
+             {{"riser_fatigue.inp", {{"flexible_pipe.csd\n", kHeldAxially}}},
+              {"riser_fatigue.fat", {{"HELIX MODEL\n2\n", "HELIX MODEL\n4 5.0E5\n"}}}},
+             {{"riser_fatigue.inp", {{"flexible_pipe.csd\n", kHeldAxially}}},
+              {"riser_fatigue.fat", {{"HELIX MODEL\n2\n", "HELIX MODEL\n4 5.0E5\n"}}}},
+             "Read fatigue analysis data from file",
+             {{kFatigueData, "riser_fatigue.fat", 12,
+               "The axial force 500000 is not used: " + held("the axial end", 8)},
+              {kFatigueData, "riser_fatigue.fat", 43,
+               "The tension series te_bsr_root of load case 1 (and that of the other load case) is "
+               "not used: " + held("the axial end", 8)}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

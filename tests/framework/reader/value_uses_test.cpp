@@ -21,7 +21,7 @@ TEST(ValueNeeds, EachValueHasOneRow) {
     EXPECT_FALSE(needs.group.empty());
     EXPECT_FALSE(needs.name.empty());
   }
-  for (int v = 0; v <= static_cast<int>(GivenValue::HelixModelForce); ++v)
+  for (int v = 0; v <= static_cast<int>(GivenValue::FatigueTensionSeries); ++v)
     EXPECT_TRUE(rows.contains(static_cast<GivenValue>(v))) << v;
 }
 
@@ -43,8 +43,9 @@ TEST(ValueNeeds, EveryLoadOnAHeldEndIsNotUsed) {
         << needs.group;
   }
   // The loads, the response and stress tabulations' tensions, the tabulation's moment, the
-  // load cases' tension and moment, the end-cap force.
-  EXPECT_EQ(loads, 8);
+  // load cases' tension and moment, the end-cap force; the fatigue data's helix model force,
+  // response tabulation and tension series.
+  EXPECT_EQ(loads, 11);
 }
 
 TEST(ValueNeeds, TheReasonsComeInOneOrder) {

@@ -698,7 +698,7 @@ TEST_F(RunOrderTest, AReadAndAListerGetWhatTheReadsBeforeThemKept) {
   fakes.more = [&](AnalysisServices& s) {
     s.READ_FATIGUE_DATA_FILE = [&](const DataFile& file, const SnCurveData* curves,
                                    const std::vector<TraceLine>&, DataReads&,
-                                   Kept<FatigueDataRead>& kept) {
+                                   Kept<FatigueDataRead>& kept, const reader::RunValueUses&) {
       handed["data read"] = {file_of(curves)};
       fakes.kept_files[&kept.make()] = {std::string(recio::trim_right(file.name)), 1};
       return 0;
@@ -780,7 +780,7 @@ TEST_F(RunOrderTest, ADataFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
   fakes.more = [&](AnalysisServices& s) {
     s.READ_FATIGUE_DATA_FILE = [](const DataFile&, const SnCurveData*,
                                   const std::vector<TraceLine>&, DataReads& reads,
-                                  Kept<FatigueDataRead>&) {
+                                  Kept<FatigueDataRead>&, const reader::RunValueUses&) {
       return reads.read("Read fatigue analysis data from file", [](int unit) {
         recio::write(unit, "(/,5X,A)", "** Error in the fatigue data **");
         return -1;
