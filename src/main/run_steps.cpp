@@ -17,7 +17,6 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/sys/file_identity.hpp"
 #include "main/axisym_inputs.hpp"
-#include "main/run_value_uses.hpp"
 #include "main/step_groups.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
@@ -441,7 +440,7 @@ const RunStep kRunSteps[] = {
            if (r.a.READ_FATIGUE_DATA_FILE)
              r.a.READ_FATIGUE_DATA_FILE(r.data_file(r.s.fatigue_data_file), r.kept.sn_curves.get(),
                                         MAIN_INPUT_TRACE_LINES(r.s), r.reads, r.kept.fatigue_data,
-                                        RUN_VALUE_USES(r.s));
+                                        r.uses);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {

@@ -102,6 +102,9 @@ struct StepRead {
   const std::string& main_input_name;  // as the run names the main input file in messages
   DataReads& reads;  // through which every read of the step is made
   KeptReads& kept;   // the step's own member to fill; those of the steps before to take from
+  // The run's held ends and analyses, by which a read judges whether its data's values are
+  // used (main/run_value_uses.hpp).
+  const reader::RunValueUses& uses;
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
