@@ -11,6 +11,7 @@
 #include "framework/data_reads.hpp"
 #include "framework/kept_read.hpp"
 #include "framework/run_file_list.hpp"
+#include "framework/reader/value_uses.hpp"
 #include "framework/reader/trace_lines.hpp"
 #include "numerics/store/condition_keys.hpp"
 #include "numerics/store/key_list.hpp"
@@ -67,11 +68,13 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::strin
 // keyword are warned and make it fail at "END"; 0: the data stand in the main input file
 // (name: the path it was opened with), whose other lines are passed over. Messages go to the
 // print unit only: the banner, the warnings and the error block. Status 0; 1 after the
-// warnings of the main input file's lines that no reader of it takes (flag 0); or -1 after the
-// open-error, read-error or error message; the result tables are then left empty, and read
-// holds what the lines before gave.
+// warnings of the main input file's lines that no reader of it takes (flag 0) or of values that
+// the run does not use (input/unused_fatigue_values.hpp, judged by uses: the run's held ends;
+// the default, ends free); or -1 after the open-error, read-error or error message; the result
+// tables are then left empty, and read holds what the lines before gave.
 void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
-                       const SnCurveData& sn_curves, FatigueDataRead& read, int& status);
+                       const SnCurveData& sn_curves, FatigueDataRead& read, int& status,
+                       const reader::RunValueUses& uses = {});
 // The fatigue data of a read that passed, taken for the analysis (take_fatigue_data.cpp): the
 // data become FATIGUE_INPUT_DATA and the table the file gave ARETAB_TABLE; the parameter
 // summary, the hot-spots and the load cases are printed; the response tabulation the file
@@ -187,10 +190,11 @@ void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status);
 // of fatigue/files/condition_trace.hpp: main_input, the values that the main program's
 // axi-symmetric analysis and the fatigue take from the main input, then those of the data, the
 // SN curve and the model); FATIGUE_DATA_RUN_FILES adds the plot file of the response
-// tabulation, an output to clear (OutputFate::Cleared) when the data do not ask for it.
+// tabulation, an output to clear (OutputFate::Cleared) when the data do not ask for it. uses:
+// the run's held ends, by which the read warns of the data's loads on a held end.
 int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves,
                            const std::vector<TraceLine>& main_input, DataReads& reads,
-                           Kept<FatigueDataRead>& kept);
+                           Kept<FatigueDataRead>& kept, const reader::RunValueUses& uses = {});
 void FATIGUE_DATA_RUN_FILES(const FatigueDataRead* data, RunFileList& files);
 // The files of the short-term analysis of one global response under the fatigue data
 // (HELIX_FATIGUE_RUN_FILES of the pair, its outputs named after it).

@@ -9,7 +9,10 @@
 
 AnalysisServices PROGRAM_ANALYSIS_SERVICES() {
   AnalysisServices s;
-  s.READ_CROSS_SECTION = READ_CROSS_SECTION;
+  s.READ_CROSS_SECTION = [](int& input_unit, int listing_unit, std::string& name, int file_flag,
+                            int screen_unit, const reader::RunValueUses& uses, int& status) {
+    READ_CROSS_SECTION(input_unit, listing_unit, name, file_flag, screen_unit, uses, status);
+  };
   s.READ_THERMAL_LOADS = READ_THERMAL_LOADS;
   s.RIZODO3 = RIZODO3;
   s.ARETAB = ARETAB;

@@ -12,10 +12,12 @@
 #include "framework/data_reads.hpp"
 #include "framework/run_file_list.hpp"
 #include "framework/reader/trace_lines.hpp"
+#include "framework/reader/value_uses.hpp"
 #include "main/kept_reads.hpp"
 
 struct AnalysisServices {
-  std::function<void(int&, int, std::string&, int, int, int&)> READ_CROSS_SECTION;
+  std::function<void(int&, int, std::string&, int, int, const reader::RunValueUses&, int&)>
+      READ_CROSS_SECTION;
   std::function<void(int, int, std::string&, int, int, int&)> READ_THERMAL_LOADS;
   std::function<void(int, double&, double&, int*, int, int, int, int&, int)> RIZODO3;
   std::function<void(int, int, double, double, int, int, int&)> ARETAB;
@@ -84,7 +86,7 @@ struct AnalysisServices {
   // input, for the fatigue conditions' traces (MAIN_INPUT_TRACE_LINES of main/axisym_inputs.hpp).
   std::function<int(const DataFile& data, const SnCurveData* sn_curves,
                     const std::vector<TraceLine>& main_input, DataReads& reads,
-                    Kept<FatigueDataRead>& kept)>
+                    Kept<FatigueDataRead>& kept, const reader::RunValueUses& uses)>
       READ_FATIGUE_DATA_FILE;
   std::function<int(const DataFile& conditions, const FatigueDataRead* data, int screen_unit,
                     DataReads& reads, Kept<FatigueConditionData>& kept)>

@@ -10,6 +10,7 @@
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "main/group_lines.hpp"
 #include "main/run_steps.hpp"
 #include "main/unused_main_input_values.hpp"
 #include "platform/fixed_text.hpp"
@@ -102,6 +103,10 @@ Group group_of(std::string_view upper_line, const MainInputGroup** step_group = 
   return Group::Unknown;
 }
 
+bool is_main_input_keyword(std::string_view upper_line) {
+  return group_of(upper_line) != Group::Unknown;
+}
+
 bool is_blank_line(std::string_view text) { return recio::len_trim(text) == 0; }
 
 // The values a run starts from, which the groups whose values have defaults take for the
@@ -111,24 +116,18 @@ const RunSetup& defaults() {
   return d;
 }
 
-// Reads the one data line of a group whose values have defaults, which the caller has set.
-// False when that line is itself a keyword: the data line was left out, the values keep their
-// defaults, and the loop reads the line as its next group (a keyword is never taken for a
-// value).
-bool next_value_line(InputFile& in) {
-  in.next();
-  return group_of(in.upper()) == Group::Unknown;
-}
-
-// Reads the data lines of a group. True when the current line is the next group's keyword
-// (a group's optional data line was left out).
-bool read_group(Group group, InputFile& in, RunSetup& s) {
+// Reads the data lines of a group (through g, which refuses a keyword where a data line
+// stands). True when the current line is the next group's keyword (a group's optional data
+// line was left out: its values keep their defaults, which the group has set, and the loop
+// reads the line as its next group).
+bool read_group(Group group, GroupLines& g, RunSetup& s) {
+  InputFile& in = g.in;
   switch (group) {
     case Group::DeactivateWarnings:
       s.warnings_switch = 0;
       break;
     case Group::CrossSectionData:
-      in.next();
+      g.next("the name of the cross-section data file, NONE or a blank line");
       s.cross_section_file = in.name_line();
       if (is_blank_line(s.cross_section_file)) {
         s.cross_section_switch = 1;
@@ -142,7 +141,7 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       break;
     case Group::BoundaryConditions: {
       int axial = defaults().axial_bc, torsional = defaults().torsional_bc;
-      const bool data_line = next_value_line(in);
+      const bool data_line = g.next_if_data();
       if (data_line) in.values_or_defaults(0, {"axial", "torsional"}, axial, torsional);
       s.axial_bc = axial == 0 || axial == 1 ? axial : 0;
       s.torsional_bc = torsional == 0 || torsional == 1 ? torsional : 0;
@@ -154,7 +153,7 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       s.axial_force = defaults().axial_force;
       s.torsional_moment = defaults().torsional_moment;
       s.loads_line = 0;
-      if (!next_value_line(in)) return true;
+      if (!g.next_if_data()) return true;
       in.values_or_defaults(0, {"axial force", "torsional moment"}, s.axial_force,
                             s.torsional_moment);
       s.loads_line = in.line_number();
@@ -169,14 +168,16 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       break;
     case Group::LocalBendingModel:
       LOCAL_BENDING_MODEL = kDefaultLocalBendingModel;
-      if (!next_value_line(in)) return true;
+      s.local_bending_model_line = 0;
+      if (!g.next_if_data()) return true;
       in.values_or_defaults(0, {"local bending model"}, LOCAL_BENDING_MODEL);
       LOCAL_BENDING_MODEL = std::clamp(LOCAL_BENDING_MODEL, 0, 1);
+      s.local_bending_model_line = in.line_number();
       break;
     case Group::BendingAnalysis:
       s.bending_switch = 1;
       s.bending_value = defaults().bending_value;
-      if (!next_value_line(in)) return true;
+      if (!g.next_if_data()) return true;
       in.values_or_defaults(0, {"curvature"}, s.bending_value);
       // The bending performance is tabulated from 0 up to this curvature.
       reader::check_bound(s.bending_value > 0.0, "curvature", s.bending_value, "above 0");
@@ -186,13 +187,15 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       break;
     case Group::ContactForceModel:
       CONTACT_FORCE_MODEL = kDefaultContactForceModel;
-      if (!next_value_line(in)) return true;
+      s.contact_force_model_line = 0;
+      if (!g.next_if_data()) return true;
       in.values_or_defaults(0, {"contact force model"}, CONTACT_FORCE_MODEL);
+      s.contact_force_model_line = in.line_number();
       break;
     case Group::TabulationTorsion:
       s.tabulation_torsional_moment = defaults().tabulation_torsional_moment;
       s.tabulation_torsion_line = 0;
-      if (!next_value_line(in)) return true;
+      if (!g.next_if_data()) return true;
       in.values_or_defaults(0, {"torsional moment"}, s.tabulation_torsional_moment);
       s.tabulation_torsion_line = in.line_number();
       break;
@@ -203,7 +206,7 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       s.test_print1 = s.test_print2 = s.test_print3 = 1;
       break;
     case Group::Folder:
-      in.next();
+      g.next("the name of a folder");
       FOLDER_PATH = in.name_line();
       break;
     case Group::PrintLayerStiffness:
@@ -216,9 +219,10 @@ bool read_group(Group group, InputFile& in, RunSetup& s) {
       MANAGER_INTERFACE_UNIT = ACTIVE_MANAGER_INTERFACE_UNIT;
       break;
     case Group::ThermalLoads:
-      in.next();
+      g.next("the name of the thermal loads file");
       s.thermal_loads_file = in.name_line();
       s.thermal_loads_switch = 1;
+      s.thermal_loads_line = in.line_number();
       break;
     case Group::DataCheck:
       s.data_check_switch = 1;
@@ -312,8 +316,9 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
                         setup.warnings_switch == 0});
         continue;
       }
-      keyword_read = group == Group::Step ? step_group->read(in, setup)
-                                          : read_group(group, in, setup);
+      GroupLines lines(in, is_main_input_keyword);
+      keyword_read = group == Group::Step ? step_group->read(lines, setup)
+                                          : read_group(group, lines, setup);
     }
   } catch (const ReadError& error) {
     hand_over_lines_left(in, setup, left);

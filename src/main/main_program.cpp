@@ -26,6 +26,7 @@
 #include "main/run_files_check.hpp"
 #include "main/run_setup.hpp"
 #include "main/run_steps.hpp"
+#include "main/run_value_uses.hpp"
 #include "main/startup_files.hpp"
 #include "main/status_line.hpp"
 #include "main/step_output_check.hpp"
@@ -129,8 +130,7 @@ int Run::after_main_input(StepOutputCheck& main_input_output) {
   recio::close_unit(INPUT_UNIT);
   if (read_status < 0) return error_exit();
 
-  if (s_.axial_bc == 1) s_.axial_force = 0.0;
-  if (s_.torsional_bc == 1) s_.torsional_moment = 0.0;
+  TAKE_NO_LOAD_ON_HELD_ENDS(s_);
 
   // The data files of the main input are checked before they are read, so that one named
   // like a file of the run is refused rather than read as data.
@@ -144,7 +144,8 @@ int Run::after_main_input(StepOutputCheck& main_input_output) {
     // read on it.
     int input_unit = INPUT_UNIT;
     if (!step(false, "Read cross-section data from file", [&](int& st) {
-          services_.READ_CROSS_SECTION(input_unit, LISTING_UNIT, file.name, file.flag, SCREEN_UNIT, st);
+          services_.READ_CROSS_SECTION(input_unit, LISTING_UNIT, file.name, file.flag, SCREEN_UNIT,
+                                       RUN_VALUE_USES(s_), st);
         }))
       return error_exit();
     if (s_.thermal_loads_switch == 1 &&

@@ -7,6 +7,7 @@
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "main/run_steps.hpp"
+#include "main/run_value_uses.hpp"
 #include "main/status_line.hpp"
 #include "main/step_output_check.hpp"
 #include "platform/os_path.hpp"
@@ -20,13 +21,14 @@ ReadPhase::ReadPhase(RunFilePlan& plan, int listing_unit, int status_unit)
 bool ReadPhase::read_steps(const RunSetup& s, const AnalysisServices& a,
                            const std::string& main_input_path, const std::string& main_input_name) {
   const std::span<const RunStep> steps = RUN_STEPS();
+  const reader::RunValueUses uses = RUN_VALUE_USES(s);
   for (size_t i = 0; i < steps.size() && !failed_; ++i) {
     if (!step_asked(steps[i], s)) continue;
     quiet_ = !step_allowed_by_model(steps[i], s);
     quiet_failed_ = false;
     current_ = quiet_ ? nullptr : &outcomes_[i];
     if (steps[i].read) {
-      StepRead r{s, a, main_input_path, main_input_name, *this, kept_};
+      StepRead r{s, a, main_input_path, main_input_name, *this, kept_, uses};
       steps[i].read(r);
     }
     if (!failed_) plan_.list_step(i, kept_);

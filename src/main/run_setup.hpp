@@ -103,11 +103,20 @@ struct RunSetup {
   // "NO AXI-SYMMETRICAL ANALYSIS" that stands.
   int cross_section_none_line = 0;
   int no_axisym_line = 0;
-  // The data lines of the boundary conditions, the loads and the stress tabulation's torsional
-  // moment (0: not given, or left out), for the warnings of values the run does not use.
+  // The data lines of the boundary conditions, the loads, the local bending and contact force
+  // models, the stress tabulation's torsional
+  // moment (0: not given, or left out), the response tabulation's tensions, the stress
+  // tabulation's tension levels, each cylinder load case and the thermal loads' file name, for
+  // the warnings of values the run does not use (unused_main_input_values.hpp).
   int boundary_conditions_line = 0;
   int loads_line = 0;
+  int local_bending_model_line = 0;
+  int contact_force_model_line = 0;
   int tabulation_torsion_line = 0;
+  int response_tensions_line = 0;
+  int tension_levels_line = 0;
+  std::array<int, MAX_CYLINDER_LOAD_CASES> cylinder_case_lines{};
+  int thermal_loads_line = 0;
   // File names: blank-padded to 200 characters, a longer name kept whole.
   std::string cross_section_file = std::string(200, ' ');
   std::string thermal_loads_file = std::string(200, ' ');

@@ -185,7 +185,9 @@ const RunStep kRunSteps[] = {
                        s.test_print1, s.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT);
            s.axial_force = in.axial_force;
            s.torsional_moment = in.torsional_moment;
-         }},
+         },
+     .takes_values = reader::TakingAnalysis::Axisym,
+     .values_name = "axi-symmetric analysis"},
     {.status_text = "Helix axis-symmetrical response tabulation",
      .progress = "Helix element axis-symmetrical response tabulation",
      .begins_analyses = true,
@@ -208,7 +210,9 @@ const RunStep kRunSteps[] = {
            const RunSetup& s = c.s;
            c.a.ARETAB(s.response_layer, s.response_component, s.response_first_tension,
                       s.response_last_tension, s.response_points, LISTING_UNIT, st);
-         }},
+         },
+     .takes_values = reader::TakingAnalysis::ResponseTabulation,
+     .values_name = "response tabulation"},
     {.status_text = "Cross section bending analysis",
      .progress = "Cross section bending analysis",
      .begins_analyses = true,
@@ -250,7 +254,9 @@ const RunStep kRunSteps[] = {
                                  s.USAGE_FACTORS.data(), s.test_print3,
                                  s.tabulation_torsional_moment, c.kept.component_curves.get(),
                                  LISTING_UNIT, st);
-         }},
+         },
+     .takes_values = reader::TakingAnalysis::StressTabulation,
+     .values_name = "stress tabulation"},
     {.status_text = "Helix element bending analysis",
      .progress = "Helix element bending analysis",
      .begins_analyses = true,
@@ -367,7 +373,9 @@ const RunStep kRunSteps[] = {
          [](const RunSetup& s) -> std::string_view {
            return s.cylinder_kind == 2 ? "Composite pipe stress components"
                                        : "Cylinder stress components";
-         }},
+         },
+     .takes_values = reader::TakingAnalysis::CylinderStress,
+     .values_name = "cylinder stress components"},
     {.status_text = "Time series generation from histogram",
      .progress = "Time series generation from histogram",
      .begins_analyses = true,
@@ -431,7 +439,8 @@ const RunStep kRunSteps[] = {
          [](StepRead& r) {
            if (r.a.READ_FATIGUE_DATA_FILE)
              r.a.READ_FATIGUE_DATA_FILE(r.data_file(r.s.fatigue_data_file), r.kept.sn_curves.get(),
-                                        MAIN_INPUT_TRACE_LINES(r.s), r.reads, r.kept.fatigue_data);
+                                        MAIN_INPUT_TRACE_LINES(r.s), r.reads, r.kept.fatigue_data,
+                                        r.uses);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {
@@ -650,7 +659,9 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            c.a.MODAL_DAMPING(c.s.modal_damping, c.kept.eigenmodes.get(), LISTING_UNIT, st);
-         }},
+         },
+     .takes_values = reader::TakingAnalysis::ModalDamping,
+     .values_name = "modal damping"},
 };
 
 }  // namespace

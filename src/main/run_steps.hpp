@@ -76,6 +76,7 @@
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
 #include "framework/reader/main_input_lines.hpp"
+#include "framework/reader/value_uses.hpp"
 #include "framework/run_file_list.hpp"
 #include "main/analysis_services.hpp"
 #include "main/kept_reads.hpp"
@@ -101,6 +102,9 @@ struct StepRead {
   const std::string& main_input_name;  // as the run names the main input file in messages
   DataReads& reads;  // through which every read of the step is made
   KeptReads& kept;   // the step's own member to fill; those of the steps before to take from
+  // The run's held ends and analyses, by which a read judges whether its data's values are
+  // used (main/run_value_uses.hpp).
+  const reader::RunValueUses& uses;
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
@@ -114,15 +118,13 @@ struct StepCall {
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
-namespace reader {
-class InputFile;
-}
+class GroupLines;
 
 // A group of the main input that a step takes: its keyword lines (spellings of one group) and
 // the read of its lines into the setup (main/step_groups.hpp), from the keyword line on.
 struct MainInputGroup {
   std::span<const std::string_view> keywords;
-  bool (*read)(reader::InputFile& in, RunSetup& s);
+  bool (*read)(GroupLines& g, RunSetup& s);
 };
 
 // A switch of the main input that turns off the axi-symmetric analysis: its keyword (and value)
@@ -168,6 +170,11 @@ struct RunStep {
   void (*after)(StepCall& c) = nullptr;
   // The status text for a cylinder kind (nullptr: status_text).
   std::string_view (*text_for)(const RunSetup& s) = nullptr;
+  // The analysis of the table of what each value needs (framework/reader/value_uses.hpp) that
+  // the step is, with its name in the warnings of a value it does not take (None: the step takes
+  // no value of that table).
+  reader::TakingAnalysis takes_values = reader::TakingAnalysis::None;
+  std::string_view values_name = {};
 };
 
 // The table, in the order of the run.

@@ -43,27 +43,32 @@ void check_increasing(std::span<const double> values, std::string_view what) {
   }
 }
 
-void read_cylinder_load_cases(InputFile& in, RunSetup& s, int kind) {
+void read_cylinder_load_cases(GroupLines& g, RunSetup& s, int kind) {
+  InputFile& in = g.in;
   s.cylinder_kind = kind;
   s.cylinder_group_line = in.line_number();
-  in.next();
+  g.next("the number of load cases");
   in.values({"number of load cases"}, s.cylinder_load_case_count);
   check_count(s.cylinder_load_case_count, "number of load cases", 1, MAX_CYLINDER_LOAD_CASES);
+  s.cylinder_case_lines.fill(0);
   for (int i = 0; i < s.cylinder_load_case_count; ++i) {
     std::array<double, 4>& c = s.CYLINDER_LOAD_CASES[i];
-    in.next();
+    g.next("load case " + std::to_string(i + 1) + " of " +
+           std::to_string(s.cylinder_load_case_count));
     in.values({"effective tension", "torsional moment", "curvature", "angle of the load case"},
               c[0], c[1], c[2], c[3]);
     c[3] = DEG_TO_RAD_D(c[3]);
+    s.cylinder_case_lines[static_cast<size_t>(i)] = in.line_number();
   }
 }
 
 // One line "count, first, last" of a tabulation: 1 to 200 levels from first to last, both
 // included, increasing; a single level is the first value.
-void read_levels(InputFile& in, std::string_view what,
+void read_levels(GroupLines& g, std::string_view what,
                  int& count, std::array<double, MAX_TABULATION_LEVELS>& levels) {
+  InputFile& in = g.in;
   double first = 0.0, last = 0.0;
-  in.next();
+  g.next("the " + std::string(what) + " levels");
   in.values({"number of levels", "first level", "last level"}, count, first, last);
   check_count(count, "number of " + std::string(what) + " levels", 1, MAX_TABULATION_LEVELS);
   if (count > 1) {
@@ -78,13 +83,15 @@ void read_levels(InputFile& in, std::string_view what,
 
 }  // namespace
 
-bool read_response_tabulation_group(InputFile& in, RunSetup& s) {
-  in.next();
+bool read_response_tabulation_group(GroupLines& g, RunSetup& s) {
+  InputFile& in = g.in;
+  g.next("the layer and helix component numbers");
   in.values(kLayerAndComponent, s.response_layer, s.response_component);
   s.response_component_line = in.line_number();
-  in.next();
+  g.next("the first and last tension and the number of points");
   in.values({"first tension", "last tension", "number of points"}, s.response_first_tension,
             s.response_last_tension, s.response_points);
+  s.response_tensions_line = in.line_number();
   // The table interpolates between its points.
   reader::check_bound(s.response_points >= 2, "number of tabulation points", s.response_points,
                       "2 or more");
@@ -94,34 +101,35 @@ bool read_response_tabulation_group(InputFile& in, RunSetup& s) {
   return false;
 }
 
-bool read_cylinder_stress_group(InputFile& in, RunSetup& s) {
-  read_cylinder_load_cases(in, s, 1);
+bool read_cylinder_stress_group(GroupLines& g, RunSetup& s) {
+  read_cylinder_load_cases(g, s, 1);
   return false;
 }
 
-bool read_composite_pipe_stress_group(InputFile& in, RunSetup& s) {
-  read_cylinder_load_cases(in, s, 2);
+bool read_composite_pipe_stress_group(GroupLines& g, RunSetup& s) {
+  read_cylinder_load_cases(g, s, 2);
   return false;
 }
 
-bool read_print_modes_group(InputFile&, RunSetup& s) {
+bool read_print_modes_group(GroupLines&, RunSetup& s) {
   s.modal_damping.MODES_LIST_FLAG = 1;
   s.modal_damping.MODES_PLOT_FLAG = 1;
   return false;
 }
 
-bool read_tcp_extreme_group(InputFile& in, RunSetup& s) {
-  s.tcp_extreme_line = in.line_number();
-  in.next();
-  s.tcp_extreme_file = in.name_line();
+bool read_tcp_extreme_group(GroupLines& g, RunSetup& s) {
+  s.tcp_extreme_line = g.in.line_number();
+  g.next("the name of its data file");
+  s.tcp_extreme_file = g.in.name_line();
   s.tcp_extreme_switch = 1;
   return false;
 }
 
-bool read_helix_bending_group(InputFile& in, RunSetup& s) {
+bool read_helix_bending_group(GroupLines& g, RunSetup& s) {
+  InputFile& in = g.in;
   s.bundle_stress_switch = 0;
   for (;;) {
-    in.next();
+    g.next("its options or the layer and helix component numbers");
     const std::string option = in.upper();
     if (recio::same_text(option, "FORCE METHOD")) {
       s.bending_method = 2;
@@ -129,7 +137,7 @@ bool read_helix_bending_group(InputFile& in, RunSetup& s) {
       s.bending_method = 1;
     } else if (recio::same_text(option, "BUNDLE STRESS CALCULATION")) {
       s.bundle_stress_switch = 1;
-      in.next();
+      g.next("the bundle stress factors B1 and B2");
       in.values({"bundle stress factor B1", "bundle stress factor B2"}, s.bundle_value1,
                 s.bundle_value2);
     } else {
@@ -138,7 +146,7 @@ bool read_helix_bending_group(InputFile& in, RunSetup& s) {
   }
   in.values(kLayerAndComponent, s.helix_layer, s.helix_component);
   s.helix_component_line = in.line_number();
-  in.next();
+  g.next("the bending cycle");
   in.values(kBendingCycle, s.helix_bending_position_range, s.helix_bending_position_count,
             s.helix_bending_axis_angle, s.helix_bending_curvature, s.helix_bending_x2,
             s.helix_bending_x3);
@@ -150,39 +158,41 @@ bool read_helix_bending_group(InputFile& in, RunSetup& s) {
   return false;
 }
 
-bool read_helix_ts_bending_group(InputFile& in, RunSetup& s) {
-  in.next();
+bool read_helix_ts_bending_group(GroupLines& g, RunSetup& s) {
+  InputFile& in = g.in;
+  g.next("its method or the layer and helix component numbers");
   const std::string option = in.upper();
   if (recio::same_text(option, "FORCE METHOD")) {
     s.ts_bending_method = 2;
-    in.next();
+    g.next("the layer and helix component numbers");
   } else if (recio::same_text(option, "CURVATURE METHOD")) {
     s.ts_bending_method = 1;
-    in.next();
+    g.next("the layer and helix component numbers");
   }
   in.values(kLayerAndComponent, s.ts_layer, s.ts_component);
   s.ts_component_line = in.line_number();
-  in.next();
+  g.next("the position angle and the reported point");
   in.values({"position angle", "x2 of the reported point", "x3 of the reported point"},
             s.ts_position_angle, s.ts_x2, s.ts_x3);
   s.ts_position_angle = DEG_TO_RAD_D(s.ts_position_angle);
-  in.next();
+  g.next("the name of the time series file");
   s.time_series_file = in.name_line();
   s.ts_bending_switch = 1;
   return false;
 }
 
-bool read_helix_bitumen_bending_group(InputFile& in, RunSetup& s) {
-  in.next();
+bool read_helix_bitumen_bending_group(GroupLines& g, RunSetup& s) {
+  InputFile& in = g.in;
+  g.next("the layer and helix component numbers");
   in.values(kLayerAndComponent, s.bitumen_layer, s.bitumen_component);
   s.bitumen_component_line = in.line_number();
-  in.next();
+  g.next("the bending cycle");
   in.values(kBendingCycle, s.bitumen_position_range, s.bitumen_position_count,
             s.bitumen_axis_angle, s.bitumen_curvature, s.bitumen_x2, s.bitumen_x3);
   s.bitumen_position_range = DEG_TO_RAD_D(s.bitumen_position_range);
   s.bitumen_axis_angle = DEG_TO_RAD_D(s.bitumen_axis_angle);
   check_count(s.bitumen_position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
-  in.next();
+  g.next("the bitumen period, its time steps and periods and the bitumen's stiffness and viscosity");
   in.values({"bitumen period", "time steps per period", "number of periods", "bitumen stiffness",
              "bitumen viscosity"},
             s.bitumen_period, s.bitumen_steps_per_period, s.bitumen_period_count,
@@ -209,10 +219,12 @@ bool read_helix_bitumen_bending_group(InputFile& in, RunSetup& s) {
   return false;
 }
 
-bool read_stress_tabulation_group(InputFile& in, RunSetup& s) {
-  read_levels(in, "tension", s.tension_level_count, s.TENSION_LEVELS);
-  read_levels(in, "curvature", s.curvature_level_count, s.CURVATURE_LEVELS);
-  in.next();
+bool read_stress_tabulation_group(GroupLines& g, RunSetup& s) {
+  InputFile& in = g.in;
+  read_levels(g, "tension", s.tension_level_count, s.TENSION_LEVELS);
+  s.tension_levels_line = in.line_number();
+  read_levels(g, "curvature", s.curvature_level_count, s.CURVATURE_LEVELS);
+  g.next("the number of helix positions");
   in.values({"number of helix positions"}, s.helix_position_count);
   reader::check_bound(s.helix_position_count >= 1, "number of helix positions",
                       s.helix_position_count, "1 or more");
@@ -222,11 +234,12 @@ bool read_stress_tabulation_group(InputFile& in, RunSetup& s) {
                            std::to_string(s.tension_level_count) + " tension levels",
                        reader::array_bytes(sizeof(double), {s.helix_position_count,
                                                             int64_t{s.tension_level_count} + 1}));
-  in.next();
+  g.next("the number of usage factors");
   in.values({"number of usage factors"}, s.usage_factor_count);
   check_count(s.usage_factor_count, "number of usage factors", 0, MAX_USAGE_FACTORS);
+  // A count of 0 reads no list line.
   if (s.usage_factor_count > 0) {
-    in.next();
+    g.next("the " + std::to_string(s.usage_factor_count) + " usage factors");
     const std::span<double> factors(s.USAGE_FACTORS.data(), s.usage_factor_count);
     in.values({"usage factor"}, factors);
     // The capacity at a usage factor is that share of the stress capacity; the curves of the
@@ -238,28 +251,29 @@ bool read_stress_tabulation_group(InputFile& in, RunSetup& s) {
   return false;
 }
 
-bool read_modal_damping_group(InputFile& in, RunSetup& s) {
+bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
+  InputFile& in = g.in;
   ModalDampingInput& m = s.modal_damping;
-  in.next();
+  g.next("the name of the eigenmode file");
   s.eigenmode_file = in.name_line();
-  in.next();
+  g.next("the number of grid points");
   in.values({"number of grid points"}, m.NPOINT);
   reader::check_bound(m.NPOINT >= 0, "number of grid points", m.NPOINT, "0 or more");
   reader::check_memory(std::to_string(m.NPOINT) + " grid points",
                        reader::array_bytes(MODAL_DAMPING_GRID_POINT_BYTES, {m.NPOINT}));
-  in.next();
+  g.next("the bending stiffness in stick and in slip");
   in.values({"bending stiffness in stick (EI stick)", "bending stiffness in slip (EI slip)"},
             m.EI_STICK, m.EI_SLIP);
   // The hysteresis loop's area grows with EI stick - EI slip.
   reader::check_bound(m.EI_STICK > 0.0f, "EI stick", m.EI_STICK, "above 0");
   reader::check_bound(m.EI_SLIP >= 0.0f && m.EI_SLIP <= m.EI_STICK, "EI slip", m.EI_SLIP,
                       "from 0 to EI stick");
-  in.next();
+  g.next("the number of tensions");
   in.values({"number of tensions"}, m.NTAB);
   check_count(m.NTAB, "number of tensions", 1, MODAL_DAMPING_LIST_SIZE);
   const std::span<float> tensions(m.TAB_TENSION.data(), static_cast<size_t>(m.NTAB));
   const std::span<float> slip(m.TAB_SLIP_CURVATURE.data(), static_cast<size_t>(m.NTAB));
-  in.next();
+  g.next("the " + std::to_string(m.NTAB) + " tensions");
   in.values({"tension"}, tensions);
   // The slip curvature is interpolated by the tension: a table in one direction.
   const bool decreasing = m.NTAB > 1 && tensions[1] < tensions[0];
@@ -269,10 +283,10 @@ bool read_modal_damping_group(InputFile& in, RunSetup& s) {
                         reader::value_text(tensions[i]) + " follows " +
                         reader::value_text(tensions[i - 1])}};
   }
-  in.next();
+  g.next("the " + std::to_string(m.NTAB) + " slip curvatures");
   in.values({"slip curvature"}, slip);
   for (const float c : slip) reader::check_bound(c >= 0.0f, "slip curvature", c, "0 or more");
-  in.next();
+  g.next("the number of amplitude steps, the largest amplitude ratio and the diameter");
   in.values({"number of amplitude steps", "largest amplitude ratio", "diameter"}, m.NAMP,
             m.AD_MAX, m.DIAMETER);
   reader::check_bound(m.NAMP >= 1, "number of amplitude steps", m.NAMP, "1 or more");
@@ -284,12 +298,16 @@ bool read_modal_damping_group(InputFile& in, RunSetup& s) {
   return false;
 }
 
-bool read_modal_damping_plot_group(InputFile& in, RunSetup& s) {
+bool read_modal_damping_plot_group(GroupLines& g, RunSetup& s) {
+  InputFile& in = g.in;
   ModalDampingInput& m = s.modal_damping;
-  in.next();
+  g.next("the number of modes");
   in.values({"number of modes"}, m.NPLOT_MODES);
   check_count(m.NPLOT_MODES, "number of modes", 0, MODAL_DAMPING_PLOT_SIZE);
-  in.next();
+  // A count of 0 reads no list line.
+  m.PLOT_LINE = 0;
+  if (m.NPLOT_MODES == 0) return false;
+  g.next("the " + std::to_string(m.NPLOT_MODES) + " mode numbers");
   m.PLOT_LINE = in.line_number();
   const std::span<int> modes(m.PLOT_MODES.data(), static_cast<size_t>(m.NPLOT_MODES));
   in.values({"mode number"}, modes);
@@ -298,12 +316,13 @@ bool read_modal_damping_plot_group(InputFile& in, RunSetup& s) {
   return false;
 }
 
-bool read_fatigue_group(InputFile& in, RunSetup& s) {
-  in.next();
+bool read_fatigue_group(GroupLines& g, RunSetup& s) {
+  InputFile& in = g.in;
+  g.next("the name of the fatigue data file");
   s.fatigue_data_file = in.name_line();
-  in.next();
+  g.next("the name of the SN curve file");
   s.sn_curve_file = in.name_line();
-  in.next();
+  g.next("the name of the conditions file or GLOBAL RESPONSE FILE = <name>");
   const std::string_view line = in.whole();
   if (recio::same_text(recio::upper_az_copy(line.substr(0, 20)), "GLOBAL RESPONSE FILE")) {
     const size_t equals = line.find('=');

@@ -1,63 +1,74 @@
 #include "main/unused_main_input_values.hpp"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/reader/main_input_lines.hpp"
-#include "main/run_steps.hpp"
+#include "framework/settings/run_settings.hpp"
+#include "main/run_value_uses.hpp"
+#include "platform/fixed_text.hpp"
 
 namespace {
 
-std::string held_by(const RunSetup& s) {
-  return "(AXI-SYMMETRICAL BOUNDARY CONDITIONS, line " + std::to_string(s.boundary_conditions_line) +
-         ")";
-}
+using reader::GivenValue;
 
-// Why the run has no axi-symmetric analysis.
-std::string without_axisym_analysis(const RunSetup& s) {
-  return s.cross_section_switch == 0 ? "the run has no model (CROSS SECTION DATA NONE)"
-                                     : "NO AXI-SYMMETRICAL ANALYSIS turns the axi-symmetric "
-                                       "analysis off";
+// A range of levels as the warnings show it: "0 to 2e+06", or the one level.
+std::string levels_text(int count, double first, double last) {
+  return count > 1 ? reader::value_text(first) + " to " + reader::value_text(last)
+                   : reader::value_text(first);
 }
 
 }  // namespace
 
 int WARN_OF_UNUSED_MAIN_INPUT_VALUES(reader::InputFile& in, const RunSetup& s) {
-  int warnings = 0;
-  const auto warn = [&](int line, const std::string& reason) {
-    in.warn_unused_value(reader::kMainInputWarningHeading, line, reason);
-    ++warnings;
+  const reader::RunValueUses run = RUN_VALUE_USES(s);
+  // The warnings with their lines, written in the order of the lines.
+  std::vector<std::pair<int, std::string>> warnings;
+  // A value given (line above 0, and given: other than 0) that the run does not use.
+  const auto check = [&](GivenValue value, int line, bool given, const std::string& value_text,
+                         const std::string& of = {}) {
+    if (line <= 0 || !given) return;
+    const std::string why = reader::WHY_NOT_USED(value, run);
+    if (why.empty()) return;
+    warnings.emplace_back(line, reader::UNUSED_VALUE_TEXT(value, value_text, of, why));
   };
-  if (s.loads_line > 0) {
-    const std::string force = "The axial force " + reader::value_text(s.axial_force);
-    const std::string moment = "The torsional moment " + reader::value_text(s.torsional_moment);
-    // Only the axi-symmetric analysis takes the torsional moment; the helix element bending
-    // analyses take the axial force too (the one of a single cycle needs the axi-symmetric
-    // analysis; the time-series and bitumen bending do not).
-    const bool axisym = axisym_analysis_asked(s);
-    const bool force_taken = axisym || s.ts_bending_switch == 1 || s.bitumen_switch == 1;
-    if (s.axial_force != 0.0) {
-      if (s.axial_bc == 1) {
-        warn(s.loads_line, force + " is not used: the axial end is held " + held_by(s));
-      } else if (!force_taken) {
-        warn(s.loads_line, force + " is not used: " + without_axisym_analysis(s) +
-                               ", and the run has no helix element bending analysis");
-      }
-    }
-    if (s.torsional_moment != 0.0) {
-      if (s.torsional_bc == 1) {
-        warn(s.loads_line, moment + " is not used: the twist is held " + held_by(s));
-      } else if (!axisym) {
-        warn(s.loads_line, moment + " is not used: " + without_axisym_analysis(s));
-      }
-    }
+  check(GivenValue::LoadsAxialForce, s.loads_line, s.axial_force != 0.0,
+        reader::value_text(s.axial_force));
+  check(GivenValue::LoadsTorsionalMoment, s.loads_line, s.torsional_moment != 0.0,
+        reader::value_text(s.torsional_moment));
+  // A model other than the default changes the solved cross section.
+  check(GivenValue::LocalBendingModel, s.local_bending_model_line,
+        LOCAL_BENDING_MODEL != kDefaultLocalBendingModel, std::to_string(LOCAL_BENDING_MODEL));
+  check(GivenValue::ContactForceModel, s.contact_force_model_line,
+        CONTACT_FORCE_MODEL != kDefaultContactForceModel, std::to_string(CONTACT_FORCE_MODEL));
+  check(GivenValue::ThermalLoads, s.thermal_loads_line, s.thermal_loads_switch == 1,
+        std::string(recio::trim_right(s.thermal_loads_file)));
+  check(GivenValue::ResponseTabulationTensions, s.response_tensions_line,
+        s.response_first_tension != 0.0 || s.response_last_tension != 0.0,
+        levels_text(2, s.response_first_tension, s.response_last_tension));
+  const double first_level = s.TENSION_LEVELS[0];
+  const double last_level =
+      s.TENSION_LEVELS[static_cast<size_t>(std::max(s.tension_level_count, 1) - 1)];
+  check(GivenValue::StressTabulationTensionLevels, s.tension_levels_line,
+        first_level != 0.0 || last_level != 0.0,
+        levels_text(s.tension_level_count, first_level, last_level));
+  check(GivenValue::TabulationTorsionalMoment, s.tabulation_torsion_line,
+        s.tabulation_torsional_moment != 0.0, reader::value_text(s.tabulation_torsional_moment));
+  for (int i = 0; i < s.cylinder_load_case_count; ++i) {
+    const std::string of = " of load case " + std::to_string(i + 1);
+    const std::array<double, 4>& c = s.CYLINDER_LOAD_CASES[static_cast<size_t>(i)];
+    check(GivenValue::CylinderCaseTension, s.cylinder_case_lines[static_cast<size_t>(i)],
+          c[0] != 0.0, reader::value_text(c[0]), of);
+    check(GivenValue::CylinderCaseTorsionalMoment, s.cylinder_case_lines[static_cast<size_t>(i)],
+          c[1] != 0.0, reader::value_text(c[1]), of);
   }
-  if (s.tabulation_torsion_line > 0 && s.tabulation_torsional_moment != 0.0 &&
-      s.stress_tabulation_switch != 1)
-    warn(s.tabulation_torsion_line,
-         "The torsional moment " + reader::value_text(s.tabulation_torsional_moment) +
-             " is not used: the run has no stress tabulation (STRESS TABULATION)");
-  if (s.modal_damping.NPLOT_MODES > 0 && s.modal_damping_switch != 1)
-    warn(s.modal_damping.PLOT_LINE,
-         "The modes to plot are not used: the run has no modal damping (MODAL DAMPING)");
-  return warnings;
+  check(GivenValue::ModesToPlot, s.modal_damping.PLOT_LINE, s.modal_damping.NPLOT_MODES > 0, "");
+  std::stable_sort(warnings.begin(), warnings.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [line, text] : warnings)
+    in.warn_unused_value(reader::kMainInputWarningHeading, line, text);
+  return static_cast<int>(warnings.size());
 }

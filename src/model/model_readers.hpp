@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/reader/value_uses.hpp"
+
 // Reads the cross-section data into the model data areas (data/model/), completes, checks and
 // echoes the model and writes its blocks to the result interface file. file_flag 1: the data
 // are in the named file, looked for in the run's FOLDER; 0: they are in the main input file,
@@ -14,8 +16,15 @@
 // return). Messages go to listing_unit, and to screen_unit as well while PROGRESS_FLAG is 1.
 // status 0: the model is complete; 1: the model is complete, with a warning block in the log
 // (a line that is no keyword passed over, layers whose radii overlap, elements that do not
-// fit round their circle); -1: the file could not be opened or read, or the model failed a
-// check (the message names the file and line).
+// fit round their circle, a value that the run does not use); -1: the file could not be
+// opened or read, or the model failed a check (the message names the file and line).
+// The values that the run does not use (a load on an end that the boundary conditions hold,
+// which is set to 0; the loads of a run without the axi-symmetric analysis; a value that the
+// model's part does not read) are judged by `uses`, the run's held ends and analyses
+// (model/cross_section/unused_values.hpp); the form without it reads for a run of free ends
+// that takes every analysis.
+void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, int file_flag,
+                        int screen_unit, const reader::RunValueUses& uses, int& status);
 void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);
 

@@ -87,7 +87,8 @@ class FakeServices {
     auto keep_file = [this, trimmed](std::string_view name, int flag, const void* kept) {
       kept_files[kept] = {trimmed(name), flag};
     };
-    s.READ_CROSS_SECTION = [=](int&, int, std::string& name, int flag, int, int& st) {
+    s.READ_CROSS_SECTION = [=](int&, int, std::string& name, int flag, int,
+                               const reader::RunValueUses&, int& st) {
       done({"READ_CROSS_SECTION", {double(flag)}, {trimmed(name)}}, st);
     };
     s.READ_THERMAL_LOADS = [=](int, int, std::string& name, int flag, int, int& st) {
@@ -173,7 +174,7 @@ class FakeServices {
     };
     s.READ_FATIGUE_DATA_FILE = [=](const DataFile& file, const SnCurveData*,
                                    const std::vector<TraceLine>&, DataReads& reads,
-                                   Kept<FatigueDataRead>& kept) {
+                                   Kept<FatigueDataRead>& kept, const reader::RunValueUses&) {
       return step_read("READ_FATIGUE_INPUT", "Read fatigue analysis data from file", file, reads,
                        &kept.make());
     };

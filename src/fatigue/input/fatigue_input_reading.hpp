@@ -16,6 +16,7 @@
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/value_uses.hpp"
 
 // The heading of the reader's error blocks.
 inline constexpr std::string_view kFatigueInputErrorHeading = "** Error in READ_FATIGUE_INPUT **";
@@ -44,12 +45,15 @@ inline constexpr float kStructuralSurfaceArea = -1.0f;
 }  // namespace fatigue_defaults
 
 struct FatigueInputReading : FatigueDataRead {
-  FatigueInputReading(reader::InputFile& file, int file_flag, const SnCurveData& curves)
-      : in(file), own_file(file_flag == 1), sn_curves(curves) {}
+  FatigueInputReading(reader::InputFile& file, int file_flag, const SnCurveData& curves,
+                      const reader::RunValueUses& uses = {})
+      : in(file), own_file(file_flag == 1), sn_curves(curves), run_uses(uses) {}
 
   reader::InputFile& in;
   bool own_file;  // a file of its own: lines that are no keyword are warned and counted
   const SnCurveData& sn_curves;  // the SN library read before, which the data name a curve of
+  // The run's held ends, which decide whether the loads of the data on the model are used.
+  reader::RunValueUses run_uses;
 
   std::string helix_component_id = std::string(kFatigueTextLength, ' ');
   std::string sn_curve_id = std::string(kFatigueTextLength, ' ');
@@ -71,6 +75,12 @@ struct FatigueInputReading : FatigueDataRead {
   int end_line = 0;
   bool hotspot_angles_given = false;
   bool position_angles_given = false;
+  // The line of the last "HELIX MODEL"'s model number (0: none), the number and the axial
+  // force given after it (0 when none is given), for the warning of a force that the stress
+  // model in force does not read (unused_fatigue_values.hpp).
+  int helix_model_line = 0;
+  int helix_model_number = 0;
+  float helix_model_force = 0.0f;
 };
 
 using FatigueKeywordReader = void (*)(FatigueInputReading&);

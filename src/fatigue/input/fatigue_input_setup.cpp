@@ -15,6 +15,7 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
+#include "fatigue/input/unused_fatigue_values.hpp"
 #include "fatigue/hotspots/hotspot_table.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "platform/fixed_text.hpp"
@@ -189,6 +190,7 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r) {
   find_sn_curve(r, f);
   thickness_correction(r.sn_curves, f);
   check_tabulated_component(r, f);
+  WARN_OF_UNUSED_FATIGUE_VALUES(r);  // the read's status holds them
   if (!r.hotspot_coordinates_given) SET_FATIGUE_HOTSPOTS(f, f.LAYER, f.iht, 0, -1);
   if (f.NHOT <= 0) fail({"No hotspots specified"});
 

@@ -53,6 +53,14 @@ void READ_HELIX_MODEL(FatigueInputReading& r) {
   r.in.next();
   int k = 0;
   r.in.values({"helix model number k"}, k);
+  // A force given after another model than 4 is read too, to be warned of once the stress
+  // model in force is known.
+  const std::string given_force = LINE_AFTER_FIRST_WORD(r);
+  r.helix_model_line = r.in.line_number();
+  r.helix_model_number = k;
+  r.helix_model_force = 0.0f;
+  if (k != 4 && !given_force.empty())
+    reader::InputFile::word_values(given_force, {"axial force"}, r.helix_model_force);
   switch (k) {
     case 2:
       f.FRICTION_STRESS_MODEL = 2;
@@ -65,9 +73,9 @@ void READ_HELIX_MODEL(FatigueInputReading& r) {
     case 4: {
       f.FRICTION_STRESS_MODEL = 1;
       f.CONTACT_FORCE_OPTION = 1;
-      const std::string force = LINE_AFTER_FIRST_WORD(r);
-      if (force.empty()) throw reader::ReadError{0, {"Helix model 4 needs the axial force"}};
-      reader::InputFile::word_values(force, {"axial force"}, f.SPECIFIED_AXIAL_FORCE);
+      if (given_force.empty()) throw reader::ReadError{0, {"Helix model 4 needs the axial force"}};
+      reader::InputFile::word_values(given_force, {"axial force"}, f.SPECIFIED_AXIAL_FORCE);
+      r.helix_model_force = f.SPECIFIED_AXIAL_FORCE;
       break;
     }
     default:

@@ -1,5 +1,6 @@
 // READ_FATIGUE_INPUT: the entry of the fatigue input reader, its defaults, its keyword loop
 // and its exits.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,7 +171,8 @@ std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r) {
 }
 
 void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
-                       const SnCurveData& sn_curves, FatigueDataRead& read, int& status) {
+                       const SnCurveData& sn_curves, FatigueDataRead& read, int& status,
+                       const reader::RunValueUses& uses) {
   read = FatigueDataRead{};
   status = reader::READ_OK;
   if (listing_unit >= 0) write_banner(listing_unit);
@@ -194,7 +196,7 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
     status = reader::READ_FAILED;
     return;
   }
-  FatigueInputReading reading(in, file_flag, sn_curves);
+  FatigueInputReading reading(in, file_flag, sn_curves, uses);
   reading.file_name = in.name();
   set_defaults(reading.data);
   // The keyword readers fill the data of this read; what the lines gave stays in read, also
@@ -210,6 +212,8 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
     if (file_flag != 1)
       status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::FatigueData, in);
     COMPLETE_FATIGUE_INPUT(reading);
+    // Values warned of as not used leave the data read, with a warning.
+    status = std::max(status, in.read_status());
   } catch (const reader::ReadError& error) {
     in.close();
     in.write_read_error(kFatigueInputErrorHeading, " on input file", error);

@@ -231,7 +231,8 @@ class InputFile {
   int unknown_line_count() const { return static_cast<int>(unknown_lines_.size()); }
   std::string unknown_lines_text() const;
   // A value of line `line` that the run reads and then does not use (a load on an end held
-  // against it, a cylinder layer's value given to a helix layer): the block of
+  // against it, a cylinder layer's value given to a helix layer), as the table of what each
+  // value needs decides (value_uses.hpp, whose UNUSED_VALUE_TEXT gives the reason): the block of
   // write_unused_value_block; the line's number is kept (read_status).
   void warn_unused_value(std::string_view heading, int line, std::string_view reason);
   // The status of a read that reached its end: READ_WARNING when lines were warned of as

@@ -13,6 +13,7 @@
 
 #include "data/model/model_limits.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/value_uses.hpp"
 #include "model/cross_section/contact_layer_tables.hpp"
 #include "model/cross_section/echo_name_tables.hpp"
 #include "model/cross_section/grown_table.hpp"
@@ -35,10 +36,14 @@ struct LayerValues {
 };
 
 struct CrossSectionReading {
-  CrossSectionReading(reader::InputFile& file, int file_flag) : in(file), own_file(file_flag == 1) {}
+  CrossSectionReading(reader::InputFile& file, int file_flag,
+                      const reader::RunValueUses& uses = {})
+      : in(file), own_file(file_flag == 1), run_uses(uses) {}
 
   reader::InputFile& in;
   bool own_file;  // the data are in a file of their own (unknown lines are then reported)
+  // The run's held ends and analyses, which decide whether its loads are used.
+  reader::RunValueUses run_uses;
 
   // (iht, ilay): the identifier of the component that type iht of helix layer ilay names,
   // and the line that names it.
@@ -59,11 +64,12 @@ struct CrossSectionReading {
   // The values that the model may leave unused, for the warnings after "END": the inner and
   // outer pressures of "INITIAL CYLINDER CONTACT PRESSURE", the circumferential friction
   // coefficients of "HELIX RING STIFFNESS" and "CIRCUMFERENTIAL FRICTION" (first), and the
-  // data lines of "INITIAL CONTACT PRESSURE" and "COMPOSITE PIPE BENDING MODEL" (0: not
-  // given) with the bending model as given.
+  // data lines of "INITIAL CONTACT PRESSURE", "ADDITIONAL ENDCAP FORCE" and "COMPOSITE PIPE
+  // BENDING MODEL" (0: not given) with the bending model as given.
   std::vector<LayerValues> cylinder_contact_pressures;
   std::vector<LayerValues> circumferential_frictions;
   int helix_contact_pressure_line = 0;
+  int endcap_force_line = 0;
   int bending_model_line = 0;
   int bending_model_given = 0;
 

@@ -64,4 +64,5 @@ void READ_CYLINDER_CONTACT_PRESSURE_GROUP(CrossSectionReading& r, std::string_vi
 void READ_ENDCAP_FORCE_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   read_values(r.in, {"endcap force"}, MODEL_SCALARS.additional_endcap_force);
+  r.endcap_force_line = r.in.line_number();
 }

@@ -121,6 +121,12 @@ std::vector<std::string_view> CROSS_SECTION_KEYWORDS() {
 
 void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, int file_flag,
                         int screen_unit, int& status) {
+  READ_CROSS_SECTION(input_unit, listing_unit, name, file_flag, screen_unit, reader::RunValueUses{},
+                     status);
+}
+
+void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, int file_flag,
+                        int screen_unit, const reader::RunValueUses& uses, int& status) {
   input_unit = CROSS_SECTION_UNIT;
   RESET_CROSS_SECTION_MODEL();
   fill_layer_type_names();
@@ -131,7 +137,7 @@ void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, in
   if (file_flag == 1) ADD_FOLDER_PATH(file_name);
   reader::InputFile in(input_unit, recio::trim_right(file_name),
                        reader::MessageUnits{listing_unit, screen_unit, PROGRESS_FLAG == 1});
-  auto reading = std::make_unique<CrossSectionReading>(in, file_flag);
+  auto reading = std::make_unique<CrossSectionReading>(in, file_flag, uses);
   FILL_ECHO_NAME_TABLES(reading->echo_names);
   if (in.open() != 0) {
     status = reader::READ_FAILED;

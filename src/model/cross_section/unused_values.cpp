@@ -7,47 +7,71 @@
 
 namespace {
 
+using reader::GivenValue;
+using reader::ValueReader;
+
 constexpr std::string_view kUnusedValueHeading = "** Warning in routine READ_CROSS_SECTION **";
 
-std::string layer_is(int ilay) {
-  return "Layer " + std::to_string(ilay) + " is a " + layer_type::kind_name(LAYER_DATA.type(ilay)) +
-         " layer";
-}
-
-// Only the elements of a ring (contact and ring stiffness layers) press on their neighbours.
-bool rubs_on_neighbours(int ilay) {
-  const int type = LAYER_DATA.type(ilay);
-  return type == layer_type::HELIX_CONTACT || type == layer_type::HELIX_RING;
+// Why the part of the model that reads a value is not there (layer: the layer the value is
+// given to); empty when it is.
+std::string part_missing(ValueReader part, int layer) {
+  const auto layer_is = [&] {
+    return "layer " + std::to_string(layer) + " is a " +
+           layer_type::kind_name(LAYER_DATA.type(layer)) + " layer";
+  };
+  switch (part) {
+    case ValueReader::CylinderLayer:
+      if (!layer_type::is_helix(LAYER_DATA.type(layer))) return {};
+      return layer_is() + ", not a cylinder layer";
+    case ValueReader::NeighbourContactLayer: {
+      // Only the elements of a ring (contact and ring stiffness layers) press on their
+      // neighbours.
+      const int type = LAYER_DATA.type(layer);
+      if (type == layer_type::HELIX_CONTACT || type == layer_type::HELIX_RING) return {};
+      return layer_is() + ", without contact forces between neighbouring elements";
+    }
+    case ValueReader::HelixLayers:
+      return MODEL_SCALARS.nhlay == 0 ? "the model has no helix layer" : "";
+    case ValueReader::CompositePipe:
+      return MODEL_SCALARS.composite_pipe_count == 0 ? "the model has no composite pipe" : "";
+    case ValueReader::Any:
+    case ValueReader::HelixModelOfGivenForce:
+      break;
+  }
+  return {};
 }
 
 }  // namespace
 
 int WARN_OF_UNUSED_VALUES(CrossSectionReading& r) {
   int warnings = 0;
-  const auto warn = [&](int line, const std::string& reason) {
-    r.in.warn_unused_value(kUnusedValueHeading, line, reason);
+  // Warns of the value when the run does not use it; true then.
+  const auto check = [&](GivenValue value, int line, int layer, const std::string& value_text) {
+    const std::string why = reader::WHY_NOT_USED(
+        value, r.run_uses, part_missing(reader::NEEDS_OF(value).read_by, layer));
+    if (why.empty()) return false;
+    r.in.warn_unused_value(kUnusedValueHeading, line,
+                           reader::UNUSED_VALUE_TEXT(value, value_text, "", why));
     ++warnings;
+    return true;
   };
   for (const LayerValues& p : r.cylinder_contact_pressures)
-    if ((p.first != 0.0 || p.second != 0.0) && layer_type::is_helix(LAYER_DATA.type(p.layer)))
-      warn(p.line, layer_is(p.layer) + ": the initial contact pressures of a cylinder layer, " +
-                       reader::value_text(p.first) + " and " + reader::value_text(p.second) +
-                       ", are not used");
+    if (p.first != 0.0 || p.second != 0.0)
+      check(GivenValue::CylinderContactPressures, p.line, p.layer,
+            reader::value_text(p.first) + " and " + reader::value_text(p.second));
   for (const LayerValues& f : r.circumferential_frictions)
-    if (f.first != 0.0 && !rubs_on_neighbours(f.layer))
-      warn(f.line, layer_is(f.layer) +
-                       ", without contact forces between neighbouring elements: the "
-                       "circumferential friction coefficient " +
-                       reader::value_text(f.first) + " is not used");
-  if (r.helix_contact_pressure_line > 0 && MODEL_SCALARS.initial_helix_contact_pressure != 0.0 &&
-      MODEL_SCALARS.nhlay == 0)
-    warn(r.helix_contact_pressure_line,
-         "The model has no helix layer: the initial contact pressure " +
-             reader::value_text(MODEL_SCALARS.initial_helix_contact_pressure) +
-             " between helix layers is not used");
-  if (r.bending_model_line > 0 && r.bending_model_given >= 2 &&
-      MODEL_SCALARS.composite_pipe_count == 0)
-    warn(r.bending_model_line, "The model has no composite pipe: the composite pipe bending model " +
-                                   std::to_string(r.bending_model_given) + " is not used");
+    if (f.first != 0.0)
+      check(GivenValue::CircumferentialFriction, f.line, f.layer, reader::value_text(f.first));
+  if (r.helix_contact_pressure_line > 0 && MODEL_SCALARS.initial_helix_contact_pressure != 0.0)
+    check(GivenValue::HelixContactPressure, r.helix_contact_pressure_line, 0,
+          reader::value_text(MODEL_SCALARS.initial_helix_contact_pressure));
+  if (r.endcap_force_line > 0 && MODEL_SCALARS.additional_endcap_force != 0.0 &&
+      check(GivenValue::AdditionalEndcapForce, r.endcap_force_line, 0,
+            reader::value_text(MODEL_SCALARS.additional_endcap_force)) &&
+      r.run_uses.held(reader::NEEDS_OF(GivenValue::AdditionalEndcapForce).loads))
+    MODEL_SCALARS.additional_endcap_force = 0.0;  // the held end takes none of it
+  if (r.bending_model_line > 0 && r.bending_model_given >= 2)
+    check(GivenValue::CompositeBendingModel, r.bending_model_line, 0,
+          std::to_string(r.bending_model_given));
   return warnings;
 }

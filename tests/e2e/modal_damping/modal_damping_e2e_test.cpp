@@ -105,7 +105,7 @@ TEST_F(ModalDampingRunTest, OutputsNotAskedForLeaveNoEarlierFileBesideTheResults
                                              "mode_slope.plo"};
   const std::vector<Case> cases = {
       {"a plot of 0 modes, no printed modes", plot + "** modes.lis and the mode plot files\n" + print,
-       "MODAL DAMPING PLOT\n0\n\n", {"modal_damping.lis"}},
+       "MODAL DAMPING PLOT\n0\n", {"modal_damping.lis"}},
       {"no plot group", plot, "", listings},
   };
   for (const Case& c : cases) {

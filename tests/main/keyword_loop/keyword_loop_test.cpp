@@ -360,7 +360,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadErrorTest,
     ::testing::Values(
         ReadErrorCase{"BadValue", "BOUNDARY CONDITIONS\n1 x\n", 4, 0},
-        ReadErrorCase{"EndTakenAsADataLine", "HELIX BENDING ANALYSIS\n1 2\n", 5, 0},
+        ReadErrorCase{"EndTakenAsADataLine", "HELIX BENDING ANALYSIS\n1 2\n", 5, 0,
+                      "The line is the keyword END, where HELIX BENDING ANALYSIS (line 3) expects "
+                      "the bending cycle"},
         // Counts outside their ranges: above the room of their tables, or asking for nothing.
         ReadErrorCase{"TooManyCylinderCases", "CYLINDER STRESS COMPONENTS\n21\n", 4, 0,
                       "The number of load cases must be from 1 to 20; the line gives 21"},
@@ -480,6 +482,99 @@ INSTANTIATE_TEST_SUITE_P(
                       "STRESS TABULATION\n200 0 1\n2 0 1\n2147483647\n0\n", 6, 0,
                       "2147483647 helix positions at 200 tension levels need 3.5 TB of memory"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A keyword of the main input where a group's data line stands is never read as a value: in
+// every group with a data line it is a read error of its line naming the group (with its
+// line), the keyword and what the group expected there. The main input's groups begin in line
+// 3.
+INSTANTIATE_TEST_SUITE_P(
+    KeywordsWhereADataLineStands, ReadErrorTest,
+    ::testing::Values(
+        ReadErrorCase{"CrossSectionData", "CROSS SECTION DATA\n", 4, 0,
+                      "The line is the keyword END, where CROSS SECTION DATA (line 3) expects the "
+                      "name of the cross-section data file, NONE or a blank line"},
+        ReadErrorCase{"ThermalLoads", "THERMAL LOADS\nNO AXI-SYMMETRICAL ANALYSIS\n", 4, 0,
+                      "The line is the keyword NO AXI-SYMMETRICAL ANALYSIS, where THERMAL LOADS (line "
+                      "3) expects the name of the thermal loads file"},
+        ReadErrorCase{"Folder", "FOLDER\nDATA CHECK\n", 4, 0,
+                      "The line is the keyword DATA CHECK, where FOLDER (line 3) expects the name of "
+                      "a folder"},
+        ReadErrorCase{"ResponseTabulation", "AXIS-SYMMETRICAL RESPONSE TABULATION\n1 2\n", 5, 0,
+                      "The line is the keyword END, where AXIS-SYMMETRICAL RESPONSE TABULATION "
+                      "(line 3) expects the first and last tension and the number of points"},
+        ReadErrorCase{"CylinderLoadCaseCount", "CYLINDER STRESS COMPONENTS\nSTRESS TABULATION\n", 4,
+                      0,
+                      "The line is the keyword STRESS TABULATION, where CYLINDER STRESS COMPONENTS "
+                      "(line 3) expects the number of load cases"},
+        ReadErrorCase{"CompositePipeLoadCase",
+                      "COMPOSITE PIPE STRESS COMPONENTS\n2\n1. 2. 3. 4.\nPRINT MODES\n", 6, 0,
+                      "The line is the keyword PRINT MODES, where COMPOSITE PIPE STRESS COMPONENTS "
+                      "(line 3) expects load case 2 of 2"},
+        ReadErrorCase{"HelixBendingOptions", "HELIX ELEMENT BENDING ANALYSIS\n", 4, 0,
+                      "The line is the keyword END, where HELIX ELEMENT BENDING ANALYSIS (line 3) "
+                      "expects its options or the layer and helix component numbers"},
+        ReadErrorCase{"BundleStressFactors",
+                      "HELIX BENDING ANALYSIS\nBUNDLE STRESS CALCULATION\nRESULT DATABASE\n", 5, 0,
+                      "The line is the keyword RESULT DATABASE, where HELIX BENDING ANALYSIS (line 3) "
+                      "expects the bundle stress factors B1 and B2"},
+        ReadErrorCase{"TimeSeriesBendingComponent",
+                      "HELIX BENDING TIMESERIES ANALYSIS\nCURVATURE METHOD\n", 5, 0,
+                      "The line is the keyword END, where HELIX BENDING TIMESERIES ANALYSIS (line 3) "
+                      "expects the layer and helix component numbers"},
+        ReadErrorCase{"TimeSeriesFile", "HELIX BENDING TIMESERIES ANALYSIS\n1 2\n0. 1. 2.\n", 6, 0,
+                      "The line is the keyword END, where HELIX BENDING TIMESERIES ANALYSIS (line 3) "
+                      "expects the name of the time series file"},
+        ReadErrorCase{"BitumenPeriod", "HELIX BENDING BITUMEN ANALYSIS\n1 2\n360. 5 0. 1. 0. 0.\n",
+                      6, 0,
+                      "The line is the keyword END, where HELIX BENDING BITUMEN ANALYSIS (line 3) "
+                      "expects the bitumen period, its time steps and periods and the bitumen's "
+                      "stiffness and viscosity"},
+        ReadErrorCase{"CurvatureLevels", "STRESS TABULATION\n2 0 1\n", 5, 0,
+                      "The line is the keyword END, where STRESS TABULATION (line 3) expects the "
+                      "curvature levels"},
+        ReadErrorCase{"UsageFactors",
+                      "STRESS TABULATION\n2 0 1\n2 0 1\n9\n2\nTORSIONAL MOMENT IN STRESS "
+                      "TABULATION\n1.\n",
+                      8, 0,
+                      "The line is the keyword TORSIONAL MOMENT IN STRESS TABULATION, where STRESS "
+                      "TABULATION (line 3) expects the 2 usage factors"},
+        ReadErrorCase{"EigenmodeFile", "MODAL DAMPING\nMODAL DAMPING PLOT\n0\n", 4, 0,
+                      "The line is the keyword MODAL DAMPING PLOT, where MODAL DAMPING (line 3) "
+                      "expects the name of the eigenmode file"},
+        ReadErrorCase{"ModalDampingTensions", "MODAL DAMPING\ne.dat\n1\n2 1\n2\n", 8, 0,
+                      "The line is the keyword END, where MODAL DAMPING (line 3) expects the 2 "
+                      "tensions"},
+        ReadErrorCase{"ModeNumbers", "MODAL DAMPING PLOT\n2\nPRINT MODES\n", 5, 0,
+                      "The line is the keyword PRINT MODES, where MODAL DAMPING PLOT (line 3) "
+                      "expects the 2 mode numbers"},
+        ReadErrorCase{"SnCurveFile", "FATIGUE ANALYSIS\nf.dat\n", 5, 0,
+                      "The line is the keyword END, where FATIGUE ANALYSIS (line 3) expects the name "
+                      "of the SN curve file"},
+        ReadErrorCase{"HistogramFile", "HISTOGRAM TIME SERIES CONVERTER\n", 4, 0,
+                      "The line is the keyword END, where HISTOGRAM TIME SERIES CONVERTER (line 3) "
+                      "expects the name of its data file"},
+        ReadErrorCase{"ExtremeFile", "EXTREME ANALYSIS\nNO BENDING ANALYSIS\n", 4, 0,
+                      "The line is the keyword NO BENDING ANALYSIS, where EXTREME ANALYSIS (line 3) "
+                      "expects the name of its data file"},
+        ReadErrorCase{"CompositePipeExtremeFile", "TCP EXTREME ANALYSIS\n", 4, 0,
+                      "The line is the keyword END, where TCP EXTREME ANALYSIS (line 3) expects the "
+                      "name of its data file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A count of 0 reads no list line: the line after it is the next group.
+TEST_F(KeywordLoopTest, ACountOfZeroReadsNoListLine) {
+  EXPECT_EQ(run_groups("MODAL DAMPING\ne.dat\n3\n0.5 0.25\n1\n1.\n3.\n7 8.5 9.5\n"
+                       "MODAL DAMPING PLOT\n0\nPRINT MODES\n"),
+            0);
+  // ... its numbers: the data, no mode to plot, and the list and plot flags of PRINT MODES.
+  EXPECT_EQ(call("MODAL_DAMPING").numbers, (Numbers{3, 0.5, 0.25, 1, 1, 3, 7, 8.5, 9.5, 0, 1, 1}));
+  reset_run_state();
+  fakes.calls.clear();
+  EXPECT_EQ(run_with_model("STRESS TABULATION\n1 5. 5.\n1 .1 .1\n1\n0\n"
+                           "TORSIONAL MOMENT IN STRESS TABULATION\n2.\n"),
+            0);
+  EXPECT_EQ(call("STRESS_TABULATION").numbers, (Numbers{1, 1, 1, 0, 0, 2, 5, 0.1}));
+}
 
 // A count whose work arrays need more memory than the run can hold (here 1 GB) is a read
 // error of its line naming the count and both amounts; a count that fits reaches its analysis.

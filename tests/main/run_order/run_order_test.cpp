@@ -215,6 +215,10 @@ const std::string kNoSolution =
     "capacity curve, Helix element bending analysis, Helix element bending timeseries analysis, "
     "Helix element bitumen bending analysis, Cylinder stress components";
 
+// The thermal loads, which only the axi-symmetric analysis takes, are read and warned of as not
+// used; the values of the steps not taken are said by their status line.
+const std::string kThermalLoadsNotUsed = "WARNING :   Read main input file";
+
 TEST_P(WithoutSolutionTest, TheStepsThatNeedTheSolvedModelAreNotTaken) {
   const WithoutSolutionCase& c = GetParam();
   fakes.more = [&](AnalysisServices& s) {
@@ -250,20 +254,22 @@ INSTANTIATE_TEST_SUITE_P(
                             false,
                             {"CONVERT_HISTOGRAM", "TAKE_EXTREME_DATA", "EXTREME_ANALYSIS",
                              "MODAL_DAMPING"},
-                            {kNoSolution + ", Helix fatigue analysis, TCP LRFD Extreme analysis"}},
+                            {kThermalLoadsNotUsed,
+                             kNoSolution + ", Helix fatigue analysis, TCP LRFD Extreme analysis"}},
         WithoutSolutionCase{"ExtremeOverTheTabulatedCurve",
                             false,
                             true,
                             false,
                             {"CONVERT_HISTOGRAM", "TAKE_SN_CURVES", "TAKE_FATIGUE_DATA",
                              "TAKE_FATIGUE_CONDITIONS", "FATIGUE_ANALYSIS", "MODAL_DAMPING"},
-                            {kNoSolution + ", Extreme analysis, TCP LRFD Extreme analysis"}},
+                            {kThermalLoadsNotUsed,
+                             kNoSolution + ", Extreme analysis, TCP LRFD Extreme analysis"}},
         WithoutSolutionCase{"RingLayersToo",
                             false,
                             false,
                             true,
                             {},
-                            {kNoSolution + ", TCP LRFD Extreme analysis",
+                            {kThermalLoadsNotUsed, kNoSolution + ", TCP LRFD Extreme analysis",
                              "WARNING :   Not taken (ring or helix contact layers without ALLOW "
                              "HELIX CONTACT LAYER BENDING): Time series generation from histogram, "
                              "Helix fatigue analysis, Extreme analysis, Modal damping assessment"}}),
@@ -692,7 +698,7 @@ TEST_F(RunOrderTest, AReadAndAListerGetWhatTheReadsBeforeThemKept) {
   fakes.more = [&](AnalysisServices& s) {
     s.READ_FATIGUE_DATA_FILE = [&](const DataFile& file, const SnCurveData* curves,
                                    const std::vector<TraceLine>&, DataReads&,
-                                   Kept<FatigueDataRead>& kept) {
+                                   Kept<FatigueDataRead>& kept, const reader::RunValueUses&) {
       handed["data read"] = {file_of(curves)};
       fakes.kept_files[&kept.make()] = {std::string(recio::trim_right(file.name)), 1};
       return 0;
@@ -774,7 +780,7 @@ TEST_F(RunOrderTest, ADataFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
   fakes.more = [&](AnalysisServices& s) {
     s.READ_FATIGUE_DATA_FILE = [](const DataFile&, const SnCurveData*,
                                   const std::vector<TraceLine>&, DataReads& reads,
-                                  Kept<FatigueDataRead>&) {
+                                  Kept<FatigueDataRead>&, const reader::RunValueUses&) {
       return reads.read("Read fatigue analysis data from file", [](int unit) {
         recio::write(unit, "(/,5X,A)", "** Error in the fatigue data **");
         return -1;

@@ -324,9 +324,9 @@ TEST_F(CrossSectionGroups, RingLayersAndLayerNumberGroups) {
                               "     Value not used\n"
                               "     File name.....: " + folder_.file("model.csd") + "\n"
                               "     Line number...:     4\n"
-                              "     Layer 1 is a helix tendon layer, without contact forces between "
-                              "neighbouring elements: the circumferential friction coefficient 0.1 "
-                              "is not used\n\n";
+                              "     The circumferential friction coefficient 0.1 is not used: layer 1 "
+                              "is a helix tendon layer, without contact forces between neighbouring "
+                              "elements\n\n";
   const size_t at = r.log.find(warning);
   ASSERT_NE(at, std::string::npos) << r.log;
   EXPECT_EQ(r.log.find("Value not used", at + warning.size()), std::string::npos) << r.log;

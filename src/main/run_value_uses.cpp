@@ -1,0 +1,55 @@
+#include "main/run_value_uses.hpp"
+
+#include <string>
+
+#include "main/run_steps.hpp"
+
+namespace {
+
+using reader::GivenValue;
+
+std::string in_line(const StepSwitch& off) {
+  return std::string(off.text) + " in line " + std::to_string(off.line) + " of the main input";
+}
+
+// Why the run does not take the step's analysis; empty when it does. A step asked for that a
+// switch keeps from the run has a status line of its own naming the switch (steps_not_taken_texts),
+// which says so for the values of its group too: they are not warned of again.
+std::string not_taken(const RunStep& step, const RunSetup& s) {
+  if (step_asked(step, s)) return {};
+  if (step.takes_values == reader::TakingAnalysis::Axisym) {
+    if (s.cross_section_switch != 1)
+      return "the run has no model (" +
+             in_line({"CROSS SECTION DATA NONE", s.cross_section_none_line}) + ")";
+    return "the run has no " + std::string(step.values_name) + " (" +
+           in_line({"NO AXI-SYMMETRICAL ANALYSIS", s.no_axisym_line}) + ")";
+  }
+  const std::string_view keyword =
+      step.groups.empty() ? std::string_view{} : step.groups.front().keywords.front();
+  return "the run has no " + std::string(step.values_name) + " (" + std::string(keyword) + ")";
+}
+
+}  // namespace
+
+reader::RunValueUses RUN_VALUE_USES(const RunSetup& s) {
+  reader::RunValueUses run;
+  if (s.axial_bc == 1) run.axial_held_line = s.boundary_conditions_line;
+  if (s.torsional_bc == 1) run.twist_held_line = s.boundary_conditions_line;
+  run.data_check = s.data_check_switch == 1;
+  for (const RunStep& step : RUN_STEPS())
+    if (step.takes_values != reader::TakingAnalysis::None)
+      run.not_taken[static_cast<size_t>(step.takes_values)] = not_taken(step, s);
+  return run;
+}
+
+void TAKE_NO_LOAD_ON_HELD_ENDS(RunSetup& s) {
+  const reader::RunValueUses run = RUN_VALUE_USES(s);
+  const auto held = [&](GivenValue value) { return run.held(reader::NEEDS_OF(value).loads); };
+  if (held(GivenValue::LoadsAxialForce)) s.axial_force = 0.0;
+  if (held(GivenValue::LoadsTorsionalMoment)) s.torsional_moment = 0.0;
+  if (held(GivenValue::TabulationTorsionalMoment)) s.tabulation_torsional_moment = 0.0;
+  for (int i = 0; i < s.cylinder_load_case_count; ++i) {
+    if (held(GivenValue::CylinderCaseTension)) s.CYLINDER_LOAD_CASES[i][0] = 0.0;
+    if (held(GivenValue::CylinderCaseTorsionalMoment)) s.CYLINDER_LOAD_CASES[i][1] = 0.0;
+  }
+}
