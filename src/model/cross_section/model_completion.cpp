@@ -253,14 +253,17 @@ void build_radial_curve(CrossSectionReading& r, int ilay, double d, double pitch
   } else {
     HELIX_LAYER_GEOMETRY(&f[1], &x[1], n, d, pitch, nelem, &w[1], &u[1]);
   }
-  // The curve's ramps divide by the steps of the displacements. A point beyond the range of a
-  // number comes from a value of the data; one that is no number at all (a deformation beyond
-  // the element's size) leaves the layer without a curve.
+  // The curve's ramps divide by the steps of the displacements. A point that is no finite
+  // number comes from a value of the data beyond what the numbers hold, but a table's
+  // deformation beyond the element's size, which gives no number at all, leaves the layer
+  // without a curve.
   const std::string layer = "layer " + std::to_string(ilay);
   for (int i = 1; i <= n; ++i) {
     const std::string level = " of the radial curve at level " + std::to_string(i);
-    if (std::isinf(u[i])) REQUIRE_FINITE_QUANTITY(r, u[i], "radial displacement" + level, layer, LAYER_VALUES(r, ilay));
-    if (std::isinf(w[i])) REQUIRE_FINITE_QUANTITY(r, w[i], "radial force" + level, layer, LAYER_VALUES(r, ilay));
+    if (material || std::isinf(u[i]))
+      REQUIRE_FINITE_QUANTITY(r, u[i], "radial displacement" + level, layer, LAYER_VALUES(r, ilay));
+    if (material || std::isinf(w[i]))
+      REQUIRE_FINITE_QUANTITY(r, w[i], "radial force" + level, layer, LAYER_VALUES(r, ilay));
     if (!(u[i] > u[i - 1]) || std::isnan(w[i]))
       fail_at_line(r, r.subgroup_line(ilay),
                    with_layer("No increasing radial curve from the table of layer no:", ilay));

@@ -92,6 +92,10 @@ void check_component_types(const LayerCheck& c) {
     c.finite(HELIX_LAYER_DATA.inner_radius(iht, c.ilay), "inner radius" + of_type);
     c.finite(HELIX_LAYER_DATA.pitch_radius(iht, c.ilay), "pitch radius" + of_type);
     c.finite(HELIX_LAYER_DATA.lay_angle(iht, c.ilay), "lay angle" + of_type);
+    // The helix formulas of bending and friction divide by the sine of the lay angle: one whose
+    // inverse is no number is no helix (a lay angle of 0 in effect).
+    c.finite(1.0 / std::sin(HELIX_LAYER_DATA.lay_angle(iht, c.ilay)),
+             "inverse of the sine of the lay angle" + of_type);
     c.finite(HELIX_LAYER_DATA.contact_width(iht, c.ilay), "contact width" + of_type);
     if (types > 1 && (type == layer_type::HELIX_TENDON || type == layer_type::HELIX_BEAM))
       c.finite(PITCH_FROM_LAY_ANGLE(LAYER_DATA.geometry(c.ilay)(layer_geom::LAY_ANGLE),
