@@ -270,7 +270,7 @@ void CHECK_MODEL_QUANTITIES(CrossSectionReading& r) {
     axial += diagonal(k, ndof, axial_dof(ndof));
     torsional += diagonal(k, ndof, ndof);
     every.insert(every.end(), c.sources.begin(), c.sources.end());
-    REQUIRE_FINITE_QUANTITY(r, axial, "stiffness of the cross section against axial strain, the sum over its layers", "", every);
-    REQUIRE_FINITE_QUANTITY(r, torsional, "stiffness of the cross section against twist, the sum over its layers", "", every);
+    REQUIRE_FINITE_QUANTITY(r, axial, "sum over the layers of their stiffness against axial strain", "", every);
+    REQUIRE_FINITE_QUANTITY(r, torsional, "sum over the layers of their stiffness against twist", "", every);
   }
 }
