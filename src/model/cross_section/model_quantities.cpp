@@ -28,18 +28,19 @@ std::string quantity_text(std::string_view what, std::string_view owner) {
 }
 
 // Throws the read error of a quantity that its place cannot hold, at the line of the value
-// behind it: "The <name> <value> makes <quantity><problem>".
-[[noreturn]] void refuse(CrossSectionReading& r, const std::string& quantity, std::string_view problem,
+// behind it: "The <name> <value> makes <quantity> <problem>"; without a value behind it, at the
+// current line: "<Quantity> is <problem>".
+[[noreturn]] void refuse(CrossSectionReading& r, const std::string& quantity, const std::string& problem,
                          const ValueSources& sources) {
   const GivenValue* behind = VALUE_BEHIND(sources);
   if (behind == nullptr) {
-    std::string text = quantity + std::string(problem);
+    std::string text = quantity + " is " + problem;
     text[0] = 'T';
     throw reader::ReadError{0, {text}};
   }
   r.in.line_counter() = behind->line;
   throw reader::ReadError{0, {"The " + std::string(behind->name) + " " + reader::value_text(behind->value) +
-                              " makes " + quantity + std::string(problem)}};
+                              " makes " + quantity + " " + problem}};
 }
 
 // A quantity that the result interface file holds as a 4-byte real: finite, and within the
@@ -49,7 +50,7 @@ void require_interface_real(CrossSectionReading& r, double quantity, std::string
   REQUIRE_FINITE_QUANTITY(r, quantity, what, owner, sources);
   if (std::fabs(quantity) <= FLT_MAX) return;
   refuse(r, quantity_text(what, owner) + ", " + reader::value_text(quantity) + ",",
-         " beyond the range of the 4-byte reals of the result interface file", sources);
+         "beyond the range of the 4-byte reals of the result interface file", sources);
 }
 
 // The quantities of one layer, with the values they come from.
@@ -67,7 +68,7 @@ struct LayerCheck {
   }
 };
 
-
+// The layer's geometry record and its radii.
 void check_geometry(const LayerCheck& c) {
   static constexpr std::string_view kNames[layer_geom::SIZE] = {
       "lay angle",       "inner radius",       "contact pressure width",
@@ -215,14 +216,14 @@ const GivenValue* VALUE_BEHIND(const ValueSources& sources) {
 void REQUIRE_FINITE_QUANTITY(CrossSectionReading& r, double quantity, std::string_view what,
                              std::string_view owner, const ValueSources& sources) {
   if (std::isfinite(quantity)) return;
-  refuse(r, quantity_text(what, owner), " not a finite number", sources);
+  refuse(r, quantity_text(what, owner), "not a finite number", sources);
 }
 
 void REQUIRE_POSITIVE_QUANTITY(CrossSectionReading& r, double quantity, std::string_view what,
                                std::string_view owner, const ValueSources& sources) {
   REQUIRE_FINITE_QUANTITY(r, quantity, what, owner, sources);
   if (quantity > 0.0) return;
-  refuse(r, quantity_text(what, owner) + " " + reader::value_text(quantity), ", not above 0", sources);
+  refuse(r, quantity_text(what, owner), reader::value_text(quantity) + ", not above 0", sources);
 }
 
 void CHECK_COMPONENT_QUANTITIES(CrossSectionReading& r, int k) {
