@@ -4,6 +4,7 @@
 // 4-byte reals of the result interface file, sections below the range of the numbers).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
