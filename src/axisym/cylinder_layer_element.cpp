@@ -1,11 +1,11 @@
-#include "axisym/cylinder_elements.hpp"
 #include "axisym/layer_elements.hpp"
+
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
-#include "model/orthotropic_layer.hpp"
-#include "numerics/kit/array_ops.hpp"
+#include "model/layer_elements/cylinder_elements.hpp"
+#include "model/layer_elements/layer_stiffness.hpp"
 #include "numerics/kit/pi_constants.hpp"
 
 namespace {
@@ -45,41 +45,25 @@ void CYLINDER_LAYER_ELEMENT(int l, LayerElement& el) {
   const double e = s(ls::MODULUS), nu = s(ls::POISSON_RATIO);
   const double dt = s(ls::TEMPERATURE_CHANGE), cte = s(ls::THERMAL_EXPANSION);
   const bool thermal = MODEL_SCALARS.NTHERM_CYL > 0;
+  el.ndof = CYLINDER_LAYER_STIFFNESS(l, el.ke);
   switch (LAYER_DATA.type(l)) {
     case layer_type::THIN_CYLINDER:
-      el.ndof = 3;
-      CYL_THIN_STIFFNESS(a, b, e, nu, el.ke);
       thin_wall_pressures(am, l, a, b);
       if (thermal) CYL_THIN_THERMAL_LOAD(a, b, e, nu, cte, dt, el.thermal);
       break;
     case layer_type::THICK_CYLINDER:
-      el.ndof = 4;
-      CYL_THICK_STIFFNESS(a, b, e, nu, el.ke);
       thick_wall_pressures(am, l, a, b);
       if (thermal) CYL_THICK_THERMAL_LOAD(a, b, e, nu, cte, dt, el.thermal);
       break;
     case layer_type::THIN_CYLINDER_BEAM:
-      el.ndof = 3;
-      CYL_BEAM_STIFFNESS(a, b, e, nu, el.ke);
       thin_wall_pressures(am, l, a, b);
       if (thermal) CYL_BEAM_THERMAL_LOAD(a, b, e, nu, cte, dt, el.thermal);
       break;
-    case layer_type::ORTHOTROPIC:
-      el.ndof = 4;
-      ORTHO_LAYER_STIFFNESS(s(ls::REFERENCE_DIRECTION), s(ls::E11), s(ls::E22), s(ls::E33),
-                            s(ls::G23), s(ls::P12), s(ls::P13), s(ls::P23), a, b, el.ke);
-      thick_wall_pressures(am, l, a, b);
-      break;
     case layer_type::GENERAL_3DOF:
-      el.ndof = 3;
       thin_wall_pressures(am, l, a, b);
-      COPY_ARRAY_D(LAYER_SECTION_DATA.general_stiffness(l).data(), el.ke, 9);
       break;
-    case layer_type::GENERAL_4DOF:
-      el.ndof = 4;
+    default:  // orthotropic layers and plies, general 4-dof cylinders
       thick_wall_pressures(am, l, a, b);
-      COPY_ARRAY_D(LAYER_SECTION_DATA.general_stiffness(l).data(), el.ke, 16);
-      break;
   }
   // End cap of the hydrostatic pressures.
   am.QP(am.IADOF) += kPiSingle * (LAYER_SECTION_DATA.inner_pressure(l) * a * a -

@@ -1,5 +1,5 @@
-#include "axisym/helix_elements.hpp"
 #include "axisym/layer_elements.hpp"
+
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
@@ -7,6 +7,8 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "model/helix/helix_element_view.hpp"
+#include "model/layer_elements/helix_elements.hpp"
+#include "model/layer_elements/layer_stiffness.hpp"
 #include "model/stiffness_forms.hpp"
 #include "numerics/kit/pi_constants.hpp"
 
@@ -16,7 +18,6 @@ namespace cf = component_field;
 
 void HELIX_LAYER_ELEMENT(int l, LayerElement& el) {
   AxisymModel& am = AXISYM_MODEL;
-  const int type = LAYER_DATA.type(l);
   el.ndof = 3;
   for (int t = 1; t <= HELIX_LAYER_DATA.type_count(l); ++t) {
     const HelixElementView v = helix_stiffness_view_with_pitch_layer_element_geometry(l, t);
@@ -26,11 +27,9 @@ void HELIX_LAYER_ELEMENT(int l, LayerElement& el) {
     const double r = v.rc;
     const double alpha = v.alpha;
     const double ea = v.area * v.e;
-    const double git = rec(cf::TORSION_CONSTANT) * rec(cf::SHEAR_MODULUS);
-    const double ei = rec(cf::I3) * rec(cf::MODULUS);
 
     double* k3 = &am.HCSTIF(1, HELIX_LAYER_DATA.first_type_number(l) + t - 1);
-    HELIX_AXI_STIFFNESS(r, alpha, ea, git, ei, type - 1, k3);
+    HELIX_TYPE_STIFFNESS(l, t, k3);
     for (int i = 0; i < 9; ++i) el.ke[i] += n_t * k3[i];
 
     if (v.element_type == element_type::PIPE) {

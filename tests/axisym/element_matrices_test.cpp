@@ -11,9 +11,9 @@
 
 #include "../support/deformed_helix.hpp"
 #include "../support/lame_cylinder.hpp"
-#include "axisym/cylinder_elements.hpp"
+#include "model/layer_elements/cylinder_elements.hpp"
 #include "axisym/element_assembly.hpp"
-#include "axisym/helix_elements.hpp"
+#include "model/layer_elements/helix_elements.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "lame_stiffness.hpp"
 

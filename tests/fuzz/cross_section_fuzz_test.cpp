@@ -1,6 +1,6 @@
 // The cross-section reader on mutated cross-section files, read as a file of their own and as
 // the main input file: every file ends with status 0 or -1 and the messages that go with it,
-// and a model read with status 0 holds only finite numbers.
+// and a model read with status 0 or 1 holds only finite numbers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +12,7 @@
 
 namespace {
 
-// Every group and form that the gallery's models do not use.
+// Every group and form that the gallery's models do not use, in a model that the reader takes.
 const char* const kEveryGroup =
     "HELIX COMPONENT\nWire\nCIRCULAR 0.004 2.07e11 7.96e10 1.1e9\n"
     "HELIX COMPONENT\nTube\nMETALLIC-PIPE 0.01 0.001 2e11 0.3 1e6 0\n"
@@ -24,9 +24,9 @@ const char* const kEveryGroup =
     "HELIX RING STIFFNESS LAYER\nCOMPUTE 2.0\n1\n12 Tube\n0.1 0.1 0.1\n5.0\n"
     "HELIX CONTACT LAYER\n0.03 1.2\n1\n20 Wire\n0.1 0.1 0.1\nLAYER RADIAL FORCE TABLE\n2\n0.001 1e3\n0.002 3e3\n"
     "HELIX CONTACT LAYER\nCOMPUTE 1.5\n1\n4 Tube\n0 0 0\nLAYER CIRCUMFERENTIAL STIFFNESS AND DISPLACEMENT\nCOMPUTE 5.0\n"
-    "GENERAL CYLINDER LAYER\nG\n4 0.1 0.01\n1 2 3 4\n5 6 7\n8 9\n10\n0 0\n"
+    "GENERAL CYLINDER LAYER\nG\n4 0.1 0.01\n10 1 2 3\n10 1 2\n10 1\n10\n0 0\n"
     "HELIX PITCH LAYER\n-2.5\n2\n4 0.12 STRUCTURAL Wire\n2 0.125 0.004 Tube\n0.1 0.1\n"
-    "HELIX RING STIFFNESS\n8 1.5 0.2\nRING FRICTION\n1 0.3\n"
+    "HELIX RING STIFFNESS\n7 1.5 0.2\nRING FRICTION\n1 0.3\n"
     "INITIAL CYLINDER CONTACT PRESSURE\n7 1e5 2e5\nINITIAL CONTACT PRESSURE\n1e4\nADDITIONAL ENDCAP FORCE\n2e3\n"
     "THIN CYLINDER BEAM LAYER\nBeam\n0.2 0.002 1e9 0.3 1e7\n0 0\n"
     "END\n";
@@ -60,13 +60,16 @@ TEST(ReaderFuzz, CrossSection) {
   for (const char* entry : {"flexible_pipe", "umbilical", "composite_pipe"})
     t.seeds.push_back({{"model.csd", file_text(gallery_folder() / entry / (std::string(entry) + ".csd"))}});
   t.seeds.push_back({{"model.csd", kEveryGroup}});
+  // Findings, kept beside the fuzz tests.
+  t.seeds.push_back(
+      {{"model.csd", file_text(std::string(QUELTA_TEST_DATA_DIR) + "/seeds/umbilical_contact_width_1e308.csd")}});
   t.text.words = {"COMPUTE", "NO GAP", "END", "STRUCTURAL", "CAPACITY-CURVE", "Wire", "Tube", "50", "101", "201"};
   int reads = 0;
   t.check = [&reads](const fuzz::Input&) -> std::string {
     // Read as a file of its own and as the main input file in turn.
     const CrossSectionRead r = read_cross_section("model.csd", ++reads % 2);
     if (std::string v = fuzz::reader_verdict(r.status, r.log); !v.empty()) return v + "\n" + r.log;
-    if (r.status == 0 && !model_is_finite()) return "a model with numbers that are not finite";
+    if (r.status >= 0 && !model_is_finite()) return "a model with numbers that are not finite";
     return "";
   };
   fuzz::run_campaign(t);

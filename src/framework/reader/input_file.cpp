@@ -65,7 +65,11 @@ void check_value_count(size_t given, size_t needed, std::string_view missing) {
   std::string text = "The line gives " + counted(given, "value", "values") + "; " +
                      counted(needed, "is", "are") + " needed";
   if (!missing.empty()) text += ": the " + std::string(missing) + " is missing";
-  throw ReadError{0, {std::move(text)}};
+  ReadError error{0, {std::move(text)}};
+  // Values joined by a pasted no-break space count as one: the space is named where it stands.
+  if (std::string note = no_break_space_note(WHOLE_INPUT_LINE()); !note.empty())
+    error.detail.push_back(std::move(note));
+  throw error;
 }
 
 std::string no_break_space_note(std::string_view text) {

@@ -69,7 +69,9 @@ void check_bound(bool within, std::string_view what, T value, std::string_view b
 
 // Throws ReadError when a line gives fewer values than are needed: "The line gives <given>
 // values; <needed> are needed" (the text of a short line that values() reads), with ": the
-// <missing> is missing" after it when the missing value's name is given.
+// <missing> is missing" after it when the missing value's name is given, and the note of a
+// no-break space in the current line (no_break_space_note), which joins the values on both
+// sides of it into one, on a line of its own.
 void check_value_count(size_t given, size_t needed, std::string_view missing = {});
 
 // The note on a pasted no-break space (U+00A0, UTF-8 bytes C2 A0) in `text`, which separates
@@ -77,7 +79,8 @@ void check_value_count(size_t given, size_t needed, std::string_view missing = {
 // nothing: type a blank"; empty when the text has none. The column is
 // counted in characters of the current line's record as the file holds it (indent included)
 // where the text is part of that line or stands in it, else of the text. The read error of a
-// value that cannot be read and the unknown-line warnings add it.
+// value that cannot be read, of a line that gives too few values and the unknown-line warnings
+// add it.
 std::string no_break_space_note(std::string_view text);
 
 // The folder where the last open of the unit looked for its file, when that open failed:

@@ -23,6 +23,7 @@ struct PlyGroup {
   double angle = 0.0;  // radians
   OrthotropicConstants constants;
   double capacity[kStrengthWords] = {};
+  GivenValues given;  // the values of its ply line, which each of its plies is made of
 };
 
 // The ply line and the strength line of a ply group.
@@ -39,6 +40,9 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
   require_positive(g.thickness, "ply thickness");
   g.constants = READ_ORTHOTROPIC_CONSTANTS(r.in, ply, 2, r.exchange_orthotropic_axes);
   g.angle = DEG_TO_RAD_D(angle_degrees);
+  const int line = r.in.line_number();
+  g.given = {{line, "ply thickness", g.thickness}, {line, "winding angle", angle_degrees}};
+  for (size_t i = 0; i < 9; ++i) g.given.push_back({line, kOrthotropicConstantTitles[i], g.constants.given[i]});
 
   r.in.next();
   const std::vector<std::string> strength = r.in.words();
@@ -64,8 +68,8 @@ int read_ply_count(CrossSectionReading& r) {
   return m;
 }
 
-// Adds the next ply of pipe `pipe` from radius r outwards.
-void add_ply(int pipe, int ply_number, double r, double angle, const PlyGroup& g) {
+// Adds the next ply of pipe `pipe` from radius r outwards; returns its layer number.
+int add_ply(int pipe, int ply_number, double r, double angle, const PlyGroup& g) {
   const int ilay = ADD_LAYER(layer_type::ORTHOTROPIC);
   LAYER_SECTION_DATA.identifier(ilay) =
       "Cpipe" + std::to_string(pipe) + "_ply" + std::to_string(ply_number);
@@ -82,6 +86,7 @@ void add_ply(int pipe, int ply_number, double r, double angle, const PlyGroup& g
   s(layer_section::DELAMINATION_TENSILE_CAPACITY) = g.capacity[4];
   LAYER_SECTION_DATA.inner_pressure(ilay) = 0.0;
   LAYER_SECTION_DATA.outer_pressure(ilay) = 0.0;
+  return ilay;
 }
 
 }  // namespace
@@ -102,6 +107,7 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
   read_values(r.in, {"inner radius", "number of ply groups"}, inner_radius, group_count);
   require_positive(inner_radius, "inner radius");
   require_positive(group_count, "number of ply groups");
+  const GivenValues pipe_given = {{r.in.line_number(), "inner radius", inner_radius}};
 
   reader::check_room(MODEL_SCALARS.composite_pipe_count + 1, MAX_COMPOSITE_PIPES);
   const int pipe = ++MODEL_SCALARS.composite_pipe_count;
@@ -124,7 +130,9 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
                        MAX_LAYERS);
     double angle = g.angle;
     for (long long i = 0; i < plies; ++i) {
-      add_ply(pipe, ++ply_number, radius, angle, g);
+      const int ilay = add_ply(pipe, ++ply_number, radius, angle, g);
+      r.give_layer(ilay, pipe_given);
+      r.give_layer(ilay, g.given);
       radius = radius + g.thickness;
       if (alternate) angle = -angle;
     }
@@ -135,6 +143,8 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
   read_values(r.in, {"inner pressure", "outer pressure"}, inner_pressure, outer_pressure);
 
   const int last_layer = MODEL_SCALARS.nlay;
+  r.give_layer(first_layer, "inner pressure", inner_pressure);
+  r.give_layer(last_layer, "outer pressure", outer_pressure);
   LAYER_SECTION_DATA.pipe_first_layer(pipe) = first_layer;
   LAYER_SECTION_DATA.pipe_last_layer(pipe) = last_layer;
   LAYER_SECTION_DATA.inner_pressure(first_layer) = inner_pressure;

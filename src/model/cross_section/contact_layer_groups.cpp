@@ -45,13 +45,15 @@ int read_count(CrossSectionReading& r, int room, std::string_view what) {
 
 // n table lines of two values each above 0, the abscissae strictly increasing; x and f get
 // the origin first.
-void read_force_table(CrossSectionReading& r, int n, std::vector<double>& x,
+void read_force_table(CrossSectionReading& r, int ilay, int n, std::vector<double>& x,
                       std::vector<double>& f) {
   x.assign(static_cast<size_t>(n) + 1, 0.0);
   f.assign(static_cast<size_t>(n) + 1, 0.0);
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     read_values(r.in, {"displacement", "force"}, x[i], f[i]);
+    r.give_layer(ilay, "displacement", x[i]);
+    r.give_layer(ilay, "force", f[i]);
     require_positive(x[i], "displacement");
     require_positive(f[i], "force");
     require_increase(x[i], x[i - 1], "displacements of the table");
@@ -64,7 +66,10 @@ void stiffness_and_displacement(CrossSectionReading& r, int ilay, bool radial) {
   double displacement = 0.0, stiffness = 0.0;
   const bool compute = compute_or_value(TAKE_WORD(line), displacement, "displacement");
   if (compute) displacement = 0.0;
-  reader::InputFile::word_values(line, {radial ? "radial stiffness" : "stiffness"}, stiffness);
+  const std::string_view name = radial ? "radial stiffness" : "stiffness";
+  reader::InputFile::word_values(line, {name}, stiffness);
+  r.give_layer(ilay, "displacement", displacement);
+  r.give_layer(ilay, name, stiffness);
   const int c = ADD_RADIAL_CONSTRAINT(ilay, displacement,
                                       radial ? RADIAL_TO_CIRC_STIFFNESS(stiffness) : stiffness);
   r.contact.CONSTRAINT_GAP_INDEX(ilay) = compute ? c : 0;
@@ -73,7 +78,7 @@ void stiffness_and_displacement(CrossSectionReading& r, int ilay, bool radial) {
 void radial_force_table(CrossSectionReading& r, int ilay) {
   const int n = read_count(r, MAX_FORCE_LEVELS - 1, "number of table lines");
   std::vector<double> x, f;
-  read_force_table(r, n, x, f);
+  read_force_table(r, ilay, n, x, f);
   r.contact.LAYER_FORCE_LEVEL_COUNT(ilay) = n + 1;
   for (int k = 0; k <= n; ++k) r.contact.LAYER_FORCE_LEVELS(k + 1, ilay) = x[k];
   std::vector<double> s(x.size()), xb(x.size());
@@ -92,6 +97,8 @@ void component_material_model(CrossSectionReading& r, int ilay) {
   double& e = r.contact.material_modulus(ilay);
   double& nu = r.contact.material_poisson_ratio(ilay);
   read_values(r.in, {"Young's modulus", "Poisson's ratio"}, e, nu);
+  r.give_layer(ilay, "Young's modulus", e);
+  r.give_layer(ilay, "Poisson's ratio", nu);
   // The contact compliance divides by E and by 1 - nu^2.
   require_positive(e, "Young's modulus");
   reader::check_bound(std::fabs(nu) < 1.0, "Poisson's ratio", nu, "between -1 and 1");
@@ -99,6 +106,7 @@ void component_material_model(CrossSectionReading& r, int ilay) {
   r.in.next();
   std::vector<double> levels(static_cast<size_t>(n));
   read_values(r.in, {"contact force level"}, std::span<double>(levels));
+  for (const double level : levels) r.give_layer(ilay, "contact force level", level);
   // The compliance takes the logarithm of the levels, and the layer's curve needs them
   // strictly increasing.
   require_positive(levels[0], "first contact force level");
@@ -113,7 +121,7 @@ void component_material_model(CrossSectionReading& r, int ilay) {
 void component_radial_force_table(CrossSectionReading& r, int ilay) {
   const int n = read_count(r, MAX_FORCE_LEVELS - 1, "number of table lines");
   std::vector<double> x, f;
-  read_force_table(r, n, x, f);
+  read_force_table(r, ilay, n, x, f);
   std::vector<double> s(x.size()), xb(x.size());
   int m = 0;
   MULTILINEAR_CURVE_SETUP(f.data(), x.data(), n + 1, s.data(), xb.data(), m);
@@ -131,6 +139,7 @@ void circumferential_stiffness(CrossSectionReading& r, int ilay) {
   r.in.next();
   double stiffness = 0.0;
   read_values(r.in, {"circumferential stiffness"}, stiffness);
+  r.give_layer(ilay, "circumferential stiffness", stiffness);
   r.contact.CONSTRAINT_GAP_INDEX(ilay) = ADD_RADIAL_CONSTRAINT(ilay, 0.0, stiffness);
 }
 
@@ -138,6 +147,7 @@ void radial_stiffness(CrossSectionReading& r, int ilay) {
   const bool gap = gap_unless_no_gap(r);
   double stiffness = 0.0;
   read_values(r.in, {"radial stiffness"}, stiffness);
+  r.give_layer(ilay, "radial stiffness", stiffness);
   const int c = ADD_RADIAL_CONSTRAINT(ilay, 0.0, RADIAL_TO_CIRC_STIFFNESS(stiffness));
   r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
 }
@@ -152,6 +162,8 @@ void radial_stiffness_table(CrossSectionReading& r, int ilay) {
     r.in.next();
     double displacement = 0.0, stiffness = 0.0;
     read_values(r.in, {"displacement", "radial stiffness"}, displacement, stiffness);
+    r.give_layer(ilay, "displacement", displacement);
+    r.give_layer(ilay, "radial stiffness", stiffness);
     const int c = ADD_RADIAL_CONSTRAINT(ilay, displacement, RADIAL_TO_CIRC_STIFFNESS(stiffness));
     r.contact.CONSTRAINT_GAP_INDEX(ilay) = gap ? c : 0;
   }
@@ -206,11 +218,14 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
   r.pitch_line(ilay) = r.in.line_number();
   std::string line(r.in.whole());
   double pitch_radius = 0.0, pitch = 0.0;
-  if (compute_or_value(TAKE_WORD(line), pitch_radius, "pitch radius"))
+  if (compute_or_value(TAKE_WORD(line), pitch_radius, "pitch radius")) {
     pitch_radius = -1.0;
-  else
+  } else {
     require_positive(pitch_radius, "pitch radius");  // a radius of 0 or below gives no lay angle
+    r.give_layer(ilay, "pitch radius", pitch_radius);
+  }
   reader::InputFile::word_values(line, {"pitch"}, pitch);
+  r.give_layer(ilay, "pitch", pitch);
   require_pitch(pitch);
 
   const int niht = READ_TYPE_COUNT(r, ilay);
@@ -222,6 +237,7 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
     int nht = 0;
     read_word_values(TAKE_WORD(type_line), nht);
     require_positive(nht, "number of elements");
+    r.give_layer(ilay, "number of elements", nht);
     elements.add(nht);
     HELIX_LAYER_DATA.nht(iht, ilay) = nht;
     HELIX_LAYER_DATA.pitch_radius(iht, ilay) = pitch_radius;
@@ -245,6 +261,7 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
   if (!contact) {
     r.in.next();
     read_values(r.in, {"ring stiffness"}, geom(layer_geom::RING_STIFFNESS));
+    r.give_layer(ilay, "ring stiffness", geom(layer_geom::RING_STIFFNESS));
     LAYER_DATA.ring_flag(ilay) = 1;
     return;
   }

@@ -35,6 +35,15 @@ struct LayerValues {
   double second = 0.0;
 };
 
+// A value of the file as its line gave it: what the check of the model's quantities names when
+// a quantity made from it is not a finite number (model_quantities.hpp).
+struct GivenValue {
+  int line = 0;
+  std::string_view name;  // "contact width": the names are the groups' constant texts
+  double value = 0.0;
+};
+using GivenValues = std::vector<GivenValue>;
+
 struct CrossSectionReading {
   CrossSectionReading(reader::InputFile& file, int file_flag,
                       const reader::RunValueUses& uses = {})
@@ -55,10 +64,8 @@ struct CrossSectionReading {
   std::vector<int> component_line;  // the identifier line of each helix component, in order
 
   // Line numbers kept for the checks after "END": the pitch line of every contact and ring
-  // stiffness layer, the radius line of every tendon and beam layer, and the sub-group
-  // keyword line of every contact layer.
+  // stiffness layer and the sub-group keyword line of every contact layer.
   recio::Fixed1<int, MAX_LAYERS> pitch_line;
-  recio::Fixed1<int, MAX_LAYERS> radius_line;
   recio::Fixed1<int, MAX_LAYERS> subgroup_line;
   std::vector<LayerReference> layer_references;
   // The values that the model may leave unused, for the warnings after "END": the inner and
@@ -73,10 +80,42 @@ struct CrossSectionReading {
   int bending_model_line = 0;
   int bending_model_given = 0;
 
+  // The values that each layer and each helix component (by number, from 1) is made of, with
+  // their lines, as the groups read them: the quantities that the model derives from them are
+  // checked after "END" (and a component's in its group), and one that is not a finite number
+  // is an error of the line of the value behind it.
+  std::vector<GivenValues> layer_values;
+  std::vector<GivenValues> component_values;
+  // Notes a value of the current line as one that layer ilay, or component k, is made of.
+  void give_layer(int ilay, std::string_view name, double value) {
+    given(layer_values, ilay).push_back({in.line_number(), name, value});
+  }
+  void give_component(int k, std::string_view name, double value) {
+    given(component_values, k).push_back({in.line_number(), name, value});
+  }
+  // Notes values of earlier lines as values that layer ilay is made of.
+  void give_layer(int ilay, const GivenValues& values) {
+    GivenValues& layer = given(layer_values, ilay);
+    layer.insert(layer.end(), values.begin(), values.end());
+  }
+  // The values noted for layer ilay or component k (none when nothing was noted).
+  const GivenValues& layer_given(int ilay) const { return noted(layer_values, ilay); }
+  const GivenValues& component_given(int k) const { return noted(component_values, k); }
+
   // Reader switches of the orthotropic and hot-spot groups.
   int exchange_orthotropic_axes = 0;  // 1: axes 1 and 3 of the following materials exchanged
   int circular_hotspot_count = 16;
   int general_hotspot_geometry = 2;  // 1 circular, 2 rectangular
+
+ private:
+  static GivenValues& given(std::vector<GivenValues>& table, int n) {
+    if (static_cast<size_t>(n) >= table.size()) table.resize(static_cast<size_t>(n) + 1);
+    return table[static_cast<size_t>(n)];
+  }
+  static const GivenValues& noted(const std::vector<GivenValues>& table, int n) {
+    static const GivenValues none;
+    return n >= 0 && static_cast<size_t>(n) < table.size() ? table[static_cast<size_t>(n)] : none;
+  }
 };
 
 // Adds a layer of the given type code to the model and returns its number; a layer beyond

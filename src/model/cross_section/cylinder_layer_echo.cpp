@@ -9,11 +9,11 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "model/cross_section/echo_lines.hpp"
+#include "model/cross_section/echo_quantities.hpp"
 #include "model/cross_section/layer_echo.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
-#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
@@ -60,24 +60,16 @@ void echo_initial_contact_pressure(const EchoLines& out, int ilay) {
 
 void echo_isotropic(const EchoLines& out, int ilay, std::string_view name) {
   const SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
-  const double ri = s(layer_section::INNER_RADIUS);
-  const double ro = s(layer_section::OUTER_RADIUS);
-  const double e = s(layer_section::MODULUS);
-  const double nu = s(layer_section::POISSON_RATIO);
-  const double p_in = LAYER_SECTION_DATA.inner_pressure(ilay);
-  const double p_out = LAYER_SECTION_DATA.outer_pressure(ilay);
-  const double area = kPiSingle * (ro * ro - ri * ri);
-  const double inertia = kQuarterPiSingle * ((ro * ro) * (ro * ro) - (ri * ri) * (ri * ri));
-  const double g = e / (nu + 1.0) * 0.5;
+  const IsotropicCylinderEcho q = ISOTROPIC_CYLINDER_ECHO(ilay);
   echo_shell(out, ilay, name);
-  out.real("Layer cross-sectional area................: ", area);
-  out.real("Modulus of elasticity.....................: ", e);
-  out.real("Poissons ratio............................: ", nu);
-  out.real("Axial stiffness ..........................: ", e * area);
-  out.real("Bending stiffness ........................: ", e * inertia);
-  out.real("Torsional stiffness ......................: ", g * 2.0 * inertia);
+  out.real("Layer cross-sectional area................: ", q.area);
+  out.real("Modulus of elasticity.....................: ", s(layer_section::MODULUS));
+  out.real("Poissons ratio............................: ", s(layer_section::POISSON_RATIO));
+  out.real("Axial stiffness ..........................: ", q.axial_stiffness);
+  out.real("Bending stiffness ........................: ", q.bending_stiffness);
+  out.real("Torsional stiffness ......................: ", q.torsional_stiffness);
   echo_pressures(out, ilay);
-  out.real("Endcap force..............................: ", kPiSingle * (p_in * (ri * ri) - p_out * (ro * ro)));
+  out.real("Endcap force..............................: ", q.endcap_force);
   echo_initial_contact_pressure(out, ilay);
   const double capacity = s(layer_section::STRESS_CAPACITY);
   if (capacity > 0.0) {
@@ -112,12 +104,10 @@ void echo_orthotropic(const EchoLines& out, int ilay, std::string_view name) {
   out.real("Poissons number, P13......................: ", s(layer_section::P13));
   out.real("Poissons number, P23......................: ", s(layer_section::P23));
   // The ratios of the other directions, which the stiffness takes from the three given.
-  out.real("Poissons number, P21 = P12 E22/E11........: ",
-           s(layer_section::P12) * s(layer_section::E22) / s(layer_section::E11));
-  out.real("Poissons number, P31 = P13 E33/E11........: ",
-           s(layer_section::P13) * s(layer_section::E33) / s(layer_section::E11));
-  out.real("Poissons number, P32 = P23 E33/E22........: ",
-           s(layer_section::P23) * s(layer_section::E33) / s(layer_section::E22));
+  const MinorPoissonRatios minor = MINOR_POISSON_RATIOS(ilay);
+  out.real("Poissons number, P21 = P12 E22/E11........: ", minor.p21);
+  out.real("Poissons number, P31 = P13 E33/E11........: ", minor.p31);
+  out.real("Poissons number, P32 = P23 E33/E22........: ", minor.p32);
   echo_pressures(out, ilay);
   echo_initial_contact_pressure(out, ilay);
   if (LAYER_SECTION_DATA.composite_pipe(ilay) == 0) return;

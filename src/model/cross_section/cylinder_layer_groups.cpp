@@ -1,6 +1,7 @@
 // Isotropic cylinder layers (thin, thick, thin beam) and general cylinders given by their
 // stiffness matrix.
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +22,33 @@ void read_pressures(CrossSectionReading& r, int ilay) {
   r.in.next();
   read_values(r.in, {"inner pressure", "outer pressure"}, LAYER_SECTION_DATA.inner_pressure(ilay),
               LAYER_SECTION_DATA.outer_pressure(ilay));
+  r.give_layer(ilay, "inner pressure", LAYER_SECTION_DATA.inner_pressure(ilay));
+  r.give_layer(ilay, "outer pressure", LAYER_SECTION_DATA.outer_pressure(ilay));
+}
+
+// The pivots of the symmetric n by n matrix k (by columns) in its factorisation L D L^T, in
+// order: the number of the first that is not above 0, with its value in `pivot`; 0 when every
+// pivot is above 0, that is when the matrix is positive definite.
+int first_pivot_not_positive(const GeneralStiffness& k, int n, double& pivot) {
+  // (l d) l rather than l l d: in a positive definite matrix l d and l d l stay within the
+  // matrix's entries, whatever the size of its pivots.
+  double l[4][4] = {};
+  double d[4] = {};
+  const auto a = [&k, n](int i, int j) { return k(i + 1 + j * n); };
+  for (int j = 0; j < n; ++j) {
+    d[j] = a(j, j);
+    for (int m = 0; m < j; ++m) d[j] -= l[j][m] * d[m] * l[j][m];
+    if (!(d[j] > 0.0)) {
+      pivot = d[j];
+      return j + 1;
+    }
+    for (int i = j + 1; i < n; ++i) {
+      double v = a(i, j);
+      for (int m = 0; m < j; ++m) v -= l[i][m] * d[m] * l[j][m];
+      l[i][j] = v / d[j];
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -40,7 +68,10 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
                                          "Poisson's ratio"};
   check_word_values(words, 0, kNames);
   double v[4] = {};
-  for (int i = 0; i < 4; ++i) read_word_values(words[i], v[i]);
+  for (int i = 0; i < 4; ++i) {
+    read_word_values(words[i], v[i]);
+    r.give_layer(ilay, kNames[i], v[i]);
+  }
   const double inner_radius = v[0], thickness = v[1], modulus = v[2];
   double poisson = v[3];
   require_positive(inner_radius, "inner radius");
@@ -66,6 +97,7 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
 }
 
 void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
+  const int group_line = r.in.line_number();
   const int ilay = ADD_LAYER(layer_type::GENERAL_3DOF);
   read_identifier(r, ilay);
 
@@ -74,6 +106,8 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   double inner_radius = 0.0, thickness = 0.0;
   read_values(r.in, {"number of degrees of freedom", "inner radius", "thickness"}, n, inner_radius,
               thickness);
+  r.give_layer(ilay, "inner radius", inner_radius);
+  r.give_layer(ilay, "thickness", thickness);
   require_positive(inner_radius, "inner radius");
   require_positive(thickness, "thickness");
   reader::check_bound(n == 3 || n == 4, "number of degrees of freedom", n, "3 or 4");
@@ -82,14 +116,29 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   // Row i holds K(i,i..n); the lower triangle mirrors it.
   GeneralStiffness& k = LAYER_SECTION_DATA.general_stiffness(ilay);
   const auto at = [n](int i, int j) { return i + (j - 1) * n; };
+  int first_row = 0;
   for (int i = 1; i <= n; ++i) {
     r.in.next();
+    if (i == 1) first_row = r.in.line_number();
     double row[4] = {};
     read_values(r.in, {"row value"}, std::span<double>(row, static_cast<size_t>(n - i + 1)));
+    for (int j = i; j <= n; ++j) r.give_layer(ilay, "stiffness matrix entry", row[j - i]);
     for (int j = i; j <= n; ++j) {
       k(at(i, j)) = row[j - i];
       k(at(j, i)) = row[j - i];
     }
+  }
+  // A layer stores energy under every deformation: a matrix that is not positive definite is
+  // no material's (the solver would make a singular model solvable by adding to its diagonal).
+  double pivot = 0.0;
+  if (const int p = first_pivot_not_positive(k, n, pivot); p > 0) {
+    const int last_row = r.in.line_number();
+    r.in.line_counter() = group_line;
+    throw reader::ReadError{
+        0, {"The stiffness matrix of a general cylinder must be positive definite (symmetric, every "
+            "pivot above 0): its pivot " + std::to_string(p) + " is " +
+                (std::isfinite(pivot) ? reader::value_text(pivot) : "beyond the range of a number"),
+            "Its rows are lines " + std::to_string(first_row) + " to " + std::to_string(last_row)}};
   }
   read_pressures(r, ilay);
 

@@ -1,6 +1,5 @@
 // "HELIX COMPONENT": the section and material of one kind of helix element.
 #include <algorithm>
-#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "data/model/helix_component_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "model/cross_section/cross_section_groups.hpp"
+#include "model/cross_section/model_quantities.hpp"
 #include "platform/fixed_text.hpp"
 #include "numerics/kit/pi_constants.hpp"
 
@@ -170,12 +170,11 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   check_word_values(words, 1, names);
   const int needed = static_cast<int>(names.size()) + 1;
   double values[8] = {};
-  for (int i = 1; i < needed; ++i) read_word_values(words[i], values[i - 1]);
+  for (int i = 1; i < needed; ++i) {
+    read_word_values(words[i], values[i - 1]);
+    r.give_component(k, names[i - 1], values[i - 1]);
+  }
   const Section s = section_of(type, values);
-  // The section's properties and stiffnesses must be numbers, however large the values read.
-  for (const double v : {s.area, s.i2, s.i3, s.it, s.perimeter, s.area * s.e, s.i2 * s.e, s.i3 * s.e, s.it * s.g})
-    require(std::isfinite(v),
-            "The section's properties or stiffnesses are beyond the range of a number");
 
   double capacity = -1.0;
   int curve_flag = 0;
@@ -222,4 +221,6 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   c.capacity_curve_file(k) = curve_file;
   c.poisson_flag(k) = s.poisson_flag;
   MODEL_SCALARS.poisson_pipe_count += s.poisson_flag;
+  // The section's properties and stiffnesses must be numbers, however large the values read.
+  CHECK_COMPONENT_QUANTITIES(r, k);
 }

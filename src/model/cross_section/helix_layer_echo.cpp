@@ -12,6 +12,7 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "model/cross_section/echo_lines.hpp"
+#include "model/cross_section/echo_quantities.hpp"
 #include "model/cross_section/layer_echo.hpp"
 #include "model/cross_section/layer_radial_curve.hpp"
 #include "model/helix/helix_layer_geometry.hpp"
@@ -19,7 +20,6 @@
 #include "numerics/kit/angles.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
-#include "numerics/kit/pi_constants.hpp"
 
 namespace {
 
@@ -173,17 +173,12 @@ void echo_section(const EchoLines& out, int c) {
       echo_material(out, f, poisson);
       break;
     case element_type::PIPE: {
-      const double d = f(component_field::OUTER_DIAMETER);
-      const double t = f(component_field::WALL_THICKNESS);
-      const double p_in = f(component_field::INNER_PRESSURE);
-      const double p_out = f(component_field::OUTER_PRESSURE);
       out.real("Outer diameter of helix pipe element......: ", f(component_field::RADIAL_SIZE));
-      out.real("Thickness of helix pipe element...........: ", t);
+      out.real("Thickness of helix pipe element...........: ", f(component_field::WALL_THICKNESS));
       out.real(surface, f(component_field::PERIMETER));
-      out.real("Inner hydrostatic pipe pressure...........: ", p_in);
-      out.real("Outer hydrostatic pipe pressure...........: ", p_out);
-      out.real("Endcap force..............................: ",
-               kPiSingle * (p_in * ((d / 2.0 - t) * (d / 2.0 - t)) - p_out * ((d / 2.0) * (d / 2.0))));
+      out.real("Inner hydrostatic pipe pressure...........: ", f(component_field::INNER_PRESSURE));
+      out.real("Outer hydrostatic pipe pressure...........: ", f(component_field::OUTER_PRESSURE));
+      out.real("Endcap force..............................: ", PIPE_ENDCAP_FORCE(f));
       out.line(poisson ? "Poisson effect due to pressure............:  Included"
                        : "Poisson effect due to pressure............:  Not included");
       echo_material(out, f, poisson);

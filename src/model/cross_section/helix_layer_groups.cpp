@@ -28,9 +28,10 @@ void READ_HELIX_TENDON_LAYER_GROUP(CrossSectionReading& r, std::string_view keyw
   const int ilay = ADD_LAYER(tendon ? layer_type::HELIX_TENDON : layer_type::HELIX_BEAM);
 
   r.in.next();
-  r.radius_line(ilay) = r.in.line_number();
   double inner_radius = 0.0, lay_angle_deg = 0.0;
   read_values(r.in, {"inner radius", "lay angle"}, inner_radius, lay_angle_deg);
+  r.give_layer(ilay, "inner radius", inner_radius);
+  r.give_layer(ilay, "lay angle", lay_angle_deg);
   require_positive(inner_radius, "inner radius");
   // The bending and friction formulas divide by the sine and the cosine of the lay angle.
   reader::check_bound(lay_angle_deg != 0.0 && std::fabs(lay_angle_deg) < 90.0, "lay angle",
@@ -43,6 +44,7 @@ void READ_HELIX_TENDON_LAYER_GROUP(CrossSectionReading& r, std::string_view keyw
     int nht = 0;
     read_word_values(TAKE_WORD(line), nht);
     require_positive(nht, "number of elements");
+    r.give_layer(ilay, "number of elements", nht);
     elements.add(nht);
     const std::string identifier(recio::trim_right(line));
     require(!identifier.empty(), "The component identifier is missing after the number of elements");
@@ -59,6 +61,7 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   double pitch = 0.0;
   read_values(r.in, {"pitch"}, pitch);
+  r.give_layer(ilay, "pitch", pitch);
   require_pitch(pitch);
   LAYER_DATA.geometry(ilay)(layer_geom::PITCH) = pitch;
 
@@ -77,6 +80,8 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
     double pitch_radius = 0.0;
     read_word_values(TAKE_WORD(line), pitch_radius);
     require_positive(pitch_radius, "pitch radius");  // a radius of 0 gives a lay angle of 0
+    r.give_layer(ilay, "number of elements", nht);
+    r.give_layer(ilay, "pitch radius", pitch_radius);
     require(recio::len_trim(line) > 0, "The contact width and component identifier are missing");
     const std::string width_word = TAKE_WORD(line);
     const std::string width_keyword = recio::upper_az_copy(width_word);
@@ -85,6 +90,7 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
       read_word_values(width_word, width);
       // The layer's interface forces are shared among its elements by their contact widths.
       require_positive(width, "contact width");
+      r.give_layer(ilay, "contact width", width);
     }
     const std::string identifier(recio::trim_right(line));
     require(!identifier.empty(), "The component identifier is missing after the contact width");
@@ -94,7 +100,6 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
     HELIX_LAYER_DATA.lay_angle(iht, ilay) = LAY_ANGLE_FROM_PITCH(pitch, pitch_radius);
     r.LAYER_COMP_ID(iht, ilay) = identifier;
     sum += nht * pitch_radius;
-    require(std::isfinite(sum), "The pitch radii give a mean radius of the layer beyond the range of a number");
     elements.add(nht);
   });
   finish_layer(r, ilay, niht);

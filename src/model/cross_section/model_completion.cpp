@@ -15,6 +15,7 @@
 #include "framework/text_search.hpp"
 #include "model/cross_section/cross_section_echo.hpp"
 #include "model/cross_section/layer_geometry_warnings.hpp"
+#include "model/cross_section/model_quantities.hpp"
 #include "model/cross_section/model_interface_blocks.hpp"
 #include "model/cross_section/unused_values.hpp"
 #include "model/helix/helix_contact_layer_table.hpp"
@@ -163,7 +164,7 @@ void set_section_radii(int ilay) {
   LAYER_SECTION_DATA.section(ilay)(layer_section::OUTER_RADIUS) = geom(layer_geom::OUTER_RADIUS);
 }
 
-void derive_tendon_layer(CrossSectionReading& r, int ilay) {
+void derive_tendon_layer(int ilay) {
   LayerGeometry& geom = LAYER_DATA.geometry(ilay);
   const double rin = geom(layer_geom::INNER_RADIUS);
   const int nelem = element_total(ilay);
@@ -183,10 +184,6 @@ void derive_tendon_layer(CrossSectionReading& r, int ilay) {
   geom(layer_geom::PITCH_RADIUS) = pitch_sum / nelem;
   geom(layer_geom::OUTER_RADIUS) = outer_sum / nelem;
   const double pitch = PITCH_FROM_LAY_ANGLE(geom(layer_geom::LAY_ANGLE), geom(layer_geom::PITCH_RADIUS));
-  // A huge inner radius overflows the sums of the mean radii or the pitch.
-  if (!std::isfinite(outer_sum) || !std::isfinite(pitch) || !std::isfinite(width))
-    fail_at_line(r, r.radius_line(ilay),
-                 with_layer("Helix layer radius beyond the range of a real number for layer no:", ilay));
   geom(layer_geom::PITCH) = geom(layer_geom::LAY_ANGLE) < 0.0 ? -pitch : pitch;
   set_section_radii(ilay);
 }
@@ -256,11 +253,21 @@ void build_radial_curve(CrossSectionReading& r, int ilay, double d, double pitch
   } else {
     HELIX_LAYER_GEOMETRY(&f[1], &x[1], n, d, pitch, nelem, &w[1], &u[1]);
   }
-  // The curve's ramps divide by the steps of the displacements.
-  for (int i = 1; i <= n; ++i)
-    if (!(u[i] > u[i - 1]) || !std::isfinite(u[i]) || !std::isfinite(w[i]))
+  // The curve's ramps divide by the steps of the displacements. A point that is no finite
+  // number comes from a value of the data beyond what the numbers hold, but a table's
+  // deformation beyond the element's size, which gives no number at all, leaves the layer
+  // without a curve.
+  const std::string layer = "layer " + std::to_string(ilay);
+  for (int i = 1; i <= n; ++i) {
+    const std::string level = " of the radial curve at level " + std::to_string(i);
+    if (material || std::isinf(u[i]))
+      REQUIRE_FINITE_QUANTITY(r, u[i], "radial displacement" + level, layer, LAYER_VALUES(r, ilay));
+    if (material || std::isinf(w[i]))
+      REQUIRE_FINITE_QUANTITY(r, w[i], "radial force" + level, layer, LAYER_VALUES(r, ilay));
+    if (!(u[i] > u[i - 1]) || std::isnan(w[i]))
       fail_at_line(r, r.subgroup_line(ilay),
                    with_layer("No increasing radial curve from the table of layer no:", ilay));
+  }
   std::vector<double> s(n + 1, 0.0), xb(n + 1, 0.0);
   int m = 0;
   MULTILINEAR_CURVE_SETUP(w.data(), u.data(), n + 1, s.data(), xb.data(), m);
@@ -296,6 +303,9 @@ bool derive_contact_layer(CrossSectionReading& r, int ilay) {
   double diameter_sum = 0.0;
   for (int iht = 1; iht <= niht; ++iht) diameter_sum += HELIX_LAYER_DATA.nht(iht, ilay) * diameter_of(iht, ilay);
   const double d = diameter_sum / nelem;
+  // The ring's closing radius is found from its elements' mean diameter.
+  REQUIRE_FINITE_QUANTITY(r, d, "element diameter", "layer " + std::to_string(ilay),
+                          LAYER_VALUES(r, ilay));
   if (!(CONTACT_LAYER_PITCH_RADICAND(pitch, nelem, d / 2.0) > 0.0))
     fail_at_line(r, r.pitch_line(ilay), with_layer("Helix pitch too short for the elements of layer no:", ilay));
   const double locking = CONTACT_LAYER_PITCH_RADIUS(pitch, nelem, d / 2.0);
@@ -354,7 +364,7 @@ bool derive_helix_layers(CrossSectionReading& r) {
     if (!layer_type::is_helix(type)) continue;
     if (type == layer_type::HELIX_TENDON || type == layer_type::HELIX_BEAM) {
       if (LAYER_DATA.ring_flag(ilay) == 1) MODEL_SCALARS.RING_LAYER_COUNT += 1;
-      derive_tendon_layer(r, ilay);
+      derive_tendon_layer(ilay);
     } else if (type == layer_type::HELIX_PITCH) {
       if (LAYER_DATA.ring_flag(ilay) == 1) MODEL_SCALARS.RING_LAYER_COUNT += 1;
       MODEL_SCALARS.nhlay += 1;
@@ -382,6 +392,7 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
   if (MODEL_SCALARS.nhclay > 0) build_constraint_index();
   if (!derive_helix_layers(r)) return -1;
   if (MODEL_SCALARS.RING_LAYER_COUNT > 0 || MODEL_SCALARS.nhclay > 0) MODEL_SCALARS.RING_LAYER_FLAG = 1;
+  CHECK_MODEL_QUANTITIES(r);
 
   const int listing_unit = r.in.messages().listing;
   if (MODEL_SCALARS.composite_pipe_count > 0 && MODEL_SCALARS.COMPOSITE_BENDING_MODEL == 2) {

@@ -6,13 +6,16 @@
 OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(const reader::InputFile& in,
                                                 const std::vector<std::string>& words,
                                                 size_t first, int exchange_axes) {
-  constexpr std::string_view kNames[] = {"E11", "E22", "E33", "G12", "G13",
-                                         "G23", "P12", "P13", "P23"};
-  check_word_values(words, first, kNames, first);
+  check_word_values(words, first, kOrthotropicConstantNames, first);
   OrthotropicConstants c;
   double* const in_order[] = {&c.e11, &c.e22, &c.e33, &c.g12, &c.g13,
                               &c.g23, &c.p12, &c.p13, &c.p23};
-  for (size_t i = 0; i < 9; ++i) read_word_values(words[first + i], *in_order[i]);
+  for (size_t i = 0; i < 9; ++i) {
+    read_word_values(words[first + i], *in_order[i]);
+    c.given[i] = *in_order[i];
+  }
+  // No material has a modulus of 0 or below; the exchange of axes divides by them.
+  for (size_t i = 0; i < 6; ++i) require_positive(c.given[i], kOrthotropicConstantTitles[i]);
   if (exchange_axes == 1)
     SWAP_MATERIAL_AXES_13(c.e11, c.e22, c.e33, c.g12, c.g13, c.g23, c.p12, c.p13, c.p23);
   int status = MATERIAL_ADMISSIBLE;

@@ -33,10 +33,16 @@ void READ_ORTHOTROPIC_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   require_positive(thickness, "thickness");
   const OrthotropicConstants c =
       READ_ORTHOTROPIC_CONSTANTS(r.in, words, 3, r.exchange_orthotropic_axes);
+  r.give_layer(ilay, "inner radius", inner_radius);
+  r.give_layer(ilay, "thickness", thickness);
+  r.give_layer(ilay, "reference direction", direction);
+  for (size_t i = 0; i < 9; ++i) r.give_layer(ilay, kOrthotropicConstantTitles[i], c.given[i]);
 
   r.in.next();
   double inner_pressure = 0.0, outer_pressure = 0.0;
   read_values(r.in, {"inner pressure", "outer pressure"}, inner_pressure, outer_pressure);
+  r.give_layer(ilay, "inner pressure", inner_pressure);
+  r.give_layer(ilay, "outer pressure", outer_pressure);
 
   SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
   s(layer_section::INNER_RADIUS) = inner_radius;

@@ -57,13 +57,11 @@ TEST_F(AxisymRunTest, ASingularModelEndsWithAWarning) {
   EXPECT_TRUE(log.ends_with("     WARNING :   Axis-symmetrical analysis\n")) << log;
 }
 
-// A general cylinder whose stiffness overflows: the solver fails, the analysis says so and the
-// run ends through the error exit.
+// A sheath under an outer pressure of 1e308 (a load, which takes any finite number): the solver
+// fails, the analysis says so and the run ends through the error exit. (A layer whose stiffness
+// is no number, or no positive definite matrix, never reaches the solver: the read refuses it.)
 TEST_F(AxisymRunTest, AFailingSolveEndsTheRunWithAnError) {
-  const QueltaRun r = run_model(
-      "THICK CYLINDER LAYER\nsheath\n0.08 0.01 3.0e8 0.45\n0.0 0.0\n"
-      "GENERAL CYLINDER LAYER\nwall\n3 0.09 0.01\n1.0e308 1.0e308 0.0\n1.0e308 0.0\n1.0e9\n"
-      "0.0 0.0\nEND\n");
+  const QueltaRun r = run_model("THICK CYLINDER LAYER\nsheath\n0.08 0.01 3.0e8 0.45\n0.0 1.0e308\nEND\n");
   EXPECT_EQ(r.exit_status, 1);
   const std::string log = file("quelta.log");
   EXPECT_NE(log.find("        ***QL: ACCURACY INSUFFICIENT TO ATTAIN CONVERGENCE\n"

@@ -2,6 +2,7 @@
 // while the model is completed, and ply data the laminate cannot use, or a laminate that
 // cannot be solved, end the run through the error exit with the reason in the log.
 #include <string>
+#include <utility>
 
 #include "../../support/file_text.hpp"
 #include "../startup/run_quelta.hpp"
@@ -35,31 +36,31 @@ TEST_F(CompositePipeRun, ExampleIsReadAndItsLaminateSolved) {
   EXPECT_EQ(log().find("** Error"), std::string::npos) << log();
 }
 
-// G13 = 0 passes the orthotropic input checks but not the laminate's stability test.
-TEST_F(CompositePipeRun, UnstablePlyEndsTheRunWithTheReasonInTheLog) {
-  const QueltaRun r =
-      run_example(kPlyLine, "0.0005 55.0 9.0e9 9.0e9 140.0e9 3.2e9 0.0 5.0e9 0.45 0.02 0.02");
-  EXPECT_EQ(r.exit_status, 1);
-  EXPECT_NE(log().find("     ** Error in routine TCP_LAMINATE_SETUP **\n"
-                       "     Unstable material paremeters\n"
-                       "     Layer no......:    2\n"
-                       "     Identifier....: Cpipe1_ply1\n"),
-            std::string::npos)
-      << log();
-  EXPECT_NE(log().find("ERROR   :   Read cross-section data from file"), std::string::npos);
+// A shear modulus of 0 (G13, which only the laminate takes) or a negative modulus is refused
+// at the ply line, naming it, before the laminate's own stability test.
+TEST_F(CompositePipeRun, APlyModulusOf0OrBelowIsRefusedAtItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0.0005 55.0 9.0e9 9.0e9 140.0e9 3.2e9 0.0 5.0e9 0.45 0.02 0.02",
+       "The shear modulus G13 must be above 0; the line gives 0"},
+      {"0.0005 55.0 9.0e9 -9.0e9 140.0e9 3.2e9 5.0e9 5.0e9 0.45 0.02 0.02",
+       "The modulus E22 must be above 0; the line gives -9e+09"}};
+  for (const auto& [ply, reason] : cases) {
+    const QueltaRun r = run_example(kPlyLine, ply);
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_NE(log().find("     File name.....: composite_pipe.csd\n"
+                         "     Read error in line    18 on input file\n"
+                         "     " + std::string(reason) + "\n"),
+              std::string::npos)
+        << log();
+    EXPECT_EQ(log().find("TCP_LAMINATE_SETUP"), std::string::npos) << log();
+    EXPECT_NE(log().find("ERROR   :   Read cross-section data from file"), std::string::npos);
+  }
 }
 
-// A negative modulus is refused by the reader's admissibility check of the ply line.
-TEST_F(CompositePipeRun, InadmissiblePlyDataEndTheRun) {
-  const QueltaRun r =
-      run_example(kPlyLine, "0.0005 55.0 9.0e9 -9.0e9 140.0e9 3.2e9 5.0e9 5.0e9 0.45 0.02 0.02");
-  EXPECT_EQ(r.exit_status, 1);
-  EXPECT_NE(log().find("Negative material modulus specified"), std::string::npos) << log();
-}
-
-// A pipe of inner radius 1e-200 gives a programme whose scales QL cannot resolve.
+// A pipe of inner radius 1e-50 gives a programme whose scales QL cannot resolve (at 1e-100 the
+// plies' stiffness is no number, refused at the line of the radius).
 TEST_F(CompositePipeRun, UnsolvedLaminateEndsTheRunWithTheReasonInTheLog) {
-  const QueltaRun r = run_example("COMPOSITE PIPE\n0.1 1\n", "COMPOSITE PIPE\n1.0e-200 1\n");
+  const QueltaRun r = run_example("COMPOSITE PIPE\n0.1 1\n", "COMPOSITE PIPE\n1.0e-50 1\n");
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_NE(log().find("     Laminate of a composite pipe not solved\n"
                        "     Pipe no.......:    1\n"
@@ -69,19 +70,17 @@ TEST_F(CompositePipeRun, UnsolvedLaminateEndsTheRunWithTheReasonInTheLog) {
       << log();
 }
 
-// A liner of inner radius 1E20 inside the pipe: its stiffness is no number the solver can
-// use. The error gives the reason with the layer and its radius, not the heading alone.
-TEST_F(CompositePipeRun, ALinerOfAHugeRadiusEndsTheRunNamingItsLayerAndRadius) {
+// A liner of inner radius 1E20 inside the pipe: its thickness of 8 mm is below the precision
+// of the radius, a layer of no thickness, refused at its line before any analysis.
+TEST_F(CompositePipeRun, ALinerOfAHugeRadiusIsRefusedAtItsLine) {
   const QueltaRun r = run_example("0.092 0.008 8.0e8 0.45", "1E20 0.008 8.0e8 0.45");
   EXPECT_EQ(r.exit_status, 1);
-  EXPECT_NE(log().find("\n     ** Error in routine RIZODO3 **\n"
-                       "     The solver of the axi-symmetric model found no solution: the accuracy "
-                       "of the numbers does not suffice\n"
-                       "     The stiffness of layer 1 (inner radius 0.10000E+21 m) is not a finite "
-                       "number\n"),
+  EXPECT_NE(log().find("     Read error in line    10 on input file\n"
+                       "     The thickness 0.008 is below the precision of the inner radius 1e+20: the "
+                       "outer radius of layer 1, their sum, is the inner radius\n"),
             std::string::npos)
       << log();
-  EXPECT_NE(log().find("     ERROR   :   Axis-symmetrical analysis"), std::string::npos);
+  EXPECT_NE(log().find("     ERROR   :   Read cross-section data from file"), std::string::npos);
 }
 
 }  // namespace

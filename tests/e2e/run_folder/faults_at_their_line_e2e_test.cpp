@@ -27,6 +27,7 @@ TEST_P(FaultsAtTheirLineTest, EndsTheRunBeforeItsAnalysesNamingTheLineTheRuleAnd
 }
 
 const GalleryRun kRiser = gallery("flexible_pipe", "flexible_pipe.inp");
+const GalleryRun kUmbilical = gallery("umbilical", "umbilical.inp");
 const GalleryRun kRiserFatigue = gallery("flexible_pipe", "riser_fatigue.inp");
 const GalleryRun kExtreme = gallery("extreme_analysis", "riser_extreme.inp");
 const GalleryRun kCompositeExtreme = gallery("composite_pipe", "composite_pipe_extreme.inp");
@@ -95,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
         broken_line("NoBreakSpaceAfterAnIndent", kDamping, "riser_modes.dat", "    5.0      205000.0",
                     std::string("    5.0") + kNoBreakSpace + "     205000.0",
                     "Column 8 of the line holds a no-break space (U+00A0)", kEigenmodes),
+        // Joining the last two values, it leaves the line a value short: named all the same.
+        broken_line("NoBreakSpaceLeavingTooFewValues", kUmbilical, "umbilical.csd", "0.0324 0.001 1.0e9 0.4",
+                    std::string("0.0324 0.001 1.0e9") + kNoBreakSpace + "0.4",
+                    "The line gives 3 values; 4 are needed: the Poisson's ratio is missing\n"
+                    "     Column 19 of the line holds a no-break space (U+00A0), which separates "
+                    "nothing: type a blank",
+                    kCrossSection),
         // A series file whose first word gives no time steps: the condition's line names it.
         spoiled("SeriesOfNoTimeSteps", kRiserFatigue, "riser_conditions.inp", series_of_steps(0),
                 "hs2_tp8.ts\n     The series have 0 time steps; at least 3 are needed\n"

@@ -349,9 +349,10 @@ TEST_F(InputFileTest, TheOpenErrorBlockGivesTheSystemsReasonAndTheFolderSearched
 
 // A pasted no-break space (bytes C2 A0) separates nothing: the value it joins cannot be read,
 // and the error names it at its column of the line as the file holds it (indent and tabs
-// counted as a column each); a warned line names it as well.
+// counted as a column each); a warned line names it as well, and so does a line whose words
+// it joins, leaving too few values.
 TEST_F(InputFileTest, ANoBreakSpaceIsNamedAtItsColumn) {
-  InputFile& in = opened("  1\xC2\xA0" "2\n\tx y\xC2\xA0z\nHELIX\xC2\xA0LAYER\n");
+  InputFile& in = opened("  1\xC2\xA0" "2\n\tx y\xC2\xA0z\nHELIX\xC2\xA0LAYER\n0.1 0.001 1e9\xC2\xA0" "0.4\n");
   using Detail = std::vector<std::string>;
   int n = 0, m = 0;
   in.next();
@@ -373,6 +374,12 @@ TEST_F(InputFileTest, ANoBreakSpaceIsNamedAtItsColumn) {
   EXPECT_NE(log.text().find("     Line number...:     3\n     Column 6 of the line holds a no-break space"),
             std::string::npos)
       << log.text();
+  in.next();
+  ASSERT_EQ(in.words().size(), 3u);
+  EXPECT_EQ(detail_of([] { reader::check_value_count(3, 4, "Poisson's ratio"); }),
+            (Detail{"The line gives 3 values; 4 are needed: the Poisson's ratio is missing",
+                    "Column 14 of the line holds a no-break space (U+00A0), which separates nothing: "
+                    "type a blank"}));
 }
 
 // The warning names the file and the line, and says so of a blank line.

@@ -98,8 +98,8 @@ TEST_F(CrossSectionGroups, CylinderLayers) {
       "CYLINDER LAYER\nLiner\n0.1 0.01 3e8 0.5\n1e6 0\n"
       "THIN CYLINDER LAYER\ntape (outer)\n0.11 0.001 1e9 0.0 0\n0 0\n"
       "THIN CYLINDER BEAM LAYER\nBeam\n0.111 0.001 1e9 0.3 5e7 extra words\n0 0\n"
-      "GENERAL CYLINDER LAYER\nGeneral\n3, 0.2, 0.01\n1 2 3\n4 5\n6\n0 3e5\n"
-      "GENERAL CYLINDER LAYER\nGeneral 4\n4 0.21 0.01\n1 2 3 4\n5 6 7\n8 9\n10\n0 0\n"
+      "GENERAL CYLINDER LAYER\nGeneral\n3, 0.2, 0.01\n10 2 3\n40 5\n60\n0 3e5\n"
+      "GENERAL CYLINDER LAYER\nGeneral 4\n4 0.21 0.01\n10 2 3 4\n50 6 7\n80 9\n100\n0 0\n"
       "END\n");
   ASSERT_EQ(r.status, 0) << r.log;
   EXPECT_EQ(LAYER_DATA.type(1), layer_type::THICK_CYLINDER);
@@ -114,10 +114,10 @@ TEST_F(CrossSectionGroups, CylinderLayers) {
   EXPECT_EQ(LAYER_SECTION_DATA.section(2)(layer_section::STRESS_CAPACITY), 0.0);
   EXPECT_EQ(MODEL_SCALARS.stress_capacity_count, 1);
   EXPECT_EQ(LAYER_SECTION_DATA.section(3)(layer_section::STRESS_CAPACITY), 5e7);
-  const double expected[9] = {1, 2, 3, 2, 4, 5, 3, 5, 6};
+  const double expected[9] = {10, 2, 3, 2, 40, 5, 3, 5, 60};
   for (int i = 1; i <= 9; ++i) EXPECT_EQ(LAYER_SECTION_DATA.general_stiffness(4)(i), expected[i - 1]);
   EXPECT_EQ(LAYER_SECTION_DATA.general_stiffness(4)(10), 0.0);
-  EXPECT_EQ(LAYER_SECTION_DATA.general_stiffness(5)(16), 10.0);
+  EXPECT_EQ(LAYER_SECTION_DATA.general_stiffness(5)(16), 100.0);
   EXPECT_EQ(LAYER_SECTION_DATA.general_stiffness(5)(13), 4.0);
   EXPECT_EQ(LAYER_SECTION_DATA.outer_pressure(4), 3e5);
   EXPECT_EQ(MODEL_SCALARS.nhlay, 0);

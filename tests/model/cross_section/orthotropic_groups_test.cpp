@@ -188,15 +188,39 @@ TEST(MpropCheck4, AdmissibleIsAPositiveDefiniteCompliance) {
   }
 }
 
-TEST_F(OrthotropicLayerGroup, ShearModuliG12AndG13AreNotTested) {
-  ASSERT_TRUE(read("L\n0.1 0.01 0 9e9 9e9 140e9 0 -1 5e9 0.45 0.02 0.02\n0 0\n", kLayerGroup));
-  EXPECT_EQ(field(1, layer_section::G12), 0.0);
-  EXPECT_EQ(field(1, layer_section::G13), -1.0);
+// No material has a modulus of 0 or below, G12 and G13 included (the laminate of a composite
+// pipe takes them): each is named as the line gives it, before the exchange of W442 axes, and
+// the admissibility check is not reached.
+TEST_F(OrthotropicLayerGroup, AModulusOf0OrBelowIsRefusedNamingIt) {
+  struct Case {
+    const char* constants;  // E11 E22 E33 G12 G13 G23 P12 P13 P23
+    bool w442;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"0 9e9 140e9 3e9 5e9 5e9 0.45 0.02 0.02", false, "The modulus E11 must be above 0; the line gives 0"},
+      {"9e9 -9e9 140e9 3e9 5e9 5e9 0.45 0.02 0.02", false, "The modulus E22 must be above 0; the line gives -9e+09"},
+      {"9e9 9e9 0 3e9 5e9 5e9 0.45 0.02 0.02", true, "The modulus E33 must be above 0; the line gives 0"},
+      {"9e9 9e9 140e9 0 5e9 5e9 0.45 0.02 0.02", false, "The shear modulus G12 must be above 0; the line gives 0"},
+      {"9e9 9e9 140e9 3e9 -1 5e9 0.45 0.02 0.02", false, "The shear modulus G13 must be above 0; the line gives -1"},
+      {"9e9 9e9 140e9 3e9 5e9 0 0.45 0.02 0.02", true, "The shear modulus G23 must be above 0; the line gives 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.detail);
+    fresh_run();
+    if (c.w442) { ASSERT_TRUE(read("", READ_ORTHOTROPIC_FORMAT_GROUP, kW442)); }
+    EXPECT_FALSE(read(std::string("L\n0.1 0.01 0 ") + c.constants + "\n0 0\n", kLayerGroup));
+    EXPECT_EQ(failed_line, 2);
+    const std::vector<std::string> block = log_block("** Error in routine READ_CROSS_SECTION", "");
+    ASSERT_EQ(block.size(), 4u) << log_text();
+    EXPECT_EQ(block[3], std::string("     ") + c.detail);
+    EXPECT_EQ(log_text().find("MPROP_CHECK"), std::string::npos);
+  }
 }
 
 TEST_F(OrthotropicLayerGroup, InadmissibleConstantsEndTheGroupWithTheCheckMessages) {
   for (const CheckCase& c : kCheckCases) {
-    if (!c.condition) continue;
+    if (!c.condition || *c.condition == '\0') continue;  // moduli: refused before the check
     SCOPED_TRACE(c.what);
     fresh_run();
     char line[300];
@@ -205,16 +229,12 @@ TEST_F(OrthotropicLayerGroup, InadmissibleConstantsEndTheGroupWithTheCheckMessag
                   c.e22, c.e33, c.g23, c.p12, c.p13, c.p23);
     EXPECT_FALSE(read(line, kLayerGroup));
     EXPECT_EQ(failed_line, 2);  // the data line
-    // The check's block (its condition, or the moduli), then the read error.
+    // The check's block with its condition, then the read error.
     const std::string text = log_text();
-    const std::string shown =
-        *c.condition ? c.condition : std::string("Negative material modulus specified");
-    const size_t at = text.find("\n     " + shown + "\n");
+    const size_t at = text.find("\n     " + std::string(c.condition) + "\n");
     EXPECT_NE(at, std::string::npos);
     const size_t check4 = text.rfind("** Error in Routine MPROP_CHECK4 **");
-    if (*c.condition) {
-      EXPECT_LT(at, check4);  // the check's own block comes first
-    }
+    EXPECT_LT(at, check4);  // the check's own block comes first
     EXPECT_LT(check4, text.find("** Error in routine READ_CROSS_SECTION **"));
   }
 }
@@ -269,16 +289,13 @@ TEST_F(OrthotropicLayerGroup, FirstConditionsHaveNoDerivedBlock) {
   EXPECT_EQ(block[17], "");
 }
 
+// The check itself (the reader refuses such moduli before it): its block of the moduli.
 TEST_F(OrthotropicLayerGroup, NonPositiveModulusMessageShowsTheModuliAsGfortranWritesThem) {
-  // W442 data: the check sees the exchanged moduli (E11 := E33).
-  const double e11 = 123456789.0, e22 = 9.99995e-3, e33 = -0.01, g12 = 0.0;
-  char text[300];
-  std::snprintf(text, sizeof text, "L\n0.1 0.01 0 %.17g %.17g %.17g %.17g 1 1 0 0 0\n0 0\n", e11,
-                e22, e33, g12);
-  ASSERT_TRUE(read("", READ_ORTHOTROPIC_FORMAT_GROUP, kW442));
-  EXPECT_FALSE(read(text, kLayerGroup));
-  const std::vector<std::string> block = log_block("MPROP_CHECK4", "READ_CROSS_SECTION");
-  ASSERT_EQ(block.size(), 9u);  // the empty line before the read error ends it
+  int status = 0;
+  MPROP_CHECK4(-0.01, 9.99995e-3, 123456789.0, 0.0, 0.0, 0.0, 0.0, kLog, status);
+  EXPECT_EQ(status, MATERIAL_INADMISSIBLE);
+  const std::vector<std::string> block = log_block("MPROP_CHECK4", "");
+  ASSERT_EQ(block.size(), 8u);
   EXPECT_EQ(block[2], "     Negative material modulus specified");
   EXPECT_EQ(block[3], "");
   if (!have_gfortran()) GTEST_SKIP() << "gfortran is not installed";

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "axisym/cylinder_elements.hpp"
-#include "axisym/helix_elements.hpp"
+#include "model/layer_elements/cylinder_elements.hpp"
+#include "model/layer_elements/helix_elements.hpp"
 #include "framework/settings/run_settings.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "axisym/element_end_form.hpp"
+#include "model/layer_elements/element_end_form.hpp"
 
 #include "platform/array1.hpp"
 

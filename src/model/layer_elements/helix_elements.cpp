@@ -1,8 +1,8 @@
-#include "axisym/helix_elements.hpp"
+#include "model/layer_elements/helix_elements.hpp"
 
 #include <cmath>
 
-#include "axisym/element_end_form.hpp"
+#include "model/layer_elements/element_end_form.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "platform/array1.hpp"
 #include "numerics/kit/pi_constants.hpp"

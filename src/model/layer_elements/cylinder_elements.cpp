@@ -1,6 +1,6 @@
-#include "axisym/cylinder_elements.hpp"
+#include "model/layer_elements/cylinder_elements.hpp"
 
-#include "axisym/element_end_form.hpp"
+#include "model/layer_elements/element_end_form.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "platform/array1.hpp"
 

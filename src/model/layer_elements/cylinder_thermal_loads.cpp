@@ -1,4 +1,4 @@
-#include "axisym/cylinder_elements.hpp"
+#include "model/layer_elements/cylinder_elements.hpp"
 
 #include "numerics/kit/pi_constants.hpp"
 

@@ -1,0 +1,277 @@
+#include "model/cross_section/model_quantities.hpp"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "data/model/contact_layer_results.hpp"
+#include "data/model/helix_component_data.hpp"
+#include "data/model/helix_layer_data.hpp"
+#include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
+#include "data/model/model_scalars.hpp"
+#include "data/model/radial_constraint_data.hpp"
+#include "model/cross_section/echo_quantities.hpp"
+#include "model/cross_section/layer_radial_curve.hpp"
+#include "model/helix/helix_layer_geometry.hpp"
+#include "model/layer_elements/layer_stiffness.hpp"
+#include "model/stiffness_forms.hpp"
+#include "numerics/kit/angles.hpp"
+
+namespace {
+
+// The quantity as a message names it: "the <what> of <owner>".
+std::string quantity_text(std::string_view what, std::string_view owner) {
+  std::string text = "the " + std::string(what);
+  if (!owner.empty()) text += " of " + std::string(owner);
+  return text;
+}
+
+// Throws the read error of a quantity that its place cannot hold, at the line of the value
+// behind it: "The <name> <value> makes <quantity> <problem>"; without a value behind it, at the
+// current line: "<Quantity> is <problem>".
+[[noreturn]] void refuse(CrossSectionReading& r, const std::string& quantity, const std::string& problem,
+                         const ValueSources& sources) {
+  const GivenValue* behind = VALUE_BEHIND(sources);
+  if (behind == nullptr) {
+    std::string text = quantity + " is " + problem;
+    text[0] = 'T';
+    throw reader::ReadError{0, {text}};
+  }
+  r.in.line_counter() = behind->line;
+  throw reader::ReadError{0, {"The " + std::string(behind->name) + " " + reader::value_text(behind->value) +
+                              " makes " + quantity + " " + problem}};
+}
+
+// A quantity that the result interface file holds as a 4-byte real: finite, and within the
+// range of those reals.
+void require_interface_real(CrossSectionReading& r, double quantity, std::string_view what,
+                            std::string_view owner, const ValueSources& sources) {
+  REQUIRE_FINITE_QUANTITY(r, quantity, what, owner, sources);
+  if (std::fabs(quantity) <= FLT_MAX) return;
+  refuse(r, quantity_text(what, owner) + ", " + reader::value_text(quantity) + ",",
+         "beyond the range of the 4-byte reals of the result interface file", sources);
+}
+
+// The quantities of one layer, with the values they come from.
+struct LayerCheck {
+  CrossSectionReading& r;
+  int ilay;
+  std::string owner;
+  ValueSources sources;
+
+  void finite(double quantity, std::string_view what) const {
+    REQUIRE_FINITE_QUANTITY(r, quantity, what, owner, sources);
+  }
+  void interface_real(double quantity, std::string_view what) const {
+    require_interface_real(r, quantity, what, owner, sources);
+  }
+};
+
+// The layer's geometry record and its radii.
+void check_geometry(const LayerCheck& c) {
+  static constexpr std::string_view kNames[layer_geom::SIZE] = {
+      "lay angle",       "inner radius",       "contact pressure width",
+      "pitch",           "outer radius",       "pitch radius",
+      "element diameter", "locking pitch radius", "contact force direction factor",
+      "ring stiffness",  "geometry value 11",  "geometry value 12",
+      "geometry value 13"};
+  const LayerGeometry& g = LAYER_DATA.geometry(c.ilay);
+  for (int f = 1; f <= layer_geom::SIZE; ++f) c.finite(g(f), kNames[f - 1]);
+  const SectionRecord& s = LAYER_SECTION_DATA.section(c.ilay);
+  c.finite(s(layer_section::INNER_RADIUS), "inner radius");
+  c.finite(s(layer_section::OUTER_RADIUS), "outer radius");
+}
+
+// The places of the component types of a helix layer, and the pitch that the echo shows for
+// each type of a tendon or beam layer of several types.
+void check_component_types(const LayerCheck& c) {
+  const int types = HELIX_LAYER_DATA.type_count(c.ilay);
+  const int type = LAYER_DATA.type(c.ilay);
+  for (int iht = 1; iht <= types; ++iht) {
+    const std::string of_type = " of the elements of type " + std::to_string(iht);
+    c.finite(HELIX_LAYER_DATA.inner_radius(iht, c.ilay), "inner radius" + of_type);
+    c.finite(HELIX_LAYER_DATA.pitch_radius(iht, c.ilay), "pitch radius" + of_type);
+    c.finite(HELIX_LAYER_DATA.lay_angle(iht, c.ilay), "lay angle" + of_type);
+    // The helix formulas of bending and friction divide by the sine of the lay angle: one whose
+    // inverse is no number is no helix (a lay angle of 0 in effect).
+    c.finite(1.0 / std::sin(HELIX_LAYER_DATA.lay_angle(iht, c.ilay)),
+             "inverse of the sine of the lay angle" + of_type);
+    c.finite(HELIX_LAYER_DATA.contact_width(iht, c.ilay), "contact width" + of_type);
+    if (types > 1 && (type == layer_type::HELIX_TENDON || type == layer_type::HELIX_BEAM))
+      c.finite(PITCH_FROM_LAY_ANGLE(LAYER_DATA.geometry(c.ilay)(layer_geom::LAY_ANGLE),
+                                    HELIX_LAYER_DATA.pitch_radius(iht, c.ilay)),
+               "pitch" + of_type);
+  }
+}
+
+// The radial constraints of a contact layer, its radial curve as the echo and the result
+// interface file show it, and the contact results of its elements' material.
+void check_radial_curve(const LayerCheck& c) {
+  const RadialConstraintData& rc = RADIAL_CONSTRAINT_DATA;
+  for (int i = 1; i <= rc.ncons(c.ilay); ++i) {
+    const int k = rc.CONSTRAINT_INDEX(i, c.ilay);
+    const std::string constraint = " of radial constraint " + std::to_string(i);
+    c.finite(rc.activation_displacement(k), "activation displacement" + constraint);
+    c.finite(rc.stiffness(k), "stiffness" + constraint);
+  }
+  const LayerRadialCurve curve = LAYER_RADIAL_CURVE(c.ilay);
+  for (int i = 1; i <= curve.count(); ++i) {
+    const std::string constraint = " of radial constraint " + std::to_string(i);
+    c.interface_real(curve.activation[static_cast<size_t>(i - 1)], "activation displacement" + constraint);
+    c.interface_real(curve.stiffness[static_cast<size_t>(i - 1)], "radial stiffness" + constraint);
+  }
+  for (int k = 1; k <= c.r.contact.LAYER_FORCE_LEVEL_COUNT(c.ilay); ++k) {
+    const double u = c.r.contact.LAYER_FORCE_LEVELS(k, c.ilay);
+    const std::string level = " of the radial curve at level " + std::to_string(k);
+    c.interface_real(u, "radial displacement" + level);
+    c.interface_real(curve.force(u), "radial force" + level);
+  }
+  if (MODEL_SCALARS.COMPONENT_RESULTS_FLAG == 1 && c.r.contact.MATERIAL_CONSTRAINT_COUNT(c.ilay) > 0) {
+    const ContactLayerResults& results = CONTACT_LAYER_RESULTS;
+    for (int i = 1; i <= results.CONTACT_FORCE.size(); ++i)
+      c.finite(results.CONTACT_FORCE(i), "contact force between the elements at level " + std::to_string(i));
+    for (int i = 1; i <= results.RADIAL_COMPRESSION.size(); ++i)
+      c.finite(results.RADIAL_COMPRESSION(i), "radial compression of an element at level " + std::to_string(i));
+  }
+}
+
+// What the echo of a layer shows beside the model's own values.
+void check_echo(const LayerCheck& c) {
+  const int type = LAYER_DATA.type(c.ilay);
+  const LayerGeometry& g = LAYER_DATA.geometry(c.ilay);
+  if (layer_type::is_helix(type)) {
+    if (type == layer_type::HELIX_CONTACT || type == layer_type::HELIX_RING)
+      c.finite(RAD_TO_DEG_D(std::acos(g(layer_geom::CONTACT_DIRECTION))), "circumferential contact force direction");
+    if (LAYER_DATA.ring_flag(c.ilay) == 1)
+      c.finite(CIRC_TO_RADIAL_STIFFNESS(g(layer_geom::RING_STIFFNESS)), "radial ring stiffness");
+    return;
+  }
+  const SectionRecord& s = LAYER_SECTION_DATA.section(c.ilay);
+  if (type == layer_type::ORTHOTROPIC) {
+    c.finite(RAD_TO_DEG_D(s(layer_section::REFERENCE_DIRECTION)), "material reference direction");
+    const MinorPoissonRatios minor = MINOR_POISSON_RATIOS(c.ilay);
+    c.finite(minor.p21, "Poisson's ratio P21 = P12 E22/E11");
+    c.finite(minor.p31, "Poisson's ratio P31 = P13 E33/E11");
+    c.finite(minor.p32, "Poisson's ratio P32 = P23 E33/E22");
+    return;
+  }
+  if (type == layer_type::GENERAL_3DOF || type == layer_type::GENERAL_4DOF) return;
+  const IsotropicCylinderEcho q = ISOTROPIC_CYLINDER_ECHO(c.ilay);
+  REQUIRE_POSITIVE_QUANTITY(c.r, q.area, "cross-sectional area", c.owner, c.sources);
+  c.finite(q.inertia, "second moment of area");
+  REQUIRE_POSITIVE_QUANTITY(c.r, q.axial_stiffness, "axial stiffness", c.owner, c.sources);
+  c.finite(q.bending_stiffness, "bending stiffness");
+  c.finite(q.torsional_stiffness, "torsional stiffness");
+  c.finite(q.endcap_force, "end-cap force of the pressures");
+}
+
+// A cylinder's outer radius is its inner radius plus its thickness: a thickness below the
+// precision of the inner radius leaves a layer of no thickness.
+void check_thickness(const LayerCheck& c) {
+  if (layer_type::is_helix(LAYER_DATA.type(c.ilay))) return;
+  const SectionRecord& s = LAYER_SECTION_DATA.section(c.ilay);
+  const double inner = s(layer_section::INNER_RADIUS);
+  if (s(layer_section::OUTER_RADIUS) > inner) return;
+  for (const GivenValue& v : c.r.layer_given(c.ilay)) {
+    if (v.name != "thickness" && v.name != "ply thickness") continue;
+    c.r.in.line_counter() = v.line;
+    throw reader::ReadError{0, {"The " + std::string(v.name) + " " + reader::value_text(v.value) +
+                                " is below the precision of the inner radius " + reader::value_text(inner) +
+                                ": the outer radius of " + c.owner + ", their sum, is the inner radius"}};
+  }
+  throw reader::ReadError{0, {"The outer radius of " + c.owner + " is not above its inner radius"}};
+}
+
+// The dofs of a layer's element that every layer shares: the axial strain and the twist, the
+// last two of its dofs.
+int axial_dof(int ndof) { return ndof - 1; }
+double diagonal(const double* k, int ndof, int i) { return k[(i - 1) * ndof + (i - 1)]; }
+
+}  // namespace
+
+ValueSources LAYER_VALUES(const CrossSectionReading& r, int ilay) {
+  ValueSources sources{&r.layer_given(ilay)};
+  if (layer_type::is_helix(LAYER_DATA.type(ilay)))
+    for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
+      sources.push_back(&r.component_given(HELIX_LAYER_DATA.component(iht, ilay)));
+  return sources;
+}
+
+const GivenValue* VALUE_BEHIND(const ValueSources& sources) {
+  const GivenValue* behind = nullptr;
+  double most = -1.0;
+  for (const GivenValues* values : sources)
+    for (const GivenValue& v : *values) {
+      if (v.value == 0.0) continue;
+      const double decades = std::fabs(std::log10(std::fabs(v.value)));
+      if (decades > most) {
+        most = decades;
+        behind = &v;
+      }
+    }
+  return behind;
+}
+
+void REQUIRE_FINITE_QUANTITY(CrossSectionReading& r, double quantity, std::string_view what,
+                             std::string_view owner, const ValueSources& sources) {
+  if (std::isfinite(quantity)) return;
+  refuse(r, quantity_text(what, owner), "not a finite number", sources);
+}
+
+void REQUIRE_POSITIVE_QUANTITY(CrossSectionReading& r, double quantity, std::string_view what,
+                               std::string_view owner, const ValueSources& sources) {
+  REQUIRE_FINITE_QUANTITY(r, quantity, what, owner, sources);
+  if (quantity > 0.0) return;
+  refuse(r, quantity_text(what, owner), reader::value_text(quantity) + ", not above 0", sources);
+}
+
+void CHECK_COMPONENT_QUANTITIES(CrossSectionReading& r, int k) {
+  namespace cf = component_field;
+  static constexpr std::pair<int, std::string_view> kFields[] = {
+      {cf::RADIAL_SIZE, "radial size"},
+      {cf::WIDTH, "width"},
+      {cf::AREA, "cross-sectional area"},
+      {cf::I2, "second moment about the 2-axis"},
+      {cf::I3, "second moment about the 3-axis"},
+      {cf::TORSION_CONSTANT, "torsion constant"},
+      {cf::SHEAR_MODULUS, "shear modulus"},
+      {cf::EA, "axial stiffness EA"},
+      {cf::EI2, "bending stiffness about the 2-axis"},
+      {cf::EI3, "bending stiffness about the 3-axis"},
+      {cf::GIT, "torsional stiffness"},
+      {cf::PERIMETER, "external surface area"},
+  };
+  const ComponentRecord& f = HELIX_COMPONENT_DATA.record(k);
+  const std::string owner = "helix component " + HELIX_COMPONENT_DATA.identifier(k);
+  const ValueSources sources{&r.component_given(k)};
+  for (const auto& [field, what] : kFields) REQUIRE_FINITE_QUANTITY(r, f(field), what, owner, sources);
+  // A section of no area (a wall below the precision of its diameter, an area below the
+  // smallest number) carries nothing.
+  REQUIRE_POSITIVE_QUANTITY(r, f(cf::AREA), "cross-sectional area", owner, sources);
+  REQUIRE_POSITIVE_QUANTITY(r, f(cf::EA), "axial stiffness EA", owner, sources);
+  if (HELIX_COMPONENT_DATA.element_type(k) == element_type::PIPE)
+    REQUIRE_FINITE_QUANTITY(r, PIPE_ENDCAP_FORCE(f), "end-cap force of the pipe's pressures", owner, sources);
+}
+
+void CHECK_MODEL_QUANTITIES(CrossSectionReading& r) {
+  const int nlay = MODEL_SCALARS.nlay;
+  double axial = 0.0, torsional = 0.0;
+  ValueSources every;
+  for (int ilay = 1; ilay <= nlay; ++ilay) {
+    const LayerCheck c{r, ilay, "layer " + std::to_string(ilay), LAYER_VALUES(r, ilay)};
+    check_geometry(c);
+    check_thickness(c);
+    if (layer_type::is_helix(LAYER_DATA.type(ilay))) check_component_types(c);
+    if (RADIAL_CONSTRAINT_DATA.ncons(ilay) > 0) check_radial_curve(c);
+    check_echo(c);
+    double k[16];
+    const int ndof = LAYER_STIFFNESS(ilay, k);
+    for (int i = 0; i < ndof * ndof; ++i) c.finite(k[i], "stiffness in the axi-symmetric model");
+    axial += diagonal(k, ndof, axial_dof(ndof));
+    torsional += diagonal(k, ndof, ndof);
+    every.insert(every.end(), c.sources.begin(), c.sources.end());
+    REQUIRE_FINITE_QUANTITY(r, axial, "sum over the layers of their stiffness against axial strain", "", every);
+    REQUIRE_FINITE_QUANTITY(r, torsional, "sum over the layers of their stiffness against twist", "", every);
+  }
+}
