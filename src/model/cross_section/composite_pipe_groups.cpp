@@ -23,7 +23,7 @@ struct PlyGroup {
   double angle = 0.0;  // radians
   OrthotropicConstants constants;
   double capacity[kStrengthWords] = {};
-  GivenValues given;  // the values of its ply line, which each of its plies is made of
+  LineValues given;  // the values of its ply line, which each of its plies is made of
 };
 
 // The ply line and the strength line of a ply group.
@@ -107,7 +107,7 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
   read_values(r.in, {"inner radius", "number of ply groups"}, inner_radius, group_count);
   require_positive(inner_radius, "inner radius");
   require_positive(group_count, "number of ply groups");
-  const GivenValues pipe_given = {{r.in.line_number(), "inner radius", inner_radius}};
+  const LineValues pipe_given = {{r.in.line_number(), "inner radius", inner_radius}};
 
   reader::check_room(MODEL_SCALARS.composite_pipe_count + 1, MAX_COMPOSITE_PIPES);
   const int pipe = ++MODEL_SCALARS.composite_pipe_count;

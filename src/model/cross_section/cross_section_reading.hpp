@@ -37,12 +37,12 @@ struct LayerValues {
 
 // A value of the file as its line gave it: what the check of the model's quantities names when
 // a quantity made from it is not a finite number (model_quantities.hpp).
-struct GivenValue {
+struct LineValue {
   int line = 0;
   std::string_view name;  // "contact width": the names are the groups' constant texts
   double value = 0.0;
 };
-using GivenValues = std::vector<GivenValue>;
+using LineValues = std::vector<LineValue>;
 
 struct CrossSectionReading {
   CrossSectionReading(reader::InputFile& file, int file_flag,
@@ -84,8 +84,8 @@ struct CrossSectionReading {
   // their lines, as the groups read them: the quantities that the model derives from them are
   // checked after "END" (and a component's in its group), and one that is not a finite number
   // is an error of the line of the value behind it.
-  std::vector<GivenValues> layer_values;
-  std::vector<GivenValues> component_values;
+  std::vector<LineValues> layer_values;
+  std::vector<LineValues> component_values;
   // Notes a value of the current line as one that layer ilay, or component k, is made of.
   void give_layer(int ilay, std::string_view name, double value) {
     given(layer_values, ilay).push_back({in.line_number(), name, value});
@@ -94,13 +94,13 @@ struct CrossSectionReading {
     given(component_values, k).push_back({in.line_number(), name, value});
   }
   // Notes values of earlier lines as values that layer ilay is made of.
-  void give_layer(int ilay, const GivenValues& values) {
-    GivenValues& layer = given(layer_values, ilay);
+  void give_layer(int ilay, const LineValues& values) {
+    LineValues& layer = given(layer_values, ilay);
     layer.insert(layer.end(), values.begin(), values.end());
   }
   // The values noted for layer ilay or component k (none when nothing was noted).
-  const GivenValues& layer_given(int ilay) const { return noted(layer_values, ilay); }
-  const GivenValues& component_given(int k) const { return noted(component_values, k); }
+  const LineValues& layer_given(int ilay) const { return noted(layer_values, ilay); }
+  const LineValues& component_given(int k) const { return noted(component_values, k); }
 
   // Reader switches of the orthotropic and hot-spot groups.
   int exchange_orthotropic_axes = 0;  // 1: axes 1 and 3 of the following materials exchanged
@@ -108,12 +108,12 @@ struct CrossSectionReading {
   int general_hotspot_geometry = 2;  // 1 circular, 2 rectangular
 
  private:
-  static GivenValues& given(std::vector<GivenValues>& table, int n) {
+  static LineValues& given(std::vector<LineValues>& table, int n) {
     if (static_cast<size_t>(n) >= table.size()) table.resize(static_cast<size_t>(n) + 1);
     return table[static_cast<size_t>(n)];
   }
-  static const GivenValues& noted(const std::vector<GivenValues>& table, int n) {
-    static const GivenValues none;
+  static const LineValues& noted(const std::vector<LineValues>& table, int n) {
+    static const LineValues none;
     return n >= 0 && static_cast<size_t>(n) < table.size() ? table[static_cast<size_t>(n)] : none;
   }
 };

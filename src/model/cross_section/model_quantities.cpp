@@ -32,7 +32,7 @@ std::string quantity_text(std::string_view what, std::string_view owner) {
 // current line: "<Quantity> is <problem>".
 [[noreturn]] void refuse(CrossSectionReading& r, const std::string& quantity, const std::string& problem,
                          const ValueSources& sources) {
-  const GivenValue* behind = VALUE_BEHIND(sources);
+  const LineValue* behind = VALUE_BEHIND(sources);
   if (behind == nullptr) {
     std::string text = quantity + " is " + problem;
     text[0] = 'T';
@@ -173,7 +173,7 @@ void check_thickness(const LayerCheck& c) {
   const SectionRecord& s = LAYER_SECTION_DATA.section(c.ilay);
   const double inner = s(layer_section::INNER_RADIUS);
   if (s(layer_section::OUTER_RADIUS) > inner) return;
-  for (const GivenValue& v : c.r.layer_given(c.ilay)) {
+  for (const LineValue& v : c.r.layer_given(c.ilay)) {
     if (v.name != "thickness" && v.name != "ply thickness") continue;
     c.r.in.line_counter() = v.line;
     throw reader::ReadError{0, {"The " + std::string(v.name) + " " + reader::value_text(v.value) +
@@ -198,11 +198,11 @@ ValueSources LAYER_VALUES(const CrossSectionReading& r, int ilay) {
   return sources;
 }
 
-const GivenValue* VALUE_BEHIND(const ValueSources& sources) {
-  const GivenValue* behind = nullptr;
+const LineValue* VALUE_BEHIND(const ValueSources& sources) {
+  const LineValue* behind = nullptr;
   double most = -1.0;
-  for (const GivenValues* values : sources)
-    for (const GivenValue& v : *values) {
+  for (const LineValues* values : sources)
+    for (const LineValue& v : *values) {
       if (v.value == 0.0) continue;
       const double decades = std::fabs(std::log10(std::fabs(v.value)));
       if (decades > most) {

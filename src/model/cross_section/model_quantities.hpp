@@ -18,7 +18,7 @@
 
 // The values that a quantity may come from: one or more lists of values that the reader noted
 // (CrossSectionReading::layer_given, component_given).
-using ValueSources = std::vector<const GivenValues*>;
+using ValueSources = std::vector<const LineValues*>;
 
 // The values noted for layer ilay and, for a helix layer whose components are resolved, for
 // the components of its types.
@@ -28,7 +28,7 @@ ValueSources LAYER_VALUES(const CrossSectionReading& r, int ilay);
 // from 1 in magnitude, counted in powers of ten (a product overflows through its largest
 // factor, a quotient through its smallest divisor, a sum through its largest term); the first
 // of equals; null when the sources hold no value other than 0.
-const GivenValue* VALUE_BEHIND(const ValueSources& sources);
+const LineValue* VALUE_BEHIND(const ValueSources& sources);
 
 // Throws, when `quantity` is not a finite number, the read error of the line of the value
 // behind it: "The <name> <value> makes the <what> of <owner> not a finite number" (without
