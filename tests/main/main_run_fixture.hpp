@@ -172,7 +172,7 @@ class FakeServices {
       return step_read("READ_SN_LIBRARY", "Read SN curve from file", file, reads, &kept.make());
     };
     s.READ_FATIGUE_DATA_FILE = [=](const DataFile& file, const SnCurveData*,
-                                   const std::vector<TraceLine>&, DataReads& reads,
+                                   const MainInputRun&, DataReads& reads,
                                    Kept<FatigueDataRead>& kept) {
       return step_read("READ_FATIGUE_INPUT", "Read fatigue analysis data from file", file, reads,
                        &kept.make());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../support/ended_before_analyses.hpp"
+#include "../../support/result_interface_run_block.hpp"
 #include "../main_run_fixture.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
@@ -136,9 +137,10 @@ TEST_F(RunOrderTest, EveryStepRunsOnceInTheFixedOrderWithItsStatusLine) {
   EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
   // The summary is the last block of the result interface file.
   const std::vector<std::string> result = lines("Quelta_result_interface.txt");
-  ASSERT_EQ(result.size(), kStatusTexts.size() + 2);
-  EXPECT_EQ(result[0], " QUELTA EXECUTION STATUS");
-  EXPECT_EQ(std::stoi(result[1]), static_cast<int>(kStatusTexts.size()));
+  ASSERT_EQ(result.size(), 4 + kStatusTexts.size() + 2);
+  EXPECT_EQ(result[0], " QUELTA RUN") << "the first block names the run";
+  EXPECT_EQ(result[4], " QUELTA EXECUTION STATUS");
+  EXPECT_EQ(std::stoi(result[5]), static_cast<int>(kStatusTexts.size()));
   EXPECT_EQ(result.back(), "NORMAL  :   Modal damping assessment");
 }
 
@@ -517,7 +519,7 @@ TEST_F(RunOrderTest, DataCheckEndsAfterTheReadersWithoutTheSummary) {
   EXPECT_EQ(lines("Quelta_Manager_status.txt"),
             normal({"Read main input file", "Read cross-section data from file",
                     "Read thermal loads from file"}));
-  EXPECT_EQ(file("Quelta_result_interface.txt"), "");
+  EXPECT_EQ(file("Quelta_result_interface.txt"), result_interface_run_block("main.inp"));
 }
 
 TEST_F(RunOrderTest, AGlobalResponseFileGoesStraightToTheHelixFatigueAnalysis) {
@@ -691,7 +693,7 @@ TEST_F(RunOrderTest, AReadAndAListerGetWhatTheReadsBeforeThemKept) {
   };
   fakes.more = [&](AnalysisServices& s) {
     s.READ_FATIGUE_DATA_FILE = [&](const DataFile& file, const SnCurveData* curves,
-                                   const std::vector<TraceLine>&, DataReads&,
+                                   const MainInputRun&, DataReads&,
                                    Kept<FatigueDataRead>& kept) {
       handed["data read"] = {file_of(curves)};
       fakes.kept_files[&kept.make()] = {std::string(recio::trim_right(file.name)), 1};
@@ -773,7 +775,7 @@ TEST_F(RunOrderTest, ADataFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
   fakes.status["READ_SN_LIBRARY"] = 1;
   fakes.more = [&](AnalysisServices& s) {
     s.READ_FATIGUE_DATA_FILE = [](const DataFile&, const SnCurveData*,
-                                  const std::vector<TraceLine>&, DataReads& reads,
+                                  const MainInputRun&, DataReads& reads,
                                   Kept<FatigueDataRead>&) {
       return reads.read("Read fatigue analysis data from file", [](int unit) {
         recio::write(unit, "(/,5X,A)", "** Error in the fatigue data **");
