@@ -4,6 +4,7 @@
 
 #include "../../support/ended_before_analyses.hpp"
 #include "../../support/quelta_process.hpp"
+#include "../../support/result_interface_run_block.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -17,11 +18,11 @@ class MainRoadTest : public ScratchFolderTest {
     write_file("main.inp", text);
     return run({"-b", "main.inp"});
   }
-  // The log's first 15 lines: the title banner.
+  // The log's first 18 lines: the title banner, the build and the main input file.
   std::string banner() {
     const std::string log = file("quelta.log");
     size_t at = 0;
-    for (int i = 0; i < 15; ++i) at = log.find('\n', at) + 1;
+    for (int i = 0; i < 18; ++i) at = log.find('\n', at) + 1;
     return log.substr(0, at);
   }
 };
@@ -31,9 +32,13 @@ TEST_F(MainRoadTest, ARunWithoutCrossSectionDataReportsItsStatusEverywhere) {
   EXPECT_EQ(r.exit_status, 0);
   const std::string log = file("quelta.log");
   EXPECT_NE(banner().find("Run date and time    : "), std::string::npos);
+  EXPECT_TRUE(banner().ends_with("\n  Build                : " + std::string(PROGRAM_BUILD_ID()) +
+                                 "\n  Main input file      : main.inp\n\n"))
+      << banner();
   EXPECT_EQ(log.substr(banner().size()), kSummaryHead + "     NORMAL  :   Read main input file\n");
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            " QUELTA EXECUTION STATUS\n           1\nNORMAL  :   Read main input file\n");
+            result_interface_run_block("main.inp") +
+                " QUELTA EXECUTION STATUS\n           1\nNORMAL  :   Read main input file\n");
   EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
   EXPECT_FALSE(exists("Quelta_Manager_result_interface.txt"));
   EXPECT_TRUE(exists("quelta.plo"));
@@ -137,7 +142,8 @@ TEST_F(MainRoadTest, AFileWithoutEndEndsThroughTheReadErrorExit) {
                 kEndedBeforeAnalysesLog + kSummaryHead);
   // The result interface is this run's: it says that the run ended before its analyses.
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n           0\n");
+            result_interface_run_block("main.inp") + kEndedBeforeAnalysesBlock +
+                " QUELTA EXECUTION STATUS\n           0\n");
   // The earlier plot file is an earlier result, which a run that ends before its analyses
   // leaves as it was.
   EXPECT_EQ(file("quelta.plo"), "old plot\n");
@@ -242,14 +248,14 @@ TEST_F(MainRoadTest, DataCheckEndsTheRunWithoutTheSummary) {
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(file("quelta.log").find("Quelta execution status"), std::string::npos);
   EXPECT_EQ(file("Quelta_Manager_status.txt"), "NORMAL  :   Read main input file\n");
-  EXPECT_EQ(file("Quelta_result_interface.txt"), "");
+  EXPECT_EQ(file("Quelta_result_interface.txt"), result_interface_run_block("main.inp"));
 }
 
 TEST_F(MainRoadTest, AnAnalysisMissingFromTheBuildFailsTheRun) {
   const QueltaRun r = run_input("END\n");
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            kEndedBeforeAnalysesBlock +
+            result_interface_run_block("main.inp") + kEndedBeforeAnalysesBlock +
                 " QUELTA EXECUTION STATUS\n           2\nNORMAL  :   Read main input file\n"
                 "ERROR   :   Read cross-section data from file\n");
 }
