@@ -104,15 +104,15 @@ std::string run(const ScratchFolder& folder, const std::string& model, double te
 constexpr double kCoreRadius = 0.05;
 constexpr double kSteelE = 2.07e11, kSteelNu = 0.3;
 const std::string kCore = "THICK CYLINDER LAYER\nSteel core\n1.0E-6 0.049999 2.07e11 0.3\n0.0 0.0\n";
-// 20 wires 10 x 3 mm on it.
-constexpr int kWires = 20;
+// 10 wires 10 x 3 mm on it: they fit round it up to 72 degrees.
+constexpr int kWires = 10;
 constexpr double kWireWidth = 0.010, kWireThickness = 0.003;
 
 std::string helix_model(double lay_angle) {
   char layer[64];
   std::snprintf(layer, sizeof layer, "0.05 %.9g\n", lay_angle);
   return "HELIX COMPONENT\nWire 10x3\nRECTANGULAR 0.010 0.003 2.07e11 7.96e10\n" + kCore +
-         "HELIX TENDON LAYER\n" + layer + "1\n20 Wire 10x3\n0.1 0.1\nEND\n";
+         "HELIX TENDON LAYER\n" + layer + "1\n10 Wire 10x3\n0.1 0.1\nEND\n";
 }
 
 // The plies of the reference, in the ply line's terms: E22 (across the fibre), E33 (along
@@ -354,22 +354,22 @@ TEST(CrossSectionConventions, TwistsOfTheReferenceAreTheRunsAndTheHelixAndLamina
 // core and the glass ply's twist changes its sign; the runs on either side of each, against
 // the oracles, and the rule's tan^2 t = 1 / nu of the core.
 TEST(CrossSectionConventions, TheAnglesWhereLayersLiftOffAndTheSignChangesAreTheRunsOnes) {
-  const std::string reference = file_text(kReference);
+  const std::string reference = one_line(file_text(kReference));
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(
-      reference, m,
-      std::regex(R"(helix\s+tendon\s+layer\s+goes\s+slack\s+from\s+([0-9.]+)\s+degrees,\s+the\s+carbon\s+ply\s+)"
-                 R"(leaves\s+the\s+core\s+from\s+([0-9.]+)\s+and\s+the\s+glass\s+ply\s+from\s+([0-9.]+)\))")))
+  ASSERT_TRUE(std::regex_search(reference, m,
+                                std::regex(R"(helix tendon layer goes slack from ([0-9.]+) degrees, )"
+                                           R"(the carbon ply leaves the core from ([0-9.]+) and )"
+                                           R"(the glass ply from ([0-9.]+)\))")))
       << "the angles at which the layers lift off";
   const double slack = std::stod(m[1]), carbon_leaves = std::stod(m[2]),
                glass_leaves = std::stod(m[3]);
   std::smatch rough;
-  ASSERT_TRUE(std::regex_search(reference, rough,
-                                std::regex(R"(below\s+1/ν,\s+([0-9.]+)\s+degrees\s+for\s+steel)")));
+  ASSERT_TRUE(
+      std::regex_search(reference, rough, std::regex(R"(below 1/ν, ([0-9.]+) degrees for steel)")));
   EXPECT_NEAR(std::stod(rough[1]), std::atan(std::sqrt(1.0 / kSteelNu)) * 180.0 / kPi, 0.05);
   std::smatch change;
-  ASSERT_TRUE(std::regex_search(reference, change,
-                                std::regex(R"(the\s+second\s+sum\s+over\s+the\s+first:\s+([0-9.]+)\s+degrees)")));
+  ASSERT_TRUE(std::regex_search(
+      reference, change, std::regex(R"(the second sum over the first: ([0-9.]+) degrees)")));
   const double glass_change = std::stod(change[1]);
 
   ScratchFolder folder("sign_changes");
@@ -380,7 +380,8 @@ TEST(CrossSectionConventions, TheAnglesWhereLayersLiftOffAndTheSignChangesAreThe
     return logged(run(folder, model, kTension, 0.0), "Torsional displacement.............:");
   };
   constexpr double kStep = 0.1, kDeg = kPi / 180.0;
-  // Each angle as the reference rounds it: the layer bears 0.1 degree below it and not above.
+  // Each angle as the reference rounds the run's: the layer bears 0.1 degree below it and not
+  // 0.1 degree above; the oracles' thin membrane on the core within 0.2 degree of the thick wall.
   EXPECT_TRUE(bears(helix_model(slack - kStep)));
   EXPECT_FALSE(bears(helix_model(slack + kStep)));
   EXPECT_TRUE(helix_state((slack - kStep) * kDeg, kTension).bears);
@@ -389,9 +390,17 @@ TEST(CrossSectionConventions, TheAnglesWhereLayersLiftOffAndTheSignChangesAreThe
     SCOPED_TRACE(ply->name);
     EXPECT_TRUE(bears(ply_model(*ply, leaves - kStep)));
     EXPECT_FALSE(bears(ply_model(*ply, leaves + kStep)));
-    EXPECT_TRUE(ply_state(*ply, -(leaves - kStep) * kDeg, kTension).bears);
-    EXPECT_FALSE(ply_state(*ply, -(leaves + kStep) * kDeg, kTension).bears);
+    EXPECT_TRUE(ply_state(*ply, -(leaves - 2.0 * kStep) * kDeg, kTension).bears);
+    EXPECT_FALSE(ply_state(*ply, -(leaves + 2.0 * kStep) * kDeg, kTension).bears);
   }
+  // Both plies wound above 0 twist the cross section above 0 wherever they press on the core.
+  for (const Ply* ply : {&kCarbon, &kGlass})
+    for (double angle = 2.0; angle < 90.0; angle += 2.0) {
+      const OracleState oracle = ply_state(*ply, -angle * kDeg, kTension);
+      if (oracle.bears) {
+        EXPECT_GT(oracle.twist, 0.0) << ply->name << " at " << angle;
+      }
+    }
   // The glass ply free of the core: above 0 below the steep angle, below 0 beyond it, as the
   // rule says; the carbon ply above 0 up to 90 degrees.
   EXPECT_GT(twist(ply_model(kGlass, glass_change - 0.5)), 0.0);
@@ -427,7 +436,7 @@ TEST(CrossSectionConventions, TorqueOfATendonLayerAndTheReactionOfHeldEnds) {
   EXPECT_NEAR(layer[0], stated_force, 0.005);
   EXPECT_NEAR(layer[1], stated_moment, 0.0005);
   EXPECT_NEAR(reaction, stated_moment, 0.0005);
-  // The reaction given as the load, the ends free: no twist (against 1.5E-4 rad/m without it).
+  // The reaction given as the load, the ends free: no twist (against 8.0E-5 rad/m without it).
   const std::string free = run(folder, model, kTension, reaction);
   EXPECT_LT(std::fabs(logged(free, "Torsional displacement.............:")), 1e-8);
   // A positive torque alone twists the section positively.
