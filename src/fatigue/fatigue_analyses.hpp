@@ -84,9 +84,9 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
 // block of a tabulation that failed, or of no read (read nullptr).
 void TAKE_FATIGUE_DATA(const FatigueDataRead* read, int listing_unit, int& status);
 // READ_FATIGUE_DATA (against SN_CURVE_DATA, in a run with a model and no conditions
-// accumulated) and, when it passed, TAKE_FATIGUE_DATA on the same
-// print unit: the data read and taken at once, as the run does in two steps (status: the
-// read's, or -1 after an error of either).
+// accumulated) and, when it passed, TAKE_FATIGUE_DATA on the same print unit: the data read
+// and taken at once, as the run does in two steps (status: the read's, or -1 after an error
+// of either).
 void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int screen_unit, int& status);
 
@@ -192,8 +192,9 @@ void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status);
 // which TAKE_FATIGUE_DATA takes, with the data lines of the conditions' traces that a read that
 // passed gives (FATIGUE_DATA_TRACE_LINES of fatigue/files/condition_trace.hpp:
 // main_input.trace_lines, the values that the main program's axi-symmetric analysis and the
-// fatigue take from the main input, then those of the data, the SN curve and the model); FATIGUE_DATA_RUN_FILES adds the plot file of the response
-// tabulation, an output to clear (OutputFate::Cleared) when the data do not ask for it.
+// fatigue take from the main input, then those of the data, the SN curve and the model);
+// FATIGUE_DATA_RUN_FILES adds the plot file of the response tabulation, an output to clear
+// (OutputFate::Cleared) when the data do not ask for it.
 int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves,
                            const MainInputRun& main_input, DataReads& reads,
                            Kept<FatigueDataRead>& kept);

@@ -69,7 +69,9 @@ int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves,
     std::string name = data.name;
     READ_FATIGUE_DATA(INPUT_UNIT, listing_unit, data.flag, name, curves, main_input, read, st);
   });
-  if (status >= 0) read.trace = FATIGUE_DATA_TRACE_LINES(main_input.trace_lines, read.data, traced_response(read), curves);
+  if (status >= 0)
+    read.trace =
+        FATIGUE_DATA_TRACE_LINES(main_input.trace_lines, read.data, traced_response(read), curves);
   return status;
 }
 

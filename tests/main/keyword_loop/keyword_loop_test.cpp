@@ -11,6 +11,7 @@
 #include "../main_run_fixture.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/title_banner.hpp"
 #include "main/keyword_loop.hpp"
 
 namespace {
@@ -354,7 +355,7 @@ TEST_P(ReadErrorTest, TheRunEndsWithTheLineNumberAndExitStatusOne) {
                               "\n\n     Quelta execution status :\n     ------------------------\n\n"));
   EXPECT_TRUE(fakes.calls.empty());
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            result_interface_run_block("main.inp") + kEndedBeforeAnalysesBlock +
+            result_interface_run_block("main.inp", PROGRAM_BUILD_ID()) + kEndedBeforeAnalysesBlock +
                 " QUELTA EXECUTION STATUS\n           0\n");
 }
 

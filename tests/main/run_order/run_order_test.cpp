@@ -15,6 +15,7 @@
 #include "data/fatigue/fatigue_time_steps.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/progress_flag.hpp"
+#include "framework/title_banner.hpp"
 
 namespace {
 
@@ -519,7 +520,7 @@ TEST_F(RunOrderTest, DataCheckEndsAfterTheReadersWithoutTheSummary) {
   EXPECT_EQ(lines("Quelta_Manager_status.txt"),
             normal({"Read main input file", "Read cross-section data from file",
                     "Read thermal loads from file"}));
-  EXPECT_EQ(file("Quelta_result_interface.txt"), result_interface_run_block("main.inp"));
+  EXPECT_EQ(file("Quelta_result_interface.txt"), result_interface_run_block("main.inp", PROGRAM_BUILD_ID()));
 }
 
 TEST_F(RunOrderTest, AGlobalResponseFileGoesStraightToTheHelixFatigueAnalysis) {
