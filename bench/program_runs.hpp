@@ -28,14 +28,15 @@ inline bool ended_normally(const std::filesystem::path& folder) {
          });
 }
 
-// The files a run wrote, each as a fingerprint of its bytes (listings and logs without their
-// lines of dates and times). Left out: the inputs, the message log (the session's access
-// time) and the screen output of the process.
+// The files a run wrote, each as a fingerprint of its bytes (listings, logs and text files
+// such as the result interface and the traces without their lines of dates, times and the
+// program's build, which differ between ours and the peer). Left out: the inputs, the message
+// log (the session's access time) and the screen output of the process.
 using Fingerprints = std::map<std::string, size_t>;
 
 inline size_t fingerprint(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
-  const bool listing = name.ends_with(".log") || name.ends_with(".lis");
+  const bool listing = name.ends_with(".log") || name.ends_with(".lis") || name.ends_with(".txt");
   const std::string text = file_text(file);
   return std::hash<std::string>{}(listing ? without_dates(text) : text);
 }
@@ -85,11 +86,11 @@ inline std::optional<FinishedProcess> checked_run(const std::filesystem::path& f
   return done;
 }
 
-// Says whether ours and the peer wrote the same files (dates and times aside); a difference
-// is no failure, the outputs may have changed on purpose since the peer.
+// Says whether ours and the peer wrote the same files (dates, times and builds aside); a
+// difference is no failure, the outputs may have changed on purpose since the peer.
 inline void print_same_files(const Fingerprints& ours, const Fingerprints& peer) {
   if (ours == peer) {
-    std::printf("  ours and the peer wrote the same files (dates and times aside)\n");
+    std::printf("  ours and the peer wrote the same files (dates, times and builds aside)\n");
     return;
   }
   size_t differing = 0;

@@ -49,7 +49,7 @@ else
     }
     END {
       if (tension != "") printf "  True axial force ....................: %s N\n", tension
-      if (axial != "") printf "  Axial stiffness of the cross section : %s N\n", axial
+      if (axial != "") printf "  Axial stiffness, Tt over strain .....: %s N\n", axial
       if (torsion != "")
         printf "  Torsional stiffness of the section ..: %s Nm2\n", torsion
       else if (reaction != "")

@@ -23,6 +23,7 @@
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "framework/status_line.hpp"
 #include "numerics/stats/drand.hpp"
 #include "numerics/stats/random_numbers.hpp"
 #include "numerics/store/identifier_index.hpp"
@@ -38,6 +39,7 @@ void reset_run_state() {
   reset_framework_state();
   RESET_INTERFACE_UNITS();
   RESET_RUN_SETTINGS();
+  RESET_STATUS_LINES();
   // Numerical library.
   reset_ran2_state();
   reset_drand_state();

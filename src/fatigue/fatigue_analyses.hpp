@@ -11,7 +11,7 @@
 #include "framework/data_reads.hpp"
 #include "framework/kept_read.hpp"
 #include "framework/run_file_list.hpp"
-#include "framework/reader/value_uses.hpp"
+#include "framework/reader/main_input_run.hpp"
 #include "framework/reader/trace_lines.hpp"
 #include "numerics/store/condition_keys.hpp"
 #include "numerics/store/key_list.hpp"
@@ -62,28 +62,32 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::strin
 
 // Reads the fatigue data file into read (FatigueDataRead of input/fatigue_data_read.hpp, made
 // anew: the data and what the step that takes them needs besides; read_fatigue_input.cpp),
-// checks the data against the cross-section model and sn_curves (the SN library read before),
-// completes them (hot-spots included) and sizes and zeroes the result tables.
+// checks the data against the cross-section model, sn_curves (the SN library read before) and
+// what the main input says of the run (run: in a run without a model the element's layer line
+// is refused naming the switch; where the run accumulates the conditions of a conditions file,
+// cycle distributions of fewer than 3 fixed classes are refused at their line), completes them
+// (hot-spots included) and sizes and zeroes the result tables.
 // file_flag 1: a file of its own, which takes FOLDER_PATH in front and whose lines that are no
 // keyword are warned and make it fail at "END"; 0: the data stand in the main input file
 // (name: the path it was opened with), whose other lines are passed over. Messages go to the
 // print unit only: the banner, the warnings and the error block. Status 0; 1 after the
 // warnings of the main input file's lines that no reader of it takes (flag 0) or of values that
-// the run does not use (input/unused_fatigue_values.hpp, judged by uses: the run's held ends;
-// the default, ends free); or -1 after the open-error, read-error or error message; the result
+// the run does not use (input/unused_fatigue_values.hpp, judged by run.uses: the run's held
+// ends and analyses; the default, ends free); or -1 after the open-error, read-error or error message; the result
 // tables are then left empty, and read holds what the lines before gave.
 void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
-                       const SnCurveData& sn_curves, FatigueDataRead& read, int& status,
-                       const reader::RunValueUses& uses = {});
+                       const SnCurveData& sn_curves, const MainInputRun& run,
+                       FatigueDataRead& read, int& status);
 // The fatigue data of a read that passed, taken for the analysis (take_fatigue_data.cpp): the
 // data become FATIGUE_INPUT_DATA and the table the file gave ARETAB_TABLE; the parameter
 // summary, the hot-spots and the load cases are printed; the response tabulation the file
 // asks for is made (it needs the axi-symmetric model solved). Status 0, or -1 after the error
 // block of a tabulation that failed, or of no read (read nullptr).
 void TAKE_FATIGUE_DATA(const FatigueDataRead* read, int listing_unit, int& status);
-// READ_FATIGUE_DATA (against SN_CURVE_DATA) and, when it passed, TAKE_FATIGUE_DATA on the same
-// print unit: the data read and taken at once, as the run does in two steps (status: the
-// read's, or -1 after an error of either).
+// READ_FATIGUE_DATA (against SN_CURVE_DATA, in a run with a model and no conditions
+// accumulated) and, when it passed, TAKE_FATIGUE_DATA on the same print unit: the data read
+// and taken at once, as the run does in two steps (status: the read's, or -1 after an error
+// of either).
 void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int screen_unit, int& status);
 
@@ -185,16 +189,16 @@ std::string CONVERTER_CONDITIONS_FILE_NAME();
 int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept);
 void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status);
 // READ_FATIGUE_DATA_FILE reads the fatigue data (READ_FATIGUE_DATA, after the model) against
-// the SN curves read before (nullptr: none) into kept, which TAKE_FATIGUE_DATA takes, with the
-// data lines of the conditions' traces that a read that passed gives (FATIGUE_DATA_TRACE_LINES
-// of fatigue/files/condition_trace.hpp: main_input, the values that the main program's
-// axi-symmetric analysis and the fatigue take from the main input, then those of the data, the
-// SN curve and the model); FATIGUE_DATA_RUN_FILES adds the plot file of the response
-// tabulation, an output to clear (OutputFate::Cleared) when the data do not ask for it. uses:
-// the run's held ends, by which the read warns of the data's loads on a held end.
+// the SN curves read before (nullptr: none) and what the main input says of the run into kept,
+// which TAKE_FATIGUE_DATA takes, with the data lines of the conditions' traces that a read that
+// passed gives (FATIGUE_DATA_TRACE_LINES of fatigue/files/condition_trace.hpp:
+// main_input.trace_lines, the values that the main program's axi-symmetric analysis and the
+// fatigue take from the main input, then those of the data, the SN curve and the model);
+// FATIGUE_DATA_RUN_FILES adds the plot file of the response tabulation, an output to clear
+// (OutputFate::Cleared) when the data do not ask for it.
 int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves,
-                           const std::vector<TraceLine>& main_input, DataReads& reads,
-                           Kept<FatigueDataRead>& kept, const reader::RunValueUses& uses = {});
+                           const MainInputRun& main_input, DataReads& reads,
+                           Kept<FatigueDataRead>& kept);
 void FATIGUE_DATA_RUN_FILES(const FatigueDataRead* data, RunFileList& files);
 // The files of the short-term analysis of one global response under the fatigue data
 // (HELIX_FATIGUE_RUN_FILES of the pair, its outputs named after it).
@@ -232,9 +236,8 @@ void FATIGUE_CONDITIONS_RUN_FILES(const FatigueDataRead* data,
 // (READ_CONDITION_KEYS: each load case's series of the fatigue data looked up); the trace and
 // the damage file of every condition taken from an earlier run (READ_EARLIER_CONDITIONS, the
 // trace against the data and the SN curves read) and, with cycle distributions, its
-// distribution file checked against it. For conditions not read (those of the run's
-// converter, read in their step) only what the fatigue data alone refuse
-// (FIXED_CLASSES_PROBLEM). READ_FATIGUE_CONDITION_KEYS: the key files of the conditions analysed that kept does not hold yet (those whose files a step of the run
+// distribution file checked against it. Conditions not read (those of the run's converter,
+// read in their step) are left alone. READ_FATIGUE_CONDITION_KEYS: the key files of the conditions analysed that kept does not hold yet (those whose files a step of the run
 // writes, read in the analysis' turn once written); its status.
 // READ_GLOBAL_RESPONSE_KEYS (for HELIX_FATIGUE): the key file of the global response and its
 // series file, likewise, unless kept holds it; its status.

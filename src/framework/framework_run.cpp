@@ -17,7 +17,7 @@ void RUN_EVENT_HOOK(std::string_view, std::string_view, std::string_view) {}
 
 void FRAMEWORK_START(std::string_view name, std::string_view title, std::string_view version,
                      std::string_view implupd, std::string_view notes, std::string_view reldate,
-                     std::string_view pageformat, bool& status) {
+                     std::string_view pageformat, const FrontPageRun& run, bool& status) {
   int inunit = 0;
   int prunit = 0;
   SETGET_UNITS(2, inunit, prunit);
@@ -25,7 +25,7 @@ void FRAMEWORK_START(std::string_view name, std::string_view title, std::string_
   FRAMEWORK_PROGRAM_NAME("PUT", program_name);
   OPEN_MESSAGE_LOG(name, prunit);
   OPEN_FRAMEWORK_INPUT(name, inunit);
-  WRITE_FRONT_PAGE(prunit, name, title, version, implupd, notes, reldate, pageformat);
+  WRITE_FRONT_PAGE(prunit, name, title, version, implupd, notes, reldate, pageformat, run);
 
   std::vector<std::string> lines(40, std::string(132, ' '));
   int n = 0;

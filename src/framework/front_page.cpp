@@ -141,7 +141,8 @@ int short_head(Page& page, const Layout& layout, std::string_view name,
 
 void WRITE_FRONT_PAGE(int unit, std::string_view name, std::string_view title,
                       std::string_view version, std::string_view implupd, std::string_view notes,
-                      std::string_view reldate, std::string_view pageformat) {
+                      std::string_view reldate, std::string_view pageformat,
+                      const FrontPageRun& run) {
   if (recio::same_text(pageformat, "NONE")) return;
   std::string user(20, ' ');
   std::string account(20, ' ');
@@ -201,13 +202,26 @@ void WRITE_FRONT_PAGE(int unit, std::string_view name, std::string_view title,
   page.put(first + 2, c1, joined("Access time  : ", today + " " + now));
   page.put(first + 2, c2, joined("Operating system : ", os));
   if (recio::len_trim(user) > 0) page.put(first + 3, c1, joined("User id      : ", user));
+  if (!run.build.empty()) page.put(first + 3, c2, joined("Build            : ", run.build));
   if (recio::len_trim(account) > 0) page.put(first + 4, c1, joined("Account      : ", account));
   page.put(first + 4, c2, joined("Installation     : ", installation));
   int last = first + 4;
+  // The main input file on a line of its own, whole: a name longer than the line goes on in
+  // the lines below it.
+  if (const std::string_view input = recio::trim_right(run.main_input); !input.empty()) {
+    const std::string label = "Main input   : ";
+    const int column = c1 + static_cast<int>(label.size());
+    const size_t room = static_cast<size_t>(std::max(1, width - column + 1));
+    page.put(++last, c1, label);
+    for (size_t from = 0; from < input.size(); from += room) {
+      if (from > 0) ++last;
+      page.put(last, column, input.substr(from, room));
+    }
+  }
 
   const int notes_length = trimmed(notes);
   if (notes_length > 0) {
-    int line = first + (layout.extra_spacing ? 7 : 6);
+    int line = last + (layout.extra_spacing ? 3 : 2);
     page.put(line, c1, "Special notes for this program version :");
     for (int from = 0; from < notes_length; from += 50) {
       ++line;

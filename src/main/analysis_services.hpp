@@ -11,8 +11,7 @@
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
 #include "framework/run_file_list.hpp"
-#include "framework/reader/trace_lines.hpp"
-#include "framework/reader/value_uses.hpp"
+#include "framework/reader/main_input_run.hpp"
 #include "main/kept_reads.hpp"
 
 struct AnalysisServices {
@@ -82,11 +81,14 @@ struct AnalysisServices {
   // those are written.
   std::function<int(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept)>
       READ_SN_LIBRARY_FILE;
-  // main_input: the values that the axi-symmetric analysis and the fatigue take from the main
-  // input, for the fatigue conditions' traces (MAIN_INPUT_TRACE_LINES of main/axisym_inputs.hpp).
+  // main_input: what the main input says of the run (framework/reader/main_input_run.hpp):
+  // the values that the axi-symmetric analysis and the fatigue take from it, for the fatigue
+  // conditions' traces (MAIN_INPUT_TRACE_LINES of main/axisym_inputs.hpp), the switch of a run
+  // without a model, the conditions file whose conditions the run accumulates, and the run's
+  // held ends and analyses, by which the read warns of values not used.
   std::function<int(const DataFile& data, const SnCurveData* sn_curves,
-                    const std::vector<TraceLine>& main_input, DataReads& reads,
-                    Kept<FatigueDataRead>& kept, const reader::RunValueUses& uses)>
+                    const MainInputRun& main_input, DataReads& reads,
+                    Kept<FatigueDataRead>& kept)>
       READ_FATIGUE_DATA_FILE;
   std::function<int(const DataFile& conditions, const FatigueDataRead* data, int screen_unit,
                     DataReads& reads, Kept<FatigueConditionData>& kept)>

@@ -6,9 +6,9 @@
 #include "framework/message_capture.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "framework/status_line.hpp"
 #include "main/run_steps.hpp"
 #include "main/run_value_uses.hpp"
-#include "main/status_line.hpp"
 #include "main/step_output_check.hpp"
 #include "platform/os_path.hpp"
 

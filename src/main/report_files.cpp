@@ -28,13 +28,28 @@ void create_report_file(int unit, std::string_view name) {
   }
 }
 
+// The block that begins the result interface file: the program and its build (as the
+// fatigue conditions' traces name them), and the main input file as the run opened it (NA
+// before it has one: a run stopped at its prompt).
+void write_run_block(int unit) {
+  recio::write_free(unit, "QUELTA RUN");
+  recio::write_free(unit, "** program and build; main input file");
+  recio::write_free(unit, PROGRAM_VERSION_AND_BUILD());
+  recio::write_free(unit, recio::unit_is_open(INPUT_UNIT)
+                              ? std::string(recio::trim_right(recio::unit_file_name(INPUT_UNIT)))
+                              : std::string("NA"));
+}
+
 }  // namespace
 
 void OPEN_RECORD_FILES() {
   if (STATUS_UNIT > 0 && !recio::unit_is_open(STATUS_UNIT)) create_report_file(STATUS_UNIT, STATUS_FILE);
   if (RESULT_INTERFACE_UNIT > 0 && recio::unit_is_open(RESULT_INTERFACE_UNIT)) return;
   remove_earlier_result_files();
-  if (RESULT_INTERFACE_UNIT > 0) create_report_file(RESULT_INTERFACE_UNIT, RESULT_INTERFACE_FILE);
+  if (RESULT_INTERFACE_UNIT > 0) {
+    create_report_file(RESULT_INTERFACE_UNIT, RESULT_INTERFACE_FILE);
+    write_run_block(RESULT_INTERFACE_UNIT);
+  }
 }
 
 void remove_earlier_result_files() {

@@ -16,8 +16,9 @@ void OPEN_RUN_FILES(int plot_unit);
 // The run's record replaces the earlier one as a whole: removes the interface files of an
 // earlier run, so that no earlier result can pass for this run's, and opens the files of the
 // record that are not open yet: the status file on STATUS_UNIT and the result interface file
-// on RESULT_INTERFACE_UNIT (each when positive), written from their start. Nothing when both
-// are open.
+// on RESULT_INTERFACE_UNIT (each when positive), written from their start; the result
+// interface file begins with the block "QUELTA RUN": the program and its build, the main input
+// file open on INPUT_UNIT ("NA" when none is). Nothing when both are open.
 void OPEN_RECORD_FILES();
 
 // Removes the result interface file and the manager result interface file of an earlier

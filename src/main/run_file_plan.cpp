@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "framework/settings/interface_units.hpp"
+#include "framework/status_line.hpp"
 #include "framework/sys/file_identity.hpp"
 #include "main/run_files/held_run_files.hpp"
 #include "main/run_files/output_folder_locks.hpp"
 #include "main/run_files/run_file_check.hpp"
 #include "main/startup_files.hpp"
-#include "main/status_line.hpp"
 #include "platform/units.hpp"
 
 namespace {

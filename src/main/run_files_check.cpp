@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/failure_notice.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
-#include "framework/failure_notice.hpp"
-#include "main/run_files/held_run_files.hpp"
-#include "main/status_line.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "framework/status_line.hpp"
+#include "main/run_files/held_run_files.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/held_outputs.hpp"
 #include "platform/output_failure.hpp"

@@ -76,6 +76,26 @@ std::string no_model_problem(const RunSetup& s, const std::string& what) {
          std::to_string(s.cross_section_none_line) + "), " + what;
 }
 
+// What the fatigue data's read checks the data against of the main input: the values of the
+// conditions' traces, the switch of a run without a model (with the main input's line, since
+// the read names the fatigue data file), the conditions file whose conditions the run
+// accumulates and the run's held ends and analyses.
+MainInputRun fatigue_data_run(const StepRead& r) {
+  const RunSetup& s = r.s;
+  MainInputRun run;
+  run.trace_lines = MAIN_INPUT_TRACE_LINES(s);
+  if (s.cross_section_switch != 1)
+    run.no_model = "CROSS SECTION DATA NONE in line " + std::to_string(s.cross_section_none_line) +
+                   " of " + std::string(recio::trim_right(r.main_input_name));
+  // A blank conditions file name stands for the main input file.
+  if (s.global_response_switch != 1)
+    run.accumulated_conditions = std::string(recio::trim_right(
+        recio::len_trim(s.fatigue_conditions_file) > 0 ? s.fatigue_conditions_file
+                                                       : r.main_input_name));
+  run.uses = r.uses;
+  return run;
+}
+
 // The check of the layer and component that a group names against the model, by the
 // analysis's own rule (problem: its service; none in a run without it). Without a model, the
 // line that leaves it out says why.
@@ -439,8 +459,7 @@ const RunStep kRunSteps[] = {
          [](StepRead& r) {
            if (r.a.READ_FATIGUE_DATA_FILE)
              r.a.READ_FATIGUE_DATA_FILE(r.data_file(r.s.fatigue_data_file), r.kept.sn_curves.get(),
-                                        MAIN_INPUT_TRACE_LINES(r.s), r.reads, r.kept.fatigue_data,
-                                        r.uses);
+                                        fatigue_data_run(r), r.reads, r.kept.fatigue_data);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {

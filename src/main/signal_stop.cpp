@@ -6,10 +6,10 @@
 #include "framework/failure_notice.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "framework/status_line.hpp"
 #include "framework/sys/stop_signals.hpp"
 #include "main/report_files.hpp"
 #include "main/run_files_check.hpp"
-#include "main/status_line.hpp"
 #include "platform/units.hpp"
 
 void stop_run_on_signal(int signal_number) {

@@ -173,8 +173,8 @@ class FakeServices {
       return step_read("READ_SN_LIBRARY", "Read SN curve from file", file, reads, &kept.make());
     };
     s.READ_FATIGUE_DATA_FILE = [=](const DataFile& file, const SnCurveData*,
-                                   const std::vector<TraceLine>&, DataReads& reads,
-                                   Kept<FatigueDataRead>& kept, const reader::RunValueUses&) {
+                                   const MainInputRun&, DataReads& reads,
+                                   Kept<FatigueDataRead>& kept) {
       return step_read("READ_FATIGUE_INPUT", "Read fatigue analysis data from file", file, reads,
                        &kept.make());
     };

@@ -40,13 +40,15 @@ inline std::vector<std::string> file_lines(const std::filesystem::path& path) {
   return text_lines(file_text(path));
 }
 
-// The text without the lines that hold the run's date or time (banners, listings and logs
-// of two runs compared).
+// The text without the lines that hold the run's date or time, or the program's build (the
+// log's "Build", the result interface's and the traces' "<program> <version> build <id>"):
+// banners, listings, logs and interface files of two runs compared, of one build or two.
 inline std::string without_dates(const std::string& text) {
   std::string kept;
   for (const std::string& line : text_lines(text)) {
     if (line.find("Date") != std::string::npos || line.find("date") != std::string::npos ||
-        line.find("run time") != std::string::npos || line.find("CPU time") != std::string::npos)
+        line.find("run time") != std::string::npos || line.find("CPU time") != std::string::npos ||
+        line.find("Build") != std::string::npos || line.find(" build ") != std::string::npos)
       continue;
     kept += line + "\n";
   }

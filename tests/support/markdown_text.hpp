@@ -55,12 +55,26 @@ inline std::vector<std::string> row_cells(const std::string& line) {
   return cells;
 }
 
-// Half a unit of the last digit of a number as a document gives it ("0.5025": 5e-5): how near
-// a computed value must be to stand for the figure.
+// Half a unit of the last digit of a number as a document gives it ("0.5025": 5e-5;
+// "0.4355E+09": 5e4): how near a computed value must be to stand for the figure.
 inline double last_digit_tolerance(const std::string& figure) {
+  const size_t e = std::min(figure.find_first_of("Ee"), figure.size());
   const size_t point = figure.find('.');
-  const size_t decimals = point == std::string::npos ? 0 : figure.size() - point - 1;
-  return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+  const size_t decimals = point == std::string::npos || point > e ? 0 : e - point - 1;
+  const double exponent = e < figure.size() ? std::stod(figure.substr(e + 1)) : 0.0;
+  return 0.5 * std::pow(10.0, exponent - static_cast<double>(decimals));
+}
+
+// The text with every run of blanks and line ends made one blank, so that the pattern of a
+// sentence finds it wherever its lines break.
+inline std::string one_line(const std::string& text) {
+  std::string joined;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n' || c == '\t';
+    if (!blank) joined += c;
+    else if (!joined.empty() && joined.back() != ' ') joined += ' ';
+  }
+  return joined;
 }
 
 // The body rows (cells) of the first table whose header row begins with the cells of

@@ -10,6 +10,7 @@
 
 #include "file_text.hpp"
 #include "sanitizer_report.hpp"
+#include "scratch_folder.hpp"
 
 struct QueltaRun {
   int exit_status = -1;
@@ -43,4 +44,19 @@ inline QueltaRun run_quelta(const std::filesystem::path& folder,
   result.screen = file_text(folder / ".screen");
   result.errors = file_text(folder / ".errors") + sanitizer_stop(result.exit_status, folder);
   return result;
+}
+
+// The build of the built program as "quelta -v" shows it (asked once a process, in a folder
+// of its own).
+inline const std::string& built_program_build() {
+  static const std::string build = [] {
+    ScratchFolder folder("program_build");
+    const std::string screen = run_quelta(folder.path(), {"-v"}).screen;
+    const std::string label = " Build: ";
+    const size_t at = screen.find(label);
+    if (at == std::string::npos) return std::string("(no build in quelta -v)");
+    const size_t from = at + label.size();
+    return screen.substr(from, screen.find('\n', from) - from);
+  }();
+  return build;
 }

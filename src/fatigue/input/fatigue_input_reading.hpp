@@ -16,7 +16,7 @@
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/reader/input_file.hpp"
-#include "framework/reader/value_uses.hpp"
+#include "framework/reader/main_input_run.hpp"
 
 // The heading of the reader's error blocks.
 inline constexpr std::string_view kFatigueInputErrorHeading = "** Error in READ_FATIGUE_INPUT **";
@@ -46,14 +46,15 @@ inline constexpr float kStructuralSurfaceArea = -1.0f;
 
 struct FatigueInputReading : FatigueDataRead {
   FatigueInputReading(reader::InputFile& file, int file_flag, const SnCurveData& curves,
-                      const reader::RunValueUses& uses = {})
-      : in(file), own_file(file_flag == 1), sn_curves(curves), run_uses(uses) {}
+                      const MainInputRun& main_input_run)
+      : in(file), own_file(file_flag == 1), sn_curves(curves), run(main_input_run) {}
 
   reader::InputFile& in;
   bool own_file;  // a file of its own: lines that are no keyword are warned and counted
   const SnCurveData& sn_curves;  // the SN library read before, which the data name a curve of
-  // The run's held ends, which decide whether the loads of the data on the model are used.
-  reader::RunValueUses run_uses;
+  // What the main input says of the run: whether it has a model, which conditions it
+  // accumulates.
+  const MainInputRun& run;
 
   std::string helix_component_id = std::string(kFatigueTextLength, ' ');
   std::string sn_curve_id = std::string(kFatigueTextLength, ' ');

@@ -56,6 +56,12 @@ void check_element(FatigueInputReading& r, FatigueInputData& f) {
     f.FRICTION_STRESS_MODEL = 2;
   }
   if (f.CONTACT_PRESSURE_LOADING == 1) f.FRICTION_STRESS_MODEL = 2;
+  // A run without a model has no layer for the element: its layer line is refused, naming the
+  // switch of the main input that leaves the model out.
+  if (!r.run.no_model.empty() && f.LAYER > 0)
+    refuse_line(r, r.layer_line,
+                {"The run has no model (" + r.run.no_model + "), whose layer " +
+                 std::to_string(f.LAYER) + " the fatigue data name"});
   if (f.STRESS_METHOD > 0) {
     if (MODEL_SCALARS.nhlay <= 0) fail({"", "No helix layer specified"});
     if (MODEL_SCALARS.nhcomp <= 0) fail({"", "No helix component specified"});

@@ -43,7 +43,9 @@ void READ_HELIX_RESPONSE_EXPORT(FatigueInputReading& r) {
 }
 
 // The number of classes (1 to 1000) and, after it, the largest class limit; without a
-// positive one the limits follow the largest cycle of each series.
+// positive one the limits follow the largest cycle of each series. Where the run accumulates
+// the distributions of conditions, fixed classes are 3 or more: the accumulation of fixed
+// classes takes no fewer.
 void READ_CYCLE_DISTRIBUTION(FatigueInputReading& r) {
   FatigueInputData& f = output_data();
   r.in.next();
@@ -54,6 +56,12 @@ void READ_CYCLE_DISTRIBUTION(FatigueInputReading& r) {
   float maximum = -1.0f;
   const std::string rest = LINE_AFTER_FIRST_WORD(r);
   if (!rest.empty()) reader::InputFile::word_values(rest, {"largest class limit"}, maximum);
+  if (maximum > 0.0f && n < 3 && !r.run.accumulated_conditions.empty())
+    throw reader::ReadError{
+        0,
+        {"The number of classes must be 3 or more up to a largest class limit: the run accumulates",
+         "the cycle distributions of the conditions of " + r.run.accumulated_conditions +
+             "; the line gives " + std::to_string(n)}};
   f.NCLASS = n;
   f.CLASS_LIMITS.assign(static_cast<size_t>(n) + 1, 0.0f);
   if (maximum > 0.0f) {

@@ -171,8 +171,8 @@ std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r) {
 }
 
 void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
-                       const SnCurveData& sn_curves, FatigueDataRead& read, int& status,
-                       const reader::RunValueUses& uses) {
+                       const SnCurveData& sn_curves, const MainInputRun& run,
+                       FatigueDataRead& read, int& status) {
   read = FatigueDataRead{};
   status = reader::READ_OK;
   if (listing_unit >= 0) write_banner(listing_unit);
@@ -196,7 +196,7 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
     status = reader::READ_FAILED;
     return;
   }
-  FatigueInputReading reading(in, file_flag, sn_curves, uses);
+  FatigueInputReading reading(in, file_flag, sn_curves, run);
   reading.file_name = in.name();
   set_defaults(reading.data);
   // The keyword readers fill the data of this read; what the lines gave stays in read, also
@@ -229,7 +229,8 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
 void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::string& name,
                         int /*screen_unit*/, int& status) {
   FatigueDataRead read;
-  READ_FATIGUE_DATA(input_unit, listing_unit, file_flag, name, SN_CURVE_DATA, read, status);
+  READ_FATIGUE_DATA(input_unit, listing_unit, file_flag, name, SN_CURVE_DATA, MainInputRun{}, read,
+                    status);
   // A read that failed leaves what its lines gave, without result tables.
   if (status < 0) {
     FATIGUE_INPUT_DATA = std::move(read.data);

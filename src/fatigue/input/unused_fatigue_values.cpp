@@ -36,7 +36,7 @@ int WARN_OF_UNUSED_FATIGUE_VALUES(FatigueInputReading& r) {
   // The tensions load the model's axial end only where the analysis solves the model (the
   // table that the data may ask for is made by solving it); a table given in the data takes
   // them whatever the ends.
-  reader::RunValueUses run = r.run_uses;
+  reader::RunValueUses run = r.run.uses;
   if (f.AXISYM_RESPONSE_MODE != 1 && !r.tabulation_requested) run = reader::RunValueUses{};
   int warnings = 0;
   const auto check = [&](GivenValue value, int line, const std::string& value_text,

@@ -78,10 +78,6 @@ std::vector<std::string> FATIGUE_ANALYSIS_REQUEST_PROBLEM(const FatigueInputData
   if (cd.IUALT == 1 && f.CYCLE_DISTRIBUTION != 1)
     return {"The long-term uncertainty assessment resamples the accumulated stress",
             "cycle distributions: the fatigue data must ask for CYCLE DISTRIBUTION"};
-  return FIXED_CLASSES_PROBLEM(f);
-}
-
-std::vector<std::string> FIXED_CLASSES_PROBLEM(const FatigueInputData& f) {
   if (f.CYCLE_DISTRIBUTION == 1 && f.CLASS_LIMIT_MODE == 1 && f.NCLASS < 3)
     return {"The accumulation of the conditions' cycle distributions of fixed classes needs",
             "3 classes or more: the fatigue data ask for " + std::to_string(f.NCLASS)};
@@ -119,13 +115,9 @@ void READ_FATIGUE_CONDITION_FILES(const DataFile& data, const DataFile& conditio
     problem.push_back("Conditions....: " + std::string(recio::trim_right(conditions.path())));
     reads.read(read_texts::kFatigueConditions, [&](int unit) { return failed(unit, problem); });
   };
-  // Conditions that the run's converter writes are read in their step, with their files; what
-  // the fatigue data alone ask that their accumulation cannot give is refused now all the same.
-  if (conditions_read == nullptr) {
-    if (std::vector<std::string> problem = FIXED_CLASSES_PROBLEM(f); !problem.empty())
-      refuse(std::move(problem));
-    return;
-  }
+  // Conditions that the run's converter writes are read in their step, with their files (what
+  // the fatigue data alone ask that their accumulation cannot give their read refused).
+  if (conditions_read == nullptr) return;
   const FatigueConditionData& c = *conditions_read;
   FatigueConditionsRead& read = kept.make();
   if (std::vector<std::string> problem = FATIGUE_ANALYSIS_REQUEST_PROBLEM(f, c); !problem.empty()) {

@@ -30,13 +30,10 @@ struct FatigueConditionsRead {
 // Why the analysis of the conditions c under the fatigue data f cannot run (its error lines),
 // none when it can: no condition; a long-term uncertainty assessment without cycle
 // distributions, which it resamples; cycle distributions of fixed classes fewer than 3, which
-// the accumulation refuses.
+// the accumulation refuses (and the read of the fatigue data of a run that accumulates
+// conditions refuses at their line before).
 std::vector<std::string> FATIGUE_ANALYSIS_REQUEST_PROBLEM(const FatigueInputData& f,
                                                           const FatigueConditionData& c);
-
-// The part of it that the fatigue data f alone decide, for conditions not read yet (those the
-// run's histogram converter writes): cycle distributions of fixed classes fewer than 3.
-std::vector<std::string> FIXED_CLASSES_PROBLEM(const FatigueInputData& f);
 
 // The series that the short-term analysis asks of every global response under the fatigue
 // data read (load case c: its y- and z-curvature and tension, and its contact pressure under

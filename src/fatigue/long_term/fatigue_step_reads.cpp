@@ -69,16 +69,18 @@ void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status) {
 }
 
 int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves,
-                           const std::vector<TraceLine>& main_input, DataReads& reads,
-                           Kept<FatigueDataRead>& kept, const reader::RunValueUses& uses) {
+                           const MainInputRun& main_input, DataReads& reads,
+                           Kept<FatigueDataRead>& kept) {
   static const SnCurveData kNoCurves;
   const SnCurveData& curves = sn_curves != nullptr ? *sn_curves : kNoCurves;
   FatigueDataRead& read = kept.make();
   const int status = read_on_input_unit(reads, read_texts::kFatigueData, [&](int listing_unit, int& st) {
     std::string name = data.name;
-    READ_FATIGUE_DATA(INPUT_UNIT, listing_unit, data.flag, name, curves, read, st, uses);
+    READ_FATIGUE_DATA(INPUT_UNIT, listing_unit, data.flag, name, curves, main_input, read, st);
   });
-  if (status >= 0) read.trace = FATIGUE_DATA_TRACE_LINES(main_input, read.data, traced_response(read), curves);
+  if (status >= 0)
+    read.trace =
+        FATIGUE_DATA_TRACE_LINES(main_input.trace_lines, read.data, traced_response(read), curves);
   return status;
 }
 

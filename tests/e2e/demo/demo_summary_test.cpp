@@ -37,11 +37,12 @@ TEST(DemoSummary, ListsTheWrittenFilesAndTheCrossSectionResults) {
   for (const char* input : {"  flexible_pipe.inp\n", "  flexible_pipe.csd\n"})
     EXPECT_EQ(summary.find(input), std::string::npos) << input << summary;
 
-  // The README's figures of the riser: the cross section's axial stiffness (the echo's
-  // per-layer stiffnesses come first in the log), the reaction moment of the held ends, the
-  // stress of every armour wire and the bore pressure as the sheath's radial stress.
+  // The README's figures of the riser: the cross section's axial stiffness, Tt over the strain
+  // of the state (the echo's per-layer stiffnesses come first in the log), the reaction moment
+  // of the held ends, the stress of every armour wire and the bore pressure as the sheath's
+  // radial stress.
   for (const char* line :
-       {"  Axial stiffness of the cross section : 0.460581E+09 N\n",
+       {"  Axial stiffness, Tt over strain .....: 0.460581E+09 N\n",
         "  Torsional stiffness of the section ..: none, the ends are held against twist\n",
         "  Torsional reaction moment ...........: -.403964E+04 Nm\n",
         "layer 3  Zeta wire               : 0.959531E+08 Pa\n",

@@ -2,8 +2,10 @@
 // the program and to the textbook:
 // - a helix layer's lay angle and a ply's winding angle are counted in opposite senses, and a
 //   twist and a torque in the sense the reference gives: the twists of its table of a steel
-//   core with a helix tendon layer or a ply under tension are those of the runs, and those of
-//   the helix's geometry and of classical lamination worked out here;
+//   core with a helix tendon layer or a carbon or glass ply under tension are those of the
+//   runs, and those of the helix's geometry and of classical lamination worked out here, with
+//   the layer bearing on the core or lifted off it; the angles at which the layers lift off
+//   and the glass ply's twist changes its sign are the runs' and the oracles';
 // - the torsional moment of a tendon layer in tension is r tan(alpha) times its axial force,
 //   and the "Torsional reaction moment" of held ends is the moment that, given as the load,
 //   leaves the section untwisted;
@@ -13,6 +15,7 @@
 // - the pressures of a tube component add its end-cap force to the cross section's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +24,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../support/file_text.hpp"
@@ -100,102 +104,129 @@ std::string run(const ScratchFolder& folder, const std::string& model, double te
 constexpr double kCoreRadius = 0.05;
 constexpr double kSteelE = 2.07e11, kSteelNu = 0.3;
 const std::string kCore = "THICK CYLINDER LAYER\nSteel core\n1.0E-6 0.049999 2.07e11 0.3\n0.0 0.0\n";
-// 20 wires 10 x 3 mm on it.
-constexpr int kWires = 20;
+// 10 wires 10 x 3 mm on it: they fit round it up to 72 degrees.
+constexpr int kWires = 10;
 constexpr double kWireWidth = 0.010, kWireThickness = 0.003;
 
 std::string helix_model(double lay_angle) {
   char layer[64];
   std::snprintf(layer, sizeof layer, "0.05 %.9g\n", lay_angle);
   return "HELIX COMPONENT\nWire 10x3\nRECTANGULAR 0.010 0.003 2.07e11 7.96e10\n" + kCore +
-         "HELIX TENDON LAYER\n" + layer + "1\n20 Wire 10x3\n0.1 0.1\nEND\n";
+         "HELIX TENDON LAYER\n" + layer + "1\n10 Wire 10x3\n0.1 0.1\nEND\n";
 }
 
-// The carbon ply of the gallery's composite pipe: E11 (radial) 9 GPa, E22 (across the fibre)
-// 9 GPa, E33 (along it) 140 GPa, G23 (in the wall) 5 GPa, P23 0.02.
+// The plies of the reference, in the ply line's terms: E22 (across the fibre), E33 (along
+// it), G23 (in the wall) and P23, the minor in-plane ratio; E11 (radial) is E22 for both.
+struct Ply {
+  const char* name;
+  double transverse_e, fibre_e, in_plane_g, minor_nu;
+  const char* line;  // the ply line with %.9g for the angle
+};
+// The carbon ply of the gallery's composite pipe and the glass ply of the reference.
+const Ply kCarbon{"carbon ply", 9.0e9, 140.0e9, 5.0e9, 0.02,
+                  "0.0005 %.9g 9.0e9 9.0e9 140.0e9 3.2e9 5.0e9 5.0e9 0.45 0.02 0.02\n"};
+const Ply kGlass{"glass ply", 10.0e9, 40.0e9, 4.0e9, 0.07,
+                 "0.0005 %.9g 10.0e9 10.0e9 40.0e9 3.5e9 4.0e9 4.0e9 0.45 0.07 0.07\n"};
 constexpr double kPlyThickness = 0.0005;
-constexpr double kFibreE = 140.0e9, kTransverseE = 9.0e9, kInPlaneG = 5.0e9, kMinorNu = 0.02;
 
-std::string ply_model(double angle) {
+std::string ply_model(const Ply& p, double angle) {
   char ply[128];
-  std::snprintf(ply, sizeof ply, "0.0005 %.9g 9.0e9 9.0e9 140.0e9 3.2e9 5.0e9 5.0e9 0.45 0.02 0.02\n",
-                angle);
+  std::snprintf(ply, sizeof ply, p.line, angle);
   return kCore + "COMPOSITE PIPE\n0.05 1\nSINGLE PLY\n" + ply +
          "1.5e9 1.0e9 7.0e7 8.0e7 5.0e7\n0.0 0.0\nEND\n";
 }
 
-// The membrane of the cross section over its three degrees of freedom (axial strain, twist,
-// radial displacement of the core's face) that a layer in contact with the core shares.
-using Matrix3 = std::array<std::array<double, 3>, 3>;
+// The model's degrees of freedom that the oracles share: axial strain, twist, the radial
+// displacement of the core's face and, for a layer lifted off the core, its own.
+using Matrix = std::vector<std::vector<double>>;
+using Strain = std::vector<double>;
 
 // Adds s times the product of the strain rows a and b: the energy a membrane of stiffness s
 // keeps in those two strains.
-void add_outer(Matrix3& k, double s, const std::array<double, 3>& a, const std::array<double, 3>& b) {
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) k[i][j] += s * a[i] * b[j];
+void add_outer(Matrix& k, double s, const Strain& a, const Strain& b) {
+  for (size_t i = 0; i < k.size(); ++i)
+    for (size_t j = 0; j < k.size(); ++j) k[i][j] += s * a[i] * b[j];
 }
 
 // The solid steel core (Lame's generalized plane strain of a solid cylinder: u = w r / R) and
-// its torsion G pi R^4 / 2.
-Matrix3 core_stiffness() {
+// its torsion G pi R^4 / 2, in n degrees of freedom (3, or 4 with a lifted layer's own).
+Matrix core_stiffness(size_t n) {
   const double lambda = kSteelE * kSteelNu / ((1.0 + kSteelNu) * (1.0 - 2.0 * kSteelNu));
   const double mu = kSteelE / (2.0 * (1.0 + kSteelNu));
   const double area = kPi * kCoreRadius * kCoreRadius;
-  Matrix3 k{};
-  const std::array<double, 3> trace = {1.0, 0.0, 2.0 / kCoreRadius};  // eps_r + eps_t + eps_z
+  Matrix k(n, std::vector<double>(n, 0.0));
+  Strain trace(n, 0.0), axial(n, 0.0), radial(n, 0.0);
+  trace[0] = 1.0;  // eps_r + eps_t + eps_z
+  trace[2] = 2.0 / kCoreRadius;
+  axial[0] = 1.0;
+  radial[2] = 1.0 / kCoreRadius;
   add_outer(k, area * lambda, trace, trace);
-  add_outer(k, area * 2.0 * mu, {1.0, 0.0, 0.0}, {1.0, 0.0, 0.0});
-  add_outer(k, area * 2.0 * mu * 2.0, {0.0, 0.0, 1.0 / kCoreRadius}, {0.0, 0.0, 1.0 / kCoreRadius});
+  add_outer(k, area * 2.0 * mu, axial, axial);
+  add_outer(k, area * 2.0 * mu * 2.0, radial, radial);
   k[1][1] += mu * kPi * std::pow(kCoreRadius, 4) / 2.0;
   return k;
 }
 
-// The strain along a line at angle a from the pipe's axis towards the positive hoop direction,
-// at radius r, per unit of each degree of freedom: c^2 eps + s^2 w / r + s c r phi.
-std::array<double, 3> strain_along(double a, double r) {
-  const double s = std::sin(a), c = std::cos(a);
-  return {c * c, s * c * r, s * s / r};
-}
-
-// Solves k x = (tension, 0, 0): the axial strain, twist and radial displacement.
-std::array<double, 3> solve(Matrix3 k, double tension) {
-  std::array<double, 3> b = {tension, 0.0, 0.0};
-  for (int i = 0; i < 3; ++i)
-    for (int r = i + 1; r < 3; ++r) {
+// Solves k x = (tension, 0, ...) by Gauss elimination.
+std::vector<double> solve(Matrix k, double tension) {
+  const size_t n = k.size();
+  std::vector<double> b(n, 0.0);
+  b[0] = tension;
+  for (size_t i = 0; i < n; ++i)
+    for (size_t r = i + 1; r < n; ++r) {
       const double f = k[r][i] / k[i][i];
-      for (int j = i; j < 3; ++j) k[r][j] -= f * k[i][j];
+      for (size_t j = i; j < n; ++j) k[r][j] -= f * k[i][j];
       b[r] -= f * b[i];
     }
-  std::array<double, 3> x{};
-  for (int i = 2; i >= 0; --i) {
+  std::vector<double> x(n, 0.0);
+  for (size_t i = n; i-- > 0;) {
     double v = b[i];
-    for (int j = i + 1; j < 3; ++j) v -= k[i][j] * x[j];
+    for (size_t j = i + 1; j < n; ++j) v -= k[i][j] * x[j];
     x[i] = v / k[i][i];
   }
   return x;
 }
 
-// The twist of the core with a tendon layer whose wires, of axial stiffness EA, lie at angle a
-// from the axis towards the positive hoop direction: each wire's strain is the helix's strain
-// along it, and its length per unit length of pipe 1 / cos a.
-double helix_twist(double a, double tension) {
-  Matrix3 k = core_stiffness();
-  const double r = kCoreRadius + kWireThickness / 2.0;
-  const double ea = kSteelE * kWireWidth * kWireThickness;
-  const std::array<double, 3> e = strain_along(a, r);
-  add_outer(k, kWires * ea / std::cos(a), e, e);
-  return solve(k, tension)[1];
+double dot(const Strain& a, const std::vector<double>& x) {
+  double sum = 0.0;
+  for (size_t i = 0; i < a.size(); ++i) sum += a[i] * x[i];
+  return sum;
 }
 
-// The twist of the core with a thin ply whose fibre lies at angle f from the axis towards the
-// positive hoop direction: classical lamination, the ply's plane-stress stiffness turned to the
-// axial and hoop directions, held out by the core. Also the ply's hoop force per unit length,
-// above 0 while the core holds it.
-std::array<double, 2> ply_twist(double f, double tension) {
-  const double major_nu = kMinorNu * kFibreE / kTransverseE;
-  const double d = 1.0 - major_nu * kMinorNu;
-  const double q11 = kFibreE / d, q22 = kTransverseE / d, q12 = kMinorNu * kFibreE / d;
-  const double q66 = kInPlaneG;
+// A layer on the core under the tension, as the oracle finds it: whether it bears on the core
+// and the twist.
+struct OracleState {
+  bool bears;
+  double twist;
+};
+
+// The tendon layer whose wires, of axial stiffness EA, lie at angle a from the axis towards
+// the positive hoop direction: each wire's strain is the helix's strain along it
+// (c^2 eps + s c r phi + s^2 w / r), and its length per unit length of pipe 1 / cos a. It bears
+// on the core while its wires are in tension; else it lifts off, a tendon of free radius
+// carries nothing and the core alone does not twist.
+OracleState helix_state(double a, double tension) {
+  Matrix k = core_stiffness(3);
+  const double r = kCoreRadius + kWireThickness / 2.0;
+  const double ea = kSteelE * kWireWidth * kWireThickness;
+  const double s = std::sin(a), c = std::cos(a);
+  const Strain e = {c * c, s * c * r, s * s / r};
+  add_outer(k, kWires * ea / c, e, e);
+  const std::vector<double> x = solve(k, tension);
+  if (dot(e, x) > 0.0) return {true, x[1]};
+  return {false, solve(core_stiffness(3), tension)[1]};
+}
+
+// The thin ply whose fibre lies at angle f from the axis towards the positive hoop direction:
+// classical lamination, the ply's plane-stress stiffness turned to the axial and hoop
+// directions, its membrane strains those of the degrees of freedom. It bears on the core while
+// its hoop force is above 0 (the core holds it out); else it is free of the core, with a radial
+// displacement of its own and no hoop force.
+OracleState ply_state(const Ply& p, double f, double tension) {
+  const double major_nu = p.minor_nu * p.fibre_e / p.transverse_e;
+  const double d = 1.0 - major_nu * p.minor_nu;
+  const double q11 = p.fibre_e / d, q22 = p.transverse_e / d, q12 = p.minor_nu * p.fibre_e / d;
+  const double q66 = p.in_plane_g;
   const double c = std::cos(f), s = std::sin(f);
   const double c2 = c * c, s2 = s * s;
   // Axes x along the pipe, y the hoop direction, xy their engineering shear.
@@ -207,62 +238,179 @@ std::array<double, 2> ply_twist(double f, double tension) {
   const double qss = (q11 + q22 - 2.0 * q12 - 2.0 * q66) * s2 * c2 + q66 * (s2 * s2 + c2 * c2);
   const double q[3][3] = {{qxx, qxy, qxs}, {qxy, qyy, qys}, {qxs, qys, qss}};
   const double rm = kCoreRadius + kPlyThickness / 2.0;
-  // The membrane strains per unit of each degree of freedom.
-  const std::array<std::array<double, 3>, 3> strain = {
-      std::array<double, 3>{1.0, 0.0, 0.0}, {0.0, 0.0, 1.0 / rm}, {0.0, rm, 0.0}};
-  Matrix3 k = core_stiffness();
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) add_outer(k, 2.0 * kPi * rm * kPlyThickness * q[i][j], strain[i], strain[j]);
-  const std::array<double, 3> x = solve(k, tension);
-  double hoop_force = 0.0;
-  for (int j = 0; j < 3; ++j) {
-    double e = 0.0;
-    for (int m = 0; m < 3; ++m) e += strain[j][m] * x[m];
-    hoop_force += q[1][j] * e * kPlyThickness;
+  // The membrane strains (axial, hoop, shear) per unit of each degree of freedom; the hoop
+  // strain follows the core's face, or the ply's own radial displacement (the fourth).
+  const auto solved = [&](bool bears) {
+    const size_t n = bears ? 3 : 4;
+    std::vector<Strain> strain(3, Strain(n, 0.0));
+    strain[0][0] = 1.0;
+    strain[1][bears ? 2 : 3] = 1.0 / rm;
+    strain[2][1] = rm;
+    Matrix k = core_stiffness(n);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        add_outer(k, 2.0 * kPi * rm * kPlyThickness * q[i][j], strain[i], strain[j]);
+    const std::vector<double> x = solve(k, tension);
+    double hoop_force = 0.0;
+    for (int j = 0; j < 3; ++j) hoop_force += q[1][j] * dot(strain[j], x) * kPlyThickness;
+    return std::pair{x[1], hoop_force};
+  };
+  const auto [twist, hoop_force] = solved(true);
+  if (hoop_force > 0.0) return {true, twist};
+  return {false, solved(false).first};
+}
+
+// The sign of the twist of a ply free of hoop force, wound at t (radians, the winding angle
+// of the ply line), by the reference's rule: that of
+// (2/ET + 2 nuLT/EL - 1/GLT) tan^2 t - (2/EL + 2 nuLT/EL - 1/GLT), the other for t below 0.
+double free_ply_sign(const Ply& p, double t) {
+  const double major_nu = p.minor_nu * p.fibre_e / p.transverse_e;
+  const double first = 2.0 / p.transverse_e + 2.0 * major_nu / p.fibre_e - 1.0 / p.in_plane_g;
+  const double second = 2.0 / p.fibre_e + 2.0 * major_nu / p.fibre_e - 1.0 / p.in_plane_g;
+  const double value = first * std::pow(std::tan(t), 2) - second;
+  return t > 0.0 ? value : -value;
+}
+
+// The contact pressure between the core and the layer on it, from the log's "Constraints and
+// internal reaction forces".
+double contact_pressure(const std::string& log) {
+  bool in_table = false;
+  for (const std::string& line : text_lines(log)) {
+    if (line.find("Constraints and internal reaction forces") != std::string::npos) in_table = true;
+    if (!in_table) continue;
+    const std::vector<double> v = numbers_of(line);
+    if (v.size() == 4 && v[0] == 1.0 && v[1] == 2.0) return v[3];
   }
-  return {x[1], hoop_force};
+  ADD_FAILURE() << "no contact between the layers 1 and 2 in the log";
+  return std::nan("");
 }
 
 constexpr double kTension = 1.0e5;
 
+const Ply* ply_named(const std::string& name) {
+  for (const Ply* p : {&kCarbon, &kGlass})
+    if (name == p->name) return p;
+  return nullptr;
+}
+
 TEST(CrossSectionConventions, TwistsOfTheReferenceAreTheRunsAndTheHelixAndLaminationOnes) {
-  const std::vector<std::vector<std::string>> rows =
-      table_rows(file_text(kReference), {"layer on the core", "angle (degrees)", "twist (rad/m)"});
-  ASSERT_EQ(rows.size(), 4u) << "the reference's table of twists";
+  const std::vector<std::vector<std::string>> rows = table_rows(
+      file_text(kReference),
+      {"layer on the core", "angle (degrees)", "bears on the core", "twist (rad/m)"});
+  ASSERT_GE(rows.size(), 4u) << "the reference's table of twists";
   ScratchFolder folder("sign_conventions");
-  int helix_rows = 0, ply_rows = 0;
+  int helix_rows = 0, ply_rows = 0, lifted = 0, steep_changes = 0;
   for (const std::vector<std::string>& row : rows) {
     SCOPED_TRACE(row[0] + " at " + row[1]);
     const double angle = std::stod(row[1]);
-    const double stated = std::stod(row[2]);
+    const bool stated_bearing = row[2] == "yes";
+    ASSERT_TRUE(stated_bearing || row[2] == "no") << row[2];
+    const double stated = std::stod(row[3]);
     const double radians = angle * kPi / 180.0;
     const bool helix = row[0] == "helix tendon layer";
-    ASSERT_TRUE(helix || row[0] == "composite pipe ply") << row[0];
-    const std::string log = run(folder, helix ? helix_model(angle) : ply_model(angle), kTension, 0.0);
+    const Ply* ply = ply_named(row[0]);
+    ASSERT_TRUE(helix || ply != nullptr) << row[0];
+    const std::string log =
+        run(folder, helix ? helix_model(angle) : ply_model(*ply, angle), kTension, 0.0);
     const double twist = logged(log, "Torsional displacement.............:");
-    // The figure as the log prints it, to its six digits.
-    EXPECT_NEAR(twist, stated, 1e-5 * std::fabs(stated));
+    // The figure as the log prints it, to its six digits (0 for a layer that twists nothing).
+    EXPECT_NEAR(twist, stated, std::max(1e-5 * std::fabs(stated), 1e-15));
+    EXPECT_EQ(contact_pressure(log) > 0.0, stated_bearing) << "the run's contact";
     if (helix) {
       // A helix laid at +a runs towards the positive hoop direction: exactly the helix's
       // geometry (the tendon wire carries its force along itself).
-      EXPECT_NEAR(twist, helix_twist(radians, kTension), 1e-5 * std::fabs(twist));
-      EXPECT_LT(twist * angle, 0.0) << "a helix layer in tension twists against its lay";
+      const OracleState oracle = helix_state(radians, kTension);
+      EXPECT_EQ(oracle.bears, stated_bearing);
+      EXPECT_NEAR(twist, oracle.twist, std::max(1e-5 * std::fabs(twist), 1e-15));
+      if (stated_bearing) {
+        EXPECT_LT(twist * angle, 0.0) << "a helix layer in tension twists against its lay";
+      }
       ++helix_rows;
     } else {
       // A ply wound at +t has its fibre towards the negative hoop direction: -t in the sense
       // of the helix. The membrane of the thin ply (t/r = 1/100) against the program's thick
       // orthotropic wall: within 1 %.
-      const std::array<double, 2> lamination = ply_twist(-radians, kTension);
-      EXPECT_GT(lamination[1], 0.0) << "the core holds the ply out";
-      EXPECT_NEAR(twist, lamination[0], 0.01 * std::fabs(twist));
-      EXPECT_GT(twist * angle, 0.0) << "a ply in tension twists with its angle";
+      const OracleState oracle = ply_state(*ply, -radians, kTension);
+      EXPECT_EQ(oracle.bears, stated_bearing);
+      EXPECT_NEAR(twist, oracle.twist, 0.01 * std::fabs(twist));
+      // Free of the core, the sign of the reference's rule.
+      if (!stated_bearing) {
+        EXPECT_GT(twist * free_ply_sign(*ply, radians), 0.0);
+        steep_changes += twist * angle < 0.0;
+      }
       // The same fibre counted in the helix's sense would twist the other way.
-      EXPECT_LT(ply_twist(radians, kTension)[0] * twist, 0.0);
+      EXPECT_LT(ply_state(*ply, radians, kTension).twist * twist, 0.0);
       ++ply_rows;
     }
+    lifted += !stated_bearing;
   }
-  EXPECT_EQ(helix_rows, 2);
-  EXPECT_EQ(ply_rows, 2);
+  EXPECT_GE(helix_rows, 2);
+  EXPECT_GE(ply_rows, 2);
+  EXPECT_GT(lifted, 0) << "the table shows layers that lift off the core";
+  EXPECT_GT(steep_changes, 0) << "the table shows a ply that changes its sign at a steep angle";
+}
+
+// The angles that the reference gives: where the helix layer goes slack, the plies leave the
+// core and the glass ply's twist changes its sign; the runs on either side of each, against
+// the oracles, and the rule's tan^2 t = 1 / nu of the core.
+TEST(CrossSectionConventions, TheAnglesWhereLayersLiftOffAndTheSignChangesAreTheRunsOnes) {
+  const std::string reference = one_line(file_text(kReference));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(reference, m,
+                                std::regex(R"(helix tendon layer goes slack from ([0-9.]+) degrees, )"
+                                           R"(the carbon ply leaves the core from ([0-9.]+) and )"
+                                           R"(the glass ply from ([0-9.]+)\))")))
+      << "the angles at which the layers lift off";
+  const double slack = std::stod(m[1]), carbon_leaves = std::stod(m[2]),
+               glass_leaves = std::stod(m[3]);
+  std::smatch rough;
+  ASSERT_TRUE(
+      std::regex_search(reference, rough, std::regex(R"(below 1/ν, ([0-9.]+) degrees for steel)")));
+  EXPECT_NEAR(std::stod(rough[1]), std::atan(std::sqrt(1.0 / kSteelNu)) * 180.0 / kPi, 0.05);
+  std::smatch change;
+  ASSERT_TRUE(std::regex_search(
+      reference, change, std::regex(R"(the second sum over the first: ([0-9.]+) degrees)")));
+  const double glass_change = std::stod(change[1]);
+
+  ScratchFolder folder("sign_changes");
+  const auto bears = [&](const std::string& model) {
+    return contact_pressure(run(folder, model, kTension, 0.0)) > 0.0;
+  };
+  const auto twist = [&](const std::string& model) {
+    return logged(run(folder, model, kTension, 0.0), "Torsional displacement.............:");
+  };
+  constexpr double kStep = 0.1, kDeg = kPi / 180.0;
+  // Each angle as the reference rounds the run's: the layer bears 0.1 degree below it and not
+  // 0.1 degree above; the oracles' thin membrane on the core within 0.2 degree of the thick wall.
+  EXPECT_TRUE(bears(helix_model(slack - kStep)));
+  EXPECT_FALSE(bears(helix_model(slack + kStep)));
+  EXPECT_TRUE(helix_state((slack - kStep) * kDeg, kTension).bears);
+  EXPECT_FALSE(helix_state((slack + kStep) * kDeg, kTension).bears);
+  for (const auto& [ply, leaves] : {std::pair{&kCarbon, carbon_leaves}, {&kGlass, glass_leaves}}) {
+    SCOPED_TRACE(ply->name);
+    EXPECT_TRUE(bears(ply_model(*ply, leaves - kStep)));
+    EXPECT_FALSE(bears(ply_model(*ply, leaves + kStep)));
+    EXPECT_TRUE(ply_state(*ply, -(leaves - 2.0 * kStep) * kDeg, kTension).bears);
+    EXPECT_FALSE(ply_state(*ply, -(leaves + 2.0 * kStep) * kDeg, kTension).bears);
+  }
+  // Both plies wound above 0 twist the cross section above 0 wherever they press on the core.
+  for (const Ply* ply : {&kCarbon, &kGlass})
+    for (double angle = 2.0; angle < 90.0; angle += 2.0) {
+      const OracleState oracle = ply_state(*ply, -angle * kDeg, kTension);
+      if (oracle.bears) {
+        EXPECT_GT(oracle.twist, 0.0) << ply->name << " at " << angle;
+      }
+    }
+  // The glass ply free of the core: above 0 below the steep angle, below 0 beyond it, as the
+  // rule says; the carbon ply above 0 up to 90 degrees.
+  EXPECT_GT(twist(ply_model(kGlass, glass_change - 0.5)), 0.0);
+  EXPECT_LT(twist(ply_model(kGlass, glass_change + 0.5)), 0.0);
+  EXPECT_GT(free_ply_sign(kGlass, (glass_change - 0.06) * kDeg), 0.0);
+  EXPECT_LT(free_ply_sign(kGlass, (glass_change + 0.06) * kDeg), 0.0);
+  for (const double angle : {62.0, 75.0, 89.0}) {
+    EXPECT_GT(twist(ply_model(kCarbon, angle)), 0.0) << angle;
+    EXPECT_GT(free_ply_sign(kCarbon, angle * kDeg), 0.0) << angle;
+  }
 }
 
 TEST(CrossSectionConventions, TorqueOfATendonLayerAndTheReactionOfHeldEnds) {
@@ -288,7 +436,7 @@ TEST(CrossSectionConventions, TorqueOfATendonLayerAndTheReactionOfHeldEnds) {
   EXPECT_NEAR(layer[0], stated_force, 0.005);
   EXPECT_NEAR(layer[1], stated_moment, 0.0005);
   EXPECT_NEAR(reaction, stated_moment, 0.0005);
-  // The reaction given as the load, the ends free: no twist (against 1.5E-4 rad/m without it).
+  // The reaction given as the load, the ends free: no twist (against 8.0E-5 rad/m without it).
   const std::string free = run(folder, model, kTension, reaction);
   EXPECT_LT(std::fabs(logged(free, "Torsional displacement.............:")), 1e-8);
   // A positive torque alone twists the section positively.

@@ -140,4 +140,70 @@ TEST(OutputsDoc, TheCycleDistributionListingOfEachCondition) {
   }
 }
 
+// The value after the first line of the listing that holds the label, below "Main results".
+double main_result(const std::string& log, const std::string& label) {
+  const size_t results = log.find("Main results");
+  const size_t at = log.find(label, results);
+  if (results == std::string::npos || at == std::string::npos) {
+    ADD_FAILURE() << "no " << label << " in the main results";
+    return std::nan("");
+  }
+  return std::stod(log.substr(at + label.size(), log.find('\n', at) - at - label.size()));
+}
+
+// "Axial stiffness" is the true axial force over the axial strain of the load state, as the
+// outputs reference and the README say, with the figures they give of the README's riser at
+// 0, 1000 and 2000 kN effective tension and the tangent between the last two.
+TEST(OutputsDoc, TheAxialStiffnessIsTheTrueForceOverTheStrainOfTheLoadState) {
+  const std::vector<std::string> outputs = first_match(
+      one_line(file_text(kOutputs)),
+      R"(gives ([0-9.E+]+) at 1000 kN effective tension, ([0-9.E+]+) at 2000 kN, and the change )"
+      R"(of Tt over the change of ε between them is ([0-9.E+]+))");
+  ASSERT_EQ(outputs.size(), 4u) << "outputs.md gives the riser's axial stiffnesses";
+  const std::vector<std::string> readme = first_match(
+      one_line(file_text(fs::path(QUELTA_SOURCE_DIR) / "README.md")),
+      R"(gives ([0-9.E+]+) N, at 2000 kN ([0-9.E+]+) N; the tangent,[^,]+, is ([0-9.E+]+) N)");
+  ASSERT_EQ(readme.size(), 4u) << "the README gives the riser's axial stiffnesses";
+
+  ScratchFolder folder("outputs_axial_stiffness");
+  const fs::path entry = fs::path(QUELTA_SOURCE_DIR) / "examples" / "flexible_pipe";
+  fs::copy_file(entry / "flexible_pipe.csd", folder.path() / "flexible_pipe.csd");
+  const std::string input = file_text(entry / "flexible_pipe.inp");
+  struct State {
+    double true_force, strain, stiffness;
+  };
+  std::vector<State> states;
+  for (const char* tension : {"0.0", "1.0E6", "2.0E6"}) {
+    std::string changed = input;
+    const size_t loads = changed.find("1.0E6 0.0\n");
+    ASSERT_NE(loads, std::string::npos) << "the riser's loads";
+    changed.replace(loads, 5, tension);
+    write_file(folder.path() / "flexible_pipe.inp", changed);
+    ASSERT_EQ(run_quelta(folder.path(), {"-b", "flexible_pipe.inp"}).exit_status, 0);
+    const std::string log = file_text(folder.path() / "quelta.log");
+    State s{main_result(log, "True axial force (Tt)..............:"),
+            main_result(log, "Axial displacement.................:"),
+            main_result(log, "Axial stiffness ...................:")};
+    // The log's six digits of each.
+    EXPECT_NEAR(s.stiffness, s.true_force / s.strain, 1e-5 * s.stiffness) << tension;
+    states.push_back(s);
+  }
+  // The pressures' end cap: a true force and a strain at 0 effective tension too.
+  EXPECT_GT(states[0].true_force, 0.0);
+  EXPECT_GT(states[0].strain, 0.0);
+  const double tangent =
+      (states[2].true_force - states[1].true_force) / (states[2].strain - states[1].strain);
+  // The figures as the documents round them.
+  const auto stated = [](const std::string& text, double value) {
+    EXPECT_NEAR(std::stod(text), value, last_digit_tolerance(text)) << text;
+  };
+  stated(outputs[1], states[1].stiffness);
+  stated(outputs[2], states[2].stiffness);
+  stated(outputs[3], tangent);
+  stated(readme[1], states[0].stiffness);
+  stated(readme[2], states[2].stiffness);
+  stated(readme[3], tangent);
+  EXPECT_LT(tangent, states[2].stiffness) << "no tangent stiffness: the secant of the state";
+}
+
 }  // namespace

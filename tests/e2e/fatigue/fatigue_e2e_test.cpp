@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../../support/ended_before_analyses.hpp"
+#include "../../support/result_interface_run_block.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -24,7 +25,8 @@ TEST_F(FatigueRunTest, AValidLibraryIsRead) {
   // The run has no fatigue data file: it stops there, before its analyses.
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n           3\nNORMAL  :   Read main input file\n"
+            result_interface_run_block("main.inp", built_program_build()) + kEndedBeforeAnalysesBlock +
+                " QUELTA EXECUTION STATUS\n           3\nNORMAL  :   Read main input file\n"
             "NORMAL  :   Read SN curve from file\n"
             "ERROR   :   Read fatigue analysis data from file\n");
   EXPECT_EQ(file("quelta.log").find("READ_SN_LIBRARY"), std::string::npos);

@@ -13,6 +13,7 @@
 #include "../../support/file_text.hpp"
 #include "../../support/gallery_files.hpp"
 #include "../../support/quelta_program.hpp"
+#include "../../support/result_interface_run_block.hpp"
 #include "../../support/scratch_folder.hpp"
 
 namespace {
@@ -127,8 +128,9 @@ TEST(FileNames, GalleryRunsReadTheirFilesUnderNamesOf201To255Bytes) {
     EXPECT_EQ(named.exit_status, 0) << named.errors;
     EXPECT_EQ(named.errors, "");
     EXPECT_EQ(execution_status(long_folder.path()), execution_status(short_folder.path()));
-    EXPECT_EQ(file_text(long_folder.path() / "Quelta_result_interface.txt"),
-              file_text(short_folder.path() / "Quelta_result_interface.txt"));
+    // The results: the first block names the main input, by its name.
+    EXPECT_EQ(without_run_block(file_text(long_folder.path() / "Quelta_result_interface.txt")),
+              without_run_block(file_text(short_folder.path() / "Quelta_result_interface.txt")));
     // The result files named after a store hold what they hold under the short name.
     for (const auto& e : fs::directory_iterator(short_folder.path())) {
       const std::string name = e.path().filename().string();
@@ -186,10 +188,16 @@ TEST(FileNames, AModelNamedBeyond200BytesIsReadAndNotTheFileOfItsFirst200Bytes) 
     const QueltaRun r = run_quelta(f->path(), {"-b", f == &inside ? main_input : "main.inp"});
     ASSERT_EQ(r.exit_status, 0) << f->path() << r.errors;
   }
-  const std::string results = file_text(plain.path() / "Quelta_result_interface.txt");
-  EXPECT_NE(results, file_text(other.path() / "Quelta_result_interface.txt"));
-  EXPECT_EQ(file_text(named.path() / "Quelta_result_interface.txt"), results);
-  EXPECT_EQ(file_text(inside.path() / "Quelta_result_interface.txt"), results);
+  const auto results_in = [](const ScratchFolder& f) {
+    return without_run_block(file_text(f.path() / "Quelta_result_interface.txt"));
+  };
+  const std::string results = results_in(plain);
+  EXPECT_NE(results, results_in(other));
+  EXPECT_EQ(results_in(named), results);
+  EXPECT_EQ(results_in(inside), results);
+  // The main input of 230 bytes is named whole.
+  EXPECT_TRUE(file_text(inside.path() / "Quelta_result_interface.txt")
+                  .starts_with(result_interface_run_block(main_input, built_program_build())));
 }
 
 // A name that the system would refuse as too long is an error that names it, never a cut: on

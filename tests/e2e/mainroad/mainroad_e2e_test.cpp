@@ -4,6 +4,7 @@
 
 #include "../../support/ended_before_analyses.hpp"
 #include "../../support/quelta_process.hpp"
+#include "../../support/result_interface_run_block.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -17,13 +18,16 @@ class MainRoadTest : public ScratchFolderTest {
     write_file("main.inp", text);
     return run({"-b", "main.inp"});
   }
-  // The log's first 15 lines: the title banner.
-  std::string banner() {
+  // The log's first lines: the title banner (15), then with the build and the main input
+  // file (18), the head of every run's log.
+  std::string first_lines(int n) {
     const std::string log = file("quelta.log");
     size_t at = 0;
-    for (int i = 0; i < 15; ++i) at = log.find('\n', at) + 1;
+    for (int i = 0; i < n; ++i) at = log.find('\n', at) + 1;
     return log.substr(0, at);
   }
+  std::string banner() { return first_lines(15); }
+  std::string head() { return first_lines(18); }
 };
 
 TEST_F(MainRoadTest, ARunWithoutCrossSectionDataReportsItsStatusEverywhere) {
@@ -31,9 +35,12 @@ TEST_F(MainRoadTest, ARunWithoutCrossSectionDataReportsItsStatusEverywhere) {
   EXPECT_EQ(r.exit_status, 0);
   const std::string log = file("quelta.log");
   EXPECT_NE(banner().find("Run date and time    : "), std::string::npos);
-  EXPECT_EQ(log.substr(banner().size()), kSummaryHead + "     NORMAL  :   Read main input file\n");
+  EXPECT_EQ(head().substr(banner().size()), "  Build                : " + built_program_build() +
+                                                "\n  Main input file      : main.inp\n\n");
+  EXPECT_EQ(log.substr(head().size()), kSummaryHead + "     NORMAL  :   Read main input file\n");
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            " QUELTA EXECUTION STATUS\n           1\nNORMAL  :   Read main input file\n");
+            result_interface_run_block("main.inp", built_program_build()) +
+                " QUELTA EXECUTION STATUS\n           1\nNORMAL  :   Read main input file\n");
   EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
   EXPECT_FALSE(exists("Quelta_Manager_result_interface.txt"));
   EXPECT_TRUE(exists("quelta.plo"));
@@ -59,7 +66,7 @@ TEST_F(MainRoadTest, AnUnknownLineGivesTheWarningBlockAndTheWarningLevel) {
            (identifier + std::string(200 - identifier.size(), ' ')) +
            "\n     File name.....: main.inp\n     Line number...: " + line + "\n\n";
   };
-  EXPECT_EQ(file("quelta.log").substr(banner().size()),
+  EXPECT_EQ(file("quelta.log").substr(head().size()),
             warning("FOO  BAR", "    3") + warning("", "    4 (a blank line)") + kSummaryHead +
                 "     WARNING :   Read main input file\n");
   EXPECT_EQ(r.screen, "");  // batch run: the log only
@@ -126,7 +133,7 @@ TEST_F(MainRoadTest, AFileWithoutEndEndsThroughTheReadErrorExit) {
   write_file("quelta.plo", "old plot\n");
   const QueltaRun r = run_input("CROSS SECTION DATA\nNONE\n** a comment\n");
   EXPECT_EQ(r.exit_status, 1);
-  EXPECT_EQ(file("quelta.log").substr(banner().size()),
+  EXPECT_EQ(file("quelta.log").substr(head().size()),
             "\n     ** Error in routine RECOLINE **\n     End of file detected\n"
             "     File name.....: main.inp\n     Line number...:     4\n"
             "\n     ** Error in program QUELTA **\n"
@@ -137,7 +144,8 @@ TEST_F(MainRoadTest, AFileWithoutEndEndsThroughTheReadErrorExit) {
                 kEndedBeforeAnalysesLog + kSummaryHead);
   // The result interface is this run's: it says that the run ended before its analyses.
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n           0\n");
+            result_interface_run_block("main.inp", built_program_build()) + kEndedBeforeAnalysesBlock +
+                " QUELTA EXECUTION STATUS\n           0\n");
   // The earlier plot file is an earlier result, which a run that ends before its analyses
   // leaves as it was.
   EXPECT_EQ(file("quelta.plo"), "old plot\n");
@@ -226,7 +234,7 @@ TEST_F(MainRoadTest, AnEndlessInputLineEndsThroughTheReadErrorExitWithBoundedMem
   // A few MiB for the program and its record buffers (more under the sanitizers); the
   // record limit is 1 MiB.
   EXPECT_LT(r.peak_memory_kib, 160 * 1024);
-  EXPECT_EQ(file("quelta.log").substr(banner().size()),
+  EXPECT_EQ(file("quelta.log").substr(head().size()),
             "\n     ** Error in routine RECOLINE **\n     Read error \n"
             "     File name.....: /dev/zero\n     Line number...:     1\n"
             "     Error code....:    22\n"
@@ -242,14 +250,14 @@ TEST_F(MainRoadTest, DataCheckEndsTheRunWithoutTheSummary) {
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(file("quelta.log").find("Quelta execution status"), std::string::npos);
   EXPECT_EQ(file("Quelta_Manager_status.txt"), "NORMAL  :   Read main input file\n");
-  EXPECT_EQ(file("Quelta_result_interface.txt"), "");
+  EXPECT_EQ(file("Quelta_result_interface.txt"), result_interface_run_block("main.inp", built_program_build()));
 }
 
 TEST_F(MainRoadTest, AnAnalysisMissingFromTheBuildFailsTheRun) {
   const QueltaRun r = run_input("END\n");
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            kEndedBeforeAnalysesBlock +
+            result_interface_run_block("main.inp", built_program_build()) + kEndedBeforeAnalysesBlock +
                 " QUELTA EXECUTION STATUS\n           2\nNORMAL  :   Read main input file\n"
                 "ERROR   :   Read cross-section data from file\n");
 }

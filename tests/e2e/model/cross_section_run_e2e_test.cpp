@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../../support/result_interface_run_block.hpp"
 #include "../startup/run_quelta.hpp"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(CrossSectionRun, ExampleModelsAreEchoedAndDescribedToTheManager) {
     EXPECT_TRUE(contains(log, "\n     ----   C R O S S   S E C T I O N   D A T A    ----\n"));
     EXPECT_EQ(contains(log, "\n     Helix components\n     ----------------\n"), helix);
     EXPECT_EQ(contains(log, "\n     Hot-spots for helix stress calculation\n"), helix);
-    const std::string blocks = file("Quelta_result_interface.txt");
+    const std::string blocks = without_run_block(file("Quelta_result_interface.txt"));
     EXPECT_TRUE(blocks.starts_with(" MODEL LAYER TYPES\n"));
     EXPECT_EQ(contains(blocks, "\n MODEL RADIAL CONSTRAINT STIFFNESS\n"), name == "umbilical");
   }

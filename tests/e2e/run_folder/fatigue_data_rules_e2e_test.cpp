@@ -1,9 +1,12 @@
 // Every rule and domain that the input reference states for the fatigue data file, broken
 // once in the folder of the finished riser fatigue run: the run ends before its analyses,
 // every earlier result as it was, its error naming the file, the line and the rule (a layer
-// beyond the model and a curve the library lacks: fatigue_reads_e2e_test.cpp).
+// beyond the model and a curve the library lacks: fatigue_reads_e2e_test.cpp). So too the
+// rules that tie the data to what the main input says of the run: an element in a run without
+// a model, fixed cycle classes fewer than 3 where the run accumulates conditions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -27,15 +30,29 @@ BrokenRule added(const char* what, const std::string& lines, int offset, const s
   return {what, kRiserFatigue, kData, {{"END", lines + "\nEND"}}, offset, reason, kRead};
 }
 
-// The cycle classes of the data changed to 2 of fixed limits; the error names the data and
-// the conditions files, not a line.
+// The cycle classes of the data changed to fewer than 3 of fixed limits (the last line of
+// `to`) in a run that accumulates the distributions of the conditions of `conditions`: the
+// line of the classes is refused, naming the conditions file.
 BrokenRule fixed_classes(const char* what, const GalleryRun& run, const std::string& data,
-                         const std::string& line, const std::string& to) {
-  return {what, run, data, {}, 0, "3 classes or more: the fatigue data ask for 2",
-          "Read short-term fatigue conditions from file",
-          [=](const std::filesystem::path& at) {
-            replace_line(at / data, line, to);
-            return 0;
+                         const std::string& line, const std::string& to, int classes,
+                         const std::string& conditions) {
+  return {what, run, data, {{line, to}}, static_cast<int>(std::count(to.begin(), to.end(), '\n')),
+          "The number of classes must be 3 or more up to a largest class limit: the run "
+          "accumulates\n     the cycle distributions of the conditions of " + conditions +
+              "; the line gives " + std::to_string(classes),
+          kRead};
+}
+
+// The main input's cross-section data made "NONE" (its line `none_line`): the element's layer
+// line of the data (`layer_line`) is refused, naming the switch and its line.
+BrokenRule without_model(const char* what, const GalleryRun& run, const std::string& data,
+                         int none_line, int layer_line) {
+  return {what, run, data, {}, 0,
+          "The run has no model (CROSS SECTION DATA NONE in line " + std::to_string(none_line) +
+              " of " + run.main_input + "), whose layer 7 the fatigue data name",
+          kRead, [=](const std::filesystem::path& at) {
+            EXPECT_EQ(replace_line(at / run.main_input, "flexible_pipe.csd", "NONE"), none_line);
+            return layer_line;
           }};
 }
 
@@ -138,14 +155,23 @@ INSTANTIATE_TEST_SUITE_P(
               "line gives 0"),
         added("NegativeDebugPlotCount", "DEBUG FATIGUE STRESS PLOT FILE\n-1", 1,
               "The number of selections must be 0 or more; the line gives -1"),
-        // Fixed classes fewer than 3 where the conditions' distributions are accumulated: a
-        // rule of the data and the conditions together, refused in the read of the conditions
-        // (those of a conditions file and those the run's histogram converter writes).
-        fixed_classes("FixedClassesFewerThanThree", kRiserFatigue, kData, "50 400.0", "2 400.0"),
-        fixed_classes("FixedClassesFewerThanThreeOverConvertedConditions",
+        // Fixed classes fewer than 3 where the conditions' distributions are accumulated (those
+        // of a conditions file and those the run's histogram converter writes): refused at
+        // their line, naming the conditions.
+        fixed_classes("TwoFixedClasses", kRiserFatigue, kData, "50 400.0", "2 400.0", 2,
+                      "riser_conditions.inp"),
+        fixed_classes("OneFixedClass", kRiserFatigue, kData, "50 400.0", "1 400.0", 1,
+                      "riser_conditions.inp"),
+        fixed_classes("TwoFixedClassesOverConvertedConditions",
                       gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
                       "riser_histogram_fatigue.fat", "SORTED RESULT SUMMARY",
-                      "SORTED RESULT SUMMARY\nCYCLE DISTRIBUTION\n2 400.0")),
+                      "SORTED RESULT SUMMARY\nCYCLE DISTRIBUTION\n2 400.0", 2,
+                      "fatigue_condition.inp"),
+        // A run without a model: the element names a layer of none.
+        without_model("NoModelForTheElement", kRiserFatigue, kData, 6, 5),
+        without_model("NoModelForTheElementOverConvertedConditions",
+                      gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
+                      "riser_histogram_fatigue.fat", 9, 6)),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

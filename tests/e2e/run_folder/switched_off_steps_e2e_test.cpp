@@ -204,7 +204,12 @@ constexpr const char* kFatigueData = "Read fatigue analysis data from file";
 const std::string kNoModel = "The run has no model (CROSS SECTION DATA NONE in line #), ";
 const std::string kNoLayer5 = kNoModel + "whose layer 5 the group names";
 const std::string kNoLayer7 = kNoModel + "whose layer 7 the group names";
-const std::string kNoHelixLayer = "No helix layer specified";
+// The fatigue data's element line, refused in their read (main_input: the main input's name).
+std::string no_layer_in_fatigue_data(const std::string& main_input) {
+  return "The run has no model (CROSS SECTION DATA NONE in line # of " + main_input +
+         "), whose layer 7 the fatigue data name";
+}
+const std::string kNoLayerInFatigueData = no_layer_in_fatigue_data("riser_fatigue.inp");
 
 INSTANTIATE_TEST_SUITE_P(
     GalleryRuns, SwitchedOffStepsTest,
@@ -238,25 +243,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "Stress tabulation & capacity curve, Extreme analysis"},
         SwitchCase{"ModalDamping", gallery("modal_damping", "riser_damping.inp"), nullptr, "", ""},
         SwitchCase{"HistogramAndFatigue", gallery("flexible_pipe", "riser_histogram_fatigue.inp"),
-                   nullptr, "Helix fatigue analysis", kNoHelixLayer, kFatigueData},
-        SwitchCase{"Fatigue", kRiserFatigue, nullptr, "Helix fatigue analysis", kNoHelixLayer,
+                   nullptr, "Helix fatigue analysis",
+                   no_layer_in_fatigue_data("riser_histogram_fatigue.inp"), kFatigueData},
+        SwitchCase{"Fatigue", kRiserFatigue, nullptr, "Helix fatigue analysis", kNoLayerInFatigueData,
                    kFatigueData},
         SwitchCase{"FatigueWithTheManagerInterface", kRiserFatigue, with_manager_interface,
-                   "Helix fatigue analysis", kNoHelixLayer, kFatigueData},
+                   "Helix fatigue analysis", kNoLayerInFatigueData, kFatigueData},
         SwitchCase{"FatigueTakingTwoConditionsFromAnEarlierRun", kRiserFatigue,
                    two_conditions_taken_from_the_earlier_run, "Helix fatigue analysis",
-                   kNoHelixLayer, kFatigueData},
+                   kNoLayerInFatigueData, kFatigueData},
         // Damage made earlier was made with the solution: the run of these data over all the
         // conditions, whose result the combination must be, takes no fatigue analysis.
         SwitchCase{"FatigueTakingEveryConditionFromAnEarlierRun", kRiserFatigue,
                    every_condition_taken_from_the_earlier_run, "Helix fatigue analysis",
-                   kNoHelixLayer, kFatigueData},
+                   kNoLayerInFatigueData, kFatigueData},
         SwitchCase{"FatigueOfOneGlobalResponse", kRiserFatigue, one_global_response,
-                   "Helix fatigue analysis", kNoHelixLayer, kFatigueData},
-        SwitchCase{"FatigueOverAResponseTable", kRiserFatigue, response_table, "", kNoHelixLayer,
+                   "Helix fatigue analysis", kNoLayerInFatigueData, kFatigueData},
+        SwitchCase{"FatigueOverAResponseTable", kRiserFatigue, response_table, "", kNoLayerInFatigueData,
                    kFatigueData},
         SwitchCase{"FatigueOverAResponseTabulation", kRiserFatigue, response_tabulation,
-                   "Helix fatigue analysis", kNoHelixLayer, kFatigueData}),
+                   "Helix fatigue analysis", kNoLayerInFatigueData, kFatigueData}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

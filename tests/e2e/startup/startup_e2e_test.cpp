@@ -42,6 +42,13 @@ std::string banner(const std::string& run_date_time) {
   return text;
 }
 
+// What the log says of a run under its banner once it has its main input: the program's
+// build and the main input file as the run opened it.
+std::string identified(const std::string& main_input) {
+  return "  Build                : " + built_program_build() + "\n  Main input file      : " +
+         main_input + "\n\n";
+}
+
 const std::string kHelp = file_text(kTexts + "help_text.txt");
 const std::string kDescription = file_text(kTexts + "input_description.txt");
 const std::string kPrompt = "  Give name of input file (default: quelta.inp) : ";
@@ -181,7 +188,8 @@ TEST_F(StartupTest, BatchRunOpensTheNamedInputFile) {
     const QueltaRun r = run(args);
     EXPECT_EQ(r.exit_status, 0);
     EXPECT_EQ(r.screen, "");
-    EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + kNoModelSummary);
+    const std::string opened = args.size() == 1 ? "quelta.inp" : args.back();
+    EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + identified(opened) + kNoModelSummary);
   }
 }
 
@@ -198,7 +206,7 @@ TEST_F(StartupTest, PromptTakesTheDefaultOnAnEmptyAnswer) {
   EXPECT_EQ(r.exit_status, 0);
   const std::string b = banner(run_date_time());
   EXPECT_EQ(r.screen.substr(0, b.size() + kPrompt.size()), b + kPrompt);
-  EXPECT_EQ(file("quelta.log"), b + kNoModelSummary);
+  EXPECT_EQ(file("quelta.log"), b + identified("quelta.inp") + kNoModelSummary);
 }
 
 TEST_F(StartupTest, PromptTakesTheAnsweredName) {
@@ -206,7 +214,7 @@ TEST_F(StartupTest, PromptTakesTheAnsweredName) {
   write_file(long_name, kNoModel);
   const QueltaRun r = run({}, (long_name + "\r\n").c_str());
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + kNoModelSummary);
+  EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + identified(long_name) + kNoModelSummary);
 }
 
 TEST_F(StartupTest, InteractiveRunWithAMissingFileTellsTheScreenToo) {
@@ -296,7 +304,7 @@ TEST_F(StartupTest, AReportFileThatCannotBeCreatedEndsTheRunWithOneLine) {
     EXPECT_EQ(r.screen, " " + message);
     EXPECT_EQ(r.errors, std::string("quelta: cannot create the file ") + name +
                             " (Is a directory), see quelta.log\n");
-    EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + " " + message);
+    EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + identified("quelta.inp") + " " + message);
     std::filesystem::remove(folder_.path() / name);
   }
 }

@@ -32,9 +32,11 @@ struct FrontPage : ::testing::Test {
   // Writes the page to a file of its own and returns its lines.
   static std::vector<std::string> page(const std::string& format, const std::string& name = kName,
                                        const std::string& title = kTitle,
-                                       const std::string& notes = "          ") {
+                                       const std::string& notes = "          ",
+                                       const FrontPageRun& run = {}) {
     EXPECT_EQ(recio::open_unit(44, "page.txt", {recio::FileStatus::Replace}), 0);
-    WRITE_FRONT_PAGE(44, name, title, "4.0-02    ", "          ", notes, "09-MAR-2023", format);
+    WRITE_FRONT_PAGE(44, name, title, "4.0-02    ", "          ", notes, "09-MAR-2023", format,
+                     run);
     recio::close_unit(44);
     return file_lines("page.txt");
   }
@@ -98,6 +100,30 @@ TEST_F(FrontPage, TheLongPageOfThisProgram) {
   EXPECT_EQ(lines[46], std::string(15, ' ') + "User id      : tester");
   EXPECT_EQ(lines[47], std::string(79, ' ') + "Installation     : , bench-01");
   for (size_t l = 49; l <= 53; ++l) EXPECT_EQ(lines[l - 1], " ") << l;
+}
+
+// The run's build beside the user, its main input on a line of its own below the installation,
+// whole however long (the rest on the lines below), and what follows the block moved down.
+TEST_F(FrontPage, TheBuildAndTheMainInputOfTheRun) {
+  batch();
+  const std::string build = "017377c2d631-modified";
+  const auto lines = page("LONG", kName, kTitle, std::string(60, 'n'), {build, "riser.inp  "});
+  EXPECT_EQ(lines[46], std::string(15, ' ') + "User id      : tester" + std::string(43, ' ') +
+                           "Build            : " + build);
+  EXPECT_EQ(lines[47], std::string(79, ' ') + "Installation     : , bench-01");
+  EXPECT_EQ(lines[48], std::string(15, ' ') + "Main input   : riser.inp");
+  EXPECT_EQ(lines[51], std::string(15, ' ') + "Special notes for this program version :");
+  EXPECT_EQ(lines.size(), 59u);
+
+  // A name of 250 characters: 101 on the page's width from column 31, then the rest.
+  std::string name;
+  for (int i = 0; i < 250; ++i) name += static_cast<char>('a' + i % 26);
+  const auto long_name = page("LONG", kName, kTitle, "          ", {build, name});
+  EXPECT_EQ(long_name[48], std::string(15, ' ') + "Main input   : " + name.substr(0, 101));
+  EXPECT_EQ(long_name[49], std::string(30, ' ') + name.substr(101, 101));
+  EXPECT_EQ(long_name[50], std::string(30, ' ') + name.substr(202));
+  EXPECT_EQ(long_name.size(), 56u);
+  for (const auto& line : long_name) EXPECT_LE(line.size(), 131u);
 }
 
 TEST_F(FrontPage, FormatsAndTheBatchDefault) {
@@ -211,7 +237,7 @@ TEST_F(FrontPage, OnThePrintUnitThePageGoesThroughTheFrameworkLine) {
   ASSERT_EQ(recio::open_unit(45, "log.txt", {recio::FileStatus::Replace}), 0);
   int in = 5, pr = 45;
   SETGET_UNITS(1, in, pr);
-  WRITE_FRONT_PAGE(45, kName, kTitle, "4.0-02", "", "", "09-MAR-2023", "LONG");
+  WRITE_FRONT_PAGE(45, kName, kTitle, "4.0-02", "", "", "09-MAR-2023", "LONG", {});
   recio::close_unit(45);
   EXPECT_EQ(file_lines("log.txt").size(), 53u);
 }

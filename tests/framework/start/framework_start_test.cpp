@@ -33,7 +33,7 @@ struct FrameworkStart : ::testing::Test {
     bool status = false;
     FRAMEWORK_START("QUELTA         ", "Analysis of Vererul Cross Sections                ",
                     "4.0-02    ", "          ", "          ", "09-MAR-2023", std::string(10, '\0'),
-                    status);
+                    {}, status);
     EXPECT_TRUE(status);
   }
   static std::string setting(const std::string& key) {
@@ -92,7 +92,7 @@ TEST_F(FrameworkStart, FrameworkInputIsClosedAtTheEndOnlyWhenAsked) {
   int in = 61, pr = 62;
   SETGET_UNITS(1, in, pr);
   bool status = false;
-  FRAMEWORK_START("QUELTA", "title", "1", "", "", "01-JAN-2000", "NONE", status);
+  FRAMEWORK_START("QUELTA", "title", "1", "", "", "01-JAN-2000", "NONE", {}, status);
   EXPECT_TRUE(status);
   EXPECT_TRUE(recio::unit_is_open(61));
   EXPECT_TRUE(fs::is_empty("QUELTA.MLG")) << "no front page for NONE";

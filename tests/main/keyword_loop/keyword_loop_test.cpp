@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "../../support/ended_before_analyses.hpp"
+#include "../../support/result_interface_run_block.hpp"
 #include "../../support/fake_system_services.hpp"
 #include "../main_run_fixture.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/add_folder_path.hpp"
+#include "framework/title_banner.hpp"
 #include "main/keyword_loop.hpp"
 
 namespace {
@@ -353,7 +355,8 @@ TEST_P(ReadErrorTest, TheRunEndsWithTheLineNumberAndExitStatusOne) {
                               "\n\n     Quelta execution status :\n     ------------------------\n\n"));
   EXPECT_TRUE(fakes.calls.empty());
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n           0\n");
+            result_interface_run_block("main.inp", PROGRAM_BUILD_ID()) + kEndedBeforeAnalysesBlock +
+                " QUELTA EXECUTION STATUS\n           0\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "../../support/file_text.hpp"
+#include "../../support/result_interface_run_block.hpp"
 #include "../../support/working_folder.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/reset_run_state.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
+#include "framework/status_line.hpp"
+#include "framework/title_banner.hpp"
 #include "main/runtime_statistics.hpp"
-#include "main/status_line.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -66,7 +68,9 @@ TEST_F(ReportFilesTest, StartUpLeavesAnEmptyPlotFileAndNoInterfaceFileOfAnEarlie
   STATUS_SUMMARY(kLog);
   recio::close_all_units();
   EXPECT_EQ(file_text("quelta.plo"), "");
-  EXPECT_EQ(file_text(std::string(RESULT_INTERFACE_FILE)), " QUELTA EXECUTION STATUS\n           0\n");
+  // No main input is open: the run block says NA.
+  EXPECT_EQ(file_text(std::string(RESULT_INTERFACE_FILE)),
+            result_interface_run_block("NA", PROGRAM_BUILD_ID()) + " QUELTA EXECUTION STATUS\n           0\n");
   EXPECT_FALSE(std::filesystem::exists(MANAGER_INTERFACE_FILE));
   EXPECT_FALSE(std::filesystem::exists(STATUS_FILE));
   // An earlier status file is not taken for this run's.
@@ -81,7 +85,7 @@ TEST_F(ReportFilesTest, TheSummaryIsTheLastBlockOfTheResultInterfaceFile) {
   STATUS_SUMMARY(kLog);
   recio::close_all_units();
   EXPECT_EQ(file_text(RESULT_INTERFACE_FILE),
-            " MODEL LAYER TYPES\n QUELTA EXECUTION STATUS\n           5\n"
+            result_interface_run_block("NA", PROGRAM_BUILD_ID()) + " MODEL LAYER TYPES\n QUELTA EXECUTION STATUS\n           5\n"
             "ERROR   :   Step 1\nERROR   :   Step 2\nNORMAL  :   Step 3\n"
             "WARNING :   Step 4\nWARNING :   Step 5\n");
   EXPECT_EQ(file_text("quelta.log"),

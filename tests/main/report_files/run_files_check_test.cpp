@@ -17,6 +17,7 @@
 #include "data/reset_run_state.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
+#include "framework/status_line.hpp"
 #include "main/report_files.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -104,6 +105,22 @@ TEST_F(RunFilesCheckTest, AFailedWriteMakesTheRunAnErrorWithOneLineOnStandardErr
       EXPECT_EQ(file_text("quelta.plo"), "plot line\n");
     }
   }
+}
+
+// Two runs in one process: the WARNING of the first is its own, and the line that ends the
+// second, which warns of nothing, names none.
+TEST_F(RunFilesCheckTest, TheWarningsOfARunEndWithIt) {
+  STATUS_LINE(1, STATUS_UNIT, "Read cross-section data from file");
+  int result = -1;
+  EXPECT_EQ(end_run(0, "the run ended with an error", result),
+            "quelta: the run ended with the status WARNING (Read cross-section data from file), "
+            "see quelta.log\n");
+  EXPECT_EQ(result, 0);
+
+  start("");
+  STATUS_LINE(0, STATUS_UNIT, "Read cross-section data from file");
+  EXPECT_EQ(end_run(0, "the run ended with an error", result), "");
+  EXPECT_EQ(result, 0);
 }
 
 TEST_F(RunFilesCheckTest, AFailedWriteGetsItsStatusLineBeforeTheSummary) {

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "../../support/ended_before_analyses.hpp"
+#include "../../support/result_interface_run_block.hpp"
 #include "../main_run_fixture.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/fatigue_time_steps.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/settings/progress_flag.hpp"
+#include "framework/title_banner.hpp"
 
 namespace {
 
@@ -136,9 +138,10 @@ TEST_F(RunOrderTest, EveryStepRunsOnceInTheFixedOrderWithItsStatusLine) {
   EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
   // The summary is the last block of the result interface file.
   const std::vector<std::string> result = lines("Quelta_result_interface.txt");
-  ASSERT_EQ(result.size(), kStatusTexts.size() + 2);
-  EXPECT_EQ(result[0], " QUELTA EXECUTION STATUS");
-  EXPECT_EQ(std::stoi(result[1]), static_cast<int>(kStatusTexts.size()));
+  ASSERT_EQ(result.size(), 4 + kStatusTexts.size() + 2);
+  EXPECT_EQ(result[0], " QUELTA RUN") << "the first block names the run";
+  EXPECT_EQ(result[4], " QUELTA EXECUTION STATUS");
+  EXPECT_EQ(std::stoi(result[5]), static_cast<int>(kStatusTexts.size()));
   EXPECT_EQ(result.back(), "NORMAL  :   Modal damping assessment");
 }
 
@@ -523,7 +526,7 @@ TEST_F(RunOrderTest, DataCheckEndsAfterTheReadersWithoutTheSummary) {
   EXPECT_EQ(lines("Quelta_Manager_status.txt"),
             normal({"Read main input file", "Read cross-section data from file",
                     "Read thermal loads from file"}));
-  EXPECT_EQ(file("Quelta_result_interface.txt"), "");
+  EXPECT_EQ(file("Quelta_result_interface.txt"), result_interface_run_block("main.inp", PROGRAM_BUILD_ID()));
 }
 
 TEST_F(RunOrderTest, AGlobalResponseFileGoesStraightToTheHelixFatigueAnalysis) {
@@ -697,8 +700,8 @@ TEST_F(RunOrderTest, AReadAndAListerGetWhatTheReadsBeforeThemKept) {
   };
   fakes.more = [&](AnalysisServices& s) {
     s.READ_FATIGUE_DATA_FILE = [&](const DataFile& file, const SnCurveData* curves,
-                                   const std::vector<TraceLine>&, DataReads&,
-                                   Kept<FatigueDataRead>& kept, const reader::RunValueUses&) {
+                                   const MainInputRun&, DataReads&,
+                                   Kept<FatigueDataRead>& kept) {
       handed["data read"] = {file_of(curves)};
       fakes.kept_files[&kept.make()] = {std::string(recio::trim_right(file.name)), 1};
       return 0;
@@ -779,8 +782,8 @@ TEST_F(RunOrderTest, ADataFileThatCannotBeReadEndsTheRunBeforeItsAnalyses) {
   fakes.status["READ_SN_LIBRARY"] = 1;
   fakes.more = [&](AnalysisServices& s) {
     s.READ_FATIGUE_DATA_FILE = [](const DataFile&, const SnCurveData*,
-                                  const std::vector<TraceLine>&, DataReads& reads,
-                                  Kept<FatigueDataRead>&, const reader::RunValueUses&) {
+                                  const MainInputRun&, DataReads& reads,
+                                  Kept<FatigueDataRead>&) {
       return reads.read("Read fatigue analysis data from file", [](int unit) {
         recio::write(unit, "(/,5X,A)", "** Error in the fatigue data **");
         return -1;

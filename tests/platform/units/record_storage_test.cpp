@@ -26,6 +26,12 @@ TEST(RecordStorage, GrowingKeepsTheRecordsWritten) {
 }
 
 TEST(RecordStorage, AKeptStorageServesTheNextUnitThatFitsInIt) {
+  // The storages kept are the process's: those of the units that earlier tests closed are
+  // taken out first (each room asked for takes one, at most four are kept) and freed.
+  for (int i = 0; i < 4; ++i) {
+    RecordStorage earlier;
+    recio::make_room(earlier, 0, 1);
+  }
   // Four storages of 1 to 4 MiB are kept; a fifth, smaller one given up after them is not.
   RecordStorage small;
   recio::make_room(small, 0, 1000);

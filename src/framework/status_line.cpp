@@ -1,4 +1,4 @@
-#include "main/status_line.hpp"
+#include "framework/status_line.hpp"
 
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"

@@ -16,5 +16,6 @@ void STATUS_LINE(int level, int unit, std::string_view text);
 // The texts of the status lines of a positive level since the last RESET_STATUS_LINES, in
 // the order they were given, without their trailing blanks.
 const std::vector<std::string>& WARNING_STATUS_TEXTS();
-// Forgets the warnings kept: at the start of a run.
+// Forgets the warnings kept: at the start of a run, and in reset_run_state (a run's warnings
+// are its own: the line that ends the next run in the process names only that run's).
 void RESET_STATUS_LINES();
