@@ -36,11 +36,11 @@ enum class SfdLayout { ShortTerm, Accumulated };
 // number, or kFatigueValueNotFinite (nothing written).
 // Creates the file (an existing one is replaced) on the unit, formatted.
 int CREATE_SFD_FILE(int unit, std::string_view name);
-// as_read, when given: the values as a read of the file takes them, the text of the line written
-// read as SfdReader reads it (the layouts round a value to fewer digits than a REAL holds), so
-// that the run that writes the file has what a read of it gives without reading it; a text
-// that would not read back as finite values (none that these layouts write) returns
-// kFatigueValueNotFinite after the line.
+// as_read, when given: the values as a read of the file (SfdReader) takes them, the REAL nearest
+// each number of the line written (the layouts round a value to fewer digits than a REAL holds,
+// and the reads round a decimal correctly), so that the run that writes the file has what a
+// read of it gives without reading it; a line that would not read back as finite values (none
+// that these layouts write) returns kFatigueValueNotFinite once written.
 int WRITE_SFD_LEADING_VALUE(int unit, float value, SfdLayout layout, float* as_read = nullptr);
 // The identifier line and the data line of one result with values(1..n), n of 1 to 5 (as_read:
 // room for n).
