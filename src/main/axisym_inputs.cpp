@@ -15,9 +15,14 @@ std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s) {
   // Whether the analysis runs changes no damage: a fatigue analysis that needs its solution is
   // not taken without it, and one over a table of the response given does not solve the model.
   static_cast<void>(analysis);
+  // The loads are the axi-symmetric analysis's own: the fatigue solves the model under each
+  // step's tension (and contact pressure) alone, so no damage depends on them and they match
+  // any (they stay in the trace for its reader).
   return {{"main input: helix contact force model", {contact_force_model}},
           {"main input: axi-symmetrical local bending model", {local_bending_model}},
           {"main input: axi-symmetrical boundary conditions (axial, torsional)", {axial_bc, torsional_bc}},
           {"main input: axi-symmetrical loads (given, axial force, torsional moment)",
-           {loads_given, axial_force, torsional_moment}}};
+           {loads_given, axial_force, torsional_moment},
+           false,
+           0b111}};
 }

@@ -15,10 +15,17 @@ inline constexpr int kMaxSnSegments = 20;
 inline constexpr int kSnTableValues = 3 * kMaxSnSegments;  // the triples of one curve
 inline constexpr int kSnCurveIdLength = 80;
 
+// The identifiers of a library before its curves are read: blanks of their length.
+inline std::array<std::string, kMaxSnCurves> blank_sn_curve_ids() {
+  std::array<std::string, kMaxSnCurves> ids;
+  ids.fill(std::string(kSnCurveIdLength, ' '));
+  return ids;
+}
+
 struct SnCurveData {
   int SN_CURVE_COUNT = 0;  // curves read so far
   // Per curve: the identifier line as written (80 characters, blank-padded, case kept).
-  std::array<std::string, kMaxSnCurves> SN_CURVE_ID;
+  std::array<std::string, kMaxSnCurves> SN_CURVE_ID = blank_sn_curve_ids();
   std::array<int, kMaxSnCurves> SN_SEGMENT_COUNT{};  // 1..20
   // Per curve: (a_k, m_k, S_k) for k = 1..SN_SEGMENT_COUNT; the values behind are 0.
   std::array<std::array<float, kSnTableValues>, kMaxSnCurves> SN_SEGMENT_TABLE{};
@@ -27,8 +34,6 @@ struct SnCurveData {
   std::array<int, kMaxSnCurves> SN_THICKNESS_SWITCH{};    // 1: thickness correction applies
   std::array<float, kMaxSnCurves> SN_THICKNESS_TREF{};     // reference thickness (1.0 when off)
   std::array<float, kMaxSnCurves> SN_THICKNESS_EXPONENT{}; // exponent k (0 when off)
-
-  SnCurveData() { SN_CURVE_ID.fill(std::string(kSnCurveIdLength, ' ')); }
 
   bool operator==(const SnCurveData&) const = default;
 };

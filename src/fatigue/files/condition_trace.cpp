@@ -2,6 +2,8 @@
 #include "fatigue/files/condition_trace.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <unordered_map>
@@ -14,6 +16,7 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "data/model/thermal_load_data.hpp"
+#include "model/helix/helix_contact_force.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/title_banner.hpp"
 #include "platform/fixed_text.hpp"
@@ -22,33 +25,55 @@
 
 namespace {
 
-// A new field of a model area changes its size: it must be added to the layer's check sum
-// below, so that a model that differs in it is not taken for the same.
-static_assert(sizeof(LayerData) == 27200, "LAYER_DATA changed: trace its new field");
-static_assert(sizeof(LayerSectionData) == 84864, "LAYER_SECTION_DATA changed: trace its new field");
-static_assert(sizeof(HelixLayerData) == 402400, "HELIX_LAYER_DATA changed: trace its new field");
-static_assert(sizeof(HelixComponentData) == 27600, "HELIX_COMPONENT_DATA changed: trace its new field");
-static_assert(sizeof(HotspotData) == 80400, "HOTSPOT_DATA changed: trace its new field");
-static_assert(sizeof(ModelScalars) == 88, "MODEL_SCALARS changed: trace its new field");
-static_assert(sizeof(RadialConstraintData) == 2832, "RADIAL_CONSTRAINT_DATA changed: trace its new field");
-static_assert(sizeof(ThermalLoadData) == 320000, "THERMAL_LOAD_DATA changed: trace its new field");
+// Every field of the model's areas is traced by the check sums below (a new field fails to
+// build here until it is traced, or named as not traced with the reason), but
+// RADIAL_CONSTRAINT_DATA's CONSTRAINT_INDEX, which is made from its other fields, and those
+// that layer_check_sum and model_check_sum name as no damage's: LAYER_SECTION_DATA's
+// identifier, HELIX_COMPONENT_DATA's identifier, capacity_curve_flag and capacity_curve_file,
+// MODEL_SCALARS' stress_capacity_count and capacity_component_count.
+static_assert(TRACE_FIELD_COUNT<LayerData> == 6, "LAYER_DATA has a new field: trace it in layer_check_sum");
+static_assert(TRACE_FIELD_COUNT<LayerSectionData> == 11,
+              "LAYER_SECTION_DATA has a new field: trace it in layer_check_sum or model_check_sum");
+static_assert(TRACE_FIELD_COUNT<HelixLayerData> == 9, "HELIX_LAYER_DATA has a new field: trace it in layer_check_sum");
+static_assert(TRACE_FIELD_COUNT<HelixComponentData> == 6,
+              "HELIX_COMPONENT_DATA has a new field: trace it in layer_check_sum");
+static_assert(TRACE_FIELD_COUNT<HotspotData> == 3, "HOTSPOT_DATA has a new field: trace it in layer_check_sum");
+static_assert(TRACE_FIELD_COUNT<ModelScalars> == 19, "MODEL_SCALARS has a new field: trace it in model_check_sum");
+static_assert(TRACE_FIELD_COUNT<RadialConstraintData> == 4 + 1,
+              "RADIAL_CONSTRAINT_DATA has a new field: trace it in layer_check_sum");
+static_assert(TRACE_FIELD_COUNT<ThermalLoadData> == 2, "THERMAL_LOAD_DATA has a new field: trace it in layer_check_sum");
 
-// Everything the model holds of layer i: its type, geometry, friction, section, pressures and
-// identifier; for a helix layer each component type with its elements' place, its component
-// (record, element type, flags, identifier, capacity-curve file) and the component's hot-spots;
-// its radial constraints and its thermal loads.
+// The values of a record but those of the fields skip (1-based field numbers, ascending).
+template <size_t N>
+void add_record(TraceCheckSum& c, const double* record, int size, const int (&skip)[N]) {
+  int from = 1;
+  for (const int field : skip) {
+    c.add(std::span<const double>(record + from - 1, static_cast<size_t>(field - from)));
+    from = field + 1;
+  }
+  c.add(std::span<const double>(record + from - 1, static_cast<size_t>(size - from + 1)));
+}
+
+// Everything the model holds of layer i that a damage can depend on: its type, geometry,
+// friction, section, pressures; for a helix layer each component type with its elements'
+// place, its component (record, element type, flags) and the component's hot-spots; its radial
+// constraints and its thermal loads. Not the names of the layer and its components, nor the
+// stress capacities and capacity curves, which only the capacity analyses take, nor the
+// circumferential friction of a layer without contact between its elements
+// (HAS_CIRCUMFERENTIAL_CONTACT), which no result takes.
 std::string layer_check_sum(int i) {
   TraceCheckSum c;
   const LayerData& l = LAYER_DATA;
   c.add(l.type(i)).add(l.ring_flag(i));
   c.add(std::span<const double>(l.geometry(i).data(), layer_geom::SIZE));
-  c.add(l.inner_friction(i)).add(l.outer_friction(i)).add(l.circumferential_friction(i));
+  c.add(l.inner_friction(i)).add(l.outer_friction(i));
+  if (HAS_CIRCUMFERENTIAL_CONTACT(i)) c.add(l.circumferential_friction(i));
   const LayerSectionData& s = LAYER_SECTION_DATA;
-  c.add(std::span<const double>(s.section(i).data(), layer_section::SIZE));
+  add_record(c, s.section(i).data(), layer_section::SIZE, {layer_section::STRESS_CAPACITY});
   c.add(std::span<const double>(s.general_stiffness(i).data(), layer_section::GENERAL_STIFFNESS_SIZE));
   c.add(s.inner_pressure(i)).add(s.outer_pressure(i));
   c.add(s.initial_inner_contact_pressure(i)).add(s.initial_outer_contact_pressure(i));
-  c.add(s.initial_contact_flag(i)).add(s.identifier(i)).add(s.composite_pipe(i));
+  c.add(s.initial_contact_flag(i)).add(s.composite_pipe(i));
   const HelixLayerData& h = HELIX_LAYER_DATA;
   const int types = std::clamp(h.type_count(i), 0, MAX_COMPONENT_TYPES);
   c.add(h.type_count(i)).add(h.element_count(i)).add(h.first_type_number(i));
@@ -59,9 +84,8 @@ std::string layer_check_sum(int i) {
     c.add(k);
     if (k < 1 || k > MAX_HELIX_COMPONENTS) continue;
     const HelixComponentData& p = HELIX_COMPONENT_DATA;
-    c.add(std::span<const double>(p.record(k).data(), component_field::SIZE));
-    c.add(p.element_type(k)).add(p.capacity_curve_flag(k)).add(p.poisson_flag(k));
-    c.add(p.identifier(k)).add(p.capacity_curve_file(k));
+    add_record(c, p.record(k).data(), component_field::SIZE, {component_field::STRESS_CAPACITY});
+    c.add(p.element_type(k)).add(p.poisson_flag(k));
     const int spots = std::clamp(HOTSPOT_DATA.count(k), 0, MAX_HOTSPOTS);
     c.add(HOTSPOT_DATA.count(k));
     for (int j = 1; j <= spots; ++j) c.add(HOTSPOT_DATA.X2(j, k)).add(HOTSPOT_DATA.X3(j, k));
@@ -76,16 +100,18 @@ std::string layer_check_sum(int i) {
   return c.text();
 }
 
-// The model's counts and switches.
+// The model's counts and switches: not the counts of stress capacities and capacity curves,
+// which only the capacity analyses take, nor the composite pipe bending model of a model
+// without a composite pipe.
 std::string model_check_sum() {
   const ModelScalars& m = MODEL_SCALARS;
   TraceCheckSum c;
   for (const int v : {m.nlay, m.nhlay, m.nhcomp, m.nhclay, m.helix_component_count,
                       m.poisson_pipe_count, m.RING_LAYER_COUNT, m.RING_LAYER_FLAG, m.FRICTION_CAP_FLAG,
-                      m.COMPONENT_RESULTS_FLAG, m.composite_pipe_count, m.COMPOSITE_BENDING_MODEL,
-                      m.stress_capacity_count, m.capacity_component_count, m.NTHERM_HELIX,
-                      m.NTHERM_CYL, m.constraint_count})
+                      m.COMPONENT_RESULTS_FLAG, m.composite_pipe_count, m.NTHERM_HELIX, m.NTHERM_CYL,
+                      m.constraint_count})
     c.add(v);
+  if (m.composite_pipe_count > 0) c.add(m.COMPOSITE_BENDING_MODEL);
   c.add(m.initial_helix_contact_pressure).add(m.additional_endcap_force);
   const int pipes = std::clamp(m.composite_pipe_count, 0, MAX_COMPOSITE_PIPES);
   for (int p = 1; p <= pipes; ++p)
@@ -93,13 +119,30 @@ std::string model_check_sum() {
   return c.text();
 }
 
-// A new field of the fatigue data, the SN library or the conditions changes their size: decide
-// whether the damage or distribution files depend on it, and if so trace it below.
-static_assert(sizeof(FatigueInputData) == 1760, "FATIGUE_INPUT_DATA changed: trace its new field");
-static_assert(sizeof(SnCurveData) == 29208, "SN_CURVE_DATA changed: trace its new field");
-// (The conditions' file name and lines are for messages alone.)
-static_assert(sizeof(FatigueConditionData) == 856,
-              "FATIGUE_CONDITION_DATA changed: trace its new field");
+// The fields of the fatigue data, the SN library, the conditions, the response table and the
+// response source, each traced below or named here as not traced, with the reason (a new field
+// fails to build until it is one or the other):
+// - FATIGUE_INPUT_DATA: every field (ISNCURVE by the lines of the curve it selects) but 14:
+//   ACCUMULATION_TIME (the damage files hold rates); the switches of the listings, exports and
+//   plots (STRESS_EXPORT, COMPONENT_STATISTICS, SCF_CLASSES, PRINT_CYCLE_DISTRIBUTION,
+//   SORTED_SUMMARY, HELIX_RESPONSE_EXPORT, HELIX_RESPONSE_NAME, NDEBUG_PLOT, DEBUG_PLOT_LIST);
+//   the result tables that the analysis fills (DAMAGE_TABLE, LIFE_TABLE, STRESS_MEAN_TABLE,
+//   STRESS_STDDEV_TABLE, TZ_TABLE, TC_TABLE).
+static_assert(TRACE_FIELD_COUNT<FatigueInputData> == 58 + 14,
+              "FATIGUE_INPUT_DATA has a new field: trace it in add_fatigue_data, or name it above");
+// - SN_CURVE_DATA: the fields of the curve that the fatigue data name, not SN_CURVE_COUNT (the
+//   other curves of the library make no damage).
+static_assert(TRACE_FIELD_COUNT<SnCurveData> == 7 + 1, "SN_CURVE_DATA has a new field: trace it in add_sn_curve");
+// - FATIGUE_CONDITION_DATA: the short-term uncertainty assessment (SHORT_TERM_UNCERTAINTY_SWITCH,
+//   ST_RESAMPLE_COUNT, ST_SEED_OFFSET; CONDITIONS_TRACE_LINE), not its 15 other fields: the
+//   conditions' names, weights, modes, places, H and T values and contour lines, and the
+//   long-term uncertainty assessment, which the long-term results take, not a condition's
+//   short-term damage.
+static_assert(TRACE_FIELD_COUNT<FatigueConditionData> == 3 + 15,
+              "FATIGUE_CONDITION_DATA has a new field: trace it in CONDITIONS_TRACE_LINE, or name it above");
+// - the response table (ARETAB_TABLE's kind) and the response source: every field.
+static_assert(TRACE_FIELD_COUNT<AretabTable> == 5, "AretabTable has a new field: trace it in add_response_source");
+static_assert(TRACE_FIELD_COUNT<TracedResponse> == 5, "TracedResponse has a new field: trace it in add_response_source");
 
 // The data lines of one source ("<source>: <quantity>").
 class TraceLines {
@@ -115,6 +158,15 @@ class TraceLines {
     for (int j = 0; j < n; ++j) line.values.emplace_back(values[j]);
     lines.push_back(std::move(line));
   }
+  // A line whose values include a check sum (TraceLine::check_sum).
+  template <class... T>
+  void add_check_sum(std::string_view quantity, const T&... values) {
+    add(quantity, values...);
+    lines.back().check_sum = true;
+  }
+  // The last line's values of the bits of mask (value k: bit k) match any: the damage does not
+  // depend on them under its other values (TraceLine::free_values).
+  void free_values(unsigned long long mask) { lines.back().free_values = mask; }
   void source(std::string_view source) { source_ = source; }
   std::vector<TraceLine> lines;
 
@@ -152,8 +204,12 @@ void add_fatigue_data(const FatigueInputData& f, TraceLines& t) {
   t.add("helix element positions (given, used)", f.NHEPOS, f.NPOS);
   t.add_all("position angles", f.hepos.data(), std::clamp(f.NPOS, 0, kMaxHelixPositions));
   const int spots = std::clamp(f.NHOT, 0, kMaxFatigueHotspots);
+  // The damage takes the hot-spots' number and coordinates: the number around a circular
+  // section and the angles only make the coordinates of a circular element's.
   t.add("hot-spots (number, around a circular section)", f.NHOT, f.NCIRCHOT);
+  t.free_values(1ULL << 1);
   t.add_all("hot-spot angles", f.HOTANG.data(), spots);
+  t.free_values(~0ULL);
   t.add_all("hot-spot coordinates x2", f.x2.data(), spots);
   t.add_all("hot-spot coordinates x3", f.x3.data(), spots);
   t.add("friction stress (model, contact force option, axial force given, tube friction switch, "
@@ -166,6 +222,8 @@ void add_fatigue_data(const FatigueInputData& f, TraceLines& t) {
         "surface area)",
         f.AXISYM_RESPONSE_MODE, f.RESPONSE_INTERPOLATION, f.NINTERP, f.CONTACT_PRESSURE_LOADING,
         f.HELIX_SURFACE_AREA);
+  // The surface area scales the contact load of the local response export alone.
+  t.free_values(1ULL << 4);
   t.add("filter (type, period, band periods)", f.FILTER_TYPE, f.FILTER_PERIOD, f.BAND_PERIODS[0],
         f.BAND_PERIODS[1]);
   t.add("analysis time window (switch, start, end)", f.TIME_WINDOW_FLAG, f.TIME_WINDOW_START,
@@ -177,8 +235,13 @@ void add_fatigue_data(const FatigueInputData& f, TraceLines& t) {
   t.add("cycle counting method", f.CYCLE_COUNTING_METHOD);
   t.add("mean stress correction (switch, method, reference)", f.MEAN_STRESS_SWITCH,
         f.MEAN_STRESS_METHOD, f.MEAN_STRESS_REFERENCE);
+  // Without a correction (method 0, as without the switch) no damage depends on the reference
+  // strength: it matches any.
+  if (f.MEAN_STRESS_METHOD == 0) t.free_values(1ULL << 2);
   t.add("conversion factors (stress, tension, curvature, thickness reference)", f.STRESS_SCALING,
         f.TENSION_SCALING, f.CURVATURE_SCALING, f.THICKNESS_REF_SCALING);
+  // The thickness reference's factor makes the thickness correction factor alone, traced.
+  t.free_values(1ULL << 3);
   t.add("cycle distribution (switch, classes, class limit mode)", f.CYCLE_DISTRIBUTION, f.NCLASS,
         f.CLASS_LIMIT_MODE);
   // Automatic limits are those of each result's own ranges, not data.
@@ -199,7 +262,7 @@ void add_response_source(const TracedResponse& response, TraceLines& t) {
     for (const std::vector<double>* column :
          {&table.TENSION, &table.AFRIC, &table.ASTRESS, &table.BSTRESS})
       sum.add(std::span<const double>(*column));
-    t.add("response table given (points, check sum)", table.NTAB, sum.text());
+    t.add_check_sum("response table given (points, check sum)", table.NTAB, sum.text());
   }
 }
 
@@ -215,6 +278,8 @@ void add_sn_curve(const FatigueInputData& f, const SnCurveData& sn, TraceLines& 
               sn.SN_SEGMENT_TABLE[c].data() + 3 * (k - 1), 3);
   t.add("thickness correction (switch, reference, exponent)", sn.SN_THICKNESS_SWITCH[c],
         sn.SN_THICKNESS_TREF[c], sn.SN_THICKNESS_EXPONENT[c]);
+  // They make the fatigue data's thickness correction factor alone, which is traced.
+  t.free_values(0b111);
 }
 
 // The failure lines of a file of the trace.
@@ -222,20 +287,6 @@ std::vector<std::string> trace_file_failure(std::string_view what, int unit, std
   recio::close_unit(unit);
   return {std::string(what), recio::internal_write(R"f(('File Unit.....: ',I5))f", unit),
           "File name.....: " + reader::padded_file_name(file)};
-}
-
-// The held lines by their quantities.
-using HeldLines = std::unordered_map<std::string_view, size_t>;
-
-// The place among the held lines of the quantity of the trace's line: the longest beginning of
-// the text before a " =" that is a held quantity (a quantity's name may hold " = " itself);
-// npos when none is.
-size_t held_line_of(std::string_view text, const HeldLines& held) {
-  size_t found = std::string_view::npos;
-  for (size_t at = text.find(" ="); at != std::string_view::npos; at = text.find(" =", at + 1))
-    if (const auto line = held.find(text.substr(0, at)); line != held.end() && IS_LINE_OF(text, line->first))
-      found = line->second;
-  return found;
 }
 
 }  // namespace
@@ -252,9 +303,9 @@ std::vector<TraceLine> FATIGUE_DATA_TRACE_LINES(const std::vector<TraceLine>& ma
   add_sn_curve(f, sn, t);
   t.source("cross section");
   const int layers = std::clamp(MODEL_SCALARS.nlay, 0, MAX_LAYERS);
-  t.add("model (layers, check sum)", MODEL_SCALARS.nlay, model_check_sum());
+  t.add_check_sum("model (layers, check sum)", MODEL_SCALARS.nlay, model_check_sum());
   for (int i = 1; i <= layers; ++i)
-    t.add("layer " + std::to_string(i) + " check sum", layer_check_sum(i));
+    t.add_check_sum("layer " + std::to_string(i) + " check sum", layer_check_sum(i));
   return std::move(t.lines);
 }
 
@@ -283,9 +334,9 @@ std::vector<std::string> WRITE_CONDITION_TRACE(int unit, std::string_view file,
   code = std::max(code, recio::write_line(unit, "** checks the files and compares the data with "
                                                 "its own."));
   const std::string status_word(status > 0 ? kTraceWarning : kTraceNormal);
-  for (const std::string& line : {std::string("PROGRAM"), PROGRAM_VERSION_AND_BUILD(),
-                                  std::string("CONDITION"), name, std::string("STATUS"), status_word,
-                                  std::string("FILES")})
+  for (const std::string& line : {std::string("PROGRAM"), PROGRAM_VERSION_AND_BUILD(), std::string("FORMAT"),
+                                  std::to_string(kTraceFormat), std::string("CONDITION"), name,
+                                  std::string("STATUS"), status_word, std::string("FILES")})
     code = std::max(code, recio::write_line(unit, line));
   for (const TraceLine& line : files) code = std::max(code, recio::write_line(unit, TRACE_LINE_TEXT(line)));
   code = std::max(code, recio::write_line(unit, "DATA"));
@@ -314,14 +365,24 @@ std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, C
   // The next line, which must be the keyword, then the line after it.
   const auto value = [&]() { return in.next_status(true) == reader::LINE_READ; };
   trace = {};
-  // A trace of an earlier build begins at CONDITION.
+  // A trace of format 0 begins at CONDITION; one of format 1 has no FORMAT.
   if (!value() || !(in.is("PROGRAM") || in.is("CONDITION")))
     return failed("the line PROGRAM is expected");
   if (in.is("PROGRAM")) {
-    if (!value() || in.whole().empty() || in.is("CONDITION"))
+    if (!value() || in.whole().empty() || in.is("CONDITION") || in.is("FORMAT"))
       return failed("the program and its build are expected");
     trace.program = std::string(in.whole());
-    if (!value() || !in.is("CONDITION")) return failed("the line CONDITION is expected");
+    trace.format = 1;
+    if (!value() || !(in.is("FORMAT") || in.is("CONDITION"))) return failed("the line CONDITION is expected");
+    if (in.is("FORMAT")) {
+      int number = 0;
+      const std::string_view text = value() ? in.whole() : std::string_view();
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+      if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < 2)
+        return failed("the format, a whole number from 2, is expected");
+      trace.format = number;
+      if (!value() || !in.is("CONDITION")) return failed("the line CONDITION is expected");
+    }
   }
   if (!value() || in.whole().empty()) return failed("the condition's name is expected");
   trace.condition = std::string(in.whole());
@@ -329,7 +390,7 @@ std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, C
   if (!value() || (in.upper() != kTraceNormal && in.upper() != kTraceWarning))
     return failed("the status NORMAL or WARNING is expected");
   trace.status = in.upper();
-  if (!trace.program.empty()) {
+  if (trace.format > 0) {
     if (!value() || !in.is("FILES")) return failed("the line FILES is expected");
     for (;;) {
       if (!value()) return failed("the line DATA is expected after the files");
@@ -348,47 +409,78 @@ std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, C
   return {};
 }
 
+HeldTraceLines::HeldTraceLines(const std::vector<TraceLine>& lines) : lines_(lines) {
+  texts_.reserve(lines_.size());
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    texts_.push_back(TRACE_LINE_TEXT(lines_[i]));
+    by_key_.emplace(std::string(TRACE_QUANTITY_KEY(lines_[i].quantity)), i);
+  }
+}
+
+size_t HeldTraceLines::line_of(std::string_view text) const {
+  size_t found = std::string_view::npos;
+  for (size_t at = text.find(" ="); at != std::string_view::npos; at = text.find(" =", at + 1)) {
+    const std::string_view quantity = text.substr(0, at);
+    if (!IS_LINE_OF(text, quantity)) continue;
+    if (const auto line = by_key_.find(std::string(TRACE_QUANTITY_KEY(quantity))); line != by_key_.end())
+      found = line->second;
+  }
+  return found;
+}
+
 TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
-                                 const std::vector<TraceLine>& held, bool complete,
+                                 const HeldTraceLines& held, TraceScope scope,
                                  std::string_view held_by) {
   const std::string give(held_by);
+  const std::vector<TraceLine>& lines = held.lines();
+  const bool whole = scope == TraceScope::Whole;
+  const bool sums = scope != TraceScope::SharedWithoutCheckSums;
   TraceDifference d;
-  HeldLines quantities;
-  for (size_t i = 0; i < held.size(); ++i) quantities.emplace(held[i].quantity, i);
   // The trace's line of each held quantity, by its place among the held lines.
-  std::vector<const ConditionTrace::Line*> found(held.size(), nullptr);
+  std::vector<const ConditionTrace::Line*> found(lines.size(), nullptr);
+  const auto of_trace = [](const ConditionTrace::Line& line) {
+    return "Line " + std::to_string(line.number) + " of the trace: " + line.text;
+  };
+  // A trace's lines stand in the order of the held lines, with the same texts where the data
+  // are the same: each is first compared with the held line after the one before.
+  size_t next = 0;
   for (const ConditionTrace::Line& line : trace) {
-    const size_t i = held_line_of(line.text, quantities);
-    const std::string of_trace = "Line " + std::to_string(line.number) + " of the trace: " + line.text;
+    size_t i = next < lines.size() && found[next] == nullptr && line.text == held.text(next) ? next : std::string_view::npos;
+    if (i == std::string_view::npos) i = held.line_of(line.text);
     if (i == std::string_view::npos) {
-      if (complete) {
-        d.refused.insert(d.refused.end(), {of_trace, give + " no such quantity"});
+      if (whole) {
+        d.refused.insert(d.refused.end(), {of_trace(line), give + " no such quantity"});
       } else {
         d.unchecked.push_back("the trace's line " + std::to_string(line.number) +
                               ", which this run's data do not give: " + line.text);
       }
       continue;
     }
-    const TraceLine* mine = &held[i];
+    next = i + 1;
+    const TraceLine& mine = lines[i];
     const ConditionTrace::Line*& first = found[i];
     if (first != nullptr) {
       d.refused.insert(d.refused.end(),
-                       {of_trace, "It gives the quantity of line " +
-                                      std::to_string(first->number) + " again"});
+                       {of_trace(line), "It gives the quantity of line " + std::to_string(first->number) + " again"});
       continue;
     }
     first = &line;
-    const std::string_view values = std::string_view(line.text).substr(mine->quantity.size() + 2);
-    if (!TRACE_VALUES_MATCH(mine->values, values))
-      d.refused.insert(d.refused.end(), {of_trace, give + ": " + TRACE_LINE_TEXT(*mine)});
+    if (!sums && mine.check_sum) continue;
+    if (line.text == held.text(i)) continue;
+    // The same quantity, its values read as this run holds them.
+    const bool same = IS_LINE_OF(line.text, mine.quantity) &&
+                      TRACE_VALUES_MATCH(mine, std::string_view(line.text).substr(mine.quantity.size() + 2));
+    if (!same) d.refused.insert(d.refused.end(), {of_trace(line), give + ": " + held.text(i)});
   }
-  for (size_t i = 0; i < held.size(); ++i) {
-    if (found[i] != nullptr) continue;
-    if (complete) {
-      d.refused.insert(d.refused.end(), {"The trace has no line of: " + held[i].quantity,
-                                         give + ": " + TRACE_LINE_TEXT(held[i])});
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (found[i] != nullptr && (sums || !lines[i].check_sum)) continue;
+    if (whole) {
+      d.refused.insert(d.refused.end(), {"The trace has no line of: " + lines[i].quantity, give + ": " + held.text(i)});
+    } else if (found[i] == nullptr) {
+      d.unchecked.push_back("no line of the trace gives: " + lines[i].quantity);
     } else {
-      d.unchecked.push_back("no line of the trace gives: " + held[i].quantity);
+      d.unchecked.push_back("the trace's line " + std::to_string(found[i]->number) +
+                            ", a check sum of another kind: " + lines[i].quantity);
     }
   }
   return d;

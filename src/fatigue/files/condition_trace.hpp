@@ -12,6 +12,8 @@
 //   ** <comment lines>
 //   PROGRAM
 //   QUELTA 4.0-02 build 00d09170dc75
+//   FORMAT
+//   2
 //   CONDITION
 //   <name>
 //   STATUS
@@ -25,10 +27,12 @@
 //   ...
 //   END
 //
-// The lines of FILES and DATA are trace lines (framework/reader/trace_lines.hpp). A trace of an
-// earlier build begins at CONDITION and has no FILES.
+// The lines of FILES and DATA are trace lines (framework/reader/trace_lines.hpp). The format
+// (kTraceFormat) says the kind of its check sums. Traces of earlier formats: format 1 (check
+// sums of another kind) has no FORMAT line; format 0 begins at CONDITION and has no FILES.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/axisym/aretab_table.hpp"
@@ -65,6 +69,9 @@ std::vector<TraceLine> FATIGUE_DATA_TRACE_LINES(const std::vector<TraceLine>& ma
 // The conditions file's line: its short-term uncertainty assessment.
 TraceLine CONDITIONS_TRACE_LINE(const FatigueConditionData& conditions);
 
+// The format of the traces this build writes: 2, check sums of TraceCheckSum's kind.
+inline constexpr int kTraceFormat = 2;
+
 // The status words of a trace.
 inline constexpr std::string_view kTraceNormal = "NORMAL";
 inline constexpr std::string_view kTraceWarning = "WARNING";
@@ -83,7 +90,7 @@ std::vector<std::string> WRITE_CONDITION_TRACE(int unit, std::string_view file,
                                                const std::vector<TraceLine>& files,
                                                const std::vector<TraceLine>& lines);
 
-// A trace as read: the program that wrote it (empty for a trace of an earlier build), the
+// A trace as read: the program that wrote it (empty for a trace of format 0), its format, the
 // condition, its status word, and its FILES and DATA lines with their line numbers.
 struct ConditionTrace {
   struct Line {
@@ -91,6 +98,7 @@ struct ConditionTrace {
     std::string text;
   };
   std::string program;
+  int format = 0;
   std::string condition;
   std::string status;
   std::vector<Line> files;
@@ -102,20 +110,53 @@ struct ConditionTrace {
 // Error" with the line and what it should hold), none when it was read.
 std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, ConditionTrace& trace);
 
+// This run's lines of a trace, made ready once for the comparison of many traces: each line's
+// text and the place of each quantity by its key (TRACE_QUANTITY_KEY).
+class HeldTraceLines {
+ public:
+  // Made from a run's lines wherever they are handed over (implicit).
+  HeldTraceLines(const std::vector<TraceLine>& lines);
+  const std::vector<TraceLine>& lines() const { return lines_; }
+  const std::string& text(size_t i) const { return texts_[i]; }
+  // The place among the lines of the quantity of a trace's line: the line whose key is the
+  // longest beginning of the text before a " =" (a quantity's name may hold " = " itself); npos
+  // when none is.
+  size_t line_of(std::string_view text) const;
+
+ private:
+  std::vector<TraceLine> lines_;
+  std::vector<std::string> texts_;
+  std::unordered_map<std::string, size_t> by_key_;
+};
+
+// What a trace is compared with this run's lines in.
+enum class TraceScope {
+  // This build's trace: every quantity once, no other, each value checked.
+  Whole,
+  // Another build's, of this format: the values of the quantities both hold are checked; a
+  // quantity that only one holds is not checked.
+  Shared,
+  // A trace of another format: as Shared, and the lines of check sums (of another kind) are
+  // not checked either.
+  SharedWithoutCheckSums,
+};
+
 // Where a trace's lines (of FILES or of DATA) differ from the lines that this run holds, quantity
-// by quantity, each value read as this run holds it: for each difference its lines, in the
-// order of the trace. refused: a value that differs ("Line <n> of the trace: <its line>",
-// "<held_by>: <this run's line>"), and, where the trace should hold every quantity (complete),
-// a quantity it lacks ("The trace has no line of: <quantity>", "<held_by>: <this run's line>"),
+// by quantity (found by their keys, so that a line whose values a switch changes is one
+// quantity), each value read as this run holds it: for each difference its lines, in the order
+// of the trace. refused: a quantity whose line differs, named once with both lines ("Line <n>
+// of the trace: <its line>", "<held_by>: <this run's line>"), and, in the scope Whole, a
+// quantity it lacks ("The trace has no line of: <quantity>", "<held_by>: <this run's line>"),
 // one it has twice ("Line <n> of the trace: ...", "It gives the quantity of line <m> again") or
-// one that this run does not hold ("Line <n> of the trace: ...", "<held_by> no such
-// quantity"). unchecked: where the trace need not be complete (another
-// build's), the quantities that it lacks or that this run does not hold, each a line.
+// one that this run does not hold ("Line <n> of the trace: ...", "<held_by> no such quantity").
+// unchecked: in the other scopes, each quantity that this run holds and the trace does not (or
+// holds as a check sum of another kind), and each line of the trace of a quantity that this run
+// does not hold, a line each.
 struct TraceDifference {
   std::vector<std::string> refused;
   std::vector<std::string> unchecked;
 };
 // held_by: what holds this run's lines, in the refusal's words ("This run's data give").
 TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
-                                 const std::vector<TraceLine>& held, bool complete,
+                                 const HeldTraceLines& held, TraceScope scope,
                                  std::string_view held_by = "This run's data give");

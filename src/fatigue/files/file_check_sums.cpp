@@ -12,7 +12,11 @@ void DamageFileSum::result(std::string_view identifier, const float* values, int
   sum_.add(values, static_cast<size_t>(std::max(n, 0)) * sizeof(float));
 }
 
-TraceLine DamageFileSum::line() const { return {std::string(kTracedDamageFile), {sum_.text()}}; }
+TraceLine DamageFileSum::line() const {
+  TraceLine line{std::string(kTracedDamageFile), {sum_.text()}};
+  line.check_sum = true;
+  return line;
+}
 
 DistributionFileSum::DistributionFileSum(int nclas, int64_t distributions) : nclas_(std::max(nclas, 0)) {
   sum_.add(nclas).add(&distributions, sizeof distributions);
@@ -24,7 +28,11 @@ void DistributionFileSum::distribution(const float* limits, const float* counts)
   sum_.add(counts, n * sizeof(float));
 }
 
-TraceLine DistributionFileSum::line() const { return {std::string(kTracedDistributionFile), {sum_.text()}}; }
+TraceLine DistributionFileSum::line() const {
+  TraceLine line{std::string(kTracedDistributionFile), {sum_.text()}};
+  line.check_sum = true;
+  return line;
+}
 
 TraceLine DAMAGE_FILE_TRACE_LINE(float leading, const std::vector<std::string>& identifiers,
                                  int nvalues, const std::vector<float>& values) {

@@ -387,8 +387,11 @@ std::vector<std::string> UNTRACED_FILE_REFUSAL(std::string_view condition, std::
                                                const std::vector<ConditionTrace::Line>& traced,
                                                const TraceLine& held) {
   std::vector<ConditionTrace::Line> line;
-  if (const ConditionTrace::Line* t = traced_file(traced, held.quantity)) line.push_back(*t);
-  const TraceDifference d = TRACE_DIFFERENCE(line, {held}, true, "The file beside it gives");
+  const ConditionTrace::Line* t = traced_file(traced, held.quantity);
+  if (t != nullptr && t->text == TRACE_LINE_TEXT(held)) return {};
+  if (t != nullptr) line.push_back(*t);
+  const TraceDifference d = TRACE_DIFFERENCE(line, std::vector<TraceLine>{held}, TraceScope::Whole,
+                                             "The file beside it gives");
   if (d.refused.empty()) return {};
   std::vector<std::string> refusal = {
       "The condition's files are not those its trace was written with",
@@ -403,7 +406,7 @@ std::vector<std::string> UNTRACED_FILE_REFUSAL(std::string_view condition, std::
 }
 
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
-                                 bool reads_distribution, const std::vector<TraceLine>& lines) {
+                                 bool reads_distribution, const HeldTraceLines& lines) {
   const std::string named = "Condition.....: " + std::string(recio::trim_right(condition));
   const std::string file_line = "File name.....: " + std::string(recio::trim_right(file));
   std::error_code ec;
@@ -426,33 +429,42 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
     block.insert(block.end(), kRerunTheTask.begin(), kRerunTheTask.end());
     return trace_check(reader::READ_FAILED, std::move(block));
   };
-  const bool earlier_build = trace.program.empty();
-  const bool other_build = !earlier_build && trace.program != PROGRAM_VERSION_AND_BUILD();
-  const TraceDifference d = TRACE_DIFFERENCE(trace.lines, lines, !earlier_build && !other_build);
+  const bool this_format = trace.format == kTraceFormat;
+  const bool this_build = this_format && trace.program == PROGRAM_VERSION_AND_BUILD();
+  const TraceScope scope = this_build    ? TraceScope::Whole
+                           : this_format ? TraceScope::Shared
+                                         : TraceScope::SharedWithoutCheckSums;
+  const TraceDifference d = TRACE_DIFFERENCE(trace.lines, lines, scope);
   if (!d.refused.empty())
     return refused("The condition's damage was made with other data than this run's", d.refused);
-  if (!earlier_build && reads_distribution && traced_file(trace.files, kTracedDistributionFile) == nullptr)
+  if (trace.format > 0 && reads_distribution && traced_file(trace.files, kTracedDistributionFile) == nullptr)
     return refused("The run that made the condition's damage wrote no cycle distribution file",
                    {"This run reads one"});
   std::vector<std::string> warnings;
-  if (earlier_build)
-    warnings.insert(warnings.end(),
-                    {"The condition's trace was written by an earlier build of the program, which kept",
-                     "no check sums of its files: whether they are the files it was written with is",
-                     "not checked, nor are the values it holds no line of"});
-  if (other_build) {
+  if (!this_format) {
+    warnings.insert(
+        warnings.end(),
+        {"The condition's trace is of " + std::string(trace.format < kTraceFormat ? "an earlier" : "a later") +
+             " format than this build's (format " + std::to_string(trace.format) + ", not " +
+             std::to_string(kTraceFormat) + ")",
+         "Written by....: " + (trace.program.empty() ? std::string("a build that named no program") : trace.program),
+         "Its check sums are of another kind (or it has none), and its lines may lack quantities",
+         "of this run's data: what follows is not checked, and the condition's damage, and with it",
+         "the fatigue life, may differ from that of one run with this run's data",
+         "Not checked: whether the damage and distribution files beside the trace are its own"});
+  } else if (!this_build) {
     warnings.insert(warnings.end(),
                     {"The condition's damage was made by another build of the program, which may",
                      "compute it otherwise: " + trace.program,
                      "This run is.....: " + PROGRAM_VERSION_AND_BUILD()});
-    for (const std::string& line : d.unchecked) warnings.push_back("Not checked: " + line);
   }
+  for (const std::string& line : d.unchecked) warnings.push_back("Not checked: " + line);
   if (trace.status == kTraceWarning)
     warnings.insert(warnings.end(), {"The analysis that made the condition's damage ended with a "
                                      "warning (its listing says why)"});
   TraceCheck check = trace_check(reader::READ_OK, {});
   check.files = std::move(trace.files);
-  check.files_traced = !earlier_build;
+  check.files_traced = this_format;
   if (warnings.empty()) return check;
   warnings.insert(warnings.end(), {named, file_line});
   check.status = reader::READ_WARNING;
@@ -467,6 +479,7 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
   earlier.conditions.clear();
   earlier.written_by_run.clear();
   if (names.empty()) return true;
+  const HeldTraceLines held(trace);
   const std::vector<std::string> identifiers = FATIGUE_RESULT_IDENTIFIERS(f);
   const int nvalues = conditions.SHORT_TERM_UNCERTAINTY_SWITCH == 1 ? 4 : 2;
   // The damage and the distributions of every such condition are kept for the analysis.
@@ -498,7 +511,7 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
     const std::string trace_file = CONDITION_TRACE_FILE_NAME(name);
     TraceCheck check;
     if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          check = CHECK_CONDITION_TRACE(name, trace_file, read_dis, trace);
+          check = CHECK_CONDITION_TRACE(name, trace_file, read_dis, held);
           return condition_block(unit, check);
         }) < 0)
       return false;

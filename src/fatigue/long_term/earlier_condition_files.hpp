@@ -70,17 +70,18 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
 // that a refusal gives the reason that holds:
 // - no trace file: READ_WARNING, its data and files are not checked;
 // - a trace that cannot be read, or that is another condition's: READ_FAILED;
-// - a trace of an earlier build, which holds no check sums of its files: its data lines are
-//   compared, those it holds, and the condition is READ_WARNING;
-// - data that differ from this run's, quantity by quantity (TRACE_DIFFERENCE; complete when the
-//   trace is this build's): READ_FAILED, naming each, and what to do (rerun the task; copy a
-//   condition's three files together);
+// - data that differ from this run's, quantity by quantity (TRACE_DIFFERENCE: the scope Whole
+//   for this build's trace, Shared for another build's of this format, SharedWithoutCheckSums
+//   for a trace of another format, whose check sums are of another kind): READ_FAILED, naming
+//   each, and what to do (rerun the task; copy a condition's three files together);
 // - a trace whose run wrote no distribution file where this run reads one
 //   (reads_distribution): READ_FAILED;
-// - a trace of another build, whose quantities this run may not all hold, or whose program may
-//   compute otherwise, and a trace that says WARNING: READ_WARNING.
+// - a trace of another format (its files not checked), or of another build (whose program may
+//   compute otherwise), each naming every quantity not checked, and a trace that says WARNING:
+//   READ_WARNING.
 // files: the trace's FILES lines, which the reads of the files compare with what they read
-// (UNTRACED_FILE_REFUSAL); files_traced: the trace holds them (not one of an earlier build).
+// (UNTRACED_FILE_REFUSAL); files_traced: the trace holds check sums of them of this build's
+// kind (its format is kTraceFormat).
 struct TraceCheck {
   int status = 0;
   std::vector<std::string> lines;
@@ -88,7 +89,7 @@ struct TraceCheck {
   bool files_traced = false;
 };
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
-                                 bool reads_distribution, const std::vector<TraceLine>& lines);
+                                 bool reads_distribution, const HeldTraceLines& lines);
 
 // The refusal of a file of the condition, as its read took it (held: its FILES line, the check
 // sum of file_check_sums.hpp that the read took), when it is not the file that the

@@ -13,6 +13,7 @@
 #include "fatigue/files/condition_trace.hpp"
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "framework/read_status_texts.hpp"
+#include "framework/reader/trace_lines.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/units.hpp"
 
@@ -28,6 +29,14 @@ int read_on_input_unit(DataReads& reads, std::string_view status_text, Reader&& 
     return status;
   });
 }
+
+// The fields of the fatigue data's read, each traced or named here as not traced, with the
+// reason (a new field fails to build until it is one or the other): data
+// (FATIGUE_DATA_TRACE_LINES), the table given and the tabulation asked for (traced_response);
+// not hotspot_coordinates_given (the coordinates are traced, however they were given), trace
+// (the lines themselves), file_name and case_lines (for messages).
+static_assert(TRACE_FIELD_COUNT<FatigueDataRead> == 7 + 4,
+              "FatigueDataRead has a new field: trace it (traced_response, FATIGUE_DATA_TRACE_LINES) or name it above");
 
 // The axi-symmetric response source of the fatigue data, for the conditions' traces.
 TracedResponse traced_response(const FatigueDataRead& d) {

@@ -1,6 +1,7 @@
 #include "framework/reader/trace_lines.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdio>
 
@@ -8,18 +9,22 @@
 
 namespace {
 
-// The words of a text, split at blanks and tabs.
-std::vector<std::string_view> trace_words(std::string_view text) {
-  std::vector<std::string_view> words;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
+// The words of a text, split at blanks and tabs, one at a time.
+class TraceWords {
+ public:
+  explicit TraceWords(std::string_view text) : text_(text) {}
+  bool next(std::string_view& word) {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
+    const size_t start = at_;
+    while (at_ < text_.size() && text_[at_] != ' ' && text_[at_] != '\t') ++at_;
+    word = text_.substr(start, at_ - start);
+    return at_ > start;
   }
-  return words;
-}
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+};
 
 std::string trace_value_text(const TraceValue& value) {
   return std::visit(
@@ -45,6 +50,13 @@ bool trace_number_is(std::string_view word, T v) {
   return error == std::errc() && end == word.data() + word.size() && read == v;
 }
 
+// Whether the word reads whole as a number.
+bool trace_number_is_any(std::string_view word) {
+  double read = 0.0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), read);
+  return error == std::errc() && end == word.data() + word.size();
+}
+
 }  // namespace
 
 std::string TRACE_LINE_TEXT(const TraceLine& line) {
@@ -60,17 +72,28 @@ bool IS_LINE_OF(std::string_view text, std::string_view quantity) {
   return rest == " =" || rest.starts_with(" = ");
 }
 
-bool TRACE_VALUES_MATCH(const std::vector<TraceValue>& held, std::string_view text) {
-  const std::vector<std::string_view> words = trace_words(text);
-  size_t w = 0;
-  for (const TraceValue& value : held) {
+std::string_view TRACE_QUANTITY_KEY(std::string_view quantity) {
+  if (!quantity.ends_with(')')) return quantity;
+  const size_t open = quantity.rfind(" (");
+  return open == std::string_view::npos ? quantity : quantity.substr(0, open);
+}
+
+bool TRACE_VALUES_MATCH(const TraceLine& held, std::string_view text) {
+  TraceWords words(text);
+  std::string_view word;
+  for (size_t k = 0; k < held.values.size(); ++k) {
+    const TraceValue& value = held.values[k];
     if (const auto* t = std::get_if<std::string>(&value)) {
-      for (const std::string_view word : trace_words(*t))
-        if (w >= words.size() || words[w++] != word) return false;
+      TraceWords own(*t);
+      for (std::string_view w; own.next(w);)
+        if (!words.next(word) || word != w) return false;
       continue;
     }
-    if (w >= words.size()) return false;
-    const std::string_view word = words[w++];
+    if (!words.next(word)) return false;
+    if (k < 64 && (held.free_values >> k & 1ULL) != 0) {
+      if (!trace_number_is_any(word)) return false;
+      continue;
+    }
     const bool same = std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
@@ -83,15 +106,65 @@ bool TRACE_VALUES_MATCH(const std::vector<TraceValue>& held, std::string_view te
         value);
     if (!same) return false;
   }
-  return w == words.size();
+  return !words.next(word);
 }
 
-TraceCheckSum& TraceCheckSum::add(const void* data, size_t n) {
-  const auto* b = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < n; ++i) {
-    h_ ^= b[i];
-    h_ *= 0x100000001b3ULL;
+namespace {
+
+using trace_sum::kPrime1, trace_sum::kPrime2, trace_sum::kPrime3, trace_sum::kPrime4,
+    trace_sum::kPrime5;
+
+// The little-endian word at p, whatever the byte order of the machine.
+inline unsigned long long sum_word64(const unsigned char* p) {
+  unsigned long long v;
+  std::memcpy(&v, p, sizeof v);
+  if constexpr (std::endian::native == std::endian::big) {
+    unsigned long long r = 0;
+    for (int k = 0; k < 8; ++k) r |= ((v >> (8 * k)) & 0xffULL) << (8 * (7 - k));
+    return r;
   }
+  return v;
+}
+inline unsigned long long sum_word32(const unsigned char* p) {
+  return static_cast<unsigned long long>(p[0]) | static_cast<unsigned long long>(p[1]) << 8 |
+         static_cast<unsigned long long>(p[2]) << 16 | static_cast<unsigned long long>(p[3]) << 24;
+}
+
+// One lane's step over a word.
+inline unsigned long long sum_round(unsigned long long lane, unsigned long long word) {
+  return std::rotl(lane + word * kPrime2, 31) * kPrime1;
+}
+inline unsigned long long sum_merge(unsigned long long h, unsigned long long lane) {
+  return (h ^ sum_round(0, lane)) * kPrime1 + kPrime4;
+}
+
+inline void sum_stripe(unsigned long long (&lanes)[4], const unsigned char* p) {
+  lanes[0] = sum_round(lanes[0], sum_word64(p));
+  lanes[1] = sum_round(lanes[1], sum_word64(p + 8));
+  lanes[2] = sum_round(lanes[2], sum_word64(p + 16));
+  lanes[3] = sum_round(lanes[3], sum_word64(p + 24));
+}
+
+}  // namespace
+
+void TraceCheckSum::take_pending_stripe() {
+  sum_stripe(lanes_, stripe_);
+  pending_ = 0;
+}
+
+TraceCheckSum& TraceCheckSum::add_block(const unsigned char* data, size_t n) {
+  total_ += n;
+  if (pending_ > 0) {
+    const size_t fill = kStripe - pending_;
+    std::memcpy(stripe_ + pending_, data, fill);
+    sum_stripe(lanes_, stripe_);
+    data += fill;
+    n -= fill;
+    pending_ = 0;
+  }
+  for (; n >= kStripe; data += kStripe, n -= kStripe) sum_stripe(lanes_, data);
+  std::memcpy(stripe_, data, n);
+  pending_ = n;
   return *this;
 }
 
@@ -101,7 +174,31 @@ TraceCheckSum& TraceCheckSum::add(std::string_view text) {
 }
 
 std::string TraceCheckSum::text() const {
+  unsigned long long h;
+  if (total_ >= kStripe) {
+    h = std::rotl(lanes_[0], 1) + std::rotl(lanes_[1], 7) + std::rotl(lanes_[2], 12) +
+        std::rotl(lanes_[3], 18);
+    for (const unsigned long long lane : lanes_) h = sum_merge(h, lane);
+  } else {
+    h = kPrime5;
+  }
+  h += total_;
+  // The pending bytes: words of 8, one of 4, then bytes.
+  const unsigned char* p = stripe_;
+  size_t n = pending_;
+  for (; n >= 8; p += 8, n -= 8) h = std::rotl(h ^ sum_round(0, sum_word64(p)), 27) * kPrime1 + kPrime4;
+  if (n >= 4) {
+    h = std::rotl(h ^ sum_word32(p) * kPrime1, 23) * kPrime2 + kPrime3;
+    p += 4;
+    n -= 4;
+  }
+  for (; n > 0; ++p, --n) h = std::rotl(h ^ *p * kPrime5, 11) * kPrime1;
+  h ^= h >> 33;
+  h *= kPrime2;
+  h ^= h >> 29;
+  h *= kPrime3;
+  h ^= h >> 32;
   char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", h_);
+  std::snprintf(hex, sizeof hex, "%016llx", h);
   return hex;
 }

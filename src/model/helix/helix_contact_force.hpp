@@ -53,3 +53,8 @@ void HELIX_CONTACT_MODEL_N(int ilay, int nlay, double alpha, double mu_in, doubl
 // layer and hc(ilay) < 0 (the ring in compression), and 0 for a layer whose contact force
 // direction factor (geometry field 9) is 0.
 void HELIX_CONTACT_LINE_LOAD(int ilay, const double* hc, double& q, double& qf);
+
+// Whether layer ilay can have such a force between its neighbouring elements (a helix layer
+// with the ring stiffness flag or radial constraints, and a contact force direction factor):
+// only then does its circumferential friction coefficient enter a result.
+bool HAS_CIRCUMFERENTIAL_CONTACT(int ilay);

@@ -8,16 +8,19 @@
 #include "model/helix/helix_contact_layer_table.hpp"
 #include "numerics/kit/pi_constants.hpp"
 
-void HELIX_CONTACT_LINE_LOAD(int ilay, const double* hc, double& q, double& qf) {
-  q = qf = 0.0;
-  if (ilay < 1 || ilay > MODEL_SCALARS.nlay || !layer_type::is_helix(LAYER_DATA.type(ilay))) return;
-  if (LAYER_DATA.ring_flag(ilay) != 1 && RADIAL_CONSTRAINT_DATA.ncons(ilay) <= 0) return;
-  if (!(hc[ilay - 1] < 0.0)) return;
-  const LayerGeometry& g = LAYER_DATA.geometry(ilay);
-  const double k = g(layer_geom::CONTACT_DIRECTION);
+bool HAS_CIRCUMFERENTIAL_CONTACT(int ilay) {
+  if (ilay < 1 || ilay > MODEL_SCALARS.nlay || !layer_type::is_helix(LAYER_DATA.type(ilay))) return false;
+  if (LAYER_DATA.ring_flag(ilay) != 1 && RADIAL_CONSTRAINT_DATA.ncons(ilay) <= 0) return false;
   // A layer without a direction factor (tendon, beam and pitch layers with ring stiffness)
   // has no force between neighbours to report.
-  if (k == 0.0) return;
+  return LAYER_DATA.geometry(ilay)(layer_geom::CONTACT_DIRECTION) != 0.0;
+}
+
+void HELIX_CONTACT_LINE_LOAD(int ilay, const double* hc, double& q, double& qf) {
+  q = qf = 0.0;
+  if (!HAS_CIRCUMFERENTIAL_CONTACT(ilay) || !(hc[ilay - 1] < 0.0)) return;
+  const LayerGeometry& g = LAYER_DATA.geometry(ilay);
+  const double k = g(layer_geom::CONTACT_DIRECTION);
   const double t = 2.0 * kPiSingle * std::abs(hc[ilay - 1]);
   q = 2.0 * HELIX_ELEMENT_CONTACT_FORCE(k, t, HELIX_LAYER_DATA.element_count(ilay),
                                         g(layer_geom::LAY_ANGLE));

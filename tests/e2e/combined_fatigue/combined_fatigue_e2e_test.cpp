@@ -93,7 +93,7 @@ TEST_F(CombinedFatigue, DamageThatIsNotTheTracesIsRefused) {
   const std::string log = combine(1);
   EXPECT_TRUE(refused_naming_state_and_quantity(log)) << log_tail(combined_);
   for (const char* says : {"The condition's files are not those its trace was written with",
-                           "Line 11 of the trace: damage file (check sum of its values) =",
+                           "Line 13 of the trace: damage file (check sum of its values) =",
                            "The file beside it gives: damage file (check sum of its values) =",
                            "Rerun the condition's task with this run's data, and copy a condition's three files"})
     EXPECT_NE(log.find(says), std::string::npos) << says << "\n" << log_tail(combined_);

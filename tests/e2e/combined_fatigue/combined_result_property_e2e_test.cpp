@@ -52,9 +52,44 @@ struct Change {
   std::vector<Edit> edits;
   // Made in the task alone: a change that makes a run no combining run.
   bool task_only = false;
+  // Edits of both runs' data before the change (a fixture of the change's own).
+  std::vector<Edit> fixture = {};
 };
 
 void PrintTo(const Change& change, std::ostream* os) { *os << change.name; }
+
+// The changes that move no damage or distribution file of this fixture, which a combination
+// may refuse all the same: the damage depends on the value through what the trace does not
+// hold (the series) or than it tells apart, and another series would move it. Each with why.
+const std::map<std::string, std::string>& moved_by_other_series() {
+  static const std::map<std::string, std::string> changes = [] {
+    std::map<std::string, std::string> c;
+    const std::string out_of_contact =
+        "the carcass and the pressure armour carry none of this state's tension and bending: "
+        "another load state or series would load them";
+    for (const char* carcass : {"line 4 0.025 to 0.03125", "line 4 0.007 to 0.00875", "line 4 1.93e11 to 2.4125e+11",
+                                "line 4 7.4e10 to 9.25e+10", "line 13 0.0762 to 0.09525", "line 15 1 to 2",
+                                "line 16 0.10 to 0.125", "line 27 0.15 to 0.1875"})
+      c[std::string("flexible_pipe.csd ") + carcass] = out_of_contact;
+    const std::string stick =
+        "this series bends the armour wires in stick: a larger curvature makes them slip, where the "
+        "friction, the contact forces and the wires' shear stiffness enter the stress";
+    for (const char* slip : {"flexible_pipe.csd line 38 0.15 to 0.1875", "flexible_pipe.csd line 49 0.15 to 0.1875",
+                             "flexible_pipe.csd line 10 7.96e10 to 9.95e+10", "riser_fatigue.fat line 12 2 to 3",
+                             "HELIX CONTACT FORCE MODEL 0", "INITIAL CONTACT PRESSURE 1.0e5"})
+      c[slip] = stick;
+    c["HELIX CONTACT FORCE MODEL -1"] =
+        "models 1 and -1 are one model for a layer of one component type, which the trace does not tell apart";
+    c["riser_fatigue.fat line 33 3700.0 to 4625"] = "the series ends before the window's end either way";
+    c["ZERO STRESS CRITERION 1.0"] = "the stresses of every result of this series vary by more than either criterion";
+    c["HOTSPOT SPECIFICATION RECTANGULAR 0.012 0.004"] =
+        "the corners given differ from those computed in their ninth digit, and the stresses, REAL, happen to agree";
+    for (const char* response : {"AXIS-SYMMETRICAL RESPONSE INTERPOLATION 10", "AXIS-SYMMETRICAL RESPONSE TABULATION 8.0E5 1.2E6 5"})
+      c[response] = "the response is linear over this series' tensions, where its interpolation is exact";
+    return c;
+  }();
+  return changes;
+}
 
 // The files that the groups of the table name, from the gallery's entries.
 std::string gallery_file(const std::string& entry, const std::string& name) {
@@ -328,6 +363,11 @@ const std::vector<Row>& table() {
         fat_group("ZERO STRESS CRITERION", {"1.0"}),
         fat_group("CURVATURE CONVERSION FACTOR", {"2.0"}),
         Row{fat, "CYCLE DISTRIBUTION", {replaced("automatic classes", fat, "50 400.0", "50")}},
+        // Without a correction (method 0) the reference strength takes any value.
+        Row{fat, "MEAN STRESS CORRECTION",
+            {Change{"another reference strength without a correction", {{fat, "0 1500.0", "0 900.0"}}, false,
+                    {{fat, "1 1500.0", "0 1500.0"}}},
+             Change{"a correction about another reference strength", {{fat, "1 1500.0", "1 900.0"}}}}},
         fat_group("PRINT SHORT-TERM CYCLE DISTRIBUTION", {""}),
         fat_group("NOMINAL STRESS CYCLE DISTRIBUTION CLASSES", {""}),
         fat_group("FATIGUE STRESS EXPORT", {""}),
@@ -341,7 +381,10 @@ const std::vector<Row>& table() {
         Row{fat, "FATIGUE LOAD CASES",
             {replaced("the curvatures of a case exchanged", fat, "ky_bsr_root\nkz_bsr_root\n", "kz_bsr_root\nky_bsr_root\n")}},
         // The conditions, in the task's conditions file and in the combining run's alike.
-        Row{cond, "SHORT TERM UNCERTAINTY ASSESSMENT", {group(cond, "SHORT TERM UNCERTAINTY ASSESSMENT", "20 0")}},
+        Row{cond, "SHORT TERM UNCERTAINTY ASSESSMENT",
+            {group(cond, "SHORT TERM UNCERTAINTY ASSESSMENT", "20 0"),
+             Change{"another seed offset", {{cond, "20 0", "20 7"}}, false,
+                    {{cond, "", "SHORT TERM UNCERTAINTY ASSESSMENT\n20 0\n"}}}}},
         Row{cond, "UNCERTAINTY ASSESSMENT", {group(cond, "UNCERTAINTY ASSESSMENT", "20 12345")}},
         Row{cond, "NO PROBABILITY NORMALIZATION", {group(cond, "NO PROBABILITY NORMALIZATION", "")}},
         Row{cond, "H-T DATA",
@@ -404,14 +447,28 @@ std::string case_name(const testing::TestParamInfo<Change>& info) {
 
 class CombinedResult : public testing::TestWithParam<Change> {};
 
-// A combining run that did not refuse writes the results of one run made with its own data.
+// Whether the two tasks left the same damage and distribution files, byte for byte.
+bool same_damage(const fs::path& task, const fs::path& other) {
+  for (const std::string& name : split_fatigue::condition_files()) {
+    if (name.ends_with("_trace.txt")) continue;
+    if (fs::exists(task / name) != fs::exists(other / name)) return false;
+    if (fs::exists(task / name) && file_text(task / name) != file_text(other / name)) return false;
+  }
+  return true;
+}
+
+// A combining run that did not refuse writes the results of one run made with its own data;
+// one whose task's damage and distribution files are those of one run with its data (the change
+// moves neither) is not refused.
 void expect_one_runs_results(const QueltaRun& combining,
                              const fs::path& combined, const QueltaRun& single, const fs::path& one_run,
-                             const char* direction) {
+                             const char* direction, bool same_files) {
   SCOPED_TRACE(direction);
   const std::string log = file_text(combined / "quelta.log");
   if (split_fatigue::refused_naming_state_and_quantity(log)) {
     EXPECT_EQ(combining.exit_status, 1);
+    EXPECT_FALSE(same_files) << "the change moves no damage or distribution file, yet the combination is refused:\n"
+                             << log.substr(log.size() > 2500 ? log.size() - 2500 : 0);
     return;
   }
   if (single.exit_status != 0) {
@@ -426,7 +483,7 @@ void expect_one_runs_results(const QueltaRun& combining,
 TEST_P(CombinedResult, IsRefusedNamingTheStateAndTheQuantityOrIsOneRunsResult) {
   const Change& change = GetParam();
   ScratchFolder folder("combined_result");
-  const DataFiles base = split_fatigue::riser_data();
+  const DataFiles base = changed(split_fatigue::riser_data(), Change{"", change.fixture});
   const DataFiles other = changed(base, change);
   // The data unchanged and changed, each analysed in one run (the tasks of the combinations).
   const fs::path base_task = folder.path() / "base", other_task = folder.path() / "changed";
@@ -436,16 +493,18 @@ TEST_P(CombinedResult, IsRefusedNamingTheStateAndTheQuantityOrIsOneRunsResult) {
   const QueltaRun other_run = split_fatigue::run_task(other_task, other);
 
   // The changed task combined by a run of the unchanged data.
+  const bool same_files = split_fatigue::left_damage(other_task) && same_damage(base_task, other_task) &&
+                          !moved_by_other_series().contains(change.name);
   if (split_fatigue::left_damage(other_task)) {
     const fs::path combined = folder.path() / "combined_task_changed";
     const QueltaRun run = split_fatigue::run_combining(combined, base, other_task);
-    expect_one_runs_results(run, combined, base_run, base_task, "the task changed");
+    expect_one_runs_results(run, combined, base_run, base_task, "the task changed", same_files);
   }
   // The unchanged task combined by a run of the changed data.
   if (change.task_only) return;
   const fs::path combined = folder.path() / "combined_data_changed";
   const QueltaRun run = split_fatigue::run_combining(combined, other, base_task);
-  expect_one_runs_results(run, combined, other_run, other_task, "the combining run changed");
+  expect_one_runs_results(run, combined, other_run, other_task, "the combining run changed", same_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryValue, CombinedResult, testing::ValuesIn(all_changes()), case_name);
@@ -469,6 +528,10 @@ TEST(CombinedResultTable, EveryKeywordOfTheReferenceHasItsChanges) {
           << " has no row in the table, and the fixture's " << kind.file << " lacks it";
     }
   }
+  // Every change said to move no damage of this fixture alone is a change of the property.
+  std::set<std::string> names;
+  for (const Change& c : all_changes()) names.insert(c.name);
+  for (const auto& [name, why] : moved_by_other_series()) EXPECT_TRUE(names.contains(name)) << name;
   for (const Row& r : table()) {
     EXPECT_TRUE(given.contains({r.file, r.keyword})) << r.keyword << " is no keyword the reference gives " << r.file;
     EXPECT_TRUE(!r.changes.empty() || r.none != nullptr) << r.keyword << " has neither changes nor a reason";

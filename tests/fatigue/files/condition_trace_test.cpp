@@ -190,9 +190,9 @@ TEST_F(ConditionTraceTest, AWrittenTraceReadsBackWithItsProgramFilesStatusAndLin
             Lines{});
   EXPECT_FALSE(recio::unit_is_open(kUnit));
   const Lines text = file_lines("sea_trace.txt");
-  ASSERT_GE(text.size(), 12 + data.size());
-  EXPECT_EQ(Lines(text.begin() + 3, text.begin() + 13),
-            (Lines{"PROGRAM", PROGRAM_VERSION_AND_BUILD(), "CONDITION", "sea", "STATUS", "WARNING", "FILES",
+  ASSERT_GE(text.size(), 14 + data.size());
+  EXPECT_EQ(Lines(text.begin() + 3, text.begin() + 15),
+            (Lines{"PROGRAM", PROGRAM_VERSION_AND_BUILD(), "FORMAT", "2", "CONDITION", "sea", "STATUS", "WARNING", "FILES",
                    TRACE_LINE_TEXT(file_lines_written[0]), TRACE_LINE_TEXT(file_lines_written[1]), "DATA"}));
   EXPECT_TRUE(PROGRAM_VERSION_AND_BUILD().starts_with("QUELTA 4.0-02 build "));
   EXPECT_EQ(text.back(), "END");
@@ -212,17 +212,18 @@ TEST_F(ConditionTraceTest, AWrittenTraceReadsBackWithItsProgramFilesStatusAndLin
   EXPECT_EQ(trace.program, PROGRAM_VERSION_AND_BUILD());
   EXPECT_EQ(trace.condition, "sea");
   EXPECT_EQ(trace.status, "WARNING");
+  EXPECT_EQ(trace.format, kTraceFormat);
   ASSERT_EQ(trace.files.size(), 2u);
-  EXPECT_EQ(trace.files[0].number, 11);
+  EXPECT_EQ(trace.files[0].number, 13);
   ASSERT_EQ(trace.lines.size(), data.size());
-  EXPECT_EQ(trace.lines.front().number, 14);
+  EXPECT_EQ(trace.lines.front().number, 16);
   EXPECT_EQ(trace.lines.front().text, data_text.front());
-  EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, true).refused.empty());
-  EXPECT_TRUE(TRACE_DIFFERENCE(trace.files, file_lines_written, true).refused.empty());
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, TraceScope::Whole).refused.empty());
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace.files, file_lines_written, TraceScope::Whole).refused.empty());
   // Comment lines anywhere are passed over.
   write("sea_trace.txt", "** a note\n" + file_text("sea_trace.txt"));
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
-  EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, true).refused.empty());
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, TraceScope::Whole).refused.empty());
 }
 
 // A blank identifier and a tab in a text that the data hold read back as the data give them.
@@ -233,7 +234,7 @@ TEST_F(ConditionTraceTest, BlankAndTabbedTextsReadBackAsTheDataGiveThem) {
   ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, files(), data), Lines{});
   ConditionTrace trace;
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
-  EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, true).refused.empty());
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, TraceScope::Whole).refused.empty());
 }
 
 TEST_F(ConditionTraceTest, ItsLinesFollowTheValuesThatTheDamageDependsOn) {
@@ -241,6 +242,7 @@ TEST_F(ConditionTraceTest, ItsLinesFollowTheValuesThatTheDamageDependsOn) {
     const char* what;
     std::function<void()> change;
     std::string line;  // this run's line that differs, from its start; empty: none differs
+    size_t differences = 1;  // the quantities that differ, the line's first
   };
   const Case cases[] = {
       {"the stress concentration factor", [] { FATIGUE_INPUT_DATA.SCF = 1.2f; },
@@ -274,6 +276,21 @@ TEST_F(ConditionTraceTest, ItsLinesFollowTheValuesThatTheDamageDependsOn) {
        },
        ""},
       {"the SN curve not used", [] { SN_CURVE_DATA.SN_SEGMENT_TABLE[0][1] = 5.0f; }, ""},
+      {"the reference strength without a correction (method 0)",
+       [] {
+         FATIGUE_INPUT_DATA.MEAN_STRESS_REFERENCE = 900.0f;
+         const Lines before = texts(held());
+         FATIGUE_INPUT_DATA.MEAN_STRESS_REFERENCE = 1500.0f;
+         EXPECT_NE(texts(held()), before);
+       },
+       ""},
+      {"the reference strength of a correction",
+       [] {
+         FATIGUE_INPUT_DATA.MEAN_STRESS_SWITCH = 1;
+         FATIGUE_INPUT_DATA.MEAN_STRESS_METHOD = 1;
+         FATIGUE_INPUT_DATA.MEAN_STRESS_REFERENCE = 900.0f;
+       },
+       "fatigue data: mean stress correction (switch, method, reference) = 1 1 900"},
       {"the limits that automatic classes leave behind",
        [] {
          FATIGUE_INPUT_DATA.CLASS_LIMIT_MODE = 2;
@@ -281,24 +298,22 @@ TEST_F(ConditionTraceTest, ItsLinesFollowTheValuesThatTheDamageDependsOn) {
          FATIGUE_INPUT_DATA.CLASS_LIMITS = {1.0f, 2.0f, 3.0f};
          EXPECT_EQ(texts(held()), before);
        },
-       "fatigue data: cycle distribution (switch, classes, class limit mode) = 1 2 2"},
+       "fatigue data: cycle distribution (switch, classes, class limit mode) = 1 2 2", 2},
   };
   const std::vector<ConditionTrace::Line> before = numbered(texts(held()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     set_data();
     c.change();
-    const Lines difference = TRACE_DIFFERENCE(before, held(), true).refused;
+    const Lines difference = TRACE_DIFFERENCE(before, held(), TraceScope::Whole).refused;
     if (c.line.empty()) {
       EXPECT_EQ(difference, Lines{});
       continue;
     }
-    // Among the differences (a quantity of other values' names is a line this run does not
-    // give and one the trace lacks) this run's line.
-    ASSERT_GE(difference.size(), 2u);
-    EXPECT_TRUE(std::any_of(difference.begin(), difference.end(), [&](const std::string& line) {
-      return line.starts_with("This run's data give: " + c.line);
-    })) << testing::PrintToString(difference);
+    // One quantity, named once with both lines, though the names of its values differ.
+    ASSERT_EQ(difference.size(), 2 * c.differences) << testing::PrintToString(difference);
+    EXPECT_TRUE(difference[0].starts_with("Line ")) << difference[0];
+    EXPECT_TRUE(difference[1].starts_with("This run's data give: " + c.line)) << difference[1];
   }
 }
 
@@ -316,37 +331,59 @@ TEST_F(ConditionTraceTest, TheTraceIsComparedQuantityByQuantity) {
   };
   Lines reordered = all;
   std::reverse(reordered.begin(), reordered.end());
-  EXPECT_TRUE(TRACE_DIFFERENCE(numbered(reordered), data, true).refused.empty());
+  EXPECT_TRUE(TRACE_DIFFERENCE(numbered(reordered), data, TraceScope::Whole).refused.empty());
 
-  EXPECT_EQ(TRACE_DIFFERENCE(numbered(without(scf)), data, true).refused,
+  EXPECT_EQ(TRACE_DIFFERENCE(numbered(without(scf)), data, TraceScope::Whole).refused,
             (Lines{"The trace has no line of: fatigue data: stress concentration factor",
                    "This run's data give: " + scf}));
   Lines twice = all;
   twice.push_back("fatigue data: stress concentration factor = 1.150");
-  const Lines again = TRACE_DIFFERENCE(numbered(twice), data, true).refused;
+  const Lines again = TRACE_DIFFERENCE(numbered(twice), data, TraceScope::Whole).refused;
   ASSERT_EQ(again.size(), 2u);
   EXPECT_EQ(again[1], "It gives the quantity of line " +
                           std::to_string(12 + (std::find(all.begin(), all.end(), scf) - all.begin())) + " again");
   Lines more = all;
   more.push_back("fatigue data: wave spectrum = 3");
-  EXPECT_EQ(TRACE_DIFFERENCE(numbered(more), data, true).refused,
+  EXPECT_EQ(TRACE_DIFFERENCE(numbered(more), data, TraceScope::Whole).refused,
             (Lines{"Line " + std::to_string(12 + all.size()) + " of the trace: fatigue data: wave spectrum = 3",
                    "This run's data give no such quantity"}));
   // Two texts of one value are one value.
   Lines retyped = all;
   std::replace(retyped.begin(), retyped.end(), scf, std::string("fatigue data: stress concentration factor = 1.1500"));
-  EXPECT_TRUE(TRACE_DIFFERENCE(numbered(retyped), data, true).refused.empty());
+  EXPECT_TRUE(TRACE_DIFFERENCE(numbered(retyped), data, TraceScope::Whole).refused.empty());
 
   // Another build's trace: what it lacks or has beyond this run is not checked; a value is.
-  TraceDifference other = TRACE_DIFFERENCE(numbered(without(scf)), data, false);
+  TraceDifference other = TRACE_DIFFERENCE(numbered(without(scf)), data, TraceScope::Shared);
   EXPECT_EQ(other.refused, Lines{});
   EXPECT_EQ(other.unchecked, Lines{"no line of the trace gives: fatigue data: stress concentration factor"});
-  other = TRACE_DIFFERENCE(numbered(more), data, false);
+  other = TRACE_DIFFERENCE(numbered(more), data, TraceScope::Shared);
   EXPECT_EQ(other.refused, Lines{});
   EXPECT_EQ(other.unchecked.size(), 1u);
   Lines changed = all;
   std::replace(changed.begin(), changed.end(), scf, std::string("fatigue data: stress concentration factor = 1.2"));
-  EXPECT_EQ(TRACE_DIFFERENCE(numbered(changed), data, false).refused.size(), 2u);
+  EXPECT_EQ(TRACE_DIFFERENCE(numbered(changed), data, TraceScope::Shared).refused.size(), 2u);
+
+  // A trace of another format: its check sums, of another kind, are not compared but named as
+  // not checked; its other values are compared.
+  Lines other_sums;
+  std::vector<std::string> sums;
+  for (std::string line : all) {
+    if (line.find("check sum") != std::string::npos) {
+      sums.push_back(line.substr(0, line.find(" =")));
+      line = line.substr(0, line.rfind(' ')) + " 0123456789abcdef";
+    }
+    other_sums.push_back(line);
+  }
+  ASSERT_EQ(sums.size(), 3u);  // the model's and the two layers'
+  EXPECT_FALSE(TRACE_DIFFERENCE(numbered(other_sums), data, TraceScope::Shared).refused.empty());
+  const TraceDifference earlier = TRACE_DIFFERENCE(numbered(other_sums), data, TraceScope::SharedWithoutCheckSums);
+  EXPECT_EQ(earlier.refused, Lines{});
+  ASSERT_EQ(earlier.unchecked.size(), 3u);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_TRUE(earlier.unchecked[k].ends_with(", a check sum of another kind: " + sums[k])) << earlier.unchecked[k];
+  }
+  std::replace(other_sums.begin(), other_sums.end(), scf, std::string("fatigue data: stress concentration factor = 1.2"));
+  EXPECT_EQ(TRACE_DIFFERENCE(numbered(other_sums), data, TraceScope::SharedWithoutCheckSums).refused.size(), 2u);
 }
 
 TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
@@ -365,10 +402,15 @@ TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
   const Case cases[] = {
       {"empty", "", "Line 1: the line PROGRAM is expected"},
       {"no program", without(PROGRAM_VERSION_AND_BUILD() + "\n"), "Line 5: the program and its build are expected"},
-      {"no status", without("STATUS\nNORMAL\n"), "Line 8: the line STATUS is expected"},
+      {"no format", without("2\nCONDITION\n"), "Line 7: the format, a whole number from 2, is expected"},
+      {"a format below 2", without("FORMAT\n2\n").insert(whole.find("FORMAT"), "FORMAT\n1\n"),
+       "Line 7: the format, a whole number from 2, is expected"},
+      {"a format not a number", without("FORMAT\n2\n").insert(whole.find("FORMAT"), "FORMAT\n2b\n"),
+       "Line 7: the format, a whole number from 2, is expected"},
+      {"no status", without("STATUS\nNORMAL\n"), "Line 10: the line STATUS is expected"},
       {"another status", without("NORMAL\n").insert(whole.find("NORMAL"), "FINE\n"),
-       "Line 9: the status NORMAL or WARNING is expected"},
-      {"no files", without("FILES\n"), "Line 10: the line FILES is expected"},
+       "Line 11: the status NORMAL or WARNING is expected"},
+      {"no files", without("FILES\n"), "Line 12: the line FILES is expected"},
       {"cut in the files", whole.substr(0, whole.find("DATA\n")), "the line DATA is expected after the files"},
       {"cut short", whole.substr(0, whole.find("fatigue data:")), "the line END is expected after the data"},
   };
@@ -383,14 +425,24 @@ TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
     EXPECT_NE(failure[2].find(c.says), std::string::npos) << failure[2];
     EXPECT_FALSE(recio::unit_is_open(kUnit));
   }
-  // A trace of an earlier build: no program, no files.
+  // A trace of format 0: no program, no files.
   write("sea_trace.txt", "CONDITION\nsea\nSTATUS\nNORMAL\nDATA\nfatigue data: load cases = 2\nEND\n");
   ConditionTrace trace;
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
   EXPECT_EQ(trace.program, "");
+  EXPECT_EQ(trace.format, 0);
   EXPECT_EQ(trace.files.size(), 0u);
   ASSERT_EQ(trace.lines.size(), 1u);
   EXPECT_EQ(trace.lines[0].number, 6);
+  // Of format 1: a program and files, no format line; of a later format.
+  write("sea_trace.txt", without("FORMAT\n2\n"));
+  ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
+  EXPECT_EQ(trace.program, PROGRAM_VERSION_AND_BUILD());
+  EXPECT_EQ(trace.format, 1);
+  EXPECT_EQ(trace.files.size(), 2u);
+  write("sea_trace.txt", without("FORMAT\n2\n").insert(whole.find("FORMAT"), "FORMAT\n3\n"));
+  ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
+  EXPECT_EQ(trace.format, 3);
 }
 
 TEST_F(ConditionTraceTest, ItsLinesFollowTheAxiSymmetricResponseThatTheDataGive) {
@@ -403,8 +455,8 @@ TEST_F(ConditionTraceTest, ItsLinesFollowTheAxiSymmetricResponseThatTheDataGive)
   changed_table.BSTRESS[1] = 2.5;
   const TracedResponse given{false, 0.0, 0.0, 0, &table};
   const auto trace_of = [&](const TracedResponse& response) { return numbered(texts(held(response))); };
-  EXPECT_TRUE(TRACE_DIFFERENCE(trace_of(tabulated), held(tabulated), true).refused.empty());
-  EXPECT_TRUE(TRACE_DIFFERENCE(trace_of(given), held(given), true).refused.empty());
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace_of(tabulated), held(tabulated), TraceScope::Whole).refused.empty());
+  EXPECT_TRUE(TRACE_DIFFERENCE(trace_of(given), held(given), TraceScope::Whole).refused.empty());
 
   struct Case {
     const char* what;
@@ -424,12 +476,12 @@ TEST_F(ConditionTraceTest, ItsLinesFollowTheAxiSymmetricResponseThatTheDataGive)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Lines difference = TRACE_DIFFERENCE(trace_of(c.made_with), held(c.now), true).refused;
+    const Lines difference = TRACE_DIFFERENCE(trace_of(c.made_with), held(c.now), TraceScope::Whole).refused;
     ASSERT_GE(difference.size(), 2u);
     EXPECT_TRUE(difference[1].starts_with(c.line)) << difference[1];
   }
   // A run that solves the model at each step is refused a trace made with a tabulation.
-  EXPECT_FALSE(TRACE_DIFFERENCE(trace_of(tabulated), held(solved), true).refused.empty());
+  EXPECT_FALSE(TRACE_DIFFERENCE(trace_of(tabulated), held(solved), TraceScope::Whole).refused.empty());
 }
 
 }  // namespace

@@ -214,12 +214,17 @@ TEST_F(EarlierConditionTest, TheTraceAgainstThisRunsData) {
   const std::vector<TraceLine> other_factor = {{"fatigue data: stress concentration factor", {1.3f}}, data[1]};
   const std::vector<TraceLine> files = {{std::string(kTracedDamageFile), {std::string("0123456789abcdef")}},
                                         {std::string(kTracedDistributionFile), {std::string("fedcba9876543210")}}};
-  // The trace of another build: its program line changed; of an earlier build: without its
-  // program and files.
+  // The trace of another build: its program line changed; of format 1: without its format; of
+  // format 0: without its program, format and files.
   const auto another_build = [] {
     std::string t = file_text("sea_trace.txt");
     t.replace(t.find(PROGRAM_VERSION_AND_BUILD()), PROGRAM_VERSION_AND_BUILD().size(),
               "QUELTA 4.0-02 build 0123456789ab");
+    write_file("sea_trace.txt", t);
+  };
+  const auto format_1 = [] {
+    std::string t = file_text("sea_trace.txt");
+    t.erase(t.find("FORMAT\n"), t.find("CONDITION\n") - t.find("FORMAT\n"));
     write_file("sea_trace.txt", t);
   };
   const auto earlier_build = [] {
@@ -253,7 +258,7 @@ TEST_F(EarlierConditionTest, TheTraceAgainstThisRunsData) {
       {"another stress concentration factor", "sea", 0, other_factor, {}, reader::READ_FAILED,
        {"The condition's damage was made with other data than this run's", "Condition.....: sea",
         "File name.....: sea_trace.txt",
-        "Line 14 of the trace: fatigue data: stress concentration factor = 1.3",
+        "Line 16 of the trace: fatigue data: stress concentration factor = 1.3",
         "This run's data give: fatigue data: stress concentration factor = 1.25",
         "Rerun the condition's task with this run's data"}},
       {"a quantity the trace lacks", "sea", 0, {data[1]}, {}, reader::READ_FAILED,
@@ -266,11 +271,23 @@ TEST_F(EarlierConditionTest, TheTraceAgainstThisRunsData) {
        reader::READ_WARNING,
        {"Not checked: no line of the trace gives: fatigue data: stress concentration factor"}, true},
       {"a trace of another build with other data", "sea", 0, other_factor, another_build,
-       reader::READ_FAILED, {"Line 14 of the trace: fatigue data: stress concentration factor = 1.3"}},
-      {"a trace of an earlier build", "sea", 0, {data[1]}, earlier_build, reader::READ_WARNING,
-       {"written by an earlier build of the program, which kept", "Condition.....: sea"}},
-      {"a trace of an earlier build with other data", "sea", 0, other_factor, earlier_build,
+       reader::READ_FAILED, {"Line 16 of the trace: fatigue data: stress concentration factor = 1.3"}},
+      // A trace of an earlier format names what it leaves unchecked, its files among them.
+      {"a trace of format 0", "sea", 0, {data[1]}, earlier_build, reader::READ_WARNING,
+       {"The condition's trace is of an earlier format than this build's (format 0, not 2)",
+        "Written by....: a build that named no program",
+        "the fatigue life, may differ from that of one run with this run's data",
+        "Not checked: whether the damage and distribution files beside the trace are its own",
+        "Not checked: no line of the trace gives: fatigue data: stress concentration factor",
+        "Condition.....: sea"}},
+      {"a trace of format 1", "sea", 0, data, format_1, reader::READ_WARNING,
+       {"The condition's trace is of an earlier format than this build's (format 1, not 2)",
+        "Written by....: " + PROGRAM_VERSION_AND_BUILD(),
+        "Not checked: whether the damage and distribution files beside the trace are its own"}},
+      {"a trace of format 0 with other data", "sea", 0, other_factor, earlier_build,
        reader::READ_FAILED, {"fatigue data: stress concentration factor = 1.3"}},
+      {"a trace of format 1 with other data", "sea", 0, other_factor, format_1,
+       reader::READ_FAILED, {"Line 14 of the trace: fatigue data: stress concentration factor = 1.3"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

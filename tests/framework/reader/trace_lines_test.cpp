@@ -3,6 +3,8 @@
 // and the check sum that traces hold of files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,15 +49,59 @@ TEST(TraceLines, ValuesAreComparedAsTheRunHoldsThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(TRACE_VALUES_MATCH(c.held, c.text), c.same);
+    EXPECT_EQ(TRACE_VALUES_MATCH(TraceLine{"q", c.held}, c.text), c.same);
   }
 }
 
-// The published FNV-1a 64-bit test values.
-TEST(TraceLines, TheCheckSumIsFnv1a64) {
-  EXPECT_EQ(TraceCheckSum().text(), "cbf29ce484222325");
-  EXPECT_EQ(TraceCheckSum().add("a", 1).text(), "af63dc4c8601ec8c");
-  EXPECT_EQ(TraceCheckSum().add("foobar", 6).text(), "85944171f73967e8");
+// The check sum is XXH64: its values those of the reference tool (xxhsum -H1 of the same bytes),
+// over no stripe, one, and many with every kind of tail.
+TEST(TraceLines, TheCheckSumIsXxh64) {
+  std::string repeated(1000, 'x'), counted;
+  for (int i = 0; i < 100; ++i) counted += static_cast<char>('0' + i % 75);
+  const struct {
+    std::string bytes;
+    const char* sum;
+  } cases[] = {
+      {"", "ef46db3751d8e999"},
+      {"a", "d24ec4f1a98c6e5b"},
+      {"abc", "44bc2cf5ad770999"},
+      {"Nobody inspects the spammish repetition", "fbcea83c8a378bf1"},
+      {counted, "f4223e861b467448"},
+      {repeated, "4cb9a3b69cb700e1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.substr(0, 40));
+    EXPECT_EQ(TraceCheckSum().add(c.bytes.data(), c.bytes.size()).text(), c.sum);
+  }
+}
+
+// The sum of bytes is one whatever their split into adds: values of 1 to 8 bytes, blocks that
+// fill a pending stripe, span several and leave a tail; and a text is its length, then its bytes.
+TEST(TraceLines, TheCheckSumIsOneWhateverTheSplitOfTheBytes) {
+  std::string bytes;
+  for (int i = 0; i < 300; ++i) bytes += static_cast<char>(i * 37 % 251);
+  const std::string whole = TraceCheckSum().add(bytes.data(), bytes.size()).text();
+  for (const size_t piece : {1, 3, 4, 7, 8, 13, 31, 32, 33, 64, 100}) {
+    SCOPED_TRACE(piece);
+    TraceCheckSum sum;
+    for (size_t at = 0; at < bytes.size(); at += piece) sum.add(bytes.data() + at, std::min(piece, bytes.size() - at));
+    EXPECT_EQ(sum.text(), whole);
+  }
+  // Numbers one by one and as a span are their bytes in order.
+  const std::vector<float> floats = {1.5f, -2.0f, 3.25f, 7.0f, 1e-6f, 9.0f, 11.0f, 13.0f, 0.5f};
+  TraceCheckSum one_by_one;
+  for (const float v : floats) one_by_one.add(v);
+  EXPECT_EQ(one_by_one.text(), TraceCheckSum().add(std::span<const float>(floats)).text());
+  EXPECT_EQ(one_by_one.text(), TraceCheckSum().add(floats.data(), floats.size() * sizeof(float)).text());
+  const int n = 5;
+  const double d = 0.1;
+  std::string mixed(reinterpret_cast<const char*>(&n), sizeof n);
+  mixed.append(reinterpret_cast<const char*>(&d), sizeof d);
+  EXPECT_EQ(TraceCheckSum().add(n).add(d).text(), TraceCheckSum().add(mixed.data(), mixed.size()).text());
+  EXPECT_EQ(TraceCheckSum().add(std::string_view("ab")).text(),
+            TraceCheckSum().add(2).add("ab", 2).text());
+  EXPECT_NE(TraceCheckSum().add(std::string_view("ab")).add(std::string_view("c")).text(),
+            TraceCheckSum().add(std::string_view("a")).add(std::string_view("bc")).text());
 }
 
 }  // namespace
