@@ -113,8 +113,9 @@ std::vector<std::string_view> HISTOGRAM_KEYWORDS();
 
 // The fatigue analysis over the conditions of FATIGUE_CONDITION_DATA
 // (fatigue_analysis_driver.cpp). A condition to be analysed gets its listing "<name>.log" and
-// one HELIX_FATIGUE, which writes "<name>.sfd"; every condition's "<name>.sfd" is read back
-// (that of a condition taken from an earlier run is the one the run's read kept), its results
+// one HELIX_FATIGUE, which writes "<name>.sfd" and hands on its damage as a read of that file
+// takes it; every condition's damage (that of a condition taken from an earlier run the one the
+// run's read kept, that of one an earlier step wrote read from its "<name>.sfd") has its results
 // checked against the result identifiers of the fatigue data, its damage rates weighted by the
 // condition's probability and the accumulation time; then the long-term processing (LT_FPROS).
 // read: what the run read for the analysis (READ_FATIGUE_CONDITION_FILES: the conditions' key

@@ -1,9 +1,10 @@
 // The fatigue analysis over the short-term conditions: each condition is analysed (its own
 // listing and one short-term helix fatigue analysis) or taken from the damage file of an
-// earlier run; every condition's damage file is read back, its damage rates weighted by the
-// condition's probability and the accumulation time and stored, one record per condition, in
-// the working files; then the long-term processing. The working files are deleted on every
-// return.
+// earlier run; every condition's damage, as a read of its damage file takes it (that of a
+// condition analysed handed on by its analysis, which reads no file back), has its damage rates
+// weighted by the condition's probability and the accumulation time and stored, one record per
+// condition, in the working files; then the long-term processing. The working files are
+// deleted on every return.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
