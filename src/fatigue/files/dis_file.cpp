@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <system_error>
@@ -53,7 +54,7 @@ int DisFileReader::open(std::string_view name) {
   nclas_ = 0;
   record_words_ = 0;
   records_ = 0;
-  run_first_ = 0;
+  run_start_ = 0;
   run_words_ = 0;
   open_failure_.clear();
   open_folder_.clear();
@@ -68,11 +69,10 @@ int DisFileReader::open(std::string_view name) {
     return DIS_NOT_OPENED;
   }
   open_ = true;
+  // Record 1 and the distributions after it, as many as a run holds, in one read.
+  if (!read_run(0, kDisReadBytes / 4) || run_words_ < 2) return DIS_NO_CLASSES;
   int32_t words[2] = {0, 0};
-  size_t got = 0;
-  if (recio::read_direct_records(unit_, 1, 2, std::as_writable_bytes(std::span<int32_t>(words)), got) != 0 ||
-      got < 2)
-    return DIS_NO_CLASSES;
+  std::memcpy(words, run_.data(), sizeof words);
   if (words[0] < 2) return DIS_NO_CLASSES;
   nclas_ = words[0] - 1;
   record_words_ = int64_t{RECL_FACTOR} * words[0];
@@ -86,41 +86,38 @@ int64_t DisFileReader::records_held() const {
   return ec || record_words_ < 1 ? 0 : static_cast<int64_t>(bytes) / (4 * record_words_);
 }
 
-// Reads the run of distributions from k on (as many as kDisReadBytes hold, at least one, none
-// beyond those record 1 announces) with one read of the unit: the words from the first of
-// distribution k's limits to the last of the run's counts, as far as the file holds them (and
-// none beyond word INT_MAX, the last that a record of one word can number). False when no word
-// could be read.
-bool DisFileReader::read_run(int64_t k) {
-  run_first_ = 0;
+// Reads `words` words of the file from word `first` (from 0) on with one read of the unit, as
+// far as the file holds them (and none beyond word INT_MAX, the last that a record of one word
+// can number; never more than the file holds, so that a record 1 that announces more asks for
+// no memory). False when no word could be read.
+bool DisFileReader::read_run(int64_t first, int64_t words) {
+  run_start_ = first;
   run_words_ = 0;
-  const int64_t first = (2 * k - 1) * record_words_;  // from 0
-  if (!open_ || k < 1 || first >= int64_t{INT_MAX}) return false;
-  const int64_t distribution_words = 2 * record_words_;
-  const int64_t fit = std::max<int64_t>(1, kDisReadBytes / (4 * distribution_words));
-  const int64_t count = std::max<int64_t>(1, std::min(fit, distributions() - k + 1));
-  const int64_t words = std::min(count * distribution_words, int64_t{INT_MAX} - first);
-  // Not more than the file can hold, so that a record 1 that announces more asks for no memory.
+  if (!open_ || first < 0 || first >= int64_t{INT_MAX}) return false;
   const int64_t held = std::max<int64_t>(recio::unit_file_bytes(unit_) / 4 - first, 0);
-  run_.resize(static_cast<size_t>(std::min(words, held)));
+  run_.resize(static_cast<size_t>(std::min({words, int64_t{INT_MAX} - first, held})));
   size_t got = 0;
   if (run_.empty() || recio::read_direct_records(unit_, static_cast<int>(first + 1), run_.size(),
                                                  std::as_writable_bytes(std::span<float>(run_)), got) != 0)
     return false;
-  run_first_ = k;
   run_words_ = static_cast<int64_t>(got);
   return got > 0;
 }
 
 int DisFileReader::read(int k, float* limits, float* counts) {
   if (!open_ || k < 1) return DIS_NOT_READ;
-  // Its limits and counts: the counts record may end the file short of its padding.
+  // Its limits, then its counts: the counts record may end the file short of its padding.
+  const int64_t first = (2 * int64_t{k} - 1) * record_words_;
   const int64_t needed = record_words_ + nclas_;
-  int64_t at = (int64_t{k} - run_first_) * 2 * record_words_;
-  if (run_first_ < 1 || k < run_first_ || at + needed > static_cast<int64_t>(run_.size())) {
-    if (!read_run(k)) return DIS_NOT_READ;
-    at = 0;
+  if (first < run_start_ || first - run_start_ + needed > static_cast<int64_t>(run_.size())) {
+    // The run of distributions from k on: as many as kDisReadBytes hold (at least k's), none
+    // beyond those record 1 announces.
+    const int64_t distribution_words = 2 * record_words_;
+    const int64_t fit = std::max<int64_t>(1, kDisReadBytes / (4 * distribution_words));
+    if (!read_run(first, std::max<int64_t>(1, std::min(fit, distributions() - k + 1)) * distribution_words))
+      return DIS_NOT_READ;
   }
+  const int64_t at = first - run_start_;
   if (at + needed > run_words_) return DIS_NOT_READ;
   const size_t n = static_cast<size_t>(nclas_);
   std::copy_n(run_.data() + at, n + 1, limits);

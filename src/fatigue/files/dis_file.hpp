@@ -38,10 +38,11 @@ inline constexpr int DIS_NOT_READ = -3;       // a record of a distribution is n
 
 // Distribution files read on one unit, one at a time, each in one open: its record 1, then
 // its distributions by number. A file is opened for reading in records of one word (the record
-// length stands in the file itself); its distributions are read as runs of records, up to
-// kDisReadBytes at a time (one read of the unit for the file of a condition), and handed out
-// from that run. The unit is closed at the next open, at close and when the reader goes. The
-// record length word counts in units of RECL_FACTOR words, as OPEN_EXDAF2 reads it.
+// length stands in the file itself) and read in runs of words, up to kDisReadBytes a run: record
+// 1 with the distributions after it at the open (a condition's whole file in one read), later
+// runs from the distribution asked for; the distributions are handed out from the run. The unit
+// is closed at the next open, at close and when the reader goes. The record length word counts
+// in units of RECL_FACTOR words, as OPEN_EXDAF2 reads it.
 inline constexpr int64_t kDisReadBytes = int64_t{1} << 20;
 class DisFileReader {
  public:
@@ -70,7 +71,7 @@ class DisFileReader {
   void close();
 
  private:
-  bool read_run(int64_t k);
+  bool read_run(int64_t first, int64_t words);
 
   int unit_;
   std::string name_;
@@ -78,10 +79,10 @@ class DisFileReader {
   int nclas_ = 0;
   int64_t record_words_ = 0;
   int32_t records_ = 0;
-  // The words of the run of distributions read last: from the first word of distribution
-  // run_first_ on, run_words_ of them read from the file (sized without being filled).
+  // The words of the run read last: from word run_start_ of the file (from 0) on, run_words_ of
+  // them read (sized without being filled; record 1's words are integers).
   recio::LargeVector<float> run_;
-  int64_t run_first_ = 0;
+  int64_t run_start_ = 0;
   int64_t run_words_ = 0;
   std::string open_failure_;
   std::string open_folder_;
