@@ -290,7 +290,7 @@ TEST(AutomaticClassesOfAnEarlierRun, AnotherConditionsDistributionFileIsRefused)
   EXPECT_EQ(run_quelta(at, {"-b", "riser_fatigue.inp"}).exit_status, 1);
   const std::string traced = file_text(at / "quelta.log");
   EXPECT_EQ(log_status_lines(traced).back(), "ERROR   :   Read cycle distribution files");
-  EXPECT_NE(traced.find("Line 12 of the trace: cycle distribution file (check sum of its values) = "), std::string::npos)
+  EXPECT_NE(traced.find("Line 14 of the trace: cycle distribution file (check sum of its values) = "), std::string::npos)
       << traced.substr(traced.size() > 2000 ? traced.size() - 2000 : 0);
 
   std::filesystem::remove(at / "hs2_tp8_trace.txt");
