@@ -19,9 +19,9 @@
 # printed, never checked (the host decides it). bench_fatigue_conditions and
 # bench_extreme_runs run the built program against the program at 7fd5bdf (the peer), which
 # this script builds once from the history (see peer_build below) unless QUELTA_PEER names a
-# build of it; bench_run_instructions against the program at 474bc87, built the same way; the
-# short-term benchmark's cylinder runs against the same benchmark built on the sources at
-# 5a3d16b.
+# build of it; bench_run_instructions against the programs at 474bc87 and at 00d0917, built
+# the same way; the short-term benchmark's cylinder runs against the same benchmark built on
+# the sources at 5a3d16b.
 #
 # --self-check runs the I/O benchmarks once each on a small count, checks them as above,
 # and shows that the comparison refuses a wrong check value and a changed output byte
@@ -391,15 +391,19 @@ fi
 # Runs of the program counted in instructions against the program at 474bc87 (its key files
 # indexed whole, its E edits through the general steps, the helix fatigue's axi-symmetric
 # records through a working file): a long time-series bending run, an extreme analysis over
-# many identifiers, a filtered fatigue run and every gallery run; their folders are written and
-# removed in the work folder.
+# many identifiers in six key layouts, a filtered fatigue run and every gallery run; and against
+# the program at 00d0917 (before the check sums of the conditions' files, its distribution
+# files read a word at a call): a combining run of 1,000 conditions and the gallery's two
+# fatigue runs. Their folders are written and removed in the work folder.
 echo
-if peer_474bc87=$(peer_build 474bc87 quelta quelta "-DQUELTA_TESTS=OFF"); then
+if peer_474bc87=$(peer_build 474bc87 quelta quelta "-DQUELTA_TESTS=OFF") &&
+  peer_00d0917=$(peer_build 00d0917 quelta quelta "-DQUELTA_TESTS=OFF"); then
   load_line "runs counted in instructions"
-  (cd "$work" && "$bin/bench_run_instructions" ${peer_474bc87:+--peer "$peer_474bc87"}) ||
+  (cd "$work" && "$bin/bench_run_instructions" ${peer_474bc87:+--peer "$peer_474bc87"} \
+    ${peer_00d0917:+--fatigue-peer "$peer_00d0917"}) ||
     fail "bench_run_instructions"
 else
-  fail "bench_run_instructions: the program at 474bc87 could not be built"
+  fail "bench_run_instructions: the program at 474bc87 or at 00d0917 could not be built"
 fi
 
 # The stick/slip kernels of a helix element: steps per second, both methods.

@@ -1,37 +1,48 @@
 // Runs of the program ("quelta -b") counted in instructions by callgrind (the same count for
-// the same program and input on any machine), ours against the peer, the program at commit
-// 474bc87 (its key files indexed whole, its E edits through the general steps, the helix
-// fatigue's axi-symmetric records through a working file), which bench/run.sh builds. Each run
-// is a process of its own in a folder of its own:
+// the same program and input on any machine), ours against two peers that bench/run.sh builds:
+// the program at commit 474bc87 (its key files indexed whole, its E edits through the general
+// steps, the helix fatigue's axi-symmetric records through a working file) and the program at
+// commit 00d0917 (the last before the traces' check sums of the damage and distribution files,
+// whose combining run read each distribution file a word at a call). Each run is a process of
+// its own in a folder of its own:
 // - time-series bending: the gallery's helix element bending time series
 //   (examples/flexible_pipe/flexible_pipe_ts_bending.inp) over 120,000 steps of the series
-//   generator (helix_bending_series 120000 7). Goal: ours at most 0.87 of the peer's.
+//   generator (helix_bending_series 120000 7). Goal: ours at most 0.87 of 474bc87's.
 // - many identifiers: the gallery's extreme analysis of the riser's hang-off
 //   (examples/extreme_analysis/riser_extreme.inp) over 100 sea states of 481 steps of 0.25 s
 //   whose key files hold 10,000 identifiers each: the time, ky, kz and te spread among the
 //   series of other responses, which the analysis does not read (holes of a sparse file).
-//   Two key layouts: identifiers of 14 characters ("response_00001", lines of 15 bytes) and
-//   of 22 ("response_0000000000001", lines of 23 bytes), since the key read costs by its
-//   bytes. Goal: each at most 0.4.
+//   Six key layouts: identifiers of 6, 8, 10, 14, 22 and 40 characters ("r00001",
+//   "response_00001", ...; lines one byte longer), since the key read costs by its lines and
+//   its bytes. Goal: each at most 0.4 of 474bc87's.
 // - filtered fatigue: the gallery's riser fatigue (examples/flexible_pipe/riser_fatigue.inp)
 //   over one sea state of 10^6 steps of 0.5 s, one load case at one helix position, its stress
-//   series low-pass filtered at 4 s before they are counted. Goal: at most 0.94.
-// - the gallery: every run of examples/gallery.txt. Goal: each at most 1.015.
+//   series low-pass filtered at 4 s before they are counted. Goal: at most 0.94 of 474bc87's.
+// - the combining run: the gallery's riser fatigue (2 cases x 16 helix positions x 4
+//   hot-spots, 50 classes) over 1,000 conditions of 201 steps, split as a user splits it: a
+//   task that analyses them all (each program's own, not counted), then the run counted, in a
+//   folder of its own, that takes every condition's damage, distributions and trace from the
+//   task's files ("READ SHORT TERM FATIGUE DAMAGE"). Goal: at most 0.6 of 00d0917's.
+// - the gallery: every run of examples/gallery.txt. Goal: each at most 1.01 of 474bc87's, and
+//   riser_fatigue and riser_histogram_fatigue at most 1.005 of 00d0917's.
 // Checks: every run ends normally (a run of DATA CHECK: no error in its log), and ours writes
 // what its analysis must: a row of ts_bending_stress.dat per step; the utilisation export of
-// every sea; a positive, finite damage of every result in the condition's damage file. The
-// report says whether ours and the peer wrote the same files (dates and times aside; a
+// every sea; a positive, finite damage of every result in the condition's damage file; in the
+// combining run, every condition checked against its trace (no WARNING in the execution
+// status) and the accumulated damage file of the task's run over the same conditions, byte for
+// byte. The report says whether ours and a peer wrote the same files (dates and times aside; a
 // difference is no failure, the outputs may change on purpose after the peer). Without
 // valgrind (or in the sanitizers' build) the benchmark says so, checks the results alone and
 // passes; without a peer it prints ours' counts alone.
 //
-// --self-check runs each on a small size without the peer (2,000 steps; 3 seas of 1,000
-// identifiers of each length; 10^4 steps; the gallery's first run), its count included where
-// valgrind is,
-// then shows that the checks refuse a table without its last row, a missing export, a
-// damage of 0 and ratios beyond the goals (make test runs it).
+// --self-check runs each on a small size without the peers (2,000 steps; 3 seas of 1,000
+// identifiers of each length; 10^4 steps; 3 conditions combined; the gallery's first run), its
+// count included where valgrind is, then shows that the checks refuse a table without its last
+// row, a missing export, a damage of 0, a combined damage file other than the task's and
+// ratios beyond the goals (make test runs it).
 //
-// Usage: bench_run_instructions [--self-check] [--peer <program>]
+// Usage: bench_run_instructions [--self-check] [--peer <program at 474bc87>]
+//                               [--fatigue-peer <program at 00d0917>]
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -41,12 +52,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../fatigue_condition_series.hpp"
 #include "../instruction_counts.hpp"
 #include "../program_runs.hpp"
 #include "file_text.hpp"
@@ -59,9 +72,13 @@ namespace fs = std::filesystem;
 constexpr double kTsBendingGoal = 0.87;
 constexpr double kManyIdentifiersGoal = 0.4;
 // The lengths of the identifiers of the many-identifiers runs (the lines one byte more).
-constexpr int kIdentifierLengths[] = {14, 22};
+constexpr int kIdentifierLengths[] = {6, 8, 10, 14, 22, 40};
 constexpr double kFilteredFatigueGoal = 0.94;
-constexpr double kGalleryGoal = 1.015;
+constexpr double kCombiningGoal = 0.6;
+constexpr double kGalleryGoal = 1.01;
+// The gallery's fatigue runs, whose condition files the check sums concern: against 00d0917.
+constexpr double kFatigueRunGoal = 1.005;
+const std::set<std::string> kFatigueRuns = {"riser_fatigue.inp", "riser_histogram_fatigue.inp"};
 constexpr double kRunLimitSeconds = 7200.0;
 const fs::path kExamples = fs::path(QUELTA_SOURCE_DIR) / "examples";
 const fs::path kWork = "bench_run_instructions";
@@ -108,29 +125,51 @@ bool generated_series(const fs::path& folder, const fs::path& description) {
                  "the series generator");
 }
 
-// One scenario: its folders (ours, the peer's), its main input, its goal, and the check of
-// ours' results.
+// A peer program of a scenario: its commit (the label of its figures), the program ("": none)
+// and the goal of ours' instructions over its.
+struct Peer {
+  std::string label;
+  std::string program;
+  double goal = 1.0;
+};
+
+// The peers of the command line.
+struct Peers {
+  std::string at_474bc87, at_00d0917;
+  Peer old(double goal) const { return {"474bc87", at_474bc87, goal}; }
+  Peer fatigue(double goal) const { return {"00d0917", at_00d0917, goal}; }
+};
+
+// One scenario: its folders (ours, each peer's), its main input, its peers with their goals,
+// and the check of ours' results.
 struct Scenario {
   std::string name;
   std::string input;
-  double goal = 1.0;
+  std::vector<Peer> peers;
   std::function<bool(const fs::path& folder, bool quiet)> results_right;
 };
 
-// The instructions of ours' and of the peer's run, -1 where not counted.
+// The instructions of ours' run and of each peer's, -1 where not counted.
 struct Counts {
-  long long ours = -1, peer = -1;
+  long long ours = -1;
+  std::vector<long long> peers;
 };
 
+// The folder of peer i of the scenario.
+fs::path peer_folder(const Scenario& s, size_t i) { return kWork / s.name / ("peer_" + s.peers[i].label); }
+
 // Runs the scenario prepared in its folder "ours" (counted when there is a counter, else
-// plainly), then the peer's count in a copy of the folder made before. Nothing when a run
+// plainly), then each peer's count in a copy of the folder made before. Nothing when a run
 // fails or ours' results are wrong.
-std::optional<Counts> counted_runs(const Scenario& s, const std::string& valgrind, const std::string& peer) {
-  const fs::path ours_folder = kWork / s.name / "ours", peer_folder = kWork / s.name / "peer";
-  fs::remove_all(peer_folder);
-  fs::copy(ours_folder, peer_folder, fs::copy_options::recursive);
+std::optional<Counts> counted_runs(const Scenario& s, const std::string& valgrind) {
+  const fs::path ours_folder = kWork / s.name / "ours";
+  for (size_t i = 0; i < s.peers.size(); ++i) {
+    fs::remove_all(peer_folder(s, i));
+    if (!s.peers[i].program.empty()) fs::copy(ours_folder, peer_folder(s, i), fs::copy_options::recursive);
+  }
   const auto well = [&s](const fs::path& folder) { return ended_well(folder, s.input); };
   Counts c;
+  c.peers.assign(s.peers.size(), -1);
   if (valgrind.empty()) {
     QueltaProcess process(ours_folder, {"-b", s.input});
     const FinishedProcess done = process.wait(kRunLimitSeconds);
@@ -144,30 +183,37 @@ std::optional<Counts> counted_runs(const Scenario& s, const std::string& valgrin
     if (c.ours < 0) return std::nullopt;
   }
   if (!s.results_right(ours_folder, false)) return std::nullopt;
-  if (!valgrind.empty() && !peer.empty()) {
-    c.peer = run_instructions(peer_folder, valgrind, peer, s.input, fs::absolute(kWork / s.name / "peer.callgrind"),
-                              well, kRunLimitSeconds);
-    if (c.peer < 0) return std::nullopt;
+  if (valgrind.empty()) return c;
+  for (size_t i = 0; i < s.peers.size(); ++i) {
+    if (s.peers[i].program.empty()) continue;
+    c.peers[i] = run_instructions(peer_folder(s, i), valgrind, s.peers[i].program, s.input,
+                                  fs::absolute(kWork / s.name / ("peer_" + s.peers[i].label + ".callgrind")), well,
+                                  kRunLimitSeconds);
+    if (c.peers[i] < 0) return std::nullopt;
   }
   return c;
 }
 
-// Prints a scenario's counts and checks its goal (with a count of the peer's); false when the
-// goal fails.
-bool report(const Scenario& s, const Counts& c, const std::string& valgrind, const std::string& label) {
+// Prints a scenario's counts and checks its goal against each peer counted; false when a goal
+// fails. ratios: ours / peer of each peer counted, by its label.
+bool report(const Scenario& s, const Counts& c, const std::string& valgrind, const std::string& label,
+            std::map<std::string, double>* ratios = nullptr) {
   if (valgrind.empty()) {
     std::printf("%s: results right; instructions not counted: %s\n", label.c_str(), no_counter_reason());
     return true;
   }
-  std::printf("%s: instructions ours %lld", label.c_str(), c.ours);
-  if (c.peer < 0) {
-    std::printf("\n");
-    return true;
+  std::printf("%s: instructions ours %lld\n", label.c_str(), c.ours);
+  bool ok = true;
+  for (size_t i = 0; i < s.peers.size(); ++i) {
+    if (c.peers[i] < 0) continue;
+    const Peer& p = s.peers[i];
+    const double ratio = static_cast<double>(c.ours) / static_cast<double>(c.peers[i]);
+    std::printf("  peer %s %lld, ours / peer %.4f (goal: at most %g)\n", p.label.c_str(), c.peers[i], ratio, p.goal);
+    print_same_files(outputs(kWork / s.name / "ours", {}), outputs(peer_folder(s, i), {}));
+    if (ratios != nullptr) (*ratios)[p.label] = ratio;
+    ok = instruction_ratio_within((s.name + " against " + p.label).c_str(), c.ours, c.peers[i], p.goal, false) && ok;
   }
-  std::printf(", peer %lld, ours / peer %.4f (goal: at most %g)\n", c.peer,
-              static_cast<double>(c.ours) / static_cast<double>(c.peer), s.goal);
-  print_same_files(outputs(kWork / s.name / "ours", {}), outputs(kWork / s.name / "peer", {}));
-  return instruction_ratio_within(s.name.c_str(), c.ours, c.peer, s.goal, false);
+  return ok;
 }
 
 // --- time-series bending ---
@@ -184,8 +230,8 @@ int table_rows(const fs::path& folder) {
   return rows;
 }
 
-Scenario ts_bending(int steps) {
-  Scenario s{"ts_bending", "flexible_pipe_ts_bending.inp", kTsBendingGoal, nullptr};
+Scenario ts_bending(int steps, const Peers& peers = {}) {
+  Scenario s{"ts_bending", "flexible_pipe_ts_bending.inp", {peers.old(kTsBendingGoal)}, nullptr};
   s.results_right = [steps](const fs::path& folder, bool quiet) {
     const int rows = table_rows(folder);
     if (rows == steps) return true;
@@ -209,12 +255,14 @@ bool prepare_ts_bending(int steps) {
 
 std::string sea_name(int k) { return "sea_" + std::to_string(k); }
 
-// The identifiers of the other responses in a key file: "response_" and a number of
-// `length` - 9 digits.
+// The identifiers of the other responses in a key file, `length` characters: "response_" and
+// a number of `length` - 9 digits from 14 characters on, "r" and a number of `length` - 1
+// digits below.
 std::string response_identifier(int i, int length) {
-  std::string digits = std::to_string(i);
-  return "response_" + std::string(static_cast<size_t>(std::max(0, length - 9 - static_cast<int>(digits.size()))), '0') +
-         digits;
+  const std::string prefix = length >= 14 ? "response_" : "r";
+  const std::string digits = std::to_string(i);
+  const int zeros = length - static_cast<int>(prefix.size() + digits.size());
+  return prefix + std::string(static_cast<size_t>(std::max(0, zeros)), '0') + digits;
 }
 
 // A sea's store of n identifiers and `steps` steps of 0.25 s: the time first, ky, kz and te at
@@ -272,8 +320,8 @@ bool prepare_many_identifiers(int seas, int identifiers, int length, size_t step
   return true;
 }
 
-Scenario many_identifiers(int seas, int length) {
-  Scenario s{many_identifiers_name(length), "riser_extreme.inp", kManyIdentifiersGoal, nullptr};
+Scenario many_identifiers(int seas, int length, const Peers& peers = {}) {
+  Scenario s{many_identifiers_name(length), "riser_extreme.inp", {peers.old(kManyIdentifiersGoal)}, nullptr};
   s.results_right = [seas](const fs::path& folder, bool quiet) {
     std::vector<std::string> names;
     for (int k = 1; k <= seas; ++k) names.push_back(sea_name(k));
@@ -338,8 +386,8 @@ std::vector<double> damages(const fs::path& file) {
   return d;
 }
 
-Scenario filtered_fatigue() {
-  Scenario s{"filtered_fatigue", "riser_fatigue.inp", kFilteredFatigueGoal, nullptr};
+Scenario filtered_fatigue(const Peers& peers = {}) {
+  Scenario s{"filtered_fatigue", "riser_fatigue.inp", {peers.old(kFilteredFatigueGoal)}, nullptr};
   s.results_right = [](const fs::path& folder, bool quiet) {
     const std::vector<double> d = damages(folder / "long_sea.sfd");
     // One load case at one position: the four hot-spots of the wire.
@@ -352,6 +400,116 @@ Scenario filtered_fatigue() {
     return right;
   };
   return s;
+}
+
+// --- the combining run ---
+
+const fs::path kRiser = kExamples / "flexible_pipe";
+const std::vector<std::string> kRiserData = {"riser_fatigue.inp", "flexible_pipe.csd", "riser_sn_curves.lib",
+                                             "riser_fatigue.fat"};
+
+// The files of condition j that a task leaves and the combining run reads.
+std::vector<std::string> combined_files(int j) {
+  const std::string c = condition_name(j);
+  return {c + ".sfd", c + "_cycles.dis", c + "_trace.txt"};
+}
+
+// The conditions file of n conditions (equal probabilities), read back when `read`.
+std::string conditions_text(int n, bool read) {
+  std::string text = read ? "READ SHORT TERM FATIGUE DAMAGE\nSHORT TERM CONDITIONS\n" : "SHORT TERM CONDITIONS\n";
+  for (int j = 1; j <= n; ++j) text += "1.0\n" + condition_name(j) + "\n";
+  return text + "END SHORT TERM CONDITIONS\nEND\n";
+}
+
+// The folder of the tasks' inputs: the riser's data (its window the series' 100 s) and the
+// series of n conditions of 201 steps. False when the fatigue data have no window to set.
+bool prepare_combining_task(int n) {
+  const fs::path folder = kWork / "combining" / "task";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const std::string& name : kRiserData) fs::copy_file(kRiser / name, folder / name);
+  std::string data = file_text(folder / "riser_fatigue.fat");
+  const size_t at = data.find("\n100.0 3700.0\n");
+  if (at == std::string::npos) {
+    std::printf("CHECK FAILED: %s has no time window 100.0 3700.0\n", (kRiser / "riser_fatigue.fat").c_str());
+    return false;
+  }
+  data.replace(at + 1, 12, "0.0 100.0");
+  write_file(folder / "riser_fatigue.fat", data);
+  write_file(folder / "riser_conditions.inp", conditions_text(n, false));
+  for (int j = 1; j <= n; ++j) write_condition(folder, j, 201);
+  return true;
+}
+
+// The task run by the program in a copy of the task's folder, then the folder of its combining
+// run (the data, the conditions read back, each condition's files from the task): false when
+// the task fails.
+bool prepare_combining(const std::string& program, const fs::path& task, const fs::path& folder, int n) {
+  fs::remove_all(task);
+  fs::copy(kWork / "combining" / "task", task, fs::copy_options::recursive);
+  QueltaProcess process(task, {"-b", "riser_fatigue.inp"}, ProcessInput::Empty, program);
+  const FinishedProcess done = process.wait(kRunLimitSeconds);
+  if (done.exit_status != 0 || !ended_normally(task)) {
+    std::printf("CHECK FAILED: the task of the combining run, %s in %s: exit status %d\n", program.c_str(),
+                task.c_str(), done.exit_status);
+    return false;
+  }
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const std::string& name : kRiserData) fs::copy_file(task / name, folder / name);
+  write_file(folder / "riser_conditions.inp", conditions_text(n, true));
+  for (int j = 1; j <= n; ++j)
+    for (const std::string& name : combined_files(j)) fs::copy_file(task / name, folder / name);
+  return true;
+}
+
+// Whether the combining run in the folder wrote the accumulated damage file of its task's run
+// and (checked) checked every condition against its trace (no WARNING in its execution status).
+bool combined_as_its_task(const fs::path& folder, const fs::path& task, bool quiet, bool checked = true) {
+  const std::string log = file_text(folder / "quelta.log");
+  const size_t status = log.find("Quelta execution status");
+  if (status == std::string::npos || (checked && log.find("WARNING :", status) != std::string::npos)) {
+    if (!quiet) std::printf("CHECK FAILED: the combining run in %s did not end NORMAL\n", folder.c_str());
+    return false;
+  }
+  const std::string damage = "accumulated_fatigue_damage.sfd";
+  if (!fs::exists(folder / damage) || file_text(folder / damage) != file_text(task / damage)) {
+    if (!quiet)
+      std::printf("CHECK FAILED: %s in %s is not its task's (%s)\n", damage.c_str(), folder.c_str(), task.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The combining run of n conditions, ours counted against the peer at 00d0917 (each combining
+// the files of its own task); false when a run or the goal fails.
+bool combining(int n, const std::string& valgrind, const Peers& peers) {
+  const fs::path base = kWork / "combining";
+  bool ok = prepare_combining_task(n) &&
+            prepare_combining(kOurs, base / "task_ours", base / "ours", n);
+  Scenario s{"combining", "riser_fatigue.inp", {peers.fatigue(kCombiningGoal)}, nullptr};
+  s.results_right = [&base](const fs::path& folder, bool quiet) {
+    return combined_as_its_task(folder, base / "task_ours", quiet);
+  };
+  // The peer's combining run takes its own task's files: its folder is made after ours ran.
+  Scenario ours_alone = s;
+  ours_alone.peers[0].program.clear();
+  std::optional<Counts> c;
+  if (ok) c = counted_runs(ours_alone, valgrind);
+  if (c && !valgrind.empty() && !peers.at_00d0917.empty()) {
+    ok = prepare_combining(peers.at_00d0917, base / "task_peer", peer_folder(s, 0), n);
+    const auto well = [&s](const fs::path& folder) { return ended_well(folder, s.input); };
+    if (ok)
+      c->peers[0] = run_instructions(peer_folder(s, 0), valgrind, peers.at_00d0917, s.input,
+                                     fs::absolute(base / "peer_00d0917.callgrind"), well, kRunLimitSeconds);
+    ok = ok && c->peers[0] >= 0 && combined_as_its_task(peer_folder(s, 0), base / "task_peer", false, false);
+  }
+  char label[160];
+  std::snprintf(label, sizeof label,
+                "combining run, %d conditions of 2 cases x 16 helix positions x 4 hot-spots, 50 classes", n);
+  ok = ok && c && report(s, *c, valgrind, label);
+  fs::remove_all(base);
+  return ok;
 }
 
 // --- the gallery ---
@@ -379,7 +537,7 @@ bool prepare_gallery_run(const GalleryRun& r, const std::string& name) {
 }
 
 // Every gallery run (or the first `limit`); false when a run or a goal fails.
-bool gallery(const std::string& valgrind, const std::string& peer, size_t limit) {
+bool gallery(const std::string& valgrind, const Peers& peers, size_t limit) {
   bool ok = true;
   std::vector<GalleryRun> runs = gallery_runs();
   if (runs.empty()) {
@@ -388,51 +546,59 @@ bool gallery(const std::string& valgrind, const std::string& peer, size_t limit)
   }
   if (runs.size() > limit) runs.resize(limit);
   double highest = 0.0;
+  std::string highest_run;
   for (const GalleryRun& r : runs) {
     const std::string name = "gallery_" + fs::path(r.input).stem().string();
-    Scenario s{name, r.input, kGalleryGoal, [](const fs::path&, bool) { return true; }};
+    Scenario s{name, r.input, {peers.old(kGalleryGoal)}, [](const fs::path&, bool) { return true; }};
+    if (kFatigueRuns.contains(r.input)) s.peers.push_back(peers.fatigue(kFatigueRunGoal));
     if (!prepare_gallery_run(r, name)) return false;
-    const std::optional<Counts> c = counted_runs(s, valgrind, peer);
+    const std::optional<Counts> c = counted_runs(s, valgrind);
     if (!c) return false;
-    if (c->peer > 0) highest = std::max(highest, static_cast<double>(c->ours) / static_cast<double>(c->peer));
-    ok = report(s, *c, valgrind, "gallery run " + fs::path(r.input).stem().string()) && ok;
+    std::map<std::string, double> ratios;
+    ok = report(s, *c, valgrind, "gallery run " + fs::path(r.input).stem().string(), &ratios) && ok;
+    if (ratios.contains("474bc87") && ratios["474bc87"] > highest) {
+      highest = ratios["474bc87"];
+      highest_run = fs::path(r.input).stem().string();
+    }
     fs::remove_all(kWork / name);
   }
-  if (highest > 0.0) std::printf("gallery: the highest ratio ours / peer %.4f (goal: at most %g)\n", highest, kGalleryGoal);
+  if (highest > 0.0)
+    std::printf("gallery: the highest ratio ours / 474bc87 %.4f, %s (goal: at most %g)\n", highest,
+                highest_run.c_str(), kGalleryGoal);
   return ok;
 }
 
 // One scenario prepared, run and reported; its folders removed.
-bool scenario(const Scenario& s, bool prepared, const std::string& valgrind, const std::string& peer,
-              const std::string& label) {
+bool scenario(const Scenario& s, bool prepared, const std::string& valgrind, const std::string& label) {
   if (!prepared) return false;
-  const std::optional<Counts> c = counted_runs(s, valgrind, peer);
+  const std::optional<Counts> c = counted_runs(s, valgrind);
   const bool ok = c && report(s, *c, valgrind, label);
   fs::remove_all(kWork / s.name);
   return ok;
 }
 
-bool all(int ts_steps, int seas, int identifiers, size_t sea_steps, int fatigue_steps, size_t gallery_limit,
-         const std::string& valgrind, const std::string& peer) {
+bool all(int ts_steps, int seas, int identifiers, size_t sea_steps, int fatigue_steps, int conditions,
+         size_t gallery_limit, const std::string& valgrind, const Peers& peers) {
   char label[160];
   std::snprintf(label, sizeof label, "time-series bending, %d steps", ts_steps);
-  bool ok = scenario(ts_bending(ts_steps), prepare_ts_bending(ts_steps), valgrind, peer, label);
+  bool ok = scenario(ts_bending(ts_steps, peers), prepare_ts_bending(ts_steps), valgrind, label);
   for (const int length : kIdentifierLengths) {
     std::snprintf(label, sizeof label,
                   "extreme analysis, %d seas of %zu steps, key files of %d identifiers of %d characters", seas,
                   sea_steps, identifiers, length);
-    ok = scenario(many_identifiers(seas, length), prepare_many_identifiers(seas, identifiers, length, sea_steps),
-                  valgrind, peer, label) && ok;
+    ok = scenario(many_identifiers(seas, length, peers), prepare_many_identifiers(seas, identifiers, length, sea_steps),
+                  valgrind, label) && ok;
   }
   std::snprintf(label, sizeof label, "short-term fatigue, %d steps low-pass filtered", fatigue_steps);
-  ok = scenario(filtered_fatigue(), prepare_filtered_fatigue(fatigue_steps), valgrind, peer, label) && ok;
-  ok = gallery(valgrind, peer, gallery_limit) && ok;
+  ok = scenario(filtered_fatigue(peers), prepare_filtered_fatigue(fatigue_steps), valgrind, label) && ok;
+  ok = combining(conditions, valgrind, peers) && ok;
+  ok = gallery(valgrind, peers, gallery_limit) && ok;
   return ok;
 }
 
 int self_check() {
   const std::string valgrind = instruction_counter();
-  bool ok = all(2000, 3, 1000, 121, 10001, 1, valgrind, "");
+  bool ok = all(2000, 3, 1000, 121, 10001, 3, 1, valgrind, {});
   // The checks must refuse wrong results and figures beyond the goals.
   if (ok && prepare_ts_bending(2000)) {
     const fs::path folder = kWork / "ts_bending" / "ours";
@@ -460,10 +626,21 @@ int self_check() {
     std::printf("CHECK FAILED: a damage of 0 passed\n");
     ok = false;
   }
+  // A combined damage file other than its task's.
+  const fs::path task = kWork / "refused" / "task", combined = kWork / "refused" / "combined";
+  write_file(task / "accumulated_fatigue_damage.sfd", "3600.0\nr1\n 0.1E-10 12.0\n");
+  write_file(combined / "accumulated_fatigue_damage.sfd", "3600.0\nr1\n 0.2E-10 12.0\n");
+  write_file(combined / "quelta.log", "     Quelta execution status :\n     NORMAL  :   Helix fatigue analysis\n");
+  if (combined_as_its_task(combined, task, true)) {
+    std::printf("CHECK FAILED: a combined damage file other than its task's passed\n");
+    ok = false;
+  }
   if (instruction_ratio_within("", 871, 1000, kTsBendingGoal, true) ||
       instruction_ratio_within("", 401, 1000, kManyIdentifiersGoal, true) ||
       instruction_ratio_within("", 941, 1000, kFilteredFatigueGoal, true) ||
-      instruction_ratio_within("", 1016, 1000, kGalleryGoal, true)) {
+      instruction_ratio_within("", 601, 1000, kCombiningGoal, true) ||
+      instruction_ratio_within("", 1006, 1000, kFatigueRunGoal, true) ||
+      instruction_ratio_within("", 1011, 1000, kGalleryGoal, true)) {
     std::printf("CHECK FAILED: ratios beyond the goals passed\n");
     ok = false;
   }
@@ -476,15 +653,32 @@ int self_check() {
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes: the runs take long
-  const std::optional<PeerArguments> a = peer_arguments(argc, argv, "bench_run_instructions", 1);
-  if (!a) return 2;
+  // --fatigue-peer <program> is this benchmark's own; the other arguments are those of the
+  // benchmarks that run the program against a peer.
+  Peers peers;
+  std::vector<char*> rest = {argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--fatigue-peer" && i + 1 < argc) {
+      peers.at_00d0917 = argv[++i];
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  const std::optional<PeerArguments> a =
+      peer_arguments(static_cast<int>(rest.size()), rest.data(), "bench_run_instructions", 1);
+  if (!a) {
+    std::printf("       and [--fatigue-peer <program at 00d0917>]\n");
+    return 2;
+  }
   if (a->self_check) return self_check();
+  peers.at_474bc87 = a->peer;
   const std::string valgrind = instruction_counter();
   if (valgrind.empty())
     std::printf("instructions not counted (%s): the results are checked, the goals not\n", no_counter_reason());
-  else if (a->peer.empty())
-    std::printf("no peer program (bench/run.sh builds the program at 474bc87): the goals are not checked\n");
-  const bool ok = all(120000, 100, 10000, 481, 1000000, SIZE_MAX, valgrind, a->peer);
+  else if (peers.at_474bc87.empty() || peers.at_00d0917.empty())
+    std::printf("no peer program at 474bc87 or at 00d0917 (bench/run.sh builds them): the goals against it are not "
+                "checked\n");
+  const bool ok = all(120000, 100, 10000, 481, 1000000, 1000, SIZE_MAX, valgrind, peers);
   fs::remove_all(kWork);
   if (!ok) std::printf("run instructions: CHECK FAILED\n");
   return ok ? 0 : 1;

@@ -20,6 +20,8 @@
 struct HistogramRead;          // histogram/histogram_reader.hpp
 struct FatigueDataRead;        // input/fatigue_data_read.hpp
 struct FatigueConditionsRead;  // long_term/fatigue_condition_reads.hpp
+// What a short-term analysis wrote (short_term/short_term_processing.hpp).
+struct ShortTermWritten;
 
 // The histogram converter (histogram_to_timeseries.cpp): READ_HISTOGRAM reads the histogram
 // of curvature cycles of the named file into read (made anew), its banner, its warnings and
@@ -118,8 +120,9 @@ std::vector<std::string_view> HISTOGRAM_KEYWORDS();
 
 // The fatigue analysis over the conditions of FATIGUE_CONDITION_DATA
 // (fatigue_analysis_driver.cpp). A condition to be analysed gets its listing "<name>.log" and
-// one HELIX_FATIGUE, which writes "<name>.sfd"; every condition's "<name>.sfd" is read back
-// (that of a condition taken from an earlier run is the one the run's read kept), its results
+// one HELIX_FATIGUE, which writes "<name>.sfd" and hands on its damage as a read of that file
+// takes it; every condition's damage (that of a condition taken from an earlier run the one the
+// run's read kept, that of one an earlier step wrote read from its "<name>.sfd") has its results
 // checked against the result identifiers of the fatigue data, its damage rates weighted by the
 // condition's probability and the accumulation time; then the long-term processing (LT_FPROS).
 // read: what the run read for the analysis (READ_FATIGUE_CONDITION_FILES: the conditions' key
@@ -147,9 +150,12 @@ void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int s
 // not used because the series does not lie in it (the whole series was analysed, with a
 // warning block), or -1 after the error block; results of the hot-spots handed on before the
 // error stay written. kept: the key list and the series file of the pair as the run's read
-// kept them (READ_CONDITION_KEYS); nullptr is an error.
+// kept them (READ_CONDITION_KEYS); nullptr is an error. written, when given and the status is
+// 0 or 1: what the damage and distribution files hold as a read of them takes it, with their
+// check sums (ShortTermWritten of short_term/short_term_processing.hpp), so that the caller
+// reads neither file back.
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
-                   int& status, const KeptCondition* kept);
+                   int& status, const KeptCondition* kept, ShortTermWritten* written = nullptr);
 // HELIX_FATIGUE of one global response as the run's step makes it
 // (short_term/global_response_fatigue.cpp), then, when it did not fail, the trace of its
 // damage ("<output_name>_trace.txt", WRITE_CONDITION_TRACE of files/condition_trace.hpp) with

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/powers_of_ten.hpp"
+
 namespace recio::detail {
 namespace {
 
@@ -43,19 +45,8 @@ bool edit_inf_nan(std::string& out, double x, int w) {
 // integers, so that the exact value rounds the same way. Otherwise, and outside their
 // ranges, the editors take the exact digits of std::to_chars.
 
-// 10^k, k = -308..308, correctly rounded, at index k + 308.
-[[gnu::always_inline]] inline const double* powers_of_ten() {
-  static const auto table = [] {
-    static double p[617];
-    char text[8] = {'1', 'e'};
-    for (int k = -308; k <= 308; ++k) {
-      const auto r = std::to_chars(text + 2, text + sizeof text, k);
-      std::from_chars(text, r.ptr, p[k + 308]);
-    }
-    return p;
-  }();
-  return table + 308;
-}
+// 10^k, k = -308..308, correctly rounded (platform/powers_of_ten.hpp), at index k + 308.
+[[gnu::always_inline]] inline const double* powers_of_ten() { return kPowersOfTen + kPowersOfTenBelow; }
 
 // The decimal digits of v written backwards from end (as many as v has; at least one).
 void write_digits(uint64_t v, char* end) {

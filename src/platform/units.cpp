@@ -943,6 +943,35 @@ int read_direct_bytes(int unit, int rec, void* bytes, size_t nbytes) {
   return kOk;
 }
 
+int read_direct_records(int unit, int rec, size_t count, std::span<std::byte> bytes, size_t& records_read) {
+  records_read = 0;
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Direct) return kMixedFileAccess;
+  if (rec <= 0) return kRecordNumberOutOfRange;
+  size_t nbytes = 0;
+  if (__builtin_mul_overflow(count, u->record_bytes, &nbytes) || nbytes > bytes.size()) return kReadRecordOverflow;
+  off_t offset = 0;
+  off_t end = 0;
+  if (!record_span(rec, u->record_bytes, offset, end) ||
+      __builtin_add_overflow(offset, static_cast<off_t>(nbytes), &end))
+    return kRecordNumberOutOfRange;
+  if (const int s = flush_records(*u); s != kOk) return noted(*u, s);
+  size_t got = 0;
+  while (got < nbytes) {
+    const ssize_t n = ::pread(u->fd, bytes.data() + got, nbytes - got, offset + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return read_status(*u, kReadError);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  records_read = got / u->record_bytes;
+  return kOk;
+}
+
 int write_direct_bytes(int unit, int rec, const void* bytes, size_t nbytes) {
   int status;
   Unit* u = connected(unit, status);

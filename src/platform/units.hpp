@@ -146,6 +146,15 @@ int read_free(int unit, T&&... t) {
 int read_direct_bytes(int unit, int rec, void* bytes, size_t nbytes);
 int write_direct_bytes(int unit, int rec, const void* bytes, size_t nbytes);
 
+// A run of count records from record rec, read with one read of the file into bytes (at
+// least count x the record length; a buffered unit's records written behind reach the file
+// first): the way to read a file's records whole instead of a call a record. records_read: the
+// whole records of the run that the file holds, from rec on (a run that reaches beyond the
+// file's end is read as far as the file goes; the bytes after the records read are left as
+// they were). Returns 0, or kRecordNumberOutOfRange (rec <= 0, or a run beyond the largest file
+// offset), kReadRecordOverflow (bytes too short for the run) or another error number.
+int read_direct_records(int unit, int rec, size_t count, std::span<std::byte> bytes, size_t& records_read);
+
 template <class T>
 int read_direct(int unit, int rec, std::span<T> values) {
   return read_direct_bytes(unit, rec, values.data(), values.size_bytes());

@@ -16,7 +16,6 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "data/model/thermal_load_data.hpp"
-#include "fatigue/files/sfd_file.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/title_banner.hpp"
@@ -319,65 +318,6 @@ TraceLine CONDITIONS_TRACE_LINE(const FatigueConditionData& conditions) {
     t.add("short-term uncertainty assessment (switch)", 0);
   }
   return t.lines.front();
-}
-
-TraceLine DAMAGE_FILE_TRACE_LINE(float leading, const std::vector<std::string>& identifiers,
-                                 int nvalues, const std::vector<float>& values) {
-  TraceCheckSum sum;
-  sum.add(&leading, sizeof leading);
-  const size_t n = static_cast<size_t>(std::max(nvalues, 0));
-  for (size_t k = 0; k < identifiers.size() && (k + 1) * n <= values.size(); ++k) {
-    sum.add(recio::trim_right(identifiers[k]));
-    sum.add(values.data() + k * n, n * sizeof(float));
-  }
-  return {std::string(kTracedDamageFile), {sum.text()}};
-}
-
-TraceLine DISTRIBUTION_FILE_TRACE_LINE(const CycleDistributions& cycles) {
-  TraceCheckSum sum;
-  sum.add(cycles.nclas).add(static_cast<int>(cycles.counts.size()));
-  sum.add(cycles.limits.data(), cycles.limits.size() * sizeof(float));
-  sum.add(cycles.counts.data(), cycles.counts.size() * sizeof(float));
-  return {std::string(kTracedDistributionFile), {sum.text()}};
-}
-
-std::vector<std::string> WRITTEN_FILES_TRACE_LINES(int unit, std::string_view damage, int results,
-                                                   int nvalues, std::string_view distribution,
-                                                   std::vector<TraceLine>& lines) {
-  lines.clear();
-  SfdReader sfd(unit, damage, -1);
-  if (sfd.open() != 0) return trace_file_failure("File open Error", unit, damage);
-  float leading = 0.0f;
-  std::vector<std::string> identifiers;
-  std::vector<float> values;
-  std::vector<float> result(static_cast<size_t>(nvalues));
-  if (sfd.read_leading_value(leading) != SFD_READ_OK)
-    return trace_file_failure("File read Error", unit, damage);
-  for (int k = 0; k < results; ++k) {
-    std::string identifier;
-    if (sfd.read_result(identifier, result.data(), nvalues) != SFD_READ_OK)
-      return trace_file_failure("File read Error", unit, damage);
-    identifiers.push_back(std::move(identifier));
-    values.insert(values.end(), result.begin(), result.end());
-  }
-  sfd.close();
-  lines.push_back(DAMAGE_FILE_TRACE_LINE(leading, identifiers, nvalues, values));
-  if (distribution.empty()) return {};
-  DisFileReader dis(unit);
-  if (dis.open(distribution) != DIS_READ_OK) return trace_file_failure("File open Error", unit, distribution);
-  CycleDistributions cycles;
-  cycles.nclas = dis.nclas();
-  const size_t n = static_cast<size_t>(cycles.nclas);
-  for (int64_t k = 1; k <= dis.distributions(); ++k) {
-    cycles.limits.resize(cycles.limits.size() + n + 1);
-    cycles.counts.resize(cycles.counts.size() + n);
-    if (dis.read(static_cast<int>(k), cycles.limits.data() + cycles.limits.size() - n - 1,
-                 cycles.counts.data() + cycles.counts.size() - n) != DIS_READ_OK)
-      return trace_file_failure("File read Error", unit, distribution);
-  }
-  dis.close();
-  lines.push_back(DISTRIBUTION_FILE_TRACE_LINE(cycles));
-  return {};
 }
 
 std::vector<std::string> WRITE_CONDITION_TRACE(int unit, std::string_view file,

@@ -40,6 +40,7 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/files/dis_file.hpp"
+#include "fatigue/files/file_check_sums.hpp"
 #include "framework/reader/trace_lines.hpp"
 
 // The axi-symmetric response that the fatigue data give the helix stresses instead of a solve
@@ -75,28 +76,13 @@ inline constexpr int kTraceFormat = 2;
 inline constexpr std::string_view kTraceNormal = "NORMAL";
 inline constexpr std::string_view kTraceWarning = "WARNING";
 
-// The FILES lines: a check sum of what each file holds as its read takes it, so that a run
-// that reads the damage back checks the files in the reads it takes them with: the damage
-// file's leading value and, result by result, its identifier (trailing blanks cut) and values;
-// the distribution file's classes and, distribution by distribution, its limits and counts.
-inline constexpr std::string_view kTracedDamageFile = "damage file (check sum of its values)";
-inline constexpr std::string_view kTracedDistributionFile =
-    "cycle distribution file (check sum of its values)";
-TraceLine DAMAGE_FILE_TRACE_LINE(float leading, const std::vector<std::string>& identifiers,
-                                 int nvalues, const std::vector<float>& values);
-TraceLine DISTRIBUTION_FILE_TRACE_LINE(const CycleDistributions& cycles);
-
-// The FILES lines of the files that a run has just written, read back on the unit (closed
-// again): the damage file, its results with nvalues values each, and the distribution file
-// whole (an empty name: none). Returns the lines that say why a file cannot be read ("File open
-// Error" or "File read Error", the unit and the file), none when both were.
-std::vector<std::string> WRITTEN_FILES_TRACE_LINES(int unit, std::string_view damage, int results,
-                                                   int nvalues, std::string_view distribution,
-                                                   std::vector<TraceLine>& lines);
+// The FILES lines: the check sums of the damage file and of the distribution file
+// (file_check_sums.hpp), taken by the run that writes the files as it writes them and by the run
+// that reads them as it reads them.
 
 // Writes the trace of the condition (its name as the conditions file gives it; status 0
 // NORMAL, above 0 WARNING) to the file (replaced) on the unit, closed again: this program and
-// build, the FILES lines of the files it was written with (WRITTEN_FILES_TRACE_LINES) and the
+// build, the FILES lines of the files it was written with (as their writers took them) and the
 // data lines. Returns the lines that say why it could not be written ("File open Error" or
 // "File write Error", the unit and the file), none when it was.
 std::vector<std::string> WRITE_CONDITION_TRACE(int unit, std::string_view file,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <system_error>
@@ -53,6 +54,8 @@ int DisFileReader::open(std::string_view name) {
   nclas_ = 0;
   record_words_ = 0;
   records_ = 0;
+  run_start_ = 0;
+  run_words_ = 0;
   open_failure_.clear();
   open_folder_.clear();
   if (recio::open_unit(unit_, name_,
@@ -60,16 +63,16 @@ int DisFileReader::open(std::string_view name) {
                         .form = recio::FileForm::Unformatted,
                         .access = recio::FileAccess::Direct,
                         .recl_words = 1,
-                        .action = recio::FileAction::Read,
-                        .buffered = true}) != 0) {
+                        .action = recio::FileAction::Read}) != 0) {
     open_failure_ = recio::open_failure_reason(unit_);
     open_folder_ = reader::folder_searched_text(unit_);
     return DIS_NOT_OPENED;
   }
   open_ = true;
+  // Record 1 and the distributions after it, as many as a run holds, in one read.
+  if (!read_run(0, kDisReadBytes / 4) || run_words_ < 2) return DIS_NO_CLASSES;
   int32_t words[2] = {0, 0};
-  for (int w = 0; w < 2; ++w)
-    if (recio::read_direct(unit_, w + 1, std::span<int32_t>(&words[w], 1)) != 0) return DIS_NO_CLASSES;
+  std::memcpy(words, run_.data(), sizeof words);
   if (words[0] < 2) return DIS_NO_CLASSES;
   nclas_ = words[0] - 1;
   record_words_ = int64_t{RECL_FACTOR} * words[0];
@@ -83,19 +86,43 @@ int64_t DisFileReader::records_held() const {
   return ec || record_words_ < 1 ? 0 : static_cast<int64_t>(bytes) / (4 * record_words_);
 }
 
-// n words from word `first` (from 0) of the file, one record of one word at a time.
-int DisFileReader::read_words(int64_t first, float* values, int n) {
-  if (!open_ || first + n > int64_t{INT_MAX}) return DIS_NOT_READ;
-  for (int j = 0; j < n; ++j)
-    if (recio::read_direct(unit_, static_cast<int>(first + j + 1), std::span<float>(values + j, 1)) != 0)
-      return DIS_NOT_READ;
-  return DIS_READ_OK;
+// Reads `words` words of the file from word `first` (from 0) on with one read of the unit, as
+// far as the file holds them (and none beyond word INT_MAX, the last that a record of one word
+// can number; never more than the file holds, so that a record 1 that announces more asks for
+// no memory). False when no word could be read.
+bool DisFileReader::read_run(int64_t first, int64_t words) {
+  run_start_ = first;
+  run_words_ = 0;
+  if (!open_ || first < 0 || first >= int64_t{INT_MAX}) return false;
+  const int64_t held = std::max<int64_t>(recio::unit_file_bytes(unit_) / 4 - first, 0);
+  run_.resize(static_cast<size_t>(std::min({words, int64_t{INT_MAX} - first, held})));
+  size_t got = 0;
+  if (run_.empty() || recio::read_direct_records(unit_, static_cast<int>(first + 1), run_.size(),
+                                                 std::as_writable_bytes(std::span<float>(run_)), got) != 0)
+    return false;
+  run_words_ = static_cast<int64_t>(got);
+  return got > 0;
 }
 
 int DisFileReader::read(int k, float* limits, float* counts) {
-  const int64_t limits_at = (2 * int64_t{k} - 1) * record_words_;
-  if (read_words(limits_at, limits, nclas_ + 1) != DIS_READ_OK) return DIS_NOT_READ;
-  return read_words(limits_at + record_words_, counts, nclas_);
+  if (!open_ || k < 1) return DIS_NOT_READ;
+  // Its limits, then its counts: the counts record may end the file short of its padding.
+  const int64_t first = (2 * int64_t{k} - 1) * record_words_;
+  const int64_t needed = record_words_ + nclas_;
+  if (first < run_start_ || first - run_start_ + needed > static_cast<int64_t>(run_.size())) {
+    // The run of distributions from k on: as many as kDisReadBytes hold (at least k's), none
+    // beyond those record 1 announces.
+    const int64_t distribution_words = 2 * record_words_;
+    const int64_t fit = std::max<int64_t>(1, kDisReadBytes / (4 * distribution_words));
+    if (!read_run(first, std::max<int64_t>(1, std::min(fit, distributions() - k + 1)) * distribution_words))
+      return DIS_NOT_READ;
+  }
+  const int64_t at = first - run_start_;
+  if (at + needed > run_words_) return DIS_NOT_READ;
+  const size_t n = static_cast<size_t>(nclas_);
+  std::copy_n(run_.data() + at, n + 1, limits);
+  std::copy_n(run_.data() + at + record_words_, n, counts);
+  return DIS_READ_OK;
 }
 
 void DisFileReader::close() {

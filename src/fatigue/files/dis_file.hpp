@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/large_block.hpp"
+
 // The writers return the statuses of fatigue_file_names.hpp.
 
 // Creates the file (an existing one is replaced) for ndistr distributions of nclas classes
@@ -36,9 +38,12 @@ inline constexpr int DIS_NOT_READ = -3;       // a record of a distribution is n
 
 // Distribution files read on one unit, one at a time, each in one open: its record 1, then
 // its distributions by number. A file is opened for reading in records of one word (the record
-// length stands in the file itself), its words passing through the unit's buffer; the unit is
-// closed at the next open, at close and when the reader goes. The record length word counts in
-// units of RECL_FACTOR words, as OPEN_EXDAF2 reads it.
+// length stands in the file itself) and read in runs of words, up to kDisReadBytes a run: record
+// 1 with the distributions after it at the open (a condition's whole file in one read), later
+// runs from the distribution asked for; the distributions are handed out from the run. The unit
+// is closed at the next open, at close and when the reader goes. The record length word counts
+// in units of RECL_FACTOR words, as OPEN_EXDAF2 reads it.
+inline constexpr int64_t kDisReadBytes = int64_t{1} << 20;
 class DisFileReader {
  public:
   explicit DisFileReader(int unit) : unit_(unit) {}
@@ -56,7 +61,8 @@ class DisFileReader {
   int64_t distributions() const { return (int64_t{records_} - 1) / 2; }
   int32_t records() const { return records_; }
   int64_t records_held() const;
-  // Distribution k (from 1): limits(1..nclas+1), counts(1..nclas). DIS_READ_OK or DIS_NOT_READ.
+  // Distribution k (from 1): limits(1..nclas+1), counts(1..nclas). DIS_READ_OK or DIS_NOT_READ
+  // (a word of it is not in the file).
   int read(int k, float* limits, float* counts);
   // The platform's reason of a failed open ("No such file or directory"), or empty; the
   // folder it searched (reader::folder_searched_text), or empty.
@@ -65,7 +71,7 @@ class DisFileReader {
   void close();
 
  private:
-  int read_words(int64_t first, float* values, int n);
+  bool read_run(int64_t first, int64_t words);
 
   int unit_;
   std::string name_;
@@ -73,6 +79,11 @@ class DisFileReader {
   int nclas_ = 0;
   int64_t record_words_ = 0;
   int32_t records_ = 0;
+  // The words of the run read last: from word run_start_ of the file (from 0) on, run_words_ of
+  // them read (sized without being filled; record 1's words are integers).
+  recio::LargeVector<float> run_;
+  int64_t run_start_ = 0;
+  int64_t run_words_ = 0;
   std::string open_failure_;
   std::string open_folder_;
 };
@@ -80,11 +91,12 @@ class DisFileReader {
 // A distribution file held whole in memory, as the read of a condition taken from an earlier
 // run keeps it for the accumulation: its classes, record 1's second word, and distribution k
 // (from 1) with its limits at (k - 1)(nclas + 1) and its counts at (k - 1) nclas.
+// Their arrays are sized without being filled (recio::LargeVector): the read writes every value.
 struct CycleDistributions {
   int nclas = 0;
   int32_t records = 0;
-  std::vector<float> limits;
-  std::vector<float> counts;
+  recio::LargeVector<float> limits;
+  recio::LargeVector<float> counts;
 
   const float* limits_of(int k) const {
     return limits.data() + static_cast<size_t>(k - 1) * static_cast<size_t>(nclas + 1);

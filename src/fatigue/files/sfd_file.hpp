@@ -9,10 +9,23 @@
 // rate and the largest stress range, and in a short-term file written with the short-term
 // uncertainty assessment also the mean and the standard deviation of the resampled damage
 // rate. Identifier lines hold the identifier alone, without trailing blanks.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/reader/input_file.hpp"
+
+// A condition's damage file as read: its leading value (the duration counted) and, per result
+// in result order, its nvalues values (damage rate, largest stress range times the stress
+// factor, and with the short-term uncertainty assessment the mean and the standard deviation
+// of the resampled damage rate).
+struct ConditionDamage {
+  float leading = 0.0f;
+  int nvalues = 0;
+  std::vector<float> values;  // result k (from 0) at k * nvalues
+  const float* result(size_t k) const { return values.data() + k * static_cast<size_t>(nvalues); }
+};
 
 // How the numbers are laid out: the short-term processing writes each value after 2 blanks
 // in G16.8, at most 5 a line; the long-term processing writes free-format records. Both read
@@ -23,10 +36,16 @@ enum class SfdLayout { ShortTerm, Accumulated };
 // number, or kFatigueValueNotFinite (nothing written).
 // Creates the file (an existing one is replaced) on the unit, formatted.
 int CREATE_SFD_FILE(int unit, std::string_view name);
-int WRITE_SFD_LEADING_VALUE(int unit, float value, SfdLayout layout);
-// The identifier line and the data line of one result with values(1..n), n of 1 to 5.
+// as_read, when given: the values as a read of the file (SfdReader) takes them, the REAL nearest
+// each number of the line written (the layouts round a value to fewer digits than a REAL holds,
+// and the reads round a decimal correctly), so that the run that writes the file has what a
+// read of it gives without reading it; a line that would not read back as finite values (none
+// that these layouts write) returns kFatigueValueNotFinite once written.
+int WRITE_SFD_LEADING_VALUE(int unit, float value, SfdLayout layout, float* as_read = nullptr);
+// The identifier line and the data line of one result with values(1..n), n of 1 to 5 (as_read:
+// room for n).
 int WRITE_SFD_RESULT(int unit, std::string_view identifier, const float* values, int n,
-                     SfdLayout layout);
+                     SfdLayout layout, float* as_read = nullptr);
 
 // Reader statuses.
 inline constexpr int SFD_READ_OK = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -27,15 +28,21 @@
 
 std::vector<std::string> READ_CONDITION_DAMAGE(std::string_view sfd,
                                                const std::vector<std::string>& identifiers,
-                                               int nvalues, ConditionDamage& damage) {
+                                               int nvalues, ConditionDamage& damage,
+                                               DamageFileSum* sum) {
   damage.nvalues = nvalues;
   damage.values.assign(identifiers.size() * static_cast<size_t>(nvalues), 0.0f);
-  return READ_DAMAGE_FILE_BACK(sfd, identifiers, nvalues, damage.leading,
-                               [&](size_t k, const float* values) {
-                                 std::copy(values, values + nvalues,
-                                           damage.values.begin() +
-                                               static_cast<std::ptrdiff_t>(k * static_cast<size_t>(nvalues)));
-                               });
+  std::vector<std::string> failure =
+      READ_DAMAGE_FILE_BACK(sfd, identifiers, nvalues, damage.leading, [&](size_t k, const float* values) {
+        std::copy(values, values + nvalues,
+                  damage.values.begin() + static_cast<std::ptrdiff_t>(k * static_cast<size_t>(nvalues)));
+        if (sum == nullptr) return;
+        // The leading value stands before the first result.
+        if (k == 0) sum->leading(damage.leading);
+        sum->result(identifiers[k], values, nvalues);
+      });
+  if (failure.empty() && sum != nullptr && identifiers.empty()) sum->leading(damage.leading);
+  return failure;
 }
 
 namespace {
@@ -50,6 +57,13 @@ int class_of(std::span<const float> limits, float range) {
   int j = 1;
   while (j < nclas && limits[static_cast<size_t>(j)] <= range) ++j;
   return j;
+}
+
+// Whether the finite values equal the others, value by value (their bytes compared first).
+bool same_values(std::span<const float> values, const std::vector<float>& others) {
+  return values.size() == others.size() &&
+         (std::memcmp(values.data(), others.data(), values.size_bytes()) == 0 ||
+          std::equal(values.begin(), values.end(), others.begin()));
 }
 
 // The read of one distribution file, its lines when it fails.
@@ -68,17 +82,20 @@ class DistributionRead {
     const size_t ndistr = identifiers_.size();
     cycles_.nclas = nclas_;
     cycles_.records = reader_.records();
-    cycles_.limits.assign((n + 1) * ndistr, 0.0f);
-    cycles_.counts.assign(n * ndistr, 0.0f);
+    cycles_.limits.resize((n + 1) * ndistr);
+    cycles_.counts.resize(n * ndistr);
+    // The file's check sum as its distributions pass, for a trace that holds one.
+    DistributionFileSum sum(nclas_, static_cast<int64_t>(ndistr));
     for (size_t k = 0; k < ndistr; ++k) {
       const int d = static_cast<int>(k) + 1;
       float* limits = cycles_.limits.data() + (n + 1) * k;
       float* counts = cycles_.counts.data() + n * k;
       if (reader_.read(d, limits, counts) != DIS_READ_OK)
         return fail_result(k, {"Its distribution cannot be read"});
+      if (untraced_) sum.distribution(limits, counts);
       if (!all_finite(limits, nclas_ + 1) || !all_finite(counts, nclas_))
         return fail_result(k, {"A class limit or count of its distribution is not a finite number"});
-      if (f.CLASS_LIMIT_MODE == 1 && !std::equal(limits, limits + n + 1, f.CLASS_LIMITS.begin(), f.CLASS_LIMITS.end()))
+      if (f.CLASS_LIMIT_MODE == 1 && !same_values(std::span<const float>(limits, n + 1), f.CLASS_LIMITS))
         return fail_result(k, {"The class limits of its distribution are not those of the fatigue data"});
       // A distribution whose first count is below -0.5 holds no data.
       if (counts[0] < -0.5f) continue;
@@ -89,7 +106,7 @@ class DistributionRead {
     reader_.close();
     // A file that is not the trace's is refused as such before its cycles are compared.
     if (untraced_) {
-      if (std::vector<std::string> refusal = untraced_(cycles_); !refusal.empty()) return refusal;
+      if (std::vector<std::string> refusal = untraced_(sum.line()); !refusal.empty()) return refusal;
     }
     // Every result against the damage file, once all are read: where one does not fit, the
     // ranges of all tell whether another stress factor made the two files.
@@ -500,22 +517,19 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
       return false;
     EarlierCondition& condition = earlier.conditions[name];
     if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          std::vector<std::string> failure =
-              READ_CONDITION_DAMAGE(sfd, identifiers, nvalues, condition.damage);
-          if (failure.empty() && check.files_traced) {
-            const ConditionDamage& d = condition.damage;
-            failure = UNTRACED_FILE_REFUSAL(name, sfd, trace_file, check.files,
-                                            DAMAGE_FILE_TRACE_LINE(d.leading, identifiers, nvalues, d.values));
-          }
+          DamageFileSum sum;
+          std::vector<std::string> failure = READ_CONDITION_DAMAGE(sfd, identifiers, nvalues, condition.damage,
+                                                                   check.files_traced ? &sum : nullptr);
+          if (failure.empty() && check.files_traced)
+            failure = UNTRACED_FILE_REFUSAL(name, sfd, trace_file, check.files, sum.line());
           return failure.empty() ? reader::READ_OK : failed(unit, std::move(failure));
         }) < 0)
       return false;
     if (!read_dis) continue;
     UntracedFileCheck untraced;
     if (check.files_traced)
-      untraced = [&](const CycleDistributions& cycles) {
-        return UNTRACED_FILE_REFUSAL(name, dis, trace_file, check.files,
-                                     DISTRIBUTION_FILE_TRACE_LINE(cycles));
+      untraced = [&](const TraceLine& held) {
+        return UNTRACED_FILE_REFUSAL(name, dis, trace_file, check.files, held);
       };
     if (reads.read(read_texts::kDistributionFiles, [&](int unit) {
           std::vector<std::string> failure = READ_CONDITION_DISTRIBUTIONS(

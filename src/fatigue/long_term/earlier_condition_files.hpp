@@ -26,19 +26,10 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/condition_trace.hpp"
 #include "fatigue/files/dis_file.hpp"
+#include "fatigue/files/file_check_sums.hpp"
+#include "fatigue/files/sfd_file.hpp"
 #include "framework/data_reads.hpp"
 #include "framework/reader/trace_lines.hpp"
-
-// A condition's damage file as read: its leading value (the duration counted) and, per result
-// in result order, its nvalues values (damage rate, largest stress range times the stress
-// factor, and with the short-term uncertainty assessment the mean and the standard deviation
-// of the resampled damage rate).
-struct ConditionDamage {
-  float leading = 0.0f;
-  int nvalues = 0;
-  std::vector<float> values;  // result k (from 0) at k * nvalues
-  const float* result(size_t k) const { return values.data() + k * static_cast<size_t>(nvalues); }
-};
 
 // A condition taken from an earlier run as its read kept it: its damage, and its distributions
 // (none without "CYCLE DISTRIBUTION"), which the accumulation takes in place of its file.
@@ -100,8 +91,8 @@ struct TraceCheck {
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
                                  bool reads_distribution, const HeldTraceLines& lines);
 
-// The refusal of a file of the condition, as its read took it (held: its FILES line,
-// DAMAGE_FILE_TRACE_LINE or DISTRIBUTION_FILE_TRACE_LINE), when it is not the file that the
+// The refusal of a file of the condition, as its read took it (held: its FILES line, the check
+// sum of file_check_sums.hpp that the read took), when it is not the file that the
 // condition's trace (its FILES lines, traced; trace_file its name) was written with: the lines
 // that name the condition, the file, the trace, its line and what the file gives, and what to
 // do; none when it is the trace's.
@@ -111,12 +102,13 @@ std::vector<std::string> UNTRACED_FILE_REFUSAL(std::string_view condition, std::
                                                const TraceLine& held);
 
 // Reads the damage file sfd whole (READ_DAMAGE_FILE_BACK: its results the fatigue data's
-// identifiers, in order, and no more) into damage, with nvalues values a result. Returns the
-// lines that say why the file cannot be used (none when it was read), which name the file and
-// never a unit.
+// identifiers, in order, and no more) into damage, with nvalues values a result, and, when sum
+// is given, adds its values to the check sum as they are read. Returns the lines that say why
+// the file cannot be used (none when it was read), which name the file and never a unit.
 std::vector<std::string> READ_CONDITION_DAMAGE(std::string_view sfd,
                                                const std::vector<std::string>& identifiers,
-                                               int nvalues, ConditionDamage& damage);
+                                               int nvalues, ConditionDamage& damage,
+                                               DamageFileSum* sum = nullptr);
 
 // Reads the distribution file dis (dis_file.hpp) of the condition whose damage file sfd was
 // read into damage whole into cycles, on CONDITION_DISTRIBUTION_UNIT (closed again), checking
@@ -134,13 +126,14 @@ std::vector<std::string> READ_CONDITION_DAMAGE(std::string_view sfd,
 //   the files agree with each other and were made with that factor: the refusal says so, with
 //   the factor; else the files are not of one condition.
 // A distribution whose first count is below -0.5 holds no data and is not compared.
-// untraced: the refusal of the file as read when it is not the file that the condition's trace
-// was written with (UNTRACED_FILE_REFUSAL), checked once the file is read and before it is
-// compared with the damage file; an empty function for a condition whose trace holds no check
-// sums, whose refusal then says that the condition came without a trace that names its data.
+// untraced: the refusal of the file as read (its check sum, taken as its distributions are
+// read) when it is not the file that the condition's trace was written with
+// (UNTRACED_FILE_REFUSAL), checked once the file is read and before it is compared with the
+// damage file; an empty function for a condition whose trace holds no check sums (no sum is
+// taken), whose refusal then says that the condition came without a trace that names its data.
 // Returns the lines that say why the file cannot be taken (none when it was read), which name
 // the file, the result and the reason, never a unit.
-using UntracedFileCheck = std::function<std::vector<std::string>(const CycleDistributions&)>;
+using UntracedFileCheck = std::function<std::vector<std::string>(const TraceLine& held)>;
 std::vector<std::string> READ_CONDITION_DISTRIBUTIONS(std::string_view dis, std::string_view sfd,
                                                       const ConditionDamage& damage,
                                                       const std::vector<std::string>& identifiers,

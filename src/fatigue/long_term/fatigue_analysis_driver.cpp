@@ -1,9 +1,10 @@
 // The fatigue analysis over the short-term conditions: each condition is analysed (its own
 // listing and one short-term helix fatigue analysis) or taken from the damage file of an
-// earlier run; every condition's damage file is read back, its damage rates weighted by the
-// condition's probability and the accumulation time and stored, one record per condition, in
-// the working files; then the long-term processing. The working files are deleted on every
-// return.
+// earlier run; every condition's damage, as a read of its damage file takes it (that of a
+// condition analysed handed on by its analysis, which reads no file back), has its damage rates
+// weighted by the condition's probability and the accumulation time and stored, one record per
+// condition, in the working files; then the long-term processing. The working files are
+// deleted on every return.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -20,7 +21,7 @@
 #include "fatigue/long_term/damage_read_back.hpp"
 #include "fatigue/long_term/fatigue_condition_reads.hpp"
 #include "fatigue/long_term/long_term_processing.hpp"
-#include "fatigue/short_term/short_term_file_names.hpp"
+#include "fatigue/short_term/short_term_processing.hpp"
 #include "framework/number_texts.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
@@ -61,6 +62,7 @@ class Driver {
   bool create_working_files();
   bool analyse(const std::string& name);
   bool read_back(const std::string& name, int mode);
+  bool check_written(const std::string& name) const;
   bool store(int icond);
 
   // The heading alone, to the listing: the called routine has written its own message.
@@ -101,6 +103,7 @@ class Driver {
   bool uncertainty_ = false;
   bool window_warned_ = false;  // a condition's analysis time window was not used
   std::vector<std::string> idlist_;
+  ShortTermWritten written_;  // what the analysis of the condition wrote
   std::vector<float> damage_, largest_, deviation_;
   float leading_sum_ = 0.0f;
   float tmean_ = 0.0f;
@@ -134,7 +137,7 @@ bool Driver::analyse(const std::string& name) {
   WRITE_BANNER(CONDITION_FILE_UNIT);
   std::string generic = name, output = name;
   int status;
-  HELIX_FATIGUE(generic, output, CONDITION_FILE_UNIT, status, read_.keys.find(name));
+  HELIX_FATIGUE(generic, output, CONDITION_FILE_UNIT, status, read_.keys.find(name), &written_);
   if (recio::close_unit(CONDITION_FILE_UNIT) != 0)
     return file_failed("File write Error", CONDITION_FILE_UNIT, log);
   // The analysis wrote its reason to the condition's listing: name that file here.
@@ -150,20 +153,37 @@ bool Driver::analyse(const std::string& name) {
                  recio::trim_right(name), log);
     window_warned_ = true;
   }
-  // What made the condition's damage, for a later run that takes it from its files.
-  const ShortTermFileNames names = SHORT_TERM_FILE_NAMES(FATIGUE_INPUT_DATA, name);
-  std::vector<TraceLine> files;
-  std::vector<std::string> failure = WRITTEN_FILES_TRACE_LINES(
-      CONDITION_FILE_UNIT, names.damage, nres_, uncertainty_ ? 4 : 2, names.distribution, files);
-  if (failure.empty())
-    failure = WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name,
-                                    status, files, read_.trace);
+  // What made the condition's damage, for a later run that takes it from its files: the files'
+  // check sums as the analysis wrote them.
+  const std::vector<std::string> failure = WRITE_CONDITION_TRACE(
+      CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name, status, written_.files, read_.trace);
   return failure.empty() || failed(failure);
 }
 
+// The damage that the analysis of the condition wrote: its results must be the fatigue data's,
+// in order, as READ_DAMAGE_FILE_BACK checks those of a file (the line named is the file's):
+// false after the failure.
+bool Driver::check_written(const std::string& name) const {
+  const std::vector<std::string>& ids = written_.identifiers;
+  size_t k = 0;
+  while (k < idlist_.size() && k < ids.size() && ids[k] == recio::trim_right(idlist_[k])) ++k;
+  if (k == idlist_.size() && k == ids.size()) return true;
+  const std::string what = k < idlist_.size() && k < ids.size()
+                               ? "the result " + ids[k] + " stands where the fatigue data have " +
+                                     std::string(recio::trim_right(idlist_[k]))
+                               : "the file holds " + std::to_string(ids.size()) + " results; the fatigue data have " +
+                                     std::to_string(idlist_.size());
+  // The line of the result's identifier: after the leading value, two lines a result.
+  return failed({"Inconsistent response identifiers",
+                 "File name.....: " + reader::padded_file_name(SHORT_TERM_DAMAGE_FILE_NAME(name)),
+                 "Line " + std::to_string(2 + 2 * k) + ": " + what});
+}
+
 // The condition's damage: its leading value, and per result the values; from the damage read
-// of a condition taken from an earlier run, else from the file that this run wrote (that of a
-// condition analysed, or one the read left to the analysis as written by the run).
+// of a condition taken from an earlier run, from what the analysis of a condition of this
+// step wrote (mode 1, as a read of its file takes it: no file is read back), else from the
+// file that another step of the run wrote (one the read left to the analysis as written by the
+// run).
 bool Driver::read_back(const std::string& name, int mode) {
   float leading = 0.0f;
   const auto take = [this](size_t k, const float* values) {
@@ -172,6 +192,10 @@ bool Driver::read_back(const std::string& name, int mode) {
     deviation_[k] = values[3];
   };
   const ConditionDamage* kept = mode == 0 ? read_.earlier_damage(name) : nullptr;
+  if (mode == 1) {
+    if (!check_written(name)) return false;
+    kept = &written_.damage;
+  }
   if (mode == 0 && kept == nullptr && !read_.earlier.written_by_run.contains(recio::trim_right(name)))
     return failed({"The damage file of a condition taken from an earlier run has not been read",
                    "File name.....: " + reader::padded_file_name(SHORT_TERM_DAMAGE_FILE_NAME(name))});

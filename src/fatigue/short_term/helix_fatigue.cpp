@@ -118,7 +118,7 @@ bool run_cases(HelixFatigueRun& run) {
 
 // False after an error; window_warned: whether the analysis time window was not used.
 bool analyse(std::string& generic_name, std::string& output_name, int listing_unit,
-             const KeptCondition* kept, bool& window_warned) {
+             const KeptCondition* kept, bool& window_warned, ShortTermWritten* written) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   print_head(listing_unit);
   if (recio::trim_right(generic_name).empty()) {
@@ -187,15 +187,16 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
   }
   FATIGUE_TIME_STEPS = run.nw;
   window_warned = run.response.window_warned();
+  if (written != nullptr) *written = run.short_term.take_written();
   return true;
 }
 
 }  // namespace
 
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit, int& ierr,
-                   const KeptCondition* kept) {
+                   const KeptCondition* kept, ShortTermWritten* written) {
   bool window_warned = false;
-  if (!analyse(generic_name, output_name, listing_unit, kept, window_warned)) {
+  if (!analyse(generic_name, output_name, listing_unit, kept, window_warned, written)) {
     ierr = -1;
   } else {
     ierr = window_warned ? 1 : 0;

@@ -18,6 +18,7 @@
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/array_ops.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
 int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey& key,
@@ -136,6 +137,7 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
                                       d.limits.data(), rates.data()),
                    distribution_))
         return failed();
+      distribution_sum_->distribution(d.limits.data(), rates.data());
       if (listing) {
         PRINT_DISTRIBUTION_BLOCK(cycles_listing,
                                  {icase, ihot, ipos, cycles, ncyc, period, sf, f.SCF_CLASSES == 1, life},
@@ -161,13 +163,21 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
     }
   }
 
-  if (first && !written(WRITE_SFD_LEADING_VALUE(damage_.unit, tcount, SfdLayout::ShortTerm), damage_))
-    return failed();
+  // The damage file's values as its read takes them, for the run's accumulation and the trace.
+  ConditionDamage& damage = written_.damage;
+  if (first) {
+    if (!written(WRITE_SFD_LEADING_VALUE(damage_.unit, tcount, SfdLayout::ShortTerm, &damage.leading), damage_))
+      return failed();
+    damage_sum_.leading(damage.leading);
+  }
   const float values[4] = {damrate, smax_sf, resampled.mean, resampled.sd};
-  if (!written(WRITE_SFD_RESULT(damage_.unit, result_id, values,
-                                cd.SHORT_TERM_UNCERTAINTY_SWITCH == 1 ? 4 : 2, SfdLayout::ShortTerm),
+  float as_read[4] = {};
+  if (!written(WRITE_SFD_RESULT(damage_.unit, result_id, values, damage.nvalues, SfdLayout::ShortTerm, as_read),
                damage_))
     return failed();
+  damage.values.insert(damage.values.end(), as_read, as_read + damage.nvalues);
+  written_.identifiers.emplace_back(recio::trim_right(result_id));
+  damage_sum_.result(result_id, as_read, damage.nvalues);
   if (ncyc == 0 && f.CYCLE_DISTRIBUTION == 1) {
     RangeDistribution d;
     ZERO_RANGE_CLASSES(d);
@@ -176,6 +186,7 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
                                     d.limits.data(), zero.data()),
                  distribution_))
       return failed();
+    distribution_sum_->distribution(d.limits.data(), zero.data());
   }
   if (PROGRESS_FLAG >= 2) {
     ListingUnit screen(SCREEN_UNIT);

@@ -16,9 +16,14 @@
 // finish (an early return, an exception) closes every file as it stands: no life tables, no
 // completion of the exports, no file left open. Nothing is kept from one object to the next.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "fatigue/files/file_check_sums.hpp"
+#include "fatigue/files/sfd_file.hpp"
 
 #include "fatigue/short_term/short_term_exports.hpp"
 #include "fatigue/short_term/short_term_result.hpp"
@@ -33,6 +38,17 @@ struct ShortTermRunSetup {
   const float* time;             // (nt) times of the series; read until finish
   float sf;                      // stress correction factor SCF x TCF
   int listing_unit;                     // print unit of the listing and of every error block
+};
+
+// What the processing wrote to the damage file and the distribution file, as a read of the
+// files takes it, so that the run that wrote them reads neither back: the damage file's values
+// as its read gives them (SfdReader), its results' identifiers (trailing blanks cut) in the
+// order written, and the trace's FILES lines of both files (file_check_sums.hpp; the
+// distribution file's when one was written). Whole once finish has returned SHORT_TERM_DONE.
+struct ShortTermWritten {
+  ConditionDamage damage;
+  std::vector<std::string> identifiers;
+  std::vector<TraceLine> files;
 };
 
 // Statuses of open, ST_FPROS and finish.
@@ -64,6 +80,9 @@ class ShortTermProcessing {
   int finish();
   // Closes every file as it stands; nothing when none is open.
   void abandon();
+  // After a finish that returned SHORT_TERM_DONE: what the files hold (moved out); until the
+  // next open.
+  ShortTermWritten take_written() { return std::move(written_); }
 
   bool is_open() const { return open_; }
 
@@ -103,6 +122,10 @@ class ShortTermProcessing {
   ResultFile plot_{94, {}};
   ResultFile damage_{95, {}};
   ResultFile distribution_{96, {}};
+  // What the damage and distribution files hold, taken as it is written.
+  ShortTermWritten written_;
+  DamageFileSum damage_sum_;
+  std::optional<DistributionFileSum> distribution_sum_;
   std::vector<float> work_;  // the ranges times sf, for the resampled damage
   StressComponents components_;
   ShortTermExports exports_;

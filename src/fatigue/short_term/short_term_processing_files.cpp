@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/dis_file.hpp"
 #include "fatigue/files/sfd_file.hpp"
@@ -20,6 +21,10 @@ int ShortTermProcessing::open(const ShortTermRunSetup& setup) {
   setup_.output_name = output_name_;
   results_ = 0;
   distributions_ = 0;
+  written_ = {};
+  written_.damage.nvalues = FATIGUE_CONDITION_DATA.SHORT_TERM_UNCERTAINTY_SWITCH == 1 ? 4 : 2;
+  damage_sum_ = {};
+  distribution_sum_.reset();
   open_ = true;
   if (!open_files(output_name_)) return failed();
   FatigueInputData& f = FATIGUE_INPUT_DATA;
@@ -51,6 +56,7 @@ bool ShortTermProcessing::open_files(std::string_view output_name) {
     const int ndistr = f.NCASE * f.NHOT * f.NPOS;
     if (CREATE_DIS_FILE(distribution_.unit, distribution_.name, f.NCLASS, ndistr) != 0)
       return file_error("File open Error", distribution_);
+    distribution_sum_.emplace(f.NCLASS, ndistr);
   }
   if (exports_.open(names, setup_.nt, setup_.time, setup_.listing_unit) != 0) return false;
   if (!name_is_free(damage_)) return false;
@@ -97,6 +103,8 @@ int ShortTermProcessing::finish() {
     ok = ok && written(code, *file);
   }
   abandon();
+  written_.files = {damage_sum_.line()};
+  if (distribution_sum_) written_.files.push_back(distribution_sum_->line());
   return ok ? SHORT_TERM_DONE : SHORT_TERM_FILE_FAILED;
 }
 

@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/memory_check.hpp"
@@ -139,6 +143,25 @@ ConditionFailure GlobalResponseCondition::check(std::string_view generic_name, K
   return failure;
 }
 
+namespace {
+
+// Whether each of t(2..n) lies above the one before it (a NaN lies above nothing): where the
+// target has SSE2 four steps at a time, their faults gathered without a branch.
+bool each_above_the_one_before(const float* t, int n) {
+  int k = 1;
+  bool fault = false;
+#if defined(__SSE2__)
+  __m128 faults = _mm_setzero_ps();
+  for (; k + 4 <= n; k += 4)
+    faults = _mm_or_ps(faults, _mm_cmpngt_ps(_mm_loadu_ps(t + k), _mm_loadu_ps(t + k - 1)));
+  fault = _mm_movemask_ps(faults) != 0;
+#endif
+  for (; k < n; ++k) fault = fault || !(t[k] > t[k - 1]);
+  return !fault;
+}
+
+}  // namespace
+
 ConditionFailure GlobalResponseCondition::check_series(const KeyList& keys) {
   // Record 1 is the file's head, record k + 1 the series of the k-th identifier of the key
   // file (the first: the time axis).
@@ -152,15 +175,13 @@ ConditionFailure GlobalResponseCondition::check_series(const KeyList& keys) {
   RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time, nstep_, -1, status);
   if (status != 0) return ConditionFailure::SeriesRead;
   // Times that each lie above the one before, between a finite first and a finite last, are
-  // all finite (a NaN is above nothing). The steps are counted in one pass without a branch;
-  // the step at fault is looked for only when there may be one. A time equal to the one
+  // all finite (a NaN is above nothing). The steps are checked in one pass without a branch a
+  // step; the step at fault is looked for only when there may be one. A time equal to the one
   // before is no fault where a 4-byte real cannot hold the step: where the reals' spacing at
   // that time is above the series' mean step (late in a uniform series of more than 2^23 steps).
-  int steps_not_above = 0;
-  for (int k = 1; k < nstep_; ++k) steps_not_above += time[k] > time[k - 1] ? 0 : 1;
   time_step_ = 0;
   const float first = time[0], last = time[nstep_ - 1];
-  if (steps_not_above > 0 || !std::isfinite(first) || !std::isfinite(last)) {
+  if (!each_above_the_one_before(time, nstep_) || !std::isfinite(first) || !std::isfinite(last)) {
     const double mean_step = (double{last} - first) / (nstep_ - 1);
     const bool tolerated = mean_step > 0.0 && std::isfinite(mean_step);
     if (!std::isfinite(first)) time_step_ = 1;

@@ -163,26 +163,52 @@ ReadIndex& read_index() {
   return index;
 }
 
-// Where the identifiers of a list lie: arrays that a read fills in place, grown (without
-// filling their room) when the count met passes their size.
+// Where the identifiers of a list lie: arrays that a read fills in place, grown (to twice their
+// room at least, their first `held` places copied) when the count met passes their room.
 struct IdentifierPlaces {
-  recio::LargeVector<uint32_t>& begin;
-  recio::LargeVector<uint16_t>& length;
+  recio::WorkArray<uint32_t>& begin;
+  recio::WorkArray<uint16_t>& length;
 
-  // Room for n identifiers at least.
-  void make_room(size_t n) {
-    if (begin.size() >= n) return;
-    begin.resize(std::max(n, 2 * begin.size()));
-    length.resize(begin.size());
+  size_t capacity() const { return std::min(begin.capacity(), length.capacity()); }
+  // Room for n identifiers at least, the first `held` kept.
+  void make_room(size_t n, size_t held) {
+    if (capacity() >= n) return;
+    const size_t room = std::max(n, 2 * capacity());
+    recio::WorkArray<uint32_t> new_begin;
+    recio::WorkArray<uint16_t> new_length;
+    new_begin.room(static_cast<std::ptrdiff_t>(room));
+    new_length.room(static_cast<std::ptrdiff_t>(room));
+    if (held > 0) {
+      std::memcpy(new_begin.data(), begin.data(), held * sizeof(uint32_t));
+      std::memcpy(new_length.data(), length.data(), held * sizeof(uint16_t));
+    }
+    begin = std::move(new_begin);
+    length = std::move(new_length);
   }
 };
+
+// The identifiers a text of `size` bytes can hold: as many as it holds lines as short as the
+// shortest of its first kSampleLines lines that are not blank (the time axis first: "time" and
+// its line end), and a few more; a file whose later lines are shorter grows the room.
+size_t identifier_room(const char* text, size_t size) {
+  constexpr int kSampleLines = 64;
+  size_t shortest = SIZE_MAX;
+  const char* p = text;
+  const char* const end = text + size;
+  for (int line = 0; line < kSampleLines && p < end; ++line) {
+    const char* e = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (e == nullptr) e = end;
+    if (e > p) shortest = std::min(shortest, static_cast<size_t>(e - p));
+    p = e + 1;
+  }
+  return size / (shortest == SIZE_MAX ? 1 : shortest + 1) + 64;
+}
 
 }  // namespace
 
 void KeyList::clear() {
   text_.clear();
-  begin_.clear();
-  length_.clear();
+  size_ = 0;
   line_offsets_.clear();
   asked_.clear();
   first_blank_line_ = 0;
@@ -279,13 +305,13 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
                       int& line_counter, int& status) {
   uint32_t* begin = places.begin.data();
   uint16_t* length = places.length.data();
-  int capacity = static_cast<int>(places.begin.size());
+  int capacity = static_cast<int>(std::min<size_t>(places.capacity(), INT_MAX));
   const auto identifier = [&](int k) {
     const size_t i = static_cast<size_t>(k - 1);
     return std::string_view(text + begin[i], length[i]);
   };
   ReadIndex& index = read_index();
-  IndexTable table = index.reset(places.begin.size());
+  IndexTable table = index.reset(places.capacity());
   // The table holds at most k identifiers (a blank one is not held): it grows before k reaches
   // half its slots.
   int room = static_cast<int>(table.room());
@@ -324,10 +350,10 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
     while (n > 0 && p[n - 1] == ' ') --n;
     if (n == 3 && is_end(p)) break;
     if (k == capacity) {
-      places.make_room(static_cast<size_t>(k) + 1);
+      places.make_room(static_cast<size_t>(k) + 1, static_cast<size_t>(k));
       begin = places.begin.data();
       length = places.length.data();
-      capacity = static_cast<int>(places.begin.size());
+      capacity = static_cast<int>(std::min<size_t>(places.capacity(), INT_MAX));
     }
     begin[k] = static_cast<uint32_t>(p - text);
     length[k] = static_cast<uint16_t>(n);
@@ -375,9 +401,8 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
   // An empty file has no storage: its text is an empty one that the passes may point into.
   const size_t size = list.text_.size();
   const char* const text = size > 0 ? list.text_.data() : "";
-  // Room for the identifiers of lines of about 12 characters; more grow it.
   IdentifierPlaces places{list.begin_, list.length_};
-  places.make_room(size / 12 + 64);
+  places.make_room(identifier_room(text, size), 0);
   KeyListParts parts{list.line_offsets_, 0, 0};
   int n = 0;
   if (status == KEY_LIST_READ) {
@@ -386,8 +411,7 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
             : split_identifiers<false>(text, size, places, parts, line_counter, status);
   }
   list.first_blank_line_ = parts.first_blank_line;
-  list.begin_.resize(static_cast<size_t>(n));
-  list.length_.resize(static_cast<size_t>(n));
+  list.size_ = n;
   if (status != KEY_LIST_READ) {
     const int earlier = status == KEY_IDENTIFIER_TWICE ? list.line(parts.earlier) : 0;
     std::string faulty = status == KEY_LIST_UNREADABLE || n == 0 ? std::string() : std::string(list(n));

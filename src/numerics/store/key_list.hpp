@@ -4,7 +4,8 @@
 // blanks, is a piece of it), where each one lies, and the index of the identifiers that the
 // run asks for. The read costs a few passes over the file's bytes and no copy of them or of
 // the places found (its arrays are not filled before it fills them); a list read again reuses
-// its storage.
+// its storage. Its arrays have room for as many identifiers as the file's size holds lines as
+// short as the shortest of its first lines (a file whose later lines are shorter grows them).
 //
 // The file's rules, checked as it is read: no identifier defined twice (blank lines aside,
 // which name no series anyone can ask for), and `time`, in any letter case, only as the
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/large_block.hpp"
+#include "platform/work_array.hpp"
 
 // Statuses of READ_KEY_LIST.
 inline constexpr int KEY_LIST_READ = 0;
@@ -26,11 +28,11 @@ inline constexpr int KEY_TIME_NOT_FIRST = -3;        // `time` on a line after t
 
 class KeyList {
  public:
-  int size() const { return static_cast<int>(begin_.size()); }
+  int size() const { return size_; }
   // Identifier k (1-based), without trailing blanks.
   std::string_view operator()(int k) const {
     const size_t i = static_cast<size_t>(k - 1);
-    return std::string_view(text_.data() + begin_[i], length_[i]);
+    return std::string_view(text_.data() + begin_.data()[i], length_.data()[i]);
   }
   // Position (1-based) of the identifier equal to text as blank-padded texts (letter case
   // significant; the first of equal blank ones), 0 when none is. An identifier asked for at
@@ -51,9 +53,10 @@ class KeyList {
                             std::span<const std::string> asked);
   void clear();
 
-  recio::LargeVector<char> text_;         // the file as read, tabs made blanks
-  recio::LargeVector<uint32_t> begin_;    // where identifier k starts in text_
-  recio::LargeVector<uint16_t> length_;   // its length (80 at most)
+  recio::LargeVector<char> text_;        // the file as read, tabs made blanks
+  recio::WorkArray<uint32_t> begin_;     // where identifier k starts in text_
+  recio::WorkArray<uint16_t> length_;    // its length (80 at most)
+  int size_ = 0;                         // identifiers held
   // From identifier first on, identifier k lies on line k + offset (comment lines make
   // breaks); sorted by first.
   std::vector<std::pair<int, int>> line_offsets_;

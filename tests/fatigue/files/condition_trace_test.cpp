@@ -18,6 +18,7 @@
 #include "data/model/model_scalars.hpp"
 #include "fatigue/files/condition_trace.hpp"
 #include "fatigue/files/dis_file.hpp"
+#include "fatigue/files/file_check_sums.hpp"
 #include "fatigue/files/sfd_file.hpp"
 #include "framework/title_banner.hpp"
 #include "framework/reader/trace_lines.hpp"
@@ -107,62 +108,82 @@ class ConditionTraceTest : public FatigueTest {
   static CycleDistributions distributions() {
     return {2, 5, {0.0f, 200.0f, 400.0f, 0.0f, 200.0f, 400.0f}, {0.25f, 0.5f, 0.0f, 0.0f}};
   }
-  static void write_files(const std::vector<float>& values = damage()) {
-    ASSERT_EQ(CREATE_SFD_FILE(kUnit, "sea.sfd"), 0);
-    ASSERT_EQ(WRITE_SFD_LEADING_VALUE(kUnit, 600.0f, SfdLayout::ShortTerm), 0);
-    for (size_t k = 0; k < 2; ++k)
-      ASSERT_EQ(WRITE_SFD_RESULT(kUnit, ids()[k], values.data() + 2 * k, 2, SfdLayout::ShortTerm), 0);
+  // Writes the two files; the FILES lines as their writer takes them, from the values as a read
+  // of the damage file takes them (what the short-term processing does as it writes).
+  static std::vector<TraceLine> write_files(const std::vector<float>& values = damage()) {
+    DamageFileSum damage_sum;
+    float as_read[2] = {};
+    EXPECT_EQ(CREATE_SFD_FILE(kUnit, "sea.sfd"), 0);
+    EXPECT_EQ(WRITE_SFD_LEADING_VALUE(kUnit, 600.0f, SfdLayout::ShortTerm, as_read), 0);
+    damage_sum.leading(as_read[0]);
+    for (size_t k = 0; k < 2; ++k) {
+      EXPECT_EQ(WRITE_SFD_RESULT(kUnit, ids()[k], values.data() + 2 * k, 2, SfdLayout::ShortTerm, as_read), 0);
+      damage_sum.result(ids()[k], as_read, 2);
+    }
     recio::close_unit(kUnit);
     const CycleDistributions d = distributions();
-    ASSERT_EQ(CREATE_DIS_FILE(kUnit, "sea_cycles.dis", 2, 2), 0);
-    for (int k = 1; k <= 2; ++k) ASSERT_EQ(WRITE_DISTRIBUTION(kUnit, k, 2, d.limits_of(k), d.counts_of(k)), 0);
+    DistributionFileSum distribution_sum(2, 2);
+    EXPECT_EQ(CREATE_DIS_FILE(kUnit, "sea_cycles.dis", 2, 2), 0);
+    for (int k = 1; k <= 2; ++k) {
+      EXPECT_EQ(WRITE_DISTRIBUTION(kUnit, k, 2, d.limits_of(k), d.counts_of(k)), 0);
+      distribution_sum.distribution(d.limits_of(k), d.counts_of(k));
+    }
     recio::close_unit(kUnit);
+    return {damage_sum.line(), distribution_sum.line()};
+  }
+  // The FILES lines of the files as a read takes them (the test's own read, value by value).
+  static std::vector<TraceLine> read_files() {
+    SfdReader sfd(kUnit, "sea.sfd", -1);
+    EXPECT_EQ(sfd.open(), 0);
+    float leading = 0.0f;
+    EXPECT_EQ(sfd.read_leading_value(leading), SFD_READ_OK);
+    std::vector<std::string> read_ids(2);
+    std::vector<float> values(4);
+    for (size_t k = 0; k < 2; ++k) EXPECT_EQ(sfd.read_result(read_ids[k], values.data() + 2 * k, 2), SFD_READ_OK);
+    sfd.close();
+    DisFileReader dis(kUnit);
+    EXPECT_EQ(dis.open("sea_cycles.dis"), DIS_READ_OK);
+    CycleDistributions cycles = distributions();
+    for (int k = 1; k <= 2; ++k)
+      EXPECT_EQ(dis.read(k, cycles.limits.data() + 3 * (k - 1), cycles.counts.data() + 2 * (k - 1)), DIS_READ_OK);
+    return {DAMAGE_FILE_TRACE_LINE(leading, read_ids, 2, values), DISTRIBUTION_FILE_TRACE_LINE(cycles)};
   }
   // The FILES lines of the files as written.
-  static std::vector<TraceLine> files() {
-    std::vector<TraceLine> lines;
-    EXPECT_EQ(WRITTEN_FILES_TRACE_LINES(kUnit, "sea.sfd", 2, 2, "sea_cycles.dis", lines), Lines{});
-    return lines;
-  }
+  static std::vector<TraceLine> files() { return write_files(); }
 };
 
-// A file's check sum is that of its values as the reads take them: the writer's, read back
-// from the files it wrote, is the reader's, made from the values it kept; another text of the
-// same values changes nothing, another value changes it.
+// A file's check sum is that of its values as the reads take them: the writer's, taken as it
+// writes, is that of a read of the files it wrote, though the damage file's text rounds a
+// value; another text of the same values changes nothing, another value changes it.
 TEST_F(ConditionTraceTest, AFilesCheckSumIsThatOfItsValuesAsRead) {
-  write_files();
-  const std::vector<TraceLine> written = files();
+  // 108.484825 does not keep its last bit in the 8 digits of the damage file's layout.
+  std::vector<float> rounded = damage();
+  rounded[1] = 108.484825f;
+  const std::vector<TraceLine> written = write_files(rounded);
   ASSERT_EQ(written.size(), 2u);
-  const std::vector<TraceLine> kept = {DAMAGE_FILE_TRACE_LINE(600.0f, ids(), 2, damage()),
-                                       DISTRIBUTION_FILE_TRACE_LINE(distributions())};
-  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(TRACE_LINE_TEXT(written[i]), TRACE_LINE_TEXT(kept[i]));
+  const std::vector<TraceLine> read = read_files();
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(TRACE_LINE_TEXT(written[i]), TRACE_LINE_TEXT(read[i]));
+  EXPECT_NE(TRACE_LINE_TEXT(written[0]), TRACE_LINE_TEXT(DAMAGE_FILE_TRACE_LINE(600.0f, ids(), 2, rounded)));
   EXPECT_TRUE(TRACE_LINE_TEXT(written[0]).starts_with("damage file (check sum of its values) = "));
   EXPECT_TRUE(TRACE_LINE_TEXT(written[1]).starts_with("cycle distribution file (check sum of its values) = "));
 
   std::string text = file_text("sea.sfd");
   for (size_t at = text.find("E-"); at != std::string::npos; at = text.find("E-", at)) text[at] = 'e';
   write("sea.sfd", text);
-  EXPECT_EQ(TRACE_LINE_TEXT(files()[0]), TRACE_LINE_TEXT(written[0]));
+  EXPECT_EQ(TRACE_LINE_TEXT(read_files()[0]), TRACE_LINE_TEXT(written[0]));
 
-  std::vector<float> other = damage();
+  std::vector<float> other = rounded;
   other[0] = 2.0000002e-9f;
-  write_files(other);
-  EXPECT_NE(TRACE_LINE_TEXT(files()[0]), TRACE_LINE_TEXT(written[0]));
-  EXPECT_EQ(TRACE_LINE_TEXT(files()[1]), TRACE_LINE_TEXT(written[1]));
+  const std::vector<TraceLine> changed = write_files(other);
+  EXPECT_NE(TRACE_LINE_TEXT(changed[0]), TRACE_LINE_TEXT(written[0]));
+  EXPECT_EQ(TRACE_LINE_TEXT(changed[1]), TRACE_LINE_TEXT(written[1]));
   CycleDistributions counted = distributions();
   counted.counts[3] = 0.125f;
   EXPECT_NE(TRACE_LINE_TEXT(DISTRIBUTION_FILE_TRACE_LINE(counted)), TRACE_LINE_TEXT(written[1]));
-  // A file that cannot be read is named.
-  std::vector<TraceLine> none;
-  const Lines failure = WRITTEN_FILES_TRACE_LINES(kUnit, "none.sfd", 2, 2, "", none);
-  ASSERT_EQ(failure.size(), 3u);
-  EXPECT_EQ(failure[0], "File open Error");
-  EXPECT_TRUE(failure[2].starts_with("File name.....: none.sfd"));
 }
 
 TEST_F(ConditionTraceTest, AWrittenTraceReadsBackWithItsProgramFilesStatusAndLines) {
   const std::vector<TraceLine> data = held();
-  write_files();
   const std::vector<TraceLine> file_lines_written = files();
   ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea" + std::string(20, ' '), 1,
                                   file_lines_written, data),
@@ -210,7 +231,6 @@ TEST_F(ConditionTraceTest, BlankAndTabbedTextsReadBackAsTheDataGiveThem) {
   FATIGUE_INPUT_DATA.TENSION_ID[1] = std::string(kFatigueIdLength, ' ');
   SN_CURVE_DATA.SN_CURVE_ID[1] = recio::fixed("sea\twater", kSnCurveIdLength);
   const std::vector<TraceLine> data = held();
-  write_files();
   ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, files(), data), Lines{});
   ConditionTrace trace;
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
@@ -367,7 +387,6 @@ TEST_F(ConditionTraceTest, TheTraceIsComparedQuantityByQuantity) {
 }
 
 TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
-  write_files();
   ASSERT_EQ(WRITE_CONDITION_TRACE(kUnit, "sea_trace.txt", "sea", 0, files(), held()), Lines{});
   const std::string whole = file_text("sea_trace.txt");
   struct Case {

@@ -80,6 +80,59 @@ TEST_F(RecordFiles, DistributionFileLayout) {
   recio::close_unit(110);
 }
 
+// The reader of the distribution files reads them in runs of kDisReadBytes: every
+// distribution comes out as written, in order, backwards and from a run before; a file cut
+// within a distribution's records reads every distribution before it, and the last one whose
+// counts end the file short of their record's padding.
+TEST_F(RecordFiles, DistributionsReadInRunsAsWritten) {
+  constexpr int kNclas = 999;  // 8 KB a distribution: 128 a run
+  constexpr int kDistributions = 300;
+  const auto limit = [](int k, int j) { return static_cast<float>(k) + 0.001f * static_cast<float>(j); };
+  const auto count = [](int k, int j) { return -static_cast<float>(k) - 0.001f * static_cast<float>(j); };
+  ASSERT_EQ(CREATE_DIS_FILE(96, "r.dis", kNclas, kDistributions), 0);
+  std::vector<float> limits(kNclas + 1), counts(kNclas);
+  for (int k = 1; k <= kDistributions; ++k) {
+    for (int j = 0; j <= kNclas; ++j) limits[static_cast<size_t>(j)] = limit(k, j);
+    for (int j = 0; j < kNclas; ++j) counts[static_cast<size_t>(j)] = count(k, j);
+    ASSERT_EQ(WRITE_DISTRIBUTION(96, k, kNclas, limits.data(), counts.data()), 0);
+  }
+  recio::close_unit(96);
+  const auto read_as_written = [&](DisFileReader& reader, int k) {
+    std::vector<float> l(kNclas + 1, -1.0f), c(kNclas, 1.0f);
+    if (reader.read(k, l.data(), c.data()) != DIS_READ_OK) return false;
+    for (int j = 0; j <= kNclas; ++j)
+      if (l[static_cast<size_t>(j)] != limit(k, j)) return false;
+    for (int j = 0; j < kNclas; ++j)
+      if (c[static_cast<size_t>(j)] != count(k, j)) return false;
+    return true;
+  };
+  DisFileReader reader(110);
+  ASSERT_EQ(reader.open("r.dis"), DIS_READ_OK);
+  EXPECT_EQ(reader.nclas(), kNclas);
+  EXPECT_EQ(reader.distributions(), kDistributions);
+  for (int k = 1; k <= kDistributions; ++k) ASSERT_TRUE(read_as_written(reader, k)) << k;
+  for (int k = kDistributions; k >= 1; k -= 7) ASSERT_TRUE(read_as_written(reader, k)) << k;
+  for (const int k : {5, 250, 129, 128, 1, 300}) ASSERT_TRUE(read_as_written(reader, k)) << k;
+  std::vector<float> l(kNclas + 1), c(kNclas);
+  EXPECT_EQ(reader.read(0, l.data(), c.data()), DIS_NOT_READ);
+  EXPECT_EQ(reader.read(kDistributions + 1, l.data(), c.data()), DIS_NOT_READ);
+  reader.close();
+
+  // Cut within distribution 200's counts, then after its counts (its padding word gone).
+  const std::string whole = file_text("r.dis");
+  const size_t record = 4 * (kNclas + 1);
+  for (const size_t keep : {record * 400 + 20, record * 401 - 4}) {
+    SCOPED_TRACE(keep);
+    write("r.dis", whole.substr(0, keep));
+    ASSERT_EQ(reader.open("r.dis"), DIS_READ_OK);
+    EXPECT_EQ(reader.distributions(), kDistributions);
+    EXPECT_TRUE(read_as_written(reader, 199));
+    EXPECT_EQ(read_as_written(reader, 200), keep == record * 401 - 4);
+    EXPECT_EQ(reader.read(201, l.data(), c.data()), DIS_NOT_READ);
+    EXPECT_TRUE(read_as_written(reader, 1));
+  }
+}
+
 TEST_F(RecordFiles, AnEvenRecordCountLeavesTheLastRecordUnread) {
   ASSERT_EQ(recio::open_unit(96, "e.dis", {.status = recio::FileStatus::Replace,
                                            .form = recio::FileForm::Unformatted,

@@ -1,5 +1,8 @@
 // The short-term fatigue damage file: its line layouts, and every value read back as written.
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -133,6 +136,58 @@ TEST_F(SfdFile, OutputNamesTakeTheFolder) {
   EXPECT_EQ(FATIGUE_OUTPUT_FILE_NAME("cond_1   ", ".sfd"), "cond_1.sfd");
   FOLDER_PATH = "results" + std::string(193, ' ');
   EXPECT_EQ(FATIGUE_OUTPUT_FILE_NAME("cond_1   ", "_cycles.dis"), "results\\cond_1_cycles.dis");
+}
+
+}  // namespace
+
+namespace {
+
+// The values a writer hands on as read are those SfdReader reads from the line written, bit for
+// bit, in both layouts, for REALs of every magnitude: those the 8 digits of the short-term
+// layout round, the largest, the subnormal ones, negative ones and zeros.
+TEST_F(SfdFile, TheValuesAsReadAreThoseTheReaderReads) {
+  std::vector<float> values = {0.0f, -0.0f, 108.484825f, 0.0101622315f, std::numeric_limits<float>::max(),
+                               -std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
+                               1.0e-40f, std::numeric_limits<float>::min(), 99999999.0f, 1.0f / 3.0f};
+  uint32_t bits = 12345u;
+  while (values.size() < 2000) {
+    bits = bits * 1664525u + 1013904223u;
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+  }
+  for (const SfdLayout layout : {SfdLayout::ShortTerm, SfdLayout::Accumulated}) {
+    SCOPED_TRACE(layout == SfdLayout::ShortTerm ? "short-term" : "accumulated");
+    std::vector<float> as_read(values.size(), -7.0f);
+    ASSERT_EQ(CREATE_SFD_FILE(kUnit, "r.sfd"), 0);
+    ASSERT_EQ(WRITE_SFD_LEADING_VALUE(kUnit, values[0], layout, &as_read[0]), 0);
+    for (size_t k = 1; k + 2 <= values.size(); k += 2)
+      ASSERT_EQ(WRITE_SFD_RESULT(kUnit, "r" + std::to_string(k), &values[k], 2, layout, &as_read[k]), 0) << k;
+    recio::close_unit(kUnit);
+    SfdReader in(108, "r.sfd", kPrint);
+    ASSERT_EQ(in.open(), 0);
+    float read = 1.0f;
+    ASSERT_EQ(in.read_leading_value(read), SFD_READ_OK);
+    EXPECT_EQ(std::bit_cast<uint32_t>(read), std::bit_cast<uint32_t>(as_read[0]));
+    size_t rounded = 0;
+    for (size_t k = 1; k + 2 <= values.size(); k += 2) {
+      std::string id;
+      float v[2] = {};
+      ASSERT_EQ(in.read_result(id, v, 2), SFD_READ_OK) << k;
+      for (size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(std::bit_cast<uint32_t>(v[i]), std::bit_cast<uint32_t>(as_read[k + i]))
+            << values[k + i] << " read as " << v[i] << ", handed on as " << as_read[k + i];
+        rounded += v[i] != values[k + i];
+      }
+    }
+    in.close();
+    // The short-term layout's 8 digits round some REALs; the free format's 9 keep them all.
+    if (layout == SfdLayout::ShortTerm) {
+      EXPECT_GT(rounded, 0u);
+    } else {
+      EXPECT_EQ(rounded, 0u);
+    }
+  }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ class EarlierConditionTest : public LongTermTest {
   // traced: the condition's trace checked its files.
   std::vector<std::string> check(bool traced = true) const {
     CycleDistributions cycles;
-    const UntracedFileCheck its_own = [](const CycleDistributions&) { return std::vector<std::string>{}; };
+    const UntracedFileCheck its_own = [](const TraceLine&) { return std::vector<std::string>{}; };
     return READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), FATIGUE_INPUT_DATA,
                                         traced ? its_own : UntracedFileCheck(), cycles);
   }
@@ -336,6 +336,17 @@ TEST_F(EarlierConditionTest, AFileThatIsNotTheTracesIsRefused) {
   const std::vector<ConditionTrace::Line> traced = {{11, TRACE_LINE_TEXT(damage_line)},
                                                     {12, TRACE_LINE_TEXT(DISTRIBUTION_FILE_TRACE_LINE(cycles))}};
   EXPECT_EQ(UNTRACED_FILE_REFUSAL("sea", "sea.sfd", "sea_trace.txt", traced, damage_line), std::vector<std::string>{});
+  // The reads take the same sums as the values pass.
+  DamageFileSum read_sum;
+  ConditionDamage again;
+  ASSERT_EQ(READ_CONDITION_DAMAGE("sea.sfd", ids(), 2, again, &read_sum), std::vector<std::string>{});
+  EXPECT_EQ(TRACE_LINE_TEXT(read_sum.line()), TRACE_LINE_TEXT(damage_line));
+  const UntracedFileCheck untraced = [&](const TraceLine& held) {
+    return UNTRACED_FILE_REFUSAL("sea", "sea_cycles.dis", "sea_trace.txt", traced, held);
+  };
+  EXPECT_EQ(READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), FATIGUE_INPUT_DATA, untraced,
+                                         cycles),
+            std::vector<std::string>{});
 
   ConditionDamage other = d;
   other.values[0] = 3e-9f;
@@ -355,9 +366,6 @@ TEST_F(EarlierConditionTest, AFileThatIsNotTheTracesIsRefused) {
 
   // Another condition's distribution file: refused as not the trace's, not by its cycles.
   write_counts({0.1f, 0.0f, 0.0f, 0.0f});
-  const UntracedFileCheck untraced = [&](const CycleDistributions& read) {
-    return UNTRACED_FILE_REFUSAL("sea", "sea_cycles.dis", "sea_trace.txt", traced, DISTRIBUTION_FILE_TRACE_LINE(read));
-  };
   const std::vector<std::string> distribution =
       READ_CONDITION_DISTRIBUTIONS("sea_cycles.dis", "sea.sfd", damage(), ids(), FATIGUE_INPUT_DATA, untraced, cycles);
   EXPECT_TRUE(says(distribution, "Line 12 of the trace: cycle distribution file (check sum of its values)"))

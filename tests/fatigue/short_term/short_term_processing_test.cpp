@@ -15,6 +15,9 @@
 #include "../../support/gfortran_program.hpp"
 #include "../../support/scratch_folder.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
+#include "fatigue/files/file_check_sums.hpp"
+#include "fatigue/long_term/damage_read_back.hpp"
+#include "fatigue/long_term/earlier_condition_files.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
@@ -423,6 +426,45 @@ TEST_F(ShortTermProcessingTest, AnUnfinishedProcessingClosesItsFilesWhenItGoes) 
     EXPECT_EQ(file_lines("gone.sfd").size(), 3u);
     EXPECT_FALSE(std::filesystem::exists("gone_fatigue_life.lis"));
   }
+}
+
+// What the processing hands on (the damage as a read of its file takes it, the identifiers and
+// the files' check sums) is what the combining run's reads of its two files take, though the
+// damage file's 8 digits do not keep the last bit of a damage rate; nothing is read back.
+TEST_F(ShortTermProcessingTest, WhatItWroteIsWhatAReadOfItsFilesTakes) {
+  const float rate = 0.010162231512367725f;  // 1.0162232E-02 reads back one bit higher
+  ASSERT_EQ(open(), 0);
+  ASSERT_EQ(call(1, 1, {10.0f, 30.0f, 60.0f, 100.0f}, 3600.0f, rate), 0) << printed_text();
+  ASSERT_EQ(call(1, 2, {10.0f, 120.0f}, 3600.0f, 2.0e-9f), 0);
+  ASSERT_EQ(call(2, 1, {}, 3600.0f, 0.0f), 0);
+  ASSERT_EQ(call(2, 2, {50.0f}, 3600.0f, 5.0e-9f), 0);
+  ASSERT_EQ(processing.finish(), 0) << printed_text();
+  const ShortTermWritten written = processing.take_written();
+  EXPECT_EQ(written.identifiers, std::vector<std::string>(kIds, kIds + 4));
+
+  const std::vector<std::string> ids = FATIGUE_RESULT_IDENTIFIERS(f());
+  ConditionDamage read;
+  DamageFileSum damage_sum;
+  ASSERT_EQ(READ_CONDITION_DAMAGE("st.sfd", ids, 2, read, &damage_sum), Lines{});
+  EXPECT_EQ(written.damage.leading, read.leading);
+  EXPECT_EQ(written.damage.nvalues, 2);
+  EXPECT_EQ(written.damage.values, read.values);
+  EXPECT_NE(written.damage.values[0], rate);
+  TraceLine distribution_line;
+  CycleDistributions cycles;
+  ASSERT_EQ(READ_CONDITION_DISTRIBUTIONS("st_cycles.dis", "st.sfd", read, ids, f(), [&](const TraceLine& held) {
+              distribution_line = held;
+              return Lines{};
+            }, cycles),
+            Lines{});
+  ASSERT_EQ(written.files.size(), 2u);
+  EXPECT_EQ(TRACE_LINE_TEXT(written.files[0]), TRACE_LINE_TEXT(damage_sum.line()));
+  EXPECT_EQ(TRACE_LINE_TEXT(written.files[1]), TRACE_LINE_TEXT(distribution_line));
+
+  // Without the distribution file, the damage file's line alone.
+  FATIGUE_INPUT_DATA.CYCLE_DISTRIBUTION = 0;
+  four_results();
+  EXPECT_EQ(processing.take_written().files.size(), 1u);
 }
 
 // The same results processed twice, by one object opened again after its finish and by a

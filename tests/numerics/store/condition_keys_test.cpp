@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +111,23 @@ TEST_F(ConditionKeysRead, TimesEqualOnlyWhereARealCannotHoldTheStepAreTaken) {
     EXPECT_EQ(read({"sea_1"}), step == 0.5 ? 0 : -1) << log_;
     if (step == 2.0) {
       EXPECT_NE(log_.find("The time of step 11 (record 2)"), std::string::npos) << log_;
+    }
+  }
+}
+
+// A time that does not lie above the one before (the same time, or a NaN) is found at every
+// place of the axis, the steps checked several at a time and the last few one by one.
+TEST_F(ConditionKeysRead, ATimeAxisFaultIsFoundWhereverItLies) {
+  for (const size_t at : {size_t{1}, size_t{2}, size_t{3}, size_t{4}, size_t{5}, size_t{8}, size_t{76},
+                          size_t{77}, size_t{78}, size_t{79}, size_t{80}}) {
+    for (const bool nan : {false, true}) {
+      SCOPED_TRACE(std::to_string(at) + (nan ? ", NaN" : ", repeated"));
+      GlobalResponse r = turning_response(0.05);
+      r.series[0][at] = nan ? std::numeric_limits<float>::quiet_NaN() : r.series[0][at - 1];
+      write_global_response("sea_1", r);
+      keys = ConditionKeys{};
+      EXPECT_EQ(read({"sea_1"}), -1);
+      EXPECT_NE(log_.find("The time of step " + std::to_string(at + 1) + " (record 2)"), std::string::npos) << log_;
     }
   }
 }

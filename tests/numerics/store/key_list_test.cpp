@@ -196,6 +196,39 @@ TEST_F(KeyListRead, IdentifiersThatDifferInOneByteAreToldApartAtEveryLength) {
   }
 }
 
+// The room of a list follows the file's size and its first lines: a file whose later lines
+// are far shorter than its first (and blank ones among them) grows it as it is read, and holds
+// every identifier where the table readers put it; read again into the same list, a file of
+// short lines alone holds its own.
+TEST_F(KeyListRead, AFileWhoseLaterLinesAreShorterGrowsItsRoom) {
+  std::string text = "time\n";
+  for (int i = 1; i < 100; ++i) text += std::string(70, 'a') + std::to_string(i) + "\n";
+  for (int i = 1; i <= 20000; ++i) text += i % 5 == 0 ? std::string("\n") : "b" + std::to_string(i) + "\n";
+  write_bytes("shorter.key", text + "END\n");
+  const std::vector<std::string> table = table_of("shorter.key");
+  int lines = 0;
+  KeyList list = list_of("shorter.key", lines, {"b19999", std::string(70, 'a') + "42"});
+  ASSERT_EQ(list.size(), static_cast<int>(table.size()));
+  for (int k = 1; k <= list.size(); ++k)
+    ASSERT_EQ(list(k), recio::trim_right(table[static_cast<size_t>(k - 1)])) << k;
+  EXPECT_EQ(list.find("b19999"), list.size() - 1);  // the last line is blank
+  EXPECT_EQ(list.find(std::string(70, 'a') + "42"), 43);
+  EXPECT_EQ(list.first_blank_line(), 105);
+  EXPECT_EQ(lines, list.size() + 1);
+
+  std::string short_lines = "time\n";
+  for (int i = 1; i <= 30000; ++i) short_lines += "c" + std::to_string(i % 10) + std::to_string(i / 10) + "\n";
+  write_bytes("short.key", short_lines + "END\n");
+  open_key("short.key");
+  int status = 9;
+  READ_KEY_LIST(kKeyUnit, list, lines, status);
+  recio::close_unit(kKeyUnit);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(list.size(), 30001);
+  EXPECT_EQ(list(30001), "c03000");
+  EXPECT_EQ(list.find("c71"), 18);
+}
+
 TEST_F(KeyListRead, AListReadAgainHoldsOnlyTheNewFile) {
   write_bytes("a.key", "one\ntwo\nthree\nEND\n");
   write_bytes("b.key", "three\none\nEND\n");

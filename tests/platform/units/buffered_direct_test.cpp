@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,25 @@ TEST_P(BufferedDirect, BehavesAsTheUnbufferedUnit) {
       const int a = recio::write_direct_bytes(kPlain, rec, bytes.data(), n);
       const int b = recio::write_direct_bytes(kBuffered, rec, bytes.data(), n);
       ASSERT_EQ(a, b) << "write of record " << rec << ", operation " << op;
+    } else if (kind % 10 == 1) {
+      // A run of records in one read: on both units the bytes of the records the file holds,
+      // those of the plain unit read one record at a time.
+      const size_t count = 1 + random() % 40;
+      std::vector<std::byte> run_plain(count * record), run_buffered(count * record);
+      size_t read_plain = 0, read_buffered = 0;
+      const int a = recio::read_direct_records(kPlain, rec, count, run_plain, read_plain);
+      ASSERT_EQ(a, recio::read_direct_records(kBuffered, rec, count, run_buffered, read_buffered));
+      ASSERT_EQ(a, rec < 1 ? recio::kRecordNumberOutOfRange : recio::kOk) << "run from record " << rec;
+      ASSERT_EQ(read_plain, read_buffered) << "run from record " << rec << ", operation " << op;
+      ASSERT_EQ(std::memcmp(run_plain.data(), run_buffered.data(), read_plain * record), 0)
+          << "run from record " << rec << ", operation " << op;
+      for (size_t k = 0; k <= read_plain && k < count; ++k) {
+        const int status = recio::read_direct_bytes(kPlain, rec + static_cast<int>(k), got_plain.data(), record);
+        ASSERT_EQ(status == recio::kOk, k < read_plain) << "record " << rec + static_cast<int>(k);
+        if (status == recio::kOk) {
+          ASSERT_EQ(std::memcmp(got_plain.data(), run_plain.data() + k * record, record), 0);
+        }
+      }
     } else {
       const int a = recio::read_direct_bytes(kPlain, rec, got_plain.data(), n);
       const int b = recio::read_direct_bytes(kBuffered, rec, got_buffered.data(), n);
@@ -103,6 +123,40 @@ TEST(BufferedDirectUnit, RecordsLeftInTheBufferReachTheFileOrGoWithIt) {
   ASSERT_EQ(recio::write_direct_bytes(41, 1, values, sizeof values), 0);
   EXPECT_EQ(recio::close_unit(41, true), 0);
   EXPECT_FALSE(std::filesystem::exists(folder.file("gone.dat")));
+  recio::reset_units();
+}
+
+// A run read refuses what a record read refuses: a unit of other access, a record number
+// below 1, room for fewer bytes than the run; a run beyond the file's end reads what it holds.
+TEST(BufferedDirectUnit, ARunOfRecordsInOneRead) {
+  recio::reset_units();
+  ScratchFolder folder("direct_run");
+  ASSERT_EQ(recio::open_unit(40, folder.file("run.dat"),
+                             {.status = recio::FileStatus::Replace,
+                              .form = recio::FileForm::Unformatted,
+                              .access = recio::FileAccess::Direct,
+                              .recl_words = 2,
+                              .buffered = true}),
+            0);
+  for (int32_t rec = 1; rec <= 5; ++rec) {
+    const int32_t values[2] = {rec, -rec};
+    ASSERT_EQ(recio::write_direct_bytes(40, rec, values, sizeof values), 0);
+  }
+  std::vector<int32_t> words(16, 99);
+  const auto bytes = [&](size_t n) { return std::as_writable_bytes(std::span<int32_t>(words.data(), n)); };
+  size_t got = 7;
+  // Records 4 and 5, still in the buffer, then the file's end.
+  ASSERT_EQ(recio::read_direct_records(40, 4, 3, bytes(6), got), recio::kOk);
+  EXPECT_EQ(got, 2u);
+  EXPECT_EQ(std::vector<int32_t>(words.begin(), words.begin() + 5), (std::vector<int32_t>{4, -4, 5, -5, 99}));
+  EXPECT_EQ(recio::read_direct_records(40, 6, 1, bytes(2), got), recio::kOk);
+  EXPECT_EQ(got, 0u);
+  EXPECT_EQ(recio::read_direct_records(40, 0, 1, bytes(2), got), recio::kRecordNumberOutOfRange);
+  EXPECT_EQ(recio::read_direct_records(40, 1, 3, bytes(5), got), recio::kReadRecordOverflow);
+  EXPECT_EQ(got, 0u);
+  ASSERT_EQ(recio::open_unit(41, folder.file("text.txt"), {.status = recio::FileStatus::Replace}), 0);
+  EXPECT_EQ(recio::read_direct_records(41, 1, 1, bytes(2), got), recio::kMixedFileAccess);
+  EXPECT_EQ(recio::read_direct_records(42, 1, 1, bytes(2), got), recio::kNoSuchUnit);
   recio::reset_units();
 }
 
