@@ -111,6 +111,7 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
 
   reader::check_room(MODEL_SCALARS.composite_pipe_count + 1, MAX_COMPOSITE_PIPES);
   const int pipe = ++MODEL_SCALARS.composite_pipe_count;
+  r.pipe_line(pipe) = pipe_given.front().line;
   const int first_layer = MODEL_SCALARS.nlay + 1;
   int ply_number = 0;
   double radius = inner_radius;
@@ -133,6 +134,7 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
       const int ilay = add_ply(pipe, ++ply_number, radius, angle, g);
       r.give_layer(ilay, pipe_given);
       r.give_layer(ilay, g.given);
+      r.ply_line(ilay) = g.given.front().line;
       radius = radius + g.thickness;
       if (alternate) angle = -angle;
     }

@@ -67,6 +67,10 @@ struct CrossSectionReading {
   // stiffness layer and the sub-group keyword line of every contact layer.
   recio::Fixed1<int, MAX_LAYERS> pitch_line;
   recio::Fixed1<int, MAX_LAYERS> subgroup_line;
+  // The line of every composite pipe's inner radius and of every ply layer's thickness, angle
+  // and constants, which the laminate's set-up after "END" names when it fails.
+  recio::Fixed1<int, MAX_COMPOSITE_PIPES> pipe_line;
+  recio::Fixed1<int, MAX_LAYERS> ply_line;
   std::vector<LayerReference> layer_references;
   // The values that the model may leave unused, for the warnings after "END": the inner and
   // outer pressures of "INITIAL CYLINDER CONTACT PRESSURE", the circumferential friction

@@ -397,8 +397,16 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
   const int listing_unit = r.in.messages().listing;
   if (MODEL_SCALARS.composite_pipe_count > 0 && MODEL_SCALARS.COMPOSITE_BENDING_MODEL == 2) {
     int status = 0;
-    TCP_LAMINATE_SETUP(listing_unit, status);
-    if (status != 0) return -1;
+    LaminateSetupFailure failure;
+    TCP_LAMINATE_SETUP(listing_unit, status, failure);
+    if (status != 0) {
+      // The set-up's block names the layer or pipe; the file and line of its values follow.
+      const int line = failure.ply_layer > 0 ? r.ply_line(failure.ply_layer)
+                                             : failure.pipe > 0 ? r.pipe_line(failure.pipe) : 0;
+      if (listing_unit >= 0 && line > 0)
+        recio::write(listing_unit, "(5X,A,/,5X,'Line number...: ',I5)", r.in.file_name_text(), line);
+      return -1;
+    }
   }
   MODEL_SCALARS.stress_capacity_count = 0;
   MODEL_SCALARS.capacity_component_count = 0;

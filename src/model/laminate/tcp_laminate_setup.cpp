@@ -40,8 +40,8 @@ void write_solve_error(int unit, int pipe, int ifail) {
 }
 
 // Sets the input record of every ply of pipe p from its layer's section record and maps
-// the layers; false at the first unstable material (reported).
-bool set_ply_inputs(int listing_unit, int p, Laminate& lam) {
+// the layers; false at the first unstable material (reported, its layer in failed_layer).
+bool set_ply_inputs(int listing_unit, int p, Laminate& lam, int& failed_layer) {
   namespace f = layer_section;
   const int first = LAYER_SECTION_DATA.pipe_first_layer(p);
   const int last = LAYER_SECTION_DATA.pipe_last_layer(p);
@@ -52,6 +52,7 @@ bool set_ply_inputs(int listing_unit, int p, Laminate& lam) {
                    s(f::OUTER_RADIUS), s(f::E11), s(f::E22), s(f::E33), s(f::G12), s(f::G23),
                    s(f::G13), s(f::P12), s(f::P23), s(f::P13))) {
       write_ply_error(listing_unit, recio::trim_right(TCP_LAMINATE_DATA.MATERIAL_STATUS), layer);
+      failed_layer = layer;
       return false;
     }
     TCP_LAMINATE_DATA.LAMINATE_INDEX(layer) = p;
@@ -62,7 +63,7 @@ bool set_ply_inputs(int listing_unit, int p, Laminate& lam) {
 
 }  // namespace
 
-void TCP_LAMINATE_SETUP(int listing_unit, int& status) {
+void TCP_LAMINATE_SETUP(int listing_unit, int& status, LaminateSetupFailure& failure) {
   status = 0;
   const int pipes = MODEL_SCALARS.composite_pipe_count;
   std::vector<Laminate>& laminates = TCP_LAMINATE_DATA.LAMINATES;
@@ -71,18 +72,20 @@ void TCP_LAMINATE_SETUP(int listing_unit, int& status) {
     Laminate& lam = laminates[static_cast<size_t>(p - 1)];
     const int first = LAYER_SECTION_DATA.pipe_first_layer(p);
     LAMINATE_ALLOCATE(lam, LAYER_SECTION_DATA.pipe_last_layer(p) - first + 1);
-    if (!set_ply_inputs(listing_unit, p, lam)) {
+    if (!set_ply_inputs(listing_unit, p, lam, failure.ply_layer)) {
       status = SETUP_FAILED;
       return;
     }
     if (const int bad = LAMINATE_INIT_PLIES(lam); bad != 0) {
       write_ply_error(listing_unit, "Bending solution of the ply not found", first + bad - 1);
+      failure.ply_layer = first + bad - 1;
       status = SETUP_FAILED;
       return;
     }
     LAMINATE_ASSEMBLE(lam);
     if (const int ifail = LAMINATE_SOLVE(lam); ifail != 0) {
       write_solve_error(listing_unit, p, ifail);
+      failure.pipe = p;
       status = SETUP_FAILED;
       return;
     }

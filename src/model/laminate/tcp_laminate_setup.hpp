@@ -2,6 +2,13 @@
 // Turns every composite pipe of the cross-section model into a solved laminate
 // (TCP_LAMINATE_DATA), once, after "END", when the laminate bending model is chosen.
 
+// Where the set-up failed: the ply layer whose material is unstable or has no bending
+// solution, or else the pipe whose laminate was not solved (0: none).
+struct LaminateSetupFailure {
+  int ply_layer = 0;
+  int pipe = 0;
+};
+
 // Makes every composite pipe of the model data a solved laminate in TCP_LAMINATE_DATA
 // (LAMINATES sized to the pipe count when still empty) and maps each ply layer to its
 // laminate and ply (LAMINATE_INDEX, PLY_INDEX). The pipes are built one after the other; all
@@ -9,6 +16,8 @@
 // status 0, or negative after an error block ("** Error in routine TCP_LAMINATE_SETUP **")
 // written to listing_unit at the first of: an unstable ply material ("Unstable material
 // paremeters", with the layer), a ply without a bending solution (with the layer), a
-// programme QL did not solve (with the pipe and QL's code). The pipes before the failing
-// one stay complete; the caller ends the read with its error status.
-void TCP_LAMINATE_SETUP(int listing_unit, int& status);
+// programme QL did not solve (with the pipe and QL's code); failure then says where (the
+// ply's layer or the pipe), so that the reader can name the line of the values behind it, and
+// is left as it is when status is 0. The pipes before the failing one stay complete; the
+// caller ends the read with its error status.
+void TCP_LAMINATE_SETUP(int listing_unit, int& status, LaminateSetupFailure& failure);

@@ -119,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
         composite("PlyModulusE11Of1e308", kPly, "0.0005 55.0 1e308 9.0e9 140.0e9 3.2e9 5.0e9 5.0e9 0.45 0.02 0.02",
                   not_finite("modulus E11 1e+308", "stiffness in the axi-symmetric model of layer 2")),
         composite("PipeInnerRadiusOf1e-100", "0.1 1", "1e-100 1",
-                  not_finite("inner radius 1e-100", "stiffness in the axi-symmetric model of layer 2"))),
+                  not_finite("inner radius 1e-100", "stiffness in the axi-symmetric model of layer 2")),
+        // A ply of the laminate bending model whose constants give no bending solution: the
+        // set-up's block names the layer, then the file and the ply's line.
+        composite("PlyShearModulusG12Of1e308", kPly,
+                  "0.0005 55.0 9.0e9 9.0e9 140.0e9 1e308 5.0e9 5.0e9 0.45 0.02 0.02",
+                  "Bending solution of the ply not found")),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name)

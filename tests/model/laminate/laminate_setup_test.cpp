@@ -72,12 +72,14 @@ class LaminateSetup : public ::testing::Test {
     LAYER_SECTION_DATA.pipe_last_layer(pipe) = MODEL_SCALARS.nlay;
   }
 
-  // Runs the set-up with its messages to the log unit; returns its status.
-  static int set_up() {
+  // Runs the set-up with its messages to the log unit; returns its status, where it failed
+  // in failure.
+  int set_up() {
     int status = 99;
-    TCP_LAMINATE_SETUP(kLog, status);
+    TCP_LAMINATE_SETUP(kLog, status, failure);
     return status;
   }
+  LaminateSetupFailure failure;
 };
 
 // The pipe of the example cross section: one "DOUBLE CROSSWOUND PLIES" group of one pair.
@@ -137,6 +139,7 @@ TEST_F(LaminateSetup, UnstablePlyEndsTheSetUpWithALogMessage) {
             "     Unstable material paremeters\n"
             "     Layer no......:    4\n"
             "     Identifier....: Cpipe2_ply2\n");
+  EXPECT_EQ(failure.ply_layer, 4);
   EXPECT_EQ(TCP_LAMINATE_DATA.MATERIAL_STATUS.substr(0, 30), "Unstable material paremeters  ");
   EXPECT_NE(LAMINATE_MOMENT(TCP_LAMINATE_DATA.LAMINATES[0]), 0.0);
   EXPECT_EQ(TCP_LAMINATE_DATA.LAMINATE_INDEX(3), 2);
@@ -186,6 +189,7 @@ TEST_F(LaminateSetup, PlyWithoutParticularSolutionIsRefusedByName) {
             "     Bending solution of the ply not found\n"
             "     Layer no......:    2\n"
             "     Identifier....: Cpipe1_ply2\n");
+  EXPECT_EQ(failure.ply_layer, 2);
 }
 
 // A programme that QL cannot solve (here a pipe of inner radius 1e-200, whose scales QL
@@ -201,6 +205,8 @@ TEST_F(LaminateSetup, UnsolvedLaminateEndsTheSetUpWithALogMessage) {
             "     Pipe no.......:    1\n"
             "     QL error code.:    2\n"
             "     ACCURACY INSUFFICIENT TO SATISFY CONVERGENCE CRITERION\n");
+  EXPECT_EQ(failure.ply_layer, 0);
+  EXPECT_EQ(failure.pipe, 1);
 }
 
 TEST_F(LaminateSetup, UnitDataStartEmptyAndResetWithTheRun) {
