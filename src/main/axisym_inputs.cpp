@@ -1,6 +1,7 @@
 #include "main/axisym_inputs.hpp"
 
 #include "framework/settings/run_settings.hpp"
+#include "main/run_value_uses.hpp"
 
 AxisymInputs AXISYM_INPUTS(const RunSetup& s) {
   return {s.axisym_switch,    s.loads_given,  s.axial_force,       s.torsional_moment,
@@ -17,9 +18,17 @@ std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s) {
   static_cast<void>(analysis);
   // The loads are the axi-symmetric analysis's own: the fatigue solves the model under each
   // step's tension (and contact pressure) alone, so no damage depends on them and they match
-  // any (they stay in the trace for its reader).
-  return {{"main input: helix contact force model", {contact_force_model}},
-          {"main input: axi-symmetrical local bending model", {local_bending_model}},
+  // any (they stay in the trace for its reader). The models that the run does not use (a run
+  // without the axi-symmetric analysis, whose fatigue takes a table of the response) match
+  // any too.
+  const reader::RunValueUses uses = RUN_VALUE_USES(s);
+  const auto any_if_not_used = [&](reader::GivenValue value) {
+    return reader::WHY_NOT_USED(value, uses).empty() ? 0ULL : 1ULL;
+  };
+  return {{"main input: helix contact force model", {contact_force_model}, false,
+           any_if_not_used(reader::GivenValue::ContactForceModel)},
+          {"main input: axi-symmetrical local bending model", {local_bending_model}, false,
+           any_if_not_used(reader::GivenValue::LocalBendingModel)},
           {"main input: axi-symmetrical boundary conditions (axial, torsional)", {axial_bc, torsional_bc}},
           {"main input: axi-symmetrical loads (given, axial force, torsional moment)",
            {loads_given, axial_force, torsional_moment},

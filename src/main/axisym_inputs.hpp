@@ -26,5 +26,6 @@ AxisymInputs AXISYM_INPUTS(const RunSetup& s);
 // The main input's lines of a fatigue condition's trace: every value of AXISYM_INPUTS but
 // whether the analysis runs (no damage is made with it off but over a table of the response,
 // which takes none of these values), each quantity "main input: <group> (<its values>)"; the
-// loads match any (the fatigue's solves take none of them).
+// loads match any (the fatigue's solves take none of them), and so do the models where the run
+// does not use them (run_value_uses.hpp).
 std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s);
