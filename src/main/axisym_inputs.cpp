@@ -1,14 +1,13 @@
 #include "main/axisym_inputs.hpp"
 
 #include "framework/settings/run_settings.hpp"
-#include "main/run_value_uses.hpp"
 
 AxisymInputs AXISYM_INPUTS(const RunSetup& s) {
   return {s.axisym_switch,    s.loads_given,  s.axial_force,       s.torsional_moment,
           s.axial_bc,         s.torsional_bc, CONTACT_FORCE_MODEL, LOCAL_BENDING_MODEL};
 }
 
-std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s) {
+std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s, const reader::RunValueUses& uses) {
   // Every value by name: a value added to the analysis's inputs fails to compile here until
   // it is traced.
   const auto [analysis, loads_given, axial_force, torsional_moment, axial_bc, torsional_bc,
@@ -21,7 +20,6 @@ std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s) {
   // any (they stay in the trace for its reader). The models that the run does not use (a run
   // without the axi-symmetric analysis, whose fatigue takes a table of the response) match
   // any too.
-  const reader::RunValueUses uses = RUN_VALUE_USES(s);
   const auto any_if_not_used = [&](reader::GivenValue value) {
     return reader::WHY_NOT_USED(value, uses).empty() ? 0ULL : 1ULL;
   };

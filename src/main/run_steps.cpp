@@ -83,7 +83,7 @@ std::string no_model_problem(const RunSetup& s, const std::string& what) {
 MainInputRun fatigue_data_run(const StepRead& r) {
   const RunSetup& s = r.s;
   MainInputRun run;
-  run.trace_lines = MAIN_INPUT_TRACE_LINES(s);
+  run.trace_lines = MAIN_INPUT_TRACE_LINES(s, r.uses);
   if (s.cross_section_switch != 1)
     run.no_model = "CROSS SECTION DATA NONE in line " + std::to_string(s.cross_section_none_line) +
                    " of " + std::string(recio::trim_right(r.main_input_name));

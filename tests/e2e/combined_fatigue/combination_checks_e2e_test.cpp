@@ -50,6 +50,17 @@ DataFiles axial_end_held() { return with(riser_data(), kMainInput, "END\n", kAxi
 DataFiles tension(DataFiles data, const std::string& series) {
   return with(std::move(data), "riser_fatigue.fat", "kz_bsr_root\nte_bsr_root\n", "kz_bsr_root\n" + series + "\n");
 }
+// The response as a table of the data in a run without the axi-symmetric analysis, with the
+// contact force model ("0\n") or without.
+DataFiles tabulated(const std::string& contact_force_model) {
+  DataFiles data = with(riser_data(), kMainInput, "END\n",
+                        "NO AXI-SYMMETRICAL ANALYSIS\n" +
+                            (contact_force_model.empty() ? "" : "HELIX CONTACT FORCE MODEL\n" + contact_force_model) +
+                            "END\n");
+  return with(std::move(data), "riser_fatigue.fat", "HELIX MODEL\n",
+              "TABULATED AXI-SYMMETRIC RESPONSE\n3 0.002\n5.0E5 100.0 200.0 10.0\n1.0E6 150.0 300.0 12.0\n"
+              "1.5E6 200.0 400.0 14.0\nHELIX MODEL\n");
+}
 DataFiles helix_model(DataFiles data, const std::string& model) {
   return with(std::move(data), "riser_fatigue.fat", "HELIX MODEL\n2\n", "HELIX MODEL\n" + model + "\n");
 }
@@ -112,6 +123,10 @@ std::vector<Case> cases() {
       {"a curvature series on a held end", held, "", "",
        with(held, "riser_fatigue.fat", "ky_bsr_root\nkz_bsr_root\n", "ZERO\nkz_bsr_root\n"), Outcome::Refused,
        {"This run's data give: fatigue data: load case 1 (y-curvature, z-curvature, tension) = ZERO kz_bsr_root ZERO"}},
+      // A run without the axi-symmetric analysis, whose fatigue takes a table of the response,
+      // uses no model of the main input's.
+      {"a contact force model of a run without the axi-symmetric analysis", tabulated("0\n"), "", "",
+       tabulated(""), Outcome::Normal, {}, {"Error in routine FATIGUE_ANALYSIS"}, tabulated("")},
       // A trace written before the values not used were traced as taken holds the series as
       // given: combined all the same (under WARNING, for its format).
       {"a trace of format 1 with the tension series on a held end, combined with them", held,
