@@ -19,9 +19,6 @@ using reader::ReadError;
 
 // The names of the values of lines that several groups share.
 const reader::ValueNames kLayerAndComponent = {"layer number", "helix component number"};
-const reader::ValueNames kBendingCycle = {
-    "range of helix positions", "number of helix positions", "angle of the curvature axis",
-    "curvature amplitude",      "x2 of the reported point",  "x3 of the reported point"};
 
 // The checks of the groups' values that the line alone decides, each where its line is read:
 // a value outside the set where the analysis's formula means anything is a read error of its
@@ -31,6 +28,18 @@ const reader::ValueNames kBendingCycle = {
 void check_count(int count, std::string_view what, int low, int high) {
   reader::check_bound(count >= low && count <= high, what, count,
                       "from " + std::to_string(low) + " to " + std::to_string(high));
+}
+
+// The line of a helix element bending analysis's bending cycle (the helix bending's and the
+// bitumen bending's): the range of positions and the curvature axis in degrees, kept in
+// radians; the positions are spread over the range from its first to its last, so 2 or more.
+void read_bending_cycle(InputFile& in, BendingCycle& c) {
+  in.values({"range of helix positions", "number of helix positions", "angle of the curvature axis",
+             "curvature amplitude", "x2 of the reported point", "x3 of the reported point"},
+            c.position_range, c.position_count, c.axis_angle, c.curvature, c.x2, c.x3);
+  c.position_range = DEG_TO_RAD_D(c.position_range);
+  c.axis_angle = DEG_TO_RAD_D(c.axis_angle);
+  check_count(c.position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
 }
 
 // Values of a list that must increase: "The <what> must increase; 0.67 follows 1.0".
@@ -147,13 +156,7 @@ bool read_helix_bending_group(GroupLines& g, RunSetup& s) {
   in.values(kLayerAndComponent, s.helix_layer, s.helix_component);
   s.helix_component_line = in.line_number();
   g.next("the bending cycle");
-  in.values(kBendingCycle, s.helix_bending_position_range, s.helix_bending_position_count,
-            s.helix_bending_axis_angle, s.helix_bending_curvature, s.helix_bending_x2,
-            s.helix_bending_x3);
-  s.helix_bending_position_range = DEG_TO_RAD_D(s.helix_bending_position_range);
-  s.helix_bending_axis_angle = DEG_TO_RAD_D(s.helix_bending_axis_angle);
-  // The positions are spread over the range from its first to its last.
-  check_count(s.helix_bending_position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
+  read_bending_cycle(in, s.helix_bending_cycle);
   s.helix_bending_switch = 1;
   return false;
 }
@@ -187,11 +190,7 @@ bool read_helix_bitumen_bending_group(GroupLines& g, RunSetup& s) {
   in.values(kLayerAndComponent, s.bitumen_layer, s.bitumen_component);
   s.bitumen_component_line = in.line_number();
   g.next("the bending cycle");
-  in.values(kBendingCycle, s.bitumen_position_range, s.bitumen_position_count,
-            s.bitumen_axis_angle, s.bitumen_curvature, s.bitumen_x2, s.bitumen_x3);
-  s.bitumen_position_range = DEG_TO_RAD_D(s.bitumen_position_range);
-  s.bitumen_axis_angle = DEG_TO_RAD_D(s.bitumen_axis_angle);
-  check_count(s.bitumen_position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
+  read_bending_cycle(in, s.bitumen_cycle);
   g.next("the bitumen period, its time steps and periods and the bitumen's stiffness and viscosity");
   in.values({"bitumen period", "time steps per period", "number of periods", "bitumen stiffness",
              "bitumen viscosity"},
