@@ -74,6 +74,16 @@ void RunFilePlan::note_main_input() {
   NOTE_RUN_INPUTS(named);
 }
 
+RunFileList RunFilePlan::data_files_read() const {
+  RunFileList files;
+  const KeptReads nothing;
+  add_model_data_files(listing(nothing), files);
+  if (s_.data_check_switch == 1) return files;
+  for (const RunStep& step : RUN_STEPS())
+    if (step_asked(step, s_) && step.data_files) step.data_files(listing(nothing), files);
+  return files;
+}
+
 bool RunFilePlan::check_before_reading(int listing_unit) {
   startup_ = RunFileList{};
   ADD_STARTUP_FILES(MANAGER_INTERFACE_UNIT > 0 || s_.data_check_switch == 1, startup_);
