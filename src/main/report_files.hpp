@@ -1,7 +1,7 @@
 #pragma once
 // The run's report files in the working folder: the main plot file, the status file, the
 // result interface file and the manager result interface file, and the status summary that
-// ends every run that reached the main input file.
+// ends every run that has its log.
 #include <string_view>
 
 inline constexpr std::string_view STATUS_FILE = "Quelta_Manager_status.txt";

@@ -270,6 +270,57 @@ TEST(WholeRecord, EveryWayARunEndsLeavesTheEarlierRecordOrItsOwnWhole) {
   }
 }
 
+// Killed at any call on its files, a run whose main input cannot be opened leaves the earlier
+// record or its own, never a file of both; the next such run settles what it left and leaves its
+// own record whole.
+TEST(WholeRecord, ARunWithoutItsMainInputKilledAtAnyCallLeavesOneRecord) {
+  const Folder earlier = make_folder(Earlier::WithManager);
+  const std::vector<std::string> arguments = {"-b", "nosuch.inp"};
+  int calls = 0;
+  {
+    ScratchFolder traced("whole_record_trace");
+    for (const auto& [name, bytes] : earlier.files) write_file(traced.path() / name, bytes);
+    std::vector<std::string> environment = preloaded_library(STOPPING_FILE_CALLS);
+    environment.push_back("FILE_CALL_TRACE=" + (traced.path() / ".trace").string());
+    EXPECT_EQ(run_quelta(traced.path(), arguments, nullptr, environment).exit_status, 1);
+    calls = static_cast<int>(file_lines(traced.path() / ".trace").size());
+  }
+  ASSERT_GT(calls, 10);
+  int earlier_kept = 0, own_kept = 0;
+  for (int k = 1; k <= calls; ++k) {
+    SCOPED_TRACE("killed at call " + std::to_string(k));
+    ScratchFolder folder("whole_record_killed");
+    for (const auto& [name, bytes] : earlier.files) write_file(folder.path() / name, bytes);
+    EXPECT_NE(run_quelta(folder.path(), arguments, nullptr, at_call(k, 0, SIGKILL)).exit_status, 0);
+    bool earlier_file = false, own_file = false;
+    for (const auto& [name, bytes] : run_folder_files(folder.path())) {
+      if (!kRecord.contains(name)) continue;
+      (bytes.ends_with(kEarlierMark) ? earlier_file : own_file) = true;
+    }
+    EXPECT_FALSE(earlier_file && own_file);
+    earlier_kept += earlier_file;
+    own_kept += own_file;
+    for (const auto& [name, bytes] : earlier.results) {
+      EXPECT_EQ(file_text(folder.path() / name), bytes) << name;
+    }
+
+    EXPECT_EQ(run_quelta(folder.path(), arguments).exit_status, 1);
+    EXPECT_EQ(hidden_files(folder.path()), std::set<std::string>{});
+    const FolderSnapshot now = run_folder_files(folder.path());
+    for (const std::string& name : kRecord) {
+      if (now.contains(name)) {
+        EXPECT_FALSE(now.at(name).ends_with(kEarlierMark)) << name;
+      }
+    }
+    EXPECT_TRUE(now.contains("Quelta_result_interface.txt") && !now.contains(kStatusFile) &&
+                !now.contains(kManagerFile));
+    EXPECT_NE(now.at("quelta.log").find(kEndedBeforeAnalysesLog), std::string::npos);
+  }
+  // The sweep met the folder before and after the record's replacement.
+  EXPECT_GT(earlier_kept, 0);
+  EXPECT_GT(own_kept, 0);
+}
+
 // A name at the prompt that the run may not take, a file of its own record or one beyond the
 // system's limits, is refused as on the command line: the folder of the finished run stays as
 // it was, the message logs too.
