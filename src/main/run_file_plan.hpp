@@ -88,6 +88,8 @@ class RunFilePlan {
   StepListing listing(const KeptReads& kept) const;
   // The files of step i: its data files and, when list, what its lister finds.
   RunFileList step_files(size_t i, const KeptReads& kept, bool list) const;
+  // The data files of the steps the main input asks for, as their readers open them.
+  void add_asked_steps_data_files(RunFileList& files) const;
   // Checks the files of the plan, all, and locks their folders (as stage 2 says).
   bool checked(const RunFileList& all, int listing_unit);
 
