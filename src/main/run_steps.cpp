@@ -752,6 +752,10 @@ std::vector<std::string> steps_not_taken_texts(const StepListing& l) {
 
 void add_main_input_files(const StepListing& l, RunFileList& files) {
   files.add_input("The main input file", l.main_input_path);
+  add_model_data_files(l, files);
+}
+
+void add_model_data_files(const StepListing& l, RunFileList& files) {
   if (l.s.cross_section_switch != 1) return;
   add_in_folder(files, "The cross-section data file", l.s.cross_section_file);
   if (l.s.thermal_loads_switch == 1)

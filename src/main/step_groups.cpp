@@ -237,6 +237,7 @@ bool read_stress_tabulation_group(GroupLines& g, RunSetup& s) {
   in.values({"number of usage factors"}, s.usage_factor_count);
   check_count(s.usage_factor_count, "number of usage factors", 0, MAX_USAGE_FACTORS);
   // A count of 0 reads no list line.
+  if (s.usage_factor_count == 0) g.ends_at_zero_count("usage factors");
   if (s.usage_factor_count > 0) {
     g.next("the " + std::to_string(s.usage_factor_count) + " usage factors");
     const std::span<double> factors(s.USAGE_FACTORS.data(), s.usage_factor_count);
@@ -305,7 +306,10 @@ bool read_modal_damping_plot_group(GroupLines& g, RunSetup& s) {
   check_count(m.NPLOT_MODES, "number of modes", 0, MODAL_DAMPING_PLOT_SIZE);
   // A count of 0 reads no list line.
   m.PLOT_LINE = 0;
-  if (m.NPLOT_MODES == 0) return false;
+  if (m.NPLOT_MODES == 0) {
+    g.ends_at_zero_count("modes");
+    return false;
+  }
   g.next("the " + std::to_string(m.NPLOT_MODES) + " mode numbers");
   m.PLOT_LINE = in.line_number();
   const std::span<int> modes(m.PLOT_MODES.data(), static_cast<size_t>(m.NPLOT_MODES));
