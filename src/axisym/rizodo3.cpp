@@ -123,7 +123,7 @@ void solve_and_report(int loads_given, double& axial_force, double& torsional_mo
   double diag = 0.0;
   const int ifail = AXI_SOLVE(q.data(), am.X.data(), work, listing_unit, diag);
   // 13.
-  if (ifail != 0) throw AnalysisFailure{axi_solve_failure(ifail)};
+  if (ifail != 0) throw AnalysisFailure{axi_solve_failure(ifail, q.data())};
   // 14.
   AXI_CONTACT_FORCES(am.X.data(), work.U.data(), am.RCFORCE.data(), am.HCFORCE.data());
   if (diag > 0.0)

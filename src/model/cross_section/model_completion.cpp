@@ -14,6 +14,7 @@
 #include "framework/settings/interface_units.hpp"
 #include "framework/text_search.hpp"
 #include "model/cross_section/cross_section_echo.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "model/cross_section/layer_geometry_warnings.hpp"
 #include "model/cross_section/model_quantities.hpp"
 #include "model/cross_section/model_interface_blocks.hpp"
@@ -415,5 +416,6 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
   WARN_OF_UNUSED_VALUES(r);  // the read's status holds them
   HELIX_HOTSPOTS(r.circular_hotspot_count, r.general_hotspot_geometry, 1, listing_unit);
   WRITE_MODEL_INTERFACE_BLOCKS(r.contact, RESULT_INTERFACE_UNIT);
+  KEEP_CROSS_SECTION_VALUE_LINES(r);
   return geometry_warnings > 0 ? reader::READ_WARNING : reader::READ_OK;
 }

@@ -1,6 +1,7 @@
 // READ_THERMAL_LOADS: the thermal loads file, one entry per layer in layer order, the check
 // of the loads its entries make, and its echo.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/model/helix_component_data.hpp"
@@ -8,6 +9,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "data/model/model_value_lines.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
@@ -75,11 +77,11 @@ ThermalPair read_pair(reader::InputFile& in, LineValues& entries) {
   return pair;
 }
 
-// The entries of every layer; entries[l - 1] gets the values of layer l's entries.
+// The entries of every layer; entries[l] gets the values of layer l's entries.
 void read_layers(reader::InputFile& in, std::vector<LineValues>& entries) {
-  entries.assign(static_cast<size_t>(MODEL_SCALARS.nlay), {});
+  entries.assign(static_cast<size_t>(MODEL_SCALARS.nlay) + 1, {});
   for (int l = 1; l <= MODEL_SCALARS.nlay; ++l) {
-    LineValues& of_layer = entries[static_cast<size_t>(l - 1)];
+    LineValues& of_layer = entries[static_cast<size_t>(l)];
     if (layer_type::is_helix(LAYER_DATA.type(l))) {
       std::vector<int> given(static_cast<size_t>(HELIX_LAYER_DATA.type_count(l)), 0);
       for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(l); ++iht) {
@@ -150,12 +152,12 @@ void READ_THERMAL_LOADS(int, int listing_unit, std::string& name, int, int scree
   }
   MODEL_SCALARS.NTHERM_HELIX = 0;
   MODEL_SCALARS.NTHERM_CYL = 0;
+  std::vector<LineValues> entries;
   try {
-    std::vector<LineValues> entries;
     read_layers(in, entries);
     // The loads that the entries make, before anything is echoed: one that is not a finite
     // number is an error of the entry's line.
-    CHECK_LAYER_LOADS(in, [&entries](int l) { return ValueSources{&entries[static_cast<size_t>(l - 1)]}; });
+    CHECK_LAYER_LOADS(in, [&entries](int l) { return ValueSources{&entries[static_cast<size_t>(l)]}; });
   } catch (const reader::ReadError& e) {
     in.write_read_error(kThermalErrorHeading, " on input file", e);
     in.close();
@@ -163,6 +165,8 @@ void READ_THERMAL_LOADS(int, int listing_unit, std::string& name, int, int scree
     return;
   }
   in.close();
+  MODEL_VALUE_LINES.thermal_loads_file = std::string(in.name());
+  MODEL_VALUE_LINES.thermal_entries = std::move(entries);
   write_echo(listing_unit);
   status = reader::READ_OK;
 }

@@ -171,7 +171,7 @@ const QuantityCase kQuantities[] = {
      3, "The diameter 1e-200 makes the cross-sectional area of helix component Wire 0, not above 0"},
     // The loads of the pressures as the analysis sums them: a radial line load 2 pi r p, the
     // initial contact pressure's added to the hydrostatic one's, the end caps of a layer's pipes.
-    {"pressure on a wide tube", "THICK CYLINDER LAYER\nSheath\n0.5 0.01 3e8 0.45\n1e308 0\nEND\n", 4,
+    {"pressure of 1e308 on a sheath", "THICK CYLINDER LAYER\nSheath\n0.05 0.01 3e8 0.45\n1e308 0\nEND\n", 4,
      "The inner pressure 1e+308 makes the radial load of the pressures of layer 1 not a finite number"},
     {"contact pressure beside a hydrostatic one",
      "THIN CYLINDER LAYER\nTape\n0.2 0.002 1e9 0.4\n1e308 0\nINITIAL CYLINDER CONTACT PRESSURE\n1 1e308 0\nEND\n",
