@@ -10,7 +10,7 @@
 namespace {
 
 // The list of number n of the table, or null.
-const LineValues* kept(const std::vector<LineValues>& table, int n) {
+const LineValues* kept_list(const std::vector<LineValues>& table, int n) {
   return n >= 0 && static_cast<size_t>(n) < table.size() ? &table[static_cast<size_t>(n)] : nullptr;
 }
 
@@ -30,12 +30,12 @@ std::string KEPT_VALUE_BEHIND(int ilay, bool thermal) {
     if (values != nullptr) sources.push_back(values);
   };
   if (thermal) {
-    add(kept(lines.thermal_entries, ilay));
+    add(kept_list(lines.thermal_entries, ilay));
   } else {
-    add(kept(lines.layer_values, ilay));
+    add(kept_list(lines.layer_values, ilay));
     if (layer_type::is_helix(LAYER_DATA.type(ilay)))
       for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
-        add(kept(lines.component_values, HELIX_LAYER_DATA.component(iht, ilay)));
+        add(kept_list(lines.component_values, HELIX_LAYER_DATA.component(iht, ilay)));
   }
   const LineValue* behind = VALUE_BEHIND(sources);
   if (behind == nullptr) return {};

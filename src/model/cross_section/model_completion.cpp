@@ -16,6 +16,7 @@
 #include "model/cross_section/cross_section_echo.hpp"
 #include "model/cross_section/kept_value_lines.hpp"
 #include "model/cross_section/layer_geometry_warnings.hpp"
+#include "model/cross_section/layer_load_checks.hpp"
 #include "model/cross_section/model_quantities.hpp"
 #include "model/cross_section/model_interface_blocks.hpp"
 #include "model/cross_section/unused_values.hpp"
@@ -394,6 +395,7 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
   if (!derive_helix_layers(r)) return -1;
   if (MODEL_SCALARS.RING_LAYER_COUNT > 0 || MODEL_SCALARS.nhclay > 0) MODEL_SCALARS.RING_LAYER_FLAG = 1;
   CHECK_MODEL_QUANTITIES(r);
+  CHECK_LAYER_LOADS(r.in, [&r](int ilay) { return LAYER_VALUES(r, ilay); });
 
   const int listing_unit = r.in.messages().listing;
   if (MODEL_SCALARS.composite_pipe_count > 0 && MODEL_SCALARS.COMPOSITE_BENDING_MODEL == 2) {

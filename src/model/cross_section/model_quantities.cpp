@@ -12,7 +12,6 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "model/cross_section/echo_quantities.hpp"
-#include "model/cross_section/layer_load_checks.hpp"
 #include "model/cross_section/layer_radial_curve.hpp"
 #include "model/helix/helix_layer_geometry.hpp"
 #include "model/layer_elements/layer_stiffness.hpp"
@@ -284,5 +283,4 @@ void CHECK_MODEL_QUANTITIES(CrossSectionReading& r) {
     REQUIRE_FINITE_QUANTITY(r.in, axial, "sum over the layers of their stiffness against axial strain", "", every);
     REQUIRE_FINITE_QUANTITY(r.in, torsional, "sum over the layers of their stiffness against twist", "", every);
   }
-  CHECK_LAYER_LOADS(r.in, [&r](int ilay) { return LAYER_VALUES(r, ilay); });
 }

@@ -78,8 +78,8 @@ void CHECK_COMPONENT_QUANTITIES(CrossSectionReading& r, int k);
 // (its geometry and section records, its component types' places, its radial constraints and
 // radial curve with the 4-byte reals of the result interface file, the quantities of its
 // echo, its stiffness matrix), then the sums over the layers of the stiffness against axial
-// strain and against twist; then the layers' loads of pressures and Poisson effects as the
-// analysis sums them (CHECK_LAYER_LOADS). A layer's quantities come from the values noted for it and for
+// strain and against twist (the completion then checks the layers' loads of pressures and
+// Poisson effects as the analysis sums them, CHECK_LAYER_LOADS). A layer's quantities come from the values noted for it and for
 // the components of its types; a thickness that the inner radius cannot hold (the outer radius
 // equals the inner one) is refused at its line as well.
 void CHECK_MODEL_QUANTITIES(CrossSectionReading& r);
