@@ -2,9 +2,9 @@
 // The stiffness of a layer in the axi-symmetric model, per unit length of pipe, formed from the
 // model data: the one formula of the matrices that the analysis assembles, and that the
 // cross-section reader checks after "END" before any analysis sees them (the loads beside
-// them: layer_loads.hpp). Matrices by columns; element dofs as
-// cylinder_elements.hpp and helix_elements.hpp give them. The model data must be complete
-// (after "END": identifiers resolved, helix geometry derived).
+// them: layer_loads.hpp). Matrices by columns; element dofs as cylinder_elements.hpp and
+// helix_elements.hpp give them. The model data must be complete (after "END": identifiers
+// resolved, helix geometry derived).
 
 // K(3,3) of one element of component type t of helix layer l: HELIX_AXI_STIFFNESS at the
 // element's pitch radius and lay angle (helix_stiffness_view_with_pitch_layer_element_geometry),
