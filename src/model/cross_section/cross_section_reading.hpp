@@ -175,7 +175,7 @@ struct ElementTotal {
 // value that is not a finite number (NaN, Inf, a value beyond the range) is a read error as
 // well, so that no such value reaches the model.
 template <class... T>
-void read_values(const reader::InputFile& in, reader::ValueNames names, T&&... targets) {
+void read_values(reader::InputFile& in, reader::ValueNames names, T&&... targets) {
   in.values(names, targets...);
 }
 // The words of a line from `first` on are the values `names`: a read error naming the first
