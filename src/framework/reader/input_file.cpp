@@ -317,6 +317,12 @@ std::string decimal_comma_note(std::string_view line, bool surplus) {
          "; a decimal point is written \".\"";
 }
 
+}  // namespace
+
+std::string decimal_comma_note(std::string_view line) { return decimal_comma_note(line, false); }
+
+namespace {
+
 // The text that a read of values left unread: from the repeat that served the last target
 // with values to spare, else after the separator (and a slash) that follows the last value.
 // Empty when the read took every character.

@@ -83,6 +83,13 @@ void check_value_count(size_t given, size_t needed, std::string_view missing = {
 // add it.
 std::string no_break_space_note(std::string_view text);
 
+// The note on a likely decimal comma in a line of values, which InputFile's reads add to their
+// warning of the line: its first word that holds a comma between digits alone and a digit, on
+// a line whose other values stand between blanks ("1,0E6 gives two values, 1 and 0E6; a
+// decimal point is written \".\""); empty when there is none. For a reader that refuses such
+// a line rather than reading it.
+std::string decimal_comma_note(std::string_view line);
+
 // The folder where the last open of the unit looked for its file, when that open failed:
 // "Folder searched: " with the folder as an absolute path, and " (the run's folder)" or
 // " (FOLDER <folder>)" after it when it is one of those; empty when the open did not fail.

@@ -376,6 +376,16 @@ TEST_F(InputFileTest, WordsBeyondThoseReadAreWarnedOfOnceALine) {
   EXPECT_EQ(log.text().size(), before);
 }
 
+// The note of a likely decimal comma, for a reader that refuses such a line: as the warnings
+// have it, and none where a comma separates values as the common rule has it.
+TEST(DecimalCommaNote, NamesTheFirstWordOfALikelyDecimalComma) {
+  EXPECT_EQ(reader::decimal_comma_note("1,2E-5 40.0 0,5"),
+            "1,2E-5 gives two values, 1 and 2E-5; a decimal point is written \".\"");
+  EXPECT_EQ(reader::decimal_comma_note("1,5"), "");
+  EXPECT_EQ(reader::decimal_comma_note("1.0,2.0 3.0"), "");
+  EXPECT_EQ(reader::decimal_comma_note("1.2E-5 40.0 5"), "");
+}
+
 bool test_keyword(std::string_view upper_line) {
   return upper_line == "HELIX COMPONENT" || upper_line == "CYLINDER LAYER" || upper_line == "END";
 }
