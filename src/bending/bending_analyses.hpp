@@ -5,6 +5,7 @@
 
 #include "framework/data_reads.hpp"
 #include "framework/kept_read.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/run_file_list.hpp"
 
 // What the steps' reads keep (their headers in the folders of their readers).
@@ -53,11 +54,15 @@ void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
 // tension and curvatures about the 2- and the 3-axis (comment lines "**", "'", "!" skipped;
 // the data end at a line "END" or the end of the file). A file that cannot be opened or read,
 // without data lines, or with a line of fewer than four values or a value that is no finite
-// number fails with "** Error in routine HELIX_TS_BENDING **" and the file's messages ("** Error
-// opening formatted ts input file **", "** Error reading formatted ts input file **" and the
-// line). The series are left in kept for HELIX_TS_BENDING.
+// number, or a keyword of the main input (main_input_keywords; none: a read without a main
+// input) in place of a data line, fails with "** Error in routine HELIX_TS_BENDING **" and the
+// file's messages ("** Error opening formatted ts input file **", "** Error reading formatted ts
+// input file **" and the line). Text of a line beyond its four values, and a likely decimal
+// comma, are warned of at the line ("** Warning in routine HELIX_TS_BENDING **"), and the read's
+// status is then a warning. The series are left in kept for HELIX_TS_BENDING.
 void READ_HELIX_TS_SERIES(std::string_view time_series_file, DataReads& reads,
-                          Kept<HelixTimeSeries>& kept);
+                          Kept<HelixTimeSeries>& kept,
+                          reader::InputFile::KeywordTest main_input_keywords = nullptr);
 
 // Helix element bending from a time series: component type iht of helix layer ilay (a
 // tendon, beam or pitch layer) at the position angle hpos (radians) and the point (x2, x3)
@@ -117,11 +122,15 @@ void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, i
 // or used, and a mode whose shape is zero at every grid point fail with the read-error block
 // of the file and its line. Then the modes that "MODAL DAMPING PLOT" asks for (input) against
 // the file's (read_texts::kAnalysisData: a mode beyond them is a read error of the group's line
-// of the main input file, main_input_name as the run names it). What was read is left in kept
-// for MODAL_DAMPING.
+// of the main input file, main_input_name as the run names it). A keyword of the main input
+// (main_input_keywords; none: a read without a main input) in place of a line is a read error
+// naming it; text of a line beyond the values it is read for, and a likely decimal comma, are
+// warned of at the line, and the read's status is then a warning. What was read is left in
+// kept for MODAL_DAMPING.
 void READ_EIGENMODES(std::string_view eigenmode_file, const ModalDampingInput& input,
                      std::string_view main_input_name, DataReads& reads,
-                     Kept<EigenmodeData>& kept);
+                     Kept<EigenmodeData>& kept,
+                     reader::InputFile::KeywordTest main_input_keywords = nullptr);
 
 // Modal damping that friction between the layers adds to the vibration modes of a structure,
 // from the modes that READ_EIGENMODES left in modes and the main input's values (input; of its

@@ -7,6 +7,7 @@
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
 #include "framework/kept_read.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/run_file_list.hpp"
 
 // What the steps' reads keep (their headers in the folders of their readers).
@@ -35,9 +36,13 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
 // The read of the stress tabulation step before the run's analyses (through reads,
 // read_texts::kComponentCurves): the capacity-curve file of every helix component of the
 // model that has one (as the model names it, opened as it stands), each once, as the
-// tabulation uses it; a file that cannot be opened or read fails with its reader's block. The
-// curves are left in kept for STRESS_TABULATION.
-void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, Kept<ComponentCapacityCurves>& kept);
+// tabulation uses it; a file that cannot be opened or read fails with its reader's block, and
+// one whose line was warned of (text beyond its values, a likely decimal comma) is read with a
+// warning status. main_input_keywords: the main input's keywords, none of which a file reads as
+// values (none: a read without a main input). The curves are left in kept for
+// STRESS_TABULATION.
+void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, Kept<ComponentCapacityCurves>& kept,
+                                    reader::InputFile::KeywordTest main_input_keywords = nullptr);
 
 // The read of the extreme analysis data step before the run's analyses (through reads): the
 // data file (file as its reader gets it; read_texts::kExtremeData): its banner, its keyword
@@ -62,7 +67,8 @@ bool EXTREME_TAKES_TABULATED_CURVE(const ExtremeRead* read);
 // (moved out): puts them into EXTREME_INPUT_DATA and EXTREME_PARAMETERS, and the cross-section
 // capacity curve into CC_CAPACITY_CURVE_DATA: the one read before, or now the file that the
 // run's stress tabulation wrote, or the curve it left (as its file holds it), printed. status:
-// reader::READ_OK, or reader::READ_FAILED after "** Error in READ_EXTREME_ANALYSIS_INPUT **"
+// reader::READ_OK (READ_WARNING after the curve file's warning of a line), or
+// reader::READ_FAILED after "** Error in READ_EXTREME_ANALYSIS_INPUT **"
 // and the reason (no data read, a curve file that cannot be read, no curve).
 void TAKE_EXTREME_DATA(ExtremeRead* read, int listing_unit, int& status);
 

@@ -10,10 +10,15 @@
 AnalysisServices PROGRAM_ANALYSIS_SERVICES() {
   AnalysisServices s;
   s.READ_CROSS_SECTION = [](int& input_unit, int listing_unit, std::string& name, int file_flag,
-                            int screen_unit, const reader::RunValueUses& uses, int& status) {
-    READ_CROSS_SECTION(input_unit, listing_unit, name, file_flag, screen_unit, uses, status);
+                            int screen_unit, const MainInputRun& run, int& status) {
+    READ_CROSS_SECTION(input_unit, listing_unit, name, file_flag, screen_unit, run, status);
   };
-  s.READ_THERMAL_LOADS = READ_THERMAL_LOADS;
+  s.READ_THERMAL_LOADS = [](int input_unit, int listing_unit, std::string& name, int file_flag,
+                            int screen_unit, reader::InputFile::KeywordTest main_input_keywords,
+                            int& status) {
+    READ_THERMAL_LOADS(input_unit, listing_unit, name, file_flag, screen_unit, main_input_keywords,
+                       status);
+  };
   s.RIZODO3 = RIZODO3;
   s.ARETAB = ARETAB;
   s.CROSS_SECTION_BENDING = CROSS_SECTION_BENDING;

@@ -15,9 +15,10 @@
 #include "main/kept_reads.hpp"
 
 struct AnalysisServices {
-  std::function<void(int&, int, std::string&, int, int, const reader::RunValueUses&, int&)>
+  std::function<void(int&, int, std::string&, int, int, const MainInputRun&, int&)>
       READ_CROSS_SECTION;
-  std::function<void(int, int, std::string&, int, int, int&)> READ_THERMAL_LOADS;
+  std::function<void(int, int, std::string&, int, int, reader::InputFile::KeywordTest, int&)>
+      READ_THERMAL_LOADS;
   std::function<void(int, double&, double&, int*, int, int, int, int&, int)> RIZODO3;
   std::function<void(int, int, double, double, int, int, int&)> ARETAB;
   std::function<void(const double*, const double*, const double*, double, int, int, int&, int)>
@@ -61,13 +62,17 @@ struct AnalysisServices {
   // what it read in its member of KeptReads (main/kept_reads.hpp), taking what it needs of the
   // reads before it explicitly (nullptr: not read). The checks of what a group of the main
   // input names against the model read give why the analysis cannot take it (empty: it can).
+  // The main input's keyword test (main_input_keywords) goes to the readers of data files,
+  // which read none of its keywords as a value or a name.
   std::function<std::string(int layer, int component)> ARETAB_COMPONENT_PROBLEM;
   std::function<std::string(int layer, int component)> HELIX_BENDING_COMPONENT_PROBLEM;
   std::function<std::string(int layer, int component)> HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM;
-  std::function<void(DataReads& reads, Kept<ComponentCapacityCurves>& kept)>
+  std::function<void(DataReads& reads, Kept<ComponentCapacityCurves>& kept,
+                     reader::InputFile::KeywordTest main_input_keywords)>
       READ_COMPONENT_CAPACITY_CURVES;
   std::function<void(std::string_view time_series_file, DataReads& reads,
-                     Kept<HelixTimeSeries>& kept)>
+                     Kept<HelixTimeSeries>& kept,
+                     reader::InputFile::KeywordTest main_input_keywords)>
       READ_HELIX_TS_SERIES;
   // The histogram converter's file, a file of its own (FOLDER in front).
   std::function<int(const std::string& histogram_file, int screen_unit, DataReads& reads,
@@ -123,7 +128,7 @@ struct AnalysisServices {
   // main_input_name as the run names it).
   std::function<void(std::string_view eigenmode_file, const ModalDampingInput& input,
                      std::string_view main_input_name, DataReads& reads,
-                     Kept<EigenmodeData>& kept)>
+                     Kept<EigenmodeData>& kept, reader::InputFile::KeywordTest main_input_keywords)>
       READ_EIGENMODES;
 
   // The files of the steps, found before the first analysis (see framework/run_file_list.hpp

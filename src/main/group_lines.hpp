@@ -1,10 +1,10 @@
 #pragma once
-// The lines of one group of the main input, read from its keyword line on. A data line that
-// the group reads is taken only when it is no keyword of the main input, so that a keyword is
-// never read as a value: a group whose data line was left out, or a count that asks for more
-// lines than the group gives, is a read error at the keyword's line that names the group, the
-// keyword and what the group expected there; a group whose data line may be left out takes the
-// keyword as the next group's.
+// The lines of one group of the main input, read from its keyword line on. The main input's
+// InputFile knows its keywords (InputFile::set_keywords) and notes each keyword line as the
+// group of the lines after it, so that a keyword is never read as a value or a name: a group
+// whose data line was left out, or a count that asks for more lines than the group gives, is a
+// read error at the keyword's line that names the group, the keyword and what the group
+// expected there; a group whose data line may be left out takes the keyword as the next group's.
 #include <string>
 #include <string_view>
 
@@ -12,9 +12,9 @@
 
 class GroupLines {
  public:
-  // in: the main input, its current line the group's keyword line; is_keyword: whether a line,
-  // upper-cased without trailing blanks (InputFile::upper), is a keyword of the main input.
-  GroupLines(reader::InputFile& in, bool (*is_keyword)(std::string_view upper_line));
+  // in: the main input, its current line the group's keyword line, its keywords set;
+  // is_keyword: the same keyword test, for the lines a group may leave out.
+  GroupLines(reader::InputFile& in, reader::InputFile::KeywordTest is_keyword);
 
   // The main input, its current line the last line the group read.
   reader::InputFile& in;
@@ -38,8 +38,6 @@ class GroupLines {
   const std::string& list_after_zero_count_note() const { return zero_count_note_; }
 
  private:
-  bool (*is_keyword_)(std::string_view upper_line);
-  std::string group_;  // the group's keyword line, upper-cased
-  int group_line_;
+  reader::InputFile::KeywordTest is_keyword_;
   std::string zero_count_note_;
 };

@@ -104,10 +104,6 @@ Group group_of(std::string_view upper_line, const MainInputGroup** step_group = 
   return Group::Unknown;
 }
 
-bool is_main_input_keyword(std::string_view upper_line) {
-  return group_of(upper_line) != Group::Unknown;
-}
-
 bool is_blank_line(std::string_view text) { return recio::len_trim(text) == 0; }
 
 // Whether the line gives values and nothing else: every word between blanks and commas reads
@@ -301,6 +297,10 @@ void hand_over_lines_left(InputFile& in, RunSetup& s, const std::vector<LineLeft
 
 }  // namespace
 
+bool is_main_input_keyword(std::string_view upper_line) {
+  return group_of(upper_line) != Group::Unknown;
+}
+
 std::vector<std::string_view> MAIN_INPUT_KEYWORDS() {
   std::vector<std::string_view> keywords;
   for (const Keyword& k : kKeywords) keywords.push_back(k.text);
@@ -314,6 +314,8 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
   InputFile in(INPUT_UNIT, main_input_name,
                reader::MessageUnits{listing_unit, SCREEN_UNIT,
                                     PROGRAM_IDENTITY.INTERACTIVE_RUN == 1});
+  in.set_warning_heading(reader::kMainInputWarningHeading);
+  in.set_keywords(is_main_input_keyword);
   // The lines that no group takes; they are warned of at "END", unless data groups stand in
   // the main input and their readers take them.
   std::vector<LineLeft> left;
@@ -332,6 +334,9 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
       const Group group = group_of(in.upper(), &step_group);
       if (group == Group::End) {
         hand_over_lines_left(in, setup, left);
+        // Lines whose text went beyond their values, or held a likely decimal comma, were
+        // warned of as they were read.
+        if (in.read_status() == reader::READ_WARNING) ++setup.WARNING_COUNT;
         setup.WARNING_COUNT += WARN_OF_UNUSED_MAIN_INPUT_VALUES(in, setup);
         return reader::READ_OK;
       }

@@ -14,12 +14,19 @@
 // what was expected (group_lines.hpp), or, where the line may be left out, the next group.
 // The lines that no group takes are warned of at "END" (setup.WARNING_COUNT counts them), or,
 // when data groups stand in the main input, handed to their readers
-// (framework/reader/main_input_lines.hpp). At "END" too, the values that the run reads and
+// (framework/reader/main_input_lines.hpp). Text of a line beyond the values its group reads,
+// and a likely decimal comma, are warned of at the line (reader::InputFile::values) and make
+// setup.WARNING_COUNT above 0. At "END" too, the values that the run reads and
 // then does not use are warned of and counted (unused_main_input_values.hpp).
 // The messages (warnings, the read error) go to listing_unit, and to the screen as well in an
 // interactive run. Returns 0 at "END"; -1 after the read-error messages naming
 // main_input_name, when a line cannot be read or used or the file ends before "END".
 int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_unit);
+
+// Whether a line, upper-cased and without trailing blanks (reader::InputFile::upper), is a
+// keyword of the main input: its own groups' and the steps' (the keyword test that the data
+// readers get through MainInputRun::main_input_keywords, and the main input's own).
+bool is_main_input_keyword(std::string_view upper_line);
 
 // Every keyword line of the main input, spellings of one group included, in the order of
 // comparison (for the input reference and its test).

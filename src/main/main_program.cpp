@@ -144,15 +144,18 @@ int Run::after_main_input(StepOutputCheck& main_input_output) {
     // The cross-section reader leaves its own unit in this variable; the thermal loads are
     // read on it.
     int input_unit = INPUT_UNIT;
+    MainInputRun run;
+    run.uses = RUN_VALUE_USES(s_);
+    run.main_input_keywords = is_main_input_keyword;
     if (!step(false, "Read cross-section data from file", [&](int& st) {
           services_.READ_CROSS_SECTION(input_unit, LISTING_UNIT, file.name, file.flag, SCREEN_UNIT,
-                                       RUN_VALUE_USES(s_), st);
+                                       run, st);
         }))
       return error_exit();
     if (s_.thermal_loads_switch == 1 &&
         !step(false, "Read thermal loads from file", [&](int& st) {
           services_.READ_THERMAL_LOADS(input_unit, LISTING_UNIT, s_.thermal_loads_file, 1,
-                                       SCREEN_UNIT, st);
+                                       SCREEN_UNIT, is_main_input_keyword, st);
         }))
       return error_exit();
   }

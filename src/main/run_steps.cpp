@@ -93,6 +93,7 @@ MainInputRun fatigue_data_run(const StepRead& r) {
         recio::len_trim(s.fatigue_conditions_file) > 0 ? s.fatigue_conditions_file
                                                        : r.main_input_name));
   run.uses = r.uses;
+  run.main_input_keywords = r.main_input_keywords;
   return run;
 }
 
@@ -255,7 +256,8 @@ const RunStep kRunSteps[] = {
      .read =
          [](StepRead& r) {
            if (r.a.READ_COMPONENT_CAPACITY_CURVES)
-             r.a.READ_COMPONENT_CAPACITY_CURVES(r.reads, r.kept.component_curves);
+             r.a.READ_COMPONENT_CAPACITY_CURVES(r.reads, r.kept.component_curves,
+                                                r.main_input_keywords);
          },
      // Before the model is read, what the tabulation of any model writes.
      .list =
@@ -322,7 +324,8 @@ const RunStep kRunSteps[] = {
            check_component(r, s.ts_component_line, r.a.HELIX_BENDING_COMPONENT_PROBLEM,
                            s.ts_layer, s.ts_component);
            if (r.a.READ_HELIX_TS_SERIES)
-             r.a.READ_HELIX_TS_SERIES(s.time_series_file, r.reads, r.kept.time_series);
+             r.a.READ_HELIX_TS_SERIES(s.time_series_file, r.reads, r.kept.time_series,
+                                      r.main_input_keywords);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {
@@ -668,7 +671,7 @@ const RunStep kRunSteps[] = {
          [](StepRead& r) {
            if (r.a.READ_EIGENMODES)
              r.a.READ_EIGENMODES(r.s.eigenmode_file, r.s.modal_damping, r.main_input_name, r.reads,
-                                 r.kept.eigenmodes);
+                                 r.kept.eigenmodes, r.main_input_keywords);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/reader/value_uses.hpp"
+#include "framework/reader/main_input_run.hpp"
 
 // Reads the cross-section data into the model data areas (data/model/), completes, checks and
 // echoes the model and writes its blocks to the result interface file. file_flag 1: the data
@@ -20,11 +20,13 @@
 // opened or read, or the model failed a check (the message names the file and line).
 // The values that the run does not use (a load on an end that the boundary conditions hold,
 // which is set to 0; the loads of a run without the axi-symmetric analysis; a value that the
-// model's part does not read) are judged by `uses`, the run's held ends and analyses
-// (model/cross_section/unused_values.hpp); the form without it reads for a run of free ends
-// that takes every analysis.
+// model's part does not read) are judged by `run.uses`, the run's held ends and analyses
+// (model/cross_section/unused_values.hpp); a keyword of the file or of the main input
+// (`run.main_input_keywords`) where a value, an identifier or a name stands is a read error
+// naming the keyword and its group. The form without `run` reads for a run of free ends that
+// takes every analysis, without the main input's keywords.
 void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, int file_flag,
-                        int screen_unit, const reader::RunValueUses& uses, int& status);
+                        int screen_unit, const MainInputRun& run, int& status);
 void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);
 
@@ -42,8 +44,12 @@ std::vector<std::string_view> CONTACT_LAYER_SUBGROUP_KEYWORDS();
 // listing_unit. The model must be complete (a cross section read). The file is read on unit 90
 // (the cross-section data's unit) whatever input_unit holds. status 0: read; -1: the file
 // could not be opened, a line is missing or unreadable, a values line is not two values, an
-// identifier names no helix component, or an entry makes a load that is not a finite number
-// (the message names the file and line, and the value; what was read before stays stored,
-// nothing is echoed).
+// identifier names no helix component, a line is a keyword of the main input
+// (main_input_keywords; none in the form without it), or an entry makes a load that is not a
+// finite number (the message names the file and line, and the value; what was read before
+// stays stored, nothing is echoed).
+void READ_THERMAL_LOADS(int input_unit, int listing_unit, std::string& name, int file_flag,
+                        int screen_unit, reader::InputFile::KeywordTest main_input_keywords,
+                        int& status);
 void READ_THERMAL_LOADS(int input_unit, int listing_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);

@@ -227,6 +227,8 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
   Cursor cursor(targets, state.taken);
   std::string_view not_finite;
   std::string_view token;  // the value being read
+  size_t p = 0;
+  size_t repeats_left = 0;
   const auto finish = [&](ListOutcome outcome, int iostat) {
     ListReadResult result;
     result.outcome = outcome;
@@ -236,6 +238,8 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
     result.values_wanted = total;
     result.values_given = state.taken - state.nulls;
     result.first_left_out = std::min(state.first_null, state.taken < total ? state.taken : total);
+    result.end = p;
+    result.repeats_left = repeats_left;
     if (outcome == ListOutcome::Bad) {
       result.bad_value = token;
       result.bad_kind = targets[cursor.target].kind();
@@ -244,7 +248,6 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
   };
 
   const size_t n = text.size();
-  size_t p = 0;
   for (;;) {
     if (state.taken >= total) return finish(ListOutcome::AllRead, kOk);
     while (p < n && is_blank(text[p])) ++p;
@@ -260,7 +263,10 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
       }
       continue;
     }
-    if (c == '/') return finish(ListOutcome::AllRead, kOk);
+    if (c == '/') {
+      ++p;
+      return finish(ListOutcome::AllRead, kOk);
+    }
 
     size_t q = p;
     while (q < n && !ends_token(text[q])) ++q;
@@ -283,7 +289,8 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
       tok.remove_prefix(s + 1);
       null_value = tok.empty();
     }
-    for (size_t k = 0; k < repeat && state.taken < total; ++k) {
+    size_t k = 0;
+    for (; k < repeat && state.taken < total; ++k) {
       if (!null_value) {
         bool finite = true;
         const int status = store(targets[cursor.target], cursor.element, tok, finite);
@@ -297,6 +304,7 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
         ++state.taken;
       }
     }
+    repeats_left = null_value ? 0 : repeat - k;
     state.value_open = true;
   }
 }

@@ -56,6 +56,13 @@ struct ListReadResult {
   // values_wanted when every target got a value.
   size_t values_given = 0;
   size_t first_left_out = 0;
+  // Where the scan stopped in the text: just after the last value taken when every target
+  // was served, just after the slash that ended the list, or the end of the text. What stands
+  // from there on was not read (surplus text of a line).
+  size_t end = 0;
+  // The values of a repeat (r*c) that were left over when the last target was served by it:
+  // the repeat gives more values than were read.
+  size_t repeats_left = 0;
 };
 
 // Reads the targets from the text in order.

@@ -36,7 +36,8 @@ TEST(ReaderFuzz, CapacityCurve) {
   t.name = "capacity_curve";
   t.seeds = {gallery_input(gallery_folder() / "extreme_analysis", "riser_capacity.dat")};
   t.check = [](const fuzz::Input&) -> std::string {
-    using Reader = void (*)(std::string_view, int, int, int&, CapacityCurveData&);
+    using Reader =
+        void (*)(std::string_view, int, int, int&, CapacityCurveData&, reader::InputFile::KeywordTest);
     const std::pair<Reader, CapacityCurveData*> readers[] = {
         {READ_CC_CAPACITY_CURVE_DATAFILE, &CC_CAPACITY_CURVE_DATA},
         {READ_HE_CAPACITY_CURVE_DATAFILE, &HE_CAPACITY_CURVE_DATA}};
@@ -44,11 +45,12 @@ TEST(ReaderFuzz, CapacityCurve) {
       reset_run_state();
       UnitCapture log(kLog, fuzz::kListingFile);
       int status = 99;
-      read("riser_capacity.dat", 1, kLog, status, *curve);
+      read("riser_capacity.dat", 1, kLog, status, *curve, nullptr);
       log.close();
       if (std::string v = fuzz::reader_verdict(status, log.text()); !v.empty()) return v + "\n" + log.text();
-      if (status == 0)
-        if (std::string fault = curve_fault(*curve); !fault.empty()) return fault + ", read with status 0";
+      if (status >= 0)
+        if (std::string fault = curve_fault(*curve); !fault.empty())
+          return fault + ", read with status " + std::to_string(status);
     }
     return "";
   };

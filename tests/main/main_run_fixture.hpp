@@ -87,11 +87,12 @@ class FakeServices {
     auto keep_file = [this, trimmed](std::string_view name, int flag, const void* kept) {
       kept_files[kept] = {trimmed(name), flag};
     };
-    s.READ_CROSS_SECTION = [=](int&, int, std::string& name, int flag, int,
-                               const reader::RunValueUses&, int& st) {
+    s.READ_CROSS_SECTION = [=](int&, int, std::string& name, int flag, int, const MainInputRun&,
+                               int& st) {
       done({"READ_CROSS_SECTION", {double(flag)}, {trimmed(name)}}, st);
     };
-    s.READ_THERMAL_LOADS = [=](int, int, std::string& name, int flag, int, int& st) {
+    s.READ_THERMAL_LOADS = [=](int, int, std::string& name, int flag, int,
+                               reader::InputFile::KeywordTest, int& st) {
       done({"READ_THERMAL_LOADS", {double(flag)}, {trimmed(name)}}, st);
     };
     s.RIZODO3 = [=](int given, double& axf, double& torq, int* bc, int tp, int ps, int, int& st,
@@ -129,7 +130,8 @@ class FakeServices {
             {}},
            st);
     };
-    s.READ_HELIX_TS_SERIES = [=](std::string_view name, DataReads&, Kept<HelixTimeSeries>& kept) {
+    s.READ_HELIX_TS_SERIES = [=](std::string_view name, DataReads&, Kept<HelixTimeSeries>& kept,
+                                 reader::InputFile::KeywordTest) {
       keep_file(name, 1, &kept.make());
     };
     s.HELIX_TS_BENDING = [=](const HelixTimeSeries* series, double axf, double t2, double t3,
@@ -219,7 +221,7 @@ class FakeServices {
       done({"HELIX_FATIGUE", {}, {trimmed(name), trimmed(copy)}}, st);
     };
     s.READ_EIGENMODES = [=](std::string_view name, const ModalDampingInput&, std::string_view,
-                            DataReads&, Kept<EigenmodeData>& kept) {
+                            DataReads&, Kept<EigenmodeData>& kept, reader::InputFile::KeywordTest) {
       keep_file(name, 1, &kept.make());
     };
     // The main input's values in the order of their groups: grid points, EI stick and slip, the

@@ -22,10 +22,15 @@ bool end_line(std::string_view line) {
 
 }  // namespace
 
-TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries& series) {
+TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries& series,
+                                         int listing_unit,
+                                         reader::InputFile::KeywordTest main_input_keywords) {
   TimeSeriesReading result;
   series = HelixTimeSeries{};
-  reader::InputFile in(TIME_SERIES_UNIT, name, reader::MessageUnits{});
+  reader::InputFile in(TIME_SERIES_UNIT, name, reader::MessageUnits{listing_unit, -1, false});
+  // "END" ends the series; the main input's keywords are never read as its values.
+  in.set_keywords(end_line, main_input_keywords);
+  in.set_warning_heading("** Warning in routine HELIX_TS_BENDING **");
   if (in.open() != 0) {
     result.status = TIME_SERIES_NOT_OPENED;
     if (const std::string reason = in.open_failure_text(); !reason.empty()) result.why.push_back(reason);
@@ -80,6 +85,7 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
          "curvatures is needed");
   }
   in.close();
+  result.warned = in.read_status() == reader::READ_WARNING;
   return result;
 }
 
@@ -93,11 +99,13 @@ void TIME_SERIES_FILE_ERROR(const TimeSeriesReading& r, std::string_view name, i
 }
 
 void READ_HELIX_TS_SERIES(std::string_view time_series_file, DataReads& reads,
-                          Kept<HelixTimeSeries>& kept) {
+                          Kept<HelixTimeSeries>& kept,
+                          reader::InputFile::KeywordTest main_input_keywords) {
   HelixTimeSeries& series = kept.make();
   reads.read(read_texts::kTimeSeries, [&](int listing_unit) {
-    const TimeSeriesReading reading = READ_HELIX_TIME_SERIES(time_series_file, series);
-    if (reading.status == TIME_SERIES_READ) return 0;
+    const TimeSeriesReading reading =
+        READ_HELIX_TIME_SERIES(time_series_file, series, listing_unit, main_input_keywords);
+    if (reading.status == TIME_SERIES_READ) return reading.warned ? reader::READ_WARNING : reader::READ_OK;
     if (listing_unit >= 0) {
       HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
       TIME_SERIES_FILE_ERROR(reading, time_series_file, listing_unit);

@@ -7,10 +7,15 @@
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
-EigenmodeFile::EigenmodeFile(std::string_view name, int listing_unit)
+EigenmodeFile::EigenmodeFile(std::string_view name, int listing_unit,
+                             reader::InputFile::KeywordTest main_input_keywords)
     : name_(recio::trim_right(name)),
       listing_unit_(listing_unit),
-      in_(EIGENMODE_UNIT, name_, reader::MessageUnits{listing_unit, -1, false}) {}
+      in_(EIGENMODE_UNIT, name_, reader::MessageUnits{listing_unit, -1, false}) {
+  // The file has no keywords of its own; the main input's are never read as its values.
+  in_.set_keywords(nullptr, main_input_keywords);
+  in_.set_warning_heading("** Warning in routine MODAL_DAMPING **");
+}
 
 EigenmodeFile::~EigenmodeFile() {
   if (open_) in_.close();

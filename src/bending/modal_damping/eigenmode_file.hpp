@@ -5,11 +5,13 @@
 // effective tension follow; then per mode a line with its eigen period and NLEVEL lines with
 // the shape (MODE_FORM 3: shape, slope and curvature) at each level.
 //
-// A line that ends before it gives every value it is read for (values after them are not
-// read), a value that cannot be read, the end of the file, a data line after the last mode,
-// and contents that the analysis cannot use (no mode, fewer than 2 levels, level coordinates
-// that do not increase, an eigen period not above 0) throw reader::ReadError; the caller
-// writes the read-error block. The file is closed when the object goes.
+// A line that ends before it gives every value it is read for, a value that cannot be read, a
+// keyword of the main input in place of a line, the end of the file, a data line after the last
+// mode, and contents that the analysis cannot use (no mode, fewer than 2 levels, level
+// coordinates that do not increase, an eigen period not above 0) throw reader::ReadError; the
+// caller writes the read-error block. Text of a line after the values it is read for, and a
+// likely decimal comma, are warned of at the line ("** Warning in routine MODAL_DAMPING **",
+// the toolkit's block), and read_status() says so. The file is closed when the object goes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,8 +29,10 @@ struct EigenmodeHeader {
 class EigenmodeFile {
  public:
   // name: the file name as the analysis holds it (folder in front); listing_unit: the print unit of
-  // the messages (RECOLINE's and the error blocks; none when negative).
-  EigenmodeFile(std::string_view name, int listing_unit);
+  // the messages (RECOLINE's, the warning and the error blocks; none when negative);
+  // main_input_keywords: the main input's keyword test (none: a read without a main input).
+  EigenmodeFile(std::string_view name, int listing_unit,
+                reader::InputFile::KeywordTest main_input_keywords = nullptr);
   ~EigenmodeFile();
   EigenmodeFile(const EigenmodeFile&) = delete;
   EigenmodeFile& operator=(const EigenmodeFile&) = delete;
@@ -48,6 +52,8 @@ class EigenmodeFile {
 
   // After the last mode: the rest of the file holds blank lines at most.
   void end(const EigenmodeHeader& h);
+  // reader::READ_WARNING when a line was warned of, else READ_OK.
+  int read_status() const { return in_.read_status(); }
 
   // Throws the read error of the current line with a line of explanation.
   [[noreturn]] void fail(std::string explanation) const;

@@ -25,10 +25,11 @@ ModeLevels EigenmodeData::levels(int k) const {
 namespace {
 
 // Reads the file into data: the header, the levels and the grid over them, and every mode,
-// each checked on the grid. Returns 0, or -1 after the open-error or read-error block.
+// each checked on the grid. Returns 0, 1 after the warning of a line, or -1 after the
+// open-error or read-error block.
 int read_modes(std::string_view file_name, int listing_unit, const ModalDampingInput& in,
-               EigenmodeData& data) {
-  EigenmodeFile file(file_name, listing_unit);
+               reader::InputFile::KeywordTest main_input_keywords, EigenmodeData& data) {
+  EigenmodeFile file(file_name, listing_unit, main_input_keywords);
   if (!file.open()) return -1;
   try {
     const EigenmodeHeader h = data.header = file.header();
@@ -75,20 +76,20 @@ int read_modes(std::string_view file_name, int listing_unit, const ModalDampingI
     file.write_read_error(file.error_of_counts(e));
     return -1;
   }
-  return 0;
+  return file.read_status();
 }
 
 }  // namespace
 
 void READ_EIGENMODES(std::string_view eigenmode_file, const ModalDampingInput& in,
                      std::string_view main_input_name, DataReads& reads,
-                     Kept<EigenmodeData>& kept) {
+                     Kept<EigenmodeData>& kept, reader::InputFile::KeywordTest main_input_keywords) {
   std::string name = reader::padded_file_name(eigenmode_file);
   ADD_FOLDER_PATH(name);
   EigenmodeData& data = kept.make();
   const std::string_view file_name = recio::trim_right(name);
   if (reads.read(read_texts::kEigenmodes, [&](int listing_unit) {
-        return read_modes(file_name, listing_unit, in, data);
+        return read_modes(file_name, listing_unit, in, main_input_keywords, data);
       }) < 0)
     return;
   // A plotted mode must be one of the file's.

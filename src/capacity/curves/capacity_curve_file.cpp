@@ -30,6 +30,7 @@ struct CurveTwin {
   int print_option;
   const char* representation;
   const char* heading;
+  const char* warning_heading;
   const char* tail;
 };
 
@@ -78,11 +79,15 @@ void print_curve(const CurveTwin& twin, std::string_view file_name, const Capaci
 }
 
 void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_view file_name,
-                int print_switch, int listing_unit, int& status) {
+                int print_switch, int listing_unit,
+                reader::InputFile::KeywordTest main_input_keywords, int& status) {
   curve = CapacityCurveData{};
   status = reader::READ_FAILED;
   reader::InputFile in(CAPACITY_CURVE_READ_UNIT, recio::trim_right(file_name),
                        reader::MessageUnits{listing_unit, -1, false}, kLineWidth);
+  // The file has no keywords of its own; the main input's are never read as its values.
+  in.set_keywords(nullptr, main_input_keywords);
+  in.set_warning_heading(twin.warning_heading);
   if (in.open() != recio::kOk) {
     in.write_open_error(twin.heading, reader::READ_FAILED);
     in.close();
@@ -138,16 +143,18 @@ void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_vie
   }
   in.close();
   if (print_switch == 1) print_curve(twin, file_name, curve, listing_unit);
-  status = reader::READ_OK;
+  status = in.read_status();
 }
 
 const CurveTwin kCrossSectionCurve{PolarTension::Effective, PRINT_EFFECTIVE_TENSION,
                                    "Effective tension on cross section",
                                    "** Error in routine READ_CC_CAPACITY_CURVE_DATAFILE **",
+                                   "** Warning in routine READ_CC_CAPACITY_CURVE_DATAFILE **",
                                    " on cross section capacity file"};
 const CurveTwin kElementCurve{PolarTension::True, PRINT_TRUE_TENSION,
                               "True tension on helix element",
                               "** Error in routine READ_HE_CAPACITY_CURVE_DATAFILE **",
+                              "** Warning in routine READ_HE_CAPACITY_CURVE_DATAFILE **",
                               " on helix element capacity file"};
 
 }  // namespace
@@ -198,13 +205,17 @@ void round_to_curve_file(double* curvature, int nt, int nuf, double* uf, double*
 }
 
 void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
-                                     int& status, CapacityCurveData& curve) {
-  read_curve(kCrossSectionCurve, curve, file_name, print_switch, listing_unit, status);
+                                     int& status, CapacityCurveData& curve,
+                                     reader::InputFile::KeywordTest main_input_keywords) {
+  read_curve(kCrossSectionCurve, curve, file_name, print_switch, listing_unit, main_input_keywords,
+             status);
 }
 
 void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
-                                     int& status, CapacityCurveData& curve) {
-  read_curve(kElementCurve, curve, file_name, print_switch, listing_unit, status);
+                                     int& status, CapacityCurveData& curve,
+                                     reader::InputFile::KeywordTest main_input_keywords) {
+  read_curve(kElementCurve, curve, file_name, print_switch, listing_unit, main_input_keywords,
+             status);
 }
 
 void PRINT_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, const CapacityCurveData& curve,

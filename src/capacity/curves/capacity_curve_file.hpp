@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/capacity/capacity_curve_data.hpp"
+#include "framework/reader/input_file.hpp"
 
 // Writes the curve C(nt, nuf) with its usage factors uf(1..nuf) and tension levels to the
 // unit, which the caller has opened for formatted writing (and closes). Nothing is written
@@ -28,15 +29,21 @@ void round_to_curve_file(double* curvature, int nt, int nuf, double* uf, double*
 // print_switch is 1. Comment lines
 // may stand anywhere; blank lines are data lines; every value of a line is needed; the rules
 // of capacity_curve_rules.hpp hold (a curve without a usable polar form is a read error of its
-// last row), and after the last row stand comment and blank lines alone. status 0, or -1
-// after the open-error or read-error block naming the line and the rule; the curve is then
-// empty. Unit CAPACITY_CURVE_READ_UNIT is closed on return.
+// last row), and after the last row stand comment and blank lines alone; a keyword of the
+// main input (main_input_keywords; none: a read without a main input) is never read as a line
+// of values. status 0; 1 after the warning of a line that gives more than its values, or holds
+// a likely decimal comma (the block of the text not used, under "** Warning in routine
+// READ_CC_CAPACITY_CURVE_DATAFILE **" or "..._HE_..."; the curve is the one without that text);
+// or -1 after the open-error or read-error block naming the line and the rule; the curve is
+// then empty. Unit CAPACITY_CURVE_READ_UNIT is closed on return.
 void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status,
-                                     CapacityCurveData& curve = CC_CAPACITY_CURVE_DATA);
+                                     CapacityCurveData& curve = CC_CAPACITY_CURVE_DATA,
+                                     reader::InputFile::KeywordTest main_input_keywords = nullptr);
 void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status,
-                                     CapacityCurveData& curve = HE_CAPACITY_CURVE_DATA);
+                                     CapacityCurveData& curve = HE_CAPACITY_CURVE_DATA,
+                                     reader::InputFile::KeywordTest main_input_keywords = nullptr);
 // What READ_HE_CAPACITY_CURVE_DATAFILE prints with print switch 1, for a curve it read before.
 void PRINT_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, const CapacityCurveData& curve,
                                       int listing_unit);

@@ -14,6 +14,9 @@ namespace {
 
 constexpr size_t kIdentifierWidth = 80;
 
+// "END", the file's one keyword, which ends its pairs.
+bool is_end(std::string_view upper_line) { return upper_line == "END"; }
+
 void write_error(int listing_unit, std::string_view detail) {
   recio::write(listing_unit, "(/,5X,A,/,5X,A)", "** Error in routine TCP_EXTREME_ANALYSIS **", detail);
 }
@@ -26,12 +29,15 @@ std::string functional_load_cases_file(std::string_view generic_name) {
   return name;
 }
 
-bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit,
-                                FunctionalLoadCases& cases, std::string_view named_in) {
+int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit,
+                               FunctionalLoadCases& cases, std::string_view named_in,
+                               reader::InputFile::KeywordTest main_input_keywords) {
   cases = FunctionalLoadCases{};
   const std::string name = functional_load_cases_file(generic_name);
   reader::InputFile in(FUNCTIONAL_LOAD_CASES_UNIT, recio::trim_right(name), reader::MessageUnits{listing_unit, -1, false},
                        kIdentifierWidth);
+  in.set_keywords(is_end, main_input_keywords);
+  in.set_warning_heading("** Warning in routine TCP_EXTREME_ANALYSIS **");
   if (in.open() != 0) {
     const std::string reason = in.open_failure_text();
     const std::string folder = in.folder_searched_text();
@@ -42,13 +48,14 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_uni
     if (!reason.empty()) recio::write(listing_unit, "(5X,A)", reason);
     if (!folder.empty()) recio::write(listing_unit, "(5X,A)", folder);
     if (!named_in.empty()) recio::write(listing_unit, "(5X,'Named in......: ',A)", named_in);
-    return false;
+    return reader::READ_FAILED;
   }
   std::vector<int> lines;  // the identifier line of each pair
   try {
     for (;;) {
       in.next();
       if (in.is("END")) break;
+      in.check_not_keyword("the identifier of a functional load case or END");
       const std::string identifier(recio::trim_right(in.kept()));
       // One definition a load case: a second one would never be used.
       if (const int first = FIND_FUNCTIONAL_LOAD_CASE(cases, identifier); first != 0)
@@ -72,25 +79,28 @@ bool READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_uni
     recio::write(listing_unit, "(5X,'File name.....: ',A,/,5X,'Read error in line ',I5)", in.name(),
                  in.line_number());
     for (const std::string& line : e.detail) recio::write(listing_unit, "(5X,A)", line);
-    return false;
+    return reader::READ_FAILED;
   }
   in.close();
   if (cases.identifiers.empty()) {
     write_error(listing_unit, "Empty functional load case file");
     recio::write(listing_unit, "(5X,A)", in.file_name_text());
-    return false;
+    return reader::READ_FAILED;
   }
-  return true;
+  return in.read_status();
 }
 
-bool READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const ExtremeInputData& data,
-                                    FunctionalLoadCases& cases, int listing_unit,
-                                    std::string_view named_in) {
+int READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const ExtremeInputData& data,
+                                   FunctionalLoadCases& cases, int listing_unit,
+                                   std::string_view named_in,
+                                   reader::InputFile::KeywordTest main_input_keywords) {
   if (recio::len_trim(generic_name) == 0) {
     write_error(listing_unit, "No functional load file specified");
-    return false;
+    return reader::READ_FAILED;
   }
-  if (!READ_FUNCTIONAL_LOAD_CASES(generic_name, listing_unit, cases, named_in)) return false;
+  const int status =
+      READ_FUNCTIONAL_LOAD_CASES(generic_name, listing_unit, cases, named_in, main_input_keywords);
+  if (status < 0) return status;
   for (int i = 1; i <= data.NCASE; ++i) {
     const std::string& id = data.FUNCTIONAL_IDS[static_cast<size_t>(i - 1)];
     if (FIND_FUNCTIONAL_LOAD_CASE(cases, id) != 0) continue;
@@ -103,9 +113,9 @@ bool READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const Extre
     if (c < data.CASE_LINES.size() && data.CASE_LINES[c][3] > 0 && !data.DATA_FILE.empty())
       recio::write(listing_unit, "(5X,'Named in......: ',A)",
                    "line " + std::to_string(data.CASE_LINES[c][3]) + " of " + data.DATA_FILE);
-    return false;
+    return reader::READ_FAILED;
   }
-  return true;
+  return status;
 }
 
 int FIND_FUNCTIONAL_LOAD_CASE(const FunctionalLoadCases& cases, const std::string& identifier) {

@@ -103,25 +103,25 @@ void keep_tabulated_curve_as_filed(CapacityCurveData& c) {
 }
 
 // The curve the checks will use, in curve: read from the file the data name, or left in curve
-// by the stress tabulation of this run (as its file holds it); printed. Returns false after its
-// report.
-bool load_capacity_curve(const ExtremeDataOutcome& outcome, CapacityCurveData& c,
-                         int listing_unit) {
+// by the stress tabulation of this run (as its file holds it); printed. Returns READ_OK,
+// READ_WARNING after the curve file's warning of a line, or READ_FAILED after its report.
+int load_capacity_curve(const ExtremeDataOutcome& outcome, CapacityCurveData& c,
+                        int listing_unit) {
   std::string curve_file;
+  int status = reader::READ_OK;
   if (outcome.curve_file_given) {
     curve_file = extreme_capacity_curve_file(outcome.curve_file);
-    int status = 0;
     READ_CC_CAPACITY_CURVE_DATAFILE(curve_file, 0, listing_unit, status, c);
-    if (status != 0) {
+    if (status < 0) {
       EXTREME_INPUT_ERROR_HEADING(listing_unit);
-      return false;
+      return reader::READ_FAILED;
     }
   } else {
     keep_tabulated_curve_as_filed(c);
   }
   if (c.NUF < 2) {
     write_failure(listing_unit, "No/incufficient capacity curve data");
-    return false;
+    return reader::READ_FAILED;
   }
   if (outcome.curve_file_given)
     PRINT_CURVE_FILE_HEAD(curve_file, "Effective tension on cross section", listing_unit);
@@ -133,7 +133,7 @@ bool load_capacity_curve(const ExtremeDataOutcome& outcome, CapacityCurveData& c
                                c.POLAR_USAGE_LEVELS.data(), c.POLAR_ANGLES.data(), listing_unit);
     PRINT_NORMALISATION_FACTORS(c.TNORM, c.CNORM, listing_unit);
   }
-  return true;
+  return status;
 }
 
 void write_banner(int unit) {
@@ -212,8 +212,7 @@ void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<Ex
   if (r.outcome.curve_file_given &&
       !reads.made_by_run(extreme_capacity_curve_file(r.outcome.curve_file))) {
     const int status = reads.read(read_texts::kExtremeData, [&](int listing_unit) {
-      return load_capacity_curve(r.outcome, r.curve, listing_unit) ? reader::READ_OK
-                                                                    : reader::READ_FAILED;
+      return load_capacity_curve(r.outcome, r.curve, listing_unit);
     });
     if (status < 0) return;
     r.curve_read = true;
@@ -241,10 +240,12 @@ void TAKE_EXTREME_DATA(ExtremeRead* read, int listing_unit, int& status) {
   }
   EXTREME_INPUT_DATA = std::move(read->data);
   EXTREME_PARAMETERS = read->parameters;
+  int curve_status = reader::READ_OK;
   if (read->curve_read) {
     CC_CAPACITY_CURVE_DATA = std::move(read->curve);
-  } else if (!load_capacity_curve(read->outcome, CC_CAPACITY_CURVE_DATA, listing_unit)) {
-    return;
+  } else {
+    curve_status = load_capacity_curve(read->outcome, CC_CAPACITY_CURVE_DATA, listing_unit);
+    if (curve_status < 0) return;
   }
-  status = reader::READ_OK;
+  status = curve_status;
 }

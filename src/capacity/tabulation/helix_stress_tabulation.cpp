@@ -162,7 +162,8 @@ std::vector<TabulatedHelixComponent> tabulated_helix_components() {
   return components;
 }
 
-void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, Kept<ComponentCapacityCurves>& kept) {
+void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, Kept<ComponentCapacityCurves>& kept,
+                                    reader::InputFile::KeywordTest main_input_keywords) {
   ComponentCapacityCurves& read = kept.make();
   read.helix_layers = MODEL_SCALARS.nhlay > 0;
   read.stress_capacities = MODEL_SCALARS.stress_capacity_count > 0;
@@ -176,7 +177,7 @@ void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, Kept<ComponentCapacityCurv
     const int status = reads.read(read_texts::kComponentCurves, [&](int listing_unit) {
       int curve_status = 0;
       READ_HE_CAPACITY_CURVE_DATAFILE(helix_capacity_curve_file(c), 0, listing_unit, curve_status,
-                                      read.curves[c]);
+                                      read.curves[c], main_input_keywords);
       return curve_status;
     });
     if (status < 0) return;

@@ -241,10 +241,8 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main
     return;
   const int status = reads.read(read_texts::kFunctionalLoadCases, [&](int listing_unit) {
     return READ_TCP_FUNCTIONAL_LOAD_CASES(
-               r.parameters.FUNCTIONAL_LOAD_FILE, r.data, r.functional, listing_unit,
-               extreme_reading::place_in_data(r.data, r.parameters.FUNCTIONAL_LOAD_FILE_LINE))
-               ? reader::READ_OK
-               : reader::READ_FAILED;
+        r.parameters.FUNCTIONAL_LOAD_FILE, r.data, r.functional, listing_unit,
+        extreme_reading::place_in_data(r.data, r.parameters.FUNCTIONAL_LOAD_FILE_LINE));
   });
   if (status < 0) return;
   READ_TCP_EXTREME_CONDITION_KEYS(&r, reads);

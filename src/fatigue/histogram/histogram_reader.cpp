@@ -62,12 +62,7 @@ HistogramGroup read_group(InputFile& in) {
 bool is_bin_line(const InputFile& in) {
   int cycles = 0;
   float kmin = 0.0f, kmax = 0.0f, tension = 0.0f, direction = 0.0f;
-  try {
-    in.values(cycles, kmin, kmax, tension, direction);
-  } catch (const ReadError&) {
-    return false;
-  }
-  return true;
+  return InputFile::reads_as_values(in.whole(), cycles, kmin, kmax, tension, direction);
 }
 
 }  // namespace

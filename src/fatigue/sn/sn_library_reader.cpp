@@ -130,7 +130,7 @@ void read_capacity_data(InputFile& in, LibraryCurve& c) {
 // The line of a general curve: log10 a1, then the slope and the cycles of each segment, every
 // value needed and none beyond them (a pair beyond the count of segments would be lost). The
 // names of a value left out follow the count of segments.
-void read_curve_values(const InputFile& in, std::vector<float>& v) {
+void read_curve_values(InputFile& in, std::vector<float>& v) {
   const auto name = [](size_t k) {
     if (k == 0) return std::string("log10 a1");
     const std::string segment = std::to_string((k + 1) / 2);

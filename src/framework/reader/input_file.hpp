@@ -83,6 +83,13 @@ void check_value_count(size_t given, size_t needed, std::string_view missing = {
 // add it.
 std::string no_break_space_note(std::string_view text);
 
+// The note on a likely decimal comma in a line of values, which InputFile's reads add to their
+// warning of the line: its first word that holds a comma between digits alone and a digit, on
+// a line whose other values stand between blanks ("1,0E6 gives two values, 1 and 0E6; a
+// decimal point is written \".\""); empty when there is none. For a reader that refuses such
+// a line rather than reading it.
+std::string decimal_comma_note(std::string_view line);
+
 // The folder where the last open of the unit looked for its file, when that open failed:
 // "Folder searched: " with the folder as an absolute path, and " (the run's folder)" or
 // " (FOLDER <folder>)" after it when it is one of those; empty when the open did not fail.
@@ -163,43 +170,105 @@ class InputFile {
   // beyond the range of its target's type) throws ReadError; its detail names the value. With
   // names (ValueNames, one per target), the detail of a value left out names it: "The line
   // gives 1 value; 2 are needed: the usage factor 2 is missing", or "The line is blank; it
-  // must give the usage factor 1" for a blank line.
+  // must give the usage factor 1" for a blank line. A line that is a keyword of the file
+  // throws ReadError naming it (check_not_keyword). Text after the values read is warned of as
+  // not used, with its column, and so is a likely decimal comma (note_line_values): the targets
+  // hold what the line gives without it.
   template <class... T>
-  void values(T&&... targets) const {
-    read_text(whole(), {}, kAllValues, std::forward<T>(targets)...);
+  void values(T&&... targets) {
+    read_line(whole(), {}, kAllValues, std::forward<T>(targets)...);
   }
   template <class... T>
-  void values(ValueNames names, T&&... targets) const {
-    read_text(whole(), names, kAllValues, std::forward<T>(targets)...);
+  void values(ValueNames names, T&&... targets) {
+    read_line(whole(), names, kAllValues, std::forward<T>(targets)...);
   }
   // As values(), for a line whose values after the first `required` have defaults: those may
   // be left out, and then the targets keep what they hold. The caller sets each of them to
   // its default (the one the input reference states) before the call, never to a value it
   // held before.
   template <class... T>
-  void values_or_defaults(size_t required, ValueNames names, T&&... targets) const {
-    read_text(whole(), names, required, std::forward<T>(targets)...);
+  void values_or_defaults(size_t required, ValueNames names, T&&... targets) {
+    read_line(whole(), names, required, std::forward<T>(targets)...);
+  }
+  // As values() for the values of a part of the current line (text: a part of whole(), the
+  // rest of the line after a word the reader took): what the part gives beyond them is warned
+  // of as not used, with its column in the line.
+  template <class... T>
+  void text_values(std::string_view text, ValueNames names, T&&... targets) {
+    read_line(text, names, kAllValues, std::forward<T>(targets)...);
   }
   // Throws ReadError when the line is blank: "The line is blank; it must give the <what>".
   void check_not_blank(std::string_view what) const;
-  // Reads values free-format from one word (or any text of the line); as values().
+  // Reads values free-format from one word: every character of it must belong to the values
+  // read. A word that gives more (a second value after a comma or a slash, a repeat r*c of
+  // more values than the targets) throws ReadError naming the word ("The value 1/2 cannot be
+  // read as a number"), as a value that cannot be read does; else as values().
   template <class... T>
   static void word_values(std::string_view word, T&&... targets) {
-    read_text(word, {}, kAllValues, std::forward<T>(targets)...);
+    read_word(word, {}, std::forward<T>(targets)...);
   }
   template <class... T>
-  static void word_values(std::string_view text, ValueNames names, T&&... targets) {
-    read_text(text, names, kAllValues, std::forward<T>(targets)...);
+  static void word_values(std::string_view word, ValueNames names, T&&... targets) {
+    read_word(word, names, std::forward<T>(targets)...);
   }
+
+  // Whether the targets read from the text as values() would read them (every value readable,
+  // finite and given), whatever follows them: a probe of what a line is, which writes nothing
+  // and leaves the targets undefined.
+  template <class... T>
+  static bool reads_as_values(std::string_view text, T&&... targets) {
+    static_assert((recio::kListTargetArgument<T> && ...), "read targets must be variables or spans");
+    const recio::ListTarget list[] = {recio::ListTarget(targets)...};
+    const recio::ListReadResult result =
+        recio::read_list_items(text, std::span<const recio::ListTarget>(list, sizeof...(T)));
+    return result.outcome == recio::ListOutcome::AllRead && result.not_finite.empty() &&
+           result.first_left_out == result.values_wanted;
+  }
+
+  // The keywords of the file: whether a line, upper-cased and without trailing blanks
+  // (upper()), is a keyword of the file (or of the main input, where the file's data may stand
+  // in it). Once set, next() notes every keyword line it reads as the group that the lines
+  // after it belong to, and a line that is a keyword is never read as values, words or a
+  // name: values(), words(), name_line() and check_not_keyword() throw ReadError naming the
+  // keyword, the group and what it expects there.
+  // main_input_keywords: the main input's keyword test, for a data file (a file of data that
+  // may stand in the main input, or beside it); a line is a keyword when either test says so.
+  using KeywordTest = bool (*)(std::string_view upper_line);
+  void set_keywords(KeywordTest is_keyword, KeywordTest main_input_keywords = nullptr) {
+    is_keyword_ = is_keyword;
+    is_main_input_keyword_ = main_input_keywords;
+  }
+  // Throws ReadError when the current line is a keyword of the file: "The line is the keyword
+  // END, where MODAL DAMPING PLOT (line 27) expects the number of modes" (expected: "the number
+  // of modes"); "..., where the file expects ..." before any group. For a reader that takes a
+  // name or an identifier from the line itself (whole(), kept()).
+  void check_not_keyword(std::string_view expected) const;
+  // The keyword line of the group that the current line belongs to, upper-cased, and its
+  // line: the last keyword line read before it (empty and 0 before any, or without keywords).
+  const std::string& group() const { return group_; }
+  int group_line() const { return group_line_; }
+
+  // The heading of the warnings that reading values writes (text not used, a likely decimal
+  // comma): the reader's own, "** Warning in routine READ_CROSS_SECTION **" say. By default
+  // "** Warning in program QUELTA **".
+  void set_warning_heading(std::string_view heading) { warning_heading_ = heading; }
+  // Warns of the words of the current line after the first `used` (words()) as not used,
+  // naming them and their column, and of a likely decimal comma on the line: for a reader that
+  // reads a line by its words. Nothing happens when the line has `used` words or fewer.
+  void warn_words_beyond(size_t used);
 
   // For values just read from the whole line in double precision that are kept as 4-byte
   // reals later (in plot or result files): throws ReadError naming the first of them that lies
   // beyond the range of a 4-byte real, as the line gives it.
   void check_real_range(std::span<const double> values) const;
 
-  // The blank-separated words of the whole line (a tab of the file is a blank; commas
-  // belong to a word). More than max_words words throws ReadError.
-  std::vector<std::string> words(size_t max_words = 50) const;
+  // The words of the whole line, separated as values are (common rule): by blanks (a tab of
+  // the file is a blank) or by a comma, with or without blanks around it; two commas with
+  // nothing but blanks between them give an empty word between them (a value left out), as
+  // does a comma first on the line. More than max_words words throws ReadError, and so does a
+  // line that is a keyword of the file (check_not_keyword: "expects <expected>").
+  std::vector<std::string> words(size_t max_words = 50,
+                                 std::string_view expected = "its values") const;
 
   // The standard message blocks, to the listing unit, and to the screen unit as well when
   // the messages say so. Errors go to the listing first, warnings to the screen first.
@@ -259,17 +328,42 @@ class InputFile {
  private:
   static constexpr size_t kAllValues = SIZE_MAX;
   template <class... T>
-  static void read_text(std::string_view text, ValueNames names, size_t required, T&&... targets) {
+  void read_line(std::string_view text, ValueNames names, size_t required, T&&... targets) {
     static_assert((recio::kListTargetArgument<T> && ...), "read targets must be variables or spans");
     const recio::ListTarget list[] = {recio::ListTarget(targets)...};
     const std::span<const recio::ListTarget> all(list, sizeof...(T));
-    check_outcome(recio::read_list_items(text, all), all, names, required, text.empty());
+    check_not_keyword(expected_text(all, names));
+    const recio::ListReadResult result = recio::read_list_items(text, all);
+    check_outcome(result, all, names, required, text.empty());
+    note_line_values(text, result);
+  }
+  template <class... T>
+  static void read_word(std::string_view word, ValueNames names, T&&... targets) {
+    static_assert((recio::kListTargetArgument<T> && ...), "read targets must be variables or spans");
+    const recio::ListTarget list[] = {recio::ListTarget(targets)...};
+    const std::span<const recio::ListTarget> all(list, sizeof...(T));
+    const recio::ListReadResult result = recio::read_list_items(word, all);
+    check_outcome(result, all, names, kAllValues, word.empty());
+    check_whole_word(word, result, all);
   }
   // Throws ReadError for a value that cannot be read or is not finite, and for one of the
   // first `required` values that the text leaves out (blank: the text is empty).
   static void check_outcome(const recio::ListReadResult& result,
                             std::span<const recio::ListTarget> targets, ValueNames names,
                             size_t required, bool blank);
+  // Throws ReadError naming the word when the read of all its targets left text of it unread.
+  static void check_whole_word(std::string_view word, const recio::ListReadResult& result,
+                               std::span<const recio::ListTarget> targets);
+  // What a read of the targets expects of a line, for the error of a keyword in its place:
+  // "the <first name>", else "a value" or "<n> values".
+  static std::string expected_text(std::span<const recio::ListTarget> targets, ValueNames names);
+  // After a read of the current line's text (a part of whole()): the warning of the text after
+  // the values read, and of a likely decimal comma on the line; once a line.
+  void note_line_values(std::string_view text, const recio::ListReadResult& result);
+  // Writes the block of text not used (surplus: the text, from its first character on; empty
+  // when there is none) and of a likely decimal comma on the current line, if either; keeps
+  // the line for read_status().
+  void warn_line_text(std::string_view surplus, std::string_view surplus_reason);
   // The place of the current line in a warning: "File name.....: " with the name and
   // "Line number...: " with the line number (I5), " (a blank line)" after it for a blank line.
   void write_line_place(int unit) const;
@@ -282,6 +376,14 @@ class InputFile {
   std::vector<int> unknown_lines_;
   std::vector<int> unused_value_lines_;
   std::vector<int> passed_over_;
+  KeywordTest is_keyword_ = nullptr;
+  KeywordTest is_main_input_keyword_ = nullptr;
+  bool line_is_keyword_ = false;  // the current line is a keyword of the file
+  std::string group_;             // the group the current line belongs to (its keyword line)
+  int group_line_ = 0;
+  std::string line_keyword_;      // the current line's keyword, when it is one
+  std::string warning_heading_ = "** Warning in program QUELTA **";
+  int line_text_noted_ = -1;      // the line whose text beyond its values was last warned of
 };
 
 // The block of write_unknown_line_warning for a line read before: line `line` of the file

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/reader/input_file.hpp"
 #include "framework/reader/trace_lines.hpp"
 #include "framework/reader/value_uses.hpp"
 
@@ -22,4 +23,8 @@ struct MainInputRun {
   // The run's held ends and the analyses it does not take, by which a read warns of the values
   // that the run does not use (the default: ends free, every analysis taken).
   reader::RunValueUses uses;
+  // Whether a line (upper-cased, without trailing blanks) is a keyword of the main input, for
+  // the data readers' refusal of a keyword where a value or a name stands
+  // (reader::InputFile::set_keywords); none in a read made without a main input.
+  reader::InputFile::KeywordTest main_input_keywords = nullptr;
 };

@@ -2,6 +2,7 @@
 // pipe, a stack of orthotropic plies, each ply a layer of type 14.
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct PlyGroup {
 PlyGroup read_ply_group(CrossSectionReading& r) {
   PlyGroup g;
   r.in.next();
-  const std::vector<std::string> ply = r.in.words();
+  const std::vector<std::string> ply = r.in.words(50, "the ply thickness");
   constexpr std::string_view kPlyNames[] = {"ply thickness", "winding angle", "E11", "E22", "E33",
                                             "G12", "G13", "G23", "P12", "P13", "P23"};
   check_word_values(ply, 0, kPlyNames);
@@ -39,13 +40,14 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
   read_word_values(ply[1], angle_degrees);
   require_positive(g.thickness, "ply thickness");
   g.constants = READ_ORTHOTROPIC_CONSTANTS(r.in, ply, 2, r.exchange_orthotropic_axes);
+  r.in.warn_words_beyond(std::size(kPlyNames));
   g.angle = DEG_TO_RAD_D(angle_degrees);
   const int line = r.in.line_number();
   g.given = {{line, "ply thickness", g.thickness}, {line, "winding angle", angle_degrees}};
   for (size_t i = 0; i < 9; ++i) g.given.push_back({line, kOrthotropicConstantTitles[i], g.constants.given[i]});
 
   r.in.next();
-  const std::vector<std::string> strength = r.in.words();
+  const std::vector<std::string> strength = r.in.words(50, "the fibre tensile capacity");
   constexpr std::string_view kStrengthNames[kStrengthWords] = {
       "fibre tensile capacity", "fibre compressive capacity", "matrix shear capacity",
       "delamination shear capacity", "delamination tensile capacity"};
@@ -56,6 +58,7 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
     read_word_values(strength[static_cast<size_t>(i)], g.capacity[i]);
     require_not_negative(g.capacity[i], kStrengthNames[i]);
   }
+  r.in.warn_words_beyond(kStrengthWords);
   return g;
 }
 
@@ -118,6 +121,8 @@ void READ_COMPOSITE_PIPE_GROUP(CrossSectionReading& r, std::string_view) {
 
   for (int group = 1; group <= group_count; ++group) {
     r.in.next();
+    r.in.check_not_keyword("the pattern of ply group " + std::to_string(group) + " of " +
+                           std::to_string(group_count));
     const std::string pattern = r.in.upper();
     const bool single = pattern == "SINGLE PLY";
     const bool alternate = pattern == "DOUBLE CROSSWOUND PLIES";

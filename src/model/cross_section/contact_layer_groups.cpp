@@ -19,7 +19,7 @@ namespace {
 
 // Reads a word that is either "COMPUTE" (any letter case: returns true) or a number, the
 // value named `what`.
-bool compute_or_value(const std::string& word, double& value, std::string_view what) {
+bool compute_or_value(std::string_view word, double& value, std::string_view what) {
   if (recio::upper_az_copy(word) == "COMPUTE") return true;
   reader::InputFile::word_values(word, {what}, value);
   return false;
@@ -62,12 +62,14 @@ void read_force_table(CrossSectionReading& r, int ilay, int n, std::vector<doubl
 
 void stiffness_and_displacement(CrossSectionReading& r, int ilay, bool radial) {
   r.in.next();
-  std::string line(r.in.whole());
+  const std::string_view name = radial ? "radial stiffness" : "stiffness";
+  r.in.check_not_keyword("the displacement and the " + std::string(name));
+  std::string_view line = r.in.whole();
   double displacement = 0.0, stiffness = 0.0;
   const bool compute = compute_or_value(TAKE_WORD(line), displacement, "displacement");
   if (compute) displacement = 0.0;
-  const std::string_view name = radial ? "radial stiffness" : "stiffness";
-  reader::InputFile::word_values(line, {name}, stiffness);
+  if (line.empty()) reader::check_value_count(1, 2, name);
+  r.in.text_values(line, {name}, stiffness);
   r.give_layer(ilay, "displacement", displacement);
   r.give_layer(ilay, name, stiffness);
   const int c = ADD_RADIAL_CONSTRAINT(ilay, displacement,
@@ -216,7 +218,8 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
 
   r.in.next();
   r.pitch_line(ilay) = r.in.line_number();
-  std::string line(r.in.whole());
+  r.in.check_not_keyword("the pitch radius and the pitch");
+  std::string_view line = r.in.whole();
   double pitch_radius = 0.0, pitch = 0.0;
   if (compute_or_value(TAKE_WORD(line), pitch_radius, "pitch radius")) {
     pitch_radius = -1.0;
@@ -224,15 +227,17 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
     require_positive(pitch_radius, "pitch radius");  // a radius of 0 or below gives no lay angle
     r.give_layer(ilay, "pitch radius", pitch_radius);
   }
-  reader::InputFile::word_values(line, {"pitch"}, pitch);
+  if (line.empty()) reader::check_value_count(1, 2, "pitch");
+  r.in.text_values(line, {"pitch"}, pitch);
   r.give_layer(ilay, "pitch", pitch);
   require_pitch(pitch);
 
   const int niht = READ_TYPE_COUNT(r, ilay);
   ElementTotal elements;
-  READ_COMPONENT_TYPE_LINES(r, ilay, niht, [&](int iht) {
-    std::string type_line = r.in.kept();
-    require(recio::len_trim(type_line) > 0,
+  READ_COMPONENT_TYPE_LINES(r, ilay, niht, "the number of elements and the component identifier",
+                            [&](int iht) {
+    std::string_view type_line = r.in.whole();
+    require(!type_line.empty(),
             "The line is blank: the number of elements and the component identifier are needed");
     int nht = 0;
     read_word_values(TAKE_WORD(type_line), nht);

@@ -8,7 +8,6 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
-#include "framework/line_words.hpp"
 #include "platform/fixed_text.hpp"
 
 int ADD_LAYER(int type_code) {
@@ -65,11 +64,13 @@ bool line_after_the_types(const std::vector<std::string>& words) {
 }  // namespace
 
 void READ_COMPONENT_TYPE_LINES(CrossSectionReading& r, int ilay, int niht,
+                               std::string_view type_line,
                                const std::function<void(int iht)>& read_type) {
   const int count_line = r.in.line_number();
   for (int iht = 1; iht <= niht; ++iht) {
     r.in.next();
     r.LAYER_COMP_LINE(iht, ilay) = r.in.line_number();
+    r.in.check_not_keyword(std::string(type_line) + " of type " + std::to_string(iht));
     try {
       read_type(iht);
     } catch (const reader::ReadError&) {
@@ -96,8 +97,19 @@ void NUMBER_COMPONENT_TYPES(CrossSectionReading& r, int ilay, int niht) {
   r.component_type_counter += niht;
 }
 
-std::string TAKE_WORD(std::string& line) {
-  std::string word(line.size(), ' ');
-  NEXT_WORD(line, word);
-  return std::string(recio::trim_right(word));
+std::string_view TAKE_WORD(std::string_view& text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  size_t from = 0;
+  while (from < text.size() && blank(text[from])) ++from;
+  size_t end = from;
+  while (end < text.size() && !blank(text[end]) && text[end] != ',') ++end;
+  const std::string_view word = text.substr(from, end - from);
+  size_t rest = end;
+  while (rest < text.size() && blank(text[rest])) ++rest;
+  if (rest < text.size() && text[rest] == ',') {
+    ++rest;
+    while (rest < text.size() && blank(text[rest])) ++rest;
+  }
+  text.remove_prefix(rest);
+  return word;
 }

@@ -129,11 +129,14 @@ int READ_TYPE_COUNT(CrossSectionReading& r, int ilay);
 
 // Reads the niht component type lines of helix layer ilay that follow its count line (the
 // current line): for each, the next line is read and handed to read_type(iht), and its number
-// is kept in LAYER_COMP_LINE. A line of numbers alone, the first no whole number, where a type
-// line stands (the layer's friction line, when the count is above the type lines given) is a
-// read error of the count's line naming the count and that line; any other error stays that of
-// its own line.
+// is kept in LAYER_COMP_LINE. A keyword line in place of a type line is a read error naming
+// the keyword, the group and what the line gives (type_line: "the number of elements and the
+// component identifier", followed by " of type <iht>"). A line of numbers alone, the first no
+// whole number, where a type line stands (the layer's friction line, when the count is above
+// the type lines given) is a read error of the count's line naming the count and that line;
+// any other error stays that of its own line.
 void READ_COMPONENT_TYPE_LINES(CrossSectionReading& r, int ilay, int niht,
+                               std::string_view type_line,
                                const std::function<void(int iht)>& read_type);
 
 // After a helix layer's component type lines: its zero hydrostatic pressures and the number
@@ -149,9 +152,11 @@ inline void require_pitch(double pitch) {
                       "longer than 1e-10 m (of either sign)");
 }
 
-// Takes the first blank-separated word off the line (the line keeps the rest,
-// left-adjusted) and returns it without trailing blanks.
-std::string TAKE_WORD(std::string& line);
+// Takes the first word off the text as the values of a line are separated (by blanks, tabs or
+// a comma) and returns it; the text keeps the rest after the word and its separator (blanks
+// around at most one comma), a part of the same line, so that the rest of a line of values
+// before a name is the name, and a read of it names its columns in the line.
+std::string_view TAKE_WORD(std::string_view& text);
 
 // The running number of elements of a helix layer, which must stay a 32-bit count.
 struct ElementTotal {
@@ -168,7 +173,7 @@ struct ElementTotal {
 // value that is not a finite number (NaN, Inf, a value beyond the range) is a read error as
 // well, so that no such value reaches the model.
 template <class... T>
-void read_values(const reader::InputFile& in, reader::ValueNames names, T&&... targets) {
+void read_values(reader::InputFile& in, reader::ValueNames names, T&&... targets) {
   in.values(names, targets...);
 }
 // The words of a line from `first` on are the values `names`: a read error naming the first

@@ -2,6 +2,7 @@
 // stiffness matrix.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ namespace {
 
 void read_identifier(CrossSectionReading& r, int ilay) {
   r.in.next();
-  LAYER_SECTION_DATA.identifier(ilay) = std::string(recio::trim_right(r.in.kept()));
+  r.in.check_not_keyword("the identifier of the layer");
+  LAYER_SECTION_DATA.identifier(ilay) = std::string(r.in.whole());
 }
 
 void read_pressures(CrossSectionReading& r, int ilay) {
@@ -51,6 +53,51 @@ int first_pivot_not_positive(const GeneralStiffness& k, int n, double& pivot) {
   return 0;
 }
 
+// Row i of the general cylinder's n by n matrix k, from the current line, into k's row i and
+// column i: either the values i to n of the upper triangle or the whole row, values 1 to n.
+// A matrix pasted whole is symmetric: the values of a whole row before the diagonal must be
+// those that the rows above gave (row_lines: their lines) to within a millionth of the larger,
+// and the upper triangle is the one taken.
+void read_matrix_row(CrossSectionReading& r, int ilay, GeneralStiffness& k, int n, int i,
+                     const int* row_lines) {
+  const auto at = [n](int row, int column) { return row + (column - 1) * n; };
+  const size_t triangle = static_cast<size_t>(n - i + 1);
+  double row[4];
+  std::fill(row, row + n, std::numeric_limits<double>::quiet_NaN());  // not given
+  r.in.values_or_defaults(triangle, {"row value"}, std::span<double>(row, static_cast<size_t>(n)));
+  size_t given = 0;
+  while (given < static_cast<size_t>(n) && !std::isnan(row[given])) ++given;
+  const double* upper = row;
+  if (given != triangle) {
+    if (given < static_cast<size_t>(n)) {
+      const std::string upper_values =
+          triangle == 1 ? "its value on the diagonal"
+                        : "values " + std::to_string(i) + " to " + std::to_string(n) + " of the upper triangle";
+      throw reader::ReadError{
+          0, {"Row " + std::to_string(i) + " of the stiffness matrix gives " + std::to_string(given) +
+              " values: " + std::to_string(triangle) + " (" + upper_values + ") or " +
+              std::to_string(n) + " (the whole row) are needed"}};
+    }
+    for (int j = 1; j < i; ++j) {
+      const double here = row[j - 1];
+      const double above = k(at(j, i));
+      if (std::fabs(here - above) <= 1.0e-6 * std::max(std::fabs(here), std::fabs(above))) continue;
+      throw reader::ReadError{
+          0, {"The stiffness matrix is symmetric: value " + std::to_string(j) + " of row " +
+              std::to_string(i) + ", " + reader::value_text(here) + ", must be value " +
+              std::to_string(i) + " of row " + std::to_string(j) + " (line " +
+              std::to_string(row_lines[j - 1]) + "), " + reader::value_text(above)}};
+    }
+    upper = row + (i - 1);
+  }
+  for (int j = i; j <= n; ++j) {
+    const double value = upper[j - i];
+    r.give_layer(ilay, "stiffness matrix entry", value);
+    k(at(i, j)) = value;
+    k(at(j, i)) = value;
+  }
+}
+
 }  // namespace
 
 void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword) {
@@ -63,7 +110,7 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
   read_identifier(r, ilay);
 
   r.in.next();
-  const std::vector<std::string> words = r.in.words();
+  const std::vector<std::string> words = r.in.words(50, "the inner radius");
   constexpr std::string_view kNames[] = {"inner radius", "thickness", "Young's modulus",
                                          "Poisson's ratio"};
   check_word_values(words, 0, kNames);
@@ -86,6 +133,7 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
     // 0 stands for no capacity; a negative one is no stress limit at all.
     require_not_negative(capacity, "stress capacity");
   }
+  r.in.warn_words_beyond(5);  // words after the capacity are given for nothing
   read_pressures(r, ilay);
 
   SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
@@ -113,21 +161,15 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   reader::check_bound(n == 3 || n == 4, "number of degrees of freedom", n, "3 or 4");
   LAYER_DATA.type(ilay) = n == 3 ? layer_type::GENERAL_3DOF : layer_type::GENERAL_4DOF;
 
-  // Row i holds K(i,i..n); the lower triangle mirrors it.
+  // Row i gives K(i,i..n), or the whole row; the lower triangle mirrors the upper.
   GeneralStiffness& k = LAYER_SECTION_DATA.general_stiffness(ilay);
-  const auto at = [n](int i, int j) { return i + (j - 1) * n; };
-  int first_row = 0;
+  int row_lines[4] = {};
   for (int i = 1; i <= n; ++i) {
     r.in.next();
-    if (i == 1) first_row = r.in.line_number();
-    double row[4] = {};
-    read_values(r.in, {"row value"}, std::span<double>(row, static_cast<size_t>(n - i + 1)));
-    for (int j = i; j <= n; ++j) r.give_layer(ilay, "stiffness matrix entry", row[j - i]);
-    for (int j = i; j <= n; ++j) {
-      k(at(i, j)) = row[j - i];
-      k(at(j, i)) = row[j - i];
-    }
+    row_lines[i - 1] = r.in.line_number();
+    read_matrix_row(r, ilay, k, n, i, row_lines);
   }
+  const int first_row = row_lines[0];
   // A layer stores energy under every deformation: a matrix that is not positive definite is
   // no material's (the solver would make a singular model solvable by adding to its diagonal).
   double pivot = 0.0;

@@ -151,7 +151,8 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   HelixComponentData& c = HELIX_COMPONENT_DATA;
 
   r.in.next();
-  c.identifier(k) = std::string(recio::trim_right(r.in.kept()));
+  r.in.check_not_keyword("the identifier of the helix component");
+  c.identifier(k) = std::string(r.in.whole());
   // The layers name a component by its identifier: one definition each.
   for (int j = 1; j < k; ++j) {
     if (c.identifier(j) != c.identifier(k)) continue;
@@ -162,7 +163,7 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   r.component_line.push_back(r.in.line_number());
 
   r.in.next();
-  const std::vector<std::string> words = r.in.words();
+  const std::vector<std::string> words = r.in.words(50, "the element line: a type word and its values");
   require(!words.empty(), "The element line is blank: a type word and its values are needed");
   const std::string type = recio::upper_az_copy(words[0]);
   const std::span<const std::string_view> names = value_names(type);
@@ -179,20 +180,22 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   double capacity = -1.0;
   int curve_flag = 0;
   std::string curve_file;
-  if (static_cast<int>(words.size()) > needed) {
-    const std::string& word = words[needed];
-    if (recio::upper_az_copy(word) == "CAPACITY-CURVE") {
-      r.in.next();
-      curve_file = std::string(recio::trim_right(r.in.name_line()));
-      capacity = 1.0;
-      curve_flag = 1;
-    } else {
-      require(s.type != element_type::RESULTING,
-              "A RESULTING element takes no stress capacity, only CAPACITY-CURVE");
-      read_word_values(word, capacity);
-      // 0 stands for no capacity; a negative one is no stress limit at all.
-      require_not_negative(capacity, "stress capacity");
-    }
+  const bool curve =
+      static_cast<int>(words.size()) > needed && recio::upper_az_copy(words[needed]) == "CAPACITY-CURVE";
+  if (static_cast<int>(words.size()) > needed && !curve) {
+    require(s.type != element_type::RESULTING,
+            "A RESULTING element takes no stress capacity, only CAPACITY-CURVE");
+    read_word_values(words[needed], capacity);
+    // 0 stands for no capacity; a negative one is no stress limit at all.
+    require_not_negative(capacity, "stress capacity");
+  }
+  // Words after the capacity are given for nothing.
+  r.in.warn_words_beyond(static_cast<size_t>(needed) + 1);
+  if (curve) {
+    r.in.next();
+    curve_file = std::string(recio::trim_right(r.in.name_line()));
+    capacity = 1.0;
+    curve_flag = 1;
   }
 
   ComponentRecord& f = c.record(k);

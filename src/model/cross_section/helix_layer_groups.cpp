@@ -39,8 +39,9 @@ void READ_HELIX_TENDON_LAYER_GROUP(CrossSectionReading& r, std::string_view keyw
 
   const int niht = READ_TYPE_COUNT(r, ilay);
   ElementTotal elements;
-  READ_COMPONENT_TYPE_LINES(r, ilay, niht, [&](int iht) {
-    std::string line = r.in.kept();
+  READ_COMPONENT_TYPE_LINES(r, ilay, niht, "the number of elements and the component identifier",
+                            [&](int iht) {
+    std::string_view line = r.in.whole();
     int nht = 0;
     read_word_values(TAKE_WORD(line), nht);
     require_positive(nht, "number of elements");
@@ -68,22 +69,24 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   const int niht = READ_TYPE_COUNT(r, ilay);
   double sum = 0.0;
   ElementTotal elements;
-  READ_COMPONENT_TYPE_LINES(r, ilay, niht, [&](int iht) {
-    std::string line = r.in.kept();
-    require(recio::len_trim(line) > 0, "The line is blank: the number of elements, pitch radius, "
-                                        "contact width and component identifier are needed");
+  READ_COMPONENT_TYPE_LINES(r, ilay, niht,
+                            "the number of elements, pitch radius, contact width and component "
+                            "identifier",
+                            [&](int iht) {
+    std::string_view line = r.in.whole();
+    require(!line.empty(), "The line is blank: the number of elements, pitch radius, "
+                           "contact width and component identifier are needed");
     int nht = 0;
     read_word_values(TAKE_WORD(line), nht);
     require_positive(nht, "number of elements");
-    require(recio::len_trim(line) > 0,
-            "The pitch radius, contact width and component identifier are missing");
+    require(!line.empty(), "The pitch radius, contact width and component identifier are missing");
     double pitch_radius = 0.0;
     read_word_values(TAKE_WORD(line), pitch_radius);
     require_positive(pitch_radius, "pitch radius");  // a radius of 0 gives a lay angle of 0
     r.give_layer(ilay, "number of elements", nht);
     r.give_layer(ilay, "pitch radius", pitch_radius);
-    require(recio::len_trim(line) > 0, "The contact width and component identifier are missing");
-    const std::string width_word = TAKE_WORD(line);
+    require(!line.empty(), "The contact width and component identifier are missing");
+    const std::string_view width_word = TAKE_WORD(line);
     const std::string width_keyword = recio::upper_az_copy(width_word);
     double width = -1.0;  // the component's width, set after "END"
     if (width_keyword != "STRUCTURAL" && width_keyword != "\\") {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "data/model/model_limits.hpp"
-#include "framework/input_lines.hpp"
 #include "model/cross_section/cross_section_groups.hpp"
 
 void READ_HOTSPOT_GROUP(CrossSectionReading& r, std::string_view keyword) {
@@ -12,11 +11,7 @@ void READ_HOTSPOT_GROUP(CrossSectionReading& r, std::string_view keyword) {
   } else if (keyword == "GENERAL HELIX ELEMENT RECTANGULAR HOTSPOTS") {
     r.general_hotspot_geometry = 2;
   } else {
-    // The count line is read as a line of 80 characters; its value from the whole line.
-    std::string line(80, ' ');
-    int status = 0;
-    RECOLIN(line, r.in.line_counter(), r.in.unit(), status, r.in.messages().listing);
-    if (status != 0) throw reader::ReadError{};
+    r.in.next();
     int count = 0;
     r.in.values({"number of hot-spots"}, count);
     reader::check_bound(count >= 1 && count <= MAX_HOTSPOTS, "number of hot-spots", count,

@@ -127,11 +127,14 @@ void build_constraint_index() {
 
 int constraint_of(int i, int ilay) { return RADIAL_CONSTRAINT_DATA.CONSTRAINT_INDEX(i, ilay); }
 
-// The stop of step 4 for a contact or ring stiffness layer.
-void write_contact_layer_stop(const reader::MessageUnits& units, const char* message, int ilay) {
-  units.listing_first([&](int unit) {
+// The stop of step 4 for a contact or ring stiffness layer; with the file and the line that
+// gives what it stops for, where one line does (line above 0).
+void write_contact_layer_stop(const reader::InputFile& in, const char* message, int ilay,
+                              int line = 0) {
+  in.messages().listing_first([&](int unit) {
     recio::write(unit, kHeading);
     recio::write(unit, "(/,5X,A,/,5X,'Layer number :',I3,/)", message, ilay);
+    if (line > 0) recio::write(unit, "(5X,A,/,5X,'Line number...: ',I5)", in.file_name_text(), line);
   });
 }
 
@@ -291,7 +294,7 @@ bool derive_contact_layer(CrossSectionReading& r, int ilay) {
   if (LAYER_DATA.ring_flag(ilay) > 0) {
     MODEL_SCALARS.RING_LAYER_COUNT += 1;
     if (contact) {
-      write_contact_layer_stop(units, "Additioal contact or ring stiffness specified for contact layer", ilay);
+      write_contact_layer_stop(r.in, "Additioal contact or ring stiffness specified for contact layer", ilay);
       return false;
     }
   }
@@ -300,7 +303,9 @@ bool derive_contact_layer(CrossSectionReading& r, int ilay) {
   const int niht = HELIX_LAYER_DATA.type_count(ilay);
   const int nelem = element_total(ilay);
   if (niht < 1 || nelem < 3) {
-    write_contact_layer_stop(units, "Less than 3 helix elements specified for contact layer", ilay);
+    // The element counts stand on the layer's component type lines: the first of them named.
+    write_contact_layer_stop(r.in, "Less than 3 helix elements specified for contact layer", ilay,
+                             niht >= 1 ? r.LAYER_COMP_LINE(1, ilay) : r.pitch_line(ilay));
     return false;
   }
   double diameter_sum = 0.0;

@@ -3,7 +3,7 @@
 #include "model/cross_section/cross_section_reading.hpp"
 #include "model/orthotropic_material_checks.hpp"
 
-OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(const reader::InputFile& in,
+OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(reader::InputFile& in,
                                                 const std::vector<std::string>& words,
                                                 size_t first, int exchange_axes) {
   check_word_values(words, first, kOrthotropicConstantNames, first);

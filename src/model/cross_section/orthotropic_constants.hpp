@@ -32,7 +32,7 @@ inline constexpr std::string_view kOrthotropicConstantTitles[9] = {
 // above 0; the line gives 0"), exchanges axes 1 and 3 when exchange_axes is 1, and checks the
 // result (MPROP_CHECK4, its messages to the listing unit of `in`). A word that is no finite
 // number, a missing word, or inadmissible constants throw reader::ReadError.
-OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(const reader::InputFile& in,
+OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(reader::InputFile& in,
                                                 const std::vector<std::string>& words,
                                                 size_t first, int exchange_axes);
 

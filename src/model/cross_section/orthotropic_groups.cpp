@@ -1,5 +1,6 @@
 // The orthotropic material groups of the cross-section data: the axis-convention switches
 // and the orthotropic cylinder layer.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,11 @@ void READ_ORTHOTROPIC_FORMAT_GROUP(CrossSectionReading& r, std::string_view keyw
 void READ_ORTHOTROPIC_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   const int ilay = ADD_LAYER(layer_type::ORTHOTROPIC);
   r.in.next();
-  LAYER_SECTION_DATA.identifier(ilay) = std::string(recio::trim_right(r.in.kept()));
+  r.in.check_not_keyword("the identifier of the layer");
+  LAYER_SECTION_DATA.identifier(ilay) = std::string(r.in.whole());
 
   r.in.next();
-  const std::vector<std::string> words = r.in.words();
+  const std::vector<std::string> words = r.in.words(50, "the inner radius");
   constexpr std::string_view kNames[] = {"inner radius", "thickness", "reference direction",
                                          "E11", "E22", "E33", "G12", "G13", "G23", "P12", "P13",
                                          "P23"};
@@ -33,6 +35,7 @@ void READ_ORTHOTROPIC_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   require_positive(thickness, "thickness");
   const OrthotropicConstants c =
       READ_ORTHOTROPIC_CONSTANTS(r.in, words, 3, r.exchange_orthotropic_axes);
+  r.in.warn_words_beyond(std::size(kNames));
   r.give_layer(ilay, "inner radius", inner_radius);
   r.give_layer(ilay, "thickness", thickness);
   r.give_layer(ilay, "reference direction", direction);

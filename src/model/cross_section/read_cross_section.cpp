@@ -1,5 +1,6 @@
 // READ_CROSS_SECTION: the entry of the cross-section reader, its group loop and its exits.
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr const char* kErrorHeading = "** Error in routine READ_CROSS_SECTION **";
+constexpr const char* kWarningHeading = "** Warning in routine READ_CROSS_SECTION **";
 
 using GroupReader = void (*)(CrossSectionReading&, std::string_view);
 
@@ -68,6 +70,16 @@ constexpr Group kGroups[] = {
     {"GENERAL HELIX ELEMENT RECTANGULAR HOTSPOTS", READ_HOTSPOT_GROUP},
 };
 
+// The keyword lines of the file: its groups, the sub-groups of a contact layer and "END",
+// none of which is ever read as a value or an identifier.
+bool is_cross_section_keyword(std::string_view upper_line) {
+  static const std::vector<std::string_view> subgroups = CONTACT_LAYER_SUBGROUP_KEYWORDS();
+  return upper_line == "END" ||
+         std::any_of(std::begin(kGroups), std::end(kGroups),
+                     [&](const Group& g) { return upper_line == g.keyword; }) ||
+         std::find(subgroups.begin(), subgroups.end(), upper_line) != subgroups.end();
+}
+
 void fill_layer_type_names() {
   const std::pair<int, const char*> names[] = {
       {layer_type::HELIX_TENDON, "Helix tendon"},
@@ -103,8 +115,7 @@ void read_groups(CrossSectionReading& r) {
     // The warning shows the text the keywords were compared with, whole.
     if (matched) continue;
     if (r.own_file) {
-      r.in.write_unknown_line_warning("** Warning in routine READ_CROSS_SECTION **",
-                                      r.in.upper_echo());
+      r.in.write_unknown_line_warning(kWarningHeading, r.in.upper_echo());
     } else {
       r.in.pass_over();
     }
@@ -121,12 +132,11 @@ std::vector<std::string_view> CROSS_SECTION_KEYWORDS() {
 
 void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, int file_flag,
                         int screen_unit, int& status) {
-  READ_CROSS_SECTION(input_unit, listing_unit, name, file_flag, screen_unit, reader::RunValueUses{},
-                     status);
+  READ_CROSS_SECTION(input_unit, listing_unit, name, file_flag, screen_unit, MainInputRun{}, status);
 }
 
 void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, int file_flag,
-                        int screen_unit, const reader::RunValueUses& uses, int& status) {
+                        int screen_unit, const MainInputRun& run, int& status) {
   input_unit = CROSS_SECTION_UNIT;
   RESET_CROSS_SECTION_MODEL();
   fill_layer_type_names();
@@ -137,7 +147,9 @@ void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, in
   if (file_flag == 1) ADD_FOLDER_PATH(file_name);
   reader::InputFile in(input_unit, recio::trim_right(file_name),
                        reader::MessageUnits{listing_unit, screen_unit, PROGRESS_FLAG == 1});
-  auto reading = std::make_unique<CrossSectionReading>(in, file_flag, uses);
+  in.set_warning_heading(kWarningHeading);
+  in.set_keywords(is_cross_section_keyword, run.main_input_keywords);
+  auto reading = std::make_unique<CrossSectionReading>(in, file_flag, run.uses);
   FILL_ECHO_NAME_TABLES(reading->echo_names);
   if (in.open() != 0) {
     status = reader::READ_FAILED;

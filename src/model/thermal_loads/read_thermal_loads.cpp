@@ -37,7 +37,8 @@ struct ThermalPair {
 // layer give each of its types once, in any order. Returns the component's index.
 int read_component(reader::InputFile& in, int ilay, std::vector<int>& given) {
   in.next();
-  const std::string_view identifier = recio::trim_right(in.kept());
+  in.check_not_keyword("the identifier of a component type of layer " + std::to_string(ilay));
+  const std::string_view identifier = in.whole();
   const auto identifier_of = [&](int iht) {
     return recio::trim_right(HELIX_COMPONENT_DATA.identifier(HELIX_LAYER_DATA.component(iht, ilay)));
   };
@@ -64,14 +65,21 @@ int read_component(reader::InputFile& in, int ilay, std::vector<int>& given) {
 }
 
 // The next line as exactly two values: the expansion coefficient and the temperature change,
-// noted with their line among the values of the layer's entries.
+// noted with their line among the values of the layer's entries. A third is refused rather
+// than passed over: with a decimal comma ("1,2E-5 40.0") the two values read would be others
+// than those meant.
 ThermalPair read_pair(reader::InputFile& in, LineValues& entries) {
   in.next();
+  const std::vector<std::string> words = in.words(50, "the thermal expansion coefficient");
+  if (words.size() > 2) {
+    reader::ReadError error{0, {"The line gives more than its 2 values: the thermal expansion "
+                                "coefficient and the temperature change"}};
+    if (std::string note = reader::decimal_comma_note(in.whole()); !note.empty())
+      error.detail.push_back(std::move(note));
+    throw error;
+  }
   ThermalPair pair;
   in.values({"thermal expansion coefficient", "temperature change"}, pair.cte, pair.dt);
-  if (in.words().size() > 2)
-    throw reader::ReadError{0, {"The line gives more than its 2 values: the thermal expansion "
-                                "coefficient and the temperature change"}};
   entries.push_back({in.line_number(), "thermal expansion coefficient", pair.cte});
   entries.push_back({in.line_number(), "temperature change", pair.dt});
   return pair;
@@ -138,13 +146,21 @@ void write_echo(int listing_unit) {
 
 }  // namespace
 
+void READ_THERMAL_LOADS(int input_unit, int listing_unit, std::string& name, int file_flag,
+                        int screen_unit, int& status) {
+  READ_THERMAL_LOADS(input_unit, listing_unit, name, file_flag, screen_unit, nullptr, status);
+}
+
 void READ_THERMAL_LOADS(int, int listing_unit, std::string& name, int, int screen_unit,
-                        int& status) {
+                        reader::InputFile::KeywordTest main_input_keywords, int& status) {
   std::string file_name = reader::padded_file_name(name);
   ADD_FOLDER_PATH(file_name);
   reader::InputFile in(THERMAL_LOADS_UNIT, recio::trim_right(file_name),
                        reader::MessageUnits{listing_unit, screen_unit, PROGRESS_FLAG == 1},
                        kIdentifierWidth);
+  // The file has no keywords of its own; the main input's are never read as its data.
+  in.set_keywords(nullptr, main_input_keywords);
+  in.set_warning_heading("** Warning in routine READ_THERMAL_LOADS **");
   if (in.open() != 0) {
     in.write_open_error(kThermalErrorHeading, reader::READ_FAILED);
     status = reader::READ_FAILED;
@@ -168,5 +184,5 @@ void READ_THERMAL_LOADS(int, int listing_unit, std::string& name, int, int scree
   MODEL_VALUE_LINES.thermal_loads_file = std::string(in.name());
   MODEL_VALUE_LINES.thermal_entries = std::move(entries);
   write_echo(listing_unit);
-  status = reader::READ_OK;
+  status = in.read_status();
 }

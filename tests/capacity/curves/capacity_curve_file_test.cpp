@@ -228,7 +228,9 @@ TEST_F(CapacityCurveFile, PrintingTheCurveWithBothTensions) {
             "     0.1000E+07  0.1120E+07   0.000      0.3000E-01\n");
 }
 
-TEST_F(CapacityCurveFile, CommentsCommasAndExtraNumbersAreRead) {
+// Numbers after a row's values are warned of at their column, and the curve is the one
+// without them.
+TEST_F(CapacityCurveFile, CommentsAndCommasAreReadAndExtraNumbersWarnedOf) {
   write_file("curve.dat",
              "  ** a curve with comments of every kind\n"
              "3\n"
@@ -241,7 +243,12 @@ TEST_F(CapacityCurveFile, CommentsCommasAndExtraNumbersAreRead) {
              "1000 1100 0 0\n"
              "\n"
              "** blank and comment lines after the rows\n");
-  ASSERT_EQ(read_cc("curve.dat"), 0);
+  ASSERT_EQ(read_cc("curve.dat"), 1);
+  EXPECT_TRUE(listing_has("\n     ** Warning in routine READ_CC_CAPACITY_CURVE_DATAFILE **\n"
+                          "     Value not used\n     File name.....: curve.dat\n"
+                          "     Line number...:     7\n     The text 99 99 from column 13 on is not "
+                          "used: the line gives more than the 4 values read\n"))
+      << listing();
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.ALLOWABLE_CURVATURE(1, 2), 0.2);
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.TRUE_TENSION(3), 1100.0);
   EXPECT_EQ(CC_CAPACITY_CURVE_DATA.ALLOWABLE_CURVATURE(3, 2), 0.0);

@@ -1,6 +1,7 @@
 // The functional load case file: pairs up to "END" in any letter case and with blanks about
 // it, comment lines, identifiers compared with their letter case, and the failures with their
 // messages (an identifier defined twice among them).
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace {
 
 class FunctionalLoadCaseFile : public CapacityTestFolder {
  protected:
-  bool read(const std::string& text) {
+  int read(const std::string& text) {
     write_file("flc.flc", text);
     return READ_FUNCTIONAL_LOAD_CASES("flc", kListing, cases);
   }
@@ -21,8 +22,9 @@ class FunctionalLoadCaseFile : public CapacityTestFolder {
 };
 
 TEST_F(FunctionalLoadCaseFile, PairsUpToEnd) {
-  ASSERT_TRUE(read("** identifier, then z Te ky kz\n  near float\n-50.0 1.5e5 0.01 0.0\n"
-                   "! another\nfar\n-900 2.0e4 0 0.002\nNear float\n1 2 3 4\n   end  \nnot read\n"))
+  ASSERT_EQ(read("** identifier, then z Te ky kz\n  near float\n-50.0 1.5e5 0.01 0.0\n"
+                   "! another\nfar\n-900 2.0e4 0 0.002\nNear float\n1 2 3 4\n   end  \nnot read\n"),
+            reader::READ_OK)
       << listing();
   ASSERT_EQ(cases.identifiers.size(), 3u);
   EXPECT_EQ(cases.identifiers[0], "near float");
@@ -33,6 +35,32 @@ TEST_F(FunctionalLoadCaseFile, PairsUpToEnd) {
   EXPECT_EQ(FIND_FUNCTIONAL_LOAD_CASE(cases, "Far"), 0);
   EXPECT_EQ(FIND_FUNCTIONAL_LOAD_CASE(cases, "far"), 2);
   EXPECT_EQ(listing(), "");
+}
+
+// Text after a data line's four values is warned of and not read; a keyword (END, or one of the
+// main input's) is never an identifier or a data line.
+TEST_F(FunctionalLoadCaseFile, TextBeyondTheValuesIsWarnedOfAndAKeywordIsNoData) {
+  ASSERT_EQ(read("a\n0 1 0 0 5\nEND\n"), reader::READ_WARNING);
+  EXPECT_EQ(cases.values[0], (std::array<float, 4>{0.0f, 1.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(listing(), "\n     ** Warning in routine TCP_EXTREME_ANALYSIS **\n     Value not used\n"
+                       "     File name.....: flc.flc\n     Line number...:     2\n"
+                       "     The text 5 from column 9 on is not used: the line gives more than the 4 "
+                       "values read\n\n");
+  new_listing();
+  EXPECT_EQ(read("a\nEND\n"), reader::READ_FAILED);
+  EXPECT_NE(listing().find("     Read error in line     2\n     The line is the keyword END, where the "
+                           "file expects the vertical coordinate\n"),
+            std::string::npos)
+      << listing();
+  new_listing();
+  write_file("flc.flc", "FOLDER\n0 1 0 0\nEND\n");
+  const auto main_input_keyword = [](std::string_view line) { return line == "FOLDER"; };
+  EXPECT_EQ(READ_FUNCTIONAL_LOAD_CASES("flc", kListing, cases, {}, main_input_keyword),
+            reader::READ_FAILED);
+  EXPECT_NE(listing().find("     The line is the keyword FOLDER, where the file expects the "
+                           "identifier of a functional load case or END\n"),
+            std::string::npos)
+      << listing();
 }
 
 TEST_F(FunctionalLoadCaseFile, FailuresAreReported) {
@@ -67,12 +95,12 @@ TEST_F(FunctionalLoadCaseFile, FailuresAreReported) {
                              "     The value NaN is not a finite number\n"});
   for (const Case& c : table) {
     new_listing();
-    EXPECT_FALSE(read(c.text)) << c.what;
+    EXPECT_EQ(read(c.text), reader::READ_FAILED) << c.what;
     EXPECT_TRUE(listing().ends_with(c.expected)) << c.what << "\n" << listing();
   }
   new_listing();
   FOLDER_PATH = "runs";
-  EXPECT_FALSE(READ_FUNCTIONAL_LOAD_CASES("flc", kListing, cases));  // runs/flc.flc is not there
+  EXPECT_EQ(READ_FUNCTIONAL_LOAD_CASES("flc", kListing, cases), reader::READ_FAILED);  // runs/flc.flc is not there
   EXPECT_EQ(listing(), heading + "     Open error of functional load case file\n\nflc\n"
                                  "     File name.....: runs\\flc.flc\n"
                                  "     System reason.: No such file or directory\n"

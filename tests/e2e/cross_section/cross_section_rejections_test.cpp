@@ -169,7 +169,9 @@ const Case kCases[] = {
          "END\n",
      710, "     The count exceeds the room for   100 values\n"},
     {"contact layer of two wires", kWire + "HELIX CONTACT LAYER\nCOMPUTE 1.0\n1\n2 Wire\n0.1 0.1 0.1\nLAYER RADIAL STIFFNESS\n1e6\nEND\n",
-     0, "     Less than 3 helix elements specified for contact layer\n     Layer number :  1\n"},
+     0,
+     "     Less than 3 helix elements specified for contact layer\n     Layer number :  1\n\n"
+     "     File name.....: bad.csd\n     Line number...:     7\n"},
     {"contact layer with ring stiffness",
      contact("COMPUTE 1.0", "LAYER RADIAL STIFFNESS\n1e6\nHELIX RING STIFFNESS\n1 2.5 0.1\nEND\n"), 0,
      "     Additioal contact or ring stiffness specified for contact layer\n     Layer number :  1\n"},

@@ -5,122 +5,23 @@
 // without the value.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <map>
-#include <ostream>
-#include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "../../support/file_text.hpp"
-#include "../../support/finished_gallery_run.hpp"
-#include "../../support/folder_snapshot.hpp"
+#include "../../support/warned_run.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
+using Case = WarnedRun;
 
-using Edits = std::vector<std::pair<std::string, std::string>>;  // each first `from` to `to`
-using FileEdits = std::map<std::string, Edits>;                     // by file name
+class UnusedValuesTest : public ::testing::TestWithParam<Case> {};
 
-// A gallery entry's files written into the folder with the edits made in them.
-void write_entry_edited(const GalleryRun& run, const fs::path& folder, const FileEdits& edits) {
-  for (const fuzz::File& f : gallery_entry_files(run.entry)) {
-    std::string text = f.bytes;
-    if (const auto it = edits.find(f.name); it != edits.end()) {
-      for (const auto& [from, to] : it->second) {
-        const size_t at = text.find(from);
-        if (at == std::string::npos) {
-          ADD_FAILURE() << "no \"" << from << "\" in " << f.name;
-          continue;
-        }
-        text.replace(at, from.size(), to);
-      }
-    }
-    write_file(folder / f.name, text);
-  }
-}
-
-// What a run wrote that its warnings do not change: every file of the folder but its record,
-// its message logs and its inputs, and the result interface up to its execution status.
-FolderSnapshot results(const fs::path& folder, const std::set<std::string>& inputs) {
-  FolderSnapshot files = run_folder_files(folder);
-  std::erase_if(files, [&](const auto& file) {
-    return inputs.contains(file.first) ||
-           (kRunRecordFiles.contains(file.first) && file.first != "Quelta_result_interface.txt");
-  });
-  std::string& interface_file = files["Quelta_result_interface.txt"];
-  interface_file = interface_file.substr(0, interface_file.find("QUELTA EXECUTION STATUS"));
-  // Two runs may straddle a second: the listings' banners and run dates aside.
-  for (auto& [name, text] : files) text = without_dates(text);
-  return files;
+TEST_P(UnusedValuesTest, AWarningNamesTheLineAndWhyAndTheResultsAreThoseWithoutTheValue) {
+  expect_warned_run(GetParam());
 }
 
 const char* const kMainInput = "** Warning in program QUELTA **";
 const char* const kCrossSection = "** Warning in routine READ_CROSS_SECTION **";
 const char* const kFatigueData = "** Warning in READ_FATIGUE_INPUT **";
-
-// A warning block of a value not used, as the log holds it.
-struct Warning {
-  const char* heading;
-  std::string file;
-  int line;
-  std::string why;
-
-  std::string block() const {
-    char number[8];
-    std::snprintf(number, sizeof number, "%5d", line);
-    return "     " + std::string(heading) + "\n     Value not used\n     File name.....: " + file +
-           "\n     Line number...: " + number + "\n     " + why + "\n";
-  }
-};
-
-struct Case {
-  const char* what;
-  GalleryRun run;
-  FileEdits edits;      // the value given for nothing
-  FileEdits reference;  // the run without it (none: the gallery run as it is)
-  std::string status;   // the read that warns
-  std::vector<Warning> warnings;  // in the order of the log
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
-
-class UnusedValuesTest : public ::testing::TestWithParam<Case> {};
-
-TEST_P(UnusedValuesTest, AWarningNamesTheLineAndWhyAndTheResultsAreThoseWithoutTheValue) {
-  const Case& c = GetParam();
-  ScratchFolder given("unused_value"), without("unused_value_reference");
-  write_entry_edited(c.run, given.path(), c.edits);
-  write_entry_edited(c.run, without.path(), c.reference);
-  const QueltaRun r = run_quelta(given.path(), {"-b", c.run.main_input});
-  ASSERT_EQ(run_quelta(without.path(), {"-b", c.run.main_input}).exit_status, 0);
-
-  EXPECT_EQ(r.exit_status, 0) << r.errors;
-  const std::string log = file_text(given.path() / "quelta.log");
-  std::vector<std::string> expected_status;
-  for (const std::string& line : log_status_lines(file_text(without.path() / "quelta.log")))
-    expected_status.push_back(line.find(c.status) != std::string::npos
-                                  ? "WARNING :   " + c.status
-                                  : line);
-  EXPECT_EQ(log_status_lines(log), expected_status);
-  EXPECT_NE(r.errors.find("the run ended with the status WARNING (" + c.status), std::string::npos)
-      << r.errors;
-  size_t at = 0;
-  for (const Warning& w : c.warnings) {
-    const std::string block = w.block();
-    at = log.find(block, at);
-    EXPECT_NE(at, std::string::npos) << block << "\nnot in the log:\n" << log.substr(0, 3000);
-    if (at == std::string::npos) break;
-    at += block.size();
-  }
-  EXPECT_EQ(log.find("Value not used", at), std::string::npos) << "a warning too many";
-
-  std::set<std::string> inputs = {c.run.main_input};
-  for (const auto& [file, edits] : c.edits) inputs.insert(file);
-  EXPECT_EQ(results(given.path(), inputs), results(without.path(), inputs));
-}
 
 const GalleryRun kRiser = gallery("flexible_pipe", "flexible_pipe.inp");
 const GalleryRun kThermal = gallery("flexible_pipe", "flexible_pipe_thermal.inp");

@@ -246,18 +246,182 @@ TEST_F(InputFileTest, AValueLeftOutIsAnErrorNamingItUnlessItHasADefault) {
             std::vector<std::string>{"The line is blank; it must give the width"});
 }
 
-TEST_F(InputFileTest, WordsAreSplitAtBlanksAndTabsAndBoundedInNumber) {
-  InputFile& in = opened("CIRCULAR  0.0832,0.008\t2 \t1.0E11\na b c\n");
-  in.next();
-  EXPECT_EQ(in.words(), (std::vector<std::string>{"CIRCULAR", "0.0832,0.008", "2", "1.0E11"}));
-  float first = 0.0f;
-  InputFile::word_values(in.words()[1], first);
-  EXPECT_EQ(first, 0.0832f);
+// Words are separated as values are: blanks, tabs and commas, a comma with or without blanks
+// around it; an empty word stands between two commas (a value left out).
+TEST_F(InputFileTest, WordsAreSplitByTheCommonRuleAndBoundedInNumber) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"CIRCULAR  0.0832,0.008\t2 \t1.0E11", {"CIRCULAR", "0.0832", "0.008", "2", "1.0E11"}},
+      {"RECTANGULAR 0.025 , 0.007,1.93e11 ,7.4e10", {"RECTANGULAR", "0.025", "0.007", "1.93e11", "7.4e10"}},
+      {"1,,3", {"1", "", "3"}},
+      {", 2", {"", "2"}},
+      {"1 2,", {"1", "2"}},
+      {"1,93e11", {"1", "93e11"}},
+  };
+  std::string text;
+  for (const Case& c : cases) text += std::string(c.line) + "\n";
+  InputFile& in = opened(text + "a b c\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    in.next();
+    EXPECT_EQ(in.words(), c.words);
+  }
   in.next();
   EXPECT_EQ(in.words(3).size(), 3u);
   EXPECT_EQ(detail_of([&] { in.words(2); }), std::vector<std::string>{"The line has more than 2 words"});
   EXPECT_THROW(reader::check_room(4, 3), ReadError);
   EXPECT_NO_THROW(reader::check_room(3, 3));
+}
+
+// A word is read as a number only when all of it is one: never as its leading digits.
+TEST_F(InputFileTest, AWordThatIsNotWhollyItsValuesIsAReadErrorNamingIt) {
+  using Detail = std::vector<std::string>;
+  float x = 0.0f;
+  int n = 0;
+  EXPECT_EQ(detail_of([&] { InputFile::word_values("1,93e11", x); }),
+            Detail{"The value 1,93e11 cannot be read as a number"});
+  EXPECT_EQ(detail_of([&] { InputFile::word_values("1/2", x); }),
+            Detail{"The value 1/2 cannot be read as a number"});
+  EXPECT_EQ(detail_of([&] { InputFile::word_values("2*7", n); }),
+            Detail{"The value 2*7 cannot be read as an integer"});
+  EXPECT_EQ(detail_of([&] { InputFile::word_values("1.0x", x); }),
+            Detail{"The value 1.0x cannot be read as a number"});
+  float y = 0.0f;
+  EXPECT_EQ(detail_of([&] { InputFile::word_values("1 2 3", {"x", "y"}, x, y); }),
+            Detail{"The text 1 2 3 gives more than the 2 values read from it"});
+  EXPECT_TRUE(detail_of([&] { InputFile::word_values("2*7.5", x, y); }).empty());
+  EXPECT_EQ(y, 7.5f);
+  EXPECT_TRUE(detail_of([&] { InputFile::word_values("4 /", n); }).empty());
+  EXPECT_EQ(n, 4);
+}
+
+// Text after the values a line gives is warned of at its line and column, and a comma that
+// stands where a decimal point would is named; the targets hold the values read before it.
+TEST_F(InputFileTest, TextBeyondTheValuesReadAndALikelyDecimalCommaAreWarnedOf) {
+  struct Case {
+    const char* line;
+    int count;                  // values read
+    std::vector<double> read;   // what they hold
+    std::vector<std::string> reasons;  // the warning's lines after its place; none: no warning
+  };
+  const Case cases[] = {
+      {"1,0E6 0.0", 2, {1.0, 0.0},
+       {"The text 0.0 from column 7 on is not used: the line gives more than the 2 values read",
+        "1,0E6 gives two values, 1 and 0E6; a decimal point is written \".\""}},
+      {"  1.0 2.0  3.0 x", 2, {1.0, 2.0},
+       {"The text 3.0 x from column 12 on is not used: the line gives more than the 2 values read"}},
+      {"1,5", 1, {1.0},
+       {"The text 5 from column 3 on is not used: the line gives more than the 1 value read",
+        "1,5 gives two values, 1 and 5; a decimal point is written \".\""}},
+      {"0.5 1,25", 3, {0.5, 1.0, 25.0},
+       {"1,25 gives two values, 1 and 25; a decimal point is written \".\""}},
+      {"1 2 / 3", 2, {1.0, 2.0},
+       {"The text 3 from column 7 on is not used: the line gives more than the 2 values read"}},
+      {"1 3*2.0", 2, {1.0, 2.0},
+       {"The text 3*2.0 from column 3 on is not used: its repeat gives 2 more values than are read"}},
+      {"0.025,0.007,1.93e11,7.4e10", 4, {0.025, 0.007, 1.93e11, 7.4e10}, {}},
+      {"1.0,2.0 3.0", 3, {1.0, 2.0, 3.0}, {}},
+      {"1,5", 2, {1.0, 5.0}, {}},
+      {"1 2,", 2, {1.0, 2.0}, {}},
+      {"1 2 /", 2, {1.0, 2.0}, {}},
+  };
+  std::string text;
+  for (const Case& c : cases) text += std::string(c.line) + "\n";
+  InputFile& in = opened(text);
+  in.set_warning_heading("** Warning in routine READ_X **");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const size_t before = log.text().size();
+    in.next();
+    std::vector<double> v(static_cast<size_t>(c.count));
+    in.values(std::span<double>(v));
+    EXPECT_EQ(v, c.read);
+    std::string expected;
+    if (!c.reasons.empty()) {
+      expected = "\n     ** Warning in routine READ_X **\n     " +
+                 std::string(c.reasons.size() == 1 && c.reasons[0].rfind("The text", 0) != 0
+                                 ? "Comma between two digits"
+                                 : "Value not used") +
+                 "\n     File name.....: " + folder.file("data.txt") + "\n     Line number...: " +
+                 std::string(5 - std::to_string(in.line_number()).size(), ' ') +
+                 std::to_string(in.line_number()) + "\n";
+      for (const std::string& reason : c.reasons) expected += "     " + reason + "\n";
+      expected += "\n";
+    }
+    EXPECT_EQ(log.text().substr(before), expected);
+  }
+  EXPECT_EQ(in.read_status(), reader::READ_WARNING);
+}
+
+// A reader that reads a line by its words warns of the words it does not take, once a line.
+TEST_F(InputFileTest, WordsBeyondThoseReadAreWarnedOfOnceALine) {
+  InputFile& in = opened("RECTANGULAR 0.025 0.007 1,93e11 7.4e10\nCIRCULAR 0.1 2\n");
+  in.next();
+  EXPECT_EQ(in.read_status(), reader::READ_OK);
+  in.warn_words_beyond(5);
+  in.warn_words_beyond(5);
+  EXPECT_EQ(log.text(),
+            "\n     ** Warning in program QUELTA **\n     Value not used\n     File name.....: " +
+                folder.file("data.txt") +
+                "\n     Line number...:     1\n     The text 7.4e10 from column 33 on is not used: the "
+                "line gives more than the 5 values read\n     1,93e11 gives two values, 1 and 93e11; a "
+                "decimal point is written \".\"\n\n");
+  EXPECT_EQ(in.read_status(), reader::READ_WARNING);
+  in.next();
+  const size_t before = log.text().size();
+  in.warn_words_beyond(3);
+  EXPECT_EQ(log.text().size(), before);
+}
+
+// The note of a likely decimal comma, for a reader that refuses such a line: as the warnings
+// have it, and none where a comma separates values as the common rule has it.
+TEST(DecimalCommaNote, NamesTheFirstWordOfALikelyDecimalComma) {
+  EXPECT_EQ(reader::decimal_comma_note("1,2E-5 40.0 0,5"),
+            "1,2E-5 gives two values, 1 and 2E-5; a decimal point is written \".\"");
+  EXPECT_EQ(reader::decimal_comma_note("1,5"), "");
+  EXPECT_EQ(reader::decimal_comma_note("1.0,2.0 3.0"), "");
+  EXPECT_EQ(reader::decimal_comma_note("1.2E-5 40.0 5"), "");
+}
+
+bool test_keyword(std::string_view upper_line) {
+  return upper_line == "HELIX COMPONENT" || upper_line == "CYLINDER LAYER" || upper_line == "END";
+}
+
+// With the file's keywords known, a keyword line is never read as values, words or a name: the
+// error names it, the group it stands in and what that group expects there.
+TEST_F(InputFileTest, AKeywordWhereValuesOrANameStandIsAReadErrorNamingTheGroup) {
+  using Detail = std::vector<std::string>;
+  InputFile& in = opened("end\nHelix Component\ncylinder layer\nCYLINDER LAYER\n1 2\n");
+  in.set_keywords(test_keyword);
+  double a = 0.0, b = 0.0;
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values({"radius"}, a); }),
+            Detail{"The line is the keyword END, where the file expects the radius"});
+  in.next();
+  in.next();
+  EXPECT_EQ(in.group(), "HELIX COMPONENT");
+  EXPECT_EQ(in.group_line(), 2);
+  EXPECT_EQ(detail_of([&] { in.values(a, b); }),
+            Detail{"The line is the keyword CYLINDER LAYER, where HELIX COMPONENT (line 2) expects 2 values"});
+  EXPECT_EQ(detail_of([&] { in.words(); }),
+            Detail{"The line is the keyword CYLINDER LAYER, where HELIX COMPONENT (line 2) expects its values"});
+  EXPECT_EQ(detail_of([&] { in.name_line(); }),
+            Detail{"The line is the keyword CYLINDER LAYER, where HELIX COMPONENT (line 2) expects a file name"});
+  EXPECT_EQ(detail_of([&] { in.check_not_keyword("the layer's identifier"); }),
+            Detail{"The line is the keyword CYLINDER LAYER, where HELIX COMPONENT (line 2) expects the "
+                   "layer's identifier"});
+  in.next();
+  in.next();
+  EXPECT_EQ(in.group(), "CYLINDER LAYER");
+  EXPECT_EQ(in.group_line(), 4);
+  in.values(a, b);
+  EXPECT_EQ(b, 2.0);
+  EXPECT_TRUE(InputFile::reads_as_values("3 4.5 x", a, b));
+  EXPECT_FALSE(InputFile::reads_as_values("3 x", a, b));
+  EXPECT_FALSE(InputFile::reads_as_values("3", a, b));
 }
 
 TEST_F(InputFileTest, AFileNameLineIsPaddedTo200AndALongerNameIsKeptWhole) {

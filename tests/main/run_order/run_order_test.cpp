@@ -660,7 +660,7 @@ TEST_F(RunOrderTest, TheStepsReadBeforeTheFirstAnalysisAndTakeWhatTheyReadInThei
       if (read != nullptr) events.push_back("extreme listed");
     };
     s.READ_EIGENMODES = [&](std::string_view name, const ModalDampingInput&, std::string_view,
-                            DataReads&, Kept<EigenmodeData>& kept) {
+                            DataReads&, Kept<EigenmodeData>& kept, reader::InputFile::KeywordTest) {
       events.push_back("modes read");
       fakes.kept_files[&kept.make()] = {std::string(recio::trim_right(name)), 1};
     };

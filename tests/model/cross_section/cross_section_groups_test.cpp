@@ -101,7 +101,12 @@ TEST_F(CrossSectionGroups, CylinderLayers) {
       "GENERAL CYLINDER LAYER\nGeneral\n3, 0.2, 0.01\n10 2 3\n40 5\n60\n0 3e5\n"
       "GENERAL CYLINDER LAYER\nGeneral 4\n4 0.21 0.01\n10 2 3 4\n50 6 7\n80 9\n100\n0 0\n"
       "END\n");
-  ASSERT_EQ(r.status, 0) << r.log;
+  // The words after the capacity are given for nothing.
+  ASSERT_EQ(r.status, 1) << r.log;
+  EXPECT_NE(r.log.find("     Line number...:    11\n     The text extra words from column 25 on is not "
+                       "used: the line gives more than the 5 values read\n"),
+            std::string::npos)
+      << r.log;
   EXPECT_EQ(LAYER_DATA.type(1), layer_type::THICK_CYLINDER);
   EXPECT_EQ(LAYER_DATA.type(2), layer_type::THIN_CYLINDER);
   EXPECT_EQ(LAYER_DATA.type(3), layer_type::THIN_CYLINDER_BEAM);

@@ -49,7 +49,11 @@ TEST_F(OrthotropicLayerGroup, StoresTheLayer) {
   EXPECT_EQ(LAYER_SECTION_DATA.inner_pressure(1), 2.0e7);
   EXPECT_EQ(LAYER_SECTION_DATA.outer_pressure(1), 1.0e6);
   EXPECT_EQ(LAYER_SECTION_DATA.composite_pipe(1), 0);
-  EXPECT_EQ(log_text(), "");
+  // The word after the constants is given for nothing.
+  EXPECT_NE(log_text().find("     Line number...:     3\n     The text extra from column 69 on is not "
+                            "used: the line gives more than the 12 values read\n"),
+            std::string::npos)
+      << log_text();
 }
 
 // The compliance of the normal components of a material, S(i,j) = -Pij / Eii off the
@@ -111,8 +115,8 @@ TEST_F(OrthotropicLayerGroup, MalformedLinesAreReadErrorsOfTheirLine) {
        "The line gives 11 values; 12 are needed: the P23 is missing"},
       {"a word that is no number", id + "0.1 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 x\n0 0\n", 2,
        "The value x cannot be read as a number"},
-      {"two values in one word", id + "0.1,0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2,
-       "The line gives 11 values; 12 are needed: the P23 is missing"},
+      {"a letter after the digits", id + "0.1 0.01x 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2,
+       "The value 0.01x cannot be read as a number"},
       {"inner radius 0", id + "0 0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2,
        "The inner radius must be above 0; the line gives 0"},
       {"negative thickness", id + "0.1 -0.01 0 10 5 2 1 0.5 0.8 0.3 0.2 0.25\n0 0\n", 2,

@@ -64,7 +64,7 @@ TEST(HelixHotspots, GroupsSetTheCircularCountAndTheGeneralGeometry) {
       {"CIRCULAR ELEMENT HOTSPOTS\n4\n", 4, false},
       {"circular element hotspots\n 1\n", 1, false},
       {"CIRCULAR ELEMENT HOTSPOTS\n50\n", 50, false},
-      {"CIRCULAR ELEMENT HOTSPOTS\n8\nCIRCULAR ELEMENT HOTSPOTS\n6, 9\n", 6, false},
+      {"CIRCULAR ELEMENT HOTSPOTS\n8\nCIRCULAR ELEMENT HOTSPOTS\n6,\n", 6, false},
       {"GENERAL HELIX ELEMENT CIRCULAR HOTSPOTS\n", 16, true},
       {"GENERAL HELIX ELEMENT CIRCULAR HOTSPOTS\nGENERAL HELIX ELEMENT RECTANGULAR HOTSPOTS\n", 16, false},
   };
@@ -136,12 +136,12 @@ TEST(HelixHotspots, CountLineThatCannotBeReadOrIsOutsideItsRange) {
     EXPECT_EQ(r.status, -1);
     EXPECT_NE(r.log.find(c.message), std::string::npos) << r.log;
   }
-  // An end of the file in place of the count line: the 80-character line reader says so.
+  // An end of the file in place of the count line: the line reader says so.
   const ScratchFolder folder("hotspots");
   write_file(folder.path() / "model.csd", std::string(kComponents) + "CIRCULAR ELEMENT HOTSPOTS\n");
   const CrossSectionRead r = read_cross_section(folder.file("model.csd"));
   EXPECT_EQ(r.status, -1);
-  EXPECT_NE(r.log.find("     ** Error in routine RECOLIN **\n     End of file detected"), std::string::npos)
+  EXPECT_NE(r.log.find("     ** Error in routine RECOLINE **\n     End of file detected"), std::string::npos)
       << r.log;
   reset_run_state();
 }
