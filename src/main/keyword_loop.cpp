@@ -103,10 +103,6 @@ Group group_of(std::string_view upper_line, const MainInputGroup** step_group = 
   return Group::Unknown;
 }
 
-bool is_main_input_keyword(std::string_view upper_line) {
-  return group_of(upper_line) != Group::Unknown;
-}
-
 bool is_blank_line(std::string_view text) { return recio::len_trim(text) == 0; }
 
 // The values a run starts from, which the groups whose values have defaults take for the
@@ -278,6 +274,10 @@ void hand_over_lines_left(InputFile& in, RunSetup& s, const std::vector<LineLeft
 }
 
 }  // namespace
+
+bool is_main_input_keyword(std::string_view upper_line) {
+  return group_of(upper_line) != Group::Unknown;
+}
 
 std::vector<std::string_view> MAIN_INPUT_KEYWORDS() {
   std::vector<std::string_view> keywords;

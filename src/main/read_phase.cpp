@@ -7,6 +7,7 @@
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/status_line.hpp"
+#include "main/keyword_loop.hpp"
 #include "main/run_steps.hpp"
 #include "main/run_value_uses.hpp"
 #include "main/step_output_check.hpp"
@@ -28,7 +29,7 @@ bool ReadPhase::read_steps(const RunSetup& s, const AnalysisServices& a,
     quiet_failed_ = false;
     current_ = quiet_ ? nullptr : &outcomes_[i];
     if (steps[i].read) {
-      StepRead r{s, a, main_input_path, main_input_name, *this, kept_, uses};
+      StepRead r{s, a, main_input_path, main_input_name, *this, kept_, uses, is_main_input_keyword};
       steps[i].read(r);
     }
     if (!failed_) plan_.list_step(i, kept_);

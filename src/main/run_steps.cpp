@@ -93,6 +93,7 @@ MainInputRun fatigue_data_run(const StepRead& r) {
         recio::len_trim(s.fatigue_conditions_file) > 0 ? s.fatigue_conditions_file
                                                        : r.main_input_name));
   run.uses = r.uses;
+  run.main_input_keywords = r.main_input_keywords;
   return run;
 }
 

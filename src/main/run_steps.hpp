@@ -75,6 +75,7 @@
 
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/reader/main_input_lines.hpp"
 #include "framework/reader/value_uses.hpp"
 #include "framework/run_file_list.hpp"
@@ -105,6 +106,9 @@ struct StepRead {
   // The run's held ends and analyses, by which a read judges whether its data's values are
   // used (main/run_value_uses.hpp).
   const reader::RunValueUses& uses;
+  // Whether a line is a keyword of the main input, which no data file reads as a value or a
+  // name (MainInputRun::main_input_keywords).
+  reader::InputFile::KeywordTest main_input_keywords = nullptr;
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }
 };
 
