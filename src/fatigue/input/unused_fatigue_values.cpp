@@ -9,8 +9,6 @@ namespace {
 
 using reader::GivenValue;
 
-constexpr std::string_view kUnusedFatigueValueHeading = "** Warning in READ_FATIGUE_INPUT **";
-
 // Why the stress model in force reads no given axial force; empty when it reads it (helix
 // model 4, taken as the stress model).
 std::string given_force_not_read(const FatigueInputReading& r) {
@@ -43,7 +41,7 @@ int WARN_OF_UNUSED_FATIGUE_VALUES(FatigueInputReading& r) {
                          const std::string& of, const std::string& model_reason) {
     const std::string why = reader::WHY_NOT_USED(value, run, model_reason);
     if (line <= 0 || why.empty()) return;
-    r.in.warn_unused_value(kUnusedFatigueValueHeading, line,
+    r.in.warn_unused_value(kFatigueInputWarningHeading, line,
                            reader::UNUSED_VALUE_TEXT(value, value_text, of, why));
     ++warnings;
   };
