@@ -52,8 +52,12 @@ void READ_COMPONENT_CAPACITY_CURVES(DataReads& reads, Kept<ComponentCapacityCurv
 // (READ_CONDITION_KEYS: read_texts::kSeriesKeys), each load case's series looked up in each
 // key file. What was read stays in kept, after a failure what the lines before it gave. The
 // data file's read is READ_WARNING after the warnings of the main input file's lines that no
-// reader of it takes (data in the main input file, framework/reader/main_input_lines.hpp).
-void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<ExtremeRead>& kept);
+// reader of it takes (data in the main input file, framework/reader/main_input_lines.hpp), or
+// of text beyond a line's values. main_input_keywords: the main input's keyword test (none in a
+// read without a main input); none of its keywords, nor of the data, is read as a value or a
+// name.
+void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<ExtremeRead>& kept,
+                                 reader::InputFile::KeywordTest main_input_keywords = nullptr);
 // The key files (with their series files) of the conditions of the data read that it does
 // not keep yet: those whose files a step of the run writes, which the read left, read in the
 // step's turn once written (nullptr: nothing to read). Returns 0, or the status of the read
@@ -85,9 +89,11 @@ void EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
 // the main input file, read_texts::kAnalysisData); the functional load case file
 // (read_texts::kFunctionalLoadCases; FOLDER in front) with every load case's functional
 // identifier in it; every condition's key and series file (READ_CONDITION_KEYS). What was
-// read stays in kept.
+// read stays in kept. The data file is read as the extreme analysis data are
+// (main_input_keywords likewise).
 void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main_input_name,
-                                     int group_line, DataReads& reads, Kept<TcpExtremeRead>& kept);
+                                     int group_line, DataReads& reads, Kept<TcpExtremeRead>& kept,
+                                     reader::InputFile::KeywordTest main_input_keywords = nullptr);
 // The same as READ_EXTREME_CONDITION_KEYS for the composite-pipe data.
 int READ_TCP_EXTREME_CONDITION_KEYS(TcpExtremeRead* read, DataReads& reads);
 

@@ -27,8 +27,9 @@ struct ShortTermWritten;
 // of curvature cycles of the named file into read (made anew), its banner, its warnings and
 // its error block on the print unit (and on the screen unit while PROGRESS_FLAG is 1);
 // file_flag 1: a file of its own (FOLDER_PATH in front; unrecognised lines are warned); 0: the
-// main input file. Status 0; 1 when unrecognised lines were warned of and passed over; or -1
-// after an error (the read then holds no group).
+// main input file. Status 0; 1 when unrecognised lines, or text beyond a line's values, were
+// warned of and passed over; or -1 after an error (the read then holds no group). A keyword of
+// the file, or of the main input (main_input_keywords), where values stand is a read error.
 // CONVERT_HISTOGRAM converts the groups that read holds (nullptr: no histogram was read, an
 // error), in turn: each bin becomes the global response pair "Cycle_Class<bin>" (".ts" and ".key": time,
 // tension, y- and z-curvature over ten harmonic cycles at the histogram's mean period) and
@@ -43,7 +44,8 @@ struct ShortTermWritten;
 // HISTOGRAM_TO_TIMESERIES makes both at once, as the run does in two steps (status: the
 // read's, or -1 after an error of either).
 void READ_HISTOGRAM(int input_unit, int listing_unit, int file_flag, std::string_view name,
-                    int screen_unit, HistogramRead& read, int& status);
+                    int screen_unit, HistogramRead& read, int& status,
+                    reader::InputFile::KeywordTest main_input_keywords = nullptr);
 void CONVERT_HISTOGRAM(const HistogramRead* read, int listing_unit, int screen_unit, int& status);
 void HISTOGRAM_TO_TIMESERIES(int input_unit, int listing_unit, int file_flag, std::string& name,
                              int screen_unit, int& status);
@@ -54,13 +56,17 @@ void HISTOGRAM_TO_TIMESERIES(int input_unit, int listing_unit, int file_flag, st
 // input file, whose other lines are passed over. With print_switch 1 the summary of all curves
 // is printed at "END". Messages go to the print unit. Status 0; 1 after the warnings of the
 // main input file's lines that no reader of it takes (flag 0,
-// framework/reader/main_input_lines.hpp); or -1 after an error (the curves read before stay).
+// framework/reader/main_input_lines.hpp) or of text beyond a line's values; or -1 after an
+// error (the curves read before stay). A keyword of the library, or of the main input
+// (main_input_keywords: its keyword test; none without a main input), where an identifier or
+// values stand is a read error naming it.
 // The fatigue readers get, with flag 0, the path the main input file was opened with: they
 // open it as it stands, without FOLDER_PATH in front.
 void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::string& name,
                      int print_switch, int& status);
 void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::string& name,
-                     SnCurveData& curves, int& status);
+                     SnCurveData& curves, int& status,
+                     reader::InputFile::KeywordTest main_input_keywords = nullptr);
 
 // Reads the fatigue data file into read (FatigueDataRead of input/fatigue_data_read.hpp, made
 // anew: the data and what the step that takes them needs besides; read_fatigue_input.cpp),
@@ -73,10 +79,12 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int file_flag, std::strin
 // keyword are warned and make it fail at "END"; 0: the data stand in the main input file
 // (name: the path it was opened with), whose other lines are passed over. Messages go to the
 // print unit only: the banner, the warnings and the error block. Status 0; 1 after the
-// warnings of the main input file's lines that no reader of it takes (flag 0) or of values that
-// the run does not use (input/unused_fatigue_values.hpp, judged by run.uses: the run's held
-// ends and analyses; the default, ends free); or -1 after the open-error, read-error or error message; the result
-// tables are then left empty, and read holds what the lines before gave.
+// warnings of the main input file's lines that no reader of it takes (flag 0), of text beyond
+// a line's values, or of values that the run does not use (input/unused_fatigue_values.hpp,
+// judged by run.uses: the run's held ends and analyses; the default, ends free); or -1 after
+// the open-error, read-error or error message; the result tables are then left empty, and read
+// holds what the lines before gave. A keyword of the data, or of the main input
+// (run.main_input_keywords), where a value, a name or an identifier stands is a read error.
 void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
                        const SnCurveData& sn_curves, const MainInputRun& run,
                        FatigueDataRead& read, int& status);
@@ -100,16 +108,19 @@ void READ_FATIGUE_INPUT(int input_unit, int listing_unit, int file_flag, std::st
 // while PROGRESS_FLAG is 1; the line "IUALT=" of an uncertainty assessment goes to the screen
 // unit whatever the flag. A negative unit gets nothing. Status 0; 1 when unrecognised lines
 // were warned of and passed over (with flag 0, the main input file's lines that no reader of
-// it takes); or -1 after an error (a line that leaves out a value, a condition's probability
-// or its wave height or period, is one, and so is a file that gives no condition before
-// "END"). Note: the name comes before the flag. The second form reads into conditions, the
-// names checked against the file endings of the fatigue data given (CONDITION_NAME_ENDING);
-// the first into FATIGUE_CONDITION_DATA under FATIGUE_INPUT_DATA.
+// it takes), or text beyond a line's values; or -1 after an error (a line that leaves out a
+// value, a condition's probability or its wave height or period, is one, and so is a file that
+// gives no condition before "END", and a keyword of the file, or of the main input
+// (main_input_keywords), where a value or a name stands). Note: the name comes before the
+// flag. The second form reads into conditions, the names checked against the file endings of
+// the fatigue data given (CONDITION_NAME_ENDING); the first into FATIGUE_CONDITION_DATA under
+// FATIGUE_INPUT_DATA.
 void READ_FATIGUE_CONDITIONS(int input_unit, int listing_unit, std::string& name, int file_flag,
                              int screen_unit, int& status);
 void READ_FATIGUE_CONDITIONS(int input_unit, int listing_unit, std::string& name, int file_flag,
                              int screen_unit, const FatigueInputData& fatigue_data,
-                             FatigueConditionData& conditions, int& status);
+                             FatigueConditionData& conditions, int& status,
+                             reader::InputFile::KeywordTest main_input_keywords = nullptr);
 
 // The keywords of the files that these readers take, spellings of one keyword included (for
 // the input reference and its test): the conditions file's (before "END"), the SN library's
@@ -184,15 +195,20 @@ void GLOBAL_RESPONSE_FATIGUE(const KeptCondition* kept, const FatigueDataRead* r
 // the files of an earlier run's classes that the conversion removes (pairs above the largest
 // group, results of the classes above the last one) and the conditions file.
 int READ_HISTOGRAM_FILE(const std::string& histogram_file, int screen_unit, DataReads& reads,
-                        Kept<HistogramRead>& kept);
+                        Kept<HistogramRead>& kept,
+                        reader::InputFile::KeywordTest main_input_keywords = nullptr);
 std::vector<std::string> HISTOGRAM_CONDITIONS(const HistogramRead* read);
 void HISTOGRAM_RUN_FILES(const HistogramRead* read, RunFileList& files);
 // The conditions file that CONVERT_HISTOGRAM writes: "fatigue_condition.inp" with FOLDER_PATH
 // in front.
 std::string CONVERTER_CONDITIONS_FILE_NAME();
 // (fatigue_step_reads.cpp; the listers in fatigue_run_files.cpp) READ_SN_LIBRARY_FILE reads
-// the SN library into kept; TAKE_SN_CURVES makes the curves SN_CURVE_DATA.
-int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept);
+// the SN library into kept; TAKE_SN_CURVES makes the curves SN_CURVE_DATA. The readers of the
+// SN library, the conditions and the histogram get the main input's keyword test
+// (main_input_keywords; none in a read without a main input): none of its keywords is read as
+// a value or a name of their files.
+int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept,
+                         reader::InputFile::KeywordTest main_input_keywords = nullptr);
 void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status);
 // READ_FATIGUE_DATA_FILE reads the fatigue data (READ_FATIGUE_DATA, after the model) against
 // the SN curves read before (nullptr: none) and what the main input says of the run into kept,
@@ -223,7 +239,8 @@ void GLOBAL_RESPONSE_FATIGUE_RUN_FILES(const std::string& global_response_file,
 // inputs (the conditions file is then read in its step, once written).
 int READ_FATIGUE_CONDITIONS_FILE(const DataFile& conditions, const FatigueDataRead* data,
                                  int screen_unit, DataReads& reads,
-                                 Kept<FatigueConditionData>& kept);
+                                 Kept<FatigueConditionData>& kept,
+                                 reader::InputFile::KeywordTest main_input_keywords = nullptr);
 void TAKE_FATIGUE_CONDITIONS(const FatigueConditionData* conditions, int listing_unit,
                              int& status);
 // Whether the fatigue analysis of the data that the read kept needs the model solved by the

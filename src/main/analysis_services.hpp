@@ -76,15 +76,18 @@ struct AnalysisServices {
       READ_HELIX_TS_SERIES;
   // The histogram converter's file, a file of its own (FOLDER in front).
   std::function<int(const std::string& histogram_file, int screen_unit, DataReads& reads,
-                    Kept<HistogramRead>& kept)>
+                    Kept<HistogramRead>& kept, reader::InputFile::KeywordTest main_input_keywords)>
       READ_HISTOGRAM_FILE;
   // The fatigue analysis, one read a step, each after the one before: the SN library, the
   // fatigue data (against the curves read), the conditions file, the key files of the
   // conditions analysed and the files of those taken from an earlier run, or the key file of
   // one global response. The key reads read only what kept does not hold: the steps' calls
   // make them again for the files that a step of the run writes (reads.made_by_run), once
-  // those are written.
-  std::function<int(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept)>
+  // those are written. The readers of the data files get the main input's keyword test
+  // (main_input_keywords, MainInputRun::main_input_keywords): none of its keywords is read as
+  // a value or a name of their files.
+  std::function<int(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept,
+                    reader::InputFile::KeywordTest main_input_keywords)>
       READ_SN_LIBRARY_FILE;
   // main_input: what the main input says of the run (framework/reader/main_input_run.hpp):
   // the values that the axi-symmetric analysis and the fatigue take from it, for the fatigue
@@ -96,7 +99,8 @@ struct AnalysisServices {
                     Kept<FatigueDataRead>& kept)>
       READ_FATIGUE_DATA_FILE;
   std::function<int(const DataFile& conditions, const FatigueDataRead* data, int screen_unit,
-                    DataReads& reads, Kept<FatigueConditionData>& kept)>
+                    DataReads& reads, Kept<FatigueConditionData>& kept,
+                    reader::InputFile::KeywordTest main_input_keywords)>
       READ_FATIGUE_CONDITIONS_FILE;
   std::function<void(const DataFile& data, const DataFile& conditions, const SnCurveData* sn_curves,
                      const FatigueDataRead* fatigue_data, const FatigueConditionData* conditions_read,
@@ -109,10 +113,12 @@ struct AnalysisServices {
                     DataReads& reads, Kept<ConditionKeys>& kept)>
       READ_GLOBAL_RESPONSE_KEYS;
   // The extreme analyses' data files (as their readers get them), with what they name.
-  std::function<void(const DataFile& file, DataReads& reads, Kept<ExtremeRead>& kept)>
+  std::function<void(const DataFile& file, DataReads& reads, Kept<ExtremeRead>& kept,
+                     reader::InputFile::KeywordTest main_input_keywords)>
       READ_EXTREME_ANALYSIS_INPUT;
   std::function<void(const DataFile& file, std::string_view main_input_name, int group_line,
-                     DataReads& reads, Kept<TcpExtremeRead>& kept)>
+                     DataReads& reads, Kept<TcpExtremeRead>& kept,
+                     reader::InputFile::KeywordTest main_input_keywords)>
       READ_TCP_EXTREME_ANALYSIS_INPUT;
   // Their conditions' key files that the reads did not keep (files a step of the run writes),
   // which their steps' calls read in their turn.

@@ -28,6 +28,11 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
 // readers get through MainInputRun::main_input_keywords, and the main input's own).
 bool is_main_input_keyword(std::string_view upper_line);
 
+// Whether a line, upper-cased and without trailing blanks (reader::InputFile::upper), is a
+// keyword of the main input: its own groups' and the steps' (the keyword test that the data
+// readers get through MainInputRun::main_input_keywords, and the main input's own).
+bool is_main_input_keyword(std::string_view upper_line);
+
 // Every keyword line of the main input, spellings of one group included, in the order of
 // comparison (for the input reference and its test).
 std::vector<std::string_view> MAIN_INPUT_KEYWORDS();

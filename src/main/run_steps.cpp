@@ -412,7 +412,8 @@ const RunStep kRunSteps[] = {
      .read =
          [](StepRead& r) {
            if (r.a.READ_HISTOGRAM_FILE)
-             r.a.READ_HISTOGRAM_FILE(r.s.histogram_file, SCREEN_UNIT, r.reads, r.kept.histogram);
+             r.a.READ_HISTOGRAM_FILE(r.s.histogram_file, SCREEN_UNIT, r.reads, r.kept.histogram,
+                                     r.main_input_keywords);
          },
      // Before the data are read, the conditions file that any histogram writes.
      .list =
@@ -440,7 +441,8 @@ const RunStep kRunSteps[] = {
      .read =
          [](StepRead& r) {
            if (r.a.READ_SN_LIBRARY_FILE)
-             r.a.READ_SN_LIBRARY_FILE(r.data_file(r.s.sn_curve_file), r.reads, r.kept.sn_curves);
+             r.a.READ_SN_LIBRARY_FILE(r.data_file(r.s.sn_curve_file), r.reads, r.kept.sn_curves,
+                                      r.main_input_keywords);
          },
      .call =
          [](StepCall& c, int& st) {
@@ -525,7 +527,7 @@ const RunStep kRunSteps[] = {
            if (!conditions_made_by_run(r.s, r.a) && r.a.READ_FATIGUE_CONDITIONS_FILE)
              r.a.READ_FATIGUE_CONDITIONS_FILE(r.data_file(r.s.fatigue_conditions_file),
                                               r.kept.fatigue_data.get(), SCREEN_UNIT, r.reads,
-                                              r.kept.fatigue_conditions);
+                                              r.kept.fatigue_conditions, r.main_input_keywords);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {
@@ -538,10 +540,12 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            if (conditions_made_by_run(c.s, c.a)) {
+             // The file that the run's converter has just written, whose lines are its own: the
+             // main input's keywords are not looked for in it.
              StepCallReads reads;
              st = c.a.READ_FATIGUE_CONDITIONS_FILE(c.data_file(c.s.fatigue_conditions_file),
                                                    c.kept.fatigue_data.get(), SCREEN_UNIT, reads,
-                                                   c.kept.fatigue_conditions);
+                                                   c.kept.fatigue_conditions, nullptr);
              if (st < 0) return;
            }
            int taken = 0;
@@ -591,7 +595,8 @@ const RunStep kRunSteps[] = {
      .read =
          [](StepRead& r) {
            if (r.a.READ_EXTREME_ANALYSIS_INPUT)
-             r.a.READ_EXTREME_ANALYSIS_INPUT(r.data_file(r.s.extreme_file), r.reads, r.kept.extreme);
+             r.a.READ_EXTREME_ANALYSIS_INPUT(r.data_file(r.s.extreme_file), r.reads, r.kept.extreme,
+                                             r.main_input_keywords);
          },
      // Before the data are read, the plot file that any data may ask for.
      .list =
@@ -634,7 +639,7 @@ const RunStep kRunSteps[] = {
            if (r.a.READ_TCP_EXTREME_ANALYSIS_INPUT)
              r.a.READ_TCP_EXTREME_ANALYSIS_INPUT(r.data_file(r.s.tcp_extreme_file),
                                                  r.main_input_name, r.s.tcp_extreme_line, r.reads,
-                                                 r.kept.tcp_extreme);
+                                                 r.kept.tcp_extreme, r.main_input_keywords);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {

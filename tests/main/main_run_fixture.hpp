@@ -168,10 +168,11 @@ class FakeServices {
       });
     };
     s.READ_HISTOGRAM_FILE = [=](const std::string& name, int, DataReads& reads,
-                                Kept<HistogramRead>& kept) {
+                                Kept<HistogramRead>& kept, reader::InputFile::KeywordTest) {
       return step_read("READ_HISTOGRAM", "Read histogram from file", {name, 1}, reads, &kept.make());
     };
-    s.READ_SN_LIBRARY_FILE = [=](const DataFile& file, DataReads& reads, Kept<SnCurveData>& kept) {
+    s.READ_SN_LIBRARY_FILE = [=](const DataFile& file, DataReads& reads, Kept<SnCurveData>& kept,
+                                 reader::InputFile::KeywordTest) {
       return step_read("READ_SN_LIBRARY", "Read SN curve from file", file, reads, &kept.make());
     };
     s.READ_FATIGUE_DATA_FILE = [=](const DataFile& file, const SnCurveData*,
@@ -181,17 +182,20 @@ class FakeServices {
                        &kept.make());
     };
     s.READ_FATIGUE_CONDITIONS_FILE = [=](const DataFile& file, const FatigueDataRead*, int,
-                                         DataReads& reads, Kept<FatigueConditionData>& kept) {
+                                         DataReads& reads, Kept<FatigueConditionData>& kept,
+                                         reader::InputFile::KeywordTest) {
       return step_read("READ_FATIGUE_CONDITIONS", "Read short-term fatigue conditions from file",
                        file, reads, &kept.make());
     };
     // The extreme analyses' data files are read by their steps' reads; their reader steps take
     // what was read.
-    s.READ_EXTREME_ANALYSIS_INPUT = [=](const DataFile& file, DataReads&, Kept<ExtremeRead>& kept) {
+    s.READ_EXTREME_ANALYSIS_INPUT = [=](const DataFile& file, DataReads&, Kept<ExtremeRead>& kept,
+                                        reader::InputFile::KeywordTest) {
       keep_file(file.name, file.flag, &kept.make());
     };
     s.READ_TCP_EXTREME_ANALYSIS_INPUT = [=](const DataFile& file, std::string_view, int, DataReads&,
-                                            Kept<TcpExtremeRead>& kept) {
+                                            Kept<TcpExtremeRead>& kept,
+                                            reader::InputFile::KeywordTest) {
       keep_file(file.name, file.flag, &kept.make());
     };
     auto taker = [=](const char* service) {

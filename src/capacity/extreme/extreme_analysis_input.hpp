@@ -5,6 +5,7 @@
 
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
+#include "framework/reader/input_file.hpp"
 
 // What the data file says besides the data areas.
 struct ExtremeDataOutcome {
@@ -27,11 +28,13 @@ struct ExtremeRead {
 
 // The data file: through extreme_reading::READ_EXTREME_DATA_FILE (same units, flag, name and
 // reports) the keyword lines up to "END" into r's data, parameters (their defaults first) and
-// outcome (reset first). Returns reader::READ_OK (READ_WARNING after warnings of lines of the
-// main input file that no one takes), or reader::READ_FAILED with whatever the lines before
-// the failure gave. Neither the banner nor the echo nor the curve.
+// outcome (reset first), none of the keywords of the data or of the main input
+// (main_input_keywords; none without a main input) read as a value or a name. Returns
+// reader::READ_OK (READ_WARNING after warnings of lines of the main input file that no one
+// takes, or of text beyond a line's values), or reader::READ_FAILED with whatever the lines
+// before the failure gave. Neither the banner nor the echo nor the curve.
 int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std::string& name,
-                      ExtremeRead& r);
+                      ExtremeRead& r, reader::InputFile::KeywordTest main_input_keywords = nullptr);
 
 // The name the reader opens the cross-section capacity curve file by, given the name as the
 // data give it: FOLDER_PATH in front, blank-padded as reader::padded_file_name pads it.

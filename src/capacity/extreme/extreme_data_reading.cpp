@@ -27,27 +27,42 @@ std::string keyword_of(const reader::InputFile& in) {
   return std::string(recio::trim_right(std::string_view(upper).substr(0, std::min(upper.size(), kKeywordWidth))));
 }
 
-std::string next_identifier(reader::InputFile& in) {
-  in.next();
+namespace {
+
+// The current line as the series identifier `what` ("the tension identifier of the load
+// case"): its first 80 characters, without trailing blanks.
+std::string line_identifier(reader::InputFile& in, std::string_view what) {
+  in.check_not_keyword(what);
   return std::string(recio::trim_right(std::string_view(in.kept()).substr(0, kIdentifierWidth)));
 }
 
-void add_load_case(reader::InputFile& in, const std::string& first, int identifier_lines,
-                   ExtremeInputData& d) {
+std::string next_identifier(reader::InputFile& in, std::string_view what) {
+  in.next();
+  return line_identifier(in, what);
+}
+
+constexpr std::string_view kYIdentifier = "the y-curvature identifier of the load case";
+
+}  // namespace
+
+void add_load_case(reader::InputFile& in, int identifier_lines, ExtremeInputData& d) {
   if (d.NCASE >= MAX_EXTREME_CASES)
     fail_extreme_limit("Maximum number of extreme load cases exceeded", MAX_EXTREME_CASES);
-  std::string y = first;
   std::array<int, 4> lines = {in.line_number(), 0, 0, 0};
+  std::string y;
   if (identifier_lines == 4) {
-    d.FUNCTIONAL_IDS.push_back(first);
+    d.FUNCTIONAL_IDS.push_back(
+        line_identifier(in, "the functional load case identifier of the load case"));
     lines[3] = in.line_number();
-    y = next_identifier(in);
+    y = next_identifier(in, kYIdentifier);
     lines[0] = in.line_number();
+  } else {
+    y = line_identifier(in, kYIdentifier);
   }
   d.YCURV_IDS.push_back(y);
-  d.ZCURV_IDS.push_back(next_identifier(in));
+  d.ZCURV_IDS.push_back(next_identifier(in, "the z-curvature identifier of the load case"));
   lines[1] = in.line_number();
-  d.TENSION_IDS.push_back(next_identifier(in));
+  d.TENSION_IDS.push_back(next_identifier(in, "the tension identifier of the load case"));
   lines[2] = in.line_number();
   d.CASE_LINES.push_back(lines);
   ++d.NCASE;
@@ -56,9 +71,9 @@ void add_load_case(reader::InputFile& in, const std::string& first, int identifi
 void read_load_cases(reader::InputFile& in, int identifier_lines, ExtremeInputData& d) {
   if (d.CASE_GROUP_LINE == 0) d.CASE_GROUP_LINE = in.line_number();
   for (;;) {
-    const std::string first = next_identifier(in);
+    in.next();
     if (keyword_of(in) == "END EXTREME LOAD CASES") return;
-    add_load_case(in, first, identifier_lines, d);
+    add_load_case(in, identifier_lines, d);
   }
 }
 
@@ -68,6 +83,7 @@ void read_conditions(reader::InputFile& in, ExtremeInputData& d) {
     in.next();
     if (keyword_of(in) == "END EXTREME CONDITIONS") return;
     in.check_not_blank("generic name of a condition");
+    in.check_not_keyword("the generic name of a condition, or END EXTREME CONDITIONS");
     if (d.NCOND >= MAX_EXTREME_CONDITIONS)
       fail_extreme_limit("Maximum number of extreme load conditions exceeded",
                          MAX_EXTREME_CONDITIONS);
@@ -97,7 +113,13 @@ std::string read_file_name_line(reader::InputFile& in, std::string_view what,
                                 std::string_view ending) {
   in.next();
   in.check_not_blank(what);
+  in.check_not_keyword("the " + std::string(what));
   return in.name_line(ending);
+}
+
+void read_unused_name(reader::InputFile& in) {
+  in.next();
+  in.check_not_keyword("a file name (not used)");
 }
 
 void check_case_output_count(int count) {
@@ -122,9 +144,12 @@ void check_fluid_densities(float external_density, float internal_density) {
 int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
                            std::string_view routine, reader::MainInputReader main_input_reader,
                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword,
-                           ExtremeInputData& d, const std::function<std::string()>& missing,
+                           reader::InputFile::KeywordTest is_keyword,
+                           reader::InputFile::KeywordTest main_input_keywords, ExtremeInputData& d,
+                           const std::function<std::string()>& missing,
                            const std::function<void(reader::InputFile&)>& warn_of_unused) {
   const std::string heading = "** Error in " + std::string(routine) + " **";
+  const std::string warning_heading = "** Warning in " + std::string(routine) + " **";
   int status = reader::READ_OK;
   const auto fail = [&](AnalysisFailure failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, heading, failure, status);
@@ -138,6 +163,8 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
   reader::InputFile in(input_unit, recio::trim_right(file_name),
                        reader::MessageUnits{listing_unit, -1, false});
   d.DATA_FILE = in.name();
+  in.set_warning_heading(warning_heading);
+  in.set_keywords(is_keyword, main_input_keywords);
   if (in.open() != 0) {
     const std::string reason = in.open_failure_text();
     const std::string folder = in.folder_searched_text();
@@ -160,8 +187,7 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
         in.pass_over();
         continue;
       }
-      in.warn_unknown_group("** Warning in " + std::string(routine) + " **",
-                            recio::fixed(key, kKeywordWidth));
+      in.warn_unknown_group(warning_heading, recio::fixed(key, kKeywordWidth));
     }
   } catch (const reader::ReadError& e) {
     in.write_read_error(heading, " on input file", e);
@@ -193,6 +219,8 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
       in.write_read_error(heading, " on input file", reader::ReadError{0, {lack}});
       return reader::READ_FAILED;
     }
+  // Lines whose text went beyond their values were warned of as they were read; the values
+  // that the data give for nothing are warned of now.
   if (warn_of_unused) warn_of_unused(in);
   return std::max(lines_status, in.read_status());
 }

@@ -21,22 +21,19 @@ namespace extreme_reading {
 // The keyword of the line: its first 80 characters upper-cased, without trailing blanks.
 std::string keyword_of(const reader::InputFile& in);
 
-// The next line as a series identifier: its first 80 characters, left-adjusted, without
-// trailing blanks.
-std::string next_identifier(reader::InputFile& in);
-
-// The identifier lines of one load case after its first (identifier_lines 3: y-curvature,
-// z-curvature, tension; 4: the functional identifier first), into d. The load case beyond the
-// 10000th throws the limit report.
-void add_load_case(reader::InputFile& in, const std::string& first, int identifier_lines,
-                   ExtremeInputData& d);
+// The load case whose first identifier line is the current line, and its identifier lines
+// after it (identifier_lines 3: y-curvature, z-curvature, tension; 4: the functional
+// identifier first), into d. Each identifier is its line's first 80 characters, left-adjusted,
+// without trailing blanks; a keyword of the data or of the main input in place of one is a
+// read error naming it. The load case beyond the 10000th throws the limit report.
+void add_load_case(reader::InputFile& in, int identifier_lines, ExtremeInputData& d);
 
 // The block after "EXTREME LOAD CASES": load cases of identifier_lines lines each, up to a
 // line "END EXTREME LOAD CASES" (any letter case) where a load case would begin.
 void read_load_cases(reader::InputFile& in, int identifier_lines, ExtremeInputData& d);
 
-// The block after "EXTREME CONDITIONS": one generic name a line, up to "END EXTREME
-// CONDITIONS" (any letter case).
+// The block after "EXTREME CONDITIONS": one generic name a line (not blank, no keyword), up
+// to "END EXTREME CONDITIONS" (any letter case).
 void read_conditions(reader::InputFile& in, ExtremeInputData& d);
 
 // The line after "STATISTICAL EXTREME RESPONSE ESTIMATION": both values are needed, the
@@ -49,7 +46,8 @@ void read_statistical_estimation(reader::InputFile& in, float& duration, float& 
 // holds its default for a line that leaves it out: a factor of 0 would make every series 0.
 void read_conversion_factor(reader::InputFile& in, std::string_view what, float& factor);
 
-// The line of a file name (what: "name of the capacity curve file"): a blank line names none.
+// The line of a file name (what: "name of the capacity curve file"): a blank line, or a
+// keyword in its place, is a read error.
 std::string read_file_name_line(reader::InputFile& in, std::string_view what,
                                 std::string_view ending = {});
 
@@ -61,6 +59,9 @@ void check_case_output_count(int count);
 void check_limit_state_switches(std::span<const int> switches);
 // The fluid densities of "FLUID DATA": 0 or more (0 leaves out the weight of the fluid).
 void check_fluid_densities(float external_density, float internal_density);
+
+// The name line of a keyword that names a file it does not use: any text but a keyword.
+void read_unused_name(reader::InputFile& in);
 
 // A keyword of a reader, with the reader of its data lines into the parameters P and the data.
 // A value that has a default (P's own) takes it when its line leaves it out.
@@ -74,8 +75,10 @@ struct ExtremeKeyword {
 // TCP_EXTREME_PARAMETERS, whose fields share these names).
 template <class P>
 inline constexpr ExtremeKeyword<P> SHARED_EXTREME_KEYWORDS[] = {
-    {"GENERIC OUTPUT FILE", [](reader::InputFile& in, P&, ExtremeInputData&) { in.next(); }},
-    {"GENERIC EXTREME OUTPUT FILE", [](reader::InputFile& in, P&, ExtremeInputData&) { in.next(); }},
+    {"GENERIC OUTPUT FILE",
+     [](reader::InputFile& in, P&, ExtremeInputData&) { read_unused_name(in); }},
+    {"GENERIC EXTREME OUTPUT FILE",
+     [](reader::InputFile& in, P&, ExtremeInputData&) { read_unused_name(in); }},
     {"ANALYSIS TIME WINDOW",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
        const P defaults;
@@ -128,6 +131,20 @@ bool read_table_keyword(const ExtremeKeyword<P> (&table)[N], reader::InputFile& 
   return false;
 }
 
+// Whether a line (upper-cased, without trailing blanks) is a keyword of data read with two
+// keyword tables (entries with a member `text`): one of theirs, "END" or the end line of a
+// group of load cases or conditions. No value, identifier or name is read from such a line.
+template <class Shared, class Own>
+bool is_table_keyword(const Shared& shared, const Own& own, std::string_view line) {
+  if (line == "END" || line == "END EXTREME LOAD CASES" || line == "END EXTREME CONDITIONS")
+    return true;
+  for (const auto& k : shared)
+    if (line == k.text) return true;
+  for (const auto& k : own)
+    if (line == k.text) return true;
+  return false;
+}
+
 // The texts of the keywords of two tables (entries with a member `text`), in their order.
 template <class Shared, class Own>
 std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own) {
@@ -138,15 +155,20 @@ std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own
 }
 
 // Reads a data file of keyword lines up to "END" into d (cleared first) and whatever
-// `keyword` stores. `keyword` reads the data lines of a keyword line (given
-// its key) and returns false for a line that is no keyword; such a line is warned of
+// `keyword` stores. `keyword` reads the data lines of a keyword line (given its key) and
+// returns false for a line that is no keyword. is_keyword says whether a line (the whole line,
+// upper-cased) is a keyword of the data, and main_input_keywords whether it is one of the main
+// input (none without a main input): no value, identifier or name is read from such a line,
+// which is a read error naming it. Text beyond the values of a line is warned of at the line
+// under "** Warning in <routine> **". A line that is no keyword is warned of
 // ("** Warning in <routine> **", "Unknown data group identifier : " and the upper-cased
 // line, with the file name and the line number) when the data stand in a file of their own
 // (file_flag 1) and passed over in the main input file (file_flag 0, name the path that file
 // was opened with, opened as it stands; a file of its own gets FOLDER_PATH in front), where
 // the lines that no reader of it takes are warned of as main_input_reader's part.
 // Returns reader::READ_OK when the data are complete (READ_WARNING when lines of the main
-// input file that no one takes were warned of); otherwise reader::READ_FAILED after
+// input file that no one takes, or text beyond a line's values, were warned of); otherwise
+// reader::READ_FAILED after
 // the report under the heading "** Error in <routine> **" on listing_unit: the open error, the
 // read error of a line (also the end of the file before "END", and the load case or condition
 // beyond the limit), and after "END" the file name with the line numbers of the unknown lines,
@@ -158,7 +180,8 @@ std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own
 int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
                            std::string_view routine, reader::MainInputReader main_input_reader,
                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword,
-                           ExtremeInputData& d,
+                           reader::InputFile::KeywordTest is_keyword,
+                           reader::InputFile::KeywordTest main_input_keywords, ExtremeInputData& d,
                            const std::function<std::string()>& missing = {},
                            const std::function<void(reader::InputFile&)>& warn_of_unused = {});
 

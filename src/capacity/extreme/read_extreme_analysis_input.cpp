@@ -56,8 +56,8 @@ constexpr OwnKeyword kOwnKeywords[] = {
      }},
     {"CASE",
      [](reader::InputFile& in, ExtremeRead& r) {
-       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kIdentifierLines,
-                                      r.data);
+       in.next();
+       extreme_reading::add_load_case(in, kIdentifierLines, r.data);
      }},
     {"CROSS SECTION CAPACITY CURVE",
      [](reader::InputFile& in, ExtremeRead& r) {
@@ -72,6 +72,12 @@ constexpr OwnKeyword kOwnKeywords[] = {
     {"UTILISATION TIMESERIES EXPORT",
      [](reader::InputFile&, ExtremeRead& r) { r.parameters.UTILISATION_EXPORT = 1; }},
 };
+
+// Whether a line (upper-cased, without trailing blanks) is a keyword of the data.
+bool is_extreme_keyword(std::string_view line) {
+  return extreme_reading::is_table_keyword(
+      extreme_reading::SHARED_EXTREME_KEYWORDS<ExtremeParameters>, kOwnKeywords, line);
+}
 
 // The data lines of a keyword of this reader; false for a line that is no keyword.
 bool read_keyword(reader::InputFile& in, const std::string& key, ExtremeRead& r) {
@@ -176,7 +182,7 @@ std::string extreme_capacity_curve_file(std::string_view given) {
 }
 
 int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std::string& name,
-                      ExtremeRead& r) {
+                      ExtremeRead& r, reader::InputFile::KeywordTest main_input_keywords) {
   r.parameters = ExtremeParameters{};
   r.outcome = ExtremeDataOutcome{};
   const auto keyword = [&](reader::InputFile& in, const std::string& key) {
@@ -184,14 +190,16 @@ int read_extreme_data(int input_unit, int listing_unit, int file_flag, const std
   };
   return extreme_reading::READ_EXTREME_DATA_FILE(input_unit, listing_unit, file_flag, name, kRoutine,
                                                  reader::MainInputReader::Extreme, keyword,
-                                                 r.data);
+                                                 is_extreme_keyword, main_input_keywords, r.data);
 }
 
-void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<ExtremeRead>& kept) {
+void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<ExtremeRead>& kept,
+                                 reader::InputFile::KeywordTest main_input_keywords) {
   ExtremeRead& r = kept.make();
   r.status = reads.read(read_texts::kExtremeData, [&](int listing_unit) {
     write_banner(listing_unit);
-    const int status = read_extreme_data(INPUT_UNIT, listing_unit, file.flag, file.name, r);
+    const int status =
+        read_extreme_data(INPUT_UNIT, listing_unit, file.flag, file.name, r, main_input_keywords);
     if (status >= reader::READ_OK) PRINT_EXTREME_ANALYSIS_INPUT(listing_unit, r.data, r.parameters);
     return status;
   });

@@ -34,12 +34,15 @@ constexpr int kTcpIdentifierLines = 4;  // functional, y-curvature, z-curvature,
 
 const char* const kSafetyClassNames[] = {"LOW", "NORMAL", "HIGH"};
 
+// The safety class, the first word of its line; words after it are warned of as not used.
 void read_safety_class(reader::InputFile& in, int& safety_class) {
   in.next();
-  const std::string word(recio::trim_right(in.upper()));
+  const std::vector<std::string> words = in.words(50, "the safety class (LOW, NORMAL or HIGH)");
+  const std::string word = words.empty() ? std::string() : recio::upper_az_copy(words.front());
   for (int c = SAFETY_CLASS_LOW; c <= SAFETY_CLASS_HIGH; ++c) {
     if (word == kSafetyClassNames[c - 1]) {
       safety_class = c;
+      in.warn_words_beyond(1);
       return;
     }
   }
@@ -98,8 +101,8 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[
      }},
     {"CASE",
      [](reader::InputFile& in, TcpExtremeParameters&, ExtremeInputData& d) {
-       extreme_reading::add_load_case(in, extreme_reading::next_identifier(in), kTcpIdentifierLines,
-                                      d);
+       in.next();
+       extreme_reading::add_load_case(in, kTcpIdentifierLines, d);
      }},
     {"FUNCTIONAL LOADCASE", read_functional_load_file},
     {"FUNCTIONAL LOAD CASE", read_functional_load_file},
@@ -141,6 +144,12 @@ void warn_of_unused_values(reader::InputFile& in, const TcpExtremeParameters& p)
       "and its utilisations are reported as 0");
   in.warn_unused_value("** Warning in " + std::string(kTcpRoutine) + " **", p.LIMIT_STATES_LINE,
                        reader::UNUSED_VALUE_TEXT(GivenValue::DelaminationLimitState, "1", "", why));
+}
+
+// Whether a line (upper-cased, without trailing blanks) is a keyword of the data.
+bool is_tcp_extreme_keyword(std::string_view line) {
+  return extreme_reading::is_table_keyword(
+      extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, kTcpOwnKeywords, line);
 }
 
 // The data lines of a keyword of this reader; false for a line that is no keyword.
@@ -212,7 +221,8 @@ std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS() {
       extreme_reading::SHARED_EXTREME_KEYWORDS<TcpExtremeParameters>, kTcpOwnKeywords);
 }
 
-int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, TcpExtremeRead& r) {
+int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, TcpExtremeRead& r,
+                               reader::InputFile::KeywordTest main_input_keywords) {
   return reads.read(read_texts::kTcpExtremeData, [&](int listing_unit) {
     recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'---------  T C P   E X T R E M E   A N A L Y S I S  ------',/,5X,A,/,/))f",
                  std::string(58, '-'), std::string(58, '-'));
@@ -225,17 +235,18 @@ int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, TcpExtrem
     };
     const int status = extreme_reading::READ_EXTREME_DATA_FILE(
         INPUT_UNIT, listing_unit, file.flag, file.name, kTcpRoutine,
-        reader::MainInputReader::TcpExtreme, keyword, r.data, missing,
-        [&](reader::InputFile& in) { warn_of_unused_values(in, r.parameters); });
+        reader::MainInputReader::TcpExtreme, keyword, is_tcp_extreme_keyword, main_input_keywords,
+        r.data, missing, [&](reader::InputFile& in) { warn_of_unused_values(in, r.parameters); });
     if (status >= reader::READ_OK) PRINT_TCP_EXTREME_INPUT(listing_unit, r.data, r.parameters);
     return status;
   });
 }
 
 void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main_input_name,
-                                     int group_line, DataReads& reads, Kept<TcpExtremeRead>& kept) {
+                                     int group_line, DataReads& reads, Kept<TcpExtremeRead>& kept,
+                                     reader::InputFile::KeywordTest main_input_keywords) {
   TcpExtremeRead& r = kept.make();
-  if (read_tcp_extreme_data_file(file, reads, r) < 0) return;
+  if (read_tcp_extreme_data_file(file, reads, r, main_input_keywords) < 0) return;
   if (CHECK_MAIN_INPUT_GROUP(reads, main_input_name, group_line,
                              TCP_EXTREME_MODEL_PROBLEM(r.parameters.CURRENT_TCP)) < 0)
     return;

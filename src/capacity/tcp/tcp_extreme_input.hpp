@@ -8,6 +8,7 @@
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
+#include "framework/reader/input_file.hpp"
 
 inline constexpr std::string_view kTcpExtremeHeading = "** Error in routine TCP_EXTREME_ANALYSIS **";
 
@@ -26,8 +27,10 @@ void PRINT_TCP_EXTREME_INPUT(int unit, const ExtremeInputData& d, const TcpExtre
 // The read of the data file (file: as its reader gets it) through reads (read_texts::
 // kTcpExtremeData): the banner, the data and, when they are complete, their echo, on the unit
 // the read is handed, into r; what the lines read gave stays there after a failure too. The
-// first part of READ_TCP_EXTREME_ANALYSIS_INPUT. Returns the read's status.
-int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, TcpExtremeRead& r);
+// first part of READ_TCP_EXTREME_ANALYSIS_INPUT (main_input_keywords likewise). Returns the
+// read's status.
+int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, TcpExtremeRead& r,
+                               reader::InputFile::KeywordTest main_input_keywords = nullptr);
 
 // Why the model cannot be analysed for composite pipe ipipe (it has no such pipe); empty
 // when it can.

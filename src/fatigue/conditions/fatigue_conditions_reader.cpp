@@ -27,6 +27,7 @@ using reader::InputFile;
 using reader::ReadError;
 
 constexpr const char* kErrorHeading = "** Error in routine READ_FATIGUE_CONDITIONS **";
+constexpr const char* kWarningHeading = "** Warning in routine READ_FATIGUE_CONDITIONS **";
 // The seeds that the random generator restarts from: a negated seed must stay within its
 // congruence range.
 constexpr int64_t kLargestSeed = 2147332758;
@@ -67,6 +68,7 @@ void read_conditions(InputFile& in, ReaderState& r) {
     reader::check_bound(weight >= 0.0f, "probability of the condition", weight, "0 or more");
     in.next();
     in.check_not_blank("generic name of the condition");
+    in.check_not_keyword("the generic name of the condition");
     c.CONDITION_MODE.push_back(r.mode);
     c.CONDITION_H.push_back(h);
     c.CONDITION_T.push_back(t);
@@ -86,9 +88,12 @@ void read_contour_lines(InputFile& in, FatigueConditionData& c) {
                       "0 to " + std::to_string(kMaxContourLines));
   c.HT_CONTOUR_COUNT = n;
   for (int k = 0; k < n; ++k) {
+    const std::string what = "the names of contour line " + std::to_string(k + 1);
     in.next();
+    in.check_not_keyword(what);
     c.HT_CONTOUR_LINE_A[static_cast<size_t>(k)] = reader::padded_file_name(in.whole());
     in.next();
+    in.check_not_keyword(what);
     c.HT_CONTOUR_LINE_B[static_cast<size_t>(k)] = reader::padded_file_name(in.whole());
   }
 }
@@ -166,6 +171,15 @@ constexpr Keyword kKeywords[] = {
     {"SHORT TERM UNCERTAINTY ASSESSMENT", read_short_term_uncertainty},
 };
 
+// Whether a line (upper-cased, without trailing blanks) is a keyword of the file: one of the
+// table's, "END" or the end of the conditions. No value or name is read from such a line.
+bool is_conditions_keyword(std::string_view line) {
+  if (line == "END" || line == "END SHORT TERM CONDITIONS") return true;
+  for (const Keyword& k : kKeywords)
+    if (line == k.text) return true;
+  return false;
+}
+
 // Reads from the first line to "END"; throws ReadError for any line it cannot use. Returns
 // the read's status: READ_WARNING when lines were warned of.
 int read_file(InputFile& in, int ifile, ReaderState& r) {
@@ -199,7 +213,7 @@ int read_file(InputFile& in, int ifile, ReaderState& r) {
       keyword->read(in, r);
     } else if (ifile == 1) {
       // The warning shows the text the keywords were compared with, whole.
-      in.write_unknown_line_warning("** Warning in routine READ_FATIGUE_CONDITIONS **",
+      in.write_unknown_line_warning(kWarningHeading,
                                     in.upper_echo());
     } else {
       in.pass_over();
@@ -223,7 +237,7 @@ void READ_FATIGUE_CONDITIONS(int iunit, int listing_unit, std::string& fname, in
 
 void READ_FATIGUE_CONDITIONS(int iunit, int listing_unit, std::string& fname, int ifile, int iscr,
                              const FatigueInputData& fatigue_data, FatigueConditionData& c,
-                             int& ierr) {
+                             int& ierr, reader::InputFile::KeywordTest main_input_keywords) {
   ierr = 0;
   c.NCOND = 0;
   c.HT_DATA_SWITCH = 0;
@@ -249,6 +263,8 @@ void READ_FATIGUE_CONDITIONS(int iunit, int listing_unit, std::string& fname, in
     return;
   }
   InputFile in(iunit, recio::trim_right(fname), messages);
+  in.set_warning_heading(kWarningHeading);
+  in.set_keywords(is_conditions_keyword, main_input_keywords);
   try {
     ReaderState r{c, CONDITION_NAME_ENDING(fatigue_data)};
     ierr = read_file(in, ifile, r);

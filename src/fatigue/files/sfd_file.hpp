@@ -54,17 +54,21 @@ inline constexpr int SFD_READ_FAILED = -1;  // end of file, read error or a valu
 // Reads a ".sfd" file line by line, as every input file is read (left-adjusted lines of up to
 // 200 characters kept; comment lines passed over), counting its lines from 0. At the end of
 // the file or a read error the line reader's message goes to the message unit (when 0 or
-// more); the caller writes its own error block.
+// more); the caller writes its own error block. A line of values is read as the writers write
+// it: numbers between blanks, as many as its record holds (a result's data line written with
+// the short-term uncertainty holds 4, of which a read of 2 takes the first two). A comma, a
+// word that is not wholly a number, or a value more or fewer is a read error: the file was
+// changed since it was written, and its values are no longer those of its record.
 class SfdReader {
  public:
   SfdReader(int unit, std::string_view name, int message_unit);
 
   // Opens the existing file for reading: 0 or the platform's error number.
   int open();
-  // Line 1: its first value.
+  // Line 1: its value.
   int read_leading_value(float& value);
-  // One result: the identifier line's first 80 characters (blank-padded) and the first n
-  // values of the data line; a line that does not give them all is a read error.
+  // One result: the identifier line's first 80 characters (blank-padded) and the n values of
+  // the data line.
   int read_result(std::string& identifier, float* values, int n);
   // Physical lines read so far, and the line of the last result's identifier.
   int line_number() const { return in_.line_number(); }

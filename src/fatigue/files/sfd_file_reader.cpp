@@ -1,7 +1,8 @@
 // Reading a short-term fatigue damage file back.
 #include <algorithm>
-#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fatigue/files/sfd_file.hpp"
 #include "framework/padded_copy.hpp"
@@ -11,6 +12,20 @@ SfdReader::SfdReader(int unit, std::string_view name, int message_unit)
 
 int SfdReader::open() { return in_.open(); }
 
+namespace {
+
+// The most values a record line holds: those of a result with the short-term uncertainty.
+constexpr int kSfdMostValues = 4;
+
+// Whether a line of `given` values is a record of n values as the writers write it: n, or a
+// result written with the short-term uncertainty's mean and deviation after its two values,
+// which a run without the assessment passes over.
+bool record_of(size_t given, int n) {
+  return given == static_cast<size_t>(n) || (n == 2 && given == kSfdMostValues);
+}
+
+}  // namespace
+
 int SfdReader::read_values(float* values, int n) {
   std::fill(values, values + n, 0.0f);
   try {
@@ -18,7 +33,24 @@ int SfdReader::read_values(float* values, int n) {
     // The file holds every value it is read for: a blank or short line is a damaged file, or
     // one written without the values this run asks for (the short-term uncertainty), not zeros.
     if (n > 0) in_.check_not_blank("values of its record");
-    in_.values(std::span<float>(values, static_cast<size_t>(n)));
+    // The file is read as the program writes it: numbers between blanks, with a decimal point.
+    // A comma, or a value more or fewer than its record holds, is a file changed by hand,
+    // whose values would no longer be those of the record.
+    const std::string_view line = in_.whole();
+    if (const size_t comma = line.find(','); comma != std::string_view::npos)
+      throw reader::ReadError{0, {"Column " + std::to_string(comma + 1) +
+                                  " holds a comma: the values of the file stand between blanks"}};
+    const std::vector<std::string> words = in_.words();
+    if (!record_of(words.size(), n)) {
+      reader::check_value_count(words.size(), static_cast<size_t>(n));
+      throw reader::ReadError{0, {"The line gives " + std::to_string(words.size()) +
+                                  " values; its record holds " + std::to_string(n)}};
+    }
+    for (size_t k = 0; k < words.size(); ++k) {
+      float value = 0.0f;
+      reader::InputFile::word_values(words[k], value);
+      if (k < static_cast<size_t>(n)) values[k] = value;
+    }
   } catch (const reader::ReadError& e) {
     reason_ = e.detail.empty() ? std::string() : e.detail.front();
     return SFD_READ_FAILED;

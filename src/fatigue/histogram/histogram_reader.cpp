@@ -24,6 +24,14 @@ constexpr std::string_view kSeriesBase = "Cycle_Class";
 // The keywords of the file: a group of bins, and the line that may close it.
 constexpr std::string_view kGroupStart = "HISTOGRAM CONDITIONS";
 constexpr std::string_view kGroupEnd = "END HISTOGRAM CONDITIONS";
+constexpr std::string_view kHistogramWarningHeading =
+    "** Warning in routine HISTOGRAM TO TIMESERIES **";
+
+// Whether a line (upper-cased, without trailing blanks) is a keyword of the file, which no
+// count or bin is read from.
+bool is_histogram_keyword(std::string_view line) {
+  return line == kGroupStart || line == kGroupEnd || line == "END";
+}
 
 // A group: the count of bins, then a line a bin, every value needed: cycles per year (0 or
 // more), the smallest and the largest curvature of the cycle (the smallest not above the
@@ -70,7 +78,10 @@ bool is_bin_line(const InputFile& in) {
 std::vector<std::string_view> HISTOGRAM_KEYWORDS() { return {kGroupStart, kGroupEnd}; }
 
 bool READ_HISTOGRAM_GROUPS(InputFile& in, bool warn_unknown,
+                           reader::InputFile::KeywordTest main_input_keywords,
                            const std::function<bool(const HistogramGroup&)>& on_group) {
+  in.set_warning_heading(kHistogramWarningHeading);
+  in.set_keywords(is_histogram_keyword, main_input_keywords);
   int group_bins = 0;  // the bins of the group just read, until the next line
   for (;;) {
     in.next();
@@ -87,7 +98,7 @@ bool READ_HISTOGRAM_GROUPS(InputFile& in, bool warn_unknown,
     } else if (in.is("END")) {
       return true;
     } else if (warn_unknown) {
-      in.write_unknown_line_warning("** Warning in routine HISTOGRAM TO TIMESERIES **",
+      in.write_unknown_line_warning(kHistogramWarningHeading,
                                     in.upper_echo());
     }
   }

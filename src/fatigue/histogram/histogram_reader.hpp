@@ -37,11 +37,14 @@ struct HistogramRead {
 // Reads the open file from its next line to "END" and hands each group, read whole and
 // checked, to on_group in file order; on_group returns false to stop the reading. Lines that
 // are no keyword are warned through the file's message units when warn_unknown, else passed
-// over. Returns true at "END", false when on_group stopped it. Throws reader::ReadError for a
-// line it cannot use (a bin count outside 1..100000, a negative count of cycles, a smallest
-// curvature above the largest, a group without cycles, a bin line after the bins of its count,
-// the end of the file before "END").
+// over; so is text beyond the values of a line (reader::InputFile::read_status). Returns true
+// at "END", false when on_group stopped it. Throws reader::ReadError for a line it cannot use
+// (a bin count outside 1..100000, a negative count of cycles, a smallest curvature above the
+// largest, a group without cycles, a bin line after the bins of its count, a keyword of the
+// file or of the main input (main_input_keywords: its keyword test, none without a main
+// input) where values stand, the end of the file before "END").
 bool READ_HISTOGRAM_GROUPS(reader::InputFile& in, bool warn_unknown,
+                           reader::InputFile::KeywordTest main_input_keywords,
                            const std::function<bool(const HistogramGroup&)>& on_group);
 
 // "Cycle_Class<bin>": the generic name of the global response pair of class (bin) 1, 2, ...,

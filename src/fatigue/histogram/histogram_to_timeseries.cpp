@@ -232,7 +232,8 @@ void write_read_error(const InputFile& in, std::string_view fname, int listing_u
 }  // namespace
 
 void READ_HISTOGRAM(int iunit, int listing_unit, int ifile, std::string_view fname, int iscr,
-                    HistogramRead& read, int& ierr) {
+                    HistogramRead& read, int& ierr,
+                    reader::InputFile::KeywordTest main_input_keywords) {
   read = HistogramRead{};
   read.file = std::string(recio::trim_right(fname));
   ierr = 0;
@@ -263,10 +264,11 @@ void READ_HISTOGRAM(int iunit, int listing_unit, int ifile, std::string_view fna
     return;
   }
   try {
-    READ_HISTOGRAM_GROUPS(in, ifile == 1, [&read](const HistogramGroup& group) {
-      read.groups.push_back(group);
-      return true;
-    });
+    READ_HISTOGRAM_GROUPS(in, ifile == 1, main_input_keywords,
+                          [&read](const HistogramGroup& group) {
+                            read.groups.push_back(group);
+                            return true;
+                          });
     ierr = in.read_status();
   } catch (const ReadError& e) {
     write_read_error(in, read.file, listing_unit, iscr, e);

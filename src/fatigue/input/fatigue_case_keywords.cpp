@@ -40,22 +40,34 @@ void add_case(FatigueInputReading& r, std::string y, std::string z, std::string 
   ++f.NCASE;
 }
 
-std::string next_identifier(FatigueInputReading& r) {
-  r.in.next();
+// The current line as the series identifier `what` ("the tension identifier"): a keyword in
+// its place is a read error naming it.
+std::string line_identifier(FatigueInputReading& r, std::string_view what) {
+  r.in.check_not_keyword(what);
   return identifier(r.in.kept());
 }
+
+std::string next_identifier(FatigueInputReading& r, std::string_view what) {
+  r.in.next();
+  return line_identifier(r, what);
+}
+
+constexpr std::string_view kYIdentifier = "the y-curvature identifier of the case";
+constexpr std::string_view kZIdentifier = "the z-curvature identifier of the case";
+constexpr std::string_view kTensionIdentifier = "the tension identifier of the case";
+constexpr std::string_view kPressureIdentifier = "the contact pressure identifier of the case";
 
 // The lines of one case after its Y-curvature line (y_line): Z-curvature and tension, and the
 // contact pressure when the file asked for contact pressure loading before the case.
 void read_case(FatigueInputReading& r, std::string y, int y_line) {
   std::array<int, 4> lines = {y_line, 0, 0, 0};
-  std::string z = next_identifier(r);
+  std::string z = next_identifier(r, kZIdentifier);
   lines[1] = r.in.line_number();
-  std::string tension = next_identifier(r);
+  std::string tension = next_identifier(r, kTensionIdentifier);
   lines[2] = r.in.line_number();
   std::string pressure = identifier("");
   if (fatigue_data_being_read().CONTACT_PRESSURE_LOADING == 1) {
-    pressure = next_identifier(r);
+    pressure = next_identifier(r, kPressureIdentifier);
     lines[3] = r.in.line_number();
   }
   add_case(r, std::move(y), std::move(z), std::move(tension), std::move(pressure), lines);
@@ -77,7 +89,9 @@ void READ_FATIGUE_LOAD_CASES(FatigueInputReading& r) {
     r.in.next();
     if (r.in.is("END FATIGUE LOAD CASES")) return;
     start_case();
-    read_case(r, identifier(r.in.kept()), r.in.line_number());
+    read_case(r,
+              line_identifier(r, "the y-curvature identifier of a case, or END FATIGUE LOAD CASES"),
+              r.in.line_number());
   }
 }
 
@@ -94,6 +108,8 @@ void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
       f.FRICTION_STRESS_MODEL = 2;
       return;
     }
+    r.in.check_not_keyword("the line before the case numbers (not used), or END LOCAL HELIX "
+                           "FATIGUE LOAD CASES");
     r.in.next();
     int first = 0, last = 0;
     r.in.values({"first case number", "last case number"}, first, last);
@@ -115,18 +131,18 @@ void READ_LOCAL_HELIX_LOAD_CASES(FatigueInputReading& r) {
 void READ_SINGLE_CASE(FatigueInputReading& r) {
   note_case_group(r);
   start_case();
-  std::string y = next_identifier(r);
+  std::string y = next_identifier(r, kYIdentifier);
   const int y_line = r.in.line_number();
   if (fatigue_data_being_read().CONTACT_PRESSURE_LOADING == 1) {
-    std::string z = next_identifier(r);
+    std::string z = next_identifier(r, kZIdentifier);
     const int z_line = r.in.line_number();
-    std::string tension = next_identifier(r);
+    std::string tension = next_identifier(r, kTensionIdentifier);
     const int tension_line = r.in.line_number();
     r.in.next();
-    const std::string line = r.in.upper();
-    if (line.empty() || line == "END" || FATIGUE_KEYWORD_READER(line) != nullptr)
+    if (r.in.whole().empty())
       throw reader::ReadError{0, {"The case lacks its contact pressure identifier"}};
-    add_case(r, std::move(y), std::move(z), std::move(tension), identifier(r.in.kept()),
+    add_case(r, std::move(y), std::move(z), std::move(tension),
+             line_identifier(r, kPressureIdentifier),
              {y_line, z_line, tension_line, r.in.line_number()});
     return;
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "framework/padded_copy.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/pi_constants.hpp"
+#include "platform/fixed_text.hpp"
 
 namespace {
 
@@ -20,6 +20,31 @@ FatigueInputData& data() { return fatigue_data_being_read(); }
 
 constexpr std::string_view kBendingDiameter = "bending stress diameter";
 constexpr std::string_view kElasticModulus = "modulus of elasticity";
+
+// A text of the current line split after its first word: the word, up to a blank, a tab or a
+// comma, and the rest after the word's separator (blanks, or one comma with blanks around it),
+// without trailing blanks. Both are parts of the text, so that a read of the rest names its
+// columns in the line. A line that gives a word and then values or a name ("7 Tensile armour
+// wire 12x4", "CIRCULAR 8 0.1") is read so.
+struct FirstWord {
+  std::string_view word;
+  std::string_view rest;
+};
+
+FirstWord split_first_word(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  size_t from = 0;
+  while (from < text.size() && blank(text[from])) ++from;
+  size_t end = from;
+  while (end < text.size() && !blank(text[end]) && text[end] != ',') ++end;
+  size_t rest = end;
+  while (rest < text.size() && blank(text[rest])) ++rest;
+  if (rest < text.size() && text[rest] == ',') {
+    ++rest;
+    while (rest < text.size() && blank(text[rest])) ++rest;
+  }
+  return {text.substr(from, end - from), recio::trim_right(text.substr(rest))};
+}
 
 // A group that may stand once in the file: its keyword line (the current one) is kept in
 // `line`; a second one is a read error naming both.
@@ -35,13 +60,22 @@ constexpr std::string_view kElementDefinition = "analysed element (a helix eleme
 constexpr std::string_view kPositionDefinition = "helix element positions are";
 constexpr std::string_view kHotspotDefinition = "hot-spots of the element are";
 
-// The element group's keyword line, then its layer number from the next line (its first
-// value), a layer of the model (checked against the model after "END").
-void read_layer(FatigueInputReading& r) {
+// The element group's keyword line, then its layer number from the next line, a layer of the
+// model (checked against the model after "END"). A helix element's line gives the component
+// identifier after the number: the rest of the line, whole.
+void read_layer(FatigueInputReading& r, bool helix_element) {
   once(r, r.element_line, kElementDefinition);
   r.in.next();
   int layer = 0;
-  r.in.values({"layer number"}, layer);
+  if (helix_element) {
+    r.in.check_not_keyword("the layer number and the component identifier");
+    const FirstWord head = split_first_word(r.in.whole());
+    reader::InputFile::word_values(head.word, {"layer number"}, layer);
+    copy_padded(r.helix_component_id, head.rest);
+  } else {
+    r.in.values({"layer number"}, layer);
+    copy_padded(r.helix_component_id, "dummy");
+  }
   data().LAYER = layer;
   r.layer_line = r.in.line_number();
 }
@@ -50,6 +84,7 @@ void read_layer(FatigueInputReading& r) {
 // The factor scales every stress range: 0 or below would turn any damage into none.
 void read_curve_and_scf(FatigueInputReading& r) {
   r.in.next();
+  r.in.check_not_keyword("the SN curve identifier");
   copy_padded(r.sn_curve_id, r.in.kept());
   r.sn_curve_line = r.in.line_number();
   r.in.next();
@@ -94,11 +129,13 @@ void read_angles(FatigueInputReading& r, int& count, std::array<float, N>& angle
   check_count(n, static_cast<int>(N), name);
   count = n;
   r.in.next();
-  const std::span<float> used(angles.data(), static_cast<size_t>(count));
-  float beyond = std::numeric_limits<float>::quiet_NaN();
-  r.in.values_or_defaults(used.size(), {"angle", "angle beyond the count"}, used, beyond);
-  if (!std::isnan(beyond))
+  // An angle beyond the count would be lost: the count and the line disagree.
+  std::array<float, N + 1> probe{};
+  const std::span<float> one_more(probe.data(), static_cast<size_t>(n) + 1);
+  if (reader::InputFile::reads_as_values(r.in.whole(), one_more))
     throw reader::ReadError{0, {"The line gives more angles than the count, " + std::to_string(n)}};
+  const std::span<float> used(angles.data(), static_cast<size_t>(count));
+  r.in.values({"angle"}, used);
   for (float& a : used) a = angle_of_degrees(a, n);
 }
 
@@ -141,14 +178,12 @@ float EVEN_ANGLE(int k, int n) { return static_cast<float>(k) * kTwoPiReal / sta
 
 // The layer number and, after it, the component identifier; the SN curve; the SCF.
 void READ_HELIX_ELEMENT(FatigueInputReading& r) {
-  read_layer(r);
-  copy_padded(r.helix_component_id, LINE_AFTER_FIRST_WORD(r));
+  read_layer(r, true);
   read_curve_and_scf(r);
 }
 
 void READ_CYLINDER_ELEMENT(FatigueInputReading& r) {
-  read_layer(r);
-  copy_padded(r.helix_component_id, "dummy");
+  read_layer(r, false);
   read_curve_and_scf(r);
   data().CYLINDER_SWITCH = 1;
 }
@@ -183,24 +218,24 @@ void READ_HOTSPOT_SPECIFICATION(FatigueInputReading& r) {
   FatigueInputData& f = data();
   once(r, r.hotspot_line, kHotspotDefinition);
   r.in.next();
-  const std::string form = r.in.upper();
-  if (form.starts_with("CIRCULAR")) {
+  r.in.check_not_keyword("the form of the hot-spots (CIRCULAR, RECTANGULAR, GENERAL or a count)");
+  const FirstWord head = split_first_word(r.in.whole());
+  const std::string form = recio::upper_az_copy(head.word);
+  if (form == "CIRCULAR") {
     int n = 0;
     float d = 0.0f;
-    reader::InputFile::word_values(std::string_view(form).substr(8),
-                                   {"number of hot-spots", "diameter of the circle"}, n, d);
+    r.in.text_values(head.rest, {"number of hot-spots", "diameter of the circle"}, n, d);
     check_count(n, kMaxFatigueHotspots, "number of hot-spots");
     reader::check_bound(d > 0.0f, "diameter of the circle", d, "above 0");
     circular_hotspots(f, n, d);
-  } else if (form.starts_with("RECTANGULAR")) {
+  } else if (form == "RECTANGULAR") {
     float w = 0.0f, t = 0.0f;
-    reader::InputFile::word_values(std::string_view(form).substr(11),
-                                   {"width of the section", "thickness of the section"}, w, t);
+    r.in.text_values(head.rest, {"width of the section", "thickness of the section"}, w, t);
     reader::check_bound(w > 0.0f, "width of the section", w, "above 0");
     reader::check_bound(t > 0.0f, "thickness of the section", t, "above 0");
     rectangular_hotspots(f, w, t);
   } else {
-    if (form == "GENERAL") r.in.next();
+    if (r.in.is("GENERAL")) r.in.next();
     int n = 0;
     r.in.values({"number of hot-spots"}, n);
     listed_hotspots(r, f, n);
@@ -213,18 +248,26 @@ void READ_HOTSPOT_SPECIFICATION(FatigueInputReading& r) {
 void READ_HELIX_STRESS_SPECIFICATION(FatigueInputReading& r) {
   FatigueInputData& f = data();
   r.in.next();
-  const std::string line = r.in.upper();
-  const std::string_view text(line);
-  if (text.starts_with("TUBE") || text.starts_with("PIPE")) {
-    reader::InputFile::word_values(text.substr(4), {kBendingDiameter, kElasticModulus},
-                                   f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
+  r.in.check_not_keyword("the equivalent tube (TUBE d E, EQUIVALENT TUBE r d E or r d E)");
+  const auto is_tube = [](std::string_view word) {
+    const std::string form = recio::upper_az_copy(word);
+    return form == "TUBE" || form == "PIPE";
+  };
+  const FirstWord head = split_first_word(r.in.whole());
+  if (is_tube(head.word)) {
+    r.in.text_values(head.rest, {kBendingDiameter, kElasticModulus}, f.BENDING_DIAMETER,
+                     f.ELASTIC_MODULUS);
     f.AXIAL_STRESS_RATIO = 1.0;
     f.HELIX_STRESS_SPEC = 2;
   } else {
-    const bool named = text.starts_with("EQUIVALENT TUBE") || text.starts_with("EQUIVALENT PIPE");
-    reader::InputFile::word_values(named ? text.substr(15) : text,
-                                   {"axial stress/tension ratio", kBendingDiameter, kElasticModulus},
-                                   f.AXIAL_STRESS_RATIO, f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
+    // "EQUIVALENT TUBE" (or "EQUIVALENT PIPE") before the three values, or the values alone.
+    std::string_view values = r.in.whole();
+    if (recio::upper_az_copy(head.word) == "EQUIVALENT") {
+      const FirstWord kind = split_first_word(head.rest);
+      if (is_tube(kind.word)) values = kind.rest;
+    }
+    r.in.text_values(values, {"axial stress/tension ratio", kBendingDiameter, kElasticModulus},
+                     f.AXIAL_STRESS_RATIO, f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
     f.HELIX_STRESS_SPEC = 1;
   }
   // The hot-spots lie on half the diameter; the stresses scale with the modulus.

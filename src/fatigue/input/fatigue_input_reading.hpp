@@ -20,6 +20,8 @@
 
 // The heading of the reader's error blocks.
 inline constexpr std::string_view kFatigueInputErrorHeading = "** Error in READ_FATIGUE_INPUT **";
+// The heading of its warnings (a line not known, text beyond a line's values, a value not used).
+inline constexpr std::string_view kFatigueInputWarningHeading = "** Warning in READ_FATIGUE_INPUT **";
 
 // Identifiers of the fatigue data file (component, SN curve, load-case series) are kept in
 // this many characters.
@@ -159,7 +161,3 @@ void READ_SINGLE_CASE(FatigueInputReading& r);
 // and zeroes the result tables. Writes nothing. A failed check throws AnalysisFailure (the
 // result tables then stay empty).
 void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r);
-
-// The whole current line without its first blank-separated word, left-adjusted, without
-// trailing blanks.
-std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r);

@@ -11,7 +11,11 @@ namespace {
 FatigueInputData& output_data() { return fatigue_data_being_read(); }
 }  // namespace
 
-void READ_GENERIC_OUTPUT_FILE(FatigueInputReading& r) { r.in.next(); }
+// A name line, accepted and not used.
+void READ_GENERIC_OUTPUT_FILE(FatigueInputReading& r) {
+  r.in.next();
+  r.in.check_not_keyword("a file name (not used)");
+}
 
 void READ_STRESS_EXPORT(FatigueInputReading&) { output_data().STRESS_EXPORT = 1; }
 
@@ -50,12 +54,11 @@ void READ_CYCLE_DISTRIBUTION(FatigueInputReading& r) {
   FatigueInputData& f = output_data();
   r.in.next();
   int n = 0;
-  r.in.values({"number of classes"}, n);
+  // Left out, the largest class limit is none: the limits follow the series.
+  float maximum = -1.0f;
+  r.in.values_or_defaults(1, {"number of classes", "largest class limit"}, n, maximum);
   reader::check_bound(n >= 1 && n <= kMaxCycleClasses, "number of classes", n,
                       "1 to " + std::to_string(kMaxCycleClasses));
-  float maximum = -1.0f;
-  const std::string rest = LINE_AFTER_FIRST_WORD(r);
-  if (!rest.empty()) reader::InputFile::word_values(rest, {"largest class limit"}, maximum);
   if (maximum > 0.0f && n < 3 && !r.run.accumulated_conditions.empty())
     throw reader::ReadError{
         0,

@@ -1,6 +1,7 @@
 // Keywords of the fatigue data file that choose the stress model and how the axi-symmetric
 // response of the element is obtained.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -52,15 +53,14 @@ void READ_HELIX_MODEL(FatigueInputReading& r) {
   f.STRESS_METHOD = 1;
   r.in.next();
   int k = 0;
-  r.in.values({"helix model number k"}, k);
   // A force given after another model than 4 is read too, to be warned of once the stress
-  // model in force is known.
-  const std::string given_force = LINE_AFTER_FIRST_WORD(r);
+  // model in force is known. Left out, it stays NaN, which no force read can be.
+  float force = std::numeric_limits<float>::quiet_NaN();
+  r.in.values_or_defaults(1, {"helix model number k", "axial force"}, k, force);
+  const bool force_given = !std::isnan(force);
   r.helix_model_line = r.in.line_number();
   r.helix_model_number = k;
-  r.helix_model_force = 0.0f;
-  if (k != 4 && !given_force.empty())
-    reader::InputFile::word_values(given_force, {"axial force"}, r.helix_model_force);
+  r.helix_model_force = force_given ? force : 0.0f;
   switch (k) {
     case 2:
       f.FRICTION_STRESS_MODEL = 2;
@@ -73,9 +73,8 @@ void READ_HELIX_MODEL(FatigueInputReading& r) {
     case 4: {
       f.FRICTION_STRESS_MODEL = 1;
       f.CONTACT_FORCE_OPTION = 1;
-      if (given_force.empty()) throw reader::ReadError{0, {"Helix model 4 needs the axial force"}};
-      reader::InputFile::word_values(given_force, {"axial force"}, f.SPECIFIED_AXIAL_FORCE);
-      r.helix_model_force = f.SPECIFIED_AXIAL_FORCE;
+      if (!force_given) throw reader::ReadError{0, {"Helix model 4 needs the axial force"}};
+      f.SPECIFIED_AXIAL_FORCE = r.helix_model_force;
       break;
     }
     default:

@@ -10,7 +10,6 @@
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
 #include "framework/add_folder_path.hpp"
-#include "framework/line_words.hpp"
 #include "framework/reader/main_input_lines.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -79,6 +78,14 @@ constexpr FatigueKeyword kFatigueKeywords[] = {
     {"CASE", READ_SINGLE_CASE},
 };
 
+// Whether a line (upper-cased, without trailing blanks) is a keyword of the fatigue data: a
+// group's, "END" or the end line of a group of load cases. No value, name or identifier of the
+// data is read from such a line.
+bool is_fatigue_data_keyword(std::string_view line) {
+  return line == "END" || line == "END FATIGUE LOAD CASES" ||
+         line == "END LOCAL HELIX FATIGUE LOAD CASES" || FATIGUE_KEYWORD_READER(line) != nullptr;
+}
+
 // The fields that the reader sets at its start; the others keep their values.
 void set_defaults(FatigueInputData& f) {
   f.TIME_WINDOW_START = fatigue_defaults::kTimeWindowStart;
@@ -140,7 +147,7 @@ void read_keywords(FatigueInputReading& r) {
     if (const FatigueKeywordReader read = FATIGUE_KEYWORD_READER(line)) {
       read(r);
     } else if (r.own_file) {
-      r.in.warn_unknown_group("** Warning in READ_FATIGUE_INPUT **",
+      r.in.warn_unknown_group(kFatigueInputWarningHeading,
                               recio::upper_az_copy(r.in.kept()));
     } else {
       r.in.pass_over();
@@ -162,12 +169,6 @@ std::vector<std::string_view> FATIGUE_DATA_KEYWORDS() {
   std::vector<std::string_view> keywords;
   for (const FatigueKeyword& k : kFatigueKeywords) keywords.push_back(k.text);
   return keywords;
-}
-
-std::string LINE_AFTER_FIRST_WORD(const FatigueInputReading& r) {
-  std::string rest(r.in.whole());
-  DROP_FIRST_WORD(rest);
-  return std::string(recio::trim_right(rest));
 }
 
 void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::string& name,
@@ -196,6 +197,8 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
     status = reader::READ_FAILED;
     return;
   }
+  in.set_warning_heading(kFatigueInputWarningHeading);
+  in.set_keywords(is_fatigue_data_keyword, run.main_input_keywords);
   FatigueInputReading reading(in, file_flag, sn_curves, run);
   reading.file_name = in.name();
   set_defaults(reading.data);

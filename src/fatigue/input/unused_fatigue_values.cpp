@@ -10,8 +10,6 @@ namespace {
 
 using reader::GivenValue;
 
-constexpr std::string_view kUnusedFatigueValueHeading = "** Warning in READ_FATIGUE_INPUT **";
-
 // Why the stress model in force reads no given axial force; empty when it reads it (helix
 // model 4, taken as the stress model).
 std::string given_force_not_read(const FatigueInputReading& r) {
@@ -49,7 +47,7 @@ int WARN_OF_UNUSED_FATIGUE_VALUES(FatigueInputReading& r) {
     if (why.empty()) return;
     r.values_not_used.insert(value);
     if (!given || line <= 0) return;
-    r.in.warn_unused_value(kUnusedFatigueValueHeading, line,
+    r.in.warn_unused_value(kFatigueInputWarningHeading, line,
                            reader::UNUSED_VALUE_TEXT(value, value_text, of, why));
     ++warnings;
   };

@@ -52,11 +52,13 @@ void not_read(int listing_unit, std::string_view heading, std::string_view what,
 
 }  // namespace
 
-int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept) {
+int READ_SN_LIBRARY_FILE(const DataFile& library, DataReads& reads, Kept<SnCurveData>& kept,
+                         reader::InputFile::KeywordTest main_input_keywords) {
   SnCurveData& curves = kept.make();
   return read_on_input_unit(reads, read_texts::kSnLibrary, [&](int listing_unit, int& status) {
     std::string name = library.name;
-    READ_SN_LIBRARY(INPUT_UNIT, listing_unit, library.flag, name, curves, status);
+    READ_SN_LIBRARY(INPUT_UNIT, listing_unit, library.flag, name, curves, status,
+                    main_input_keywords);
   });
 }
 
@@ -87,13 +89,14 @@ int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves,
 
 int READ_FATIGUE_CONDITIONS_FILE(const DataFile& conditions, const FatigueDataRead* data,
                                  int screen_unit, DataReads& reads,
-                                 Kept<FatigueConditionData>& kept) {
+                                 Kept<FatigueConditionData>& kept,
+                                 reader::InputFile::KeywordTest main_input_keywords) {
   static const FatigueInputData kNoData;
   FatigueConditionData& read = kept.make();
   return read_on_input_unit(reads, read_texts::kFatigueConditions, [&](int listing_unit, int& st) {
     std::string name = conditions.name;
     READ_FATIGUE_CONDITIONS(INPUT_UNIT, listing_unit, name, conditions.flag, screen_unit,
-                            data != nullptr ? data->data : kNoData, read, st);
+                            data != nullptr ? data->data : kNoData, read, st, main_input_keywords);
   });
 }
 

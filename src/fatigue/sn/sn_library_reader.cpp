@@ -47,6 +47,12 @@ bool is_curve_keyword(std::string_view keyword) {
   return false;
 }
 
+// Whether a line (upper-cased, without trailing blanks) is a keyword of the library: no
+// identifier or value of a curve is read from it.
+bool is_library_keyword(std::string_view line) { return line == "END" || is_curve_keyword(line); }
+
+constexpr std::string_view kLibraryWarningHeading = "** Warning in READ_SN_LIBRARY **";
+
 // A pair that ends a general curve in a cut-off: more than 1.0E12 cycles or a slope of 1 or
 // less.
 bool is_cutoff_marker(float m, float n) { return n > 1.0e12f || m <= 1.0f; }
@@ -137,16 +143,15 @@ void read_curve_values(InputFile& in, std::vector<float>& v) {
     return k % 2 == 1 ? "slope of segment " + segment : "cycles where segment " + segment + " ends";
   };
   in.check_not_blank(name(0));
-  // A value the line leaves out stays NaN, which no value read can be; one more slot takes a
-  // value beyond them.
-  v.push_back(0.0f);
-  std::fill(v.begin(), v.end(), std::numeric_limits<float>::quiet_NaN());
-  in.values_or_defaults(0, {"value"}, std::span<float>(v));
-  const bool beyond = !std::isnan(v.back());
-  v.pop_back();
-  if (beyond)
+  in.check_not_keyword("log10 a1 and the slope and cycles of each segment");
+  // A value beyond the pairs would be lost: the count of segments and the line disagree.
+  std::vector<float> probe(v.size() + 1);
+  if (InputFile::reads_as_values(in.whole(), std::span<float>(probe)))
     throw ReadError{0, {"The line gives more values than log10 a1 and the " +
                         std::to_string(v.size() / 2) + " pairs of the segments"}};
+  // A value the line leaves out stays NaN, which no value read can be.
+  std::fill(v.begin(), v.end(), std::numeric_limits<float>::quiet_NaN());
+  in.values_or_defaults(0, {"value"}, std::span<float>(v));
   const auto left_out = std::find_if(v.begin(), v.end(), [](float x) { return std::isnan(x); });
   if (left_out == v.end()) return;
   const auto given = std::count_if(v.begin(), v.end(), [](float x) { return !std::isnan(x); });
@@ -238,6 +243,7 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
     }
     LibraryCurve c;
     in.next();
+    in.check_not_keyword("the curve identifier");
     copy_padded(c.id, in.kept());
     // One curve a name, as the fatigue data look it up: they would take the first of two.
     const std::string id(recio::trim_right(c.id));
@@ -268,7 +274,8 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
 }
 
 void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::string& name,
-                     SnCurveData& curves, int& status) {
+                     SnCurveData& curves, int& status,
+                     reader::InputFile::KeywordTest main_input_keywords) {
   // A separate library file takes the run's folder; the main input is opened as it was.
   std::string path = name;
   if (warning_switch == 1) ADD_FOLDER_PATH(path);
@@ -291,6 +298,8 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
     status = -1;
     return;
   }
+  in.set_warning_heading(kLibraryWarningHeading);
+  in.set_keywords(is_library_keyword, main_input_keywords);
   SnIdentifierLines identifier_lines;
   for (;;) {
     int curve_status = 0;
@@ -307,6 +316,8 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
         } else {
           if (warning_switch != 1)
             status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::SnLibrary, in);
+          // Lines whose text went beyond their values were warned of as they were read.
+          status = std::max(status, in.read_status());
         }
         return;
       }
@@ -315,7 +326,7 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
         if (curve_status == 0) continue;
       } else {
         if (warning_switch == 1) {
-          in.warn_unknown_group("** Warning in READ_SN_LIBRARY **",
+          in.warn_unknown_group(kLibraryWarningHeading,
                                 recio::fixed(keyword, kSnCurveIdLength));
         } else {
           in.pass_over();

@@ -192,7 +192,8 @@ class InputFile {
   }
   // As values() for the values of a part of the current line (text: a part of whole(), the
   // rest of the line after a word the reader took): what the part gives beyond them is warned
-  // of as not used, with its column in the line.
+  // of as not used, with its column in the line. A part that leaves the values out of a line
+  // that is not blank (a word alone) is a line that gives too few values, not a blank line.
   template <class... T>
   void text_values(std::string_view text, ValueNames names, T&&... targets) {
     read_line(text, names, kAllValues, std::forward<T>(targets)...);
@@ -334,7 +335,7 @@ class InputFile {
     const std::span<const recio::ListTarget> all(list, sizeof...(T));
     check_not_keyword(expected_text(all, names));
     const recio::ListReadResult result = recio::read_list_items(text, all);
-    check_outcome(result, all, names, required, text.empty());
+    check_outcome(result, all, names, required, whole().empty());
     note_line_values(text, result);
   }
   template <class... T>

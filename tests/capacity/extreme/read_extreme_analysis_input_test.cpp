@@ -159,9 +159,11 @@ TEST_F(ReadExtremeInput, ValuesLeftOutTakeTheirDefaults) {
   EXPECT_EQ(p.TIME_WINDOW_FLAG, 1);
 }
 
-TEST_F(ReadExtremeInput, CaseBlocksAndCaseKeywordsAccumulateAndEndLinesCountOnlyWhereACaseBegins) {
+// The end lines close their groups in any letter case; in place of an identifier a keyword is
+// a read error (BadDataFailTheReadWithTheirMessage).
+TEST_F(ReadExtremeInput, CaseBlocksAndCaseKeywordsAccumulate) {
   ASSERT_EQ(read_body("EXTREME LOAD CASES\n"
-                      "ky_a\nend extreme load cases\nte_a\n"  // an identifier here
+                      "ky_a\nkz, a\nte_a\n"
                       "end extreme load cases\n"
                       "CASE\nky_s\nzero\nte_s\n" +
                       kConditions + kCases + "extreme conditions\nhs9\nEnd Extreme Conditions\n"),
@@ -169,7 +171,7 @@ TEST_F(ReadExtremeInput, CaseBlocksAndCaseKeywordsAccumulateAndEndLinesCountOnly
       << listing();
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   ASSERT_EQ(d.NCASE, 4);
-  EXPECT_EQ(d.ZCURV_IDS[0], "end extreme load cases");
+  EXPECT_EQ(d.ZCURV_IDS[0], "kz, a");
   EXPECT_EQ(d.YCURV_IDS[1], "ky_s");
   EXPECT_EQ(d.ZCURV_IDS[1], "zero");
   EXPECT_EQ(d.YCURV_IDS[3], "ky_b");
@@ -302,6 +304,18 @@ TEST_F(ReadExtremeInput, BadDataFailTheReadWithTheirMessage) {
       {"a negative duration",
        kCases + kConditions + "STATISTICAL EXTREME RESPONSE ESTIMATION\n-10800 0.57\n",
        {"The extreme value duration must be above 0; the line gives -10800\n"}},
+      // A keyword is never an identifier or a name: the error names it and its group.
+      {"the end of the group where an identifier stands",
+       "EXTREME LOAD CASES\nky_a\nend extreme load cases\nte_a\nEND EXTREME LOAD CASES\n" +
+           kConditions,
+       {"     Read error in line     3 on input file\n"
+        "     The line is the keyword END EXTREME LOAD CASES, where EXTREME LOAD CASES (line 1) "
+        "expects the z-curvature identifier of the load case\n"}},
+      {"a keyword where a condition stands",
+       kCases + "EXTREME CONDITIONS\nhs5_tp10\nPRINT POLAR CAPACITY CURVE\nEND EXTREME CONDITIONS\n",
+       {"     Read error in line    11 on input file\n"
+        "     The line is the keyword PRINT POLAR CAPACITY CURVE, where EXTREME CONDITIONS (line 9) "
+        "expects the generic name of a condition, or END EXTREME CONDITIONS\n"}},
       {"a load case cut short by the end of the file", "EXTREME LOAD CASES\nky\nkz\n",
        {"     ** Error in routine RECOLINE **\n", heading + "     File name.....: ext.dat\n"}},
   };

@@ -238,17 +238,6 @@ TEST_F(ReadTcpInput, KeywordEdgeCases) {
          EXPECT_EQ(d.FUNCTIONAL_IDS[2], "f3");
          EXPECT_EQ(d.TENSION_IDS[2], "te3");
        }},
-      // Three lines a case read four at a time: the end line becomes an identifier.
-      {"a block of three-line cases",
-       "EXTREME LOAD CASES\nky\nkz\nte\nky\nkz\nte\nEND EXTREME LOAD CASES\n"
-       "end extreme load cases\nEND EXTREME LOAD CASES\n",
-       [&] {
-         ASSERT_EQ(d.NCASE, 4);
-         EXPECT_EQ(d.FUNCTIONAL_IDS[2], "ky");
-         EXPECT_EQ(d.YCURV_IDS[3], "te");
-         EXPECT_EQ(d.ZCURV_IDS[3], "END EXTREME LOAD CASES");
-         EXPECT_EQ(d.TENSION_IDS[3], "end extreme load cases");
-       }},
   };
   for (const Case& c : cases) {
     new_listing();
@@ -323,8 +312,15 @@ TEST_F(ReadTcpInput, BadDataFailTheReadWithTheirMessage) {
       {"an unknown safety class", kCases + kConditions + "SAFETY CLASS\nmedium\n",
        heading + "     File name.....: tcp.dat\n     Read error in line    15 on input file\n"
                  "     The safety class must be LOW, NORMAL or HIGH\n"},
+      // A keyword is never a value or an identifier: the error names it and its group.
       {"a keyword where the print level is due", kCases + kConditions + "EXTENDED RESULT PRINT\nSAFETY CLASS\nLOW\n",
-       "     Read error in line    15 on input file\n"},
+       "     Read error in line    15 on input file\n     The line is the keyword SAFETY CLASS, "
+       "where EXTENDED RESULT PRINT (line 14) expects the print level\n"},
+      {"three-line cases read four at a time",
+       kCases + kConditions + "EXTREME LOAD CASES\nky\nkz\nte\nky\nkz\nte\nEND EXTREME LOAD CASES\n",
+       "     Read error in line    21 on input file\n     The line is the keyword END EXTREME LOAD "
+       "CASES, where EXTREME LOAD CASES (line 14) expects the z-curvature identifier of the load "
+       "case\n"},
       {"a tabulation of one tension",
        kCases + kConditions + "AXIS SYMMETRICAL RESPONSE TABULATION\n5.0e5 5.0e5 10\n",
        "     The tabulation needs two different effective tensions\n"},

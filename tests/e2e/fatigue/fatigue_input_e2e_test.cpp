@@ -180,6 +180,10 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
        read_error(11, {"     The number of hot-spots must be 1 to 50; the line gives 60"})},
       {"a single case without its contact pressure line",
        element + "CONTACT PRESSURE FATIGUE LOADING\nCASE\nky\nkz\nte\nEND\n",
+       read_error(10, {"     The line is the keyword END, where CASE (line 6) expects the contact "
+                       "pressure identifier of the case"})},
+      {"a single case with a blank contact pressure line",
+       element + "CONTACT PRESSURE FATIGUE LOADING\nCASE\nky\nkz\nte\n\nEND\n",
        read_error(10, {"     The case lacks its contact pressure identifier"})},
       {"a cycle distribution of no classes", valid + "CYCLE DISTRIBUTION\n0 100.0\nEND\n",
        read_error(11, {"     The number of classes must be 1 to 1000; the line gives 0"})},

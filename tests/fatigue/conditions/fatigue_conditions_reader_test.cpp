@@ -256,7 +256,15 @@ TEST_F(ConditionsTest, FaultsAreReadErrorsAtTheirLine) {
   const std::vector<Case> cases = {
       {"no END", "NO PROBABILITY NORMALIZATION\n", 2, eof + Lines{"     Line number...:     2"}, {}},
       {"END inside a group", "SHORT TERM CONDITIONS\nEND\nEND\n", 2, {},
-       {"     The value END cannot be read as a number"}},
+       {"     The line is the keyword END, where SHORT TERM CONDITIONS (line 1) expects the "
+        "probability of the condition"}},
+      {"a keyword where a name stands", "SHORT TERM CONDITIONS\n0.5\nH-T DATA\n", 3, {},
+       {"     The line is the keyword H-T DATA, where SHORT TERM CONDITIONS (line 1) expects the "
+        "generic name of the condition"}},
+      {"a keyword where a contour line's name stands",
+       "H-T CONTOUR LINES\n1\nlower\nEND\n", 4, {},
+       {"     The line is the keyword END, where H-T CONTOUR LINES (line 1) expects the names of "
+        "contour line 1"}},
       {"weight not a number", "SHORT TERM CONDITIONS\n0.5x\nc\n", 2, {},
        {"     The value 0.5x cannot be read as a number"}},
       {"weight beyond the range of a real", "SHORT TERM CONDITIONS\n1e308\nc\n", 2, {},

@@ -121,6 +121,55 @@ TEST_F(SfdFile, ReadFaults) {
   EXPECT_NE(missing.open(), 0);
 }
 
+// A damage file is read as its writers write it: numbers between blanks, as many as the record
+// holds (a result written with the short-term uncertainty's two values more, which a read of
+// two passes over). Anything else is a file changed since, refused rather than read otherwise.
+TEST_F(SfdFile, ALineIsReadAsTheWritersWriteIt) {
+  struct Case {
+    const char* line;  // the result's data line
+    int n;             // values read
+    const char* failure;  // "": read
+  };
+  const Case cases[] = {
+      {"  1.50000000E-09  120.000000", 2, ""},
+      {"  1.50000000E-09  120.000000  1.40000000E-09  2.00000000E-10", 2, ""},
+      {"  1.50000000E-09  120.000000  1.40000000E-09  2.00000000E-10", 4, ""},
+      {"1.5E-9 120.0 7", 2, "The line gives 3 values; its record holds 2"},
+      {"1.5E-9 120.0 1.4E-9 2.0E-10 5", 2, "The line gives 5 values; its record holds 2"},
+      {"1.5E-9 120.0", 4, "The line gives 2 values; 4 are needed"},
+      {"1,5E-9 120.0", 2, "Column 2 holds a comma: the values of the file stand between blanks"},
+      {"1.5E-9 120.0x", 2, "The value 120.0x cannot be read as a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    write("v.sfd", std::string("600\nid\n") + c.line + "\n");
+    SfdReader in(108, "v.sfd", kPrint);
+    ASSERT_EQ(in.open(), 0);
+    float lead = 0.0f, v[4] = {};
+    std::string id;
+    ASSERT_EQ(in.read_leading_value(lead), SFD_READ_OK);
+    const int status = in.read_result(id, v, c.n);
+    in.close();
+    if (*c.failure == '\0') {
+      ASSERT_EQ(status, SFD_READ_OK) << in.failure();
+      EXPECT_EQ(v[0], 1.5e-9f);
+      EXPECT_EQ(v[1], 120.0f);
+    } else {
+      EXPECT_EQ(status, SFD_READ_FAILED);
+      EXPECT_EQ(in.failure(), std::string("Read error in line 3: ") + c.failure);
+    }
+  }
+  // The leading line holds its value alone.
+  write("v.sfd", "600 7\n");
+  SfdReader in(108, "v.sfd", kPrint);
+  ASSERT_EQ(in.open(), 0);
+  float lead = 0.0f;
+  EXPECT_EQ(in.read_leading_value(lead), SFD_READ_FAILED);
+  EXPECT_EQ(in.failure(), "Read error in line 1: The line gives 2 values; its record holds 1");
+  in.close();
+  EXPECT_EQ(printed_text(), "");
+}
+
 TEST_F(SfdFile, NonFiniteValuesAreNeverWritten) {
   ASSERT_EQ(CREATE_SFD_FILE(kUnit, "n.sfd"), 0);
   const float inf = std::numeric_limits<float>::infinity();

@@ -105,9 +105,15 @@ TEST_F(HistogramTest, TwoBinsBecomeTwoPairsAndTheirConditions) {
 }
 
 TEST_F(HistogramTest, EqualCurvaturesGiveConstantSeries) {
-  ASSERT_EQ(convert("HISTOGRAM CONDITIONS\n1\n10 0.002 0.002 1.0 90.0 7.0\nEND\n"), 0)
+  ASSERT_EQ(convert("HISTOGRAM CONDITIONS\n1\n10 0.002 0.002 1.0 90.0 7.0\nEND\n"), 1)
       << printed_text();
-  // The sixth value is passed over; at 90 degrees the curvature lies along z.
+  // The sixth value is warned of and passed over; at 90 degrees the curvature lies along z.
+  EXPECT_NE(printed_text().find("     ** Warning in routine HISTOGRAM TO TIMESERIES **\n"
+                                "     Value not used\n     File name.....: histo.dat\n"
+                                "     Line number...:     3\n     The text 7.0 from column 25 on "
+                                "is not used: the line gives more than the 5 values read\n"),
+            std::string::npos)
+      << printed_text();
   for (float z : series("Cycle_Class1", "cz")) EXPECT_FLOAT_EQ(z, 0.002f);
   for (float y : series("Cycle_Class1", "cy")) EXPECT_NEAR(y, 0.0, 1e-10);
 }

@@ -128,6 +128,26 @@ TEST_F(FatigueInputTest, EachKeywordStoresItsValues) {
          EXPECT_EQ(d.HELIX_STRESS_SPEC, 1);
          EXPECT_EQ(d.ELASTIC_MODULUS, 2.1e11);
        }},
+      // The word of a form ends at a blank, a tab or a comma, as values are separated.
+      {"HELIX FATIGUE STRESS SPECIFICATION\nTUBE,0.1, 2.1E11\n",
+       [](auto& d) {
+         EXPECT_EQ(d.HELIX_STRESS_SPEC, 2);
+         EXPECT_EQ(d.BENDING_DIAMETER, 0.1);
+         EXPECT_EQ(d.ELASTIC_MODULUS, 2.1e11);
+       }},
+      {"HELIX FATIGUE STRESS SPECIFICATION\nEquivalent \tPipe, 1.5,0.1,2.1E11\n",
+       [](auto& d) {
+         EXPECT_EQ(d.HELIX_STRESS_SPEC, 1);
+         EXPECT_EQ(d.AXIAL_STRESS_RATIO, 1.5);
+         EXPECT_EQ(d.BENDING_DIAMETER, 0.1);
+       }},
+      {"HOTSPOT SPECIFICATION\nCIRCULAR,8,0.2\n",
+       [](auto& d) {
+         EXPECT_EQ(d.NHOT, 8);
+         EXPECT_EQ(d.x2[0], 0.1f);
+       }},
+      {"HELIX MODEL\n4,5.0E5\n", [](auto& d) { EXPECT_EQ(d.SPECIFIED_AXIAL_FORCE, 5.0e5f); }},
+      {"CYCLE DISTRIBUTION\n20,100.0\n", [](auto& d) { EXPECT_EQ(d.CLASS_LIMIT_MODE, 1); }},
       {"EQUIVALENT TUBE MODEL\nZERO\n",
        [](auto& d) {
          EXPECT_EQ(d.STRESS_METHOD, 2);
@@ -200,7 +220,7 @@ TEST_F(FatigueInputTest, EachKeywordStoresItsValues) {
          EXPECT_EQ(d.NDEBUG_PLOT, 0);
          EXPECT_TRUE(d.DEBUG_PLOT_LIST.empty());
        }},
-      {"GENERIC OUTPUT FILE\nEND\nGENERIC FATIGUE OUTPUT FILE\nCASE\n",
+      {"GENERIC OUTPUT FILE\nresults, not used\nGENERIC FATIGUE OUTPUT FILE\n0.5\n",
        [](auto& d) { EXPECT_EQ(d.NCASE, 1); }},
       {"FATIGUE STRESS EXPORT\nFATIGUE STRESS COMPONENT STATISTICS\nPRINT SHORT-TERM CYCLE "
        "DISTRIBUTION\nSORTED RESULT SUMMARY\nNOMINAL STRESS CYCLE DISTRIBUTION CLASSES\n",
@@ -473,6 +493,24 @@ TEST_F(FatigueInputTest, ValuesThatCannotBeUsedAreReadErrorsOfTheirLine) {
        11, "The value 1e300 is beyond the range of the number it is read into"},
       {"criterion infinite", fatigue_file("ZERO STRESS CRITERION\n-Inf\n"), 11,
        "The value -Inf is not a finite number"},
+      // A word that is not wholly a number, not its leading digits.
+      {"a layer number with letters after it",
+       "FATIGUE ANALYSIS HELIX ELEMENT\n2x Armour wire\nwire-air\n1.0\n" + cases, 2,
+       "The value 2x cannot be read as an integer"},
+      {"a helix model with letters after it", fatigue_file("HELIX MODEL\n4x 5.0E5\n"), 11,
+       "The value 4x cannot be read as an integer"},
+      {"a form without its values", fatigue_file("HOTSPOT SPECIFICATION\nCIRCULAR\n"), 11,
+       "The line gives 0 values; 2 are needed: the number of hot-spots is missing"},
+      {"an angle beyond the count",
+       fatigue_file("CIRCULAR ELEMENT HOTSPOT SPECIFICATION\n2\n0 90 180\n"), 12,
+       "The line gives more angles than the count, 2"},
+      // A keyword is never a value or a name: the error names it, the group and its line.
+      {"a keyword where the not used name of an output stands",
+       fatigue_file("GENERIC OUTPUT FILE\nSORTED RESULT SUMMARY\n"), 11,
+       "The line is the keyword SORTED RESULT SUMMARY, where GENERIC OUTPUT FILE (line 10) "
+       "expects a file name (not used)"},
+      {"a keyword where the helix model stands", fatigue_file("HELIX MODEL\nEND\n"), 11,
+       "The line is the keyword END, where HELIX MODEL (line 10) expects the helix model number k"},
   };
   for (const Case& c : rows) {
     SCOPED_TRACE(c.name);

@@ -152,6 +152,19 @@ TEST_F(SnLibraryTest, LinesOfAGroup) {
   EXPECT_EQ(cutoff(1), 1);
 }
 
+// Text beyond the values of a line is warned of at the line and passed over: the read's status
+// is 1, its curve that of the line without it.
+TEST_F(SnLibraryTest, TextBeyondALinesValuesIsWarnedOf) {
+  ASSERT_EQ(read("FATIGUE CAPACITY DATA\nc\n12 3 0 0\n25 0.2 9\nEND\n"), 1);
+  EXPECT_EQ(SN_CURVE_DATA.SN_THICKNESS_TREF[0], 25.0f);
+  EXPECT_EQ(SN_CURVE_DATA.SN_THICKNESS_EXPONENT[0], 0.2f);
+  EXPECT_TRUE(has_block(printed(), {"     ** Warning in READ_SN_LIBRARY **", "     Value not used",
+                                    "     File name.....: lib.dat", "     Line number...:     4",
+                                    "     The text 9 from column 8 on is not used: the line gives "
+                                    "more than the 2 values read"}))
+      << printed_text();
+}
+
 TEST_F(SnLibraryTest, SeparateFilesTakeTheFolderTheMainInputDoesNot) {
   FOLDER_PATH = "sub" + std::string(197, ' ');
   write("sub/lib.dat", "FATIGUE CAPACITY DATA\nin folder\n12 3 0 0\n0 0\nEND\n");
@@ -264,6 +277,20 @@ TEST_F(SnLibraryTest, FaultsOfTheFileAreReadErrorsAtTheirLine) {
       {"an intercept 10**log(a) that underflows to 0",
        "FATIGUE CAPACITY DATA\nc\n-1E38 3 0 0\n0 0\nEND\n", 3,
        with({"     The curve's segments give values beyond the range of a real number"})},
+      // A value beyond the pairs of a general curve is refused, not warned of first.
+      {"values beyond the pairs",
+       "GENERAL SN FATIGUE CURVE\nc\n2\n12 3 1E7 5 1E13 6 1E14\n0 0\nEND\n", 4, with({"     The line gives more values than log10 a1 and the 2 pairs of the segments"})},
+      {"a thickness exponent with a letter after it",
+       "FATIGUE CAPACITY DATA\nc\n12 3 0 0\n25 0.2x\nEND\n", 4,
+       with({"     The value 0.2x cannot be read as a number"})},
+      // A keyword is never an identifier or values: the error names it and its group.
+      {"a keyword where the identifier stands", "FATIGUE CAPACITY DATA\nEND\n12 3 0 0\n0 0\nEND\n",
+       2, with({"     The line is the keyword END, where FATIGUE CAPACITY DATA (line 1) expects the "
+                "curve identifier"})},
+      {"a keyword where a general curve's values stand",
+       "GENERAL SN FATIGUE CURVE\nc\n1\nFATIGUE CAPACITY DATA\n0 0\nEND\n", 4,
+       with({"     The line is the keyword FATIGUE CAPACITY DATA, where GENERAL SN FATIGUE "
+             "CURVE (line 1) expects log10 a1 and the slope and cycles of each segment"})},
       {"101st curve", hundred + "FATIGUE CAPACITY DATA\nc\n12 3 0 0\n0 0\nEND\n", 401,
        with({"     Maximum number of SN curves exceeded",
              "     Maximum number of SN curves ...........: 100"})},

@@ -386,6 +386,29 @@ TEST(DecimalCommaNote, NamesTheFirstWordOfALikelyDecimalComma) {
   EXPECT_EQ(reader::decimal_comma_note("1.2E-5 40.0 5"), "");
 }
 
+// The values of the rest of a line after a word: what the rest gives beyond them is warned of at
+// its column in the line, and a rest without its values (the word alone) leaves them out of a
+// line that is not blank.
+TEST_F(InputFileTest, TheValuesAfterAWordAreReadFromTheRestOfItsLine) {
+  InputFile& in = opened("CIRCULAR 8 0.1 5\nCIRCULAR\n");
+  int n = 0;
+  double d = 0.0;
+  in.next();
+  in.text_values(in.whole().substr(9), {"number of hot-spots", "diameter"}, n, d);
+  EXPECT_EQ(n, 8);
+  EXPECT_EQ(d, 0.1);
+  EXPECT_NE(log.text().find("The text 5 from column 16 on is not used: the line gives more than "
+                            "the 2 values read"),
+            std::string::npos)
+      << log.text();
+  in.next();
+  EXPECT_EQ(detail_of([&] {
+              in.text_values(in.whole().substr(8), {"number of hot-spots", "diameter"}, n, d);
+            }),
+            std::vector<std::string>{
+                "The line gives 0 values; 2 are needed: the number of hot-spots is missing"});
+}
+
 bool test_keyword(std::string_view upper_line) {
   return upper_line == "HELIX COMPONENT" || upper_line == "CYLINDER LAYER" || upper_line == "END";
 }

@@ -643,7 +643,7 @@ TEST_F(RunOrderTest, TheStepsReadBeforeTheFirstAnalysisAndTakeWhatTheyReadInThei
   fakes.on_call = [&](const std::string& name) { events.push_back(name); };
   fakes.more = [&](AnalysisServices& s) {
     s.READ_EXTREME_ANALYSIS_INPUT = [&](const DataFile& file, DataReads& reads,
-                                        Kept<ExtremeRead>& kept) {
+                                        Kept<ExtremeRead>& kept, reader::InputFile::KeywordTest) {
       fakes.kept_files[&kept.make()] = {std::string(recio::trim_right(file.name)), file.flag};
       reads.read("Read extreme analysis data from file", [&](int unit) {
         events.push_back("extreme data read");
@@ -734,7 +734,8 @@ TEST_F(RunOrderTest, AReadAndAListerGetWhatTheReadsBeforeThemKept) {
 TEST_F(RunOrderTest, TheFirstReadThatFailsEndsTheRunBeforeItsAnalyses) {
   int later_reads = 0;
   fakes.more = [&](AnalysisServices& s) {
-    s.READ_EXTREME_ANALYSIS_INPUT = [&](const DataFile&, DataReads& reads, Kept<ExtremeRead>&) {
+    s.READ_EXTREME_ANALYSIS_INPUT = [&](const DataFile&, DataReads& reads, Kept<ExtremeRead>&,
+                                        reader::InputFile::KeywordTest) {
       reads.read("Read extreme analysis data from file", [](int unit) {
         recio::write(unit, "(A)", " an echo that the log never gets");
         return 0;
@@ -751,7 +752,8 @@ TEST_F(RunOrderTest, TheFirstReadThatFailsEndsTheRunBeforeItsAnalyses) {
       });
     };
     s.READ_TCP_EXTREME_ANALYSIS_INPUT = [&](const DataFile&, std::string_view, int, DataReads&,
-                                            Kept<TcpExtremeRead>&) { ++later_reads; };
+                                            Kept<TcpExtremeRead>&,
+                                            reader::InputFile::KeywordTest) { ++later_reads; };
   };
   EXPECT_EQ(run(kEveryGroup), 1);
   EXPECT_EQ(later_reads, 0);
