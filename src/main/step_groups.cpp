@@ -7,6 +7,8 @@
 #include "data/axisym/aretab_table.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
+#include "framework/plot_legend_fields.hpp"
+#include "framework/reader/field_check.hpp"
 #include "framework/reader/memory_check.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/grids.hpp"
@@ -72,13 +74,30 @@ void read_levels(GroupLines& g, std::string_view what,
   in.values({"number of levels", "first level", "last level"}, count, first, last);
   check_count(count, "number of " + std::string(what) + " levels", 1, MAX_TABULATION_LEVELS);
   if (count > 1) {
-    // The levels are a grid the capacity curves interpolate in.
+    // The levels are a grid the capacity curves interpolate in: each above the one before as
+    // the analysis holds them, which a range below the precision of its ends does not give.
     reader::check_bound(last > first, "last " + std::string(what) + " level", last,
                         "above the first, " + reader::value_text(first));
     EQUIDISTANT_GRID_D(first, last, count, levels.data());
+    for (int k = 1; k < count; ++k) {
+      if (levels[static_cast<size_t>(k)] > levels[static_cast<size_t>(k) - 1]) continue;
+      throw ReadError{0, {"The " + std::to_string(count) + " " + std::string(what) + " levels from " +
+                          reader::value_text(first) + " to " + reader::value_text(last) +
+                          " lie too close to be told apart: levels " + std::to_string(k) + " and " +
+                          std::to_string(k + 1) + " are both " +
+                          reader::value_text(levels[static_cast<size_t>(k)])}};
+    }
   } else {
     levels[0] = first;
   }
+}
+
+// A bending cycle's helix positions spread over the range (radians) from 0: the hysteresis
+// plots show the angle of each in a legend field, the last the farthest from 0.
+void check_position_range(double range, int count) {
+  reader::check_field_value(POSITION_ANGLE_DEGREES(count, range / (count - 1)), kPositionAngleField,
+                            "range of helix positions",
+                            "the legends of the hysteresis plot, which shows the angle of the last position");
 }
 
 }  // namespace
@@ -154,6 +173,7 @@ bool read_helix_bending_group(GroupLines& g, RunSetup& s) {
   s.helix_bending_axis_angle = DEG_TO_RAD_D(s.helix_bending_axis_angle);
   // The positions are spread over the range from its first to its last.
   check_count(s.helix_bending_position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
+  check_position_range(s.helix_bending_position_range, s.helix_bending_position_count);
   s.helix_bending_switch = 1;
   return false;
 }
@@ -192,6 +212,7 @@ bool read_helix_bitumen_bending_group(GroupLines& g, RunSetup& s) {
   s.bitumen_position_range = DEG_TO_RAD_D(s.bitumen_position_range);
   s.bitumen_axis_angle = DEG_TO_RAD_D(s.bitumen_axis_angle);
   check_count(s.bitumen_position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
+  check_position_range(s.bitumen_position_range, s.bitumen_position_count);
   g.next("the bitumen period, its time steps and periods and the bitumen's stiffness and viscosity");
   in.values({"bitumen period", "time steps per period", "number of periods", "bitumen stiffness",
              "bitumen viscosity"},
@@ -224,6 +245,7 @@ bool read_stress_tabulation_group(GroupLines& g, RunSetup& s) {
   read_levels(g, "tension", s.tension_level_count, s.TENSION_LEVELS);
   s.tension_levels_line = in.line_number();
   read_levels(g, "curvature", s.curvature_level_count, s.CURVATURE_LEVELS);
+  s.curvature_levels_line = in.line_number();
   g.next("the number of helix positions");
   in.values({"number of helix positions"}, s.helix_position_count);
   reader::check_bound(s.helix_position_count >= 1, "number of helix positions",
@@ -246,6 +268,8 @@ bool read_stress_tabulation_group(GroupLines& g, RunSetup& s) {
     // factors lie one outside the other.
     reader::check_bound(factors[0] > 0.0, "first usage factor", factors[0], "above 0");
     check_increasing(factors, "usage factors");
+    for (const double factor : factors)
+      reader::check_field_value(factor, kUsageFactorField, "usage factor", "the legends of the capacity curve plot");
   }
   s.stress_tabulation_switch = 1;
   return false;

@@ -36,12 +36,13 @@ constexpr std::string_view kPositionDefinition = "helix element positions are";
 constexpr std::string_view kHotspotDefinition = "hot-spots of the element are";
 
 // The element group's keyword line, then its layer number from the next line (its first
-// value), a layer of the model (checked against the model after "END").
+// value), a layer of the model: 1 or more here, at most the model's layers after "END".
 void read_layer(FatigueInputReading& r) {
   once(r, r.element_line, kElementDefinition);
   r.in.next();
   int layer = 0;
   r.in.values({"layer number"}, layer);
+  reader::check_bound(layer >= 1, "layer number", layer, "1 or more (a layer of the model)");
   data().LAYER = layer;
   r.layer_line = r.in.line_number();
 }

@@ -108,8 +108,7 @@ bool run_cases(HelixFatigueRun& run) {
       if (step == HelixFatigueStep::Done && HELIX_FATIGUE_HOTSPOTS(run, icase, ipos) != 0)
         step = HelixFatigueStep::Failed;
     }
-    if (step == HelixFatigueStep::SeriesReadFailed)
-      error(run.listing_unit, {"Error reading global response timeseries file"});
+    if (step == HelixFatigueStep::SeriesReadFailed) error(run.listing_unit, run.response.read_failure());
     if (step == HelixFatigueStep::Failed) error(run.listing_unit);
     if (step != HelixFatigueStep::Done) return false;
   }

@@ -126,11 +126,12 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
   HelixTsStress& ts = HELIX_TS_STRESS;
   const size_t c = static_cast<size_t>(icase - 1);
   const bool contact_pressure = f.CONTACT_PRESSURE_LOADING == 1;
-  if (!run.response.read_window(f.YCURV_ID[c], f.CURVATURE_SCALING, run.curvy.data(), run.listing_unit) ||
-      !run.response.read_window(f.ZCURV_ID[c], f.CURVATURE_SCALING, run.curvz.data(), run.listing_unit) ||
-      !run.response.read_window(f.TENSION_ID[c], f.TENSION_SCALING, run.tension.data(), run.listing_unit) ||
-      (contact_pressure &&
-       !run.response.read_window(f.CPRESS_ID[c], 1.0f, run.cpress.data(), run.listing_unit)))
+  const SeriesFactor curvature{f.CURVATURE_SCALING, "curvature conversion factor", f.curvature_factor_place};
+  const SeriesFactor tension{f.TENSION_SCALING, "tension conversion factor", f.tension_factor_place};
+  if (!run.response.read_window(f.YCURV_ID[c], curvature, run.curvy.data(), run.listing_unit) ||
+      !run.response.read_window(f.ZCURV_ID[c], curvature, run.curvz.data(), run.listing_unit) ||
+      !run.response.read_window(f.TENSION_ID[c], tension, run.tension.data(), run.listing_unit) ||
+      (contact_pressure && !run.response.read_window(f.CPRESS_ID[c], {}, run.cpress.data(), run.listing_unit)))
     return HelixFatigueStep::SeriesReadFailed;
   if (f.ZERO_MEAN_CURVATURE == 1) {
     remove_mean(run.curvy.data(), run.nw);
