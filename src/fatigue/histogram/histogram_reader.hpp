@@ -6,10 +6,8 @@
 // CONDITIONS"), each the number of bins (1 to 100000) and one line a bin: cycles per year,
 // minimum and maximum curvature, effective tension and the curvature axis direction in
 // degrees; "END" ends the file.
-#include <array>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/reader/input_file.hpp"
@@ -45,11 +43,6 @@ struct HistogramRead {
 // the end of the file before "END").
 bool READ_HISTOGRAM_GROUPS(reader::InputFile& in, bool warn_unknown,
                            const std::function<bool(const HistogramGroup&)>& on_group);
-
-// The series of every class that the converter writes, in the order of its key file after the
-// time axis: the effective tension and the curvatures about the y- and z-axis. A fatigue
-// analysis of the converter's conditions can ask for these alone.
-inline constexpr std::array<std::string_view, 3> kHistogramSeriesIdentifiers = {"te", "cy", "cz"};
 
 // "Cycle_Class<bin>": the generic name of the global response pair of class (bin) 1, 2, ...,
 // which is also its condition name.

@@ -15,7 +15,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
-#include "fatigue/histogram/histogram_reader.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
 #include "fatigue/input/unused_fatigue_values.hpp"
 #include "fatigue/hotspots/hotspot_table.hpp"
