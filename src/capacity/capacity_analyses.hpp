@@ -74,7 +74,9 @@ void EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
 
 // The read of the composite-pipe extreme analysis data step before the run's analyses (through
 // reads): the data file (file as its reader gets it; read_texts::kTcpExtremeData), its banner,
-// its keyword lines up to "END" and, when they are complete, their echo; the model checked for
+// its keyword lines up to "END" and, when they are complete, the warning of a delamination limit
+// state asked for ("Value not used" at the line of the switches, the read's status
+// READ_WARNING: the checks do not evaluate it) and their echo; the model checked for
 // the composite pipe the analysis needs (a model without it is a read error of group_line of
 // the main input file, read_texts::kAnalysisData); the functional load case file
 // (read_texts::kFunctionalLoadCases; FOLDER in front) with every load case's functional
@@ -95,9 +97,10 @@ void TAKE_TCP_EXTREME_DATA(TcpExtremeRead* read, int listing_unit, int& status);
 std::vector<std::string_view> EXTREME_DATA_KEYWORDS();
 std::vector<std::string_view> TCP_EXTREME_DATA_KEYWORDS();
 
-// The composite-pipe load-and-resistance-factor checks on the data read before. Status 0; 1
-// after a warning (the delamination limit state asked for, which is not evaluated, or a
-// condition's analysis time window not used); -1 after an error.
+// The composite-pipe load-and-resistance-factor checks on the data read before (a
+// delamination limit state asked for, which is not evaluated, gets utilisations of 0; its read
+// warned of it). Status 0; 1 after a warning (a condition's analysis time window not used); -1
+// after an error.
 void TCP_EXTREME_ANALYSIS(int listing_unit, int screen_unit, int& status);
 
 // The files of these steps, for the run's list of its files before its first analysis (the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/reader/trace_lines.hpp"
+#include "framework/reader/value_uses.hpp"
 #include "main/run_setup.hpp"
 
 struct AxisymInputs {
@@ -26,5 +27,6 @@ AxisymInputs AXISYM_INPUTS(const RunSetup& s);
 // The main input's lines of a fatigue condition's trace: every value of AXISYM_INPUTS but
 // whether the analysis runs (no damage is made with it off but over a table of the response,
 // which takes none of these values), each quantity "main input: <group> (<its values>)"; the
-// loads match any (the fatigue's solves take none of them).
-std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s);
+// loads match any (the fatigue's solves take none of them), and so do the models where the run
+// does not use them (by uses, the run's RUN_VALUE_USES).
+std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s, const reader::RunValueUses& uses);

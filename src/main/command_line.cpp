@@ -10,9 +10,11 @@
 #include "main/command_line_texts.hpp"
 #include "framework/failure_notice.hpp"
 #include "main/report_files.hpp"
+#include "main/run_identification.hpp"
 #include "main/startup_files.hpp"
 #include "main/stop_program.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/held_outputs.hpp"
 #include "platform/io_status.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
@@ -40,9 +42,10 @@ std::string searched_folder(std::string_view name) {
   return absolute.lexically_normal().parent_path().string();
 }
 
-// The main input file cannot be opened: the message on the log (and on the screen of an
-// interactive run) with the folder searched and the system's reason, the result interface
-// files of an earlier run removed, the line on standard error.
+// The main input file cannot be opened: under the log's identification of the run, the
+// message with the folder searched and the system's reason (on the screen of an interactive
+// run too); the run's record, naming the main input as given, replaces the earlier one whole
+// with the log's end of a failed run; the line on standard error.
 [[noreturn]] void main_input_not_opened(std::string_view input_name, int input_unit, int log_unit,
                                         int screen_unit, int interactive) {
   const std::string_view shown = recio::trim_right(input_name);
@@ -53,9 +56,11 @@ std::string searched_folder(std::string_view name) {
     recio::write(unit, "('Folder........: ',A)", folder);
     if (!reason.empty()) recio::write(unit, "('System reason.: ',A)", reason);
   };
+  write_run_identification(log_unit, shown);
+  recio::write(log_unit, "()");
   report(log_unit);
   if (interactive == 1) report(screen_unit);
-  remove_earlier_result_files();
+  END_RECORD_WITHOUT_MAIN_INPUT(log_unit, shown);
   write_failure_notice("cannot open the main input file " + std::string(shown) + " in " + folder +
                        (reason.empty() ? std::string() : " (" + reason + ")"));
   stop_program(1);
@@ -63,16 +68,21 @@ std::string searched_folder(std::string_view name) {
 
 // Asks for the input file name on the screen; a blank answer gives the default. The end of
 // the keyboard input ends the run with one line instead of a crash.
-std::string prompt_for_input_name(std::string_view default_name, int screen_unit, int keyboard_unit) {
+std::string prompt_for_input_name(std::string_view default_name, int screen_unit, int keyboard_unit,
+                                  int log_unit) {
   // The default name is shown trimmed, not in its full field width.
   recio::write_no_advance(screen_unit, "('  Give name of input file (default: ',A,') : ')",
                           recio::trim_right(default_name));
   recio::flush_unit(screen_unit);
   std::string answer;
   if (recio::read_record(keyboard_unit, answer) != recio::kOk) {
-    // The prompt's line is ended on the screen; the message goes to standard error.
+    // The prompt's line is ended on the screen; the message goes to standard error, and to the
+    // log, whose record replaces the earlier one as that of any run without its main input.
     recio::write(screen_unit, "()");
-    recio::write(ERROR_UNIT, "(A)", "** ERROR : No input file name given (end of input) **");
+    const std::string_view message = "** ERROR : No input file name given (end of input) **";
+    recio::write(ERROR_UNIT, "(A)", message);
+    recio::write(log_unit, "(/,5X,A)", message);
+    END_RECORD_WITHOUT_MAIN_INPUT(log_unit, {});
     stop_program(1);
   }
   return is_blank(answer) ? std::string(default_name) : answer;
@@ -107,6 +117,11 @@ CommandLineChoice process_command_line_choice(std::string_view program_name) {
   std::vector<std::string> arguments;
   for (int i = 1; i <= command_argument_count(); ++i) arguments.push_back(command_argument(i));
   return examine_command_line(arguments, std::string(recio::trim_right(program_name)) + ".inp");
+}
+
+std::string batch_main_input(std::string_view program_name) {
+  const CommandLineChoice choice = process_command_line_choice(program_name);
+  return choice.request == CommandRequest::Run && choice.interactive == 0 ? choice.input_name : std::string();
 }
 
 bool MAIN_INPUT_NAME_ACCEPTED(std::string_view input_name) {
@@ -169,8 +184,13 @@ void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, 
   std::string input_name = choice.input_name;
   if (interactive == 1) {
     TITLE_BANNER(screen_unit, run_date, run_time);
-    input_name = prompt_for_input_name(default_input_name, screen_unit, keyboard_unit);
-    if (!MAIN_INPUT_NAME_ACCEPTED(input_name)) stop_program(1);
+    input_name = prompt_for_input_name(default_input_name, screen_unit, keyboard_unit, log_unit);
+    // A name refused at the prompt ends the run as on the command line: the files it has held
+    // since its start (the log among them) are dropped, and the folder stays as it was.
+    if (!MAIN_INPUT_NAME_ACCEPTED(input_name)) {
+      recio::discard_held_outputs();
+      stop_program(1);
+    }
   }
 
   recio::OpenOptions options;

@@ -15,3 +15,8 @@ bool GroupLines::next_if_data() {
   in.next();
   return !is_keyword_(in.upper());
 }
+
+void GroupLines::ends_at_zero_count(std::string_view what) {
+  zero_count_note_ = "Line " + std::to_string(in.line_number()) + " gives 0 " + std::string(what) + ": " + group_ +
+                     " (line " + std::to_string(group_line_) + ") reads no list of them, so this line is not read as data";
+}

@@ -27,8 +27,19 @@ class GroupLines {
   // is a keyword (the group's values keep their defaults, and the line begins the next group).
   bool next_if_data();
 
+  // The group ends at a count of 0 in its current line (what: the list it counts, "usage
+  // factors"), so that it reads no list line. The line after the group, which begins the next
+  // group, is read as no data of this one: where it is a line of values (a list left after its
+  // count was set to 0), its warning says so with list_after_zero_count_note.
+  void ends_at_zero_count(std::string_view what);
+  // For a line of values after the group: "Line 31 gives 0 usage factors: STRESS TABULATION
+  // (line 27) reads no list of them, so this line is not read as data"; empty unless the group
+  // ended at a count of 0.
+  const std::string& list_after_zero_count_note() const { return zero_count_note_; }
+
  private:
   bool (*is_keyword_)(std::string_view upper_line);
   std::string group_;  // the group's keyword line, upper-cased
   int group_line_;
+  std::string zero_count_note_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/main_input_lines.hpp"
@@ -108,6 +109,27 @@ bool is_main_input_keyword(std::string_view upper_line) {
 }
 
 bool is_blank_line(std::string_view text) { return recio::len_trim(text) == 0; }
+
+// Whether the line gives values and nothing else: every word between blanks and commas reads
+// as a number (a list that a count of 0 left behind).
+bool is_line_of_values(std::string_view line) {
+  bool any = false;
+  size_t at = 0;
+  while (at < line.size()) {
+    const size_t end = std::min(line.find_first_of(" ,\t", at), line.size());
+    if (end > at) {
+      double value = 0.0;
+      try {
+        InputFile::word_values(line.substr(at, end - at), value);
+      } catch (const ReadError&) {
+        return false;
+      }
+      any = true;
+    }
+    at = end + 1;
+  }
+  return any;
+}
 
 // The values a run starts from, which the groups whose values have defaults take for the
 // values they leave out.
@@ -288,9 +310,9 @@ std::vector<std::string_view> MAIN_INPUT_KEYWORDS() {
   return keywords;
 }
 
-int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
+int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_unit) {
   InputFile in(INPUT_UNIT, main_input_name,
-               reader::MessageUnits{LISTING_UNIT, SCREEN_UNIT,
+               reader::MessageUnits{listing_unit, SCREEN_UNIT,
                                     PROGRAM_IDENTITY.INTERACTIVE_RUN == 1});
   // The lines that no group takes; they are warned of at "END", unless data groups stand in
   // the main input and their readers take them.
@@ -299,9 +321,12 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
   try {
     // Whether the current line is a keyword that a group met where its data line may stand.
     bool keyword_read = false;
+    // The note for a line of values right after a group that ended at a count of 0.
+    std::string zero_count_note;
     for (;;) {
       if (!keyword_read) in.next();
       keyword_read = false;
+      const std::string after_zero_count = std::exchange(zero_count_note, {});
       // The keyword is the whole line, however long; the warning shows what was compared.
       const MainInputGroup* step_group = nullptr;
       const Group group = group_of(in.upper(), &step_group);
@@ -311,14 +336,16 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name) {
         return reader::READ_OK;
       }
       if (group == Group::Unknown) {
+        const bool left_list = !after_zero_count.empty() && is_line_of_values(in.whole());
         left.push_back({{in.line_number(), in.upper_echo(), in.whole().empty(),
-                         reader::no_break_space_note(in.whole())},
+                         left_list ? after_zero_count : reader::no_break_space_note(in.whole())},
                         setup.warnings_switch == 0});
         continue;
       }
       GroupLines lines(in, is_main_input_keyword);
       keyword_read = group == Group::Step ? step_group->read(lines, setup)
                                           : read_group(group, lines, setup);
+      zero_count_note = lines.list_after_zero_count_note();
     }
   } catch (const ReadError& error) {
     hand_over_lines_left(in, setup, left);

@@ -16,9 +16,10 @@
 // when data groups stand in the main input, handed to their readers
 // (framework/reader/main_input_lines.hpp). At "END" too, the values that the run reads and
 // then does not use are warned of and counted (unused_main_input_values.hpp).
-// Returns 0 at "END"; -1 after the read-error messages naming main_input_name, when a line
-// cannot be read or used or the file ends before "END".
-int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name);
+// The messages (warnings, the read error) go to listing_unit, and to the screen as well in an
+// interactive run. Returns 0 at "END"; -1 after the read-error messages naming
+// main_input_name, when a line cannot be read or used or the file ends before "END".
+int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_unit);
 
 // Every keyword line of the main input, spellings of one group included, in the order of
 // comparison (for the input reference and its test).

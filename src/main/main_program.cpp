@@ -22,6 +22,7 @@
 #include "main/read_phase.hpp"
 #include "main/report_files.hpp"
 #include "main/run_file_plan.hpp"
+#include "main/run_identification.hpp"
 #include "main/run_files/held_run_files.hpp"
 #include "main/run_files/run_folder_lock.hpp"
 #include "main/run_files_check.hpp"
@@ -268,9 +269,21 @@ int QUELTA_MAIN(const AnalysisServices& services) {
   MODEL_SCALARS.poisson_pipe_count = 0;
 
   int exit_status = kFailedRun;
-  const int keyword_status = KEYWORD_LOOP(setup, main_input_name);
+  // The main input's messages wait until the log has named the data files that it names
+  // under the run's identification.
+  std::string main_input_messages;
+  int keyword_status = 0;
+  {
+    MessageCapture messages(READ_MESSAGES_UNIT);
+    keyword_status = KEYWORD_LOOP(setup, main_input_name, messages.unit());
+    main_input_messages = messages.take();
+  }
   RunFilePlan plan(setup, main_input_path, services);
   plan.note_main_input();
+  // A main input that could not be read leads the run to no data file.
+  const RunFileList data_files = keyword_status == 0 ? plan.data_files_read() : RunFileList{};
+  write_data_file_lines(LISTING_UNIT, data_files.inputs());
+  WRITE_HELD_MESSAGES(LISTING_UNIT, main_input_messages);
   if (keyword_status != 0) {
     FAILED_RUN_SUMMARY(LISTING_UNIT);
   } else {

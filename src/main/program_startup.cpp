@@ -4,6 +4,7 @@
 #include "framework/title_banner.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "main/command_line.hpp"
+#include "main/run_identification.hpp"
 #include "main/run_clock.hpp"
 #include "main/start_run_framework.hpp"
 #include "platform/fixed_text.hpp"
@@ -25,12 +26,6 @@ std::string command_line_main_input() {
   return choice.interactive == 1 ? std::string(kGivenAtThePrompt) : choice.input_name;
 }
 
-// What the log says under its title banner of the run: the program's build and the main input
-// file as the run opened it.
-void write_run_identification(int listing_unit, std::string_view main_input) {
-  recio::write(listing_unit, R"f((2X,'Build                : ',A))f", PROGRAM_BUILD_ID());
-  recio::write(listing_unit, R"f((2X,'Main input file      : ',A,/))f", main_input);
-}
 }  // namespace
 
 std::string main_input_name_of(std::string_view opened_name) {

@@ -7,7 +7,8 @@
 // Returns only when the main input file is open on input_unit; name receives its name
 // without its folder (the part after the last backslash), left-adjusted and blank-padded to
 // at least 200 characters (a longer name is kept whole). The log names the program's build
-// and the main input file as opened under its title banner; the message log's front page
+// and the main input file as opened under its title banner (the data files it names follow
+// once it is read: run_identification.hpp); the message log's front page
 // names them too (an interactive run's main input, given at the prompt after the page, in a
 // line after it).
 void PROGRAM_STARTUP(int listing_unit, int input_unit, int screen_unit, int keyboard_unit,

@@ -17,11 +17,12 @@
 namespace {
 
 // A report file is written from its start; one that cannot be created ends the run, with
-// the message on the screen and in the log, and the system's reason on standard error.
+// the message on the screen and in the log (after an empty line, as the log's blocks begin),
+// and the system's reason on standard error.
 void create_report_file(int unit, std::string_view name) {
   if (recio::open_unit(unit, recio::os_path(name), {.status = recio::FileStatus::Replace}) != 0) {
-    for (const int u : {SCREEN_UNIT, LISTING_UNIT})
-      recio::write(u, "(1X,'** ERROR : Cannot create the file ',A,' **')", name);
+    recio::write(SCREEN_UNIT, "(1X,'** ERROR : Cannot create the file ',A,' **')", name);
+    recio::write(LISTING_UNIT, "(/,1X,'** ERROR : Cannot create the file ',A,' **')", name);
     write_failure_notice("cannot create the file " + std::string(name) + " (" +
                          recio::open_failure_reason(unit) + ")");
     stop_program(1);
@@ -29,32 +30,39 @@ void create_report_file(int unit, std::string_view name) {
 }
 
 // The block that begins the result interface file: the program and its build (as the
-// fatigue conditions' traces name them), and the main input file as the run opened it (NA
-// before it has one: a run stopped at its prompt).
-void write_run_block(int unit) {
+// fatigue conditions' traces name them), the main input file as the run opened it (or as it
+// was given, when it could not be opened; NA before the run has one: a run stopped at its
+// prompt), and the run's date and time as the log's banner gives them (NA before the run
+// has them).
+void write_run_block(int unit, std::string_view given_main_input) {
   recio::write_free(unit, "QUELTA RUN");
-  recio::write_free(unit, "** program and build; main input file");
+  recio::write_free(unit, "** program and build; main input file; run date and time");
   recio::write_free(unit, PROGRAM_VERSION_AND_BUILD());
-  recio::write_free(unit, recio::unit_is_open(INPUT_UNIT)
-                              ? std::string(recio::trim_right(recio::unit_file_name(INPUT_UNIT)))
-                              : std::string("NA"));
+  std::string main_input(recio::trim_right(given_main_input));
+  if (recio::unit_is_open(INPUT_UNIT)) main_input = recio::trim_right(recio::unit_file_name(INPUT_UNIT));
+  recio::write_free(unit, main_input.empty() ? std::string("NA") : main_input);
+  const std::string_view date = recio::trim_right(PROGRAM_IDENTITY.RUN_DATE);
+  recio::write_free(unit, date.empty() ? std::string("NA")
+                                       : std::string(date) + " " +
+                                             std::string(recio::trim_right(PROGRAM_IDENTITY.RUN_TIME)));
 }
 
 }  // namespace
 
-void OPEN_RECORD_FILES() {
+void OPEN_RECORD_FILES(std::string_view given_main_input) {
   if (STATUS_UNIT > 0 && !recio::unit_is_open(STATUS_UNIT)) create_report_file(STATUS_UNIT, STATUS_FILE);
   if (RESULT_INTERFACE_UNIT > 0 && recio::unit_is_open(RESULT_INTERFACE_UNIT)) return;
-  remove_earlier_result_files();
+  recio::remove_output_file(RESULT_INTERFACE_FILE);
+  recio::remove_output_file(MANAGER_INTERFACE_FILE);
   if (RESULT_INTERFACE_UNIT > 0) {
     create_report_file(RESULT_INTERFACE_UNIT, RESULT_INTERFACE_FILE);
-    write_run_block(RESULT_INTERFACE_UNIT);
+    write_run_block(RESULT_INTERFACE_UNIT, given_main_input);
   }
 }
 
-void remove_earlier_result_files() {
-  recio::remove_output_file(RESULT_INTERFACE_FILE);
-  recio::remove_output_file(MANAGER_INTERFACE_FILE);
+void END_RECORD_WITHOUT_MAIN_INPUT(int listing_unit, std::string_view given_main_input) {
+  OPEN_RECORD_FILES(given_main_input);
+  FAILED_RUN_SUMMARY(listing_unit);
 }
 
 void OPEN_RUN_FILES(int plot_unit) {

@@ -1,7 +1,7 @@
 #pragma once
 // The run's report files in the working folder: the main plot file, the status file, the
 // result interface file and the manager result interface file, and the status summary that
-// ends every run that reached the main input file.
+// ends every run that has its log.
 #include <string_view>
 
 inline constexpr std::string_view STATUS_FILE = "Quelta_Manager_status.txt";
@@ -18,13 +18,18 @@ void OPEN_RUN_FILES(int plot_unit);
 // record that are not open yet: the status file on STATUS_UNIT and the result interface file
 // on RESULT_INTERFACE_UNIT (each when positive), written from their start; the result
 // interface file begins with the block "QUELTA RUN": the program and its build, the main input
-// file open on INPUT_UNIT ("NA" when none is). Nothing when both are open.
-void OPEN_RECORD_FILES();
+// file (the one open on INPUT_UNIT; else given_main_input, the name a run was given and could
+// not open; "NA" when there is neither), and the run's date and time (PROGRAM_IDENTITY; "NA"
+// when not set). Nothing when both are open.
+void OPEN_RECORD_FILES(std::string_view given_main_input = {});
 
-// Removes the result interface file and the manager result interface file of an earlier
-// run (when the main input file cannot be opened); while the run holds its outputs, at their
-// release.
-void remove_earlier_result_files();
+// A run that ends before it has its main input (the file given cannot be opened, the prompt
+// got no name): its record replaces the earlier one whole, as that of a run whose main input
+// cannot be read does. Opens the files of the record (OPEN_RECORD_FILES with
+// given_main_input, as the command line or the prompt gave it; empty when none was given)
+// and ends the log as a failed run (FAILED_RUN_SUMMARY: the run ended before its analyses,
+// the status summary). The caller has written what went wrong to the log.
+void END_RECORD_WITHOUT_MAIN_INPUT(int listing_unit, std::string_view given_main_input);
 
 // After the main input file is read: opens the manager interface file with the title
 // banner (when MANAGER_INTERFACE_UNIT is positive), written from its start.

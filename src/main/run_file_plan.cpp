@@ -64,14 +64,24 @@ RunFileList RunFilePlan::step_files(size_t i, const KeptReads& kept, bool list) 
   return files;
 }
 
+void RunFilePlan::add_asked_steps_data_files(RunFileList& files) const {
+  const KeptReads nothing;
+  for (const RunStep& step : RUN_STEPS())
+    if (step_asked(step, s_) && step.data_files) step.data_files(listing(nothing), files);
+}
+
 void RunFilePlan::note_main_input() {
   RunFileList named;
-  const KeptReads nothing;
-  add_main_input_files(listing(nothing), named);
-  const std::span<const RunStep> steps = RUN_STEPS();
-  for (size_t i = 0; i < steps.size(); ++i)
-    if (step_asked(steps[i], s_) && steps[i].data_files) steps[i].data_files(listing(nothing), named);
+  add_main_input_files(listing(KeptReads{}), named);
+  add_asked_steps_data_files(named);
   NOTE_RUN_INPUTS(named);
+}
+
+RunFileList RunFilePlan::data_files_read() const {
+  RunFileList files;
+  add_model_data_files(listing(KeptReads{}), files);
+  if (s_.data_check_switch != 1) add_asked_steps_data_files(files);
+  return files;
 }
 
 bool RunFilePlan::check_before_reading(int listing_unit) {

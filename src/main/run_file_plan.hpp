@@ -55,6 +55,10 @@ class RunFilePlan {
   RunFilePlan(const RunSetup& setup, std::string main_input_path, const AnalysisServices& services);
 
   void note_main_input();
+  // The data files that the main input names for the run to read, as their readers open them:
+  // the model's (the cross section, the thermal loads) and, but in a data check, which reads
+  // no step's data, those of the steps it asks for; not the main input itself.
+  RunFileList data_files_read() const;
   // Stage 2: true when the run may go on; false after the refusal's block in listing_unit
   // (refusal_notice then holds its line for standard error, or is empty).
   bool check_before_reading(int listing_unit);
@@ -84,6 +88,8 @@ class RunFilePlan {
   StepListing listing(const KeptReads& kept) const;
   // The files of step i: its data files and, when list, what its lister finds.
   RunFileList step_files(size_t i, const KeptReads& kept, bool list) const;
+  // The data files of the steps the main input asks for, as their readers open them.
+  void add_asked_steps_data_files(RunFileList& files) const;
   // Checks the files of the plan, all, and locks their folders (as stage 2 says).
   bool checked(const RunFileList& all, int listing_unit);
 

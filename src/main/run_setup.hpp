@@ -12,6 +12,18 @@ inline constexpr int MAX_TABULATION_LEVELS = 200;
 inline constexpr int MAX_USAGE_FACTORS = 10;
 inline constexpr int MAX_HELIX_POSITIONS = 100;  // of the helix bending analyses' tables
 
+// The bending cycle of a helix element bending analysis ("HELIX ELEMENT BENDING ANALYSIS",
+// "HELIX ELEMENT BITUMEN BENDING ANALYSIS"): the positions spread over a range around the
+// element, the curvature's axis and amplitude, and the point of the section whose stresses are
+// reported.
+struct BendingCycle {
+  double position_range = 0.0;  // radians
+  int position_count = 0;
+  double axis_angle = 0.0;  // radians, of the curvature axis
+  double curvature = 0.0;   // amplitude, 1/m
+  double x2 = 0.0, x3 = 0.0;  // the reported point of the section
+};
+
 struct RunSetup {
   int warnings_switch = 1;
   int WARNING_COUNT = 0;
@@ -35,11 +47,7 @@ struct RunSetup {
   double bundle_value2 = 0.0;
   int helix_layer = 0;
   int helix_component = 0;
-  double helix_bending_position_range = 0.0;  // radians
-  int helix_bending_position_count = 0;
-  double helix_bending_axis_angle = 0.0;  // radians, of the curvature axis
-  double helix_bending_curvature = 0.0;   // amplitude, 1/m
-  double helix_bending_x2 = 0.0, helix_bending_x3 = 0.0;  // the reported point of the section
+  BendingCycle helix_bending_cycle;
   int ts_bending_switch = 0;
   int ts_bending_method = 2;
   int ts_layer = 0;
@@ -49,11 +57,7 @@ struct RunSetup {
   int bitumen_switch = 0;
   int bitumen_layer = 0;
   int bitumen_component = 0;
-  double bitumen_position_range = 0.0;  // radians
-  int bitumen_position_count = 0;
-  double bitumen_axis_angle = 0.0;  // radians, of the curvature axis
-  double bitumen_curvature = 0.0;   // amplitude, 1/m
-  double bitumen_x2 = 0.0, bitumen_x3 = 0.0;  // the reported point of the section
+  BendingCycle bitumen_cycle;
   double bitumen_period = 0.0;                // s
   int bitumen_steps_per_period = 0, bitumen_period_count = 0;
   double bitumen_stiffness = 0.0, bitumen_viscosity = 0.0;  // of the interlayer, per length

@@ -85,7 +85,7 @@ std::string no_model_problem(const RunSetup& s, const std::string& what) {
 MainInputRun fatigue_data_run(const StepRead& r) {
   const RunSetup& s = r.s;
   MainInputRun run;
-  run.trace_lines = MAIN_INPUT_TRACE_LINES(s);
+  run.trace_lines = MAIN_INPUT_TRACE_LINES(s, r.uses);
   if (s.cross_section_switch != 1)
     run.no_model = "CROSS SECTION DATA NONE in line " + std::to_string(s.cross_section_none_line) +
                    " of " + std::string(recio::trim_right(r.main_input_name));
@@ -308,9 +308,9 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
-           c.a.HELIX_BENDING(s.axial_force, s.helix_bending_curvature, s.helix_bending_x2,
-                             s.helix_bending_x3, s.helix_bending_position_range,
-                             s.helix_bending_position_count, s.helix_bending_axis_angle,
+           const BendingCycle& b = s.helix_bending_cycle;
+           c.a.HELIX_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
+                             b.position_count, b.axis_angle,
                              s.helix_layer, s.helix_component, s.bending_method,
                              s.bundle_stress_switch, s.bundle_value1, s.bundle_value2,
                              LISTING_UNIT, st);
@@ -367,9 +367,9 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
-           c.a.HELIX_BITUMEN_BENDING(s.axial_force, s.bitumen_curvature, s.bitumen_x2,
-                                     s.bitumen_x3, s.bitumen_position_range,
-                                     s.bitumen_position_count, s.bitumen_axis_angle,
+           const BendingCycle& b = s.bitumen_cycle;
+           c.a.HELIX_BITUMEN_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
+                                     b.position_count, b.axis_angle,
                                      s.bitumen_period, s.bitumen_steps_per_period,
                                      s.bitumen_period_count, s.bitumen_layer, s.bitumen_component,
                                      s.bitumen_stiffness, s.bitumen_viscosity, LISTING_UNIT, st);
@@ -762,6 +762,10 @@ std::vector<std::string> steps_not_taken_texts(const StepListing& l) {
 
 void add_main_input_files(const StepListing& l, RunFileList& files) {
   files.add_input("The main input file", l.main_input_path);
+  add_model_data_files(l, files);
+}
+
+void add_model_data_files(const StepListing& l, RunFileList& files) {
   if (l.s.cross_section_switch != 1) return;
   add_in_folder(files, "The cross-section data file", l.s.cross_section_file);
   if (l.s.thermal_loads_switch == 1)

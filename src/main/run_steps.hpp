@@ -218,3 +218,5 @@ std::vector<std::string> steps_not_taken_texts(const StepListing& l);
 // The main input file, and the data files that the model's readers read: the cross section and
 // the thermal loads.
 void add_main_input_files(const StepListing& l, RunFileList& files);
+// The data files that the model's readers read alone.
+void add_model_data_files(const StepListing& l, RunFileList& files);

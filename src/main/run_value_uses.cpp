@@ -1,5 +1,6 @@
 #include "main/run_value_uses.hpp"
 
+#include <cstddef>
 #include <string>
 
 #include "main/run_steps.hpp"
@@ -29,6 +30,47 @@ std::string not_taken(const RunStep& step, const RunSetup& s) {
   return "the run has no " + std::string(step.values_name) + " (" + std::string(keyword) + ")";
 }
 
+// Where each load of the main input on an end stands in RunSetup: the values that a held end
+// takes as 0.
+struct HeldEndLoad {
+  GivenValue value;
+  void (*set_zero)(RunSetup& s);
+};
+constexpr HeldEndLoad kHeldEndLoads[] = {
+    {GivenValue::LoadsAxialForce, [](RunSetup& s) { s.axial_force = 0.0; }},
+    {GivenValue::LoadsTorsionalMoment, [](RunSetup& s) { s.torsional_moment = 0.0; }},
+    {GivenValue::TabulationTorsionalMoment, [](RunSetup& s) { s.tabulation_torsional_moment = 0.0; }},
+    {GivenValue::CylinderCaseTension,
+     [](RunSetup& s) {
+       for (int i = 0; i < s.cylinder_load_case_count; ++i)
+         s.CYLINDER_LOAD_CASES[static_cast<size_t>(i)][0] = 0.0;
+     }},
+    {GivenValue::CylinderCaseTorsionalMoment,
+     [](RunSetup& s) {
+       for (int i = 0; i < s.cylinder_load_case_count; ++i)
+         s.CYLINDER_LOAD_CASES[static_cast<size_t>(i)][1] = 0.0;
+     }},
+};
+
+constexpr const HeldEndLoad* held_end_load_of(GivenValue value) {
+  for (const HeldEndLoad& load : kHeldEndLoads)
+    if (load.value == value) return &load;
+  return nullptr;
+}
+
+// Every load of the main input that a held end takes as 0 (an end it loads, not a grid) has
+// its place above, and every place is of such a load.
+consteval bool every_held_end_load_has_its_place() {
+  for (const reader::ValueNeeds& needs : reader::VALUE_NEEDS()) {
+    const bool zeroed = needs.file == reader::ValueFile::MainInput &&
+                        needs.loads != reader::LoadedEnd::None && !needs.grid;
+    if (zeroed != (held_end_load_of(needs.value) != nullptr)) return false;
+  }
+  return true;
+}
+static_assert(every_held_end_load_has_its_place(),
+              "a load of the main input on an end needs its place in kHeldEndLoads");
+
 }  // namespace
 
 reader::RunValueUses RUN_VALUE_USES(const RunSetup& s) {
@@ -44,12 +86,7 @@ reader::RunValueUses RUN_VALUE_USES(const RunSetup& s) {
 
 void TAKE_NO_LOAD_ON_HELD_ENDS(RunSetup& s) {
   const reader::RunValueUses run = RUN_VALUE_USES(s);
-  const auto held = [&](GivenValue value) { return run.held(reader::NEEDS_OF(value).loads); };
-  if (held(GivenValue::LoadsAxialForce)) s.axial_force = 0.0;
-  if (held(GivenValue::LoadsTorsionalMoment)) s.torsional_moment = 0.0;
-  if (held(GivenValue::TabulationTorsionalMoment)) s.tabulation_torsional_moment = 0.0;
-  for (int i = 0; i < s.cylinder_load_case_count; ++i) {
-    if (held(GivenValue::CylinderCaseTension)) s.CYLINDER_LOAD_CASES[i][0] = 0.0;
-    if (held(GivenValue::CylinderCaseTorsionalMoment)) s.CYLINDER_LOAD_CASES[i][1] = 0.0;
-  }
+  for (const reader::ValueNeeds& needs : reader::VALUE_NEEDS())
+    if (needs.file == reader::ValueFile::MainInput && reader::TAKEN_AS_ZERO(needs.value, run))
+      held_end_load_of(needs.value)->set_zero(s);
 }

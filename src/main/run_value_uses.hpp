@@ -15,8 +15,9 @@
 // names it and the switch, for the values of its group too.
 reader::RunValueUses RUN_VALUE_USES(const RunSetup& s);
 
-// The loads of the main input on an end that the boundary conditions hold, set to 0 (the held
-// end takes none of them: the axial force and torsional moment of the loads, the stress
-// tabulation's torsional moment, the cylinder load cases' tensions and moments), so that every
-// analysis runs as without them. A tabulation's levels stay as its grid.
+// The loads of the main input on an end that the boundary conditions hold, set to 0
+// (reader::TAKEN_AS_ZERO: the held end takes none of them), so that every analysis runs as
+// without them: each row of the table of what values need (framework/reader/value_uses.hpp)
+// that the main input gives and that loads an end has its place in RunSetup here, or the build
+// fails. A tabulation's levels stay as its grid.
 void TAKE_NO_LOAD_ON_HELD_ENDS(RunSetup& s);

@@ -5,7 +5,7 @@
 // a long computing loop, whichever comes first.
 
 // Opens the run's record when it has a log and its record is not open yet (a run that waits
-// for its main input: OPEN_RECORD_FILES), writes "** Run stopped by <signal> **" to the log and
+// for its main input: OPEN_RECORD_FILES, naming the main input a batch run was given), writes "** Run stopped by <signal> **" to the log and
 // the status line "Run stopped by <signal>" as an error, ends the log as an error exit does (the status summary), closes
 // every unit through the run's normal end with its line on standard error ("the run was
 // stopped by <signal>, see quelta.log"; before the log is open, without naming it), and ends

@@ -21,9 +21,6 @@ using reader::ReadError;
 
 // The names of the values of lines that several groups share.
 const reader::ValueNames kLayerAndComponent = {"layer number", "helix component number"};
-const reader::ValueNames kBendingCycle = {
-    "range of helix positions", "number of helix positions", "angle of the curvature axis",
-    "curvature amplitude",      "x2 of the reported point",  "x3 of the reported point"};
 
 // The checks of the groups' values that the line alone decides, each where its line is read:
 // a value outside the set where the analysis's formula means anything is a read error of its
@@ -33,6 +30,23 @@ const reader::ValueNames kBendingCycle = {
 void check_count(int count, std::string_view what, int low, int high) {
   reader::check_bound(count >= low && count <= high, what, count,
                       "from " + std::to_string(low) + " to " + std::to_string(high));
+}
+
+// The line of a helix element bending analysis's bending cycle (the helix bending's and the
+// bitumen bending's): the range of positions and the curvature axis in degrees, kept in
+// radians; the positions are spread over the range from its first to its last, so 2 or more.
+// The hysteresis plots show the angle of each position in a legend field, the last the
+// farthest from 0.
+void read_bending_cycle(InputFile& in, BendingCycle& c) {
+  in.values({"range of helix positions", "number of helix positions", "angle of the curvature axis",
+             "curvature amplitude", "x2 of the reported point", "x3 of the reported point"},
+            c.position_range, c.position_count, c.axis_angle, c.curvature, c.x2, c.x3);
+  c.position_range = DEG_TO_RAD_D(c.position_range);
+  c.axis_angle = DEG_TO_RAD_D(c.axis_angle);
+  check_count(c.position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
+  reader::check_field_value(POSITION_ANGLE_DEGREES(c.position_count, c.position_range / (c.position_count - 1)),
+                            kPositionAngleField, "range of helix positions",
+                            "the legends of the hysteresis plot, which shows the angle of the last position");
 }
 
 // Values of a list that must increase: "The <what> must increase; 0.67 follows 1.0".
@@ -90,14 +104,6 @@ void read_levels(GroupLines& g, std::string_view what,
   } else {
     levels[0] = first;
   }
-}
-
-// A bending cycle's helix positions spread over the range (radians) from 0: the hysteresis
-// plots show the angle of each in a legend field, the last the farthest from 0.
-void check_position_range(double range, int count) {
-  reader::check_field_value(POSITION_ANGLE_DEGREES(count, range / (count - 1)), kPositionAngleField,
-                            "range of helix positions",
-                            "the legends of the hysteresis plot, which shows the angle of the last position");
 }
 
 }  // namespace
@@ -166,14 +172,7 @@ bool read_helix_bending_group(GroupLines& g, RunSetup& s) {
   in.values(kLayerAndComponent, s.helix_layer, s.helix_component);
   s.helix_component_line = in.line_number();
   g.next("the bending cycle");
-  in.values(kBendingCycle, s.helix_bending_position_range, s.helix_bending_position_count,
-            s.helix_bending_axis_angle, s.helix_bending_curvature, s.helix_bending_x2,
-            s.helix_bending_x3);
-  s.helix_bending_position_range = DEG_TO_RAD_D(s.helix_bending_position_range);
-  s.helix_bending_axis_angle = DEG_TO_RAD_D(s.helix_bending_axis_angle);
-  // The positions are spread over the range from its first to its last.
-  check_count(s.helix_bending_position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
-  check_position_range(s.helix_bending_position_range, s.helix_bending_position_count);
+  read_bending_cycle(in, s.helix_bending_cycle);
   s.helix_bending_switch = 1;
   return false;
 }
@@ -207,12 +206,7 @@ bool read_helix_bitumen_bending_group(GroupLines& g, RunSetup& s) {
   in.values(kLayerAndComponent, s.bitumen_layer, s.bitumen_component);
   s.bitumen_component_line = in.line_number();
   g.next("the bending cycle");
-  in.values(kBendingCycle, s.bitumen_position_range, s.bitumen_position_count,
-            s.bitumen_axis_angle, s.bitumen_curvature, s.bitumen_x2, s.bitumen_x3);
-  s.bitumen_position_range = DEG_TO_RAD_D(s.bitumen_position_range);
-  s.bitumen_axis_angle = DEG_TO_RAD_D(s.bitumen_axis_angle);
-  check_count(s.bitumen_position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
-  check_position_range(s.bitumen_position_range, s.bitumen_position_count);
+  read_bending_cycle(in, s.bitumen_cycle);
   g.next("the bitumen period, its time steps and periods and the bitumen's stiffness and viscosity");
   in.values({"bitumen period", "time steps per period", "number of periods", "bitumen stiffness",
              "bitumen viscosity"},
@@ -260,6 +254,7 @@ bool read_stress_tabulation_group(GroupLines& g, RunSetup& s) {
   in.values({"number of usage factors"}, s.usage_factor_count);
   check_count(s.usage_factor_count, "number of usage factors", 0, MAX_USAGE_FACTORS);
   // A count of 0 reads no list line.
+  if (s.usage_factor_count == 0) g.ends_at_zero_count("usage factors");
   if (s.usage_factor_count > 0) {
     g.next("the " + std::to_string(s.usage_factor_count) + " usage factors");
     const std::span<double> factors(s.USAGE_FACTORS.data(), s.usage_factor_count);
@@ -330,7 +325,10 @@ bool read_modal_damping_plot_group(GroupLines& g, RunSetup& s) {
   check_count(m.NPLOT_MODES, "number of modes", 0, MODAL_DAMPING_PLOT_SIZE);
   // A count of 0 reads no list line.
   m.PLOT_LINE = 0;
-  if (m.NPLOT_MODES == 0) return false;
+  if (m.NPLOT_MODES == 0) {
+    g.ends_at_zero_count("modes");
+    return false;
+  }
   g.next("the " + std::to_string(m.NPLOT_MODES) + " mode numbers");
   m.PLOT_LINE = in.line_number();
   const std::span<int> modes(m.PLOT_MODES.data(), static_cast<size_t>(m.NPLOT_MODES));

@@ -40,15 +40,30 @@ inline std::vector<std::string> file_lines(const std::filesystem::path& path) {
   return text_lines(file_text(path));
 }
 
+// Whether the line is a run's date and time alone, "yyyy.mm.dd hh:mm:ss" after blanks (the
+// value line of the result interface's block "QUELTA RUN").
+inline bool is_run_date_and_time(std::string_view line) {
+  const size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::string_view value = line.substr(first);
+  constexpr std::string_view form = "dddd.dd.dd dd:dd:dd";
+  if (value.size() != form.size()) return false;
+  for (size_t i = 0; i < form.size(); ++i)
+    if (form[i] == 'd' ? value[i] < '0' || value[i] > '9' : value[i] != form[i]) return false;
+  return true;
+}
+
 // The text without the lines that hold the run's date or time, or the program's build (the
-// log's "Build", the result interface's and the traces' "<program> <version> build <id>"):
-// banners, listings, logs and interface files of two runs compared, of one build or two.
+// log's "Build", the result interface's and the traces' "<program> <version> build <id>", the
+// result interface's date and time of the run): banners, listings, logs and interface files of
+// two runs compared, of one build or two.
 inline std::string without_dates(const std::string& text) {
   std::string kept;
   for (const std::string& line : text_lines(text)) {
     if (line.find("Date") != std::string::npos || line.find("date") != std::string::npos ||
         line.find("run time") != std::string::npos || line.find("CPU time") != std::string::npos ||
-        line.find("Build") != std::string::npos || line.find(" build ") != std::string::npos)
+        line.find("Build") != std::string::npos || line.find(" build ") != std::string::npos ||
+        is_run_date_and_time(line))
       continue;
     kept += line + "\n";
   }

@@ -222,10 +222,7 @@ void run_modal_damping(const ModalDampingInput& in, EigenmodeData& data) {
   ModalGrid& grid = data.grid;
   const std::vector<float>& periods = data.periods;
   const int nmode = data.mode_count();
-  CHECK_GRID_VALUES(grid.coord.data(), grid.n, grid.coord.data(), 0,
-                    "length coordinate of the grid point");
-  CHECK_GRID_VALUES(grid.tension.data(), grid.n, grid.coord.data(), 0,
-                    "effective tension at the grid point");
+  // The grid's coordinates and tensions are finite numbers: its read refused any other.
 
   if (in.MODES_PLOT_FLAG == 1) write_mode_plot_files(temp, grid, nmode);
   if (in.MODES_LIST_FLAG == 1) write_modes_listing(temp, grid, periods);

@@ -1,5 +1,7 @@
 // READ_EIGENMODES: the read of the modal damping step before the run's analyses: the eigenmode
 // file read onto the grid, then the plotted modes against the file's.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,36 @@ ModeLevels EigenmodeData::levels(int k) const {
 
 namespace {
 
+// The grid's length coordinates and effective tensions are interpolated between the levels:
+// one that is not a finite number (from a level's value near the range of the reals) is a
+// read error of the line of the level behind it, of the two whose segment holds the grid
+// point the one with the value farthest from 1.
+void check_grid(EigenmodeFile& file, const EigenmodeData& data, const std::vector<int>& level_lines) {
+  const ModalGrid& grid = data.grid;
+  const std::vector<float>& coord = data.level_coord;
+  for (int j = 0; j < grid.n; ++j) {
+    const float c = grid.coord[static_cast<size_t>(j)];
+    const float t = grid.tension[static_cast<size_t>(j)];
+    if (std::isfinite(c) && std::isfinite(t)) continue;
+    size_t i = 0;
+    while (i + 2 < coord.size() && coord[i + 1] <= c) ++i;
+    const auto decades = [&](size_t k) {
+      double most = 0.0;
+      for (const float v : {coord[k], data.level_tension[k]})
+        if (v != 0.0f) most = std::max(most, std::fabs(std::log10(std::fabs(static_cast<double>(v)))));
+      return most;
+    };
+    const size_t behind = decades(i + 1) > decades(i) ? i + 1 : i;
+    const std::string point = "grid point " + std::to_string(j + 1) + " (length coordinate " +
+                              reader::value_text(c) + ")";
+    file.fail_at(level_lines[behind],
+                 std::string(std::isfinite(c) ? "The effective tension at " + point
+                                              : "The length coordinate of grid point " + std::to_string(j + 1)) +
+                     ", between the levels of lines " + std::to_string(level_lines[i]) + " and " +
+                     std::to_string(level_lines[i + 1]) + ", is not a finite number");
+  }
+}
+
 // Reads the file into data: the header, the levels and the grid over them, and every mode,
 // each checked on the grid. Returns 0, or -1 after the open-error or read-error block.
 int read_modes(std::string_view file_name, int listing_unit, const ModalDampingInput& in,
@@ -37,12 +69,14 @@ int read_modes(std::string_view file_name, int listing_unit, const ModalDampingI
     data.equidistant = !(h.EQUIDISTANT_FLAG == 1 && in.NPOINT <= 1);
     ModalGrid& grid = data.grid;
     grid.n = in.NPOINT > 1 ? in.NPOINT : nlevel;
-    file.levels(nlevel, data.level_coord, data.level_tension);
+    std::vector<int> level_lines;
+    file.levels(nlevel, data.level_coord, data.level_tension, level_lines);
     // A large grid is gigabytes long: its filling answers a stop request.
     recio::assign_checking_stops(grid.coord, static_cast<size_t>(grid.n), 0.0f);
     recio::assign_checking_stops(grid.tension, grid.coord.size(), 0.0f);
     MODAL_GRID(data.level_coord.data(), data.level_tension.data(), nlevel, data.equidistant,
                grid.n, grid.coord.data(), grid.tension.data());
+    check_grid(file, data, level_lines);
 
     // One mode on the grid at a time, for the check of its shape.
     std::vector<float> spline_y2(data.level_coord.size());

@@ -132,7 +132,8 @@ void check_fluid_densities(float external_density, float internal_density) {
 int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
                            std::string_view routine, reader::MainInputReader main_input_reader,
                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword,
-                           ExtremeInputData& d, const std::function<std::string()>& missing) {
+                           ExtremeInputData& d, const std::function<std::string()>& missing,
+                           const std::function<void(reader::InputFile&)>& warn_of_unused) {
   const std::string heading = "** Error in " + std::string(routine) + " **";
   int status = reader::READ_OK;
   const auto fail = [&](AnalysisFailure failure) {
@@ -202,7 +203,8 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
       in.write_read_error(heading, " on input file", reader::ReadError{0, {lack}});
       return reader::READ_FAILED;
     }
-  return lines_status;
+  if (warn_of_unused) warn_of_unused(in);
+  return std::max(lines_status, in.read_status());
 }
 
 std::vector<WantedSeries> wanted_series(const ExtremeInputData& d) {

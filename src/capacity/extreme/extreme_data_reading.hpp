@@ -173,12 +173,16 @@ std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own
 // read error of a line (also the end of the file before "END", and the load case or condition
 // beyond the limit), and after "END" the file name with the line numbers of the unknown lines,
 // or with no load case or no condition, or with what `missing` (when given) says the data
-// lack (empty: nothing). The input unit is closed on every way out.
+// lack (empty: nothing). Data that are complete are handed to `warn_of_unused` (when given),
+// which warns through the file of the values that the run does not use, at their lines
+// (InputFile::warn_unused_value): the status is then READ_WARNING. The input unit is closed on
+// every way out.
 int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, const std::string& name,
                            std::string_view routine, reader::MainInputReader main_input_reader,
                            const std::function<bool(reader::InputFile&, const std::string&)>& keyword,
                            ExtremeInputData& d,
-                           const std::function<std::string()>& missing = {});
+                           const std::function<std::string()>& missing = {},
+                           const std::function<void(reader::InputFile&)>& warn_of_unused = {});
 
 // The series that the capacity checks read of every condition: per load case its
 // y-curvature, z-curvature and tension (for READ_CONDITION_KEYS).

@@ -21,6 +21,7 @@
 #include "framework/read_status_texts.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/memory_check.hpp"
+#include "framework/reader/value_uses.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/store/condition_keys.hpp"
 #include "platform/fixed_text.hpp"
@@ -83,6 +84,7 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[
        in.next();
        in.values_or_defaults(0, {"limit state switch"},
                              std::span<int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
+       p.LIMIT_STATES_LINE = in.line_number();
        extreme_reading::check_limit_state_switches(
            std::span<const int>(p.LIMIT_STATE_SWITCHES.data(), TCP_LIMIT_STATES));
      }},
@@ -125,6 +127,21 @@ constexpr extreme_reading::ExtremeKeyword<TcpExtremeParameters> kTcpOwnKeywords[
        p.FLUID_DATA_FLAG = 1;
      }},
 };
+
+// The switch of the delamination limit state, which the checks do not evaluate (no
+// out-of-plane ply stress is made): 1 is warned of at its line through the table of what
+// values need; the switch stays, so the results keep the limit state's rows, with
+// utilisations of 0.
+void warn_of_unused_values(reader::InputFile& in, const TcpExtremeParameters& p) {
+  if (p.LIMIT_STATE_SWITCHES(DELAMINATION) != 1) return;
+  using reader::GivenValue;
+  const std::string why = reader::WHY_NOT_USED(
+      GivenValue::DelaminationLimitState, reader::RunValueUses{},
+      "no out-of-plane ply stress is computed, so the delamination limit state is not evaluated "
+      "and its utilisations are reported as 0");
+  in.warn_unused_value("** Warning in " + std::string(kTcpRoutine) + " **", p.LIMIT_STATES_LINE,
+                       reader::UNUSED_VALUE_TEXT(GivenValue::DelaminationLimitState, "1", "", why));
+}
 
 // The data lines of a keyword of this reader; false for a line that is no keyword.
 bool read_tcp_keyword(reader::InputFile& in, const std::string& key, TcpExtremeRead& r) {
@@ -208,7 +225,8 @@ int read_tcp_extreme_data_file(const DataFile& file, DataReads& reads, TcpExtrem
     };
     const int status = extreme_reading::READ_EXTREME_DATA_FILE(
         INPUT_UNIT, listing_unit, file.flag, file.name, kTcpRoutine,
-        reader::MainInputReader::TcpExtreme, keyword, r.data, missing);
+        reader::MainInputReader::TcpExtreme, keyword, r.data, missing,
+        [&](reader::InputFile& in) { warn_of_unused_values(in, r.parameters); });
     if (status >= reader::READ_OK) PRINT_TCP_EXTREME_INPUT(listing_unit, r.data, r.parameters);
     return status;
   });

@@ -166,8 +166,7 @@ void print_limit_state(int ls, bool statistical, const std::vector<float>& table
                     ncase, umax.data(), listing_unit);
 }
 
-// Returns 0, or 1 after a warning: the delamination limit state is not evaluated, or a
-// condition's analysis time window was not used.
+// Returns 0, or 1 after a warning: a condition's analysis time window was not used.
 int run(int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
@@ -250,11 +249,7 @@ int run(int listing_unit) {
     if (p.ESTIMATION_METHOD == STATISTICAL_ESTIMATION) print_limit_state(ls, true, ls_stat, ncase, ncond, listing_unit);
   }
 
-  if (p.LIMIT_STATE_SWITCHES(DELAMINATION) != 1) return work.condition.window_warned() ? 1 : 0;
-  recio::write(listing_unit, "(/,5X,A,/,5X,A,/,5X,A)", "** Warning in routine TCP_EXTREME_ANALYSIS **",
-               "The delamination limit state is not evaluated: no out-of-plane ply stress is",
-               "computed, and its utilisations are reported as 0.");
-  return 1;
+  return work.condition.window_warned() ? 1 : 0;
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ struct TcpExtremeParameters {
   // 1 checks the limit state, any other value does not.
   recio::Fixed1<int, TCP_LIMIT_STATES> LIMIT_STATE_SWITCHES =
       fixed_values<int, TCP_LIMIT_STATES>({1, 0, 0, 0});
+  int LIMIT_STATES_LINE = 0;  // the data line of the switches (0: none given)
   recio::Fixed1<std::string, TCP_LIMIT_STATES> LIMIT_STATE_NAMES = fixed_values<std::string, TCP_LIMIT_STATES>(
       {"Fibre tensile failure", "Fibre compressive failure", "Matrix failure", "Delamination"});
   int AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_DIRECT;

@@ -181,8 +181,19 @@ class TraceLines {
   std::string source_;
 };
 
-// The fatigue data's lines.
-void add_fatigue_data(const FatigueInputData& f, TraceLines& t) {
+// The values of the fatigue data that the run may not use, each traced as the run takes it
+// where it does not: the helix model's axial force as 0, the load cases' tension series as
+// "ZERO" (the held end makes the damage that of a tension of 0), the tabulation's tensions as
+// given (they stay its grid); each matches any value of a trace there, since no damage depends
+// on it.
+static_assert(reader::FILE_VALUES_ARE(reader::ValueFile::FatigueData,
+                                      {reader::GivenValue::HelixModelForce,
+                                       reader::GivenValue::FatigueResponseTabulationTensions,
+                                       reader::GivenValue::FatigueTensionSeries}),
+              "a value of the fatigue data that the run may not use: trace it as the run takes it");
+
+// The fatigue data's lines; not_used: the values the run does not use.
+void add_fatigue_data(const FatigueInputData& f, const reader::GivenValues& not_used, TraceLines& t) {
   t.add("element (layer, component type, cylinder switch, stress method)", f.LAYER, f.iht,
         f.CYLINDER_SWITCH, f.STRESS_METHOD);
   t.add("stress concentration factor", f.SCF);
@@ -192,15 +203,18 @@ void add_fatigue_data(const FatigueInputData& f, TraceLines& t) {
   const auto id = [](const std::vector<std::string>& ids, size_t c) {
     return c < ids.size() ? ids[c] : std::string();
   };
+  const bool tension_not_used = not_used.contains(reader::GivenValue::FatigueTensionSeries);
   for (int c = 0; c < f.NCASE; ++c) {
     const size_t i = static_cast<size_t>(c);
     const std::string name = "load case " + std::to_string(c + 1) + " (y-curvature, z-curvature, tension";
+    const std::string tension = tension_not_used ? std::string("ZERO") : id(f.TENSION_ID, i);
     if (f.CONTACT_PRESSURE_LOADING == 1) {
-      t.add(name + ", contact pressure)", id(f.YCURV_ID, i), id(f.ZCURV_ID, i), id(f.TENSION_ID, i),
+      t.add(name + ", contact pressure)", id(f.YCURV_ID, i), id(f.ZCURV_ID, i), tension,
             id(f.CPRESS_ID, i));
     } else {
-      t.add(name + ")", id(f.YCURV_ID, i), id(f.ZCURV_ID, i), id(f.TENSION_ID, i));
+      t.add(name + ")", id(f.YCURV_ID, i), id(f.ZCURV_ID, i), tension);
     }
+    if (tension_not_used) t.free_values(1ULL << 2);
   }
   t.add("helix element positions (given, used)", f.NHEPOS, f.NPOS);
   t.add_all("position angles", f.hepos.data(), std::clamp(f.NPOS, 0, kMaxHelixPositions));
@@ -213,10 +227,13 @@ void add_fatigue_data(const FatigueInputData& f, TraceLines& t) {
   t.free_values(~0ULL);
   t.add_all("hot-spot coordinates x2", f.x2.data(), spots);
   t.add_all("hot-spot coordinates x3", f.x3.data(), spots);
+  const bool force_not_used = not_used.contains(reader::GivenValue::HelixModelForce);
   t.add("friction stress (model, contact force option, axial force given, tube friction switch, "
         "tube friction stress range)",
-        f.FRICTION_STRESS_MODEL, f.CONTACT_FORCE_OPTION, f.SPECIFIED_AXIAL_FORCE,
-        f.EQUIV_TUBE_FRICTION, f.FRICTION_STRESS_RANGE);
+        f.FRICTION_STRESS_MODEL, f.CONTACT_FORCE_OPTION,
+        force_not_used ? 0.0f : f.SPECIFIED_AXIAL_FORCE, f.EQUIV_TUBE_FRICTION,
+        f.FRICTION_STRESS_RANGE);
+  if (force_not_used) t.free_values(1ULL << 2);
   t.add("helix stress specification (kind, axial stress ratio, bending diameter, elastic modulus)",
         f.HELIX_STRESS_SPEC, f.AXIAL_STRESS_RATIO, f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
   t.add("axi-symmetrical response (mode, interpolation, points, contact pressure loading, "
@@ -251,12 +268,16 @@ void add_fatigue_data(const FatigueInputData& f, TraceLines& t) {
 }
 
 // The lines of the fatigue data's axi-symmetric response source: the tabulation's first and
-// last tension and points, the table's points and a check sum of its columns; none when the
-// model is solved at each step.
-void add_response_source(const TracedResponse& response, TraceLines& t) {
-  if (response.tabulated)
+// last tension (matching any where the run does not use them) and points, the table's points
+// and a check sum of its columns; none when the model is solved at each step.
+void add_response_source(const TracedResponse& response, const reader::GivenValues& not_used,
+                         TraceLines& t) {
+  if (response.tabulated) {
     t.add("response tabulation (first tension, last tension, points)", response.first_tension,
           response.last_tension, response.points);
+    if (not_used.contains(reader::GivenValue::FatigueResponseTabulationTensions))
+      t.free_values(0b011);
+  }
   if (response.table != nullptr) {
     const AretabTable& table = *response.table;
     TraceCheckSum sum;
@@ -294,12 +315,13 @@ std::vector<std::string> trace_file_failure(std::string_view what, int unit, std
 
 std::vector<TraceLine> FATIGUE_DATA_TRACE_LINES(const std::vector<TraceLine>& main_input,
                                                 const FatigueInputData& f,
+                                                const reader::GivenValues& not_used,
                                                 const TracedResponse& response,
                                                 const SnCurveData& sn) {
   TraceLines t("fatigue data");
   t.lines = main_input;
-  add_fatigue_data(f, t);
-  add_response_source(response, t);
+  add_fatigue_data(f, not_used, t);
+  add_response_source(response, not_used, t);
   t.source("SN curve");
   add_sn_curve(f, sn, t);
   t.source("cross section");

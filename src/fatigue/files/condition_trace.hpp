@@ -42,6 +42,7 @@
 #include "fatigue/files/dis_file.hpp"
 #include "fatigue/files/file_check_sums.hpp"
 #include "framework/reader/trace_lines.hpp"
+#include "framework/reader/value_uses.hpp"
 
 // The axi-symmetric response that the fatigue data give the helix stresses instead of a solve
 // of the model at each step: the tabulation they ask for, or the table they give.
@@ -61,9 +62,14 @@ struct TracedResponse {
 // accumulation time, which the damage rates do not depend on), those of the fatigue data's
 // axi-symmetric response source, the SN curve's that the fatigue data name, and the
 // cross-section model's (a check sum of its counts and one of each layer with everything the
-// model holds of it: components, hot-spots, constraints and thermal loads).
+// model holds of it: components, hot-spots, constraints and thermal loads). A value of the
+// fatigue data that the run does not use (not_used, as its read judged them) is traced as the
+// run takes it (a load as 0, a tension series as "ZERO", a tabulation's tensions as its grid)
+// and matches any value of a trace (TraceLine::free_values), so that no combination is
+// refused over it.
 std::vector<TraceLine> FATIGUE_DATA_TRACE_LINES(const std::vector<TraceLine>& main_input,
                                                 const FatigueInputData& f,
+                                                const reader::GivenValues& not_used,
                                                 const TracedResponse& response,
                                                 const SnCurveData& sn);
 // The conditions file's line: its short-term uncertainty assessment.

@@ -9,6 +9,7 @@
 #include "data/axisym/aretab_table.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "framework/reader/trace_lines.hpp"
+#include "framework/reader/value_uses.hpp"
 
 struct FatigueDataRead {
   // The fatigue data as read; completed (hot-spots, result tables sized) only when the read
@@ -25,6 +26,9 @@ struct FatigueDataRead {
   double tabulation_first_tension = 0.0;
   double tabulation_last_tension = 0.0;
   int tabulation_points = 0;
+  // The values of the data that the run does not use (unused_fatigue_values.hpp), which the
+  // trace holds as the run takes them.
+  reader::GivenValues values_not_used;
   // This run's data lines of a fatigue condition's trace but the conditions file's: the main
   // input's that the main program handed the read, these data's, the SN curve's and the
   // cross section's (FATIGUE_DATA_TRACE_LINES); none when the read failed.

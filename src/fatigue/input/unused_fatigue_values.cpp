@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/reader/value_uses.hpp"
+#include "numerics/store/series_by_identifier.hpp"
 #include "platform/fixed_text.hpp"
 
 namespace {
@@ -38,35 +39,44 @@ int WARN_OF_UNUSED_FATIGUE_VALUES(FatigueInputReading& r) {
   // them whatever the ends.
   reader::RunValueUses run = r.run.uses;
   if (f.AXISYM_RESPONSE_MODE != 1 && !r.tabulation_requested) run = reader::RunValueUses{};
+  r.values_not_used = {};
   int warnings = 0;
-  const auto check = [&](GivenValue value, int line, const std::string& value_text,
+  // A value that the run does not use is noted whatever it is; one given (other than 0) is
+  // warned of at its line.
+  const auto judge = [&](GivenValue value, bool given, int line, const std::string& value_text,
                          const std::string& of, const std::string& model_reason) {
     const std::string why = reader::WHY_NOT_USED(value, run, model_reason);
-    if (line <= 0 || why.empty()) return;
+    if (why.empty()) return;
+    r.values_not_used.insert(value);
+    if (!given || line <= 0) return;
     r.in.warn_unused_value(kUnusedFatigueValueHeading, line,
                            reader::UNUSED_VALUE_TEXT(value, value_text, of, why));
     ++warnings;
   };
-  if (r.helix_model_force != 0.0f)
-    check(GivenValue::HelixModelForce, r.helix_model_line, reader::value_text(r.helix_model_force),
-          "", given_force_not_read(r));
+  judge(GivenValue::HelixModelForce, r.helix_model_force != 0.0f, r.helix_model_line,
+        reader::value_text(r.helix_model_force), "", given_force_not_read(r));
   if (r.tabulation_requested)
-    check(GivenValue::FatigueResponseTabulationTensions, r.tabulation_line,
+    judge(GivenValue::FatigueResponseTabulationTensions, true, r.tabulation_line,
           reader::value_text(r.tabulation_first_tension) + " to " +
               reader::value_text(r.tabulation_last_tension),
           "", "");
-  // The tension series of the cases, said once at the first case's tension line. Under
-  // contact pressure loading the series are the element's own (a local helix response), not
-  // the cross section's.
-  if (f.CONTACT_PRESSURE_LOADING != 1 && !r.case_lines.empty() && !f.TENSION_ID.empty()) {
-    const size_t others = r.case_lines.size() - 1;
+  // The tension series of the cases, said once at the line of the first case whose series is
+  // not "ZERO" (a series of zeros is a tension of 0). Under contact pressure loading the series
+  // are the element's own (a local helix response), not the cross section's.
+  if (f.CONTACT_PRESSURE_LOADING != 1 && !f.TENSION_ID.empty()) {
+    size_t first = f.TENSION_ID.size(), others = 0;
+    for (size_t c = 0; c < f.TENSION_ID.size(); ++c) {
+      if (IS_ZERO_IDENTIFIER(f.TENSION_ID[c])) continue;
+      if (first == f.TENSION_ID.size()) first = c; else ++others;
+    }
+    const bool given = first < f.TENSION_ID.size() && first < r.case_lines.size();
     const std::string of =
-        " of load case 1" +
+        " of load case " + std::to_string(first + 1) +
         (others == 1   ? std::string(" (and that of the other load case)")
          : others > 1 ? " (and those of the " + std::to_string(others) + " other load cases)"
                       : std::string());
-    check(GivenValue::FatigueTensionSeries, r.case_lines[0][2],
-          std::string(recio::trim_right(f.TENSION_ID[0])), of, "");
+    judge(GivenValue::FatigueTensionSeries, given, given ? r.case_lines[first][2] : 0,
+          given ? std::string(recio::trim_right(f.TENSION_ID[first])) : std::string(), of, "");
   }
   return warnings;
 }

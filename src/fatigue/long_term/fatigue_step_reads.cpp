@@ -31,11 +31,11 @@ int read_on_input_unit(DataReads& reads, std::string_view status_text, Reader&& 
 }
 
 // The fields of the fatigue data's read, each traced or named here as not traced, with the
-// reason (a new field fails to build until it is one or the other): data
-// (FATIGUE_DATA_TRACE_LINES), the table given and the tabulation asked for (traced_response);
-// not hotspot_coordinates_given (the coordinates are traced, however they were given), trace
-// (the lines themselves), file_name and case_lines (for messages).
-static_assert(TRACE_FIELD_COUNT<FatigueDataRead> == 7 + 4,
+// reason (a new field fails to build until it is one or the other): data and the values not
+// used (FATIGUE_DATA_TRACE_LINES), the table given and the tabulation asked for
+// (traced_response); not hotspot_coordinates_given (the coordinates are traced, however they
+// were given), trace (the lines themselves), file_name and case_lines (for messages).
+static_assert(TRACE_FIELD_COUNT<FatigueDataRead> == 8 + 4,
               "FatigueDataRead has a new field: trace it (traced_response, FATIGUE_DATA_TRACE_LINES) or name it above");
 
 // The axi-symmetric response source of the fatigue data, for the conditions' traces.
@@ -80,7 +80,8 @@ int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves,
   });
   if (status >= 0)
     read.trace =
-        FATIGUE_DATA_TRACE_LINES(main_input.trace_lines, read.data, traced_response(read), curves);
+        FATIGUE_DATA_TRACE_LINES(main_input.trace_lines, read.data, read.values_not_used,
+                                 traced_response(read), curves);
   return status;
 }
 

@@ -35,7 +35,7 @@ void head(ListingUnit& out) {
   } else {
     out.write(R"f((5X,'Cylinder layer number........: ',A))f", full_int_text(f.LAYER, 3));
   }
-  out.write(R"f((5X,'SN-curve identfier...........: ',A,/,)f"
+  out.write(R"f((5X,'SN-curve identifier..........: ',A,/,)f"
             R"f(5X,'Stress cons. factor..........: ',G14.8))f",
             text(SN_CURVE_DATA.SN_CURVE_ID[static_cast<size_t>(f.ISNCURVE - 1)]), f.SCF);
 }
@@ -52,9 +52,9 @@ void PRINT_FATIGUE_LIFE_TABLES(ListingUnit& out) {
     const size_t c = static_cast<size_t>(icase - 1);
     out.write(R"f((/,5X,60('-'),/,)f"
               R"f(5X,'Case number..................: ',A,/,)f"
-              R"f(5X,'Y-curvature identfier........: ',A,/,)f"
-              R"f(5X,'Z-curvature identfier........: ',A,/,)f"
-              R"f(5X,'Tension identfier............: ',A,/,)f"
+              R"f(5X,'Y-curvature identifier.......: ',A,/,)f"
+              R"f(5X,'Z-curvature identifier.......: ',A,/,)f"
+              R"f(5X,'Tension identifier...........: ',A,/,)f"
               R"f(5X,60('-'),/))f",
               full_int_text(icase, 3), text(f.YCURV_ID[c]), text(f.ZCURV_ID[c]),
               text(f.TENSION_ID[c]));

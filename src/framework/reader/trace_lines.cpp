@@ -78,35 +78,51 @@ std::string_view TRACE_QUANTITY_KEY(std::string_view quantity) {
   return open == std::string_view::npos ? quantity : quantity.substr(0, open);
 }
 
-bool TRACE_VALUES_MATCH(const TraceLine& held, std::string_view text) {
-  TraceWords words(text);
-  std::string_view word;
-  for (size_t k = 0; k < held.values.size(); ++k) {
+namespace {
+
+// Whether the held values from number k on match the words from number w on, and no word is
+// left: each number one word, each text its words; a free number any number, a free text any
+// words, none or more (each split tried).
+bool values_match_from(const TraceLine& held, size_t k, const std::vector<std::string_view>& words,
+                       size_t w) {
+  for (; k < held.values.size(); ++k) {
     const TraceValue& value = held.values[k];
+    const bool free = k < 64 && (held.free_values >> k & 1ULL) != 0;
     if (const auto* t = std::get_if<std::string>(&value)) {
+      if (free) {
+        for (size_t end = w; end <= words.size(); ++end)
+          if (values_match_from(held, k + 1, words, end)) return true;
+        return false;
+      }
       TraceWords own(*t);
-      for (std::string_view w; own.next(w);)
-        if (!words.next(word) || word != w) return false;
+      for (std::string_view own_word; own.next(own_word); ++w)
+        if (w == words.size() || words[w] != own_word) return false;
       continue;
     }
-    if (!words.next(word)) return false;
-    if (k < 64 && (held.free_values >> k & 1ULL) != 0) {
-      if (!trace_number_is_any(word)) return false;
-      continue;
-    }
+    if (w == words.size()) return false;
+    const std::string_view word = words[w++];
     const bool same = std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<T, std::string>) {
             return false;
           } else {
-            return trace_number_is(word, v);
+            return free ? trace_number_is_any(word) : trace_number_is(word, v);
           }
         },
         value);
     if (!same) return false;
   }
-  return !words.next(word);
+  return w == words.size();
+}
+
+}  // namespace
+
+bool TRACE_VALUES_MATCH(const TraceLine& held, std::string_view text) {
+  std::vector<std::string_view> words;
+  TraceWords split(text);
+  for (std::string_view word; split.next(word);) words.push_back(word);
+  return values_match_from(held, 0, words, 0);
 }
 
 namespace {

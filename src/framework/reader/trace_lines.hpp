@@ -24,9 +24,10 @@ struct TraceLine {
   // Its values include a check sum (TraceCheckSum's text), which only a trace of this kind of
   // check sum can be compared with.
   bool check_sum = false;
-  // Bit k set: number k of the values is written but matches any number, a value that the
-  // result provably does not depend on under the others (a reference strength without its
-  // correction).
+  // Bit k set: number k of the values is written but matches any value of its kind (a number
+  // any number, a text any words), a value that the result provably does not depend on under
+  // the others (a reference strength without its correction, a value that the run does not
+  // use).
   unsigned long long free_values = 0;
 };
 
@@ -44,8 +45,8 @@ std::string_view TRACE_QUANTITY_KEY(std::string_view quantity);
 
 // Whether the values' text (what follows "<quantity> =") gives the values held: the words of
 // each value in turn (a number one word, a text its words), each number read whole as the type
-// of the value held and equal to it (a free value: any number), each word of a text the same; no
-// word more.
+// of the value held and equal to it (a free number: any number), each word of a text the same (a
+// free text: any words, none or more); no word more.
 bool TRACE_VALUES_MATCH(const TraceLine& held, std::string_view text);
 
 // The number of fields of an aggregate record, each counted once whatever its type. A trace's

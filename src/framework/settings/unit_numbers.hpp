@@ -112,7 +112,8 @@ inline constexpr int FATIGUE_RESULTS_LISTING_UNIT = 112;        // "fatigue_anal
 inline constexpr int UNCERTAINTY_SINGLE_UNIT = 109;
 
 // The read of the run's data files before its first analysis (main/read_phase.hpp): what each
-// read writes for the log is held in memory on this unit until the step's turn.
+// read writes for the log is held in memory on this unit until the step's turn; so are the
+// main input's messages until the log has named the data files it names.
 inline constexpr int READ_MESSAGES_UNIT = 120;
 
 // The table of owners, for the check that no two owners of one number meet.
@@ -224,7 +225,7 @@ inline constexpr UnitOwner kUnitOwners[] = {
     {FUNCTIONAL_LOAD_CASES_UNIT, "FUNCTIONAL_LOAD_CASES_UNIT", DataReading,
      UnitHolding::Through},
     {EIGENMODE_UNIT, "EIGENMODE_UNIT", DataReading, UnitHolding::Through},
-    {READ_MESSAGES_UNIT, "READ_MESSAGES_UNIT", DataReading, UnitHolding::Through},
+    {READ_MESSAGES_UNIT, "READ_MESSAGES_UNIT", KeywordLoop | DataReading, UnitHolding::Through},
     {TEMP_MODES_UNIT, "TEMP_MODES_UNIT", ModalDamping, UnitHolding::Through},
     {MODAL_PLOT_UNIT, "MODAL_PLOT_UNIT", ModalDamping, UnitHolding::Through},
     {MODAL_LISTING_UNIT, "MODAL_LISTING_UNIT", ModalDamping, UnitHolding::Through},

@@ -65,8 +65,12 @@ std::string refusal_text(const recio::ReleaseFailure& f) {
     case Refusal::Link: return f.name + " is a symbolic link" + where + ": move it out of the way and run again";
     case Refusal::NoPlainFile: return f.name + " is no plain file" + where + ": move it out of the way and run again";
     case Refusal::NoDraftBeside:
-      return f.name + " stands beside no draft of the record, as no run of this program leaves it" + where +
-             ": remove it (the run that could not remove it said so) or move it out of the way, and run again";
+      // Only a run that could not remove its backup of the earlier record leaves one beside no
+      // draft, and its execution status named it.
+      return f.name + " is a " + file +
+             " that an earlier run kept under this name while it replaced its record, and could not remove once "
+             "its record was in place (its execution status said so): remove it, or move it out of the way, and "
+             "run again";
     case Refusal::BesideItsFile:
       if (f.backup)
         return f.name + " stands beside both " + file + " and " + backup +

@@ -11,8 +11,9 @@
 // first new one takes its name, and the backups go once the new record is whole), before any
 // other file of an earlier run changes. What a run stopped during its release left (drafts,
 // the earlier record under its backup names) is settled then, by renames alone, and one line
-// on standard error says so; what no run leaves under those names (a folder, a link, a backup
-// beside no draft of the record) refuses the run before anything changes, in a line that names
+// on standard error says so; what no run leaves under those names (a folder, a link under a
+// draft name), and a backup beside no draft of the record (which only a run that could not
+// remove it leaves, saying so), refuse the run before anything changes, in a line that names
 // it and says what to do.
 #include <string>
 #include <vector>

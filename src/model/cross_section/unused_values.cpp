@@ -36,6 +36,7 @@ std::string part_missing(ValueReader part, int layer) {
       return MODEL_SCALARS.composite_pipe_count == 0 ? "the model has no composite pipe" : "";
     case ValueReader::Any:
     case ValueReader::HelixModelOfGivenForce:
+    case ValueReader::OutOfPlanePlyStress:
       break;
   }
   return {};
@@ -45,15 +46,14 @@ std::string part_missing(ValueReader part, int layer) {
 
 int WARN_OF_UNUSED_VALUES(CrossSectionReading& r) {
   int warnings = 0;
-  // Warns of the value when the run does not use it; true then.
+  // Warns of the value when the run does not use it.
   const auto check = [&](GivenValue value, int line, int layer, const std::string& value_text) {
     const std::string why = reader::WHY_NOT_USED(
         value, r.run_uses, part_missing(reader::NEEDS_OF(value).read_by, layer));
-    if (why.empty()) return false;
+    if (why.empty()) return;
     r.in.warn_unused_value(kUnusedValueHeading, line,
                            reader::UNUSED_VALUE_TEXT(value, value_text, "", why));
     ++warnings;
-    return true;
   };
   for (const LayerValues& p : r.cylinder_contact_pressures)
     if (p.first != 0.0 || p.second != 0.0)
@@ -65,11 +65,15 @@ int WARN_OF_UNUSED_VALUES(CrossSectionReading& r) {
   if (r.helix_contact_pressure_line > 0 && MODEL_SCALARS.initial_helix_contact_pressure != 0.0)
     check(GivenValue::HelixContactPressure, r.helix_contact_pressure_line, 0,
           reader::value_text(MODEL_SCALARS.initial_helix_contact_pressure));
-  if (r.endcap_force_line > 0 && MODEL_SCALARS.additional_endcap_force != 0.0 &&
-      check(GivenValue::AdditionalEndcapForce, r.endcap_force_line, 0,
-            reader::value_text(MODEL_SCALARS.additional_endcap_force)) &&
-      r.run_uses.held(reader::NEEDS_OF(GivenValue::AdditionalEndcapForce).loads))
-    MODEL_SCALARS.additional_endcap_force = 0.0;  // the held end takes none of it
+  if (r.endcap_force_line > 0 && MODEL_SCALARS.additional_endcap_force != 0.0)
+    check(GivenValue::AdditionalEndcapForce, r.endcap_force_line, 0,
+          reader::value_text(MODEL_SCALARS.additional_endcap_force));
+  // The loads of the cross section that a held end takes as 0: the end-cap force alone.
+  static_assert(reader::HELD_END_LOADS_ARE(reader::ValueFile::CrossSection,
+                                           {GivenValue::AdditionalEndcapForce}),
+                "a load of the cross section on an end: set it to 0 here on a held end");
+  if (reader::TAKEN_AS_ZERO(GivenValue::AdditionalEndcapForce, r.run_uses))
+    MODEL_SCALARS.additional_endcap_force = 0.0;
   if (r.bending_model_line > 0 && r.bending_model_given >= 2)
     check(GivenValue::CompositeBendingModel, r.bending_model_line, 0,
           std::to_string(r.bending_model_given));

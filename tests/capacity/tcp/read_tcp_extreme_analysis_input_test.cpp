@@ -257,6 +257,25 @@ TEST_F(ReadTcpInput, KeywordEdgeCases) {
   }
 }
 
+// The delamination limit state, which the checks do not evaluate, is a value not used: warned
+// of at the line of the switches that stand at "END" (not of switches that a later group
+// replaced), and kept, so that the results keep its rows.
+TEST_F(ReadTcpInput, TheDelaminationSwitchIsWarnedOfAsNotUsed) {
+  const std::string warning =
+      "\n     ** Warning in READ_TCP_EXTREME_ANALYSIS_INPUT **\n     Value not used\n"
+      "     File name.....: tcp.dat\n     Line number...:    17\n"
+      "     The delamination limit state switch 1 is not used: no out-of-plane ply stress is "
+      "computed, so the delamination limit state is not evaluated and its utilisations are "
+      "reported as 0\n";
+  new_listing();
+  ASSERT_EQ(read_body(kCases + kConditions + "LIMIT STATES\n1 0 0 0\nLIMIT STATES\n0 1 1 1\n"), 0) << listing();
+  EXPECT_TRUE(listing_has(warning)) << listing();
+  EXPECT_EQ(TCP_EXTREME_PARAMETERS.LIMIT_STATE_SWITCHES(DELAMINATION), 1);
+  new_listing();
+  ASSERT_EQ(read_body(kCases + kConditions + "LIMIT STATES\n0 1 1 1\nLIMIT STATES\n1 0 0 0\n"), 0) << listing();
+  EXPECT_FALSE(listing_has("Value not used")) << listing();
+}
+
 // Data in the main input file: main-input keywords pass without a word, the first "END" ends
 // the data; the composite-pipe reader starts the cases and conditions afresh.
 TEST_F(ReadTcpInput, DataInTheMainInputFileAreReadFromItsTop) {

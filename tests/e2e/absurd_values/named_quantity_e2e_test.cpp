@@ -30,22 +30,6 @@ class NamedQuantity : public ScratchFolderTest {};
 
 TEST_F(NamedQuantity, AValueItsFileCannotHoldEndsTheStepNamingTheQuantity) {
   const std::vector<Case> cases = {
-      {"an eigenmode level coordinate of 1E-45", "modal_damping", "riser_damping.inp", "riser_modes.dat",
-       "    5.0      205000.0", "    1E-45      205000.0", "quelta.log",
-       {"     ** Error in routine MODAL_DAMPING **",
-        "     The effective tension at the grid point is not a finite number",
-        "     Grid point..........: 1", "     Length coordinate...: 0.0000"},
-       "Modal damping assessment"},
-      {"an eigenmode level coordinate of -1E38", "modal_damping", "riser_damping.inp", "riser_modes.dat",
-       "    0.0      200000.0", "    -1E38      200000.0", "quelta.log",
-       {"     The effective tension at the grid point is not a finite number",
-        "     Grid point..........: 1", "     Length coordinate...: -0.10000E+39"},
-       "Modal damping assessment"},
-      {"an eigenmode level tension of 1E38", "modal_damping", "riser_damping.inp", "riser_modes.dat",
-       "    5.0      205000.0", "    5.0      1E38", "quelta.log",
-       {"     The effective tension at the grid point is not a finite number",
-        "     Grid point..........: 5", "     Length coordinate...: 4.0000"},
-       "Modal damping assessment"},
       {"a histogram curvature of 1E38", "flexible_pipe", "riser_histogram_fatigue.inp",
        "curvature_histogram.dat", "2500000  -0.0002  0.0002", "2500000  -0.0002  1E38",
        "Cycle_Class1.log",

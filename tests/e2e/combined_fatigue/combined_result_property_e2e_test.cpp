@@ -221,6 +221,7 @@ const std::vector<Row>& table() {
                         "0.14 2.0\n1\n20 Core\n0.1 0.1 0.1\n" + keyword + "\n" + lines,
                         {{csd, "^", core}, allow})}};
     };
+    const Edit axial_end_held{main, "", "AXI-SYMMETRICAL BOUNDARY CONDITIONS\n1 0\n"};
     const std::string same_angles = "0 22.5 45 67.5 90 112.5 135 157.5 180 202.5 225 247.5 270 292.5 315 337.5";
     const std::string load_cases = "FATIGUE LOAD CASES\nky_bsr_root\nkz_bsr_root\nte_bsr_root\n";
     return std::vector<Row>{
@@ -378,8 +379,18 @@ const std::vector<Row>& table() {
         fat_group("GENERIC OUTPUT FILE", {"riser_output"}),
         fat_group("CASE", {"ky_hangoff\nkz_hangoff\nte_hangoff"}),
         fat_group("LOCAL HELIX FATIGUE LOAD CASES", {"cases\n1 1\nEND LOCAL HELIX FATIGUE LOAD CASES"}),
+        // A value that the run does not use (a load on the held axial end, a force that the
+        // helix model does not read) moves no damage file, and either run may give it.
         Row{fat, "FATIGUE LOAD CASES",
-            {replaced("the curvatures of a case exchanged", fat, "ky_bsr_root\nkz_bsr_root\n", "kz_bsr_root\nky_bsr_root\n")}},
+            {replaced("the curvatures of a case exchanged", fat, "ky_bsr_root\nkz_bsr_root\n", "kz_bsr_root\nky_bsr_root\n"),
+             Change{"a tension series of zeros on a held axial end", {{fat, "kz_bsr_root\nte_bsr_root\n", "kz_bsr_root\nZERO\n"}},
+                    false, {axial_end_held}}}},
+        Row{fat, "HELIX MODEL",
+            {replaced("a force that helix model 2 does not read", fat, "HELIX MODEL\n2\n", "HELIX MODEL\n2 5.0E5\n"),
+             Change{"helix model 4's force on a held axial end", {{fat, "HELIX MODEL\n4 0.0\n", "HELIX MODEL\n4 5.0E5\n"}},
+                    false, {{fat, "HELIX MODEL\n2\n", "HELIX MODEL\n4 0.0\n"}, axial_end_held}},
+             Change{"helix model 4's force on a free axial end", {{fat, "HELIX MODEL\n4 0.0\n", "HELIX MODEL\n4 5.0E5\n"}},
+                    false, {{fat, "HELIX MODEL\n2\n", "HELIX MODEL\n4 0.0\n"}}}}},
         // The conditions, in the task's conditions file and in the combining run's alike.
         Row{cond, "SHORT TERM UNCERTAINTY ASSESSMENT",
             {group(cond, "SHORT TERM UNCERTAINTY ASSESSMENT", "20 0"),

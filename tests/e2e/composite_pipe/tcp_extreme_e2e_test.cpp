@@ -260,17 +260,28 @@ TEST_F(TcpExtremeRun, UnknownGroupLinesAreNamedAndRefuseTheData) {
   EXPECT_TRUE(log().ends_with("     ERROR   :   Read TCP LRFD extreme analysis data from file\n"));
 }
 
-// Delamination is not evaluated: the run warns and ends at the warning level.
+// Delamination is not evaluated: its switch is a value not used, warned of at its line by the
+// read, which ends at the warning level; the analysis keeps its rows, with utilisations of 0.
 TEST_F(TcpExtremeRun, ADelaminationCheckIsWarnedOf) {
   copy_example("1 1 1 0", "0 0 0 1");
   EXPECT_EQ(run_example().exit_status, 0) << log();
   const std::string l = log();
-  EXPECT_NE(l.find("     ** Warning in routine TCP_EXTREME_ANALYSIS **\n"
-                   "     The delamination limit state is not evaluated"),
+  EXPECT_NE(l.find("     ** Warning in READ_TCP_EXTREME_ANALYSIS_INPUT **\n"
+                   "     Value not used\n"
+                   "     File name.....: composite_pipe_extreme.dat\n"
+                   "     Line number...:     6\n"
+                   "     The delamination limit state switch 1 is not used: no out-of-plane ply stress "
+                   "is computed, so the delamination limit state is not evaluated and its "
+                   "utilisations are reported as 0\n"),
             std::string::npos)
       << l;
+  EXPECT_EQ(l.find("Warning in routine TCP_EXTREME_ANALYSIS"), std::string::npos) << l;
   EXPECT_NE(l.find("     Limit state function ...: Delamination\n"), std::string::npos);
-  EXPECT_TRUE(l.ends_with("     WARNING :   TCP LRFD Extreme analysis\n")) << l.substr(l.size() - 300);
+  EXPECT_TRUE(l.ends_with("     WARNING :   Read TCP LRFD extreme analysis data from file\n"
+                          "     NORMAL  :   TCP LRFD Extreme analysis\n"))
+      << l.substr(l.size() - 300);
+  const std::string block = file("Quelta_result_interface.txt");
+  EXPECT_NE(block.find("\nDelamination\n"), std::string::npos) << block;
 }
 
 }  // namespace

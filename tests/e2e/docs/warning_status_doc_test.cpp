@@ -1,7 +1,7 @@
 // docs/outputs.md's table of the steps that can end with the status WARNING, against runs of
 // the input reference's examples: a torque given for an end held against twist, a singular
 // axi-symmetric model, a stress tabulation whose
-// cross-section curve reaches beyond its curvatures, and a composite-pipe check asked for the
+// cross-section curve reaches beyond its curvatures, and composite-pipe data that ask for the
 // delamination limit state end their step with WARNING and the message the table quotes; the
 // run goes on and exits with 0.
 #include <gtest/gtest.h>
@@ -72,7 +72,7 @@ TEST(WarningStatusDoc, EachStepEndsWithWarningForTheCauseTheTableGives) {
       {"Axis-symmetrical analysis", "CROSS SECTION DATA\narmour.csd\nAXI-SYMMETRICAL LOADS\n1.0E5 0.0\nEND\n"},
       {"Stress tabulation & capacity curve",
        replaced(examples.at("pipe_tabulation.inp"), "11 0.0 0.5\n", "11 0.0 0.005\n")},
-      {"TCP LRFD Extreme analysis",
+      {"Read TCP LRFD extreme analysis data from file",
        replaced(examples.at("tcp.inp"), "tcp_extreme.dat\n", "delamination.dat\n")},
   };
   for (const Case& c : cases) {

@@ -25,7 +25,9 @@ TEST_F(FatigueRunTest, AValidLibraryIsRead) {
   // The run has no fatigue data file: it stops there, before its analyses.
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            result_interface_run_block("main.inp", built_program_build()) + kEndedBeforeAnalysesBlock +
+            result_interface_run_block("main.inp", built_program_build(),
+                                       log_run_date_and_time(file("quelta.log"))) +
+                kEndedBeforeAnalysesBlock +
                 " QUELTA EXECUTION STATUS\n           3\nNORMAL  :   Read main input file\n"
             "NORMAL  :   Read SN curve from file\n"
             "ERROR   :   Read fatigue analysis data from file\n");

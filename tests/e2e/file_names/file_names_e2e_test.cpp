@@ -197,7 +197,8 @@ TEST(FileNames, AModelNamedBeyond200BytesIsReadAndNotTheFileOfItsFirst200Bytes) 
   EXPECT_EQ(results_in(inside), results);
   // The main input of 230 bytes is named whole.
   EXPECT_TRUE(file_text(inside.path() / "Quelta_result_interface.txt")
-                  .starts_with(result_interface_run_block(main_input, built_program_build())));
+                  .starts_with(result_interface_run_block(
+                      main_input, built_program_build(), log_run_date_and_time(file_text(inside.path() / "quelta.log")))));
 }
 
 // A name that the system would refuse as too long is an error that names it, never a cut: on

@@ -27,6 +27,10 @@ class MainRoadTest : public ScratchFolderTest {
     return log.substr(0, at);
   }
   std::string banner() { return first_lines(15); }
+  // The result interface's first block of this run of main.inp.
+  std::string run_block() {
+    return result_interface_run_block("main.inp", built_program_build(), log_run_date_and_time(file("quelta.log")));
+  }
   std::string head() { return first_lines(18); }
 };
 
@@ -39,7 +43,7 @@ TEST_F(MainRoadTest, ARunWithoutCrossSectionDataReportsItsStatusEverywhere) {
                                                 "\n  Main input file      : main.inp\n\n");
   EXPECT_EQ(log.substr(head().size()), kSummaryHead + "     NORMAL  :   Read main input file\n");
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            result_interface_run_block("main.inp", built_program_build()) +
+            run_block() +
                 " QUELTA EXECUTION STATUS\n           1\nNORMAL  :   Read main input file\n");
   EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
   EXPECT_FALSE(exists("Quelta_Manager_result_interface.txt"));
@@ -144,7 +148,7 @@ TEST_F(MainRoadTest, AFileWithoutEndEndsThroughTheReadErrorExit) {
                 kEndedBeforeAnalysesLog + kSummaryHead);
   // The result interface is this run's: it says that the run ended before its analyses.
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            result_interface_run_block("main.inp", built_program_build()) + kEndedBeforeAnalysesBlock +
+            run_block() + kEndedBeforeAnalysesBlock +
                 " QUELTA EXECUTION STATUS\n           0\n");
   // The earlier plot file is an earlier result, which a run that ends before its analyses
   // leaves as it was.
@@ -250,14 +254,14 @@ TEST_F(MainRoadTest, DataCheckEndsTheRunWithoutTheSummary) {
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(file("quelta.log").find("Quelta execution status"), std::string::npos);
   EXPECT_EQ(file("Quelta_Manager_status.txt"), "NORMAL  :   Read main input file\n");
-  EXPECT_EQ(file("Quelta_result_interface.txt"), result_interface_run_block("main.inp", built_program_build()));
+  EXPECT_EQ(file("Quelta_result_interface.txt"), run_block());
 }
 
 TEST_F(MainRoadTest, AnAnalysisMissingFromTheBuildFailsTheRun) {
   const QueltaRun r = run_input("END\n");
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            result_interface_run_block("main.inp", built_program_build()) + kEndedBeforeAnalysesBlock +
+            run_block() + kEndedBeforeAnalysesBlock +
                 " QUELTA EXECUTION STATUS\n           2\nNORMAL  :   Read main input file\n"
                 "ERROR   :   Read cross-section data from file\n");
 }

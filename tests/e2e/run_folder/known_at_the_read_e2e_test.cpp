@@ -1,7 +1,8 @@
 // Values that a later step would find invalid, each given once in the folder of a finished
 // gallery run: an identifier of a series that the run's own histogram converter does not write,
 // a value too wide for the legend field that shows it, levels too close to be told apart, an
-// element that no model has, a ring of elements that does not close. The read refuses each at
+// element that no model has, a ring of elements that does not close, a grid that leaves the
+// reals. The read refuses each at
 // the line of the value, naming the file and the reason, and the run ends before its analyses
 // with every earlier result as it was. One table a file kind.
 #include <gtest/gtest.h>
@@ -135,6 +136,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   "The usage factor must fit its field (F5.3) in the legends of "
                                   "extreme_loading.plo, which the load combination writes; the line gives 12",
                                   kExtremeData)),
+    name_of);
+
+// The eigenmode file, whose read builds the grid that the modal damping works on.
+class EigenmodeValuesKnownAtTheRead : public ::testing::TestWithParam<BrokenRule> {};
+TEST_P(EigenmodeValuesKnownAtTheRead, EndTheRunBeforeItsAnalyses) { expect_broken_rule_refused(GetParam()); }
+
+BrokenRule modes(const char* what, const char* line, const char* changed, const std::string& reason) {
+  return broken_line(what, gallery("modal_damping", "riser_damping.inp"), "riser_modes.dat", line, changed,
+                     reason, "Read eigenmodes from file");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, EigenmodeValuesKnownAtTheRead,
+    ::testing::Values(
+        // The grid's tension between the levels of lines 7 and 8 leaves the reals: the level
+        // whose value does.
+        modes("LevelTensionOf1e38", "    5.0      205000.0", "    5.0      1E38",
+              "The effective tension at grid point 5 (length coordinate 4), between the levels of lines "
+              "7 and 8, is not a finite number"),
+        modes("FirstLevelCoordinateOfMinus1e38", "    0.0      200000.0", "    -1E38      200000.0",
+              "The effective tension at grid point 1 (length coordinate -1e+38), between the levels of "
+              "lines 7 and 8, is not a finite number"),
+        modes("LevelCoordinateOf1eMinus45", "    5.0      205000.0", "    1E-45      205000.0",
+              "The effective tension at grid point 1 (length coordinate 0), between the levels of lines "
+              "7 and 8, is not a finite number")),
     name_of);
 
 }  // namespace

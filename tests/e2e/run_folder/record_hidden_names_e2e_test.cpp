@@ -2,10 +2,11 @@
 // run writes its record before the files take their names, and the backups (".quelta.log.old",
 // ...), under which the earlier record waits while they do. A run takes back only what a run
 // of the program could have left there, and by renames alone; what no run leaves (a folder, a
-// link under a draft name, a backup beside no draft of the record, a draft beside its file and
-// that file's backup) refuses the run before it changes anything, in one line that names the
-// file and says what to do. A backup that a run cannot remove once its record is in place is a
-// warning of that run, which names it; the next run then refuses it until it is gone. Each case
+// link under a draft name, a draft beside its file and that file's backup) refuses the run
+// before it changes anything, in one line that names the file and says what to do. A backup
+// that a run cannot remove once its record is in place is a warning of that run, which names
+// it; the next run then refuses it until it is gone, saying that an earlier run could not remove
+// it, as it refuses any backup beside no draft of the record. Each case
 // runs in a copy of a finished gallery folder, whose files are checked unchanged where the run
 // refuses. The removals fail by the preloaded stopping_file_calls.
 #include <gtest/gtest.h>
@@ -153,19 +154,19 @@ TEST(RecordHiddenNames, WhatNoRunLeavesIsRefusedBeforeAnythingChanges) {
        "them (a draft takes its file's name by a rename): move .quelta.log.new and .quelta.log.old out of the way "
        "and run again" + left_as_it_was,
        1},
-      {"the user's file under the log's backup name, without a draft beside it",
+      {"a file under the log's backup name, without a draft beside it",
        {{".quelta.log.old", Kind::File}},
        {},
-       "quelta: .quelta.log.old stands beside no draft of the record, as no run of this program leaves it, the name "
-       "under which a run keeps the earlier quelta.log while it replaces its record: remove it (the run that could "
-       "not remove it said so) or move it out of the way, and run again" + left_as_it_was,
+       "quelta: .quelta.log.old is a quelta.log that an earlier run kept under this name while it replaced its "
+       "record, and could not remove once its record was in place (its execution status said so): remove it, or "
+       "move it out of the way, and run again" + left_as_it_was,
        1},
       {"a link under the result interface's backup name, without a draft beside it",
        {{".Quelta_result_interface.txt.old", Kind::Link}},
        {},
-       "quelta: .Quelta_result_interface.txt.old stands beside no draft of the record, as no run of this program "
-       "leaves it, the name under which a run keeps the earlier Quelta_result_interface.txt while it replaces its "
-       "record: remove it (the run that could not remove it said so) or move it out of the way, and run again" +
+       "quelta: .Quelta_result_interface.txt.old is a Quelta_result_interface.txt that an earlier run kept under "
+       "this name while it replaced its record, and could not remove once its record was in place (its execution "
+       "status said so): remove it, or move it out of the way, and run again" +
            left_as_it_was,
        1},
       {"a folder under the log's draft name",
@@ -311,12 +312,11 @@ TEST(RecordHiddenNames, ABackupThatCannotBeRemovedIsAWarningOfTheRunThatLeftIt) 
       continue;
     }
     const std::string file = std::string(c.name).substr(1, std::string(c.name).size() - 5);
-    EXPECT_EQ(next.errors, "quelta: " + std::string(c.name) +
-                               " stands beside no draft of the record, as no run of this program leaves it, the "
-                               "name under which a run keeps the earlier " +
-                               file +
-                               " while it replaces its record: remove it (the run that could not remove it said "
-                               "so) or move it out of the way, and run again; this run left the folder as it was\n");
+    // The refusal says what the run's warning said: an earlier run could not remove it.
+    EXPECT_EQ(next.errors, "quelta: " + std::string(c.name) + " is a " + file +
+                               " that an earlier run kept under this name while it replaced its record, and could "
+                               "not remove once its record was in place (its execution status said so): remove it, "
+                               "or move it out of the way, and run again; this run left the folder as it was\n");
     EXPECT_EQ(next.exit_status, 1);
     EXPECT_EQ(entries(at), left);
     fs::remove(at / c.name);

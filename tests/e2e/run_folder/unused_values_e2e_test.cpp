@@ -144,7 +144,7 @@ const char* const kHeldAxially = "flexible_pipe.csd\nAXI-SYMMETRICAL BOUNDARY CO
 // moment 25; of flexible_pipe_thermal.inp: thermal loads 8, loads 12, the analysis 13; of
 // umbilical_printouts.inp: loads 15 (17 with the boundary conditions before them), response
 // tabulation 23 (25); of riser_fatigue.inp: the boundary conditions after the cross section 8;
-// of riser_fatigue.fat: the helix model 12, the first case's tension 43; of flexible_pipe.csd:
+// of riser_fatigue.fat: the helix model 12, the cases' tensions 43 and 46; of flexible_pipe.csd:
 // END 55;
 // of composite_pipe.csd: END 27.
 INSTANTIATE_TEST_SUITE_P(
@@ -320,7 +320,17 @@ INSTANTIATE_TEST_SUITE_P(
                "The axial force 500000 is not used: " + held("the axial end", 8)},
               {kFatigueData, "riser_fatigue.fat", 43,
                "The tension series te_bsr_root of load case 1 (and that of the other load case) is "
-               "not used: " + held("the axial end", 8)}}}),
+               "not used: " + held("the axial end", 8)}}},
+        // A series of zeros is a tension of 0, not warned of: the warning names the first case
+        // with another (the reference is the same run).
+        Case{"TensionSeriesAfterOneOfZerosOnAnEndHeldAxially", kFatigue,
+             {{"riser_fatigue.inp", {{"flexible_pipe.csd\n", kHeldAxially}}},
+              {"riser_fatigue.fat", {{"kz_bsr_root\nte_bsr_root\n", "kz_bsr_root\nZERO\n"}}}},
+             {{"riser_fatigue.inp", {{"flexible_pipe.csd\n", kHeldAxially}}},
+              {"riser_fatigue.fat", {{"kz_bsr_root\nte_bsr_root\n", "kz_bsr_root\nZERO\n"}}}},
+             "Read fatigue analysis data from file",
+             {{kFatigueData, "riser_fatigue.fat", 46,
+               "The tension series te_hangoff of load case 2 is not used: " + held("the axial end", 8)}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

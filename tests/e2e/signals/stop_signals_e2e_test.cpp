@@ -22,6 +22,7 @@
 #include "../../support/global_response_files.hpp"
 #include "../../support/quelta_program.hpp"
 #include "../../support/quelta_process.hpp"
+#include "../../support/result_interface_run_block.hpp"
 #include "../../support/scratch_folder.hpp"
 
 namespace {
@@ -130,7 +131,8 @@ TEST(StoppedRun, ARunAtWorkEndsInOrderWithItsFilesClosedAndItsInputsUntouched) {
 }
 
 // A run that waits for its input sleeps in a read or an open: the signal wakes it, and it
-// ends in order at once, before any result file exists.
+// ends in order at once, before any result file exists. Its result interface names the main
+// input it was given (none at the prompt).
 TEST(StoppedRun, ARunWaitingForItsInputEndsInOrderAtOnce) {
   struct Case {
     const char* what;
@@ -138,14 +140,15 @@ TEST(StoppedRun, ARunWaitingForItsInputEndsInOrderAtOnce) {
     ProcessInput input;
     const char* screen;  // what the screen shows while the run waits, ending its last line
     StopSignal signal;
+    const char* main_input;  // as the result interface names it
   };
   const std::vector<Case> cases = {
       {"keyboard prompt", {}, ProcessInput::WaitingPipe,
-       "  Give name of input file (default: quelta.inp) : ", kSigint},
+       "  Give name of input file (default: quelta.inp) : ", kSigint, "NA"},
       {"main input a named pipe without a writer", {"-b", "waiting.inp"}, ProcessInput::Empty,
-       "", kSigterm},
+       "", kSigterm, "waiting.inp"},
       {"cross-section data a named pipe without a writer", {"-b", "main.inp"},
-       ProcessInput::Empty, "", kSighup},
+       ProcessInput::Empty, "", kSighup, "main.inp"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -166,9 +169,12 @@ TEST(StoppedRun, ARunWaitingForItsInputEndsInOrderAtOnce) {
     EXPECT_EQ(finished.exit_status, c.signal.exit_status);
     EXPECT_EQ(file_text(folder.path() / ".errors"), failure_line(c.signal));
     EXPECT_TRUE(file_text(screen).ends_with(std::string(c.screen) + (*c.screen != '\0' ? "\n" : "")));
-    expect_lines_in_order(file_text(folder.path() / "quelta.log"),
-                          {std::string("     ** Run stopped by ") + c.signal.name + " **",
-                           "     ** Error in program QUELTA **"});
+    const std::string log = file_text(folder.path() / "quelta.log");
+    expect_lines_in_order(log, {std::string("     ** Run stopped by ") + c.signal.name + " **",
+                                "     ** Error in program QUELTA **"});
+    EXPECT_TRUE(file_text(folder.path() / "Quelta_result_interface.txt")
+                    .starts_with(result_interface_run_block(c.main_input, built_program_build(),
+                                                            log_run_date_and_time(log))));
     EXPECT_TRUE(fs::is_fifo(folder.path() / "waiting.inp"));
   }
 }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../../support/ended_before_analyses.hpp"
 #include "../../support/quelta_process.hpp"
+#include "../../support/result_interface_run_block.hpp"
 #include "framework/title_banner.hpp"
 #include "run_quelta.hpp"
 
@@ -55,9 +57,11 @@ const std::string kPrompt = "  Give name of input file (default: quelta.inp) : "
 
 // A main input that asks for nothing, and what the rest of the run then adds to the log.
 const char* const kNoModel = "CROSS SECTION DATA\nNONE\nEND\n";
-const std::string kNoModelSummary =
-    "\n\n     Quelta execution status :\n     ------------------------\n\n"
-    "     NORMAL  :   Read main input file\n";
+const std::string kSummaryHead = "\n\n     Quelta execution status :\n     ------------------------\n\n";
+const std::string kNoModelSummary = kSummaryHead + "     NORMAL  :   Read main input file\n";
+// How the log of a run that ended before it had its main input ends: it left the earlier
+// results, and its execution status holds no line.
+const std::string kEndedWithoutMainInput = kEndedBeforeAnalysesLog + kSummaryHead;
 
 class StartupTest : public ScratchFolderTest {
  protected:
@@ -150,28 +154,37 @@ TEST_F(StartupTest, InvalidArgumentIsNamedAndExitsWithStatus2) {
   }
 }
 
+// The record of the run replaces an earlier one whole: its result interface names the main
+// input as given and says that the run ended before its analyses, and no earlier status or
+// manager file stays beside it.
 TEST_F(StartupTest, BatchRunWithAMissingInputFileWritesToTheLogAndOneLineToStandardError) {
-  // Result interface files of an earlier run go, so none passes for this run's result.
+  write_file("Quelta_Manager_status.txt", "NORMAL  :   old\n");
   write_file("Quelta_result_interface.txt", " QUELTA EXECUTION STATUS\n 1\nNORMAL  :   old\n");
   write_file("Quelta_Manager_result_interface.txt", "old banner\n");
   const QueltaRun r = run({"-b", "nofile.inp"});
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.screen, "");
   EXPECT_EQ(r.errors, not_found_notice("nofile.inp"));
-  EXPECT_FALSE(exists("Quelta_result_interface.txt"));
+  EXPECT_EQ(file("Quelta_result_interface.txt"),
+            result_interface_run_block("nofile.inp", built_program_build(), run_date_time()) +
+                kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n           0\n");
+  EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
   EXPECT_FALSE(exists("Quelta_Manager_result_interface.txt"));
-  EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + not_found("nofile.inp"));
+  EXPECT_EQ(file("quelta.log"),
+            banner(run_date_time()) + identified("nofile.inp") + not_found("nofile.inp") + kEndedWithoutMainInput);
   // "-b" alone takes the default input file.
   const QueltaRun d = run({"-b"});
   EXPECT_EQ(d.exit_status, 1);
-  EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + not_found("quelta.inp"));
+  EXPECT_EQ(file("quelta.log"),
+            banner(run_date_time()) + identified("quelta.inp") + not_found("quelta.inp") + kEndedWithoutMainInput);
   // A name with a folder: the folder it leads to, whether or not it exists.
   for (const std::string folder : {"sub", "none"}) {
     std::filesystem::create_directories(folder_.path() / "sub");
-    const QueltaRun f = run({"-b", folder + "/../" + folder + "/case.inp"});
+    const std::string name = folder + "/../" + folder + "/case.inp";
+    const QueltaRun f = run({"-b", name});
     EXPECT_EQ(f.exit_status, 1);
-    EXPECT_EQ(file("quelta.log"), banner(run_date_time()) +
-                                      not_found(folder + "/../" + folder + "/case.inp", folder));
+    EXPECT_EQ(file("quelta.log"),
+              banner(run_date_time()) + identified(name) + not_found(name, folder) + kEndedWithoutMainInput);
   }
 }
 
@@ -223,7 +236,7 @@ TEST_F(StartupTest, InteractiveRunWithAMissingFileTellsTheScreenToo) {
   const std::string b = banner(run_date_time());
   EXPECT_EQ(r.screen, b + kPrompt + not_found("missing.inp"));
   EXPECT_EQ(r.errors, not_found_notice("missing.inp"));
-  EXPECT_EQ(file("quelta.log"), b + not_found("missing.inp"));
+  EXPECT_EQ(file("quelta.log"), b + identified("missing.inp") + not_found("missing.inp") + kEndedWithoutMainInput);
 }
 
 TEST_F(StartupTest, EndOfKeyboardInputAtThePromptEndsWithOneLine) {
@@ -231,10 +244,14 @@ TEST_F(StartupTest, EndOfKeyboardInputAtThePromptEndsWithOneLine) {
   const QueltaRun r = run({});
   EXPECT_EQ(r.exit_status, 1);
   const std::string b = banner(run_date_time());
-  // The prompt's line is ended; the message goes to standard error.
+  // The prompt's line is ended; the message goes to standard error, and to the log of the
+  // run's record, whose result interface names no main input.
   EXPECT_EQ(r.screen, b + kPrompt + "\n");
   EXPECT_EQ(r.errors, "** ERROR : No input file name given (end of input) **\n");
-  EXPECT_EQ(file("quelta.log"), b);
+  EXPECT_EQ(file("quelta.log"),
+            b + "\n     ** ERROR : No input file name given (end of input) **\n" + kEndedWithoutMainInput);
+  EXPECT_TRUE(file("Quelta_result_interface.txt")
+                  .starts_with(result_interface_run_block("NA", built_program_build(), run_date_time())));
 }
 
 // The main input is a pipe that nobody writes yet, so the run waits at its first line: it
@@ -278,7 +295,8 @@ TEST_F(StartupTest, TheLogOfAnEarlierRunIsReplaced) {
   write_file("quelta.log", std::string(5000, 'x') + "\n");
   const QueltaRun r = run({"-b", "nofile.inp"});
   EXPECT_EQ(r.exit_status, 1);
-  EXPECT_EQ(file("quelta.log"), banner(run_date_time()) + not_found("nofile.inp"));
+  EXPECT_EQ(file("quelta.log"),
+            banner(run_date_time()) + identified("nofile.inp") + not_found("nofile.inp") + kEndedWithoutMainInput);
 }
 
 }  // namespace

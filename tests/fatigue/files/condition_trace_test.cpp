@@ -80,7 +80,7 @@ class ConditionTraceTest : public FatigueTest {
   // This run's data lines, the main input's given.
   static std::vector<TraceLine> held(const TracedResponse& response = {}) {
     std::vector<TraceLine> lines = FATIGUE_DATA_TRACE_LINES(
-        {{"main input: helix contact force model", {1}}}, FATIGUE_INPUT_DATA, response, SN_CURVE_DATA);
+        {{"main input: helix contact force model", {1}}}, FATIGUE_INPUT_DATA, {}, response, SN_CURVE_DATA);
     lines.push_back(CONDITIONS_TRACE_LINE(FATIGUE_CONDITION_DATA));
     return lines;
   }

@@ -226,14 +226,14 @@ TEST_F(ShortTermProcessingTest, LifeTablesAsGfortranWritesThem) {
     '-----    SHORT-TERM FATIGUE ANALYSIS     ------', repeat('-',47)
   write(*,'(5X,A,I3)') 'Helix layer number...........: ', 2
   write(*,'(5X,A,A)') 'Helix element identifier.....: ', 'Armour wire'
-  write(*,'(5X,A,A)') 'SN-curve identfier...........: ', 'wire-air'
+  write(*,'(5X,A,A)') 'SN-curve identifier..........: ', 'wire-air'
   write(*,'(5X,A,G14.8)') 'Stress cons. factor..........: ', 1.2
   write(*,'(A)') ''
   write(*,'(5X,A)') repeat('-',60)
   write(*,'(5X,A,I3)') 'Case number..................: ', 1
-  write(*,'(5X,A,A)') 'Y-curvature identfier........: ', 'ky'
-  write(*,'(5X,A,A)') 'Z-curvature identfier........: ', 'kz'
-  write(*,'(5X,A,A)') 'Tension identfier............: ', 'te'
+  write(*,'(5X,A,A)') 'Y-curvature identifier.......: ', 'ky'
+  write(*,'(5X,A,A)') 'Z-curvature identifier.......: ', 'kz'
+  write(*,'(5X,A,A)') 'Tension identifier...........: ', 'te'
   write(*,'(5X,A)') repeat('-',60)
   write(*,'(A)') ''
   do p = 1, 2

@@ -30,7 +30,9 @@ TEST(TraceLines, ValuesAreComparedAsTheRunHoldsThem) {
     std::vector<TraceValue> held;
     const char* text;
     bool same;
+    unsigned long long free = 0;  // the held values that match any of their kind
   };
+  const std::string zero = "ZERO";
   const Case cases[] = {
       {"a REAL in its own text", {1.15f}, " 1.15", true},
       {"a REAL in another text of the same binary32", {1.15f}, " 1.150", true},
@@ -46,10 +48,22 @@ TEST(TraceLines, ValuesAreComparedAsTheRunHoldsThem) {
       {"a word beyond the values", {1, 2}, " 1 2 3", false},
       {"a word short", {1, 2}, " 1", false},
       {"a number with more after it", {2}, " 2x", false},
+      // A value that the result does not depend on matches any of its kind.
+      {"a free number, another number", {2, 0.0f, 3}, " 2 500000 3", true, 0b010},
+      {"a free number, no number", {2, 0.0f, 3}, " 2 none 3", false, 0b010},
+      {"a free number, left out", {2, 0.0f}, " 2", false, 0b10},
+      {"a free text, another word", {std::string("ky"), zero}, " ky te_bsr_root", true, 0b10},
+      {"a free text, several words", {std::string("ky"), zero}, " ky te bsr root", true, 0b10},
+      {"a free text, no word", {std::string("ky"), zero}, " ky", true, 0b10},
+      {"a free text, the value before it other", {std::string("ky"), zero}, " kz ZERO", false, 0b10},
+      {"a free text between values", {std::string("ky"), zero, 3}, " ky te bsr 3", true, 0b010},
+      {"a free text between values, the last other", {std::string("ky"), zero, 3}, " ky te 3 4", false, 0b010},
+      {"a free text between texts", {zero, std::string("b c")}, " x y b c", true, 0b01},
+      {"a free text between texts, the last other", {zero, std::string("b c")}, " x b y", false, 0b01},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(TRACE_VALUES_MATCH(TraceLine{"q", c.held}, c.text), c.same);
+    EXPECT_EQ(TRACE_VALUES_MATCH(TraceLine{"q", c.held, false, c.free}, c.text), c.same);
   }
 }
 

@@ -14,15 +14,57 @@ using reader::LoadedEnd;
 using reader::RunValueUses;
 using reader::TakingAnalysis;
 
+// Each value up to the last enumerator has its row, found by NEEDS_OF, with its group and
+// name.
 TEST(ValueNeeds, EachValueHasOneRow) {
-  std::set<GivenValue> rows;
-  for (const reader::ValueNeeds& needs : reader::VALUE_NEEDS()) {
-    EXPECT_TRUE(rows.insert(needs.value).second) << needs.group << ": " << needs.name;
-    EXPECT_FALSE(needs.group.empty());
-    EXPECT_FALSE(needs.name.empty());
+  ASSERT_EQ(reader::VALUE_NEEDS().size(), reader::kGivenValueCount);
+  std::set<std::string> warnings;
+  for (size_t v = 0; v < reader::kGivenValueCount; ++v) {
+    const auto value = static_cast<GivenValue>(v);
+    const reader::ValueNeeds& needs = reader::NEEDS_OF(value);
+    EXPECT_EQ(needs.value, value) << v;
+    EXPECT_EQ(&needs, &reader::VALUE_NEEDS()[v]) << v;
+    EXPECT_FALSE(needs.group.empty()) << v;
+    EXPECT_FALSE(needs.name.empty()) << v;
+    // Two values of one group are told apart by their names.
+    EXPECT_TRUE(warnings.insert(std::string(needs.group) + ": " + std::string(needs.name)).second)
+        << needs.group << ": " << needs.name;
   }
-  for (int v = 0; v <= static_cast<int>(GivenValue::FatigueTensionSeries); ++v)
-    EXPECT_TRUE(rows.contains(static_cast<GivenValue>(v))) << v;
+}
+
+// The guards beside the code that handles each value of a file fail to build on a list that
+// misses a value, has one too many or lists them out of order.
+using reader::ValueFile;
+static_assert(reader::HELD_END_LOADS_ARE(ValueFile::CrossSection, {GivenValue::AdditionalEndcapForce}));
+static_assert(!reader::HELD_END_LOADS_ARE(ValueFile::CrossSection, {}));
+static_assert(!reader::HELD_END_LOADS_ARE(ValueFile::CrossSection,
+                                          {GivenValue::AdditionalEndcapForce, GivenValue::HelixContactPressure}));
+static_assert(reader::FILE_VALUES_ARE(ValueFile::FatigueData,
+                                      {GivenValue::HelixModelForce, GivenValue::FatigueResponseTabulationTensions,
+                                       GivenValue::FatigueTensionSeries}));
+static_assert(!reader::FILE_VALUES_ARE(ValueFile::FatigueData,
+                                       {GivenValue::FatigueTensionSeries, GivenValue::HelixModelForce,
+                                        GivenValue::FatigueResponseTabulationTensions}));
+
+// A held end takes its loads as 0, but a tabulation's levels, which stay its grid; a free end
+// or a value of no end takes nothing as 0.
+TEST(ValueNeeds, AHeldEndTakesItsLoadsAsZeroButAGrid) {
+  RunValueUses held;
+  held.axial_held_line = 7;
+  held.twist_held_line = 7;
+  std::set<GivenValue> zero;
+  for (const reader::ValueNeeds& needs : reader::VALUE_NEEDS()) {
+    EXPECT_FALSE(reader::TAKEN_AS_ZERO(needs.value, RunValueUses{})) << needs.group;
+    if (reader::TAKEN_AS_ZERO(needs.value, held)) zero.insert(needs.value);
+  }
+  EXPECT_EQ(zero, (std::set<GivenValue>{GivenValue::LoadsAxialForce, GivenValue::LoadsTorsionalMoment,
+                                        GivenValue::TabulationTorsionalMoment, GivenValue::CylinderCaseTension,
+                                        GivenValue::CylinderCaseTorsionalMoment, GivenValue::AdditionalEndcapForce,
+                                        GivenValue::HelixModelForce, GivenValue::FatigueTensionSeries}));
+  RunValueUses twist_held;
+  twist_held.twist_held_line = 3;
+  EXPECT_TRUE(reader::TAKEN_AS_ZERO(GivenValue::LoadsTorsionalMoment, twist_held));
+  EXPECT_FALSE(reader::TAKEN_AS_ZERO(GivenValue::LoadsAxialForce, twist_held));
 }
 
 // Every load on an end, whichever group gives it, is one rule: not used when its end is held.

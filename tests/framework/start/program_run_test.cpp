@@ -7,6 +7,7 @@
 
 #include "../../support/file_text.hpp"
 #include "../../support/quelta_program.hpp"
+#include "../../support/result_interface_run_block.hpp"
 #include "../../support/working_folder.hpp"
 
 namespace fs = std::filesystem;
@@ -71,8 +72,9 @@ TEST(ProgramRun, TheRunNamesTheBuildAndTheMainInputFile) {
       EXPECT_EQ(page[54], " Main input file given at the prompt: case.inp");
     }
     EXPECT_TRUE(file_text("Quelta_result_interface.txt")
-                    .starts_with(" QUELTA RUN\n ** program and build; main input file\n"
-                                 " QUELTA 4.0-02 build " + build + "\n case.inp\n"));
+                    .starts_with(" QUELTA RUN\n ** program and build; main input file; run date and time\n"
+                                 " QUELTA 4.0-02 build " + build + "\n case.inp\n " +
+                                 log_run_date_and_time(file_text("quelta.log")) + "\n"));
   }
 }
 

@@ -308,6 +308,86 @@ TEST_F(KeywordLoopTest, ALineIsAKeywordOnlyAsAWholeAndTheWarningShowsItWhole) {
   }
 }
 
+// A count of 0 reads no list line. A list left after it names no group: its warning says why,
+// naming the count and its line; other lines there, and values elsewhere, get no such word.
+TEST_F(KeywordLoopTest, AListLeftAfterACountOf0IsWarnedOfWithTheCount) {
+  const std::string tabulation = "STRESS TABULATION\n2 0 1\n2 0 .1\n9\n0\n";
+  struct Case {
+    const char* what;
+    std::string groups;  // from line 3 on
+    int line;            // of the line warned of
+    std::string note;    // after its place; empty: none
+  };
+  const Case cases[] = {
+      {"usage factors", tabulation + "0.67 1.0\n", 8,
+       "Line 7 gives 0 usage factors: STRESS TABULATION (line 3) reads no list of them, so this line is not "
+       "read as data"},
+      {"modes, beyond a comment, separated by commas",
+       "MODAL DAMPING PLOT\n0\n** the modes\n1, 3\n", 6,
+       "Line 4 gives 0 modes: MODAL DAMPING PLOT (line 3) reads no list of them, so this line is not read as "
+       "data"},
+      {"a misspelt keyword after the count", tabulation + "TEST PRINTS\n", 8, ""},
+      {"values and a word", tabulation + "0.67 one\n", 8, ""},
+      {"a list after a group that read its list", "MODAL DAMPING PLOT\n1\n2\n3 4\n", 6, ""},
+      {"a second list line", tabulation + "0.67\n1.0\n", 9, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_run_state();
+    EXPECT_EQ(run_with_model(c.groups), 0);
+    const std::string place = "     File name.....: main.inp\n     Line number...: " +
+                              std::string(c.line < 10 ? "    " : "   ") + std::to_string(c.line) + "\n";
+    const size_t at = log().find(place);
+    ASSERT_NE(at, std::string::npos) << log();
+    const std::string after = log().substr(at + place.size());
+    EXPECT_EQ(after.substr(0, after.find('\n')), c.note.empty() ? "" : "     " + c.note) << log();
+    EXPECT_EQ(status_lines()[0], "WARNING :   Read main input file");
+  }
+}
+
+// The log names, under the build and the main input, each data file that the main input
+// names for the run to read, as its reader opens it and with what it is; a data check names
+// the model's alone, and a run whose main input cannot be read none.
+TEST_F(KeywordLoopTest, TheLogNamesTheDataFilesUnderTheMainInput) {
+  std::filesystem::create_directories("data");
+  const std::string every_file =
+      "THERMAL LOADS\nheat.dat\nHISTOGRAM TIME SERIES CONVERTER\nhisto.dat\nFATIGUE ANALYSIS\nfat.dat\n"
+      "sn.lib\nconditions.inp\nEXTREME ANALYSIS\nextreme.dat\nTCP EXTREME ANALYSIS\ntcp.dat\n"
+      "HELIX BENDING TIMESERIES ANALYSIS\n4 5\n10. 2. 3.\nseries.ts\n"
+      "MODAL DAMPING\nmodes.dat\n3\n0.5 0.25\n2\n1. 2.\n3. 4.\n7 8.5 9.5\n";
+  const auto line = [](const std::string& name, const std::string& kind) {
+    return "  Data file            : " + name + " (the " + kind + " file)\n";
+  };
+  struct Case {
+    const char* what;
+    std::string groups;
+    std::string lines;  // after the line of the main input
+  };
+  const Case cases[] = {
+      {"every data file", every_file,
+       line("cross.dat", "cross-section data") + line("heat.dat", "thermal loads") +
+           line("series.ts", "time series") + line("histo.dat", "histogram") + line("sn.lib", "SN curve") +
+           line("fat.dat", "fatigue data") + line("conditions.inp", "fatigue conditions") +
+           line("extreme.dat", "extreme analysis data") + line("tcp.dat", "TCP extreme analysis data") +
+           line("modes.dat", "eigenmode")},
+      {"FOLDER in front of those looked for there", "FOLDER\ndata\nFATIGUE ANALYSIS\nfat.dat\nsn.lib\n\n",
+       line("data/cross.dat", "cross-section data") + line("data/sn.lib", "SN curve") +
+           line("data/fat.dat", "fatigue data")},
+      {"a data check", "DATA CHECK\n" + every_file,
+       line("cross.dat", "cross-section data") + line("heat.dat", "thermal loads")},
+      {"a main input that cannot be read", every_file + "BOUNDARY CONDITIONS\n1 x\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_run_state();
+    run_with_model(c.groups);
+    const std::string main_input = "  Main input file      : main.inp\n";
+    const size_t at = log().find(main_input);
+    ASSERT_NE(at, std::string::npos) << log();
+    EXPECT_EQ(log().substr(at + main_input.size(), c.lines.size() + 1), c.lines + "\n") << log();
+  }
+}
+
 // With the data in the main input, the lines that no main input group takes are left to the
 // data's reader, which warns of those it does not take either (main_input_lines_test.cpp):
 // the keyword loop warns of none of them.
@@ -355,7 +435,8 @@ TEST_P(ReadErrorTest, TheRunEndsWithTheLineNumberAndExitStatusOne) {
                               "\n\n     Quelta execution status :\n     ------------------------\n\n"));
   EXPECT_TRUE(fakes.calls.empty());
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            result_interface_run_block("main.inp", PROGRAM_BUILD_ID()) + kEndedBeforeAnalysesBlock +
+            result_interface_run_block("main.inp", PROGRAM_BUILD_ID(), log_run_date_and_time(log())) +
+                kEndedBeforeAnalysesBlock +
                 " QUELTA EXECUTION STATUS\n           0\n");
 }
 

@@ -70,7 +70,7 @@ TEST_F(ReportFilesTest, StartUpLeavesAnEmptyPlotFileAndNoInterfaceFileOfAnEarlie
   EXPECT_EQ(file_text("quelta.plo"), "");
   // No main input is open: the run block says NA.
   EXPECT_EQ(file_text(std::string(RESULT_INTERFACE_FILE)),
-            result_interface_run_block("NA", PROGRAM_BUILD_ID()) + " QUELTA EXECUTION STATUS\n           0\n");
+            result_interface_run_block("NA", PROGRAM_BUILD_ID(), "NA") + " QUELTA EXECUTION STATUS\n           0\n");
   EXPECT_FALSE(std::filesystem::exists(MANAGER_INTERFACE_FILE));
   EXPECT_FALSE(std::filesystem::exists(STATUS_FILE));
   // An earlier status file is not taken for this run's.
@@ -85,7 +85,7 @@ TEST_F(ReportFilesTest, TheSummaryIsTheLastBlockOfTheResultInterfaceFile) {
   STATUS_SUMMARY(kLog);
   recio::close_all_units();
   EXPECT_EQ(file_text(RESULT_INTERFACE_FILE),
-            result_interface_run_block("NA", PROGRAM_BUILD_ID()) + " MODEL LAYER TYPES\n QUELTA EXECUTION STATUS\n           5\n"
+            result_interface_run_block("NA", PROGRAM_BUILD_ID(), "NA") + " MODEL LAYER TYPES\n QUELTA EXECUTION STATUS\n           5\n"
             "ERROR   :   Step 1\nERROR   :   Step 2\nNORMAL  :   Step 3\n"
             "WARNING :   Step 4\nWARNING :   Step 5\n");
   EXPECT_EQ(file_text("quelta.log"),

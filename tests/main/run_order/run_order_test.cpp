@@ -138,10 +138,10 @@ TEST_F(RunOrderTest, EveryStepRunsOnceInTheFixedOrderWithItsStatusLine) {
   EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
   // The summary is the last block of the result interface file.
   const std::vector<std::string> result = lines("Quelta_result_interface.txt");
-  ASSERT_EQ(result.size(), 4 + kStatusTexts.size() + 2);
+  ASSERT_EQ(result.size(), 5 + kStatusTexts.size() + 2);
   EXPECT_EQ(result[0], " QUELTA RUN") << "the first block names the run";
-  EXPECT_EQ(result[4], " QUELTA EXECUTION STATUS");
-  EXPECT_EQ(std::stoi(result[5]), static_cast<int>(kStatusTexts.size()));
+  EXPECT_EQ(result[5], " QUELTA EXECUTION STATUS");
+  EXPECT_EQ(std::stoi(result[6]), static_cast<int>(kStatusTexts.size()));
   EXPECT_EQ(result.back(), "NORMAL  :   Modal damping assessment");
 }
 
@@ -526,7 +526,8 @@ TEST_F(RunOrderTest, DataCheckEndsAfterTheReadersWithoutTheSummary) {
   EXPECT_EQ(lines("Quelta_Manager_status.txt"),
             normal({"Read main input file", "Read cross-section data from file",
                     "Read thermal loads from file"}));
-  EXPECT_EQ(file("Quelta_result_interface.txt"), result_interface_run_block("main.inp", PROGRAM_BUILD_ID()));
+  EXPECT_EQ(file("Quelta_result_interface.txt"),
+            result_interface_run_block("main.inp", PROGRAM_BUILD_ID(), log_run_date_and_time(file("quelta.log"))));
 }
 
 TEST_F(RunOrderTest, AGlobalResponseFileGoesStraightToTheHelixFatigueAnalysis) {
