@@ -1,10 +1,12 @@
 // Reads a cross-section file of 200 layers built from 100 helix components (tendon, pitch,
 // contact layers with force tables and material models, cylinders) through READ_CROSS_SECTION,
 // the completion after "END" included, and prints the time of the first read (as a run makes
-// it) and the best of several reads. The model
-// it leaves is checked against values of the file and of helix geometry; a wrong model
-// exits with status 1. --self-check reads a model of 10 layers once, checks it the same way,
-// and shows that the check refuses a model with one value changed (make test runs it).
+// it) and the best of several reads; then a file of 50 helix layers of 50 component types
+// once (--wide: that read alone, the run whose instructions docs/performance.md counts). The
+// models it leaves are checked against values of the files and of helix geometry; a wrong
+// model exits with status 1. --self-check reads a model of 10 layers and the model of 50
+// layers once, checks them the same way, and shows that the check refuses a model with one
+// value changed (make test runs it).
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -70,6 +72,37 @@ std::string model_text(int blocks, double& tendon_radius_of_layer_4) {
   return t + "END\n";
 }
 
+// 50 helix tendon layers of 50 component types each, of one element, the types' components
+// 1..50 in turn from a layer's own first: the run whose walk of the model's quantities after
+// "END" checks the most component types (2500), as docs/performance.md counts it.
+constexpr int kWideLayers = 50;
+constexpr int kWideTypes = 50;
+
+std::string wide_model_text() {
+  std::string t = "** benchmark cross section of many component types\n";
+  for (int k = 1; k <= kWideTypes; ++k)
+    t += "HELIX COMPONENT\n" + component_name(k) + "\n" +
+         (k % 2 == 0 ? "CIRCULAR 0.004 2.07e11 7.96e10 1.1e9\n" : "RECTANGULAR 0.010 0.004 2.07e11 7.96e10 9e8\n");
+  double r = 0.05;
+  for (int l = 0; l < kWideLayers; ++l) {
+    t += "HELIX TENDON LAYER\n" + std::to_string(r) + (l % 2 == 0 ? " 35\n" : " -35\n") + std::to_string(kWideTypes) + "\n";
+    for (int i = 0; i < kWideTypes; ++i) t += "1 " + component_name(1 + (l + i) % kWideTypes) + "\n";
+    t += "0.1 0.1\n";
+    r += 0.01;
+  }
+  return t + "END\n";
+}
+
+bool check_wide_model() {
+  const ModelScalars& m = MODEL_SCALARS;
+  bool ok = m.nlay == kWideLayers && m.nhlay == kWideLayers && m.nhcomp == kWideLayers * kWideTypes &&
+            m.helix_component_count == kWideTypes;
+  for (int l = 1; ok && l <= kWideLayers; ++l)
+    ok = HELIX_LAYER_DATA.type_count(l) == kWideTypes && HELIX_LAYER_DATA.element_count(l) == kWideTypes &&
+         HELIX_LAYER_DATA.component(1, l) == 1 + (l - 1) % kWideTypes;
+  return ok;
+}
+
 bool check_model(int blocks, double rin4) {
   const ModelScalars& m = MODEL_SCALARS;
   int contact = 0, constraints = 0;
@@ -106,11 +139,24 @@ double read_model(const std::string& path) {
   return status >= 0 ? seconds : -1.0;
 }
 
+// Writes the model of many component types and reads it once (the run that callgrind counts
+// for docs/performance.md); exit status 1 when the model read is wrong.
+int read_wide_model() {
+  const std::string path = "bench_cross_section_wide.csd";
+  std::ofstream(path) << wide_model_text();
+  const bool ok = read_model(path) >= 0.0 && check_wide_model();
+  std::printf(ok ? "cross_section: %d layers of %d component types read and completed\n"
+                 : "cross_section: wrong model of %d layers of %d component types\n",
+              kWideLayers, kWideTypes);
+  return ok ? 0 : 1;
+}
+
 int self_check() {
   double rin4 = 0.0;
   const std::string path = "bench_cross_section_small.csd";
   std::ofstream(path) << model_text(2, rin4);
-  bool ok = read_model(path) >= 0.0 && check_model(2, rin4);
+  bool ok = read_wide_model() == 0;
+  ok = ok && read_model(path) >= 0.0 && check_model(2, rin4);
   LAYER_DATA.geometry(4)(layer_geom::PITCH_RADIUS) += 1e-9;
   const bool refused = !check_model(2, rin4);
   ok = ok && refused;
@@ -122,6 +168,7 @@ int self_check() {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--self-check") == 0) return self_check();
+  if (argc > 1 && std::strcmp(argv[1], "--wide") == 0) return read_wide_model();
   constexpr int kBlocks = 40;  // 200 layers
   double rin4 = 0.0;
   const std::string path = "bench_cross_section.csd";
@@ -141,5 +188,5 @@ int main(int argc, char** argv) {
   std::printf("cross_section: %d layers, %d components read and completed, first read %.4f s, "
               "best of 5: %.4f s\n",
               5 * kBlocks, kComponents, first, best);
-  return 0;
+  return read_wide_model();
 }

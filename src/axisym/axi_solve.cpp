@@ -2,10 +2,15 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
+#include "model/layer_elements/layer_loads.hpp"
 #include "framework/result_reals.hpp"
 #include "numerics/ql/ql.hpp"
 #include "platform/layout.hpp"
@@ -73,9 +78,72 @@ std::string layer_place(const LayerTerm& t) {
          value_text(LAYER_SECTION_DATA.section(t.layer)(layer_section::INNER_RADIUS), "(G12.5)") + " m";
 }
 
+// Adds the line of the value behind a quantity of layer l, where the reads kept it.
+void add_value_behind(std::vector<std::string>& lines, int l, bool thermal) {
+  std::string behind = KEPT_VALUE_BEHIND(l, thermal);
+  if (!behind.empty()) lines.push_back(std::move(behind));
+}
+
+// The name of dof i of the model.
+std::string dof_name(int i) {
+  const AxisymModel& am = AXISYM_MODEL;
+  if (i == am.IADOF) return "the axial strain";
+  if (i == am.ITDOF) return "the twist";
+  return "dof " + std::to_string(i);
+}
+
+// A load of the solve that is not a finite number, though the layers' own loads are (the reads
+// check them): the load state's axial force or torsional moment added to them.
+bool add_load_not_finite(std::vector<std::string>& lines, const double* q) {
+  const AxisymModel& am = AXISYM_MODEL;
+  for (int i = 1; i <= am.NDOF; ++i) {
+    if (std::isfinite(q[i - 1])) continue;
+    const double own = am.QP(i) + am.QPR(i) + am.QDT(i);
+    lines.push_back("The load on " + dof_name(i) + " is not a finite number: the model's own load there, " +
+                    value_text(own, "(G12.5)") + ", and the load state's axial force or torsional moment added to it");
+    return true;
+  }
+  return false;
+}
+
+// A load of one layer of the model, of one kind, at one of its element dofs, with the response
+// that it asks of the layer alone there (the load over the layer's own stiffness).
+struct LayerLoad {
+  double response = 0.0;
+  double load = 0.0;
+  int layer = 0;
+  const char* kind = "";
+  bool thermal = false;
+};
+
+// The layer's load that asks the largest response of its layer alone.
+LayerLoad largest_layer_load() {
+  const AxisymModel& am = AXISYM_MODEL;
+  LayerLoad largest;
+  for (int l = 1; l <= MODEL_SCALARS.nlay; ++l) {
+    LayerLoads loads;
+    LAYER_LOADS(l, loads);
+    double pressure[4] = {};
+    for (int i = 0; i < loads.pressure_count; ++i) pressure[loads.pressure[i].dof - 1] += loads.pressure[i].value;
+    const int nd = am.NLDOF(l);
+    for (int i = 1; i <= nd; ++i) {
+      const double k = am.LAYSTIF((i - 1) * nd + i, l);
+      if (!(k > 0.0)) continue;
+      const auto consider = [&](double load, const char* kind, bool thermal) {
+        const double response = std::fabs(load) / k;
+        if (response > largest.response) largest = {response, load, l, kind, thermal};
+      };
+      consider(pressure[i - 1], "load of the pressures", false);
+      if (MODEL_SCALARS.poisson_pipe_count > 0) consider(loads.poisson[i - 1], "Poisson load", false);
+      consider(loads.thermal[i - 1], "thermal load", true);
+    }
+  }
+  return largest;
+}
+
 }  // namespace
 
-std::vector<std::string> axi_solve_failure(int ifail) {
+std::vector<std::string> axi_solve_failure(int ifail, const double* q) {
   std::vector<std::string> lines;
   if (ifail == 1)
     lines.push_back("The solver of the axi-symmetric model found no solution: too many iterations");
@@ -102,12 +170,22 @@ std::vector<std::string> axi_solve_failure(int ifail) {
         lines.push_back("The stiffness of layer " + std::to_string(l) + " (inner radius " +
                         value_text(LAYER_SECTION_DATA.section(l)(layer_section::INNER_RADIUS), "(G12.5)") +
                         " m) is not a finite number");
+        add_value_behind(lines, l, false);
         return lines;
       }
       if (!(v > 0.0)) continue;
       if (v > largest.size) largest = {v, l};
       if (smallest.layer == 0 || v < smallest.size) smallest = {v, l};
     }
+  }
+  if (q != nullptr && add_load_not_finite(lines, q)) return lines;
+  // A load that asks its layer alone for a response beyond the bounds of the solver's unknowns.
+  if (const LayerLoad load = largest_layer_load(); load.response > kBound) {
+    lines.push_back("The " + std::string(load.kind) + " of layer " + std::to_string(load.layer) + ", " +
+                    value_text(load.load, "(G12.5)") + ", asks of the layer alone a response of " +
+                    value_text(load.response, "(G12.5)") + ", beyond the bounds of the solver's unknowns, " +
+                    value_text(kBound, "(G12.5)"));
+    add_value_behind(lines, load.layer, load.thermal);
   }
   if (smallest.layer != 0 && largest.size / smallest.size > 1.0 / DBL_EPSILON) {
     lines.push_back("The stiffness terms of the layers span more than the precision of the numbers:");

@@ -37,7 +37,12 @@ struct AxiSolveWork {
 int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int listing_unit, double& diag);
 
 // The lines that say why a solve of the model failed with QL's IFAIL ifail: the solver's
-// reason and, when the stiffness terms of the layers' elements span more than the precision
-// of the numbers (a layer far larger or stiffer than the others), the layers of the largest
-// and of the smallest term with their inner radii.
-std::vector<std::string> axi_solve_failure(int ifail);
+// reason, then what in the model explains it, with the value behind it in the files the
+// model was read from where the reads kept it (model/cross_section/kept_value_lines.hpp): a
+// layer's stiffness that is not a finite number; else a load of the solve (q, NDOF, when given)
+// that is not a finite number; else, when one of the layers' loads asks of its layer alone a
+// response beyond the bounds of the unknowns, the largest such; and when the stiffness terms of
+// the layers' elements span more than the precision of the numbers (a layer far larger or
+// stiffer than the others), the layers of the largest and of the smallest term with their
+// inner radii.
+std::vector<std::string> axi_solve_failure(int ifail, const double* q = nullptr);

@@ -8,43 +8,52 @@
 #include "axisym/axisym_constraints.hpp"
 #include "axisym/axisym_dofs.hpp"
 #include "axisym/element_assembly.hpp"
-#include "axisym/layer_elements.hpp"
 #include "axisym/print_axi_cylinder.hpp"
 #include "axisym/print_axi_helix.hpp"
 #include "axisym/print_axi_results.hpp"
 #include "data/axisym/axisym_model.hpp"
+#include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/layer_elements/layer_loads.hpp"
+#include "model/layer_elements/layer_stiffness.hpp"
 #include "model/stiffness_forms.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
-// Steps 5 and 6: every layer's element into C, its loads into QP, QPR and QDT.
+// Steps 5 and 6: every layer's element matrix into C (and LAYSTIF, a helix layer's type
+// matrices into HCSTIF), its loads into QP, QPR and QDT (and EF, EFDT): the matrices and loads
+// that the cross-section and thermal loads readers checked. The pressure loads go into QP one
+// by one, so that the sum over the layers at the axial dof takes them in their order.
 void assemble_layers() {
   AxisymModel& am = AXISYM_MODEL;
   const ModelScalars& ms = MODEL_SCALARS;
   const bool poisson = ms.poisson_pipe_count > 0;
   const bool thermal = ms.NTHERM_HELIX > 0 || ms.NTHERM_CYL > 0;
   for (int l = 1; l <= ms.nlay; ++l) {
-    LayerElement el;
-    if (layer_type::is_helix(LAYER_DATA.type(l)))
-      HELIX_LAYER_ELEMENT(l, el);
-    else
-      CYLINDER_LAYER_ELEMENT(l, el);
+    double ke[16];
+    double* type_matrices = layer_type::is_helix(LAYER_DATA.type(l))
+                                ? &am.HCSTIF(1, HELIX_LAYER_DATA.first_type_number(l))
+                                : nullptr;
+    const int ndof = LAYER_STIFFNESS(l, ke, type_matrices);
+    LayerLoads loads;
+    LAYER_LOADS(l, loads);
     const int* dofs = &am.LAYDOF(1, l);
-    ADD_ELEMENT_MATRIX(dofs, el.ndof, am.NDOF, el.ke, am.C.data());
-    for (int i = 0; i < el.ndof * el.ndof; ++i) am.LAYSTIF(i + 1, l) = el.ke[i];
+    for (int i = 0; i < loads.pressure_count; ++i)
+      am.QP(dofs[loads.pressure[i].dof - 1]) += loads.pressure[i].value;
+    ADD_ELEMENT_MATRIX(dofs, ndof, am.NDOF, ke, am.C.data());
+    for (int i = 0; i < ndof * ndof; ++i) am.LAYSTIF(i + 1, l) = ke[i];
     if (poisson) {
-      ADD_ELEMENT_VECTOR(dofs, el.ndof, am.NDOF, el.poisson, am.QPR.data());
-      for (int i = 1; i <= 3; ++i) am.EF(i, l) = el.poisson[i - 1];
+      ADD_ELEMENT_VECTOR(dofs, ndof, am.NDOF, loads.poisson, am.QPR.data());
+      for (int i = 1; i <= 3; ++i) am.EF(i, l) = loads.poisson[i - 1];
     }
     if (thermal) {
-      ADD_ELEMENT_VECTOR(dofs, el.ndof, am.NDOF, el.thermal, am.QDT.data());
-      for (int i = 1; i <= 4; ++i) am.EFDT(i, l) = el.thermal[i - 1];
+      ADD_ELEMENT_VECTOR(dofs, ndof, am.NDOF, loads.thermal, am.QDT.data());
+      for (int i = 1; i <= 4; ++i) am.EFDT(i, l) = loads.thermal[i - 1];
     }
   }
 }
@@ -114,7 +123,7 @@ void solve_and_report(int loads_given, double& axial_force, double& torsional_mo
   double diag = 0.0;
   const int ifail = AXI_SOLVE(q.data(), am.X.data(), work, listing_unit, diag);
   // 13.
-  if (ifail != 0) throw AnalysisFailure{axi_solve_failure(ifail)};
+  if (ifail != 0) throw AnalysisFailure{axi_solve_failure(ifail, q.data())};
   // 14.
   AXI_CONTACT_FORCES(am.X.data(), work.U.data(), am.RCFORCE.data(), am.HCFORCE.data());
   if (diag > 0.0)

@@ -37,10 +37,13 @@ std::vector<std::string_view> CONTACT_LAYER_SUBGROUP_KEYWORDS();
 // Reads the thermal loads of the named file (FOLDER put in front; the flag is not used) into
 // THERMAL_LOAD_DATA and the cylinder sections, in layer order: per helix component type a
 // component identifier line and a line of two values (expansion coefficient, temperature
-// change), per cylinder layer the values line; then echoes them to listing_unit. The file is
-// read on unit 90 (the cross-section data's unit) whatever input_unit holds. status 0: read;
-// -1: the file could not be opened, a line is missing or unreadable, a values line is not two
-// values, or an identifier names no helix component (the message names the file and line;
-// what was read before stays stored, nothing is echoed).
+// change), per cylinder layer the values line; then checks the loads that they make in the
+// axi-symmetric model (model/cross_section/layer_load_checks.hpp) and echoes them to
+// listing_unit. The model must be complete (a cross section read). The file is read on unit 90
+// (the cross-section data's unit) whatever input_unit holds. status 0: read; -1: the file
+// could not be opened, a line is missing or unreadable, a values line is not two values, an
+// identifier names no helix component, or an entry makes a load that is not a finite number
+// (the message names the file and line, and the value; what was read before stays stored,
+// nothing is echoed).
 void READ_THERMAL_LOADS(int input_unit, int listing_unit, std::string& name, int file_flag,
                         int screen_unit, int& status);

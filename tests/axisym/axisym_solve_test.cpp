@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "axisym/axsyresp.hpp"
+#include "data/model/model_value_lines.hpp"
 #include "model_builder.hpp"
 
 namespace {
@@ -156,6 +157,44 @@ TEST_F(AxisymSolve, ALayerBeyondTheNumbersIsNamedWithItsRadius) {
       << run.log;
   EXPECT_TRUE(run.log.ends_with("     The stiffness of layer 1 (inner radius 0.10000E+21 m) is not a "
                                 "finite number\n"))
+      << run.log;
+}
+
+// A load that the reads take, finite, but that asks of its layer alone a response far beyond the
+// bounds of the solver's unknowns: the error names the load and, where the reads kept the
+// values of the model with their lines, the value behind it with its file and line.
+TEST_F(AxisymSolve, ALoadBeyondTheSolversBoundsIsNamedWithTheValueBehindIt) {
+  for (bool kept : {false, true}) {
+    flexible_pipe();  // its pressure sheath, layer 2, heated
+    LAYER_SECTION_DATA.section(2)(layer_section::THERMAL_EXPANSION) = 1.3e-4;
+    LAYER_SECTION_DATA.section(2)(layer_section::TEMPERATURE_CHANGE) = 1e300;
+    MODEL_SCALARS.NTHERM_CYL = 1;
+    if (kept) {
+      MODEL_VALUE_LINES.thermal_loads_file = "pipe_thermal.dat";
+      MODEL_VALUE_LINES.thermal_entries = {{}, {}, {{3, "thermal expansion coefficient", 1.3e-4}, {3, "temperature change", 1e300}}};
+    }
+    const AxiRun run = run_axisym(1, 1.0e5, 0.0);
+    EXPECT_EQ(run.status, -1);
+    const size_t at = run.log.find("     The thermal load of layer 2, ");
+    ASSERT_NE(at, std::string::npos) << run.log;
+    const std::string named = run.log.substr(at);
+    EXPECT_NE(named.find(", beyond the bounds of the solver's unknowns, 0.10000E+11\n"), std::string::npos) << named;
+    EXPECT_EQ(named.ends_with("\n     The value behind it: the temperature change 1e+300 in line 3 of pipe_thermal.dat\n"), kept)
+        << named;
+  }
+}
+
+// The load state's axial force added to the model's own load on the axial strain, each a
+// number, makes a sum that is none.
+TEST_F(AxisymSolve, ALoadStateBeyondTheNumbersIsNamed) {
+  ModelBuilder m;
+  m.cylinder(layer_type::THIN_CYLINDER, 0.10, 0.102, 2.1e11, 0.3, 1.0e308);
+  m.finish();
+  const AxiRun run = run_axisym(1, 1.79e308, 0.0);
+  EXPECT_EQ(run.status, -1);
+  EXPECT_NE(run.log.find("     The load on the axial strain is not a finite number: the model's own load there, "
+                         "0.31416+307, and the load state's axial force or torsional moment added to it\n"),
+            std::string::npos)
       << run.log;
 }
 

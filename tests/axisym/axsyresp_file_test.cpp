@@ -152,7 +152,7 @@ TEST_F(AxsyrespFile, ZeroOuterPressureWritesTheRecordsOfTheAxialForces) {
 
 // A state that cannot be solved (a non-finite force) ends the call: the states before it
 // keep their records and the counter counts them; the solver's lines come first, then the
-// writer's groups with the reason and the state.
+// writer's groups with the reason, the load that is no number, and the state.
 TEST_F(AxsyrespFile, AFailedStateKeepsTheRecordsBeforeIt) {
   struct Case {
     bool contact_pressure;
@@ -161,10 +161,13 @@ TEST_F(AxsyrespFile, AFailedStateKeepsTheRecordsBeforeIt) {
   const std::string reason =
       "     The solver of the axi-symmetric model found no solution: the accuracy of the numbers "
       "does not suffice";
+  const std::string load =
+      "     The load on the axial strain is not a finite number: the model's own load there, 0.62832E+06, "
+      "and the load state's axial force or torsional moment added to it";
   const Case cases[] = {
-      {false, {"", "     ** Error in routine AXSYRESP_FILE **", reason, "     Load state 3 of 5", "",
+      {false, {"", "     ** Error in routine AXSYRESP_FILE **", reason, load, "     Load state 3 of 5", "",
                "     ** Error in Axis-symmetrical analysis **"}},
-      {true, {"", "     ** Error in routine AXSYRESP_OCP_FILE **", reason, "     Load state 3 of 5"}}};
+      {true, {"", "     ** Error in routine AXSYRESP_OCP_FILE **", reason, load, "     Load state 3 of 5"}}};
   for (const Case& c : cases) {
     tube();
     open_file();

@@ -1,6 +1,6 @@
 // The thermal loads reader on mutated thermal loads files of the gallery's riser: every file
 // ends with status 0 or -1 and the messages that go with it, and loads read with status 0
-// are finite numbers.
+// are finite numbers, as are the thermal loads they make in the axi-symmetric model.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "../support/fuzz_campaign.hpp"
 #include "../support/gallery_files.hpp"
 #include "data/model/thermal_load_data.hpp"
+#include "model/layer_elements/layer_loads.hpp"
 
 namespace {
 
@@ -22,6 +23,10 @@ bool loads_are_finite() {
     if (!std::isfinite(s(layer_section::THERMAL_EXPANSION)) ||
         !std::isfinite(s(layer_section::TEMPERATURE_CHANGE)))
       return false;
+    LayerLoads loads;
+    LAYER_LOADS(l, loads);
+    for (const double q : loads.thermal)
+      if (!std::isfinite(q)) return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Empties every area of the cross-section model that the cross-section reader fills (all of
-// data/model/ but the thermal loads, which their own reader adds later). The reader calls it
+// data/model/ but the thermal loads, which their own reader adds later; the lines of the
+// values of both). The reader calls it
 // at its entry, so a read never builds on an earlier one.
 #include "data/model/contact_layer_results.hpp"
 #include "data/model/helix_component_data.hpp"
@@ -9,6 +10,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "data/model/model_value_lines.hpp"
 #include "data/model/radial_constraint_data.hpp"
 
 inline void RESET_CROSS_SECTION_MODEL() {
@@ -20,4 +22,5 @@ inline void RESET_CROSS_SECTION_MODEL() {
   RESET_RADIAL_CONSTRAINT_DATA();
   RESET_CONTACT_LAYER_RESULTS();
   RESET_HOTSPOT_DATA();
+  RESET_MODEL_VALUE_LINES();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/model/model_limits.hpp"
+#include "data/model/model_value_lines.hpp"  // LineValue: what the check of the model's quantities names
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/value_uses.hpp"
 #include "model/cross_section/contact_layer_tables.hpp"
@@ -35,14 +36,6 @@ struct LayerValues {
   double second = 0.0;
 };
 
-// A value of the file as its line gave it: what the check of the model's quantities names when
-// a quantity made from it is not a finite number (model_quantities.hpp).
-struct LineValue {
-  int line = 0;
-  std::string_view name;  // "contact width": the names are the groups' constant texts
-  double value = 0.0;
-};
-using LineValues = std::vector<LineValue>;
 
 struct CrossSectionReading {
   CrossSectionReading(reader::InputFile& file, int file_flag,

@@ -57,6 +57,8 @@ void READ_CYLINDER_CONTACT_PRESSURE_GROUP(CrossSectionReading& r, std::string_vi
               inner, outer);
   note_layer(r, ilay);
   r.cylinder_contact_pressures.push_back({r.in.line_number(), ilay, inner, outer});
+  r.give_layer(ilay, "inner contact pressure", inner);
+  r.give_layer(ilay, "outer contact pressure", outer);
   LAYER_SECTION_DATA.initial_inner_contact_pressure(ilay) = inner;
   LAYER_SECTION_DATA.initial_outer_contact_pressure(ilay) = outer;
   LAYER_SECTION_DATA.initial_contact_flag(ilay) = 1;

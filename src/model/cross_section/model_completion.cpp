@@ -15,7 +15,9 @@
 #include "framework/settings/interface_units.hpp"
 #include "framework/text_search.hpp"
 #include "model/cross_section/cross_section_echo.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "model/cross_section/layer_geometry_warnings.hpp"
+#include "model/cross_section/layer_load_checks.hpp"
 #include "model/cross_section/model_quantities.hpp"
 #include "model/cross_section/model_interface_blocks.hpp"
 #include "model/cross_section/unused_values.hpp"
@@ -250,13 +252,14 @@ void build_radial_curve(CrossSectionReading& r, int ilay, double d, double pitch
   // number comes from a value of the data beyond what the numbers hold, but a table's
   // deformation beyond the element's size, which gives no number at all, leaves the layer
   // without a curve.
-  const std::string layer = "layer " + std::to_string(ilay);
+  const QuantityName layer{"layer ", "", ilay};
+  constexpr std::string_view kOfLevel = " of the radial curve at level ";
+  const ValueSources sources = LAYER_VALUES(r, ilay);
   for (int i = 1; i <= n; ++i) {
-    const std::string level = " of the radial curve at level " + std::to_string(i);
     if (material || std::isinf(u[i]))
-      REQUIRE_FINITE_QUANTITY(r, u[i], "radial displacement" + level, layer, LAYER_VALUES(r, ilay));
+      REQUIRE_FINITE_QUANTITY(r.in, u[i], {"radial displacement", kOfLevel, i}, layer, sources);
     if (material || std::isinf(w[i]))
-      REQUIRE_FINITE_QUANTITY(r, w[i], "radial force" + level, layer, LAYER_VALUES(r, ilay));
+      REQUIRE_FINITE_QUANTITY(r.in, w[i], {"radial force", kOfLevel, i}, layer, sources);
     if (!(u[i] > u[i - 1]) || std::isnan(w[i]))
       fail_at_line(r, r.subgroup_line(ilay),
                    with_layer("No increasing radial curve from the table of layer no:", ilay));
@@ -333,8 +336,7 @@ void derive_contact_layer(CrossSectionReading& r, int ilay) {
   for (int iht = 1; iht <= niht; ++iht) diameter_sum += HELIX_LAYER_DATA.nht(iht, ilay) * diameter_of(iht, ilay);
   const double d = diameter_sum / nelem;
   // The ring's closing radius is found from its elements' mean diameter.
-  REQUIRE_FINITE_QUANTITY(r, d, "element diameter", "layer " + std::to_string(ilay),
-                          LAYER_VALUES(r, ilay));
+  REQUIRE_FINITE_QUANTITY(r.in, d, "element diameter", {"layer ", "", ilay}, LAYER_VALUES(r, ilay));
   if (!(CONTACT_LAYER_PITCH_RADICAND(pitch, nelem, d / 2.0) > 0.0)) refuse_open_ring(r, ilay, pitch, nelem, d);
   const double locking = CONTACT_LAYER_PITCH_RADIUS(pitch, nelem, d / 2.0);
   double alpha = LAY_ANGLE_FROM_PITCH(pitch, locking);
@@ -420,6 +422,7 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
   if (!derive_helix_layers(r)) return -1;
   if (MODEL_SCALARS.RING_LAYER_COUNT > 0 || MODEL_SCALARS.nhclay > 0) MODEL_SCALARS.RING_LAYER_FLAG = 1;
   CHECK_MODEL_QUANTITIES(r);
+  CHECK_LAYER_LOADS(r.in, [&r](int ilay) { return LAYER_VALUES(r, ilay); });
 
   const int listing_unit = r.in.messages().listing;
   if (MODEL_SCALARS.composite_pipe_count > 0 && MODEL_SCALARS.COMPOSITE_BENDING_MODEL == 2) {
@@ -427,8 +430,8 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
     LaminateSetupFailure failure;
     TCP_LAMINATE_SETUP(listing_unit, status, failure);
     if (failure.ply_not_finite)
-      REQUIRE_FINITE_QUANTITY(r, std::numeric_limits<double>::quiet_NaN(), "stiffness in the laminate",
-                              "layer " + std::to_string(failure.ply_layer), LAYER_VALUES(r, failure.ply_layer));
+      REQUIRE_FINITE_QUANTITY(r.in, std::numeric_limits<double>::quiet_NaN(), "stiffness in the laminate",
+                              {"layer ", "", failure.ply_layer}, LAYER_VALUES(r, failure.ply_layer));
     if (status != 0) {
       // The set-up's block names the layer or pipe; the file and line of its values follow.
       const int line = failure.ply_layer > 0 ? r.ply_line(failure.ply_layer)
@@ -445,5 +448,6 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
   WARN_OF_UNUSED_VALUES(r);  // the read's status holds them
   HELIX_HOTSPOTS(r.circular_hotspot_count, r.general_hotspot_geometry, 1, listing_unit);
   WRITE_MODEL_INTERFACE_BLOCKS(r.contact, RESULT_INTERFACE_UNIT);
+  KEEP_CROSS_SECTION_VALUE_LINES(r);
   return geometry_warnings > 0 ? reader::READ_WARNING : reader::READ_OK;
 }

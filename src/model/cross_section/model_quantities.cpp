@@ -21,16 +21,16 @@
 namespace {
 
 // The quantity as a message names it: "the <what> of <owner>".
-std::string quantity_text(std::string_view what, std::string_view owner) {
-  std::string text = "the " + std::string(what);
-  if (!owner.empty()) text += " of " + std::string(owner);
+std::string quantity_text(const QuantityName& what, const QuantityName& owner) {
+  std::string text = "the " + what.text();
+  if (!owner.empty()) text += " of " + owner.text();
   return text;
 }
 
 // Throws the read error of a quantity that its place cannot hold, at the line of the value
 // behind it: "The <name> <value> makes <quantity> <problem>"; without a value behind it, at the
 // current line: "<Quantity> is <problem>".
-[[noreturn]] void refuse(CrossSectionReading& r, const std::string& quantity, const std::string& problem,
+[[noreturn]] void refuse(reader::InputFile& in, const std::string& quantity, const std::string& problem,
                          const ValueSources& sources) {
   const LineValue* behind = VALUE_BEHIND(sources);
   if (behind == nullptr) {
@@ -38,33 +38,39 @@ std::string quantity_text(std::string_view what, std::string_view owner) {
     text[0] = 'T';
     throw reader::ReadError{0, {text}};
   }
-  r.in.line_counter() = behind->line;
+  in.line_counter() = behind->line;
   throw reader::ReadError{0, {"The " + std::string(behind->name) + " " + reader::value_text(behind->value) +
                               " makes " + quantity + " " + problem}};
 }
 
 // A quantity that the result interface file holds as a 4-byte real: finite, and within the
 // range of those reals.
-void require_interface_real(CrossSectionReading& r, double quantity, std::string_view what,
-                            std::string_view owner, const ValueSources& sources) {
-  REQUIRE_FINITE_QUANTITY(r, quantity, what, owner, sources);
+void require_interface_real(reader::InputFile& in, double quantity, const QuantityName& what,
+                            const QuantityName& owner, const ValueSources& sources) {
+  REQUIRE_FINITE_QUANTITY(in, quantity, what, owner, sources);
   if (std::fabs(quantity) <= FLT_MAX) return;
-  refuse(r, quantity_text(what, owner) + ", " + reader::value_text(quantity) + ",",
+  refuse(in, quantity_text(what, owner) + ", " + reader::value_text(quantity) + ",",
          "beyond the range of the 4-byte reals of the result interface file", sources);
 }
+
+// The tails of the names of a layer's quantities that are counted.
+constexpr std::string_view kOfType = " of the elements of type ";
+constexpr std::string_view kOfConstraint = " of radial constraint ";
+constexpr std::string_view kOfCurveLevel = " of the radial curve at level ";
+constexpr std::string_view kAtLevel = " at level ";
 
 // The quantities of one layer, with the values they come from.
 struct LayerCheck {
   CrossSectionReading& r;
   int ilay;
-  std::string owner;
+  QuantityName owner;
   ValueSources sources;
 
-  void finite(double quantity, std::string_view what) const {
-    REQUIRE_FINITE_QUANTITY(r, quantity, what, owner, sources);
+  void finite(double quantity, const QuantityName& what) const {
+    REQUIRE_FINITE_QUANTITY(r.in, quantity, what, owner, sources);
   }
-  void interface_real(double quantity, std::string_view what) const {
-    require_interface_real(r, quantity, what, owner, sources);
+  void interface_real(double quantity, const QuantityName& what) const {
+    require_interface_real(r.in, quantity, what, owner, sources);
   }
 };
 
@@ -89,19 +95,18 @@ void check_component_types(const LayerCheck& c) {
   const int types = HELIX_LAYER_DATA.type_count(c.ilay);
   const int type = LAYER_DATA.type(c.ilay);
   for (int iht = 1; iht <= types; ++iht) {
-    const std::string of_type = " of the elements of type " + std::to_string(iht);
-    c.finite(HELIX_LAYER_DATA.inner_radius(iht, c.ilay), "inner radius" + of_type);
-    c.finite(HELIX_LAYER_DATA.pitch_radius(iht, c.ilay), "pitch radius" + of_type);
-    c.finite(HELIX_LAYER_DATA.lay_angle(iht, c.ilay), "lay angle" + of_type);
+    c.finite(HELIX_LAYER_DATA.inner_radius(iht, c.ilay), {"inner radius", kOfType, iht});
+    c.finite(HELIX_LAYER_DATA.pitch_radius(iht, c.ilay), {"pitch radius", kOfType, iht});
+    c.finite(HELIX_LAYER_DATA.lay_angle(iht, c.ilay), {"lay angle", kOfType, iht});
     // The helix formulas of bending and friction divide by the sine of the lay angle: one whose
     // inverse is no number is no helix (a lay angle of 0 in effect).
     c.finite(1.0 / std::sin(HELIX_LAYER_DATA.lay_angle(iht, c.ilay)),
-             "inverse of the sine of the lay angle" + of_type);
-    c.finite(HELIX_LAYER_DATA.contact_width(iht, c.ilay), "contact width" + of_type);
+             {"inverse of the sine of the lay angle", kOfType, iht});
+    c.finite(HELIX_LAYER_DATA.contact_width(iht, c.ilay), {"contact width", kOfType, iht});
     if (types > 1 && (type == layer_type::HELIX_TENDON || type == layer_type::HELIX_BEAM))
       c.finite(PITCH_FROM_LAY_ANGLE(LAYER_DATA.geometry(c.ilay)(layer_geom::LAY_ANGLE),
                                     HELIX_LAYER_DATA.pitch_radius(iht, c.ilay)),
-               "pitch" + of_type);
+               {"pitch", kOfType, iht});
   }
 }
 
@@ -111,28 +116,25 @@ void check_radial_curve(const LayerCheck& c) {
   const RadialConstraintData& rc = RADIAL_CONSTRAINT_DATA;
   for (int i = 1; i <= rc.ncons(c.ilay); ++i) {
     const int k = rc.CONSTRAINT_INDEX(i, c.ilay);
-    const std::string constraint = " of radial constraint " + std::to_string(i);
-    c.finite(rc.activation_displacement(k), "activation displacement" + constraint);
-    c.finite(rc.stiffness(k), "stiffness" + constraint);
+    c.finite(rc.activation_displacement(k), {"activation displacement", kOfConstraint, i});
+    c.finite(rc.stiffness(k), {"stiffness", kOfConstraint, i});
   }
   const LayerRadialCurve curve = LAYER_RADIAL_CURVE(c.ilay);
   for (int i = 1; i <= curve.count(); ++i) {
-    const std::string constraint = " of radial constraint " + std::to_string(i);
-    c.interface_real(curve.activation[static_cast<size_t>(i - 1)], "activation displacement" + constraint);
-    c.interface_real(curve.stiffness[static_cast<size_t>(i - 1)], "radial stiffness" + constraint);
+    c.interface_real(curve.activation[static_cast<size_t>(i - 1)], {"activation displacement", kOfConstraint, i});
+    c.interface_real(curve.stiffness[static_cast<size_t>(i - 1)], {"radial stiffness", kOfConstraint, i});
   }
   for (int k = 1; k <= c.r.contact.LAYER_FORCE_LEVEL_COUNT(c.ilay); ++k) {
     const double u = c.r.contact.LAYER_FORCE_LEVELS(k, c.ilay);
-    const std::string level = " of the radial curve at level " + std::to_string(k);
-    c.interface_real(u, "radial displacement" + level);
-    c.interface_real(curve.force(u), "radial force" + level);
+    c.interface_real(u, {"radial displacement", kOfCurveLevel, k});
+    c.interface_real(curve.force(u), {"radial force", kOfCurveLevel, k});
   }
   if (MODEL_SCALARS.COMPONENT_RESULTS_FLAG == 1 && c.r.contact.MATERIAL_CONSTRAINT_COUNT(c.ilay) > 0) {
     const ContactLayerResults& results = CONTACT_LAYER_RESULTS;
     for (int i = 1; i <= results.CONTACT_FORCE.size(); ++i)
-      c.finite(results.CONTACT_FORCE(i), "contact force between the elements at level " + std::to_string(i));
+      c.finite(results.CONTACT_FORCE(i), {"contact force between the elements", kAtLevel, i});
     for (int i = 1; i <= results.RADIAL_COMPRESSION.size(); ++i)
-      c.finite(results.RADIAL_COMPRESSION(i), "radial compression of an element at level " + std::to_string(i));
+      c.finite(results.RADIAL_COMPRESSION(i), {"radial compression of an element", kAtLevel, i});
   }
 }
 
@@ -158,9 +160,9 @@ void check_echo(const LayerCheck& c) {
   }
   if (type == layer_type::GENERAL_3DOF || type == layer_type::GENERAL_4DOF) return;
   const IsotropicCylinderEcho q = ISOTROPIC_CYLINDER_ECHO(c.ilay);
-  REQUIRE_POSITIVE_QUANTITY(c.r, q.area, "cross-sectional area", c.owner, c.sources);
+  REQUIRE_POSITIVE_QUANTITY(c.r.in, q.area, "cross-sectional area", c.owner, c.sources);
   c.finite(q.inertia, "second moment of area");
-  REQUIRE_POSITIVE_QUANTITY(c.r, q.axial_stiffness, "axial stiffness", c.owner, c.sources);
+  REQUIRE_POSITIVE_QUANTITY(c.r.in, q.axial_stiffness, "axial stiffness", c.owner, c.sources);
   c.finite(q.bending_stiffness, "bending stiffness");
   c.finite(q.torsional_stiffness, "torsional stiffness");
   c.finite(q.endcap_force, "end-cap force of the pressures");
@@ -178,9 +180,9 @@ void check_thickness(const LayerCheck& c) {
     c.r.in.line_counter() = v.line;
     throw reader::ReadError{0, {"The " + std::string(v.name) + " " + reader::value_text(v.value) +
                                 " is below the precision of the inner radius " + reader::value_text(inner) +
-                                ": the outer radius of " + c.owner + ", their sum, is the inner radius"}};
+                                ": the outer radius of " + c.owner.text() + ", their sum, is the inner radius"}};
   }
-  throw reader::ReadError{0, {"The outer radius of " + c.owner + " is not above its inner radius"}};
+  throw reader::ReadError{0, {"The outer radius of " + c.owner.text() + " is not above its inner radius"}};
 }
 
 // The dofs of a layer's element that every layer shares: the axial strain and the twist, the
@@ -213,17 +215,24 @@ const LineValue* VALUE_BEHIND(const ValueSources& sources) {
   return behind;
 }
 
-void REQUIRE_FINITE_QUANTITY(CrossSectionReading& r, double quantity, std::string_view what,
-                             std::string_view owner, const ValueSources& sources) {
-  if (std::isfinite(quantity)) return;
-  refuse(r, quantity_text(what, owner), "not a finite number", sources);
+std::string QuantityName::text() const {
+  std::string text;
+  text.reserve(head.size() + tail.size() + 12);
+  text.append(head).append(tail);
+  if (number > 0) text += std::to_string(number);
+  return text;
 }
 
-void REQUIRE_POSITIVE_QUANTITY(CrossSectionReading& r, double quantity, std::string_view what,
-                               std::string_view owner, const ValueSources& sources) {
-  REQUIRE_FINITE_QUANTITY(r, quantity, what, owner, sources);
+void refuse_not_finite(reader::InputFile& in, const QuantityName& what, const QuantityName& owner,
+                       const ValueSources& sources) {
+  refuse(in, quantity_text(what, owner), "not a finite number", sources);
+}
+
+void REQUIRE_POSITIVE_QUANTITY(reader::InputFile& in, double quantity, const QuantityName& what,
+                               const QuantityName& owner, const ValueSources& sources) {
+  REQUIRE_FINITE_QUANTITY(in, quantity, what, owner, sources);
   if (quantity > 0.0) return;
-  refuse(r, quantity_text(what, owner), reader::value_text(quantity) + ", not above 0", sources);
+  refuse(in, quantity_text(what, owner), reader::value_text(quantity) + ", not above 0", sources);
 }
 
 void CHECK_COMPONENT_QUANTITIES(CrossSectionReading& r, int k) {
@@ -243,15 +252,15 @@ void CHECK_COMPONENT_QUANTITIES(CrossSectionReading& r, int k) {
       {cf::PERIMETER, "external surface area"},
   };
   const ComponentRecord& f = HELIX_COMPONENT_DATA.record(k);
-  const std::string owner = "helix component " + HELIX_COMPONENT_DATA.identifier(k);
+  const QuantityName owner{"helix component ", HELIX_COMPONENT_DATA.identifier(k)};
   const ValueSources sources{&r.component_given(k)};
-  for (const auto& [field, what] : kFields) REQUIRE_FINITE_QUANTITY(r, f(field), what, owner, sources);
+  for (const auto& [field, what] : kFields) REQUIRE_FINITE_QUANTITY(r.in, f(field), what, owner, sources);
   // A section of no area (a wall below the precision of its diameter, an area below the
   // smallest number) carries nothing.
-  REQUIRE_POSITIVE_QUANTITY(r, f(cf::AREA), "cross-sectional area", owner, sources);
-  REQUIRE_POSITIVE_QUANTITY(r, f(cf::EA), "axial stiffness EA", owner, sources);
+  REQUIRE_POSITIVE_QUANTITY(r.in, f(cf::AREA), "cross-sectional area", owner, sources);
+  REQUIRE_POSITIVE_QUANTITY(r.in, f(cf::EA), "axial stiffness EA", owner, sources);
   if (HELIX_COMPONENT_DATA.element_type(k) == element_type::PIPE)
-    REQUIRE_FINITE_QUANTITY(r, PIPE_ENDCAP_FORCE(f), "end-cap force of the pipe's pressures", owner, sources);
+    REQUIRE_FINITE_QUANTITY(r.in, PIPE_ENDCAP_FORCE(f), "end-cap force of the pipe's pressures", owner, sources);
 }
 
 void CHECK_MODEL_QUANTITIES(CrossSectionReading& r) {
@@ -259,7 +268,7 @@ void CHECK_MODEL_QUANTITIES(CrossSectionReading& r) {
   double axial = 0.0, torsional = 0.0;
   ValueSources every;
   for (int ilay = 1; ilay <= nlay; ++ilay) {
-    const LayerCheck c{r, ilay, "layer " + std::to_string(ilay), LAYER_VALUES(r, ilay)};
+    const LayerCheck c{r, ilay, {"layer ", "", ilay}, LAYER_VALUES(r, ilay)};
     check_geometry(c);
     check_thickness(c);
     if (layer_type::is_helix(LAYER_DATA.type(ilay))) check_component_types(c);
@@ -271,7 +280,7 @@ void CHECK_MODEL_QUANTITIES(CrossSectionReading& r) {
     axial += diagonal(k, ndof, axial_dof(ndof));
     torsional += diagonal(k, ndof, ndof);
     every.insert(every.end(), c.sources.begin(), c.sources.end());
-    REQUIRE_FINITE_QUANTITY(r, axial, "sum over the layers of their stiffness against axial strain", "", every);
-    REQUIRE_FINITE_QUANTITY(r, torsional, "sum over the layers of their stiffness against twist", "", every);
+    REQUIRE_FINITE_QUANTITY(r.in, axial, "sum over the layers of their stiffness against axial strain", "", every);
+    REQUIRE_FINITE_QUANTITY(r.in, torsional, "sum over the layers of their stiffness against twist", "", every);
   }
 }

@@ -9,15 +9,18 @@
 //
 // The quantities are those the model holds (the model data areas), those its echo shows and
 // the result interface file holds (where they are 4-byte reals: a quantity beyond their range
-// is refused too), and every layer's stiffness in the axi-symmetric model with the sums of the
-// layers' axial and torsional stiffness.
+// is refused too), and every layer's stiffness and loads in the axi-symmetric model with their
+// sums over the layers (layer_load_checks.hpp). The messages' texts are made only for the
+// quantity refused.
+#include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/cross_section/cross_section_reading.hpp"
 
 // The values that a quantity may come from: one or more lists of values that the reader noted
-// (CrossSectionReading::layer_given, component_given).
+// (CrossSectionReading::layer_given, component_given; a thermal entry's values).
 using ValueSources = std::vector<const LineValues*>;
 
 // The values noted for layer ilay and, for a helix layer whose components are resolved, for
@@ -30,18 +33,42 @@ ValueSources LAYER_VALUES(const CrossSectionReading& r, int ilay);
 // of equals; null when the sources hold no value other than 0.
 const LineValue* VALUE_BEHIND(const ValueSources& sources);
 
+// The name of a quantity, or of what it belongs to, in the parts that a message puts together
+// only when it is written, so that the walk over many quantities that are fine makes no text:
+// head, then tail, then the number when it is above 0 ("pitch radius", " of the elements of
+// type ", 3; "layer ", "", 3; "helix component ", identifier). The parts are views: what they
+// show must outlive the check (constant texts, the model's identifiers).
+struct QuantityName {
+  constexpr QuantityName(const char* head_text) : head(head_text) {}
+  constexpr QuantityName(std::string_view head_text, std::string_view tail_text = {}, int n = 0)
+      : head(head_text), tail(tail_text), number(n) {}
+  std::string text() const;
+  bool empty() const { return head.empty() && tail.empty() && number <= 0; }
+
+  std::string_view head;
+  std::string_view tail;
+  int number = 0;
+};
+
 // Throws, when `quantity` is not a finite number, the read error of the line of the value
 // behind it: "The <name> <value> makes the <what> of <owner> not a finite number" (without
 // " of <owner>" when owner is empty). Without a value behind it the error stays at the
-// current line and names the quantity alone.
-void REQUIRE_FINITE_QUANTITY(CrossSectionReading& r, double quantity, std::string_view what,
-                             std::string_view owner, const ValueSources& sources);
+// current line and names the quantity alone. The line counter of `in` is set to the line of the
+// value behind it.
+[[noreturn]] void refuse_not_finite(reader::InputFile& in, const QuantityName& what,
+                                    const QuantityName& owner, const ValueSources& sources);
+inline void REQUIRE_FINITE_QUANTITY(reader::InputFile& in, double quantity, const QuantityName& what,
+                                    const QuantityName& owner, const ValueSources& sources) {
+  if (std::isfinite(quantity)) [[likely]]
+    return;
+  refuse_not_finite(in, what, owner, sources);
+}
 
 // As REQUIRE_FINITE_QUANTITY, and a quantity that must be above 0 by its meaning (an area, an
 // axial stiffness) and is not, through a value below the precision or the range of the numbers:
 // "The <name> <value> makes the <what> of <owner> <quantity>, not above 0".
-void REQUIRE_POSITIVE_QUANTITY(CrossSectionReading& r, double quantity, std::string_view what,
-                               std::string_view owner, const ValueSources& sources);
+void REQUIRE_POSITIVE_QUANTITY(reader::InputFile& in, double quantity, const QuantityName& what,
+                               const QuantityName& owner, const ValueSources& sources);
 
 // The quantities of helix component k as its group stored them (section, stiffnesses, the
 // end-cap force of a pipe's pressures), from the values of its element line.
@@ -51,7 +78,8 @@ void CHECK_COMPONENT_QUANTITIES(CrossSectionReading& r, int k);
 // (its geometry and section records, its component types' places, its radial constraints and
 // radial curve with the 4-byte reals of the result interface file, the quantities of its
 // echo, its stiffness matrix), then the sums over the layers of the stiffness against axial
-// strain and against twist. A layer's quantities come from the values noted for it and for
+// strain and against twist (the completion then checks the layers' loads of pressures and
+// Poisson effects as the analysis sums them, CHECK_LAYER_LOADS). A layer's quantities come from the values noted for it and for
 // the components of its types; a thickness that the inner radius cannot hold (the outer radius
 // equals the inner one) is refused at its line as well.
 void CHECK_MODEL_QUANTITIES(CrossSectionReading& r);

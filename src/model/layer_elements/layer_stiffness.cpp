@@ -54,11 +54,12 @@ int CYLINDER_LAYER_STIFFNESS(int l, double* k) {
   }
 }
 
-int LAYER_STIFFNESS(int l, double* k) {
+int LAYER_STIFFNESS(int l, double* k, double* type_matrices) {
   if (!layer_type::is_helix(LAYER_DATA.type(l))) return CYLINDER_LAYER_STIFFNESS(l, k);
   std::fill_n(k, 9, 0.0);
   for (int t = 1; t <= HELIX_LAYER_DATA.type_count(l); ++t) {
-    double k3[9];
+    double own[9];
+    double* k3 = type_matrices != nullptr ? type_matrices + 9 * (t - 1) : own;
     HELIX_TYPE_STIFFNESS(l, t, k3);
     const double n_t = HELIX_LAYER_DATA.nht(t, l);
     for (int i = 0; i < 9; ++i) k[i] += n_t * k3[i];

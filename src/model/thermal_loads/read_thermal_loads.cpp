@@ -1,6 +1,7 @@
-// READ_THERMAL_LOADS: the thermal loads file, one entry per layer in layer order, and its
-// echo.
+// READ_THERMAL_LOADS: the thermal loads file, one entry per layer in layer order, the check
+// of the loads its entries make, and its echo.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/model/helix_component_data.hpp"
@@ -8,6 +9,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "data/model/model_value_lines.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
@@ -15,6 +17,7 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "model/cross_section/cross_section_reading.hpp"
 #include "model/cross_section/layer_echo_header.hpp"
+#include "model/cross_section/layer_load_checks.hpp"
 #include "model/model_readers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
@@ -60,30 +63,36 @@ int read_component(reader::InputFile& in, int ilay, std::vector<int>& given) {
                               std::string(identifier) + ": its types are " + types}};
 }
 
-// The next line as exactly two values: the expansion coefficient and the temperature change.
-ThermalPair read_pair(reader::InputFile& in) {
+// The next line as exactly two values: the expansion coefficient and the temperature change,
+// noted with their line among the values of the layer's entries.
+ThermalPair read_pair(reader::InputFile& in, LineValues& entries) {
   in.next();
   ThermalPair pair;
   in.values({"thermal expansion coefficient", "temperature change"}, pair.cte, pair.dt);
   if (in.words().size() > 2)
     throw reader::ReadError{0, {"The line gives more than its 2 values: the thermal expansion "
                                 "coefficient and the temperature change"}};
+  entries.push_back({in.line_number(), "thermal expansion coefficient", pair.cte});
+  entries.push_back({in.line_number(), "temperature change", pair.dt});
   return pair;
 }
 
-void read_layers(reader::InputFile& in) {
+// The entries of every layer; entries[l] gets the values of layer l's entries.
+void read_layers(reader::InputFile& in, std::vector<LineValues>& entries) {
+  entries.assign(static_cast<size_t>(MODEL_SCALARS.nlay) + 1, {});
   for (int l = 1; l <= MODEL_SCALARS.nlay; ++l) {
+    LineValues& of_layer = entries[static_cast<size_t>(l)];
     if (layer_type::is_helix(LAYER_DATA.type(l))) {
       std::vector<int> given(static_cast<size_t>(HELIX_LAYER_DATA.type_count(l)), 0);
       for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(l); ++iht) {
         const int c = read_component(in, l, given);
-        const ThermalPair pair = read_pair(in);
+        const ThermalPair pair = read_pair(in, of_layer);
         THERMAL_LOAD_DATA.CTE(l, c) = pair.cte;
         THERMAL_LOAD_DATA.DT(l, c) = pair.dt;
         ++MODEL_SCALARS.NTHERM_HELIX;
       }
     } else {
-      const ThermalPair pair = read_pair(in);
+      const ThermalPair pair = read_pair(in, of_layer);
       SectionRecord& section = LAYER_SECTION_DATA.section(l);
       section(layer_section::THERMAL_EXPANSION) = pair.cte;
       section(layer_section::TEMPERATURE_CHANGE) = pair.dt;
@@ -143,8 +152,12 @@ void READ_THERMAL_LOADS(int, int listing_unit, std::string& name, int, int scree
   }
   MODEL_SCALARS.NTHERM_HELIX = 0;
   MODEL_SCALARS.NTHERM_CYL = 0;
+  std::vector<LineValues> entries;
   try {
-    read_layers(in);
+    read_layers(in, entries);
+    // The loads that the entries make, before anything is echoed: one that is not a finite
+    // number is an error of the entry's line.
+    CHECK_LAYER_LOADS(in, [&entries](int l) { return ValueSources{&entries[static_cast<size_t>(l)]}; });
   } catch (const reader::ReadError& e) {
     in.write_read_error(kThermalErrorHeading, " on input file", e);
     in.close();
@@ -152,6 +165,8 @@ void READ_THERMAL_LOADS(int, int listing_unit, std::string& name, int, int scree
     return;
   }
   in.close();
+  MODEL_VALUE_LINES.thermal_loads_file = std::string(in.name());
+  MODEL_VALUE_LINES.thermal_entries = std::move(entries);
   write_echo(listing_unit);
   status = reader::READ_OK;
 }

@@ -57,18 +57,25 @@ TEST_F(AxisymRunTest, ASingularModelEndsWithAWarning) {
   EXPECT_TRUE(log.ends_with("     WARNING :   Axis-symmetrical analysis\n")) << log;
 }
 
-// A sheath under an outer pressure of 1e308 (a load, which takes any finite number): the solver
-// fails, the analysis says so and the run ends through the error exit. (A layer whose stiffness
-// is no number, or no positive definite matrix, never reaches the solver: the read refuses it.)
+// A sheath on a liner under an outer pressure of 1e300 (a load, which takes any finite number
+// whose loads in the model are numbers): the solver fails, the analysis says so, naming the load
+// and the value behind it with its line and file, and the run ends through the error exit. (A
+// layer whose stiffness or loads are no numbers, or no positive definite matrix, never reaches
+// the solver: the read refuses it.)
 TEST_F(AxisymRunTest, AFailingSolveEndsTheRunWithAnError) {
-  const QueltaRun r = run_model("THICK CYLINDER LAYER\nsheath\n0.08 0.01 3.0e8 0.45\n0.0 1.0e308\nEND\n");
+  const QueltaRun r = run_model(
+      "THICK CYLINDER LAYER\nliner\n0.07 0.01 3.0e8 0.45\n0.0 0.0\n"
+      "THICK CYLINDER LAYER\nsheath\n0.08 0.01 3.0e8 0.45\n0.0 1.0e300\nEND\n");
   EXPECT_EQ(r.exit_status, 1);
   const std::string log = file("quelta.log");
   EXPECT_NE(log.find("        ***QL: ACCURACY INSUFFICIENT TO ATTAIN CONVERGENCE\n"
                      "\n     ** Error in routine RIZODO3 **\n"
                      "     The solver of the axi-symmetric model found no solution: the accuracy of "
-                     "the numbers does not suffice\n"),
+                     "the numbers does not suffice\n"
+                     "     The load of the pressures of layer 2, -0.25447+299, asks of the layer alone a response of "),
             std::string::npos)
+      << log;
+  EXPECT_NE(log.find("\n     The value behind it: the outer pressure 1e+300 in line 8 of model.csd\n"), std::string::npos)
       << log;
   EXPECT_NE(log.find("     ERROR   :   Axis-symmetrical analysis\n"), std::string::npos) << log;
 }

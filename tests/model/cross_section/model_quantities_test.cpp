@@ -169,6 +169,17 @@ const QuantityCase kQuantities[] = {
      "The inner radius 1e-200 makes the cross-sectional area of layer 1 0, not above 0"},
     {"wire of an area below the numbers", "HELIX COMPONENT\nWire\nCIRCULAR 1e-200 2.07e11 7.96e10\n" + kTendon + "END\n",
      3, "The diameter 1e-200 makes the cross-sectional area of helix component Wire 0, not above 0"},
+    // The loads of the pressures as the analysis sums them: a radial line load 2 pi r p, the
+    // initial contact pressure's added to the hydrostatic one's, the end caps of a layer's pipes.
+    {"pressure of 1e308 on a sheath", "THICK CYLINDER LAYER\nSheath\n0.05 0.01 3e8 0.45\n1e308 0\nEND\n", 4,
+     "The inner pressure 1e+308 makes the radial load of the pressures of layer 1 not a finite number"},
+    {"contact pressure beside a hydrostatic one",
+     "THIN CYLINDER LAYER\nTape\n0.2 0.002 1e9 0.4\n1e308 0\nINITIAL CYLINDER CONTACT PRESSURE\n1 1e308 0\nEND\n",
+     4, "The inner pressure 1e+308 makes the radial load of the pressures of layer 1 not a finite number"},
+    {"end caps of many pressurised pipes",
+     "HELIX COMPONENT\nTube\nPOISSON-PIPE 0.0127 0.0015 2.0e11 0.3 1e308 0\n"
+     "HELIX TENDON LAYER\n0.05 35\n1\n100000 Tube\n0.1 0.1\nEND\n",
+     3, "The inner pressure 1e+308 makes the end-cap force of the pressures of layer 1 not a finite number"},
     // Values of a model that the quantities can hold stay as they are: none is judged.
     {"large values that give numbers",
      "THICK CYLINDER LAYER\nSheath\n1e10 1e9 1e200 0.3\n1e100 0\n" + kWire + kTendon + "END\n", 0, ""},

@@ -25,8 +25,10 @@ namespace {
 
 constexpr int kLog = 16;
 
-// Layer 1: helix tendon layer of two component types (wires A and B); layer 2: thick
-// cylinder "Outer sheath"; layer 3: helix contact layer of wire B. Component 3 is unused.
+// Layer 1: helix tendon layer of two component types (wires A and B, one element each);
+// layer 2: thick cylinder "Outer sheath"; layer 3: helix contact layer of wire B. Component 3
+// is unused. The wires' axial stiffness is 1 N and their lay angle 0.1 rad, so that an entry's
+// thermal load along the pipe is about its expansion coefficient times its temperature change.
 void fill_model() {
   reset_run_state();
   MODEL_SCALARS.nlay = 3;
@@ -34,15 +36,33 @@ void fill_model() {
   HELIX_COMPONENT_DATA.identifier(1) = "Armour wire A";
   HELIX_COMPONENT_DATA.identifier(2) = "Armour wire B";
   HELIX_COMPONENT_DATA.identifier(3) = "Tape";
+  for (int k = 1; k <= 3; ++k) {
+    ComponentRecord& wire = HELIX_COMPONENT_DATA.record(k);
+    wire(component_field::RADIAL_SIZE) = 0.01;
+    wire(component_field::AREA) = 1.0;
+    wire(component_field::MODULUS) = 1.0;
+    HELIX_COMPONENT_DATA.element_type(k) = element_type::CIRCULAR;
+  }
+  for (int l : {1, 3}) {
+    LAYER_DATA.geometry(l)(layer_geom::LAY_ANGLE) = 0.1;
+    LAYER_DATA.geometry(l)(layer_geom::INNER_RADIUS) = 0.1;
+  }
   LAYER_DATA.type(1) = layer_type::HELIX_TENDON;
   HELIX_LAYER_DATA.type_count(1) = 2;
   HELIX_LAYER_DATA.component(1, 1) = 1;
   HELIX_LAYER_DATA.component(2, 1) = 2;
+  HELIX_LAYER_DATA.nht(1, 1) = HELIX_LAYER_DATA.nht(2, 1) = 1;
   LAYER_DATA.type(2) = layer_type::THICK_CYLINDER;
   LAYER_SECTION_DATA.identifier(2) = "Outer sheath";
+  SectionRecord& sheath = LAYER_SECTION_DATA.section(2);
+  sheath(layer_section::INNER_RADIUS) = 0.2;
+  sheath(layer_section::OUTER_RADIUS) = 0.21;
+  sheath(layer_section::MODULUS) = 3.5e8;
+  sheath(layer_section::POISSON_RATIO) = 0.45;
   LAYER_DATA.type(3) = layer_type::HELIX_CONTACT;
   HELIX_LAYER_DATA.type_count(3) = 1;
   HELIX_LAYER_DATA.component(1, 3) = 2;
+  HELIX_LAYER_DATA.nht(1, 3) = 1;
 }
 
 struct Outcome {
@@ -151,6 +171,21 @@ TEST(ReadThermalLoads, BadFilesAreReadErrorsOfTheirLine) {
        "1.3e-5 5.0\n\nArmour wire B\n1.3e-5 5.0\n",
        {"     Read error in line     9 on input file",
         "     The model has 3 layers, whose entries end before this line"}},
+      // Entries whose loads in the model are no numbers, refused once all are read at the line
+      // of the value behind the load: the one farthest from 1 of the entries it comes from.
+      {"a wire's thermal load beyond the numbers",
+       "Armour wire A\n1.1e-5 3.0\nArmour wire B\n1e305 1e4\n2.0E-4 25\nArmour wire B\n1.3e-5 5.0\n",
+       {"     Read error in line     4 on input file",
+        "     The thermal expansion coefficient 1e+305 makes the thermal load of layer 1 not a finite number"}},
+      {"a cylinder's thermal load beyond the numbers",
+       "Armour wire A\n1.1e-5 3.0\nArmour wire B\n1.2e-5 4.0\n2.0E-4 1e303\nArmour wire B\n1.3e-5 5.0\n",
+       {"     Read error in line     5 on input file",
+        "     The temperature change 1e+303 makes the thermal load of layer 2 not a finite number"}},
+      {"thermal loads whose sum over the layers is beyond the numbers",
+       "Armour wire A\n1.5e308 1\nArmour wire B\n0 0\n2.0E-4 25\nArmour wire B\n1 1.5e308\n",
+       {"     Read error in line     2 on input file",
+        "     The thermal expansion coefficient 1.5e+308 makes the sum over the layers of their thermal "
+        "loads on the axial strain not a finite number"}},
       {"value that is no number", "Armour wire A\n1.1e-5 hot\n",
        {"     Read error in line     2 on input file", "     The value hot cannot be read as a number"}},
       {"value not a finite number", "Armour wire A\nNaN 3.0\n",
