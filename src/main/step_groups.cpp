@@ -294,6 +294,7 @@ bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
   const std::span<float> slip(m.TAB_SLIP_CURVATURE.data(), static_cast<size_t>(m.NTAB));
   g.next("the " + std::to_string(m.NTAB) + " tensions");
   in.values({"tension"}, tensions);
+  m.TENSION_LINE = in.line_number();
   // The slip curvature is interpolated by the tension: a table in one direction.
   const bool decreasing = m.NTAB > 1 && tensions[1] < tensions[0];
   for (size_t i = 1; i < tensions.size(); ++i) {
@@ -304,6 +305,7 @@ bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
   }
   g.next("the " + std::to_string(m.NTAB) + " slip curvatures");
   in.values({"slip curvature"}, slip);
+  m.SLIP_CURVATURE_LINE = in.line_number();
   for (const float c : slip) reader::check_bound(c >= 0.0f, "slip curvature", c, "0 or more");
   g.next("the number of amplitude steps, the largest amplitude ratio and the diameter");
   in.values({"number of amplitude steps", "largest amplitude ratio", "diameter"}, m.NAMP,

@@ -54,7 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "1e38 13 0.0 0.05 0.006 0.002", kPositionRangeField + "1e+38", ""),
         broken_line("BitumenBendingRangeBelowTheField", gallery("umbilical", "umbilical_bitumen_bending.inp"),
                     "umbilical_bitumen_bending.inp", "180.0 5 0.0 0.05 0.0 0.002",
-                    "-1000.0 5 0.0 0.05 0.0 0.002", kPositionRangeField + "-1000", "")),
+                    "-1000.0 5 0.0 0.05 0.0 0.002", kPositionRangeField + "-1000", ""),
+        // The modal damping's slip curvature at the grid points, which the eigenmode read lays:
+        // the table's value behind it.
+        broken_line("SlipCurvatureOf1e38", gallery("modal_damping", "riser_damping.inp"), "riser_damping.inp",
+                    "1.0E-4  6.0E-4", "1E38  6.0E-4",
+                    "The slip curvature at grid point 1 (effective tension 200000), interpolated in the table "
+                    "of MODAL DAMPING, is not a finite number",
+                    "Check of the analysis data of the main input file")),
     name_of);
 
 // The cross section: a ring that its elements cannot close, a laminate that its ply leaves
