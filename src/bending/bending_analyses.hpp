@@ -119,14 +119,17 @@ void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, i
 // framework/data_reads.hpp): the eigenmode file (its name as the input gave it; FOLDER is put
 // in front; read_texts::kEigenmodes) read whole, its levels put on the grid that input asks
 // for and every mode checked there: a file that cannot be opened, a line that cannot be read
-// or used, and a mode whose shape is zero at every grid point fail with the read-error block
-// of the file and its line. Then the modes that "MODAL DAMPING PLOT" asks for (input) against
-// the file's (read_texts::kAnalysisData: a mode beyond them is a read error of the group's line
-// of the main input file, main_input_name as the run names it). A keyword of the main input
+// or used, a grid coordinate or tension that is not a finite number (at the line of the level
+// behind it) and a mode whose shape is zero at every grid point fail with the read-error block
+// of the file and its line. Then the slip curvature at every grid point from the table of
+// input, one that is not a finite number a read error of the main input's line of the table
+// value behind it, and the modes that "MODAL DAMPING PLOT" asks for (input) against the file's
+// (a mode beyond them is a read error of the group's line); both read_texts::kAnalysisData, of
+// the main input file (main_input_name as the run names it). A keyword of the main input
 // (main_input_keywords; none: a read without a main input) in place of a line is a read error
 // naming it; text of a line beyond the values it is read for, and a likely decimal comma, are
 // warned of at the line, and the read's status is then a warning. What was read is left in
-// kept for MODAL_DAMPING.
+// kept for MODAL_DAMPING, which takes it with the same input.
 void READ_EIGENMODES(std::string_view eigenmode_file, const ModalDampingInput& input,
                      std::string_view main_input_name, DataReads& reads,
                      Kept<EigenmodeData>& kept,

@@ -164,7 +164,7 @@ void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int s
 // kept them (READ_CONDITION_KEYS); nullptr is an error. written, when given and the status is
 // 0 or 1: what the damage and distribution files hold as a read of them takes it, with their
 // check sums (ShortTermWritten of short_term/short_term_processing.hpp), so that the caller
-// reads neither file back.
+// reads neither file back; when the status is -1, the lines of the error block (its failure).
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
                    int& status, const KeptCondition* kept, ShortTermWritten* written = nullptr);
 // HELIX_FATIGUE of one global response as the run's step makes it

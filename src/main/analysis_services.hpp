@@ -24,7 +24,7 @@ struct AnalysisServices {
   std::function<void(const double*, const double*, const double*, double, int, int, int&, int)>
       CROSS_SECTION_BENDING;
   std::function<void(const double*, const double*, int, int, int, int, const double*, int, double,
-                     const ComponentCapacityCurves*, int, int&)>
+                     const ComponentCapacityCurves*, std::string_view, int, int&)>
       STRESS_TABULATION;
   std::function<void(double, double, double, double, double, int, double, int, int, int, int,
                      double, double, int, int&)>

@@ -212,7 +212,7 @@ bool Run::begin_analyses() {
 // when a switch or the model did not let it take every step asked for, the warnings that name
 // those not taken and why.
 int Run::run_steps(ReadPhase& reads) {
-  StepCall call{s_, services_, main_input_path_, reads.kept()};
+  StepCall call{s_, services_, main_input_path_, main_input_name_, reads.kept()};
   const StepListing taking{s_, services_, main_input_path_, reads.kept()};
   const std::span<const RunStep> steps = RUN_STEPS();
   for (size_t i = 0; i < steps.size(); ++i) {

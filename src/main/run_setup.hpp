@@ -119,6 +119,9 @@ struct RunSetup {
   int tabulation_torsion_line = 0;
   int response_tensions_line = 0;
   int tension_levels_line = 0;
+  // The stress tabulation's curvature levels, which the tabulation's error names where equal
+  // stresses at two of them leave an allowable curvature undefined.
+  int curvature_levels_line = 0;
   std::array<int, MAX_CYLINDER_LOAD_CASES> cylinder_case_lines{};
   int thermal_loads_line = 0;
   // File names: blank-padded to 200 characters, a longer name kept whole.

@@ -18,6 +18,7 @@
 #include "framework/sys/file_identity.hpp"
 #include "main/axisym_inputs.hpp"
 #include "main/step_groups.hpp"
+#include "numerics/store/global_response_condition.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
@@ -79,7 +80,8 @@ std::string no_model_problem(const RunSetup& s, const std::string& what) {
 // What the fatigue data's read checks the data against of the main input: the values of the
 // conditions' traces, the switch of a run without a model (with the main input's line, since
 // the read names the fatigue data file), the conditions file whose conditions the run
-// accumulates and the run's held ends and analyses.
+// accumulates, the series that the run's histogram converter writes for it and the run's held
+// ends and analyses.
 MainInputRun fatigue_data_run(const StepRead& r) {
   const RunSetup& s = r.s;
   MainInputRun run;
@@ -92,6 +94,12 @@ MainInputRun fatigue_data_run(const StepRead& r) {
     run.accumulated_conditions = std::string(recio::trim_right(
         recio::len_trim(s.fatigue_conditions_file) > 0 ? s.fatigue_conditions_file
                                                        : r.main_input_name));
+  if (conditions_made_by_run(s, r.a))
+    run.converted_series = "the conditions file " + run.accumulated_conditions;
+  else if (global_response(s) &&
+           r.reads.made_by_run(GlobalResponseCondition::key_file_name(s.global_response_file)))
+    run.converted_series =
+        "the global response " + std::string(recio::trim_right(s.global_response_file));
   run.uses = r.uses;
   run.main_input_keywords = r.main_input_keywords;
   return run;
@@ -270,12 +278,14 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
+           const std::string levels_place = "line " + std::to_string(s.curvature_levels_line) + " of " +
+                                            std::string(recio::trim_right(c.main_input_name));
            c.a.STRESS_TABULATION(s.TENSION_LEVELS.data(), s.CURVATURE_LEVELS.data(),
                                  s.tension_level_count, s.curvature_level_count,
                                  s.helix_position_count, s.usage_factor_count,
                                  s.USAGE_FACTORS.data(), s.test_print3,
                                  s.tabulation_torsional_moment, c.kept.component_curves.get(),
-                                 LISTING_UNIT, st);
+                                 levels_place, LISTING_UNIT, st);
          },
      .takes_values = reader::TakingAnalysis::StressTabulation,
      .values_name = "stress tabulation"},

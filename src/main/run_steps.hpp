@@ -117,6 +117,7 @@ struct StepCall {
   RunSetup& s;
   const AnalysisServices& a;
   const std::string& main_input_path;
+  const std::string& main_input_name;  // as the run names the main input file in messages
   KeptReads& kept;             // what the reads of the steps kept, the call's own step's included
   RunClockReading start = {};  // the clock as the fatigue or composite-pipe steps begin
   DataFile data_file(const std::string& given) const { return DATA_FILE(given, main_input_path); }

@@ -7,6 +7,8 @@
 #include "data/axisym/aretab_table.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "data/fatigue/fatigue_condition_data.hpp"
+#include "framework/plot_legend_fields.hpp"
+#include "framework/reader/field_check.hpp"
 #include "framework/reader/memory_check.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/grids.hpp"
@@ -33,6 +35,8 @@ void check_count(int count, std::string_view what, int low, int high) {
 // The line of a helix element bending analysis's bending cycle (the helix bending's and the
 // bitumen bending's): the range of positions and the curvature axis in degrees, kept in
 // radians; the positions are spread over the range from its first to its last, so 2 or more.
+// The hysteresis plots show the angle of each position in a legend field, the last the
+// farthest from 0.
 void read_bending_cycle(InputFile& in, BendingCycle& c) {
   in.values({"range of helix positions", "number of helix positions", "angle of the curvature axis",
              "curvature amplitude", "x2 of the reported point", "x3 of the reported point"},
@@ -40,6 +44,9 @@ void read_bending_cycle(InputFile& in, BendingCycle& c) {
   c.position_range = DEG_TO_RAD_D(c.position_range);
   c.axis_angle = DEG_TO_RAD_D(c.axis_angle);
   check_count(c.position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
+  reader::check_field_value(POSITION_ANGLE_DEGREES(c.position_count, c.position_range / (c.position_count - 1)),
+                            kPositionAngleField, "range of helix positions",
+                            "the legends of the hysteresis plot, which shows the angle of the last position");
 }
 
 // Values of a list that must increase: "The <what> must increase; 0.67 follows 1.0".
@@ -81,10 +88,19 @@ void read_levels(GroupLines& g, std::string_view what,
   in.values({"number of levels", "first level", "last level"}, count, first, last);
   check_count(count, "number of " + std::string(what) + " levels", 1, MAX_TABULATION_LEVELS);
   if (count > 1) {
-    // The levels are a grid the capacity curves interpolate in.
+    // The levels are a grid the capacity curves interpolate in: each above the one before as
+    // the analysis holds them, which a range below the precision of its ends does not give.
     reader::check_bound(last > first, "last " + std::string(what) + " level", last,
                         "above the first, " + reader::value_text(first));
     EQUIDISTANT_GRID_D(first, last, count, levels.data());
+    for (int k = 1; k < count; ++k) {
+      if (levels[static_cast<size_t>(k)] > levels[static_cast<size_t>(k) - 1]) continue;
+      throw ReadError{0, {"The " + std::to_string(count) + " " + std::string(what) + " levels from " +
+                          reader::value_text(first) + " to " + reader::value_text(last) +
+                          " lie too close to be told apart: levels " + std::to_string(k) + " and " +
+                          std::to_string(k + 1) + " are both " +
+                          reader::value_text(levels[static_cast<size_t>(k)])}};
+    }
   } else {
     levels[0] = first;
   }
@@ -223,6 +239,7 @@ bool read_stress_tabulation_group(GroupLines& g, RunSetup& s) {
   read_levels(g, "tension", s.tension_level_count, s.TENSION_LEVELS);
   s.tension_levels_line = in.line_number();
   read_levels(g, "curvature", s.curvature_level_count, s.CURVATURE_LEVELS);
+  s.curvature_levels_line = in.line_number();
   g.next("the number of helix positions");
   in.values({"number of helix positions"}, s.helix_position_count);
   reader::check_bound(s.helix_position_count >= 1, "number of helix positions",
@@ -246,6 +263,8 @@ bool read_stress_tabulation_group(GroupLines& g, RunSetup& s) {
     // factors lie one outside the other.
     reader::check_bound(factors[0] > 0.0, "first usage factor", factors[0], "above 0");
     check_increasing(factors, "usage factors");
+    for (const double factor : factors)
+      reader::check_field_value(factor, kUsageFactorField, "usage factor", "the legends of the capacity curve plot");
   }
   s.stress_tabulation_switch = 1;
   return false;
@@ -275,6 +294,7 @@ bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
   const std::span<float> slip(m.TAB_SLIP_CURVATURE.data(), static_cast<size_t>(m.NTAB));
   g.next("the " + std::to_string(m.NTAB) + " tensions");
   in.values({"tension"}, tensions);
+  m.TENSION_LINE = in.line_number();
   // The slip curvature is interpolated by the tension: a table in one direction.
   const bool decreasing = m.NTAB > 1 && tensions[1] < tensions[0];
   for (size_t i = 1; i < tensions.size(); ++i) {
@@ -285,6 +305,7 @@ bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
   }
   g.next("the " + std::to_string(m.NTAB) + " slip curvatures");
   in.values({"slip curvature"}, slip);
+  m.SLIP_CURVATURE_LINE = in.line_number();
   for (const float c : slip) reader::check_bound(c >= 0.0f, "slip curvature", c, "0 or more");
   g.next("the number of amplitude steps, the largest amplitude ratio and the diameter");
   in.values({"number of amplitude steps", "largest amplitude ratio", "diameter"}, m.NAMP,

@@ -39,7 +39,10 @@ TEST(ReaderFuzz, CapacityCurve) {
     using Reader =
         void (*)(std::string_view, int, int, int&, CapacityCurveData&, reader::InputFile::KeywordTest);
     const std::pair<Reader, CapacityCurveData*> readers[] = {
-        {READ_CC_CAPACITY_CURVE_DATAFILE, &CC_CAPACITY_CURVE_DATA},
+        {[](std::string_view file, int print, int unit, int& status, CapacityCurveData& curve) {
+           READ_CC_CAPACITY_CURVE_DATAFILE(file, print, unit, status, curve);
+         },
+         &CC_CAPACITY_CURVE_DATA},
         {READ_HE_CAPACITY_CURVE_DATAFILE, &HE_CAPACITY_CURVE_DATA}};
     for (const auto& [read, curve] : readers) {
       reset_run_state();

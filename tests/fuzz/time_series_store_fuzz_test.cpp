@@ -45,8 +45,8 @@ std::string read_condition() {
     return "a window outside the series";
   std::vector<float> window(static_cast<size_t>(condition.nw()));
   for (const char* id : {"time", "ky", "kz", "te", "ZERO", "no such series"}) {
-    if (!condition.read_window(id, 1.0f, window.data(), kLog) && !has_message(log))
-      return std::string("a failed read of ") + id + " without a message";
+    if (!condition.read_window(id, {}, window.data(), kLog) && condition.read_failure().empty())
+      return std::string("a failed read of ") + id + " without its reason";
   }
   return "";
 }

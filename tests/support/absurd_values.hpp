@@ -5,7 +5,9 @@
 // value, a run that ends with NORMAL or WARNING leaves no file with an Infinity, a NaN or a
 // field of asterisks, and a run that ends with ERROR says what failed in the words of the
 // analysis, not only through the last guard of the program (which names the file and field of
-// a value that its file cannot hold, but not the quantity).
+// a value that its file cannot hold, but not the quantity). Each case runs in a copy of the
+// folder of its gallery run made once without the change, so that a run that is refused after
+// its analyses began shows whether it changed the earlier results.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -16,11 +18,14 @@
 #include <string_view>
 #include <vector>
 
+#include "ended_before_analyses.hpp"
 #include "file_text.hpp"
+#include "folder_snapshot.hpp"
 #include "fuzz_mutator.hpp"
 #include "fuzz_program.hpp"
 #include "gallery_files.hpp"
 #include "quelta_process.hpp"
+#include "quelta_program.hpp"
 
 namespace absurd {
 
@@ -222,15 +227,63 @@ enum class Ending { Good, Error, Long, Finding };
 struct Outcome {
   Ending ending = Ending::Finding;
   std::string finding;  // what is wrong, for a finding
+  // For a run that ended with ERROR: whether its analyses had begun (its log does not say that
+  // it ended before them), and then whether it left a result of the earlier run changed,
+  // removed, or beside a new one; the first line of its first error block.
+  bool refused_in_analyses = false;
+  bool changed_earlier_results = false;
+  std::string error;
 };
 
-// Makes the case's run in the folder (emptied first) and judges it. time_bound: the processor
-// seconds of a run with an absurd value; count_bound: of a run with a huge count.
-inline Outcome run_case(const Case& c, const std::filesystem::path& folder, double time_bound,
-                        double count_bound) {
+inline Outcome outcome(Ending ending, std::string finding) {
+  Outcome o;
+  o.ending = ending;
+  o.finding = std::move(finding);
+  return o;
+}
+
+// The files of the gallery run made once in a folder of its own, without a change: the folder
+// that each of its cases runs in. The record and the message logs aside, what is left after a
+// case is compared with them.
+inline FolderSnapshot finished_gallery_files(size_t run, const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const GalleryRun r = gallery_runs()[run];
+  for (const fuzz::File& f : gallery_entry_files(r.entry)) write_file(folder / f.name, f.bytes);
+  run_quelta(folder, {"-b", r.main_input});
+  return run_folder_files(folder);
+}
+
+// The results of a run folder: its files without its inputs, the record and the message logs.
+inline FolderSnapshot run_results(FolderSnapshot files, const std::set<std::string>& inputs) {
+  std::erase_if(files, [&](const auto& f) { return inputs.contains(f.first); });
+  for (const char* record : {"quelta.log", "Quelta_result_interface.txt", "Quelta_Manager_status.txt",
+                             "Quelta_Manager_result_interface.txt", "QUELTA.MLG", "QUELTA.MLG.bak"})
+    files.erase(record);
+  return files;
+}
+
+// The first line of the first error block of a log after its heading.
+inline std::string first_error_line(const std::string& log) {
+  const size_t heading = log.find("** Error");
+  if (heading == std::string::npos) return "";
+  size_t from = log.find('\n', heading);
+  while (from != std::string::npos && from + 1 < log.size() && log[from + 1] == '\n') ++from;
+  if (from == std::string::npos) return "";
+  const size_t end = log.find('\n', from + 1);
+  std::string line = log.substr(from + 1, end == std::string::npos ? std::string::npos : end - from - 1);
+  return line.substr(std::min(line.find_first_not_of(' '), line.size()));
+}
+
+// Makes the case's run in the folder (emptied first and given the files of its gallery run,
+// `earlier`, made without the change) and judges it. time_bound: the processor seconds of a
+// run with an absurd value; count_bound: of a run with a huge count.
+inline Outcome run_case(const Case& c, const std::filesystem::path& folder, const FolderSnapshot& earlier,
+                        double time_bound, double count_bound) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const GalleryRun run = gallery_runs()[c.run];
+  for (const auto& [name, bytes] : earlier) write_file(folder / name, bytes);
   std::set<std::string> inputs;
   for (const fuzz::File& f : gallery_entry_files(run.entry)) {
     std::string bytes = f.bytes;
@@ -241,23 +294,28 @@ inline Outcome run_case(const Case& c, const std::filesystem::path& folder, doub
   QueltaProcess process(folder, {"-b", run.main_input});
   const bool count = c.value == kHugeCount;
   const FinishedProcess finished = process.wait(count ? count_bound : time_bound);
-  if (count && finished.timed_out) return {Ending::Long, ""};
+  if (count && finished.timed_out) return outcome(Ending::Long, "");
   const std::string log = file_text(folder / "quelta.log");
   const std::string errors = file_text(folder / ".errors");
-  if (std::string v = fuzz::program_verdict(finished, folder, log, errors); !v.empty()) return {Ending::Finding, v};
+  if (std::string v = fuzz::program_verdict(finished, folder, log, errors); !v.empty()) return outcome(Ending::Finding, v);
   const std::vector<std::string> levels = status_levels(log);
   if (std::find(levels.begin(), levels.end(), "ERROR") != levels.end() || finished.exit_status != 0) {
     if (log.find(kGuardHeading) != std::string::npos)
-      return {Ending::Finding, "an error that names the file and field, not the quantity:\n" +
-                                   log.substr(log.find(kGuardHeading), 600)};
-    return {Ending::Error, ""};
+      return outcome(Ending::Finding, "an error that names the file and field, not the quantity:\n" +
+                                       log.substr(log.find(kGuardHeading), 600));
+    Outcome error = outcome(Ending::Error, "");
+    error.refused_in_analyses = log.find(kEndedBeforeAnalysesLog) == std::string::npos;
+    error.changed_earlier_results =
+        error.refused_in_analyses && run_results(run_folder_files(folder), inputs) != run_results(earlier, inputs);
+    error.error = first_error_line(log);
+    return error;
   }
   for (const auto& e : std::filesystem::directory_iterator(folder)) {
     const std::string name = e.path().filename().string();
     if (inputs.contains(name) || !e.is_regular_file()) continue;
-    if (std::string v = unheld_value_in(name, file_text(e.path())); !v.empty()) return {Ending::Finding, v};
+    if (std::string v = unheld_value_in(name, file_text(e.path())); !v.empty()) return outcome(Ending::Finding, v);
   }
-  return {Ending::Good, ""};
+  return outcome(Ending::Good, "");
 }
 
 }  // namespace absurd

@@ -207,27 +207,24 @@ void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, doub
   HELIX_BENDING_HEADING(listing_unit, kTitle);
   status = -1;
   // A period and a number of steps per period above 0 make a time step above 0.
-  bool ok = HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_BEAM) && npos >= 2 && t > 0.0 &&
-            ntper > 0;
-  if (ok) ok = AXISYM_MODEL_BUILT(listing_unit);
-  if (ok) {
-    BitumenCase b{ilay,
-                  iht,
-                  LAYER_DATA.type(ilay),
-                  x2,
-                  x3,
-                  t,
-                  k,
-                  c,
-                  ntper,
-                  helix_view_with_layer_geometry(ilay, iht)};
-    ok = RUN_WITHIN_MEMORY(listing_unit, [&] {
-      return run(b, axial_force, amplitude, curv_direction, apos_range, npos, nper, listing_unit);
-    });
-  }
-  if (!ok) {
+  if (!HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_BEAM) || npos < 2 || !(t > 0.0) ||
+      ntper <= 0 || !AXISYM_MODEL_BUILT(listing_unit)) {
     HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_BITUMEN_BENDING");
     return;
   }
+  BitumenCase b{ilay,
+                iht,
+                LAYER_DATA.type(ilay),
+                x2,
+                x3,
+                t,
+                k,
+                c,
+                ntper,
+                helix_view_with_layer_geometry(ilay, iht)};
+  if (!RUN_WITHIN_MEMORY(listing_unit, "HELIX_BITUMEN_BENDING", [&] {
+        return run(b, axial_force, amplitude, curv_direction, apos_range, npos, nper, listing_unit);
+      }))
+    return;
   status = 0;
 }

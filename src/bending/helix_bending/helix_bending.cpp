@@ -126,17 +126,15 @@ void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
                           "--  Helix Element Bending Performance Analysis  --");
   HELIX_BENDING_METHOD_LINE(listing_unit, method == FORCE_METHOD ? "Force method " : "Curvature method");
   status = -1;
-  bool ok = HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) && npos >= 2;
-  if (ok) ok = AXISYM_MODEL_BUILT(listing_unit);
-  if (ok) {
-    HelixBendingCycle c = HELIX_BENDING_CYCLE(axial_force, x2, x3, ilay, iht);
-    ok = RUN_WITHIN_MEMORY(listing_unit, [&] {
-      return run(c, amplitude, axis_angle, position_range, npos, method, bundle, b1, b2, listing_unit);
-    });
-  }
-  if (!ok) {
+  if (!HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) || npos < 2 ||
+      !AXISYM_MODEL_BUILT(listing_unit)) {
     HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_BENDING");
     return;
   }
+  HelixBendingCycle c = HELIX_BENDING_CYCLE(axial_force, x2, x3, ilay, iht);
+  if (!RUN_WITHIN_MEMORY(listing_unit, "HELIX_BENDING", [&] {
+        return run(c, amplitude, axis_angle, position_range, npos, method, bundle, b1, b2, listing_unit);
+      }))
+    return;
   status = 0;
 }

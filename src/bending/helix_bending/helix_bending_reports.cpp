@@ -5,6 +5,7 @@
 
 #include "data/bending/helix_ts_stress.hpp"
 #include "data/model/layer_data.hpp"
+#include "framework/plot_legend_fields.hpp"
 #include "framework/result_reals.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/report/plot_block.hpp"
@@ -69,12 +70,11 @@ void HYSTERESIS_PLOT_CURVE(int unit, int layer_type) {
 
 void HYSTERESIS_PLOT_TEXTS(int unit, int npos, double step) {
   for (int j = 1; j <= npos; ++j)
-    check_field_value(static_cast<float>(RAD_TO_DEG_D((j - 1) * step)), "(F8.3)",
+    check_field_value(POSITION_ANGLE_DEGREES(j, step), kPositionAngleField,
                       "position angle in degrees of the legend", recio::unit_file_name(unit),
                       {{"Helix position", j}});
   PLOT_BLOCK_TEXTS(unit, {" ", "Curvature*. ", "Stress*. ", " "});
-  for (int j = 1; j <= npos; ++j)
-    recio::write(unit, "(F8.3)", static_cast<float>(RAD_TO_DEG_D((j - 1) * step)));
+  for (int j = 1; j <= npos; ++j) recio::write(unit, kPositionAngleField, POSITION_ANGLE_DEGREES(j, step));
 }
 
 bool OPEN_REPORT_FILE(int unit, std::string_view name, int listing_unit) {
@@ -93,11 +93,7 @@ bool ReportFiles::open(int unit, std::string_view name, int listing_unit) {
   return true;
 }
 
-void HELIX_RESULT_FAILURE(int listing_unit, const AnalysisFailure& failure) {
-  recio::write(listing_unit, "()");
-  for (const std::string& line : failure.detail) recio::write(listing_unit, "(5X,A)", line);
-}
-
-void HELIX_SERIES_MEMORY_ERROR(int listing_unit) {
-  recio::write(listing_unit, "(/,5X,A)", "Not enough memory for the time series");
+void HELIX_ANALYSIS_FAILURE(int listing_unit, std::string_view routine, const AnalysisFailure& failure) {
+  int status = 0;
+  REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine " + std::string(routine) + " **", failure, status);
 }

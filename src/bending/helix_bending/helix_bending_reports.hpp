@@ -56,25 +56,25 @@ class ReportFiles {
   std::vector<int> units_;
 };
 
-// "Not enough memory for the time series" after an empty line.
-void HELIX_SERIES_MEMORY_ERROR(int listing_unit);
+// The routine's error block of a failure of the analysis: "** Error in routine <routine> **",
+// then the failure's lines (a result that a file cannot hold, a series too long for the
+// memory).
+void HELIX_ANALYSIS_FAILURE(int listing_unit, std::string_view routine, const AnalysisFailure& failure);
 
-// The lines of a failure of the analysis (a result that a file cannot hold), after an empty
-// line, each after 5 blanks.
-void HELIX_RESULT_FAILURE(int listing_unit, const AnalysisFailure& failure);
-
-// body() (returning whether the analysis went through), with a series too long for the
-// memory (HELIX_SERIES_MEMORY_ERROR) and a failure of a result (HELIX_RESULT_FAILURE) taken as
-// its failure instead of an exception.
+// body() (returning whether the analysis went through, after its own messages where it did
+// not). A series too long for the memory ("Not enough memory for the time series") and a
+// failure of a result are taken as the analysis' failure instead of an exception, in the
+// routine's error block (HELIX_ANALYSIS_FAILURE); a body that returns false gets the block's
+// heading after its messages.
 template <class Body>
-bool RUN_WITHIN_MEMORY(int listing_unit, Body&& body) {
+bool RUN_WITHIN_MEMORY(int listing_unit, std::string_view routine, Body&& body) {
   try {
-    return body();
+    if (body()) return true;
+    HELIX_ANALYSIS_FAILURE(listing_unit, routine, AnalysisFailure{});
   } catch (const std::bad_alloc&) {
-    HELIX_SERIES_MEMORY_ERROR(listing_unit);
-    return false;
+    HELIX_ANALYSIS_FAILURE(listing_unit, routine, AnalysisFailure{{"Not enough memory for the time series"}});
   } catch (const AnalysisFailure& failure) {
-    HELIX_RESULT_FAILURE(listing_unit, failure);
-    return false;
+    HELIX_ANALYSIS_FAILURE(listing_unit, routine, failure);
   }
+  return false;
 }

@@ -74,16 +74,14 @@ void HELIX_TS_BENDING(const HelixTimeSeries* series, double axial_force, double 
   if (MANAGER_INTERFACE_UNIT > 0) HELIX_BENDING_HEADING(MANAGER_INTERFACE_UNIT, kTitle);
   HELIX_BENDING_METHOD_LINE(listing_unit, method == FORCE_METHOD ? "Force method" : "Curvature method");
   status = -1;
-  bool ok = series != nullptr && HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) &&
-            AXISYM_MODEL_BUILT(listing_unit);
-  if (ok) {
-    ok = RUN_WITHIN_MEMORY(listing_unit, [&] {
-      return run(*series, axial_force, x2, x3, hpos, ilay, iht, method, listing_unit);
-    });
-  }
-  if (!ok) {
+  if (series == nullptr || !HELIX_COMPONENT_EXISTS(ilay, iht, layer_type::HELIX_PITCH) ||
+      !AXISYM_MODEL_BUILT(listing_unit)) {
     HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
     return;
   }
+  if (!RUN_WITHIN_MEMORY(listing_unit, "HELIX_TS_BENDING", [&] {
+        return run(*series, axial_force, x2, x3, hpos, ilay, iht, method, listing_unit);
+      }))
+    return;
   status = 0;
 }

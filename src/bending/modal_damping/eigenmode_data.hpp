@@ -14,7 +14,7 @@ struct ModalGrid {
   int n = 0;
   std::vector<float> coord;
   std::vector<float> tension;
-  std::vector<float> slip_curvature;  // filled by the analysis
+  std::vector<float> slip_curvature;  // from the main input's table by the tension
 };
 
 struct EigenmodeData {

@@ -63,9 +63,11 @@ EigenmodeHeader EigenmodeFile::header() {
   return h;
 }
 
-void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<float>& tension) {
+void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<float>& tension,
+                           std::vector<int>& lines) {
   coord.clear();
   tension.clear();
+  lines.clear();
   for (int i = 0; i < nlevel; ++i) {
     float x = 0.0f;
     float t = 0.0f;
@@ -76,6 +78,7 @@ void EigenmodeFile::levels(int nlevel, std::vector<float>& coord, std::vector<fl
            reader::value_text(coord.back()));
     coord.push_back(x);
     tension.push_back(t);
+    lines.push_back(in_.line_number());
   }
 }
 
@@ -141,6 +144,11 @@ reader::ReadError EigenmodeFile::error_of_counts(const reader::ReadError& error)
 
 void EigenmodeFile::fail(std::string explanation) const {
   throw reader::ReadError{0, {std::move(explanation)}};
+}
+
+void EigenmodeFile::fail_at(int line, std::string explanation) {
+  in_.line_counter() = line;
+  fail(std::move(explanation));
 }
 
 void EigenmodeFile::write_read_error(const reader::ReadError& error) const {

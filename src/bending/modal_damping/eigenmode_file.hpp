@@ -43,8 +43,10 @@ class EigenmodeFile {
 
   EigenmodeHeader header();
   // coord, tension: the nlevel level lines, grown line by line, so that a count in the header
-  // beyond the lines of the file ends in a read error rather than in memory for the count.
-  void levels(int nlevel, std::vector<float>& coord, std::vector<float>& tension);
+  // beyond the lines of the file ends in a read error rather than in memory for the count;
+  // lines: the line of each level.
+  void levels(int nlevel, std::vector<float>& coord, std::vector<float>& tension,
+              std::vector<int>& lines);
   // One mode: its period and nlevel shape values (with mode form 3 also slope and
   // curvature; otherwise those are not touched).
   void mode(int nlevel, int mode_form, float& period, float* shape, float* slope,
@@ -57,6 +59,8 @@ class EigenmodeFile {
 
   // Throws the read error of the current line with a line of explanation.
   [[noreturn]] void fail(std::string explanation) const;
+  // Throws the read error of an earlier line (a level's) with a line of explanation.
+  [[noreturn]] void fail_at(int line, std::string explanation);
   // The error to report for an error met after the header: where the file's data lines (the
   // rest of the file counted, blank lines at its end aside) are not the 1 + NLEVEL +
   // NMODE (1 + NLEVEL) that the header asks for, a level or shape line too many or too few has

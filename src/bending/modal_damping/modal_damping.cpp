@@ -222,20 +222,13 @@ void run_modal_damping(const ModalDampingInput& in, EigenmodeData& data) {
   ModalGrid& grid = data.grid;
   const std::vector<float>& periods = data.periods;
   const int nmode = data.mode_count();
-  CHECK_GRID_VALUES(grid.coord.data(), grid.n, grid.coord.data(), 0,
-                    "length coordinate of the grid point");
-  CHECK_GRID_VALUES(grid.tension.data(), grid.n, grid.coord.data(), 0,
-                    "effective tension at the grid point");
+  // The grid's coordinates, tensions and slip curvatures are finite numbers: its read made
+  // them and refused any other.
 
   if (in.MODES_PLOT_FLAG == 1) write_mode_plot_files(temp, grid, nmode);
   if (in.MODES_LIST_FLAG == 1) write_modes_listing(temp, grid, periods);
   const std::vector<int> plotted = modes_to_plot(in, nmode);
 
-  grid.slip_curvature = zero_series(static_cast<size_t>(grid.n));
-  GRID_SLIP_CURVATURES(in.TAB_TENSION.data(), in.TAB_SLIP_CURVATURE.data(), in.NTAB,
-                       grid.tension.data(), grid.n, grid.slip_curvature.data());
-  CHECK_GRID_VALUES(grid.slip_curvature.data(), grid.n, grid.coord.data(), 0,
-                    "slip curvature at the grid point");
   write_damping_files(temp, grid, periods, in, plotted);
 }
 

@@ -9,6 +9,8 @@
 #include "capacity/curves/capacity_curve_rules.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/polar_capacity_curve.hpp"
+#include "framework/plot_legend_fields.hpp"
+#include "framework/reader/field_check.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/array1.hpp"
@@ -80,7 +82,8 @@ void print_curve(const CurveTwin& twin, std::string_view file_name, const Capaci
 
 void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_view file_name,
                 int print_switch, int listing_unit,
-                reader::InputFile::KeywordTest main_input_keywords, int& status) {
+                reader::InputFile::KeywordTest main_input_keywords, int& status,
+                std::string_view usage_factors_shown = {}) {
   curve = CapacityCurveData{};
   status = reader::READ_FAILED;
   reader::InputFile in(CAPACITY_CURVE_READ_UNIT, recio::trim_right(file_name),
@@ -103,6 +106,9 @@ void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_vie
     // The plot and result interface files hold the curve as 4-byte reals.
     in.check_real_range(uf);
     check_usage_factors(uf);
+    if (!usage_factors_shown.empty())
+      for (const double factor : uf)
+        reader::check_field_value(factor, kUsageFactorField, "usage factor", usage_factors_shown);
     std::vector<double> effective(static_cast<size_t>(nt), 0.0);
     std::vector<double> true_tension(static_cast<size_t>(nt), 0.0);
     recio::Mat1<double> curvature(nt, nuf);
@@ -206,9 +212,10 @@ void round_to_curve_file(double* curvature, int nt, int nuf, double* uf, double*
 
 void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status, CapacityCurveData& curve,
+                                     std::string_view usage_factors_shown,
                                      reader::InputFile::KeywordTest main_input_keywords) {
   read_curve(kCrossSectionCurve, curve, file_name, print_switch, listing_unit, main_input_keywords,
-             status);
+             status, usage_factors_shown);
 }
 
 void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,

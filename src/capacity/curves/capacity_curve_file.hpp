@@ -35,10 +35,13 @@ void round_to_curve_file(double* curvature, int nt, int nuf, double* uf, double*
 // a likely decimal comma (the block of the text not used, under "** Warning in routine
 // READ_CC_CAPACITY_CURVE_DATAFILE **" or "..._HE_..."; the curve is the one without that text);
 // or -1 after the open-error or read-error block naming the line and the rule; the curve is
-// then empty. Unit CAPACITY_CURVE_READ_UNIT is closed on return.
+// then empty. Unit CAPACITY_CURVE_READ_UNIT is closed on return. usage_factors_shown: where the
+// run shows the usage factors in the field of kUsageFactorField ("the legends of
+// extreme_loading.plo"), which each must then fit; empty where no output shows them so.
 void READ_CC_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status,
                                      CapacityCurveData& curve = CC_CAPACITY_CURVE_DATA,
+                                     std::string_view usage_factors_shown = {},
                                      reader::InputFile::KeywordTest main_input_keywords = nullptr);
 void READ_HE_CAPACITY_CURVE_DATAFILE(std::string_view file_name, int print_switch, int listing_unit,
                                      int& status,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "capacity/curves/capacity_curve_files.hpp"
+#include "framework/plot_legend_fields.hpp"
 #include "framework/result_reals.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/report/plot_block.hpp"
@@ -94,7 +95,7 @@ void component_blocks(const TabulatedCapacityCurves& c, PlotFile& p) {
     p.free("Effective tension");
     p.free("Allowable curvature");
     p.free(" ");
-    for (int u = 1; u <= c.nuf; ++u) p.formatted("(F5.3)", c.uf[u - 1]);
+    for (int u = 1; u <= c.nuf; ++u) p.formatted(kUsageFactorField, c.uf[u - 1]);
   }
 }
 
@@ -106,7 +107,7 @@ void cross_section_block(const TabulatedCapacityCurves& c, PlotFile& p) {
   p.free("Effective tension");
   p.free("Allowable curvature");
   p.free(" ");
-  for (int u = 1; u <= c.nuf; ++u) p.formatted("(F5.3)", c.uf[u - 1]);
+  for (int u = 1; u <= c.nuf; ++u) p.formatted(kUsageFactorField, c.uf[u - 1]);
 }
 
 // The rows of a curve: the effective tension, then the allowable curvature of each usage
@@ -128,7 +129,7 @@ void curve_rows(const TabulatedCapacityCurves& c, const double* first, int k, in
 int WRITE_CAPACITY_CURVE_PLOT(const TabulatedCapacityCurves& curves) {
   // The titles and legends keep their columns.
   for (int u = 1; u <= curves.nuf; ++u)
-    check_field_value(curves.uf[u - 1], "(F5.3)", "usage factor", kCapacityCurvePlotFile,
+    check_field_value(curves.uf[u - 1], kUsageFactorField, "usage factor", kCapacityCurvePlotFile,
                       {{"Usage factor number", u}});
   recio::OpenOptions options;
   options.status = recio::FileStatus::Replace;

@@ -158,13 +158,14 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
   double* const tension8 = w.tension8.room(n);
   double* const curv8 = w.curv8.room(n);
   double* const util8 = w.util8.room(n);
+  const extreme_reading::ConversionFactors factors = extreme_reading::conversion_factors(p, d);
   for (int i = 1; i <= d.NCASE; ++i) {
     if (extended)
       recio::write(listing_unit, R"f((/,/,5X,'Analysis Case no : ',I6,/,5X,A,/))f", i, std::string(26, '='));
-    if (!condition.read_window(d.YCURV_IDS[i - 1], p.CURVATURE_FACTOR, ycurv, listing_unit) ||
-        !condition.read_window(d.ZCURV_IDS[i - 1], p.CURVATURE_FACTOR, zcurv, listing_unit) ||
-        !condition.read_window(d.TENSION_IDS[i - 1], p.TENSION_FACTOR, tension, listing_unit))
-      throw AnalysisFailure{{"Error reading global response timeseries file"}};
+    if (!condition.read_window(d.YCURV_IDS[i - 1], factors.curvature(), ycurv, listing_unit) ||
+        !condition.read_window(d.ZCURV_IDS[i - 1], factors.curvature(), zcurv, listing_unit) ||
+        !condition.read_window(d.TENSION_IDS[i - 1], factors.tension(), tension, listing_unit))
+      throw AnalysisFailure{condition.read_failure()};
     if (extended) PRINT_GLOBAL_RESPONSE_STATISTICS(tension, ycurv, zcurv, nw, listing_unit);
     for (int k = 0; k < nw; ++k) {
       tension8[k] = tension[k];

@@ -109,6 +109,16 @@ void read_conversion_factor(reader::InputFile& in, std::string_view what, float&
   reader::check_bound(factor != 0.0f, what, factor, "other than 0");
 }
 
+ConversionFactors::ConversionFactors(float tension, int tension_line, float curvature, int curvature_line,
+                                     std::string_view file)
+    : tension_(tension), curvature_(curvature) {
+  const auto place = [&](int line) {
+    return line > 0 ? "line " + std::to_string(line) + " of " + std::string(recio::trim_right(file)) : std::string();
+  };
+  tension_place_ = place(tension_line);
+  curvature_place_ = place(curvature_line);
+}
+
 std::string read_file_name_line(reader::InputFile& in, std::string_view what,
                                 std::string_view ending) {
   in.next();

@@ -46,6 +46,26 @@ void read_statistical_estimation(reader::InputFile& in, float& duration, float& 
 // holds its default for a line that leaves it out: a factor of 0 would make every series 0.
 void read_conversion_factor(reader::InputFile& in, std::string_view what, float& factor);
 
+// The tension and the curvature conversion factor as the series are read times them, with the
+// lines of the data file that give them, which the message of a value that a factor makes not
+// a finite number names.
+class ConversionFactors {
+ public:
+  ConversionFactors(float tension, int tension_line, float curvature, int curvature_line,
+                    std::string_view file);
+  SeriesFactor tension() const { return {tension_, "tension conversion factor", tension_place_}; }
+  SeriesFactor curvature() const { return {curvature_, "curvature conversion factor", curvature_place_}; }
+
+ private:
+  float tension_, curvature_;
+  std::string tension_place_, curvature_place_;  // "line 19 of extreme.dat"; empty: the default
+};
+// Those of the parameters P (EXTREME_PARAMETERS or TCP_EXTREME_PARAMETERS) and the data d.
+template <class P>
+ConversionFactors conversion_factors(const P& p, const ExtremeInputData& d) {
+  return {p.TENSION_FACTOR, p.TENSION_FACTOR_LINE, p.CURVATURE_FACTOR, p.CURVATURE_FACTOR_LINE, d.DATA_FILE};
+}
+
 // The line of a file name (what: "name of the capacity curve file"): a blank line, or a
 // keyword in its place, is a read error.
 std::string read_file_name_line(reader::InputFile& in, std::string_view what,
@@ -93,11 +113,13 @@ inline constexpr ExtremeKeyword<P> SHARED_EXTREME_KEYWORDS[] = {
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
        p.CURVATURE_FACTOR = P().CURVATURE_FACTOR;
        read_conversion_factor(in, "curvature conversion factor", p.CURVATURE_FACTOR);
+       p.CURVATURE_FACTOR_LINE = in.line_number();
      }},
     {"TENSION CONVERSION FACTOR",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
        p.TENSION_FACTOR = P().TENSION_FACTOR;
        read_conversion_factor(in, "tension conversion factor", p.TENSION_FACTOR);
+       p.TENSION_FACTOR_LINE = in.line_number();
      }},
     {"ZERO UTILISATION CRITERION",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {

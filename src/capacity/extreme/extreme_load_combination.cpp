@@ -10,6 +10,7 @@
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/analysis_failure.hpp"
+#include "framework/plot_legend_fields.hpp"
 #include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
@@ -55,23 +56,24 @@ void open_condition(GlobalResponseCondition& condition, const std::string& name,
   if (failure != ConditionFailure::None) throw AnalysisFailure{condition.failure_detail(failure)};
 }
 
-void read_window(GlobalResponseCondition& condition, const std::string& identifier, float factor,
-                 float* window, int listing_unit) {
+void read_window(GlobalResponseCondition& condition, const std::string& identifier,
+                 const SeriesFactor& factor, float* window, int listing_unit) {
   if (!condition.read_window(identifier, factor, window, listing_unit))
-    throw AnalysisFailure{{"Error reading global response timeseries file"}};
+    throw AnalysisFailure{condition.read_failure()};
 }
 
 // Pass 1: the tension range of every selected case over all conditions; then the limits.
 void find_tension_classes(int nsel, const int* selected, ExtremeConditionWork& w, ExtremeLoading& x,
                           int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
-  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  const extreme_reading::ConversionFactors factors =
+      extreme_reading::conversion_factors(EXTREME_PARAMETERS, d);
   GlobalResponseCondition& condition = w.condition;
   for (int j = 1; j <= d.NCOND; ++j) {
     open_condition(condition, d.CONDITION_FILES[j - 1], listing_unit);
     float* const tension = w.tension.room(condition.nstep());
     for (int k = 1; k <= nsel; ++k) {
-      read_window(condition, d.TENSION_IDS[selected[k - 1] - 1], p.TENSION_FACTOR, tension, listing_unit);
+      read_window(condition, d.TENSION_IDS[selected[k - 1] - 1], factors.tension(), tension, listing_unit);
       float tmin = 0.0f, tmax = 0.0f;
       MINMAX_R(tension, condition.nw(), tmin, tmax);
       if (j == 1) {
@@ -90,7 +92,8 @@ void find_tension_classes(int nsel, const int* selected, ExtremeConditionWork& w
 void collect_class_extremes(int nsel, const int* selected, ExtremeConditionWork& w,
                             ExtremeLoading& x, int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
-  const ExtremeParameters& p = EXTREME_PARAMETERS;
+  const extreme_reading::ConversionFactors factors =
+      extreme_reading::conversion_factors(EXTREME_PARAMETERS, d);
   GlobalResponseCondition& condition = w.condition;
   for (int j = 1; j <= d.NCOND; ++j) {
     open_condition(condition, d.CONDITION_FILES[j - 1], listing_unit);
@@ -101,9 +104,9 @@ void collect_class_extremes(int nsel, const int* selected, ExtremeConditionWork&
     float* const curv = w.curv.room(n);
     for (int k = 1; k <= nsel; ++k) {
       const int i = selected[k - 1];
-      read_window(condition, d.YCURV_IDS[i - 1], p.CURVATURE_FACTOR, ycurv, listing_unit);
-      read_window(condition, d.ZCURV_IDS[i - 1], p.CURVATURE_FACTOR, zcurv, listing_unit);
-      read_window(condition, d.TENSION_IDS[i - 1], p.TENSION_FACTOR, tension, listing_unit);
+      read_window(condition, d.YCURV_IDS[i - 1], factors.curvature(), ycurv, listing_unit);
+      read_window(condition, d.ZCURV_IDS[i - 1], factors.curvature(), zcurv, listing_unit);
+      read_window(condition, d.TENSION_IDS[i - 1], factors.tension(), tension, listing_unit);
       const int nw = condition.nw();
       for (int m = 0; m < nw; ++m) curv[m] = std::sqrt(ycurv[m] * ycurv[m] + zcurv[m] * zcurv[m]);
       CLASS_EXTREMES_INTERP(tension, curv, nw, kClasses, &x.limits(1, k), &x.cmin(1, k),
@@ -117,7 +120,7 @@ void write_plot(int nsel, const int* selected, const ExtremeLoading& x) {
   const int unit = EXTREME_LOADING_PLOT_UNIT;
   // The legends and titles keep their columns.
   for (int j = 1; j <= cc.NUF; ++j)
-    check_field_value(cc.USAGE_FACTORS(j), "(F5.3)", "usage factor of the capacity curve",
+    check_field_value(cc.USAGE_FACTORS(j), kUsageFactorField, "usage factor of the capacity curve",
                       kExtremeLoadingPlotFile, {{"Usage factor number", j}});
   for (int k = 1; k <= nsel; ++k)
     check_field_value(selected[k - 1], "(I4)", "number of the load case", kExtremeLoadingPlotFile);
@@ -148,7 +151,7 @@ void write_plot(int nsel, const int* selected, const ExtremeLoading& x) {
     put(recio::write_free(unit, "Effective tension"));
     put(recio::write_free(unit, "Curvature"));
     put(recio::write_free(unit, " "));
-    for (int j = 1; j <= cc.NUF; ++j) put(recio::write(unit, "(F5.3)", cc.USAGE_FACTORS(j)));
+    for (int j = 1; j <= cc.NUF; ++j) put(recio::write(unit, kUsageFactorField, cc.USAGE_FACTORS(j)));
     put(recio::write_free(unit, "Mimimum curvature"));
     put(recio::write_free(unit, "Maximum curvature"));
   }

@@ -14,6 +14,7 @@
 #include "capacity/extreme/extreme_analysis_input.hpp"
 #include "capacity/extreme/extreme_condition_work.hpp"
 #include "capacity/extreme/extreme_data_reading.hpp"
+#include "capacity/extreme/extreme_load_combination.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/polar_capacity_curve.hpp"
@@ -109,15 +110,20 @@ void keep_tabulated_curve_as_filed(CapacityCurveData& c) {
 }
 
 // The curve the checks will use, in curve: read from the file the data name, or left in curve
-// by the stress tabulation of this run (as its file holds it); printed. Returns READ_OK,
-// READ_WARNING after the curve file's warning of a line, or READ_FAILED after its report.
-int load_capacity_curve(const ExtremeDataOutcome& outcome, CapacityCurveData& c,
-                        int listing_unit) {
+// by the stress tabulation of this run (as its file holds it); printed. A load combination
+// (p's output of load cases) shows the curve's usage factors in the legends of its plot, whose
+// field each must fit. Returns READ_OK, READ_WARNING after the curve file's warning of a line,
+// or READ_FAILED after its report.
+int load_capacity_curve(const ExtremeDataOutcome& outcome, const ExtremeParameters& p,
+                        CapacityCurveData& c, int listing_unit) {
   std::string curve_file;
   int status = reader::READ_OK;
   if (outcome.curve_file_given) {
     curve_file = extreme_capacity_curve_file(outcome.curve_file);
-    READ_CC_CAPACITY_CURVE_DATAFILE(curve_file, 0, listing_unit, status, c);
+    const std::string shown =
+        "the legends of " + std::string(kExtremeLoadingPlotFile) + ", which the load combination writes";
+    READ_CC_CAPACITY_CURVE_DATAFILE(curve_file, 0, listing_unit, status, c,
+                                    p.EXTREME_CASE_OUTPUT_COUNT > 0 ? shown : std::string());
     if (status < 0) {
       EXTREME_INPUT_ERROR_HEADING(listing_unit);
       return reader::READ_FAILED;
@@ -220,7 +226,7 @@ void READ_EXTREME_ANALYSIS_INPUT(const DataFile& file, DataReads& reads, Kept<Ex
   if (r.outcome.curve_file_given &&
       !reads.made_by_run(extreme_capacity_curve_file(r.outcome.curve_file))) {
     const int status = reads.read(read_texts::kExtremeData, [&](int listing_unit) {
-      return load_capacity_curve(r.outcome, r.curve, listing_unit);
+      return load_capacity_curve(r.outcome, r.parameters, r.curve, listing_unit);
     });
     if (status < 0) return;
     r.curve_read = true;
@@ -252,7 +258,8 @@ void TAKE_EXTREME_DATA(ExtremeRead* read, int listing_unit, int& status) {
   if (read->curve_read) {
     CC_CAPACITY_CURVE_DATA = std::move(read->curve);
   } else {
-    curve_status = load_capacity_curve(read->outcome, CC_CAPACITY_CURVE_DATA, listing_unit);
+    curve_status = load_capacity_curve(read->outcome, read->parameters, CC_CAPACITY_CURVE_DATA,
+                                       listing_unit);
     if (curve_status < 0) return;
   }
   status = curve_status;

@@ -97,12 +97,12 @@ void print_axial_force(int ilay, const double* tgrid, int nt, const Work& w, int
 }
 
 void capacity_curve(int ilay, double capacity, const double* tgrid, const double* cgrid, int nt,
-                    int ncurv, int nuf, const double* uf, int iscr, Work& w, int listing_unit) {
+                    int ncurv, int nuf, const double* uf, int iscr, std::string_view levels_place,
+                    Work& w, int listing_unit) {
   int code = WRITE_ELEMENT_CURVE_HEAD(iscr, ilay, LAYER_SECTION_DATA.identifier(ilay));
   for (int u = 1; u <= nuf && code == recio::kOk; ++u) {
     INTERPOLATE_COLUMNS_NONNEG(cgrid, nt, ncurv, &w.vm(1, 1), uf[u - 1] * capacity, &w.acurv(1));
-    if (!ALLOWABLE_CURVATURES_DEFINED(&w.acurv(1), nt, ilay, 0, uf[u - 1], listing_unit))
-      throw AnalysisFailure{};
+    REQUIRE_ALLOWABLE_CURVATURES(&w.acurv(1), nt, ilay, 0, uf[u - 1], levels_place);
     code = WRITE_ELEMENT_CURVE(iscr, &w.acurv(1), nt);
     for (int i = 1; i <= nt; ++i) w.cap(i, u) = w.acurv(i);
   }
@@ -121,8 +121,8 @@ void capacity_curve(int ilay, double capacity, const double* tgrid, const double
 }  // namespace
 
 void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
-                                int nuf, const double* uf, double tmom, int iscr, int listing_unit,
-                                int& ierr) {
+                                int nuf, const double* uf, double tmom, int iscr,
+                                std::string_view levels_place, int listing_unit, int& ierr) {
   try {
     if (nt < 1 || ncurv < 1) throw AnalysisFailure{};
     bool any = false;
@@ -146,7 +146,8 @@ void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt
       PRINT_CURVATURE_TENSION_TABLE(&w.vm(1, 1), ncurv, nt, tgrid, cgrid, listing_unit);
       const double capacity = LAYER_SECTION_DATA.section(ilay)(layer_section::STRESS_CAPACITY);
       if (capacity > 0.0 && nuf > 0)
-        capacity_curve(ilay, capacity, tgrid, cgrid, nt, ncurv, nuf, uf, iscr, w, listing_unit);
+        capacity_curve(ilay, capacity, tgrid, cgrid, nt, ncurv, nuf, uf, iscr, levels_place, w,
+                       listing_unit);
     }
   } catch (const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, kCylinderTabulationHeading, failure, ierr);

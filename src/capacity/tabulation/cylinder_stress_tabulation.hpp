@@ -4,12 +4,15 @@
 // curvature levels, its axial force, its wall stresses in the result database and, for a
 // layer with a stress capacity, its capacity curve.
 
+#include <string_view>
+
 inline constexpr int CYLINDER_TABULATION_OK = 0;
 inline constexpr int CYLINDER_TABULATION_FAILED = -1;
 
-// tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels, uf(nuf) usage factors,
-// tmom the torsional moment of every state; iscr the unit of the open element capacity
-// curves file; listing_unit the listing.
+// tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels (levels_place: where the
+// input gives them, which the error of an allowable curvature they leave undefined names),
+// uf(nuf) usage factors, tmom the torsional moment of every state; iscr the unit of the open
+// element capacity curves file; listing_unit the listing.
 // Per layer of type 11 to 13, in layer order: the axial force table (tension levels of
 // effective tension 0 left out), the von Mises table over curvature and tension, the six
 // wall-stress series "cylinder_layer<n>_axi_outer_sr" ... "_inner_sa" over the tension levels
@@ -21,9 +24,9 @@ inline constexpr int CYLINDER_TABULATION_FAILED = -1;
 // curvature levels. A model without such layers: nothing written, status OK.
 // ierr: CYLINDER_TABULATION_OK, or CYLINDER_TABULATION_FAILED after
 // "** Error in routine CYLINDER_STRESS_TABULATION **" (nt or ncurv below 1; after the
-// messages of a failed layer stress, database record, curve write, or of an allowable
-// curvature that equal stresses at two neighbouring levels leave undefined). What was
-// written for earlier layers stays.
+// messages of a failed layer stress, database record or curve write; with the lines of
+// REQUIRE_ALLOWABLE_CURVATURES for an allowable curvature that equal stresses at two
+// neighbouring levels leave undefined). What was written for earlier layers stays.
 void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
-                                int nuf, const double* uf, double tmom, int iscr, int listing_unit,
-                                int& ierr);
+                                int nuf, const double* uf, double tmom, int iscr,
+                                std::string_view levels_place, int listing_unit, int& ierr);

@@ -42,6 +42,7 @@ struct Grid {
   int nt, ncurv, npos, nuf;
   const double* uf;
   double tmom;
+  std::string_view levels_place;  // where the input gives the curvature levels
 };
 
 // The message of a failed open, write or close of the plot file.
@@ -91,8 +92,7 @@ void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
     double* curve = &w.ELEMENT_CURVE(1, j);
     INTERPOLATE_COLUMNS_NONNEG(g.cgrid, g.nt, g.ncurv, governing.data(), g.uf[j - 1] * capacity,
                                curve);
-    if (!ALLOWABLE_CURVATURES_DEFINED(curve, g.nt, ilay, iht, g.uf[j - 1], listing_unit))
-      throw AnalysisFailure{};
+    REQUIRE_ALLOWABLE_CURVATURES(curve, g.nt, ilay, iht, g.uf[j - 1], g.levels_place);
     code = WRITE_ELEMENT_CURVE(iscr, curve, g.nt);
     int beyond = 0;
     for (int i = 0; i < g.nt; ++i)
@@ -192,13 +192,13 @@ std::string_view helix_capacity_curve_file(int c) {
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                              int npos, int nuf, const double* uf, double tmom,
                              const ComponentCapacityCurves& curves, int iscr, int itest,
-                             int listing_unit, int& ierr) {
+                             std::string_view levels_place, int listing_unit, int& ierr) {
   const auto fail = [&](const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, kHelixTabulationHeading, failure, ierr);
   };
   if (nt < 1 || ncurv < 1 || npos < 1) return fail({});
   if (MODEL_SCALARS.nhlay == 0) return;
-  const Grid g{tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom};
+  const Grid g{tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom, levels_place};
   try {
     HelixTabulationWork w(nt, ncurv, npos, nuf, MODEL_SCALARS.nlay, AXISYM_MODEL.NDOF);
     if (itest > 0) {

@@ -30,7 +30,8 @@ struct ComponentCapacityCurves {
 };
 
 // tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels (cgrid(ncurv) the largest
-// of the tabulation), npos helix positions, uf(nuf) usage factors, tmom the torsional moment;
+// of the tabulation; levels_place where the input gives them, which the error of an allowable
+// curvature they leave undefined names), npos helix positions, uf(nuf) usage factors, tmom the torsional moment;
 // iscr the unit of the open element capacity curves file; itest > 0 writes
 // "helix_stress_tabulation.plo"; listing_unit the listing.
 // curves: the components' capacity curves read before. Per component type iht of each helix
@@ -48,12 +49,13 @@ struct ComponentCapacityCurves {
 // ierr: HELIX_TABULATION_OK; left as it was when the model has no helix layer (nothing
 // written); HELIX_TABULATION_FAILED after "** Error in routine HELIX_STRESS_TABULATION **"
 // (nt, ncurv or npos below 1; a component whose curve was not read; after the messages of a
-// failed helix stress, database record, file open or write, or an allowable curvature that
-// equal values at two neighbouring levels leave undefined). What was written before stays.
+// failed helix stress, database record, file open or write; with the lines of
+// REQUIRE_ALLOWABLE_CURVATURES for an allowable curvature that equal values at two neighbouring
+// levels leave undefined). What was written before stays.
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                              int npos, int nuf, const double* uf, double tmom,
                              const ComponentCapacityCurves& curves, int iscr, int itest,
-                             int listing_unit, int& ierr);
+                             std::string_view levels_place, int listing_unit, int& ierr);
 
 // A component as the tabulation takes it: type iht of helix layer ilay, the model's helix
 // component c.

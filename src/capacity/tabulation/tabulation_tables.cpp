@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "framework/analysis_failure.hpp"
+#include "framework/number_texts.hpp"
 #include "numerics/kit/interpolation.hpp"
 #include "platform/array1.hpp"
-#include "platform/unheld_fields.hpp"
+#include "platform/layout.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -45,21 +48,19 @@ void INTERPOLATE_COLUMNS_NONNEG(const double* y, int m, int n, const double* pt,
   }
 }
 
-bool ALLOWABLE_CURVATURES_DEFINED(const double* curvature, int n, int ilay, int iht,
-                                  double usage_factor, int listing_unit) {
+void REQUIRE_ALLOWABLE_CURVATURES(const double* curvature, int n, int ilay, int iht,
+                                  double usage_factor, std::string_view levels_place) {
   const double* bad = std::find_if(curvature, curvature + std::max(n, 0),
                                    [](double c) { return !std::isfinite(c); });
-  if (bad == curvature + std::max(n, 0)) return true;
-  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
-  recio::write(listing_unit,
-               R"f((/,5X,'Allowable curvature not defined: equal stresses at two neighbouring ',)f"
-               R"f('curvature levels',/,5X,'Layer number...............: ',I2))f",
-               ilay);
-  if (iht > 0) recio::write(listing_unit, "(5X,'Helix component number.....: ',I2)", iht);
-  recio::write(listing_unit,
-               "(5X,'Tension level..............: ',I4,/,5X,'Specified utilization......: ',G10.4)",
-               static_cast<int>(bad - curvature) + 1, usage_factor);
-  return false;
+  if (bad == curvature + std::max(n, 0)) return;
+  std::vector<std::string> detail = {
+      "Allowable curvature not defined: equal stresses at two neighbouring curvature levels",
+      "Layer number...............: " + full_int_text(ilay, 2)};
+  if (iht > 0) detail.push_back("Helix component number.....: " + full_int_text(iht, 2));
+  detail.push_back("Tension level..............: " + full_int_text(bad - curvature + 1, 4));
+  detail.push_back("Specified utilization......: " + recio::internal_write("(G10.4)", usage_factor));
+  if (!levels_place.empty()) detail.push_back("Curvature levels...........: " + std::string(levels_place));
+  throw AnalysisFailure{std::move(detail)};
 }
 
 void PRINT_CURVATURE_TENSION_TABLE(const double* t, int nrow, int ncol, const double* colval,

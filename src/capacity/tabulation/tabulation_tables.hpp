@@ -1,6 +1,7 @@
 #pragma once
 // Pieces that the cylinder and the helix stress tabulations share: the allowable curvature
 // read from a stress table, and the listings of a table over the tension levels.
+#include <string_view>
 
 // For each column k = 1..m of the table t(n, m) (n curvature levels down a column, one
 // column per tension level): out(k) = the curvature at which the column reaches xv, by
@@ -12,14 +13,16 @@
 void INTERPOLATE_COLUMNS_NONNEG(const double* y, int m, int n, const double* t, double xv,
                                 double* out);
 
-// True when every one of the n allowable curvatures of layer ilay (helix component iht, or 0
-// for a cylinder layer) is finite. Otherwise writes to listing_unit an empty line and, after 5
-// blanks each, "Allowable curvature not defined: equal stresses at two neighbouring
-// curvature levels", "Layer number...............: " (I2), for a helix component
-// "Helix component number.....: " (I2), "Tension level..............: " with the first level
-// concerned (I4) and "Specified utilization......: " with the usage factor (G10.4).
-bool ALLOWABLE_CURVATURES_DEFINED(const double* curvature, int n, int ilay, int iht,
-                                  double usage_factor, int listing_unit);
+// Throws AnalysisFailure unless every one of the n allowable curvatures of layer ilay (helix
+// component iht, or 0 for a cylinder layer) is finite; its lines: "Allowable curvature not
+// defined: equal stresses at two neighbouring curvature levels", "Layer number...............: "
+// (I2, a larger number in full), for a helix component "Helix component number.....: "
+// (likewise), "Tension level..............: " with the first level concerned (I4),
+// "Specified utilization......: " with the usage factor (G10.4) and, where levels_place names
+// where the input gives the curvature levels ("line 18 of riser.inp"), "Curvature levels...........: "
+// with it.
+void REQUIRE_ALLOWABLE_CURVATURES(const double* curvature, int n, int ilay, int iht,
+                                  double usage_factor, std::string_view levels_place);
 
 // The table t(nrow, ncol) over the curvature levels rowval(1..nrow) (rows) and the effective
 // tension levels colval(1..ncol) (columns), in blocks of five columns, each under the heading

@@ -88,12 +88,13 @@ void check_condition(const std::string& generic_name, const float* functional_lo
   float* const zcurv = work.zcurv.room(n);
   std::vector<float> ply_udet(static_cast<size_t>(nply)), ply_ustat(static_cast<size_t>(nply));
   std::vector<int> irec(9 * static_cast<size_t>(MODEL_SCALARS.nlay), 0);
+  const extreme_reading::ConversionFactors factors = extreme_reading::conversion_factors(p, d);
   for (int icase = 1; icase <= ncase; ++icase) {
     const float ft = p.TENSION_FACTOR * functional_loads[3 * static_cast<size_t>(icase - 1)];
-    if (!condition.read_window(d.YCURV_IDS[icase - 1], p.CURVATURE_FACTOR, ycurv, listing_unit) ||
-        !condition.read_window(d.ZCURV_IDS[icase - 1], p.CURVATURE_FACTOR, zcurv, listing_unit) ||
-        !condition.read_window(d.TENSION_IDS[icase - 1], p.TENSION_FACTOR, tension, listing_unit))
-      throw AnalysisFailure{{"Error reading global response timeseries file"}};
+    if (!condition.read_window(d.YCURV_IDS[icase - 1], factors.curvature(), ycurv, listing_unit) ||
+        !condition.read_window(d.ZCURV_IDS[icase - 1], factors.curvature(), zcurv, listing_unit) ||
+        !condition.read_window(d.TENSION_IDS[icase - 1], factors.tension(), tension, listing_unit))
+      throw AnalysisFailure{condition.read_failure()};
     if (p.PRINT_LEVEL >= 1) {
       const std::string dashes(55, '-');
       recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'------  Condtion : ',A,/,5X,'------  Case no  : ',I6,/,5X,A))f",

@@ -22,6 +22,9 @@ struct ModalDampingInput {
   int NTAB = 0;            // points of the slip-curvature table; a negative count stays negative
   std::array<float, MODAL_DAMPING_LIST_SIZE> TAB_TENSION{};         // effective tensions
   std::array<float, MODAL_DAMPING_LIST_SIZE> TAB_SLIP_CURVATURE{};  // slip curvature there
+  // The main input's lines of the table's tensions and slip curvatures, for messages.
+  int TENSION_LINE = 0;
+  int SLIP_CURVATURE_LINE = 0;
   int NAMP = 0;            // amplitude steps
   float AD_MAX = 0.0f;     // largest amplitude-to-diameter ratio (first value after NAMP)
   float DIAMETER = 0.0f;   // diameter (second value after NAMP)

@@ -80,6 +80,11 @@ struct FatigueInputData {
   float TENSION_SCALING = 1.0f;
   float CURVATURE_SCALING = 1.0f;
   float THICKNESS_REF_SCALING = 1.0f;
+  // Where the data give the tension and the curvature conversion factor ("line 19 of
+  // riser_fatigue.fat"; empty: the default), for the message of a series value that the factor
+  // makes not a finite number.
+  std::string tension_factor_place;
+  std::string curvature_factor_place;
   float ACCUMULATION_TIME = 31536000.0f;  // one year of 365 days, in seconds
 
   // Output switches.

@@ -122,13 +122,14 @@ std::string model_check_sum() {
 // The fields of the fatigue data, the SN library, the conditions, the response table and the
 // response source, each traced below or named here as not traced, with the reason (a new field
 // fails to build until it is one or the other):
-// - FATIGUE_INPUT_DATA: every field (ISNCURVE by the lines of the curve it selects) but 14:
+// - FATIGUE_INPUT_DATA: every field (ISNCURVE by the lines of the curve it selects) but 16:
 //   ACCUMULATION_TIME (the damage files hold rates); the switches of the listings, exports and
 //   plots (STRESS_EXPORT, COMPONENT_STATISTICS, SCF_CLASSES, PRINT_CYCLE_DISTRIBUTION,
 //   SORTED_SUMMARY, HELIX_RESPONSE_EXPORT, HELIX_RESPONSE_NAME, NDEBUG_PLOT, DEBUG_PLOT_LIST);
 //   the result tables that the analysis fills (DAMAGE_TABLE, LIFE_TABLE, STRESS_MEAN_TABLE,
-//   STRESS_STDDEV_TABLE, TZ_TABLE, TC_TABLE).
-static_assert(TRACE_FIELD_COUNT<FatigueInputData> == 58 + 14,
+//   STRESS_STDDEV_TABLE, TZ_TABLE, TC_TABLE); the places of the conversion factors
+//   (tension_factor_place, curvature_factor_place: for messages).
+static_assert(TRACE_FIELD_COUNT<FatigueInputData> == 58 + 16,
               "FATIGUE_INPUT_DATA has a new field: trace it in add_fatigue_data, or name it above");
 // - SN_CURVE_DATA: the fields of the curve that the fatigue data name, not SN_CURVE_COUNT (the
 //   other curves of the library make no damage).

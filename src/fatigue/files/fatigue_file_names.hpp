@@ -1,6 +1,7 @@
 #pragma once
 // Names, statuses and the record-file start shared by the writers of the fatigue result
 // files.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,10 @@ struct SeriesStoreFiles {
 inline constexpr std::string_view kSeriesFileEnding = ".ts";
 inline constexpr std::string_view kKeyFileEnding = ".key";
 SeriesStoreFiles SERIES_STORE_FILE_NAMES(std::string_view base);
+// The series of every class that the histogram converter writes, in the order of its key file
+// after the time axis: the effective tension and the curvatures about the y- and z-axis. A
+// fatigue analysis of the converter's conditions can ask for these alone.
+inline constexpr std::array<std::string_view, 3> kHistogramSeriesIdentifiers = {"te", "cy", "cz"};
 
 // Statuses of the fatigue file writers: 0, minus the platform's error number of a failed
 // open or transfer, or one of these two: a value that is not finite (it is never written), a

@@ -152,8 +152,10 @@ bool Converter::write_series(int bin, const HistogramBin& b, const SeriesTiming&
   if (!written) return output_failed("File write Error", ts);
   if (recio::open_unit(HISTOGRAM_KEY_UNIT, key, {.status = recio::FileStatus::Replace}) != 0)
     return output_failed("File open Error", key);
-  for (const char* id : {"time", "te", "cy", "cz", "end"})
+  written = recio::write(HISTOGRAM_KEY_UNIT, "(A)", "time") == 0 && written;
+  for (const std::string_view id : kHistogramSeriesIdentifiers)
     written = recio::write(HISTOGRAM_KEY_UNIT, "(A)", id) == 0 && written;
+  written = recio::write(HISTOGRAM_KEY_UNIT, "(A)", "end") == 0 && written;
   written = recio::close_unit(HISTOGRAM_KEY_UNIT) == 0 && written;
   if (!written) return output_failed("File write Error", key);
 

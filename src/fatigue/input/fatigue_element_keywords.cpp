@@ -61,8 +61,8 @@ constexpr std::string_view kPositionDefinition = "helix element positions are";
 constexpr std::string_view kHotspotDefinition = "hot-spots of the element are";
 
 // The element group's keyword line, then its layer number from the next line, a layer of the
-// model (checked against the model after "END"). A helix element's line gives the component
-// identifier after the number: the rest of the line, whole.
+// model: 1 or more here, at most the model's layers after "END". A helix element's line gives
+// the component identifier after the number: the rest of the line, whole.
 void read_layer(FatigueInputReading& r, bool helix_element) {
   once(r, r.element_line, kElementDefinition);
   r.in.next();
@@ -76,6 +76,7 @@ void read_layer(FatigueInputReading& r, bool helix_element) {
     r.in.values({"layer number"}, layer);
     copy_padded(r.helix_component_id, "dummy");
   }
+  reader::check_bound(layer >= 1, "layer number", layer, "1 or more (a layer of the model)");
   data().LAYER = layer;
   r.layer_line = r.in.line_number();
 }

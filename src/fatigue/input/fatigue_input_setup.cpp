@@ -1,6 +1,7 @@
 // COMPLETE_FATIGUE_INPUT: the checks of the fatigue input against the model and the SN
 // curves after "END", the values that follow from the input, the hot-spots and the result
 // tables.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -14,10 +15,12 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/input/fatigue_input_reading.hpp"
 #include "fatigue/input/unused_fatigue_values.hpp"
 #include "fatigue/hotspots/hotspot_table.hpp"
 #include "numerics/kit/pi_constants.hpp"
+#include "numerics/store/series_by_identifier.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -76,7 +79,10 @@ void check_element(FatigueInputReading& r, FatigueInputData& f) {
                 {"No fatigue cases specified: the data end with no FATIGUE LOAD CASES,",
                  "LOCAL HELIX FATIGUE LOAD CASES or CASE group, and a fatigue analysis needs one"});
   }
-  if (f.LAYER <= 0) fail({"No structural component specified"});
+  if (f.LAYER <= 0)
+    refuse_line(r, r.end_line,
+                {"No structural component specified: the data end with no FATIGUE ANALYSIS HELIX",
+                 "ELEMENT or FATIGUE ANALYSIS CYLINDER group, and a fatigue analysis needs one"});
   if (f.LAYER > MODEL_SCALARS.nlay)
     refuse_line(r, r.layer_line,
                 {recio::internal_write("('Impossible layer specification',5X,"
@@ -88,6 +94,31 @@ void check_element(FatigueInputReading& r, FatigueInputData& f) {
     refuse_line(r, r.layer_line,
                 {recio::internal_write(
                     "('Specified layer is not isotropic cylinder layer, layer no= ',I6)", f.LAYER)});
+}
+
+// The series of conditions that the run's histogram converter writes are the converter's own:
+// an identifier of a load case that names none of them would end the analysis at its first
+// condition, after the converter and the earlier steps have run.
+void check_converted_series(FatigueInputReading& r, const FatigueInputData& f) {
+  if (r.run.converted_series.empty()) return;
+  const std::vector<std::string>* const ids[] = {&f.YCURV_ID, &f.ZCURV_ID, &f.TENSION_ID, &f.CPRESS_ID};
+  const size_t kinds = f.CONTACT_PRESSURE_LOADING == 1 ? 4 : 3;
+  std::string series;
+  for (const std::string_view id : kHistogramSeriesIdentifiers)
+    series += (series.empty() ? "" : id == kHistogramSeriesIdentifiers.back() ? " and " : ", ") + std::string(id);
+  for (size_t c = 0; c < static_cast<size_t>(f.NCASE); ++c) {
+    for (size_t k = 0; k < kinds; ++k) {
+      const std::string_view id = recio::trim_right((*ids[k])[c]);
+      if (IS_ZERO_IDENTIFIER(id) || std::find(kHistogramSeriesIdentifiers.begin(),
+                                              kHistogramSeriesIdentifiers.end(),
+                                              id) != kHistogramSeriesIdentifiers.end())
+        continue;
+      refuse_line(r, r.case_lines[c][k],
+                  {"The identifier " + std::string(id) + " names no series of " + r.run.converted_series +
+                       ", which the run's histogram converter writes:",
+                   "its series are " + series + " (ZERO asks for none)"});
+    }
+  }
 }
 
 // iht of the helix component named in the file, and the surface area of the helix response
@@ -192,6 +223,7 @@ void COMPLETE_FATIGUE_INPUT(FatigueInputReading& r) {
   if (!r.position_angles_given) even_angles(f.hepos, f.NHEPOS);
   if (!r.hotspot_angles_given) even_angles(f.HOTANG, f.NCIRCHOT);
   check_element(r, f);
+  check_converted_series(r, f);
   find_helix_component(r, f);
   find_sn_curve(r, f);
   thickness_correction(r.sn_curves, f);

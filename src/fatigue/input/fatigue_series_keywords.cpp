@@ -1,6 +1,7 @@
 // Keywords of the fatigue data file that set how the stress series are processed: time
 // window, filters, cycle counting, mean stress correction and conversion factors. Each checks
 // the domain of its values as it reads them.
+#include <string>
 #include <string_view>
 
 #include "data/fatigue/fatigue_input_data.hpp"
@@ -32,6 +33,11 @@ void read_filter_period(FatigueInputReading& r) {
 // negative factor turns the sign convention of the series.
 void check_series_factor(float factor, std::string_view name) {
   reader::check_bound(factor != 0.0f, name, factor, "other than 0");
+}
+
+// The current line of the file, for a message of the analysis: "line 19 of riser_fatigue.fat".
+std::string line_place(const FatigueInputReading& r) {
+  return "line " + std::to_string(r.in.line_number()) + " of " + r.file_name;
 }
 
 }  // namespace
@@ -118,12 +124,14 @@ void READ_CURVATURE_CONVERSION(FatigueInputReading& r) {
   read_one(r, series_data().CURVATURE_SCALING, fatigue_defaults::kCurvatureScaling,
            "curvature conversion factor");
   check_series_factor(series_data().CURVATURE_SCALING, "curvature conversion factor");
+  series_data().curvature_factor_place = line_place(r);
 }
 
 void READ_TENSION_CONVERSION(FatigueInputReading& r) {
   read_one(r, series_data().TENSION_SCALING, fatigue_defaults::kTensionScaling,
            "tension conversion factor");
   check_series_factor(series_data().TENSION_SCALING, "tension conversion factor");
+  series_data().tension_factor_place = line_place(r);
 }
 
 // The SN curves' reference thickness in m: the thickness correction divides by it.

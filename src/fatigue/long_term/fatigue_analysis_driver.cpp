@@ -140,10 +140,14 @@ bool Driver::analyse(const std::string& name) {
   HELIX_FATIGUE(generic, output, CONDITION_FILE_UNIT, status, read_.keys.find(name), &written_);
   if (recio::close_unit(CONDITION_FILE_UNIT) != 0)
     return file_failed("File write Error", CONDITION_FILE_UNIT, log);
-  // The analysis wrote its reason to the condition's listing: name that file here.
-  if (status < 0)
-    return failed({"The short-term analysis of the condition failed; the reason is in its listing",
-                   "File name.....: " + reader::padded_file_name(log)});
+  // The analysis wrote its reason to the condition's listing: name that file here, with the
+  // reason where the analysis' own block gave it.
+  if (status < 0) {
+    std::vector<std::string> lines = {"The short-term analysis of the condition failed; the reason is in its listing",
+                                      "File name.....: " + reader::padded_file_name(log)};
+    lines.insert(lines.end(), written_.failure.begin(), written_.failure.end());
+    return failed(lines);
+  }
   // Its window warning too stands in the condition's listing; the log names the condition.
   if (status > 0) {
     recio::write(listing_unit_,

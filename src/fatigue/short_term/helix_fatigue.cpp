@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/bending/helix_ts_stress.hpp"
@@ -32,18 +33,25 @@ namespace {
 
 constexpr std::string_view kInconsistent = "Error, iconsistent data structure";
 
-// The error heading, then the detail lines (none: the called routine has written its own);
-// an empty detail is an empty line.
-void error(int listing_unit, const std::vector<std::string>& detail = {}) {
-  recio::write(listing_unit, R"f((/,5X,'** Error in routine HELIX_FATIGUE**'))f");
-  for (const std::string& line : detail) {
-    if (line.empty()) {
-      recio::write(listing_unit, "(A)", "");
-    } else {
-      recio::write(listing_unit, R"f((5X,A))f", line);
+// The analysis' error block: the error heading, then the detail lines (none: the called
+// routine has written its own); an empty detail is an empty line. The lines are kept for the
+// caller of the analysis.
+struct ErrorBlock {
+  int listing_unit;
+  std::vector<std::string> lines;
+
+  void operator()(std::vector<std::string> detail = {}) {
+    recio::write(listing_unit, R"f((/,5X,'** Error in routine HELIX_FATIGUE**'))f");
+    for (const std::string& line : detail) {
+      if (line.empty()) {
+        recio::write(listing_unit, "(A)", "");
+      } else {
+        recio::write(listing_unit, R"f((5X,A))f", line);
+      }
     }
+    lines = std::move(detail);
   }
-}
+};
 
 void print_head(int listing_unit) {
   recio::write(listing_unit, R"f((/,/,5X,52('-'),/,5X,A,/,5X,52('-'),/,/))f",
@@ -95,8 +103,8 @@ std::string_view check_element(HelixFatigueRun& run) {
   return {};
 }
 
-// The loops over cases, positions and hot-spots; false after an error message.
-bool run_cases(HelixFatigueRun& run) {
+// The loops over cases, positions and hot-spots; false after the error block.
+bool run_cases(HelixFatigueRun& run, ErrorBlock& error) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   for (int icase = 1; icase <= f.NCASE; ++icase) {
     recio::write(run.listing_unit, R"f((/,/,5X,55('-'),/,5X,'------- Analysis Case no : ',I6,)f"
@@ -108,26 +116,27 @@ bool run_cases(HelixFatigueRun& run) {
       if (step == HelixFatigueStep::Done && HELIX_FATIGUE_HOTSPOTS(run, icase, ipos) != 0)
         step = HelixFatigueStep::Failed;
     }
-    if (step == HelixFatigueStep::SeriesReadFailed)
-      error(run.listing_unit, {"Error reading global response timeseries file"});
-    if (step == HelixFatigueStep::Failed) error(run.listing_unit);
-    if (step != HelixFatigueStep::Done) return false;
+    if (step == HelixFatigueStep::Failed) {
+      error(run.failure);
+      return false;
+    }
   }
   return true;
 }
 
-// False after an error; window_warned: whether the analysis time window was not used.
+// False after the error block; window_warned: whether the analysis time window was not used.
 bool analyse(std::string& generic_name, std::string& output_name, int listing_unit,
-             const KeptCondition* kept, bool& window_warned, ShortTermWritten* written) {
+             const KeptCondition* kept, bool& window_warned, ShortTermWritten* written,
+             ErrorBlock& error) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   print_head(listing_unit);
   if (recio::trim_right(generic_name).empty()) {
-    error(listing_unit, {"No global response file specified"});
+    error({"No global response file specified"});
     return false;
   }
   // The key file is read before the analysis (READ_CONDITION_KEYS), never by it.
   if (kept == nullptr) {
-    error(listing_unit, {"The global response key file has not been read",
+    error({"The global response key file has not been read",
                          GlobalResponseCondition::key_file_name(generic_name)});
     return false;
   }
@@ -149,7 +158,7 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
       generic_name, listing_unit, {f.TIME_WINDOW_FLAG, f.TIME_WINDOW_START, f.TIME_WINDOW_END},
       {HELIX_TS_STRESS_STEP_BYTES, HelixFatigueRun::window_step_bytes()}, *kept);
   if (failure != ConditionFailure::None) {
-    error(listing_unit, run.response.failure_detail(failure));
+    error(run.response.failure_detail(failure));
     return false;
   }
   run.i1 = run.response.first();
@@ -158,17 +167,17 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
   // Damage rates divide by the duration of the series: a time axis that does not ascend, or
   // a window of fewer than 3 steps, would give them no finite value.
   if (!(run.dt > 0.0f) || !std::isfinite(run.dt)) {
-    error(listing_unit, {"Time axis of the global response file does not ascend"});
+    error({"Time axis of the global response file does not ascend"});
     return false;
   }
   if (run.nw < 3) {
-    error(listing_unit, {"Fewer than 3 time steps in the analysis time window"});
+    error({"Fewer than 3 time steps in the analysis time window"});
     return false;
   }
   print_time_series_information(run, generic_name);
 
   if (const std::string_view detail = check_element(run); !detail.empty()) {
-    error(listing_unit, {std::string(detail)});
+    error({std::string(detail)});
     return false;
   }
 
@@ -180,9 +189,9 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
   PRINT_FATIGUE_HOTSPOTS(listing_unit);
 
   // A failed case leaves the processing to be abandoned as the run goes.
-  if (!run_cases(run)) return false;
+  if (!run_cases(run, error)) return false;
   if (run.short_term.finish() != SHORT_TERM_DONE) {
-    error(listing_unit);
+    error();
     return false;
   }
   FATIGUE_TIME_STEPS = run.nw;
@@ -196,7 +205,9 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit, int& ierr,
                    const KeptCondition* kept, ShortTermWritten* written) {
   bool window_warned = false;
-  if (!analyse(generic_name, output_name, listing_unit, kept, window_warned, written)) {
+  ErrorBlock error{listing_unit, {}};
+  if (!analyse(generic_name, output_name, listing_unit, kept, window_warned, written, error)) {
+    if (written != nullptr) written->failure = std::move(error.lines);
     ierr = -1;
   } else {
     ierr = window_warned ? 1 : 0;

@@ -43,9 +43,9 @@ void widen(const float* x, double* x8, int n) {
   }
 }
 
-// The statistics block of the case's series; false, after the lines that name it, when a
-// statistic of a series is not a finite number.
-bool print_statistics(const HelixFatigueRun& run, int icase, bool contact_pressure) {
+// The statistics block of the case's series; false, with the lines that name it in the run's
+// failure, when a statistic of a series is not a finite number.
+bool print_statistics(HelixFatigueRun& run, int icase, bool contact_pressure) {
   struct Series {
     LabelledSeries labelled;
     const char* name;
@@ -69,7 +69,7 @@ bool print_statistics(const HelixFatigueRun& run, int icase, bool contact_pressu
                                                " series is not a finite number";
                                 });
   if (failed.empty()) return true;
-  recio::write(run.listing_unit, "(/,5X,A,/,5X,A,I0)", failed, "Load case.....: ", icase);
+  run.failure = {failed, "Load case.....: " + std::to_string(icase)};
   return false;
 }
 
@@ -126,12 +126,15 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
   HelixTsStress& ts = HELIX_TS_STRESS;
   const size_t c = static_cast<size_t>(icase - 1);
   const bool contact_pressure = f.CONTACT_PRESSURE_LOADING == 1;
-  if (!run.response.read_window(f.YCURV_ID[c], f.CURVATURE_SCALING, run.curvy.data(), run.listing_unit) ||
-      !run.response.read_window(f.ZCURV_ID[c], f.CURVATURE_SCALING, run.curvz.data(), run.listing_unit) ||
-      !run.response.read_window(f.TENSION_ID[c], f.TENSION_SCALING, run.tension.data(), run.listing_unit) ||
-      (contact_pressure &&
-       !run.response.read_window(f.CPRESS_ID[c], 1.0f, run.cpress.data(), run.listing_unit)))
-    return HelixFatigueStep::SeriesReadFailed;
+  const SeriesFactor curvature{f.CURVATURE_SCALING, "curvature conversion factor", f.curvature_factor_place};
+  const SeriesFactor tension{f.TENSION_SCALING, "tension conversion factor", f.tension_factor_place};
+  if (!run.response.read_window(f.YCURV_ID[c], curvature, run.curvy.data(), run.listing_unit) ||
+      !run.response.read_window(f.ZCURV_ID[c], curvature, run.curvz.data(), run.listing_unit) ||
+      !run.response.read_window(f.TENSION_ID[c], tension, run.tension.data(), run.listing_unit) ||
+      (contact_pressure && !run.response.read_window(f.CPRESS_ID[c], {}, run.cpress.data(), run.listing_unit))) {
+    run.failure = run.response.read_failure();
+    return HelixFatigueStep::Failed;
+  }
   if (f.ZERO_MEAN_CURVATURE == 1) {
     remove_mean(run.curvy.data(), run.nw);
     remove_mean(run.curvz.data(), run.nw);

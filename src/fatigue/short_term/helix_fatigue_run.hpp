@@ -68,6 +68,9 @@ struct HelixFatigueRun : HelixFatigueSeries {
 
   int listing_unit;                // print unit of every listing line
   std::string output_name;  // stem of the result files (200 characters, blank-padded)
+  // Why a part of the analysis failed (HelixFatigueStep::Failed), for the analysis' error
+  // block; empty where the routine that failed wrote its own message.
+  std::vector<std::string> failure;
 
   // The global response file: key list, open series file, time axis, window.
   GlobalResponseCondition response;
@@ -102,8 +105,8 @@ struct HelixFatigueRun : HelixFatigueSeries {
 // How a part of the analysis ended.
 enum class HelixFatigueStep {
   Done,
-  SeriesReadFailed,  // a series of the global response file could not be read
-  Failed,            // a called routine failed and wrote its own message
+  Failed,  // the lines of HelixFatigueRun::failure say why (none: a called routine failed and
+           // wrote its own message)
 };
 
 // The series of load case icase and the element's stress parts that do not depend on the

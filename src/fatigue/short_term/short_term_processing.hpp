@@ -49,6 +49,9 @@ struct ShortTermWritten {
   ConditionDamage damage;
   std::vector<std::string> identifiers;
   std::vector<TraceLine> files;
+  // After an analysis that failed: the lines of its error block in the condition's listing
+  // (none where a routine it called wrote its own).
+  std::vector<std::string> failure;
 };
 
 // Statuses of open, ST_FPROS and finish.

@@ -20,6 +20,10 @@ struct MainInputRun {
   // as the main input names it (the histogram converter's too); empty when the run makes one
   // short-term analysis of a global response ("GLOBAL RESPONSE FILE") or no fatigue analysis.
   std::string accumulated_conditions;
+  // Where the run's histogram converter writes the series that the fatigue analysis reads
+  // ("the conditions file fatigue_condition.inp"); empty when the series are not the
+  // converter's. Its load cases can then ask for the converter's series alone.
+  std::string converted_series;
   // The run's held ends and the analyses it does not take, by which a read warns of the values
   // that the run does not use (the default: ends free, every analysis taken).
   reader::RunValueUses uses;

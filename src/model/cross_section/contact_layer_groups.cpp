@@ -248,6 +248,12 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
     HELIX_LAYER_DATA.pitch_radius(iht, ilay) = pitch_radius;
     r.LAYER_COMP_ID(iht, ilay) = std::string(recio::trim_right(type_line));
   });
+  // The elements close a ring around the layer's axis, which takes three of them at least.
+  if (elements.total < 3)
+    throw reader::ReadError{
+        0, {"The layer's elements close a ring: it needs 3 helix elements or more, and its " +
+            std::string(niht == 1 ? "type line gives " : "type lines give ") +
+            std::to_string(elements.total)}};
 
   r.in.next();
   read_values(r.in,

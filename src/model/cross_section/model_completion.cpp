@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -126,17 +127,6 @@ void build_constraint_index() {
 }
 
 int constraint_of(int i, int ilay) { return RADIAL_CONSTRAINT_DATA.CONSTRAINT_INDEX(i, ilay); }
-
-// The stop of step 4 for a contact or ring stiffness layer; with the file and the line that
-// gives what it stops for, where one line does (line above 0).
-void write_contact_layer_stop(const reader::InputFile& in, const char* message, int ilay,
-                              int line = 0) {
-  in.messages().listing_first([&](int unit) {
-    recio::write(unit, kHeading);
-    recio::write(unit, "(/,5X,A,/,5X,'Layer number :',I3,/)", message, ilay);
-    if (line > 0) recio::write(unit, "(5X,A,/,5X,'Line number...: ',I5)", in.file_name_text(), line);
-  });
-}
 
 // A ring whose contact force direction factor is 0 or below (lay angles above about 50
 // degrees): the factor is kept as computed and the read goes on, but the force between
@@ -286,35 +276,68 @@ void build_radial_curve(CrossSectionReading& r, int ilay, double d, double pitch
   }
 }
 
-// Returns false after a stop of the read.
-bool derive_contact_layer(CrossSectionReading& r, int ilay) {
+// The line of the value of the name that layer ilay was given (0: none).
+int line_given(const CrossSectionReading& r, int ilay, std::string_view name) {
+  for (const LineValue& v : r.layer_given(ilay))
+    if (v.name == name) return v.line;
+  return 0;
+}
+
+// A contact layer whose pitch cannot close the ring of its elements: the pitch ties the
+// layer's line to the lines of its components' radial sizes, and the read error stands at the
+// line of the value behind it (the one farthest from 1), naming the others.
+[[noreturn]] void refuse_open_ring(CrossSectionReading& r, int ilay, double pitch, int nelem, double d) {
+  static constexpr std::string_view kSizes[] = {"diameter", "radial thickness", "inner diameter",
+                                                "wall thickness"};
+  LineValues values;
+  for (const LineValue& v : r.layer_given(ilay))
+    if (v.name == "pitch") values.push_back(v);
+  std::vector<std::string> detail = {
+      with_layer("Helix pitch too short for the elements of layer no:", ilay),
+      "The pitch " + reader::value_text(pitch) + " (line " + std::to_string(r.pitch_line(ilay)) +
+          ") cannot close the ring of its " + std::to_string(nelem) + " elements of mean diameter " +
+          reader::value_text(d)};
+  std::vector<int> named;
+  for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht) {
+    const int k = HELIX_LAYER_DATA.component(iht, ilay);
+    if (std::find(named.begin(), named.end(), k) != named.end()) continue;
+    named.push_back(k);
+    for (const LineValue& v : r.component_given(k)) {
+      if (std::find(std::begin(kSizes), std::end(kSizes), v.name) == std::end(kSizes)) continue;
+      values.push_back(v);
+      detail.push_back("The " + std::string(v.name) + " " + reader::value_text(v.value) +
+                       " of helix component " + HELIX_COMPONENT_DATA.identifier(k) + ": line " +
+                       std::to_string(v.line));
+    }
+  }
+  const LineValue* behind = VALUE_BEHIND({&values});
+  r.in.line_counter() = behind != nullptr ? behind->line : r.pitch_line(ilay);
+  throw reader::ReadError{0, std::move(detail)};
+}
+
+void derive_contact_layer(CrossSectionReading& r, int ilay) {
   const reader::MessageUnits& units = r.in.messages();
   LayerGeometry& geom = LAYER_DATA.geometry(ilay);
   const bool contact = LAYER_DATA.type(ilay) == layer_type::HELIX_CONTACT;
   if (LAYER_DATA.ring_flag(ilay) > 0) {
     MODEL_SCALARS.RING_LAYER_COUNT += 1;
-    if (contact) {
-      write_contact_layer_stop(r.in, "Additioal contact or ring stiffness specified for contact layer", ilay);
-      return false;
-    }
+    // A contact layer's sub-group gives its ring its stiffness; a ring stiffness of a group
+    // that names the layer would be a second one.
+    if (contact)
+      fail_at_line(r, line_given(r, ilay, "ring stiffness"),
+                   with_layer("Ring stiffness given for the contact layer no:", ilay) +
+                       ", whose sub-group gives its stiffness");
   }
   const double pitch = geom(layer_geom::PITCH);
   const double given_radius = geom(layer_geom::PITCH_RADIUS);
   const int niht = HELIX_LAYER_DATA.type_count(ilay);
-  const int nelem = element_total(ilay);
-  if (niht < 1 || nelem < 3) {
-    // The element counts stand on the layer's component type lines: the first of them named.
-    write_contact_layer_stop(r.in, "Less than 3 helix elements specified for contact layer", ilay,
-                             niht >= 1 ? r.LAYER_COMP_LINE(1, ilay) : r.pitch_line(ilay));
-    return false;
-  }
+  const int nelem = element_total(ilay);  // 3 or more, as the layer's group checks
   double diameter_sum = 0.0;
   for (int iht = 1; iht <= niht; ++iht) diameter_sum += HELIX_LAYER_DATA.nht(iht, ilay) * diameter_of(iht, ilay);
   const double d = diameter_sum / nelem;
   // The ring's closing radius is found from its elements' mean diameter.
   REQUIRE_FINITE_QUANTITY(r.in, d, "element diameter", {"layer ", "", ilay}, LAYER_VALUES(r, ilay));
-  if (!(CONTACT_LAYER_PITCH_RADICAND(pitch, nelem, d / 2.0) > 0.0))
-    fail_at_line(r, r.pitch_line(ilay), with_layer("Helix pitch too short for the elements of layer no:", ilay));
+  if (!(CONTACT_LAYER_PITCH_RADICAND(pitch, nelem, d / 2.0) > 0.0)) refuse_open_ring(r, ilay, pitch, nelem, d);
   const double locking = CONTACT_LAYER_PITCH_RADIUS(pitch, nelem, d / 2.0);
   double alpha = LAY_ANGLE_FROM_PITCH(pitch, locking);
   const double k = CONTACT_FORCE_DIRECTION(alpha, nelem);
@@ -358,7 +381,6 @@ bool derive_contact_layer(CrossSectionReading& r, int ilay) {
   geom(layer_geom::ELEMENT_DIAMETER) = d;
   geom(layer_geom::CONTACT_DIRECTION) = k;
   set_section_radii(ilay);
-  return true;
 }
 
 // Step 4; returns false after a stop of the read.
@@ -378,8 +400,8 @@ bool derive_helix_layers(CrossSectionReading& r) {
       MODEL_SCALARS.nhcomp += HELIX_LAYER_DATA.type_count(ilay);
       if (!derive_pitch_layer(r, ilay)) return false;
       continue;
-    } else if (!derive_contact_layer(r, ilay)) {
-      return false;
+    } else {
+      derive_contact_layer(r, ilay);
     }
     MODEL_SCALARS.nhlay += 1;
     MODEL_SCALARS.nhcomp += HELIX_LAYER_DATA.type_count(ilay);
@@ -407,6 +429,9 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
     int status = 0;
     LaminateSetupFailure failure;
     TCP_LAMINATE_SETUP(listing_unit, status, failure);
+    if (failure.ply_not_finite)
+      REQUIRE_FINITE_QUANTITY(r.in, std::numeric_limits<double>::quiet_NaN(), "stiffness in the laminate",
+                              {"layer ", "", failure.ply_layer}, LAYER_VALUES(r, failure.ply_layer));
     if (status != 0) {
       // The set-up's block names the layer or pipe; the file and line of its values follow.
       const int line = failure.ply_layer > 0 ? r.ply_line(failure.ply_layer)

@@ -1,6 +1,7 @@
 // Every composite pipe of the cross section becomes a solved laminate.
 #include "model/laminate/tcp_laminate_setup.hpp"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,25 @@ bool set_ply_inputs(int listing_unit, int p, Laminate& lam, int& failed_layer) {
   return true;
 }
 
+// The first ply (from 1) of the assembled laminate whose energy terms or continuity terms (its
+// columns of the constraints) are not finite numbers; 0 when there is none. A thickness or
+// radius far beyond any pipe carries the powers of the radii in them beyond the range of the
+// numbers, and QL then has no programme to solve.
+int first_ply_not_finite(const Laminate& lam) {
+  for (int i = 1; i <= lam.NPLY; ++i) {
+    const Ply& ply = lam.PLIES(i);
+    bool finite = true;
+    for (int col = 1; col <= 6; ++col) {
+      finite = finite && std::isfinite(ply.F_PLY(col));
+      for (int row = 1; row <= 6; ++row) finite = finite && std::isfinite(ply.K_PLY(row, col));
+      for (int row = 1; row <= lam.CONSTRAINT_MATRIX.ld(); ++row)
+        finite = finite && std::isfinite(lam.CONSTRAINT_MATRIX(row, 6 * (i - 1) + col));
+    }
+    if (!finite) return i;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void TCP_LAMINATE_SETUP(int listing_unit, int& status, LaminateSetupFailure& failure) {
@@ -83,6 +103,12 @@ void TCP_LAMINATE_SETUP(int listing_unit, int& status, LaminateSetupFailure& fai
       return;
     }
     LAMINATE_ASSEMBLE(lam);
+    if (const int bad = first_ply_not_finite(lam); bad != 0) {
+      failure.ply_layer = first + bad - 1;
+      failure.ply_not_finite = true;
+      status = SETUP_FAILED;
+      return;
+    }
     if (const int ifail = LAMINATE_SOLVE(lam); ifail != 0) {
       write_solve_error(listing_unit, p, ifail);
       failure.pipe = p;

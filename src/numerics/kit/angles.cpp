@@ -21,6 +21,8 @@ float DEG_TO_RAD_R(float degrees) { return degrees * kDegToRadR; }
 double RAD_TO_DEG_D(double radians) { return radians * kRadToDegD; }
 float RAD_TO_DEG_R(float radians) { return radians * kRadToDegR; }
 
+float POSITION_ANGLE_DEGREES(int j, double step) { return static_cast<float>(RAD_TO_DEG_D((j - 1) * step)); }
+
 float ANGLE_WRAP_PI_R(float angle) {
   float r = std::fmod(angle, kTwoPiReal);
   if (r > kPiReal) r = r - kTwoPiReal;

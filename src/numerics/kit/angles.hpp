@@ -11,6 +11,10 @@ float DEG_TO_RAD_R(float degrees);
 double RAD_TO_DEG_D(double radians);
 float RAD_TO_DEG_R(float radians);
 
+// The angle in degrees, as a REAL, of position j (from 1) of positions `step` radians apart
+// from 0, as the bending analyses show it in the legends of their plots.
+float POSITION_ANGLE_DEGREES(int j, double step);
+
 // The angle reduced into [-pi, pi]; pi stays pi and -pi stays -pi. (Inline: the stick/slip
 // kernels reduce angles at every step.)
 inline double ANGLE_WRAP_PI_D(double angle) {

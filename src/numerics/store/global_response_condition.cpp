@@ -246,27 +246,34 @@ bool GlobalResponseCondition::fits(const std::string& what, uint64_t bytes) {
   return memory_shortage_.empty();
 }
 
-bool GlobalResponseCondition::read_window(std::string_view identifier, float factor, float* window,
-                                          int listing_unit) {
+bool GlobalResponseCondition::read_window(std::string_view identifier, const SeriesFactor& factor,
+                                          float* window, int listing_unit) {
   int status = 0;
+  read_failure_.clear();
   // A window of the whole series takes the series in place; a shorter one is copied out of
   // the whole series read into storage of the condition's own.
   const bool whole = i1_ == 1 && nw_ == nstep_;
   float* const series = whole ? window : series_.room(nstep_);
   ZRTSDAF(*keys_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series, status, listing_unit);
-  if (status != 0) return false;
+  if (status != 0) {
+    read_failure_ = {"Error reading global response timeseries file"};
+    return false;
+  }
   for (int k = 0; k < nw_; ++k) {
-    window[k] = series[i1_ - 1 + k] * factor;
+    const float value = series[i1_ - 1 + k];
+    window[k] = value * factor.value;
     // A NaN or an infinity (a diverged global analysis, or a factor beyond the range of a
     // real) would pass through the analyses as zero damage or a meaningless extreme.
-    if (!std::isfinite(window[k])) {
-      recio::write(listing_unit,
-                   R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,'Identifier....: ',A,/,)f"
-                   R"f(5X,'Time step.....: ',I0))f",
-                   "Value that is not a finite number in global response timeseries",
-                   series_name_, recio::trim_right(identifier), i1_ + k);
-      return false;
-    }
+    if (std::isfinite(window[k])) [[likely]] continue;
+    const bool factor_behind = std::isfinite(value) && !factor.place.empty();
+    read_failure_ = {
+        factor_behind ? "The " + std::string(factor.name) + " " + reader::value_text(factor.value) + " of " +
+                            std::string(factor.place) + " makes a value of the series not a finite number"
+                      : "Value that is not a finite number in global response timeseries",
+        "File name.....: " + series_name_, "Identifier....: " + std::string(recio::trim_right(identifier)),
+        "Time step.....: " + std::to_string(i1_ + k)};
+    if (factor_behind) read_failure_.push_back("Series value..: " + reader::value_text(value));
+    return false;
   }
   return true;
 }

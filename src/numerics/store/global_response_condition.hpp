@@ -43,6 +43,15 @@ struct SeriesStepBytes {
   uint64_t window = 0;
 };
 
+// A factor that a series is read times, with its name and where the data give it ("tension
+// conversion factor", "line 19 of riser_fatigue.fat"; an empty place: a default or a factor of
+// the analysis's own), for the message of a value that the factor makes not a finite number.
+struct SeriesFactor {
+  float value = 1.0f;
+  std::string_view name = {};
+  std::string_view place = {};
+};
+
 // What the read of a condition before the run's analyses keeps for its analysis: the key list,
 // and the series file held open, so that the run opens it once (where the run can keep it:
 // platform/kept_input.hpp; else the analysis opens it by name).
@@ -93,8 +102,14 @@ class GlobalResponseCondition {
 
   // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,
   // times the factor, into window(1..nw); a window of the whole series is read into window
-  // itself. Returns false after the reader's message.
-  bool read_window(std::string_view identifier, float factor, float* window, int listing_unit);
+  // itself. Returns false when the series cannot be read (its reader's message is on
+  // listing_unit) or a value of the window, times the factor, is not a finite number: a value
+  // of the file that is none, or a finite one that the factor carries beyond the range of a
+  // real (the factor is then named as the value behind it). read_failure() gives the lines
+  // that say why, for the error block of the analysis.
+  bool read_window(std::string_view identifier, const SeriesFactor& factor, float* window,
+                   int listing_unit);
+  const std::vector<std::string>& read_failure() const { return read_failure_; }
 
   // The heading and the detail lines of a failure on listing_unit (none when it is negative).
   void write_failure(ConditionFailure failure, std::string_view heading, int listing_unit) const;
@@ -150,6 +165,7 @@ class GlobalResponseCondition {
   std::string open_folder_;  // the folder searched for the key or series file that is not there
   int header_steps_ = 0;  // the time steps that the series file's first word gives (open_series)
   std::vector<std::string> memory_shortage_;  // the series too long for the memory
+  std::vector<std::string> read_failure_;  // why the last read_window failed
   int key_lines_ = 0;  // lines of the key file read (the line that failed, after a failure)
   int nstep_ = 0;
   int i1_ = 1;

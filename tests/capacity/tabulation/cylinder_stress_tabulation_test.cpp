@@ -57,7 +57,8 @@ class CylinderTabulation : public CapacityTestFolder {
     int ierr = 99;
     CYLINDER_STRESS_TABULATION(tensions.data(), curvatures.data(), static_cast<int>(tensions.size()),
                                static_cast<int>(curvatures.size()), static_cast<int>(uf.size()),
-                               uf.data(), tmom, ELEMENT_CURVES_UNIT, kListing, ierr);
+                               uf.data(), tmom, ELEMENT_CURVES_UNIT, "line 18 of riser.inp", kListing,
+                               ierr);
     return ierr;
   }
   // The curves of ncomp components written to the element capacity curves file.
@@ -394,23 +395,25 @@ TEST_F(CylinderTabulation, ErrorsEndTheTabulation) {
     new_listing();
     int ierr = 99;
     CYLINDER_STRESS_TABULATION(tensions.data(), curvatures.data(), which == 0 ? 0 : 7,
-                               which == 1 ? 0 : 5, 2, uf.data(), 0.0, ELEMENT_CURVES_UNIT, kListing,
-                               ierr);
+                               which == 1 ? 0 : 5, 2, uf.data(), 0.0, ELEMENT_CURVES_UNIT, "",
+                               kListing, ierr);
     EXPECT_EQ(ierr, CYLINDER_TABULATION_FAILED);
     EXPECT_EQ(listing(), heading);
   }
   // Two curvature levels of equal size and opposite sign give equal stresses: no curvature
   // can be read between them for a stress they do not reach (one they pass at any curvature
-  // gives 0).
+  // gives 0). The block says so and names where the input gives the levels.
   new_listing();
   curvatures = {-0.01, 0.01};
   ASSERT_EQ(OPEN_ELEMENT_CURVES_FILE(), 0);
   EXPECT_EQ(tabulate(), CYLINDER_TABULATION_FAILED);
   EXPECT_TRUE(listing().ends_with(
-      "\n     Allowable curvature not defined: equal stresses at two neighbouring curvature levels\n"
+      heading +
+      "     Allowable curvature not defined: equal stresses at two neighbouring curvature levels\n"
       "     Layer number...............:  1\n"
       "     Tension level..............:    1\n"
-      "     Specified utilization......:  1.000    \n" + heading))
+      "     Specified utilization......:  1.000    \n"
+      "     Curvature levels...........: line 18 of riser.inp\n"))
       << listing();
   // A solve that fails: the solver's messages, the layer stress's heading, then this one.
   ModelBuilder m;

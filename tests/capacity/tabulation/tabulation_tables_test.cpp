@@ -11,6 +11,7 @@
 #include "../../support/layout_case_file.hpp"
 #include "../../support/tabulation_layouts.hpp"
 #include "capacity/tabulation/tabulation_tables.hpp"
+#include "framework/analysis_failure.hpp"
 #include "../capacity_test_folder.hpp"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(TabulationTables, AllowableCurvatureOfLinearColumns) {
   EXPECT_NEAR(out[3], 0.125, 1e-15);
   INTERPOLATE_COLUMNS_NONNEG(y.data(), 4, 4, t.data(), 1.3e8, out.data());
   EXPECT_NEAR(out[0], 0.6, 1e-14);   // beyond the last level: the last segment continued
-  EXPECT_TRUE(ALLOWABLE_CURVATURES_DEFINED(out.data(), 4, 2, 0, 1.0, kListing));
+  EXPECT_NO_THROW(REQUIRE_ALLOWABLE_CURVATURES(out.data(), 4, 2, 0, 1.0, "line 3 of main.inp"));
   // One curvature level gives that level; no column leaves the output alone.
   INTERPOLATE_COLUMNS_NONNEG(y.data(), 1, 1, t.data(), x, out.data());
   EXPECT_EQ(out[0], 0.0);
@@ -58,12 +59,25 @@ TEST_F(TabulationTables, EqualNeighbouringStressesLeaveTheCurvatureUndefined) {
   INTERPOLATE_COLUMNS_NONNEG(y.data(), 2, 3, t.data(), 2.5, out.data());
   EXPECT_NEAR(out[0], 0.15, 1e-15);
   EXPECT_FALSE(std::isfinite(out[1]));
-  EXPECT_FALSE(ALLOWABLE_CURVATURES_DEFINED(out.data(), 2, 5, 3, 0.8, kListing));
   const std::vector<std::string> expected = {
-      "", "     Allowable curvature not defined: equal stresses at two neighbouring curvature levels",
-      "     Layer number...............:  5", "     Helix component number.....:  3",
-      "     Tension level..............:    2", "     Specified utilization......: 0.8000    "};
-  EXPECT_EQ(listing_lines(), expected);
+      "Allowable curvature not defined: equal stresses at two neighbouring curvature levels",
+      "Layer number...............:  5", "Helix component number.....:  3",
+      "Tension level..............:    2", "Specified utilization......: 0.8000    ",
+      "Curvature levels...........: line 3 of main.inp"};
+  try {
+    REQUIRE_ALLOWABLE_CURVATURES(out.data(), 2, 5, 3, 0.8, "line 3 of main.inp");
+    ADD_FAILURE() << "no failure";
+  } catch (const AnalysisFailure& failure) {
+    EXPECT_EQ(failure.detail, expected);
+  }
+  // A layer number beyond the field is written in full.
+  try {
+    REQUIRE_ALLOWABLE_CURVATURES(out.data(), 2, 150, 0, 0.8, "");
+    ADD_FAILURE() << "no failure";
+  } catch (const AnalysisFailure& failure) {
+    EXPECT_EQ(failure.detail.at(1), "Layer number...............: 150");
+    EXPECT_EQ(failure.detail.size(), 4u);
+  }
 }
 
 TEST_F(TabulationTables, TablesOverTheTensionLevelsInBlocksOfFive) {

@@ -7,12 +7,15 @@
 //                          a hang
 //   QUELTA_ABSURD_COUNT_SECONDS  the processor-time bound of a run with a huge count (default
 //                          10); past it the run is counted as long and stopped
-// The counts and the findings go to absurd-values.summary in the build folder.
+// The counts and the findings go to absurd-values.summary in the build folder, with the cases
+// that were refused after their analyses began (an analysis that still ends on a value, which
+// names it) and whether they changed the results of the earlier run in their folder.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -41,19 +44,30 @@ TEST(AbsurdValues, NoRunEndsWellWithAValueItsFilesCannotHold) {
   const double count_bound = fuzz::environment_number("QUELTA_ABSURD_COUNT_SECONDS", 10.0);
 
   ScratchFolder scratch("absurd");
+  std::map<size_t, FolderSnapshot> finished;
+  for (const absurd::Case& c : cases)
+    if (!finished.contains(c.run))
+      finished[c.run] = absurd::finished_gallery_files(c.run, scratch.path() / "finished");
   std::atomic<size_t> next{0};
   std::mutex mutex;
-  size_t good = 0, errors = 0, long_runs = 0, done = 0;
-  std::vector<std::string> findings;
+  size_t good = 0, errors = 0, long_runs = 0, done = 0, in_analyses = 0, changed = 0;
+  std::vector<std::string> findings, refused_in_analyses;
   std::vector<std::thread> threads;
   for (size_t j = 0; j < jobs; ++j)
     threads.emplace_back([&, j] {
       const std::filesystem::path folder = scratch.path() / ("job" + std::to_string(j));
       for (size_t k = next++; k < cases.size(); k = next++) {
-        const absurd::Outcome outcome = absurd::run_case(cases[k], folder, bound, count_bound);
+        const absurd::Outcome outcome =
+            absurd::run_case(cases[k], folder, finished.at(cases[k].run), bound, count_bound);
         const std::lock_guard<std::mutex> lock(mutex);
         if (outcome.ending == absurd::Ending::Good) ++good;
         if (outcome.ending == absurd::Ending::Error) ++errors;
+        if (outcome.refused_in_analyses) {
+          ++in_analyses;
+          if (outcome.changed_earlier_results) ++changed;
+          refused_in_analyses.push_back(cases[k].name() + (outcome.changed_earlier_results ? " (changed)" : "") +
+                                        "\n  " + outcome.error);
+        }
         if (outcome.ending == absurd::Ending::Long) ++long_runs;
         if (outcome.ending == absurd::Ending::Finding) {
           findings.push_back(cases[k].name() + "\n  " + outcome.finding);
@@ -69,10 +83,14 @@ TEST(AbsurdValues, NoRunEndsWellWithAValueItsFilesCannotHold) {
                         " cases, " + std::to_string(good) + " ended with NORMAL or WARNING, " +
                         std::to_string(errors) + " with ERROR, " + std::to_string(long_runs) +
                         " with a huge count still running at " + std::to_string(static_cast<int>(count_bound)) +
-                        " s, " + std::to_string(findings.size()) + " findings\n";
+                        " s, " + std::to_string(findings.size()) + " findings; " + std::to_string(in_analyses) +
+                        " refused after their analyses began, " + std::to_string(changed) +
+                        " of them with earlier results changed\n";
   for (const std::string& f : findings) summary += f + "\n";
+  if (!refused_in_analyses.empty()) summary += "Refused after their analyses began:\n";
+  for (const std::string& r : refused_in_analyses) summary += r + "\n";
   write_file(std::filesystem::path(QUELTA_BINARY_DIR) / "absurd-values.summary", summary);
-  std::printf("%s", summary.c_str());
+  std::printf("%s", summary.substr(0, summary.find("Refused after")).c_str());
   EXPECT_TRUE(findings.empty()) << summary;
 }
 

@@ -1,7 +1,9 @@
 // Absurd but readable values that once left an Infinity, a NaN or a field of asterisks in a
-// listing or a plot of a run that ended with NORMAL: each gallery run with one value changed
-// now ends with an error that names the quantity (not only the file and field that the last
-// guard of the program finds), and the run through the error exit.
+// listing or a plot of a run that ended with NORMAL, or ended an analysis with an error block
+// that held only routine names or blamed a sound file: each gallery run with one value changed
+// now ends with an error block that names the quantity and the reason (not only the file and
+// field that the last guard of the program finds), with the line of the value behind it where
+// one input value is, and the run through the error exit.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,48 +30,46 @@ class NamedQuantity : public ScratchFolderTest {};
 
 TEST_F(NamedQuantity, AValueItsFileCannotHoldEndsTheStepNamingTheQuantity) {
   const std::vector<Case> cases = {
-      {"an eigenmode level coordinate of 1E-45", "modal_damping", "riser_damping.inp", "riser_modes.dat",
-       "    5.0      205000.0", "    1E-45      205000.0", "quelta.log",
-       {"     ** Error in routine MODAL_DAMPING **",
-        "     The effective tension at the grid point is not a finite number",
-        "     Grid point..........: 1", "     Length coordinate...: 0.0000"},
-       "Modal damping assessment"},
-      {"an eigenmode level coordinate of -1E38", "modal_damping", "riser_damping.inp", "riser_modes.dat",
-       "    0.0      200000.0", "    -1E38      200000.0", "quelta.log",
-       {"     The effective tension at the grid point is not a finite number",
-        "     Grid point..........: 1", "     Length coordinate...: -0.10000E+39"},
-       "Modal damping assessment"},
-      {"an eigenmode level tension of 1E38", "modal_damping", "riser_damping.inp", "riser_modes.dat",
-       "    5.0      205000.0", "    5.0      1E38", "quelta.log",
-       {"     The effective tension at the grid point is not a finite number",
-        "     Grid point..........: 5", "     Length coordinate...: 4.0000"},
-       "Modal damping assessment"},
       {"a histogram curvature of 1E38", "flexible_pipe", "riser_histogram_fatigue.inp",
        "curvature_histogram.dat", "2500000  -0.0002  0.0002", "2500000  -0.0002  1E38",
        "Cycle_Class1.log",
-       {"     The standard deviation of the Y-curvature series is not a finite number",
-        "     Load case.....: 1", "", "     ** Error in routine HELIX_FATIGUE**"},
+       {"     ** Error in routine HELIX_FATIGUE**",
+        "     The standard deviation of the Y-curvature series is not a finite number",
+        "     Load case.....: 1"},
        "Helix fatigue analysis"},
-      {"a bitumen bending range of 1E38 degrees", "umbilical", "umbilical_bitumen_bending.inp",
-       "umbilical_bitumen_bending.inp", "180.0", "1E38", "quelta.log",
-       {"     The position angle in degrees of the legend, 0.25000E+38, is too wide for its field "
-        "(F8.3) in the file bitumen_hysteresis.plo",
-        "     Helix position......: 2", "", "     ** Error in routine HELIX_BITUMEN_BENDING **"},
-       "Helix element bitumen bending analysis"},
-      {"a tabulation usage factor of 1E38", "flexible_pipe", "flexible_pipe_tabulation.inp",
-       "flexible_pipe_tabulation.inp", "0.67 1.0", "0.67 1E38", "quelta.log",
-       {"     ** Error in routine STRESS_TABULATION **",
-        "     The usage factor, 0.10000E+39, is too wide for its field (F5.3) in the file "
-        "capacity_curve.plo",
-        "     Usage factor number.: 2"},
-       "Stress tabulation & capacity curve"},
-      {"a capacity curve usage factor of 12", "extreme_analysis", "riser_extreme.inp", "riser_capacity.dat",
-       "0.67 1.0", "0.67 12.0", "quelta.log",
-       {"     ** Error in routine EXTREME_LOAD_COMBINATION **",
-        "     The usage factor of the capacity curve, 12.000, is too wide for its field (F5.3) "
-        "in the file extreme_loading.plo",
-        "     Usage factor number.: 2"},
+      // A helix bending result beyond the reals: the quantity in the analysis' own block.
+      {"a helix bending curvature of 1E38", "flexible_pipe", "flexible_pipe_helix_bending.inp",
+       "flexible_pipe_helix_bending.inp", "360.0 13 0.0 0.05 ", "360.0 13 0.0 1E38 ", "quelta.log",
+       {"     ** Error in routine HELIX_BENDING **",
+        "     The local bending stress, 0.84954E+45, is beyond the range of the 4-byte reals of the "
+        "result files"},
+       "Helix element bending analysis"},
+      // A conversion factor that carries a sound series beyond the reals is named with its line,
+      // not the series file.
+      {"an extreme tension conversion factor of 1E38", "extreme_analysis", "riser_extreme.inp", "extreme.dat",
+       "TENSION CONVERSION FACTOR\n1000.0", "TENSION CONVERSION FACTOR\n1E38", "quelta.log",
+       {"     ** Error in routine EXTREME_CAPACITY_CHECK**",
+        "     The tension conversion factor 1e+38 of line 4 of extreme.dat makes a value of the series "
+        "not a finite number",
+        "     File name.....: sea_1.ts", "     Identifier....: te"},
        "Extreme analysis"},
+      {"a fatigue tension conversion factor of 1E38", "flexible_pipe", "riser_fatigue.inp", "riser_fatigue.fat",
+       "TENSION CONVERSION FACTOR\n1.0", "TENSION CONVERSION FACTOR\n1E38", "hs1_tp6.log",
+       {"     ** Error in routine HELIX_FATIGUE**",
+        "     The tension conversion factor 1e+38 of line 19 of riser_fatigue.fat makes a value of the "
+        "series not a finite number",
+        "     File name.....: hs1_tp6.ts", "     Identifier....: te_bsr_root"},
+       "Helix fatigue analysis"},
+      // Curvature levels so small that no stress tells two of them apart: the reason and the
+      // line of the levels in the tabulation's block.
+      {"tabulation curvature levels up to 1E-30", "flexible_pipe", "flexible_pipe_tabulation.inp",
+       "flexible_pipe_tabulation.inp", "21 0.0 1.0\n", "21 0.0 1E-30\n", "quelta.log",
+       {"     ** Error in routine CYLINDER_STRESS_TABULATION **",
+        "     Allowable curvature not defined: equal stresses at two neighbouring curvature levels",
+        "     Layer number...............:  2", "     Tension level..............:    1",
+        "     Specified utilization......: 0.6700    ",
+        "     Curvature levels...........: line 18 of flexible_pipe_tabulation.inp"},
+       "Stress tabulation & capacity curve"},
       {"an SN intercept log(a) of -1E38", "flexible_pipe", "riser_fatigue.inp", "riser_sn_curves.lib",
        "11.764 3.0", "-1E38 3.0", "quelta.log",
        {"     ** Error in Routine READ_SN_CURVE **",

@@ -57,10 +57,10 @@ TEST_F(CompositePipeRun, APlyModulusOf0OrBelowIsRefusedAtItsLine) {
   }
 }
 
-// A pipe of inner radius 1e-50 gives a programme whose scales QL cannot resolve (at 1e-100 the
-// plies' stiffness is no number, refused at the line of the radius).
+// A pipe of inner radius 1e-30 gives a programme whose scales QL cannot resolve (at 1e-35 the
+// plies' terms in the laminate are no numbers, refused at the line of the radius).
 TEST_F(CompositePipeRun, UnsolvedLaminateEndsTheRunWithTheReasonInTheLog) {
-  const QueltaRun r = run_example("COMPOSITE PIPE\n0.1 1\n", "COMPOSITE PIPE\n1.0e-50 1\n");
+  const QueltaRun r = run_example("COMPOSITE PIPE\n0.1 1\n", "COMPOSITE PIPE\n1.0e-30 1\n");
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_NE(log().find("     Laminate of a composite pipe not solved\n"
                        "     Pipe no.......:    1\n"

@@ -131,8 +131,19 @@ const Case kCases[] = {
      "     The pitch must be longer than 1e-10 m (of either sign); the line gives 0\n"},
     {"contact pitch radius 0", contact("0 1.0", "LAYER RADIAL STIFFNESS\n1e6\nEND\n"), 5,
      "     The pitch radius must be above 0; the line gives 0\n"},
-    {"contact pitch too short for the ring", contact("COMPUTE 0.005", "LAYER RADIAL STIFFNESS\n1e6\nEND\n"), 5,
-     "     Helix pitch too short for the elements of layer no:    1\n"},
+    // A pitch too short for the ring of the elements stands at the line of the value farther
+    // from 1, naming the other: the pitch, or the element's size.
+    {"contact pitch too short for the ring", contact("COMPUTE 0.0001", "LAYER RADIAL STIFFNESS\n1e6\nEND\n"), 5,
+     "     Helix pitch too short for the elements of layer no:    1\n"
+     "     The pitch 0.0001 (line 5) cannot close the ring of its 3 elements of mean diameter 0.004\n"
+     "     The diameter 0.004 of helix component Wire: line 3\n"},
+    {"contact elements too thick for the pitch",
+     "HELIX COMPONENT\nCore\nRESULTING 0.03 1e38 1e7 80 80 60\nHELIX CONTACT LAYER\nCOMPUTE 1.5\n1\n3 Core\n"
+     "0.1 0.1 0.1\nLAYER RADIAL STIFFNESS\n1e6\nEND\n",
+     3,
+     "     Helix pitch too short for the elements of layer no:    1\n"
+     "     The pitch 1.5 (line 5) cannot close the ring of its 3 elements of mean diameter 1e+38\n"
+     "     The radial thickness 1e+38 of helix component Core: line 3\n"},
     {"contact without sub-group", contact("COMPUTE 1.0", kSheath + "END\n"), 9,
      "     Unknown sub-group of a helix contact layer: THICK CYLINDER LAYER\n"},
     {"unknown sub-group", contact("COMPUTE 1.0", "LAYER STIFFNESS\n1e6\nEND\n"), 9,
@@ -169,12 +180,13 @@ const Case kCases[] = {
          "END\n",
      710, "     The count exceeds the room for   100 values\n"},
     {"contact layer of two wires", kWire + "HELIX CONTACT LAYER\nCOMPUTE 1.0\n1\n2 Wire\n0.1 0.1 0.1\nLAYER RADIAL STIFFNESS\n1e6\nEND\n",
-     0,
-     "     Less than 3 helix elements specified for contact layer\n     Layer number :  1\n\n"
-     "     File name.....: bad.csd\n     Line number...:     7\n"},
+     7, "     The layer's elements close a ring: it needs 3 helix elements or more, and its type line gives 2\n"},
+    {"ring stiffness layer of two types of one wire each",
+     wires(2) + "HELIX RING STIFFNESS LAYER\nCOMPUTE 1.0\n2\n1 Wire 1\n1 Wire 2\n0.1 0.1 0.1\n2.5\nEND\n", 11,
+     "     The layer's elements close a ring: it needs 3 helix elements or more, and its type lines give 2\n"},
     {"contact layer with ring stiffness",
-     contact("COMPUTE 1.0", "LAYER RADIAL STIFFNESS\n1e6\nHELIX RING STIFFNESS\n1 2.5 0.1\nEND\n"), 0,
-     "     Additioal contact or ring stiffness specified for contact layer\n     Layer number :  1\n"},
+     contact("COMPUTE 1.0", "LAYER RADIAL STIFFNESS\n1e6\nHELIX RING STIFFNESS\n1 2.5 0.1\nEND\n"), 12,
+     "     Ring stiffness given for the contact layer no:    1, whose sub-group gives its stiffness\n"},
     {"ring stiffness of layer 0", kSheath + "HELIX RING STIFFNESS\n0 2.5 0.1\nEND\n", 6,
      "     The layer number must be from 1 to 200; the line gives 0\n"},
     {"ring stiffness of layer 201", kSheath + "HELIX RING STIFFNESS\n201 2.5 0.1\nEND\n", 6,

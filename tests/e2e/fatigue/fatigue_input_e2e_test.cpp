@@ -220,7 +220,11 @@ TEST_F(FatigueInputRunTest, EachFaultEndsTheRunWithItsMessage) {
       {"an empty group of load cases", element + "FATIGUE LOAD CASES\nEND FATIGUE LOAD CASES\nEND\n",
        read_error(5, {"     No fatigue cases specified: the group FATIGUE LOAD CASES gives none,",
                       "     and a fatigue analysis needs at least one"})},
-      {"no element", cases + "END\n", error({"     No structural component specified"})},
+      {"no element", cases + "END\n",
+       read_error(6, {"     No structural component specified: the data end with no FATIGUE ANALYSIS HELIX",
+                      "     ELEMENT or FATIGUE ANALYSIS CYLINDER group, and a fatigue analysis needs one"})},
+      {"an element of layer 0", "FATIGUE ANALYSIS HELIX ELEMENT\n0 Armour wire\nwire-air\n1.2\n" + cases + "END\n",
+       read_error(2, {"     The layer number must be 1 or more (a layer of the model); the line gives 0"})},
       {"a layer beyond the model",
        "FATIGUE ANALYSIS HELIX ELEMENT\n9 Armour wire\nwire-air\n1.2\n" + cases + "END\n",
        read_error(2, {"     Impossible layer specification     Specified layer..........:     9     "

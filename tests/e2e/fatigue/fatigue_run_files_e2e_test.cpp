@@ -65,6 +65,7 @@ struct FatigueRun {
   std::string extra = {};                // main input groups after the fatigue analysis
   std::string sn_library = "sn.lib";
   std::string data = "fatigue.dat";
+  std::string cases = "ky\nkz\nte\n";  // the load case's identifiers
 
   void write(const fs::path& folder) const {
     ::write_file(folder / "model.csd", fatigue_test_model_with_beam_layer());
@@ -75,7 +76,7 @@ struct FatigueRun {
                  "STRESS CONVERSION FACTOR\n" +
                      stress_factor +
                      "\nCYCLE DISTRIBUTION\n4 200.0\n"
-                     "FATIGUE LOAD CASES\nky\nkz\nte\nEND FATIGUE LOAD CASES\nEND\n");
+                     "FATIGUE LOAD CASES\n" + cases + "END FATIGUE LOAD CASES\nEND\n");
     if (!conditions.empty()) ::write_file(folder / "conditions.inp", conditions);
     ::write_file(folder / "main.inp", "CROSS SECTION DATA\nmodel.csd\nFATIGUE ANALYSIS\n" + data +
                                           "\n" + sn_library + "\n" + third + "\n" + extra +
@@ -284,7 +285,8 @@ TEST_F(FatigueRunFilesTest, AnInputNamedLikeAFileTheRunWritesPerConditionIsRefus
       {"an SN library named like the listing of a class that the fatigue analysis takes from "
        "the converter",
        [&](const fs::path& run) {
-         FatigueRun{.third = "fatigue_condition.inp", .sn_library = "Cycle_Class2.log"}.write(run);
+         FatigueRun{.third = "fatigue_condition.inp", .sn_library = "Cycle_Class2.log", .cases = "cy\ncz\nte\n"}
+             .write(run);
          ::write_file(run / "histogram.dat", histogram);
          ::write_file(run / "main.inp",
                       "CROSS SECTION DATA\nmodel.csd\nHISTOGRAM TIME SERIES CONVERTER\n"

@@ -31,10 +31,10 @@ TEST_F(ResultRange, EachAnalysisRefusesAResultItsFilesCannotHold) {
   const std::vector<Case> cases = {
       {"helix bending at a curvature of 1e30", "flexible_pipe", "flexible_pipe_helix_bending.inp",
        "flexible_pipe_helix_bending.inp", "360.0 13 0.0 0.05 ", "360.0 13 0.0 1e30 ",
-       {"     The local bending stress, 0.34447E+39, is beyond the range of the 4-byte reals of the "
+       {"     ** Error in routine HELIX_BENDING **",
+        "     The local bending stress, 0.34447E+39, is beyond the range of the 4-byte reals of the "
         "result files",
-        "     Helix position......:    0.000 degrees", "     Time step...........: 41", "",
-        "     ** Error in routine HELIX_BENDING **"},
+        "     Helix position......:    0.000 degrees", "     Time step...........: 41"},
        "Helix element bending analysis"},
       {"bitumen bending at a curvature of 1e30", "umbilical", "umbilical_bitumen_bending.inp",
        "umbilical_bitumen_bending.inp", "180.0 5 0.0 0.05 ", "180.0 5 0.0 1e30 ",

@@ -348,11 +348,12 @@ TEST_F(DriverTest, AnalysedConditionKeepsItsListingAndStopsOnTheAnalysisError) {
   const Lines log = file_lines("sea1.log");
   ASSERT_FALSE(log.empty());
   EXPECT_NE(file_text("sea1.log").find("HELIX_FATIGUE"), std::string::npos);
-  // The condition's own message is in its listing, which the error names.
+  // The condition's own message is in its listing, which the error names, with its reason.
   EXPECT_EQ(printed(),
             (Lines{"", "     ** Error in routine FATIGUE_ANALYSIS **",
                    "     The short-term analysis of the condition failed; the reason is in its listing",
-                   "     File name.....: sea1.log" + std::string(192, ' ')}));
+                   "     File name.....: sea1.log" + std::string(192, ' '),
+                   "     The global response key file has not been read", "     sea1.key"}));
   EXPECT_TRUE(working_files_gone());
 }
 

@@ -1,7 +1,8 @@
 // A global response series with a value that is no finite number (a global analysis that
 // diverged writes NaN; a conversion factor can carry a large value past the range of a real)
-// ends the short-term fatigue analysis with the file, the series and the step named, instead
-// of passing on damages that the value has silently made zero.
+// ends the short-term fatigue analysis with the file, the series and the step named in its
+// error block (and the factor with its line, where the file's value is finite), instead of
+// passing on damages that the value has silently made zero.
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -20,14 +21,19 @@ TEST_F(ResponseSeriesValues, AValueThatIsNoFiniteNumberEndsTheAnalysis) {
     float value;
     const char* more;  // fatigue data keywords
     const char* identifier;
+    const char* reason;  // the first line of the block
+    std::vector<std::string> more_lines = {};  // after the step's
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {"NaN curvature", 2, nan, "", "kz"},
-      {"infinite tension", 3, -inf, "", "te"},
+      {"NaN curvature", 2, nan, "", "kz", "     Value that is not a finite number in global response timeseries"},
+      {"infinite tension", 3, -inf, "", "te", "     Value that is not a finite number in global response timeseries"},
       {"a curvature that the conversion factor makes infinite", 2, 1.0e30f,
-       "CURVATURE CONVERSION FACTOR\n1.0E10\n", "kz"},
+       "CURVATURE CONVERSION FACTOR\n1.0E10\n", "kz",
+       "     The curvature conversion factor 1e+10 of line 6 of fatigue.dat makes a value of the series "
+       "not a finite number",
+       {"     Series value..: 1e+30"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -37,14 +43,12 @@ TEST_F(ResponseSeriesValues, AValueThatIsNoFiniteNumberEndsTheAnalysis) {
     r.series[static_cast<size_t>(c.series)][7] = c.value;
     write_global_response("cond", r);
     EXPECT_EQ(helix_fatigue("cond"), -1);
-    EXPECT_TRUE(has_block(printed(),
-                          {"     Value that is not a finite number in global response timeseries",
-                           "     File name.....: cond.ts",
-                           std::string("     Identifier....: ") + c.identifier,
-                           "     Time step.....: 8", "",
-                           "     ** Error in routine HELIX_FATIGUE**",
-                           "     Error reading global response timeseries file"}))
-        << printed_text();
+    std::vector<std::string> block = {"", "     ** Error in routine HELIX_FATIGUE**", c.reason,
+                                      "     File name.....: cond.ts",
+                                      std::string("     Identifier....: ") + c.identifier,
+                                      "     Time step.....: 8"};
+    block.insert(block.end(), c.more_lines.begin(), c.more_lines.end());
+    EXPECT_TRUE(has_block(printed(), block)) << printed_text();
     EXPECT_FALSE(std::filesystem::exists("cond.sfd"));
   }
 }

@@ -192,7 +192,7 @@ TEST_F(KeywordLoopTest, CylinderLoadCasesInColumnsWithTheirAnglesInRadians) {
 
 TEST_F(KeywordLoopTest, StressTabulationLevelsAreEquallySpaced) {
   EXPECT_EQ(run_with_model("STRESS TABULATION\n200 0. 1.E6\n3 0. 0.2\n2\n10\n"
-                           "1 2 3 4 5 6 7 8 9 10\n"
+                           "0.5 1 2 3 4 5 6 7 8 9\n"
                            "TORSIONAL MOMENT IN STRESS TABULATION\n55.\n"),
             0);
   const Numbers& n = call("STRESS_TABULATION").numbers;
@@ -202,7 +202,7 @@ TEST_F(KeywordLoopTest, StressTabulationLevelsAreEquallySpaced) {
   EXPECT_DOUBLE_EQ(n[6 + 199], 1e6);
   EXPECT_EQ(n[7], 1e6 / 199);
   EXPECT_EQ(Numbers(n.begin() + 206, n.begin() + 209), (Numbers{0, 0.1, 0.2}));
-  EXPECT_EQ(Numbers(n.begin() + 209, n.end()), (Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(Numbers(n.begin() + 209, n.end()), (Numbers{0.5, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(KeywordLoopTest, ATabulationOfOneLevelTakesTheStartValueAsThatLevel) {

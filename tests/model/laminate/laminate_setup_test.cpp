@@ -192,10 +192,10 @@ TEST_F(LaminateSetup, PlyWithoutParticularSolutionIsRefusedByName) {
   EXPECT_EQ(failure.ply_layer, 2);
 }
 
-// A programme that QL cannot solve (here a pipe of inner radius 1e-200, whose scales QL
+// A programme that QL cannot solve (here a pipe of inner radius 1e-30, whose scales QL
 // cannot resolve) ends the set-up with QL's reason in the log, not a line on the screen.
 TEST_F(LaminateSetup, UnsolvedLaminateEndsTheSetUpWithALogMessage) {
-  add_pipe(1.0e-200, cross_wound(fibre_ply(), 30.0, 1, 0.001));
+  add_pipe(1.0e-30, cross_wound(fibre_ply(), 30.0, 1, 0.001));
   UnitCapture log(kLog);
   EXPECT_LT(set_up(), 0);
   EXPECT_EQ(log.text(),
@@ -207,6 +207,19 @@ TEST_F(LaminateSetup, UnsolvedLaminateEndsTheSetUpWithALogMessage) {
             "     ACCURACY INSUFFICIENT TO SATISFY CONVERGENCE CRITERION\n");
   EXPECT_EQ(failure.ply_layer, 0);
   EXPECT_EQ(failure.pipe, 1);
+}
+
+// At an inner radius of 1e-200 the powers of the radii in the first ply's energy leave the
+// range of the numbers: the set-up names that ply for the reader, which refuses the value
+// behind it at its line, and writes no block of its own.
+TEST_F(LaminateSetup, APlyWhoseTermsAreNoNumbersIsNamedForTheReader) {
+  add_pipe(1.0e-200, cross_wound(fibre_ply(), 30.0, 1, 0.001));
+  UnitCapture log(kLog);
+  EXPECT_LT(set_up(), 0);
+  EXPECT_EQ(log.text(), "");
+  EXPECT_EQ(failure.ply_layer, 1);
+  EXPECT_TRUE(failure.ply_not_finite);
+  EXPECT_EQ(failure.pipe, 0);
 }
 
 TEST_F(LaminateSetup, UnitDataStartEmptyAndResetWithTheRun) {

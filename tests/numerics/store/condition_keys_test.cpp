@@ -83,7 +83,7 @@ TEST_F(ConditionKeysRead, TheAnalysisReadsTheSeriesFileTheReadKeptOpen) {
   ASSERT_EQ(condition.open("sea_1", -1, AnalysisTimeWindow{}, {}, *keys.find("sea_1")), ConditionFailure::None);
   ASSERT_EQ(condition.nstep(), static_cast<int>(response.series[0].size()));
   std::vector<float> te(static_cast<size_t>(condition.nw()));
-  ASSERT_TRUE(condition.read_window("te", 1.0f, te.data(), -1));
+  ASSERT_TRUE(condition.read_window("te", {}, te.data(), -1));
   EXPECT_EQ(te, response.series[3]);
 }
 
