@@ -39,8 +39,9 @@ TEST(ReaderFuzz, CapacityCurve) {
     using Reader =
         void (*)(std::string_view, int, int, int&, CapacityCurveData&, reader::InputFile::KeywordTest);
     const std::pair<Reader, CapacityCurveData*> readers[] = {
-        {[](std::string_view file, int print, int unit, int& status, CapacityCurveData& curve) {
-           READ_CC_CAPACITY_CURVE_DATAFILE(file, print, unit, status, curve);
+        {[](std::string_view file, int print, int unit, int& status, CapacityCurveData& curve,
+            reader::InputFile::KeywordTest keywords) {
+           READ_CC_CAPACITY_CURVE_DATAFILE(file, print, unit, status, curve, {}, keywords);
          },
          &CC_CAPACITY_CURVE_DATA},
         {READ_HE_CAPACITY_CURVE_DATAFILE, &HE_CAPACITY_CURVE_DATA}};

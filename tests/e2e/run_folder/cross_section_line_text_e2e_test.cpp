@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         riser("AHexadecimalCount", "1", "0x10", "The value 0x10 cannot be read as an integer"),
         // The comma separates the count 1 from the identifier, which names no component.
         broken_line("ADecimalCommaInAContactLayersCount", kUmbilical, "umbilical.csd", "3 Power core 95mm2",
-                    "1,5 Power core 95mm2", "The helix component 5 Power core 95mm2 is not defined", kRead),
+                    "1,5 Power core 95mm2",
+                    "The layer's elements close a ring: it needs 3 helix elements or more, and its type "
+                    "line gives 1", kRead),
         general_cylinder("GeneralCylinderMatrixThatIsNotSymmetric",
                          "1.0e5 1.0e3 0.0\n1.5e3 2.0e5 0.0\n0.0 0.0 80.0", 2,
                          "The stiffness matrix is symmetric: value 1 of row 2, 1500, must be value 2 of "

@@ -124,12 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(converted("AMisspeltCurvature", 1, "cyy", "cyy"),
                       converted("ATensionInCapitals", 3, "TE", "TE"),
                       converted("TheTimeAxis", 2, "time", "time"),
-                      converted("AKeywordForAnIdentifier", 2, "HELIX MODEL", "HELIX MODEL"),
                       broken_line("AnElementOfLayer0", gallery("flexible_pipe", "riser_fatigue.inp"),
                                   "riser_fatigue.fat", "7 Tensile armour wire 12x4",
                                   "0 Tensile armour wire 12x4",
                                   "The layer number must be 1 or more (a layer of the model); the line gives 0",
-                                  kFatigueData)),
+                                  kFatigueData),
+                      // A keyword of the file where the identifier stands is refused as such.
+                      [] {
+                        BrokenRule c = converted("AKeywordForAnIdentifier", 2, "HELIX MODEL", "HELIX MODEL");
+                        c.reason = "The line is the keyword HELIX MODEL, where FATIGUE LOAD CASES (line 33) "
+                                   "expects the z-curvature identifier of the case";
+                        return c;
+                      }()),
     name_of);
 
 // A capacity curve whose usage factors the extreme analysis's load combination shows.
