@@ -415,9 +415,15 @@ std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, C
   trace.status = in.upper();
   if (trace.format > 0) {
     if (!value() || !in.is("FILES")) return failed("the line FILES is expected");
+    // The quantity of a files' line: what stands before its " =".
+    const auto quantity = [](std::string_view text) { return text.substr(0, text.find(" =")); };
     for (;;) {
       if (!value()) return failed("the line DATA is expected after the files");
       if (in.is("DATA")) break;
+      // A file's check sum given twice leaves open which one its file must match.
+      for (const ConditionTrace::Line& earlier : trace.files)
+        if (quantity(earlier.text) == quantity(in.whole()))
+          return failed("the quantity of line " + std::to_string(earlier.number) + " again");
       trace.files.push_back({in.line_number(), std::string(in.whole())});
     }
   } else if (!value() || !in.is("DATA")) {

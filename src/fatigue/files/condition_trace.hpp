@@ -113,7 +113,8 @@ struct ConditionTrace {
 
 // Reads the trace file on the unit (closed again) through the reader toolkit. Returns the lines
 // that say why it cannot be used ("File open Error" with the system's reason, or "File read
-// Error" with the line and what it should hold), none when it was read.
+// Error" with the line and what it should hold, or the line of a FILES quantity given again),
+// none when it was read.
 std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, ConditionTrace& trace);
 
 // This run's lines of a trace, made ready once for the comparison of many traces: each line's

@@ -86,6 +86,15 @@ int64_t DisFileReader::records_held() const {
   return ec || record_words_ < 1 ? 0 : static_cast<int64_t>(bytes) / (4 * record_words_);
 }
 
+bool DisFileReader::holds_distributions() const {
+  if (!open_ || record_words_ < 1) return false;
+  // Distribution k has its limits in record 2k and its counts in record 2k + 1: the last one's
+  // counts end nclas words into the record after 2 x distributions whole records. Divided, so
+  // that no product of record 1's words overflows.
+  const int64_t words = recio::unit_file_bytes(unit_) / 4 - nclas_;
+  return words >= 0 && words / record_words_ >= 2 * distributions();
+}
+
 // Reads `words` words of the file from word `first` (from 0) on with one read of the unit, as
 // far as the file holds them (and none beyond word INT_MAX, the last that a record of one word
 // can number; never more than the file holds, so that a record 1 that announces more asks for

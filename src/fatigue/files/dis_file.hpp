@@ -61,6 +61,10 @@ class DisFileReader {
   int64_t distributions() const { return (int64_t{records_} - 1) / 2; }
   int32_t records() const { return records_; }
   int64_t records_held() const;
+  // After open: whether the file holds every word of the distributions that record 1
+  // announces (the counts record of the last one may end the file short of its padding), so
+  // that nothing sized by record 1's words asks for more than the file holds.
+  bool holds_distributions() const;
   // Distribution k (from 1): limits(1..nclas+1), counts(1..nclas). DIS_READ_OK or DIS_NOT_READ
   // (a word of it is not in the file).
   int read(int k, float* limits, float* counts);

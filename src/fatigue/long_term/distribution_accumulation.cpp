@@ -123,8 +123,10 @@ class ConditionDistributions {
   int nclas() const { return nclas_; }
   int32_t records() const { return records_; }
 
-  // Opens the file and checks that its record 1 announces the results' distributions.
-  bool open() {
+  // Opens the file and checks that its record 1 announces the results' distributions and that
+  // the file holds them all, before anything is sized by its classes; a file cut short is the
+  // failure `what` of its reads.
+  bool open(std::string_view what) {
     if (kept_ != nullptr) {
       nclas_ = kept_->nclas;
       records_ = kept_->records;
@@ -144,6 +146,10 @@ class ConditionDistributions {
     records_ = reader_->records();
     if (reader_->distributions() != a_->ndistr()) {
       a_->inconsistent_identifiers(file_);
+      return false;
+    }
+    if (!reader_->holds_distributions()) {
+      a_->file_error(what, CONDITION_DISTRIBUTION_UNIT, file_);
       return false;
     }
     return true;
@@ -192,7 +198,7 @@ void close_both() {
 bool accumulate_fixed(const Accumulation& a, const float* weight,
                       std::vector<ConditionDistributions>& conditions, std::string_view accfile) {
   ConditionDistributions& first = conditions.front();
-  if (!first.open()) return false;
+  if (!first.open("File read Error")) return false;
   const int nclas = first.nclas();
   if (nclas < 3) {
     a.file_error("File read Error", CONDITION_DISTRIBUTION_UNIT, first.file());
@@ -223,7 +229,7 @@ bool accumulate_fixed(const Accumulation& a, const float* weight,
   std::vector<float> unused(n + 1);
   for (size_t i = 1; i < conditions.size(); ++i) {
     ConditionDistributions& c = conditions[i];
-    if (!c.open()) return false;
+    if (!c.open("File open Error")) return false;
     if (c.nclas() != nclas) {
       a.inconsistent_classes(c.file(), nclas);
       return false;
@@ -259,7 +265,7 @@ bool each_distribution(const Accumulation& a, std::vector<ConditionDistributions
                        Visit visit) {
   for (size_t i = 0; i < conditions.size(); ++i) {
     ConditionDistributions& c = conditions[i];
-    if (!c.open()) return false;
+    if (!c.open(what)) return false;
     const int nc = c.nclas();
     // Arrays sized by the classes of the conditions before.
     if (limits.size() < static_cast<size_t>(nc) + 1) {

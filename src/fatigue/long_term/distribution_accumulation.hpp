@@ -12,7 +12,9 @@
 // condition's file. A distribution whose first count is below -0.5 holds no data.
 //
 // Every condition file must hold ndistr distributions, those of the current results in result
-// order; another number gives "Inconsistent response identifiers".
+// order; another number gives "Inconsistent response identifiers". A file whose record 1
+// announces more than it holds fails as a read of its missing distributions would, at its open,
+// before anything is sized by its classes.
 //
 // Status ierr 0, or -1 after the message block (an empty line, "** Error in SDACC1B**" or
 // "** Error in SDACC2B**" and its detail lines) on listing_unit. Units 98 and 99 are closed on every return; the accumulated file keeps

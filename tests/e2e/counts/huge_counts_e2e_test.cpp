@@ -1,7 +1,8 @@
 // A count whose work arrays need more memory than the run can hold ends the run at the read
-// of its line, within a second and without growing: the read-error block names the file, the
-// line, the count and the memory it needs; the run ends through the error exit with its line
-// on standard error. The program runs with its address space limited to 4 GiB, so that the
+// of its line, at once and without growing: the read-error block names the file, the line, the
+// count and the memory it needs; the run ends through the error exit with its line on standard
+// error, in less work than ten reference runs of the program made beside it (reference_run.hpp,
+// about a second on a quiet machine). The program runs with its address space limited to 4 GiB, so that the
 // counts are beyond the memory on any machine. (The helix positions of the stress tabulation:
 // tests/e2e/stress_tabulation.) The time steps that a global response series file declares
 // in its first record are such a count too, checked when an analysis opens the series.
@@ -17,6 +18,7 @@
 #include "../../support/file_text.hpp"
 #include "../../support/gallery_files.hpp"
 #include "../../support/quelta_process.hpp"
+#include "../../support/reference_run.hpp"
 #include "../../support/scratch_folder.hpp"
 
 namespace {
@@ -38,16 +40,20 @@ void write_entry(const fs::path& folder, const fs::path& entry,
 }
 
 // Runs the main input in the folder with the address space limited: the run ends through the
-// error exit within a second or two of processor time, without growing.
+// error exit without growing, in less processor time than ten reference runs made beside it
+// (about a second on a quiet machine; a loaded machine stretches both alike).
 void expect_error_exit_at_once(const fs::path& folder, const std::string& main_input) {
+  const double reference_before = reference_run_seconds();
   QueltaProcess quelta(folder, {"-b", main_input}, ProcessInput::Empty,
                        QUELTA_BINARY_DIR "/quelta", kMemoryLimit);
   ASSERT_TRUE(quelta.started());
   const FinishedProcess finished = quelta.wait(60);
+  const double reference = reference_run_seconds_since(reference_before);
   ASSERT_FALSE(finished.timed_out);
   EXPECT_EQ(finished.exit_status, 1);
-  // Processor time, not wall time: a loaded machine stretches the second but not the work.
-  EXPECT_LT(finished.processor_seconds, 2.0);
+  EXPECT_LT(finished.processor_seconds, 10.0 * reference)
+      << "the run took " << finished.processor_seconds << " s of processor time; a reference run " << reference
+      << " s";
   EXPECT_LT(finished.peak_memory_kib, 512 * 1024);
   EXPECT_EQ(file_text(folder / ".errors"), "quelta: the run ended with an error, see quelta.log\n");
 }

@@ -2,7 +2,8 @@
 // execution status say which signal stopped the run, every file the run wrote is complete up
 // to the stop, its inputs are as they were, one line on standard error names the signal and
 // the log, and the exit status is 128 plus the signal's number. A run at work stops at its
-// next write, or within about a second in a long computation that writes nothing; a run that
+// next write, or within about a second in a long computation that writes nothing (in less work
+// than a few reference runs of the program measured beside it, reference_run.hpp); a run that
 // waits for its input (the keyboard prompt, an input that is a named pipe) stops at once.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "../../support/global_response_files.hpp"
 #include "../../support/quelta_program.hpp"
 #include "../../support/quelta_process.hpp"
+#include "../../support/reference_run.hpp"
 #include "../../support/result_interface_run_block.hpp"
 #include "../../support/scratch_folder.hpp"
 
@@ -221,10 +223,14 @@ void write_sea_state(const fs::path& generic, size_t n) {
 
 // A run in a computation that reads and writes nothing for minutes (the resampling of the
 // uncertainty assessments, a tabulation or grid of many points, a long series of time steps)
-// answers a stop signal within about a second.
+// answers a stop signal within about a second: its processor time from the signal to its exit,
+// the end of the run included, is less than that of ten reference runs of the program made
+// beside it (about a second on a quiet machine), so that a machine loaded with other work,
+// which stretches both, fails no run that answers in time, while a loop that does not check
+// for the stop works on for minutes. That each long loop checks once a block of its iterations
+// is counted in tests/stop_checks, whatever the machine's speed.
 TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
-  // About a second of the program's processor time, with room for the end of the run.
-  constexpr double kAnswerSeconds = 2.0;
+  constexpr double kAnswerReferenceRuns = 10.0;
   const fs::path examples = fs::path(QUELTA_SOURCE_DIR) / "examples";
   const std::string flexible = (examples / "flexible_pipe").string();
   const std::string conditions = file_text(examples / "flexible_pipe/riser_conditions.inp");
@@ -356,6 +362,7 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
     for (const fuzz::File& f : gallery_entry_files(c.entry)) write_file(folder.path() / f.name, f.bytes);
     for (const auto& [name, text] : c.files) write_file(folder.path() / name, text);
     if (c.write_series) c.write_series(folder.path());
+    const double reference_before = reference_run_seconds();
 
     QueltaProcess quelta(folder.path(),
                          c.interactive ? std::vector<std::string>{} : std::vector<std::string>{"-b", "main.inp"},
@@ -372,11 +379,14 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
     const double sent = quelta.cpu_seconds();
     quelta.send(c.signal.number);
     const FinishedProcess finished = quelta.wait(120);
-    // The processor time from the signal to the end.
+    // The processor time from the signal to the end, against the reference runs under the load
+    // it met.
     const double answer = finished.processor_seconds - sent;
+    const double reference = reference_run_seconds_since(reference_before);
 
     ASSERT_FALSE(finished.timed_out);
-    EXPECT_LT(answer, kAnswerSeconds);
+    EXPECT_LT(answer, kAnswerReferenceRuns * reference)
+        << "the answer took " << answer << " s of processor time; a reference run " << reference << " s";
     EXPECT_EQ(finished.exit_status, c.signal.exit_status);
     EXPECT_EQ(file_text(folder.path() / ".errors"), failure_line(c.signal));
     const std::string log_text = file_text(folder.path() / "quelta.log");

@@ -412,6 +412,10 @@ TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
        "Line 11: the status NORMAL or WARNING is expected"},
       {"no files", without("FILES\n"), "Line 12: the line FILES is expected"},
       {"cut in the files", whole.substr(0, whole.find("DATA\n")), "the line DATA is expected after the files"},
+      {"a file's check sum twice",
+       std::string(whole).insert(whole.find("DATA\n"), whole.substr(whole.find("cycle distribution file"),
+                                                                   whole.find("DATA\n") - whole.find("cycle distribution file"))),
+       "Line 15: the quantity of line 14 again"},
       {"cut short", whole.substr(0, whole.find("fatigue data:")), "the line END is expected after the data"},
   };
   for (const Case& c : cases) {

@@ -211,6 +211,17 @@ TEST_F(Accumulation, Failures) {
     f.seekp(4);
     f.write(reinterpret_cast<const char*>(&smallest), 4);
   }
+  // Record 1 announcing more than the file holds: classes by the billion (a record length word
+  // of infinity's bits), or a file cut inside the counts of its last distribution. Each fails
+  // at its open, before anything is sized by its classes.
+  write_dis("huge", {kFixedLimits, kFixedLimits}, {{1, 1, 1, 1}, {1, 1, 1, 1}});
+  {
+    std::fstream f("huge_cycles.dis", std::ios::in | std::ios::out | std::ios::binary);
+    const int32_t billions = 0x7F800000;
+    f.write(reinterpret_cast<const char*>(&billions), 4);
+  }
+  write_dis("cut", {kFixedLimits, kFixedLimits}, {{1, 1, 1, 1}, {1, 1, 1, 1}});
+  std::filesystem::resize_file("cut_cycles.dis", 4 * (4 * 5 + 3));
   const std::string c10_name = "c10_cycles.dis" + std::string(200 - 14, ' ');
   struct Case {
     const char* what;
@@ -254,6 +265,21 @@ TEST_F(Accumulation, Failures) {
        {"c10_cycles", "damaged_cycles"},
        {"     ** Error in SDACC1B**", "     Inconsistent response identifiers",
         "     File name.....: damaged_cycles.dis" + std::string(182, ' ')}},
+      {"classes by the billion in the first file",
+       false,
+       {"huge_cycles", "c10_cycles"},
+       {"     ** Error in SDACC1B**", "     File read Error", "     File Unit.....:    98",
+        "     File name.....: huge_cycles.dis" + std::string(185, ' ')}},
+      {"classes by the billion in a later file, automatic classes",
+       true,
+       {"c10_cycles", "huge_cycles"},
+       {"     ** Error in SDACC2B**", "     File read Error", "     File Unit.....:    98",
+        "     File name.....: huge_cycles.dis"}},
+      {"a later file cut short",
+       false,
+       {"c10_cycles", "cut_cycles"},
+       {"     ** Error in SDACC1B**", "     File open Error", "     File Unit.....:    98",
+        "     File name.....: cut_cycles.dis" + std::string(186, ' ')}},
       {"classes of no width",
        true,
        {"c10_cycles", "flat_cycles"},
