@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +15,7 @@
 #include "framework/input_line_buffer.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/line_ends.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -77,9 +81,9 @@ bool is_time(const char* p) {
 
 // A slot of ReadIndex: the read's stamp, the 1-based position and the hash.
 struct IndexSlot {
-  uint32_t stamp = 0;
-  int32_t position = 0;
-  uint64_t hash = 0;
+  uint32_t stamp;
+  int32_t position;
+  uint64_t hash;
 };
 
 // The table of a ReadIndex as its users hold it in their own variables: the slots, the mask of
@@ -100,61 +104,72 @@ struct IndexTable {
     return 0;
   }
   // Adds the identifier at the slot that find() gave.
-  void add(size_t at, uint64_t h, int position) { slots[at] = IndexSlot{stamp, position, h}; }
+  void add(size_t at, uint64_t h, int position) const { slots[at] = IndexSlot{stamp, position, h}; }
   // How many the table takes before it must grow: half its slots.
   size_t room() const { return (mask + 1) / 2; }
 };
 
 // An open-addressing table of the identifiers of one read, for the rule of one definition a
 // name and the lookup of the identifiers asked for. It lives for one read and keeps its storage
-// for the next; a slot of an earlier read's stamp is free, so that a read clears nothing.
+// for the next; a slot of an earlier read's stamp is free, so that a read clears nothing. Its
+// size follows the lists read: 1024 slots at first, as many as a longer list needs (twice its
+// identifiers or more, a power of two) once that list's identifiers are counted; never a guess
+// from a file's size.
 class ReadIndex {
  public:
-  // The empty table of a new read, with room for the identifiers expected (more grow it).
-  IndexTable reset(size_t expected) {
+  // The empty table of a new read that holds `named` identifiers: the slots kept from the
+  // reads before, or new ones when those are fewer than twice as many.
+  IndexTable reset(size_t named) {
     size_t size = 1024;
-    while (size < 2 * expected) size *= 2;
-    if (slots_.size() < size) {
-      slots_.assign(size, IndexSlot{});
-      stamp_ = 0;
-    }
-    if (++stamp_ == 0) {
-      std::fill(slots_.begin(), slots_.end(), IndexSlot{});
+    while (size < 2 * named) size *= 2;
+    if (size_ < size) {
+      slots_.reset();  // the smaller table goes before the new one comes
+      take_zeroed(size);
+    } else if (++stamp_ == 0) {
+      std::memset(slots_.get(), 0, size_ * sizeof(IndexSlot));
       stamp_ = 1;
     }
     return table();
   }
-  // The table twice as large, with what it held.
-  IndexTable grow() {
-    std::vector<IndexSlot> held;
-    for (const IndexSlot& slot : slots_)
-      if (slot.stamp == stamp_) held.push_back(slot);
-    slots_.assign(2 * slots_.size(), IndexSlot{});
-    stamp_ = 1;
-    IndexTable t = table();
-    for (const IndexSlot& slot : held) {
-      size_t at = slot.hash & t.mask;
-      while (t.slots[at].stamp == t.stamp) at = (at + 1) & t.mask;
-      t.add(at, slot.hash, slot.position);
-    }
-    return t;
+
+  // The table as the last reset left it.
+  IndexTable table() { return {slots_.get(), size_ - 1, stamp_}; }
+  // Gives back the storage.
+  void drop() {
+    slots_.reset();
+    size_ = 0;
+    stamp_ = 0;
   }
 
-  // The table as the last reset or growth left it.
-  IndexTable table() { return {slots_.data(), slots_.size() - 1, stamp_}; }
-
  private:
-  std::vector<IndexSlot> slots_;
+  struct Free {
+    void operator()(IndexSlot* p) const noexcept { std::free(p); }
+  };
+
+  // New storage of `size` free slots, for stamp 1: zeroed by the C library, which clears only
+  // memory it reuses (fresh pages come zeroed from the system).
+  void take_zeroed(size_t size) {
+    slots_.reset(static_cast<IndexSlot*>(std::calloc(size, sizeof(IndexSlot))));
+    if (!slots_) throw std::bad_alloc();
+    size_ = size;
+    stamp_ = 1;
+  }
+
+  std::unique_ptr<IndexSlot[], Free> slots_;
+  size_t size_ = 0;
   uint32_t stamp_ = 0;
 };
 
 // What the split of a read finds besides the identifiers: the breaks of the lines (into the
-// list's own), its first blank line, and the position of the first definition of an
+// list's own), its first blank line, the identifiers that are not blank and those of them
+// indexed as they came; and what the index finds: the position of the first definition of an
 // identifier defined twice.
 struct KeyListParts {
   std::vector<std::pair<int, int>>& line_offsets;
-  int first_blank_line;
-  int earlier;
+  int first_blank_line = 0;
+  int named = 0;
+  bool all_indexed = true;
+  int earlier = 0;
 };
 
 // The index that the reads work in, kept for the next read.
@@ -187,22 +202,12 @@ struct IdentifierPlaces {
   }
 };
 
-// The identifiers a text of `size` bytes can hold: as many as it holds lines as short as the
-// shortest of its first kSampleLines lines that are not blank (the time axis first: "time" and
-// its line end), and a few more; a file whose later lines are shorter grows the room.
-size_t identifier_room(const char* text, size_t size) {
-  constexpr int kSampleLines = 64;
-  size_t shortest = SIZE_MAX;
-  const char* p = text;
-  const char* const end = text + size;
-  for (int line = 0; line < kSampleLines && p < end; ++line) {
-    const char* e = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-    if (e == nullptr) e = end;
-    if (e > p) shortest = std::min(shortest, static_cast<size_t>(e - p));
-    p = e + 1;
-  }
-  return size / (shortest == SIZE_MAX ? 1 : shortest + 1) + 64;
-}
+// The room for identifiers that a text of `size` bytes is first given: as many as it holds
+// lines of 32 bytes, and a few more. A file of longer lines (long names, padded columns,
+// comment lines) keeps a few bytes of places per 32 bytes of its text; one of shorter lines
+// doubles the room a few times, each time a copy of the places found. No line of the file
+// (the time axis's four letters, a comment of one character) sizes it.
+size_t first_identifier_room(size_t size) { return size / 32 + 64; }
 
 }  // namespace
 
@@ -237,42 +242,41 @@ int KeyList::line(int k) const {
 namespace {
 
 // The ends of the records of a text, one after another: a record ends at LF, at CR LF or at a
-// lone CR, as gfortran reads formatted files, and the last needs no line end. A text with a
-// CR has each end searched for; one without (most are) has its LFs found 64 bytes at a time
-// where the target has SSE2, each block's LFs a mask of bits taken in turn.
+// lone CR, as gfortran reads formatted files, and the last needs no line end. Where the target
+// has SSE2 the line ends are found 64 bytes at a time, each block's a mask of bits taken in
+// turn: its LFs, and in a text with a CR (kWithCr) its CRs too, the LF of a CR LF passed over.
+// So every byte is looked at once, whatever the line ends, and a text of lone CRs costs what
+// one of LFs costs.
 template <bool kWithCr>
 class RecordEnds {
  public:
-  RecordEnds(const char* text, const char* end) : end_(end) {
-    if constexpr (!kWithCr) load(text);
-  }
+  RecordEnds(const char* text, const char* end) : end_(end) { load(text); }
   // The end of the record that starts at p (before the text's end), which follows the record
   // whose end the call before gave: its line end, or the text's end.
   const char* end_of(const char* p) {
 #if defined(__SSE2__)
-    if constexpr (!kWithCr) {
+    for (;;) {
       while (bits_ == 0) {
         block_ += 64;
         if (block_ >= end_) return end_;
         load(block_);
       }
-      const char* const lf = block_ + __builtin_ctzll(bits_);
+      const char* const e = block_ + __builtin_ctzll(bits_);
       bits_ &= bits_ - 1;
-      return lf;
+      // An end before p is the LF of the CR LF that ended the record before.
+      if (!kWithCr || e >= p) return e;
     }
+#else
+    const size_t n = static_cast<size_t>(end_ - p);
+    if constexpr (kWithCr) return p + recio::line_end_offset(p, n);
+    const void* lf = std::memchr(p, '\n', n);
+    return lf != nullptr ? static_cast<const char*>(lf) : end_;
 #endif
-    const char* e = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end_ - p)));
-    if (e == nullptr) e = end_;
-    if constexpr (kWithCr) {
-      if (const void* cr = std::memchr(p, '\r', static_cast<size_t>(e - p)); cr != nullptr)
-        e = static_cast<const char*>(cr);
-    }
-    return e;
   }
 
  private:
 #if defined(__SSE2__)
-  // The bits of the LFs of the 64 bytes from block (none beyond the text's end).
+  // The bits of the line ends of the 64 bytes from block (none beyond the text's end).
   void load(const char* block) {
     block_ = block;
     const char* p = block;
@@ -283,10 +287,13 @@ class RecordEnds {
       p = tail;
     }
     const __m128i lf = _mm_set1_epi8('\n');
+    [[maybe_unused]] const __m128i cr = _mm_set1_epi8('\r');
     bits_ = 0;
     for (int k = 0; k < 4; ++k) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-      bits_ |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))} << (16 * k);
+      __m128i ends = _mm_cmpeq_epi8(bytes, lf);
+      if constexpr (kWithCr) ends = _mm_or_si128(ends, _mm_cmpeq_epi8(bytes, cr));
+      bits_ |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(ends))} << (16 * k);
     }
   }
   const char* block_ = nullptr;
@@ -297,9 +304,14 @@ class RecordEnds {
   const char* end_;
 };
 
+// Whether the 8 bytes at p are blanks.
+bool blank_word(const char* p) { return load64(p) == 0x2020202020202020ull; }
+
 // The identifiers of the records of text up to the end line into places (their first elements
 // on; more of them than places holds grow it), checked for the key file's rules and indexed as
-// they come; returns their number. status and line_counter as READ_KEY_LIST gives them.
+// they come while the index kept from the reads before has room for them (half its slots;
+// parts.all_indexed false when it had not); returns their number. status and line_counter as
+// READ_KEY_LIST gives them.
 template <bool kWithCr>
 int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, KeyListParts& parts,
                       int& line_counter, int& status) {
@@ -310,11 +322,10 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
     const size_t i = static_cast<size_t>(k - 1);
     return std::string_view(text + begin[i], length[i]);
   };
-  ReadIndex& index = read_index();
-  IndexTable table = index.reset(places.capacity());
-  // The table holds at most k identifiers (a blank one is not held): it grows before k reaches
-  // half its slots.
-  int room = static_cast<int>(table.room());
+  const IndexTable table = read_index().reset(0);
+  // The table holds at most k identifiers (a blank one is not held): up to half its slots.
+  const int room = static_cast<int>(std::min<size_t>(table.room(), INT_MAX));
+  bool indexing = true;
   const char* const end = text + size;
   RecordEnds<kWithCr> ends(text, end);
   const char* record = text;
@@ -337,7 +348,8 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
       ++p;
       --n;
     }
-    if (n > 0 && (*p == '\'' || *p == '!' || *p == '*') && is_comment(p, n)) {
+    // A comment begins with one of ! ' * (all of them between ! and *, where no letter is).
+    if (n > 0 && static_cast<unsigned char>(*p - '!') <= '*' - '!' && is_comment(p, n)) {
       // The identifiers from k + 1 on lie one line further.
       ++comments;
       if (!parts.line_offsets.empty() && parts.line_offsets.back().first == k + 1) {
@@ -347,7 +359,11 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
       }
       continue;
     }
-    while (n > 0 && p[n - 1] == ' ') --n;
+    if (n > 0 && p[n - 1] == ' ') {
+      // A padded line: its blanks 8 at a time, then the last few (its first byte is none).
+      while (n >= 8 && blank_word(p + n - 8)) n -= 8;
+      while (p[n - 1] == ' ') --n;
+    }
     if (n == 3 && is_end(p)) break;
     if (k == capacity) {
       places.make_room(static_cast<size_t>(k) + 1, static_cast<size_t>(k));
@@ -367,6 +383,8 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
       line_counter = k + comments;
       return k;
     }
+    ++parts.named;
+    if (!indexing) continue;
     const uint64_t h = text_hash(p, n);
     size_t slot = 0;
     if (const int earlier = table.find(h, std::string_view(p, n), identifier, slot); earlier > 0) {
@@ -377,8 +395,9 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
     }
     table.add(slot, h, k);
     if (k >= room) {
-      table = index.grow();
-      room = static_cast<int>(table.room());
+      // A list longer than the reads before: indexed once its identifiers are counted.
+      indexing = false;
+      parts.all_indexed = false;
     }
   }
   // The end line, the record too long, or the read that found the end of the file.
@@ -386,10 +405,38 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
   return k;
 }
 
+// Indexes identifiers 1 to count of the places in the read's index, sized anew for the named
+// ones, in their order; returns the first that an earlier one defines already (parts.earlier
+// the earlier one), 0 when none does.
+int index_identifiers(const char* text, IdentifierPlaces& places, int count, KeyListParts& parts) {
+  const uint32_t* const begin = places.begin.data();
+  const uint16_t* const length = places.length.data();
+  const auto identifier = [&](int k) {
+    const size_t i = static_cast<size_t>(k - 1);
+    return std::string_view(text + begin[i], length[i]);
+  };
+  const IndexTable table = read_index().reset(static_cast<size_t>(parts.named));
+  for (int k = 1; k <= count; ++k) {
+    const size_t n = length[k - 1];
+    if (n == 0) continue;  // a blank identifier names no series anyone can ask for
+    const char* const p = text + begin[k - 1];
+    const uint64_t h = text_hash(p, n);
+    size_t slot = 0;
+    if (const int earlier = table.find(h, std::string_view(p, n), identifier, slot); earlier > 0) {
+      parts.earlier = earlier;
+      return k;
+    }
+    table.add(slot, h, k);
+  }
+  return 0;
+}
+
 }  // namespace
 
 // The file is read whole into the list's own text; each identifier is a piece of it, found and
-// indexed in one pass over its lines, its place written into the list's own arrays.
+// indexed in one pass over its lines, its place written into the list's own arrays. A list
+// longer than the index kept from the reads before has room for is indexed after that pass,
+// in a table sized for its identifiers.
 void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
                    std::span<const std::string> asked) {
   list.clear();
@@ -402,16 +449,26 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
   const size_t size = list.text_.size();
   const char* const text = size > 0 ? list.text_.data() : "";
   IdentifierPlaces places{list.begin_, list.length_};
-  places.make_room(identifier_room(text, size), 0);
-  KeyListParts parts{list.line_offsets_, 0, 0};
+  places.make_room(first_identifier_room(size), 0);
+  KeyListParts parts{list.line_offsets_};
   int n = 0;
   if (status == KEY_LIST_READ) {
     n = std::memchr(text, '\r', size) != nullptr
             ? split_identifiers<true>(text, size, places, parts, line_counter, status)
             : split_identifiers<false>(text, size, places, parts, line_counter, status);
+    if (!parts.all_indexed && status != KEY_IDENTIFIER_TWICE) {
+      // Every identifier before a line at fault too: one defined twice before it is the
+      // file's first fault.
+      const int before_fault = status == KEY_TIME_NOT_FIRST ? n - 1 : n;
+      if (const int twice = index_identifiers(text, places, before_fault, parts); twice > 0) {
+        status = KEY_IDENTIFIER_TWICE;
+        n = twice;
+      }
+    }
   }
   list.first_blank_line_ = parts.first_blank_line;
   list.size_ = n;
+  if (status == KEY_IDENTIFIER_TWICE) line_counter = list.line(n);
   if (status != KEY_LIST_READ) {
     const int earlier = status == KEY_IDENTIFIER_TWICE ? list.line(parts.earlier) : 0;
     std::string faulty = status == KEY_LIST_UNREADABLE || n == 0 ? std::string() : std::string(list(n));
@@ -432,3 +489,5 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
   std::sort(list.asked_.begin(), list.asked_.end());
   list.asked_.erase(std::unique(list.asked_.begin(), list.asked_.end()), list.asked_.end());
 }
+
+void reset_key_list_index() { read_index().drop(); }
