@@ -161,14 +161,12 @@ class ReadIndex {
 };
 
 // What the split of a read finds besides the identifiers: the breaks of the lines (into the
-// list's own), its first blank line, the identifiers that are not blank and those of them
-// indexed as they came; and what the index finds: the position of the first definition of an
-// identifier defined twice.
+// list's own), its first blank line, the identifiers indexed as they came; and what the index
+// finds: the position of the first definition of an identifier defined twice.
 struct KeyListParts {
   std::vector<std::pair<int, int>>& line_offsets;
   int first_blank_line = 0;
-  int named = 0;
-  bool all_indexed = true;
+  int indexed = 0;
   int earlier = 0;
 };
 
@@ -178,36 +176,57 @@ ReadIndex& read_index() {
   return index;
 }
 
-// Where the identifiers of a list lie: arrays that a read fills in place, grown (to twice their
-// room at least, their first `held` places copied) when the count met passes their room.
-struct IdentifierPlaces {
-  recio::WorkArray<uint32_t>& begin;
-  recio::WorkArray<uint16_t>& length;
-
-  size_t capacity() const { return std::min(begin.capacity(), length.capacity()); }
-  // Room for n identifiers at least, the first `held` kept.
-  void make_room(size_t n, size_t held) {
-    if (capacity() >= n) return;
-    const size_t room = std::max(n, 2 * capacity());
-    recio::WorkArray<uint32_t> new_begin;
-    recio::WorkArray<uint16_t> new_length;
-    new_begin.room(static_cast<std::ptrdiff_t>(room));
-    new_length.room(static_cast<std::ptrdiff_t>(room));
-    if (held > 0) {
-      std::memcpy(new_begin.data(), begin.data(), held * sizeof(uint32_t));
-      std::memcpy(new_length.data(), length.data(), held * sizeof(uint16_t));
+// The records of a text (its line ends, each LF, CR LF or lone CR, and a last record without
+// one): the most identifiers it can hold, so that the arrays of their places are taken once,
+// for these and no more. Where the target has SSE2 its line ends are counted 64 bytes at a
+// step, each byte of a register summing those of its place in 16-byte blocks (63 steps at
+// most, 4 a step), with the CR LF pairs of a text that holds a CR (kWithCr).
+template <bool kWithCr>
+size_t record_count(const char* text, size_t size) {
+  size_t ends = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  [[maybe_unused]] const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128();
+  const auto sum = [&zero](__m128i counts) {
+    const __m128i halves = _mm_sad_epu8(counts, zero);
+    return static_cast<size_t>(_mm_cvtsi128_si32(halves) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(halves, halves)));
+  };
+  // A CR LF pair is seen at its CR, with the byte after it: a step is taken while a byte
+  // follows its 64.
+  const size_t steps_end = size > 64 ? size - 64 : 0;
+  while (i < steps_end) {
+    __m128i line_ends = zero;
+    [[maybe_unused]] __m128i pairs = zero;
+    const auto block = [&](const char* p) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      if constexpr (kWithCr) {
+        const __m128i at_cr = _mm_cmpeq_epi8(bytes, cr);
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+        line_ends = _mm_sub_epi8(line_ends, _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), at_cr));
+        pairs = _mm_sub_epi8(pairs, _mm_and_si128(at_cr, _mm_cmpeq_epi8(next, lf)));
+      } else {
+        line_ends = _mm_sub_epi8(line_ends, _mm_cmpeq_epi8(bytes, lf));
+      }
+    };
+    for (const size_t stop = std::min(steps_end, i + 63 * 64); i < stop; i += 64) {
+      block(text + i);
+      block(text + i + 16);
+      block(text + i + 32);
+      block(text + i + 48);
     }
-    begin = std::move(new_begin);
-    length = std::move(new_length);
+    ends += sum(line_ends);
+    if constexpr (kWithCr) ends -= sum(pairs);
   }
-};
-
-// The room for identifiers that a text of `size` bytes is first given: as many as it holds
-// lines of 32 bytes, and a few more. A file of longer lines (long names, padded columns,
-// comment lines) keeps a few bytes of places per 32 bytes of its text; one of shorter lines
-// doubles the room a few times, each time a copy of the places found. No line of the file
-// (the time axis's four letters, a comment of one character) sizes it.
-size_t first_identifier_room(size_t size) { return size / 32 + 64; }
+#endif
+  for (; i < size; ++i) {
+    if (text[i] == '\n') ++ends;
+    if (kWithCr && text[i] == '\r' && !(i + 1 < size && text[i + 1] == '\n')) ++ends;
+  }
+  const bool last_ended = size > 0 && (text[size - 1] == '\n' || text[size - 1] == '\r');
+  return ends + (size > 0 && !last_ended ? 1 : 0);
+}
 
 }  // namespace
 
@@ -307,25 +326,21 @@ class RecordEnds {
 // Whether the 8 bytes at p are blanks.
 bool blank_word(const char* p) { return load64(p) == 0x2020202020202020ull; }
 
-// The identifiers of the records of text up to the end line into places (their first elements
-// on; more of them than places holds grow it), checked for the key file's rules and indexed as
-// they come while the index kept from the reads before has room for them (half its slots;
-// parts.all_indexed false when it had not); returns their number. status and line_counter as
-// READ_KEY_LIST gives them.
+// The identifiers of the records of text up to the end line into begin and length (room for
+// every record), checked for the key file's rules and indexed as they come while the index
+// kept from the reads before has room for them (half its slots; parts.indexed those it took);
+// returns their number. status and line_counter as READ_KEY_LIST gives them.
 template <bool kWithCr>
-int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, KeyListParts& parts,
+int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* length, KeyListParts& parts,
                       int& line_counter, int& status) {
-  uint32_t* begin = places.begin.data();
-  uint16_t* length = places.length.data();
-  int capacity = static_cast<int>(std::min<size_t>(places.capacity(), INT_MAX));
   const auto identifier = [&](int k) {
     const size_t i = static_cast<size_t>(k - 1);
     return std::string_view(text + begin[i], length[i]);
   };
   const IndexTable table = read_index().reset(0);
-  // The table holds at most k identifiers (a blank one is not held): up to half its slots.
+  // The table takes identifiers up to position `room` (a blank one is not held): half its
+  // slots at most. A list longer than the reads before has the rest indexed after the pass.
   const int room = static_cast<int>(std::min<size_t>(table.room(), INT_MAX));
-  bool indexing = true;
   const char* const end = text + size;
   RecordEnds<kWithCr> ends(text, end);
   const char* record = text;
@@ -365,12 +380,6 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
       while (p[n - 1] == ' ') --n;
     }
     if (n == 3 && is_end(p)) break;
-    if (k == capacity) {
-      places.make_room(static_cast<size_t>(k) + 1, static_cast<size_t>(k));
-      begin = places.begin.data();
-      length = places.length.data();
-      capacity = static_cast<int>(std::min<size_t>(places.capacity(), INT_MAX));
-    }
     begin[k] = static_cast<uint32_t>(p - text);
     length[k] = static_cast<uint16_t>(n);
     ++k;
@@ -381,10 +390,10 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
     if (n == 4 && k > 1 && is_time(p)) {
       status = KEY_TIME_NOT_FIRST;
       line_counter = k + comments;
+      parts.indexed = std::min(k - 1, room);
       return k;
     }
-    ++parts.named;
-    if (!indexing) continue;
+    if (k > room) continue;
     const uint64_t h = text_hash(p, n);
     size_t slot = 0;
     if (const int earlier = table.find(h, std::string_view(p, n), identifier, slot); earlier > 0) {
@@ -394,28 +403,23 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
       return k;
     }
     table.add(slot, h, k);
-    if (k >= room) {
-      // A list longer than the reads before: indexed once its identifiers are counted.
-      indexing = false;
-      parts.all_indexed = false;
-    }
   }
   // The end line, the record too long, or the read that found the end of the file.
+  parts.indexed = std::min(k, room);
   line_counter = k + comments + 1;
   return k;
 }
 
-// Indexes identifiers 1 to count of the places in the read's index, sized anew for the named
-// ones, in their order; returns the first that an earlier one defines already (parts.earlier
-// the earlier one), 0 when none does.
-int index_identifiers(const char* text, IdentifierPlaces& places, int count, KeyListParts& parts) {
-  const uint32_t* const begin = places.begin.data();
-  const uint16_t* const length = places.length.data();
+// Indexes identifiers 1 to count (begin and length) in the read's index, sized anew for them,
+// in their order; returns the first that an earlier one defines already (parts.earlier the
+// earlier one), 0 when none does.
+int index_identifiers(const char* text, const uint32_t* begin, const uint16_t* length, int count,
+                      KeyListParts& parts) {
   const auto identifier = [&](int k) {
     const size_t i = static_cast<size_t>(k - 1);
     return std::string_view(text + begin[i], length[i]);
   };
-  const IndexTable table = read_index().reset(static_cast<size_t>(parts.named));
+  const IndexTable table = read_index().reset(static_cast<size_t>(count));
   for (int k = 1; k <= count; ++k) {
     const size_t n = length[k - 1];
     if (n == 0) continue;  // a blank identifier names no series anyone can ask for
@@ -434,9 +438,9 @@ int index_identifiers(const char* text, IdentifierPlaces& places, int count, Key
 }  // namespace
 
 // The file is read whole into the list's own text; each identifier is a piece of it, found and
-// indexed in one pass over its lines, its place written into the list's own arrays. A list
-// longer than the index kept from the reads before has room for is indexed after that pass,
-// in a table sized for its identifiers.
+// indexed in one pass over its lines, its place written into the list's own arrays, which have
+// room for the file's records. A list longer than the index kept from the reads before has
+// room for is indexed after that pass, in a table sized for its identifiers.
 void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
                    std::span<const std::string> asked) {
   list.clear();
@@ -448,19 +452,21 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
   // An empty file has no storage: its text is an empty one that the passes may point into.
   const size_t size = list.text_.size();
   const char* const text = size > 0 ? list.text_.data() : "";
-  IdentifierPlaces places{list.begin_, list.length_};
-  places.make_room(first_identifier_room(size), 0);
   KeyListParts parts{list.line_offsets_};
   int n = 0;
   if (status == KEY_LIST_READ) {
-    n = std::memchr(text, '\r', size) != nullptr
-            ? split_identifiers<true>(text, size, places, parts, line_counter, status)
-            : split_identifiers<false>(text, size, places, parts, line_counter, status);
-    if (!parts.all_indexed && status != KEY_IDENTIFIER_TWICE) {
-      // Every identifier before a line at fault too: one defined twice before it is the
-      // file's first fault.
-      const int before_fault = status == KEY_TIME_NOT_FIRST ? n - 1 : n;
-      if (const int twice = index_identifiers(text, places, before_fault, parts); twice > 0) {
+    const bool with_cr = std::memchr(text, '\r', size) != nullptr;
+    const auto records =
+        static_cast<std::ptrdiff_t>(with_cr ? record_count<true>(text, size) : record_count<false>(text, size));
+    uint32_t* const begin = list.begin_.room(records);
+    uint16_t* const length = list.length_.room(records);
+    n = with_cr ? split_identifiers<true>(text, size, begin, length, parts, line_counter, status)
+                : split_identifiers<false>(text, size, begin, length, parts, line_counter, status);
+    // Every identifier before a line at fault too: one defined twice before it is the file's
+    // first fault.
+    const int before_fault = status == KEY_TIME_NOT_FIRST ? n - 1 : n;
+    if (parts.indexed < before_fault && status != KEY_IDENTIFIER_TWICE) {
+      if (const int twice = index_identifiers(text, begin, length, before_fault, parts); twice > 0) {
         status = KEY_IDENTIFIER_TWICE;
         n = twice;
       }

@@ -5,9 +5,8 @@
 // run asks for. The read costs a few passes over the file's bytes and no copy of them or of
 // the places found (its arrays are not filled before it fills them); a list read again reuses
 // its storage. What it holds beyond the text follows the identifiers met, whatever the layout
-// of the file (its line ends, comment lines, padding): its arrays start with room for lines of
-// 32 bytes and double as shorter lines fill them, and the index of the read is sized for the
-// identifiers found.
+// of the file (its line ends, comment lines, padding): its arrays have room for the file's
+// records, counted first, and the index of the read is sized for the identifiers found.
 //
 // The file's rules, checked as it is read: no identifier defined twice (blank lines aside,
 // which name no series anyone can ask for), and `time`, in any letter case, only as the
