@@ -105,7 +105,7 @@ struct IndexTable {
   }
   // Adds the identifier at the slot that find() gave.
   void add(size_t at, uint64_t h, int position) const { slots[at] = IndexSlot{stamp, position, h}; }
-  // How many the table takes before it must grow: half its slots.
+  // How many identifiers the table takes: half its slots.
   size_t room() const { return (mask + 1) / 2; }
 };
 
