@@ -197,10 +197,10 @@ TEST_F(KeyListRead, IdentifiersThatDifferInOneByteAreToldApartAtEveryLength) {
   }
 }
 
-// A file whose later lines are far shorter than its first (and blank ones among them) grows
-// the room of its list as it is read, and holds every identifier where the table readers put
-// it; read again into the same list, a file of short lines alone holds its own.
-TEST_F(KeyListRead, AFileWhoseLaterLinesAreShorterGrowsItsRoom) {
+// A file whose later lines are far shorter than its first (and blank ones among them) holds
+// every identifier where the table readers put it; read again into the same list, a file of
+// short lines alone holds its own.
+TEST_F(KeyListRead, AFileWhoseLaterLinesAreShorterHoldsEveryIdentifier) {
   std::string text = "time\n";
   for (int i = 1; i < 100; ++i) text += std::string(70, 'a') + std::to_string(i) + "\n";
   for (int i = 1; i <= 20000; ++i) text += i % 5 == 0 ? std::string("\n") : "b" + std::to_string(i) + "\n";
@@ -266,8 +266,8 @@ TEST_F(KeyListRead, EveryLayoutReadsTheNamesOfTheLfFileOnItsOwnLines) {
     if (layout.end_line) text += "END" + layout.line_end;
     return text;
   };
-  // A one-character second line, names of 40 bytes, then thousands of short ones (the room
-  // first taken and the index grow) with comment and blank lines among them.
+  // A one-character second line, names of 40 bytes, then thousands of short ones (more than
+  // the index of a process's first read holds) with comment and blank lines among them.
   std::vector<std::string> lines = {"time", "x"};
   for (int k = 1; k <= 100; ++k) lines.push_back(std::string(35, 'L') + std::to_string(10000 + k));
   for (int k = 1; k <= 3000; ++k) {
