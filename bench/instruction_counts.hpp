@@ -59,6 +59,26 @@ inline std::string tool_report(const std::filesystem::path& folder, const std::s
   return file_text(report);
 }
 
+// Instructions of a command's run in the folder by callgrind (its report in `report`), with
+// callgrind's own options before the command (--toggle-collect=<function> counts the calls of
+// that function alone); -1 when the run fails (with a message).
+inline long long callgrind_instructions(const std::filesystem::path& folder, const std::string& valgrind,
+                                        const std::vector<std::string>& options,
+                                        const std::vector<std::string>& command,
+                                        const std::filesystem::path& report,
+                                        const std::function<bool(const std::filesystem::path&)>& ended_well,
+                                        double limit_seconds) {
+  std::vector<std::string> arguments = {"--tool=callgrind", "--callgrind-out-file=" + report.string()};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  arguments.insert(arguments.end(), command.begin(), command.end());
+  const std::string text = tool_report(folder, valgrind, arguments, report, ended_well, limit_seconds);
+  for (const std::string& line : text_lines(text))
+    if (line.starts_with("summary:") || line.starts_with("totals:"))
+      return std::atoll(line.substr(line.find(':') + 1).c_str());
+  if (!text.empty()) std::printf("CHECK FAILED: no total in callgrind's report %s\n", report.c_str());
+  return -1;
+}
+
 // Instructions of the program's run "program -b input" in the folder by callgrind (its report
 // in `report`); -1 when the run fails (with a message).
 inline long long run_instructions(const std::filesystem::path& folder, const std::string& valgrind,
@@ -66,15 +86,7 @@ inline long long run_instructions(const std::filesystem::path& folder, const std
                                   const std::filesystem::path& report,
                                   const std::function<bool(const std::filesystem::path&)>& ended_well,
                                   double limit_seconds) {
-  const std::string text =
-      tool_report(folder, valgrind,
-                  {"--tool=callgrind", "--callgrind-out-file=" + report.string(), program, "-b", input},
-                  report, ended_well, limit_seconds);
-  for (const std::string& line : text_lines(text))
-    if (line.starts_with("summary:") || line.starts_with("totals:"))
-      return std::atoll(line.substr(line.find(':') + 1).c_str());
-  if (!text.empty()) std::printf("CHECK FAILED: no total in callgrind's report %s\n", report.c_str());
-  return -1;
+  return callgrind_instructions(folder, valgrind, {}, {program, "-b", input}, report, ended_well, limit_seconds);
 }
 
 // Whether ours / peer is within the goal; a message naming what when not (unless quiet).

@@ -278,6 +278,11 @@ case $? in
 esac
 (cd "$work" && "$bin/bench_store" clean)
 
+# Key files of 10^6 names in every layout: the names read, the key list's memory against the
+# LF file's, instructions growing linearly with the names.
+echo
+(cd "$work" && "$bin/bench_key_layouts") || fail "bench_key_layouts"
+
 # Cross-section reader: a model of 200 layers and 100 components, read and completed.
 echo
 (cd "$work" && "$bin/bench_cross_section") || fail "bench_cross_section"

@@ -27,6 +27,7 @@
 #include "numerics/stats/drand.hpp"
 #include "numerics/stats/random_numbers.hpp"
 #include "numerics/store/identifier_index.hpp"
+#include "numerics/store/key_list.hpp"
 #include "platform/units.hpp"
 
 void reset_run_state() {
@@ -44,6 +45,7 @@ void reset_run_state() {
   reset_ran2_state();
   reset_drand_state();
   reset_identifier_index();
+  reset_key_list_index();
   // Shared data areas of the analyses.
   RESET_CROSS_SECTION_MODEL();
   RESET_THERMAL_LOAD_DATA();

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "platform/io_status.hpp"
+#include "platform/line_ends.hpp"
 #include "platform/stop_request.hpp"
 
 namespace recio {
@@ -148,18 +148,6 @@ ssize_t SequentialFile::fill() {
   rlen_ = n > 0 ? static_cast<size_t>(n) : 0;
   return n;
 }
-
-namespace {
-
-// Offset of the first LF or CR in the n bytes at p, or n when there is none.
-size_t line_end_offset(const char* p, size_t n) {
-  const void* lf = std::memchr(p, '\n', n);
-  const size_t span = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - p) : n;
-  const void* cr = std::memchr(p, '\r', span);
-  return cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - p) : span;
-}
-
-}  // namespace
 
 std::string_view take_record(std::string_view& text) {
   const size_t len = line_end_offset(text.data(), text.size());

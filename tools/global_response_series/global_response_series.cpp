@@ -8,12 +8,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/sys/sanitizer_reports.hpp"
+#include "platform/sequential_file.hpp"
 #include "global_response_files.hpp"
 
 namespace {
@@ -154,18 +157,22 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  std::ifstream in(argv[1]);
+  // The description read whole and split into its lines as the program splits its inputs (at
+  // LF, CR LF or a lone CR), so that a file of any line ends describes the same series.
+  std::ifstream in(argv[1], std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "global_response_series: cannot read %s\n", argv[1]);
     return 1;
   }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::filesystem::path folder = argv[2];
   std::filesystem::create_directories(folder);
   std::vector<std::pair<std::string, GlobalResponse>> stores;  // of SERIES lines, in order
   int line_number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string_view rest(text); !rest.empty();) {
+    const std::string line(recio::take_record(rest));
     ++line_number;
-    const size_t first = line.find_first_not_of(" \t\r");
+    const size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line.compare(first, 2, "**") == 0) continue;
     std::istringstream words(line);
     if (line.compare(first, 7, "SERIES ") == 0) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +15,7 @@
 #include "framework/input_line_buffer.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/line_ends.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -77,9 +81,9 @@ bool is_time(const char* p) {
 
 // A slot of ReadIndex: the read's stamp, the 1-based position and the hash.
 struct IndexSlot {
-  uint32_t stamp = 0;
-  int32_t position = 0;
-  uint64_t hash = 0;
+  uint32_t stamp;
+  int32_t position;
+  uint64_t hash;
 };
 
 // The table of a ReadIndex as its users hold it in their own variables: the slots, the mask of
@@ -100,61 +104,70 @@ struct IndexTable {
     return 0;
   }
   // Adds the identifier at the slot that find() gave.
-  void add(size_t at, uint64_t h, int position) { slots[at] = IndexSlot{stamp, position, h}; }
-  // How many the table takes before it must grow: half its slots.
+  void add(size_t at, uint64_t h, int position) const { slots[at] = IndexSlot{stamp, position, h}; }
+  // How many identifiers the table takes: half its slots.
   size_t room() const { return (mask + 1) / 2; }
 };
 
 // An open-addressing table of the identifiers of one read, for the rule of one definition a
 // name and the lookup of the identifiers asked for. It lives for one read and keeps its storage
-// for the next; a slot of an earlier read's stamp is free, so that a read clears nothing.
+// for the next; a slot of an earlier read's stamp is free, so that a read clears nothing. Its
+// size follows the lists read: 1024 slots at first, as many as a longer list needs (twice its
+// identifiers or more, a power of two) once that list's identifiers are counted; never a guess
+// from a file's size.
 class ReadIndex {
  public:
-  // The empty table of a new read, with room for the identifiers expected (more grow it).
-  IndexTable reset(size_t expected) {
+  // The empty table of a new read that holds `named` identifiers: the slots kept from the
+  // reads before, or new ones when those are fewer than twice as many.
+  IndexTable reset(size_t named) {
     size_t size = 1024;
-    while (size < 2 * expected) size *= 2;
-    if (slots_.size() < size) {
-      slots_.assign(size, IndexSlot{});
-      stamp_ = 0;
-    }
-    if (++stamp_ == 0) {
-      std::fill(slots_.begin(), slots_.end(), IndexSlot{});
+    while (size < 2 * named) size *= 2;
+    if (size_ < size) {
+      slots_.reset();  // the smaller table goes before the new one comes
+      take_zeroed(size);
+    } else if (++stamp_ == 0) {
+      std::memset(slots_.get(), 0, size_ * sizeof(IndexSlot));
       stamp_ = 1;
     }
     return table();
   }
-  // The table twice as large, with what it held.
-  IndexTable grow() {
-    std::vector<IndexSlot> held;
-    for (const IndexSlot& slot : slots_)
-      if (slot.stamp == stamp_) held.push_back(slot);
-    slots_.assign(2 * slots_.size(), IndexSlot{});
-    stamp_ = 1;
-    IndexTable t = table();
-    for (const IndexSlot& slot : held) {
-      size_t at = slot.hash & t.mask;
-      while (t.slots[at].stamp == t.stamp) at = (at + 1) & t.mask;
-      t.add(at, slot.hash, slot.position);
-    }
-    return t;
+
+  // The table as the last reset left it.
+  IndexTable table() { return {slots_.get(), size_ - 1, stamp_}; }
+  // Gives back the storage.
+  void drop() {
+    slots_.reset();
+    size_ = 0;
+    stamp_ = 0;
   }
 
-  // The table as the last reset or growth left it.
-  IndexTable table() { return {slots_.data(), slots_.size() - 1, stamp_}; }
-
  private:
-  std::vector<IndexSlot> slots_;
+  struct Free {
+    void operator()(IndexSlot* p) const noexcept { std::free(p); }
+  };
+
+  // New storage of `size` free slots, for stamp 1: zeroed by the C library, which clears only
+  // memory it reuses (fresh pages come zeroed from the system).
+  void take_zeroed(size_t size) {
+    slots_.reset(static_cast<IndexSlot*>(std::calloc(size, sizeof(IndexSlot))));
+    if (!slots_) throw std::bad_alloc();
+    size_ = size;
+    stamp_ = 1;
+  }
+
+  std::unique_ptr<IndexSlot[], Free> slots_;
+  size_t size_ = 0;
   uint32_t stamp_ = 0;
 };
 
 // What the split of a read finds besides the identifiers: the breaks of the lines (into the
-// list's own), its first blank line, and the position of the first definition of an
-// identifier defined twice.
+// list's own), its first blank line, the identifiers indexed as they came; and what the index
+// finds: the position of the first definition of an identifier defined twice.
 struct KeyListParts {
   std::vector<std::pair<int, int>>& line_offsets;
-  int first_blank_line;
-  int earlier;
+  int first_blank_line = 0;
+  int indexed = 0;
+  int earlier = 0;
 };
 
 // The index that the reads work in, kept for the next read.
@@ -163,45 +176,56 @@ ReadIndex& read_index() {
   return index;
 }
 
-// Where the identifiers of a list lie: arrays that a read fills in place, grown (to twice their
-// room at least, their first `held` places copied) when the count met passes their room.
-struct IdentifierPlaces {
-  recio::WorkArray<uint32_t>& begin;
-  recio::WorkArray<uint16_t>& length;
-
-  size_t capacity() const { return std::min(begin.capacity(), length.capacity()); }
-  // Room for n identifiers at least, the first `held` kept.
-  void make_room(size_t n, size_t held) {
-    if (capacity() >= n) return;
-    const size_t room = std::max(n, 2 * capacity());
-    recio::WorkArray<uint32_t> new_begin;
-    recio::WorkArray<uint16_t> new_length;
-    new_begin.room(static_cast<std::ptrdiff_t>(room));
-    new_length.room(static_cast<std::ptrdiff_t>(room));
-    if (held > 0) {
-      std::memcpy(new_begin.data(), begin.data(), held * sizeof(uint32_t));
-      std::memcpy(new_length.data(), length.data(), held * sizeof(uint16_t));
+// The records of a text (its line ends, each LF, CR LF or lone CR, and a last record without
+// one): the most identifiers it can hold, so that the arrays of their places are taken once,
+// for these and no more. Where the target has SSE2 its line ends are counted 64 bytes at a
+// step, each byte of a register summing those of its place in 16-byte blocks (63 steps at
+// most, 4 a step), with the CR LF pairs of a text that holds a CR (kWithCr).
+template <bool kWithCr>
+size_t record_count(const char* text, size_t size) {
+  size_t ends = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  [[maybe_unused]] const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128();
+  const auto sum = [&zero](__m128i counts) {
+    const __m128i halves = _mm_sad_epu8(counts, zero);
+    return static_cast<size_t>(_mm_cvtsi128_si32(halves) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(halves, halves)));
+  };
+  // A CR LF pair is seen at its CR, with the byte after it: a step is taken while a byte
+  // follows its 64.
+  const size_t steps_end = size > 64 ? size - 64 : 0;
+  while (i < steps_end) {
+    __m128i line_ends = zero;
+    [[maybe_unused]] __m128i pairs = zero;
+    const auto block = [&](const char* p) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      if constexpr (kWithCr) {
+        const __m128i at_cr = _mm_cmpeq_epi8(bytes, cr);
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+        line_ends = _mm_sub_epi8(line_ends, _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), at_cr));
+        pairs = _mm_sub_epi8(pairs, _mm_and_si128(at_cr, _mm_cmpeq_epi8(next, lf)));
+      } else {
+        line_ends = _mm_sub_epi8(line_ends, _mm_cmpeq_epi8(bytes, lf));
+      }
+    };
+    for (const size_t stop = std::min(steps_end, i + 63 * 64); i < stop; i += 64) {
+      block(text + i);
+      block(text + i + 16);
+      block(text + i + 32);
+      block(text + i + 48);
     }
-    begin = std::move(new_begin);
-    length = std::move(new_length);
+    ends += sum(line_ends);
+    if constexpr (kWithCr) ends -= sum(pairs);
   }
-};
-
-// The identifiers a text of `size` bytes can hold: as many as it holds lines as short as the
-// shortest of its first kSampleLines lines that are not blank (the time axis first: "time" and
-// its line end), and a few more; a file whose later lines are shorter grows the room.
-size_t identifier_room(const char* text, size_t size) {
-  constexpr int kSampleLines = 64;
-  size_t shortest = SIZE_MAX;
-  const char* p = text;
-  const char* const end = text + size;
-  for (int line = 0; line < kSampleLines && p < end; ++line) {
-    const char* e = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-    if (e == nullptr) e = end;
-    if (e > p) shortest = std::min(shortest, static_cast<size_t>(e - p));
-    p = e + 1;
+#endif
+  for (; i < size; ++i) {
+    if (text[i] == '\n') ++ends;
+    if (kWithCr && text[i] == '\r' && !(i + 1 < size && text[i + 1] == '\n')) ++ends;
   }
-  return size / (shortest == SIZE_MAX ? 1 : shortest + 1) + 64;
+  const bool last_ended = size > 0 && (text[size - 1] == '\n' || text[size - 1] == '\r');
+  return ends + (size > 0 && !last_ended ? 1 : 0);
 }
 
 }  // namespace
@@ -237,42 +261,41 @@ int KeyList::line(int k) const {
 namespace {
 
 // The ends of the records of a text, one after another: a record ends at LF, at CR LF or at a
-// lone CR, as gfortran reads formatted files, and the last needs no line end. A text with a
-// CR has each end searched for; one without (most are) has its LFs found 64 bytes at a time
-// where the target has SSE2, each block's LFs a mask of bits taken in turn.
+// lone CR, as gfortran reads formatted files, and the last needs no line end. Where the target
+// has SSE2 the line ends are found 64 bytes at a time, each block's a mask of bits taken in
+// turn: its LFs, and in a text with a CR (kWithCr) its CRs too, the LF of a CR LF passed over.
+// So every byte is looked at once, whatever the line ends, and a text of lone CRs costs what
+// one of LFs costs.
 template <bool kWithCr>
 class RecordEnds {
  public:
-  RecordEnds(const char* text, const char* end) : end_(end) {
-    if constexpr (!kWithCr) load(text);
-  }
+  RecordEnds(const char* text, const char* end) : end_(end) { load(text); }
   // The end of the record that starts at p (before the text's end), which follows the record
   // whose end the call before gave: its line end, or the text's end.
   const char* end_of(const char* p) {
 #if defined(__SSE2__)
-    if constexpr (!kWithCr) {
+    for (;;) {
       while (bits_ == 0) {
         block_ += 64;
         if (block_ >= end_) return end_;
         load(block_);
       }
-      const char* const lf = block_ + __builtin_ctzll(bits_);
+      const char* const e = block_ + __builtin_ctzll(bits_);
       bits_ &= bits_ - 1;
-      return lf;
+      // An end before p is the LF of the CR LF that ended the record before.
+      if (!kWithCr || e >= p) return e;
     }
+#else
+    const size_t n = static_cast<size_t>(end_ - p);
+    if constexpr (kWithCr) return p + recio::line_end_offset(p, n);
+    const void* lf = std::memchr(p, '\n', n);
+    return lf != nullptr ? static_cast<const char*>(lf) : end_;
 #endif
-    const char* e = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end_ - p)));
-    if (e == nullptr) e = end_;
-    if constexpr (kWithCr) {
-      if (const void* cr = std::memchr(p, '\r', static_cast<size_t>(e - p)); cr != nullptr)
-        e = static_cast<const char*>(cr);
-    }
-    return e;
   }
 
  private:
 #if defined(__SSE2__)
-  // The bits of the LFs of the 64 bytes from block (none beyond the text's end).
+  // The bits of the line ends of the 64 bytes from block (none beyond the text's end).
   void load(const char* block) {
     block_ = block;
     const char* p = block;
@@ -283,10 +306,13 @@ class RecordEnds {
       p = tail;
     }
     const __m128i lf = _mm_set1_epi8('\n');
+    [[maybe_unused]] const __m128i cr = _mm_set1_epi8('\r');
     bits_ = 0;
     for (int k = 0; k < 4; ++k) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-      bits_ |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))} << (16 * k);
+      __m128i ends = _mm_cmpeq_epi8(bytes, lf);
+      if constexpr (kWithCr) ends = _mm_or_si128(ends, _mm_cmpeq_epi8(bytes, cr));
+      bits_ |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(ends))} << (16 * k);
     }
   }
   const char* block_ = nullptr;
@@ -297,24 +323,24 @@ class RecordEnds {
   const char* end_;
 };
 
-// The identifiers of the records of text up to the end line into places (their first elements
-// on; more of them than places holds grow it), checked for the key file's rules and indexed as
-// they come; returns their number. status and line_counter as READ_KEY_LIST gives them.
+// Whether the 8 bytes at p are blanks.
+bool blank_word(const char* p) { return load64(p) == 0x2020202020202020ull; }
+
+// The identifiers of the records of text up to the end line into begin and length (room for
+// every record), checked for the key file's rules and indexed as they come while the index
+// kept from the reads before has room for them (half its slots; parts.indexed those it took);
+// returns their number. status and line_counter as READ_KEY_LIST gives them.
 template <bool kWithCr>
-int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, KeyListParts& parts,
+int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* length, KeyListParts& parts,
                       int& line_counter, int& status) {
-  uint32_t* begin = places.begin.data();
-  uint16_t* length = places.length.data();
-  int capacity = static_cast<int>(std::min<size_t>(places.capacity(), INT_MAX));
   const auto identifier = [&](int k) {
     const size_t i = static_cast<size_t>(k - 1);
     return std::string_view(text + begin[i], length[i]);
   };
-  ReadIndex& index = read_index();
-  IndexTable table = index.reset(places.capacity());
-  // The table holds at most k identifiers (a blank one is not held): it grows before k reaches
-  // half its slots.
-  int room = static_cast<int>(table.room());
+  const IndexTable table = read_index().reset(0);
+  // The table takes identifiers up to position `room` (a blank one is not held): half its
+  // slots at most. A list longer than the reads before has the rest indexed after the pass.
+  const int room = static_cast<int>(std::min<size_t>(table.room(), INT_MAX));
   const char* const end = text + size;
   RecordEnds<kWithCr> ends(text, end);
   const char* record = text;
@@ -337,7 +363,8 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
       ++p;
       --n;
     }
-    if (n > 0 && (*p == '\'' || *p == '!' || *p == '*') && is_comment(p, n)) {
+    // A comment begins with one of ! ' * (all of them between ! and *, where no letter is).
+    if (n > 0 && static_cast<unsigned char>(*p - '!') <= '*' - '!' && is_comment(p, n)) {
       // The identifiers from k + 1 on lie one line further.
       ++comments;
       if (!parts.line_offsets.empty() && parts.line_offsets.back().first == k + 1) {
@@ -347,14 +374,12 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
       }
       continue;
     }
-    while (n > 0 && p[n - 1] == ' ') --n;
-    if (n == 3 && is_end(p)) break;
-    if (k == capacity) {
-      places.make_room(static_cast<size_t>(k) + 1, static_cast<size_t>(k));
-      begin = places.begin.data();
-      length = places.length.data();
-      capacity = static_cast<int>(std::min<size_t>(places.capacity(), INT_MAX));
+    if (n > 0 && p[n - 1] == ' ') {
+      // A padded line: its blanks 8 at a time, then the last few (its first byte is none).
+      while (n >= 8 && blank_word(p + n - 8)) n -= 8;
+      while (p[n - 1] == ' ') --n;
     }
+    if (n == 3 && is_end(p)) break;
     begin[k] = static_cast<uint32_t>(p - text);
     length[k] = static_cast<uint16_t>(n);
     ++k;
@@ -365,8 +390,10 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
     if (n == 4 && k > 1 && is_time(p)) {
       status = KEY_TIME_NOT_FIRST;
       line_counter = k + comments;
+      parts.indexed = std::min(k - 1, room);
       return k;
     }
+    if (k > room) continue;
     const uint64_t h = text_hash(p, n);
     size_t slot = 0;
     if (const int earlier = table.find(h, std::string_view(p, n), identifier, slot); earlier > 0) {
@@ -376,20 +403,44 @@ int split_identifiers(const char* text, size_t size, IdentifierPlaces& places, K
       return k;
     }
     table.add(slot, h, k);
-    if (k >= room) {
-      table = index.grow();
-      room = static_cast<int>(table.room());
-    }
   }
   // The end line, the record too long, or the read that found the end of the file.
+  parts.indexed = std::min(k, room);
   line_counter = k + comments + 1;
   return k;
+}
+
+// Indexes identifiers 1 to count (begin and length) in the read's index, sized anew for them,
+// in their order; returns the first that an earlier one defines already (parts.earlier the
+// earlier one), 0 when none does.
+int index_identifiers(const char* text, const uint32_t* begin, const uint16_t* length, int count,
+                      KeyListParts& parts) {
+  const auto identifier = [&](int k) {
+    const size_t i = static_cast<size_t>(k - 1);
+    return std::string_view(text + begin[i], length[i]);
+  };
+  const IndexTable table = read_index().reset(static_cast<size_t>(count));
+  for (int k = 1; k <= count; ++k) {
+    const size_t n = length[k - 1];
+    if (n == 0) continue;  // a blank identifier names no series anyone can ask for
+    const char* const p = text + begin[k - 1];
+    const uint64_t h = text_hash(p, n);
+    size_t slot = 0;
+    if (const int earlier = table.find(h, std::string_view(p, n), identifier, slot); earlier > 0) {
+      parts.earlier = earlier;
+      return k;
+    }
+    table.add(slot, h, k);
+  }
+  return 0;
 }
 
 }  // namespace
 
 // The file is read whole into the list's own text; each identifier is a piece of it, found and
-// indexed in one pass over its lines, its place written into the list's own arrays.
+// indexed in one pass over its lines, its place written into the list's own arrays, which have
+// room for the file's records. A list longer than the index kept from the reads before has
+// room for is indexed after that pass, in a table sized for its identifiers.
 void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
                    std::span<const std::string> asked) {
   list.clear();
@@ -401,17 +452,29 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
   // An empty file has no storage: its text is an empty one that the passes may point into.
   const size_t size = list.text_.size();
   const char* const text = size > 0 ? list.text_.data() : "";
-  IdentifierPlaces places{list.begin_, list.length_};
-  places.make_room(identifier_room(text, size), 0);
-  KeyListParts parts{list.line_offsets_, 0, 0};
+  KeyListParts parts{list.line_offsets_};
   int n = 0;
   if (status == KEY_LIST_READ) {
-    n = std::memchr(text, '\r', size) != nullptr
-            ? split_identifiers<true>(text, size, places, parts, line_counter, status)
-            : split_identifiers<false>(text, size, places, parts, line_counter, status);
+    const bool with_cr = std::memchr(text, '\r', size) != nullptr;
+    const auto records =
+        static_cast<std::ptrdiff_t>(with_cr ? record_count<true>(text, size) : record_count<false>(text, size));
+    uint32_t* const begin = list.begin_.room(records);
+    uint16_t* const length = list.length_.room(records);
+    n = with_cr ? split_identifiers<true>(text, size, begin, length, parts, line_counter, status)
+                : split_identifiers<false>(text, size, begin, length, parts, line_counter, status);
+    // Every identifier before a line at fault too: one defined twice before it is the file's
+    // first fault.
+    const int before_fault = status == KEY_TIME_NOT_FIRST ? n - 1 : n;
+    if (parts.indexed < before_fault && status != KEY_IDENTIFIER_TWICE) {
+      if (const int twice = index_identifiers(text, begin, length, before_fault, parts); twice > 0) {
+        status = KEY_IDENTIFIER_TWICE;
+        n = twice;
+      }
+    }
   }
   list.first_blank_line_ = parts.first_blank_line;
   list.size_ = n;
+  if (status == KEY_IDENTIFIER_TWICE) line_counter = list.line(n);
   if (status != KEY_LIST_READ) {
     const int earlier = status == KEY_IDENTIFIER_TWICE ? list.line(parts.earlier) : 0;
     std::string faulty = status == KEY_LIST_UNREADABLE || n == 0 ? std::string() : std::string(list(n));
@@ -432,3 +495,5 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
   std::sort(list.asked_.begin(), list.asked_.end());
   list.asked_.erase(std::unique(list.asked_.begin(), list.asked_.end()), list.asked_.end());
 }
+
+void reset_key_list_index() { read_index().drop(); }

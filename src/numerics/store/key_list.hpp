@@ -4,8 +4,9 @@
 // blanks, is a piece of it), where each one lies, and the index of the identifiers that the
 // run asks for. The read costs a few passes over the file's bytes and no copy of them or of
 // the places found (its arrays are not filled before it fills them); a list read again reuses
-// its storage. Its arrays have room for as many identifiers as the file's size holds lines as
-// short as the shortest of its first lines (a file whose later lines are shorter grows them).
+// its storage. What it holds beyond the text follows the identifiers met, whatever the layout
+// of the file (its line ends, comment lines, padding): its arrays have room for the file's
+// records, counted first, and the index of the read is sized for the identifiers found.
 //
 // The file's rules, checked as it is read: no identifier defined twice (blank lines aside,
 // which name no series anyone can ask for), and `time`, in any letter case, only as the
@@ -79,3 +80,7 @@ class KeyList {
 // line-by-line read counts them; after a fault, the line at fault.
 void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
                    std::span<const std::string> asked = {});
+
+// Drops the index that the reads keep for the next (tests): the next read starts with the
+// smallest, as the first read of a process does.
+void reset_key_list_index();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <string>
@@ -104,6 +105,39 @@ TEST(SeriesGeneratorDoc, TheExampleDescriptionGivesTheTableOfTheReadme) {
   covariance /= static_cast<double>(ky.size());
   EXPECT_NE(readme.find("have a correlation of 0.80"), std::string::npos);
   EXPECT_NEAR(covariance / (deviation(ky) * deviation(te)), 0.80, 0.005);
+}
+
+// The README's example description with the line ends of other editors (CR LF, lone CR, no
+// line end after its last line) writes the same stores, byte for byte, as with LF.
+TEST(SeriesGeneratorDoc, EveryLineEndDescribesTheSameSeries) {
+  ScratchFolder folder("generator_line_ends");
+  write_markdown_examples(kReadme, folder.path());
+  ASSERT_EQ(run_generator(folder.path(), "sea.txt lf").exit_status, 0);
+  const std::string lf = file_text(folder.path() / "sea.txt");
+  ASSERT_TRUE(lf.ends_with("\n"));
+  const auto with_ends = [&lf](const std::string& end, bool last) {
+    std::string text;
+    for (const char c : lf) text += c == '\n' ? end : std::string(1, c);
+    return last ? text : text.substr(0, text.size() - end.size());
+  };
+  const struct {
+    const char* name;
+    std::string text;
+  } layouts[] = {{"crlf", with_ends("\r\n", true)}, {"cr", with_ends("\r", true)}, {"open", with_ends("\n", false)}};
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    write_file(folder.path() / (std::string(layout.name) + ".txt"), layout.text);
+    ASSERT_EQ(run_generator(folder.path(), std::string(layout.name) + ".txt " + layout.name).exit_status, 0);
+    size_t files = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder.path() / "lf")) {
+      ++files;
+      EXPECT_EQ(file_text(folder.path() / layout.name / e.path().filename()), file_text(e.path()))
+          << e.path().filename();
+    }
+    EXPECT_EQ(files, static_cast<size_t>(std::distance(fs::directory_iterator(folder.path() / layout.name),
+                                                       fs::directory_iterator())));
+    EXPECT_GT(files, 0u);
+  }
 }
 
 }  // namespace

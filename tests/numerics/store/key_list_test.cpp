@@ -3,6 +3,7 @@
 // of that array (blank-padded comparison, letter case significant), whether asked for at the
 // read or not; and the key file's rules: one definition an identifier, `time` first or not at
 // all, each fault named by its line.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,11 +197,10 @@ TEST_F(KeyListRead, IdentifiersThatDifferInOneByteAreToldApartAtEveryLength) {
   }
 }
 
-// The room of a list follows the file's size and its first lines: a file whose later lines
-// are far shorter than its first (and blank ones among them) grows it as it is read, and holds
+// A file whose later lines are far shorter than its first (and blank ones among them) holds
 // every identifier where the table readers put it; read again into the same list, a file of
 // short lines alone holds its own.
-TEST_F(KeyListRead, AFileWhoseLaterLinesAreShorterGrowsItsRoom) {
+TEST_F(KeyListRead, AFileWhoseLaterLinesAreShorterHoldsEveryIdentifier) {
   std::string text = "time\n";
   for (int i = 1; i < 100; ++i) text += std::string(70, 'a') + std::to_string(i) + "\n";
   for (int i = 1; i <= 20000; ++i) text += i % 5 == 0 ? std::string("\n") : "b" + std::to_string(i) + "\n";
@@ -227,6 +227,110 @@ TEST_F(KeyListRead, AFileWhoseLaterLinesAreShorterGrowsItsRoom) {
   EXPECT_EQ(list.size(), 30001);
   EXPECT_EQ(list(30001), "c03000");
   EXPECT_EQ(list.find("c71"), 18);
+}
+
+// One key file written in the layouts of other tools: line ends of Windows and old Mac
+// editors, no line end after its last line (nor an END line), 64 comment lines of one
+// character first, names padded with blanks to 80 columns (`time` not), and all of these at
+// once. Each reads the names that the table readers read from the LF file, on the LF file's
+// lines moved by the comment lines put first; an identifier given twice, a `time` after the
+// first line, and both (the identifier first) are refused at the lines where the layout holds
+// them. Each read is made as the first of a process (its identifiers indexed once they are
+// counted) and after a read as long (indexed as they come).
+TEST_F(KeyListRead, EveryLayoutReadsTheNamesOfTheLfFileOnItsOwnLines) {
+  struct Layout {
+    const char* what;
+    std::string line_end;
+    int comment_lines;
+    bool padded;
+    bool end_line;
+  };
+  const Layout layouts[] = {
+      {"LF", "\n", 0, false, true},
+      {"CR LF", "\r\n", 0, false, true},
+      {"lone CR", "\r", 0, false, true},
+      {"no last line end", "\n", 0, false, false},
+      {"64 comment lines first", "\n", 64, false, true},
+      {"padded to 80 columns", "\n", 0, true, true},
+      {"all at once, lone CR", "\r", 64, true, false},
+      {"all at once, CR LF", "\r\n", 64, true, false},
+  };
+  const auto text_of = [](const Layout& layout, const std::vector<std::string>& lines) {
+    std::string text;
+    for (int k = 0; k < layout.comment_lines; ++k) text += "!" + layout.line_end;
+    for (size_t k = 0; k < lines.size(); ++k) {
+      text += lines[k];
+      if (layout.padded && k > 0) text.append(80 - lines[k].size(), ' ');
+      if (layout.end_line || k + 1 < lines.size()) text += layout.line_end;
+    }
+    if (layout.end_line) text += "END" + layout.line_end;
+    return text;
+  };
+  // A one-character second line, names of 40 bytes, then thousands of short ones (more than
+  // the index of a process's first read holds) with comment and blank lines among them.
+  std::vector<std::string> lines = {"time", "x"};
+  for (int k = 1; k <= 100; ++k) lines.push_back(std::string(35, 'L') + std::to_string(10000 + k));
+  for (int k = 1; k <= 3000; ++k) {
+    if (k % 500 == 0) lines.push_back("** comment");
+    if (k % 700 == 0) lines.push_back("");
+    lines.push_back("s" + std::to_string(k));
+  }
+  const int last_line = static_cast<int>(lines.size());
+  const int repeated_line = static_cast<int>(std::find(lines.begin(), lines.end(), "s1234") - lines.begin()) + 1;
+  write_bytes("lf.key", text_of(layouts[0], lines));
+  const std::vector<std::string> table = table_of("lf.key");
+  int lf_lines = 0;
+  const KeyList lf = list_of("lf.key", lf_lines);
+  ASSERT_EQ(lf.size(), static_cast<int>(table.size()));
+  EXPECT_EQ(lf_lines, last_line + 1);
+
+  for (const auto& [layout, first_read] : [&layouts] {
+         std::vector<std::pair<Layout, bool>> reads;
+         for (const Layout& layout : layouts)
+           for (const bool first : {true, false}) reads.emplace_back(layout, first);
+         return reads;
+       }()) {
+    SCOPED_TRACE(std::string(layout.what) + (first_read ? ", first read" : ", after a read as long"));
+    const int moved = layout.comment_lines;
+    if (first_read) reset_key_list_index();
+    write_bytes("layout.key", text_of(layout, lines));
+    int lines_read = 0;
+    const KeyList list = list_of("layout.key", lines_read, {"s2999", std::string(35, 'L') + "10050"});
+    ASSERT_EQ(list.size(), static_cast<int>(table.size()));
+    for (int k = 1; k <= list.size(); ++k) {
+      ASSERT_EQ(list(k), recio::trim_right(table[static_cast<size_t>(k - 1)])) << k;
+      ASSERT_EQ(list.line(k), lf.line(k) + moved) << k;
+    }
+    EXPECT_EQ(lines_read, last_line + 1 + moved);
+    EXPECT_EQ(list.first_blank_line(), lf.first_blank_line() + moved);
+    EXPECT_EQ(list.find("s2999"), lf.find("s2999"));
+    EXPECT_EQ(list.find(std::string(35, 'L') + "10050"), 52);
+
+    struct Broken {
+      std::vector<std::string> lines;
+      int status;
+      int earlier_line;
+      std::string identifier;
+    };
+    for (const Broken& broken : {Broken{{"s1234"}, KEY_IDENTIFIER_TWICE, repeated_line + moved, "s1234"},
+                                 Broken{{"\tTIME"}, KEY_TIME_NOT_FIRST, 0, "TIME"},
+                                 Broken{{"s1234", "TIME"}, KEY_IDENTIFIER_TWICE, repeated_line + moved, "s1234"}}) {
+      SCOPED_TRACE(broken.lines.front());
+      std::vector<std::string> with_fault = lines;
+      with_fault.insert(with_fault.end(), broken.lines.begin(), broken.lines.end());
+      write_bytes("broken.key", text_of(layout, with_fault));
+      if (first_read) reset_key_list_index();
+      open_key("broken.key");
+      KeyList refused;
+      int status = 9;
+      READ_KEY_LIST(kKeyUnit, refused, lines_read, status);
+      recio::close_unit(kKeyUnit);
+      EXPECT_EQ(status, broken.status);
+      EXPECT_EQ(lines_read, last_line + 1 + moved);
+      EXPECT_EQ(refused.earlier_line(), broken.earlier_line);
+      EXPECT_EQ(refused.faulty_identifier(), broken.identifier);
+    }
+  }
 }
 
 TEST_F(KeyListRead, AListReadAgainHoldsOnlyTheNewFile) {

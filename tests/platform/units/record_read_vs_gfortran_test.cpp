@@ -22,7 +22,7 @@
 namespace {
 
 // Files built from pieces that hold every kind of line end: LF, CR LF, lone CRs, a CR or
-// CR LF at the very end, and a last line without any line end.
+// CR LF at the very end, and a last line without any line end; then long files.
 std::vector<std::string> random_files(int count) {
   static const char* const kPieces[] = {"a", "bc", " ", "\t", "\r", "\n", "\r\n", "\r\r", "\n\r", "END"};
   uint64_t state = 20261214;
@@ -35,6 +35,18 @@ std::vector<std::string> random_files(int count) {
     std::string f;
     const uint64_t pieces = next(12);
     for (uint64_t k = 0; k < pieces; ++k) f += kPieces[next(std::size(kPieces))];
+    files.push_back(f);
+  }
+  // Files longer than the read buffer (64 KiB), of lines of every length up to 150: each kind
+  // of line end alone and all of them mixed, so that line ends fall at every offset of the
+  // blocks in which they are searched for and at the buffer's end.
+  const std::vector<std::vector<std::string>> line_ends = {{"\r"}, {"\r\n"}, {"\n"}, {"\r", "\n", "\r\n", "\n\r"}};
+  for (const std::vector<std::string>& ends : line_ends) {
+    std::string f;
+    for (char letter = 'a'; f.size() < 150000; letter = letter == 'z' ? 'a' : static_cast<char>(letter + 1)) {
+      f.append(next(151), letter);
+      f += ends[next(ends.size())];
+    }
     files.push_back(f);
   }
   return files;
