@@ -42,7 +42,7 @@ void read_safety_class(reader::InputFile& in, int& safety_class) {
   for (int c = SAFETY_CLASS_LOW; c <= SAFETY_CLASS_HIGH; ++c) {
     if (word == kSafetyClassNames[c - 1]) {
       safety_class = c;
-      in.warn_words_beyond(1);
+      in.warn_words_beyond(1, "the safety class");
       return;
     }
   }

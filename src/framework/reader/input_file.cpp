@@ -359,7 +359,7 @@ std::vector<std::string> InputFile::words(size_t max_words, std::string_view exp
   return std::vector<std::string>(parts.begin(), parts.end());
 }
 
-void InputFile::warn_words_beyond(size_t used) {
+void InputFile::warn_words_beyond(size_t used, std::string_view read) {
   const std::string_view line = whole();
   const std::vector<std::string_view> parts = split_words(line);
   std::string_view surplus;
@@ -369,8 +369,10 @@ void InputFile::warn_words_beyond(size_t used) {
     if (parts[used].empty()) from = line.data() + line.find(',', parts[used].data() - line.data());
     surplus = line.substr(static_cast<size_t>(from - line.data()));
   }
-  warn_line_text(surplus, "the line gives more than the " + std::to_string(used) +
-                              (used == 1 ? " value" : " values") + " read");
+  warn_line_text(surplus, "the line gives more than " +
+                              (read.empty() ? "the " + std::to_string(used) +
+                                                  (used == 1 ? " value" : " values") + " read"
+                                            : std::string(read)));
 }
 
 void InputFile::note_line_values(std::string_view text, const recio::ListReadResult& result) {

@@ -255,8 +255,10 @@ class InputFile {
   void set_warning_heading(std::string_view heading) { warning_heading_ = heading; }
   // Warns of the words of the current line after the first `used` (words()) as not used,
   // naming them and their column, and of a likely decimal comma on the line: for a reader that
-  // reads a line by its words. Nothing happens when the line has `used` words or fewer.
-  void warn_words_beyond(size_t used);
+  // reads a line by its words. Nothing happens when the line has `used` words or fewer. read:
+  // what the reader took of the line, for the reason ("its type word and 3 values": "the line
+  // gives more than its type word and 3 values"); by default "the <used> values read".
+  void warn_words_beyond(size_t used, std::string_view read = {});
 
   // For values just read from the whole line in double precision that are kept as 4-byte
   // reals later (in plot or result files): throws ReadError naming the first of them that lies

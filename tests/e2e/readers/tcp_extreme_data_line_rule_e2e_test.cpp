@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                {"The text 1 from column 9 on is not used: the line gives more than the 4 values "
                 "read"}),
         warned("SafetyClassWithAWordMore", "NORMAL", "NORMAL HIGH", "NORMAL",
-               {"The text HIGH from column 8 on is not used: the line gives more than the 1 value "
-                "read"}),
+               {"The text HIGH from column 8 on is not used: the line gives more than the safety "
+                "class"}),
         warned("LevelsWithADecimalComma", "10", "10,5", "10",
                {"The text 5 from column 4 on is not used: the line gives more than the 1 value "
                 "read",

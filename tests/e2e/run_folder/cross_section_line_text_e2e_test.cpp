@@ -20,9 +20,13 @@ constexpr const char* kRead = "Read cross-section data from file";
 const GalleryRun kRiser = gallery("flexible_pipe", "flexible_pipe.inp");
 const GalleryRun kUmbilical = gallery("umbilical", "umbilical.inp");
 
-std::string not_used(const std::string& text, int column, int values) {
+std::string not_used(const std::string& text, int column, const std::string& read) {
   return "The text " + text + " from column " + std::to_string(column) +
-         " on is not used: the line gives more than the " + std::to_string(values) + " values read";
+         " on is not used: the line gives more than " + read;
+}
+
+std::string not_used(const std::string& text, int column, int values) {
+  return not_used(text, column, "the " + std::to_string(values) + " values read");
 }
 
 // The umbilical's binder tape (lines 30 to 33) as a general cylinder of three dofs, its matrix
@@ -50,13 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
         WarnedRun{"HelixLayerWithAValueTooMany", kRiser,
                   {{"flexible_pipe.csd", {{"0.0989 35.0\n", "0.0989 35.0 12.0\n"}}}}, {}, kRead,
                   {{kHeading, "flexible_pipe.csd", 35, not_used("12.0", 13, 2)}}},
-        // The type word, four values and the stress capacity: six words read.
         WarnedRun{"ComponentLineWithAValueTooMany", kRiser,
                   {{"flexible_pipe.csd",
                     {{"RECTANGULAR 0.012 0.004 2.07e11 7.96e10 9.0e8\n",
                       "RECTANGULAR 0.012 0.004 2.07e11 7.96e10 9.0e8 2.5\n"}}}},
                   {}, kRead,
-                  {{kHeading, "flexible_pipe.csd", 10, not_used("2.5", 47, 6)}}},
+                  {{kHeading, "flexible_pipe.csd", 10,
+                    not_used("2.5", 47, "its type word, its 4 values and the stress capacity")}}},
         // The comma separates 1 and 93e11: a Young's modulus of 1 Pa, a shear modulus of 93e11
         // and 7.4e10 as the stress capacity.
         WarnedRun{"ComponentLineWithADecimalComma", kRiser,
