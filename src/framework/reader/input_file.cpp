@@ -88,8 +88,8 @@ std::string no_break_space_note(std::string_view text) {
   const size_t at = line.find(kNoBreakSpace, from);
   // The characters before it: every byte but the continuation bytes of UTF-8 (10xxxxxx).
   const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-  const auto before =
-      std::count_if(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), std::not_fn(continuation));
+  const auto before = std::count_if(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at),
+                                    std::not_fn(continuation));
   return "Column " + std::to_string(before + 1) +
          " of the line holds a no-break space (U+00A0), which separates nothing: type a blank";
 }
@@ -228,191 +228,6 @@ void InputFile::check_not_blank(std::string_view what) const {
 
 namespace {
 
-inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// The words of a text as values are separated (InputFile::words), each a part of the text.
-std::vector<std::string_view> split_words(std::string_view text) {
-  std::vector<std::string_view> result;
-  size_t i = 0;
-  const size_t n = text.size();
-  bool open = false;  // a word was taken and no comma has followed it yet
-  while (i < n) {
-    while (i < n && is_blank(text[i])) ++i;
-    if (i == n) break;
-    if (text[i] == ',') {
-      if (!open) result.push_back(text.substr(i, 0));  // nothing before the comma
-      open = false;
-      ++i;
-      continue;
-    }
-    size_t end = i;
-    while (end < n && !is_blank(text[end]) && text[end] != ',') ++end;
-    result.push_back(text.substr(i, end - i));
-    open = true;
-    i = end;
-  }
-  return result;
-}
-
-// The column (from 1, in characters: UTF-8 continuation bytes not counted) of the first
-// character of `part` in the current line's record as the file holds it, when part is a part
-// of the line; else of the part in whole.
-size_t column_of(std::string_view part, std::string_view whole) {
-  std::string_view line = WHOLE_INPUT_RECORD();
-  size_t at = 0;
-  if (part.data() >= line.data() && part.data() <= line.data() + line.size()) {
-    at = static_cast<size_t>(part.data() - line.data());
-  } else if (part.data() >= whole.data() && part.data() <= whole.data() + whole.size()) {
-    line = whole;
-    at = static_cast<size_t>(part.data() - whole.data());
-  }
-  const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-  const auto before = std::count_if(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at),
-                                    std::not_fn(continuation));
-  return static_cast<size_t>(before) + 1;
-}
-
-std::string number_word(size_t n) {
-  static constexpr std::string_view kWords[] = {"no", "one", "two", "three", "four",
-                                                "five", "six", "seven", "eight", "nine"};
-  return n < std::size(kWords) ? std::string(kWords[n]) : std::to_string(n);
-}
-
-// The note on the first word of the line that holds a comma between two digits, after digits
-// alone (an integer part) as a decimal comma stands, when the
-// line's other values stand between blanks or the line gives more than is read: "1,0E6 gives
-// two values, 1 and 0E6; a decimal point is written \".\"". Empty when there is none.
-std::string decimal_comma_note(std::string_view line, bool surplus) {
-  std::string_view word;
-  size_t blank_separated = 0;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && is_blank(line[i])) ++i;
-    if (i == line.size()) break;
-    size_t end = i;
-    while (end < line.size() && !is_blank(line[end])) ++end;
-    const std::string_view w = line.substr(i, end - i);
-    ++blank_separated;
-    // A comma that may be meant as a decimal point: digits alone (a sign before them) on its
-    // left, a digit on its right. "1.0,2.0" separates two numbers.
-    for (size_t c = 1; word.empty() && c + 1 < w.size(); ++c) {
-      if (w[c] != ',' || !is_digit(w[c + 1])) continue;
-      size_t b = c;
-      while (b > 0 && is_digit(w[b - 1])) --b;
-      if (b > 0 && (w[b - 1] == '+' || w[b - 1] == '-')) --b;
-      const bool digits_before = b < c && is_digit(w[c - 1]);
-      if (digits_before && (b == 0 || w[b - 1] == ',')) word = w;
-    }
-    i = end;
-  }
-  if (word.empty() || (blank_separated < 2 && !surplus)) return {};
-  const std::vector<std::string_view> parts = split_words(word);
-  std::string list;
-  for (size_t k = 0; k < parts.size(); ++k) {
-    if (k > 0) list += k + 1 == parts.size() ? " and " : ", ";
-    list += parts[k];
-  }
-  return std::string(word) + " gives " + number_word(parts.size()) + " values, " + list +
-         "; a decimal point is written \".\"";
-}
-
-}  // namespace
-
-std::string decimal_comma_note(std::string_view line) { return decimal_comma_note(line, false); }
-
-namespace {
-
-// The text that a read of values left unread: from the repeat that served the last target
-// with values to spare, else after the separator (and a slash) that follows the last value.
-// Empty when the read took every character.
-std::string_view unread_text(std::string_view text, const recio::ListReadResult& result) {
-  const size_t end = std::min(result.end, text.size());
-  if (result.repeats_left > 0) {
-    size_t from = end;
-    while (from > 0 && !is_blank(text[from - 1]) && text[from - 1] != ',') --from;
-    return text.substr(from);
-  }
-  std::string_view rest = text.substr(end);
-  size_t p = 0;
-  while (p < rest.size() && is_blank(rest[p])) ++p;
-  if (end == 0 || text[end - 1] != '/') {
-    // The separator after the last value is no text of its own, nor a slash that ends the
-    // list as the values end.
-    if (p < rest.size() && rest[p] == ',') ++p;
-    while (p < rest.size() && is_blank(rest[p])) ++p;
-    if (p < rest.size() && rest[p] == '/') {
-      ++p;
-      while (p < rest.size() && is_blank(rest[p])) ++p;
-    }
-  }
-  return rest.substr(p);
-}
-
-}  // namespace
-
-std::vector<std::string> InputFile::words(size_t max_words, std::string_view expected) const {
-  check_not_keyword(expected);
-  const std::vector<std::string_view> parts = split_words(whole());
-  if (parts.size() > max_words)
-    throw ReadError{0, {"The line has more than " + std::to_string(max_words) + " words"}};
-  return std::vector<std::string>(parts.begin(), parts.end());
-}
-
-void InputFile::warn_words_beyond(size_t used, std::string_view read) {
-  const std::string_view line = whole();
-  const std::vector<std::string_view> parts = split_words(line);
-  std::string_view surplus;
-  // The text from the first word not used on, or from the comma of an empty one.
-  if (parts.size() > used) {
-    const char* from = parts[used].data();
-    if (parts[used].empty()) from = line.data() + line.find(',', parts[used].data() - line.data());
-    surplus = line.substr(static_cast<size_t>(from - line.data()));
-  }
-  warn_line_text(surplus, "the line gives more than " +
-                              (read.empty() ? "the " + std::to_string(used) +
-                                                  (used == 1 ? " value" : " values") + " read"
-                                            : std::string(read)));
-}
-
-void InputFile::note_line_values(std::string_view text, const recio::ListReadResult& result) {
-  const std::string_view rest = unread_text(text, result);
-  std::string reason = "the line gives more than the " + std::to_string(result.values_wanted) +
-                       (result.values_wanted == 1 ? " value" : " values") + " read";
-  if (result.repeats_left > 0) {
-    reason = "its repeat gives " + std::to_string(result.repeats_left) + " more " +
-             (result.repeats_left == 1 ? "value" : "values") + " than are read";
-  } else if (result.end > 0 && result.end <= text.size() && text[result.end - 1] == '/') {
-    reason = "a slash ends the line's values before it";
-  }
-  warn_line_text(rest, reason);
-}
-
-void InputFile::warn_line_text(std::string_view surplus, std::string_view surplus_reason) {
-  if (line_text_noted_ == line_counter_) return;
-  const std::string_view line = whole();
-  std::vector<std::string> reasons;
-  if (!surplus.empty()) {
-    reasons.push_back("The text " + std::string(recio::trim_right(surplus)) + " from column " +
-                      std::to_string(column_of(surplus, line)) + " on is not used: " +
-                      std::string(surplus_reason));
-  }
-  if (std::string note = decimal_comma_note(line, !surplus.empty()); !note.empty())
-    reasons.push_back(std::move(note));
-  if (reasons.empty()) return;
-  line_text_noted_ = line_counter_;
-  unused_value_lines_.push_back(line_counter_);
-  const std::string_view title = surplus.empty() ? "Comma between two digits" : "Value not used";
-  messages_.screen_first([&](int unit) {
-    recio::write(unit, "(/,5X,A,/,5X,A)", warning_heading_, title);
-    write_line_place(unit);
-    for (const std::string& reason : reasons) recio::write(unit, "(5X,A)", reason);
-    recio::write(unit, "()");
-  });
-}
-
-namespace {
-
 // The name of value k (from 0) of the targets, numbered within a span of more than one value;
 // empty when the names do not reach its target.
 std::string value_name(std::span<const recio::ListTarget> targets, ValueNames names, size_t k) {
@@ -460,17 +275,6 @@ void InputFile::check_outcome(const recio::ListReadResult& result,
   // A null value or a slash leaves a value out of a line that gives as many as are needed.
   throw ReadError{0, {"The line leaves out value " + std::to_string(result.first_left_out + 1) +
                       (missing.empty() ? std::string() : ": the " + missing + " is missing")}};
-}
-
-void InputFile::check_whole_word(std::string_view word, const recio::ListReadResult& result,
-                                 std::span<const recio::ListTarget> targets) {
-  if (unread_text(word, result).empty()) return;
-  const bool integer = result.values_wanted == 1 && targets.front().kind() == recio::ListTarget::Kind::Int;
-  if (result.values_wanted == 1)
-    throw ReadError{0, {"The value " + std::string(recio::trim_right(word)) + " cannot be read as " +
-                        (integer ? "an integer" : "a number")}};
-  throw ReadError{0, {"The text " + std::string(recio::trim_right(word)) + " gives more than the " +
-                      std::to_string(result.values_wanted) + " values read from it"}};
 }
 
 std::string InputFile::expected_text(std::span<const recio::ListTarget> targets, ValueNames names) {
