@@ -40,6 +40,14 @@ std::size_t work_length(int n, int m) {
   return static_cast<std::size_t>(3 * nn * nn / 2 + 10 * nn + 2LL * m + 1);
 }
 
+// Whether an unknown of QL's optimum lies on its bound: its bound's multiplier is not zero, or
+// it reached the bound with none.
+bool on_a_bound(const double* x, const double* u, int n, int m) {
+  for (int i = 0; i < n; ++i)
+    if (u[m + i] != 0.0 || u[m + n + i] != 0.0 || !(std::fabs(x[i]) < kBound)) return true;
+  return false;
+}
+
 }  // namespace
 
 AxiSolveWork::AxiSolveWork()
@@ -62,6 +70,9 @@ int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int listing_unit, dou
   QL(m, am.ME, m, n, n, m + 2 * n, am.C.data(), w.D.data(), a, am.B.data(), w.XL.data(),
      w.XU.data(), x, w.U.data(), listing_unit, ifail, 10, w.WAR.data(), static_cast<int>(w.WAR.size()),
      w.IWAR.data(), n, diag);
+  // A regularised C (a mechanism) leaves x free along the mechanism, up to the bounds: that
+  // solve stands, with the singular stiffness warning of its caller.
+  if (ifail == 0 && !(diag > 0.0) && on_a_bound(x, w.U.data(), n, m)) return AXI_SOLUTION_ON_A_BOUND;
   return ifail;
 }
 
@@ -153,6 +164,9 @@ std::vector<std::string> axi_solve_failure(int ifail, const double* q) {
   else if (ifail == 5)
     lines.push_back("The solver of the axi-symmetric model found no solution: its work arrays are "
                     "too short");
+  else if (ifail == AXI_SOLUTION_ON_A_BOUND)
+    lines.push_back("The solver of the axi-symmetric model found no solution: an unknown reached "
+                    "its bound, " + value_text(kBound, "(G12.5)") + " in size");
   else
     lines.push_back(recio::internal_write(
         "('The solver of the axi-symmetric model found no solution: the contact and constraint ',"

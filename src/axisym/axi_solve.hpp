@@ -28,17 +28,23 @@ struct AxiSolveWork {
   std::vector<int> IWAR;
 };
 
+// The status of a solve whose optimum QL found with an unknown on one of its bounds, C not
+// regularised: the model asks a response beyond what the bounds let it take, so x is no
+// solution of its equations. QL itself never returns it.
+constexpr int AXI_SOLUTION_ON_A_BOUND = -1;
+
 // Solves for the load vector q (NDOF): x (NDOF, out) the displacements and w.U the
-// multipliers. QL writes its messages to listing_unit (print level 10). Returns QL's IFAIL (0 on
-// success; x and w.U are then not to be used). diag (out) is above 0 when QL had to
+// multipliers. QL writes its messages to listing_unit (print level 10). Returns QL's IFAIL, or
+// AXI_SOLUTION_ON_A_BOUND when QL succeeded with an unknown on its bound (0 on success; else x
+// and w.U are not to be used). diag (out) is above 0 when QL had to
 // regularise C, a singular stiffness (a mechanism of the model): x then has an arbitrary part
 // along the mechanism. C is passed in place: QL raises C(NDOF,NDOF) to 1e-15 for good when
 // it is smaller in magnitude, and restores the rest of its diagonal.
 int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int listing_unit, double& diag);
 
-// The lines that say why a solve of the model failed with QL's IFAIL ifail: the solver's
-// reason, then what in the model explains it, with the value behind it in the files the
-// model was read from where the reads kept it (model/cross_section/kept_value_lines.hpp): a
+// The lines that say why a solve of the model failed with the status ifail of AXI_SOLVE: the
+// solver's reason, then what in the model explains it, with the value behind it in the files
+// the model was read from where the reads kept it (model/cross_section/kept_value_lines.hpp): a
 // layer's stiffness that is not a finite number; else a load of the solve (q, NDOF, when given)
 // that is not a finite number; else, when one of the layers' loads asks of its layer alone a
 // response beyond the bounds of the unknowns, the largest such; and when the stiffness terms of

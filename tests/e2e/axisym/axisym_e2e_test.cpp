@@ -80,11 +80,12 @@ TEST_F(AxisymRunTest, AFailingSolveEndsTheRunWithAnError) {
   EXPECT_NE(log.find("     ERROR   :   Axis-symmetrical analysis\n"), std::string::npos) << log;
 }
 
-// The riser heated with a carcass strip of thermal expansion coefficient 1E38: the layer
-// forces (about -1E46 N) lie beyond the 4-byte reals of the plot and result interface files.
-// The analysis ends with an error naming the quantity and the layer; no file holds an
-// Infinity.
-TEST_F(AxisymRunTest, AResultBeyondTheFilesRealsEndsTheRunNamingIt) {
+// The riser heated with a carcass strip of thermal expansion coefficient 1E38: its thermal
+// load (about 7E45 N) asks of the model a response far beyond the bounds of the solver's
+// unknowns, so that the solver's optimum holds an unknown on its bound, with layer forces
+// beyond the 4-byte reals of the result files. The analysis ends with an error naming the
+// load and the value behind it; no file holds an Infinity.
+TEST_F(AxisymRunTest, ALoadBeyondTheSolversBoundsEndsTheRunNamingItsValue) {
   const std::string folder = QUELTA_SOURCE_DIR "/examples/flexible_pipe/";
   for (const char* name : {"flexible_pipe.csd", "flexible_pipe_thermal.inp"})
     write_file(name, file_text(folder + name));
@@ -95,11 +96,17 @@ TEST_F(AxisymRunTest, AResultBeyondTheFilesRealsEndsTheRunNamingIt) {
   const QueltaRun r = run({"-b", "flexible_pipe_thermal.inp"});
   EXPECT_EQ(r.exit_status, 1);
   const std::string log = file("quelta.log");
-  const std::string block = "\n     ** Error in routine RIZODO3 **\n     The axial force of the layer, -0.";
+  const std::string block =
+      "\n     ** Error in routine RIZODO3 **\n"
+      "     The solver of the axi-symmetric model found no solution: an unknown reached its "
+      "bound, 0.10000E+11 in size\n"
+      "     The thermal load of layer 1, 0.";
   const size_t error = log.find(block);
   ASSERT_NE(error, std::string::npos) << log;
-  EXPECT_NE(log.find("E+46, is beyond the range of the 4-byte reals of the result files\n"
-                     "     Layer number........: 1\n",
+  EXPECT_NE(log.find("E+46, asks of the layer alone a response of ", error), std::string::npos)
+      << log.substr(error, 400);
+  EXPECT_NE(log.find("\n     The value behind it: the thermal expansion coefficient 1e+38 in line 6 "
+                     "of flexible_pipe_thermal.dat\n",
                      error),
             std::string::npos)
       << log.substr(error, 400);

@@ -40,24 +40,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "Read cross-section data from file")),
     [](const auto& info) { return std::string(info.param.what); });
 
-// A temperature change whose loads are numbers, but that asks of the sheath a response beyond
-// the bounds of the solver's unknowns: the analysis ends, naming the load and the value behind
-// it with its file and line.
-TEST(ElementLoads, ALoadThatTheSolveCannotTakeIsNamedWithTheValueBehindIt) {
+// Temperature changes whose loads are numbers, but that ask of the sheath a response beyond
+// the bounds of the solver's unknowns: the analysis ends, giving the solver's reason and naming
+// the load and the value behind it with its file and line. At 1e300 the solver's numbers fail;
+// at 1e20 it finds an optimum with the sheath's response held on the bound, no solution of the
+// model, which was once written as the run's result.
+struct UnsolvableLoad {
+  const char* what;
+  const char* change;
+  const char* as_named;  // the change as the error names it
+  const char* solver_reason;
+};
+
+class UnsolvableLoadTest : public ::testing::TestWithParam<UnsolvableLoad> {};
+
+TEST_P(UnsolvableLoadTest, EndsTheAnalysisNamingTheLoadAndTheValueBehindIt) {
+  const UnsolvableLoad& c = GetParam();
   ScratchFolder folder("element_loads");
-  const std::filesystem::path at = finished_run(folder, gallery("flexible_pipe", "flexible_pipe_thermal.inp"));
-  const int line = replace_line(at / "flexible_pipe_thermal.dat", "1.3E-4  37.0", "1.3E-4  1e300");
+  const std::filesystem::path at =
+      finished_run(folder, gallery("flexible_pipe", "flexible_pipe_thermal.inp"));
+  const int line = replace_line(at / "flexible_pipe_thermal.dat", "1.3E-4  37.0",
+                                std::string("1.3E-4  ") + c.change);
   const QueltaRun r = run_quelta(at, {"-b", "flexible_pipe_thermal.inp"});
   EXPECT_EQ(r.exit_status, 1) << r.errors;
   const std::string log = file_text(at / "quelta.log");
   const size_t block = log.find("     ** Error in routine RIZODO3 **\n");
   ASSERT_NE(block, std::string::npos) << log;
   const std::string error = log.substr(block, log.find("\n\n", block + 1) - block);
-  EXPECT_NE(error.find("\n     The thermal load of layer 2, "), std::string::npos) << error;
-  EXPECT_NE(error.find("\n     The value behind it: the temperature change 1e+300 in line " + std::to_string(line) +
-                       " of flexible_pipe_thermal.dat"),
+  EXPECT_NE(error.find("\n     The solver of the axi-symmetric model found no solution: " +
+                       std::string(c.solver_reason) + "\n"),
             std::string::npos)
       << error;
+  EXPECT_NE(error.find("\n     The thermal load of layer 2, "), std::string::npos) << error;
+  EXPECT_NE(error.find("\n     The value behind it: the temperature change " +
+                       std::string(c.as_named) +
+                       " in line " + std::to_string(line) + " of flexible_pipe_thermal.dat"),
+            std::string::npos)
+      << error;
+  EXPECT_NE(log.find("ERROR   :   Axis-symmetrical analysis"), std::string::npos) << log;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UnsolvableLoadTest,
+    ::testing::Values(
+        UnsolvableLoad{"BeyondTheSolversNumbers", "1e300", "1e+300",
+                       "the accuracy of the numbers does not suffice"},
+        UnsolvableLoad{"HeldOnTheBoundOfAnUnknown", "1e20", "1e+20",
+                       "an unknown reached its bound, 0.10000E+11 in size"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
