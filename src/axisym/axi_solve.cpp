@@ -152,9 +152,44 @@ LayerLoad largest_layer_load() {
   return largest;
 }
 
+// The unknown of x (NDOF) on the bound: the largest in size, the axial strain and the twist
+// first among equals.
+int unknown_on_the_bound(const double* x) {
+  const AxisymModel& am = AXISYM_MODEL;
+  int on = am.IADOF;
+  const auto consider = [&](int i) {
+    if (i >= 1 && i <= am.NDOF && std::fabs(x[i - 1]) > std::fabs(x[on - 1])) on = i;
+  };
+  consider(am.ITDOF);
+  for (int i = 1; i <= am.NDOF; ++i) consider(i);
+  return on;
+}
+
+// The lines of the unknown on the bound, and of the input's load behind it where the load
+// state's axial force or torsional moment loads it.
+void add_unknown_on_the_bound(std::vector<std::string>& lines, const double* q, const double* x,
+                              const AxiInputLoads* loads) {
+  const AxisymModel& am = AXISYM_MODEL;
+  const int i = unknown_on_the_bound(x);
+  std::string line = "The unknown on the bound: " + dof_name(i);
+  if (q != nullptr) line += ", under a load of " + value_text(q[i - 1], "(G12.5)") + " there";
+  lines.push_back(std::move(line));
+  if (loads == nullptr || loads->place.empty() || q == nullptr) return;
+  // The input's force or moment is behind the unknown where it is the larger part of the load
+  // there (the rest: the model's own loads, the pressures' end cap, thermal and Poisson loads).
+  const auto behind = [&](const char* name, double value) {
+    if (value != 0.0 && std::fabs(value) >= std::fabs(q[i - 1] - value))
+      lines.push_back("The value behind it: the " + std::string(name) + " " +
+                      reader::value_text(value) + " in " + std::string(loads->place));
+  };
+  if (i == am.IADOF) behind("axial force", loads->axial_force);
+  if (i == am.ITDOF) behind("torsional moment", loads->torsional_moment);
+}
+
 }  // namespace
 
-std::vector<std::string> axi_solve_failure(int ifail, const double* q) {
+std::vector<std::string> axi_solve_failure(int ifail, const double* q, const double* x,
+                                           const AxiInputLoads* loads) {
   std::vector<std::string> lines;
   if (ifail == 1)
     lines.push_back("The solver of the axi-symmetric model found no solution: too many iterations");
@@ -172,6 +207,7 @@ std::vector<std::string> axi_solve_failure(int ifail, const double* q) {
         "('The solver of the axi-symmetric model found no solution: the contact and constraint ',"
         "'conditions cannot all hold (condition ',I0,')')",
         ifail - 10));
+  if (ifail == AXI_SOLUTION_ON_A_BOUND && x != nullptr) add_unknown_on_the_bound(lines, q, x, loads);
   // The diagonal terms of the layers' element matrices: the first that is not a finite
   // number, else the largest and the smallest.
   const AxisymModel& am = AXISYM_MODEL;

@@ -7,6 +7,7 @@
 // (RIZODO3), those of further load states (AXSYRESP) and of the response-file writers - goes
 // through here with the same C, A and B; only Q differs.
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Total load vector Q (NDOF) of a load state: Q = QP; when loads_given, Q(IADOF) += the
@@ -51,4 +52,17 @@ int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int listing_unit, dou
 // the layers' elements span more than the precision of the numbers (a layer far larger or
 // stiffer than the others), the layers of the largest and of the smallest term with their
 // inner radii.
-std::vector<std::string> axi_solve_failure(int ifail, const double* q = nullptr);
+//
+// For AXI_SOLUTION_ON_A_BOUND, x (NDOF) the solver's answer: the lines name the unknown on the
+// bound (the axial strain or the twist before the other dofs, where one of them is) and the
+// load there; and where that unknown is the axial strain or the twist and loads gives the load
+// state's axial force and torsional moment as values of an input, the one that loads it as the
+// value behind it.
+struct AxiInputLoads {
+  double axial_force = 0.0;
+  double torsional_moment = 0.0;
+  std::string_view place;  // where the input gives them: "line 9 of riser.inp"
+};
+std::vector<std::string> axi_solve_failure(int ifail, const double* q = nullptr,
+                                           const double* x = nullptr,
+                                           const AxiInputLoads* loads = nullptr);

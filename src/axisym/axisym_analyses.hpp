@@ -20,11 +20,14 @@
 // status (out): 0 normal; 1 when the stiffness matrix is singular and the solver had to
 // regularise it (a warning on listing_unit; the results stand as computed); -1 when the solver
 // finds no solution ("** Error in routine RIZODO3 **" with the reason, no results printed).
+// loads_place: where the input gives the axial force and torsional moment ("line 9 of
+// riser.inp"), named as the value behind a solve that fails with the axial strain or the twist
+// on the solver's bound; empty: none named.
 // With no layer it
 // returns at once with status unchanged. AXISYM_MODEL stays as built, also after a failure.
 void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
              int* boundary_conditions, int test_print, int print_layer_stiffness, int plot_unit,
-             int& status, int listing_unit);
+             int& status, int listing_unit, std::string_view loads_place = {});
 
 // The response of component type `component` of helix layer `layer` tabulated over `points`
 // equally spaced effective axial forces from first_tension to last_tension (descending when

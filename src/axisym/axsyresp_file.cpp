@@ -62,7 +62,7 @@ bool AxsyrespStates::next(int listing_unit) {
   const double radial = po_ != nullptr ? q_[static_cast<std::size_t>(jr_ - 1)] : 0.0;
   if (!solved_ || axial != solved_axial_ || radial != solved_radial_) {
     if (const int ifail = solver_->solve(q_.data(), x_.data(), listing_unit); ifail != 0) {
-      std::vector<std::string> reason = axi_solve_failure(ifail, q_.data());
+      std::vector<std::string> reason = axi_solve_failure(ifail, q_.data(), x_.data());
       reason.push_back(recio::internal_write("('Load state ',I0,' of ',I0)", k + 1, nlc_));
       solve_error(routine, analysis_group, reason, listing_unit);
       return false;

@@ -92,8 +92,8 @@ void singular_stiffness_warning(double diag, double axial_force, double torsiona
 namespace {
 
 void solve_and_report(int loads_given, double& axial_force, double& torsional_moment,
-             int* boundary_conditions, int test_print, int print_layer_stiffness, int plot_unit,
-             int& status, int listing_unit) {
+                      int* boundary_conditions, int test_print, int print_layer_stiffness,
+                      int plot_unit, int& status, int listing_unit, std::string_view loads_place) {
   const int manager_unit = MANAGER_INTERFACE_UNIT;
   const ModelScalars& ms = MODEL_SCALARS;
   // 1.
@@ -123,7 +123,10 @@ void solve_and_report(int loads_given, double& axial_force, double& torsional_mo
   double diag = 0.0;
   const int ifail = AXI_SOLVE(q.data(), am.X.data(), work, listing_unit, diag);
   // 13.
-  if (ifail != 0) throw AnalysisFailure{axi_solve_failure(ifail, q.data())};
+  if (ifail != 0) {
+    const AxiInputLoads loads{axial_force, torsional_moment, loads_given == 1 ? loads_place : ""};
+    throw AnalysisFailure{axi_solve_failure(ifail, q.data(), am.X.data(), &loads)};
+  }
   // 14.
   AXI_CONTACT_FORCES(am.X.data(), work.U.data(), am.RCFORCE.data(), am.HCFORCE.data());
   if (diag > 0.0)
@@ -158,10 +161,10 @@ void solve_and_report(int loads_given, double& axial_force, double& torsional_mo
 
 void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
              int* boundary_conditions, int test_print, int print_layer_stiffness, int plot_unit,
-             int& status, int listing_unit) {
+             int& status, int listing_unit, std::string_view loads_place) {
   try {
     solve_and_report(loads_given, axial_force, torsional_moment, boundary_conditions, test_print,
-            print_layer_stiffness, plot_unit, status, listing_unit);
+                     print_layer_stiffness, plot_unit, status, listing_unit, loads_place);
   } catch (const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine RIZODO3 **", failure, status);
   }

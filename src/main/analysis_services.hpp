@@ -19,7 +19,8 @@ struct AnalysisServices {
       READ_CROSS_SECTION;
   std::function<void(int, int, std::string&, int, int, reader::InputFile::KeywordTest, int&)>
       READ_THERMAL_LOADS;
-  std::function<void(int, double&, double&, int*, int, int, int, int&, int)> RIZODO3;
+  std::function<void(int, double&, double&, int*, int, int, int, int&, int, std::string_view)>
+      RIZODO3;
   std::function<void(int, int, double, double, int, int, int&)> ARETAB;
   std::function<void(const double*, const double*, const double*, double, int, int, int&, int)>
       CROSS_SECTION_BENDING;

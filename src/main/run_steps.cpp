@@ -210,8 +210,13 @@ const RunStep kRunSteps[] = {
            // The values that the fatigue conditions' traces hold too.
            AxisymInputs in = AXISYM_INPUTS(s);
            int boundary_conditions[3] = {in.axial_bc, in.torsional_bc, 0};
+           const std::string loads_place =
+               s.loads_line > 0 ? "line " + std::to_string(s.loads_line) + " of " +
+                                      std::string(recio::trim_right(c.main_input_name))
+                                : std::string();
            c.a.RIZODO3(in.loads_given, in.axial_force, in.torsional_moment, boundary_conditions,
-                       s.test_print1, s.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT);
+                       s.test_print1, s.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT,
+                       loads_place);
            s.axial_force = in.axial_force;
            s.torsional_moment = in.torsional_moment;
          },

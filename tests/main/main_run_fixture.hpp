@@ -96,7 +96,7 @@ class FakeServices {
       done({"READ_THERMAL_LOADS", {double(flag)}, {trimmed(name)}}, st);
     };
     s.RIZODO3 = [=](int given, double& axf, double& torq, int* bc, int tp, int ps, int, int& st,
-                    int) {
+                    int, std::string_view) {
       done({"RIZODO3",
             {double(given), axf, torq, double(bc[0]), double(bc[1]), double(bc[2]), double(tp),
              double(ps)},

@@ -80,6 +80,45 @@ TEST_F(AxisymRunTest, AFailingSolveEndsTheRunWithAnError) {
   EXPECT_NE(log.find("     ERROR   :   Axis-symmetrical analysis\n"), std::string::npos) << log;
 }
 
+// The riser under an axial force, or with its twist free a torsional moment, of 1E38: the
+// axial strain or the twist passes the bound of the solver's unknowns, where the program once
+// wrote the response held on the bound as the result. The analysis ends naming the unknown
+// and the main input's value behind it.
+TEST_F(AxisymRunTest, AnInputLoadBeyondTheSolversBoundsEndsTheRunNamingItsLine) {
+  struct Case {
+    const char* boundary_conditions;
+    const char* loads;
+    const char* unknown;
+    const char* value;
+  };
+  const std::string folder = QUELTA_SOURCE_DIR "/examples/flexible_pipe/";
+  write_file("flexible_pipe.csd", file_text(folder + "flexible_pipe.csd"));
+  for (const Case& c : {Case{"0 1", "1E38 0.0", "the axial strain", "the axial force 1e+38"},
+                        Case{"0 0", "1.0E6 -1E38", "the twist", "the torsional moment -1e+38"}}) {
+    write_file("riser.inp", std::string("CROSS SECTION DATA\nflexible_pipe.csd\n"
+                                        "AXI-SYMMETRICAL BOUNDARY CONDITIONS\n") +
+                                c.boundary_conditions + "\nAXI-SYMMETRICAL LOADS\n" + c.loads +
+                                "\nAXIS-SYMMETRICAL ANALYSIS\nEND\n");
+    const QueltaRun r = run({"-b", "riser.inp"});
+    EXPECT_EQ(r.exit_status, 1) << c.loads;
+    const std::string log = file("quelta.log");
+    const std::string block =
+        "\n     ** Error in routine RIZODO3 **\n"
+        "     The solver of the axi-symmetric model found no solution: an unknown reached its "
+        "bound, 0.10000E+11 in size\n"
+        "     The unknown on the bound: " +
+        std::string(c.unknown) + ", under a load of ";
+    const size_t error = log.find(block);
+    ASSERT_NE(error, std::string::npos) << log;
+    EXPECT_NE(log.find("E+39 there\n     The value behind it: " + std::string(c.value) +
+                           " in line 6 of riser.inp\n\n",
+                       error),
+              std::string::npos)
+        << log.substr(error, 400);
+    EXPECT_TRUE(log.ends_with("     ERROR   :   Axis-symmetrical analysis\n")) << c.loads;
+  }
+}
+
 // The riser heated with a carcass strip of thermal expansion coefficient 1E38: its thermal
 // load (about 7E45 N) asks of the model a response far beyond the bounds of the solver's
 // unknowns, so that the solver's optimum holds an unknown on its bound, with layer forces
@@ -100,6 +139,7 @@ TEST_F(AxisymRunTest, ALoadBeyondTheSolversBoundsEndsTheRunNamingItsValue) {
       "\n     ** Error in routine RIZODO3 **\n"
       "     The solver of the axi-symmetric model found no solution: an unknown reached its "
       "bound, 0.10000E+11 in size\n"
+      "     The unknown on the bound: the axial strain, under a load of 0.70706E+46 there\n"
       "     The thermal load of layer 1, 0.";
   const size_t error = log.find(block);
   ASSERT_NE(error, std::string::npos) << log;

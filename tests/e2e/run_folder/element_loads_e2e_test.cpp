@@ -77,6 +77,8 @@ TEST_P(UnsolvableLoadTest, EndsTheAnalysisNamingTheLoadAndTheValueBehindIt) {
                        " in line " + std::to_string(line) + " of flexible_pipe_thermal.dat"),
             std::string::npos)
       << error;
+  // The main input's axial force of 1e6 is no part of what the solve cannot take.
+  EXPECT_EQ(error.find("the axial force"), std::string::npos) << error;
   EXPECT_NE(log.find("ERROR   :   Axis-symmetrical analysis"), std::string::npos) << log;
 }
 
