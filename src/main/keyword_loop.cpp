@@ -1,9 +1,12 @@
 #include "main/keyword_loop.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/main_input_lines.hpp"
@@ -91,16 +94,56 @@ constexpr Keyword kKeywords[] = {
 
 // The group whose keyword the line is; a step's group is Group::Step, with its row's group in
 // step_group.
+// The group of each keyword, with its step's group for a step's keyword; of a keyword that
+// stands twice, the first: the program's own keywords, then the steps' in their order. With
+// the lengths and first characters of the keywords, so that a line that has neither (a line
+// of numbers) is told apart without a comparison.
+struct KeywordEntry {
+  std::string_view keyword;
+  Group group;
+  const MainInputGroup* step_group;
+};
+
+struct KeywordTable {
+  std::vector<KeywordEntry> entries;
+  size_t shortest = SIZE_MAX, longest = 0;
+  bool first_characters[256] = {};
+
+  void add(std::string_view keyword, Group group, const MainInputGroup* step_group) {
+    keyword = recio::trim_right(keyword);
+    if (keyword.empty()) return;
+    entries.push_back({keyword, group, step_group});
+    shortest = std::min(shortest, keyword.size());
+    longest = std::max(longest, keyword.size());
+    first_characters[static_cast<unsigned char>(keyword.front())] = true;
+  }
+};
+
+const KeywordTable& keyword_table() {
+  static const KeywordTable table = [] {
+    KeywordTable t;
+    for (const Keyword& k : kKeywords) t.add(k.text, k.group, nullptr);
+    for (const RunStep& step : RUN_STEPS())
+      for (const MainInputGroup& g : step.groups)
+        for (std::string_view keyword : g.keywords) t.add(keyword, Group::Step, &g);
+    return t;
+  }();
+  return table;
+}
+
+// Every line of a data file that the main input's keywords are kept from comes here: most are
+// told apart by their length or first character alone.
 Group group_of(std::string_view upper_line, const MainInputGroup** step_group = nullptr) {
-  for (const Keyword& k : kKeywords)
-    if (recio::same_text(upper_line, k.text)) return k.group;
-  for (const RunStep& step : RUN_STEPS())
-    for (const MainInputGroup& g : step.groups)
-      for (std::string_view keyword : g.keywords)
-        if (recio::same_text(upper_line, keyword)) {
-          if (step_group != nullptr) *step_group = &g;
-          return Group::Step;
-        }
+  const KeywordTable& table = keyword_table();
+  const std::string_view line = recio::trim_right(upper_line);
+  if (line.size() < table.shortest || line.size() > table.longest ||
+      !table.first_characters[static_cast<unsigned char>(line.front())])
+    return Group::Unknown;
+  for (const KeywordEntry& e : table.entries) {
+    if (e.keyword != line) continue;
+    if (e.group == Group::Step && step_group != nullptr) *step_group = e.step_group;
+    return e.group;
+  }
   return Group::Unknown;
 }
 

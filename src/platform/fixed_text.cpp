@@ -37,9 +37,26 @@ size_t len_trim(std::string_view text) {
 }
 
 void upper_az(std::string& text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  // Eight bytes at a time (every input line's keyword test comes here): in each byte whose
+  // high bit is clear, the low seven bits plus 0x1F set the high bit from 'a' on and plus 0x05
+  // from '{' on, with no carry into the next byte; the letters a-z lose their 0x20.
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHigh = 0x80 * kOnes;
+  char* c = text.data();
+  const size_t n = text.size();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, c + i, 8);
+    const std::uint64_t low = w & ~kHigh;
+    const std::uint64_t from_a = low + (0x80 - 'a') * kOnes;
+    const std::uint64_t after_z = low + (0x80 - 'z' - 1) * kOnes;
+    const std::uint64_t letters = from_a & ~after_z & ~w & kHigh;
+    w ^= letters >> 2;
+    std::memcpy(c + i, &w, 8);
   }
+  for (; i < n; ++i)
+    if (c[i] >= 'a' && c[i] <= 'z') c[i] = static_cast<char>(c[i] - 'a' + 'A');
 }
 
 std::string upper_az_copy(std::string_view text) {

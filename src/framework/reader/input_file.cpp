@@ -174,7 +174,11 @@ int InputFile::next_status(bool silent) {
     RECOLINE(kept_, line_counter_, unit_, status, message_unit);
   }
   if (status == LINE_READ && (is_keyword_ != nullptr || is_main_input_keyword_ != nullptr)) {
-    line_keyword_ = upper();
+    // In the string of the line before (no allocation a line).
+    const std::string_view line = whole();
+    line_keyword_.resize(line.size());
+    std::copy(line.begin(), line.end(), line_keyword_.begin());
+    recio::upper_az(line_keyword_);
     line_is_keyword_ = (is_keyword_ != nullptr && is_keyword_(line_keyword_)) ||
                        (is_main_input_keyword_ != nullptr && is_main_input_keyword_(line_keyword_));
   }

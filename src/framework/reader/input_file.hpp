@@ -335,7 +335,8 @@ class InputFile {
     static_assert((recio::kListTargetArgument<T> && ...), "read targets must be variables or spans");
     const recio::ListTarget list[] = {recio::ListTarget(targets)...};
     const std::span<const recio::ListTarget> all(list, sizeof...(T));
-    check_not_keyword(expected_text(all, names));
+    // The text of what the line must give is made only for the error.
+    if (line_is_keyword_) check_not_keyword(expected_text(all, names));
     const recio::ListReadResult result = recio::read_list_items(text, all);
     check_outcome(result, all, names, required, whole().empty());
     note_line_values(text, result);

@@ -16,9 +16,11 @@ namespace {
 inline bool blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The words of a text as values are separated (InputFile::words), each a part of the text.
-std::vector<std::string_view> split_words(std::string_view text) {
-  std::vector<std::string_view> result;
+// Walks the words of a text as values are separated (InputFile::words), each a part of the
+// text (an empty one at a comma with nothing before it), handing each to `take` until it
+// returns false.
+template <class Take>
+void walk_words(std::string_view text, Take take) {
   size_t i = 0;
   const size_t n = text.size();
   bool open = false;  // a word was taken and no comma has followed it yet
@@ -26,17 +28,26 @@ std::vector<std::string_view> split_words(std::string_view text) {
     while (i < n && blank_or_tab(text[i])) ++i;
     if (i == n) break;
     if (text[i] == ',') {
-      if (!open) result.push_back(text.substr(i, 0));  // nothing before the comma
+      // Nothing before the comma: an empty word, at the comma.
+      if (!open && !take(text.substr(i, 0))) return;
       open = false;
       ++i;
       continue;
     }
     size_t end = i;
     while (end < n && !blank_or_tab(text[end]) && text[end] != ',') ++end;
-    result.push_back(text.substr(i, end - i));
+    if (!take(text.substr(i, end - i))) return;
     open = true;
     i = end;
   }
+}
+
+std::vector<std::string_view> split_words(std::string_view text) {
+  std::vector<std::string_view> result;
+  walk_words(text, [&](std::string_view word) {
+    result.push_back(word);
+    return true;
+  });
   return result;
 }
 
@@ -69,6 +80,7 @@ std::string number_word(size_t n) {
 // line's other values stand between blanks or the line gives more than is read: "1,0E6 gives
 // two values, 1 and 0E6; a decimal point is written \".\"". Empty when there is none.
 std::string decimal_comma_note(std::string_view line, bool surplus) {
+  if (line.find(',') == std::string_view::npos) return {};
   std::string_view word;
   size_t blank_separated = 0;
   size_t i = 0;
@@ -146,14 +158,14 @@ std::vector<std::string> InputFile::words(size_t max_words, std::string_view exp
 
 void InputFile::warn_words_beyond(size_t used, std::string_view read) {
   const std::string_view line = whole();
-  const std::vector<std::string_view> parts = split_words(line);
+  // The text from the first word not used on (an empty word stands at its comma).
   std::string_view surplus;
-  // The text from the first word not used on, or from the comma of an empty one.
-  if (parts.size() > used) {
-    const char* from = parts[used].data();
-    if (parts[used].empty()) from = line.data() + line.find(',', parts[used].data() - line.data());
-    surplus = line.substr(static_cast<size_t>(from - line.data()));
-  }
+  size_t k = 0;
+  walk_words(line, [&](std::string_view word) {
+    if (k++ < used) return true;
+    surplus = line.substr(static_cast<size_t>(word.data() - line.data()));
+    return false;
+  });
   warn_line_text(surplus, "the line gives more than " +
                               (read.empty() ? "the " + std::to_string(used) +
                                                   (used == 1 ? " value" : " values") + " read"
@@ -174,6 +186,8 @@ void InputFile::check_whole_word(std::string_view word, const recio::ListReadRes
 
 void InputFile::note_line_values(std::string_view text, const recio::ListReadResult& result) {
   const std::string_view rest = unread_text(text, result);
+  // Nothing to name, as on most lines: no text left and no comma for a decimal comma note.
+  if (rest.empty() && whole().find(',') == std::string_view::npos) return;
   std::string reason = "the line gives more than the " + std::to_string(result.values_wanted) +
                        (result.values_wanted == 1 ? " value" : " values") + " read";
   if (result.repeats_left > 0) {

@@ -41,6 +41,25 @@ TEST(FixedText, UpperCasesOnlyAtoZ) {
   EXPECT_EQ(recio::upper_az_copy("end"), "END");
 }
 
+// Every byte value at every place of a word of eight and of the bytes after it: the letters
+// a-z alone change, whatever their neighbours (bytes above 0x7F among them).
+TEST(FixedText, UpperCasesEveryByteValueAtEveryPlace) {
+  for (size_t length : {size_t{1}, size_t{8}, size_t{11}, size_t{16}}) {
+    for (size_t at = 0; at < length; ++at) {
+      for (int b = 0; b < 256; ++b) {
+        std::string s(length, '\xff');
+        for (size_t k = 0; k < length; ++k) s[k] = static_cast<char>((b + 37 * k) % 256);
+        s[at] = static_cast<char>(b);
+        std::string expected = s;
+        for (char& c : expected)
+          if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+        recio::upper_az(s);
+        ASSERT_EQ(s, expected) << "length " << length << ", byte " << b << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(OsPath, TrimsBlanksAndTurnsBackslashes) {
   EXPECT_EQ(recio::os_path("quelta.log   "), "quelta.log");
   EXPECT_EQ(recio::os_path("data\\sub\\x.inp "), "data/sub/x.inp");
