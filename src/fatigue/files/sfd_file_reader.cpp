@@ -24,6 +24,27 @@ bool record_of(size_t given, int n) {
   return given == static_cast<size_t>(n) || (n == 2 && given == kSfdMostValues);
 }
 
+// The most words a line may have (as InputFile::words counts them).
+constexpr size_t kMostWords = 50;
+
+// The words of a line of values between blanks or tabs (a comma refused before): the first
+// kSfdMostValues of them in `kept`; returns the count of all, one more than kMostWords at the
+// most. A line of every record is read so, without a list of its words.
+size_t record_words(std::string_view line, std::string_view (&kept)[kSfdMostValues]) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  size_t count = 0, i = 0;
+  while (i < line.size() && count <= kMostWords) {
+    while (i < line.size() && blank(line[i])) ++i;
+    if (i == line.size()) break;
+    size_t end = i;
+    while (end < line.size() && !blank(line[end])) ++end;
+    if (count < kSfdMostValues) kept[count] = line.substr(i, end - i);
+    ++count;
+    i = end;
+  }
+  return count;
+}
+
 }  // namespace
 
 int SfdReader::read_values(float* values, int n) {
@@ -40,13 +61,16 @@ int SfdReader::read_values(float* values, int n) {
     if (const size_t comma = line.find(','); comma != std::string_view::npos)
       throw reader::ReadError{0, {"Column " + std::to_string(comma + 1) +
                                   " holds a comma: the values of the file stand between blanks"}};
-    const std::vector<std::string> words = in_.words();
-    if (!record_of(words.size(), n)) {
-      reader::check_value_count(words.size(), static_cast<size_t>(n));
-      throw reader::ReadError{0, {"The line gives " + std::to_string(words.size()) +
+    std::string_view words[kSfdMostValues];
+    const size_t count = record_words(line, words);
+    if (count > kMostWords)
+      throw reader::ReadError{0, {"The line has more than " + std::to_string(kMostWords) + " words"}};
+    if (!record_of(count, n)) {
+      reader::check_value_count(count, static_cast<size_t>(n));
+      throw reader::ReadError{0, {"The line gives " + std::to_string(count) +
                                   " values; its record holds " + std::to_string(n)}};
     }
-    for (size_t k = 0; k < words.size(); ++k) {
+    for (size_t k = 0; k < count; ++k) {
       float value = 0.0f;
       reader::InputFile::word_values(words[k], value);
       if (k < static_cast<size_t>(n)) values[k] = value;
