@@ -137,6 +137,8 @@ TEST_F(SfdFile, ALineIsReadAsTheWritersWriteIt) {
       {"1.5E-9 120.0 7", 2, "The line gives 3 values; its record holds 2"},
       {"1.5E-9 120.0 1.4E-9 2.0E-10 5", 2, "The line gives 5 values; its record holds 2"},
       {"1.5E-9 120.0", 4, "The line gives 2 values; 4 are needed"},
+      {"1.5E-9\t120.0", 2, ""},
+      {"1.5E-9 120.0 1.4E-9 2.0E-10 5", 4, "The line gives 5 values; its record holds 4"},
       {"1,5E-9 120.0", 2, "Column 2 holds a comma: the values of the file stand between blanks"},
       {"1.5E-9 120.0x", 2, "The value 120.0x cannot be read as a number"},
   };
