@@ -186,6 +186,24 @@ void add_unknown_on_the_bound(std::vector<std::string>& lines, const double* q, 
   if (i == am.ITDOF) behind("torsional moment", loads->torsional_moment);
 }
 
+// The input's axial force or torsional moment that asks of the model alone a response beyond
+// the bounds at its dof: its line and the value behind it.
+void add_input_load_beyond_the_bounds(std::vector<std::string>& lines, const AxiInputLoads* loads) {
+  if (loads == nullptr || loads->place.empty()) return;
+  const AxisymModel& am = AXISYM_MODEL;
+  const auto consider = [&](const char* name, double value, int i) {
+    const double k = am.C.data()[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(am.NDOF + 1)];
+    if (value == 0.0 || !(k > 0.0) || !(std::fabs(value) / k > kBound)) return;
+    lines.push_back("The " + std::string(name) + " of the load state asks of the model a response of " +
+                    value_text(std::fabs(value) / k, "(G12.5)") + " at " + dof_name(i) +
+                    ", beyond the bounds of the solver's unknowns, " + value_text(kBound, "(G12.5)"));
+    lines.push_back("The value behind it: the " + std::string(name) + " " + reader::value_text(value) + " in " +
+                    std::string(loads->place));
+  };
+  consider("axial force", loads->axial_force, am.IADOF);
+  consider("torsional moment", loads->torsional_moment, am.ITDOF);
+}
+
 }  // namespace
 
 std::vector<std::string> axi_solve_failure(int ifail, const double* q, const double* x,
@@ -237,6 +255,9 @@ std::vector<std::string> axi_solve_failure(int ifail, const double* q, const dou
                     value_text(kBound, "(G12.5)"));
     add_value_behind(lines, load.layer, load.thermal);
   }
+  // The input's axial force or torsional moment, when it alone asks of the model a response
+  // beyond the bounds at its dof (over the model's stiffness there).
+  if (ifail != AXI_SOLUTION_ON_A_BOUND) add_input_load_beyond_the_bounds(lines, loads);
   if (smallest.layer != 0 && largest.size / smallest.size > 1.0 / DBL_EPSILON) {
     lines.push_back("The stiffness terms of the layers span more than the precision of the numbers:");
     lines.push_back("the largest is " + layer_place(largest) + ",");

@@ -48,10 +48,12 @@ int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int listing_unit, dou
 // the model was read from where the reads kept it (model/cross_section/kept_value_lines.hpp): a
 // layer's stiffness that is not a finite number; else a load of the solve (q, NDOF, when given)
 // that is not a finite number; else, when one of the layers' loads asks of its layer alone a
-// response beyond the bounds of the unknowns, the largest such; and when the stiffness terms of
-// the layers' elements span more than the precision of the numbers (a layer far larger or
-// stiffer than the others), the layers of the largest and of the smallest term with their
-// inner radii.
+// response beyond the bounds of the unknowns, the largest such; for a failure other than
+// AXI_SOLUTION_ON_A_BOUND, the load state's axial force or torsional moment given in loads
+// that asks of the model a response beyond the bounds at its dof (over the model's stiffness
+// there), with its value; and when the stiffness terms of the layers' elements span more than
+// the precision of the numbers (a layer far larger or stiffer than the others), the layers of
+// the largest and of the smallest term with their inner radii.
 //
 // For AXI_SOLUTION_ON_A_BOUND, x (NDOF) the solver's answer: the lines name the unknown on the
 // bound (the axial strain or the twist before the other dofs, where one of them is) and the

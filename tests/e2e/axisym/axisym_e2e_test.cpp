@@ -119,6 +119,27 @@ TEST_F(AxisymRunTest, AnInputLoadBeyondTheSolversBoundsEndsTheRunNamingItsLine) 
   }
 }
 
+// An axial force of -1E308: the solver's numbers fail before any unknown reaches its bound.
+// The error names the force as the value behind it, with its line.
+TEST_F(AxisymRunTest, AnInputLoadBeyondTheSolversNumbersEndsTheRunNamingItsLine) {
+  const std::string folder = QUELTA_SOURCE_DIR "/examples/flexible_pipe/";
+  write_file("flexible_pipe.csd", file_text(folder + "flexible_pipe.csd"));
+  write_file("riser.inp",
+             "CROSS SECTION DATA\nflexible_pipe.csd\nAXI-SYMMETRICAL BOUNDARY CONDITIONS\n0 1\n"
+             "AXI-SYMMETRICAL LOADS\n-1E308 0.0\nAXIS-SYMMETRICAL ANALYSIS\nEND\n");
+  const QueltaRun r = run({"-b", "riser.inp"});
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string log = file("quelta.log");
+  const size_t error = log.find("\n     ** Error in routine RIZODO3 **\n");
+  ASSERT_NE(error, std::string::npos) << log;
+  EXPECT_NE(log.find(" at the axial strain, beyond the bounds of the solver's unknowns, 0.10000E+11\n"
+                     "     The value behind it: the axial force -1e+308 in line 6 of riser.inp\n",
+                     error),
+            std::string::npos)
+      << log.substr(error, 500);
+  EXPECT_TRUE(log.ends_with("     ERROR   :   Axis-symmetrical analysis\n"));
+}
+
 // The riser heated with a carcass strip of thermal expansion coefficient 1E38: its thermal
 // load (about 7E45 N) asks of the model a response far beyond the bounds of the solver's
 // unknowns, so that the solver's optimum holds an unknown on its bound, with layer forces
