@@ -121,10 +121,12 @@ void request_on_signal(int signal_number) { recio::request_stop(signal_number); 
 
 // A read of a named pipe whose writer sends nothing, and an open of one that has no writer,
 // wait until a signal asks the run to stop; then the routine is called and the operation
-// fails. The signal is sent to the waiting thread again and again until it returns, since
-// one sent before the wait began interrupts nothing; should it not return after many signals
-// that found it asleep in the wait, the pipe gets a line or a writer, so that the test fails
-// instead of waiting for ever.
+// fails. The signal is sent only while the waiting thread is asleep, and again and again until
+// the operation returns: one that came before the wait began would be answered by the unit's
+// own check of a request on the way in (the test's routine returns, as the program's does
+// not), and the wait would then begin with no request left. Should the operation not return
+// after many signals that found it asleep in the wait, the pipe gets a line or a writer, so
+// that the test fails instead of waiting for ever.
 TEST_F(StopRequest, AReadOrAnOpenThatWaitsOnAPipeGivesUpWhenASignalAsksToStop) {
   struct sigaction action {};
   action.sa_handler = request_on_signal;
@@ -180,9 +182,10 @@ TEST_F(StopRequest, AReadOrAnOpenThatWaitsOnAPipeGivesUpWhenASignalAsksToStop) {
       const double from = work_bound::thread_seconds(waiting_clock);
       int asleep_signals = 0;
       while (!done && asleep_signals < 50 && work_bound::thread_seconds(waiting_clock) - from < 10.0) {
-        if (work_bound::thread_asleep(waiting_tid)) ++asleep_signals;
-        if (done) break;
-        pthread_kill(waiting, SIGUSR1);
+        if (work_bound::thread_asleep(waiting_tid) && !done) {
+          ++asleep_signals;
+          pthread_kill(waiting, SIGUSR1);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
       if (!done) release();
