@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -79,16 +80,20 @@ static_assert(reader::FILE_VALUES_ARE(
                    reader::GivenValue::ThermalLoads}),
               "a value of the main input that the run may not use: trace it as the run takes it");
 
+// Whether the model holds a value other than the +0 of one not given.
+bool is_given(double v) { return v != 0.0 || std::signbit(v); }
+
 // Which values the check sums take as 0: those that the run does not use, or none.
 class ModelValuesTaken {
  public:
   // uses: the run's held ends and the analyses it does not take; nullptr: every value as given.
   explicit ModelValuesTaken(const reader::RunValueUses* uses) : uses_(uses) {}
-  // Whether the value given to layer ilay (0: to the model) is taken as 0.
-  bool as_zero(reader::GivenValue value, int ilay = 0) {
-    const bool zero = uses_ != nullptr && !WHY_MODEL_VALUE_NOT_USED(value, ilay, *uses_).empty();
-    some_as_zero_ = some_as_zero_ || zero;
-    return zero;
+  // Whether the value of layer ilay (0: of the model) is taken as 0; held: whether the model
+  // holds it (one not given is the same taken or not, and is not judged).
+  bool as_zero(reader::GivenValue value, int ilay, bool held) {
+    if (!held || uses_ == nullptr || WHY_MODEL_VALUE_NOT_USED(value, ilay, *uses_).empty()) return false;
+    some_as_zero_ = true;
+    return true;
   }
   // Whether a value was taken as 0 (the sum of the values as given may then differ).
   bool some_as_zero() const { return some_as_zero_; }
@@ -97,6 +102,10 @@ class ModelValuesTaken {
   const reader::RunValueUses* uses_;
   bool some_as_zero_ = false;
 };
+
+// Whether the thermal loads were read: the only writer of the model's thermal values counts
+// each entry.
+bool thermal_loads_given() { return MODEL_SCALARS.NTHERM_HELIX > 0 || MODEL_SCALARS.NTHERM_CYL > 0; }
 
 // Everything the model holds of layer i that a damage can depend on: its type, geometry,
 // friction, section, pressures; for a helix layer each component type with its elements'
@@ -114,15 +123,20 @@ std::string layer_check_sum(int i, ModelValuesTaken& taken) {
   c.add(std::span<const double>(l.geometry(i).data(), layer_geom::SIZE));
   c.add(l.inner_friction(i)).add(l.outer_friction(i));
   if (HAS_CIRCUMFERENTIAL_CONTACT(i))
-    c.add(taken.as_zero(reader::GivenValue::CircumferentialFriction, i) ? 0.0 : l.circumferential_friction(i));
+    c.add(taken.as_zero(reader::GivenValue::CircumferentialFriction, i, is_given(l.circumferential_friction(i)))
+              ? 0.0
+              : l.circumferential_friction(i));
   const LayerSectionData& s = LAYER_SECTION_DATA;
-  const bool no_thermal_loads = taken.as_zero(reader::GivenValue::ThermalLoads);
+  const bool no_thermal_loads = taken.as_zero(reader::GivenValue::ThermalLoads, 0, thermal_loads_given());
   SectionRecord section = s.section(i);
   if (no_thermal_loads) section(layer_section::TEMPERATURE_CHANGE) = section(layer_section::THERMAL_EXPANSION) = 0.0;
   add_record(c, section.data(), layer_section::SIZE, {layer_section::STRESS_CAPACITY});
   c.add(std::span<const double>(s.general_stiffness(i).data(), layer_section::GENERAL_STIFFNESS_SIZE));
   c.add(s.inner_pressure(i)).add(s.outer_pressure(i));
-  if (taken.as_zero(reader::GivenValue::CylinderContactPressures, i)) {
+  const bool contact_pressures_given = s.initial_contact_flag(i) != 0 ||
+                                       is_given(s.initial_inner_contact_pressure(i)) ||
+                                       is_given(s.initial_outer_contact_pressure(i));
+  if (taken.as_zero(reader::GivenValue::CylinderContactPressures, i, contact_pressures_given)) {
     c.add(0.0).add(0.0).add(0);
   } else {
     c.add(s.initial_inner_contact_pressure(i)).add(s.initial_outer_contact_pressure(i));
@@ -166,7 +180,7 @@ std::string layer_check_sum(int i, ModelValuesTaken& taken) {
 // the counts of thermal loads, the initial helix contact pressure, the additional end-cap force.
 std::string model_check_sum(ModelValuesTaken& taken) {
   const ModelScalars& m = MODEL_SCALARS;
-  const bool no_thermal_loads = taken.as_zero(reader::GivenValue::ThermalLoads);
+  const bool no_thermal_loads = taken.as_zero(reader::GivenValue::ThermalLoads, 0, thermal_loads_given());
   TraceCheckSum c;
   for (const int v : {m.nlay, m.nhlay, m.nhcomp, m.nhclay, m.helix_component_count,
                       m.poisson_pipe_count, m.RING_LAYER_COUNT, m.RING_LAYER_FLAG, m.FRICTION_CAP_FLAG,
@@ -175,8 +189,10 @@ std::string model_check_sum(ModelValuesTaken& taken) {
     c.add(v);
   if (WHY_MODEL_VALUE_NOT_USED(reader::GivenValue::CompositeBendingModel, 0, {}).empty())
     c.add(m.COMPOSITE_BENDING_MODEL);
-  c.add(taken.as_zero(reader::GivenValue::HelixContactPressure) ? 0.0 : m.initial_helix_contact_pressure);
-  c.add(taken.as_zero(reader::GivenValue::AdditionalEndcapForce) ? 0.0 : m.additional_endcap_force);
+  const double helix_contact_pressure = m.initial_helix_contact_pressure, endcap_force = m.additional_endcap_force;
+  c.add(taken.as_zero(reader::GivenValue::HelixContactPressure, 0, is_given(helix_contact_pressure)) ? 0.0
+                                                                                                 : helix_contact_pressure);
+  c.add(taken.as_zero(reader::GivenValue::AdditionalEndcapForce, 0, is_given(endcap_force)) ? 0.0 : endcap_force);
   const int pipes = std::clamp(m.composite_pipe_count, 0, MAX_COMPOSITE_PIPES);
   for (int p = 1; p <= pipes; ++p)
     c.add(LAYER_SECTION_DATA.pipe_first_layer(p)).add(LAYER_SECTION_DATA.pipe_last_layer(p));

@@ -46,6 +46,7 @@ class ConditionTraceTest : public FatigueTest {
     FATIGUE_CONDITION_DATA = {};
     SN_CURVE_DATA = {};
     RESET_CROSS_SECTION_MODEL();
+    RESET_THERMAL_LOAD_DATA();
     FatigueInputData& f = FATIGUE_INPUT_DATA;
     f.LAYER = 2;
     f.iht = 1;
