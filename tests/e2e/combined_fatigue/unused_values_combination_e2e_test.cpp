@@ -93,7 +93,7 @@ std::vector<Case> cases() {
        group(tabulated(), kMainInput, "HELIX CONTACT FORCE MODEL\n0\n"), "The helix contact force model 0 " + kNoAxisym},
       {"the response tabulation's tensions on a held axial end", axial_held,
        group(axial_held, kMainInput, "AXI-SYMMETRICAL RESPONSE TABULATION\n7 1\n5.0E5 1.5E6 5\n"),
-       "The tensions 500000 to 1.5e+06 " + std::string("are not used: the axial end is held")},
+       "The tensions 500000 to 1.5e+06 are not used: the axial end is held"},
       {"the stress tabulation's tension levels on a held axial end", axial_held,
        group(axial_held, kMainInput, "STRESS TABULATION\n3 5.0E5 1.5E6\n3 0.0 0.01\n4\n0\n"),
        "The tension levels 500000 to 1.5e+06 are not used: the axial end is held"},
@@ -112,7 +112,7 @@ std::vector<Case> cases() {
        "The initial contact pressures 1e+06 and 0 are not used: layer 1 is a helix tendon layer"},
       {"the initial cylinder contact pressures of a run without the analysis", tabulated(),
        group(tabulated(), kCsd, "INITIAL CYLINDER CONTACT PRESSURE\n4 1.0E5 2.0E5\n"),
-       "The initial contact pressures 100000 and 200000 " + std::string("are not used: the run has no axi-symmetric")},
+       "The initial contact pressures 100000 and 200000 are not used: the run has no axi-symmetric"},
       {"the initial contact pressure of a run without the analysis", tabulated(),
        group(tabulated(), kCsd, "INITIAL CONTACT PRESSURE\n1.0E5\n"), "The initial helix contact pressure 100000 " + kNoAxisym},
       {"the additional end-cap force of a run without the analysis", tabulated(),
@@ -141,8 +141,8 @@ std::vector<Case> cases() {
        "The tension series te_bsr_root of load case 1 (and that of the other load case) " + kAxialHeld},
       {"the fatigue data's response tabulation tensions on a held axial end",
        group(axial_held, kFat, response_tabulation + "8.0E5 1.2E6 5\n"),
-       group(axial_held, kFat, response_tabulation + "4.0E5 1.6E6 5\n"), "The tensions 400000 to 1.6e+06 " +
-       std::string("are not used: the axial end is held")},
+       group(axial_held, kFat, response_tabulation + "4.0E5 1.6E6 5\n"),
+       "The tensions 400000 to 1.6e+06 are not used: the axial end is held"},
       // Values that the run uses: a task made with them is refused by a run without them.
       {"the thermal loads of a run that solves the model", riser(), group(riser(), kMainInput, thermal), "",
        "cross section: model (layers, check sum)"},
