@@ -215,7 +215,8 @@ void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status);
 // which TAKE_FATIGUE_DATA takes, with the data lines of the conditions' traces that a read that
 // passed gives (FATIGUE_DATA_TRACE_LINES of fatigue/files/condition_trace.hpp:
 // main_input.trace_lines, the values that the main program's axi-symmetric analysis and the
-// fatigue take from the main input, then those of the data, the SN curve and the model);
+// fatigue take from the main input, then those of the data, the SN curve and the model, the
+// values that the run does not use by main_input.uses taken as the run takes them);
 // FATIGUE_DATA_RUN_FILES adds the plot file of the response tabulation, an output to clear
 // (OutputFate::Cleared) when the data do not ask for it.
 int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves,

@@ -54,6 +54,18 @@ inline DataFiles riser_data() {
   return files;
 }
 
+// The data with one text of a file replaced (a test failure where it lacks it).
+inline DataFiles with(DataFiles data, const std::string& file, const std::string& from, const std::string& to) {
+  std::string& text = data.at(file);
+  const size_t at = text.find(from);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no \"" << from << "\" in " << file;
+    return data;
+  }
+  text.replace(at, from.size(), to);
+  return data;
+}
+
 inline void write_files(const fs::path& folder, const DataFiles& files) {
   fs::create_directories(folder);
   for (const auto& [name, text] : files) write_file(folder / name, text);

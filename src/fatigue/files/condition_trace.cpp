@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -16,6 +17,7 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/radial_constraint_data.hpp"
 #include "data/model/thermal_load_data.hpp"
+#include "model/cross_section/model_value_uses.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/title_banner.hpp"
@@ -54,26 +56,93 @@ void add_record(TraceCheckSum& c, const double* record, int size, const int (&sk
   c.add(std::span<const double>(record + from - 1, static_cast<size_t>(size - from + 1)));
 }
 
+// The values of the model that the run may not use: each is taken by the check sums as the run
+// takes it, as though it were not given (0, and the switch or count that giving it sets, 0),
+// where the run does not use it (WHY_MODEL_VALUE_NOT_USED, by which the readers warn of it),
+// so that a combination is never refused over it. The main input's values beside the thermal
+// loads are its trace lines' (MAIN_INPUT_TRACE_LINES: the loads and the models match any where
+// not used) or no damage's (the tabulations', the cylinder load cases', the modes to plot).
+static_assert(reader::FILE_VALUES_ARE(reader::ValueFile::CrossSection,
+                                      {reader::GivenValue::AdditionalEndcapForce,
+                                       reader::GivenValue::CylinderContactPressures,
+                                       reader::GivenValue::CircumferentialFriction,
+                                       reader::GivenValue::HelixContactPressure,
+                                       reader::GivenValue::CompositeBendingModel}),
+              "a value of the cross section that the run may not use: take it in the check sums as the run takes it");
+static_assert(reader::FILE_VALUES_ARE(
+                  reader::ValueFile::MainInput,
+                  {reader::GivenValue::LoadsAxialForce, reader::GivenValue::LoadsTorsionalMoment,
+                   reader::GivenValue::LocalBendingModel, reader::GivenValue::ContactForceModel,
+                   reader::GivenValue::ResponseTabulationTensions,
+                   reader::GivenValue::StressTabulationTensionLevels,
+                   reader::GivenValue::TabulationTorsionalMoment, reader::GivenValue::CylinderCaseTension,
+                   reader::GivenValue::CylinderCaseTorsionalMoment, reader::GivenValue::ModesToPlot,
+                   reader::GivenValue::ThermalLoads}),
+              "a value of the main input that the run may not use: trace it as the run takes it");
+
+// Whether the model holds a value other than the +0 of one not given.
+bool is_given(double v) { return v != 0.0 || std::signbit(v); }
+
+// Which values the check sums take as 0: those that the run does not use, or none.
+class ModelValuesTaken {
+ public:
+  // uses: the run's held ends and the analyses it does not take; nullptr: every value as given.
+  explicit ModelValuesTaken(const reader::RunValueUses* uses) : uses_(uses) {}
+  // Whether the value of layer ilay (0: of the model) is taken as 0; held: whether the model
+  // holds it (one not given is the same taken or not, and is not judged).
+  bool as_zero(reader::GivenValue value, int ilay, bool held) {
+    if (!held || uses_ == nullptr || WHY_MODEL_VALUE_NOT_USED(value, ilay, *uses_).empty()) return false;
+    some_as_zero_ = true;
+    return true;
+  }
+  // Whether a value was taken as 0 (the sum of the values as given may then differ).
+  bool some_as_zero() const { return some_as_zero_; }
+
+ private:
+  const reader::RunValueUses* uses_;
+  bool some_as_zero_ = false;
+};
+
+// Whether the thermal loads were read: the only writer of the model's thermal values counts
+// each entry.
+bool thermal_loads_given() { return MODEL_SCALARS.NTHERM_HELIX > 0 || MODEL_SCALARS.NTHERM_CYL > 0; }
+
 // Everything the model holds of layer i that a damage can depend on: its type, geometry,
 // friction, section, pressures; for a helix layer each component type with its elements'
 // place, its component (record, element type, flags) and the component's hot-spots; its radial
 // constraints and its thermal loads. Not the names of the layer and its components, nor the
 // stress capacities and capacity curves, which only the capacity analyses take, nor the
 // circumferential friction of a layer without contact between its elements
-// (HAS_CIRCUMFERENTIAL_CONTACT), which no result takes.
-std::string layer_check_sum(int i) {
+// (HAS_CIRCUMFERENTIAL_CONTACT), which no result takes. The values that the run does not use
+// as taken: the thermal loads, the initial contact pressures with the switch that they were
+// given, the circumferential friction.
+std::string layer_check_sum(int i, ModelValuesTaken& taken) {
   TraceCheckSum c;
   const LayerData& l = LAYER_DATA;
   c.add(l.type(i)).add(l.ring_flag(i));
   c.add(std::span<const double>(l.geometry(i).data(), layer_geom::SIZE));
   c.add(l.inner_friction(i)).add(l.outer_friction(i));
-  if (HAS_CIRCUMFERENTIAL_CONTACT(i)) c.add(l.circumferential_friction(i));
+  if (HAS_CIRCUMFERENTIAL_CONTACT(i))
+    c.add(taken.as_zero(reader::GivenValue::CircumferentialFriction, i, is_given(l.circumferential_friction(i)))
+              ? 0.0
+              : l.circumferential_friction(i));
   const LayerSectionData& s = LAYER_SECTION_DATA;
-  add_record(c, s.section(i).data(), layer_section::SIZE, {layer_section::STRESS_CAPACITY});
+  const bool no_thermal_loads = taken.as_zero(reader::GivenValue::ThermalLoads, 0, thermal_loads_given());
+  SectionRecord section = s.section(i);
+  if (no_thermal_loads) section(layer_section::TEMPERATURE_CHANGE) = section(layer_section::THERMAL_EXPANSION) = 0.0;
+  add_record(c, section.data(), layer_section::SIZE, {layer_section::STRESS_CAPACITY});
   c.add(std::span<const double>(s.general_stiffness(i).data(), layer_section::GENERAL_STIFFNESS_SIZE));
   c.add(s.inner_pressure(i)).add(s.outer_pressure(i));
-  c.add(s.initial_inner_contact_pressure(i)).add(s.initial_outer_contact_pressure(i));
-  c.add(s.initial_contact_flag(i)).add(s.composite_pipe(i));
+  const bool contact_pressures_given = s.initial_contact_flag(i) != 0 ||
+                                       is_given(s.initial_inner_contact_pressure(i)) ||
+                                       is_given(s.initial_outer_contact_pressure(i));
+  if (taken.as_zero(reader::GivenValue::CylinderContactPressures, i, contact_pressures_given)) {
+    c.add(0.0).add(0.0).add(0);
+  } else {
+    c.add(s.initial_inner_contact_pressure(i)).add(s.initial_outer_contact_pressure(i));
+    c.add(s.initial_contact_flag(i));
+  }
+  c.add(s.composite_pipe(i));
   const HelixLayerData& h = HELIX_LAYER_DATA;
   const int types = std::clamp(h.type_count(i), 0, MAX_COMPONENT_TYPES);
   c.add(h.type_count(i)).add(h.element_count(i)).add(h.first_type_number(i));
@@ -95,24 +164,35 @@ std::string layer_check_sum(int i) {
   const int constraints = std::clamp(MODEL_SCALARS.constraint_count, 0, MAX_RADIAL_CONSTRAINTS);
   for (int j = 1; j <= constraints; ++j)
     if (r.layer(j) == i) c.add(r.activation_displacement(j)).add(r.stiffness(j));
-  for (int k = 1; k <= MAX_HELIX_COMPONENTS; ++k)
-    c.add(THERMAL_LOAD_DATA.CTE(i, k)).add(THERMAL_LOAD_DATA.DT(i, k));
+  if (no_thermal_loads) {
+    static constexpr double kNone[2 * MAX_HELIX_COMPONENTS] = {};
+    c.add(std::span<const double>(kNone));
+  } else {
+    for (int k = 1; k <= MAX_HELIX_COMPONENTS; ++k)
+      c.add(THERMAL_LOAD_DATA.CTE(i, k)).add(THERMAL_LOAD_DATA.DT(i, k));
+  }
   return c.text();
 }
 
 // The model's counts and switches: not the counts of stress capacities and capacity curves,
 // which only the capacity analyses take, nor the composite pipe bending model of a model
-// without a composite pipe.
-std::string model_check_sum() {
+// without a composite pipe (whatever the run). The values that the run does not use as taken:
+// the counts of thermal loads, the initial helix contact pressure, the additional end-cap force.
+std::string model_check_sum(ModelValuesTaken& taken) {
   const ModelScalars& m = MODEL_SCALARS;
+  const bool no_thermal_loads = taken.as_zero(reader::GivenValue::ThermalLoads, 0, thermal_loads_given());
   TraceCheckSum c;
   for (const int v : {m.nlay, m.nhlay, m.nhcomp, m.nhclay, m.helix_component_count,
                       m.poisson_pipe_count, m.RING_LAYER_COUNT, m.RING_LAYER_FLAG, m.FRICTION_CAP_FLAG,
-                      m.COMPONENT_RESULTS_FLAG, m.composite_pipe_count, m.NTHERM_HELIX, m.NTHERM_CYL,
-                      m.constraint_count})
+                      m.COMPONENT_RESULTS_FLAG, m.composite_pipe_count, no_thermal_loads ? 0 : m.NTHERM_HELIX,
+                      no_thermal_loads ? 0 : m.NTHERM_CYL, m.constraint_count})
     c.add(v);
-  if (m.composite_pipe_count > 0) c.add(m.COMPOSITE_BENDING_MODEL);
-  c.add(m.initial_helix_contact_pressure).add(m.additional_endcap_force);
+  if (WHY_MODEL_VALUE_NOT_USED(reader::GivenValue::CompositeBendingModel, 0, {}).empty())
+    c.add(m.COMPOSITE_BENDING_MODEL);
+  const double helix_contact_pressure = m.initial_helix_contact_pressure, endcap_force = m.additional_endcap_force;
+  c.add(taken.as_zero(reader::GivenValue::HelixContactPressure, 0, is_given(helix_contact_pressure)) ? 0.0
+                                                                                                 : helix_contact_pressure);
+  c.add(taken.as_zero(reader::GivenValue::AdditionalEndcapForce, 0, is_given(endcap_force)) ? 0.0 : endcap_force);
   const int pipes = std::clamp(m.composite_pipe_count, 0, MAX_COMPOSITE_PIPES);
   for (int p = 1; p <= pipes; ++p)
     c.add(LAYER_SECTION_DATA.pipe_first_layer(p)).add(LAYER_SECTION_DATA.pipe_last_layer(p));
@@ -168,6 +248,20 @@ class TraceLines {
   // The last line's values of the bits of mask (value k: bit k) match any: the damage does not
   // depend on them under its other values (TraceLine::free_values).
   void free_values(unsigned long long mask) { lines.back().free_values = mask; }
+  // A line of the model's check sum (check_sum: a function of the values taken, ModelValuesTaken)
+  // after the values before it: the sum of the values as the run takes them, and that of the
+  // values as given where it differs (TraceLine::given_values).
+  template <class Sum, class... T>
+  void add_model_sum(std::string_view quantity, const reader::RunValueUses& uses, Sum check_sum,
+                     const T&... before) {
+    ModelValuesTaken taken(&uses);
+    const std::string sum = check_sum(taken);
+    add_check_sum(quantity, before..., sum);
+    if (!taken.some_as_zero()) return;
+    ModelValuesTaken as_given(nullptr);
+    if (std::string given = check_sum(as_given); given != sum)
+      lines.back().given_values = {TraceValue(held(before))..., TraceValue(std::move(given))};
+  }
   void source(std::string_view source) { source_ = source; }
   std::vector<TraceLine> lines;
 
@@ -317,7 +411,8 @@ std::vector<TraceLine> FATIGUE_DATA_TRACE_LINES(const std::vector<TraceLine>& ma
                                                 const FatigueInputData& f,
                                                 const reader::GivenValues& not_used,
                                                 const TracedResponse& response,
-                                                const SnCurveData& sn) {
+                                                const SnCurveData& sn,
+                                                const reader::RunValueUses& uses) {
   TraceLines t("fatigue data");
   t.lines = main_input;
   add_fatigue_data(f, not_used, t);
@@ -326,9 +421,10 @@ std::vector<TraceLine> FATIGUE_DATA_TRACE_LINES(const std::vector<TraceLine>& ma
   add_sn_curve(f, sn, t);
   t.source("cross section");
   const int layers = std::clamp(MODEL_SCALARS.nlay, 0, MAX_LAYERS);
-  t.add_check_sum("model (layers, check sum)", MODEL_SCALARS.nlay, model_check_sum());
+  t.add_model_sum("model (layers, check sum)", uses, model_check_sum, MODEL_SCALARS.nlay);
   for (int i = 1; i <= layers; ++i)
-    t.add_check_sum("layer " + std::to_string(i) + " check sum", layer_check_sum(i));
+    t.add_model_sum("layer " + std::to_string(i) + " check sum", uses,
+                    [i](ModelValuesTaken& taken) { return layer_check_sum(i, taken); });
   return std::move(t.lines);
 }
 

@@ -65,13 +65,17 @@ struct TracedResponse {
 // model holds of it: components, hot-spots, constraints and thermal loads). A value of the
 // fatigue data that the run does not use (not_used, as its read judged them) is traced as the
 // run takes it (a load as 0, a tension series as "ZERO", a tabulation's tensions as its grid)
-// and matches any value of a trace (TraceLine::free_values), so that no combination is
-// refused over it.
+// and matches any value of a trace (TraceLine::free_values); a value of the model that the run
+// does not use (by uses, the run's held ends and the analyses it does not take, as the readers
+// that warn of it judge it: the cross section's, the main input's thermal loads) enters the
+// check sums as though it were not given, and the sums of the values as given match too
+// (TraceLine::given_values); so that no combination is refused over such a value.
 std::vector<TraceLine> FATIGUE_DATA_TRACE_LINES(const std::vector<TraceLine>& main_input,
                                                 const FatigueInputData& f,
                                                 const reader::GivenValues& not_used,
                                                 const TracedResponse& response,
-                                                const SnCurveData& sn);
+                                                const SnCurveData& sn,
+                                                const reader::RunValueUses& uses);
 // The conditions file's line: its short-term uncertainty assessment.
 TraceLine CONDITIONS_TRACE_LINE(const FatigueConditionData& conditions);
 

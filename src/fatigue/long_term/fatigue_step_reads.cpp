@@ -83,7 +83,7 @@ int READ_FATIGUE_DATA_FILE(const DataFile& data, const SnCurveData* sn_curves,
   if (status >= 0)
     read.trace =
         FATIGUE_DATA_TRACE_LINES(main_input.trace_lines, read.data, read.values_not_used,
-                                 traced_response(read), curves);
+                                 traced_response(read), curves, main_input.uses);
   return status;
 }
 

@@ -81,17 +81,17 @@ std::string_view TRACE_QUANTITY_KEY(std::string_view quantity) {
 namespace {
 
 // Whether the held values from number k on match the words from number w on, and no word is
-// left: each number one word, each text its words; a free number any number, a free text any
-// words, none or more (each split tried).
-bool values_match_from(const TraceLine& held, size_t k, const std::vector<std::string_view>& words,
-                       size_t w) {
-  for (; k < held.values.size(); ++k) {
-    const TraceValue& value = held.values[k];
-    const bool free = k < 64 && (held.free_values >> k & 1ULL) != 0;
+// left: each number one word, each text its words; a free number (bit k of free_values) any
+// number, a free text any words, none or more (each split tried).
+bool values_match_from(const std::vector<TraceValue>& values, unsigned long long free_values, size_t k,
+                       const std::vector<std::string_view>& words, size_t w) {
+  for (; k < values.size(); ++k) {
+    const TraceValue& value = values[k];
+    const bool free = k < 64 && (free_values >> k & 1ULL) != 0;
     if (const auto* t = std::get_if<std::string>(&value)) {
       if (free) {
         for (size_t end = w; end <= words.size(); ++end)
-          if (values_match_from(held, k + 1, words, end)) return true;
+          if (values_match_from(values, free_values, k + 1, words, end)) return true;
         return false;
       }
       TraceWords own(*t);
@@ -122,7 +122,8 @@ bool TRACE_VALUES_MATCH(const TraceLine& held, std::string_view text) {
   std::vector<std::string_view> words;
   TraceWords split(text);
   for (std::string_view word; split.next(word);) words.push_back(word);
-  return values_match_from(held, 0, words, 0);
+  if (values_match_from(held.values, held.free_values, 0, words, 0)) return true;
+  return !held.given_values.empty() && values_match_from(held.given_values, held.free_values, 0, words, 0);
 }
 
 namespace {

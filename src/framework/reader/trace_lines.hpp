@@ -29,6 +29,11 @@ struct TraceLine {
   // the others (a reference strength without its correction, a value that the run does not
   // use).
   unsigned long long free_values = 0;
+  // The values as the inputs give them, where the run takes some of them otherwise (a value it
+  // does not use, as 0) in a line that cannot match any there (a check sum over them); empty
+  // where the values above are the inputs' own. A trace's line of these matches too: a trace of
+  // an earlier build holds them so, as does that of a run that used them.
+  std::vector<TraceValue> given_values = {};
 };
 
 // "<quantity> = <values>", or "<quantity> =" without values.
@@ -43,10 +48,10 @@ bool IS_LINE_OF(std::string_view text, std::string_view quantity);
 // found whichever values a switch gives it.
 std::string_view TRACE_QUANTITY_KEY(std::string_view quantity);
 
-// Whether the values' text (what follows "<quantity> =") gives the values held: the words of
-// each value in turn (a number one word, a text its words), each number read whole as the type
-// of the value held and equal to it (a free number: any number), each word of a text the same (a
-// free text: any words, none or more); no word more.
+// Whether the values' text (what follows "<quantity> =") gives the values held, or the values as
+// given (TraceLine::given_values): the words of each value in turn (a number one word, a text its
+// words), each number read whole as the type of the value held and equal to it (a free number:
+// any number), each word of a text the same (a free text: any words, none or more); no word more.
 bool TRACE_VALUES_MATCH(const TraceLine& held, std::string_view text);
 
 // The number of fields of an aggregate record, each counted once whatever its type. A trace's

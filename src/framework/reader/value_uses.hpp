@@ -10,7 +10,8 @@
 // (main/unused_main_input_values.hpp), the cross section's
 // (model/cross_section/unused_values.hpp), the fatigue data's (its completion after "END") and
 // the composite-pipe extreme analysis data's (after their "END"). A fatigue condition's trace
-// holds a value not used as the run takes it, matching any value of an earlier trace there.
+// holds a value not used as the run takes it, matching any value of an earlier trace there (a
+// value of the model in the check sums as though it were not given).
 // docs/input-reference.md states each case beside its value.
 #include <array>
 #include <bitset>

@@ -32,18 +32,6 @@ using namespace split_fatigue;
 const fs::path kEarlierTraces = fs::path(QUELTA_TEST_DATA_DIR) / "earlier_traces";
 const std::string kTrace = std::string(kState) + "_trace.txt";
 
-// A data file's text with one text replaced (a test failure where it lacks it).
-DataFiles with(DataFiles data, const std::string& file, const std::string& from, const std::string& to) {
-  std::string& text = data.at(file);
-  const size_t at = text.find(from);
-  if (at == std::string::npos) {
-    ADD_FAILURE() << "no \"" << from << "\" in " << file;
-    return data;
-  }
-  text.replace(at, from.size(), to);
-  return data;
-}
-
 const std::string kAxialEndHeld = "AXI-SYMMETRICAL BOUNDARY CONDITIONS\n1 0\nEND\n";
 DataFiles axial_end_held() { return with(riser_data(), kMainInput, "END\n", kAxialEndHeld); }
 // The first load case's tension series, and the helix model, of the data.

@@ -14,14 +14,17 @@
 #include "data/model/helix_component_data.hpp"
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
+#include "data/model/layer_section_data.hpp"
 #include "data/model/cross_section_model_reset.hpp"
 #include "data/model/model_scalars.hpp"
+#include "data/model/thermal_load_data.hpp"
 #include "fatigue/files/condition_trace.hpp"
 #include "fatigue/files/dis_file.hpp"
 #include "fatigue/files/file_check_sums.hpp"
 #include "fatigue/files/sfd_file.hpp"
 #include "framework/title_banner.hpp"
 #include "framework/reader/trace_lines.hpp"
+#include "framework/reader/value_uses.hpp"
 #include "platform/fixed_text.hpp"
 
 namespace {
@@ -43,6 +46,7 @@ class ConditionTraceTest : public FatigueTest {
     FATIGUE_CONDITION_DATA = {};
     SN_CURVE_DATA = {};
     RESET_CROSS_SECTION_MODEL();
+    RESET_THERMAL_LOAD_DATA();
     FatigueInputData& f = FATIGUE_INPUT_DATA;
     f.LAYER = 2;
     f.iht = 1;
@@ -77,10 +81,10 @@ class ConditionTraceTest : public FatigueTest {
     HELIX_LAYER_DATA.component(1, 2) = 1;
     HELIX_COMPONENT_DATA.record(1)(component_field::MODULUS) = 2.07e11;
   }
-  // This run's data lines, the main input's given.
-  static std::vector<TraceLine> held(const TracedResponse& response = {}) {
+  // This run's data lines, the main input's given; the run's held ends and analyses by uses.
+  static std::vector<TraceLine> held(const TracedResponse& response = {}, const reader::RunValueUses& uses = {}) {
     std::vector<TraceLine> lines = FATIGUE_DATA_TRACE_LINES(
-        {{"main input: helix contact force model", {1}}}, FATIGUE_INPUT_DATA, {}, response, SN_CURVE_DATA);
+        {{"main input: helix contact force model", {1}}}, FATIGUE_INPUT_DATA, {}, response, SN_CURVE_DATA, uses);
     lines.push_back(CONDITIONS_TRACE_LINE(FATIGUE_CONDITION_DATA));
     return lines;
   }
@@ -447,6 +451,94 @@ TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
   write("sea_trace.txt", without("FORMAT\n2\n").insert(whole.find("FORMAT"), "FORMAT\n3\n"));
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
   EXPECT_EQ(trace.format, 3);
+}
+
+// A value of the model that the run does not use enters the check sums as though it were not
+// given, so that the trace of a run with it and that of a run without it are one; the sums of the
+// same values as given (an earlier build's) match as well; and the same value where the run uses
+// it is named.
+TEST_F(ConditionTraceTest, TheModelsValuesNotUsedEnterItsCheckSumsAsTheRunTakesThem) {
+  reader::RunValueUses no_axisym;
+  no_axisym.not_taken[static_cast<size_t>(reader::TakingAnalysis::Axisym)] =
+      "the run has no axi-symmetric analysis (NO AXI-SYMMETRICAL ANALYSIS in line 4 of the main input)";
+  const reader::RunValueUses every_analysis;
+  // Layer 2 a contact layer whose elements press on their neighbours (a ring).
+  const auto contact_layer = [] {
+    LAYER_DATA.type(2) = layer_type::HELIX_CONTACT;
+    LAYER_DATA.ring_flag(2) = 1;
+    LAYER_DATA.geometry(2)(layer_geom::CONTACT_DIRECTION) = 1.0;
+    LAYER_DATA.circumferential_friction(2) = 0.1;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> give;   // the value given
+    reader::RunValueUses uses;    // a run that does not use it
+    const char* used_line;        // the line that names it where the run uses it; none: never used
+    std::function<void()> fixture = nullptr;
+  };
+  const Case cases[] = {
+      {"the thermal loads of a cylinder layer",
+       [] {
+         LAYER_SECTION_DATA.section(1)(layer_section::THERMAL_EXPANSION) = 1.0e-4;
+         LAYER_SECTION_DATA.section(1)(layer_section::TEMPERATURE_CHANGE) = 30.0;
+         MODEL_SCALARS.NTHERM_CYL = 1;
+       },
+       no_axisym, "cross section: model (layers, check sum) ="},
+      {"the thermal loads of a helix layer",
+       [] {
+         THERMAL_LOAD_DATA.CTE(2, 1) = 1.2e-5;
+         THERMAL_LOAD_DATA.DT(2, 1) = 18.0;
+         MODEL_SCALARS.NTHERM_HELIX = 1;
+       },
+       no_axisym, "cross section: model (layers, check sum) ="},
+      {"the initial contact pressures of a cylinder layer",
+       [] {
+         LAYER_SECTION_DATA.initial_inner_contact_pressure(1) = 1.0e6;
+         LAYER_SECTION_DATA.initial_contact_flag(1) = 1;
+       },
+       no_axisym, "cross section: layer 1 check sum ="},
+      {"the initial contact pressures of a helix layer",
+       [] {
+         LAYER_SECTION_DATA.initial_outer_contact_pressure(2) = 1.0e6;
+         LAYER_SECTION_DATA.initial_contact_flag(2) = 1;
+       },
+       every_analysis, nullptr},
+      {"the initial helix contact pressure", [] { MODEL_SCALARS.initial_helix_contact_pressure = 1.0e5; },
+       no_axisym, "cross section: model (layers, check sum) ="},
+      {"the additional end-cap force", [] { MODEL_SCALARS.additional_endcap_force = 1.0e4; }, no_axisym,
+       "cross section: model (layers, check sum) ="},
+      {"the circumferential friction of a contact layer", [] { LAYER_DATA.circumferential_friction(2) = 0.3; },
+       no_axisym, "cross section: layer 2 check sum =", contact_layer},
+  };
+  // The model's data with the value given or not, the lines of a run of those uses.
+  const auto lines = [](const Case& c, bool given, const reader::RunValueUses& uses) {
+    set_data();
+    MODEL_SCALARS.nhlay = 1;
+    if (c.fixture) c.fixture();
+    if (given) c.give();
+    return held({}, uses);
+  };
+  // The lines as an earlier build wrote them: each check sum over the values as given.
+  const auto as_given = [](std::vector<TraceLine> lines) {
+    for (TraceLine& line : lines)
+      if (!line.given_values.empty()) line.values = line.given_values;
+    return texts(lines);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<TraceLine> with = lines(c, true, c.uses), without = lines(c, false, c.uses);
+    EXPECT_EQ(texts(with), texts(without));
+    EXPECT_NE(as_given(with), texts(with));
+    EXPECT_EQ(TRACE_DIFFERENCE(numbered(as_given(with)), with, TraceScope::Whole).refused, Lines{});
+    if (c.used_line == nullptr) continue;
+    const Lines used = TRACE_DIFFERENCE(numbered(texts(lines(c, true, every_analysis))),
+                                        lines(c, false, every_analysis), TraceScope::Whole).refused;
+    ASSERT_GE(used.size(), 2u);
+    EXPECT_TRUE(used[1].starts_with(std::string("This run's data give: ") + c.used_line)) << used[1];
+    // A trace made without the value is no trace of a run that takes it, as taken or as given.
+    EXPECT_FALSE(TRACE_DIFFERENCE(numbered(texts(without)), lines(c, true, every_analysis), TraceScope::Whole)
+                     .refused.empty());
+  }
 }
 
 TEST_F(ConditionTraceTest, ItsLinesFollowTheAxiSymmetricResponseThatTheDataGive) {

@@ -31,6 +31,7 @@ TEST(TraceLines, ValuesAreComparedAsTheRunHoldsThem) {
     const char* text;
     bool same;
     unsigned long long free = 0;  // the held values that match any of their kind
+    std::vector<TraceValue> given = {};  // the values as given, where the run takes them otherwise
   };
   const std::string zero = "ZERO";
   const Case cases[] = {
@@ -60,10 +61,19 @@ TEST(TraceLines, ValuesAreComparedAsTheRunHoldsThem) {
       {"a free text between values, the last other", {std::string("ky"), zero, 3}, " ky te 3 4", false, 0b010},
       {"a free text between texts", {zero, std::string("b c")}, " x y b c", true, 0b01},
       {"a free text between texts, the last other", {zero, std::string("b c")}, " x b y", false, 0b01},
+      // A check sum over values that the run takes as 0, and that of them as given: each
+      // matches, nothing else does.
+      {"the sum as taken", {8, std::string("00aa")}, " 8 00aa", true, 0, {8, std::string("00bb")}},
+      {"the sum as given", {8, std::string("00aa")}, " 8 00bb", true, 0, {8, std::string("00bb")}},
+      {"neither sum", {8, std::string("00aa")}, " 8 00cc", false, 0, {8, std::string("00bb")}},
+      {"the sum as given, another value before it", {8, std::string("00aa")}, " 9 00bb", false, 0,
+       {8, std::string("00bb")}},
+      {"the sum as given, a free value before it other", {8, std::string("00aa")}, " 9 00bb", true, 0b01,
+       {8, std::string("00bb")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(TRACE_VALUES_MATCH(TraceLine{"q", c.held, false, c.free}, c.text), c.same);
+    EXPECT_EQ(TRACE_VALUES_MATCH(TraceLine{"q", c.held, false, c.free, c.given}, c.text), c.same);
   }
 }
 
