@@ -271,7 +271,7 @@ void READ_HISTOGRAM(int iunit, int listing_unit, int ifile, std::string_view fna
                                                 read.groups.push_back(group);
                                                 return true;
                                               });
-    // In the main input file its reader warns of what follows "END".
+    // In the main input file the keyword loop warns of what follows "END".
     if (at_end && ifile == 1) in.warn_lines_after_end();
     ierr = in.read_status();
   } catch (const ReadError& e) {

@@ -455,8 +455,9 @@ void count_lines_after_end(const char* p, const char* end, int line, int& first,
     if (p < end) p += *p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1;
     ++line;
     std::string_view kept;
-    if (!input_line_buffer::data_line_of(record, kIdentifierColumns, kept) ||
-        record.find_first_not_of(' ') == std::string_view::npos)
+    if (length <= recio::kMaxRecordLength &&
+        (!input_line_buffer::data_line_of(record, kIdentifierColumns, kept) ||
+         record.find_first_not_of(' ') == std::string_view::npos))
       continue;
     if (first == 0) first = line;
     ++count;
