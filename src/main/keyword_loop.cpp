@@ -381,6 +381,8 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
         // warned of as they were read.
         if (in.read_status() == reader::READ_WARNING) ++setup.WARNING_COUNT;
         setup.WARNING_COUNT += WARN_OF_UNUSED_MAIN_INPUT_VALUES(in, setup);
+        // What follows "END" is no one's: the data groups standing in the file end there too.
+        if (in.warn_lines_after_end()) ++setup.WARNING_COUNT;
         return reader::READ_OK;
       }
       if (group == Group::Unknown) {

@@ -15,8 +15,9 @@
 // into input_unit before anything else (the caller's variable holds 90 afterwards, on every
 // return). Messages go to listing_unit, and to screen_unit as well while PROGRESS_FLAG is 1.
 // status 0: the model is complete; 1: the model is complete, with a warning block in the log
-// (a line that is no keyword passed over, layers whose radii overlap, elements that do not
-// fit round their circle, a value that the run does not use); -1: the file could not be
+// (a line that is no keyword passed over, lines after "END" of a file of its own that are
+// neither blank nor comments, layers whose radii overlap, elements that do not fit round their
+// circle, a value that the run does not use); -1: the file could not be
 // opened or read, or the model failed a check (the message names the file and line).
 // The values that the run does not use (a load on an end that the boundary conditions hold,
 // which is set to 0; the loads of a run without the axi-symmetric analysis; a value that the

@@ -123,6 +123,8 @@ inline void expect_warned_run(const WarnedRun& c) {
     at += block.size();
   }
   EXPECT_EQ(log.find("Value not used", at), std::string::npos) << "a warning too many";
+  for (const Warning& w : c.warnings)
+    EXPECT_EQ(log.find(w.title, at), std::string::npos) << "a warning too many: " << w.title;
   for (const std::string& text : c.also) EXPECT_NE(log.find(text), std::string::npos) << text;
 
   std::set<std::string> inputs = {c.run.main_input};

@@ -50,7 +50,11 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
       fail("The line cannot be read");
       break;
     }
-    if (end_line(in.whole())) break;
+    if (end_line(in.whole())) {
+      // A series cut short by a stray "END" is not run without a word.
+      in.warn_lines_after_end();
+      break;
+    }
     if (series.time.size() == static_cast<size_t>(INT_MAX)) {
       fail("More steps than the analysis can count");
       break;

@@ -3,7 +3,8 @@
 // line, its time, effective tension and curvatures about the 2- and the 3-axis, read
 // free-format from the whole line (text after the fourth value is warned of as not used).
 // Comment lines ("**", "'", "!" after leading blanks) are skipped but counted; the data end at
-// a line "END" (any letter case) or at the end of the file, and later lines are not read.
+// a line "END" (any letter case) or at the end of the file, and later lines are not read: those
+// that are neither blank nor comments are warned of (reader::InputFile::warn_lines_after_end).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ struct TimeSeriesReading {
   int status = TIME_SERIES_READ;
   int line = 0;                  // the line that failed (0: none, the file as a whole)
   std::vector<std::string> why;  // what was wrong with it (not opened: the system's reason)
-  bool warned = false;           // a line was warned of (text beyond its values)
+  bool warned = false;           // a line was warned of (text beyond its values, lines after END)
 };
 
 // Reads the file named name (as the input gave it; opened as it stands on
@@ -32,9 +33,10 @@ struct TimeSeriesReading {
 // values, a value is no number or no finite number or lies beyond the range of a 4-byte real
 // (the precision of the plot files), a line is a keyword of the main input
 // (main_input_keywords; none: a read without a main input), a time does not increase, or the
-// file has no data line (named at the line where its data end). The one message it writes is
-// the warning of a line whose text goes beyond its four values, or holds a likely decimal
-// comma ("** Warning in routine HELIX_TS_BENDING **", on listing_unit; `warned` then).
+// file has no data line (named at the line where its data end). The messages it writes are
+// the warnings of a line whose text goes beyond its four values, or holds a likely decimal
+// comma, and of lines after "END" ("** Warning in routine HELIX_TS_BENDING **", on
+// listing_unit; `warned` then).
 TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries& series,
                                          int listing_unit = -1,
                                          reader::InputFile::KeywordTest main_input_keywords = nullptr);

@@ -190,6 +190,8 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
       const std::string key = keyword_of(in);
       if (key == "END") {
         d.END_LINE = in.line_number();
+        // In the main input file the keyword loop warns of what follows "END".
+        if (file_flag == 1) in.warn_lines_after_end();
         break;
       }
       if (keyword(in, key)) continue;

@@ -189,7 +189,8 @@ std::vector<std::string_view> keyword_texts(const Shared& shared, const Own& own
 // was opened with, opened as it stands; a file of its own gets FOLDER_PATH in front), where
 // the lines that no reader of it takes are warned of as main_input_reader's part.
 // Returns reader::READ_OK when the data are complete (READ_WARNING when lines of the main
-// input file that no one takes, or text beyond a line's values, were warned of); otherwise
+// input file that no one takes, text beyond a line's values, or lines after the "END" of a
+// file of their own that are neither blank nor comments were warned of); otherwise
 // reader::READ_FAILED after
 // the report under the heading "** Error in <routine> **" on listing_unit: the open error, the
 // read error of a line (also the end of the file before "END", and the load case or condition

@@ -54,7 +54,10 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
   try {
     for (;;) {
       in.next();
-      if (in.is("END")) break;
+      if (in.is("END")) {
+        in.warn_lines_after_end();
+        break;
+      }
       in.check_not_keyword("the identifier of a functional load case or END");
       const std::string identifier(recio::trim_right(in.kept()));
       // One definition a load case: a second one would never be used.

@@ -187,6 +187,9 @@ int read_file(InputFile& in, int ifile, ReaderState& r) {
   for (;;) {
     in.next();
     if (in.is("END")) {
+      // Lines after it first: a stray "END" may be why no condition is read. In the main
+      // input file the keyword loop warns of them.
+      if (ifile == 1) in.warn_lines_after_end();
       // The analysis has nothing to weigh without a condition.
       if (c.NCOND == 0)
         throw ReadError{0, {"The file gives no short-term fatigue condition: none stands in a "

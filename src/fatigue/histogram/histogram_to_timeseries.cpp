@@ -266,11 +266,13 @@ void READ_HISTOGRAM(int iunit, int listing_unit, int ifile, std::string_view fna
     return;
   }
   try {
-    READ_HISTOGRAM_GROUPS(in, ifile == 1, main_input_keywords,
-                          [&read](const HistogramGroup& group) {
-                            read.groups.push_back(group);
-                            return true;
-                          });
+    const bool at_end = READ_HISTOGRAM_GROUPS(in, ifile == 1, main_input_keywords,
+                                              [&read](const HistogramGroup& group) {
+                                                read.groups.push_back(group);
+                                                return true;
+                                              });
+    // In the main input file the keyword loop warns of what follows "END".
+    if (at_end && ifile == 1) in.warn_lines_after_end();
     ierr = in.read_status();
   } catch (const ReadError& e) {
     write_read_error(in, read.file, listing_unit, iscr, e);

@@ -211,6 +211,8 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
   try {
     read_keywords(reading);
     reading.end_line = in.line_number();
+    // In the main input file the keyword loop warns of what follows "END".
+    if (file_flag == 1) in.warn_lines_after_end();
     in.close();
     if (file_flag != 1)
       status = reader::MAIN_INPUT_READ_BY(reader::MainInputReader::FatigueData, in);

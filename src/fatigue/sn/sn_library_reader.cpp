@@ -306,6 +306,8 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
     if (in.next_status() == reader::LINE_READ) {
       std::string keyword = in.upper();
       if (recio::same_text(keyword, "END")) {
+        // In the main input file the keyword loop warns of what follows "END".
+        if (warning_switch == 1) in.warn_lines_after_end();
         in.close();
         if (in.unknown_line_count() != 0) {
           heading();

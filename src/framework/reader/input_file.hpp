@@ -311,11 +311,24 @@ class InputFile {
   // write_unused_value_block; the line's number is kept (read_status).
   void warn_unused_value(std::string_view heading, int line, std::string_view reason);
   // The status of a read that reached its end: READ_WARNING when lines were warned of as
-  // unknown (a read that goes on past them has read a file without them) or values as not
-  // used, else READ_OK.
+  // unknown (a read that goes on past them has read a file without them), values as not
+  // used or lines after END as not read, else READ_OK.
   int read_status() const {
-    return unknown_lines_.empty() && unused_value_lines_.empty() ? READ_OK : READ_WARNING;
+    return unknown_lines_.empty() && unused_value_lines_.empty() && first_after_end_ == 0
+               ? READ_OK
+               : READ_WARNING;
   }
+  // Lines after END (lines_after_end.cpp). For a reader of a file of its own whose data end at
+  // the current line, "END": reads the rest of the file once, keeping none of it, and warns of
+  // the lines that are neither blank nor comments, which no one reads, in one block at the
+  // first of them with their number (write_lines_after_end_block, under the warning heading);
+  // a record too long to read counts as such a line. Nothing is written when there are none,
+  // the usual case, which costs the one read that finds the end of the file. The line counter
+  // stays END's, so that a check after END names its line, but the text of the line is gone
+  // (whole() is empty): call it once the reader has taken what it needs of the line. The unit
+  // is left at the end of the file (or at a record it cannot read, for closing). Returns
+  // whether it warned: read_status() is READ_WARNING then.
+  bool warn_lines_after_end();
   // "File name.....: " with the name: the first detail line of a failure of the file that no
   // line caused (a check after "END").
   std::string file_name_text() const;
@@ -388,6 +401,7 @@ class InputFile {
   std::string line_keyword_;      // the current line's keyword, when it is one
   std::string warning_heading_ = "** Warning in program QUELTA **";
   int line_text_noted_ = -1;      // the line whose text beyond its values was last warned of
+  int first_after_end_ = 0;       // the first line after END warned of as not read (0: none)
 };
 
 // The block of write_unknown_line_warning for a line read before: line `line` of the file
@@ -402,5 +416,15 @@ void write_unknown_line_block(const MessageUnits& messages, std::string_view hea
 // and an empty line; screen first.
 void write_unused_value_block(const MessageUnits& messages, std::string_view heading,
                               std::string_view file_name, int line, std::string_view reason);
+
+// Lines after a file's END that are not read: an empty line, the heading, "Lines after END not
+// read", "File name.....: " with the name, "Line number...: " with the first of them (I5), how
+// many there are and from where ("1196 lines that are neither blank nor comments follow END in
+// line 4, from this line on: none of them is read"; for one, "1 line that is neither blank nor
+// a comment follows END in line 4: this line, which is not read") and an empty line; screen
+// first. For a reader that finds the lines in a text of its own (the key files).
+void write_lines_after_end_block(const MessageUnits& messages, std::string_view heading,
+                                 std::string_view file_name, int end_line, int first_line,
+                                 int count);
 
 }  // namespace reader

@@ -158,6 +158,8 @@ void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, in
   }
   try {
     read_groups(*reading);
+    // In the main input file the keyword loop warns of what follows "END".
+    if (file_flag == 1) in.warn_lines_after_end();
     in.close();
     const int lines_status =
         file_flag == 1 ? reader::READ_OK

@@ -17,6 +17,8 @@ KeptCondition& ConditionKeys::keep(std::string_view generic_name) {
 
 namespace {
 
+constexpr std::string_view kKeyFileWarningHeading = "** Warning in program QUELTA **";
+
 // The identifiers that the analysis asks of every condition, without "ZERO" (no series).
 std::vector<std::string> asked_identifiers(const std::vector<WantedSeries>& wanted) {
   std::vector<std::string> asked;
@@ -56,6 +58,14 @@ int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
       const KeyList& list = kept.keys;
       GlobalResponseCondition condition;
       const ConditionFailure failure = condition.check(name, kept, analysis_bytes, asked);
+      // Lines after the key file's END name no series (a key file joined from two loses its
+      // second part): said first, since a series file that holds their series is too long.
+      const bool after_end = list.lines_after_end() > 0;
+      if (after_end)
+        reader::write_lines_after_end_block(reader::MessageUnits{listing_unit, -1, false},
+                                            kKeyFileWarningHeading, condition.key_name(),
+                                            list.end_line(), list.first_line_after_end(),
+                                            list.lines_after_end());
       if (failure != ConditionFailure::None) {
         condition.write_failure(failure, heading, listing_unit);
         if (g < named_in.size() && listing_unit >= 0)
@@ -78,7 +88,7 @@ int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
           return reader::READ_FAILED;
         }
       }
-      return reader::READ_OK;
+      return after_end ? reader::READ_WARNING : reader::READ_OK;
     });
     if (status < 0) return status;
   }

@@ -46,8 +46,10 @@ class ConditionKeys {
 // with the key file, the identifier, what asks for it and, after "Named in......: ", where the
 // data name it. When named_in holds the place of each generic name in the data that name it
 // ("line 15 of extreme.dat"), the condition's failure ends with its place after
-// "Named in......: ". Returns 0, or the negative status of
-// the read that failed (the run ends before its analyses then).
+// "Named in......: ". Lines after a key file's END that are neither blank nor comments are
+// warned of before anything else of its read ("** Warning in program QUELTA **",
+// reader::write_lines_after_end_block), whose status is then READ_WARNING. Returns 0, or the
+// negative status of the read that failed (the run ends before its analyses then).
 int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
                         const std::vector<WantedSeries>& wanted, std::string_view heading,
                         SeriesStepBytes analysis_bytes, DataReads& reads, ConditionKeys& keys,

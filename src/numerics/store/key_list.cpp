@@ -162,9 +162,11 @@ class ReadIndex {
 
 // What the split of a read finds besides the identifiers: the breaks of the lines (into the
 // list's own), its first blank line, the identifiers indexed as they came; and what the index
-// finds: the position of the first definition of an identifier defined twice.
+// finds: the position of the first definition of an identifier defined twice; where the list
+// ends at an END line, the text after it.
 struct KeyListParts {
   std::vector<std::pair<int, int>>& line_offsets;
+  const char* after_end = nullptr;  // the text after the END line, when the list ends at one
   int first_blank_line = 0;
   int indexed = 0;
   int earlier = 0;
@@ -237,6 +239,9 @@ void KeyList::clear() {
   asked_.clear();
   first_blank_line_ = 0;
   earlier_line_ = 0;
+  lines_after_end_ = 0;
+  first_line_after_end_ = 0;
+  end_line_ = 0;
   faulty_identifier_.clear();
 }
 
@@ -379,7 +384,10 @@ int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* 
       while (n >= 8 && blank_word(p + n - 8)) n -= 8;
       while (p[n - 1] == ' ') --n;
     }
-    if (n == 3 && is_end(p)) break;
+    if (n == 3 && is_end(p)) {
+      parts.after_end = record;
+      break;
+    }
     begin[k] = static_cast<uint32_t>(p - text);
     length[k] = static_cast<uint16_t>(n);
     ++k;
@@ -435,6 +443,27 @@ int index_identifiers(const char* text, const uint32_t* begin, const uint16_t* l
   return 0;
 }
 
+// The records of the text from p to end that are neither blank nor comments (the comment test
+// of the line readers, within the identifiers' columns), after line `line`: their number into
+// count, and the line of the first into first. A record too long to read counts.
+void count_lines_after_end(const char* p, const char* end, int line, int& first, int& count) {
+  first = count = 0;
+  while (p < end) {
+    const size_t length = recio::line_end_offset(p, static_cast<size_t>(end - p));
+    const std::string_view record(p, length);
+    p += length;
+    if (p < end) p += *p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1;
+    ++line;
+    std::string_view kept;
+    if (length <= recio::kMaxRecordLength &&
+        (!input_line_buffer::data_line_of(record, kIdentifierColumns, kept) ||
+         record.find_first_not_of(' ') == std::string_view::npos))
+      continue;
+    if (first == 0) first = line;
+    ++count;
+  }
+}
+
 }  // namespace
 
 // The file is read whole into the list's own text; each identifier is a piece of it, found and
@@ -474,6 +503,11 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
   }
   list.first_blank_line_ = parts.first_blank_line;
   list.size_ = n;
+  if (status == KEY_LIST_READ && parts.after_end != nullptr) {
+    list.end_line_ = line_counter;
+    count_lines_after_end(parts.after_end, text + size, line_counter, list.first_line_after_end_,
+                          list.lines_after_end_);
+  }
   if (status == KEY_IDENTIFIER_TWICE) line_counter = list.line(n);
   if (status != KEY_LIST_READ) {
     const int earlier = status == KEY_IDENTIFIER_TWICE ? list.line(parts.earlier) : 0;

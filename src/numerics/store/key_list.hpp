@@ -48,6 +48,12 @@ class KeyList {
   int earlier_line() const { return earlier_line_; }
   // After KEY_IDENTIFIER_TWICE or KEY_TIME_NOT_FIRST: the identifier at fault.
   const std::string& faulty_identifier() const { return faulty_identifier_; }
+  // The lines after the key file's END that are neither blank nor comments (a record too long
+  // to read counts as one), which give no identifier: their number, the first of them, and the
+  // line of END (all 0 when the file has none such, or no END).
+  int lines_after_end() const { return lines_after_end_; }
+  int first_line_after_end() const { return first_line_after_end_; }
+  int end_line() const { return end_line_; }
 
  private:
   friend void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
@@ -66,6 +72,9 @@ class KeyList {
   std::vector<std::pair<uint64_t, int>> asked_;
   int first_blank_line_ = 0;
   int earlier_line_ = 0;
+  int lines_after_end_ = 0;
+  int first_line_after_end_ = 0;
+  int end_line_ = 0;
   std::string faulty_identifier_;
 };
 
@@ -77,7 +86,8 @@ class KeyList {
 // caller reports it) KEY_LIST_UNREADABLE (the file cannot be read, or a record is longer than
 // recio::kMaxRecordLength), KEY_IDENTIFIER_TWICE (list.earlier_line() the line of the first
 // definition) or KEY_TIME_NOT_FIRST. line_counter: the records up to the end line, as a
-// line-by-line read counts them; after a fault, the line at fault.
+// line-by-line read counts them; after a fault, the line at fault. The lines after END are
+// counted (lines_after_end), not read as identifiers.
 void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
                    std::span<const std::string> asked = {});
 

@@ -1,5 +1,5 @@
 // The functional load case file: pairs up to "END" in any letter case and with blanks about
-// it, comment lines, identifiers compared with their letter case, and the failures with their
+// it (a line after it warned of, not read), comment lines, identifiers compared with their letter case, and the failures with their
 // messages (an identifier defined twice among them).
 #include <array>
 #include <filesystem>
@@ -24,7 +24,7 @@ class FunctionalLoadCaseFile : public CapacityTestFolder {
 TEST_F(FunctionalLoadCaseFile, PairsUpToEnd) {
   ASSERT_EQ(read("** identifier, then z Te ky kz\n  near float\n-50.0 1.5e5 0.01 0.0\n"
                    "! another\nfar\n-900 2.0e4 0 0.002\nNear float\n1 2 3 4\n   end  \nnot read\n"),
-            reader::READ_OK)
+            reader::READ_WARNING)
       << listing();
   ASSERT_EQ(cases.identifiers.size(), 3u);
   EXPECT_EQ(cases.identifiers[0], "near float");
@@ -34,7 +34,12 @@ TEST_F(FunctionalLoadCaseFile, PairsUpToEnd) {
   EXPECT_EQ(FIND_FUNCTIONAL_LOAD_CASE(cases, "Near float"), 3);
   EXPECT_EQ(FIND_FUNCTIONAL_LOAD_CASE(cases, "Far"), 0);
   EXPECT_EQ(FIND_FUNCTIONAL_LOAD_CASE(cases, "far"), 2);
-  EXPECT_EQ(listing(), "");
+  // The line after END is not read, and said so.
+  EXPECT_NE(listing().find("Line after END not read"), std::string::npos) << listing();
+  EXPECT_NE(listing().find("Line number...:    10\n     1 line that is neither blank nor a comment "
+                           "follows END in line 9"),
+            std::string::npos)
+      << listing();
 }
 
 // Text after a data line's four values is warned of and not read; a keyword (END, or one of the
