@@ -71,11 +71,10 @@ std::string number_word(size_t n) {
   return n < std::size(kWords) ? std::string(kWords[n]) : std::to_string(n);
 }
 
-// The note on the first word of the line that holds a comma between two digits, after digits
-// alone (an integer part) as a decimal comma stands, when the
-// line's other values stand between blanks or the line gives more than is read: "1,0E6 gives
-// two values, 1 and 0E6; a decimal point is written \".\"". Empty when there is none.
-std::string decimal_comma_note(std::string_view line, bool surplus) {
+// The first word (between blanks) of the line that holds a comma between two digits, after
+// digits alone (an integer part) as a decimal comma stands, when the line's other values stand
+// between blanks or the line gives more than is read; empty when there is none.
+std::string_view decimal_comma_word(std::string_view line, bool surplus) {
   if (line.find(',') == std::string_view::npos) return {};
   std::string_view word;
   size_t blank_separated = 0;
@@ -99,7 +98,14 @@ std::string decimal_comma_note(std::string_view line, bool surplus) {
     }
     i = end;
   }
-  if (word.empty() || (blank_separated < 2 && !surplus)) return {};
+  if (blank_separated < 2 && !surplus) return {};
+  return word;
+}
+
+// The note on such a word: "1,0E6 gives two values, 1 and 0E6; a decimal point is written
+// \".\"". Empty for an empty word.
+std::string comma_word_note(std::string_view word) {
+  if (word.empty()) return {};
   const std::vector<std::string_view> parts = split_words(word);
   std::string list;
   for (size_t k = 0; k < parts.size(); ++k) {
@@ -110,13 +116,14 @@ std::string decimal_comma_note(std::string_view line, bool surplus) {
          "; a decimal point is written \".\"";
 }
 
-// Whether a word of the text reads wholly as a number (or as a repeat of one, 3*2.0).
+// Whether a word of the text reads wholly as a number (or as a repeat of one, 3*2.0), finite or
+// not (1e400).
 bool holds_a_number(std::string_view text) {
   bool number = false;
   walk_words(text, [&](std::string_view word) {
     double value = 0.0;
     const recio::ListReadResult r = recio::read_list(word, value);
-    number = r.outcome == recio::ListOutcome::AllRead && r.not_finite.empty() && r.values_given == 1 &&
+    number = r.outcome == recio::ListOutcome::AllRead && r.values_given == 1 &&
              (r.end >= word.size() || r.repeats_left > 0);
     return !number;
   });
@@ -125,7 +132,9 @@ bool holds_a_number(std::string_view text) {
 
 }  // namespace
 
-std::string decimal_comma_note(std::string_view line) { return decimal_comma_note(line, false); }
+std::string decimal_comma_note(std::string_view line) {
+  return comma_word_note(decimal_comma_word(line, false));
+}
 
 std::string InputFile::line_comma_note() const {
   if (counter_set_ && line_counter_ != line_read_) return {};
@@ -227,15 +236,17 @@ void InputFile::note_line_values(std::string_view text, const recio::ListReadRes
 
 void InputFile::warn_line_text(std::string_view surplus, std::string_view surplus_reason) {
   const std::string_view line = whole();
-  std::string note = decimal_comma_note(line, !surplus.empty());
-  // Numbers beyond the values read, where a comma stands for a decimal point: the values read
-  // are the pieces of a split number, not those written.
-  if (!note.empty() && holds_a_number(surplus)) {
+  const std::string_view comma = decimal_comma_word(line, !surplus.empty());
+  // Numbers beyond the values read, where a comma among them stands for a decimal point: the
+  // values read are the pieces of a split number, not those written. (A comma in the text
+  // beyond them shifts no value read.)
+  if (!comma.empty() && comma.data() < surplus.data() && holds_a_number(surplus)) {
     std::string reason(surplus_reason);
-    reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+    if (!reason.empty())
+      reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
     throw ReadError{0, {reason + ": the text " + std::string(recio::trim_right(surplus)) +
                             " from column " + std::to_string(column_of(surplus, line)) + " on",
-                        std::move(note)}};
+                        comma_word_note(comma)}};
   }
   if (line_text_noted_ == line_counter_) return;
   std::vector<std::string> reasons;
@@ -244,7 +255,7 @@ void InputFile::warn_line_text(std::string_view surplus, std::string_view surplu
                       std::to_string(column_of(surplus, line)) + " on is not used: " +
                       std::string(surplus_reason));
   }
-  if (!note.empty()) reasons.push_back(std::move(note));
+  if (!comma.empty()) reasons.push_back(comma_word_note(comma));
   if (reasons.empty()) return;
   line_text_noted_ = line_counter_;
   unused_value_lines_.push_back(line_counter_);

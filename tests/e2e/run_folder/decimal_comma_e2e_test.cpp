@@ -14,6 +14,7 @@
 namespace {
 
 const GalleryRun kRiser = gallery("flexible_pipe", "flexible_pipe.inp");
+const GalleryRun kStresses = gallery("flexible_pipe", "flexible_pipe_stresses.inp");
 const GalleryRun kUmbilical = gallery("umbilical", "umbilical.inp");
 const GalleryRun kRiserFatigue = gallery("flexible_pipe", "riser_fatigue.inp");
 const GalleryRun kTimeSeries = gallery("flexible_pipe", "flexible_pipe_ts_bending.inp");
@@ -45,6 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Read as 1 and 0E6, the loads would be a tension of 1 N.
         broken_line("AxialLoadsPastedWithTabs", kRiser, "flexible_pipe.inp", "1.0E6 0.0", "1,0E6\t0,0",
                     with_note(left("2 values", "0,0", 7), "1,0E6", "1 and 0E6"), ""),
+        // A line of a step's group in the main input: a curvature of 0 and the angle 1 in place
+        // of the curvature 0.1 at 90 degrees.
+        broken_line("LoadCaseOfAGroup", kStresses, "flexible_pipe_stresses.inp", "1.0E6 0.0 0.1 90.0",
+                    "1.0E6 0.0 0,1 90.0", with_note(left("4 values", "90.0", 15), "0,1", "0 and 1"), ""),
         broken_line("BorePressure", kRiser, "flexible_pipe.csd", "2.0e7 0.0", "2,0e7 0,0",
                     with_note(left("2 values", "0,0", 7), "2,0e7", "2 and 0e7"), kCrossSection),
         broken_line("PoissonsRatioOfTheSheath", kRiser, "flexible_pipe.csd",

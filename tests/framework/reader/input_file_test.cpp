@@ -317,6 +317,13 @@ TEST_F(InputFileTest, TextBeyondTheValuesReadAndALikelyDecimalCommaAreWarnedOf) 
        {"The text kN ** tension from column 5 on is not used: the line gives more than the 2 "
         "values read",
         "1,5 gives two values, 1 and 5; a decimal point is written \".\""}},
+      {"1,5 N Nm", 2, {1.0, 5.0},
+       {"The text N Nm from column 5 on is not used: the line gives more than the 2 values read",
+        "1,5 gives two values, 1 and 5; a decimal point is written \".\""}},
+      // A comma beyond the values read shifts none of them.
+      {"1.0 2.0 3,5", 2, {1.0, 2.0},
+       {"The text 3,5 from column 9 on is not used: the line gives more than the 2 values read",
+        "3,5 gives two values, 3 and 5; a decimal point is written \".\""}},
       {"0.5 1,25", 3, {0.5, 1.0, 25.0},
        {"1,25 gives two values, 1 and 25; a decimal point is written \".\""}},
       {"1 2 / 3", 2, {1.0, 2.0},
@@ -410,6 +417,9 @@ TEST_F(InputFileTest, ALikelyDecimalCommaThatLeavesANumberBeyondTheValuesIsRefus
       {"100,0 3700,0", 2,
        {"The line gives more than the 2 values read: the text 3700,0 from column 7 on",
         "100,0 gives two values, 100 and 0" + point}},
+      {"0,5 1e400", 2,
+       {"The line gives more than the 2 values read: the text 1e400 from column 5 on",
+        "0,5 gives two values, 0 and 5" + point}},
       {"0,5 2*1.0", 2,
        {"The line gives more than the 2 values read: the text 2*1.0 from column 5 on",
         "0,5 gives two values, 0 and 5" + point}},
