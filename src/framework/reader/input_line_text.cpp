@@ -240,7 +240,8 @@ void InputFile::warn_line_text(std::string_view surplus, std::string_view surplu
   // Numbers beyond the values read, where a comma among them stands for a decimal point: the
   // values read are the pieces of a split number, not those written. (A comma in the text
   // beyond them shifts no value read.)
-  if (!comma.empty() && comma.data() < surplus.data() && holds_a_number(surplus)) {
+  if (!comma.empty() && !surplus.empty() && comma.data() < surplus.data() &&
+      holds_a_number(surplus)) {
     std::string reason(surplus_reason);
     if (!reason.empty())
       reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
