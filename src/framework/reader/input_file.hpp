@@ -91,8 +91,9 @@ std::string no_break_space_note(std::string_view text);
 std::string decimal_comma_note(std::string_view line);
 
 // The words of a line as values are separated (the common rule of every line): a word ends at a
-// blank, a tab or a comma; blanks and tabs around a comma belong to it, and a comma with no word before
-// it (first in the text, or after another comma) stands after an empty word, a value left out.
+// blank, a tab or a comma; blanks and tabs around a comma belong to it, and a comma with no word
+// before it (first in the text, or after another comma) stands after an empty word, a value
+// left out.
 // "A,,B" gives A, an empty word and B; ",A" an empty word and A; "A," and "A , " A alone; a
 // blank text no word. Every word is a part of the text (an empty one stands at its comma), so
 // that its column in the line can be named.
@@ -415,9 +416,9 @@ class InputFile {
   void note_line_values(std::string_view text, const recio::ListReadResult& result);
   // Writes the block of text not used (surplus: the text, from its first character on; empty
   // when there is none) and of a likely decimal comma on the current line, if either; keeps
-  // the line for read_status(). Throws ReadError instead where the line holds a likely decimal
-  // comma and a word of the surplus reads wholly as a number (surplus_reason, capitalised,
-  // gives the error's reason).
+  // the line for read_status(). Throws ReadError instead where a likely decimal comma stands
+  // among the values read and a word of the surplus reads wholly as a number (surplus_reason,
+  // capitalised, gives the error's reason); a comma in the surplus shifts no value read.
   void warn_line_text(std::string_view surplus, std::string_view surplus_reason);
   // The place of the current line in a warning: "File name.....: " with the name and
   // "Line number...: " with the line number (I5), " (a blank line)" after it for a blank line.
@@ -439,7 +440,7 @@ class InputFile {
   std::string line_keyword_;      // the current line's keyword, when it is one
   std::string warning_heading_ = "** Warning in program QUELTA **";
   int line_text_noted_ = -1;      // the line whose text beyond its values was last warned of
-  bool counter_set_ = false;      // line_counter() was handed out: the counter may name another line
+  bool counter_set_ = false;      // line_counter() was handed out: it may name another line
   int line_read_ = 0;             // then: where it stood, the line read last
 };
 
