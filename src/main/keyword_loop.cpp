@@ -150,24 +150,24 @@ Group group_of(std::string_view upper_line, const MainInputGroup** step_group = 
 bool is_blank_line(std::string_view text) { return recio::len_trim(text) == 0; }
 
 // Whether the line gives values and nothing else: every word between blanks and commas reads
-// as a number (a list that a count of 0 left behind).
+// as a number (a list that a count of 0 left behind); a value left out between two commas
+// counts as none.
 bool is_line_of_values(std::string_view line) {
   bool any = false;
-  size_t at = 0;
-  while (at < line.size()) {
-    const size_t end = std::min(line.find_first_of(" ,\t", at), line.size());
-    if (end > at) {
-      double value = 0.0;
-      try {
-        InputFile::word_values(line.substr(at, end - at), value);
-      } catch (const ReadError&) {
-        return false;
-      }
-      any = true;
+  bool values = true;
+  reader::walk_words(line, [&](std::string_view word) {
+    if (word.empty()) return true;
+    double value = 0.0;
+    try {
+      InputFile::word_values(word, value);
+    } catch (const ReadError&) {
+      values = false;
+      return false;
     }
-    at = end + 1;
-  }
-  return any;
+    any = true;
+    return true;
+  });
+  return values && any;
 }
 
 // The values a run starts from, which the groups whose values have defaults take for the

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <climits>
+#include <utility>
 
 #include "bending/bending_analyses.hpp"
 #include "bending/kernels/helix_routine_errors.hpp"
@@ -67,15 +68,16 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
       in.check_real_range(v);  // the plot files hold the series as 4-byte reals
     } catch (const reader::ReadError& e) {
       // What the read says of the line, then what a line holds.
-      for (const std::string& why : e.detail) fail(why);
+      for (std::string& why : in.error_detail(e)) fail(std::move(why));
       fail("A data line holds time, effective tension, curvature about the 2-axis and "
            "about the 3-axis");
       break;
     }
     // The series is a history: each step after the one before.
     if (!series.time.empty() && !(v[0] > series.time.back())) {
-      fail("The time must increase; " + reader::value_text(v[0]) + " follows " +
-           reader::value_text(series.time.back()));
+      const reader::ReadError error{0, {"The time must increase; " + reader::value_text(v[0]) +
+                                        " follows " + reader::value_text(series.time.back())}};
+      for (std::string& why : in.error_detail(error)) fail(std::move(why));
       break;
     }
     series.time.push_back(v[0]);

@@ -32,11 +32,12 @@ struct TimeSeriesReading {
 // opened. TIME_SERIES_NOT_READ: a line cannot be read, a data line holds fewer than four
 // values, a value is no number or no finite number or lies beyond the range of a 4-byte real
 // (the precision of the plot files), a line is a keyword of the main input
-// (main_input_keywords; none: a read without a main input), a time does not increase, or the
-// file has no data line (named at the line where its data end). The messages it writes are
-// the warnings of a line whose text goes beyond its four values, or holds a likely decimal
-// comma, and of lines after "END" ("** Warning in routine HELIX_TS_BENDING **", on
-// listing_unit; `warned` then).
+// (main_input_keywords; none: a read without a main input), a likely decimal comma leaves
+// numbers beyond the four values, a time does not increase, or the file has no data line (named
+// at the line where its data end); `why` holds the note of a likely decimal comma of the line
+// that failed (reader::InputFile::error_detail). The messages it writes are the warnings of a
+// line whose text goes beyond its four values, or holds a likely decimal comma, and of lines
+// after "END" ("** Warning in routine HELIX_TS_BENDING **", on listing_unit; `warned` then).
 TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries& series,
                                          int listing_unit = -1,
                                          reader::InputFile::KeywordTest main_input_keywords = nullptr);

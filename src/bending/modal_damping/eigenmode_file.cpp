@@ -116,6 +116,8 @@ reader::ReadError EigenmodeFile::error_of_counts(const reader::ReadError& error)
   if (header_line_ == 0 || (!error.detail.empty() && error.detail.front().starts_with("The value ")))
     return error;
   const int error_line = in_.line_number();
+  // With the note of its line, which the count reads past.
+  const reader::ReadError at_line{error.room, in_.error_detail(error)};
   int line = reader::LINE_READ;
   while ((line = in_.next_status(true)) == reader::LINE_READ) count_line();
   const int64_t given = data_lines_ - trailing_blanks_;
@@ -124,7 +126,7 @@ reader::ReadError EigenmodeFile::error_of_counts(const reader::ReadError& error)
   // The error stays that of its own line where the file could not be counted or its lines fit.
   if (line != reader::LINE_END_OF_FILE || given == asked) {
     in_.line_counter() = error_line;
-    return error;
+    return at_line;
   }
   in_.line_counter() = header_line_;
   const std::string modes = std::to_string(header_.NMODE) + (header_.NMODE == 1 ? " mode" : " modes");
@@ -137,8 +139,8 @@ reader::ReadError EigenmodeFile::error_of_counts(const reader::ReadError& error)
            ", so a level or shape",
        "line too many or too few puts every line after it in the wrong place. At line " +
            std::to_string(error_line) + ":"}};
-  for (const std::string& line : error.detail) counts.detail.push_back("  " + line);
-  if (error.detail.empty()) counts.detail.push_back("  the line cannot be read, or the file ends there");
+  for (const std::string& line : at_line.detail) counts.detail.push_back("  " + line);
+  if (at_line.detail.empty()) counts.detail.push_back("  the line cannot be read, or the file ends there");
   return counts;
 }
 
@@ -156,6 +158,6 @@ void EigenmodeFile::write_read_error(const reader::ReadError& error) const {
   recio::write(listing_unit_,
                R"f((/,5X,'** Error in routine MODAL_DAMPING **',/,/,5X,'Read error from eignemode file',/,5X,'File name....:',A,/,5X,'Line number..:',I6))f",
                name_, in_.line_number());
-  for (const std::string& line : error.detail) recio::write(listing_unit_, "(5X,A)", line);
+  for (const std::string& line : in_.error_detail(error)) recio::write(listing_unit_, "(5X,A)", line);
 }
 

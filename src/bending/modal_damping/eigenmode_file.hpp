@@ -66,10 +66,11 @@ class EigenmodeFile {
   // NMODE (1 + NLEVEL) that the header asks for, a level or shape line too many or too few has
   // shifted every line after it, and the error is one of the header's line, naming its counts,
   // the lines they ask for and those the file has, then the line and the error met; else (and
-  // for a value that cannot be read, which no shift explains) the error as it is.
+  // for a value that cannot be read, which no shift explains) the error as it is. An error of a
+  // line whose count reads past it keeps the note of a likely decimal comma of that line.
   reader::ReadError error_of_counts(const reader::ReadError& error);
   // The read-error block: heading, "Read error from eignemode file", the name, the number of
-  // lines read so far and the explanation lines of the error.
+  // lines read so far and the explanation lines of the error (InputFile::error_detail).
   void write_read_error(const reader::ReadError& error) const;
 
  private:

@@ -81,7 +81,7 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
     write_error(listing_unit, "Error reading functional load case file");
     recio::write(listing_unit, "(5X,'File name.....: ',A,/,5X,'Read error in line ',I5)", in.name(),
                  in.line_number());
-    for (const std::string& line : e.detail) recio::write(listing_unit, "(5X,A)", line);
+    for (const std::string& line : in.error_detail(e)) recio::write(listing_unit, "(5X,A)", line);
     return reader::READ_FAILED;
   }
   in.close();

@@ -226,7 +226,7 @@ void write_read_error(const InputFile& in, std::string_view fname, int listing_u
                                                  full_int_text(in.line_number(), 5));
   recio::write(listing_unit, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHistogramHeading,
                fname, line);
-  for (const std::string& d : e.detail) recio::write(listing_unit, R"f((5X,A))f", d);
+  for (const std::string& d : in.error_detail(e)) recio::write(listing_unit, R"f((5X,A))f", d);
   if (PROGRESS_FLAG == 1)
     recio::write(iscr, R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,A))f", kHistogramHeading, fname, line);
 }

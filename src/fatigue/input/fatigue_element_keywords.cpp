@@ -21,31 +21,6 @@ FatigueInputData& data() { return fatigue_data_being_read(); }
 constexpr std::string_view kBendingDiameter = "bending stress diameter";
 constexpr std::string_view kElasticModulus = "modulus of elasticity";
 
-// A text of the current line split after its first word: the word, up to a blank, a tab or a
-// comma, and the rest after the word's separator (blanks, or one comma with blanks around it),
-// without trailing blanks. Both are parts of the text, so that a read of the rest names its
-// columns in the line. A line that gives a word and then values or a name ("7 Tensile armour
-// wire 12x4", "CIRCULAR 8 0.1") is read so.
-struct FirstWord {
-  std::string_view word;
-  std::string_view rest;
-};
-
-FirstWord split_first_word(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  size_t from = 0;
-  while (from < text.size() && blank(text[from])) ++from;
-  size_t end = from;
-  while (end < text.size() && !blank(text[end]) && text[end] != ',') ++end;
-  size_t rest = end;
-  while (rest < text.size() && blank(text[rest])) ++rest;
-  if (rest < text.size() && text[rest] == ',') {
-    ++rest;
-    while (rest < text.size() && blank(text[rest])) ++rest;
-  }
-  return {text.substr(from, end - from), recio::trim_right(text.substr(rest))};
-}
-
 // A group that may stand once in the file: its keyword line (the current one) is kept in
 // `line`; a second one is a read error naming both.
 void once(const FatigueInputReading& r, int& line, std::string_view what) {
@@ -69,9 +44,9 @@ void read_layer(FatigueInputReading& r, bool helix_element) {
   int layer = 0;
   if (helix_element) {
     r.in.check_not_keyword("the layer number and the component identifier");
-    const FirstWord head = split_first_word(r.in.whole());
-    reader::InputFile::word_values(head.word, {"layer number"}, layer);
-    copy_padded(r.helix_component_id, head.rest);
+    std::string_view identifier = r.in.whole();
+    reader::InputFile::word_values(reader::take_word(identifier), {"layer number"}, layer);
+    copy_padded(r.helix_component_id, identifier);
   } else {
     r.in.values({"layer number"}, layer);
     copy_padded(r.helix_component_id, "dummy");
@@ -220,18 +195,18 @@ void READ_HOTSPOT_SPECIFICATION(FatigueInputReading& r) {
   once(r, r.hotspot_line, kHotspotDefinition);
   r.in.next();
   r.in.check_not_keyword("the form of the hot-spots (CIRCULAR, RECTANGULAR, GENERAL or a count)");
-  const FirstWord head = split_first_word(r.in.whole());
-  const std::string form = recio::upper_az_copy(head.word);
+  std::string_view rest = r.in.whole();
+  const std::string form = recio::upper_az_copy(reader::take_word(rest));
   if (form == "CIRCULAR") {
     int n = 0;
     float d = 0.0f;
-    r.in.text_values(head.rest, {"number of hot-spots", "diameter of the circle"}, n, d);
+    r.in.text_values(rest, {"number of hot-spots", "diameter of the circle"}, n, d);
     check_count(n, kMaxFatigueHotspots, "number of hot-spots");
     reader::check_bound(d > 0.0f, "diameter of the circle", d, "above 0");
     circular_hotspots(f, n, d);
   } else if (form == "RECTANGULAR") {
     float w = 0.0f, t = 0.0f;
-    r.in.text_values(head.rest, {"width of the section", "thickness of the section"}, w, t);
+    r.in.text_values(rest, {"width of the section", "thickness of the section"}, w, t);
     reader::check_bound(w > 0.0f, "width of the section", w, "above 0");
     reader::check_bound(t > 0.0f, "thickness of the section", t, "above 0");
     rectangular_hotspots(f, w, t);
@@ -254,19 +229,18 @@ void READ_HELIX_STRESS_SPECIFICATION(FatigueInputReading& r) {
     const std::string form = recio::upper_az_copy(word);
     return form == "TUBE" || form == "PIPE";
   };
-  const FirstWord head = split_first_word(r.in.whole());
-  if (is_tube(head.word)) {
-    r.in.text_values(head.rest, {kBendingDiameter, kElasticModulus}, f.BENDING_DIAMETER,
+  std::string_view rest = r.in.whole();
+  const std::string_view word = reader::take_word(rest);
+  if (is_tube(word)) {
+    r.in.text_values(rest, {kBendingDiameter, kElasticModulus}, f.BENDING_DIAMETER,
                      f.ELASTIC_MODULUS);
     f.AXIAL_STRESS_RATIO = 1.0;
     f.HELIX_STRESS_SPEC = 2;
   } else {
     // "EQUIVALENT TUBE" (or "EQUIVALENT PIPE") before the three values, or the values alone.
     std::string_view values = r.in.whole();
-    if (recio::upper_az_copy(head.word) == "EQUIVALENT") {
-      const FirstWord kind = split_first_word(head.rest);
-      if (is_tube(kind.word)) values = kind.rest;
-    }
+    if (recio::upper_az_copy(word) == "EQUIVALENT" && is_tube(reader::take_word(rest)))
+      values = rest;
     r.in.text_values(values, {"axial stress/tension ratio", kBendingDiameter, kElasticModulus},
                      f.AXIAL_STRESS_RATIO, f.BENDING_DIAMETER, f.ELASTIC_MODULUS);
     f.HELIX_STRESS_SPEC = 1;

@@ -261,7 +261,7 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
   } catch (const ReadError& e) {
     if (listing_unit >= 0) {
       recio::write(listing_unit, R"f((/,5X,'** Error in Routine READ_SN_CURVE **'))f");
-      for (const std::string& line : e.detail) recio::write(listing_unit, R"f((5X,A))f", line);
+      for (const std::string& line : in.error_detail(e)) recio::write(listing_unit, R"f((5X,A))f", line);
     }
     status = -1;
   }

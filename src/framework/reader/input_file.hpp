@@ -86,9 +86,34 @@ std::string no_break_space_note(std::string_view text);
 // The note on a likely decimal comma in a line of values, which InputFile's reads add to their
 // warning of the line: its first word that holds a comma between digits alone and a digit, on
 // a line whose other values stand between blanks ("1,0E6 gives two values, 1 and 0E6; a
-// decimal point is written \".\""); empty when there is none. For a reader that refuses such
-// a line rather than reading it.
+// decimal point is written \".\""); empty when there is none. The read-error block of such a
+// line adds it (InputFile::error_detail).
 std::string decimal_comma_note(std::string_view line);
+
+// The words of a line as values are separated (the common rule of every line): a word ends at a
+// blank, a tab or a comma; blanks and tabs around a comma belong to it, and a comma with no word
+// before it (first in the text, or after another comma) stands after an empty word, a value
+// left out.
+// "A,,B" gives A, an empty word and B; ",A" an empty word and A; "A," and "A , " A alone; a
+// blank text no word. Every word is a part of the text (an empty one stands at its comma), so
+// that its column in the line can be named.
+//
+// take_word: the first word of `text` (empty where the text begins with a comma, or is blank);
+// `text` is left holding the rest after the word's separator (the blanks, and at most one comma
+// with the blanks after it), a part of the same text: the rest of a line after a leading word
+// (the name after a count, the values after a type word).
+std::string_view take_word(std::string_view& text);
+// walk_words: hands each word of the text to `take` (a callable taking a std::string_view and
+// returning bool) in order, until the text has none left or `take` returns false.
+template <class Take>
+void walk_words(std::string_view text, Take take) {
+  for (;;) {
+    const size_t at = text.find_first_not_of(" \t");
+    if (at == std::string_view::npos) return;
+    text.remove_prefix(at);
+    if (!take(take_word(text))) return;
+  }
+}
 
 // The folder where the last open of the unit looked for its file, when that open failed:
 // "Folder searched: " with the folder as an absolute path, and " (the run's folder)" or
@@ -125,7 +150,15 @@ class InputFile {
   const MessageUnits& messages() const { return messages_; }
   // Physical lines read so far, comment lines and a failed read included.
   int line_number() const { return line_counter_; }
-  int& line_counter() { return line_counter_; }
+  // The counter, for a reader that sets it to the line at fault of an error found on another
+  // line than the one read last; the reader then throws that error, reading no more lines.
+  int& line_counter() {
+    if (!counter_set_) {
+      counter_set_ = true;
+      line_read_ = line_counter_;
+    }
+    return line_counter_;
+  }
 
   // Opens the file on the unit: an existing formatted file, for reading. Returns 0 or the
   // platform's error code; nothing is written.
@@ -173,7 +206,12 @@ class InputFile {
   // must give the usage factor 1" for a blank line. A line that is a keyword of the file
   // throws ReadError naming it (check_not_keyword). Text after the values read is warned of as
   // not used, with its column, and so is a likely decimal comma (note_line_values): the targets
-  // hold what the line gives without it.
+  // hold what the line gives without it. A likely decimal comma whose line gives numbers beyond
+  // the values read (a word of that text reads wholly as a number) throws ReadError instead,
+  // since the values read are others than those written: "The line gives more than the 2
+  // values read: the text 0.0 from column 7 on", then the note ("1,0E6 gives two values, 1 and
+  // 0E6; a decimal point is written \".\""). Text that holds no number (a comment, a unit)
+  // stays a warning.
   template <class... T>
   void values(T&&... targets) {
     read_line(whole(), {}, kAllValues, std::forward<T>(targets)...);
@@ -255,9 +293,10 @@ class InputFile {
   void set_warning_heading(std::string_view heading) { warning_heading_ = heading; }
   // Warns of the words of the current line after the first `used` (words()) as not used,
   // naming them and their column, and of a likely decimal comma on the line: for a reader that
-  // reads a line by its words. Nothing happens when the line has `used` words or fewer. read:
+  // reads a line by its words. No text is named when the line has `used` words or fewer. read:
   // what the reader took of the line, for the reason ("its type word and 3 values": "the line
-  // gives more than its type word and 3 values"); by default "the <used> values read".
+  // gives more than its type word and 3 values"); by default "the <used> values read". A likely
+  // decimal comma whose line gives numbers beyond those words throws ReadError, as values() does.
   void warn_words_beyond(size_t used, std::string_view read = {});
 
   // For values just read from the whole line in double precision that are kept as 4-byte
@@ -273,11 +312,21 @@ class InputFile {
   std::vector<std::string> words(size_t max_words = 50,
                                  std::string_view expected = "its values") const;
 
+  // The note of a likely decimal comma (decimal_comma_note) on the line that the counter
+  // stands at, when that is the line read last: for the error of that line, whose values the
+  // comma may have shifted. Empty when the line holds none, or the counter was set to another
+  // line (line_counter()).
+  std::string line_comma_note() const;
+  // The detail lines of an error of the current line as a read-error block writes them: the
+  // error's, then line_comma_note() where the error gives a reason (detail or room) that does
+  // not hold it already. A reader that writes its own error block writes these.
+  std::vector<std::string> error_detail(const ReadError& error) const;
+
   // The standard message blocks, to the listing unit, and to the screen unit as well when
   // the messages say so. Errors go to the listing first, warnings to the screen first.
   // Read error: an empty line, the heading, "File name.....: " with the name, "Read error in
   // line " with the line number (I5) and the tail (" on input file"), then the room line
-  // and the detail lines of the error.
+  // and the detail lines of the error (error_detail).
   void write_read_error(std::string_view heading, std::string_view tail,
                         const ReadError& error = {}) const;
   // Open error: an empty line, the heading, "File open Error", "File name.....: " with the
@@ -375,11 +424,14 @@ class InputFile {
   // "the <first name>", else "a value" or "<n> values".
   static std::string expected_text(std::span<const recio::ListTarget> targets, ValueNames names);
   // After a read of the current line's text (a part of whole()): the warning of the text after
-  // the values read, and of a likely decimal comma on the line; once a line.
+  // the values read, and of a likely decimal comma on the line, once a line; or the refusal of
+  // the line (warn_line_text).
   void note_line_values(std::string_view text, const recio::ListReadResult& result);
   // Writes the block of text not used (surplus: the text, from its first character on; empty
   // when there is none) and of a likely decimal comma on the current line, if either; keeps
-  // the line for read_status().
+  // the line for read_status(). Throws ReadError instead where a likely decimal comma stands
+  // among the values read and a word of the surplus reads wholly as a number (surplus_reason,
+  // capitalised, gives the error's reason); a comma in the surplus shifts no value read.
   void warn_line_text(std::string_view surplus, std::string_view surplus_reason);
   // The place of the current line in a warning: "File name.....: " with the name and
   // "Line number...: " with the line number (I5), " (a blank line)" after it for a blank line.
@@ -402,6 +454,8 @@ class InputFile {
   std::string warning_heading_ = "** Warning in program QUELTA **";
   int line_text_noted_ = -1;      // the line whose text beyond its values was last warned of
   int first_after_end_ = 0;       // the first line after END warned of as not read (0: none)
+  bool counter_set_ = false;      // line_counter() was handed out: it may name another line
+  int line_read_ = 0;             // then: where it stood, the line read last
 };
 
 // The block of write_unknown_line_warning for a line read before: line `line` of the file

@@ -1,7 +1,9 @@
 // How a line's text becomes words and values, and what of it a read leaves is named: the
 // words split at blanks, tabs and commas, the text beyond what a reader took warned of with its
-// column, and a comma between two digits warned of as a likely decimal comma.
+// column, and a comma between two digits warned of as a likely decimal comma, or refused where
+// it leaves numbers beyond the values read; the note of such a comma in an error of its line.
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "framework/input_lines.hpp"
@@ -16,31 +18,25 @@ namespace {
 inline bool blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Walks the words of a text as values are separated (InputFile::words), each a part of the
-// text (an empty one at a comma with nothing before it), handing each to `take` until it
-// returns false.
-template <class Take>
-void walk_words(std::string_view text, Take take) {
-  size_t i = 0;
-  const size_t n = text.size();
-  bool open = false;  // a word was taken and no comma has followed it yet
-  while (i < n) {
-    while (i < n && blank_or_tab(text[i])) ++i;
-    if (i == n) break;
-    if (text[i] == ',') {
-      // Nothing before the comma: an empty word, at the comma.
-      if (!open && !take(text.substr(i, 0))) return;
-      open = false;
-      ++i;
-      continue;
-    }
-    size_t end = i;
-    while (end < n && !blank_or_tab(text[end]) && text[end] != ',') ++end;
-    if (!take(text.substr(i, end - i))) return;
-    open = true;
-    i = end;
+}  // namespace
+
+std::string_view take_word(std::string_view& text) {
+  size_t from = 0;
+  while (from < text.size() && blank_or_tab(text[from])) ++from;
+  size_t end = from;
+  while (end < text.size() && !blank_or_tab(text[end]) && text[end] != ',') ++end;
+  const std::string_view word = text.substr(from, end - from);
+  size_t rest = end;
+  while (rest < text.size() && blank_or_tab(text[rest])) ++rest;
+  if (rest < text.size() && text[rest] == ',') {
+    ++rest;
+    while (rest < text.size() && blank_or_tab(text[rest])) ++rest;
   }
+  text.remove_prefix(rest);
+  return word;
 }
+
+namespace {
 
 std::vector<std::string_view> split_words(std::string_view text) {
   std::vector<std::string_view> result;
@@ -75,11 +71,10 @@ std::string number_word(size_t n) {
   return n < std::size(kWords) ? std::string(kWords[n]) : std::to_string(n);
 }
 
-// The note on the first word of the line that holds a comma between two digits, after digits
-// alone (an integer part) as a decimal comma stands, when the
-// line's other values stand between blanks or the line gives more than is read: "1,0E6 gives
-// two values, 1 and 0E6; a decimal point is written \".\"". Empty when there is none.
-std::string decimal_comma_note(std::string_view line, bool surplus) {
+// The first word (between blanks) of the line that holds a comma between two digits, after
+// digits alone (an integer part) as a decimal comma stands, when the line's other values stand
+// between blanks or the line gives more than is read; empty when there is none.
+std::string_view decimal_comma_word(std::string_view line, bool surplus) {
   if (line.find(',') == std::string_view::npos) return {};
   std::string_view word;
   size_t blank_separated = 0;
@@ -103,7 +98,14 @@ std::string decimal_comma_note(std::string_view line, bool surplus) {
     }
     i = end;
   }
-  if (word.empty() || (blank_separated < 2 && !surplus)) return {};
+  if (blank_separated < 2 && !surplus) return {};
+  return word;
+}
+
+// The note on such a word: "1,0E6 gives two values, 1 and 0E6; a decimal point is written
+// \".\"". Empty for an empty word.
+std::string comma_word_note(std::string_view word) {
+  if (word.empty()) return {};
   const std::vector<std::string_view> parts = split_words(word);
   std::string list;
   for (size_t k = 0; k < parts.size(); ++k) {
@@ -114,9 +116,42 @@ std::string decimal_comma_note(std::string_view line, bool surplus) {
          "; a decimal point is written \".\"";
 }
 
+// Whether a word of the text reads wholly as a number (or as a repeat of one, 3*2.0), finite or
+// not (1e400).
+bool holds_a_number(std::string_view text) {
+  bool number = false;
+  walk_words(text, [&](std::string_view word) {
+    double value = 0.0;
+    const recio::ListReadResult r = recio::read_list(word, value);
+    number = r.outcome == recio::ListOutcome::AllRead && r.values_given == 1 &&
+             (r.end >= word.size() || r.repeats_left > 0);
+    return !number;
+  });
+  return number;
+}
+
 }  // namespace
 
-std::string decimal_comma_note(std::string_view line) { return decimal_comma_note(line, false); }
+std::string decimal_comma_note(std::string_view line) {
+  return comma_word_note(decimal_comma_word(line, false));
+}
+
+std::string InputFile::line_comma_note() const {
+  if (counter_set_ && line_counter_ != line_read_) return {};
+  // The line that whole() holds is this file's, not that of a reader that read after it.
+  const std::string_view line = whole();
+  if (!line.starts_with(recio::trim_right(kept_))) return {};
+  return decimal_comma_note(line);
+}
+
+std::vector<std::string> InputFile::error_detail(const ReadError& error) const {
+  std::vector<std::string> detail = error.detail;
+  if (detail.empty() && error.room == 0) return detail;
+  if (std::string note = line_comma_note();
+      !note.empty() && std::find(detail.begin(), detail.end(), note) == detail.end())
+    detail.push_back(std::move(note));
+  return detail;
+}
 
 namespace {
 
@@ -200,16 +235,28 @@ void InputFile::note_line_values(std::string_view text, const recio::ListReadRes
 }
 
 void InputFile::warn_line_text(std::string_view surplus, std::string_view surplus_reason) {
-  if (line_text_noted_ == line_counter_) return;
   const std::string_view line = whole();
+  const std::string_view comma = decimal_comma_word(line, !surplus.empty());
+  // Numbers beyond the values read, where a comma among them stands for a decimal point: the
+  // values read are the pieces of a split number, not those written. (A comma in the text
+  // beyond them shifts no value read.)
+  if (!comma.empty() && !surplus.empty() && comma.data() < surplus.data() &&
+      holds_a_number(surplus)) {
+    std::string reason(surplus_reason);
+    if (!reason.empty())
+      reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+    throw ReadError{0, {reason + ": the text " + std::string(recio::trim_right(surplus)) +
+                            " from column " + std::to_string(column_of(surplus, line)) + " on",
+                        comma_word_note(comma)}};
+  }
+  if (line_text_noted_ == line_counter_) return;
   std::vector<std::string> reasons;
   if (!surplus.empty()) {
     reasons.push_back("The text " + std::string(recio::trim_right(surplus)) + " from column " +
                       std::to_string(column_of(surplus, line)) + " on is not used: " +
                       std::string(surplus_reason));
   }
-  if (std::string note = decimal_comma_note(line, !surplus.empty()); !note.empty())
-    reasons.push_back(std::move(note));
+  if (!comma.empty()) reasons.push_back(comma_word_note(comma));
   if (reasons.empty()) return;
   line_text_noted_ = line_counter_;
   unused_value_lines_.push_back(line_counter_);

@@ -66,7 +66,7 @@ void stiffness_and_displacement(CrossSectionReading& r, int ilay, bool radial) {
   r.in.check_not_keyword("the displacement and the " + std::string(name));
   std::string_view line = r.in.whole();
   double displacement = 0.0, stiffness = 0.0;
-  const bool compute = compute_or_value(TAKE_WORD(line), displacement, "displacement");
+  const bool compute = compute_or_value(reader::take_word(line), displacement, "displacement");
   if (compute) displacement = 0.0;
   if (line.empty()) reader::check_value_count(1, 2, name);
   r.in.text_values(line, {name}, stiffness);
@@ -221,7 +221,7 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
   r.in.check_not_keyword("the pitch radius and the pitch");
   std::string_view line = r.in.whole();
   double pitch_radius = 0.0, pitch = 0.0;
-  if (compute_or_value(TAKE_WORD(line), pitch_radius, "pitch radius")) {
+  if (compute_or_value(reader::take_word(line), pitch_radius, "pitch radius")) {
     pitch_radius = -1.0;
   } else {
     require_positive(pitch_radius, "pitch radius");  // a radius of 0 or below gives no lay angle
@@ -240,7 +240,7 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
     require(!type_line.empty(),
             "The line is blank: the number of elements and the component identifier are needed");
     int nht = 0;
-    read_word_values(TAKE_WORD(type_line), nht);
+    read_word_values(reader::take_word(type_line), nht);
     require_positive(nht, "number of elements");
     r.give_layer(ilay, "number of elements", nht);
     elements.add(nht);

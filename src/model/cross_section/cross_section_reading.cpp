@@ -97,19 +97,3 @@ void NUMBER_COMPONENT_TYPES(CrossSectionReading& r, int ilay, int niht) {
   r.component_type_counter += niht;
 }
 
-std::string_view TAKE_WORD(std::string_view& text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  size_t from = 0;
-  while (from < text.size() && blank(text[from])) ++from;
-  size_t end = from;
-  while (end < text.size() && !blank(text[end]) && text[end] != ',') ++end;
-  const std::string_view word = text.substr(from, end - from);
-  size_t rest = end;
-  while (rest < text.size() && blank(text[rest])) ++rest;
-  if (rest < text.size() && text[rest] == ',') {
-    ++rest;
-    while (rest < text.size() && blank(text[rest])) ++rest;
-  }
-  text.remove_prefix(rest);
-  return word;
-}

@@ -152,12 +152,6 @@ inline void require_pitch(double pitch) {
                       "longer than 1e-10 m (of either sign)");
 }
 
-// Takes the first word off the text as the values of a line are separated (by blanks, tabs or
-// a comma) and returns it; the text keeps the rest after the word and its separator (blanks
-// around at most one comma), a part of the same line, so that the rest of a line of values
-// before a name is the name, and a read of it names its columns in the line.
-std::string_view TAKE_WORD(std::string_view& text);
-
 // The running number of elements of a helix layer, which must stay a 32-bit count.
 struct ElementTotal {
   int total = 0;

@@ -67,17 +67,14 @@ int read_component(reader::InputFile& in, int ilay, std::vector<int>& given) {
 // The next line as exactly two values: the expansion coefficient and the temperature change,
 // noted with their line among the values of the layer's entries. A third is refused rather
 // than passed over: with a decimal comma ("1,2E-5 40.0") the two values read would be others
-// than those meant.
+// than those meant (the read-error block adds the note of such a comma to every error of its
+// line).
 ThermalPair read_pair(reader::InputFile& in, LineValues& entries) {
   in.next();
   const std::vector<std::string> words = in.words(50, "the thermal expansion coefficient");
-  if (words.size() > 2) {
-    reader::ReadError error{0, {"The line gives more than its 2 values: the thermal expansion "
+  if (words.size() > 2)
+    throw reader::ReadError{0, {"The line gives more than its 2 values: the thermal expansion "
                                 "coefficient and the temperature change"}};
-    if (std::string note = reader::decimal_comma_note(in.whole()); !note.empty())
-      error.detail.push_back(std::move(note));
-    throw error;
-  }
   ThermalPair pair;
   in.values({"thermal expansion coefficient", "temperature change"}, pair.cte, pair.dt);
   entries.push_back({in.line_number(), "thermal expansion coefficient", pair.cte});

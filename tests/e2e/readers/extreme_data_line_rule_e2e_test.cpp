@@ -1,9 +1,9 @@
 // The common rule of every line in the extreme analysis data, each case in a copy of the riser
-// extreme run: text beyond a line's values and a likely decimal comma are warned of at their
-// line and column, the run the one without that text; values separated by a comma read as the
-// gallery line; a word that is not wholly a number, and a keyword of the data or of the main
-// input where an identifier or a name stands, are refused at their line, naming the word or the
-// keyword and its group, every earlier result as it was.
+// extreme run: text beyond a line's values is warned of at its line and column, the run the one
+// without that text; values separated by a comma read as the gallery line; a word that is not
+// wholly a number, a likely decimal comma that leaves a number beyond the values, and a keyword
+// of the data or of the main input where an identifier or a name stands, are refused at their
+// line, naming the word, the comma or the keyword and its group, every earlier result as it was.
 #include <gtest/gtest.h>
 
 #include "../../support/line_rule.hpp"
@@ -38,10 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         warned("EstimationWithAValueMore", "10800.0  0.57", "10800.0  0.57  0.9", "10800.0  0.57",
                {"The text 0.9 from column 16 on is not used: the line gives more than the 2 values "
                 "read"}),
-        warned("FactorWithADecimalComma", "1000.0", "1000,0", "1000",
-               {"The text 0 from column 6 on is not used: the line gives more than the 1 value "
-                "read",
-                "1000,0 gives two values, 1000 and 0; a decimal point is written \".\""}),
+        refused("FactorWithADecimalComma", "1000.0", "1000,0",
+                "The line gives more than the 1 value read: the text 0 from column 6 on\n     "
+                "1000,0 gives two values, 1000 and 0; a decimal point is written \".\""),
         warned("EstimationSeparatedByAComma", "10800.0  0.57", "10800.0, 0.57", "10800.0  0.57",
                {}),
         refused("FactorWithALetterAfterIt", "1.0", "1.0x",

@@ -1,9 +1,9 @@
 // The common rule of every line in the fatigue conditions file, each case in a copy of the
-// riser fatigue run: text beyond a condition's probability and a likely decimal comma are
-// warned of at their line and column, the run the one without that text; a word that is not
-// wholly a number, and a keyword of the file or of the main input where a probability or a
-// condition's name stands, are refused at their line, naming the word or the keyword and its
-// group, every earlier result as it was.
+// riser fatigue run: text beyond a condition's probability is warned of at its line and column,
+// the run the one without that text; a word that is not wholly a number, a likely decimal comma
+// that leaves a number beyond the probability, and a keyword of the file or of the main input
+// where a probability or a condition's name stands, are refused at their line, naming the word,
+// the comma or the keyword and its group, every earlier result as it was.
 #include <gtest/gtest.h>
 
 #include "../../support/line_rule.hpp"
@@ -39,10 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         warned("ProbabilityWithAValueMore", "0.33", "0.33 0.5", "0.33",
                {"The text 0.5 from column 6 on is not used: the line gives more than the 1 value "
                 "read"}),
-        warned("ProbabilityWithADecimalComma", "0.42", "0,42", "0",
-               {"The text 42 from column 3 on is not used: the line gives more than the 1 value "
-                "read",
-                "0,42 gives two values, 0 and 42; a decimal point is written \".\""}),
+        refused("ProbabilityWithADecimalComma", "0.42", "0,42",
+                "The line gives more than the 1 value read: the text 42 from column 3 on\n     "
+                "0,42 gives two values, 0 and 42; a decimal point is written \".\""),
         refused("ProbabilityWithALetterAfterIt", "0.18", "0.18x",
                 "The value 0.18x cannot be read as a number"),
         refused("KeywordOfTheFileWhereAProbabilityStands", "0.07", "H-T DATA",

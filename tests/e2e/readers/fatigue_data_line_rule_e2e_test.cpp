@@ -1,10 +1,10 @@
 // The common rule of every line in the fatigue data, each case in a copy of the riser fatigue
-// run: text beyond a line's values and a likely decimal comma are warned of at their line and
-// column, the run the one without that text; a line whose values are separated by commas, or
-// whose component identifier follows its layer after a comma, reads as the gallery line; a word
-// that is not wholly a number, and a keyword of the data or of the main input where a value, an
-// identifier or the element line stands, are refused at their line, naming the word or the
-// keyword and its group, every earlier result as it was.
+// run: text beyond a line's values is warned of at its line and column, the run the one without
+// that text; a line whose values are separated by commas, or whose component identifier follows
+// its layer after a comma, reads as the gallery line; a word that is not wholly a number, a
+// likely decimal comma that leaves a number beyond the values, and a keyword of the data or of
+// the main input where a value, an identifier or the element line stands, are refused at their
+// line, naming the word, the comma or the keyword and its group, every earlier result as it was.
 #include <gtest/gtest.h>
 
 #include "../../support/line_rule.hpp"
@@ -54,10 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         warned("HelixModelWithAValueMore", "2", "2 0 5", "2 0",
                {"The text 5 from column 5 on is not used: the line gives more than the 2 values "
                 "read"}),
-        warned("StressFactorWithADecimalComma", "1.15", "1,15", "1",
-               {"The text 15 from column 3 on is not used: the line gives more than the 1 value "
-                "read",
-                "1,15 gives two values, 1 and 15" + kDecimalPoint}),
+        refused("StressFactorWithADecimalComma", "1.15", "1,15",
+                "The line gives more than the 1 value read: the text 15 from column 3 on\n     "
+                "1,15 gives two values, 1 and 15" + kDecimalPoint),
         warned("ClassesSeparatedByAComma", "50 400.0", "50,400.0", "50 400.0", {}),
         warned("ComponentAfterTheLayerAndAComma", "7 Tensile armour wire 12x4",
                "7, Tensile armour wire 12x4", "7 Tensile armour wire 12x4", {}),

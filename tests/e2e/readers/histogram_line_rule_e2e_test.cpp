@@ -1,9 +1,9 @@
 // The common rule of every line in the histogram file, each case in a copy of the riser
-// histogram fatigue run: text beyond a line's values and a likely decimal comma are warned of at
-// their line and column, the run the one without that text; a word that is not wholly a
-// number, and a keyword of the file or of the main input where the count or a bin stands, are
-// refused at their line, naming the word or the keyword and its group, every earlier result as
-// it was.
+// histogram fatigue run: text beyond a line's values is warned of at its line and column, the
+// run the one without that text; a word that is not wholly a number, a likely decimal comma that
+// leaves a number beyond the values, and a keyword of the file or of the main input where the
+// count or a bin stands, are refused at their line, naming the word, the comma or the keyword and
+// its group, every earlier result as it was.
 #include <gtest/gtest.h>
 
 #include "../../support/line_rule.hpp"
@@ -41,10 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         warned("BinWithAValueMore", kLastBin, std::string(kLastBin) + " 45.0", kLastBin,
                {"The text 45.0 from column 43 on is not used: the line gives more than the 5 "
                 "values read"}),
-        warned("CountWithADecimalComma", "8", "8,0", "8",
-               {"The text 0 from column 3 on is not used: the line gives more than the 1 value "
-                "read",
-                "8,0 gives two values, 8 and 0; a decimal point is written \".\""}),
+        refused("CountWithADecimalComma", "8", "8,0",
+                "The line gives more than the 1 value read: the text 0 from column 3 on\n     "
+                "8,0 gives two values, 8 and 0; a decimal point is written \".\""),
         refused("BinWithALetterAfterIt", kLastBin, std::string(kLastBin) + "x",
                 "The value 90.0x cannot be read as a number"),
         refused("KeywordOfTheFileWhereABinStands", kLastBin, "END HISTOGRAM CONDITIONS",

@@ -1,9 +1,9 @@
 // The common rule of every line in the SN library, each case in a copy of the riser fatigue
-// run: text beyond a line's values and a likely decimal comma are warned of at their line and
-// column, the run the one without that text; values separated by commas read as the gallery
-// line; a word that is not wholly a number, and a keyword of the library or of the main input
-// where an identifier or values stand, are refused at their line, naming the word or the
-// keyword and its group, every earlier result as it was.
+// run: text beyond a line's values is warned of at its line and column, the run the one without
+// that text; values separated by commas read as the gallery line; a word that is not wholly a
+// number, a likely decimal comma that leaves a number beyond the values, and a keyword of the
+// library or of the main input where an identifier or values stand, are refused at their line,
+// naming the word, the comma or the keyword and its group, every earlier result as it was.
 #include <gtest/gtest.h>
 
 #include "../../support/line_rule.hpp"
@@ -39,10 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         warned("ThicknessLineWithAValueMore", "25.0 0.2", "25.0 0.2 1.0", "25.0 0.2",
                {"The text 1.0 from column 10 on is not used: the line gives more than the 2 values "
                 "read"}),
-        warned("ThicknessLineWithADecimalComma", "25.0 0.2", "25,0 0.2", "25 0",
-               {"The text 0.2 from column 6 on is not used: the line gives more than the 2 values "
-                "read",
-                "25,0 gives two values, 25 and 0; a decimal point is written \".\""}),
+        refused("ThicknessLineWithADecimalComma", "25.0 0.2", "25,0 0.2",
+                "The line gives more than the 2 values read: the text 0.2 from column 6 on\n     "
+                "25,0 gives two values, 25 and 0; a decimal point is written \".\""),
         warned("CurveValuesSeparatedByCommas", "11.764 3.0 1.0E6 5.0", "11.764, 3.0, 1.0E6, 5.0",
                "11.764 3.0 1.0E6 5.0", {}),
         refused("ThicknessWithALetterAfterIt", "25.0 0.2", "25.0 0.2x",

@@ -1,9 +1,9 @@
 // The common rule of every line in the composite-pipe extreme analysis data, each case in a
-// copy of the composite pipe extreme run: text beyond a line's values or words and a likely
-// decimal comma are warned of at their line and column, the run the one without that text; a
-// word that is not wholly a number, and a keyword of the data or of the main input where an
-// identifier or a name stands, are refused at their line, naming the word or the keyword and its
-// group, every earlier result as it was.
+// copy of the composite pipe extreme run: text beyond a line's values or words is warned of at
+// its line and column, the run the one without that text; a word that is not wholly a number, a
+// likely decimal comma that leaves a number beyond the values, and a keyword of the data or of
+// the main input where an identifier or a name stands, are refused at their line, naming the
+// word, the comma or the keyword and its group, every earlier result as it was.
 #include <gtest/gtest.h>
 
 #include "../../support/line_rule.hpp"
@@ -42,10 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         warned("SafetyClassWithAWordMore", "NORMAL", "NORMAL HIGH", "NORMAL",
                {"The text HIGH from column 8 on is not used: the line gives more than the safety "
                 "class"}),
-        warned("LevelsWithADecimalComma", "10", "10,5", "10",
-               {"The text 5 from column 4 on is not used: the line gives more than the 1 value "
-                "read",
-                "10,5 gives two values, 10 and 5; a decimal point is written \".\""}),
+        refused("LevelsWithADecimalComma", "10", "10,5",
+                "The line gives more than the 1 value read: the text 5 from column 4 on\n     "
+                "10,5 gives two values, 10 and 5; a decimal point is written \".\""),
         refused("EstimationWithALetterAfterIt", "10800.0  0.57", "10800.0  0.57x",
                 "The value 0.57x cannot be read as a number"),
         refused("KeywordOfTheDataWhereAnIdentifierStands", "touch_down", "EXTREME CONDITIONS",

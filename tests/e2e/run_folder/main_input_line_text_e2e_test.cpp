@@ -1,8 +1,8 @@
 // Every character of a main input line is read as written or named, in copies of gallery runs:
-// text beyond the values of a group's line and a likely decimal comma are warned of at the line
-// and column, and the run is the one without that text; a line of numbers after a count of 0
-// is a line that no group takes; a word that is not wholly a number where one stands is refused
-// naming the word, with every earlier result as it was.
+// text beyond the values of a group's line is warned of at the line and column, and the run is
+// the one without that text; a line of numbers after a count of 0 is a line that no group takes;
+// a word that is not wholly a number where one stands, and a likely decimal comma that leaves a
+// number beyond the values, are refused naming the word, with every earlier result as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,14 +35,6 @@ TEST_P(MainInputLineTextTest, IsWarnedOfAtItsLineAndTheRunIsTheOneWithoutIt) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, MainInputLineTextTest,
     ::testing::Values(
-        // The comma separates 1 and 0E6: a tension of 1 N, and the 0.0 after them unused.
-        WarnedRun{"LoadsWithADecimalComma", kRiser,
-                  {{"flexible_pipe.inp", {{"1.0E6 0.0\n", "1,0E6 0.0\n"}}}},
-                  {{"flexible_pipe.inp", {{"1.0E6 0.0\n", "1 0E6\n"}}}},
-                  kRead,
-                  {{kHeading, "flexible_pipe.inp", 9,
-                    not_used("0.0", 7, 2) +
-                        "\n     1,0E6 gives two values, 1 and 0E6; a decimal point is written \".\""}}},
         WarnedRun{"LoadsWithAValueTooMany", kRiser,
                   {{"flexible_pipe.inp", {{"1.0E6 0.0\n", "1.0E6 0.0 5.0E4\n"}}}}, {}, kRead,
                   {{kHeading, "flexible_pipe.inp", 9, not_used("5.0E4", 11, 2)}}},
@@ -80,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         broken_line("ALetterAfterTheDigits", kRiser, "flexible_pipe.inp", "1.0E6 0.0", "1.0x 0.0",
                     "The value 1.0x cannot be read as a number", ""),
         broken_line("AHexadecimalNumber", kRiser, "flexible_pipe.inp", "0 1", "0x10 1",
-                    "The value 0x10 cannot be read as an integer", "")),
+                    "The value 0x10 cannot be read as an integer", ""),
+        // The comma would make a tension of 1 N, with the 0.0 after it left over.
+        broken_line("LoadsWithADecimalComma", kRiser, "flexible_pipe.inp", "1.0E6 0.0", "1,0E6 0.0",
+                    "The line gives more than the 2 values read: the text 0.0 from column 7 on\n     "
+                    "1,0E6 gives two values, 1 and 0E6; a decimal point is written \".\"",
+                    "")),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

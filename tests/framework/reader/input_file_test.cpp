@@ -308,14 +308,22 @@ TEST_F(InputFileTest, TextBeyondTheValuesReadAndALikelyDecimalCommaAreWarnedOf) 
     std::vector<std::string> reasons;  // the warning's lines after its place; none: no warning
   };
   const Case cases[] = {
-      {"1,0E6 0.0", 2, {1.0, 0.0},
-       {"The text 0.0 from column 7 on is not used: the line gives more than the 2 values read",
+      {"1,0E6 0.0 N", 3, {1.0, 0.0, 0.0},
+       {"The text N from column 11 on is not used: the line gives more than the 3 values read",
         "1,0E6 gives two values, 1 and 0E6; a decimal point is written \".\""}},
       {"  1.0 2.0  3.0 x", 2, {1.0, 2.0},
        {"The text 3.0 x from column 12 on is not used: the line gives more than the 2 values read"}},
-      {"1,5", 1, {1.0},
-       {"The text 5 from column 3 on is not used: the line gives more than the 1 value read",
+      {"1,5 kN ** tension", 2, {1.0, 5.0},
+       {"The text kN ** tension from column 5 on is not used: the line gives more than the 2 "
+        "values read",
         "1,5 gives two values, 1 and 5; a decimal point is written \".\""}},
+      {"1,5 N Nm", 2, {1.0, 5.0},
+       {"The text N Nm from column 5 on is not used: the line gives more than the 2 values read",
+        "1,5 gives two values, 1 and 5; a decimal point is written \".\""}},
+      // A comma beyond the values read shifts none of them.
+      {"1.0 2.0 3,5", 2, {1.0, 2.0},
+       {"The text 3,5 from column 9 on is not used: the line gives more than the 2 values read",
+        "3,5 gives two values, 3 and 5; a decimal point is written \".\""}},
       {"0.5 1,25", 3, {0.5, 1.0, 25.0},
        {"1,25 gives two values, 1 and 25; a decimal point is written \".\""}},
       {"1 2 / 3", 2, {1.0, 2.0},
@@ -358,16 +366,16 @@ TEST_F(InputFileTest, TextBeyondTheValuesReadAndALikelyDecimalCommaAreWarnedOf) 
 
 // A reader that reads a line by its words warns of the words it does not take, once a line.
 TEST_F(InputFileTest, WordsBeyondThoseReadAreWarnedOfOnceALine) {
-  InputFile& in = opened("RECTANGULAR 0.025 0.007 1,93e11 7.4e10\nCIRCULAR 0.1 2\n");
+  InputFile& in = opened("RECTANGULAR 0.025 0.007 1,93e11 7.4e10 wire\nCIRCULAR 0.1 2\n");
   in.next();
   EXPECT_EQ(in.read_status(), reader::READ_OK);
-  in.warn_words_beyond(5);
-  in.warn_words_beyond(5);
+  in.warn_words_beyond(6);
+  in.warn_words_beyond(6);
   EXPECT_EQ(log.text(),
             "\n     ** Warning in program QUELTA **\n     Value not used\n     File name.....: " +
                 folder.file("data.txt") +
-                "\n     Line number...:     1\n     The text 7.4e10 from column 33 on is not used: the "
-                "line gives more than the 5 values read\n     1,93e11 gives two values, 1 and 93e11; a "
+                "\n     Line number...:     1\n     The text wire from column 40 on is not used: the "
+                "line gives more than the 6 values read\n     1,93e11 gives two values, 1 and 93e11; a "
                 "decimal point is written \".\"\n\n");
   EXPECT_EQ(in.read_status(), reader::READ_WARNING);
   in.next();
@@ -384,6 +392,86 @@ TEST(DecimalCommaNote, NamesTheFirstWordOfALikelyDecimalComma) {
   EXPECT_EQ(reader::decimal_comma_note("1,5"), "");
   EXPECT_EQ(reader::decimal_comma_note("1.0,2.0 3.0"), "");
   EXPECT_EQ(reader::decimal_comma_note("1.2E-5 40.0 5"), "");
+}
+
+// A likely decimal comma that leaves a number beyond the values read refuses its line, since the
+// values read are pieces of a split number; the error names the text left and the comma, and
+// the targets are not to be used. A reader by words is refused the same way.
+TEST_F(InputFileTest, ALikelyDecimalCommaThatLeavesANumberBeyondTheValuesIsRefused) {
+  struct Case {
+    const char* line;
+    int count;  // values read
+    std::vector<std::string> detail;
+  };
+  const std::string point = "; a decimal point is written \".\"";
+  const Case cases[] = {
+      {"1,0E6\t0,0", 2,
+       {"The line gives more than the 2 values read: the text 0,0 from column 7 on",
+        "1,0E6 gives two values, 1 and 0E6" + point}},
+      {"1,15", 1,
+       {"The line gives more than the 1 value read: the text 15 from column 3 on",
+        "1,15 gives two values, 1 and 15" + point}},
+      {"1,0E6 N", 1,
+       {"The line gives more than the 1 value read: the text 0E6 N from column 3 on",
+        "1,0E6 gives two values, 1 and 0E6" + point}},
+      {"100,0 3700,0", 2,
+       {"The line gives more than the 2 values read: the text 3700,0 from column 7 on",
+        "100,0 gives two values, 100 and 0" + point}},
+      {"0,5 1e400", 2,
+       {"The line gives more than the 2 values read: the text 1e400 from column 5 on",
+        "0,5 gives two values, 0 and 5" + point}},
+      {"0,5 2*1.0", 2,
+       {"The line gives more than the 2 values read: the text 2*1.0 from column 5 on",
+        "0,5 gives two values, 0 and 5" + point}},
+      {"0,5 / 1.0", 2,
+       {"The line gives more than the 2 values read: the text 1.0 from column 7 on",
+        "0,5 gives two values, 0 and 5" + point}},
+      // Commas alone, with a value more than are read: the common note names the first word.
+      {"1,2,3", 2,
+       {"The line gives more than the 2 values read: the text 3 from column 5 on",
+        "1,2,3 gives three values, 1, 2 and 3" + point}},
+  };
+  std::string text;
+  for (const Case& c : cases) text += std::string(c.line) + "\n";
+  InputFile& in = opened(text + "RECTANGULAR 0,025 0.007 1.93e11 7.4e10 9.0e8\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    in.next();
+    std::vector<double> v(static_cast<size_t>(c.count));
+    EXPECT_EQ(detail_of([&] { in.values(std::span<double>(v)); }), c.detail);
+  }
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.warn_words_beyond(6, "its type word, its 4 values and the stress capacity"); }),
+            (std::vector<std::string>{
+                "The line gives more than its type word, its 4 values and the stress capacity: the "
+                "text 9.0e8 from column 40 on",
+                "0,025 gives two values, 0 and 025" + point}));
+  EXPECT_EQ(log.text(), "");  // no warning beside the refusals
+}
+
+// Every error of the line that holds a likely decimal comma carries its note, once, after its
+// reason; an error set at another line, and the line reader's own failure, do not.
+TEST_F(InputFileTest, AnErrorOfALineWithALikelyDecimalCommaAddsItsNote) {
+  const std::string note = "0,025 gives two values, 0 and 025; a decimal point is written \".\"";
+  const std::string reason = "The width must be above 0; the line gives 0";
+  InputFile& in = opened("RECTANGULAR 0,025 0.007\n0,025\nRECTANGULAR 0,025 0.007\n");
+  in.next();
+  EXPECT_EQ(in.line_comma_note(), note);
+  EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), (std::vector<std::string>{reason, note}));
+  EXPECT_EQ(in.error_detail(ReadError{0, {reason, note}}), (std::vector<std::string>{reason, note}));
+  EXPECT_EQ(in.error_detail(ReadError{}), std::vector<std::string>{});
+  in.write_read_error("** Error in routine READ_X **", " on input file", ReadError{0, {reason}});
+  EXPECT_NE(log.text().find("Read error in line     1 on input file\n     " + reason + "\n     " + note + "\n"),
+            std::string::npos) << log.text();
+  // A value alone, split by its comma, is no likely decimal comma.
+  in.next();
+  EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), std::vector<std::string>{reason});
+  // The counter set at another line: the error is that line's.
+  in.next();
+  in.line_counter() = 2;
+  EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), std::vector<std::string>{reason});
+  in.line_counter() = 3;
+  EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), (std::vector<std::string>{reason, note}));
 }
 
 // The values of the rest of a line after a word: what the rest gives beyond them is warned of at
