@@ -191,7 +191,7 @@ std::vector<std::string> InputFile::words(size_t max_words, std::string_view exp
   return std::vector<std::string>(parts.begin(), parts.end());
 }
 
-void InputFile::warn_words_beyond(size_t used, std::string_view read) {
+void InputFile::warn_words_beyond(size_t used, std::string_view read, size_t required) {
   const std::string_view line = whole();
   // The text from the first word not used on (an empty word stands at its comma).
   std::string_view surplus;
@@ -201,10 +201,13 @@ void InputFile::warn_words_beyond(size_t used, std::string_view read) {
     surplus = line.substr(static_cast<size_t>(word.data() - line.data()));
     return false;
   });
-  warn_line_text(surplus, "the line gives more than " +
-                              (read.empty() ? "the " + std::to_string(used) +
-                                                  (used == 1 ? " value" : " values") + " read"
-                                            : std::string(read)));
+  const size_t given = std::min(k, used);
+  warn_line_text(surplus,
+                 "the line gives more than " +
+                     (read.empty() ? "the " + std::to_string(used) +
+                                         (used == 1 ? " value" : " values") + " read"
+                                   : std::string(read)),
+                 optional_given_reason(given, required, "words"), line.data());
 }
 
 void InputFile::check_whole_word(std::string_view word, const recio::ListReadResult& result,
@@ -219,7 +222,8 @@ void InputFile::check_whole_word(std::string_view word, const recio::ListReadRes
                       std::to_string(result.values_wanted) + " values read from it"}};
 }
 
-void InputFile::note_line_values(std::string_view text, const recio::ListReadResult& result) {
+void InputFile::note_line_values(std::string_view text, const recio::ListReadResult& result,
+                                 size_t required) {
   const std::string_view rest = unread_text(text, result);
   // Nothing to name, as on most lines: no text left and no comma for a decimal comma note.
   if (rest.empty() && whole().find(',') == std::string_view::npos) return;
@@ -231,10 +235,23 @@ void InputFile::note_line_values(std::string_view text, const recio::ListReadRes
   } else if (result.end > 0 && result.end <= text.size() && text[result.end - 1] == '/') {
     reason = "a slash ends the line's values before it";
   }
-  warn_line_text(rest, reason);
+  warn_line_text(rest, reason,
+                 optional_given_reason(result.values_given,
+                                       std::min(required, result.values_wanted), "values"),
+                 text.data());
 }
 
-void InputFile::warn_line_text(std::string_view surplus, std::string_view surplus_reason) {
+std::string InputFile::optional_given_reason(size_t given, size_t required,
+                                             std::string_view what) const {
+  // A line whose every value may be left out has no count of its own to tell a comma that
+  // separates its values from one that splits a number.
+  if (required == 0 || given <= required || whole().find(',') == std::string_view::npos) return {};
+  return "The line gives " + std::to_string(given) + " " + std::string(what) + " where " +
+         std::to_string(required) + (required == 1 ? " is" : " are") + " needed";
+}
+
+void InputFile::warn_line_text(std::string_view surplus, std::string_view surplus_reason,
+                               std::string_view shift_reason, const char* read_from) {
   const std::string_view line = whole();
   const std::string_view comma = decimal_comma_word(line, !surplus.empty());
   // Numbers beyond the values read, where a comma among them stands for a decimal point: the
@@ -249,6 +266,13 @@ void InputFile::warn_line_text(std::string_view surplus, std::string_view surplu
                             " from column " + std::to_string(column_of(surplus, line)) + " on",
                         comma_word_note(comma)}};
   }
+  // No number left beyond them, but the split gave values that the line may leave out.
+  if (!shift_reason.empty() && !comma.empty() && comma.data() >= read_from &&
+      (surplus.empty() || comma.data() < surplus.data()))
+    throw ReadError{0, {std::string(shift_reason) +
+                            ": a comma within the values read shifts every value after it into "
+                            "the next",
+                        comma_word_note(comma)}};
   if (line_text_noted_ == line_counter_) return;
   std::vector<std::string> reasons;
   if (!surplus.empty()) {

@@ -61,17 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {}, kRead,
                   {{kHeading, "flexible_pipe.csd", 10,
                     not_used("2.5", 47, "its type word, its 4 values and the stress capacity")}}},
-        // The comma separates 1 and 93e11: a Young's modulus of 1 Pa, a shear modulus of 93e11
-        // and 7.4e10 as the stress capacity.
-        WarnedRun{"ComponentLineWithADecimalComma", kRiser,
-                  {{"flexible_pipe.csd",
-                    {{"RECTANGULAR 0.025 0.007 1.93e11 7.4e10\n", "RECTANGULAR 0.025 0.007 1,93e11 7.4e10\n"}}}},
-                  {{"flexible_pipe.csd",
-                    {{"RECTANGULAR 0.025 0.007 1.93e11 7.4e10\n", "RECTANGULAR 0.025 0.007 1 93e11 7.4e10\n"}}}},
-                  kRead,
-                  {{kHeading, "flexible_pipe.csd", 4,
-                    "1,93e11 gives two values, 1 and 93e11; a decimal point is written \".\"",
-                    "Comma between two digits"}}},
         WarnedRun{"ComponentLineSeparatedByCommas", kRiser,
                   {{"flexible_pipe.csd",
                     {{"RECTANGULAR 0.025 0.007 1.93e11 7.4e10\n", "RECTANGULAR 0.025,0.007,1.93e11,7.4e10\n"},

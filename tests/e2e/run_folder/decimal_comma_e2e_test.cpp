@@ -63,6 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
         broken_line("WidthOfAComponent", kRiser, "flexible_pipe.csd", "RECTANGULAR 0.025 0.007 1.93e11 7.4e10",
                     "RECTANGULAR 0,025 0.007 1.93e11 7.4e10",
                     with_note("The width must be above 0; the line gives 0", "0,025", "0 and 025"), kCrossSection),
+        // Read as 1 and 93e11, the moduli would be 1 Pa and 93e11 Pa, and 7.4e10 the stress
+        // capacity that the line may leave out: the shift fills a value the user never wrote.
+        broken_line("ModulusOfAComponentFillingItsStressCapacity", kRiser, "flexible_pipe.csd",
+                    "RECTANGULAR 0.025 0.007 1.93e11 7.4e10", "RECTANGULAR 0.025 0.007 1,93e11 7.4e10",
+                    with_note("The line gives 6 words where 5 are needed: a comma within the values "
+                              "read shifts every value after it into the next",
+                              "1,93e11", "1 and 93e11"),
+                    kCrossSection),
+        // A sheath without its stress capacity: a Young's modulus of 3 Pa, a Poisson's ratio of 0
+        // and 0.45 as the capacity.
+        broken_line("ModulusOfASheathFillingItsStressCapacity", kRiser, "flexible_pipe.csd",
+                    "0.0832 0.008 3.0e8 0.45 2.5e7", "0.0832 0.008 3,0e8 0.45",
+                    with_note("The line gives 5 words where 4 are needed: a comma within the values "
+                              "read shifts every value after it into the next",
+                              "3,0e8", "3 and 0e8"),
+                    kCrossSection),
         // Refused at its own line, not at a check of the model at another.
         broken_line("ContactStiffnessOfTheUmbilical", kUmbilical, "umbilical.csd", "8.0e8 0.45", "8,0e8 0.45",
                     with_note(left("2 values", "0.45", 7), "8,0e8", "8 and 0e8"), kCrossSection),

@@ -449,6 +449,35 @@ TEST_F(InputFileTest, ALikelyDecimalCommaThatLeavesANumberBeyondTheValuesIsRefus
   EXPECT_EQ(log.text(), "");  // no warning beside the refusals
 }
 
+// A likely decimal comma among the values read of a line whose last values may be left out
+// refuses the line when the line fills any of them: the split shifted a value into them, with
+// no number left over to show it. Commas alone separate values, as the common rule has it.
+TEST_F(InputFileTest, ALikelyDecimalCommaThatFillsAValueTheLineMayLeaveOutIsRefused) {
+  const std::string shift = ": a comma within the values read shifts every value after it into the next";
+  const std::string point = "; a decimal point is written \".\"";
+  InputFile& in = opened("1 2,5\n1 2\n1,2,5\nCIRCULAR 0,1\nCIRCULAR 0,1\n");
+  double a = 0.0, b = 0.0, c = -1.0;
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values_or_defaults(2, {}, a, b, c); }),
+            (std::vector<std::string>{"The line gives 3 values where 2 are needed" + shift,
+                                      "2,5 gives two values, 2 and 5" + point}));
+  in.next();
+  c = -1.0;
+  EXPECT_TRUE(detail_of([&] { in.values_or_defaults(2, {}, a, b, c); }).empty());
+  EXPECT_EQ(c, -1.0);
+  in.next();
+  EXPECT_TRUE(detail_of([&] { in.values_or_defaults(2, {}, a, b, c); }).empty());
+  EXPECT_EQ(c, 5.0);
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.warn_words_beyond(3, {}, 2); }),
+            (std::vector<std::string>{"The line gives 3 words where 2 are needed" + shift,
+                                      "0,1 gives two values, 0 and 1" + point}));
+  // Every word needed: the note is a warning, as before.
+  in.next();
+  EXPECT_TRUE(detail_of([&] { in.warn_words_beyond(3); }).empty());
+  EXPECT_EQ(in.read_status(), reader::READ_WARNING);
+}
+
 // Every error of the line that holds a likely decimal comma carries its note, once, after its
 // reason; an error set at another line, and the line reader's own failure, do not.
 TEST_F(InputFileTest, AnErrorOfALineWithALikelyDecimalCommaAddsItsNote) {
