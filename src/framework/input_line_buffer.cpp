@@ -12,6 +12,7 @@ namespace {
 std::string record;          // the last record as read (line end removed)
 std::string_view kept;       // data line within the counted columns
 std::string_view whole;      // data line over the whole record
+int failure = 0;             // the error code of the last failed read
 
 size_t first_nonblank(std::string_view text) {
   const size_t i = text.find_first_not_of(' ');
@@ -40,6 +41,12 @@ void blank_tabs(char* text, size_t size) {
   }
 }
 
+std::string too_long_line_text(int error_code) {
+  if (error_code != recio::kInputRecordTooLong) return {};
+  return "The line is longer than " + std::to_string(recio::kMaxRecordLength) +
+         " characters, the most that a line of an input file may hold";
+}
+
 bool data_line_of(std::string_view record, size_t columns, std::string_view& kept) {
   const std::string_view counted = record.substr(0, columns);
   const std::string_view adjusted = counted.substr(first_nonblank(counted));
@@ -55,7 +62,7 @@ int read_data_line(int unit, int& line_counter, size_t columns, int& error_code)
     const int rc = recio::read_record(unit, record);
     if (rc == recio::kEnd) return -2;
     if (rc != recio::kOk) {
-      error_code = rc;
+      error_code = failure = rc;
       return -1;
     }
     // A CR ends a record as the LF does: the record layer drops it before an LF only, so
@@ -67,6 +74,8 @@ int read_data_line(int unit, int& line_counter, size_t columns, int& error_code)
     return 0;
   }
 }
+
+int failed_read_code() { return failure; }
 
 std::string_view kept_line() { return kept; }
 std::string_view whole_line() { return whole; }
@@ -84,6 +93,7 @@ bool is_end_line(std::string_view line) {
 void reset() {
   std::string().swap(record);
   kept = whole = std::string_view();
+  failure = 0;
 }
 
 }  // namespace input_line_buffer

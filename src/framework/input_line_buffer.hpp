@@ -2,6 +2,7 @@
 // The one record buffer behind the line and table readers: reads records until a line that
 // is not a comment, without allocating once the buffer has grown to the longest line.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace input_line_buffer {
@@ -16,6 +17,13 @@ void blank_tabs(char* text, size_t size);
 // cut) for the left-adjusting and the comment test. Returns 0, -1 (read failed, or a record longer than
 // recio::kMaxRecordLength; error_code set) or -2 (end of file).
 int read_data_line(int unit, int& line_counter, size_t columns, int& error_code);
+
+// What a failed read's error code says to a user beyond its number: for a record longer than
+// recio::kMaxRecordLength, that the line is too long, with the limit; empty for any other code.
+std::string too_long_line_text(int error_code);
+
+// The error code of the last read_data_line that returned -1 (0 before any).
+int failed_read_code();
 
 // Whether a record (without its line end) is a data line, and if so the line as kept_line
 // gives it; comment records give false.

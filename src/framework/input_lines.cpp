@@ -27,9 +27,13 @@ void write_line_reader_message(std::string_view routine, int status, int unit, i
   } else {
     recio::write(message_unit,
                  R"f((/,5X,'** Error in routine ',A,' **',/,5X,'Read error ',/,)f"
-                 R"f(5X,'File name.....: ',A,/,5X,'Line number...: ',I5,/,)f"
-                 R"f(5X,'Error code....: ',I5))f",
-                 routine, file, line_counter, error_code);
+                 R"f(5X,'File name.....: ',A,/,5X,'Line number...: ',I5))f",
+                 routine, file, line_counter);
+    // A line beyond the record limit is named as such; another failure gives its code.
+    if (const std::string too_long = input_line_buffer::too_long_line_text(error_code); !too_long.empty())
+      recio::write(message_unit, "(5X,A)", too_long);
+    else
+      recio::write(message_unit, "(5X,'Error code....: ',I5)", error_code);
   }
 }
 

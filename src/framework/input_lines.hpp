@@ -6,8 +6,8 @@
 // Blank lines are data. A tab is read as a blank, so it separates values and words and
 // left-adjusts a line as a blank does.
 // A record longer than recio::kMaxRecordLength (1 MiB) is a failed read of that line
-// (error code recio::kInputRecordTooLong), so no input can exhaust memory; the next read
-// goes on with the line after it.
+// (error code recio::kInputRecordTooLong), so no input can exhaust memory; its message says
+// that the line is too long, with the limit, and the next read goes on with the line after it.
 // Line readers return status 0 (a line), -1 (read failed) or -2 (end of file) and add 1 to
 // the caller's line counter for every physical read, the failing or end-of-file read
 // included. They write their messages to message_unit when it is 0 or more; a message names

@@ -6,6 +6,8 @@
 
 namespace read_texts {
 
+// The main input file's read (the keyword loop), or its open where that fails.
+inline constexpr std::string_view kMainInput = "Read main input file";
 inline constexpr std::string_view kSnLibrary = "Read SN curve from file";
 inline constexpr std::string_view kFatigueData = "Read fatigue analysis data from file";
 inline constexpr std::string_view kFatigueConditions = "Read short-term fatigue conditions from file";

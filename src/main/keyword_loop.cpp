@@ -388,7 +388,7 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
       if (group == Group::Unknown) {
         const bool left_list = !after_zero_count.empty() && is_line_of_values(in.whole());
         left.push_back({{in.line_number(), in.upper_echo(), in.whole().empty(),
-                         left_list ? after_zero_count : reader::no_break_space_note(in.whole())},
+                         left_list ? after_zero_count : reader::unseen_character_note(in.whole())},
                         setup.warnings_switch == 0});
         continue;
       }

@@ -10,6 +10,7 @@
 #include "data/model/model_scalars.hpp"
 #include "framework/data_file.hpp"
 #include "framework/message_capture.hpp"
+#include "framework/read_status_texts.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
@@ -75,8 +76,11 @@ class Run {
       report_error_exit(LISTING_UNIT);
     }
   }
-  // Error exit: the heading to the log, then the status summary.
-  static int error_exit() {
+  // Error exit: the heading to the log, then the status summary, which names the earlier
+  // results left under the names of the outputs of every step asked for where the analyses
+  // have not begun.
+  int error_exit() {
+    if (!analyses_begun_) plan_.note_outputs_not_listed();
     report_error_exit(LISTING_UNIT);
     return kFailedRun;
   }
@@ -127,7 +131,7 @@ class Run {
 int Run::after_main_input(StepOutputCheck& main_input_output) {
   int read_status = s_.WARNING_COUNT;
   main_input_output.check(LISTING_UNIT, read_status);
-  STATUS_LINE(read_status, STATUS_UNIT, "Read main input file");
+  STATUS_LINE(read_status, STATUS_UNIT, read_texts::kMainInput);
   recio::close_unit(INPUT_UNIT);
   if (read_status < 0) return error_exit();
 
@@ -288,6 +292,7 @@ int QUELTA_MAIN(const AnalysisServices& services) {
   write_data_file_lines(LISTING_UNIT, data_files.inputs());
   WRITE_HELD_MESSAGES(LISTING_UNIT, main_input_messages);
   if (keyword_status != 0) {
+    STATUS_LINE(-1, STATUS_UNIT, read_texts::kMainInput);
     FAILED_RUN_SUMMARY(LISTING_UNIT);
   } else {
     Run run(services, setup, plan, main_input_path, main_input_name);

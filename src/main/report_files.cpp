@@ -1,8 +1,12 @@
 #include "main/report_files.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/failure_notice.hpp"
+#include "framework/read_status_texts.hpp"
+#include "framework/status_line.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/title_banner.hpp"
 #include "framework/settings/interface_units.hpp"
@@ -47,6 +51,19 @@ void write_run_block(int unit, std::string_view given_main_input) {
                                              std::string(recio::trim_right(PROGRAM_IDENTITY.RUN_TIME)));
 }
 
+// The line that names what earlier runs left under the names of the run's results, the first
+// few by name and the rest by their count (a fatigue run may leave hundreds); empty when they
+// left nothing there.
+std::string earlier_results_text(const std::vector<std::string>& left) {
+  constexpr size_t kNamed = 5;
+  if (left.empty()) return {};
+  std::string text = "What earlier runs left under the names of its outputs stays as it was: ";
+  for (size_t k = 0; k < std::min(left.size(), kNamed); ++k) text += (k == 0 ? "" : ", ") + left[k];
+  if (const size_t more = left.size() > kNamed ? left.size() - kNamed : 0; more > 0)
+    text += " and " + std::to_string(more) + (more == 1 ? " more file" : " more files");
+  return text;
+}
+
 }  // namespace
 
 void OPEN_RECORD_FILES(std::string_view given_main_input) {
@@ -62,6 +79,7 @@ void OPEN_RECORD_FILES(std::string_view given_main_input) {
 
 void END_RECORD_WITHOUT_MAIN_INPUT(int listing_unit, std::string_view given_main_input) {
   OPEN_RECORD_FILES(given_main_input);
+  STATUS_LINE(-1, STATUS_UNIT, read_texts::kMainInput);
   FAILED_RUN_SUMMARY(listing_unit);
 }
 
@@ -101,12 +119,13 @@ void STATUS_SUMMARY(int listing_unit) {
 
 void FAILED_RUN_SUMMARY(int listing_unit) {
   if (!EARLIER_RESULTS_CLEARED()) {
-    const std::string_view earlier = "The results of an earlier run are left as they were";
-    recio::write(listing_unit, "(/,5X,A,/,5X,A)", "The run ended before its analyses.", earlier);
+    const std::string earlier = earlier_results_text(EARLIER_RESULTS_LEFT());
+    recio::write(listing_unit, "(/,5X,A)", "The run ended before its analyses.");
+    if (!earlier.empty()) recio::write(listing_unit, "(5X,A)", earlier);
     if (RESULT_INTERFACE_UNIT > 0 && recio::unit_is_open(RESULT_INTERFACE_UNIT)) {
       recio::write_free(RESULT_INTERFACE_UNIT, "RUN ENDED BEFORE ITS ANALYSES");
-      recio::write_free(RESULT_INTERFACE_UNIT, 1);
-      recio::write(RESULT_INTERFACE_UNIT, "(A)", earlier);
+      recio::write_free(RESULT_INTERFACE_UNIT, earlier.empty() ? 0 : 1);
+      if (!earlier.empty()) recio::write(RESULT_INTERFACE_UNIT, "(A)", earlier);
     }
   }
   STATUS_SUMMARY(listing_unit);

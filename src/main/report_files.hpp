@@ -26,9 +26,10 @@ void OPEN_RECORD_FILES(std::string_view given_main_input = {});
 // A run that ends before it has its main input (the file given cannot be opened, the prompt
 // got no name): its record replaces the earlier one whole, as that of a run whose main input
 // cannot be read does. Opens the files of the record (OPEN_RECORD_FILES with
-// given_main_input, as the command line or the prompt gave it; empty when none was given)
-// and ends the log as a failed run (FAILED_RUN_SUMMARY: the run ended before its analyses,
-// the status summary). The caller has written what went wrong to the log.
+// given_main_input, as the command line or the prompt gave it; empty when none was given),
+// writes the ERROR status line of the main input's read and ends the log as a failed run
+// (FAILED_RUN_SUMMARY: the run ended before its analyses, the status summary). The caller has
+// written what went wrong to the log.
 void END_RECORD_WITHOUT_MAIN_INPUT(int listing_unit, std::string_view given_main_input);
 
 // After the main input file is read: opens the manager interface file with the title
@@ -42,9 +43,11 @@ void OPEN_INTERFACE_FILES();
 void STATUS_SUMMARY(int listing_unit);
 
 // The status summary of a run that fails (STATUS_SUMMARY). A run that had not yet removed the
-// earlier results (EARLIER_RESULTS_CLEARED) says first that it ended before its analyses and
-// left them as they were: two lines in the listing, and the block "RUN ENDED BEFORE ITS
-// ANALYSES" (the line count 1, the line) in the result interface file while it is open.
+// earlier results (EARLIER_RESULTS_CLEARED) says first that it ended before its analyses and,
+// where earlier runs left files under the names of its results (EARLIER_RESULTS_LEFT), that
+// they stay as they were, naming the first five and counting the others: a line or two in the
+// listing, and the block "RUN ENDED BEFORE ITS ANALYSES" (the line count, 0 or 1, and the line
+// that names them) in the result interface file while it is open.
 void FAILED_RUN_SUMMARY(int listing_unit);
 
 // The end of a run that fails: the heading "** Error in program QUELTA **" in the listing,

@@ -105,6 +105,7 @@ bool RunFilePlan::check_before_reading(int listing_unit) {
       steps_.add_files(files);
     }
   }
+  NOTE_RUN_OUTPUTS(steps_);
   checked_ = files();
   return checked(checked_, listing_unit);
 }
@@ -112,6 +113,7 @@ bool RunFilePlan::check_before_reading(int listing_unit) {
 void RunFilePlan::list_step(size_t i, const KeptReads& kept) {
   step_files_[i] = step_files(i, kept, true);
   listed_[i] = true;
+  NOTE_RUN_OUTPUTS(step_files_[i]);
   for (const RunFile& output : step_files_[i].outputs()) outputs_.insert(sys::normal_path(output.path));
 }
 
@@ -138,6 +140,13 @@ bool RunFilePlan::complete(int listing_unit, const KeptReads& kept) {
   for (const RunFile& output : steps_.outputs()) outputs_.insert(sys::normal_path(output.path));
   if (plan_observer()) plan_observer()(*this);
   return true;
+}
+
+void RunFilePlan::note_outputs_not_listed() const {
+  const KeptReads nothing;
+  const std::span<const RunStep> steps = RUN_STEPS();
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (step_asked(steps[i], s_) && !listed_[i]) NOTE_RUN_OUTPUTS(step_files(i, nothing, true));
 }
 
 bool RunFilePlan::writes(std::string_view path) const {

@@ -35,7 +35,9 @@
 // a working file of any analysis) and two outputs that are one file; then every folder the run
 // writes into is locked (run_files/output_folder_locks.hpp). A run that ends before stage 5 (a
 // read error, a refusal, a stop) leaves the earlier results as they were; its record is
-// written at its end and says so.
+// written at its end and names what earlier runs left under the names of its outputs (stages 2
+// and 3 note them as they list them, note_outputs_not_listed the rest of the steps asked for:
+// run_files/held_run_files.hpp, EARLIER_RESULTS_LEFT).
 #include <functional>
 #include <set>
 #include <string>
@@ -70,6 +72,10 @@ class RunFilePlan {
   // Whether a step of the run writes the file at path (as the OS sees it), as far as the plan
   // is listed: during the read phase, a step before the one being read.
   bool writes(std::string_view path) const;
+  // A run that ends before its analyses: notes the outputs of the steps it asks for that the
+  // plan has not listed, as a data check lists them (from no data read), so that its record
+  // names what earlier runs left under their names too (NOTE_RUN_OUTPUTS).
+  void note_outputs_not_listed() const;
   // Stage 4: false when the release failed (RUN_FILES_RELEASE_FAILURE says why).
   bool replace_record();
   void clear_earlier_results();

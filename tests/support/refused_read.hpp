@@ -3,7 +3,7 @@
 // must show. It ends with exit status 1 before its analyses, every file of the earlier run but
 // the record as it was; the first error block of its log (a read's, or that of the check of the
 // run's files) names the file, the line and the reason, and no unit; its status lines are the
-// reads that passed, then the one that failed.
+// reads that passed, then the one that failed (the main input's read alone, where that fails).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +20,7 @@ struct RefusedRead {
   std::string file;    // the file the error names
   int line = 0;        // the line it names (0: none)
   std::string reason;  // a text of the reason ("": not checked)
-  std::string read;    // the status text of the read that fails ("": the main input's, which
-                       // has no status line)
+  std::string read;    // the status text of the read that fails ("": the main input's)
 };
 
 // Runs `main_input` in `at` and checks the run against `want`; returns its log.
@@ -53,13 +52,9 @@ inline std::string expect_refused_by_its_read(const std::filesystem::path& at,
   EXPECT_EQ(error.find("File Unit"), std::string::npos) << error;
 
   const std::vector<std::string> status = log_status_lines(log);
-  if (want.read.empty()) {
-    EXPECT_EQ(status, std::vector<std::string>{}) << log;
-    return log;
-  }
   EXPECT_FALSE(status.empty()) << log;
   if (status.empty()) return log;
-  EXPECT_EQ(status.back(), "ERROR   :   " + want.read) << log;
+  EXPECT_EQ(status.back(), "ERROR   :   " + (want.read.empty() ? "Read main input file" : want.read)) << log;
   for (size_t k = 0; k + 1 < status.size(); ++k)
     EXPECT_TRUE(status[k].starts_with("NORMAL  :   Read ")) << status[k];
   return log;

@@ -48,7 +48,7 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
     const int line = in.next_status(true);
     if (line == reader::LINE_END_OF_FILE) break;
     if (line != reader::LINE_READ) {
-      fail("The line cannot be read");
+      fail(reader::InputFile::failed_line_text());
       break;
     }
     if (end_line(in.whole())) {

@@ -102,7 +102,7 @@ void EigenmodeFile::end(const EigenmodeHeader& h) {
   for (;;) {
     const int line = in_.next_status(true);
     if (line == reader::LINE_END_OF_FILE) return;
-    if (line != reader::LINE_READ) fail("The line cannot be read");
+    if (line != reader::LINE_READ) fail(reader::InputFile::failed_line_text());
     count_line();
     if (!in_.whole().empty())
       fail("The first line gives " + std::to_string(h.NMODE) +

@@ -63,7 +63,7 @@ void check_end_after_rows(reader::InputFile& in, int nt) {
   for (;;) {
     const int line = in.next_status(true);
     if (line == reader::LINE_END_OF_FILE) return;
-    if (line != reader::LINE_READ) throw reader::ReadError{0, {"The line cannot be read"}};
+    if (line != reader::LINE_READ) throw reader::ReadError{0, {reader::InputFile::failed_line_text()}};
     if (!in.whole().empty()) refuse_row_beyond_count(nt);
   }
 }

@@ -475,14 +475,17 @@ std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, C
       lines.push_back("System reason.: " + reason);
     return lines;
   }
+  int read = reader::LINE_READ;  // the status of the last line read
+  // What was expected at the line, or why the line could not be read (too long).
   const auto failed = [&](const std::string& what) {
+    const std::string why = read == reader::LINE_READ_ERROR ? reader::InputFile::failed_line_text() : what;
     const std::vector<std::string> lines = {"File read Error", name_line,
-                                            "Line " + std::to_string(in.line_number()) + ": " + what};
+                                            "Line " + std::to_string(in.line_number()) + ": " + why};
     in.close();
     return lines;
   };
   // The next line, which must be the keyword, then the line after it.
-  const auto value = [&]() { return in.next_status(true) == reader::LINE_READ; };
+  const auto value = [&]() { return (read = in.next_status(true)) == reader::LINE_READ; };
   trace = {};
   // A trace of format 0 begins at CONDITION; one of format 1 has no FORMAT.
   if (!value() || !(in.is("PROGRAM") || in.is("CONDITION")))

@@ -76,12 +76,15 @@ class SfdReader {
   // Whether nothing but blank lines follows (a line that cannot be read counts as something).
   bool at_end();
   // After SFD_READ_FAILED: "Read error in line <n>", with the reason after a colon when the
-  // line was read ("The value x cannot be read as a number").
+  // line was read ("The value x cannot be read as a number") or was too long to read.
   std::string failure() const;
   void close() { in_.close(); }
 
  private:
   int read_values(float* values, int n);
+  // The next line; throws ReadError at the end of the file, and with the reason of a line too
+  // long to read.
+  void next_line();
   reader::InputFile in_;
   std::string reason_;
   int identifier_line_ = 0;

@@ -50,7 +50,7 @@ size_t record_words(std::string_view line, std::string_view (&kept)[kSfdMostValu
 int SfdReader::read_values(float* values, int n) {
   std::fill(values, values + n, 0.0f);
   try {
-    in_.next();
+    next_line();
     // The file holds every value it is read for: a blank or short line is a damaged file, or
     // one written without the values this run asks for (the short-term uncertainty), not zeros.
     if (n > 0) in_.check_not_blank("values of its record");
@@ -84,14 +84,22 @@ int SfdReader::read_values(float* values, int n) {
 
 int SfdReader::read_leading_value(float& value) { return read_values(&value, 1); }
 
+void SfdReader::next_line() {
+  const int status = in_.next_status();
+  if (status == reader::LINE_READ_ERROR) throw reader::ReadError{0, {reader::InputFile::failed_line_text()}};
+  if (status != reader::LINE_READ) throw reader::ReadError{};
+}
+
 std::string SfdReader::failure() const {
   std::string text = "Read error in line " + std::to_string(in_.line_number());
   return reason_.empty() ? text : text + ": " + reason_;
 }
 
 int SfdReader::read_result(std::string& identifier, float* values, int n) {
-  if (in_.next_status() != reader::LINE_READ) {
-    reason_.clear();
+  try {
+    next_line();
+  } catch (const reader::ReadError& e) {
+    reason_ = e.detail.empty() ? std::string() : e.detail.front();
     return SFD_READ_FAILED;
   }
   identifier_line_ = in_.line_number();

@@ -152,7 +152,7 @@ bool Driver::analyse(const std::string& name) {
   if (status > 0) {
     recio::write(listing_unit_,
                  R"f((/,5X,'** Warning in routine FATIGUE_ANALYSIS **',/,)f"
-                 R"f(5X,'The analysis time window is not used: the whole series is',/,)f"
+                 R"f(5X,'The analysis time window is not used: the whole series is used',/,)f"
                  R"f(5X,'Condition.....: ',A,/,5X,'File name.....: ',A))f",
                  recio::trim_right(name), log);
     window_warned_ = true;

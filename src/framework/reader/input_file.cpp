@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "framework/analysis_failure.hpp"
+#include "framework/input_line_buffer.hpp"
 #include "framework/input_lines.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "platform/fixed_text.hpp"
@@ -66,15 +67,40 @@ void check_value_count(size_t given, size_t needed, std::string_view missing) {
                      counted(needed, "is", "are") + " needed";
   if (!missing.empty()) text += ": the " + std::string(missing) + " is missing";
   ReadError error{0, {std::move(text)}};
-  // Values joined by a pasted no-break space count as one: the space is named where it stands.
-  if (std::string note = no_break_space_note(WHOLE_INPUT_LINE()); !note.empty())
+  // Values joined by a pasted no-break space or a NUL count as one: it is named where it stands.
+  if (std::string note = unseen_character_note(WHOLE_INPUT_LINE()); !note.empty())
     error.detail.push_back(std::move(note));
   throw error;
 }
 
-std::string no_break_space_note(std::string_view text) {
-  constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
-  if (text.find(kNoBreakSpace) == std::string_view::npos) return {};
+namespace {
+
+// A character that a pasted or saved line may hold where a blank was meant, which an editor
+// and the log show as a blank or not at all, and which separates no values or words.
+struct UnseenCharacter {
+  std::string_view bytes;
+  std::string_view name;    // as the note names it
+  std::string_view advice;  // what to do
+};
+
+constexpr UnseenCharacter kUnseenCharacters[] = {
+    {"\xC2\xA0", "a no-break space (U+00A0)", "type a blank"},
+    {std::string_view("\0", 1), "a NUL character (byte 0)", "remove it, or type a blank"},
+};
+
+}  // namespace
+
+std::string unseen_character_note(std::string_view text) {
+  // The first such character of the text.
+  const UnseenCharacter* found = nullptr;
+  size_t in_text = std::string_view::npos;
+  for (const UnseenCharacter& c : kUnseenCharacters) {
+    if (const size_t at = text.find(c.bytes); at < in_text) {
+      in_text = at;
+      found = &c;
+    }
+  }
+  if (found == nullptr) return {};
   // Its place in the record of the current line where the text is part of it (as the line's
   // values are) or stands in it (a word taken from it), else in the text.
   std::string_view line = WHOLE_INPUT_RECORD();
@@ -85,13 +111,13 @@ std::string no_break_space_note(std::string_view text) {
     from = at;
   else
     line = text;
-  const size_t at = line.find(kNoBreakSpace, from);
+  const size_t at = from + in_text;
   // The characters before it: every byte but the continuation bytes of UTF-8 (10xxxxxx).
   const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
   const auto before = std::count_if(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at),
                                     std::not_fn(continuation));
-  return "Column " + std::to_string(before + 1) +
-         " of the line holds a no-break space (U+00A0), which separates nothing: type a blank";
+  return "Column " + std::to_string(before + 1) + " of the line holds " + std::string(found->name) +
+         ", which separates nothing: " + std::string(found->advice);
 }
 
 namespace {
@@ -185,6 +211,11 @@ int InputFile::next_status(bool silent) {
   return status;
 }
 
+std::string InputFile::failed_line_text() {
+  const std::string too_long = input_line_buffer::too_long_line_text(input_line_buffer::failed_read_code());
+  return too_long.empty() ? std::string("The line cannot be read") : too_long;
+}
+
 void InputFile::check_not_keyword(std::string_view expected) const {
   if (!line_is_keyword_) return;
   std::string text = "The line is the keyword " + line_keyword_ + ", where ";
@@ -211,6 +242,9 @@ bool InputFile::is(std::string_view keyword) const { return recio::same_text(upp
 std::string InputFile::name_line(std::string_view ending) const {
   check_not_keyword("a file name");
   check_file_name_length(whole(), ending);
+  // The system would take the name as it stands before a NUL: another file's name.
+  if (whole().find('\0') != std::string_view::npos)
+    throw ReadError{0, {"A file name cannot hold a NUL character", unseen_character_note(whole())}};
   return padded_file_name(whole());
 }
 
@@ -266,7 +300,7 @@ void InputFile::check_outcome(const recio::ListReadResult& result,
     const bool integer = result.bad_kind == recio::ListTarget::Kind::Int;
     ReadError error{0, {"The value " + std::string(result.bad_value) + " cannot be read as " +
                         (integer ? "an integer" : "a number")}};
-    if (std::string note = no_break_space_note(result.bad_value); !note.empty())
+    if (std::string note = unseen_character_note(result.bad_value); !note.empty())
       error.detail.push_back(std::move(note));
     throw error;
   }
@@ -356,7 +390,7 @@ void InputFile::write_unknown_line_warning(std::string_view heading,
                                            std::string_view identifier) {
   unknown_lines_.push_back(line_counter_);
   write_unknown_line_block(messages_, heading, identifier, name_, line_counter_, whole().empty(),
-                           no_break_space_note(whole()));
+                           unseen_character_note(whole()));
 }
 
 void InputFile::warn_unused_value(std::string_view heading, int line, std::string_view reason) {
@@ -369,7 +403,7 @@ void InputFile::warn_unknown_group(std::string_view heading, std::string_view id
   messages_.screen_first([&](int unit) {
     recio::write(unit, "(/,5X,A,/,5X,'Unknown data group identifier : ',A)", heading, identifier);
     write_line_place(unit);
-    if (const std::string note = no_break_space_note(whole()); !note.empty())
+    if (const std::string note = unseen_character_note(whole()); !note.empty())
       recio::write(unit, "(5X,A)", note);
   });
 }

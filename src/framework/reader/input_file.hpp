@@ -70,18 +70,20 @@ void check_bound(bool within, std::string_view what, T value, std::string_view b
 // Throws ReadError when a line gives fewer values than are needed: "The line gives <given>
 // values; <needed> are needed" (the text of a short line that values() reads), with ": the
 // <missing> is missing" after it when the missing value's name is given, and the note of a
-// no-break space in the current line (no_break_space_note), which joins the values on both
-// sides of it into one, on a line of its own.
+// no-break space or NUL in the current line (unseen_character_note), which joins the values on
+// both sides of it into one, on a line of its own.
 void check_value_count(size_t given, size_t needed, std::string_view missing = {});
 
-// The note on a pasted no-break space (U+00A0, UTF-8 bytes C2 A0) in `text`, which separates
-// no values or words: "Column 13 of the line holds a no-break space (U+00A0), which separates
-// nothing: type a blank"; empty when the text has none. The column is
-// counted in characters of the current line's record as the file holds it (indent included)
-// where the text is part of that line or stands in it, else of the text. The read error of a
-// value that cannot be read, of a line that gives too few values and the unknown-line warnings
-// add it.
-std::string no_break_space_note(std::string_view text);
+// The note on the first character in `text` that stands where a blank was meant and separates
+// no values or words, though the log shows it as a blank or not at all: a pasted no-break
+// space (U+00A0, UTF-8 bytes C2 A0), "Column 13 of the line holds a no-break space (U+00A0),
+// which separates nothing: type a blank", or a NUL (byte 0), "Column 4 of the line holds a
+// NUL character (byte 0), which separates nothing: remove it, or type a blank"; empty when the
+// text has neither. The column is counted in characters of the current line's record as the
+// file holds it (indent included) where the text is part of that line or stands in it, else
+// of the text. The read error of a value that cannot be read, of a line that gives too few
+// values and the unknown-line warnings add it.
+std::string unseen_character_note(std::string_view text);
 
 // The note on a likely decimal comma in a line of values, which InputFile's reads add to their
 // warning of the line: its first word that holds a comma between digits alone and a digit, on
@@ -175,6 +177,9 @@ class InputFile {
   // As next(), but returns LINE_READ, LINE_READ_ERROR or LINE_END_OF_FILE instead of
   // throwing; `silent` keeps RECOLINE's message out of the listing (a normal end of file).
   int next_status(bool silent = false);
+  // Why the last read that returned LINE_READ_ERROR failed, for a reader's own message: the
+  // line is too long, with the limit, or "The line cannot be read".
+  static std::string failed_line_text();
 
   // The line as kept: left-adjusted, letter case kept, cut to the kept width and padded to
   // it with blanks. The caller may change it in place (UPCASE, NEXT_WORD, ...).
@@ -193,7 +198,8 @@ class InputFile {
   bool is(std::string_view keyword) const;
   // The whole line as a file name (padded_file_name). A name that the system would refuse as
   // too long, with `ending` after it (the longest text that the run adds to the name, if any),
-  // throws ReadError (check_file_name_length): it is never cut.
+  // throws ReadError (check_file_name_length): it is never cut. So does a name that holds a
+  // NUL, which the system would take for the name before it.
   std::string name_line(std::string_view ending = {}) const;
 
   // Reads values free-format (list-directed) from the whole line into the targets
@@ -474,7 +480,7 @@ class InputFile {
 
 // The block of write_unknown_line_warning for a line read before: line `line` of the file
 // `file_name`, its identifier as compared, `blank` for a blank line, and a note on the line
-// after its place (no_break_space_note), if any.
+// after its place (unseen_character_note), if any.
 void write_unknown_line_block(const MessageUnits& messages, std::string_view heading,
                               std::string_view identifier, std::string_view file_name, int line,
                               bool blank, std::string_view note = {});

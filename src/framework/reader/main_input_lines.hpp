@@ -31,7 +31,7 @@ struct MainInputLine {
   int line = 0;
   std::string identifier;  // as the keyword loop compared it (upper_echo)
   bool blank = false;
-  std::string note = {};  // the line's no-break space, if any (no_break_space_note)
+  std::string note = {};  // the line's no-break space or NUL, if any (unseen_character_note)
 };
 
 // The heading of the warning of a line of the main input file that no one takes.

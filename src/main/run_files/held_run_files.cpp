@@ -1,6 +1,9 @@
 #include "main/run_files/held_run_files.hpp"
 
+#include <sys/stat.h>
+
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -18,6 +21,8 @@ struct HeldRunFiles {
   std::string failure_in_record;
   std::vector<std::string> not_removed;
   bool earlier_results_cleared = false;
+  // The results of the steps as the plan noted them: each one's name for messages and path.
+  std::vector<std::pair<std::string, std::string>> outputs;
 };
 
 HeldRunFiles& held() {
@@ -187,3 +192,25 @@ const std::vector<std::string>& RUN_FILES_NOT_REMOVED() { return held().not_remo
 void NOTE_EARLIER_RESULTS_CLEARED() { held().earlier_results_cleared = true; }
 
 bool EARLIER_RESULTS_CLEARED() { return held().earlier_results_cleared; }
+
+void NOTE_RUN_OUTPUTS(const RunFileList& files) {
+  for (const RunFile& output : files.outputs())
+    if (output.fate == OutputFate::Kept || output.fate == OutputFate::Cleared)
+      held().outputs.emplace_back(output.name, output.path);
+}
+
+std::vector<std::string> EARLIER_RESULTS_LEFT() {
+  std::vector<std::string> left;
+  if (held().earlier_results_cleared) return left;
+  std::set<std::string> seen;
+  const auto note = [&](const std::string& name, const std::string& path) {
+    if (!seen.insert(sys::normal_path(path)).second || held().inputs.find(path).has_value()) return;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) left.push_back(name);
+  };
+  // A held result released with the record is this run's file.
+  if (recio::holding_outputs())
+    for (const std::string& result : held().results) note(result, result);
+  for (const auto& [name, path] : held().outputs) note(name, path);
+  return left;
+}

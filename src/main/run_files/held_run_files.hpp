@@ -55,3 +55,14 @@ const std::string& RUN_FILES_RELEASE_FAILURE_IN_RECORD();
 // that ends leaves the earlier results as they were).
 void NOTE_EARLIER_RESULTS_CLEARED();
 bool EARLIER_RESULTS_CLEARED();
+
+// Notes the outputs of files that the run writes or clears as results (not its working files
+// nor backups), in addition to those noted before: the file plan notes each step's as it
+// lists them.
+void NOTE_RUN_OUTPUTS(const RunFileList& files);
+// What earlier runs left under the names of this run's results as far as the run knows them
+// (the held results while they are held, then the outputs noted), and that stays as it was
+// while the earlier results are not cleared: each a file that stands (a link that leads to
+// one too) and is no input of the run, by its name as noted, once each, in the order noted.
+// Empty once the earlier results are cleared.
+std::vector<std::string> EARLIER_RESULTS_LEFT();

@@ -109,7 +109,7 @@ void read_layers(reader::InputFile& in, std::vector<LineValues>& entries) {
   for (;;) {
     const int line = in.next_status(true);
     if (line == reader::LINE_END_OF_FILE) return;
-    if (line != reader::LINE_READ) throw reader::ReadError{};
+    if (line != reader::LINE_READ) throw reader::ReadError{0, {reader::InputFile::failed_line_text()}};
     if (!in.whole().empty())
       throw reader::ReadError{0, {"The model has " + std::to_string(MODEL_SCALARS.nlay) +
                                   " layers, whose entries end before this line"}};

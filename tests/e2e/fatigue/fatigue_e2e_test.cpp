@@ -27,7 +27,7 @@ TEST_F(FatigueRunTest, AValidLibraryIsRead) {
   EXPECT_EQ(file("Quelta_result_interface.txt"),
             result_interface_run_block("main.inp", built_program_build(),
                                        log_run_date_and_time(file("quelta.log"))) +
-                kEndedBeforeAnalysesBlock +
+                ended_before_analyses_block() +
                 " QUELTA EXECUTION STATUS\n           3\nNORMAL  :   Read main input file\n"
             "NORMAL  :   Read SN curve from file\n"
             "ERROR   :   Read fatigue analysis data from file\n");

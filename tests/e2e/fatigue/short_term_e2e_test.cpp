@@ -207,7 +207,7 @@ TEST_F(ShortTermRunTest, AWindowOutsideAConditionsSeriesIsWarnedOfInTheLog) {
       << file("sea_state.log");
   EXPECT_TRUE(has_block(text_lines(file("quelta.log")),
                         {"", "     ** Warning in routine FATIGUE_ANALYSIS **",
-                         "     The analysis time window is not used: the whole series is",
+                         "     The analysis time window is not used: the whole series is used",
                          "     Condition.....: sea_state", "     File name.....: sea_state.log"}))
       << file("quelta.log");
   EXPECT_EQ(text_lines(file("Quelta_result_interface.txt")).back(), "WARNING :   Helix fatigue analysis");

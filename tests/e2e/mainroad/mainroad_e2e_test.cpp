@@ -11,6 +11,8 @@ namespace {
 
 const std::string kSummaryHead =
     "\n\n     Quelta execution status :\n     ------------------------\n\n";
+// The status line of a main input that cannot be read, the run's only one.
+const std::string kMainInputReadFailed = "     ERROR   :   Read main input file\n";
 
 class MainRoadTest : public ScratchFolderTest {
  protected:
@@ -145,13 +147,12 @@ TEST_F(MainRoadTest, AFileWithoutEndEndsThroughTheReadErrorExit) {
                 std::string(192, ' ') +
                 "\n"
                 "     Read error in line     4 on input file\n" +
-                kEndedBeforeAnalysesLog + kSummaryHead);
-  // The result interface is this run's: it says that the run ended before its analyses.
+                ended_before_analyses_log({"quelta.plo"}) + kSummaryHead + kMainInputReadFailed);
+  // The result interface is this run's: it says that the run ended before its analyses, and
+  // that it left the earlier plot file, an earlier result, as it was.
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            run_block() + kEndedBeforeAnalysesBlock +
-                " QUELTA EXECUTION STATUS\n           0\n");
-  // The earlier plot file is an earlier result, which a run that ends before its analyses
-  // leaves as it was.
+            run_block() + ended_before_analyses_block({"quelta.plo"}) +
+                " QUELTA EXECUTION STATUS\n           1\nERROR   :   Read main input file\n");
   EXPECT_EQ(file("quelta.plo"), "old plot\n");
   EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
 }
@@ -166,9 +167,9 @@ TEST_F(MainRoadTest, AValueThatCannotBeReadEndsThroughTheReadErrorExit) {
             std::string::npos);
   EXPECT_NE(log.find("     Read error in line     6 on input file\n"
                      "     The value abc cannot be read as a number\n" +
-                     kEndedBeforeAnalysesLog + kSummaryHead),
+                     kEndedBeforeAnalysesLog + kSummaryHead + kMainInputReadFailed),
             std::string::npos);
-  EXPECT_TRUE(log.ends_with(kSummaryHead));
+  EXPECT_TRUE(log.ends_with(kSummaryHead + kMainInputReadFailed));
 }
 
 // A data file that cannot be opened is named in its reader's error with the system's reason.
@@ -241,11 +242,12 @@ TEST_F(MainRoadTest, AnEndlessInputLineEndsThroughTheReadErrorExitWithBoundedMem
   EXPECT_EQ(file("quelta.log").substr(head().size()),
             "\n     ** Error in routine RECOLINE **\n     Read error \n"
             "     File name.....: /dev/zero\n     Line number...:     1\n"
-            "     Error code....:    22\n"
+            "     The line is longer than 1048576 characters, the most that a line of an input file may hold\n"
             "\n     ** Error in program QUELTA **\n"
             "     File name.....: /dev/zero" +
                 std::string(191, ' ') +
-                "\n     Read error in line     1 on input file\n" + kEndedBeforeAnalysesLog + kSummaryHead);
+                "\n     Read error in line     1 on input file\n" + kEndedBeforeAnalysesLog + kSummaryHead +
+                kMainInputReadFailed);
   EXPECT_EQ(file(".errors"), "quelta: the run ended with an error, see quelta.log\n");
 }
 
@@ -261,7 +263,7 @@ TEST_F(MainRoadTest, AnAnalysisMissingFromTheBuildFailsTheRun) {
   const QueltaRun r = run_input("END\n");
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(file("Quelta_result_interface.txt"),
-            run_block() + kEndedBeforeAnalysesBlock +
+            run_block() + ended_before_analyses_block() +
                 " QUELTA EXECUTION STATUS\n           2\nNORMAL  :   Read main input file\n"
                 "ERROR   :   Read cross-section data from file\n");
 }

@@ -53,8 +53,8 @@ class RunFolderTest : public ScratchFolderTest {
   // its execution status with the check that refused it.
   void expect_refused_record() {
     const std::string interface = file("Quelta_result_interface.txt");
-    EXPECT_NE(interface.find(kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n"), std::string::npos)
-        << interface;
+    const size_t ended = interface.find(kEndedBeforeAnalysesBlock);
+    EXPECT_TRUE(ended != std::string::npos && ended < interface.find(" QUELTA EXECUTION STATUS\n")) << interface;
     EXPECT_TRUE(interface.ends_with("ERROR   :   Check of the run's folders and input file names\n")) << interface;
   }
   void write_files(const std::map<std::string, std::string>& files) {

@@ -5,9 +5,11 @@
 // folder of a finished gallery run with and without the manager data interface: each file of
 // the record it leaves names this run (the result interface its main input and the log's date),
 // no file of the earlier record stays, the log ends with its status summary and a line end, and
-// a run that ends before its analyses leaves the earlier results as they were. A name that no
-// run can open or take (beyond the system's limits, a file of the run's own at the prompt) is
-// refused before the run changes anything.
+// a run that ends before its analyses leaves the earlier results as they were and names those
+// left under the names of its outputs (none in a folder of inputs alone); a main input that
+// cannot be opened or read has the error line of its read. A name that no run can open or take
+// (beyond the system's limits, a file of the run's own at the prompt) is refused before the
+// run changes anything.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -131,22 +133,23 @@ std::function<std::vector<std::string>(const fs::path&)> main_input_of(std::stri
 }
 
 const std::string kRead = "NORMAL  :   Read main input file";
+const std::string kReadFailed = "ERROR   :   Read main input file";
 
 const std::vector<EndCase> kCases = {
-    {"a missing main input", {"-b", "nosuch.inp"}, nothing, 1, false, "nosuch.inp", {}, true, false, false,
+    {"a missing main input", {"-b", "nosuch.inp"}, nothing, 1, false, "nosuch.inp", {kReadFailed}, true, false, false,
      "System reason.: No such file or directory"},
     {"a folder as the main input", {"-b", kMainInput},
      [](const fs::path& at) {
        fs::create_directory(at / kMainInput);
        return std::vector<std::string>{};
      },
-     1, false, kMainInput, {}, true, false, false, "System reason.: Is a directory"},
+     1, false, kMainInput, {kReadFailed}, true, false, false, "System reason.: Is a directory"},
     {"a dangling symbolic link as the main input", {"-b", kMainInput},
      [](const fs::path& at) {
        fs::create_symlink(at / "gone.inp", at / kMainInput);
        return std::vector<std::string>{};
      },
-     1, false, kMainInput, {}, true, false, false, "System reason.: No such file or directory"},
+     1, false, kMainInput, {kReadFailed}, true, false, false, "System reason.: No such file or directory"},
     // One that may not be read; a run as root reads it all the same, so its open is made to fail.
     {"a main input that may not be read", {"-b", kMainInput},
      [](const fs::path& at) {
@@ -155,17 +158,17 @@ const std::vector<EndCase> kCases = {
        if (::geteuid() != 0) return std::vector<std::string>{};
        return at_call(call_opening(at, {"-b", kMainInput}, kMainInput), EACCES, 0);
      },
-     1, false, kMainInput, {}, true, false, false, "System reason.: Permission denied"},
+     1, false, kMainInput, {kReadFailed}, true, false, false, "System reason.: Permission denied"},
     {"a main input name beyond the system's limits", {"-b", kTooLong}, nothing, 1, true, "", {}, false, false,
      false, ""},
-    {"no name at the prompt", {}, nothing, 1, false, "NA", {}, true, false, false,
+    {"no name at the prompt", {}, nothing, 1, false, "NA", {kReadFailed}, true, false, false,
      "     ** ERROR : No input file name given (end of input) **"},
     {"a main input that cannot be read", {"-b", kMainInput}, main_input_of(kUnreadableModel), 1, false, kMainInput,
-     {}, true, false, false, "     The value abc cannot be read as a number"},
+     {kReadFailed}, true, false, false, "     The value abc cannot be read as a number"},
     // The manager interface, read before the fault, keeps the status file.
     {"a main input that cannot be read after the manager interface", {"-b", kMainInput},
-     main_input_of("QUELTA MANAGER DATA INTERFACE\n" + kUnreadableModel), 1, false, kMainInput, {}, true, true,
-     false, "     The value abc cannot be read as a number"},
+     main_input_of("QUELTA MANAGER DATA INTERFACE\n" + kUnreadableModel), 1, false, kMainInput, {kReadFailed}, true,
+     true, false, "     The value abc cannot be read as a number"},
     {"a cross-section file that cannot be opened", {"-b", kMainInput},
      main_input_of("CROSS SECTION DATA\nnosuch.csd\nEND\n"), 1, false, kMainInput,
      {kRead, "ERROR   :   Read cross-section data from file"}, true, false, false,
@@ -204,7 +207,9 @@ std::set<std::string> hidden_files(const fs::path& at) {
   return names;
 }
 
-void expect_whole_record(const EndCase& c, const Folder& earlier, const fs::path& at, const QueltaRun& r) {
+// left: what the record of a run that ends before its analyses names as left by earlier runs.
+void expect_whole_record(const EndCase& c, const Folder& earlier, const std::vector<std::string>& left,
+                         const fs::path& at, const QueltaRun& r) {
   const FolderSnapshot now = run_folder_files(at);
   for (const std::string& name : kRecord) {
     if (now.contains(name)) {
@@ -219,7 +224,12 @@ void expect_whole_record(const EndCase& c, const Folder& earlier, const fs::path
   EXPECT_TRUE(log.ends_with("\n"));
   EXPECT_NE(log.find("\n     Quelta execution status :\n     ------------------------\n"), std::string::npos) << log;
   EXPECT_EQ(log_status_lines(log), c.status);
-  EXPECT_EQ(log.find(kEndedBeforeAnalysesLog) != std::string::npos, c.before_analyses);
+  if (c.before_analyses) {
+    EXPECT_NE(log.find(ended_before_analyses_log(left) + "\n\n     Quelta execution status :\n"), std::string::npos)
+        << log;
+  } else {
+    EXPECT_EQ(log.find(kEndedBeforeAnalysesLog), std::string::npos);
+  }
   if (!c.log_line.empty()) {
     EXPECT_NE(log.find("\n" + c.log_line + "\n"), std::string::npos) << log;
   }
@@ -230,7 +240,11 @@ void expect_whole_record(const EndCase& c, const Folder& earlier, const fs::path
   EXPECT_TRUE(interface.starts_with(result_interface_run_block(c.main_input, built_program_build(), date)))
       << interface;
   EXPECT_TRUE(interface.ends_with(status_block(c.status))) << interface;
-  EXPECT_EQ(interface.find(kEndedBeforeAnalysesBlock) != std::string::npos, c.before_analyses);
+  if (c.before_analyses) {
+    EXPECT_TRUE(interface.ends_with(ended_before_analyses_block(left) + status_block(c.status))) << interface;
+  } else {
+    EXPECT_EQ(interface.find(kEndedBeforeAnalysesBlock), std::string::npos);
+  }
 
   EXPECT_EQ(now.contains(kStatusFile), c.status_file_kept);
   if (now.contains(kStatusFile)) {
@@ -250,6 +264,9 @@ void expect_whole_record(const EndCase& c, const Folder& earlier, const fs::path
 TEST(WholeRecord, EveryWayARunEndsLeavesTheEarlierRecordOrItsOwnWhole) {
   for (const Earlier kind : {Earlier::None, Earlier::Plain, Earlier::WithManager}) {
     const Folder earlier = make_folder(kind);
+    // The earlier results that the runs know by name: the plot file of the finished run.
+    const std::vector<std::string> left =
+        kind == Earlier::None ? std::vector<std::string>{} : std::vector<std::string>{"quelta.plo"};
     for (const EndCase& c : kCases) {
       SCOPED_TRACE(std::string(c.what) + (kind == Earlier::None           ? ", in a fresh folder"
                                           : kind == Earlier::Plain        ? ", after a finished run"
@@ -265,8 +282,87 @@ TEST(WholeRecord, EveryWayARunEndsLeavesTheEarlierRecordOrItsOwnWhole) {
         EXPECT_TRUE(r.errors.starts_with("quelta: ") && r.errors.find('\n') == r.errors.size() - 1) << r.errors;
         continue;
       }
-      expect_whole_record(c, earlier, folder.path(), r);
+      expect_whole_record(c, earlier, left, folder.path(), r);
     }
+  }
+}
+
+// A run that ends before its analyses names what earlier runs left under the names of the
+// outputs it knows by then, the first five and the count of the others, and leaves every earlier
+// result as it was; in a folder of inputs alone it says nothing of earlier results. After the
+// axi-symmetric analysis, whose results stood in the log and the result interface that this
+// run's replace, the plot file alone is left. A main input that cannot be opened or read names
+// no step: the plot file alone is named, and the fatigue results stay whole, unnamed.
+TEST(WholeRecord, ARunThatEndsBeforeItsAnalysesNamesWhatEarlierRunsLeft) {
+  const GalleryRun riser = gallery("flexible_pipe", "flexible_pipe.inp");
+  const GalleryRun fatigue = gallery("flexible_pipe", "riser_fatigue.inp");
+  const GalleryRun tabulation = gallery("flexible_pipe", "flexible_pipe_tabulation.inp");
+  const GalleryRun histogram = gallery("flexible_pipe", "riser_histogram_fatigue.inp");
+  const std::string model = "NORMAL  :   Read cross-section data from file";
+  const std::string sn_curves = "NORMAL  :   Read SN curve from file";
+  const std::string fatigue_data = "ERROR   :   Read fatigue analysis data from file";
+  struct Case {
+    const char* what;
+    GalleryRun run;  // whose inputs the folder holds
+    bool finished;   // the run made there first
+    std::string main_input;  // run again ("": the gallery run's)
+    std::string file, line, changed;  // a line of an input changed into a read error ("": none)
+    std::vector<std::string> status;
+    std::string left;  // the line that names what earlier runs left ("": no line)
+  };
+  const std::vector<Case> cases = {
+      {"a missing main input in a folder of inputs", riser, false, "nosuch.inp", "", "", "", {kReadFailed}, ""},
+      {"a main input that cannot be read in a folder of inputs", riser, false, "", "flexible_pipe.inp", "1.0E6 0.0",
+       "1.0E6 abc", {kReadFailed}, ""},
+      {"a missing main input after the axi-symmetric analysis", riser, true, "nosuch.inp", "", "", "", {kReadFailed},
+       earlier_results_line({"quelta.plo"})},
+      {"a main input that cannot be read after the axi-symmetric analysis", riser, true, "", "flexible_pipe.inp",
+       "1.0E6 0.0", "1.0E6 abc", {kReadFailed}, earlier_results_line({"quelta.plo"})},
+      {"a missing main input after the fatigue analysis", fatigue, true, "nosuch.inp", "", "", "", {kReadFailed},
+       earlier_results_line({"quelta.plo"})},
+      {"fatigue data that cannot be read after the fatigue analysis", fatigue, true, "", "riser_fatigue.fat", "1.15",
+       "1.15x", {kRead, model, sn_curves, fatigue_data},
+       earlier_results_line({"quelta.plo", "fatigue_analysis_results.lis", "accumulated_fatigue_damage.sfd",
+                             "accumulated_distributions.dis", "fatigue_histograms.plo"})},
+      {"a cross section that cannot be read after the stress tabulation", tabulation, true, "", "flexible_pipe.csd",
+       "0.0832 0.008 3.0e8 0.45 2.5e7", "0.0832 0.008 3.0e8 0.45x 2.5e7",
+       {kRead, "ERROR   :   Read cross-section data from file"},
+       earlier_results_line({"quelta.plo", "result_database.db", "result_database.key",
+                             "cross_section_capacity_curve.dat", "capacity_curve.plo"})},
+      {"fatigue data that cannot be read after the histogram's fatigue analysis", histogram, true, "",
+       "riser_histogram_fatigue.fat", "1.15", "1.15x",
+       {kRead, model, "NORMAL  :   Read histogram from file", sn_curves, fatigue_data},
+       "What earlier runs left under the names of its outputs stays as it was: quelta.plo, fatigue_condition.inp, "
+       "Cycle_Class1.ts, Cycle_Class1.key, Cycle_Class2.ts and 15 more files"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder("whole_record_left");
+    const fs::path at = folder.path();
+    if (c.finished) {
+      finished_run(folder, c.run);
+    } else {
+      for (const fuzz::File& f : gallery_entry_files(c.run.entry)) write_file(at / f.name, f.bytes);
+    }
+    if (!c.file.empty()) replace_line(at / c.file, c.line, c.changed);
+    FolderSnapshot before = run_folder_files(at);
+    const QueltaRun r = run_quelta(at, {"-b", c.main_input.empty() ? c.run.main_input : c.main_input});
+    EXPECT_EQ(r.exit_status, 1) << r.errors;
+    FolderSnapshot now = run_folder_files(at);
+    const std::string log = now["quelta.log"], interface = now["Quelta_result_interface.txt"];
+    EXPECT_EQ(log_status_lines(log), c.status) << log;
+    const std::string named = c.left.empty() ? "" : "     " + c.left + "\n";
+    EXPECT_NE(log.find(kEndedBeforeAnalysesLog + named + "\n\n     Quelta execution status :\n"), std::string::npos)
+        << log;
+    EXPECT_TRUE(interface.ends_with(kEndedBeforeAnalysesBlock +
+                                    (c.left.empty() ? "           0\n" : "           1\n" + c.left + "\n") +
+                                    status_block(c.status)))
+        << interface;
+    // The log is this run's: no result of the earlier run stands in it.
+    EXPECT_EQ(log.find("Main results"), std::string::npos);
+    for (FolderSnapshot* files : {&before, &now})
+      std::erase_if(*files, [](const auto& f) { return kRunRecordFiles.contains(f.first); });
+    EXPECT_EQ(changed_files(before, now), std::set<std::string>{});
   }
 }
 

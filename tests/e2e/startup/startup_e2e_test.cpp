@@ -59,9 +59,10 @@ const std::string kPrompt = "  Give name of input file (default: quelta.inp) : "
 const char* const kNoModel = "CROSS SECTION DATA\nNONE\nEND\n";
 const std::string kSummaryHead = "\n\n     Quelta execution status :\n     ------------------------\n\n";
 const std::string kNoModelSummary = kSummaryHead + "     NORMAL  :   Read main input file\n";
-// How the log of a run that ended before it had its main input ends: it left the earlier
-// results, and its execution status holds no line.
-const std::string kEndedWithoutMainInput = kEndedBeforeAnalysesLog + kSummaryHead;
+// How the log of a run that ended before it had its main input ends, in a folder without
+// earlier results: its execution status is the error line of the main input's read.
+const std::string kEndedWithoutMainInput =
+    kEndedBeforeAnalysesLog + kSummaryHead + "     ERROR   :   Read main input file\n";
 
 class StartupTest : public ScratchFolderTest {
  protected:
@@ -167,7 +168,8 @@ TEST_F(StartupTest, BatchRunWithAMissingInputFileWritesToTheLogAndOneLineToStand
   EXPECT_EQ(r.errors, not_found_notice("nofile.inp"));
   EXPECT_EQ(file("Quelta_result_interface.txt"),
             result_interface_run_block("nofile.inp", built_program_build(), run_date_time()) +
-                kEndedBeforeAnalysesBlock + " QUELTA EXECUTION STATUS\n           0\n");
+                ended_before_analyses_block() +
+                " QUELTA EXECUTION STATUS\n           1\nERROR   :   Read main input file\n");
   EXPECT_FALSE(exists("Quelta_Manager_status.txt"));
   EXPECT_FALSE(exists("Quelta_Manager_result_interface.txt"));
   EXPECT_EQ(file("quelta.log"),

@@ -175,7 +175,8 @@ TEST_F(StressTabulationRun, MorePositionsThanTheMemoryHoldsEndTheRunWithAnError)
             std::string::npos)
       << log;
   EXPECT_TRUE(log.ends_with(kEndedBeforeAnalysesLog +
-                            "\n\n     Quelta execution status :\n     ------------------------\n\n"))
+                            "\n\n     Quelta execution status :\n     ------------------------\n\n"
+                            "     ERROR   :   Read main input file\n"))
       << log.substr(log.size() > 300 ? log.size() - 300 : 0);
 }
 

@@ -421,6 +421,8 @@ TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
                                                                    whole.find("DATA\n") - whole.find("cycle distribution file"))),
        "Line 15: the quantity of line 14 again"},
       {"cut short", whole.substr(0, whole.find("fatigue data:")), "the line END is expected after the data"},
+      {"a line too long to read", std::string(whole).replace(whole.find("STATUS\n"), 6, std::string(size_t{1} << 21, 'x')),
+       "Line 10: The line is longer than 1048576 characters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

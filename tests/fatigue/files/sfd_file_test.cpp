@@ -119,6 +119,15 @@ TEST_F(SfdFile, ReadFaults) {
                               "     File name.....: f.sfd", "     Line number...:     6"}));
   SfdReader missing(108, "none.sfd", kPrint);
   EXPECT_NE(missing.open(), 0);
+  // A line too long to read is named as such.
+  write("g.sfd", "600\nid1\n" + std::string(size_t{1} << 21, '1') + "\n");
+  SfdReader too_long(108, "g.sfd", -1);
+  ASSERT_EQ(too_long.open(), 0);
+  ASSERT_EQ(too_long.read_leading_value(lead), SFD_READ_OK);
+  EXPECT_EQ(too_long.read_result(id, v, 2), SFD_READ_FAILED);
+  EXPECT_EQ(too_long.failure(),
+            "Read error in line 3: The line is longer than 1048576 characters, the most that a line of an "
+            "input file may hold");
 }
 
 // A damage file is read as its writers write it: numbers between blanks, as many as the record

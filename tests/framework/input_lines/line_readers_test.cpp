@@ -100,7 +100,7 @@ TEST_F(LineReaderTest, LongRecordsAreCutToTheReadersWidths) {
 }
 
 // A line beyond the record limit is a read error of that line, with the line reader's own
-// message; the lines after it read as usual.
+// message, which says that the line is too long and the limit; the lines after it read as usual.
 TEST_F(LineReaderTest, ALineBeyondTheRecordLimitIsAReadErrorOfThatLine) {
   open_text("first\n" + std::string(recio::kMaxRecordLength, ' ') + "1 2 3\nlast\n");
   open_messages();
@@ -122,7 +122,7 @@ TEST_F(LineReaderTest, ALineBeyondTheRecordLimitIsAReadErrorOfThatLine) {
       "     Read error ",
       "     File name.....: " + path_,
       "     Line number...:     2",
-      "     Error code....:    22",
+      "     The line is longer than 1048576 characters, the most that a line of an input file may hold",
   };
   EXPECT_EQ(message_lines(), expected);
 }

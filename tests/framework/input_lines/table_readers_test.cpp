@@ -87,6 +87,19 @@ TEST_F(TableReaderTest, ATableLongerThanTheArrayIsAnError) {
   EXPECT_EQ(message_lines(), expected);
 }
 
+// A line beyond the record limit ends the table with the line reader's reason: too long.
+TEST_F(TableReaderTest, ALineBeyondTheRecordLimitIsNamedAsTooLong) {
+  open_text("a\n" + std::string(recio::kMaxRecordLength + 1, 'x') + "\nEND\n");
+  open_messages();
+  int n = 0, counter = 0, status = 0;
+  NATLIN(kUnit, n, counter, kMessageUnit, status);
+  EXPECT_EQ(status, -1);
+  const std::vector<std::string> expected = {
+      "", "     ** Error in NATLIN **", "     Read error in line     2 of text file",
+      "     The line is longer than 1048576 characters, the most that a line of an input file may hold"};
+  EXPECT_EQ(message_lines(), expected);
+}
+
 TEST_F(TableReaderTest, ReadErrorMessagesOfTheTableReaders) {
   open_messages();
   int n = 5, counter = 5, status = 0;

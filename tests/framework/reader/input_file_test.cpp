@@ -670,9 +670,9 @@ TEST_F(InputFileTest, ANoBreakSpaceIsNamedAtItsColumn) {
   EXPECT_EQ(detail_of([&] { InputFile::word_values(words[1], n); }).back(),
             "Column 5 of the line holds a no-break space (U+00A0), which separates nothing: type a blank");
   // A text that is not part of the line: its own column.
-  EXPECT_EQ(reader::no_break_space_note("ab\xC2\xA0"),
+  EXPECT_EQ(reader::unseen_character_note("ab\xC2\xA0"),
             "Column 3 of the line holds a no-break space (U+00A0), which separates nothing: type a blank");
-  EXPECT_EQ(reader::no_break_space_note("a b"), "");
+  EXPECT_EQ(reader::unseen_character_note("a b"), "");
   in.next();
   in.write_unknown_line_warning("** Warning in routine READ_X **", in.upper_echo());
   EXPECT_NE(log.text().find("     Line number...:     3\n     Column 6 of the line holds a no-break space"),
@@ -684,6 +684,38 @@ TEST_F(InputFileTest, ANoBreakSpaceIsNamedAtItsColumn) {
             (Detail{"The line gives 3 values; 4 are needed: the Poisson's ratio is missing",
                     "Column 14 of the line holds a no-break space (U+00A0), which separates nothing: "
                     "type a blank"}));
+}
+
+// A NUL (byte 0), which the log shows as a blank or not at all, separates nothing either: it is
+// named as the no-break space is, and where a text holds both, the one that comes first; a file
+// name that holds one is refused, since the system would take the name before it.
+TEST_F(InputFileTest, ANulIsNamedAtItsColumnAsTheNoBreakSpaceIs) {
+  const std::string nul(1, '\0');
+  const auto note = [](int column, const char* what, const char* advice) {
+    return "Column " + std::to_string(column) + " of the line holds " + what + ", which separates nothing: " + advice;
+  };
+  const std::string nul_note = "a NUL character (byte 0)", space_note = "a no-break space (U+00A0)";
+  struct Case {
+    std::string text;
+    std::string note;
+  };
+  for (const Case& c : {Case{"1.0" + nul + "2.0", note(4, nul_note.c_str(), "remove it, or type a blank")},
+                        Case{"a\xC2\xA0" "b" + nul, note(2, space_note.c_str(), "type a blank")},
+                        Case{"\xC2\xA0" "a" + nul + "\xC2\xA0", note(1, space_note.c_str(), "type a blank")},
+                        Case{nul + "a\xC2\xA0", note(1, nul_note.c_str(), "remove it, or type a blank")},
+                        Case{"ab", ""}}) {
+    EXPECT_EQ(reader::unseen_character_note(c.text), c.note) << c.text;
+  }
+  InputFile& in = opened("HELIX" + nul + "LAYER\n  pipe.csd" + nul + "x\n");
+  in.next();
+  in.write_unknown_line_warning("** Warning in routine READ_X **", in.upper_echo());
+  EXPECT_NE(log.text().find("     Line number...:     1\n     Column 6 of the line holds a NUL character (byte 0)"),
+            std::string::npos)
+      << log.text();
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.name_line(); }),
+            (std::vector<std::string>{"A file name cannot hold a NUL character",
+                                      note(11, nul_note.c_str(), "remove it, or type a blank")}));
 }
 
 // The warning names the file and the line, and says so of a blank line.

@@ -432,12 +432,13 @@ TEST_P(ReadErrorTest, TheRunEndsWithTheLineNumberAndExitStatusOne) {
   }
   // The run ended before its analyses: its log and result interface say so.
   EXPECT_TRUE(log().ends_with(kEndedBeforeAnalysesLog +
-                              "\n\n     Quelta execution status :\n     ------------------------\n\n"));
+                              "\n\n     Quelta execution status :\n     ------------------------\n\n"
+                              "     ERROR   :   Read main input file\n"));
   EXPECT_TRUE(fakes.calls.empty());
   EXPECT_EQ(file("Quelta_result_interface.txt"),
             result_interface_run_block("main.inp", PROGRAM_BUILD_ID(), log_run_date_and_time(log())) +
-                kEndedBeforeAnalysesBlock +
-                " QUELTA EXECUTION STATUS\n           0\n");
+                ended_before_analyses_block() +
+                " QUELTA EXECUTION STATUS\n           1\nERROR   :   Read main input file\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
