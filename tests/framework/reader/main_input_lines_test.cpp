@@ -24,6 +24,11 @@ using reader::MessageUnits;
 constexpr int kUnit = 90;
 constexpr int kLog = 16;
 
+std::string padded(std::string text) {
+  text.resize(200, ' ');
+  return text;
+}
+
 // Eight lines; the keyword loop passed over lines 2 to 6 (line 5 blank).
 const std::vector<reader::MainInputLine> kLeft = {{2, "HELIX COMPONENT", false},
                                                   {3, "WIRE", false},
@@ -66,9 +71,10 @@ TEST_F(MainInputLinesTest, TheLastReaderWarnsOfTheLinesNoOneTook) {
   const std::string warning = "\n     ** Warning in program QUELTA **\n"
                               "     Unkown data group Identifier: \n"
                               "     Specified identifier: ";
-  EXPECT_EQ(log.text(), warning + "HELIX LAYQR\n     File name.....: main.inp\n"
+  // The identifier as the keywords were compared with it: the line's 200 columns.
+  EXPECT_EQ(log.text(), warning + padded("HELIX LAYQR") + "\n     File name.....: main.inp\n"
                                   "     Line number...:     4\n\n" +
-                            warning + "\n     File name.....: main.inp\n"
+                            warning + padded("") + "\n     File name.....: main.inp\n"
                                       "     Line number...:     5 (a blank line)\n\n");
   // Once warned, a later read of either warns of nothing.
   EXPECT_EQ(read_by(MainInputReader::Extreme, {}), reader::READ_OK);
