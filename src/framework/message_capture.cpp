@@ -23,25 +23,17 @@ std::string MessageCapture::take() {
 void MessageCapture::write_held(int unit) {
   if (!open_) return;
   if (recio::rewind_unit(unit_) == recio::kOk) {
-    std::string record;
-    size_t written = 0;
-    int status = recio::kOk;
-    while ((status = recio::read_record(unit_, record)) == recio::kOk) {
-      recio::write_line(unit, record);
-      ++written;
+    // Pieces of 64 KiB, each record written once its line end is read (records end at LF
+    // alone, as take() and WRITE_HELD_MESSAGES split them).
+    constexpr size_t kPiece = size_t{1} << 16;
+    std::string text;
+    while (recio::read_part(unit_, text, kPiece) == recio::kOk) {
+      const size_t last_end = text.rfind('\n');
+      if (last_end == std::string::npos) continue;
+      WRITE_HELD_MESSAGES(unit, std::string_view(text).substr(0, last_end + 1));
+      text.erase(0, last_end + 1);
     }
-    // A record longer than a read keeps (a message that shows a line of nearly that length
-    // whole): the rest is taken as one text, from the record after those written.
-    if (status != recio::kEnd && recio::rewind_unit(unit_) == recio::kOk) {
-      std::string text;
-      recio::read_rest(unit_, text);
-      std::string_view rest = text;
-      for (; written > 0 && !rest.empty(); --written) {
-        const size_t end = rest.find('\n');
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-      }
-      WRITE_HELD_MESSAGES(unit, rest);
-    }
+    WRITE_HELD_MESSAGES(unit, text);
   }
   recio::close_unit(unit_);
   open_ = false;

@@ -21,7 +21,7 @@ class MessageCapture {
   // Everything written so far, as records that each end in a line end; the unit is closed.
   std::string take();
   // Writes everything written so far on `unit`, record by record (as WRITE_HELD_MESSAGES),
-  // never holding more than a record of it beside the capture; the capture's unit is closed.
+  // holding no more of it at a time than a record and 64 KiB; the capture's unit is closed.
   // For messages that wait a while: held so, many warnings cost no copy of their text.
   void write_held(int unit);
 
