@@ -43,3 +43,20 @@ inline size_t peak_resident_bytes() {
   std::fclose(f);
   return kib * 1024;
 }
+
+// The address space of the process in bytes, now (VmSize) and at its peak (VmPeak): what it has
+// mapped, touched or not, which a limit of the address space (ulimit -v) bounds; 0 where /proc
+// cannot be read.
+inline size_t address_space_bytes(const char* field = "VmSize:") {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return 0;
+  char line[256];
+  size_t kib = 0;
+  const size_t n = std::strlen(field);
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (std::strncmp(line, field, n) == 0 && std::sscanf(line + n, "%zu", &kib) == 1) break;
+  }
+  std::fclose(f);
+  return kib * 1024;
+}
+inline size_t peak_address_space_bytes() { return address_space_bytes("VmPeak:"); }

@@ -10,6 +10,13 @@
 // - instructions (callgrind, where valgrind is installed, counting the calls of READ_KEY_LIST or
 //   RECOLIN alone): four times the names take at most kLinearGoal times the instructions, so
 //   that no layout is read in more than linear time.
+// Then a file of `time`, 3 names and as many blank lines as the layouts' names (each a blank
+// identifier, which names a series of its own but nothing anyone asks for), read by the key list:
+// - names: the names and blank identifiers read, as above;
+// - memory: the address space that the read maps beyond the file's text (what a limit of the
+//   process's address space bounds) is at most kBlankLineBytes a line, the places of the lines
+//   that the list keeps and no index for lines that hold no name;
+// - instructions: four times the blank lines take at most kLinearGoal times the instructions.
 // Times are not measured: the host decides them. A failed check prints "CHECK FAILED" and the
 // program exits 1.
 //
@@ -19,8 +26,8 @@
 //
 // --self-check does the same at 20,000 names, then shows that the checks refuse a file with
 // one name changed, a reader that searches the rest of the text for each line's LF (on the
-// lone-CR file of 8,000 names, where valgrind is installed) and figures beyond the goals (make
-// test runs it).
+// lone-CR file of 8,000 names, where valgrind is installed) and figures beyond the goals, an
+// index sized for the blank lines among them (make test runs it).
 //
 // Usage: bench_key_layouts [--self-check]
 //        bench_key_layouts read keys|lines|rest-search <file>   (the child that reads a file)
@@ -55,6 +62,12 @@ namespace fs = std::filesystem;
 constexpr double kMemoryGoal = 1.5;
 constexpr double kBytesPerName = 128.0;
 constexpr double kLinearGoal = 4.4;  // for four times the names: linear, with a tenth to spare
+// The places of a line that the list keeps (6 bytes: where it starts, its length), half as much
+// again beside them.
+constexpr double kBlankLineBytes = 9.0;
+// The address space that a read maps whatever its file: the heap's top padding (4 MiB, as the
+// program's main sets it) and the 2 MiB boundaries of large blocks.
+constexpr double kAddressSlack = 8.0 * (1 << 20);
 // Page rounding (huge pages of 2 MiB) and the process's own buffers, beside the goals.
 constexpr double kMemorySlack = 4.0 * (1 << 20);
 constexpr long kFullNames = 1000000;
@@ -67,13 +80,14 @@ const fs::path kWork = "bench_key_layouts";
 // ---- The child: one read of one file -------------------------------------------------------
 
 // What a read gave: its names and their check sum (FNV-1a over each name and a line feed),
-// the lines it counted, and the memory it touched (its peak resident memory above the
-// resident memory before it).
+// the lines it counted, the memory it touched (its peak resident memory above the resident
+// memory before it) and the address space it mapped (its peak above that before it).
 struct ReadResult {
   long names = 0;
   uint64_t digest = 0xcbf29ce484222325ull;
   int lines = 0;
   long long bytes = 0;
+  long long address = 0;
 
   void add(std::string_view name) {
     ++names;
@@ -99,8 +113,10 @@ bool read_keys(const char* file, ReadResult& r) {
   KeyList list;
   int status = -9;
   const size_t before = resident_bytes();
+  const size_t address_before = address_space_bytes();
   READ_KEY_LIST(kKeyUnit, list, r.lines, status);
   r.bytes = touched_since(before);
+  r.address = static_cast<long long>(peak_address_space_bytes()) - static_cast<long long>(address_before);
   recio::close_unit(kKeyUnit);
   for (int k = 1; k <= list.size(); ++k) r.add(list(k));
   return status == KEY_LIST_READ;
@@ -153,8 +169,8 @@ bool read_by_rest_search(const char* file, ReadResult& r) {
   return static_cast<bool>(in) || in.eof();
 }
 
-// The child's run: prints "<names> <check sum> <lines> <bytes touched>"; exit status 1 when
-// the read fails.
+// The child's run: prints "<names> <check sum> <lines> <bytes touched> <address space mapped>";
+// exit status 1 when the read fails.
 int child(const std::string& mode, const char* file) {
   recio::keep_freed_heap_memory();  // the heap as the program's main sets it
   ReadResult r;
@@ -162,7 +178,7 @@ int child(const std::string& mode, const char* file) {
   if (mode == "keys") ok = read_keys(file, r);
   if (mode == "lines") ok = read_lines(file, r);
   if (mode == "rest-search") ok = read_by_rest_search(file, r);
-  std::printf("%ld %" PRIu64 " %d %lld\n", r.names, r.digest, r.lines, r.bytes);
+  std::printf("%ld %" PRIu64 " %d %lld %lld\n", r.names, r.digest, r.lines, r.bytes, r.address);
   return ok ? 0 : 1;
 }
 
@@ -247,7 +263,7 @@ std::string self_program() { return fs::read_symlink("/proc/self/exe").string();
 bool child_result(const fs::path& folder, const std::string& what, ReadResult& r) {
   const std::string screen = file_text(folder / ".screen");
   unsigned long long digest = 0;
-  if (std::sscanf(screen.c_str(), "%ld %llu %d %lld", &r.names, &digest, &r.lines, &r.bytes) != 4) {
+  if (std::sscanf(screen.c_str(), "%ld %llu %d %lld %lld", &r.names, &digest, &r.lines, &r.bytes, &r.address) != 5) {
     std::printf("CHECK FAILED: %s: no result (%s)\n", what.c_str(), file_text(folder / ".errors").c_str());
     return false;
   }
@@ -413,8 +429,57 @@ bool key_layouts(long n) {
   return ok;
 }
 
+// Whether the address space mapped beyond the text is within kBlankLineBytes a line.
+bool address_within_goal(const std::string& what, double beyond, long lines, bool quiet) {
+  if (beyond <= kBlankLineBytes * static_cast<double>(lines) + kAddressSlack) return true;
+  if (!quiet)
+    std::printf("CHECK FAILED: %s: %.1f MB of address space beyond its text, %.1f bytes a line (goal: at most "
+                "%.0f)\n",
+                what.c_str(), beyond / 1e6, beyond / static_cast<double>(lines), kBlankLineBytes);
+  return false;
+}
+
+// `time`, 3 names and n blank lines (a quarter of them first), read by the key list: the names
+// and blank identifiers, the address space beyond the text, and instructions linear in the
+// lines; false when a check fails.
+bool blank_lines(long n) {
+  const std::string valgrind = instruction_counter();
+  const fs::path folder = kWork / "run";
+  fs::create_directories(folder);
+  const fs::path file = kWork / "blank.key";
+  const Layout lf = layouts().front();
+  bool ok = true;
+  long long counts[2] = {0, 0};
+  for (int size = 0; size < 2 && ok; ++size) {
+    const long blanks = size == 0 ? n / 4 : n;
+    std::vector<std::string> names = names_of(lf, 3);
+    names.resize(names.size() + static_cast<size_t>(blanks));
+    const ReadResult expected = expected_of(lf, names);
+    const size_t file_bytes = write_layout(file, lf, names);
+    ReadResult got;
+    const std::string title = "3 names beside " + std::to_string(blanks) + " blank lines";
+    ok = child_read(folder, "keys", file, got) && same_names(title, got, expected, false);
+    if (!ok) break;
+    const double beyond = static_cast<double>(got.address) - static_cast<double>(file_bytes);
+    std::printf("%s: file %.1f MB; the key list's read: %.1f MB touched, %.1f MB of address space beyond its text "
+                "(%.1f bytes a line)\n",
+                title.c_str(), static_cast<double>(file_bytes) / 1e6, static_cast<double>(got.bytes) / 1e6,
+                beyond / 1e6, beyond / static_cast<double>(got.names));
+    ok = address_within_goal(title, beyond, got.names, false);
+    if (!valgrind.empty()) counts[size] = instructions_of(folder, valgrind, "keys", file);
+  }
+  if (ok && !valgrind.empty()) {
+    std::printf("instructions of the key list's read: %lld and %lld for four times the blank lines (x%.2f)\n",
+                counts[0], counts[1], static_cast<double>(counts[1]) / static_cast<double>(counts[0]));
+    ok = counts[0] > 0 && instructions_linear("blank lines, key list", counts[0], counts[1], false);
+  }
+  fs::remove(file);
+  return ok;
+}
+
 int self_check() {
   bool ok = key_layouts(kSelfCheckNames);
+  ok = blank_lines(kSelfCheckNames) && ok;
   const fs::path folder = kWork / "run";
   fs::create_directories(folder);
   const fs::path file = kWork / "spoiled.key";
@@ -454,8 +519,9 @@ int self_check() {
     }
   }
 
+  // An index of 2^21 slots of 16 bytes for 10^6 blank lines beside their places.
   if (memory_within_goals("", 1.6e8, 1e8, 10000000, true) || memory_within_goals("", 1.4e9, 1e9, 10000000, true) ||
-      instructions_linear("", 1000000, 4500000, true)) {
+      instructions_linear("", 1000000, 4500000, true) || address_within_goal("", 3.96e7, 1000004, true)) {
     std::printf("CHECK FAILED: figures beyond the goals passed\n");
     ok = false;
   }
@@ -473,7 +539,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_key_layouts [--self-check]\n");
     return 2;
   }
-  const bool ok = key_layouts(kFullNames);
+  bool ok = key_layouts(kFullNames);
+  ok = blank_lines(kFullNames) && ok;
   fs::remove_all(kWork);
   if (!ok) std::printf("key layouts: CHECK FAILED\n");
   return ok ? 0 : 1;

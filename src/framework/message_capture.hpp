@@ -20,6 +20,10 @@ class MessageCapture {
   int unit() const { return open_ ? unit_ : -1; }
   // Everything written so far, as records that each end in a line end; the unit is closed.
   std::string take();
+  // Writes everything written so far on `unit`, record by record (as WRITE_HELD_MESSAGES),
+  // holding no more of it at a time than a record and 64 KiB; the capture's unit is closed.
+  // For messages that wait a while: held so, many warnings cost no copy of their text.
+  void write_held(int unit);
 
  private:
   int unit_;

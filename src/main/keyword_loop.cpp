@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/main_input_lines.hpp"
+#include "framework/reader/memory_check.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -312,29 +314,46 @@ std::vector<reader::MainInputReader> main_input_readers(const RunSetup& s) {
   return readers;
 }
 
-// A line that no group of the main input takes; silenced: after "DEACTIVATE WARNINGS".
+// A line that no group of the main input takes, or a run of blank lines; silenced: after
+// "DEACTIVATE WARNINGS".
 struct LineLeft {
   reader::MainInputLine line;
   bool silenced;
 };
 
+// Notes the current line as one that no group takes: a blank line after a blank one of the
+// same silence lengthens its run.
+void note_line_left(const InputFile& in, std::string upper_line, bool silenced, std::string note,
+                    std::vector<LineLeft>& left) {
+  const bool blank = in.whole().empty();
+  if (blank && note.empty() && !left.empty()) {
+    LineLeft& before = left.back();
+    if (before.silenced == silenced && before.line.blank && before.line.note.empty() &&
+        before.line.line + before.line.count == in.line_number()) {
+      ++before.line.count;
+      return;
+    }
+  }
+  left.push_back({{in.line_number(), std::move(upper_line), blank, std::move(note)}, silenced});
+}
+
 // At "END": the lines that no group of the main input took go to the readers of the data
 // groups standing in it, which warn of those they do not take either, whatever "DEACTIVATE
 // WARNINGS" says (data groups warn of their unknown lines as a data file does); without such
 // readers the lines are warned of here and counted, those after "DEACTIVATE WARNINGS" aside.
-void hand_over_lines_left(InputFile& in, RunSetup& s, const std::vector<LineLeft>& left) {
+void hand_over_lines_left(InputFile& in, RunSetup& s, std::vector<LineLeft>& left) {
   std::vector<reader::MainInputReader> readers = main_input_readers(s);
   std::vector<reader::MainInputLine> lines;
-  for (const LineLeft& l : left) {
+  if (!readers.empty()) lines.reserve(left.size());
+  for (LineLeft& l : left) {
     if (!readers.empty()) {
-      lines.push_back(l.line);
+      lines.push_back(std::move(l.line));
     } else if (!l.silenced) {
-      reader::write_unknown_line_block(in.messages(), reader::kMainInputWarningHeading,
-                                       l.line.identifier, in.name(), l.line.line, l.line.blank,
-                                       l.line.note);
-      ++s.WARNING_COUNT;
+      reader::WARN_OF_MAIN_INPUT_LINE(in.messages(), in.name(), l.line);
+      s.WARNING_COUNT += l.line.count;
     }
   }
+  left.clear();
   reader::MAIN_INPUT_LINES_HANDED_OVER(in.name(), std::move(lines), std::move(readers));
 }
 
@@ -374,7 +393,8 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
       const std::string after_zero_count = std::exchange(zero_count_note, {});
       // The keyword is the whole line, however long; the warning shows what was compared.
       const MainInputGroup* step_group = nullptr;
-      const Group group = group_of(in.upper(), &step_group);
+      std::string upper_line = in.upper();
+      const Group group = group_of(upper_line, &step_group);
       if (group == Group::End) {
         hand_over_lines_left(in, setup, left);
         // Lines whose text went beyond their values, or held a likely decimal comma, were
@@ -387,9 +407,13 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
       }
       if (group == Group::Unknown) {
         const bool left_list = !after_zero_count.empty() && is_line_of_values(in.whole());
-        left.push_back({{in.line_number(), in.upper_echo(), in.whole().empty(),
-                         left_list ? after_zero_count : reader::unseen_character_note(in.whole())},
-                        setup.warnings_switch == 0});
+        try {
+          note_line_left(in, std::move(upper_line), setup.warnings_switch == 0,
+                         left_list ? after_zero_count : reader::unseen_character_note(in.whole()), left);
+        } catch (const std::bad_alloc&) {
+          left = {};  // what the run cannot hold goes before the error is written
+          throw ReadError{0, reader::memory_refused("the lines of the main input file that no group takes")};
+        }
         continue;
       }
       GroupLines lines(in, is_main_input_keyword);
@@ -400,6 +424,11 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
   } catch (const ReadError& error) {
     hand_over_lines_left(in, setup, left);
     in.write_read_error("** Error in program QUELTA **", " on input file", error);
+    return reader::READ_FAILED;
+  } catch (const std::bad_alloc&) {
+    left = {};
+    in.write_read_error("** Error in program QUELTA **", " on input file",
+                        ReadError{0, reader::memory_refused("the read of the main input file")});
     return reader::READ_FAILED;
   }
 }

@@ -277,20 +277,15 @@ int QUELTA_MAIN(const AnalysisServices& services) {
 
   int exit_status = kFailedRun;
   // The main input's messages wait until the log has named the data files that it names
-  // under the run's identification.
-  std::string main_input_messages;
-  int keyword_status = 0;
-  {
-    MessageCapture messages(READ_MESSAGES_UNIT);
-    keyword_status = KEYWORD_LOOP(setup, main_input_name, messages.unit());
-    main_input_messages = messages.take();
-  }
+  // under the run's identification (on their unit: the warnings of many lines cost no copy).
+  MessageCapture main_input_messages(READ_MESSAGES_UNIT);
+  const int keyword_status = KEYWORD_LOOP(setup, main_input_name, main_input_messages.unit());
   RunFilePlan plan(setup, main_input_path, services);
   plan.note_main_input();
   // A main input that could not be read leads the run to no data file.
   const RunFileList data_files = keyword_status == 0 ? plan.data_files_read() : RunFileList{};
   write_data_file_lines(LISTING_UNIT, data_files.inputs());
-  WRITE_HELD_MESSAGES(LISTING_UNIT, main_input_messages);
+  main_input_messages.write_held(LISTING_UNIT);
   if (keyword_status != 0) {
     STATUS_LINE(-1, STATUS_UNIT, read_texts::kMainInput);
     FAILED_RUN_SUMMARY(LISTING_UNIT);

@@ -1,10 +1,12 @@
 #include "main/read_phase.hpp"
 
 #include <algorithm>
+#include <new>
 #include <span>
 
 #include "framework/message_capture.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/memory_check.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/status_line.hpp"
 #include "main/keyword_loop.hpp"
@@ -12,6 +14,7 @@
 #include "main/run_value_uses.hpp"
 #include "main/step_output_check.hpp"
 #include "platform/os_path.hpp"
+#include "platform/units.hpp"
 
 ReadPhase::ReadPhase(RunFilePlan& plan, int listing_unit, int status_unit)
     : plan_(plan),
@@ -44,7 +47,18 @@ int ReadPhase::read(std::string_view status_text,
   if (failed()) return reader::READ_FAILED;
   StepOutputCheck output;
   MessageCapture messages(READ_MESSAGES_UNIT);
-  int status = read_file(messages.unit());
+  int status = reader::READ_FAILED;
+  try {
+    status = read_file(messages.unit());
+  } catch (const std::bad_alloc&) {
+    // A reader whose own checks did not name what needed the memory: the read names itself.
+    if (messages.unit() >= 0) {
+      recio::write(messages.unit(), "(/,5X,A)", "** Error in program QUELTA **");
+      for (const std::string& line :
+           reader::memory_refused("the read \"" + std::string(status_text) + "\""))
+        recio::write(messages.unit(), "(5X,A)", line);
+    }
+  }
   output.check(messages.unit(), status);
   if (quiet_) {
     quiet_failed_ = status < 0;

@@ -9,7 +9,9 @@
 // status text once, in the order of its first read, with its largest status; the failed
 // read's own text left out), its messages on the log, and its ERROR line. A run whose reads
 // pass takes each step with what its reads left (outcome): the largest status of its reads
-// and their messages, which the log gets in the step's turn, and its kept read.
+// and their messages, which the log gets in the step's turn, and its kept read. A read in which
+// an allocation is refused (std::bad_alloc: the memory or a limit of the process used up) that
+// its reader did not make a read error of fails with an error naming the read and the memory.
 // A step that the model does not let the run take is read too, so that its lister lists what
 // its data name (outputs the run clears): quietly, its messages dropped, and a read of it that
 // fails ends nothing (its lister lists what it kept). A step whose solved model a switch of the

@@ -210,6 +210,22 @@ int SequentialFile::read_rest(Text& text) {
   return kOk;
 }
 template int SequentialFile::read_rest(std::string&);
+
+int SequentialFile::read_part(std::string& text, size_t max_bytes) {
+  if (const int s = prepare_record_read(); s != kOk) return s;
+  if (rpos_ == rlen_) {
+    const ssize_t n = fill();
+    if (n < 0) return kReadError;
+    if (n == 0) {
+      at_end_ = true;
+      return kEnd;
+    }
+  }
+  const size_t taken = std::min(max_bytes, rlen_ - rpos_);
+  text.append(rbuf_.get() + rpos_, taken);
+  rpos_ += taken;
+  return kOk;
+}
 template int SequentialFile::read_rest(LargeVector<char>&);
 
 // CR LF is one line end. When the buffer ends at the CR, the next read looks for the LF

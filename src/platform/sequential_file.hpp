@@ -40,6 +40,9 @@ class SequentialFile {
   // not filled before the read fills it).
   template <class Text>
   int read_rest(Text& text);
+  // Appends at most max_bytes (above 0) of the rest of the file to text, at least one byte
+  // unless the file is at its end (kEnd); 0 or kReadError.
+  int read_part(std::string& text, size_t max_bytes);
   int rewind();
   int flush();
   // Ends an unfinished record, flushes, cuts after the last written record, closes the fd

@@ -898,6 +898,15 @@ int read_rest_of_unit(int unit, Text& text) {
 int read_rest(int unit, std::string& text) { return read_rest_of_unit(unit, text); }
 int read_rest(int unit, LargeVector<char>& text) { return read_rest_of_unit(unit, text); }
 
+int read_part(int unit, std::string& text, size_t max_bytes) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Sequential) return kMixedFileAccess;
+  if (u->fd == STDIN_FILENO && u->standard) flush_screen_units();
+  return read_status(*u, u->seq.read_part(text, max_bytes));
+}
+
 int read_free_items(int unit, std::span<const ListTarget> targets) {
   thread_local std::string line;
   ListScanState state;

@@ -127,6 +127,10 @@ int read_record(int unit, std::string& line);
 // unit is then at its end. Returns 0, kEnd (nothing was left) or an error number.
 int read_rest(int unit, std::string& text);
 int read_rest(int unit, LargeVector<char>& text);
+// Appends at most max_bytes (above 0) of the rest of a formatted sequential file to text, at
+// least one byte unless the file is at its end, for a copy of a file in pieces that holds no
+// more of it at a time. Returns 0, kEnd (nothing was left) or an error number.
+int read_part(int unit, std::string& text, size_t max_bytes);
 
 // One external list-directed read: takes further records until every target has a value,
 // a slash ends the list, or the file ends. Returns 0, kEnd, or kListSyntax/kInputConversion.

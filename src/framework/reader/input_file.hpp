@@ -53,6 +53,12 @@ struct ReadError {
   std::vector<std::string> detail;
 };
 
+// Lines first to last of a file.
+struct LineRun {
+  int first = 0;
+  int last = 0;
+};
+
 // Throws ReadError{room} when count is above room.
 void check_room(int count, int room);
 
@@ -354,9 +360,17 @@ class InputFile {
   void write_unknown_line_warning(std::string_view heading, std::string_view identifier);
   // A line of the main input file (file flag 0) that the reader passes over, not being its
   // own: its number is kept (passed_over_lines) for the lines that no reader of the main
-  // input takes (main_input_lines.hpp). Nothing is written.
-  void pass_over() { passed_over_.push_back(line_counter_); }
-  const std::vector<int>& passed_over_lines() const { return passed_over_; }
+  // input takes (main_input_lines.hpp). Nothing is written. Lines passed over one after the
+  // other are kept as one run of them.
+  void pass_over() {
+    if (!passed_over_.empty() && passed_over_.back().last + 1 >= line_counter_) {
+      passed_over_.back().last = line_counter_;
+    } else {
+      passed_over_.push_back({line_counter_, line_counter_});
+    }
+  }
+  // The runs of lines passed over, in line order.
+  const std::vector<LineRun>& passed_over_lines() const { return passed_over_; }
   // Unrecognised line of a file that such a line refuses at its end: an empty line, the
   // heading, "Unknown data group identifier : " with the identifier as given and the place of
   // the line; screen first. The line's number is kept for unknown_lines_detail().
@@ -464,7 +478,7 @@ class InputFile {
   int line_counter_ = 0;
   std::vector<int> unknown_lines_;
   std::vector<int> unused_value_lines_;
-  std::vector<int> passed_over_;
+  std::vector<LineRun> passed_over_;
   KeywordTest is_keyword_ = nullptr;
   KeywordTest is_main_input_keyword_ = nullptr;
   bool line_is_keyword_ = false;  // the current line is a keyword of the file

@@ -26,26 +26,39 @@ namespace reader {
 // The readers that read data groups from the main input file.
 enum class MainInputReader { CrossSection, SnLibrary, FatigueData, FatigueConditions, Extreme, TcpExtreme };
 
-// A line of the main input file that the keyword loop passed over.
+// A line of the main input file that the keyword loop passed over, or a run of blank lines
+// (count of them from `line` on), so that what is kept follows the lines that hold text.
 struct MainInputLine {
   int line = 0;
-  std::string identifier;  // as the keyword loop compared it (upper_echo)
+  std::string identifier;  // as the keyword loop compared it (upper()), without trailing blanks
   bool blank = false;
   std::string note = {};  // the line's no-break space or NUL, if any (unseen_character_note)
+  int count = 1;          // above 1 only for blank lines
 };
+
+// The columns of the main input's lines: the warning of a line shows its identifier
+// blank-padded to them (a longer line whole), the text the keywords were compared with.
+inline constexpr size_t kMainInputLineColumns = 200;
 
 // The heading of the warning of a line of the main input file that no one takes.
 inline constexpr std::string_view kMainInputWarningHeading = "** Warning in program QUELTA **";
 
+// Writes the warning of the line, or of each line of a run of blank lines, on the message
+// units: the unknown-line block of the main input file file_name under its heading.
+void WARN_OF_MAIN_INPUT_LINE(const MessageUnits& messages, std::string_view file_name,
+                             const MainInputLine& line);
+
 // Step 1, at the keyword loop's "END": the main input file's name as its messages show it, the
-// lines it passed over and the readers that will read it. Replaces what an earlier run left.
+// lines it passed over (in line order) and the readers that will read it. Replaces what an
+// earlier run left.
 void MAIN_INPUT_LINES_HANDED_OVER(std::string_view file_name, std::vector<MainInputLine> lines,
                                   std::vector<MainInputReader> readers);
 
 // Steps 2 and 3, for a reader that has read the main input file up to its "END" through `in`
 // (whose passed_over_lines() are the lines it did not take). Returns READ_WARNING when it
 // was the last of the readers the main input file expects and lines are left that no one
-// took (each warned of on in's message units), else READ_OK.
+// took (each warned of on in's message units), else READ_OK. The lines and those passed over
+// are matched in one walk of both, in line order.
 int MAIN_INPUT_READ_BY(MainInputReader reader, const InputFile& in);
 
 // Back to the start of a run: no lines, no readers expected.

@@ -40,6 +40,14 @@ std::vector<std::string> memory_shortage(std::string_view what, uint64_t bytes) 
               " (the machine's memory, or the limit set on the process)"};
 }
 
+std::vector<std::string> memory_refused(std::string_view what, uint64_t bytes) {
+  std::string text = "Not enough memory for " + std::string(what);
+  if (bytes > 0) text += " (" + memory_text(bytes) + ")";
+  return {std::move(text), "The run can hold " + memory_text(sys::services().memory_bytes()) +
+                               " (the machine's memory, or the limit set on the process), part "
+                               "of it in use"};
+}
+
 void check_memory(std::string_view what, uint64_t bytes) {
   std::vector<std::string> shortage = memory_shortage(what, bytes);
   if (!shortage.empty()) throw ReadError{0, std::move(shortage)};

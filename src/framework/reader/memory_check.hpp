@@ -25,6 +25,13 @@ std::vector<std::string> memory_shortage(std::string_view what, uint64_t bytes);
 // the memory the process can hold.
 void check_memory(std::string_view what, uint64_t bytes);
 
+// The lines that say an allocation for `what` was refused (std::bad_alloc: the machine's
+// memory is used up, or a limit set on the process is reached): "Not enough memory for <what>"
+// with its bytes when they are known (above 0), and the memory the run can hold. For the
+// read error that a reader makes of a refused allocation, so that the run ends through its
+// error exit rather than in an abort.
+std::vector<std::string> memory_refused(std::string_view what, uint64_t bytes = 0);
+
 // The memory text of the messages: bytes in kB, MB, GB or TB (powers of 1000) with one
 // decimal, such as "8.6 GB".
 std::string memory_text(uint64_t bytes);

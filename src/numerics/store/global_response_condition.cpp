@@ -213,6 +213,10 @@ ConditionFailure GlobalResponseCondition::read_key_file(KeyList& list, std::span
     key_identifier_ = list.faulty_identifier();
     return ConditionFailure::KeyRule;
   }
+  if (key_status_ == KEY_LIST_NO_MEMORY) {
+    memory_shortage_ = reader::memory_refused(list.memory_need().what, list.memory_need().bytes);
+    return ConditionFailure::KeyMemory;
+  }
   if (key_status_ != KEY_LIST_READ) return ConditionFailure::KeyRead;
   if (list.size() < 1) return ConditionFailure::Empty;
   return ConditionFailure::None;
@@ -351,6 +355,11 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
     case ConditionFailure::Memory: {
       std::vector<std::string> detail = {"Global response timeseries too long for the memory", "",
                                          series_name_};
+      detail.insert(detail.end(), memory_shortage_.begin(), memory_shortage_.end());
+      return detail;
+    }
+    case ConditionFailure::KeyMemory: {
+      std::vector<std::string> detail = {"Global response key file too long for the memory", "", key_name_};
       detail.insert(detail.end(), memory_shortage_.begin(), memory_shortage_.end());
       return detail;
     }

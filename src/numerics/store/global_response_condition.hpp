@@ -27,6 +27,7 @@ enum class ConditionFailure {
   TimeAxis,    // the time axis (record 2) does not increase
   SeriesRead,  // the time axis or a series cannot be read (the reader has written its message)
   Memory,      // the series have more time steps than the run can hold
+  KeyMemory,   // the memory for the key file's list was refused
 };
 
 // The analysis time window (flag 1: from start to end; 0: the whole series).
@@ -164,7 +165,7 @@ class GlobalResponseCondition {
   std::string series_open_reason_;  // why check() could not open the series file
   std::string open_folder_;  // the folder searched for the key or series file that is not there
   int header_steps_ = 0;  // the time steps that the series file's first word gives (open_series)
-  std::vector<std::string> memory_shortage_;  // the series too long for the memory
+  std::vector<std::string> memory_shortage_;  // the series or the key list too long for the memory
   std::vector<std::string> read_failure_;  // why the last read_window failed
   int key_lines_ = 0;  // lines of the key file read (the line that failed, after a failure)
   int nstep_ = 0;

@@ -120,16 +120,23 @@ class ReadIndex {
   // The empty table of a new read that holds `named` identifiers: the slots kept from the
   // reads before, or new ones when those are fewer than twice as many.
   IndexTable reset(size_t named) {
-    size_t size = 1024;
-    while (size < 2 * named) size *= 2;
+    const size_t size = slots_for(named);
     if (size_ < size) {
-      slots_.reset();  // the smaller table goes before the new one comes
+      drop();  // the smaller table goes before the new one comes, whether or not it comes
       take_zeroed(size);
     } else if (++stamp_ == 0) {
       std::memset(slots_.get(), 0, size_ * sizeof(IndexSlot));
       stamp_ = 1;
     }
     return table();
+  }
+
+  // The slots of a table for `named` identifiers: 1024, or twice as many or more (a power of
+  // two).
+  static size_t slots_for(size_t named) {
+    size_t size = 1024;
+    while (size < 2 * named) size *= 2;
+    return size;
   }
 
   // The table as the last reset left it.
@@ -161,14 +168,16 @@ class ReadIndex {
 };
 
 // What the split of a read finds besides the identifiers: the breaks of the lines (into the
-// list's own), its first blank line, the identifiers indexed as they came; and what the index
-// finds: the position of the first definition of an identifier defined twice; where the list
-// ends at an END line, the text after it.
+// list's own), its first blank line, the identifiers indexed as they came, the identifiers
+// that are not blank (which the index holds); and what the index finds: the position of the
+// first definition of an identifier defined twice; where the list ends at an END line, the
+// text after it.
 struct KeyListParts {
   std::vector<std::pair<int, int>>& line_offsets;
   const char* after_end = nullptr;  // the text after the END line, when the list ends at one
   int first_blank_line = 0;
   int indexed = 0;
+  int named = 0;
   int earlier = 0;
 };
 
@@ -243,6 +252,7 @@ void KeyList::clear() {
   first_line_after_end_ = 0;
   end_line_ = 0;
   faulty_identifier_.clear();
+  memory_need_ = {};
 }
 
 int KeyList::find(std::string_view text) const {
@@ -333,8 +343,9 @@ bool blank_word(const char* p) { return load64(p) == 0x2020202020202020ull; }
 
 // The identifiers of the records of text up to the end line into begin and length (room for
 // every record), checked for the key file's rules and indexed as they come while the index
-// kept from the reads before has room for them (half its slots; parts.indexed those it took);
-// returns their number. status and line_counter as READ_KEY_LIST gives them.
+// kept from the reads before has room for them (half its slots, for the identifiers that are
+// not blank; parts.indexed: identifiers 1 to it are in the index); returns their number. parts.named: those that are not blank, before a line at fault. status
+// and line_counter as READ_KEY_LIST gives them.
 template <bool kWithCr>
 int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* length, KeyListParts& parts,
                       int& line_counter, int& status) {
@@ -343,9 +354,10 @@ int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* 
     return std::string_view(text + begin[i], length[i]);
   };
   const IndexTable table = read_index().reset(0);
-  // The table takes identifiers up to position `room` (a blank one is not held): half its
-  // slots at most. A list longer than the reads before has the rest indexed after the pass.
+  // The table takes `room` identifiers that are not blank (a blank one is not held): half its
+  // slots. A list longer than the reads before has the rest indexed after the pass.
   const int room = static_cast<int>(std::min<size_t>(table.room(), INT_MAX));
+  int indexed = 0;  // identifiers 1 to indexed are in the table
   const char* const end = text + size;
   RecordEnds<kWithCr> ends(text, end);
   const char* record = text;
@@ -393,15 +405,16 @@ int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* 
     ++k;
     if (n == 0) {
       if (parts.first_blank_line == 0) parts.first_blank_line = k + comments;
+      if (indexed == k - 1) indexed = k;
       continue;
     }
     if (n == 4 && k > 1 && is_time(p)) {
       status = KEY_TIME_NOT_FIRST;
       line_counter = k + comments;
-      parts.indexed = std::min(k - 1, room);
+      parts.indexed = indexed;
       return k;
     }
-    if (k > room) continue;
+    if (++parts.named > room || indexed < k - 1) continue;
     const uint64_t h = text_hash(p, n);
     size_t slot = 0;
     if (const int earlier = table.find(h, std::string_view(p, n), identifier, slot); earlier > 0) {
@@ -411,23 +424,25 @@ int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* 
       return k;
     }
     table.add(slot, h, k);
+    indexed = k;
   }
   // The end line, the record too long, or the read that found the end of the file.
-  parts.indexed = std::min(k, room);
+  parts.indexed = indexed;
   line_counter = k + comments + 1;
   return k;
 }
 
-// Indexes identifiers 1 to count (begin and length) in the read's index, sized anew for them,
-// in their order; returns the first that an earlier one defines already (parts.earlier the
-// earlier one), 0 when none does.
+// Indexes identifiers 1 to count (begin and length) in the read's index, sized anew for those
+// of them that are not blank (parts.named: a blank line names no series anyone asks for, and
+// takes no slot), in their order; returns the first that an earlier one defines already
+// (parts.earlier the earlier one), 0 when none does.
 int index_identifiers(const char* text, const uint32_t* begin, const uint16_t* length, int count,
                       KeyListParts& parts) {
   const auto identifier = [&](int k) {
     const size_t i = static_cast<size_t>(k - 1);
     return std::string_view(text + begin[i], length[i]);
   };
-  const IndexTable table = read_index().reset(static_cast<size_t>(count));
+  const IndexTable table = read_index().reset(static_cast<size_t>(parts.named));
   for (int k = 1; k <= count; ++k) {
     const size_t n = length[k - 1];
     if (n == 0) continue;  // a blank identifier names no series anyone can ask for
@@ -466,14 +481,46 @@ void count_lines_after_end(const char* p, const char* end, int line, int& first,
 
 }  // namespace
 
+// What the allocation under way in a read is for: "<before><count><after>" and its bytes,
+// made a text only when the allocation is refused.
+struct KeyList::Allocation {
+  const char* before = "the list of the key file's identifiers";
+  uint64_t count = 0;
+  const char* after = "";
+  uint64_t bytes = 0;
+  bool file_bytes = false;  // the bytes are the file's size, asked for when refused
+};
+
+// A refused allocation leaves what the list took for the caller's release, and says what it
+// was for.
+void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
+                   std::span<const std::string> asked) {
+  KeyList::Allocation allocation;
+  try {
+    KeyList::read(unit, list, line_counter, status, asked, allocation);
+  } catch (const std::bad_alloc&) {
+    list.clear();
+    status = KEY_LIST_NO_MEMORY;
+    line_counter = 1;
+    list.memory_need_.what = allocation.before;
+    if (allocation.count > 0) list.memory_need_.what += std::to_string(allocation.count);
+    list.memory_need_.what += allocation.after;
+    list.memory_need_.bytes =
+        allocation.file_bytes ? static_cast<uint64_t>(std::max<int64_t>(recio::unit_file_bytes(unit), 0))
+                              : allocation.bytes;
+  }
+}
+
 // The file is read whole into the list's own text; each identifier is a piece of it, found and
 // indexed in one pass over its lines, its place written into the list's own arrays, which have
 // room for the file's records. A list longer than the index kept from the reads before has
-// room for is indexed after that pass, in a table sized for its identifiers.
-void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
-                   std::span<const std::string> asked) {
+// room for is indexed after that pass, in a table sized for its identifiers that are not blank.
+// Each allocation that the file decides notes what it is for.
+void KeyList::read(int unit, KeyList& list, int& line_counter, int& status,
+                   std::span<const std::string> asked, Allocation& allocation) {
   list.clear();
   line_counter = 0;
+  allocation = {"the text of the key file", 0, "", 0, true};
   const int rc = recio::read_rest(unit, list.text_);
   status = KEY_LIST_READ;
   if (rc != recio::kOk && rc != recio::kEnd) status = KEY_LIST_UNREADABLE;
@@ -487,14 +534,19 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
     const bool with_cr = std::memchr(text, '\r', size) != nullptr;
     const auto records =
         static_cast<std::ptrdiff_t>(with_cr ? record_count<true>(text, size) : record_count<false>(text, size));
+    allocation = {"the places of the key file's ", static_cast<uint64_t>(records), " lines",
+                  static_cast<uint64_t>(records) * (sizeof(uint32_t) + sizeof(uint16_t))};
     uint32_t* const begin = list.begin_.room(records);
     uint16_t* const length = list.length_.room(records);
+    allocation = {};
     n = with_cr ? split_identifiers<true>(text, size, begin, length, parts, line_counter, status)
                 : split_identifiers<false>(text, size, begin, length, parts, line_counter, status);
     // Every identifier before a line at fault too: one defined twice before it is the file's
     // first fault.
     const int before_fault = status == KEY_TIME_NOT_FIRST ? n - 1 : n;
     if (parts.indexed < before_fault && status != KEY_IDENTIFIER_TWICE) {
+      allocation = {"the index of the key file's ", static_cast<uint64_t>(parts.named), " identifiers",
+                    ReadIndex::slots_for(static_cast<size_t>(parts.named)) * sizeof(IndexSlot)};
       if (const int twice = index_identifiers(text, begin, length, before_fault, parts); twice > 0) {
         status = KEY_IDENTIFIER_TWICE;
         n = twice;
@@ -518,6 +570,7 @@ void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
     line_counter = std::max(line_counter, 1);
     return;
   }
+  allocation = {};
   const auto identifier = [&list](int k) { return list(k); };
   const IndexTable table = read_index().table();
   for (const std::string& a : asked) {

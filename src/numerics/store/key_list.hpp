@@ -26,6 +26,14 @@ inline constexpr int KEY_LIST_READ = 0;
 inline constexpr int KEY_LIST_UNREADABLE = -1;       // a record cannot be read, or is too long
 inline constexpr int KEY_IDENTIFIER_TWICE = -2;      // an identifier on two lines
 inline constexpr int KEY_TIME_NOT_FIRST = -3;        // `time` on a line after the first identifier's
+inline constexpr int KEY_LIST_NO_MEMORY = -4;        // memory for the list was refused (KeyList::memory_need)
+
+// What a read of a key file needed memory for when the memory was refused: "the index of the
+// key file's 4000004 identifiers", and its bytes (0 when not known).
+struct KeyListMemoryNeed {
+  std::string what;
+  uint64_t bytes = 0;
+};
 
 class KeyList {
  public:
@@ -54,10 +62,16 @@ class KeyList {
   int lines_after_end() const { return lines_after_end_; }
   int first_line_after_end() const { return first_line_after_end_; }
   int end_line() const { return end_line_; }
+  // After KEY_LIST_NO_MEMORY: what needed the memory.
+  const KeyListMemoryNeed& memory_need() const { return memory_need_; }
 
  private:
   friend void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
                             std::span<const std::string> asked);
+  // What an allocation under way in a read is for, and the read that notes it there.
+  struct Allocation;
+  static void read(int unit, KeyList& list, int& line_counter, int& status,
+                   std::span<const std::string> asked, Allocation& allocation);
   void clear();
 
   recio::LargeVector<char> text_;        // the file as read, tabs made blanks
@@ -76,6 +90,7 @@ class KeyList {
   int first_line_after_end_ = 0;
   int end_line_ = 0;
   std::string faulty_identifier_;
+  KeyListMemoryNeed memory_need_;
 };
 
 // Reads the data lines of the key file on unit up to "END" (or the end of the file) into
@@ -85,9 +100,12 @@ class KeyList {
 // then). status KEY_LIST_READ, or after a fault of the file (list then empty; no message: the
 // caller reports it) KEY_LIST_UNREADABLE (the file cannot be read, or a record is longer than
 // recio::kMaxRecordLength), KEY_IDENTIFIER_TWICE (list.earlier_line() the line of the first
-// definition) or KEY_TIME_NOT_FIRST. line_counter: the records up to the end line, as a
-// line-by-line read counts them; after a fault, the line at fault. The lines after END are
-// counted (lines_after_end), not read as identifiers.
+// definition), KEY_TIME_NOT_FIRST, or KEY_LIST_NO_MEMORY (an allocation that the file's size,
+// lines or identifiers decide was refused, the machine's memory or a limit of the process used
+// up: list.memory_need() says what it was for). line_counter: the records up to the end line,
+// as a line-by-line read counts them; after a fault, the line at fault (1 after
+// KEY_LIST_NO_MEMORY). The lines after END are counted (lines_after_end), not read as
+// identifiers.
 void READ_KEY_LIST(int unit, KeyList& list, int& line_counter, int& status,
                    std::span<const std::string> asked = {});
 

@@ -24,6 +24,11 @@ using reader::MessageUnits;
 constexpr int kUnit = 90;
 constexpr int kLog = 16;
 
+std::string padded(std::string text) {
+  text.resize(200, ' ');
+  return text;
+}
+
 // Eight lines; the keyword loop passed over lines 2 to 6 (line 5 blank).
 const std::vector<reader::MainInputLine> kLeft = {{2, "HELIX COMPONENT", false},
                                                   {3, "WIRE", false},
@@ -66,9 +71,10 @@ TEST_F(MainInputLinesTest, TheLastReaderWarnsOfTheLinesNoOneTook) {
   const std::string warning = "\n     ** Warning in program QUELTA **\n"
                               "     Unkown data group Identifier: \n"
                               "     Specified identifier: ";
-  EXPECT_EQ(log.text(), warning + "HELIX LAYQR\n     File name.....: main.inp\n"
+  // The identifier as the keywords were compared with it: the line's 200 columns.
+  EXPECT_EQ(log.text(), warning + padded("HELIX LAYQR") + "\n     File name.....: main.inp\n"
                                   "     Line number...:     4\n\n" +
-                            warning + "\n     File name.....: main.inp\n"
+                            warning + padded("") + "\n     File name.....: main.inp\n"
                                       "     Line number...:     5 (a blank line)\n\n");
   // Once warned, a later read of either warns of nothing.
   EXPECT_EQ(read_by(MainInputReader::Extreme, {}), reader::READ_OK);
@@ -97,6 +103,66 @@ TEST_F(MainInputLinesTest, LinesThatAReaderTakesOrThatNoReaderWaitsForWarnNothin
     EXPECT_EQ(read_by(c.reader, passed, c.listing), reader::READ_OK);
     EXPECT_EQ(log.text(), "");
   }
+}
+
+// A run of blank lines is kept as one and warned of line by line; a reader that takes lines
+// within it leaves the rest, and the lines after its "END" stay for the readers after it.
+TEST(MainInputLineRuns, TheLinesOfARunThatNoReaderTakesAreWarnedOfOneByOne) {
+  ScratchFolder folder{"main_input_line_runs"};
+  // Lines 2 to 9 blank, 10 a misspelt keyword, "END" at 12; the keyword loop took 1 and 11.
+  write_file(folder.path() / "main.inp", "1\n\n\n\n\n\n\n\n\nHELIX LAYQR\n11\nEND\n");
+  struct Read {
+    MainInputReader reader;
+    std::vector<int> taken;  // the lines it takes; it passes over the others
+    int end_line;            // the line of its "END"
+  };
+  struct Case {
+    const char* what;
+    std::vector<Read> reads;
+    std::vector<int> warned;
+  };
+  const std::vector<int> kRunAndWord = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+  const Case cases[] = {
+      {"no line taken", {{MainInputReader::CrossSection, {}, 12}}, kRunAndWord},
+      {"a line of the run taken", {{MainInputReader::CrossSection, {5}, 12}}, {2, 3, 4, 6, 7, 8, 9, 10}},
+      {"the run's first lines and its last taken", {{MainInputReader::CrossSection, {2, 3, 9}, 12}},
+       {4, 5, 6, 7, 8, 10}},
+      {"the line after the run taken", {{MainInputReader::CrossSection, {10, 11}, 12}},
+       {2, 3, 4, 5, 6, 7, 8, 9}},
+      {"two readers, each taking a line of the run",
+       {{MainInputReader::CrossSection, {3}, 12}, {MainInputReader::FatigueData, {8}, 12}},
+       {2, 4, 5, 6, 7, 9, 10}},
+      {"a reader whose END comes within the run leaves the lines after it",
+       {{MainInputReader::CrossSection, {1}, 6}, {MainInputReader::FatigueData, {7, 8}, 12}},
+       {2, 3, 4, 5, 9, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UnitCapture log{kLog};
+    std::vector<MainInputReader> readers;
+    for (const Read& r : c.reads) readers.push_back(r.reader);
+    reader::MAIN_INPUT_LINES_HANDED_OVER(
+        "main.inp", {{2, "", true, {}, 8}, {10, "HELIX LAYQR", false}}, readers);
+    int status = reader::READ_OK;
+    for (const Read& r : c.reads) {
+      InputFile in(kUnit, folder.file("main.inp"), MessageUnits{kLog, -1, false});
+      ASSERT_EQ(in.open(), 0);
+      for (int line = 1; line <= r.end_line; ++line) {
+        in.next();
+        if (std::find(r.taken.begin(), r.taken.end(), line) == r.taken.end() && line < r.end_line) in.pass_over();
+      }
+      in.close();
+      status = reader::MAIN_INPUT_READ_BY(r.reader, in);
+    }
+    EXPECT_EQ(status, reader::READ_WARNING);
+    std::vector<int> warned;
+    const std::string text = log.text();
+    for (size_t at = text.find("Line number...: "); at != std::string::npos;
+         at = text.find("Line number...: ", at + 1))
+      warned.push_back(std::stoi(text.substr(at + 16, 5)));
+    EXPECT_EQ(warned, c.warned) << text;
+  }
+  reset_run_state();
 }
 
 }  // namespace

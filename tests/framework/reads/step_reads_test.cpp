@@ -63,6 +63,38 @@ TEST_F(StepReads, HeldMessagesReachTheLogAsTheyWereWritten) {
   EXPECT_EQ(file_text("replay.txt"), file_text("direct.txt"));
 }
 
+// Messages that wait on their unit reach the log as take() and WRITE_HELD_MESSAGES would hand
+// them on, in pieces: records across the pieces of 64 KiB, one longer than a piece, one longer
+// than a read of a record keeps, a CR and a NUL within a record, trailing blanks; and many of
+// them (the warnings of 10^5 lines).
+TEST_F(StepReads, HeldMessagesWrittenFromTheirUnitAreThoseTakenWhole) {
+  const auto write_all = [](int unit) {
+    write_messages(unit);
+    recio::write(unit, "(A)", std::string(70000, 'a') + "end of a long record");
+    recio::write(unit, "(A)", std::string(recio::kMaxRecordLength + 30, 'b') + " ");
+    recio::write(unit, "(A)", std::string("a name\rwith a CR and a NUL ") + '\0' + " ");
+    for (int k = 0; k < 100000; ++k) recio::write(unit, "(5X,'Line number...: ',I5,A)", k, "  ");
+  };
+  std::string taken;
+  {
+    MessageCapture capture(kCapture);
+    write_all(capture.unit());
+    taken = capture.take();
+  }
+  ASSERT_EQ(recio::open_unit(kDirect, "taken.txt", {.status = recio::FileStatus::Replace}), 0);
+  WRITE_HELD_MESSAGES(kDirect, taken);
+  recio::close_unit(kDirect);
+  MessageCapture capture(kCapture);
+  write_all(capture.unit());
+  ASSERT_EQ(recio::open_unit(kReplay, "held.txt", {.status = recio::FileStatus::Replace}), 0);
+  capture.write_held(kReplay);
+  EXPECT_FALSE(recio::unit_is_open(kCapture));
+  recio::close_unit(kReplay);
+  const std::string held = file_text("held.txt");
+  EXPECT_EQ(held.size(), taken.size());
+  EXPECT_TRUE(held == file_text("taken.txt") && held == taken);
+}
+
 TEST_F(StepReads, ABlankNameIsTheMainInputFileOpenedAsItStands) {
   FOLDER_PATH = "data";
   FOLDER_PATH.resize(200, ' ');

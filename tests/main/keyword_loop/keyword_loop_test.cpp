@@ -279,6 +279,22 @@ TEST_F(KeywordLoopTest, UnknownLinesAreCountedAsWarningsWhileWarningsAreOn) {
   EXPECT_EQ(status_lines(), Texts{"WARNING :   Read main input file"});
 }
 
+// Blank lines are kept as runs, but each is warned of at its line, those after "DEACTIVATE
+// WARNINGS" aside; the read is a WARNING.
+TEST_F(KeywordLoopTest, EachBlankLineOfARunIsWarnedOfWhileWarningsAreOn) {
+  // Lines 3, 4, 6 and 8 to 10 blank (the main input's first two lines name no model).
+  EXPECT_EQ(run_groups("\n\nRESULT DATABASE\n\nDEACTIVATE WARNINGS\n\n\n\n"), 0);
+  std::vector<int> warned;
+  const std::string text = log();
+  const std::string place = "     Line number...: ";
+  for (size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + 1)) {
+    EXPECT_EQ(text.substr(at + place.size() + 5, 15), " (a blank line)") << text;
+    warned.push_back(std::stoi(text.substr(at + place.size(), 5)));
+  }
+  EXPECT_EQ(warned, (std::vector<int>{3, 4, 6}));
+  EXPECT_EQ(status_lines(), Texts{"WARNING :   Read main input file"});
+}
+
 // The keyword is the whole line, however far behind column 200 its words stand, and the
 // warning shows the line that was compared.
 TEST_F(KeywordLoopTest, ALineIsAKeywordOnlyAsAWholeAndTheWarningShowsItWhole) {

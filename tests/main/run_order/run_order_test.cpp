@@ -399,6 +399,37 @@ TEST_P(OutOfMemoryTest, AnAllocationFailureEndsItsStepAndTheRunThroughTheErrorEx
 INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemoryTest, ::testing::ValuesIn(kStepCalls),
                          [](const auto& info) { return std::string(info.param.service); });
 
+// A step's read, before the analyses, running out of memory where its reader does not name
+// what needed it: the read fails with an error that names the read and the memory, and the run
+// ends through the error exit before its analyses.
+const MemoryCase kStepReads[] = {
+    {"READ_SN_LIBRARY", "Read SN curve from file"},
+    {"READ_FATIGUE_INPUT", "Read fatigue analysis data from file"},
+    {"READ_FATIGUE_CONDITIONS", "Read short-term fatigue conditions from file"},
+};
+
+class OutOfMemoryReadTest : public MainRunTest, public ::testing::WithParamInterface<MemoryCase> {};
+
+TEST_P(OutOfMemoryReadTest, AnAllocationFailureInAStepsReadIsAnErrorNamingTheRead) {
+  const std::string service = GetParam().service;
+  fakes.on_call = [&](const std::string& called) {
+    if (called != service) return;
+    constexpr size_t kTooMany = static_cast<size_t>(PTRDIFF_MAX) / sizeof(double) + 1;
+    (void)std::allocator<double>().allocate(kTooMany);
+  };
+  EXPECT_EQ(run(kEveryGroup), 1);
+  EXPECT_EQ(fakes.names().back(), service);
+  EXPECT_EQ(status_lines().back(), std::string("ERROR   :   ") + GetParam().status_text);
+  const std::string log = file("quelta.log");
+  EXPECT_NE(log.find(std::string("\n     ** Error in program QUELTA **\n     Not enough memory for the read \"") +
+                     GetParam().status_text + "\"\n     The run can hold "),
+            std::string::npos)
+      << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, OutOfMemoryReadTest, ::testing::ValuesIn(kStepReads),
+                         [](const auto& info) { return std::string(info.param.service); });
+
 // A warning (a positive status) of a reader or an analysis is its step's level; the run goes
 // on through every step.
 TEST_F(RunOrderTest, WarningsOfReadersAndAnalysesLetTheRunGoOn) {

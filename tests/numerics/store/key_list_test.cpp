@@ -3,7 +3,10 @@
 // of that array (blank-padded comparison, letter case significant), whether asked for at the
 // read or not; and the key file's rules: one definition an identifier, `time` first or not at
 // all, each fault named by its line.
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,12 @@ TEST_F(KeyListRead, ABrokenRuleIsNamedByItsLine) {
       {"a record too long", "time\n" + std::string(recio::kMaxRecordLength + 1, 'x') + "\nEND\n",
        KEY_LIST_UNREADABLE, 2, 0, ""},
       {"blank lines, te and TE, Time first", "Time\n\nte\n\nTE\nEND\nte\n", KEY_LIST_READ, 6, 0, ""},
+      // Blank lines take no room of the index: a repeat or `time` behind more of them than
+      // the index of a process's first read has slots is found as at once.
+      {"twice behind 3,000 blank lines", "time\nky\n" + std::string(3000, '\n') + "ky\nEND\n",
+       KEY_IDENTIFIER_TWICE, 3003, 2, "ky"},
+      {"time behind 3,000 blank lines", "time\nky\n" + std::string(3000, '\n') + "Time\nEND\n",
+       KEY_TIME_NOT_FIRST, 3003, 0, "Time"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -112,6 +121,7 @@ TEST_F(KeyListRead, ABrokenRuleIsNamedByItsLine) {
     open_key("rules.key");
     KeyList list;
     int lines = 0, status = 9;
+    reset_key_list_index();
     READ_KEY_LIST(kKeyUnit, list, lines, status);
     recio::close_unit(kKeyUnit);
     EXPECT_EQ(status, c.status);
@@ -386,6 +396,63 @@ TEST_F(KeyListRead, EveryLineEndGivesWhatTheTableReadersGive) {
       EXPECT_EQ(list(k), recio::trim_right(table[static_cast<size_t>(k - 1)])) << c.text << ", " << k;
     EXPECT_EQ(lines, c.lines) << c.text;
   }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The address space of the process now (VmSize), in bytes.
+size_t address_space_bytes() {
+  for (const std::string& line : text_lines(file_text("/proc/self/status")))
+    if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
+  return 0;
+}
+
+// Reads the key file under a limit of the address space of 16 MiB beyond what the process
+// holds; exits 0 when the read ends with KEY_LIST_NO_MEMORY naming `what` and `bytes`.
+[[noreturn]] void read_under_limit(const std::string& path, const std::string& what, uint64_t bytes) {
+  const rlim_t limit = address_space_bytes() + (rlim_t{16} << 20);
+  const rlimit as{limit, limit};
+  if (::setrlimit(RLIMIT_AS, &as) != 0) std::_Exit(10);
+  recio::OpenOptions old;
+  old.status = recio::FileStatus::Old;
+  if (recio::open_unit(kKeyUnit, path, old) != 0) std::_Exit(11);
+  KeyList list;
+  int lines = 0, status = 9;
+  READ_KEY_LIST(kKeyUnit, list, lines, status);
+  if (status != KEY_LIST_NO_MEMORY || list.size() != 0) std::_Exit(12);
+  if (list.memory_need().what != what) std::_Exit(13);
+  std::_Exit(list.memory_need().bytes == bytes ? 0 : 14);
+}
+#endif
+
+// An allocation that a limit of the process refuses ends the read with a status of its own,
+// which names what needed the memory: the file's text, the places of its lines, the index of
+// its identifiers (sized for those that are not blank: 2^20 slots of 16 bytes for 500,001).
+TEST_F(KeyListRead, ARefusedAllocationNamesWhatNeededTheMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer cannot run in a limited address space";
+#else
+  std::string names = "time\n";
+  for (int k = 1; k <= 500000; ++k) names += "n" + std::to_string(1000000 + k) + "\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string need;
+    uint64_t bytes;
+  };
+  const Case cases[] = {
+      {"a text beyond the limit", std::string(20000000, 'x'), "the text of the key file", 20000000},
+      {"4 * 10^6 blank lines", "time\n" + std::string(4000000, '\n'),
+       "the places of the key file's 4000001 lines", 24000006},
+      {"500,000 names among 500,000 blank lines", names + std::string(500000, '\n') + "END\n",
+       "the index of the key file's 500001 identifiers", uint64_t{16} << 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_bytes("large.key", c.text);
+    reset_key_list_index();
+    EXPECT_EXIT(read_under_limit(path("large.key"), c.need, c.bytes), ::testing::ExitedWithCode(0), "");
+  }
+#endif
 }
 
 }  // namespace
