@@ -17,6 +17,7 @@
 #include "file_text.hpp"
 #include "gallery_files.hpp"
 #include "quelta_program.hpp"
+#include "scratch_folder.hpp"
 
 namespace split_fatigue {
 
@@ -90,6 +91,18 @@ inline QueltaRun run_combining(const fs::path& folder, DataFiles data, const fs:
   for (const std::string& name : condition_files())
     if (fs::exists(task / name)) fs::copy_file(task / name, folder / name, fs::copy_options::overwrite_existing);
   return run_quelta(folder, {"-b", kMainInput});
+}
+
+// A folder `name` holding the finished combining run of the riser's unchanged data over their
+// unchanged task: task/ and finished/. For a suite that copies it for each case; the caller
+// owns it.
+inline ScratchFolder* finished_combination(const std::string& name) {
+  auto* folder = new ScratchFolder(name);
+  const fs::path task = folder->path() / "task";
+  EXPECT_EQ(run_task(task, riser_data()).exit_status, 0);
+  const QueltaRun combined = run_combining(folder->path() / "finished", riser_data(), task);
+  EXPECT_EQ(combined.exit_status, 0) << combined.errors;
+  return folder;
 }
 
 // The long-term results of a run in the folder, each as its text (dates aside for the listing

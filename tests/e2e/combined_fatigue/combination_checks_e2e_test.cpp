@@ -163,13 +163,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 class CombinationChecks : public testing::TestWithParam<Case> {
  protected:
   // The finished combining run of the unchanged data over the unchanged task, made once.
-  static void SetUpTestSuite() {
-    folder_ = new ScratchFolder("combination_checks");
-    const fs::path task = folder_->path() / "task";
-    ASSERT_EQ(run_task(task, riser_data()).exit_status, 0);
-    const QueltaRun combined = run_combining(folder_->path() / "finished", riser_data(), task);
-    ASSERT_EQ(combined.exit_status, 0) << combined.errors;
-  }
+  static void SetUpTestSuite() { folder_ = finished_combination("combination_checks"); }
   static void TearDownTestSuite() {
     delete folder_;
     folder_ = nullptr;

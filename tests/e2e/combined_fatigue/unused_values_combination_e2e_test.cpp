@@ -183,13 +183,7 @@ bool same_damage(const fs::path& task, const fs::path& other) {
 class UnusedValuesCombination : public testing::TestWithParam<Case> {
  protected:
   // The finished combining run of the riser's data over their task, made once.
-  static void SetUpTestSuite() {
-    folder_ = new ScratchFolder("unused_values_combination");
-    const fs::path task = folder_->path() / "task";
-    ASSERT_EQ(run_task(task, riser_data()).exit_status, 0);
-    const QueltaRun combined = run_combining(folder_->path() / "finished", riser_data(), task);
-    ASSERT_EQ(combined.exit_status, 0) << combined.errors;
-  }
+  static void SetUpTestSuite() { folder_ = finished_combination("unused_values_combination"); }
   static void TearDownTestSuite() {
     delete folder_;
     folder_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -376,15 +377,21 @@ const MemoryCase kStepCalls[] = {
     {"TCP_EXTREME_ANALYSIS", "TCP LRFD Extreme analysis"},
     {"MODAL_DAMPING", "Modal damping assessment"}};
 
-class OutOfMemoryTest : public MainRunTest, public ::testing::WithParamInterface<MemoryCase> {};
-
-TEST_P(OutOfMemoryTest, AnAllocationFailureEndsItsStepAndTheRunThroughTheErrorExit) {
-  const std::string service = GetParam().service;
-  fakes.on_call = [&](const std::string& called) {
+// A side effect of the fakes' calls: the call of `service` asks for more memory than any
+// machine has.
+std::function<void(const std::string&)> failing_allocation_in(const std::string& service) {
+  return [service](const std::string& called) {
     if (called != service) return;
     constexpr size_t kTooMany = static_cast<size_t>(PTRDIFF_MAX) / sizeof(double) + 1;
     (void)std::allocator<double>().allocate(kTooMany);
   };
+}
+
+class OutOfMemoryTest : public MainRunTest, public ::testing::WithParamInterface<MemoryCase> {};
+
+TEST_P(OutOfMemoryTest, AnAllocationFailureEndsItsStepAndTheRunThroughTheErrorExit) {
+  const std::string service = GetParam().service;
+  fakes.on_call = failing_allocation_in(service);
   EXPECT_EQ(run(kEveryGroup), 1);
   EXPECT_EQ(fakes.names().back(), service);
   const std::string last = std::string("ERROR   :   ") + GetParam().status_text;
@@ -412,11 +419,7 @@ class OutOfMemoryReadTest : public MainRunTest, public ::testing::WithParamInter
 
 TEST_P(OutOfMemoryReadTest, AnAllocationFailureInAStepsReadIsAnErrorNamingTheRead) {
   const std::string service = GetParam().service;
-  fakes.on_call = [&](const std::string& called) {
-    if (called != service) return;
-    constexpr size_t kTooMany = static_cast<size_t>(PTRDIFF_MAX) / sizeof(double) + 1;
-    (void)std::allocator<double>().allocate(kTooMany);
-  };
+  fakes.on_call = failing_allocation_in(service);
   EXPECT_EQ(run(kEveryGroup), 1);
   EXPECT_EQ(fakes.names().back(), service);
   EXPECT_EQ(status_lines().back(), std::string("ERROR   :   ") + GetParam().status_text);
