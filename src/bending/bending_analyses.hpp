@@ -1,5 +1,6 @@
 #pragma once
 // The bending, stress and modal damping analyses that the main program calls.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -111,9 +112,12 @@ void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, doub
 // case (effective axial force, torsional moment, curvature, angle in radians), case i in
 // column i of a 4 x 20 array. kind 0 or no load case: nothing is written, status 0.
 // status: 0, or -1 when a load case fails ("** Error in routine CYLINDER_STRESS_COMPONENTS **"
-// after its messages); the later cases are not evaluated.
+// after its messages); the later cases are not evaluated. case_places: where the input gives
+// each case ("line 16 of riser.inp"; none: no place named), which the error of a case names as
+// the place of the value behind it.
 void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, int kind,
-                                int listing_unit, int& status);
+                                int listing_unit, int& status,
+                                std::span<const std::string> case_places = {});
 
 // The read of the modal damping step before the run's analyses (through reads, see
 // framework/data_reads.hpp): the eigenmode file (its name as the input gave it; FOLDER is put

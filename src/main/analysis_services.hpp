@@ -3,10 +3,12 @@
 // other subsystems. The program uses the subsystems' own routines; tests put recording
 // fakes in their place.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "capacity/tabulation/tabulation_places.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
@@ -21,11 +23,11 @@ struct AnalysisServices {
       READ_THERMAL_LOADS;
   std::function<void(int, double&, double&, int*, int, int, int, int&, int, std::string_view)>
       RIZODO3;
-  std::function<void(int, int, double, double, int, int, int&)> ARETAB;
+  std::function<void(int, int, double, double, int, int, int&, std::string_view)> ARETAB;
   std::function<void(const double*, const double*, const double*, double, int, int, int&, int)>
       CROSS_SECTION_BENDING;
   std::function<void(const double*, const double*, int, int, int, int, const double*, int, double,
-                     const ComponentCapacityCurves*, std::string_view, int, int&)>
+                     const ComponentCapacityCurves*, const TabulationPlaces&, int, int&)>
       STRESS_TABULATION;
   std::function<void(double, double, double, double, double, int, double, int, int, int, int,
                      double, double, int, int&)>
@@ -36,7 +38,8 @@ struct AnalysisServices {
   std::function<void(double, double, double, double, double, int, double, double, int, int, int,
                      int, double, double, int, int&)>
       HELIX_BITUMEN_BENDING;
-  std::function<void(const double*, int, int, int, int&)> CYLINDER_STRESS_COMPONENTS;
+  std::function<void(const double*, int, int, int, int&, std::span<const std::string>)>
+      CYLINDER_STRESS_COMPONENTS;
   std::function<void(const HistogramRead*, int, int, int&)> CONVERT_HISTOGRAM;
   std::function<void(const FatigueConditionsRead*, int, int, int&)> FATIGUE_ANALYSIS;
   // keys: the key list of the global response as the step's read kept it; data: the fatigue

@@ -70,6 +70,13 @@ void fatigue_statistics(StepCall& c) {
 
 bool global_response(const RunSetup& s) { return s.global_response_switch == 1; }
 
+// Where the main input gives a value for an analysis's messages: "line 16 of riser.inp"; empty
+// for line 0 (not given).
+std::string main_input_place(const StepCall& c, int line) {
+  return line > 0 ? "line " + std::to_string(line) + " of " + std::string(recio::trim_right(c.main_input_name))
+                  : std::string();
+}
+
 // Why a group that names a part of the model cannot take it in a run without a model (what:
 // what it names).
 std::string no_model_problem(const RunSetup& s, const std::string& what) {
@@ -210,10 +217,7 @@ const RunStep kRunSteps[] = {
            // The values that the fatigue conditions' traces hold too.
            AxisymInputs in = AXISYM_INPUTS(s);
            int boundary_conditions[3] = {in.axial_bc, in.torsional_bc, 0};
-           const std::string loads_place =
-               s.loads_line > 0 ? "line " + std::to_string(s.loads_line) + " of " +
-                                      std::string(recio::trim_right(c.main_input_name))
-                                : std::string();
+           const std::string loads_place = main_input_place(c, s.loads_line);
            c.a.RIZODO3(in.loads_given, in.axial_force, in.torsional_moment, boundary_conditions,
                        s.test_print1, s.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT,
                        loads_place);
@@ -243,7 +247,8 @@ const RunStep kRunSteps[] = {
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
            c.a.ARETAB(s.response_layer, s.response_component, s.response_first_tension,
-                      s.response_last_tension, s.response_points, LISTING_UNIT, st);
+                      s.response_last_tension, s.response_points, LISTING_UNIT, st,
+                      main_input_place(c, s.response_tensions_line));
          },
      .takes_values = reader::TakingAnalysis::ResponseTabulation,
      .values_name = "response tabulation"},
@@ -283,14 +288,15 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
-           const std::string levels_place = "line " + std::to_string(s.curvature_levels_line) + " of " +
-                                            std::string(recio::trim_right(c.main_input_name));
+           const std::string tension_place = main_input_place(c, s.tension_levels_line);
+           const std::string curvature_place = main_input_place(c, s.curvature_levels_line);
+           const std::string torsion_place = main_input_place(c, s.tabulation_torsion_line);
            c.a.STRESS_TABULATION(s.TENSION_LEVELS.data(), s.CURVATURE_LEVELS.data(),
                                  s.tension_level_count, s.curvature_level_count,
                                  s.helix_position_count, s.usage_factor_count,
                                  s.USAGE_FACTORS.data(), s.test_print3,
                                  s.tabulation_torsional_moment, c.kept.component_curves.get(),
-                                 levels_place, LISTING_UNIT, st);
+                                 {tension_place, curvature_place, torsion_place}, LISTING_UNIT, st);
          },
      .takes_values = reader::TakingAnalysis::StressTabulation,
      .values_name = "stress tabulation"},
@@ -403,9 +409,12 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
+           std::vector<std::string> case_places;
+           for (int i = 0; i < s.cylinder_load_case_count; ++i)
+             case_places.push_back(main_input_place(c, s.cylinder_case_lines[static_cast<size_t>(i)]));
            c.a.CYLINDER_STRESS_COMPONENTS(s.CYLINDER_LOAD_CASES[0].data(),
                                           s.cylinder_load_case_count, s.cylinder_kind,
-                                          LISTING_UNIT, st);
+                                          LISTING_UNIT, st, case_places);
          },
      .text_for =
          [](const RunSetup& s) -> std::string_view {

@@ -103,7 +103,7 @@ class FakeServices {
             {}},
            st);
     };
-    s.ARETAB = [=](int layer, int comp, double t1, double t2, int n, int, int& st) {
+    s.ARETAB = [=](int layer, int comp, double t1, double t2, int n, int, int& st, std::string_view) {
       done({"ARETAB", {double(layer), double(comp), t1, t2, double(n)}, {}}, st);
     };
     s.CROSS_SECTION_BENDING = [=](const double*, const double*, const double*, double value, int tp,
@@ -112,7 +112,7 @@ class FakeServices {
     };
     s.STRESS_TABULATION = [=](const double* t, const double* k, int nt, int nk, int option, int nu,
                               const double* u, int tp, double torsion,
-                              const ComponentCapacityCurves*, std::string_view, int, int& st) {
+                              const ComponentCapacityCurves*, const TabulationPlaces&, int, int& st) {
       ServiceCall c{"STRESS_TABULATION",
                     {double(nt), double(nk), double(option), double(nu), double(tp), torsion},
                     {}};
@@ -150,7 +150,8 @@ class FakeServices {
             {}},
            st);
     };
-    s.CYLINDER_STRESS_COMPONENTS = [=](const double* cases, int n, int kind, int, int& st) {
+    s.CYLINDER_STRESS_COMPONENTS = [=](const double* cases, int n, int kind, int, int& st,
+                                       std::span<const std::string>) {
       ServiceCall c{"CYLINDER_STRESS_COMPONENTS", {double(n), double(kind)}, {}};
       for (int i = 0; i < 4 * n; ++i) c.numbers.push_back(cases[i]);
       done(std::move(c), st);

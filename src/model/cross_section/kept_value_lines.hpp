@@ -2,8 +2,11 @@
 // The values of the model's layers with their lines, kept after the reads (MODEL_VALUE_LINES),
 // for an analysis that ends on a quantity of a layer: it names the value behind the quantity
 // as the readers name one they refuse.
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "framework/analysis_failure.hpp"
 #include "model/cross_section/cross_section_reading.hpp"
 
 // At the end of a read of the cross section that passed: takes the values noted for its layers
@@ -15,3 +18,24 @@ void KEEP_CROSS_SECTION_VALUE_LINES(CrossSectionReading& r);
 // components of its types. "The value behind it: the <name> <value> in line <n> of <file>";
 // empty when the reads kept no such value (a model not read from files).
 std::string KEPT_VALUE_BEHIND(int ilay, bool thermal);
+
+// A value of an input that an analysis takes beside the model (a load of the main input, a
+// level of a tabulation, a factor of its data), with where the input gives it, for the message
+// of a quantity that the value leaves beyond the range of the numbers.
+struct InputValue {
+  std::string_view name;   // "curvature of the load case"
+  double value = 0.0;
+  std::string_view place;  // "line 16 of flexible_pipe_stresses.inp"; empty: no input gives it
+};
+
+// The value behind a quantity of the analysis that left the range of the numbers, among the
+// values kept for every layer of the model (its cross-section values, those of the components
+// of its types and its thermal entries) and the inputs that give a place: the one farthest
+// from 1 in powers of ten (VALUE_BEHIND). "The value behind it: the <name> <value> in line <n>
+// of <file>" (or "in <place>"); empty when no such value is other than 0.
+std::string KEPT_VALUE_BEHIND(std::span<const InputValue> inputs);
+
+// Adds that line to the failure of a quantity that left the range of the numbers
+// (AnalysisFailure::of_a_value) whose lines name no value behind it yet; other failures stay
+// as they are.
+void NAME_VALUE_BEHIND(AnalysisFailure& failure, std::span<const InputValue> inputs = {});
