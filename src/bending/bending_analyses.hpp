@@ -8,6 +8,7 @@
 #include "framework/kept_read.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/run_file_list.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 
 // What the steps' reads keep (their headers in the folders of their readers).
 struct HelixTimeSeries;  // helix_bending/helix_time_series_file.hpp
@@ -24,10 +25,12 @@ struct ModalDampingInput;  // data/bending/modal_damping_input.hpp
 // when it is positive, the tables with the performance table to the manager result interface
 // file and the CRSBEN blocks to the result interface file while their units are positive.
 // test_print is not used. status: 0, or -1 when the axi-symmetric analysis has not built its
-// model (message on listing_unit, nothing else written).
+// model (message on listing_unit, nothing else written), or after the error block of a result
+// beyond the range of its file, which names the value behind it (of the model, or
+// curvature_limit where curvature_place, "line 10 of riser.inp", gives it).
 void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const double* x,
                            double curvature_limit, int test_print, int plot_unit, int& status,
-                           int listing_unit);
+                           int listing_unit, std::string_view curvature_place = {});
 
 // Helix element bending analysis: component type iht of helix layer ilay (a tendon, beam or
 // pitch layer) through one harmonic cycle of cross-section bending of 1000 steps, the
@@ -45,9 +48,13 @@ void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const d
 // status: 0, or -1 after "** Error in routine HELIX_BENDING **" (behind the messages of a
 // failing routine): a layer or type that is no helix tendon, beam or pitch component, npos
 // below 2, no axi-symmetric model, a failed solve, read or file open.
+// values: the main input's values that the analysis takes (the axial force, the cycle's
+// curvature and point) with their places, of which the error of a result beyond the range of
+// the numbers names the one behind it (or the model's).
 void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
                    double position_range, int npos, double axis_angle, int ilay, int iht,
-                   int method, int bundle, double b1, double b2, int listing_unit, int& status);
+                   int method, int bundle, double b1, double b2, int listing_unit, int& status,
+                   std::span<const InputValue> values = {});
 
 // The read of the time-series bending step before the run's analyses (through reads,
 // read_texts::kTimeSeries): the time-series file (name as the input gave it, opened as it
@@ -76,8 +83,10 @@ void READ_HELIX_TS_SERIES(std::string_view time_series_file, DataReads& reads,
 // positive.
 // status: 0, or -1 after "** Error in routine HELIX_TS_BENDING **": the failures of
 // HELIX_BENDING, and no series read (series nullptr).
+// values: as for HELIX_BENDING (the axial force, the reported point).
 void HELIX_TS_BENDING(const HelixTimeSeries* series, double axial_force, double x2, double x3,
-                      double hpos, int ilay, int iht, int method, int listing_unit, int& status);
+                      double hpos, int ilay, int iht, int method, int listing_unit, int& status,
+                      std::span<const InputValue> values = {});
 
 // Why the helix element bending analyses (plain and time series) cannot take component type
 // iht of layer ilay of the model read (a layer beyond the model, a layer that is no helix
@@ -102,9 +111,11 @@ std::string HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM(int ilay, int iht);
 // is no helix tendon or beam component, npos below 2, t or ntper 0 or below, no step
 // (nper below 1: the load case error of HELIX_ASTRESS), no axi-symmetric model, a failed
 // solve, kernel or file open.
+// values: as for HELIX_BENDING.
 void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, double x3,
                            double apos_range, int npos, double curv_direction, double t, int ntper,
-                           int nper, int ilay, int iht, double k, double c, int listing_unit, int& status);
+                           int nper, int ilay, int iht, double k, double c, int listing_unit, int& status,
+                           std::span<const InputValue> values = {});
 
 // Stress and strain components of the cylinder layers (kind 1) or of the composite-pipe
 // plies (kind 2) for each load case (AXSYBEND_CYLINDER), on listing_unit and in the block

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "capacity/tabulation/tabulation_places.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
@@ -24,19 +25,20 @@ struct AnalysisServices {
   std::function<void(int, double&, double&, int*, int, int, int, int&, int, std::string_view)>
       RIZODO3;
   std::function<void(int, int, double, double, int, int, int&, std::string_view)> ARETAB;
-  std::function<void(const double*, const double*, const double*, double, int, int, int&, int)>
+  std::function<void(const double*, const double*, const double*, double, int, int, int&, int,
+                     std::string_view)>
       CROSS_SECTION_BENDING;
   std::function<void(const double*, const double*, int, int, int, int, const double*, int, double,
                      const ComponentCapacityCurves*, const TabulationPlaces&, int, int&)>
       STRESS_TABULATION;
   std::function<void(double, double, double, double, double, int, double, int, int, int, int,
-                     double, double, int, int&)>
+                     double, double, int, int&, std::span<const InputValue>)>
       HELIX_BENDING;
   std::function<void(const HelixTimeSeries*, double, double, double, double, int, int, int, int,
-                     int&)>
+                     int&, std::span<const InputValue>)>
       HELIX_TS_BENDING;
   std::function<void(double, double, double, double, double, int, double, double, int, int, int,
-                     int, double, double, int, int&)>
+                     int, double, double, int, int&, std::span<const InputValue>)>
       HELIX_BITUMEN_BENDING;
   std::function<void(const double*, int, int, int, int&, std::span<const std::string>)>
       CYLINDER_STRESS_COMPONENTS;

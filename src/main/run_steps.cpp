@@ -262,7 +262,7 @@ const RunStep kRunSteps[] = {
          [](StepCall& c, int& st) {
            c.a.CROSS_SECTION_BENDING(AXISYM_MODEL.RCFORCE.data(), AXISYM_MODEL.HCFORCE.data(),
                                      AXISYM_MODEL.X.data(), c.s.bending_value, c.s.test_print2,
-                                     PLOT_UNIT, st, LISTING_UNIT);
+                                     PLOT_UNIT, st, LISTING_UNIT, main_input_place(c, c.s.bending_line));
          }},
     {.status_text = "Stress tabulation & capacity curve",
      .progress = "Stress tabulation & capacity curve",
@@ -322,11 +322,17 @@ const RunStep kRunSteps[] = {
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
            const BendingCycle& b = s.helix_bending_cycle;
+           const std::string loads = main_input_place(c, s.loads_line);
+           const std::string cycle = main_input_place(c, s.helix_cycle_line);
+           const InputValue values[] = {{"axial force", s.axial_force, loads},
+                                        {"curvature of the bending cycle", b.curvature, cycle},
+                                        {"x2 of the reported point", b.x2, cycle},
+                                        {"x3 of the reported point", b.x3, cycle}};
            c.a.HELIX_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
                              b.position_count, b.axis_angle,
                              s.helix_layer, s.helix_component, s.bending_method,
                              s.bundle_stress_switch, s.bundle_value1, s.bundle_value2,
-                             LISTING_UNIT, st);
+                             LISTING_UNIT, st, values);
          }},
     {.status_text = "Helix element bending timeseries analysis",
      .progress = "Helix element bending timeseries analysis",
@@ -356,9 +362,14 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
+           const std::string loads = main_input_place(c, s.loads_line);
+           const std::string point = main_input_place(c, s.ts_point_line);
+           const InputValue values[] = {{"axial force", s.axial_force, loads},
+                                        {"x2 of the reported point", s.ts_x2, point},
+                                        {"x3 of the reported point", s.ts_x3, point}};
            c.a.HELIX_TS_BENDING(c.kept.time_series.get(), s.axial_force, s.ts_x2, s.ts_x3,
                                 s.ts_position_angle, s.ts_layer, s.ts_component,
-                                s.ts_bending_method, LISTING_UNIT, st);
+                                s.ts_bending_method, LISTING_UNIT, st, values);
          }},
     {.status_text = "Helix element bitumen bending analysis",
      .progress = "Helix element bitumen bending analysis",
@@ -382,11 +393,18 @@ const RunStep kRunSteps[] = {
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
            const BendingCycle& b = s.bitumen_cycle;
+           const std::string loads = main_input_place(c, s.loads_line);
+           const std::string cycle = main_input_place(c, s.bitumen_cycle_line);
+           const InputValue values[] = {{"axial force", s.axial_force, loads},
+                                        {"curvature of the bending cycle", b.curvature, cycle},
+                                        {"x2 of the reported point", b.x2, cycle},
+                                        {"x3 of the reported point", b.x3, cycle}};
            c.a.HELIX_BITUMEN_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
                                      b.position_count, b.axis_angle,
                                      s.bitumen_period, s.bitumen_steps_per_period,
                                      s.bitumen_period_count, s.bitumen_layer, s.bitumen_component,
-                                     s.bitumen_stiffness, s.bitumen_viscosity, LISTING_UNIT, st);
+                                     s.bitumen_stiffness, s.bitumen_viscosity, LISTING_UNIT, st,
+                                     values);
          }},
     {.status_text = "Cylinder stress components",
      .progress = "Cylinder stress components",

@@ -173,6 +173,7 @@ bool read_helix_bending_group(GroupLines& g, RunSetup& s) {
   s.helix_component_line = in.line_number();
   g.next("the bending cycle");
   read_bending_cycle(in, s.helix_bending_cycle);
+  s.helix_cycle_line = in.line_number();
   s.helix_bending_switch = 1;
   return false;
 }
@@ -193,6 +194,7 @@ bool read_helix_ts_bending_group(GroupLines& g, RunSetup& s) {
   g.next("the position angle and the reported point");
   in.values({"position angle", "x2 of the reported point", "x3 of the reported point"},
             s.ts_position_angle, s.ts_x2, s.ts_x3);
+  s.ts_point_line = in.line_number();
   s.ts_position_angle = DEG_TO_RAD_D(s.ts_position_angle);
   g.next("the name of the time series file");
   s.time_series_file = in.name_line();
@@ -207,6 +209,7 @@ bool read_helix_bitumen_bending_group(GroupLines& g, RunSetup& s) {
   s.bitumen_component_line = in.line_number();
   g.next("the bending cycle");
   read_bending_cycle(in, s.bitumen_cycle);
+  s.bitumen_cycle_line = in.line_number();
   g.next("the bitumen period, its time steps and periods and the bitumen's stiffness and viscosity");
   in.values({"bitumen period", "time steps per period", "number of periods", "bitumen stiffness",
              "bitumen viscosity"},

@@ -107,7 +107,7 @@ class FakeServices {
       done({"ARETAB", {double(layer), double(comp), t1, t2, double(n)}, {}}, st);
     };
     s.CROSS_SECTION_BENDING = [=](const double*, const double*, const double*, double value, int tp,
-                                  int, int& st, int) {
+                                  int, int& st, int, std::string_view) {
       done({"CROSS_SECTION_BENDING", {value, double(tp)}, {}}, st);
     };
     s.STRESS_TABULATION = [=](const double* t, const double* k, int nt, int nk, int option, int nu,
@@ -123,7 +123,7 @@ class FakeServices {
     };
     s.HELIX_BENDING = [=](double axf, double b4, double b5, double b6, double b1, int b2, double b3,
                           int layer, int comp, int method, int bundle, double v1, double v2, int,
-                          int& st) {
+                          int& st, std::span<const InputValue>) {
       done({"HELIX_BENDING",
             {axf, b4, b5, b6, b1, double(b2), b3, double(layer), double(comp), double(method),
              double(bundle), v1, v2},
@@ -135,7 +135,8 @@ class FakeServices {
       keep_file(name, 1, &kept.make());
     };
     s.HELIX_TS_BENDING = [=](const HelixTimeSeries* series, double axf, double t2, double t3,
-                             double t1, int layer, int comp, int method, int, int& st) {
+                             double t1, int layer, int comp, int method, int, int& st,
+                             std::span<const InputValue>) {
       done({"HELIX_TS_BENDING",
             {axf, t2, t3, t1, double(layer), double(comp), double(method)},
             {kept_file(series).name}},
@@ -143,7 +144,7 @@ class FakeServices {
     };
     s.HELIX_BITUMEN_BENDING = [=](double axf, double p4, double p5, double p6, double p1, int p2,
                                   double p3, double q1, int q2, int q3, int layer, int comp,
-                                  double q4, double q5, int, int& st) {
+                                  double q4, double q5, int, int& st, std::span<const InputValue>) {
       done({"HELIX_BITUMEN_BENDING",
             {axf, p4, p5, p6, p1, double(p2), p3, q1, double(q2), double(q3), double(layer),
              double(comp), q4, q5},

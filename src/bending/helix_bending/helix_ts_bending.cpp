@@ -68,7 +68,8 @@ bool run(const HelixTimeSeries& series, double axial_force, double x2, double x3
 }  // namespace
 
 void HELIX_TS_BENDING(const HelixTimeSeries* series, double axial_force, double x2, double x3,
-                      double hpos, int ilay, int iht, int method, int listing_unit, int& status) {
+                      double hpos, int ilay, int iht, int method, int listing_unit, int& status,
+                      std::span<const InputValue> values) {
   constexpr std::string_view kTitle = "--  Helix Element Bending Timeseries Analysis  ---";
   HELIX_BENDING_HEADING(listing_unit, kTitle);
   if (MANAGER_INTERFACE_UNIT > 0) HELIX_BENDING_HEADING(MANAGER_INTERFACE_UNIT, kTitle);
@@ -79,9 +80,9 @@ void HELIX_TS_BENDING(const HelixTimeSeries* series, double axial_force, double 
     HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
     return;
   }
-  if (!RUN_WITHIN_MEMORY(listing_unit, "HELIX_TS_BENDING", [&] {
-        return run(*series, axial_force, x2, x3, hpos, ilay, iht, method, listing_unit);
-      }))
+  if (!RUN_WITHIN_MEMORY(
+          listing_unit, "HELIX_TS_BENDING",
+          [&] { return run(*series, axial_force, x2, x3, hpos, ilay, iht, method, listing_unit); }, values))
     return;
   status = 0;
 }

@@ -12,9 +12,9 @@
 #include "model/cross_section/kept_value_lines.hpp"
 
 struct TabulationPlaces {
-  std::string_view tension_levels;
-  std::string_view curvature_levels;
-  std::string_view torsional_moment;
+  std::string_view tension_levels = {};
+  std::string_view curvature_levels = {};
+  std::string_view torsional_moment = {};
 };
 
 // The input's loads behind the solve of a tension level: the tension levels (named as the

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "The capacity curves of the helix components have not been read"},
         MissingCase{"HELIX_TS_BENDING",
                     [](const AnalysisServices& a, int& st) {
-                      a.HELIX_TS_BENDING(nullptr, 0.0, 0.0, 0.0, 0.0, 1, 1, 2, kListing, st);
+                      a.HELIX_TS_BENDING(nullptr, 0.0, 0.0, 0.0, 0.0, 1, 1, 2, kListing, st, {});
                     },
                     "** Error in routine HELIX_TS_BENDING **"},
         MissingCase{"MODAL_DAMPING",
