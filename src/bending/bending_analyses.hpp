@@ -156,9 +156,11 @@ void READ_EIGENMODES(std::string_view eigenmode_file, const ModalDampingInput& i
 // "modal_damping.plo", "modes.lis" and the three mode plot files in the working folder; errors
 // go to listing_unit. status: 0 when the analysis ran through, -1 when it could not be done
 // (no modes read, a working file that failed, a mode without potential energy; message
-// written). The working file "temp_modes.dat" is gone on return.
+// written). The working file "temp_modes.dat" is gone on return. values: the main input's
+// values of input with their places, of which the error of a damping that is not a finite
+// number names the one behind it.
 void MODAL_DAMPING(const ModalDampingInput& input, EigenmodeData* modes, int listing_unit,
-                   int& status);
+                   int& status, std::span<const InputValue> values = {});
 
 // The files of the analyses above for the run's list of its files: each adds the files it
 // writes under fixed names and its working files.

@@ -51,7 +51,8 @@ struct AnalysisServices {
       HELIX_FATIGUE;
   std::function<void(int, int, int&)> EXTREME_ANALYSIS;
   std::function<void(int, int, int&)> TCP_EXTREME_ANALYSIS;
-  std::function<void(const ModalDampingInput&, EigenmodeData*, int, int&)> MODAL_DAMPING;
+  std::function<void(const ModalDampingInput&, EigenmodeData*, int, int&, std::span<const InputValue>)>
+      MODAL_DAMPING;
 
   // The takes of the reader steps: each puts what its step's read kept into the data area that
   // its analysis works on (listing_unit, status); given nothing (nullptr), it writes an error

@@ -727,7 +727,14 @@ const RunStep kRunSteps[] = {
      .list_before_reads = true,
      .call =
          [](StepCall& c, int& st) {
-           c.a.MODAL_DAMPING(c.s.modal_damping, c.kept.eigenmodes.get(), LISTING_UNIT, st);
+           const ModalDampingInput& m = c.s.modal_damping;
+           const std::string stiffness = main_input_place(c, m.STIFFNESS_LINE);
+           const std::string amplitudes = main_input_place(c, m.AMPLITUDE_LINE);
+           const InputValue values[] = {{"bending stiffness in stick", m.EI_STICK, stiffness},
+                                        {"bending stiffness in slip", m.EI_SLIP, stiffness},
+                                        {"largest amplitude ratio", m.AD_MAX, amplitudes},
+                                        {"diameter", m.DIAMETER, amplitudes}};
+           c.a.MODAL_DAMPING(m, c.kept.eigenmodes.get(), LISTING_UNIT, st, values);
          },
      .takes_values = reader::TakingAnalysis::ModalDamping,
      .values_name = "modal damping"},

@@ -286,6 +286,7 @@ bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
   g.next("the bending stiffness in stick and in slip");
   in.values({"bending stiffness in stick (EI stick)", "bending stiffness in slip (EI slip)"},
             m.EI_STICK, m.EI_SLIP);
+  m.STIFFNESS_LINE = in.line_number();
   // The hysteresis loop's area grows with EI stick - EI slip.
   reader::check_bound(m.EI_STICK > 0.0f, "EI stick", m.EI_STICK, "above 0");
   reader::check_bound(m.EI_SLIP >= 0.0f && m.EI_SLIP <= m.EI_STICK, "EI slip", m.EI_SLIP,
@@ -313,6 +314,7 @@ bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
   g.next("the number of amplitude steps, the largest amplitude ratio and the diameter");
   in.values({"number of amplitude steps", "largest amplitude ratio", "diameter"}, m.NAMP,
             m.AD_MAX, m.DIAMETER);
+  m.AMPLITUDE_LINE = in.line_number();
   reader::check_bound(m.NAMP >= 1, "number of amplitude steps", m.NAMP, "1 or more");
   reader::check_bound(m.AD_MAX > 0.0f, "largest amplitude ratio", m.AD_MAX, "above 0");
   reader::check_bound(m.DIAMETER > 0.0f, "diameter", m.DIAMETER, "above 0");

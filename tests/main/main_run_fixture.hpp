@@ -233,7 +233,8 @@ class FakeServices {
     // The main input's values in the order of their groups: grid points, EI stick and slip, the
     // table's count, tensions and slip curvatures, the amplitude line, the modes to plot (their
     // count and numbers), the two "PRINT MODES" flags.
-    s.MODAL_DAMPING = [=](const ModalDampingInput& m, EigenmodeData* modes, int, int& st) {
+    s.MODAL_DAMPING = [=](const ModalDampingInput& m, EigenmodeData* modes, int, int& st,
+                          std::span<const InputValue>) {
       ServiceCall c{"MODAL_DAMPING",
                     {double(m.NPOINT), m.EI_STICK, m.EI_SLIP, double(m.NTAB)},
                     {kept_file(modes).name}};

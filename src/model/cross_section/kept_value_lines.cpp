@@ -51,6 +51,13 @@ namespace {
 // Powers of ten between v and 1 (VALUE_BEHIND's measure); -1 for 0.
 double decades(double v) { return v == 0.0 ? -1.0 : std::fabs(std::log10(std::fabs(v))); }
 
+// An input's value as its line gives it: a value that a 4-byte real holds exactly (one read
+// into a REAL) as that real.
+std::string input_value_text(double v) {
+  const float f = static_cast<float>(v);
+  return static_cast<double>(f) == v ? reader::value_text(f) : reader::value_text(v);
+}
+
 }  // namespace
 
 std::string KEPT_VALUE_BEHIND(std::span<const InputValue> inputs) {
@@ -76,7 +83,7 @@ std::string KEPT_VALUE_BEHIND(std::span<const InputValue> inputs) {
   const double input_decades = in_input != nullptr ? decades(in_input->value) : -1.0;
   std::string text = "The value behind it: the ";
   if (input_decades >= 0.0 && input_decades >= model_decades && input_decades >= thermal_decades)
-    return text + std::string(in_input->name) + " " + reader::value_text(in_input->value) + " in " +
+    return text + std::string(in_input->name) + " " + input_value_text(in_input->value) + " in " +
            std::string(in_input->place);
   const bool of_thermal = thermal_decades > model_decades;
   const LineValue* behind = of_thermal ? in_thermal : in_model;

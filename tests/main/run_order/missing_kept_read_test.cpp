@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "** Error in routine HELIX_TS_BENDING **"},
         MissingCase{"MODAL_DAMPING",
                     [](const AnalysisServices& a, int& st) {
-                      a.MODAL_DAMPING(ModalDampingInput{}, nullptr, kListing, st);
+                      a.MODAL_DAMPING(ModalDampingInput{}, nullptr, kListing, st, {});
                     },
                     "The eigenmode file has not been read"}),
     [](const auto& info) { return std::string(info.param.service); });
