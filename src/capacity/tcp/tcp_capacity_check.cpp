@@ -172,7 +172,9 @@ void TCP_CAPACITY_CHECK(const std::string& generic_name, const float* functional
   try {
     check_condition(generic_name, functional_loads, base_qp, fluid_pressures, udet, ustat, work, listing_unit,
                     functional_places);
-  } catch (const AnalysisFailure& failure) {
+  } catch (AnalysisFailure& failure) {
+    NAME_VALUE_BEHIND(failure,
+                      extreme_reading::conversion_factors(TCP_EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs());
     // The detail line, then the file name of an open error from the first column.
     REPORT_ANALYSIS_FAILURE(listing_unit, kTcpCheckHeading, failure, ierr,
                             FailureDetailLayout::FirstIndented);

@@ -277,7 +277,9 @@ std::string TCP_EXTREME_MODEL_PROBLEM(int ipipe) {
 void TCP_EXTREME_ANALYSIS(int listing_unit, int, int& status) {
   try {
     status = run(listing_unit);
-  } catch (const AnalysisFailure& failure) {
+  } catch (AnalysisFailure& failure) {
+    NAME_VALUE_BEHIND(failure,
+                      extreme_reading::conversion_factors(TCP_EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs());
     REPORT_ANALYSIS_FAILURE(listing_unit, kTcpExtremeHeading, failure, status);
   }
 }
