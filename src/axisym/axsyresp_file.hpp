@@ -18,9 +18,19 @@
 // error groups (layout /, 5X, A), the first followed by the reason and the state; a failed
 // write the write-error lines.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class AxiSeriesSolve;
+
+// Where an input file gives the axial forces of a series of states, one a line from first_line
+// on (0: no line known), named as the value behind a state whose solve fails under its force:
+// "the effective tension 1e+38 in line 4 of riser.ts".
+struct AxiStatePlaces {
+  std::string_view name;  // "effective tension"
+  std::string_view file;
+  int first_line = 0;
+};
 
 // The states of a series solved one after another as the writers below solve them (one
 // AxiSeriesSolve for the series; a state whose load vector equals the one before keeps its
@@ -29,7 +39,7 @@ class AxiSeriesSolve;
 // pressures po, both read until the object goes.
 class AxsyrespStates {
  public:
-  AxsyrespStates(int nlc, const double* fa, const double* po = nullptr);
+  AxsyrespStates(int nlc, const double* fa, const double* po = nullptr, const AxiStatePlaces* places = nullptr);
   ~AxsyrespStates();
   AxsyrespStates(const AxsyrespStates&) = delete;
   AxsyrespStates& operator=(const AxsyrespStates&) = delete;
@@ -53,6 +63,7 @@ class AxsyrespStates {
   int nlc_;
   const double* fa_;
   const double* po_;
+  const AxiStatePlaces* places_;
   int state_ = 0;
   std::vector<double> q_, x_, rcf_, hcf_;
   bool solved_ = false;
@@ -63,8 +74,9 @@ class AxsyrespStates {
 };
 
 // The states of axial forces fa. Error groups: "** Error in routine AXSYRESP_FILE **",
-// "** Error in Axis-symmetrical analysis **".
-void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int listing_unit);
+// "** Error in Axis-symmetrical analysis **". places, when given: where an input gives fa.
+void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int listing_unit,
+                   const AxiStatePlaces* places = nullptr);
 
 // The record that AXSYRESP_FILE writes for the one state of axial force fa, into values (the
 // layout's values in record order), without a file: solved, and a failure reported, as

@@ -38,6 +38,7 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
       result.why.push_back(std::move(folder));
     return result;
   }
+  int first_line = 0, last_line = 0;  // of the steps read
   auto fail = [&](std::string why) {
     result.status = TIME_SERIES_NOT_READ;
     result.line = in.line_number();
@@ -69,11 +70,14 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
       break;
     }
     // The series is a history: each step after the one before.
-    if (!series.time.empty() && !(v[0] > series.time.back())) {
+    if (series.time.empty()) {
+      first_line = in.line_number();
+    } else if (!(v[0] > series.time.back())) {
       fail("The time must increase; " + reader::value_text(v[0]) + " follows " +
            reader::value_text(series.time.back()));
       break;
     }
+    last_line = in.line_number();
     series.time.push_back(v[0]);
     series.tension.push_back(v[1]);
     series.curv2.push_back(v[2]);
@@ -86,6 +90,9 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
   }
   in.close();
   result.warned = in.read_status() == reader::READ_WARNING;
+  series.file = std::string(recio::trim_right(in.name()));
+  const size_t steps = series.time.size();
+  series.first_line = steps > 0 && static_cast<size_t>(last_line - first_line) + 1 == steps ? first_line : 0;
   return result;
 }
 

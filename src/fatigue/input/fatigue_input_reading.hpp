@@ -83,6 +83,9 @@ struct FatigueInputReading : FatigueDataRead {
   int helix_model_line = 0;
   int helix_model_number = 0;
   float helix_model_force = 0.0f;
+
+  // The current line of the file, for a message of the analysis: "line 19 of riser_fatigue.fat".
+  std::string line_place() const { return "line " + std::to_string(in.line_number()) + " of " + file_name; }
 };
 
 using FatigueKeywordReader = void (*)(FatigueInputReading&);
