@@ -1,5 +1,6 @@
 #include "axisym/axi_solve.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -273,6 +274,13 @@ std::vector<std::string> axi_solve_failure(int ifail, const double* q, const dou
     lines.push_back("The stiffness terms of the layers span more than the precision of the numbers:");
     lines.push_back("the largest is " + layer_place(largest) + ",");
     lines.push_back("the smallest " + layer_place(smallest));
+    // Where no load is named behind the failure, the value of the model that drew the terms
+    // apart: the farthest from 1 of the two layers' values.
+    if (std::none_of(lines.begin(), lines.end(),
+                     [](const std::string& line) { return line.starts_with("The value behind it"); })) {
+      const int layers[] = {largest.layer, smallest.layer};
+      if (std::string behind = KEPT_VALUE_BEHIND_LAYERS(layers); !behind.empty()) lines.push_back(std::move(behind));
+    }
   }
   return lines;
 }

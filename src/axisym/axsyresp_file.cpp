@@ -75,6 +75,7 @@ bool AxsyrespStates::next(int listing_unit) {
       std::vector<std::string> reason = axi_solve_failure(ifail, q_.data(), x_.data(), &loads);
       reason.push_back(recio::internal_write("('Load state ',I0,' of ',I0)", k + 1, nlc_));
       solve_error(routine, analysis_group, reason, listing_unit);
+      failure_ = std::move(reason);
       return false;
     }
     AXI_CONTACT_FORCES(x_.data(), solver_->multipliers(), rcf_.data(), hcf_.data());

@@ -18,6 +18,7 @@
 // error groups (layout /, 5X, A), the first followed by the reason and the state; a failed
 // write the write-error lines.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,9 @@ class AxsyrespStates {
   const double* rcf() const { return rcf_.data(); }
   const double* displacements() const { return x_.data(); }
   const double* hcf() const { return hcf_.data(); }
+  // After a next() that returned false: the reason's lines that it wrote (the solver's reason,
+  // the value behind it, the state), for a caller that carries them on; else none.
+  const std::vector<std::string>& failure() const { return failure_; }
 
  private:
   void start();
@@ -69,6 +73,7 @@ class AxsyrespStates {
   bool solved_ = false;
   double solved_axial_ = 0.0, solved_radial_ = 0.0;  // the entries of the state solved last
   std::unique_ptr<AxiSeriesSolve> solver_;
+  std::vector<std::string> failure_;
   int ia_ = 0, jr_ = 0;
   double qp_axial_ = 0.0, qp_radial_ = 0.0, line_load_ = 0.0;
 };

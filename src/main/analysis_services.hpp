@@ -43,7 +43,7 @@ struct AnalysisServices {
   std::function<void(const double*, int, int, int, int&, std::span<const std::string>)>
       CYLINDER_STRESS_COMPONENTS;
   std::function<void(const HistogramRead*, int, int, int&)> CONVERT_HISTOGRAM;
-  std::function<void(const FatigueConditionsRead*, int, int, int&)> FATIGUE_ANALYSIS;
+  std::function<void(const FatigueConditionsRead*, int, int, int&, const HistogramRead*)> FATIGUE_ANALYSIS;
   // keys: the key list of the global response as the step's read kept it; data: the fatigue
   // data's read, whose trace lines the analysis's trace holds.
   std::function<void(const ConditionKeys* keys, const FatigueDataRead* data, std::string&,

@@ -620,7 +620,8 @@ const RunStep kRunSteps[] = {
              st = -1;
              return;
            }
-           c.a.FATIGUE_ANALYSIS(c.kept.condition_files.get(), LISTING_UNIT, SCREEN_UNIT, st);
+           c.a.FATIGUE_ANALYSIS(c.kept.condition_files.get(), LISTING_UNIT, SCREEN_UNIT, st,
+                                c.kept.histogram.get());
          },
      .after = fatigue_statistics},
     {.status_text = read_texts::kExtremeData,

@@ -217,7 +217,7 @@ class FakeServices {
     auto analysis3 = [=](const char* service) {
       return [=](int, int, int& st) { done({service, {}, {}}, st); };
     };
-    s.FATIGUE_ANALYSIS = [=](const FatigueConditionsRead*, int, int, int& st) {
+    s.FATIGUE_ANALYSIS = [=](const FatigueConditionsRead*, int, int, int& st, const HistogramRead*) {
       done({"FATIGUE_ANALYSIS", {}, {}}, st);
     };
     s.EXTREME_ANALYSIS = analysis3("EXTREME_ANALYSIS");

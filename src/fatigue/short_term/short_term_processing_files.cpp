@@ -183,45 +183,40 @@ std::vector<std::string> ShortTermProcessing::damage_behind(const CycleRanges& r
   const double range = static_cast<double>(ranges.sf) * given;
   std::vector<std::string> lines;
   const auto g = [](double v) { return value_text(v, "(G12.5)"); };
-  // Far more powers of ten in the curve's slope than the ranges lie above that range: the
-  // slope is behind the damage, not the stresses.
+  const std::string largest = g(range) + " (" + g(given) + " times the stress factor SCF x TCF " + g(ranges.sf) + ")";
+  const auto leave = [&] {
+    lines.push_back("The stress ranges leave the range of SN curve " + id + ": the largest, " + largest +
+                    ", lies above " + g(one_cycle) + ", where the curve gives one cycle to failure");
+  };
+  // How many powers of ten the stresses themselves (before SCF x TCF) lie above that range.
   const double above = one_cycle > 0.0 && given > one_cycle ? std::log10(given / one_cycle) : 0.0;
-  if (m > 0.0 && std::log10(m) > above && !(range <= one_cycle)) {
+  if (above > 0.0 && std::log10(m) > above) {
+    // The curve's slope holds more powers of ten than the stresses lie above its range.
     const size_t i = static_cast<size_t>(f.ISNCURVE - 1);
-    lines.push_back("SN curve " + id + " gives the stress ranges, up to " + g(range) + " (" + g(given) +
-                    " times the stress factor SCF x TCF " + g(ranges.sf) +
-                    "), a damage beyond the range of the numbers through its slope " + g(m));
+    lines.push_back("SN curve " + id + " gives the stress ranges, up to " + largest +
+                    ", a damage beyond the range of the numbers through its slope " + g(m));
     if (SN_CURVE_DATA.SN_VALUES_LINE[i] > 0)
       lines.push_back("The value behind it: the slope " + reader::value_text(curve.slope(1)) + " of SN curve " + id +
                       " in line " + std::to_string(SN_CURVE_DATA.SN_VALUES_LINE[i]) + " of " +
                       SN_CURVE_DATA.SN_LIBRARY_FILE);
-    return lines;
-  }
-  if (one_cycle > 0.0 && !(range <= one_cycle)) {
-    lines.push_back("The stress ranges leave the range of SN curve " + id + ": the largest, " + g(range) +
-                    " (" + g(given) + " times the stress factor SCF x TCF " + g(ranges.sf) + "), lies above " +
-                    g(one_cycle) + ", where the curve gives one cycle to failure");
-  } else {
-    lines.push_back("SN curve " + id + " (slope " + g(m) + ", intercept " + g(a) +
-                    ") gives the stress ranges, up to " + g(range) + " (" + g(given) +
-                    " times the stress factor SCF x TCF " + g(ranges.sf) +
-                    "), a damage beyond the range of the numbers");
-    return lines;
-  }
-  if (!(given <= one_cycle)) {
+  } else if (above > 0.0) {
     // The stresses themselves lie beyond the curve: the stress conversion factor that put them
     // into the curve's unit is the likely cause.
-    const std::string factor = "the stress conversion factor " + reader::value_text(f.STRESS_SCALING);
-    lines.push_back("The value behind it: " + factor +
+    leave();
+    lines.push_back("The value behind it: the stress conversion factor " + reader::value_text(f.STRESS_SCALING) +
                     (f.stress_factor_place.empty() ? std::string(" (the default, not given)")
                                                    : " in " + f.stress_factor_place) +
                     ", which converts the stresses into the SN curve's unit");
     lines.push_back("A likely unit mistake: stresses in Pa against an SN curve in MPa take a factor of 1.0E-6");
-  } else {
+  } else if (one_cycle > 0.0 && !(range <= one_cycle)) {
     // The stress factor carried them beyond it.
+    leave();
     lines.push_back("The value behind it: the stress concentration factor " + reader::value_text(f.SCF) +
                     (f.scf_place.empty() ? std::string() : " in " + f.scf_place) +
                     (f.TCF != 1.0f ? ", with the thickness correction factor " + reader::value_text(f.TCF) : std::string()));
+  } else {
+    lines.push_back("SN curve " + id + " (slope " + g(m) + ", intercept " + g(a) + ") gives the stress ranges, up to " +
+                    largest + ", a damage beyond the range of the numbers");
   }
   return lines;
 }

@@ -25,27 +25,6 @@ void KEEP_CROSS_SECTION_VALUE_LINES(CrossSectionReading& r) {
   lines.component_values = std::move(r.component_values);
 }
 
-std::string KEPT_VALUE_BEHIND(int ilay, bool thermal) {
-  const ModelValueLines& lines = MODEL_VALUE_LINES;
-  ValueSources sources;
-  const auto add = [&sources](const LineValues* values) {
-    if (values != nullptr) sources.push_back(values);
-  };
-  if (thermal) {
-    add(kept_list(lines.thermal_entries, ilay));
-  } else {
-    add(kept_list(lines.layer_values, ilay));
-    if (layer_type::is_helix(LAYER_DATA.type(ilay)))
-      for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
-        add(kept_list(lines.component_values, HELIX_LAYER_DATA.component(iht, ilay)));
-  }
-  const LineValue* behind = VALUE_BEHIND(sources);
-  if (behind == nullptr) return {};
-  return "The value behind it: the " + std::string(behind->name) + " " + reader::value_text(behind->value) +
-         " in line " + std::to_string(behind->line) + " of " +
-         (thermal ? lines.thermal_loads_file : lines.cross_section_file);
-}
-
 namespace {
 
 // Powers of ten between v and 1 (VALUE_BEHIND's measure); -1 for 0.
@@ -58,39 +37,55 @@ std::string input_value_text(double v) {
   return static_cast<double>(f) == v ? reader::value_text(f) : reader::value_text(v);
 }
 
-}  // namespace
-
-std::string KEPT_VALUE_BEHIND(std::span<const InputValue> inputs) {
+// The value behind a quantity of the layers (every layer when none is given) among their
+// cross-section values (and those of the components of their types) and, with thermal, their
+// thermal entries, and the inputs that give a place: the farthest from 1 in powers of ten, as
+// its line; empty when none is other than 0.
+std::string value_behind(std::span<const int> layers, bool thermal, std::span<const InputValue> inputs) {
   const ModelValueLines& lines = MODEL_VALUE_LINES;
-  // The layers' values of each file, as the analysis' model takes them.
-  ValueSources model, thermal;
-  for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
+  ValueSources model, entries;
+  const int count = layers.empty() ? MODEL_SCALARS.nlay : static_cast<int>(layers.size());
+  for (int n = 1; n <= count; ++n) {
+    const int ilay = layers.empty() ? n : layers[static_cast<size_t>(n - 1)];
     if (const LineValues* values = kept_list(lines.layer_values, ilay)) model.push_back(values);
     if (layer_type::is_helix(LAYER_DATA.type(ilay)))
       for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
         if (const LineValues* values = kept_list(lines.component_values, HELIX_LAYER_DATA.component(iht, ilay)))
           model.push_back(values);
-    if (const LineValues* values = kept_list(lines.thermal_entries, ilay)) thermal.push_back(values);
+    if (thermal)
+      if (const LineValues* values = kept_list(lines.thermal_entries, ilay)) entries.push_back(values);
   }
   const LineValue* in_model = VALUE_BEHIND(model);
-  const LineValue* in_thermal = VALUE_BEHIND(thermal);
+  const LineValue* in_entries = VALUE_BEHIND(entries);
   const InputValue* in_input = nullptr;
   for (const InputValue& v : inputs)
     if (!v.place.empty() && decades(v.value) >= 0.0 && (in_input == nullptr || decades(v.value) > decades(in_input->value)))
       in_input = &v;
   const double model_decades = in_model != nullptr ? decades(in_model->value) : -1.0;
-  const double thermal_decades = in_thermal != nullptr ? decades(in_thermal->value) : -1.0;
+  const double entries_decades = in_entries != nullptr ? decades(in_entries->value) : -1.0;
   const double input_decades = in_input != nullptr ? decades(in_input->value) : -1.0;
-  std::string text = "The value behind it: the ";
-  if (input_decades >= 0.0 && input_decades >= model_decades && input_decades >= thermal_decades)
+  const std::string text = "The value behind it: the ";
+  if (input_decades >= 0.0 && input_decades >= model_decades && input_decades >= entries_decades)
     return text + std::string(in_input->name) + " " + input_value_text(in_input->value) + " in " +
            std::string(in_input->place);
-  const bool of_thermal = thermal_decades > model_decades;
-  const LineValue* behind = of_thermal ? in_thermal : in_model;
+  // The thermal entries first among equals: the loads that they make are the thermal ones.
+  const bool of_entries = in_entries != nullptr && entries_decades >= model_decades;
+  const LineValue* behind = of_entries ? in_entries : in_model;
   if (behind == nullptr) return {};
   return text + std::string(behind->name) + " " + reader::value_text(behind->value) + " in line " +
-         std::to_string(behind->line) + " of " + (of_thermal ? lines.thermal_loads_file : lines.cross_section_file);
+         std::to_string(behind->line) + " of " + (of_entries ? lines.thermal_loads_file : lines.cross_section_file);
 }
+
+}  // namespace
+
+std::string KEPT_VALUE_BEHIND(int ilay, bool thermal) {
+  const int layer[] = {ilay};
+  return value_behind(layer, thermal, {});
+}
+
+std::string KEPT_VALUE_BEHIND_LAYERS(std::span<const int> layers) { return value_behind(layers, false, {}); }
+
+std::string KEPT_VALUE_BEHIND(std::span<const InputValue> inputs) { return value_behind({}, true, inputs); }
 
 void NAME_VALUE_BEHIND(AnalysisFailure& failure, std::span<const InputValue> inputs) {
   if (!failure.of_a_value) return;

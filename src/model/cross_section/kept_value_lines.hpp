@@ -13,11 +13,14 @@
 // and components out of r into MODEL_VALUE_LINES, with the file's name (r keeps none of them).
 void KEEP_CROSS_SECTION_VALUE_LINES(CrossSectionReading& r);
 
-// The value behind a quantity of layer ilay among the values kept for it (VALUE_BEHIND): of its
-// thermal entries when thermal, else of the cross section's values of the layer and of the
-// components of its types. "The value behind it: the <name> <value> in line <n> of <file>";
-// empty when the reads kept no such value (a model not read from files).
+// The value behind a quantity of layer ilay among the values kept for it (VALUE_BEHIND): the
+// cross section's values of the layer and of the components of its types, and with thermal
+// its thermal entries too (a thermal load is made of both). "The value behind it: the <name>
+// <value> in line <n> of <file>"; empty when the reads kept no such value (a model not read
+// from files).
 std::string KEPT_VALUE_BEHIND(int ilay, bool thermal);
+// The same among the cross-section values of the layers given.
+std::string KEPT_VALUE_BEHIND_LAYERS(std::span<const int> layers);
 
 // A value of an input that an analysis takes beside the model (a load of the main input, a
 // level of a tabulation, a factor of its data), with where the input gives it, for the message

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "The histogram file has not been read"},
         MissingCase{"FATIGUE_ANALYSIS",
                     [](const AnalysisServices& a, int& st) {
-                      a.FATIGUE_ANALYSIS(nullptr, kListing, -1, st);
+                      a.FATIGUE_ANALYSIS(nullptr, kListing, -1, st, nullptr);
                     },
                     "The key files and damage files of the conditions have not been read"},
         // No key list at all, and key lists without the global response's.
