@@ -8,7 +8,7 @@
 #include "framework/kept_read.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/run_file_list.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "framework/input_value.hpp"
 
 // What the steps' reads keep (their headers in the folders of their readers).
 struct HelixTimeSeries;  // helix_bending/helix_time_series_file.hpp

@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "capacity/tabulation/tabulation_places.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
+#include "framework/input_value.hpp"
 #include "framework/run_file_list.hpp"
 #include "framework/reader/main_input_run.hpp"
 #include "main/kept_reads.hpp"
@@ -29,7 +28,8 @@ struct AnalysisServices {
                      std::string_view)>
       CROSS_SECTION_BENDING;
   std::function<void(const double*, const double*, int, int, int, int, const double*, int, double,
-                     const ComponentCapacityCurves*, const TabulationPlaces&, int, int&)>
+                     const ComponentCapacityCurves*, std::string_view, std::string_view,
+                     std::string_view, int, int&)>
       STRESS_TABULATION;
   std::function<void(double, double, double, double, double, int, double, int, int, int, int,
                      double, double, int, int&, std::span<const InputValue>)>

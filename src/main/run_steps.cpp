@@ -296,7 +296,7 @@ const RunStep kRunSteps[] = {
                                  s.helix_position_count, s.usage_factor_count,
                                  s.USAGE_FACTORS.data(), s.test_print3,
                                  s.tabulation_torsional_moment, c.kept.component_curves.get(),
-                                 {tension_place, curvature_place, torsion_place}, LISTING_UNIT, st);
+                                 tension_place, curvature_place, torsion_place, LISTING_UNIT, st);
          },
      .takes_values = reader::TakingAnalysis::StressTabulation,
      .values_name = "stress tabulation"},

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/analysis_failure.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "framework/input_value.hpp"
 
 // The analysis heading: three empty lines, the title between two lines of dashes as long as
 // the title, two empty lines.

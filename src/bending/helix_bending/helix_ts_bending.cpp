@@ -22,6 +22,7 @@
 #include "data/model/model_limits.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "platform/fixed_text.hpp"

@@ -16,6 +16,7 @@
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/unit_closer.hpp"
 #include "platform/units.hpp"

@@ -119,12 +119,10 @@ ConversionFactors::ConversionFactors(float tension, int tension_line, float curv
   curvature_place_ = place(curvature_line);
 }
 
-std::string ConversionFactors::resultant_curvature_failure(float ky, float kz) const {
-  if (!curvature_place_.empty())
-    return "The curvature conversion factor " + reader::value_text(curvature_) + " of " + curvature_place_ +
-           " makes the resultant curvature of the series not a finite number";
-  return "The resultant curvature of the curvatures " + reader::value_text(ky) + " and " + reader::value_text(kz) +
-         " is not a finite number";
+std::string ConversionFactors::resultant_curvature_failure() const {
+  if (curvature_place_.empty()) return {};
+  return "The curvature conversion factor " + reader::value_text(curvature_) + " of " + curvature_place_ +
+         " makes the resultant curvature of the series not a finite number";
 }
 
 std::string read_file_name_line(reader::InputFile& in, std::string_view what,

@@ -15,7 +15,7 @@
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/main_input_lines.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "framework/input_value.hpp"
 #include "numerics/store/condition_keys.hpp"
 
 namespace extreme_reading {
@@ -59,8 +59,9 @@ class ConversionFactors {
   SeriesFactor curvature() const { return {curvature_, "curvature conversion factor", curvature_place_}; }
   // The first line of the failure of a resultant curvature sqrt(ky^2 + kz^2) that is not a
   // finite number though both curvatures are (each read times the curvature factor): the
-  // factor that made them so large where the data give it, else the curvatures.
-  std::string resultant_curvature_failure(float ky, float kz) const;
+  // factor that made them so large, where the data give it; else empty (the series' own
+  // values, which the failure names by their file and step).
+  std::string resultant_curvature_failure() const;
   // Both factors as input values with their places, for the value behind a result that left
   // the range of the numbers (NAME_VALUE_BEHIND).
   std::array<InputValue, 2> inputs() const {

@@ -14,6 +14,7 @@
 #include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/distributions/class_extremes_interp.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/grids.hpp"

@@ -186,7 +186,9 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
                        int tension_level_count, int curvature_level_count, int npos,
                        int usage_factor_count, const double* usage_factors, int test_print,
                        double torsional_moment, const ComponentCapacityCurves* curves,
-                       const TabulationPlaces& places, int listing_unit, int& status) {
+                       std::string_view tension_levels_place, std::string_view curvature_levels_place,
+                       std::string_view torsional_moment_place, int listing_unit, int& status) {
+  const TabulationPlaces places{tension_levels_place, curvature_levels_place, torsional_moment_place};
   try {
     status = tabulate(tension_levels, curvature_levels, tension_level_count,
                       curvature_level_count, npos, usage_factor_count, usage_factors, test_print,

@@ -20,6 +20,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "numerics/store/global_response_condition.hpp"

@@ -25,6 +25,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 #include "numerics/kit/pi_constants.hpp"

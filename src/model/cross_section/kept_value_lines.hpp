@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/analysis_failure.hpp"
+#include "framework/input_value.hpp"
 #include "model/cross_section/cross_section_reading.hpp"
 
 // At the end of a read of the cross section that passed: takes the values noted for its layers
@@ -21,15 +22,6 @@ void KEEP_CROSS_SECTION_VALUE_LINES(CrossSectionReading& r);
 std::string KEPT_VALUE_BEHIND(int ilay, bool thermal);
 // The same among the cross-section values of the layers given.
 std::string KEPT_VALUE_BEHIND_LAYERS(std::span<const int> layers);
-
-// A value of an input that an analysis takes beside the model (a load of the main input, a
-// level of a tabulation, a factor of its data), with where the input gives it, for the message
-// of a quantity that the value leaves beyond the range of the numbers.
-struct InputValue {
-  std::string_view name;   // "curvature of the load case"
-  double value = 0.0;
-  std::string_view place;  // "line 16 of flexible_pipe_stresses.inp"; empty: no input gives it
-};
 
 // The value behind a quantity of the analysis that left the range of the numbers, among the
 // values kept for every layer of the model (its cross-section values, those of the components
