@@ -64,18 +64,7 @@ bool AxsyrespStates::next(int listing_unit) {
   const double radial = po_ != nullptr ? q_[static_cast<std::size_t>(jr_ - 1)] : 0.0;
   if (!solved_ || axial != solved_axial_ || radial != solved_radial_) {
     if (const int ifail = solver_->solve(q_.data(), x_.data(), listing_unit); ifail != 0) {
-      // The input's force of the state, where its line is known, as the value behind it.
-      std::string place, named;
-      AxiInputLoads loads;
-      if (places_ != nullptr && places_->first_line > 0) {
-        place = "line " + std::to_string(places_->first_line + k) + " of " + std::string(places_->file);
-        named = "the " + std::string(places_->name) + " " + reader::value_text(fa_[k]);
-        loads = {fa_[k], 0.0, place, {}, named};
-      }
-      std::vector<std::string> reason = axi_solve_failure(ifail, q_.data(), x_.data(), &loads);
-      reason.push_back(recio::internal_write("('Load state ',I0,' of ',I0)", k + 1, nlc_));
-      solve_error(routine, analysis_group, reason, listing_unit);
-      failure_ = std::move(reason);
+      fail(k, ifail, routine, analysis_group, listing_unit);
       return false;
     }
     AXI_CONTACT_FORCES(x_.data(), solver_->multipliers(), rcf_.data(), hcf_.data());
@@ -84,6 +73,23 @@ bool AxsyrespStates::next(int listing_unit) {
     solved_ = true;
   }
   return true;
+}
+
+// Kept out of next(), whose every state it would otherwise cost.
+[[gnu::noinline, gnu::cold]] void AxsyrespStates::fail(int k, int ifail, std::string_view routine,
+                                                       bool analysis_group, int listing_unit) {
+  // The input's force of the state, where its line is known, as the value behind it.
+  std::string place, named;
+  AxiInputLoads loads;
+  if (places_ != nullptr && places_->first_line > 0) {
+    place = "line " + std::to_string(places_->first_line + k) + " of " + std::string(places_->file);
+    named = "the " + std::string(places_->name) + " " + reader::value_text(fa_[k]);
+    loads = {fa_[k], 0.0, place, {}, named};
+  }
+  std::vector<std::string> reason = axi_solve_failure(ifail, q_.data(), x_.data(), &loads);
+  reason.push_back(recio::internal_write("('Load state ',I0,' of ',I0)", k + 1, nlc_));
+  solve_error(routine, analysis_group, reason, listing_unit);
+  failure_ = std::move(reason);
 }
 
 // The model's sizes, its base load vector and the series' solver, at the first state.

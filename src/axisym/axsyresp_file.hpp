@@ -63,6 +63,8 @@ class AxsyrespStates {
  private:
   void start();
   void set_state(int k);
+  // The error groups of state k (0-based) whose solve failed with ifail, kept in failure_.
+  void fail(int k, int ifail, std::string_view routine, bool analysis_group, int listing_unit);
 
   int nlc_;
   const double* fa_;

@@ -38,7 +38,10 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
       result.why.push_back(std::move(folder));
     return result;
   }
-  int first_line = 0, last_line = 0;  // of the steps read
+  // The line of the first step and the last line before the series' end (its "END" or the
+  // file's end): the steps stand on consecutive lines when they span them, which costs nothing
+  // a line.
+  int first_line = 0, last_line = 0;
   auto fail = [&](std::string why) {
     result.status = TIME_SERIES_NOT_READ;
     result.line = in.line_number();
@@ -46,12 +49,18 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
   };
   for (;;) {
     const int line = in.next_status(true);
-    if (line == reader::LINE_END_OF_FILE) break;
+    if (line == reader::LINE_END_OF_FILE) {
+      last_line = in.line_number();
+      break;
+    }
     if (line != reader::LINE_READ) {
       fail("The line cannot be read");
       break;
     }
-    if (end_line(in.whole())) break;
+    if (end_line(in.whole())) {
+      last_line = in.line_number() - 1;
+      break;
+    }
     if (series.time.size() == static_cast<size_t>(INT_MAX)) {
       fail("More steps than the analysis can count");
       break;
@@ -77,7 +86,6 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
            reader::value_text(series.time.back()));
       break;
     }
-    last_line = in.line_number();
     series.time.push_back(v[0]);
     series.tension.push_back(v[1]);
     series.curv2.push_back(v[2]);
