@@ -83,7 +83,7 @@ Times tabulate(const Grid& g, bool database) {
   // The riser's components have no capacity-curve file: the step's read keeps no curve.
   const ComponentCapacityCurves no_curves;
   STRESS_TABULATION(g.tensions.data(), g.curvatures.data(), g.nt, g.ncurv, g.npos, 2, uf.data(),
-                    0, 0.0, &no_curves, "", kListing, status);
+                    0, 0.0, &no_curves, "", "", "", kListing, status);
   recio::close_unit(kListing);
   recio::close_unit(kInterface);
   if (status != 0 && status != 1) return {};

@@ -2,6 +2,7 @@
 // The solution of the axi-symmetric model tabulated over axial force (ADISTAB_TABLE), and
 // the solution interpolated in that table.
 #include <cstdint>
+#include <string_view>
 
 // Sizes ADISTAB_TABLE afresh for NDIS = max(npts, 2) points from tfrom to tto (descending
 // when tfrom > tto; 0, 1 or 2 points give the two ends), solves the model at each (AXSYRESP,
@@ -9,7 +10,10 @@
 // ierr (out): 0, or -1 when a point could not be solved: the solver's lines, then "** Error
 // in routine ADISTAB **" and "** Error in Axis-symmetrical analysis **" (layout /, 5X, A) on
 // listing_unit; the points solved before it stay in the table, the later ones are zero.
-void ADISTAB(double tfrom, double tto, int npts, int listing_unit, int& ierr);
+// tensions_place: where the input gives tfrom and tto ("line 12 of riser.dat"; empty: none),
+// named as the value behind a failed solve.
+void ADISTAB(double tfrom, double tto, int npts, int listing_unit, int& ierr,
+             std::string_view tensions_place = {});
 
 // The memory of ADISTAB_TABLE per point for the current model: its axial force and solution
 // (DOUBLE).

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "axisym/axi_solve.hpp"
 #include "axisym/axisym_analyses.hpp"
 #include "axisym/axsyresp.hpp"
 #include "data/axisym/aretab_table.hpp"
@@ -13,7 +14,9 @@
 #include "data/model/model_scalars.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/result_reals.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "model/helix/helix_axi_force.hpp"
 #include "model/helix/helix_component_choice.hpp"
 #include "model/helix/helix_component_section.hpp"
@@ -103,7 +106,8 @@ std::string ARETAB_COMPONENT_PROBLEM(int ilay, int iht) {
   return problem;
 }
 
-void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_unit, int& ierr) {
+void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_unit, int& ierr,
+            std::string_view tensions_place) {
   const ModelScalars& ms = MODEL_SCALARS;
   // A table needs two points to interpolate in; the table of an earlier call stays.
   if (npts < 2) {
@@ -152,10 +156,14 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_u
   std::vector<double> x(static_cast<size_t>(am.NDOF));
   std::vector<double> rcf(static_cast<size_t>(ms.nlay), 0.0),
       hcf(static_cast<size_t>(ms.nlay), 0.0);
+  const std::string tensions =
+      "the tensions from " + reader::value_text(tfrom) + " to " + reader::value_text(tto) + " of the tabulation";
+  AxiInputLoads loads{0.0, 0.0, tensions_place, {}, tensions};
   for (size_t i = 0; i < n; ++i) {
     recio::check_stop_request();
     int status = 0;
-    AXSYRESP(t.TENSION[i], 0.0, x.data(), rcf.data(), hcf.data(), status, listing_unit);
+    loads.axial_force = t.TENSION[i];
+    AXSYRESP(t.TENSION[i], 0.0, x.data(), rcf.data(), hcf.data(), status, listing_unit, &loads);
     if (status != 0) {
       ierr = -1;
       error_line(listing_unit);
@@ -189,7 +197,10 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_u
     check_result_reals(std::span<const double>(t.AFRIC), "available friction", where);
     check_result_reals(std::span<const double>(t.BSTRESS), "bending stress", where);
     check_result_reals(std::span<const double>(t.ASTRESS), "axial stress", where);
-  } catch (const AnalysisFailure& failure) {
+  } catch (AnalysisFailure& failure) {
+    const InputValue inputs[] = {{"first tension of the tabulation", tfrom, tensions_place},
+                                 {"last tension of the tabulation", tto, tensions_place}};
+    NAME_VALUE_BEHIND(failure, inputs);
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine ARETAB **", failure, ierr);
     return;
   }

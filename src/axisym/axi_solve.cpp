@@ -1,5 +1,6 @@
 #include "axisym/axi_solve.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -103,15 +104,30 @@ std::string dof_name(int i) {
   return "dof " + std::to_string(i);
 }
 
+// The line of the input's value behind the load state's axial force (else its torsional
+// moment), where the input gives it and it is not 0.
+void add_input_load_behind(std::vector<std::string>& lines, const AxiInputLoads& loads, bool axial) {
+  const double value = axial ? loads.axial_force : loads.torsional_moment;
+  const std::string_view place =
+      axial || loads.torsional_moment_place.empty() ? loads.place : loads.torsional_moment_place;
+  if (value == 0.0 || place.empty()) return;
+  const std::string named = axial && !loads.axial_force_text.empty()
+                                ? std::string(loads.axial_force_text)
+                                : std::string(axial ? "the axial force " : "the torsional moment ") +
+                                      reader::value_text(value);
+  lines.push_back("The value behind it: " + named + " in " + std::string(place));
+}
+
 // A load of the solve that is not a finite number, though the layers' own loads are (the reads
 // check them): the load state's axial force or torsional moment added to them.
-bool add_load_not_finite(std::vector<std::string>& lines, const double* q) {
+bool add_load_not_finite(std::vector<std::string>& lines, const double* q, const AxiInputLoads* loads) {
   const AxisymModel& am = AXISYM_MODEL;
   for (int i = 1; i <= am.NDOF; ++i) {
     if (std::isfinite(q[i - 1])) continue;
     const double own = am.QP(i) + am.QPR(i) + am.QDT(i);
     lines.push_back("The load on " + dof_name(i) + " is not a finite number: the model's own load there, " +
                     value_text(own, "(G12.5)") + ", and the load state's axial force or torsional moment added to it");
+    if (loads != nullptr && (i == am.IADOF || i == am.ITDOF)) add_input_load_behind(lines, *loads, i == am.IADOF);
     return true;
   }
   return false;
@@ -174,34 +190,30 @@ void add_unknown_on_the_bound(std::vector<std::string>& lines, const double* q, 
   std::string line = "The unknown on the bound: " + dof_name(i);
   if (q != nullptr) line += ", under a load of " + value_text(q[i - 1], "(G12.5)") + " there";
   lines.push_back(std::move(line));
-  if (loads == nullptr || loads->place.empty() || q == nullptr) return;
+  if (loads == nullptr || q == nullptr) return;
   // The input's force or moment is behind the unknown where it is the larger part of the load
   // there (the rest: the model's own loads, the pressures' end cap, thermal and Poisson loads).
-  const auto behind = [&](const char* name, double value) {
-    if (value != 0.0 && std::fabs(value) >= std::fabs(q[i - 1] - value))
-      lines.push_back("The value behind it: the " + std::string(name) + " " +
-                      reader::value_text(value) + " in " + std::string(loads->place));
-  };
-  if (i == am.IADOF) behind("axial force", loads->axial_force);
-  if (i == am.ITDOF) behind("torsional moment", loads->torsional_moment);
+  if (i == am.IADOF && std::fabs(loads->axial_force) >= std::fabs(q[i - 1] - loads->axial_force))
+    add_input_load_behind(lines, *loads, true);
+  if (i == am.ITDOF && std::fabs(loads->torsional_moment) >= std::fabs(q[i - 1] - loads->torsional_moment))
+    add_input_load_behind(lines, *loads, false);
 }
 
 // The input's axial force or torsional moment that asks of the model alone a response beyond
 // the bounds at its dof: its line and the value behind it.
 void add_input_load_beyond_the_bounds(std::vector<std::string>& lines, const AxiInputLoads* loads) {
-  if (loads == nullptr || loads->place.empty()) return;
+  if (loads == nullptr) return;
   const AxisymModel& am = AXISYM_MODEL;
-  const auto consider = [&](const char* name, double value, int i) {
+  const auto consider = [&](const char* name, double value, int i, bool axial) {
     const double k = am.C.data()[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(am.NDOF + 1)];
     if (value == 0.0 || !(k > 0.0) || !(std::fabs(value) / k > kBound)) return;
     lines.push_back("The " + std::string(name) + " of the load state asks of the model a response of " +
                     value_text(std::fabs(value) / k, "(G12.5)") + " at " + dof_name(i) +
                     ", beyond the bounds of the solver's unknowns, " + value_text(kBound, "(G12.5)"));
-    lines.push_back("The value behind it: the " + std::string(name) + " " + reader::value_text(value) + " in " +
-                    std::string(loads->place));
+    add_input_load_behind(lines, *loads, axial);
   };
-  consider("axial force", loads->axial_force, am.IADOF);
-  consider("torsional moment", loads->torsional_moment, am.ITDOF);
+  consider("axial force", loads->axial_force, am.IADOF, true);
+  consider("torsional moment", loads->torsional_moment, am.ITDOF, false);
 }
 
 }  // namespace
@@ -246,7 +258,7 @@ std::vector<std::string> axi_solve_failure(int ifail, const double* q, const dou
       if (smallest.layer == 0 || v < smallest.size) smallest = {v, l};
     }
   }
-  if (q != nullptr && add_load_not_finite(lines, q)) return lines;
+  if (q != nullptr && add_load_not_finite(lines, q, loads)) return lines;
   // A load that asks its layer alone for a response beyond the bounds of the solver's unknowns.
   if (const LayerLoad load = largest_layer_load(); load.response > kBound) {
     lines.push_back("The " + std::string(load.kind) + " of layer " + std::to_string(load.layer) + ", " +
@@ -262,6 +274,13 @@ std::vector<std::string> axi_solve_failure(int ifail, const double* q, const dou
     lines.push_back("The stiffness terms of the layers span more than the precision of the numbers:");
     lines.push_back("the largest is " + layer_place(largest) + ",");
     lines.push_back("the smallest " + layer_place(smallest));
+    // Where no load is named behind the failure, the value of the model that drew the terms
+    // apart: the farthest from 1 of the two layers' values.
+    if (std::none_of(lines.begin(), lines.end(),
+                     [](const std::string& line) { return line.starts_with("The value behind it"); })) {
+      const int layers[] = {largest.layer, smallest.layer};
+      if (std::string behind = KEPT_VALUE_BEHIND_LAYERS(layers); !behind.empty()) lines.push_back(std::move(behind));
+    }
   }
   return lines;
 }

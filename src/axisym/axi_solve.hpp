@@ -60,10 +60,18 @@ int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int listing_unit, dou
 // load there; and where that unknown is the axial strain or the twist and loads gives the load
 // state's axial force and torsional moment as values of an input, the one that loads it as the
 // value behind it.
+// A load that is not a finite number names, where loads gives them, the input's value behind
+// it likewise.
 struct AxiInputLoads {
   double axial_force = 0.0;
   double torsional_moment = 0.0;
-  std::string_view place;  // where the input gives them: "line 9 of riser.inp"
+  std::string_view place;  // where the input gives them: "line 9 of riser.inp"; empty: no input
+  // Where the input gives the torsional moment, when not at place ("line 25 of riser.inp").
+  std::string_view torsional_moment_place = {};
+  // The input's value behind the axial force as the error names it, when the axial force is
+  // not itself a value of the input ("the tension levels from 0 to 2e+06", of which the load
+  // state's is one); empty: "the axial force <value>".
+  std::string_view axial_force_text = {};
 };
 std::vector<std::string> axi_solve_failure(int ifail, const double* q = nullptr,
                                            const double* x = nullptr,

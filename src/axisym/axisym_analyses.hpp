@@ -40,9 +40,11 @@ void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
 // no helix layer of the model or the component no type of it, the element is a resulting
 // one, a value of the table is beyond the 4-byte reals of the plot file, a solve fails (after
 // the solver's messages), or the plot file cannot be written.
-// ARETAB_TABLE changes only after a complete tabulation.
+// ARETAB_TABLE changes only after a complete tabulation. tensions_place: where the input gives
+// the first and last tension ("line 23 of riser.inp"; empty: none), which the reason of a solve
+// that fails under them, or of a value of the table beyond the range of the numbers, names.
 void ARETAB(int layer, int component, double first_tension, double last_tension, int points,
-            int listing_unit, int& status);
+            int listing_unit, int& status, std::string_view tensions_place = {});
 // Why ARETAB cannot take component type iht of layer ilay of the model read (a layer beyond
 // the model, no helix layer, a type beyond the layer's, a resulting element); empty when it
 // can. For the check of the group of the main input before the run's analyses.

@@ -12,9 +12,12 @@
 // ierr (out): 0 after a solution; -1 when the solver fails: its diagnostic, then
 // "** Error in routine AXSYRESP **" with the reason and the load state, and "** Error in
 // Axis-symmetrical analysis **" on listing_unit;
-// rcforce and hcforce untouched, x not to be used.
+// rcforce and hcforce untouched, x not to be used. loads, when given: where the input gives
+// the load state's axial force and torsional moment (axi_solve.hpp), which the reason names as
+// the value behind a solve that fails under them.
 // Changes nothing in the model but what the solver does to C in place (see AXI_SOLVE). A
 // singular stiffness matrix is the model's and was reported by RIZODO3 for the run; the
 // solves of further states say nothing more about it.
+struct AxiInputLoads;
 void AXSYRESP(double fa, double tm, double* x, double* rcforce, double* hcforce, int& ierr,
-              int listing_unit);
+              int listing_unit, const AxiInputLoads* loads = nullptr);

@@ -13,6 +13,7 @@
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "framework/reader/input_file.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -40,7 +41,8 @@ void solve_error(std::string_view routine, bool analysis_group, const std::vecto
 
 }  // namespace
 
-AxsyrespStates::AxsyrespStates(int nlc, const double* fa, const double* po) : nlc_(nlc), fa_(fa), po_(po) {}
+AxsyrespStates::AxsyrespStates(int nlc, const double* fa, const double* po, const AxiStatePlaces* places)
+    : nlc_(nlc), fa_(fa), po_(po), places_(places) {}
 
 AxsyrespStates::~AxsyrespStates() = default;
 
@@ -62,9 +64,7 @@ bool AxsyrespStates::next(int listing_unit) {
   const double radial = po_ != nullptr ? q_[static_cast<std::size_t>(jr_ - 1)] : 0.0;
   if (!solved_ || axial != solved_axial_ || radial != solved_radial_) {
     if (const int ifail = solver_->solve(q_.data(), x_.data(), listing_unit); ifail != 0) {
-      std::vector<std::string> reason = axi_solve_failure(ifail, q_.data(), x_.data());
-      reason.push_back(recio::internal_write("('Load state ',I0,' of ',I0)", k + 1, nlc_));
-      solve_error(routine, analysis_group, reason, listing_unit);
+      fail(k, ifail, routine, analysis_group, listing_unit);
       return false;
     }
     AXI_CONTACT_FORCES(x_.data(), solver_->multipliers(), rcf_.data(), hcf_.data());
@@ -73,6 +73,23 @@ bool AxsyrespStates::next(int listing_unit) {
     solved_ = true;
   }
   return true;
+}
+
+// Kept out of next(), whose every state it would otherwise cost.
+[[gnu::noinline, gnu::cold]] void AxsyrespStates::fail(int k, int ifail, std::string_view routine,
+                                                       bool analysis_group, int listing_unit) {
+  // The input's force of the state, where its line is known, as the value behind it.
+  std::string place, named;
+  AxiInputLoads loads;
+  if (places_ != nullptr && places_->first_line > 0) {
+    place = "line " + std::to_string(places_->first_line + k) + " of " + std::string(places_->file);
+    named = "the " + std::string(places_->name) + " " + reader::value_text(fa_[k]);
+    loads = {fa_[k], 0.0, place, {}, named};
+  }
+  std::vector<std::string> reason = axi_solve_failure(ifail, q_.data(), x_.data(), &loads);
+  reason.push_back(recio::internal_write("('Load state ',I0,' of ',I0)", k + 1, nlc_));
+  solve_error(routine, analysis_group, reason, listing_unit);
+  failure_ = std::move(reason);
 }
 
 // The model's sizes, its base load vector and the series' solver, at the first state.
@@ -138,8 +155,9 @@ auto record_writer(std::string_view routine, int iunit, int& irec, int listing_u
 
 }  // namespace
 
-void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int listing_unit) {
-  AxsyrespStates states(nlc, fa);
+void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int listing_unit,
+                   const AxiStatePlaces* places) {
+  AxsyrespStates states(nlc, fa, nullptr, places);
   solve_states(states, record_writer("AXSYRESP_FILE", iunit, irec, listing_unit), ierr, listing_unit);
 }
 

@@ -18,9 +18,20 @@
 // error groups (layout /, 5X, A), the first followed by the reason and the state; a failed
 // write the write-error lines.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class AxiSeriesSolve;
+
+// Where an input file gives the axial forces of a series of states, one a line from first_line
+// on (0: no line known), named as the value behind a state whose solve fails under its force:
+// "the effective tension 1e+38 in line 4 of riser.ts".
+struct AxiStatePlaces {
+  std::string_view name;  // "effective tension"
+  std::string_view file;
+  int first_line = 0;
+};
 
 // The states of a series solved one after another as the writers below solve them (one
 // AxiSeriesSolve for the series; a state whose load vector equals the one before keeps its
@@ -29,7 +40,7 @@ class AxiSeriesSolve;
 // pressures po, both read until the object goes.
 class AxsyrespStates {
  public:
-  AxsyrespStates(int nlc, const double* fa, const double* po = nullptr);
+  AxsyrespStates(int nlc, const double* fa, const double* po = nullptr, const AxiStatePlaces* places = nullptr);
   ~AxsyrespStates();
   AxsyrespStates(const AxsyrespStates&) = delete;
   AxsyrespStates& operator=(const AxsyrespStates&) = delete;
@@ -45,26 +56,34 @@ class AxsyrespStates {
   const double* rcf() const { return rcf_.data(); }
   const double* displacements() const { return x_.data(); }
   const double* hcf() const { return hcf_.data(); }
+  // After a next() that returned false: the reason's lines that it wrote (the solver's reason,
+  // the value behind it, the state), for a caller that carries them on; else none.
+  const std::vector<std::string>& failure() const { return failure_; }
 
  private:
   void start();
   void set_state(int k);
+  // The error groups of state k (0-based) whose solve failed with ifail, kept in failure_.
+  void fail(int k, int ifail, std::string_view routine, bool analysis_group, int listing_unit);
 
   int nlc_;
   const double* fa_;
   const double* po_;
+  const AxiStatePlaces* places_;
   int state_ = 0;
   std::vector<double> q_, x_, rcf_, hcf_;
   bool solved_ = false;
   double solved_axial_ = 0.0, solved_radial_ = 0.0;  // the entries of the state solved last
   std::unique_ptr<AxiSeriesSolve> solver_;
+  std::vector<std::string> failure_;
   int ia_ = 0, jr_ = 0;
   double qp_axial_ = 0.0, qp_radial_ = 0.0, line_load_ = 0.0;
 };
 
 // The states of axial forces fa. Error groups: "** Error in routine AXSYRESP_FILE **",
-// "** Error in Axis-symmetrical analysis **".
-void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int listing_unit);
+// "** Error in Axis-symmetrical analysis **". places, when given: where an input gives fa.
+void AXSYRESP_FILE(int nlc, const double* fa, int iunit, int& irec, int& ierr, int listing_unit,
+                   const AxiStatePlaces* places = nullptr);
 
 // The record that AXSYRESP_FILE writes for the one state of axial force fa, into values (the
 // layout's values in record order), without a file: solved, and a failure reported, as

@@ -46,6 +46,7 @@ int AxsyrespSolvedRecords::read(int rec, const AxsyrespRecordLayout& layout, dou
   if (states_ == nullptr || state < states_->state()) states_ = std::make_unique<AxsyrespStates>(nlc_, fa_, po_);
   while (states_->state() < state)
     if (!states_->next(listing_unit_)) {
+      failure_ = states_->failure();
       states_.reset();
       return kReported;
     }

@@ -4,6 +4,7 @@
 // reference state, record k + 1 its state k. The response file that the writers filled, or
 // records worked out in memory as the readers take them.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "axisym/axsyresp_file.hpp"
@@ -66,6 +67,9 @@ class AxsyrespSolvedRecords final : public AxsyrespRecordSource {
   AxsyrespSolvedRecords(int nlc, const double* fa, const double* po, int listing_unit);
   std::vector<double>& reference() { return reference_; }  // empty: none
   int read(int rec, const AxsyrespRecordLayout& layout, double* rcf, double* x, double* hcf) override;
+  // After a read that failed in the solve of its state: the reason's lines written (none
+  // before any state was solved).
+  const std::vector<std::string>& failure() const { return failure_; }
 
  private:
   int nlc_;
@@ -74,4 +78,5 @@ class AxsyrespSolvedRecords final : public AxsyrespRecordSource {
   int listing_unit_;
   std::unique_ptr<AxsyrespStates> states_;
   std::vector<double> reference_;
+  std::vector<std::string> failure_;
 };

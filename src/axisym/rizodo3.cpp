@@ -18,6 +18,7 @@
 #include "data/model/radial_constraint_data.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "model/layer_elements/layer_loads.hpp"
 #include "model/layer_elements/layer_stiffness.hpp"
 #include "model/stiffness_forms.hpp"
@@ -165,7 +166,12 @@ void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
   try {
     solve_and_report(loads_given, axial_force, torsional_moment, boundary_conditions, test_print,
                      print_layer_stiffness, plot_unit, status, listing_unit, loads_place);
-  } catch (const AnalysisFailure& failure) {
+  } catch (AnalysisFailure& failure) {
+    // A result beyond the range of the numbers: the value of the model or of the load state
+    // behind it.
+    const InputValue loads[] = {{"axial force", axial_force, loads_given == 1 ? loads_place : ""},
+                                {"torsional moment", torsional_moment, loads_given == 1 ? loads_place : ""}};
+    NAME_VALUE_BEHIND(failure, loads);
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine RIZODO3 **", failure, status);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The bending, stress and modal damping analyses that the main program calls.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "framework/kept_read.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/run_file_list.hpp"
+#include "framework/input_value.hpp"
 
 // What the steps' reads keep (their headers in the folders of their readers).
 struct HelixTimeSeries;  // helix_bending/helix_time_series_file.hpp
@@ -23,10 +25,12 @@ struct ModalDampingInput;  // data/bending/modal_damping_input.hpp
 // when it is positive, the tables with the performance table to the manager result interface
 // file and the CRSBEN blocks to the result interface file while their units are positive.
 // test_print is not used. status: 0, or -1 when the axi-symmetric analysis has not built its
-// model (message on listing_unit, nothing else written).
+// model (message on listing_unit, nothing else written), or after the error block of a result
+// beyond the range of its file, which names the value behind it (of the model, or
+// curvature_limit where curvature_place, "line 10 of riser.inp", gives it).
 void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const double* x,
                            double curvature_limit, int test_print, int plot_unit, int& status,
-                           int listing_unit);
+                           int listing_unit, std::string_view curvature_place = {});
 
 // Helix element bending analysis: component type iht of helix layer ilay (a tendon, beam or
 // pitch layer) through one harmonic cycle of cross-section bending of 1000 steps, the
@@ -44,9 +48,13 @@ void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const d
 // status: 0, or -1 after "** Error in routine HELIX_BENDING **" (behind the messages of a
 // failing routine): a layer or type that is no helix tendon, beam or pitch component, npos
 // below 2, no axi-symmetric model, a failed solve, read or file open.
+// values: the main input's values that the analysis takes (the axial force, the cycle's
+// curvature and point) with their places, of which the error of a result beyond the range of
+// the numbers names the one behind it (or the model's).
 void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
                    double position_range, int npos, double axis_angle, int ilay, int iht,
-                   int method, int bundle, double b1, double b2, int listing_unit, int& status);
+                   int method, int bundle, double b1, double b2, int listing_unit, int& status,
+                   std::span<const InputValue> values = {});
 
 // The read of the time-series bending step before the run's analyses (through reads,
 // read_texts::kTimeSeries): the time-series file (name as the input gave it, opened as it
@@ -75,8 +83,10 @@ void READ_HELIX_TS_SERIES(std::string_view time_series_file, DataReads& reads,
 // positive.
 // status: 0, or -1 after "** Error in routine HELIX_TS_BENDING **": the failures of
 // HELIX_BENDING, and no series read (series nullptr).
+// values: as for HELIX_BENDING (the axial force, the reported point).
 void HELIX_TS_BENDING(const HelixTimeSeries* series, double axial_force, double x2, double x3,
-                      double hpos, int ilay, int iht, int method, int listing_unit, int& status);
+                      double hpos, int ilay, int iht, int method, int listing_unit, int& status,
+                      std::span<const InputValue> values = {});
 
 // Why the helix element bending analyses (plain and time series) cannot take component type
 // iht of layer ilay of the model read (a layer beyond the model, a layer that is no helix
@@ -101,9 +111,11 @@ std::string HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM(int ilay, int iht);
 // is no helix tendon or beam component, npos below 2, t or ntper 0 or below, no step
 // (nper below 1: the load case error of HELIX_ASTRESS), no axi-symmetric model, a failed
 // solve, kernel or file open.
+// values: as for HELIX_BENDING.
 void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, double x3,
                            double apos_range, int npos, double curv_direction, double t, int ntper,
-                           int nper, int ilay, int iht, double k, double c, int listing_unit, int& status);
+                           int nper, int ilay, int iht, double k, double c, int listing_unit, int& status,
+                           std::span<const InputValue> values = {});
 
 // Stress and strain components of the cylinder layers (kind 1) or of the composite-pipe
 // plies (kind 2) for each load case (AXSYBEND_CYLINDER), on listing_unit and in the block
@@ -111,9 +123,12 @@ void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, doub
 // case (effective axial force, torsional moment, curvature, angle in radians), case i in
 // column i of a 4 x 20 array. kind 0 or no load case: nothing is written, status 0.
 // status: 0, or -1 when a load case fails ("** Error in routine CYLINDER_STRESS_COMPONENTS **"
-// after its messages); the later cases are not evaluated.
+// after its messages); the later cases are not evaluated. case_places: where the input gives
+// each case ("line 16 of riser.inp"; none: no place named), which the error of a case names as
+// the place of the value behind it.
 void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, int kind,
-                                int listing_unit, int& status);
+                                int listing_unit, int& status,
+                                std::span<const std::string> case_places = {});
 
 // The read of the modal damping step before the run's analyses (through reads, see
 // framework/data_reads.hpp): the eigenmode file (its name as the input gave it; FOLDER is put
@@ -141,9 +156,11 @@ void READ_EIGENMODES(std::string_view eigenmode_file, const ModalDampingInput& i
 // "modal_damping.plo", "modes.lis" and the three mode plot files in the working folder; errors
 // go to listing_unit. status: 0 when the analysis ran through, -1 when it could not be done
 // (no modes read, a working file that failed, a mode without potential energy; message
-// written). The working file "temp_modes.dat" is gone on return.
+// written). The working file "temp_modes.dat" is gone on return. values: the main input's
+// values of input with their places, of which the error of a damping that is not a finite
+// number names the one behind it.
 void MODAL_DAMPING(const ModalDampingInput& input, EigenmodeData* modes, int listing_unit,
-                   int& status);
+                   int& status, std::span<const InputValue> values = {});
 
 // The files of the analyses above for the run's list of its files: each adds the files it
 // writes under fixed names and its working files.

@@ -23,9 +23,11 @@ struct TcpExtremeRead;           // tcp/tcp_extreme_input.hpp
 // "CAP SPECIFICATION", "CAP CROSS-SECTION" and "CAP COMPONENTS", and CC_CAPACITY_CURVE_DATA
 // for the extreme analysis of the run. With RESULT_DATABASE_SWITCH 1 it writes the result
 // database. test_print 1 adds the helix tabulation's plot file. curves: what
-// READ_COMPONENT_CAPACITY_CURVES read. curvature_levels_place: where the input gives the
-// curvature levels ("line 18 of riser.inp"), which the error of an allowable curvature that
-// they leave undefined names.
+// READ_COMPONENT_CAPACITY_CURVES read. tension_levels_place, curvature_levels_place,
+// torsional_moment_place: where the input gives the levels and the torsional moment ("line 18
+// of riser.inp"; empty: not given), which the error of a solve that fails under them, of a
+// result they leave beyond the range of the numbers or of an allowable curvature that they
+// leave undefined names.
 // status: 0; 1 after a warning (a curve that needs curvatures beyond the last level, or one
 // that has no polar form); -1 after "** Error in routine STRESS_TABULATION **" (the curves not
 // read, no axi-symmetric analysis in the run, a tabulation or file that failed).
@@ -33,7 +35,8 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
                        int tension_level_count, int curvature_level_count, int npos,
                        int usage_factor_count, const double* usage_factors, int test_print,
                        double torsional_moment, const ComponentCapacityCurves* curves,
-                       std::string_view curvature_levels_place, int listing_unit, int& status);
+                       std::string_view tension_levels_place, std::string_view curvature_levels_place,
+                       std::string_view torsional_moment_place, int listing_unit, int& status);
 
 // The read of the stress tabulation step before the run's analyses (through reads,
 // read_texts::kComponentCurves): the capacity-curve file of every helix component of the

@@ -144,9 +144,10 @@ std::vector<std::string_view> HISTOGRAM_KEYWORDS();
 // refused before any condition runs. Messages go to the print unit (and the screen unit while
 // PROGRESS_FLAG is 1). Status 0; 1 when a condition's analysis time window was not used (its
 // warning in the condition's listing, and a warning naming the condition in the print unit);
-// or -1 after an error.
+// or -1 after an error. histogram: what the run's histogram converter read (none: no
+// converter), whose bin the error of a class's condition names as the value behind it.
 void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int screen_unit,
-                      int& status);
+                      int& status, const HistogramRead* histogram = nullptr);
 
 // The short-term fatigue analysis of the element of FATIGUE_INPUT_DATA under one global
 // response time series (helix_fatigue.cpp): the series of the pair "<generic_name>.key"/".ts"

@@ -16,6 +16,7 @@
 //   }
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Statuses of an analysis' entry routine; the values of reader::READ_OK and
@@ -30,8 +31,12 @@ struct AnalysisFailure {
   // The routine that failed has written the whole block, heading included: the entry writes
   // nothing more and only returns its failing status.
   bool reported = false;
+  // A quantity that is not a finite number, or lies beyond the range of the file it goes to:
+  // the analysis that catches it may add the input value behind it.
+  bool of_a_value = false;
 
   static AnalysisFailure already_reported() { return AnalysisFailure{{}, true}; }
+  static AnalysisFailure of_value(std::vector<std::string> lines) { return AnalysisFailure{std::move(lines), false, true}; }
 };
 
 // How the detail lines of a block are placed.

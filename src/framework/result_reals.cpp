@@ -12,7 +12,7 @@ AnalysisFailure result_range_failure(double v, std::string_view quantity,
   else
     lines.push_back("The " + std::string(quantity) + " is not a finite number");
   for (std::string& line : where) lines.push_back(std::move(line));
-  return AnalysisFailure{std::move(lines)};
+  return AnalysisFailure::of_value(std::move(lines));
 }
 
 AnalysisFailure field_value_failure(double v, std::string_view quantity, std::string_view edit_list,
@@ -22,7 +22,7 @@ AnalysisFailure field_value_failure(double v, std::string_view quantity, std::st
                                  ", is too wide for its field " + std::string(edit_list) + " in the file " +
                                  std::string(file)};
   for (std::string& line : where) lines.push_back(std::move(line));
-  return AnalysisFailure{std::move(lines)};
+  return AnalysisFailure::of_value(std::move(lines));
 }
 
 std::string result_place(std::string_view label, std::string_view value) {

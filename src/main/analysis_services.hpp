@@ -3,6 +3,7 @@
 // other subsystems. The program uses the subsystems' own routines; tests put recording
 // fakes in their place.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
+#include "framework/input_value.hpp"
 #include "framework/run_file_list.hpp"
 #include "framework/reader/main_input_run.hpp"
 #include "main/kept_reads.hpp"
@@ -21,24 +23,27 @@ struct AnalysisServices {
       READ_THERMAL_LOADS;
   std::function<void(int, double&, double&, int*, int, int, int, int&, int, std::string_view)>
       RIZODO3;
-  std::function<void(int, int, double, double, int, int, int&)> ARETAB;
-  std::function<void(const double*, const double*, const double*, double, int, int, int&, int)>
+  std::function<void(int, int, double, double, int, int, int&, std::string_view)> ARETAB;
+  std::function<void(const double*, const double*, const double*, double, int, int, int&, int,
+                     std::string_view)>
       CROSS_SECTION_BENDING;
   std::function<void(const double*, const double*, int, int, int, int, const double*, int, double,
-                     const ComponentCapacityCurves*, std::string_view, int, int&)>
+                     const ComponentCapacityCurves*, std::string_view, std::string_view,
+                     std::string_view, int, int&)>
       STRESS_TABULATION;
   std::function<void(double, double, double, double, double, int, double, int, int, int, int,
-                     double, double, int, int&)>
+                     double, double, int, int&, std::span<const InputValue>)>
       HELIX_BENDING;
   std::function<void(const HelixTimeSeries*, double, double, double, double, int, int, int, int,
-                     int&)>
+                     int&, std::span<const InputValue>)>
       HELIX_TS_BENDING;
   std::function<void(double, double, double, double, double, int, double, double, int, int, int,
-                     int, double, double, int, int&)>
+                     int, double, double, int, int&, std::span<const InputValue>)>
       HELIX_BITUMEN_BENDING;
-  std::function<void(const double*, int, int, int, int&)> CYLINDER_STRESS_COMPONENTS;
+  std::function<void(const double*, int, int, int, int&, std::span<const std::string>)>
+      CYLINDER_STRESS_COMPONENTS;
   std::function<void(const HistogramRead*, int, int, int&)> CONVERT_HISTOGRAM;
-  std::function<void(const FatigueConditionsRead*, int, int, int&)> FATIGUE_ANALYSIS;
+  std::function<void(const FatigueConditionsRead*, int, int, int&, const HistogramRead*)> FATIGUE_ANALYSIS;
   // keys: the key list of the global response as the step's read kept it; data: the fatigue
   // data's read, whose trace lines the analysis's trace holds.
   std::function<void(const ConditionKeys* keys, const FatigueDataRead* data, std::string&,
@@ -46,7 +51,8 @@ struct AnalysisServices {
       HELIX_FATIGUE;
   std::function<void(int, int, int&)> EXTREME_ANALYSIS;
   std::function<void(int, int, int&)> TCP_EXTREME_ANALYSIS;
-  std::function<void(const ModalDampingInput&, EigenmodeData*, int, int&)> MODAL_DAMPING;
+  std::function<void(const ModalDampingInput&, EigenmodeData*, int, int&, std::span<const InputValue>)>
+      MODAL_DAMPING;
 
   // The takes of the reader steps: each puts what its step's read kept into the data area that
   // its analysis works on (listing_unit, status); given nothing (nullptr), it writes an error

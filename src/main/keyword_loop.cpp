@@ -240,8 +240,10 @@ bool read_group(Group group, GroupLines& g, RunSetup& s) {
     case Group::BendingAnalysis:
       s.bending_switch = 1;
       s.bending_value = defaults().bending_value;
+      s.bending_line = 0;
       if (!g.next_if_data()) return true;
       in.values_or_defaults(0, {"curvature"}, s.bending_value);
+      s.bending_line = in.line_number();
       // The bending performance is tabulated from 0 up to this curvature.
       reader::check_bound(s.bending_value > 0.0, "curvature", s.bending_value, "above 0");
       break;

@@ -122,6 +122,13 @@ struct RunSetup {
   // The stress tabulation's curvature levels, which the tabulation's error names where equal
   // stresses at two of them leave an allowable curvature undefined.
   int curvature_levels_line = 0;
+  // The lines of values that an analysis's error names as the value behind a result beyond
+  // the range of the numbers: the cross-section bending's curvature, the bending cycles of the
+  // helix element bending analyses, the time-series bending's point of the section.
+  int bending_line = 0;
+  int helix_cycle_line = 0;
+  int ts_point_line = 0;
+  int bitumen_cycle_line = 0;
   std::array<int, MAX_CYLINDER_LOAD_CASES> cylinder_case_lines{};
   int thermal_loads_line = 0;
   // File names: blank-padded to 200 characters, a longer name kept whole.

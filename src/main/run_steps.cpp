@@ -70,6 +70,13 @@ void fatigue_statistics(StepCall& c) {
 
 bool global_response(const RunSetup& s) { return s.global_response_switch == 1; }
 
+// Where the main input gives a value for an analysis's messages: "line 16 of riser.inp"; empty
+// for line 0 (not given).
+std::string main_input_place(const StepCall& c, int line) {
+  return line > 0 ? "line " + std::to_string(line) + " of " + std::string(recio::trim_right(c.main_input_name))
+                  : std::string();
+}
+
 // Why a group that names a part of the model cannot take it in a run without a model (what:
 // what it names).
 std::string no_model_problem(const RunSetup& s, const std::string& what) {
@@ -210,10 +217,7 @@ const RunStep kRunSteps[] = {
            // The values that the fatigue conditions' traces hold too.
            AxisymInputs in = AXISYM_INPUTS(s);
            int boundary_conditions[3] = {in.axial_bc, in.torsional_bc, 0};
-           const std::string loads_place =
-               s.loads_line > 0 ? "line " + std::to_string(s.loads_line) + " of " +
-                                      std::string(recio::trim_right(c.main_input_name))
-                                : std::string();
+           const std::string loads_place = main_input_place(c, s.loads_line);
            c.a.RIZODO3(in.loads_given, in.axial_force, in.torsional_moment, boundary_conditions,
                        s.test_print1, s.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT,
                        loads_place);
@@ -243,7 +247,8 @@ const RunStep kRunSteps[] = {
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
            c.a.ARETAB(s.response_layer, s.response_component, s.response_first_tension,
-                      s.response_last_tension, s.response_points, LISTING_UNIT, st);
+                      s.response_last_tension, s.response_points, LISTING_UNIT, st,
+                      main_input_place(c, s.response_tensions_line));
          },
      .takes_values = reader::TakingAnalysis::ResponseTabulation,
      .values_name = "response tabulation"},
@@ -257,7 +262,7 @@ const RunStep kRunSteps[] = {
          [](StepCall& c, int& st) {
            c.a.CROSS_SECTION_BENDING(AXISYM_MODEL.RCFORCE.data(), AXISYM_MODEL.HCFORCE.data(),
                                      AXISYM_MODEL.X.data(), c.s.bending_value, c.s.test_print2,
-                                     PLOT_UNIT, st, LISTING_UNIT);
+                                     PLOT_UNIT, st, LISTING_UNIT, main_input_place(c, c.s.bending_line));
          }},
     {.status_text = "Stress tabulation & capacity curve",
      .progress = "Stress tabulation & capacity curve",
@@ -283,14 +288,15 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
-           const std::string levels_place = "line " + std::to_string(s.curvature_levels_line) + " of " +
-                                            std::string(recio::trim_right(c.main_input_name));
+           const std::string tension_place = main_input_place(c, s.tension_levels_line);
+           const std::string curvature_place = main_input_place(c, s.curvature_levels_line);
+           const std::string torsion_place = main_input_place(c, s.tabulation_torsion_line);
            c.a.STRESS_TABULATION(s.TENSION_LEVELS.data(), s.CURVATURE_LEVELS.data(),
                                  s.tension_level_count, s.curvature_level_count,
                                  s.helix_position_count, s.usage_factor_count,
                                  s.USAGE_FACTORS.data(), s.test_print3,
                                  s.tabulation_torsional_moment, c.kept.component_curves.get(),
-                                 levels_place, LISTING_UNIT, st);
+                                 tension_place, curvature_place, torsion_place, LISTING_UNIT, st);
          },
      .takes_values = reader::TakingAnalysis::StressTabulation,
      .values_name = "stress tabulation"},
@@ -316,11 +322,17 @@ const RunStep kRunSteps[] = {
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
            const BendingCycle& b = s.helix_bending_cycle;
+           const std::string loads = main_input_place(c, s.loads_line);
+           const std::string cycle = main_input_place(c, s.helix_cycle_line);
+           const InputValue values[] = {{"axial force", s.axial_force, loads},
+                                        {"curvature of the bending cycle", b.curvature, cycle},
+                                        {"x2 of the reported point", b.x2, cycle},
+                                        {"x3 of the reported point", b.x3, cycle}};
            c.a.HELIX_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
                              b.position_count, b.axis_angle,
                              s.helix_layer, s.helix_component, s.bending_method,
                              s.bundle_stress_switch, s.bundle_value1, s.bundle_value2,
-                             LISTING_UNIT, st);
+                             LISTING_UNIT, st, values);
          }},
     {.status_text = "Helix element bending timeseries analysis",
      .progress = "Helix element bending timeseries analysis",
@@ -350,9 +362,14 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
+           const std::string loads = main_input_place(c, s.loads_line);
+           const std::string point = main_input_place(c, s.ts_point_line);
+           const InputValue values[] = {{"axial force", s.axial_force, loads},
+                                        {"x2 of the reported point", s.ts_x2, point},
+                                        {"x3 of the reported point", s.ts_x3, point}};
            c.a.HELIX_TS_BENDING(c.kept.time_series.get(), s.axial_force, s.ts_x2, s.ts_x3,
                                 s.ts_position_angle, s.ts_layer, s.ts_component,
-                                s.ts_bending_method, LISTING_UNIT, st);
+                                s.ts_bending_method, LISTING_UNIT, st, values);
          }},
     {.status_text = "Helix element bitumen bending analysis",
      .progress = "Helix element bitumen bending analysis",
@@ -376,11 +393,18 @@ const RunStep kRunSteps[] = {
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
            const BendingCycle& b = s.bitumen_cycle;
+           const std::string loads = main_input_place(c, s.loads_line);
+           const std::string cycle = main_input_place(c, s.bitumen_cycle_line);
+           const InputValue values[] = {{"axial force", s.axial_force, loads},
+                                        {"curvature of the bending cycle", b.curvature, cycle},
+                                        {"x2 of the reported point", b.x2, cycle},
+                                        {"x3 of the reported point", b.x3, cycle}};
            c.a.HELIX_BITUMEN_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
                                      b.position_count, b.axis_angle,
                                      s.bitumen_period, s.bitumen_steps_per_period,
                                      s.bitumen_period_count, s.bitumen_layer, s.bitumen_component,
-                                     s.bitumen_stiffness, s.bitumen_viscosity, LISTING_UNIT, st);
+                                     s.bitumen_stiffness, s.bitumen_viscosity, LISTING_UNIT, st,
+                                     values);
          }},
     {.status_text = "Cylinder stress components",
      .progress = "Cylinder stress components",
@@ -403,9 +427,12 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
+           std::vector<std::string> case_places;
+           for (int i = 0; i < s.cylinder_load_case_count; ++i)
+             case_places.push_back(main_input_place(c, s.cylinder_case_lines[static_cast<size_t>(i)]));
            c.a.CYLINDER_STRESS_COMPONENTS(s.CYLINDER_LOAD_CASES[0].data(),
                                           s.cylinder_load_case_count, s.cylinder_kind,
-                                          LISTING_UNIT, st);
+                                          LISTING_UNIT, st, case_places);
          },
      .text_for =
          [](const RunSetup& s) -> std::string_view {
@@ -593,7 +620,8 @@ const RunStep kRunSteps[] = {
              st = -1;
              return;
            }
-           c.a.FATIGUE_ANALYSIS(c.kept.condition_files.get(), LISTING_UNIT, SCREEN_UNIT, st);
+           c.a.FATIGUE_ANALYSIS(c.kept.condition_files.get(), LISTING_UNIT, SCREEN_UNIT, st,
+                                c.kept.histogram.get());
          },
      .after = fatigue_statistics},
     {.status_text = read_texts::kExtremeData,
@@ -700,7 +728,14 @@ const RunStep kRunSteps[] = {
      .list_before_reads = true,
      .call =
          [](StepCall& c, int& st) {
-           c.a.MODAL_DAMPING(c.s.modal_damping, c.kept.eigenmodes.get(), LISTING_UNIT, st);
+           const ModalDampingInput& m = c.s.modal_damping;
+           const std::string stiffness = main_input_place(c, m.STIFFNESS_LINE);
+           const std::string amplitudes = main_input_place(c, m.AMPLITUDE_LINE);
+           const InputValue values[] = {{"bending stiffness in stick", m.EI_STICK, stiffness},
+                                        {"bending stiffness in slip", m.EI_SLIP, stiffness},
+                                        {"largest amplitude ratio", m.AD_MAX, amplitudes},
+                                        {"diameter", m.DIAMETER, amplitudes}};
+           c.a.MODAL_DAMPING(m, c.kept.eigenmodes.get(), LISTING_UNIT, st, values);
          },
      .takes_values = reader::TakingAnalysis::ModalDamping,
      .values_name = "modal damping"},

@@ -173,6 +173,7 @@ bool read_helix_bending_group(GroupLines& g, RunSetup& s) {
   s.helix_component_line = in.line_number();
   g.next("the bending cycle");
   read_bending_cycle(in, s.helix_bending_cycle);
+  s.helix_cycle_line = in.line_number();
   s.helix_bending_switch = 1;
   return false;
 }
@@ -193,6 +194,7 @@ bool read_helix_ts_bending_group(GroupLines& g, RunSetup& s) {
   g.next("the position angle and the reported point");
   in.values({"position angle", "x2 of the reported point", "x3 of the reported point"},
             s.ts_position_angle, s.ts_x2, s.ts_x3);
+  s.ts_point_line = in.line_number();
   s.ts_position_angle = DEG_TO_RAD_D(s.ts_position_angle);
   g.next("the name of the time series file");
   s.time_series_file = in.name_line();
@@ -207,6 +209,7 @@ bool read_helix_bitumen_bending_group(GroupLines& g, RunSetup& s) {
   s.bitumen_component_line = in.line_number();
   g.next("the bending cycle");
   read_bending_cycle(in, s.bitumen_cycle);
+  s.bitumen_cycle_line = in.line_number();
   g.next("the bitumen period, its time steps and periods and the bitumen's stiffness and viscosity");
   in.values({"bitumen period", "time steps per period", "number of periods", "bitumen stiffness",
              "bitumen viscosity"},
@@ -283,6 +286,7 @@ bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
   g.next("the bending stiffness in stick and in slip");
   in.values({"bending stiffness in stick (EI stick)", "bending stiffness in slip (EI slip)"},
             m.EI_STICK, m.EI_SLIP);
+  m.STIFFNESS_LINE = in.line_number();
   // The hysteresis loop's area grows with EI stick - EI slip.
   reader::check_bound(m.EI_STICK > 0.0f, "EI stick", m.EI_STICK, "above 0");
   reader::check_bound(m.EI_SLIP >= 0.0f && m.EI_SLIP <= m.EI_STICK, "EI slip", m.EI_SLIP,
@@ -310,6 +314,7 @@ bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
   g.next("the number of amplitude steps, the largest amplitude ratio and the diameter");
   in.values({"number of amplitude steps", "largest amplitude ratio", "diameter"}, m.NAMP,
             m.AD_MAX, m.DIAMETER);
+  m.AMPLITUDE_LINE = in.line_number();
   reader::check_bound(m.NAMP >= 1, "number of amplitude steps", m.NAMP, "1 or more");
   reader::check_bound(m.AD_MAX > 0.0f, "largest amplitude ratio", m.AD_MAX, "above 0");
   reader::check_bound(m.DIAMETER > 0.0f, "diameter", m.DIAMETER, "above 0");

@@ -103,16 +103,17 @@ class FakeServices {
             {}},
            st);
     };
-    s.ARETAB = [=](int layer, int comp, double t1, double t2, int n, int, int& st) {
+    s.ARETAB = [=](int layer, int comp, double t1, double t2, int n, int, int& st, std::string_view) {
       done({"ARETAB", {double(layer), double(comp), t1, t2, double(n)}, {}}, st);
     };
     s.CROSS_SECTION_BENDING = [=](const double*, const double*, const double*, double value, int tp,
-                                  int, int& st, int) {
+                                  int, int& st, int, std::string_view) {
       done({"CROSS_SECTION_BENDING", {value, double(tp)}, {}}, st);
     };
     s.STRESS_TABULATION = [=](const double* t, const double* k, int nt, int nk, int option, int nu,
                               const double* u, int tp, double torsion,
-                              const ComponentCapacityCurves*, std::string_view, int, int& st) {
+                              const ComponentCapacityCurves*, std::string_view, std::string_view,
+                              std::string_view, int, int& st) {
       ServiceCall c{"STRESS_TABULATION",
                     {double(nt), double(nk), double(option), double(nu), double(tp), torsion},
                     {}};
@@ -123,7 +124,7 @@ class FakeServices {
     };
     s.HELIX_BENDING = [=](double axf, double b4, double b5, double b6, double b1, int b2, double b3,
                           int layer, int comp, int method, int bundle, double v1, double v2, int,
-                          int& st) {
+                          int& st, std::span<const InputValue>) {
       done({"HELIX_BENDING",
             {axf, b4, b5, b6, b1, double(b2), b3, double(layer), double(comp), double(method),
              double(bundle), v1, v2},
@@ -135,7 +136,8 @@ class FakeServices {
       keep_file(name, 1, &kept.make());
     };
     s.HELIX_TS_BENDING = [=](const HelixTimeSeries* series, double axf, double t2, double t3,
-                             double t1, int layer, int comp, int method, int, int& st) {
+                             double t1, int layer, int comp, int method, int, int& st,
+                             std::span<const InputValue>) {
       done({"HELIX_TS_BENDING",
             {axf, t2, t3, t1, double(layer), double(comp), double(method)},
             {kept_file(series).name}},
@@ -143,14 +145,15 @@ class FakeServices {
     };
     s.HELIX_BITUMEN_BENDING = [=](double axf, double p4, double p5, double p6, double p1, int p2,
                                   double p3, double q1, int q2, int q3, int layer, int comp,
-                                  double q4, double q5, int, int& st) {
+                                  double q4, double q5, int, int& st, std::span<const InputValue>) {
       done({"HELIX_BITUMEN_BENDING",
             {axf, p4, p5, p6, p1, double(p2), p3, q1, double(q2), double(q3), double(layer),
              double(comp), q4, q5},
             {}},
            st);
     };
-    s.CYLINDER_STRESS_COMPONENTS = [=](const double* cases, int n, int kind, int, int& st) {
+    s.CYLINDER_STRESS_COMPONENTS = [=](const double* cases, int n, int kind, int, int& st,
+                                       std::span<const std::string>) {
       ServiceCall c{"CYLINDER_STRESS_COMPONENTS", {double(n), double(kind)}, {}};
       for (int i = 0; i < 4 * n; ++i) c.numbers.push_back(cases[i]);
       done(std::move(c), st);
@@ -215,7 +218,7 @@ class FakeServices {
     auto analysis3 = [=](const char* service) {
       return [=](int, int, int& st) { done({service, {}, {}}, st); };
     };
-    s.FATIGUE_ANALYSIS = [=](const FatigueConditionsRead*, int, int, int& st) {
+    s.FATIGUE_ANALYSIS = [=](const FatigueConditionsRead*, int, int, int& st, const HistogramRead*) {
       done({"FATIGUE_ANALYSIS", {}, {}}, st);
     };
     s.EXTREME_ANALYSIS = analysis3("EXTREME_ANALYSIS");
@@ -231,7 +234,8 @@ class FakeServices {
     // The main input's values in the order of their groups: grid points, EI stick and slip, the
     // table's count, tensions and slip curvatures, the amplitude line, the modes to plot (their
     // count and numbers), the two "PRINT MODES" flags.
-    s.MODAL_DAMPING = [=](const ModalDampingInput& m, EigenmodeData* modes, int, int& st) {
+    s.MODAL_DAMPING = [=](const ModalDampingInput& m, EigenmodeData* modes, int, int& st,
+                          std::span<const InputValue>) {
       ServiceCall c{"MODAL_DAMPING",
                     {double(m.NPOINT), m.EI_STICK, m.EI_SLIP, double(m.NTAB)},
                     {kept_file(modes).name}};

@@ -233,6 +233,9 @@ struct Outcome {
   bool refused_in_analyses = false;
   bool changed_earlier_results = false;
   std::string error;
+  // For a run refused after its analyses began: whether its log's error blocks name the value
+  // changed, by its file and its line.
+  bool names_its_line = false;
 };
 
 inline Outcome outcome(Ending ending, std::string finding) {
@@ -275,6 +278,27 @@ inline std::string first_error_line(const std::string& log) {
   return line.substr(std::min(line.find_first_not_of(' '), line.size()));
 }
 
+// Whether the log's error blocks (from the first error heading to the execution status) name
+// the file and a line of the given number: "line 19 of riser_fatigue.fat", "Line number...: 27".
+inline bool error_names_line(const std::string& log, const std::string& file, size_t line) {
+  const size_t from = log.find("** Error");
+  if (from == std::string::npos) return false;
+  const std::string error = log.substr(from, log.rfind("Quelta execution status") - from);
+  if (error.find(file) == std::string::npos) return false;
+  const std::string number = std::to_string(line);
+  for (size_t at = error.find(number); at != std::string::npos; at = error.find(number, at + 1)) {
+    const bool whole = (at == 0 || !std::isdigit(static_cast<unsigned char>(error[at - 1]))) &&
+                       (at + number.size() == error.size() ||
+                        !std::isdigit(static_cast<unsigned char>(error[at + number.size()])));
+    const size_t lower = error.rfind("line", at), upper = error.rfind("Line", at);
+    const size_t word = lower == std::string::npos ? upper : upper == std::string::npos ? lower : std::max(lower, upper);
+    if (whole && word != std::string::npos && at - word < 24 &&
+        error.substr(word, at - word).find_first_of("0123456789\n") == std::string::npos)
+      return true;
+  }
+  return false;
+}
+
 // Makes the case's run in the folder (emptied first and given the files of its gallery run,
 // `earlier`, made without the change) and judges it. time_bound: the processor seconds of a
 // run with an absurd value; count_bound: of a run with a huge count.
@@ -308,6 +332,7 @@ inline Outcome run_case(const Case& c, const std::filesystem::path& folder, cons
     error.changed_earlier_results =
         error.refused_in_analyses && run_results(run_folder_files(folder), inputs) != run_results(earlier, inputs);
     error.error = first_error_line(log);
+    error.names_its_line = error.refused_in_analyses && error_names_line(log, c.file, c.line);
     return error;
   }
   for (const auto& e : std::filesystem::directory_iterator(folder)) {

@@ -202,7 +202,7 @@ bool run(const BitumenCase& b, double axial_force, double amplitude, double dire
 void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, double x3,
                            double apos_range, int npos, double curv_direction, double t, int ntper,
                            int nper, int ilay, int iht, double k, double c, int listing_unit,
-                           int& status) {
+                           int& status, std::span<const InputValue> values) {
   constexpr std::string_view kTitle = "--  Helix Element Bitumen Bending Performance Analysis  --";
   HELIX_BENDING_HEADING(listing_unit, kTitle);
   status = -1;
@@ -222,9 +222,10 @@ void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, doub
                 c,
                 ntper,
                 helix_view_with_layer_geometry(ilay, iht)};
-  if (!RUN_WITHIN_MEMORY(listing_unit, "HELIX_BITUMEN_BENDING", [&] {
-        return run(b, axial_force, amplitude, curv_direction, apos_range, npos, nper, listing_unit);
-      }))
+  if (!RUN_WITHIN_MEMORY(
+          listing_unit, "HELIX_BITUMEN_BENDING",
+          [&] { return run(b, axial_force, amplitude, curv_direction, apos_range, npos, nper, listing_unit); },
+          values))
     return;
   status = 0;
 }

@@ -83,7 +83,8 @@ void CYLINDER_STRESS(double fa, double tm, double curv, int ilay, double& svm, d
 }
 
 void CYLINDER_STRESS_LEVELS(double fa, double tm, const double* curv, int ncurv, int ilay,
-                            double* svm, double& fax, double* sig, int listing_unit, int& ierr) {
+                            double* svm, double& fax, double* sig, int listing_unit, int& ierr,
+                            const AxiInputLoads* loads) {
   std::fill(sig, sig + 6, 0.0);
   std::fill(svm, svm + std::max(ncurv, 0), 0.0);
   fax = 0.0;
@@ -97,7 +98,7 @@ void CYLINDER_STRESS_LEVELS(double fa, double tm, const double* curv, int ncurv,
   const int nlay = MODEL_SCALARS.nlay;
   std::vector<double> x(static_cast<std::size_t>(am.NDOF));
   std::vector<double> rcforce(static_cast<std::size_t>(nlay)), hcforce(rcforce.size());
-  AXSYRESP(fa, tm, x.data(), rcforce.data(), hcforce.data(), ierr, listing_unit);
+  AXSYRESP(fa, tm, x.data(), rcforce.data(), hcforce.data(), ierr, listing_unit, loads);
   if (ierr != 0) return fail();
 
   const int n = am.NLDOF(ilay);

@@ -25,6 +25,9 @@ void CYLINDER_STRESS(double fa, double tm, double curv, int ilay, double& svm, d
 // The same for ncurv curvature levels curv(1..ncurv) of one load state, with one solve:
 // svm(ncurv) per level, fax and sig(6) as above (they do not depend on the curvature).
 // Each svm(k) equals what CYLINDER_STRESS gives for curv(k), with the same messages and
-// statuses; ncurv below 1 is an error too.
+// statuses; ncurv below 1 is an error too. loads, when given: where the input gives fa and
+// tm, named as the value behind a failed solve (axisym/axi_solve.hpp).
+struct AxiInputLoads;
 void CYLINDER_STRESS_LEVELS(double fa, double tm, const double* curv, int ncurv, int ilay,
-                            double* svm, double& fax, double* sig, int listing_unit, int& ierr);
+                            double* svm, double& fax, double* sig, int listing_unit, int& ierr,
+                            const AxiInputLoads* loads = nullptr);

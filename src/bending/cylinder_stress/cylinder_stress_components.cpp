@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "axisym/axi_solve.hpp"
 #include "axisym/axsyresp.hpp"
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "bending/bending_analyses.hpp"
@@ -11,6 +12,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/units.hpp"
 
@@ -41,7 +43,7 @@ void block_case_lines(double axf, double tmom, double curv, double rpos) {
 }  // namespace
 
 void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int itype, int listing_unit,
-                       int& ierr) {
+                       int& ierr, std::string_view place) {
   const ModelScalars& ms = MODEL_SCALARS;
   if (itype == 0 || ms.nlay == ms.nhlay) {
     ierr = 0;
@@ -51,7 +53,8 @@ void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int it
   std::vector<double> x(static_cast<std::size_t>(AXISYM_MODEL.NDOF));
   if (AXISYM_MODEL_BUILT(listing_unit)) {
     std::vector<double> rc(static_cast<std::size_t>(ms.nlay)), hc(rc.size());
-    AXSYRESP(axf, tmom, x.data(), rc.data(), hc.data(), ierr, listing_unit);
+    const AxiInputLoads loads{axf, tmom, place};
+    AXSYRESP(axf, tmom, x.data(), rc.data(), hc.data(), ierr, listing_unit, &loads);
   } else {
     ierr = -1;
   }
@@ -66,8 +69,13 @@ void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int it
       LIST_CYLINDER_LAYER_COMPONENTS(x.data(), curv, rpos, listing_unit);
     else
       LIST_COMPOSITE_PIPE_COMPONENTS(x.data(), curv, rpos, listing_unit);
-  } catch (const AnalysisFailure& failure) {
-    // A result beyond the 4-byte reals of the result interface file.
+  } catch (AnalysisFailure& failure) {
+    // A result beyond the 4-byte reals of the result interface file: the case's value, or the
+    // model's, behind it.
+    const InputValue values[] = {{"effective axial force of the load case", axf, place},
+                                 {"torsional moment of the load case", tmom, place},
+                                 {"curvature of the load case", curv, place}};
+    NAME_VALUE_BEHIND(failure, values);
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine AXSYBEND_CYLINDER **", failure, ierr);
     return;
   }
@@ -75,7 +83,7 @@ void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int it
 }
 
 void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, int kind,
-                                int listing_unit, int& status) {
+                                int listing_unit, int& status, std::span<const std::string> case_places) {
   status = 0;
   if (kind == 0 || load_case_count < 1) return;
   recio::write(listing_unit,
@@ -89,7 +97,9 @@ void CYLINDER_STRESS_COMPONENTS(const double* load_cases, int load_case_count, i
   }
   for (int i = 0; i < load_case_count; ++i) {
     const double* c = load_cases + 4 * i;
-    AXSYBEND_CYLINDER(c[0], c[1], c[2], c[3], kind, listing_unit, status);
+    std::string_view place;
+    if (static_cast<size_t>(i) < case_places.size()) place = case_places[static_cast<size_t>(i)];
+    AXSYBEND_CYLINDER(c[0], c[1], c[2], c[3], kind, listing_unit, status, place);
     if (status != 0) {
       status = -1;
       recio::write(listing_unit, R"f((/,5X,A))f", "** Error in routine CYLINDER_STRESS_COMPONENTS **");

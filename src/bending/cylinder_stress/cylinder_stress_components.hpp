@@ -2,6 +2,7 @@
 // The stress and strain components of the cylinder layers, or of the composite-pipe plies,
 // of the cross section for one load case. CYLINDER_STRESS_COMPONENTS (bending_analyses.hpp)
 // runs it for every load case of the main input.
+#include <string_view>
 
 // Solves the axi-symmetric response under the effective axial force axf and the torsional
 // moment tmom, and lists on listing_unit the components at the inner wall, the middle and the
@@ -15,6 +16,9 @@
 // ("** Error in routine AXSYBEND_CYLINDER **" on listing_unit after the solver's messages), or
 // a value of the result interface block lies beyond the 4-byte reals (the heading, then the
 // quantity and where it belongs).
+// place: where the input gives the case ("line 16 of riser.inp"; empty: none), named with the
+// value behind a solve that fails under the case's loads or a result beyond the range of the
+// numbers.
 // TCP_LAMINATE_DATA.CURRENT_TCP_LAYER is left at the last layer evaluated.
 void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int itype, int listing_unit,
-                       int& ierr);
+                       int& ierr, std::string_view place = {});

@@ -119,7 +119,8 @@ bool run(HelixBendingCycle& c, double amplitude, double axis_angle, double posit
 
 void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
                    double position_range, int npos, double axis_angle, int ilay, int iht,
-                   int method, int bundle, double b1, double b2, int listing_unit, int& status) {
+                   int method, int bundle, double b1, double b2, int listing_unit, int& status,
+                   std::span<const InputValue> values) {
   HELIX_BENDING_HEADING(listing_unit, "--  Helix Element Bending Performance Analysis  --");
   if (MANAGER_INTERFACE_UNIT > 0)
     HELIX_BENDING_HEADING(MANAGER_INTERFACE_UNIT,
@@ -132,9 +133,10 @@ void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
     return;
   }
   HelixBendingCycle c = HELIX_BENDING_CYCLE(axial_force, x2, x3, ilay, iht);
-  if (!RUN_WITHIN_MEMORY(listing_unit, "HELIX_BENDING", [&] {
-        return run(c, amplitude, axis_angle, position_range, npos, method, bundle, b1, b2, listing_unit);
-      }))
+  if (!RUN_WITHIN_MEMORY(
+          listing_unit, "HELIX_BENDING",
+          [&] { return run(c, amplitude, axis_angle, position_range, npos, method, bundle, b1, b2, listing_unit); },
+          values))
     return;
   status = 0;
 }

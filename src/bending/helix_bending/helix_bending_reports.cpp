@@ -7,6 +7,7 @@
 #include "data/model/layer_data.hpp"
 #include "framework/plot_legend_fields.hpp"
 #include "framework/result_reals.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/report/plot_block.hpp"
 #include "platform/unheld_fields.hpp"
@@ -93,7 +94,9 @@ bool ReportFiles::open(int unit, std::string_view name, int listing_unit) {
   return true;
 }
 
-void HELIX_ANALYSIS_FAILURE(int listing_unit, std::string_view routine, const AnalysisFailure& failure) {
+void HELIX_ANALYSIS_FAILURE(int listing_unit, std::string_view routine, AnalysisFailure failure,
+                            std::span<const InputValue> values) {
+  NAME_VALUE_BEHIND(failure, values);
   int status = 0;
   REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine " + std::string(routine) + " **", failure, status);
 }

@@ -25,7 +25,8 @@ bool HelixResponseFile::open(int listing_unit) {
   return false;
 }
 
-int HelixResponseFile::write(double reference, int nt, const double* fa, int listing_unit) {
+int HelixResponseFile::write(double reference, int nt, const double* fa, int listing_unit,
+                             const AxiStatePlaces* places) {
   int irec = 0;
   int ierr = 0;
   const int steps = nt > 0 ? nt : 0;
@@ -36,6 +37,6 @@ int HelixResponseFile::write(double reference, int nt, const double* fa, int lis
     return ierr;
   }
   AXSYRESP_FILE(1, &reference, HELIX_RESPONSE_UNIT, irec, ierr, listing_unit);
-  if (ierr == 0) AXSYRESP_FILE(nt, fa, HELIX_RESPONSE_UNIT, irec, ierr, listing_unit);
+  if (ierr == 0) AXSYRESP_FILE(nt, fa, HELIX_RESPONSE_UNIT, irec, ierr, listing_unit, places);
   return ierr;
 }

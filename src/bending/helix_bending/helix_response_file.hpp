@@ -5,6 +5,8 @@
 // the reading back of a series cost a system call per block of records, not per record.
 #include <vector>
 
+struct AxiStatePlaces;
+
 class HelixResponseFile {
  public:
   HelixResponseFile() = default;
@@ -21,6 +23,7 @@ class HelixResponseFile {
   // a call of its own. When every force is the reference, one call writes them all: its
   // states after the first take the first one's record, so the file costs one solve and
   // holds the same records. Returns AXSYRESP_FILE's status (0, or -1 after its messages on
-  // listing_unit).
-  int write(double reference, int nt, const double* fa, int listing_unit);
+  // listing_unit). places, when given: where an input gives fa (axisym/axsyresp_file.hpp).
+  int write(double reference, int nt, const double* fa, int listing_unit,
+            const AxiStatePlaces* places = nullptr);
 };

@@ -39,6 +39,10 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
       result.why.push_back(std::move(folder));
     return result;
   }
+  // The line of the first step and the last line before the series' end (its "END" or the
+  // file's end): the steps stand on consecutive lines when they span them, which costs nothing
+  // a line.
+  int first_line = 0, last_line = 0;
   auto fail = [&](std::string why) {
     result.status = TIME_SERIES_NOT_READ;
     result.line = in.line_number();
@@ -46,12 +50,16 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
   };
   for (;;) {
     const int line = in.next_status(true);
-    if (line == reader::LINE_END_OF_FILE) break;
+    if (line == reader::LINE_END_OF_FILE) {
+      last_line = in.line_number();
+      break;
+    }
     if (line != reader::LINE_READ) {
       fail(reader::InputFile::failed_line_text());
       break;
     }
     if (end_line(in.whole())) {
+      last_line = in.line_number() - 1;
       // A series cut short by a stray "END" is not run without a word.
       in.warn_lines_after_end();
       break;
@@ -74,7 +82,9 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
       break;
     }
     // The series is a history: each step after the one before.
-    if (!series.time.empty() && !(v[0] > series.time.back())) {
+    if (series.time.empty()) {
+      first_line = in.line_number();
+    } else if (!(v[0] > series.time.back())) {
       const reader::ReadError error{0, {"The time must increase; " + reader::value_text(v[0]) +
                                         " follows " + reader::value_text(series.time.back())}};
       for (std::string& why : in.error_detail(error)) fail(std::move(why));
@@ -92,6 +102,9 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
   }
   in.close();
   result.warned = in.read_status() == reader::READ_WARNING;
+  series.file = std::string(recio::trim_right(in.name()));
+  const size_t steps = series.time.size();
+  series.first_line = steps > 0 && static_cast<size_t>(last_line - first_line) + 1 == steps ? first_line : 0;
   return result;
 }
 

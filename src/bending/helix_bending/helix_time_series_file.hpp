@@ -13,6 +13,10 @@
 
 struct HelixTimeSeries {
   std::vector<double> time, tension, curv2, curv3;
+  // For messages: the file as the input names it, and the line of the first step where the
+  // steps stand on consecutive lines (0: they do not, or no step).
+  std::string file;
+  int first_line = 0;
 };
 
 // Outcomes of READ_HELIX_TIME_SERIES.

@@ -1,5 +1,7 @@
 // HELIX_TS_BENDING: one helix component at one helix position under a load history read
 // from a time-series file.
+#include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "bending/helix_bending/helix_bending_reports.hpp"
 #include "bending/results/helix_bending_results.hpp"
 #include "bending/kernels/helix_component_check.hpp"
+#include "axisym/axsyresp_file.hpp"
 #include "bending/helix_bending/helix_response_file.hpp"
 #include "bending/kernels/helix_routine_errors.hpp"
 #include "bending/helix_bending/helix_time_series_file.hpp"
@@ -19,6 +22,7 @@
 #include "data/model/model_limits.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "platform/fixed_text.hpp"
@@ -33,7 +37,9 @@ bool run(const HelixTimeSeries& series, double axial_force, double x2, double x3
   HelixTsStressAllocation area(nt);
   std::vector<double> contact(static_cast<size_t>(nt));
   HelixResponseFile response;
-  if (!response.open(listing_unit) || response.write(axial_force, nt, series.tension.data(), listing_unit) != 0)
+  const AxiStatePlaces tensions{"effective tension", series.file, series.first_line};
+  if (!response.open(listing_unit) ||
+      response.write(axial_force, nt, series.tension.data(), listing_unit, &tensions) != 0)
     return false;
   HELIX_BENDING_LAYER_BLOCK(listing_unit, ilay, iht,
                             helix_view_with_pitch_layer_element_geometry(ilay, iht).alpha);
@@ -65,10 +71,48 @@ bool run(const HelixTimeSeries& series, double axial_force, double x2, double x3
   return true;
 }
 
+// Names, in the failure of a result beyond the range of the numbers, the value behind it among
+// the main input's values, the model's and each series' value farthest from 1 in powers of
+// ten, with its line of the file where the steps stand on consecutive lines.
+void name_value_behind(AnalysisFailure& failure, const HelixTimeSeries& series,
+                       std::span<const InputValue> values) {
+  if (!failure.of_a_value) return;
+  struct Farthest {
+    const char* name;
+    const std::vector<double>& values;
+    std::string place;
+    double value = 0.0;
+  };
+  Farthest farthest[] = {{"effective tension", series.tension, {}},
+                         {"curvature about the 2-axis", series.curv2, {}},
+                         {"curvature about the 3-axis", series.curv3, {}}};
+  std::vector<InputValue> inputs(values.begin(), values.end());
+  for (Farthest& f : farthest) {
+    size_t at = 0;
+    double most = -1.0;
+    for (size_t k = 0; k < f.values.size(); ++k) {
+      const double v = f.values[k];
+      const double decades = v == 0.0 ? -1.0 : std::fabs(std::log10(std::fabs(v)));
+      if (decades > most) {
+        most = decades;
+        at = k;
+      }
+    }
+    if (most < 0.0) continue;
+    f.value = f.values[at];
+    f.place = series.first_line > 0
+                  ? "line " + std::to_string(series.first_line + static_cast<int>(at)) + " of " + series.file
+                  : "time step " + std::to_string(at + 1) + " of " + series.file;
+    inputs.push_back({f.name, f.value, f.place});
+  }
+  NAME_VALUE_BEHIND(failure, inputs);
+}
+
 }  // namespace
 
 void HELIX_TS_BENDING(const HelixTimeSeries* series, double axial_force, double x2, double x3,
-                      double hpos, int ilay, int iht, int method, int listing_unit, int& status) {
+                      double hpos, int ilay, int iht, int method, int listing_unit, int& status,
+                      std::span<const InputValue> values) {
   constexpr std::string_view kTitle = "--  Helix Element Bending Timeseries Analysis  ---";
   HELIX_BENDING_HEADING(listing_unit, kTitle);
   if (MANAGER_INTERFACE_UNIT > 0) HELIX_BENDING_HEADING(MANAGER_INTERFACE_UNIT, kTitle);
@@ -79,9 +123,17 @@ void HELIX_TS_BENDING(const HelixTimeSeries* series, double axial_force, double 
     HELIX_ROUTINE_ERROR_HEADING(listing_unit, "HELIX_TS_BENDING");
     return;
   }
-  if (!RUN_WITHIN_MEMORY(listing_unit, "HELIX_TS_BENDING", [&] {
-        return run(*series, axial_force, x2, x3, hpos, ilay, iht, method, listing_unit);
-      }))
+  if (!RUN_WITHIN_MEMORY(
+          listing_unit, "HELIX_TS_BENDING",
+          [&] {
+            try {
+              return run(*series, axial_force, x2, x3, hpos, ilay, iht, method, listing_unit);
+            } catch (AnalysisFailure& failure) {
+              name_value_behind(failure, *series, values);
+              throw;
+            }
+          },
+          values))
     return;
   status = 0;
 }

@@ -16,6 +16,7 @@
 #include "data/bending/modal_damping_input.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/unit_closer.hpp"
 #include "platform/units.hpp"
@@ -181,10 +182,11 @@ void write_damping_files(const TempModesFile& temp, const ModalGrid& grid,
     const int without_energy = MODAL_ENERGY_SUMS(
         mode.slope.data(), mode.curvature.data(), grid.tension.data(), in.EI_STICK, in.EI_SLIP,
         grid.slip_curvature.data(), grid.n, namp, amplitude.data(), ratio.data(), energy.data());
-    if (without_energy > 0) {
-      fail_modal_damping("Mode " + std::to_string(k) + " has no potential energy at amplitude " +
-                         std::to_string(without_energy) + ": its damping ratio is undefined");
-    }
+    // No energy at an amplitude: the numbers left it out (an amplitude below their precision),
+    // a value of the input, which the failure names.
+    if (without_energy > 0)
+      throw AnalysisFailure::of_value({"", "Mode " + std::to_string(k) + " has no potential energy at amplitude " +
+                                               std::to_string(without_energy) + ": its damping ratio is undefined"});
     check_damping(k, namp, ratio, energy);
     const float period = periods[static_cast<size_t>(k - 1)];
     WRITE_DAMPING_LISTING_MODE(MODAL_LISTING_UNIT, k, period, namp, amplitude.data(), in.DIAMETER,
@@ -235,11 +237,12 @@ void run_modal_damping(const ModalDampingInput& in, EigenmodeData& data) {
 }  // namespace
 
 void MODAL_DAMPING(const ModalDampingInput& input, EigenmodeData* modes, int listing_unit,
-                   int& status) {
+                   int& status, std::span<const InputValue> values) {
   try {
     if (modes == nullptr) fail_modal_damping("The eigenmode file has not been read");
     run_modal_damping(input, *modes);
-  } catch (const AnalysisFailure& failure) {
+  } catch (AnalysisFailure& failure) {
+    NAME_VALUE_BEHIND(failure, values);
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading, failure, status);
     return;
   } catch (const std::bad_alloc&) {

@@ -17,6 +17,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/distributions/weipex.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
@@ -115,15 +116,18 @@ void print_result_summary(const float* udet, const float* ustat, const int* ieco
 }
 
 // A utilisation that is not a finite number (a load beyond the range of a REAL) would drop
-// out of the extreme and its statistics: it is an error that names the series and the step.
-void check_finite_utilisation(const float* util, int nw, const std::string& name, int icase,
-                              int first_step) {
+// out of the extreme and its statistics: it is an error that names the series and the step,
+// and the curvature conversion factor where the resultant curvature (curv) is no number.
+void check_finite_utilisation(const float* util, const double* curv, int nw,
+                              const extreme_reading::ConversionFactors& factors, const std::string& name,
+                              int icase, int first_step) {
   for (int k = 0; k < nw; ++k) {
     if (std::isfinite(util[k])) continue;
-    throw AnalysisFailure{{"The utilisation is not a finite number",
-                        "Global response file: " + std::string(recio::trim_right(name)),
-                        "Load case number....: " + std::to_string(icase),
-                        "Time step...........: " + std::to_string(first_step + k)}};
+    std::string reason = std::isfinite(curv[k]) ? std::string() : factors.resultant_curvature_failure();
+    throw AnalysisFailure{{reason.empty() ? "The utilisation is not a finite number" : reason,
+                           "Global response file: " + std::string(recio::trim_right(name)),
+                           "Load case number....: " + std::to_string(icase),
+                           "Time step...........: " + std::to_string(first_step + k)}};
   }
 }
 
@@ -173,7 +177,7 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
     }
     CC_CAPACITY_UTILIZATION(curv8, tension8, nw, util8);
     for (int k = 0; k < nw; ++k) util[k] = static_cast<float>(util8[k]);
-    check_finite_utilisation(util, nw, name, i, condition.first());
+    check_finite_utilisation(util, curv8, nw, factors, name, i, condition.first());
     if (exported) exported->write_case(i, util);
     if (extended) {
       recio::write(listing_unit, R"f((/,/,5X,'Utilisation statistics',/,5X,A))f", std::string(22, '-'));
@@ -235,7 +239,8 @@ void EXTREME_CAPACITY_CHECK(const std::string& name, std::string& outname, Extre
   if (recio::len_trim(outname) == 0) outname = name;
   try {
     check_condition(name, outname, work, udet, ustat, iecode, usdev, listing_unit);
-  } catch (const AnalysisFailure& failure) {
+  } catch (AnalysisFailure& failure) {
+    NAME_VALUE_BEHIND(failure, extreme_reading::conversion_factors(EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs());
     REPORT_ANALYSIS_FAILURE(listing_unit, kExtremeCheckHeading, failure, status);
     return;
   }

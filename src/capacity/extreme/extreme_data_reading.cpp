@@ -119,6 +119,12 @@ ConversionFactors::ConversionFactors(float tension, int tension_line, float curv
   curvature_place_ = place(curvature_line);
 }
 
+std::string ConversionFactors::resultant_curvature_failure() const {
+  if (curvature_place_.empty()) return {};
+  return "The curvature conversion factor " + reader::value_text(curvature_) + " of " + curvature_place_ +
+         " makes the resultant curvature of the series not a finite number";
+}
+
 std::string read_file_name_line(reader::InputFile& in, std::string_view what,
                                 std::string_view ending) {
   in.next();

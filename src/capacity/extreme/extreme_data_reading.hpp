@@ -5,6 +5,7 @@
 // condition blocks of the data (ExtremeInputData, which a read fills) with their room, the keywords both readers know,
 // the frame of a read (open, keyword loop up to "END", unknown lines, the failure reports)
 // and the condition part of the echo.
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 #include "data/capacity/extreme_input_data.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/main_input_lines.hpp"
+#include "framework/input_value.hpp"
 #include "numerics/store/condition_keys.hpp"
 
 namespace extreme_reading {
@@ -55,6 +57,17 @@ class ConversionFactors {
                     std::string_view file);
   SeriesFactor tension() const { return {tension_, "tension conversion factor", tension_place_}; }
   SeriesFactor curvature() const { return {curvature_, "curvature conversion factor", curvature_place_}; }
+  // The first line of the failure of a resultant curvature sqrt(ky^2 + kz^2) that is not a
+  // finite number though both curvatures are (each read times the curvature factor): the
+  // factor that made them so large, where the data give it; else empty (the series' own
+  // values, which the failure names by their file and step).
+  std::string resultant_curvature_failure() const;
+  // Both factors as input values with their places, for the value behind a result that left
+  // the range of the numbers (NAME_VALUE_BEHIND).
+  std::array<InputValue, 2> inputs() const {
+    return {InputValue{"tension conversion factor", tension_, tension_place_},
+            InputValue{"curvature conversion factor", curvature_, curvature_place_}};
+  }
 
  private:
   float tension_, curvature_;

@@ -14,6 +14,7 @@
 #include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/distributions/class_extremes_interp.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/grids.hpp"
@@ -195,7 +196,8 @@ void EXTREME_LOAD_COMBINATION(int nsel, const int* selected, ExtremeConditionWor
     collect_class_extremes(nsel, selected, work, x, listing_unit);
     write_plot(nsel, selected, x);
     if (RESULT_INTERFACE_UNIT > 0) write_interface_blocks(nsel, selected, x, RESULT_INTERFACE_UNIT);
-  } catch (const AnalysisFailure& failure) {
+  } catch (AnalysisFailure& failure) {
+    NAME_VALUE_BEHIND(failure, extreme_reading::conversion_factors(EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs());
     REPORT_ANALYSIS_FAILURE(listing_unit, kCombinationHeading, failure, status);
     return;
   }

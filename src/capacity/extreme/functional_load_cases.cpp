@@ -1,5 +1,6 @@
 #include "capacity/extreme/functional_load_cases.hpp"
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,7 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
                 v[0], v[1], v[2], v[3]);
       cases.identifiers.push_back(identifier);
       cases.values.push_back(v);
+      cases.lines.push_back(in.line_number());
     }
   } catch (const reader::ReadError& e) {
     // A short data line, a value that is not finite, or the end of the file before "END":
@@ -96,7 +98,8 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
 int READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const ExtremeInputData& data,
                                    FunctionalLoadCases& cases, int listing_unit,
                                    std::string_view named_in,
-                                   reader::InputFile::KeywordTest main_input_keywords) {
+                                   reader::InputFile::KeywordTest main_input_keywords,
+                                   float tension_factor, std::string_view tension_factor_place) {
   if (recio::len_trim(generic_name) == 0) {
     write_error(listing_unit, "No functional load file specified");
     return reader::READ_FAILED;
@@ -106,7 +109,21 @@ int READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const Extrem
   if (status < 0) return status;
   for (int i = 1; i <= data.NCASE; ++i) {
     const std::string& id = data.FUNCTIONAL_IDS[static_cast<size_t>(i - 1)];
-    if (FIND_FUNCTIONAL_LOAD_CASE(cases, id) != 0) continue;
+    if (const int m = FIND_FUNCTIONAL_LOAD_CASE(cases, id); m != 0) {
+      // The factorisation takes the tension times the tension conversion factor as a REAL.
+      const size_t k = static_cast<size_t>(m - 1);
+      const float tension = cases.values[k][1];
+      if (std::isfinite(tension_factor * tension)) continue;
+      write_error(listing_unit, "Error reading functional load case file");
+      recio::write(listing_unit, "(5X,'File name.....: ',A,/,5X,'Read error in line ',I5)",
+                   recio::trim_right(functional_load_cases_file(generic_name)), cases.lines[k]);
+      recio::write(listing_unit, "(5X,A)",
+                   "The functional effective tension " + reader::value_text(tension) +
+                       " times the tension conversion factor " + reader::value_text(tension_factor) +
+                       (tension_factor_place.empty() ? std::string() : " of " + std::string(tension_factor_place)) +
+                       " is not a finite number");
+      return reader::READ_FAILED;
+    }
     write_error(listing_unit, "Unidentified functional load case : " + std::string(recio::trim_right(id)));
     recio::write(listing_unit, "(5X,'Load case.....: ',I0,/,5X,A)", i,
                  "The functional load case file " +

@@ -31,12 +31,15 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
 // The functional load cases of the composite-pipe extreme analysis data: those of the file of
 // the generic name (none given: "No functional load file specified"), read into cases, with
 // every load case's functional identifier (data.FUNCTIONAL_IDS) among them ("Unidentified
-// functional load case", naming the identifier, the load case and the file). named_in,
-// main_input_keywords and the status returned: as for READ_FUNCTIONAL_LOAD_CASES.
+// functional load case", naming the identifier, the load case and the file), and the
+// functional effective tension of each such pair times tension_factor a finite REAL (a read
+// error of the pair's line naming both and the factor's place, "line 4 of riser.dat").
+// named_in, main_input_keywords and the status returned: as for READ_FUNCTIONAL_LOAD_CASES.
 int READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const ExtremeInputData& data,
                                    FunctionalLoadCases& cases, int listing_unit,
                                    std::string_view named_in = {},
-                                   reader::InputFile::KeywordTest main_input_keywords = nullptr);
+                                   reader::InputFile::KeywordTest main_input_keywords = nullptr,
+                                   float tension_factor = 1.0f, std::string_view tension_factor_place = {});
 
 // The index (1-based) of the first pair whose identifier is the text (letter case counts),
 // 0 when none is.

@@ -59,11 +59,15 @@ struct Work {
 };
 
 void solve_levels(int ilay, const double* tgrid, const double* cgrid, int nt, int ncurv,
-                  double tmom, Work& w, int listing_unit) {
+                  double tmom, const TabulationPlaces& places, Work& w, int listing_unit) {
+  std::string levels;
+  AxiInputLoads loads = tabulation_level_loads(places, tgrid, nt, levels);
+  loads.torsional_moment = tmom;
   for (int i = 1; i <= nt; ++i) {
     int status = 0;
+    loads.axial_force = tgrid[i - 1];
     CYLINDER_STRESS_LEVELS(tgrid[i - 1], tmom, cgrid, ncurv, ilay, &w.vm(1, i), w.axf(i),
-                           &w.s(1, i), listing_unit, status);
+                           &w.s(1, i), listing_unit, status, &loads);
     if (status != 0) throw AnalysisFailure{};
   }
 }
@@ -122,7 +126,7 @@ void capacity_curve(int ilay, double capacity, const double* tgrid, const double
 
 void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                                 int nuf, const double* uf, double tmom, int iscr,
-                                std::string_view levels_place, int listing_unit, int& ierr) {
+                                const TabulationPlaces& places, int listing_unit, int& ierr) {
   try {
     if (nt < 1 || ncurv < 1) throw AnalysisFailure{};
     bool any = false;
@@ -139,17 +143,18 @@ void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt
                  "--  Cylinder stress tabulation -------------------------", dashes);
     for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
       if (!tabulated(ilay)) continue;
-      solve_levels(ilay, tgrid, cgrid, nt, ncurv, tmom, w, listing_unit);
+      solve_levels(ilay, tgrid, cgrid, nt, ncurv, tmom, places, w, listing_unit);
       append_wall_stresses(ilay, nt, w, listing_unit);
       print_axial_force(ilay, tgrid, nt, w, listing_unit);
       layer_box(listing_unit, ilay, "Stress type................:  Von Mises stress");
       PRINT_CURVATURE_TENSION_TABLE(&w.vm(1, 1), ncurv, nt, tgrid, cgrid, listing_unit);
       const double capacity = LAYER_SECTION_DATA.section(ilay)(layer_section::STRESS_CAPACITY);
       if (capacity > 0.0 && nuf > 0)
-        capacity_curve(ilay, capacity, tgrid, cgrid, nt, ncurv, nuf, uf, iscr, levels_place, w,
+        capacity_curve(ilay, capacity, tgrid, cgrid, nt, ncurv, nuf, uf, iscr, places.curvature_levels, w,
                        listing_unit);
     }
-  } catch (const AnalysisFailure& failure) {
+  } catch (AnalysisFailure& failure) {
+    NAME_TABULATION_VALUE_BEHIND(failure, places, tgrid, nt, cgrid, ncurv, tmom);
     REPORT_ANALYSIS_FAILURE(listing_unit, kCylinderTabulationHeading, failure, ierr);
     return;
   }

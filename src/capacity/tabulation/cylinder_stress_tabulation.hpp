@@ -4,13 +4,14 @@
 // curvature levels, its axial force, its wall stresses in the result database and, for a
 // layer with a stress capacity, its capacity curve.
 
-#include <string_view>
+#include "capacity/tabulation/tabulation_places.hpp"
 
 inline constexpr int CYLINDER_TABULATION_OK = 0;
 inline constexpr int CYLINDER_TABULATION_FAILED = -1;
 
-// tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels (levels_place: where the
-// input gives them, which the error of an allowable curvature they leave undefined names),
+// tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels (places: where the input
+// gives them and tmom, which the error of a failed solve or of an allowable curvature they
+// leave undefined names),
 // uf(nuf) usage factors, tmom the torsional moment of every state; iscr the unit of the open
 // element capacity curves file; listing_unit the listing.
 // Per layer of type 11 to 13, in layer order: the axial force table (tension levels of
@@ -29,4 +30,4 @@ inline constexpr int CYLINDER_TABULATION_FAILED = -1;
 // neighbouring levels leave undefined). What was written for earlier layers stays.
 void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                                 int nuf, const double* uf, double tmom, int iscr,
-                                std::string_view levels_place, int listing_unit, int& ierr);
+                                const TabulationPlaces& places, int listing_unit, int& ierr);

@@ -103,7 +103,7 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
                   int npos, double* smax, double* sfpos, double* hpos, int& ipipe,
                   double* vmmax, double& axfe, double& saxi, double& sbaxi, double& fric,
                   double& cslip, int& icap, double* util, double* savm, double* rcf,
-                  double* xaxi, int listing_unit, int& ierr) {
+                  double* xaxi, int listing_unit, int& ierr, const AxiInputLoads* loads) {
   ierr = HELIX_STRESS_FAILED;
   if (!arguments_ok(ilay, iht, ncurv, listing_unit)) return;
   const ModelScalars& ms = MODEL_SCALARS;
@@ -124,7 +124,7 @@ void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmo
   std::vector<double> x(static_cast<size_t>(am.NDOF), 0.0);
   std::vector<double> rc(static_cast<size_t>(ms.nlay), 0.0), hc(rc.size(), 0.0);
   int status = 0;
-  AXSYRESP(axf, tmom, x.data(), rc.data(), hc.data(), status, listing_unit);
+  AXSYRESP(axf, tmom, x.data(), rc.data(), hc.data(), status, listing_unit, loads);
   if (status != 0) {
     heading(listing_unit);
     return;

@@ -40,8 +40,11 @@ inline constexpr int HELIX_STRESS_FAILED = -1;
 // helix layer, a component type outside the layer's, or ncurv below 1; alone after the
 // messages of a failed solve or a failed record. Outputs written before a failure keep their
 // values.
+// loads, when given: where the input gives axf and tmom, named as the value behind a failed
+// solve (axisym/axi_solve.hpp).
+struct AxiInputLoads;
 void HELIX_STRESS(int ilay, int iht, double axf, const double* curvl, double tmom, int ncurv,
                   int npos, double* smax, double* sfpos, double* hpos, int& ipipe,
                   double* vmmax, double& axfe, double& saxi, double& sbaxi, double& fric,
                   double& cslip, int& icap, double* util, double* savm, double* rcf,
-                  double* xaxi, int listing_unit, int& ierr);
+                  double* xaxi, int listing_unit, int& ierr, const AxiInputLoads* loads = nullptr);

@@ -43,6 +43,7 @@ struct Grid {
   const double* uf;
   double tmom;
   std::string_view levels_place;  // where the input gives the curvature levels
+  const AxiInputLoads* level_loads;  // where it gives the tension levels and the moment
 };
 
 // The message of a failed open, write or close of the plot file.
@@ -57,15 +58,18 @@ std::string left_adjusted(std::string_view text) {
 }
 
 void solve_levels(int ilay, int iht, const Grid& g, HelixTabulationWork& w, int listing_unit) {
+  AxiInputLoads loads = *g.level_loads;
+  loads.torsional_moment = g.tmom;
   for (int i = 1; i <= g.nt; ++i) {
     RESULT_DATABASE_STATE.DB_TENSION_INDEX = i;
     int icurve = 0, status = 0;
+    loads.axial_force = g.tgrid[i - 1];
     HELIX_STRESS(ilay, iht, g.tgrid[i - 1], g.cgrid, g.tmom, g.ncurv, g.npos,
                  &w.MAX_AXIAL_STRESS(1, i), &w.FRICTION_STRESS(1, i), w.POSITION_ANGLE.data(),
                  w.PIPE_FLAG, &w.MAX_VON_MISES_STRESS(1, i), w.AXIAL_FORCE(i), w.AXIAL_STRESS(i),
                  w.BENDING_STRESS(i), w.AVAILABLE_FRICTION(i), w.SLIP_ONSET_CURVATURE(i), icurve,
                  &w.UTILISATION(1, i), w.UNUSED_LEVELS.data(), &w.CONTACT_FORCE(1, i),
-                 &w.DISPLACEMENT(1, i), listing_unit, status);
+                 &w.DISPLACEMENT(1, i), listing_unit, status, &loads);
     if (status != HELIX_STRESS_OK) throw AnalysisFailure{};
   }
 }
@@ -192,13 +196,15 @@ std::string_view helix_capacity_curve_file(int c) {
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                              int npos, int nuf, const double* uf, double tmom,
                              const ComponentCapacityCurves& curves, int iscr, int itest,
-                             std::string_view levels_place, int listing_unit, int& ierr) {
+                             const TabulationPlaces& places, int listing_unit, int& ierr) {
   const auto fail = [&](const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, kHelixTabulationHeading, failure, ierr);
   };
   if (nt < 1 || ncurv < 1 || npos < 1) return fail({});
   if (MODEL_SCALARS.nhlay == 0) return;
-  const Grid g{tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom, levels_place};
+  std::string levels;
+  const AxiInputLoads level_loads = tabulation_level_loads(places, tgrid, nt, levels);
+  const Grid g{tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom, places.curvature_levels, &level_loads};
   try {
     HelixTabulationWork w(nt, ncurv, npos, nuf, MODEL_SCALARS.nlay, AXISYM_MODEL.NDOF);
     if (itest > 0) {
@@ -212,8 +218,9 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
                  "--  Helix stress tabulation ----------------------------------", dashes);
     for (const TabulatedHelixComponent& component : tabulated_helix_components())
       tabulate_component(component, g, curves, w, iscr, itest, listing_unit);
-  } catch (const AnalysisFailure& failure) {
+  } catch (AnalysisFailure& failure) {
     recio::close_unit(HELIX_TABULATION_PLOT_UNIT);
+    NAME_TABULATION_VALUE_BEHIND(failure, places, tgrid, nt, cgrid, ncurv, tmom);
     return fail(failure);
   }
   if (itest > 0) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "capacity/tabulation/tabulation_places.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 
 inline constexpr int HELIX_TABULATION_OK = 0;
@@ -30,8 +31,8 @@ struct ComponentCapacityCurves {
 };
 
 // tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels (cgrid(ncurv) the largest
-// of the tabulation; levels_place where the input gives them, which the error of an allowable
-// curvature they leave undefined names), npos helix positions, uf(nuf) usage factors, tmom the torsional moment;
+// of the tabulation; places where the input gives them and tmom, which the error of a failed
+// solve or of an allowable curvature they leave undefined names), npos helix positions, uf(nuf) usage factors, tmom the torsional moment;
 // iscr the unit of the open element capacity curves file; itest > 0 writes
 // "helix_stress_tabulation.plo"; listing_unit the listing.
 // curves: the components' capacity curves read before. Per component type iht of each helix
@@ -55,7 +56,7 @@ struct ComponentCapacityCurves {
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                              int npos, int nuf, const double* uf, double tmom,
                              const ComponentCapacityCurves& curves, int iscr, int itest,
-                             std::string_view levels_place, int listing_unit, int& ierr);
+                             const TabulationPlaces& places, int listing_unit, int& ierr);
 
 // A component as the tabulation takes it: type iht of helix layer ilay, the model's helix
 // component c.

@@ -148,7 +148,7 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
 
 int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int npos, int nuf,
              const double* uf, int itest, double tmom, const ComponentCapacityCurves* curves,
-             std::string_view levels_place, int listing_unit) {
+             const TabulationPlaces& places, int listing_unit) {
   // The curves are read before the analyses, never by the tabulation.
   if (curves == nullptr)
     throw AnalysisFailure{{"The capacity curves of the helix components have not been read"}};
@@ -168,11 +168,11 @@ int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int np
     if (MANAGER_INTERFACE_UNIT > 0)
       heading_box(MANAGER_INTERFACE_UNIT, "(/,/,5X,A,/,5X,A,/,5X,A,/)", kComponentBox);
   }
-  CYLINDER_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, nuf, uf, tmom, ELEMENT_CURVES_UNIT, levels_place,
+  CYLINDER_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, nuf, uf, tmom, ELEMENT_CURVES_UNIT, places,
                              listing_unit, status);
   check(status);
   HELIX_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom, *curves,
-                          ELEMENT_CURVES_UNIT, itest, levels_place, listing_unit, status);
+                          ELEMENT_CURVES_UNIT, itest, places, listing_unit, status);
   check(status);
   const int result = with_curves ? cross_section_curve(tgrid, cgrid, nt, ncurv, nuf, uf, listing_unit) : 0;
   FINISH_RESULT_DATABASE(listing_unit, status);
@@ -186,12 +186,18 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
                        int tension_level_count, int curvature_level_count, int npos,
                        int usage_factor_count, const double* usage_factors, int test_print,
                        double torsional_moment, const ComponentCapacityCurves* curves,
-                       std::string_view curvature_levels_place, int listing_unit, int& status) {
+                       std::string_view tension_levels_place, std::string_view curvature_levels_place,
+                       std::string_view torsional_moment_place, int listing_unit, int& status) {
+  const TabulationPlaces places{tension_levels_place, curvature_levels_place, torsional_moment_place};
   try {
     status = tabulate(tension_levels, curvature_levels, tension_level_count,
                       curvature_level_count, npos, usage_factor_count, usage_factors, test_print,
-                      torsional_moment, curves, curvature_levels_place, listing_unit);
-  } catch (const AnalysisFailure& failure) {
+                      torsional_moment, curves, places, listing_unit);
+  } catch (AnalysisFailure& failure) {
+    // A failure of the tabulations named the value behind it in their own blocks.
+    if (!failure.detail.empty())
+      NAME_TABULATION_VALUE_BEHIND(failure, places, tension_levels, tension_level_count, curvature_levels,
+                                   curvature_level_count, torsional_moment);
     // The working file keeps what the tabulations wrote; the result database stays without
     // its first record.
     recio::close_unit(ELEMENT_CURVES_UNIT);

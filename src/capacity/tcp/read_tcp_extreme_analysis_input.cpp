@@ -63,6 +63,7 @@ void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p, ExtremeInpu
   check_level_memory(p.INTERPOLATION_LEVELS, ADISTAB_POINT_BYTES());
   if (p.TABULATION_TENSION_LOW == p.TABULATION_TENSION_HIGH)
     throw reader::ReadError{0, {"The tabulation needs two different effective tensions"}};
+  p.TABULATION_LINE = in.line_number();
   p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_TABULATION;
 }
 
@@ -253,7 +254,10 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main
   const int status = reads.read(read_texts::kFunctionalLoadCases, [&](int listing_unit) {
     return READ_TCP_FUNCTIONAL_LOAD_CASES(
         r.parameters.FUNCTIONAL_LOAD_FILE, r.data, r.functional, listing_unit,
-        extreme_reading::place_in_data(r.data, r.parameters.FUNCTIONAL_LOAD_FILE_LINE));
+        extreme_reading::place_in_data(r.data, r.parameters.FUNCTIONAL_LOAD_FILE_LINE), nullptr,
+        r.parameters.TENSION_FACTOR,
+        r.parameters.TENSION_FACTOR_LINE > 0 ? extreme_reading::place_in_data(r.data, r.parameters.TENSION_FACTOR_LINE)
+                                             : std::string());
   });
   if (status < 0) return;
   READ_TCP_EXTREME_CONDITION_KEYS(&r, reads);

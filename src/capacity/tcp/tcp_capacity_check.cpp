@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "axisym/adistab.hpp"
+#include "axisym/axi_solve.hpp"
 #include "capacity/extreme/extreme_data_reading.hpp"
 #include "capacity/extreme/global_response_listing.hpp"
 #include "capacity/tcp/tcp_lrfd_files.hpp"
@@ -17,7 +18,9 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/analysis_failure.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "numerics/store/global_response_condition.hpp"
@@ -66,7 +69,8 @@ void set_case_pressures(const double* base_qp, const float* fluid_pressures, int
 
 void check_condition(const std::string& generic_name, const float* functional_loads,
                      const double* base_qp, const float* fluid_pressures, float* udet,
-                     float* ustat, TcpConditionWork& work, int listing_unit) {
+                     float* ustat, TcpConditionWork& work, int listing_unit,
+                     std::span<const std::string> functional_places) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   if (recio::len_trim(generic_name) == 0) throw AnalysisFailure{{"No global response file specified"}};
@@ -105,12 +109,21 @@ void check_condition(const std::string& generic_name, const float* functional_lo
     int status = 0;
     // The tabulated solution at the case's own pressures.
     if (p.FLUID_DATA_FLAG == 1 && p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_TABULATION) {
-      ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, listing_unit, status);
+      ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, listing_unit, status,
+            p.TABULATION_LINE > 0 ? extreme_reading::place_in_data(EXTREME_INPUT_DATA, p.TABULATION_LINE)
+                                  : std::string());
       if (status != 0) throw AnalysisFailure{};
     }
     LrfdFilesOfCase files;
-    TCP_LRFD_STRESS_FACTORIZATION(nw, ft, tension, ycurv, zcurv,
-                                  TCP_LRFD_STRESS_UNIT, TCP_LRFD_STRAIN_UNIT, irec.data(), listing_unit, status);
+    // The functional tension as the file gives it, times the factor, behind a failed solve.
+    const float given = functional_loads[3 * static_cast<size_t>(icase - 1)];
+    const std::string functional = "the functional effective tension " + reader::value_text(given) +
+                                   " times the tension conversion factor " + reader::value_text(p.TENSION_FACTOR);
+    AxiInputLoads ft_loads{ft, 0.0, {}, {}, functional};
+    if (static_cast<size_t>(icase - 1) < functional_places.size())
+      ft_loads.place = functional_places[static_cast<size_t>(icase - 1)];
+    TCP_LRFD_STRESS_FACTORIZATION(nw, ft, tension, ycurv, zcurv, TCP_LRFD_STRESS_UNIT, TCP_LRFD_STRAIN_UNIT,
+                                  irec.data(), listing_unit, status, &ft_loads);
     if (status != 0) throw AnalysisFailure{};
     for (int ls = 1; ls <= TCP_LIMIT_STATES; ++ls) {
       if (p.LIMIT_STATE_SWITCHES(ls) != 1) continue;
@@ -155,10 +168,14 @@ void TCP_UTILIZATION(int stress_unit, const int* irec, int ls, int nw, float dt,
 
 void TCP_CAPACITY_CHECK(const std::string& generic_name, const float* functional_loads,
                         const double* base_qp, const float* fluid_pressures, float* udet,
-                        float* ustat, TcpConditionWork& work, int listing_unit, int& ierr) {
+                        float* ustat, TcpConditionWork& work, int listing_unit, int& ierr,
+                        std::span<const std::string> functional_places) {
   try {
-    check_condition(generic_name, functional_loads, base_qp, fluid_pressures, udet, ustat, work, listing_unit);
-  } catch (const AnalysisFailure& failure) {
+    check_condition(generic_name, functional_loads, base_qp, fluid_pressures, udet, ustat, work, listing_unit,
+                    functional_places);
+  } catch (AnalysisFailure& failure) {
+    NAME_VALUE_BEHIND(failure,
+                      extreme_reading::conversion_factors(TCP_EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs());
     // The detail line, then the file name of an open error from the first column.
     REPORT_ANALYSIS_FAILURE(listing_unit, kTcpCheckHeading, failure, ierr,
                             FailureDetailLayout::FirstIndented);

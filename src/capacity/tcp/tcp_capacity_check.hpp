@@ -2,6 +2,7 @@
 // The check of one extreme condition of the composite-pipe analysis: for every load case the
 // factorised ply stresses and the largest utilisation over the plies of every active limit
 // state.
+#include <span>
 #include <string>
 
 #include "capacity/tcp/tcp_condition_work.hpp"
@@ -20,9 +21,13 @@
 // ierr 0, or -1 after "** Error in routine TCP_CAPACITY_CHECK**" (with its detail for the
 // condition's files) on listing_unit. The working files of the factorisation are deleted on every
 // way out. work: the condition and arrays the caller keeps for all its conditions.
+// functional_places: where the functional load case file gives each case's functional tension
+// ("line 4 of riser.flc"; none: not named), which the reason of a solve that fails under it
+// names.
 void TCP_CAPACITY_CHECK(const std::string& generic_name, const float* functional_loads,
                         const double* base_qp, const float* fluid_pressures, float* udet,
-                        float* ustat, TcpConditionWork& work, int listing_unit, int& ierr);
+                        float* ustat, TcpConditionWork& work, int listing_unit, int& ierr,
+                        std::span<const std::string> functional_places = {});
 
 // For every ply k of pipe CURRENT_TCP in order: TCP_PLY_UTILIZATION of limit state ls over
 // the nw steps (time step dt) into ply_udet(k) and ply_ustat(k). ierr 0, or -1 after

@@ -11,6 +11,7 @@
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/tcp/tcp_extreme_input.hpp"
 #include "capacity/extreme/case_condition_table.hpp"
+#include "capacity/extreme/extreme_data_reading.hpp"
 #include "capacity/extreme/functional_load_cases.hpp"
 #include "capacity/tcp/tcp_capacity_check.hpp"
 #include "capacity/tcp/tcp_condition_work.hpp"
@@ -24,6 +25,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 #include "numerics/kit/pi_constants.hpp"
@@ -178,6 +180,14 @@ int run(int listing_unit) {
   const int ncond = d.NCOND;
   const FunctionalLoadCases& flc = functional_load_cases(listing_unit);
   const std::vector<int> pair = functional_pairs(flc);
+  // Where the file gives each case's functional loads, for the reason of a failed solve.
+  const std::string file(recio::trim_right(functional_load_cases_file(p.FUNCTIONAL_LOAD_FILE)));
+  std::vector<std::string> functional_places;
+  for (int i = 1; i <= ncase; ++i) {
+    const size_t m = static_cast<size_t>(pair[static_cast<size_t>(i - 1)] - 1);
+    functional_places.push_back(m < flc.lines.size() ? "line " + std::to_string(flc.lines[m]) + " of " + file
+                                                     : std::string());
+  }
   std::vector<float> loads(3 * static_cast<size_t>(ncase), 0.0f);
   std::vector<float> pressures(2 * static_cast<size_t>(ncase), 0.0f);
   for (int i = 1; i <= ncase; ++i) {
@@ -197,7 +207,9 @@ int run(int listing_unit) {
   // With fluid data the capacity check tabulates at each load case's own pressures.
   if (p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_TABULATION && p.FLUID_DATA_FLAG != 1) {
     int status = 0;
-    ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, listing_unit, status);
+    ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, listing_unit, status,
+            p.TABULATION_LINE > 0 ? extreme_reading::place_in_data(EXTREME_INPUT_DATA, p.TABULATION_LINE)
+                                  : std::string());
     if (status != 0) throw AnalysisFailure{};
   }
 
@@ -210,7 +222,8 @@ int run(int listing_unit) {
     int status = 0;
     const size_t at = per_condition * static_cast<size_t>(j - 1);
     TCP_CAPACITY_CHECK(d.CONDITION_FILES[static_cast<size_t>(j - 1)], loads.data(), base_qp.data(),
-                       pressures.data(), &umdet[at], &umstat[at], work, listing_unit, status);
+                       pressures.data(), &umdet[at], &umstat[at], work, listing_unit, status,
+                       functional_places);
     if (status != 0) throw AnalysisFailure{};
   }
 
@@ -265,7 +278,9 @@ std::string TCP_EXTREME_MODEL_PROBLEM(int ipipe) {
 void TCP_EXTREME_ANALYSIS(int listing_unit, int, int& status) {
   try {
     status = run(listing_unit);
-  } catch (const AnalysisFailure& failure) {
+  } catch (AnalysisFailure& failure) {
+    NAME_VALUE_BEHIND(failure,
+                      extreme_reading::conversion_factors(TCP_EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs());
     REPORT_ANALYSIS_FAILURE(listing_unit, kTcpExtremeHeading, failure, status);
   }
 }

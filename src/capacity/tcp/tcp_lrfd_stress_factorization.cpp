@@ -230,7 +230,7 @@ void print_components(int first, int nply, int n, const int* irec, const LrfdFil
 // The factorisation; a failure throws AnalysisFailure, after which LrfdFiles deletes the
 // stress and strain files.
 void factorize(int n, float ft, const float* t, const float* ky, const float* kz,
-               int stress_unit, int strain_unit, int* irec, int listing_unit) {
+               int stress_unit, int strain_unit, int* irec, int listing_unit, const AxiInputLoads* ft_loads) {
   const TcpExtremeParameters& p = TCP_EXTREME_PARAMETERS;
   const LayerSectionData& lsd = LAYER_SECTION_DATA;
   const AxisymModel& am = AXISYM_MODEL;
@@ -246,7 +246,8 @@ void factorize(int n, float ft, const float* t, const float* ky, const float* kz
   std::vector<double> x0(ndof), x1(ndof), rcf(nlay), hcf(nlay);
   int status = 0;
   AXSYRESP(0.0, 0.0, x0.data(), rcf.data(), hcf.data(), status, listing_unit);
-  if (status == 0) AXSYRESP(static_cast<double>(ft), 0.0, x1.data(), rcf.data(), hcf.data(), status, listing_unit);
+  if (status == 0)
+    AXSYRESP(static_cast<double>(ft), 0.0, x1.data(), rcf.data(), hcf.data(), status, listing_unit, ft_loads);
   if (status != 0) throw AnalysisFailure{};
 
   PlyDisplacementSeries displacements;
@@ -274,9 +275,9 @@ void factorize(int n, float ft, const float* t, const float* ky, const float* kz
 
 void TCP_LRFD_STRESS_FACTORIZATION(int n, float ft, const float* t, const float* ky,
                                    const float* kz, int stress_unit, int strain_unit, int* irec,
-                                   int listing_unit, int& ierr) {
+                                   int listing_unit, int& ierr, const AxiInputLoads* ft_loads) {
   try {
-    factorize(n, ft, t, ky, kz, stress_unit, strain_unit, irec, listing_unit);
+    factorize(n, ft, t, ky, kz, stress_unit, strain_unit, irec, listing_unit, ft_loads);
   } catch (const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, kLrfdHeading, failure, ierr);
     return;

@@ -18,7 +18,10 @@
 // "**Error in routine TCP_LRFD_STRESS_FACTORIZATION **" on listing_unit (after the messages of a
 // failed solve, or with the detail of a working file that could not be opened, written or
 // read, or of a model without the pipe): the stress and strain files are closed and deleted.
-// The working files of the axi-symmetric responses are deleted on every way out.
+// The working files of the axi-symmetric responses are deleted on every way out. ft_loads,
+// when given: where the input gives ft (axisym/axi_solve.hpp), which the reason of a failed
+// solve of the functional state names as the value behind it.
+struct AxiInputLoads;
 void TCP_LRFD_STRESS_FACTORIZATION(int n, float ft, const float* t, const float* ky,
                                    const float* kz, int stress_unit, int strain_unit, int* irec,
-                                   int listing_unit, int& ierr);
+                                   int listing_unit, int& ierr, const AxiInputLoads* ft_loads = nullptr);

@@ -25,6 +25,10 @@ struct ModalDampingInput {
   // The main input's lines of the table's tensions and slip curvatures, for messages.
   int TENSION_LINE = 0;
   int SLIP_CURVATURE_LINE = 0;
+  // The main input's lines of the bending stiffness and of the amplitudes, which the error of a
+  // damping that is not a finite number names.
+  int STIFFNESS_LINE = 0;
+  int AMPLITUDE_LINE = 0;
   int NAMP = 0;            // amplitude steps
   float AD_MAX = 0.0f;     // largest amplitude-to-diameter ratio (first value after NAMP)
   float DIAMETER = 0.0f;   // diameter (second value after NAMP)

@@ -140,6 +140,7 @@ void OPEN_RESULT_DATABASE(const double* tension_levels, int nt, const double* cu
   s.DB_LAST_RECORD = 0;
   s.OPEN = false;
   s.FAILED = false;
+  s.VALUE_FAILED = false;
   status = 0;
 
   recio::OpenOptions direct;
@@ -200,6 +201,7 @@ void APPEND_RESULT_RECORD(std::string_view identifier, const double* values, int
     recio::close_unit(s.KEY_UNIT);
     s.OPEN = false;
     s.FAILED = true;
+    s.VALUE_FAILED = true;
     status = -1;
     return;
   }

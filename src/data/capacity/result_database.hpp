@@ -42,6 +42,7 @@ struct ResultDatabaseState {
   int NCURV = 0;
   bool OPEN = false;    // between a successful opening and the finishing
   bool FAILED = false;  // an open or write failed since the opening
+  bool VALUE_FAILED = false;  // the failure: a value that a 4-byte real cannot hold
 };
 
 inline ResultDatabaseState RESULT_DATABASE_STATE;

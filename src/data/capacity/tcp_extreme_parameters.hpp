@@ -82,6 +82,7 @@ struct TcpExtremeParameters {
   int INTERPOLATION_LEVELS = 0;  // levels of the interpolation or the tabulation
   double TABULATION_TENSION_LOW = 0.0;
   double TABULATION_TENSION_HIGH = 0.0;
+  int TABULATION_LINE = 0;  // the data line of the tabulation's tensions (0: none given)
   // Generic name of the functional load case file (".flc" is added), without trailing
   // blanks, never cut.
   std::string FUNCTIONAL_LOAD_FILE;
@@ -104,6 +105,7 @@ struct TcpExtremeParameters {
 struct FunctionalLoadCases {
   std::vector<std::string> identifiers;      // without trailing blanks, in file order
   std::vector<std::array<float, 4>> values;  // z, tension, y-curvature, z-curvature
+  std::vector<int> lines = {};               // the file's line of each pair's values
 };
 
 inline TcpExtremeParameters TCP_EXTREME_PARAMETERS;

@@ -82,9 +82,14 @@ struct FatigueInputData {
   float THICKNESS_REF_SCALING = 1.0f;
   // Where the data give the tension and the curvature conversion factor ("line 19 of
   // riser_fatigue.fat"; empty: the default), for the message of a series value that the factor
-  // makes not a finite number.
+  // makes not a finite number; and the stress conversion factor, the stress concentration
+  // factor and the cycle classes' limits, for the message of a stress or damage that they
+  // leave beyond the range of the numbers.
   std::string tension_factor_place;
   std::string curvature_factor_place;
+  std::string stress_factor_place;
+  std::string scf_place;
+  std::string class_limits_place;
   float ACCUMULATION_TIME = 31536000.0f;  // one year of 365 days, in seconds
 
   // Output switches.

@@ -34,6 +34,10 @@ struct SnCurveData {
   std::array<int, kMaxSnCurves> SN_THICKNESS_SWITCH{};    // 1: thickness correction applies
   std::array<float, kMaxSnCurves> SN_THICKNESS_TREF{};     // reference thickness (1.0 when off)
   std::array<float, kMaxSnCurves> SN_THICKNESS_EXPONENT{}; // exponent k (0 when off)
+  // For messages: the library's line of each curve's values and the library as the input
+  // names it.
+  std::array<int, kMaxSnCurves> SN_VALUES_LINE{};
+  std::string SN_LIBRARY_FILE;
 
   bool operator==(const SnCurveData&) const = default;
 };

@@ -49,6 +49,7 @@ HistogramGroup read_group(InputFile& in) {
     in.values({"cycles per year", "smallest curvature", "largest curvature", "effective tension",
                "direction of the curvature axis"},
               b.cycles, b.kmin, b.kmax, b.tension, b.direction);
+    b.line = in.line_number();
     reader::check_bound(b.cycles >= 0, "number of cycles per year", b.cycles, "0 or more");
     if (b.kmin > b.kmax)
       throw ReadError{0, {"The smallest curvature must not be above the largest; the line gives " +

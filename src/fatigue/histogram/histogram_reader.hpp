@@ -18,6 +18,7 @@ struct HistogramBin {
   int cycles = 0;                                                    // per year
   float kmin = 0.0f, kmax = 0.0f, tension = 0.0f, direction = 0.0f;  // as read
   float ymin = 0.0f, ymax = 0.0f, zmin = 0.0f, zmax = 0.0f;          // curvature components
+  int line = 0;  // its line of the file, for messages
 };
 
 // The bins of one group and their total of cycles, which is above 0.

@@ -26,6 +26,7 @@ struct FatigueDataRead {
   double tabulation_first_tension = 0.0;
   double tabulation_last_tension = 0.0;
   int tabulation_points = 0;
+  int tabulation_line = 0;  // the line of its range
   // The values of the data that the run does not use (unused_fatigue_values.hpp), which the
   // trace holds as the run takes them.
   reader::GivenValues values_not_used;

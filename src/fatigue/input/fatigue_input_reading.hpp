@@ -66,11 +66,10 @@ struct FatigueInputReading : FatigueDataRead {
   int element_line = 0;
   int hotspot_line = 0;
   int position_line = 0;
-  // The lines of the element's layer (and component) and of its SN curve identifier, and the
-  // line of the response tabulation's range: the lines that the checks after "END" name.
+  // The lines of the element's layer (and component) and of its SN curve identifier: the lines
+  // that the checks after "END" name (with the response tabulation's, tabulation_line).
   int layer_line = 0;
   int sn_curve_line = 0;
-  int tabulation_line = 0;
   // The keyword line of the first group of load cases and its keyword (0, "": none), and the
   // line of the data's "END": where a check after "END" finds no load case.
   int case_group_line = 0;
@@ -84,6 +83,9 @@ struct FatigueInputReading : FatigueDataRead {
   int helix_model_line = 0;
   int helix_model_number = 0;
   float helix_model_force = 0.0f;
+
+  // The current line of the file, for a message of the analysis: "line 19 of riser_fatigue.fat".
+  std::string line_place() const { return "line " + std::to_string(in.line_number()) + " of " + file_name; }
 };
 
 using FatigueKeywordReader = void (*)(FatigueInputReading&);

@@ -35,11 +35,6 @@ void check_series_factor(float factor, std::string_view name) {
   reader::check_bound(factor != 0.0f, name, factor, "other than 0");
 }
 
-// The current line of the file, for a message of the analysis: "line 19 of riser_fatigue.fat".
-std::string line_place(const FatigueInputReading& r) {
-  return "line " + std::to_string(r.in.line_number()) + " of " + r.file_name;
-}
-
 }  // namespace
 
 void READ_TIME_WINDOW(FatigueInputReading& r) {
@@ -118,20 +113,21 @@ void READ_STRESS_CONVERSION(FatigueInputReading& r) {
   float& factor = series_data().STRESS_SCALING;
   read_one(r, factor, fatigue_defaults::kStressScaling, "stress conversion factor");
   reader::check_bound(factor > 0.0f, "stress conversion factor", factor, "above 0");
+  series_data().stress_factor_place = r.line_place();
 }
 
 void READ_CURVATURE_CONVERSION(FatigueInputReading& r) {
   read_one(r, series_data().CURVATURE_SCALING, fatigue_defaults::kCurvatureScaling,
            "curvature conversion factor");
   check_series_factor(series_data().CURVATURE_SCALING, "curvature conversion factor");
-  series_data().curvature_factor_place = line_place(r);
+  series_data().curvature_factor_place = r.line_place();
 }
 
 void READ_TENSION_CONVERSION(FatigueInputReading& r) {
   read_one(r, series_data().TENSION_SCALING, fatigue_defaults::kTensionScaling,
            "tension conversion factor");
   check_series_factor(series_data().TENSION_SCALING, "tension conversion factor");
-  series_data().tension_factor_place = line_place(r);
+  series_data().tension_factor_place = r.line_place();
 }
 
 // The SN curves' reference thickness in m: the thickness correction divides by it.

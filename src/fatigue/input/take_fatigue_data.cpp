@@ -58,8 +58,9 @@ void TAKE_FATIGUE_DATA(const FatigueDataRead* read, int listing_unit, int& statu
   if (listing_unit >= 0) print_load_cases(listing_unit, f);
   if (!read->tabulation_requested) return;
   int tabulation = 0;
+  const std::string tensions_place = "line " + std::to_string(read->tabulation_line) + " of " + read->file_name;
   ARETAB(f.LAYER, f.iht, read->tabulation_first_tension, read->tabulation_last_tension,
-         read->tabulation_points, listing_unit, tabulation);
+         read->tabulation_points, listing_unit, tabulation, tensions_place);
   // ARETAB has written its own message.
   if (tabulation != 0) REPORT_ANALYSIS_FAILURE(listing_unit, kFatigueInputErrorHeading, {}, status);
 }

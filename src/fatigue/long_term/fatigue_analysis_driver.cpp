@@ -18,6 +18,7 @@
 #include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/histogram/histogram_reader.hpp"
 #include "fatigue/long_term/damage_read_back.hpp"
 #include "fatigue/long_term/fatigue_condition_reads.hpp"
 #include "fatigue/long_term/long_term_processing.hpp"
@@ -46,8 +47,8 @@ std::vector<std::string> FILE_FAILURE_LINES(std::string_view what, int unit, std
 
 class Driver {
  public:
-  Driver(const FatigueConditionsRead& read, int listing_unit, int iscr)
-      : read_(read), listing_unit_(listing_unit), iscr_(iscr) {}
+  Driver(const FatigueConditionsRead& read, int listing_unit, int iscr, const HistogramRead* histogram)
+      : read_(read), listing_unit_(listing_unit), iscr_(iscr), histogram_(histogram) {}
 
   void analyse_conditions(int& ierr) {
     ierr = analyse_all() ? (window_warned_ ? 1 : 0) : -1;
@@ -95,8 +96,14 @@ class Driver {
     return failed(FILE_FAILURE_LINES(what, unit, name, reason));
   }
 
+  // The line of the histogram's bin whose series the condition of the name is (a class of the
+  // run's converter, of its last group, which the converter wrote last), for the message of
+  // its failed analysis; empty for any other condition.
+  std::string histogram_bin(const std::string& name) const;
+
   const FatigueConditionsRead& read_;
   int listing_unit_, iscr_;
+  const HistogramRead* histogram_;
   const std::string contributions_file_ = FATIGUE_OUTPUT_FILE_NAME(kContributionsFileName, "");
   const std::string twin_file_ = FATIGUE_OUTPUT_FILE_NAME(kUncertaintyFileName, "");
   int nres_ = 0;
@@ -146,6 +153,7 @@ bool Driver::analyse(const std::string& name) {
     std::vector<std::string> lines = {"The short-term analysis of the condition failed; the reason is in its listing",
                                       "File name.....: " + reader::padded_file_name(log)};
     lines.insert(lines.end(), written_.failure.begin(), written_.failure.end());
+    if (std::string bin = histogram_bin(name); !bin.empty()) lines.push_back(std::move(bin));
     return failed(lines);
   }
   // Its window warning too stands in the condition's listing; the log names the condition.
@@ -162,6 +170,24 @@ bool Driver::analyse(const std::string& name) {
   const std::vector<std::string> failure = WRITE_CONDITION_TRACE(
       CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name, status, written_.files, read_.trace);
   return failure.empty() || failed(failure);
+}
+
+std::string Driver::histogram_bin(const std::string& name) const {
+  if (histogram_ == nullptr || histogram_->groups.empty()) return {};
+  const std::vector<HistogramBin>& bins = histogram_->groups.back().bins;
+  const std::string_view condition = recio::trim_right(name);
+  for (size_t k = 0; k < bins.size(); ++k) {
+    if (HISTOGRAM_CLASS_NAME(static_cast<int>(k) + 1) != condition) continue;
+    const HistogramBin& b = bins[k];
+    // A condition that names the value behind its failure already keeps it.
+    if (std::any_of(written_.failure.begin(), written_.failure.end(),
+                    [](const std::string& line) { return line.starts_with("The value behind it"); }))
+      return {};
+    return "The value behind it: the bin of the condition's series in line " + std::to_string(b.line) + " of " +
+           histogram_->file + ": curvatures " + reader::value_text(b.kmin) + " to " + reader::value_text(b.kmax) +
+           ", effective tension " + reader::value_text(b.tension);
+  }
+  return {};
 }
 
 // The damage that the analysis of the condition wrote: its results must be the fatigue data's,
@@ -281,12 +307,13 @@ bool Driver::analyse_all() {
 
 }  // namespace
 
-void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int iscr, int& ierr) {
+void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int iscr, int& ierr,
+                      const HistogramRead* histogram) {
   if (read == nullptr) {
     recio::write(listing_unit, R"f((/,5X,A,/,5X,A))f", kFatigueAnalysisHeading,
                  "The key files and damage files of the conditions have not been read");
     ierr = -1;
     return;
   }
-  Driver(*read, listing_unit, iscr).analyse_conditions(ierr);
+  Driver(*read, listing_unit, iscr, histogram).analyse_conditions(ierr);
 }

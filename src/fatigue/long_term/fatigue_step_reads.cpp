@@ -34,8 +34,9 @@ int read_on_input_unit(DataReads& reads, std::string_view status_text, Reader&& 
 // reason (a new field fails to build until it is one or the other): data and the values not
 // used (FATIGUE_DATA_TRACE_LINES), the table given and the tabulation asked for
 // (traced_response); not hotspot_coordinates_given (the coordinates are traced, however they
-// were given), trace (the lines themselves), file_name and case_lines (for messages).
-static_assert(TRACE_FIELD_COUNT<FatigueDataRead> == 8 + 4,
+// were given), trace (the lines themselves), file_name, case_lines and tabulation_line (for
+// messages).
+static_assert(TRACE_FIELD_COUNT<FatigueDataRead> == 8 + 5,
               "FatigueDataRead has a new field: trace it (traced_response, FATIGUE_DATA_TRACE_LINES) or name it above");
 
 // The axi-symmetric response source of the fatigue data, for the conditions' traces.

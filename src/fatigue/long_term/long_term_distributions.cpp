@@ -17,6 +17,7 @@
 #include "fatigue/files/result_identifiers.hpp"
 #include "fatigue/sn/sn_damage.hpp"
 #include "framework/number_texts.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/array_ops.hpp"
@@ -104,16 +105,26 @@ void class_damage(const LongTermWork& w, ClassTable& t, bool scf_limits) {
 // The class table goes to the listing, the plot file and the result interface: a value that
 // is no number there (a class limit or cycle count beyond the range of a REAL, or a class
 // damage that overflows) is a value error of the result. True when every value is finite.
+// The limits that the data give (none where they follow the cycles) are the value behind a
+// limit or a class damage that is no number.
 bool finite_class_table(LongTermWork& w, const ClassTable& t, int result) {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  const auto behind = [&] {
+    if (f.CLASS_LIMIT_MODE != 1 || f.class_limits_place.empty() || f.CLASS_LIMITS.empty()) return std::string();
+    return "The value behind it: the largest class limit " + reader::value_text(f.CLASS_LIMITS.back()) + " in " +
+           f.class_limits_place;
+  };
   for (size_t j = 0; j < t.lower.size(); ++j) {
     const std::string k = std::to_string(j + 1);
-    if (!std::isfinite(t.lower[j])) return w.value_error("lower limit of stress-range class " + k, result);
-    if (!std::isfinite(t.upper[j])) return w.value_error("upper limit of stress-range class " + k, result);
+    if (!std::isfinite(t.lower[j]))
+      return w.value_error("lower limit of stress-range class " + k, result, behind());
+    if (!std::isfinite(t.upper[j]))
+      return w.value_error("upper limit of stress-range class " + k, result, behind());
     if (!std::isfinite(w.class_counts[j]))
       return w.value_error("number of cycles of stress-range class " + k, result);
-    if (!std::isfinite(t.damage[j])) return w.value_error("damage of stress-range class " + k, result);
+    if (!std::isfinite(t.damage[j])) return w.value_error("damage of stress-range class " + k, result, behind());
   }
-  return std::isfinite(t.total) || w.value_error("damage of its cycle distribution", result);
+  return std::isfinite(t.total) || w.value_error("damage of its cycle distribution", result, behind());
 }
 
 }  // namespace

@@ -28,11 +28,12 @@ bool LongTermWork::read_largest_ranges() {
   return status == 0 || file_error("File read Error", iunit, kContributionsFileName);
 }
 
-bool LongTermWork::value_error(std::string_view what, int j) {
+bool LongTermWork::value_error(std::string_view what, int j, std::string_view behind) {
   recio::write(listing_unit,
                R"f((/,5X,'** Error in LT_FPROS **',/,5X,'The ',A,' of a result is not a finite number',/,)f"
                R"f(5X,'Result........: ',A))f",
                what, recio::trim_right(idlist[j]));
+  if (!behind.empty()) recio::write(listing_unit, "(5X,A)", behind);
   error_reported = true;
   return false;
 }

@@ -67,9 +67,9 @@ struct LongTermWork {
   // ("File read Error", "File open Error", ...), the unit and the file name. Returns false.
   bool file_error(std::string_view what, int unit, std::string_view file_name);
   // The whole error block of a value of result j (0-based) that is not a finite number:
-  // "** Error in LT_FPROS **", "The <what> of a result is not a finite number" and the result's
-  // identifier. Returns false.
-  bool value_error(std::string_view what, int j);
+  // "** Error in LT_FPROS **", "The <what> of a result is not a finite number", the result's
+  // identifier and, given, the line of the value behind it. Returns false.
+  bool value_error(std::string_view what, int j, std::string_view behind = {});
 };
 
 // The steps of the long-term processing. Each returns true, or false after its message (the

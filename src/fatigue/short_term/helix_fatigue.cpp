@@ -118,6 +118,7 @@ bool run_cases(HelixFatigueRun& run, ErrorBlock& error) {
     }
     if (step == HelixFatigueStep::Failed) {
       error(run.failure);
+      if (!run.reported_failure.empty()) error.lines = run.reported_failure;
       return false;
     }
   }

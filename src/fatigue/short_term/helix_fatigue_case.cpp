@@ -105,13 +105,19 @@ bool solved_response(HelixFatigueRun& run, double t0) {
     if (ierr != 0) return false;
   }
   int ierr = 0;
+  // A state whose solve failed: its reason, written already, goes on with the analysis's
+  // failure.
+  const auto failed = [&] {
+    if (!interpolation) run.reported_failure = solved.failure();
+    return false;
+  };
   if (f.STRESS_METHOD < 1) {
     CYLINDER_ASTRESS(run.nw, f.LAYER, ts.TSA.data(), records, run.listing_unit, ierr);
-    return ierr == 0;
+    return ierr == 0 || failed();
   }
   HELIX_ASTRESS(run.nw, 1.0, f.LAYER, f.iht, f.FRICTION_STRESS_MODEL, ts.TSA.data(),
                 run.axb.data(), ts.TFRIC.data(), run.cload.data(), records, run.listing_unit, ierr);
-  if (ierr != 0) return false;
+  if (ierr != 0) return failed();
   if (f.HELIX_RESPONSE_EXPORT == 1 && f.HELIX_SURFACE_AREA != 0.0f) {
     const double factor = f.HELIX_SURFACE_AREA;
     for (int k = 0; k < run.nw; ++k) run.cload[static_cast<size_t>(k)] /= factor;

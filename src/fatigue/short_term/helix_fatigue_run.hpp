@@ -69,8 +69,11 @@ struct HelixFatigueRun : HelixFatigueSeries {
   int listing_unit;                // print unit of every listing line
   std::string output_name;  // stem of the result files (200 characters, blank-padded)
   // Why a part of the analysis failed (HelixFatigueStep::Failed), for the analysis' error
-  // block; empty where the routine that failed wrote its own message.
+  // block; empty where the routine that failed wrote its own message. reported_failure: the
+  // lines of a message that the routine wrote itself (a value error of the processing), which
+  // the analysis's failure carries on without writing them again.
   std::vector<std::string> failure;
+  std::vector<std::string> reported_failure;
 
   // The global response file: key list, open series file, time axis, window.
   GlobalResponseCondition response;

@@ -109,11 +109,14 @@ int ShortTermProcessing::ST_FPROS(const float* fstress, const ShortTermResultKey
       resampled = RESAMPLED_DAMAGE_RATE(srange, ncyc, sf, period, tcount, work_.data());
     }
     const float damage = f.ACCUMULATION_TIME * damrate;
-    if (!finite_result(result_id, {{"damage rate", damrate},
-                                   {"damage (the damage rate times the accumulation time)", damage},
-                                   {"largest stress range times the stress factor", smax_sf},
-                                   {"mean of the resampled damage rates", resampled.mean},
-                                   {"standard deviation of the resampled damage rates", resampled.sd}})) {
+    const CycleRanges ranges{cycles.max, sf};
+    if (!finite_result(result_id,
+                       {{"damage rate", damrate},
+                        {"largest stress range times the stress factor", smax_sf},
+                        {"mean of the resampled damage rates", resampled.mean},
+                        {"standard deviation of the resampled damage rates", resampled.sd}},
+                       &ranges) ||
+        !finite_result(result_id, {{"damage (the damage rate times the accumulation time)", damage}})) {
       abandon();
       return SHORT_TERM_VALUE_NOT_FINITE;
     }

@@ -88,6 +88,10 @@ class ShortTermProcessing {
   ShortTermWritten take_written() { return std::move(written_); }
 
   bool is_open() const { return open_; }
+  // After ST_FPROS returned SHORT_TERM_VALUE_NOT_FINITE: the lines of its error block (the
+  // value, the condition, the result and the value of the input behind it), which the
+  // analysis's failure carries to the run's log.
+  const std::vector<std::string>& value_failure() const { return value_failure_; }
 
  private:
   // A result file on its unit while this object holds it open.
@@ -109,7 +113,19 @@ class ShortTermProcessing {
     const char* name;
     float value;
   };
-  bool finite_result(std::string_view result_id, std::initializer_list<NamedValue> values) const;
+  // The cycles of a result whose damage values are checked: the largest stress range and the
+  // stress factor SCF x TCF that it is taken times.
+  struct CycleRanges {
+    float largest;
+    float sf;
+  };
+  // False, after the value error (kept in value_failure_), when one of the values is not a
+  // finite number: it names the condition, the result and the value of the input behind it,
+  // of the damage values (ranges given) the one that leaves the SN curve's range.
+  bool finite_result(std::string_view result_id, std::initializer_list<NamedValue> values,
+                     const CycleRanges* ranges = nullptr);
+  // The lines that name what leaves the damage of the ranges beyond the range of the numbers.
+  std::vector<std::string> damage_behind(const CycleRanges& ranges) const;
   // A value of the result's plot blocks that the plot file cannot hold: the value error with
   // the condition and the result; then the step fails.
   int plot_value_error(const AnalysisFailure& failure, std::string_view result_id);
@@ -127,6 +143,7 @@ class ShortTermProcessing {
   ResultFile distribution_{96, {}};
   // What the damage and distribution files hold, taken as it is written.
   ShortTermWritten written_;
+  std::vector<std::string> value_failure_;
   DamageFileSum damage_sum_;
   std::optional<DistributionFileSum> distribution_sum_;
   std::vector<float> work_;  // the ranges times sf, for the resampled damage

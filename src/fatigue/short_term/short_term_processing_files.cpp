@@ -5,6 +5,11 @@
 
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
+#include "data/fatigue/sn_curve_data.hpp"
+#include "fatigue/sn/sn_curve.hpp"
+#include "framework/reader/input_file.hpp"
+#include "framework/result_reals.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
 #include "fatigue/files/dis_file.hpp"
 #include "fatigue/files/sfd_file.hpp"
 #include "fatigue/short_term/short_term_file_names.hpp"
@@ -22,6 +27,7 @@ int ShortTermProcessing::open(const ShortTermRunSetup& setup) {
   results_ = 0;
   distributions_ = 0;
   written_ = {};
+  value_failure_.clear();
   written_.damage.nvalues = FATIGUE_CONDITION_DATA.SHORT_TERM_UNCERTAINTY_SWITCH == 1 ? 4 : 2;
   damage_sum_ = {};
   distribution_sum_.reset();
@@ -135,19 +141,84 @@ bool ShortTermProcessing::file_error(std::string_view what, const ResultFile& fi
 }
 
 // A result whose values cannot be written as numbers: the value error naming the condition
-// (the output name), the result, the first value that is not finite and the stress factor.
+// (the output name), the result, the first value that is not finite and the stress factor,
+// then what leaves it so: of a damage value the stress ranges against the SN curve, of the
+// others the value of the input behind it.
 bool ShortTermProcessing::finite_result(std::string_view result_id,
-                                        std::initializer_list<NamedValue> values) const {
+                                        std::initializer_list<NamedValue> values,
+                                        const CycleRanges* ranges) {
   for (const NamedValue& v : values) {
     if (std::isfinite(v.value)) continue;
-    recio::write(setup_.listing_unit,
-                 R"f((/,5X,'** Error in routine ST_FPROS **',/,5X,'The ',A,' is not a finite number',/,)f"
-                 R"f(5X,'Condition.....: ',A,/,5X,'Result........: ',A,/,)f"
-                 R"f(5X,'Stress factor (SCF x TCF): ',G13.6))f",
-                 v.name, recio::trim_right(output_name_), recio::trim_right(result_id), setup_.sf);
+    const FatigueInputData& f = FATIGUE_INPUT_DATA;
+    value_failure_ = {"The " + std::string(v.name) + " is not a finite number",
+                      "Condition.....: " + std::string(recio::trim_right(output_name_)),
+                      "Result........: " + std::string(recio::trim_right(result_id))};
+    // The stress factor of a damage value is part of the ranges' line.
+    if (ranges == nullptr)
+      value_failure_.push_back("Stress factor (SCF x TCF): " + recio::internal_write("(G13.6)", setup_.sf));
+    if (ranges != nullptr) {
+      for (std::string& line : damage_behind(*ranges)) value_failure_.push_back(std::move(line));
+    } else {
+      // The series are the model's stresses times the stress conversion factor.
+      const InputValue factor[] = {{"stress conversion factor", f.STRESS_SCALING, f.stress_factor_place}};
+      if (std::string behind = KEPT_VALUE_BEHIND(factor); !behind.empty()) value_failure_.push_back(std::move(behind));
+    }
+    recio::write(setup_.listing_unit, R"f((/,5X,'** Error in routine ST_FPROS **'))f");
+    for (const std::string& line : value_failure_) recio::write(setup_.listing_unit, "(5X,A)", line);
     return false;
   }
   return true;
+}
+
+std::vector<std::string> ShortTermProcessing::damage_behind(const CycleRanges& ranges) const {
+  const FatigueInputData& f = FATIGUE_INPUT_DATA;
+  const SnCurve curve = run_sn_curve(f.ISNCURVE);
+  const std::string id(recio::trim_right(SN_CURVE_DATA.SN_CURVE_ID[static_cast<size_t>(f.ISNCURVE - 1)]));
+  // The range that the curve's top segment gives one cycle to failure: a^(1/m). Ranges above
+  // it leave the curve's range, whose damage the numbers soon cannot hold.
+  const double a = curve.segment_count >= 1 ? curve.intercept(1) : 0.0;
+  const double m = curve.segment_count >= 1 ? curve.slope(1) : 0.0;
+  const double one_cycle = a > 0.0 && m > 0.0 ? std::exp(std::log(a) / m) : 0.0;
+  const double given = ranges.largest;  // in the SN curve's unit, before SCF x TCF
+  const double range = static_cast<double>(ranges.sf) * given;
+  std::vector<std::string> lines;
+  const auto g = [](double v) { return value_text(v, "(G12.5)"); };
+  const std::string largest = g(range) + " (" + g(given) + " times the stress factor SCF x TCF " + g(ranges.sf) + ")";
+  const auto leave = [&] {
+    lines.push_back("The stress ranges leave the range of SN curve " + id + ": the largest, " + largest +
+                    ", lies above " + g(one_cycle) + ", where the curve gives one cycle to failure");
+  };
+  // How many powers of ten the stresses themselves (before SCF x TCF) lie above that range.
+  const double above = one_cycle > 0.0 && given > one_cycle ? std::log10(given / one_cycle) : 0.0;
+  if (above > 0.0 && std::log10(m) > above) {
+    // The curve's slope holds more powers of ten than the stresses lie above its range.
+    const size_t i = static_cast<size_t>(f.ISNCURVE - 1);
+    lines.push_back("SN curve " + id + " gives the stress ranges, up to " + largest +
+                    ", a damage beyond the range of the numbers through its slope " + g(m));
+    if (SN_CURVE_DATA.SN_VALUES_LINE[i] > 0)
+      lines.push_back("The value behind it: the slope " + reader::value_text(curve.slope(1)) + " of SN curve " + id +
+                      " in line " + std::to_string(SN_CURVE_DATA.SN_VALUES_LINE[i]) + " of " +
+                      SN_CURVE_DATA.SN_LIBRARY_FILE);
+  } else if (above > 0.0) {
+    // The stresses themselves lie beyond the curve: the stress conversion factor that put them
+    // into the curve's unit is the likely cause.
+    leave();
+    lines.push_back("The value behind it: the stress conversion factor " + reader::value_text(f.STRESS_SCALING) +
+                    (f.stress_factor_place.empty() ? std::string(" (the default, not given)")
+                                                   : " in " + f.stress_factor_place) +
+                    ", which converts the stresses into the SN curve's unit");
+    lines.push_back("A likely unit mistake: stresses in Pa against an SN curve in MPa take a factor of 1.0E-6");
+  } else if (one_cycle > 0.0 && !(range <= one_cycle)) {
+    // The stress factor carried them beyond it.
+    leave();
+    lines.push_back("The value behind it: the stress concentration factor " + reader::value_text(f.SCF) +
+                    (f.scf_place.empty() ? std::string() : " in " + f.scf_place) +
+                    (f.TCF != 1.0f ? ", with the thickness correction factor " + reader::value_text(f.TCF) : std::string()));
+  } else {
+    lines.push_back("SN curve " + id + " (slope " + g(m) + ", intercept " + g(a) + ") gives the stress ranges, up to " +
+                    largest + ", a damage beyond the range of the numbers");
+  }
+  return lines;
 }
 
 int ShortTermProcessing::plot_value_error(const AnalysisFailure& failure, std::string_view result_id) {

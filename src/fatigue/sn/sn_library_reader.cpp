@@ -34,6 +34,7 @@ struct LibraryCurve {
   int thickness = 0;
   float tref = 0.0f;
   float exponent = 0.0f;
+  int values_line = 0;  // the line of its values
 };
 
 // The group keywords of the library: a bi-linear curve and a general curve of segments.
@@ -109,6 +110,7 @@ void read_capacity_data(InputFile& in, LibraryCurve& c) {
   in.next();
   in.values({"log10 a1", "slope m1", "cycles N at the change of slope", "slope m2"}, log_a1, m1,
             n, m2);
+  c.values_line = in.line_number();
   reader::check_bound(m1 > 0.0f, "slope m1", m1, "above 0");
   reader::check_bound(n >= 0.0f, "cycles N at the change of slope", n,
                       "0 (a linear curve) or above");
@@ -177,6 +179,7 @@ void read_general_curve(InputFile& in, LibraryCurve& c) {
   std::vector<float> v(static_cast<size_t>(2 * n + 1), 0.0f);
   in.next();
   read_curve_values(in, v);
+  c.values_line = in.line_number();
   c.nseg = n;
   float a = std::pow(10.0f, v[0]);
   float cycles_before = 0.0f;
@@ -212,8 +215,10 @@ void read_general_curve(InputFile& in, LibraryCurve& c) {
   read_thickness(in, c);
 }
 
-void store(const LibraryCurve& c, SnCurveData& curves) {
+void store(const LibraryCurve& c, std::string_view file, SnCurveData& curves) {
   const size_t i = static_cast<size_t>(curves.SN_CURVE_COUNT);
+  curves.SN_VALUES_LINE[i] = c.values_line;
+  curves.SN_LIBRARY_FILE = std::string(file);
   curves.SN_CURVE_ID[i] = c.id;
   curves.SN_SEGMENT_COUNT[i] = c.nseg;
   curves.SN_SEGMENT_TABLE[i] = c.table;
@@ -256,7 +261,7 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
     } else {
       read_general_curve(in, c);
     }
-    store(c, curves);
+    store(c, in.name(), curves);
     identifier_lines.emplace(id, id_line);
   } catch (const ReadError& e) {
     if (listing_unit >= 0) {

@@ -57,6 +57,7 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
   for (int i = 0; i < kStrengthWords; ++i) {
     read_word_values(strength[static_cast<size_t>(i)], g.capacity[i]);
     require_not_negative(g.capacity[i], kStrengthNames[i]);
+    g.given.push_back({r.in.line_number(), kStrengthNames[i], g.capacity[i]});
   }
   r.in.warn_words_beyond(kStrengthWords);
   return g;

@@ -265,6 +265,9 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
   require_not_negative(LAYER_DATA.outer_friction(ilay), "outer friction coefficient");
   require_not_negative(LAYER_DATA.circumferential_friction(ilay),
                        "circumferential friction coefficient");
+  r.give_layer(ilay, "inner friction coefficient", LAYER_DATA.inner_friction(ilay));
+  r.give_layer(ilay, "outer friction coefficient", LAYER_DATA.outer_friction(ilay));
+  r.give_layer(ilay, "circumferential friction coefficient", LAYER_DATA.circumferential_friction(ilay));
   NUMBER_COMPONENT_TYPES(r, ilay, niht);
   geom(layer_geom::PITCH) = pitch;
   geom(layer_geom::PITCH_RADIUS) = pitch_radius;

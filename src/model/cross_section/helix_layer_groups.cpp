@@ -18,6 +18,8 @@ void finish_layer(CrossSectionReading& r, int ilay, int niht) {
               LAYER_DATA.inner_friction(ilay), LAYER_DATA.outer_friction(ilay));
   require_not_negative(LAYER_DATA.inner_friction(ilay), "inner friction coefficient");
   require_not_negative(LAYER_DATA.outer_friction(ilay), "outer friction coefficient");
+  r.give_layer(ilay, "inner friction coefficient", LAYER_DATA.inner_friction(ilay));
+  r.give_layer(ilay, "outer friction coefficient", LAYER_DATA.outer_friction(ilay));
   NUMBER_COMPONENT_TYPES(r, ilay, niht);
 }
 

@@ -27,6 +27,7 @@ void READ_RING_STIFFNESS_GROUP(CrossSectionReading& r, std::string_view) {
   require_not_negative(friction, "circumferential friction coefficient");
   r.circumferential_frictions.push_back({r.in.line_number(), ilay, friction});
   r.give_layer(ilay, "ring stiffness", stiffness);
+  r.give_layer(ilay, "circumferential friction coefficient", friction);
   LAYER_DATA.geometry(ilay)(layer_geom::RING_STIFFNESS) = stiffness;
   LAYER_DATA.circumferential_friction(ilay) = friction;
   LAYER_DATA.ring_flag(ilay) = 1;
@@ -40,6 +41,7 @@ void READ_RING_FRICTION_GROUP(CrossSectionReading& r, std::string_view) {
   note_layer(r, ilay);
   require_not_negative(friction, "circumferential friction coefficient");
   r.circumferential_frictions.push_back({r.in.line_number(), ilay, friction});
+  r.give_layer(ilay, "circumferential friction coefficient", friction);
   LAYER_DATA.circumferential_friction(ilay) = friction;
 }
 

@@ -57,7 +57,7 @@ class CylinderTabulation : public CapacityTestFolder {
     int ierr = 99;
     CYLINDER_STRESS_TABULATION(tensions.data(), curvatures.data(), static_cast<int>(tensions.size()),
                                static_cast<int>(curvatures.size()), static_cast<int>(uf.size()),
-                               uf.data(), tmom, ELEMENT_CURVES_UNIT, "line 18 of riser.inp", kListing,
+                               uf.data(), tmom, ELEMENT_CURVES_UNIT, {.curvature_levels = "line 18 of riser.inp"}, kListing,
                                ierr);
     return ierr;
   }
@@ -395,7 +395,7 @@ TEST_F(CylinderTabulation, ErrorsEndTheTabulation) {
     new_listing();
     int ierr = 99;
     CYLINDER_STRESS_TABULATION(tensions.data(), curvatures.data(), which == 0 ? 0 : 7,
-                               which == 1 ? 0 : 5, 2, uf.data(), 0.0, ELEMENT_CURVES_UNIT, "",
+                               which == 1 ? 0 : 5, 2, uf.data(), 0.0, ELEMENT_CURVES_UNIT, {},
                                kListing, ierr);
     EXPECT_EQ(ierr, CYLINDER_TABULATION_FAILED);
     EXPECT_EQ(listing(), heading);

@@ -71,7 +71,7 @@ class StressTabulation : public CapacityTestFolder {
     STRESS_TABULATION(tensions.data(), curvatures.data(),
                       nt < 0 ? static_cast<int>(tensions.size()) : nt,
                       static_cast<int>(curvatures.size()), 5, static_cast<int>(uf.size()), uf.data(),
-                      0, 0.0, &no_curves, "", kListing, status);
+                      0, 0.0, &no_curves, "", "", "", kListing, status);
     return status;
   }
   static double utilisation(double k, double t) {

@@ -127,8 +127,8 @@ TEST_F(ShortTermRunTest, AMissingKeyFileEndsTheRun) {
 }
 
 // A stress concentration factor whose damage overflows the reals the damage is kept in is a
-// value error that names the value, the condition and the result, not a write error of the
-// damage file.
+// value error that names the value, the condition and the result, and the factor with its line
+// as the value behind the ranges that leave the SN curve, not a write error of the damage file.
 TEST_F(ShortTermRunTest, ADamageThatIsNotANumberIsAValueError) {
   std::string data = kFatigueData;
   data.replace(data.find("\n1.15\n"), 6, "\n3.0E38\n");
@@ -140,7 +140,10 @@ TEST_F(ShortTermRunTest, ADamageThatIsNotANumberIsAValueError) {
                               "     The damage rate is not a finite number",
                               "     Condition.....: sea_state",
                               "     Result........: case1_layer7_component1_location1_hotspot1",
-                              "     Stress factor (SCF x TCF):  0.300000E+39"}))
+                              "     The stress ranges leave the range of SN curve Armour wire seawater CP: the "
+                              "largest, 0.67800E+41 (226.00 times the stress factor SCF x TCF 0.30000E+39), lies "
+                              "above 8343.2, where the curve gives one cycle to failure",
+                              "     The value behind it: the stress concentration factor 3e+38 in line 4 of riser.fat"}))
       << file("quelta.log");
   EXPECT_EQ(file("quelta.log").find("File write Error"), std::string::npos);
   EXPECT_EQ(text_lines(file("Quelta_result_interface.txt")).back(),

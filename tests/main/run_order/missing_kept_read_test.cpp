@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "The histogram file has not been read"},
         MissingCase{"FATIGUE_ANALYSIS",
                     [](const AnalysisServices& a, int& st) {
-                      a.FATIGUE_ANALYSIS(nullptr, kListing, -1, st);
+                      a.FATIGUE_ANALYSIS(nullptr, kListing, -1, st, nullptr);
                     },
                     "The key files and damage files of the conditions have not been read"},
         // No key list at all, and key lists without the global response's.
@@ -104,18 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"STRESS_TABULATION",
                     [](const AnalysisServices& a, int& st) {
                       const double levels[2] = {0.0, 1.0};
-                      a.STRESS_TABULATION(levels, levels, 2, 2, 2, 0, levels, 0, 0.0, nullptr, "",
+                      a.STRESS_TABULATION(levels, levels, 2, 2, 2, 0, levels, 0, 0.0, nullptr, "", "", "",
                                           kListing, st);
                     },
                     "The capacity curves of the helix components have not been read"},
         MissingCase{"HELIX_TS_BENDING",
                     [](const AnalysisServices& a, int& st) {
-                      a.HELIX_TS_BENDING(nullptr, 0.0, 0.0, 0.0, 0.0, 1, 1, 2, kListing, st);
+                      a.HELIX_TS_BENDING(nullptr, 0.0, 0.0, 0.0, 0.0, 1, 1, 2, kListing, st, {});
                     },
                     "** Error in routine HELIX_TS_BENDING **"},
         MissingCase{"MODAL_DAMPING",
                     [](const AnalysisServices& a, int& st) {
-                      a.MODAL_DAMPING(ModalDampingInput{}, nullptr, kListing, st);
+                      a.MODAL_DAMPING(ModalDampingInput{}, nullptr, kListing, st, {});
                     },
                     "The eigenmode file has not been read"}),
     [](const auto& info) { return std::string(info.param.service); });

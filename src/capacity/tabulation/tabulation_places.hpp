@@ -1,0 +1,44 @@
+#pragma once
+// Where the main input gives the levels and the torsional moment of the stress tabulation, for
+// the errors that name the value behind a failed solve or an allowable curvature left
+// undefined ("line 17 of riser.inp"; empty: not given).
+#include <string>
+#include <string_view>
+
+#include "axisym/axi_solve.hpp"
+#include "data/capacity/result_database.hpp"
+#include "framework/analysis_failure.hpp"
+#include "framework/reader/input_file.hpp"
+#include "model/cross_section/kept_value_lines.hpp"
+
+struct TabulationPlaces {
+  std::string_view tension_levels = {};
+  std::string_view curvature_levels = {};
+  std::string_view torsional_moment = {};
+};
+
+// The input's loads behind the solve of a tension level: the tension levels (named as the
+// input spreads them, "the tension levels from 0 to 2e+06", which `text` holds) and the
+// torsional moment, at their places; the caller sets the level's axial force and the moment.
+inline AxiInputLoads tabulation_level_loads(const TabulationPlaces& places, const double* tgrid, int nt,
+                                            std::string& text) {
+  text = "the tension levels from " + reader::value_text(tgrid[0]) + " to " + reader::value_text(tgrid[nt - 1]);
+  return {0.0, 0.0, places.tension_levels, places.torsional_moment, text};
+}
+
+// Adds to the failure of a tabulation whose result left the range of the numbers (the failure's
+// own, or a record that the result database could not hold, whose block is written already)
+// the value behind it among the model's and the tabulation's: the first and last tension and
+// curvature levels and the torsional moment at their places.
+inline void NAME_TABULATION_VALUE_BEHIND(AnalysisFailure& failure, const TabulationPlaces& places,
+                                         const double* tgrid, int nt, const double* cgrid, int ncurv,
+                                         double tmom) {
+  if (failure.detail.empty() && RESULT_DATABASE_STATE.VALUE_FAILED) failure.of_a_value = true;
+  if (nt < 1 || ncurv < 1) return;
+  const InputValue inputs[] = {{"first tension level", tgrid[0], places.tension_levels},
+                               {"last tension level", tgrid[nt - 1], places.tension_levels},
+                               {"first curvature level", cgrid[0], places.curvature_levels},
+                               {"last curvature level", cgrid[ncurv - 1], places.curvature_levels},
+                               {"torsional moment", tmom, places.torsional_moment}};
+  NAME_VALUE_BEHIND(failure, inputs);
+}
