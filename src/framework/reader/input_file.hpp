@@ -223,10 +223,11 @@ class InputFile {
   // since the values read are others than those written: "The line gives more than the 2
   // values read: the text 0.0 from column 7 on", then the note ("1,0E6 gives two values, 1 and
   // 0E6; a decimal point is written \".\""). Text that holds no number (a comment, a unit)
-  // stays a warning. So does values_or_defaults() refuse a line whose likely decimal comma stands
-  // among the values read when the line gives values that it may leave out beyond those it must
-  // give (one at least): the comma's split shifted them into those values ("The line gives 3 values where 2 are needed: a comma within
-  // the values read shifts every value after it into the next", then the note).
+  // stays a warning. Where the values read take the whole line, such a comma among them (its
+  // first piece read into a real, not an integer, which holds no decimal point) refuses the line
+  // too: the values read are pieces of numbers, or fill a value the line may leave out ("A comma
+  // within the values read splits a number in two and shifts every value after it into the
+  // next", then the note).
   template <class... T>
   void values(T&&... targets) {
     read_line(whole(), {}, kAllValues, std::forward<T>(targets)...);
@@ -312,10 +313,8 @@ class InputFile {
   // what the reader took of the line, for the reason ("its type word and 3 values": "the line
   // gives more than its type word and 3 values"); by default "the <used> values read". A likely
   // decimal comma whose line gives numbers beyond those words throws ReadError, as values() does.
-  // required: the words of the line that the reader needs, when its last words may be left out
-  // (a stress capacity); a likely decimal comma among the words used throws ReadError when the
-  // line gives more than those, as values_or_defaults() does.
-  void warn_words_beyond(size_t used, std::string_view read = {}, size_t required = SIZE_MAX);
+  // So does such a comma among the words used where they take the whole line.
+  void warn_words_beyond(size_t used, std::string_view read = {});
 
   // For values just read from the whole line in double precision that are kept as 4-byte
   // reals later (in plot or result files): throws ReadError naming the first of them that lies
@@ -330,10 +329,11 @@ class InputFile {
   std::vector<std::string> words(size_t max_words = 50,
                                  std::string_view expected = "its values") const;
 
-  // The note of a likely decimal comma (decimal_comma_note) on the line that the counter
-  // stands at, when that is the line read last: for the error of that line, whose values the
-  // comma may have shifted. Empty when the line holds none, or the counter was set to another
-  // line (line_counter()).
+  // The note of a comma between digits on the line that the counter stands at, when that is
+  // the line read last: for the error of that line, whose values the comma may have shifted. A
+  // line in error gives other than is read, so its first word with a comma after digits alone
+  // and before a digit is named as a likely decimal comma even when it stands alone ("0,67").
+  // Empty when the line holds none, or the counter was set to another line (line_counter()).
   std::string line_comma_note() const;
   // The detail lines of an error of the current line as a read-error block writes them: the
   // error's, then line_comma_note() where the error gives a reason (detail or room) that does
@@ -427,7 +427,7 @@ class InputFile {
     if (line_is_keyword_) check_not_keyword(expected_text(all, names));
     const recio::ListReadResult result = recio::read_list_items(text, all);
     check_outcome(result, all, names, required, whole().empty());
-    note_line_values(text, result, required);
+    note_line_values(text, result, all);
   }
   template <class... T>
   static void read_word(std::string_view word, ValueNames names, T&&... targets) {
@@ -451,22 +451,19 @@ class InputFile {
   static std::string expected_text(std::span<const recio::ListTarget> targets, ValueNames names);
   // After a read of the current line's text (a part of whole()): the warning of the text after
   // the values read, and of a likely decimal comma on the line, once a line; or the refusal of
-  // the line (warn_line_text). required: the values the line must give (kAllValues for all).
+  // the line (warn_line_text). targets: those of the read.
   void note_line_values(std::string_view text, const recio::ListReadResult& result,
-                        size_t required);
+                        std::span<const recio::ListTarget> targets);
   // Writes the block of text not used (surplus: the text, from its first character on; empty
   // when there is none) and of a likely decimal comma on the current line, if either; keeps
   // the line for read_status(). Throws ReadError instead where a likely decimal comma stands
   // among the values read and a word of the surplus reads wholly as a number (surplus_reason,
   // capitalised, gives the error's reason); a comma in the surplus shifts no value read. So it
-  // does where such a comma stands in the text read (from read_from on) and the line gave values
-  // it may leave out: the comma's split filled them (shift_reason, the error's reason: "The line
-  // gives 5 values where 4 are needed"; empty when the line gave none of them).
+  // does where there is no surplus and such a comma stands in the text read, unless its first
+  // piece was read into an integer (targets: those of a read of values from `read`; none for a
+  // reader by words, whose words are numbers).
   void warn_line_text(std::string_view surplus, std::string_view surplus_reason,
-                      std::string_view shift_reason = {}, const char* read_from = nullptr);
-  // The reason of a refusal of a line that gives `given` values or words (`what`) where
-  // `required` are needed (at least 1), when it gives more and holds a comma; else empty.
-  std::string optional_given_reason(size_t given, size_t required, std::string_view what) const;
+                      std::string_view read, std::span<const recio::ListTarget> targets = {});
   // The place of the current line in a warning: "File name.....: " with the name and
   // "Line number...: " with the line number (I5), " (a blank line)" after it for a blank line.
   void write_line_place(int unit) const;

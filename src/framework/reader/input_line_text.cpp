@@ -130,6 +130,23 @@ bool holds_a_number(std::string_view text) {
   return number;
 }
 
+// Whether the first piece of the word `comma` of the text read was read into an integer
+// target: the values before it are the words before it (an empty word a null value).
+bool first_piece_is_integer(std::string_view read, std::string_view comma,
+                            std::span<const recio::ListTarget> targets) {
+  size_t value = 0;
+  walk_words(read, [&](std::string_view word) {
+    if (word.data() >= comma.data()) return false;
+    ++value;
+    return true;
+  });
+  for (const recio::ListTarget& target : targets) {
+    if (value < target.count()) return target.kind() == recio::ListTarget::Kind::Int;
+    value -= target.count();
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string decimal_comma_note(std::string_view line) {
@@ -141,7 +158,7 @@ std::string InputFile::line_comma_note() const {
   // The line that whole() holds is this file's, not that of a reader that read after it.
   const std::string_view line = whole();
   if (!line.starts_with(recio::trim_right(kept_))) return {};
-  return decimal_comma_note(line);
+  return comma_word_note(decimal_comma_word(line, true));
 }
 
 std::vector<std::string> InputFile::error_detail(const ReadError& error) const {
@@ -191,7 +208,7 @@ std::vector<std::string> InputFile::words(size_t max_words, std::string_view exp
   return std::vector<std::string>(parts.begin(), parts.end());
 }
 
-void InputFile::warn_words_beyond(size_t used, std::string_view read, size_t required) {
+void InputFile::warn_words_beyond(size_t used, std::string_view read) {
   const std::string_view line = whole();
   // The text from the first word not used on (an empty word stands at its comma).
   std::string_view surplus;
@@ -201,13 +218,12 @@ void InputFile::warn_words_beyond(size_t used, std::string_view read, size_t req
     surplus = line.substr(static_cast<size_t>(word.data() - line.data()));
     return false;
   });
-  const size_t given = std::min(k, used);
   warn_line_text(surplus,
                  "the line gives more than " +
                      (read.empty() ? "the " + std::to_string(used) +
                                          (used == 1 ? " value" : " values") + " read"
                                    : std::string(read)),
-                 optional_given_reason(given, required, "words"), line.data());
+                 line);
 }
 
 void InputFile::check_whole_word(std::string_view word, const recio::ListReadResult& result,
@@ -223,7 +239,7 @@ void InputFile::check_whole_word(std::string_view word, const recio::ListReadRes
 }
 
 void InputFile::note_line_values(std::string_view text, const recio::ListReadResult& result,
-                                 size_t required) {
+                                 std::span<const recio::ListTarget> targets) {
   const std::string_view rest = unread_text(text, result);
   // Nothing to name, as on most lines: no text left and no comma for a decimal comma note.
   if (rest.empty() && whole().find(',') == std::string_view::npos) return;
@@ -235,30 +251,20 @@ void InputFile::note_line_values(std::string_view text, const recio::ListReadRes
   } else if (result.end > 0 && result.end <= text.size() && text[result.end - 1] == '/') {
     reason = "a slash ends the line's values before it";
   }
-  warn_line_text(rest, reason,
-                 optional_given_reason(result.values_given,
-                                       std::min(required, result.values_wanted), "values"),
-                 text.data());
-}
-
-std::string InputFile::optional_given_reason(size_t given, size_t required,
-                                             std::string_view what) const {
-  // A line whose every value may be left out has no count of its own to tell a comma that
-  // separates its values from one that splits a number.
-  if (required == 0 || given <= required || whole().find(',') == std::string_view::npos) return {};
-  return "The line gives " + std::to_string(given) + " " + std::string(what) + " where " +
-         std::to_string(required) + (required == 1 ? " is" : " are") + " needed";
+  warn_line_text(rest, reason, text, targets);
 }
 
 void InputFile::warn_line_text(std::string_view surplus, std::string_view surplus_reason,
-                               std::string_view shift_reason, const char* read_from) {
+                               std::string_view read, std::span<const recio::ListTarget> targets) {
   const std::string_view line = whole();
   const std::string_view comma = decimal_comma_word(line, !surplus.empty());
-  // Numbers beyond the values read, where a comma among them stands for a decimal point: the
-  // values read are the pieces of a split number, not those written. (A comma in the text
-  // beyond them shifts no value read.)
-  if (!comma.empty() && !surplus.empty() && comma.data() < surplus.data() &&
-      holds_a_number(surplus)) {
+  // A comma among the values read that stands for a decimal point: the values read are the
+  // pieces of a split number, not those written. (A comma in the text beyond them shifts no
+  // value read.)
+  const bool comma_read = !comma.empty() && comma.data() >= read.data() &&
+                          (surplus.empty() || comma.data() < surplus.data());
+  // Numbers beyond the values read: the last value written was pushed out of the line.
+  if (comma_read && !surplus.empty() && holds_a_number(surplus)) {
     std::string reason(surplus_reason);
     if (!reason.empty())
       reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
@@ -266,12 +272,12 @@ void InputFile::warn_line_text(std::string_view surplus, std::string_view surplu
                             " from column " + std::to_string(column_of(surplus, line)) + " on",
                         comma_word_note(comma)}};
   }
-  // No number left beyond them, but the split gave values that the line may leave out.
-  if (!shift_reason.empty() && !comma.empty() && comma.data() >= read_from &&
-      (surplus.empty() || comma.data() < surplus.data()))
-    throw ReadError{0, {std::string(shift_reason) +
-                            ": a comma within the values read shifts every value after it into "
-                            "the next",
+  // Nothing beyond them: the split filled the values, or one the line may leave out. An
+  // integer holds no decimal point, so a comma after the digits of one separates values. A
+  // comment or a unit after the values keeps the line a warning.
+  if (comma_read && surplus.empty() && !first_piece_is_integer(read, comma, targets))
+    throw ReadError{0, {"A comma within the values read splits a number in two and shifts every "
+                        "value after it into the next",
                         comma_word_note(comma)}};
   if (line_text_noted_ == line_counter_) return;
   std::vector<std::string> reasons;

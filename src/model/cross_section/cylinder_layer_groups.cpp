@@ -133,7 +133,7 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
     // 0 stands for no capacity; a negative one is no stress limit at all.
     require_not_negative(capacity, "stress capacity");
   }
-  r.in.warn_words_beyond(5, {}, 4);  // words after the capacity are given for nothing
+  r.in.warn_words_beyond(5);  // words after the capacity are given for nothing
   read_pressures(r, ilay);
 
   SectionRecord& s = LAYER_SECTION_DATA.section(ilay);

@@ -192,8 +192,7 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   // Words after the capacity are given for nothing.
   r.in.warn_words_beyond(static_cast<size_t>(needed) + 1,
                          "its type word, its " + std::to_string(needed - 1) +
-                             " values and the stress capacity",
-                         static_cast<size_t>(needed));
+                             " values and the stress capacity");
   if (curve) {
     r.in.next();
     curve_file = std::string(recio::trim_right(r.in.name_line()));

@@ -25,6 +25,10 @@ const GalleryRun kDamping = gallery("modal_damping", "riser_damping.inp");
 
 constexpr const char* kCrossSection = "Read cross-section data from file";
 
+// The reason of a refusal for the pieces of a number that fill the values read.
+constexpr const char* kSplit =
+    "A comma within the values read splits a number in two and shifts every value after it into the next";
+
 // The reason of a refusal for the text a comma left, and the note of the comma on the line after it.
 std::string left(const std::string& values, const std::string& text, int column) {
   return "The line gives more than the " + values + " read: the text " + text + " from column " +
@@ -67,18 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
         // capacity that the line may leave out: the shift fills a value the user never wrote.
         broken_line("ModulusOfAComponentFillingItsStressCapacity", kRiser, "flexible_pipe.csd",
                     "RECTANGULAR 0.025 0.007 1.93e11 7.4e10", "RECTANGULAR 0.025 0.007 1,93e11 7.4e10",
-                    with_note("The line gives 6 words where 5 are needed: a comma within the values "
-                              "read shifts every value after it into the next",
-                              "1,93e11", "1 and 93e11"),
+                    with_note(kSplit, "1,93e11", "1 and 93e11"),
                     kCrossSection),
         // A sheath without its stress capacity: a Young's modulus of 3 Pa, a Poisson's ratio of 0
         // and 0.45 as the capacity.
         broken_line("ModulusOfASheathFillingItsStressCapacity", kRiser, "flexible_pipe.csd",
                     "0.0832 0.008 3.0e8 0.45 2.5e7", "0.0832 0.008 3,0e8 0.45",
-                    with_note("The line gives 5 words where 4 are needed: a comma within the values "
-                              "read shifts every value after it into the next",
-                              "3,0e8", "3 and 0e8"),
+                    with_note(kSplit, "3,0e8", "3 and 0e8"),
                     kCrossSection),
+        // The pieces fill the line's values: a curve cut off at 1 cycle with a second slope of 0
+        // (no damage at all), a load case at a curvature of 0 about the axis at 1 degree.
+        broken_line("CutOffOfAnSnCurve", kRiserFatigue, "riser_sn_curves.lib", "11.764 3.0 1.0E6 5.0",
+                    "11.764 3.0 1,0E6", with_note(kSplit, "1,0E6", "1 and 0E6"), "Read SN curve from file"),
+        broken_line("CurvatureOfALoadCase", kStresses, "flexible_pipe_stresses.inp", "1.0E6 0.0 0.1 90.0",
+                    "1.0E6 0.0 0,1", with_note(kSplit, "0,1", "0 and 1"), ""),
         // Refused at its own line, not at a check of the model at another.
         broken_line("ContactStiffnessOfTheUmbilical", kUmbilical, "umbilical.csd", "8.0e8 0.45", "8,0e8 0.45",
                     with_note(left("2 values", "0.45", 7), "8,0e8", "8 and 0e8"), kCrossSection),
@@ -93,10 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "     0,000   1.053491e+06   1.364061e-02  -4.143226e-03",
                     with_note(left("4 values", "-4.143226e-03", 43), "0,000", "0 and 000"),
                     "Read time series from file"),
-        broken_line("TimeStepWhoseTimeDoesNotIncrease", kTimeSeries, "riser_bending_series.ts",
+        // Its pieces fill the four values: a time of 0 after 0, refused for the comma first.
+        broken_line("TimeStepFilledByTheComma", kTimeSeries, "riser_bending_series.ts",
                     "     0.500   1.051881e+06   1.733794e-02  -4.230596e-03",
                     "     0,500   1.051881e+06   1.733794e-02",
-                    with_note("The time must increase; 0 follows 0", "0,500", "0 and 500"),
+                    with_note(kSplit, "0,500", "0 and 500"),
                     "Read time series from file"),
         broken_line("FunctionalLoadCase", kTcpExtreme, "riser_functional.flc", "0.0  150.0  0.0  0.0",
                     "0,0  150.0  0.0  0.0", with_note(left("4 values", "0.0", 18), "0,0", "0 and 0"),

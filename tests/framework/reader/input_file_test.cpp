@@ -324,8 +324,6 @@ TEST_F(InputFileTest, TextBeyondTheValuesReadAndALikelyDecimalCommaAreWarnedOf) 
       {"1.0 2.0 3,5", 2, {1.0, 2.0},
        {"The text 3,5 from column 9 on is not used: the line gives more than the 2 values read",
         "3,5 gives two values, 3 and 5; a decimal point is written \".\""}},
-      {"0.5 1,25", 3, {0.5, 1.0, 25.0},
-       {"1,25 gives two values, 1 and 25; a decimal point is written \".\""}},
       {"1 2 / 3", 2, {1.0, 2.0},
        {"The text 3 from column 7 on is not used: the line gives more than the 2 values read"}},
       {"1 3*2.0", 2, {1.0, 2.0},
@@ -449,37 +447,48 @@ TEST_F(InputFileTest, ALikelyDecimalCommaThatLeavesANumberBeyondTheValuesIsRefus
   EXPECT_EQ(log.text(), "");  // no warning beside the refusals
 }
 
-// A likely decimal comma among the values read of a line whose last values may be left out
-// refuses the line when the line fills any of them: the split shifted a value into them, with
-// no number left over to show it. Commas alone separate values, as the common rule has it.
-TEST_F(InputFileTest, ALikelyDecimalCommaThatFillsAValueTheLineMayLeaveOutIsRefused) {
-  const std::string shift = ": a comma within the values read shifts every value after it into the next";
+// A likely decimal comma among the values read of a line that they take whole refuses the line:
+// the values read are pieces of a number, or fill one that the line may leave out. A comma after
+// the digits of an integer separates values (an integer holds no decimal point), a comment after
+// the values keeps the line a warning, and commas alone separate values.
+TEST_F(InputFileTest, ALikelyDecimalCommaAmongTheValuesOfAWholeLineIsRefused) {
+  const std::vector<std::string> refused = {
+      "A comma within the values read splits a number in two and shifts every value after it "
+      "into the next"};
   const std::string point = "; a decimal point is written \".\"";
-  InputFile& in = opened("1 2,5\n1 2\n1,2,5\nCIRCULAR 0,1\nCIRCULAR 0,1\n");
+  InputFile& in = opened("0.5 1,25\n1 2,5\nCIRCULAR 0,1\n1,2,5\n3,21 1 1\n0.5 1,25 kN\n");
   double a = 0.0, b = 0.0, c = -1.0;
+  const auto with = [&](const std::string& note) {
+    std::vector<std::string> detail = refused;
+    detail.push_back(note + point);
+    return detail;
+  };
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values(a, b, c); }), with("1,25 gives two values, 1 and 25"));
   in.next();
   EXPECT_EQ(detail_of([&] { in.values_or_defaults(2, {}, a, b, c); }),
-            (std::vector<std::string>{"The line gives 3 values where 2 are needed" + shift,
-                                      "2,5 gives two values, 2 and 5" + point}));
+            with("2,5 gives two values, 2 and 5"));
   in.next();
-  c = -1.0;
-  EXPECT_TRUE(detail_of([&] { in.values_or_defaults(2, {}, a, b, c); }).empty());
-  EXPECT_EQ(c, -1.0);
+  EXPECT_EQ(detail_of([&] { in.warn_words_beyond(3); }), with("0,1 gives two values, 0 and 1"));
+  EXPECT_EQ(log.text(), "");
+  // Read as written, the last two with the note.
   in.next();
   EXPECT_TRUE(detail_of([&] { in.values_or_defaults(2, {}, a, b, c); }).empty());
   EXPECT_EQ(c, 5.0);
   in.next();
-  EXPECT_EQ(detail_of([&] { in.warn_words_beyond(3, {}, 2); }),
-            (std::vector<std::string>{"The line gives 3 words where 2 are needed" + shift,
-                                      "0,1 gives two values, 0 and 1" + point}));
-  // Every word needed: the note is a warning, as before.
+  int counts[4] = {};
+  EXPECT_TRUE(detail_of([&] { in.values(std::span<int>(counts)); }).empty());
+  EXPECT_EQ(counts[1], 21);
+  EXPECT_NE(log.text().find("3,21 gives two values, 3 and 21" + point), std::string::npos);
   in.next();
-  EXPECT_TRUE(detail_of([&] { in.warn_words_beyond(3); }).empty());
+  EXPECT_TRUE(detail_of([&] { in.values(a, b, c); }).empty());
+  EXPECT_NE(log.text().find("The text kN from column 10 on is not used"), std::string::npos);
   EXPECT_EQ(in.read_status(), reader::READ_WARNING);
 }
 
-// Every error of the line that holds a likely decimal comma carries its note, once, after its
-// reason; an error set at another line, and the line reader's own failure, do not.
+// Every error of the line that holds a likely decimal comma (on a line in error, a comma between
+// digits alone and a digit) carries its note, once, after its reason; an error set at another
+// line, and the line reader's own failure, do not.
 TEST_F(InputFileTest, AnErrorOfALineWithALikelyDecimalCommaAddsItsNote) {
   const std::string note = "0,025 gives two values, 0 and 025; a decimal point is written \".\"";
   const std::string reason = "The width must be above 0; the line gives 0";
@@ -492,9 +501,9 @@ TEST_F(InputFileTest, AnErrorOfALineWithALikelyDecimalCommaAddsItsNote) {
   in.write_read_error("** Error in routine READ_X **", " on input file", ReadError{0, {reason}});
   EXPECT_NE(log.text().find("Read error in line     1 on input file\n     " + reason + "\n     " + note + "\n"),
             std::string::npos) << log.text();
-  // A value alone, split by its comma, is no likely decimal comma.
+  // A value alone, split by its comma: the line in error gives other than is read.
   in.next();
-  EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), std::vector<std::string>{reason});
+  EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), (std::vector<std::string>{reason, note}));
   // The counter set at another line: the error is that line's.
   in.next();
   in.line_counter() = 2;
