@@ -164,10 +164,15 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   // Row i gives K(i,i..n), or the whole row; the lower triangle mirrors the upper.
   GeneralStiffness& k = LAYER_SECTION_DATA.general_stiffness(ilay);
   int row_lines[4] = {};
+  // A comma between digits in a row, which the matrix's error names at its row's line: its
+  // pieces may be what made the matrix no material's.
+  std::string row_commas[4];
   for (int i = 1; i <= n; ++i) {
     r.in.next();
     row_lines[i - 1] = r.in.line_number();
     read_matrix_row(r, ilay, k, n, i, row_lines);
+    if (std::string note = r.in.line_comma_note(); !note.empty())
+      row_commas[i - 1] = "Line " + std::to_string(row_lines[i - 1]) + ": " + note;
   }
   const int first_row = row_lines[0];
   // A layer stores energy under every deformation: a matrix that is not positive definite is
@@ -176,11 +181,14 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   if (const int p = first_pivot_not_positive(k, n, pivot); p > 0) {
     const int last_row = r.in.line_number();
     r.in.line_counter() = group_line;
-    throw reader::ReadError{
+    reader::ReadError error{
         0, {"The stiffness matrix of a general cylinder must be positive definite (symmetric, every "
             "pivot above 0): its pivot " + std::to_string(p) + " is " +
                 (std::isfinite(pivot) ? reader::value_text(pivot) : "beyond the range of a number"),
             "Its rows are lines " + std::to_string(first_row) + " to " + std::to_string(last_row)}};
+    for (std::string& note : row_commas)
+      if (!note.empty()) error.detail.push_back(std::move(note));
+    throw error;
   }
   read_pressures(r, ilay);
 
