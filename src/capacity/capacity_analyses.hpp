@@ -30,9 +30,10 @@ struct TcpExtremeRead;           // tcp/tcp_extreme_input.hpp
 // of riser.inp"; empty: not given), which the error of a solve that fails under them, of a
 // result they leave beyond the range of the numbers or of an allowable curvature that they
 // leave undefined names. values: the input values behind the tabulation as the input gives
-// them, with their places (the first and the last tension and curvature level as their lines
-// give them, the torsional moment), among which an error of a result beyond the range of the
-// numbers names the one behind it; none: the ends of the grids and the torsional moment.
+// them, with their places, in this order: the first and the last tension level, the first and
+// the last curvature level (as their lines give them; a single level twice), the torsional
+// moment; an error names the tension levels by them, and one of a result beyond the range of
+// the numbers the one behind it among them; none: the ends of the grids and the moment.
 // Every stress over the curvature levels is checked finite before it is listed, recorded or
 // interpolated.
 // status: 0; 1 after a warning (a curve that needs curvatures beyond the last level, or one

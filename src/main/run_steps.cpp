@@ -322,7 +322,8 @@ const RunStep kRunSteps[] = {
            const std::string tension_place = main_input_place(c, s.tension_levels_line);
            const std::string curvature_place = main_input_place(c, s.curvature_levels_line);
            const std::string torsion_place = main_input_place(c, s.tabulation_torsion_line);
-           // The levels' ends as their lines give them, which a result beyond the numbers names.
+           // The levels' ends as their lines give them and the moment, in the order that the
+           // tabulation takes them, which its errors name.
            const bool levels = s.curvature_level_count > 1, tensions = s.tension_level_count > 1;
            const InputValue values[] = {
                {tensions ? "first tension level" : "tension level", s.tension_level_ends[0], tension_place},

@@ -18,9 +18,10 @@ struct TabulationPlaces {
   std::string_view tension_levels = {};
   std::string_view curvature_levels = {};
   std::string_view torsional_moment = {};
-  // The values behind the tabulation as the input gives them, at their places (the first and
-  // the last tension and curvature level as their lines give them, the torsional moment);
-  // none: the ends of the grids and the moment as the tabulation holds them.
+  // The values behind the tabulation as the input gives them, at their places, in the order of
+  // STRESS_TABULATION's values (the first and the last tension level, the first and the last
+  // curvature level, the torsional moment); none: the ends of the grids and the moment as the
+  // tabulation holds them.
   std::span<const InputValue> values = {};
 };
 
@@ -29,7 +30,11 @@ struct TabulationPlaces {
 // torsional moment, at their places; the caller sets the level's axial force and the moment.
 inline AxiInputLoads tabulation_level_loads(const TabulationPlaces& places, const double* tgrid, int nt,
                                             std::string& text) {
-  text = "the tension levels from " + reader::value_text(tgrid[0]) + " to " + reader::value_text(tgrid[nt - 1]);
+  // The first and the last level as the input gives them, else as the grid holds them.
+  const bool given = places.values.size() >= 2;
+  const double first = given ? places.values[0].value : tgrid[0];
+  const double last = given ? places.values[1].value : tgrid[nt - 1];
+  text = "the tension levels from " + reader::value_text(first) + " to " + reader::value_text(last);
   return {0.0, 0.0, places.tension_levels, places.torsional_moment, text};
 }
 

@@ -138,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
               {"The unknown on the bound: the twist, under a load of 0.10000E+39 there",
                "The value behind it: the torsional moment 1e+38 in line {line} of riser_tabulation_torsion.inp"},
               "Stress tabulation & capacity curve"),
+        // The levels as their line gives them (the grid's last level, worked out from it, is
+        // 1.0000000000000002e+40).
+        LateError{"TabulationTensionLevelsAsWritten", gallery("umbilical", "umbilical_tabulation.inp"),
+                  "umbilical_tabulation.inp", "11 0.0 5.0E5", "11 0.0 1.0E40",
+                  {"The value behind it: the tension levels from 0 to 1e+40 in line {line} of "
+                   "umbilical_tabulation.inp"},
+                  "Stress tabulation & capacity curve"},
         // Stresses that the curvature levels carry beyond the range of the numbers end the
         // tabulation before its tables are listed, naming the last level as its line gives it
         // (the grid's last level, worked out from it, is 2.2000000000000004e+145).
