@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bending/cylinder_stress/cylinder_layer_stress.hpp"
+#include "capacity/capacity_analyses.hpp"
 #include "capacity/curves/capacity_curve_print.hpp"
 #include "capacity/curves/element_capacity_curves_file.hpp"
 #include "capacity/tabulation/tabulation_tables.hpp"
@@ -15,7 +16,6 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
-#include "capacity/capacity_analyses.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/interface_units.hpp"
