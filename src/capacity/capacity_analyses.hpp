@@ -1,11 +1,13 @@
 #pragma once
 // The stress tabulation and the extreme-response analyses that the main program calls.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/data_file.hpp"
 #include "framework/data_reads.hpp"
+#include "framework/input_value.hpp"
 #include "framework/kept_read.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/run_file_list.hpp"
@@ -27,7 +29,13 @@ struct TcpExtremeRead;           // tcp/tcp_extreme_input.hpp
 // torsional_moment_place: where the input gives the levels and the torsional moment ("line 18
 // of riser.inp"; empty: not given), which the error of a solve that fails under them, of a
 // result they leave beyond the range of the numbers or of an allowable curvature that they
-// leave undefined names.
+// leave undefined names. values: the input values behind the tabulation as the input gives
+// them, with their places, in this order: the first and the last tension level, the first and
+// the last curvature level (as their lines give them; a single level twice), the torsional
+// moment; an error names the tension levels by them, and one of a result beyond the range of
+// the numbers the one behind it among them; none: the ends of the grids and the moment.
+// Every stress over the curvature levels is checked finite before it is listed, recorded or
+// interpolated.
 // status: 0; 1 after a warning (a curve that needs curvatures beyond the last level, or one
 // that has no polar form); -1 after "** Error in routine STRESS_TABULATION **" (the curves not
 // read, no axi-symmetric analysis in the run, a tabulation or file that failed).
@@ -36,7 +44,15 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
                        int usage_factor_count, const double* usage_factors, int test_print,
                        double torsional_moment, const ComponentCapacityCurves* curves,
                        std::string_view tension_levels_place, std::string_view curvature_levels_place,
-                       std::string_view torsional_moment_place, int listing_unit, int& status);
+                       std::string_view torsional_moment_place, int listing_unit, int& status,
+                       std::span<const InputValue> values = {});
+// Why the stress tabulation cannot give finite stresses at a curvature level (level_name:
+// "last curvature level") of the model read: a tabulated cylinder layer whose bending stress
+// there (its modulus times its outer radius times the curvature), of whose square the von Mises
+// stress is formed, has a square beyond the range of the numbers (the message names the level,
+// the layer and both of its values); empty when none has. For the check of the levels' line
+// before the run's analyses.
+std::string TABULATION_CURVATURE_PROBLEM(std::string_view level_name, double curvature);
 
 // The read of the stress tabulation step before the run's analyses (through reads,
 // read_texts::kComponentCurves): the capacity-curve file of every helix component of the

@@ -29,7 +29,7 @@ struct AnalysisServices {
       CROSS_SECTION_BENDING;
   std::function<void(const double*, const double*, int, int, int, int, const double*, int, double,
                      const ComponentCapacityCurves*, std::string_view, std::string_view,
-                     std::string_view, int, int&)>
+                     std::string_view, int, int&, std::span<const InputValue>)>
       STRESS_TABULATION;
   std::function<void(double, double, double, double, double, int, double, int, int, int, int,
                      double, double, int, int&, std::span<const InputValue>)>
@@ -74,6 +74,8 @@ struct AnalysisServices {
   std::function<std::string(int layer, int component)> ARETAB_COMPONENT_PROBLEM;
   std::function<std::string(int layer, int component)> HELIX_BENDING_COMPONENT_PROBLEM;
   std::function<std::string(int layer, int component)> HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM;
+  std::function<std::string(std::string_view level_name, double curvature)>
+      TABULATION_CURVATURE_PROBLEM;
   std::function<void(DataReads& reads, Kept<ComponentCapacityCurves>& kept,
                      reader::InputFile::KeywordTest main_input_keywords)>
       READ_COMPONENT_CAPACITY_CURVES;

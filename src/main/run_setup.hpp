@@ -66,6 +66,10 @@ struct RunSetup {
   std::array<double, MAX_TABULATION_LEVELS> TENSION_LEVELS{};
   int curvature_level_count = 0;
   std::array<double, MAX_TABULATION_LEVELS> CURVATURE_LEVELS{};
+  // The first and the last level as their lines give them (a single level: the first twice),
+  // which messages name; the grids' inner levels and last level are worked out from them.
+  std::array<double, 2> tension_level_ends{};
+  std::array<double, 2> curvature_level_ends{};
   int helix_position_count = 0;  // positions around each helix element
   int usage_factor_count = 0;
   std::array<double, MAX_USAGE_FACTORS> USAGE_FACTORS{};

@@ -1,6 +1,7 @@
 #include "main/run_steps.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/main_input_check.hpp"
 #include "framework/read_status_texts.hpp"
+#include "framework/result_reals.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -124,6 +126,29 @@ void check_component(StepRead& r, int line,
           ? no_model_problem(r.s, "whose layer " + std::to_string(layer) + " the group names")
           : problem(layer, component);
   CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, line, why);
+}
+
+// The checks of a line of the stress tabulation's levels (what: "tension" or "curvature") that
+// the main input and the model read decide, at the line: with the result database, which holds
+// the levels as 4-byte reals, an end beyond their range; with problem (the analysis's rule for a
+// curvature level; none for the tension levels or in a run without it), an end at which the
+// model's stresses cannot be finite. The levels' ends as the line gives them. Returns 0, or the
+// read's negative status.
+int check_tabulation_levels(StepRead& r, std::string_view what, int count,
+                            const std::array<double, 2>& ends, int line,
+                            const std::function<std::string(std::string_view, double)>& problem) {
+  const std::string level = std::string(what) + " level";
+  const std::string names[2] = {count > 1 ? "first " + level : level, "last " + level};
+  std::string why;
+  for (int k = 0; k < (count > 1 ? 2 : 1) && why.empty(); ++k) {
+    if (RESULT_DATABASE_SWITCH == 1 && !fits_result_real(ends[static_cast<size_t>(k)]))
+      why = "The " + names[k] + " " + reader::value_text(ends[static_cast<size_t>(k)]) +
+            " is beyond the range of the 4-byte reals in which the result database (RESULT "
+            "DATABASE) holds the levels";
+    else if (problem)
+      why = problem(names[k], ends[static_cast<size_t>(k)]);
+  }
+  return CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, line, why);
 }
 
 // The stress tabulation needs the solved model, and with it an extreme analysis that takes its
@@ -273,6 +298,12 @@ const RunStep kRunSteps[] = {
      .needs_bending = true,
      .read =
          [](StepRead& r) {
+           const RunSetup& s = r.s;
+           if (check_tabulation_levels(r, "tension", s.tension_level_count, s.tension_level_ends,
+                                       s.tension_levels_line, nullptr) < 0 ||
+               check_tabulation_levels(r, "curvature", s.curvature_level_count, s.curvature_level_ends,
+                                       s.curvature_levels_line, r.a.TABULATION_CURVATURE_PROBLEM) < 0)
+             return;
            if (r.a.READ_COMPONENT_CAPACITY_CURVES)
              r.a.READ_COMPONENT_CAPACITY_CURVES(r.reads, r.kept.component_curves,
                                                 r.main_input_keywords);
@@ -291,12 +322,21 @@ const RunStep kRunSteps[] = {
            const std::string tension_place = main_input_place(c, s.tension_levels_line);
            const std::string curvature_place = main_input_place(c, s.curvature_levels_line);
            const std::string torsion_place = main_input_place(c, s.tabulation_torsion_line);
+           // The levels' ends as their lines give them and the moment, in the order that the
+           // tabulation takes them, which its errors name.
+           const bool levels = s.curvature_level_count > 1, tensions = s.tension_level_count > 1;
+           const InputValue values[] = {
+               {tensions ? "first tension level" : "tension level", s.tension_level_ends[0], tension_place},
+               {"last tension level", s.tension_level_ends[1], tensions ? tension_place : std::string_view()},
+               {levels ? "first curvature level" : "curvature level", s.curvature_level_ends[0], curvature_place},
+               {"last curvature level", s.curvature_level_ends[1], levels ? curvature_place : std::string_view()},
+               {"torsional moment", s.tabulation_torsional_moment, torsion_place}};
            c.a.STRESS_TABULATION(s.TENSION_LEVELS.data(), s.CURVATURE_LEVELS.data(),
                                  s.tension_level_count, s.curvature_level_count,
                                  s.helix_position_count, s.usage_factor_count,
                                  s.USAGE_FACTORS.data(), s.test_print3,
                                  s.tabulation_torsional_moment, c.kept.component_curves.get(),
-                                 tension_place, curvature_place, torsion_place, LISTING_UNIT, st);
+                                 tension_place, curvature_place, torsion_place, LISTING_UNIT, st, values);
          },
      .takes_values = reader::TakingAnalysis::StressTabulation,
      .values_name = "stress tabulation"},

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "data/axisym/aretab_table.hpp"
 #include "data/bending/modal_damping_input.hpp"
@@ -10,6 +11,7 @@
 #include "framework/plot_legend_fields.hpp"
 #include "framework/reader/field_check.hpp"
 #include "framework/reader/memory_check.hpp"
+#include "framework/result_reals.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/kit/grids.hpp"
 #include "platform/fixed_text.hpp"
@@ -73,20 +75,29 @@ void read_cylinder_load_cases(GroupLines& g, RunSetup& s, int kind) {
            std::to_string(s.cylinder_load_case_count));
     in.values({"effective tension", "torsional moment", "curvature", "angle of the load case"},
               c[0], c[1], c[2], c[3]);
+    // The result interface file holds the case's values as 4-byte reals: the curvature and the
+    // angle as given (the tension and the moment as the run takes them, 0 on a held end).
+    for (const auto& [value, name] : {std::pair{c[2], "curvature"}, std::pair{c[3], "angle of the load case"}})
+      if (!fits_result_real(value))
+        throw ReadError{0, {"The " + std::string(name) + " " + reader::value_text(value) +
+                            " is beyond the range of the 4-byte reals in which the result interface "
+                            "file holds it"}};
     c[3] = DEG_TO_RAD_D(c[3]);
     s.cylinder_case_lines[static_cast<size_t>(i)] = in.line_number();
   }
 }
 
 // One line "count, first, last" of a tabulation: 1 to 200 levels from first to last, both
-// included, increasing; a single level is the first value.
-void read_levels(GroupLines& g, std::string_view what,
-                 int& count, std::array<double, MAX_TABULATION_LEVELS>& levels) {
+// included, increasing; a single level is the first value. ends: the first and the last level
+// as the line gives them (the first twice for a single level).
+void read_levels(GroupLines& g, std::string_view what, int& count,
+                 std::array<double, MAX_TABULATION_LEVELS>& levels, std::array<double, 2>& ends) {
   InputFile& in = g.in;
   double first = 0.0, last = 0.0;
   g.next("the " + std::string(what) + " levels");
   in.values({"number of levels", "first level", "last level"}, count, first, last);
   check_count(count, "number of " + std::string(what) + " levels", 1, MAX_TABULATION_LEVELS);
+  ends = {first, count > 1 ? last : first};
   if (count > 1) {
     // The levels are a grid the capacity curves interpolate in: each above the one before as
     // the analysis holds them, which a range below the precision of its ends does not give.
@@ -239,9 +250,9 @@ bool read_helix_bitumen_bending_group(GroupLines& g, RunSetup& s) {
 
 bool read_stress_tabulation_group(GroupLines& g, RunSetup& s) {
   InputFile& in = g.in;
-  read_levels(g, "tension", s.tension_level_count, s.TENSION_LEVELS);
+  read_levels(g, "tension", s.tension_level_count, s.TENSION_LEVELS, s.tension_level_ends);
   s.tension_levels_line = in.line_number();
-  read_levels(g, "curvature", s.curvature_level_count, s.CURVATURE_LEVELS);
+  read_levels(g, "curvature", s.curvature_level_count, s.CURVATURE_LEVELS, s.curvature_level_ends);
   s.curvature_levels_line = in.line_number();
   g.next("the number of helix positions");
   in.values({"number of helix positions"}, s.helix_position_count);

@@ -49,9 +49,7 @@ int WARN_OF_UNUSED_MAIN_INPUT_VALUES(reader::InputFile& in, const RunSetup& s) {
   check(GivenValue::ResponseTabulationTensions, s.response_tensions_line,
         s.response_first_tension != 0.0 || s.response_last_tension != 0.0,
         levels_text(2, s.response_first_tension, s.response_last_tension));
-  const double first_level = s.TENSION_LEVELS[0];
-  const double last_level =
-      s.TENSION_LEVELS[static_cast<size_t>(std::max(s.tension_level_count, 1) - 1)];
+  const auto [first_level, last_level] = s.tension_level_ends;
   check(GivenValue::StressTabulationTensionLevels, s.tension_levels_line,
         first_level != 0.0 || last_level != 0.0,
         levels_text(s.tension_level_count, first_level, last_level));

@@ -113,7 +113,7 @@ class FakeServices {
     s.STRESS_TABULATION = [=](const double* t, const double* k, int nt, int nk, int option, int nu,
                               const double* u, int tp, double torsion,
                               const ComponentCapacityCurves*, std::string_view, std::string_view,
-                              std::string_view, int, int& st) {
+                              std::string_view, int, int& st, std::span<const InputValue>) {
       ServiceCall c{"STRESS_TABULATION",
                     {double(nt), double(nk), double(option), double(nu), double(tp), torsion},
                     {}};

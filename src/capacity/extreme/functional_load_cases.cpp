@@ -1,11 +1,14 @@
 #include "capacity/extreme/functional_load_cases.hpp"
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/add_folder_path.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/reader/value_uses.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/text_search.hpp"
 #include "platform/fixed_text.hpp"
@@ -17,6 +20,24 @@ constexpr size_t kIdentifierWidth = 80;
 
 // "END", the file's one keyword, which ends its pairs.
 bool is_end(std::string_view upper_line) { return upper_line == "END"; }
+
+// The functional curvatures of a data line other than 0, which no check uses: the functional
+// state of the checks is that of the functional effective tension alone, and each step's
+// curvature series gives the whole curvature. Warned of at the line, as the table of what
+// values need decides.
+void warn_of_unused_curvatures(reader::InputFile& in, std::string_view identifier,
+                               const std::array<float, 4>& v) {
+  if (v[2] == 0.0f && v[3] == 0.0f) return;
+  using reader::GivenValue;
+  const std::string why = reader::WHY_NOT_USED(
+      GivenValue::FunctionalCurvatures, reader::RunValueUses{},
+      "the composite-pipe checks take the functional state at the functional effective tension "
+      "alone, and the curvature series of each load case give the whole curvature");
+  in.warn_unused_value("** Warning in routine TCP_EXTREME_ANALYSIS **", in.line_number(),
+                       reader::UNUSED_VALUE_TEXT(GivenValue::FunctionalCurvatures,
+                                                 reader::value_text(v[2]) + " and " + reader::value_text(v[3]),
+                                                 " of " + std::string(identifier), why));
+}
 
 void write_error(int listing_unit, std::string_view detail) {
   recio::write(listing_unit, "(/,5X,A,/,5X,A)", "** Error in routine TCP_EXTREME_ANALYSIS **", detail);
@@ -72,6 +93,7 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
       in.values({"vertical coordinate", "functional effective tension",
                  "functional curvature about y", "functional curvature about z"},
                 v[0], v[1], v[2], v[3]);
+      warn_of_unused_curvatures(in, identifier, v);
       cases.identifiers.push_back(identifier);
       cases.values.push_back(v);
       cases.lines.push_back(in.line_number());

@@ -16,8 +16,9 @@ std::string functional_load_cases_file(std::string_view generic_name);
 // Reads the file of the generic name on unit 99 (closed again). Returns reader::READ_OK, or
 // READ_WARNING after a warning block on listing_unit ("** Warning in routine
 // TCP_EXTREME_ANALYSIS **") of a data line that gives more than its four values (they are not
-// used) or holds a likely decimal comma, or of lines after "END" that are neither blank nor
-// comments (not read); READ_FAILED after the error lines on listing_unit
+// used), holds a likely decimal comma or gives functional curvatures other than 0 (read, listed
+// and not used: "Value not used", as reader::VALUE_NEEDS decides), or of lines after "END" that
+// are neither blank nor comments (not read); READ_FAILED after the error lines on listing_unit
 // ("** Error in routine TCP_EXTREME_ANALYSIS **" and the detail): the open error (with the
 // generic name, and "Named in......: " with named_in, the place of the name in the data, when
 // given), a line that cannot be read or the end of the file before "END" (the line reader's

@@ -1,11 +1,13 @@
 #include "capacity/tabulation/cylinder_stress_tabulation.hpp"
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bending/cylinder_stress/cylinder_layer_stress.hpp"
+#include "capacity/capacity_analyses.hpp"
 #include "capacity/curves/capacity_curve_print.hpp"
 #include "capacity/curves/element_capacity_curves_file.hpp"
 #include "capacity/tabulation/tabulation_tables.hpp"
@@ -15,6 +17,7 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/analysis_failure.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "platform/array1.hpp"
 #include "platform/fixed_text.hpp"
@@ -124,6 +127,29 @@ void capacity_curve(int ilay, double capacity, const double* tgrid, const double
 
 }  // namespace
 
+std::string TABULATION_CURVATURE_PROBLEM(std::string_view level_name, double curvature) {
+  for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
+    if (!tabulated(ilay)) continue;
+    // The bending stress at the outer wall, as the tabulation forms it. The von Mises stress is
+    // formed from the squares of the stress differences, of which one, for the sign of the
+    // bending stress that the tabulation keeps, is at least the bending stress: a bending stress
+    // whose square (less a margin beyond the rounding) is beyond the range of the numbers leaves
+    // it infinite.
+    const SectionRecord& s = LAYER_SECTION_DATA.section(ilay);
+    const double modulus = s(layer_section::MODULUS);
+    const double radius = s(layer_section::OUTER_RADIUS);
+    const double bending = modulus * radius * curvature * (1.0 - 1.0e-6);
+    if (std::isfinite(bending * bending)) continue;
+    return "The stresses of layer " + std::to_string(ilay) + " (" +
+           std::string(recio::trim_right(LAYER_SECTION_DATA.identifier(ilay))) +
+           ") cannot be finite at the " + std::string(level_name) + " " + reader::value_text(curvature) +
+           ": the square of its bending stress there (the modulus " + reader::value_text(modulus) +
+           " times the outer radius " + reader::value_text(radius) +
+           " times the curvature), of which its von Mises stress is formed, is beyond the range of the numbers";
+  }
+  return {};
+}
+
 void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                                 int nuf, const double* uf, double tmom, int iscr,
                                 const TabulationPlaces& places, int listing_unit, int& ierr) {
@@ -144,6 +170,7 @@ void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt
     for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
       if (!tabulated(ilay)) continue;
       solve_levels(ilay, tgrid, cgrid, nt, ncurv, tmom, places, w, listing_unit);
+      REQUIRE_FINITE_TABLE(&w.vm(1, 1), ncurv, nt, cgrid, tgrid, "von Mises stress of the layer", ilay, 0);
       append_wall_stresses(ilay, nt, w, listing_unit);
       print_axial_force(ilay, tgrid, nt, w, listing_unit);
       layer_box(listing_unit, ilay, "Stress type................:  Von Mises stress");

@@ -74,6 +74,19 @@ void solve_levels(int ilay, int iht, const Grid& g, HelixTabulationWork& w, int 
   }
 }
 
+// The tables over the curvature levels that the listing shows and the capacity curve reads,
+// each finite (REQUIRE_FINITE_TABLE).
+void require_finite_stresses(int ilay, int iht, const Grid& g, const HelixTabulationWork& w) {
+  REQUIRE_FINITE_TABLE(w.MAX_AXIAL_STRESS.data(), g.ncurv, g.nt, g.cgrid, g.tgrid,
+                       "largest axial stress of the helix component", ilay, iht);
+  if (w.PIPE_FLAG == 1)
+    REQUIRE_FINITE_TABLE(w.MAX_VON_MISES_STRESS.data(), g.ncurv, g.nt, g.cgrid, g.tgrid,
+                         "largest von Mises stress of the helix component", ilay, iht);
+  if (w.CURVE_FLAG == 1)
+    REQUIRE_FINITE_TABLE(w.UTILISATION.data(), g.ncurv, g.nt, g.cgrid, g.tgrid,
+                         "utilisation of the helix component", ilay, iht);
+}
+
 void append_axial_series(int ilay, int iht, const Grid& g, const HelixTabulationWork& w,
                          int listing_unit) {
   std::string id;
@@ -135,6 +148,7 @@ void tabulate_component(const TabulatedHelixComponent& component, const Grid& g,
                                      listing_unit);
   }
   solve_levels(ilay, iht, g, w, listing_unit);
+  require_finite_stresses(ilay, iht, g, w);
   if (itest > 0) {
     const int code = WRITE_HELIX_TABULATION_PLOT(w, ilay, iht, g.tgrid, g.nt,
                                                  HELIX_TABULATION_PLOT_UNIT);

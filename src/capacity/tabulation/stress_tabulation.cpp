@@ -187,8 +187,10 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
                        int usage_factor_count, const double* usage_factors, int test_print,
                        double torsional_moment, const ComponentCapacityCurves* curves,
                        std::string_view tension_levels_place, std::string_view curvature_levels_place,
-                       std::string_view torsional_moment_place, int listing_unit, int& status) {
-  const TabulationPlaces places{tension_levels_place, curvature_levels_place, torsional_moment_place};
+                       std::string_view torsional_moment_place, int listing_unit, int& status,
+                       std::span<const InputValue> values) {
+  const TabulationPlaces places{tension_levels_place, curvature_levels_place, torsional_moment_place,
+                                values};
   try {
     status = tabulate(tension_levels, curvature_levels, tension_level_count,
                       curvature_level_count, npos, usage_factor_count, usage_factors, test_print,

@@ -8,6 +8,8 @@
 
 #include "framework/analysis_failure.hpp"
 #include "framework/number_texts.hpp"
+#include "framework/reader/input_file.hpp"
+#include "framework/result_reals.hpp"
 #include "numerics/kit/interpolation.hpp"
 #include "platform/array1.hpp"
 #include "platform/layout.hpp"
@@ -61,6 +63,23 @@ void REQUIRE_ALLOWABLE_CURVATURES(const double* curvature, int n, int ilay, int 
   detail.push_back("Specified utilization......: " + recio::internal_write("(G10.4)", usage_factor));
   if (!levels_place.empty()) detail.push_back("Curvature levels...........: " + std::string(levels_place));
   throw AnalysisFailure{std::move(detail)};
+}
+
+void REQUIRE_FINITE_TABLE(const double* t, int ncurv, int nt, const double* cgrid,
+                          const double* tgrid, std::string_view quantity, int ilay, int iht) {
+  const size_t count = static_cast<size_t>(std::max(ncurv, 0)) * static_cast<size_t>(std::max(nt, 0));
+  const double* bad = std::find_if(t, t + count, [](double v) { return !std::isfinite(v); });
+  if (bad == t + count) [[likely]] return;
+  const int row = static_cast<int>((bad - t) % ncurv);
+  const int column = static_cast<int>((bad - t) / ncurv);
+  const auto level = [](int k, int n, double value) {
+    return std::to_string(k + 1) + " of " + std::to_string(n) + ", " + reader::value_text(value);
+  };
+  std::vector<std::string> where = {result_place("Layer number", ilay)};
+  if (iht > 0) where.push_back(result_place("Helix component", iht));
+  where.push_back(result_place("Curvature level", level(row, ncurv, cgrid[row])));
+  where.push_back(result_place("Tension level", level(column, nt, tgrid[column])));
+  throw result_range_failure(*bad, quantity, std::move(where));
 }
 
 void PRINT_CURVATURE_TENSION_TABLE(const double* t, int nrow, int ncol, const double* colval,

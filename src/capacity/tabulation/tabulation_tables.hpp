@@ -24,6 +24,15 @@ void INTERPOLATE_COLUMNS_NONNEG(const double* y, int m, int n, const double* t, 
 void REQUIRE_ALLOWABLE_CURVATURES(const double* curvature, int n, int ilay, int iht,
                                   double usage_factor, std::string_view levels_place);
 
+// Throws the failure of a value (result_range_failure: "The <quantity> is not a finite number")
+// for the first value of the table t(ncurv, nt) (curvature levels down a column, one column per
+// tension level) that is not a finite number, with "Layer number........: ", for a helix
+// component (iht above 0) "Helix component.....: ", and the curvature and tension level of
+// the value ("Curvature level.....: 2 of 21, 5e+298"): so that a table of stresses that the
+// levels carry beyond the range of the numbers is refused before it is listed or interpolated.
+void REQUIRE_FINITE_TABLE(const double* t, int ncurv, int nt, const double* cgrid,
+                          const double* tgrid, std::string_view quantity, int ilay, int iht);
+
 // The table t(nrow, ncol) over the curvature levels rowval(1..nrow) (rows) and the effective
 // tension levels colval(1..ncol) (columns), in blocks of five columns, each under the heading
 // "Curvature  / Effective tension". Nothing for nrow < 1 or ncol < 1.

@@ -8,8 +8,9 @@
 // the one it would be without the value: a load on a held end is set to 0 (TAKEN_AS_ZERO),
 // whatever group gives it, a tabulation's levels stay its grid. The readers: the main input's
 // (main/unused_main_input_values.hpp), the cross section's
-// (model/cross_section/unused_values.hpp), the fatigue data's (its completion after "END") and
-// the composite-pipe extreme analysis data's (after their "END"). A fatigue condition's trace
+// (model/cross_section/unused_values.hpp), the fatigue data's (its completion after "END"), the
+// composite-pipe extreme analysis data's (after their "END") and its functional load case
+// file's (at each data line). A fatigue condition's trace
 // holds a value not used as the run takes it, matching any value of an earlier trace there (a
 // value of the model in the check sums as though it were not given).
 // docs/input-reference.md states each case beside its value.
@@ -47,14 +48,15 @@ enum class GivenValue {
   HelixModelForce,
   FatigueResponseTabulationTensions,
   FatigueTensionSeries,
-  // The composite-pipe extreme analysis data.
+  // The composite-pipe extreme analysis data and its functional load case file.
   DelaminationLimitState,
+  FunctionalCurvatures,
   Count  // the number of values: no value
 };
 inline constexpr size_t kGivenValueCount = static_cast<size_t>(GivenValue::Count);
 
 // The file that gives a value.
-enum class ValueFile { MainInput, CrossSection, FatigueData, TcpExtremeData };
+enum class ValueFile { MainInput, CrossSection, FatigueData, TcpExtremeData, FunctionalLoadCases };
 
 // The end of the cross section that a value loads.
 enum class LoadedEnd { None, Axial, Twist };
@@ -82,6 +84,7 @@ enum class ValueReader {
   CompositePipe,            // a model with a composite pipe
   HelixModelOfGivenForce,   // the fatigue data's HELIX MODEL 4 in force
   OutOfPlanePlyStress,      // a ply stress out of the pipe wall's plane, which no analysis makes
+  CurvedFunctionalState,    // a functional state under curvature, which no analysis makes
 };
 
 struct ValueNeeds {
@@ -163,6 +166,11 @@ inline constexpr ValueNeeds kRows[] = {
     {DelaminationLimitState, TcpExtremeData, "LIMIT STATES (composite-pipe extreme analysis data)",
      "The delamination limit state switch", false, End::None, kNoGrid, Taker::None,
      OutOfPlanePlyStress, false},
+    // The functional curvatures of a functional load case: the checks take the functional state
+    // at the functional tension alone, and the whole curvature of each step as environmental.
+    {FunctionalCurvatures, FunctionalLoadCases, "functional load case file (.flc)",
+     "The functional curvatures", true, End::None, kNoGrid, Taker::None, CurvedFunctionalState,
+     false},
 };
 
 // One row a value, in the order of the enumerators, so that a row is found by its value's

@@ -32,6 +32,7 @@ std::string part_missing(ValueReader part, int layer) {
     case ValueReader::Any:
     case ValueReader::HelixModelOfGivenForce:
     case ValueReader::OutOfPlanePlyStress:
+    case ValueReader::CurvedFunctionalState:
       break;
   }
   return {};

@@ -19,11 +19,13 @@
 #include "../../support/result_database_files.hpp"
 #include "../../support/tabulation_layouts.hpp"
 #include "bending/cylinder_stress/cylinder_layer_stress.hpp"
+#include "capacity/capacity_analyses.hpp"
 #include "capacity/tabulation/cylinder_stress_tabulation.hpp"
 #include "capacity/curves/element_capacity_curves_file.hpp"
 #include "capacity/tabulation/tabulation_tables.hpp"
 #include "../capacity_test_folder.hpp"
 #include "data/capacity/result_database.hpp"
+#include "framework/reader/input_file.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
 
@@ -425,6 +427,60 @@ TEST_F(CylinderTabulation, ErrorsEndTheTabulation) {
   curvatures = {0.0, 0.01};
   EXPECT_EQ(tabulate(), CYLINDER_TABULATION_FAILED);
   EXPECT_TRUE(listing().ends_with("\n     ** Error in routine CYLINDER_STRESS **\n" + heading)) << listing();
+}
+
+// Curvature levels that carry the beam's bending stress E R k so far that its square, of which
+// the von Mises stress is formed, is beyond the range of the numbers: the check before the
+// analyses names the level and the layer, and the tabulation, which such levels reach only when
+// no check ran, ends before it lists a table, naming the stress and the level; levels within the
+// bound are tabulated. A model without cylinder layers has nothing to refuse.
+TEST_F(CylinderTabulation, CurvatureLevelsWhoseStressesCannotBeFinite) {
+  const double bound = std::sqrt(std::numeric_limits<double>::max()) / (kE * kB);
+  struct Levels {
+    std::vector<double> curvatures;
+    const char* refused;  // the level named, empty where none is refused
+  };
+  const Levels cases[] = {{{0.0, 0.5 * bound}, ""},
+                          {{0.0, 1.001 * bound}, "last curvature level"},
+                          {{-1.001 * bound, 0.0}, "first curvature level"},
+                          {{0.0, 1.0e300}, "last curvature level"}};
+  for (const Levels& c : cases) {
+    const double level = c.curvatures[0] != 0.0 ? c.curvatures[0] : c.curvatures[1];
+    SCOPED_TRACE(level);
+    beam();
+    const std::string name = c.curvatures[0] != 0.0 ? "first curvature level" : "last curvature level";
+    const std::string problem = TABULATION_CURVATURE_PROBLEM(name, level);
+    curvatures = c.curvatures;
+    ASSERT_EQ(OPEN_ELEMENT_CURVES_FILE(), 0);
+    const int status = tabulate();
+    recio::close_unit(ELEMENT_CURVES_UNIT);
+    EXPECT_FALSE(listing_has("Infinity")) << listing();
+    if (*c.refused == '\0') {
+      EXPECT_EQ(problem, "");
+      EXPECT_EQ(status, CYLINDER_TABULATION_OK) << listing();
+      continue;
+    }
+    EXPECT_TRUE(problem.starts_with("The stresses of layer 1 (Steel tube) cannot be finite at the " +
+                                    std::string(c.refused) + " " + reader::value_text(level) +
+                                    ": the square of its bending stress there (the modulus 2.1e+11 times "
+                                    "the outer radius 0.11 times the curvature)"))
+        << problem;
+    EXPECT_EQ(status, CYLINDER_TABULATION_FAILED);
+    const size_t row = c.curvatures[0] != 0.0 ? 1 : 2;
+    EXPECT_TRUE(listing_has("\n     ** Error in routine CYLINDER_STRESS_TABULATION **\n"
+                            "     The von Mises stress of the layer is not a finite number\n"
+                            "     Layer number........: 1\n"
+                            "     Curvature level.....: " + std::to_string(row) + " of 2, " +
+                            reader::value_text(level) + "\n"
+                            "     Tension level.......: 1 of 7, 0\n"))
+        << listing();
+    EXPECT_FALSE(listing_has("Von Mises stress")) << listing();
+  }
+  ModelBuilder m;
+  const int wire = m.component(0.004, 4.8e-5, 6.4e-11, 2.0e-10, 2.07e11, 7.96e10);
+  m.helix(layer_type::HELIX_TENDON, 0.1, 0.6, {{40, wire}});
+  m.finish();
+  EXPECT_EQ(TABULATION_CURVATURE_PROBLEM("last curvature level", 1.0e300), "");
 }
 
 }  // namespace

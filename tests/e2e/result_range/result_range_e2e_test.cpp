@@ -55,11 +55,13 @@ TEST_F(ResultRange, EachAnalysisRefusesAResultItsFilesCannotHold) {
         "result files",
         "     Component...........: 1", "     Usage factor number.: 1", "     Tension level.......: 1"},
        "Stress tabulation & capacity curve"},
-      {"a load case of curvature 1e300", "flexible_pipe", "flexible_pipe_stresses.inp",
-       "flexible_pipe_stresses.inp", "1.0E6 0.0 0.1 90.0", "1.0E6 0.0 1e300 90.0",
+      // (A curvature that the result interface cannot hold itself is refused by the read.)
+      {"a load case of curvature 1e38", "flexible_pipe", "flexible_pipe_stresses.inp",
+       "flexible_pipe_stresses.inp", "1.0E6 0.0 0.1 90.0", "1.0E6 0.0 1e38 90.0",
        {"     ** Error in routine AXSYBEND_CYLINDER **",
-        "     The curvature of the load case, 0.10000+301, is beyond the range of the 4-byte reals "
-        "of the result files"},
+        "     The stress of the cylinder layer, 0.24960E+46, is beyond the range of the 4-byte reals "
+        "of the result files",
+        "     Layer number........: 2", "     Position............: 1"},
        "Cylinder stress components"},
       {"a ply stress beyond the reals", "composite_pipe", "composite_pipe_stresses.inp",
        "composite_pipe_stresses.inp", "2.0E5 1.0E3 0.25 90.0", "2.0E5 1.0E3 1e36 90.0",

@@ -22,6 +22,7 @@ TEST_P(UnusedValuesTest, AWarningNamesTheLineAndWhyAndTheResultsAreThoseWithoutT
 const char* const kMainInput = "** Warning in program QUELTA **";
 const char* const kCrossSection = "** Warning in routine READ_CROSS_SECTION **";
 const char* const kFatigueData = "** Warning in READ_FATIGUE_INPUT **";
+const char* const kTcpExtreme = "** Warning in routine TCP_EXTREME_ANALYSIS **";
 
 const GalleryRun kRiser = gallery("flexible_pipe", "flexible_pipe.inp");
 const GalleryRun kThermal = gallery("flexible_pipe", "flexible_pipe_thermal.inp");
@@ -31,12 +32,16 @@ const GalleryRun kFatigue = gallery("flexible_pipe", "riser_fatigue.inp");
 const GalleryRun kPrintouts = gallery("umbilical", "umbilical_printouts.inp");
 const GalleryRun kDamping = gallery("modal_damping", "riser_damping.inp");
 const GalleryRun kComposite = gallery("composite_pipe", "composite_pipe.inp");
+const GalleryRun kCompositeExtreme = gallery("composite_pipe", "composite_pipe_extreme.inp");
 
 std::string held(const char* end, int line) {
   return std::string(end) + " is held (AXI-SYMMETRICAL BOUNDARY CONDITIONS in line " +
          std::to_string(line) + " of the main input)";
 }
 const std::string kAxialHeldAt7 = held("the axial end", 7);
+const std::string kFunctionalStateWhy =
+    "the composite-pipe checks take the functional state at the functional effective tension alone, "
+    "and the curvature series of each load case give the whole curvature";
 const char* const kHeldAxially = "flexible_pipe.csd\nAXI-SYMMETRICAL BOUNDARY CONDITIONS\n1 0\n";
 
 // The lines of flexible_pipe.inp: boundary conditions 7, loads 9, END 11; of
@@ -47,7 +52,8 @@ const char* const kHeldAxially = "flexible_pipe.csd\nAXI-SYMMETRICAL BOUNDARY CO
 // tabulation 23 (25); of riser_fatigue.inp: the boundary conditions after the cross section 8;
 // of riser_fatigue.fat: the helix model 12, the cases' tensions 43 and 46; of flexible_pipe.csd:
 // END 55;
-// of composite_pipe.csd: END 27.
+// of composite_pipe.csd: END 27; of riser_functional.flc: the data lines of hang_off 4 and of
+// touch_down 6.
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnusedValuesTest,
     ::testing::Values(
@@ -222,6 +228,17 @@ INSTANTIATE_TEST_SUITE_P(
               {kFatigueData, "riser_fatigue.fat", 43,
                "The tension series te_bsr_root of load case 1 (and that of the other load case) is "
                "not used: " + held("the axial end", 8)}}},
+        // The functional curvatures of the composite-pipe checks: read and listed, not used,
+        // however large, and the run's results are those of curvatures of 0.
+        Case{"FunctionalCurvaturesOfTheCompositePipeChecks", kCompositeExtreme,
+             {{"riser_functional.flc",
+               {{"0.0  150.0  0.0  0.0\n", "0.0  150.0  1e30  0.0\n"},
+                {"-900.0  20.0  0.0  0.0\n", "-900.0  20.0  0.1  0.1\n"}}}},
+             {}, "Read TCP LRFD extreme analysis data from file",
+             {{kTcpExtreme, "riser_functional.flc", 4,
+               "The functional curvatures 1e+30 and 0 of hang_off are not used: " + kFunctionalStateWhy},
+              {kTcpExtreme, "riser_functional.flc", 6,
+               "The functional curvatures 0.1 and 0.1 of touch_down are not used: " + kFunctionalStateWhy}}},
         // A series of zeros is a tension of 0, not warned of: the warning names the first case
         // with another (the reference is the same run).
         Case{"TensionSeriesAfterOneOfZerosOnAnEndHeldAxially", kFatigue,

@@ -3,8 +3,9 @@
 // coefficient, the loads of the stress-component cases, the tabulations' levels and tensions,
 // a functional load case, a series, a histogram bin, an SN curve's slope. The analysis ends
 // with exit status 1 and its error names the reason and the value behind it with its file and
-// line, in the run's log. A value that the read can judge is refused by the read, every earlier
-// result as it was.
+// line, as the line gives it, in the run's log, which holds no Infinity or NaN written before
+// the error (but where a row says otherwise). A value that the read can judge is refused by the
+// read, every earlier result as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +27,8 @@ struct LateError {
   // the line changed.
   std::vector<std::string> error;
   std::string step;  // the status text of the step that ends in the error
+  // The log holds no Infinity or NaN: the error comes before anything not finite is listed.
+  bool all_finite = true;
 };
 void PrintTo(const LateError& c, std::ostream* os) { *os << c.what; }
 
@@ -45,6 +48,10 @@ TEST_P(ValueBehindLateError, NamesTheValueWithItsFileAndLine) {
   const QueltaRun r = run_quelta(at, {"-b", c.run.main_input});
   EXPECT_EQ(r.exit_status, 1) << r.errors;
   const std::string log = file_text(at / "quelta.log");
+  if (c.all_finite) {
+    EXPECT_EQ(log.find("Infinity"), std::string::npos) << log;
+    EXPECT_EQ(log.find("NaN"), std::string::npos) << log;
+  }
   for (const std::string& text : c.error)
     EXPECT_NE(log.find("\n     " + with_line(text, line) + "\n"), std::string::npos)
         << with_line(text, line) << "\nnot in the log:\n" << log;
@@ -90,11 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
                "The value behind it: the bin of the condition's series in line {line} of curvature_histogram.dat: "
                "curvatures -0.0002 to 1e+38, effective tension 900000"},
               "Helix fatigue analysis"),
-        // A friction coefficient that no result file can hold the available friction of.
-        riser("FrictionCoefficientOf1e308", "flexible_pipe.inp", "flexible_pipe.csd", "0.15 0.15", "1e308 0.15",
+        // A friction coefficient that no result file can hold the available friction of (the
+        // axi-symmetric analysis's listing shows the friction before the check refuses it).
+        []() {
+          LateError c = riser(
+              "FrictionCoefficientOf1e308", "flexible_pipe.inp", "flexible_pipe.csd", "0.15 0.15", "1e308 0.15",
               {"The available friction of the helix component is not a finite number",
                "The value behind it: the inner friction coefficient 1e+308 in line {line} of flexible_pipe.csd"},
-              "Axis-symmetrical analysis"),
+              "Axis-symmetrical analysis");
+          c.all_finite = false;
+          return c;
+        }(),
         // The loads of a stress-component case: its axial force asks a response beyond the
         // solver's bounds, its curvature a stress beyond the result files'.
         riser("StressComponentCaseAxialForce", "flexible_pipe_stresses.inp", "flexible_pipe_stresses.inp",
@@ -125,6 +138,23 @@ INSTANTIATE_TEST_SUITE_P(
               {"The unknown on the bound: the twist, under a load of 0.10000E+39 there",
                "The value behind it: the torsional moment 1e+38 in line {line} of riser_tabulation_torsion.inp"},
               "Stress tabulation & capacity curve"),
+        // The levels as their line gives them (the grid's last level, worked out from it, is
+        // 1.0000000000000002e+40).
+        LateError{"TabulationTensionLevelsAsWritten", gallery("umbilical", "umbilical_tabulation.inp"),
+                  "umbilical_tabulation.inp", "11 0.0 5.0E5", "11 0.0 1.0E40",
+                  {"The value behind it: the tension levels from 0 to 1e+40 in line {line} of "
+                   "umbilical_tabulation.inp"},
+                  "Stress tabulation & capacity curve"},
+        // Stresses that the curvature levels carry beyond the range of the numbers end the
+        // tabulation before its tables are listed, naming the last level as its line gives it
+        // (the grid's last level, worked out from it, is 2.2000000000000004e+145).
+        LateError{"TabulationStressesBeyondTheNumbers", gallery("umbilical", "umbilical_tabulation.inp"),
+                  "umbilical_tabulation.inp", "11 0.0 0.5", "11 0.0 2.2E145",
+                  {"The largest von Mises stress of the helix component is not a finite number",
+                   "Layer number........: 3", "Helix component.....: 1", "Curvature level.....: 4 of 11, 6.6e+144",
+                   "The value behind it: the last curvature level 2.2e+145 in line {line} of "
+                   "umbilical_tabulation.inp"},
+                  "Stress tabulation & capacity curve"},
         // The response tabulation's tensions.
         LateError{"ResponseTabulationTensions", gallery("umbilical", "umbilical_printouts.inp"),
                   "umbilical_printouts.inp", "0.0 4.0E5 5", "0.0 1e38 5",
@@ -170,10 +200,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "Cross section bending analysis"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-// A functional tension that the tension conversion factor carries beyond the reals: the read
-// of the functional load cases knows both and refuses the pair's line.
+// Values whose results the read knows no file can hold: a functional tension that the tension
+// conversion factor carries beyond the reals (the read of the functional load cases knows
+// both), the tabulation's levels that the result database holds as 4-byte reals, curvature
+// levels at which a cylinder layer's stresses cannot be finite for the model read, and a load
+// case's curvature that the result interface file holds as a 4-byte real. Each is refused at
+// its line, named as the line gives it.
 class ValueBehindKnownAtTheRead : public ::testing::TestWithParam<BrokenRule> {};
 TEST_P(ValueBehindKnownAtTheRead, EndsTheRunBeforeItsAnalyses) { expect_broken_rule_refused(GetParam()); }
+
+const char* const kAnalysisDataCheck = "Check of the analysis data of the main input file";
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ValueBehindKnownAtTheRead,
@@ -181,7 +217,33 @@ INSTANTIATE_TEST_SUITE_P(
                                   "riser_functional.flc", "0.0  150.0  0.0  0.0", "0.0  1e38  0.0  0.0",
                                   "The functional effective tension 1e+38 times the tension conversion factor "
                                   "1000 of line 10 of composite_pipe_extreme.dat is not a finite number",
-                                  "Read functional load cases from file")),
+                                  "Read functional load cases from file"),
+                      broken_line("CurvatureLevelsBeyondTheResultDatabase",
+                                  gallery("flexible_pipe", "flexible_pipe_tabulation.inp"),
+                                  "flexible_pipe_tabulation.inp", "21 0.0 1.0", "21 0.0 1.0E40",
+                                  "The last curvature level 1e+40 is beyond the range of the 4-byte reals in "
+                                  "which the result database (RESULT DATABASE) holds the levels",
+                                  kAnalysisDataCheck),
+                      broken_line("TensionLevelsBeyondTheResultDatabase",
+                                  gallery("flexible_pipe", "flexible_pipe_tabulation.inp"),
+                                  "flexible_pipe_tabulation.inp", "21 0.0 2.0E6", "21 -1E39 2.0E6",
+                                  "The first tension level -1e+39 is beyond the range of the 4-byte reals in "
+                                  "which the result database (RESULT DATABASE) holds the levels",
+                                  kAnalysisDataCheck),
+                      broken_line("CurvatureLevelsBeyondACylinderLayersStresses",
+                                  gallery("umbilical", "umbilical_tabulation.inp"), "umbilical_tabulation.inp",
+                                  "11 0.0 0.5", "11 0.0 1.0E300",
+                                  "The stresses of layer 2 (Binder tape) cannot be finite at the last curvature "
+                                  "level 1e+300: the square of its bending stress there (the modulus 1e+09 times "
+                                  "the outer radius 0.0334 times the curvature), of which its von Mises stress is "
+                                  "formed, is beyond the range of the numbers",
+                                  kAnalysisDataCheck),
+                      broken_line("StressComponentCaseCurvatureOf1e300",
+                                  gallery("flexible_pipe", "flexible_pipe_stresses.inp"),
+                                  "flexible_pipe_stresses.inp", "1.0E6 0.0 0.1 90.0", "1.0E6 0.0 1e300 90.0",
+                                  "The curvature 1e+300 is beyond the range of the 4-byte reals in which the "
+                                  "result interface file holds it",
+                                  "Read main input file")),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const AnalysisServices& a, int& st) {
                       const double levels[2] = {0.0, 1.0};
                       a.STRESS_TABULATION(levels, levels, 2, 2, 2, 0, levels, 0, 0.0, nullptr, "", "", "",
-                                          kListing, st);
+                                          kListing, st, {});
                     },
                     "The capacity curves of the helix components have not been read"},
         MissingCase{"HELIX_TS_BENDING",
