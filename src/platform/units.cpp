@@ -371,6 +371,13 @@ RecordDestination destination(int unit, const Unit& u) {
   return RecordDestination{unit == 0 ? "(standard error)" : "(standard output)", true};
 }
 
+// A listing shows a NUL character (byte 0, which a message may quote from an input line) as a
+// blank, so that what people read stays text: in place, a record without one untouched.
+void blank_nuls(std::string& record) {
+  if (std::memchr(record.data(), '\0', record.size()) == nullptr) [[likely]] return;
+  std::replace(record.begin(), record.end(), '\0', ' ');
+}
+
 int write_records(int unit, std::string_view edit_list, std::span<const Item> items,
                   bool advance) {
   int status;
@@ -383,6 +390,7 @@ int write_records(int unit, std::string_view edit_list, std::span<const Item> it
   status = format_records(edit_list, items, records, destination(unit, *u));
   for (size_t i = 0; i < records.size(); ++i) {
     const bool last = i + 1 == records.size();
+    if (u->listing) blank_nuls(records[i]);
     const int s = u->seq.write_text(records[i], advance || !last);
     if (s != kOk) return noted(*u, s);
   }
@@ -854,7 +862,9 @@ int write_free_items(int unit, std::span<const Item> items) {
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   u->unsynced = true;
-  return noted(*u, u->seq.write_text(free_format_record(items, destination(unit, *u)), true));
+  std::string record = free_format_record(items, destination(unit, *u));
+  if (u->listing) blank_nuls(record);
+  return noted(*u, u->seq.write_text(record, true));
 }
 
 int write_line(int unit, std::string_view text) {
@@ -863,6 +873,11 @@ int write_line(int unit, std::string_view text) {
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   u->unsynced = true;
+  if (u->listing && std::memchr(text.data(), '\0', text.size()) != nullptr) [[unlikely]] {
+    std::string record(text);
+    blank_nuls(record);
+    return noted(*u, u->seq.write_text(record, true));
+  }
   return noted(*u, u->seq.write_text(text, true));
 }
 

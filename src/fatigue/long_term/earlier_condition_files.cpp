@@ -434,7 +434,9 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
   const TraceScope scope = this_build    ? TraceScope::Whole
                            : this_format ? TraceScope::Shared
                                          : TraceScope::SharedWithoutCheckSums;
-  const TraceDifference d = TRACE_DIFFERENCE(trace.lines, lines, scope);
+  // The analysis time window as this run would take it on the condition's series.
+  const std::optional<HeldTraceLines> for_condition = HELD_LINES_FOR_TRACE(trace.lines, lines);
+  const TraceDifference d = TRACE_DIFFERENCE(trace.lines, for_condition ? *for_condition : lines, scope);
   if (!d.refused.empty())
     return refused("The condition's damage was made with other data than this run's", d.refused);
   if (trace.format > 0 && reads_distribution && traced_file(trace.files, kTracedDistributionFile) == nullptr)

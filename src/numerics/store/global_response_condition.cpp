@@ -10,6 +10,7 @@
 #endif
 
 #include "framework/add_folder_path.hpp"
+#include "framework/input_line_buffer.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/memory_check.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -55,6 +56,7 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   series_name_ = series_file_name(generic_name);
   nstep_ = 0;
   nw_ = 0;
+  window_not_used_ = false;
 
   keys_ = &kept.keys;
   if (const ConditionFailure series = open_series(listing_unit, analysis_bytes, &kept.series);
@@ -76,8 +78,8 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   // A window that the series does not lie in is not used: the whole series is, as the log
   // should say beside the window it echoes.
   const float first = time[0], last = time[nstep_ - 1];
-  if (window.flag == 1 && i1_ == 1 && i2_ == nstep_ && !(window.start <= first && window.end >= last))
-    warn_window_not_used(window, first, last, listing_unit);
+  window_not_used_ = window.flag == 1 && i1_ == 1 && i2_ == nstep_ && !(window.start <= first && window.end >= last);
+  if (window_not_used_) warn_window_not_used(window, first, last, listing_unit);
   return ConditionFailure::None;
 }
 
@@ -292,9 +294,12 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
       return detail;
     }
     case ConditionFailure::KeyRead:
+      // A line too long to read, with the limit; else the file could not be read.
       return {"Error reading global response key file", "", key_name_,
-              "Line " + std::to_string(key_lines_) + " cannot be read or is longer than " +
-                  std::to_string(recio::kMaxRecordLength) + " characters"};
+              key_status_ == KEY_LINE_TOO_LONG
+                  ? "Line " + std::to_string(key_lines_) + ": " +
+                        input_line_buffer::too_long_line_text(recio::kInputRecordTooLong)
+                  : std::string("The file cannot be read")};
     case ConditionFailure::Empty:
       if (keys_->size() < 1)
         return {"Empty global response data file", "", key_name_, "The key file names no series"};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numerics/store/key_list.hpp"
+#include "numerics/store/time_window.hpp"
 #include "platform/kept_input.hpp"
 #include "platform/work_array.hpp"
 
@@ -130,7 +131,12 @@ class GlobalResponseCondition {
   // Whether this object has written a warning of a window not used (since it was made): the
   // analysis that reads the conditions ends at the warning level then.
   bool window_warned() const { return !window_warned_.empty(); }
+  // Whether the window given (flag 1) was not used on the series last opened: the series does
+  // not lie in it, and the whole series is taken (warned of, where a listing is given).
+  bool window_not_used() const { return window_not_used_; }
   const float* time() const { return time_.data(); }  // the nstep times
+  // The first and last time of the series last opened.
+  SeriesTimeSpan time_span() const { return {time_.data()[0], time_.data()[nstep_ - 1]}; }
 
  private:
   // Reads the key file named key_name_ into list (closed again), the identifiers asked for
@@ -161,6 +167,7 @@ class GlobalResponseCondition {
   recio::WorkArray<float> time_;
   recio::WorkArray<float> series_;
   std::set<std::string> window_warned_;  // series files whose window warning is written
+  bool window_not_used_ = false;         // window_not_used()
   std::string key_open_reason_;  // the system's reason of a key file that cannot be opened
   std::string series_open_reason_;  // why check() could not open the series file
   std::string open_folder_;  // the folder searched for the key or series file that is not there
