@@ -476,7 +476,8 @@ std::vector<TraceLine> CONDITION_TRACE_LINES(const std::vector<TraceLine>& run,
 }
 
 std::optional<HeldTraceLines> HELD_LINES_FOR_TRACE(std::vector<ConditionTrace::Line>& trace,
-                                                   const HeldTraceLines& held) {
+                                                   const HeldTraceLines& held,
+                                                   const SeriesAtHand& series_at_hand) {
   // The window that the trace's condition was given and did not use, and its series' time span,
   // its line taken out; a line that does not read as four numbers stays, a quantity that this
   // run does not hold.
@@ -507,10 +508,24 @@ std::optional<HeldTraceLines> HELD_LINES_FOR_TRACE(std::vector<ConditionTrace::L
   const float* start = std::get_if<float>(&window->values[1]);
   const float* end = std::get_if<float>(&window->values[2]);
   if (flag == nullptr || *flag != 1 || start == nullptr || end == nullptr) return std::nullopt;
-  const bool whole_series =
-      *end <= *start ||
-      (not_used && ((*start == (*not_used)[0] && *end == (*not_used)[1]) ||
-                    WINDOW_OUTSIDE_SPAN(*start, *end, SeriesTimeSpan{(*not_used)[2], (*not_used)[3]})));
+  // Whether the trace's condition took the whole series without a window given: its window
+  // line's switch 0 (the whole series) and no line of a window not used.
+  const auto took_whole_series_given_none = [&] {
+    if (not_used) return false;
+    const auto line = std::find_if(trace.begin(), trace.end(), [](const ConditionTrace::Line& l) {
+      return IS_LINE_OF(l.text, window_line_quantity());
+    });
+    return line != trace.end() &&
+           std::string_view(line->text).substr(window_line_quantity().size()).starts_with(" = 0 ");
+  };
+  bool whole_series = *end <= *start;
+  if (!whole_series && not_used)
+    whole_series = (*start == (*not_used)[0] && *end == (*not_used)[1]) ||
+                   WINDOW_OUTSIDE_SPAN(*start, *end, SeriesTimeSpan{(*not_used)[2], (*not_used)[3]});
+  if (!whole_series && series_at_hand && took_whole_series_given_none()) {
+    const std::optional<SeriesTimeSpan> span = series_at_hand();
+    whole_series = span && WINDOW_OUTSIDE_SPAN(*start, *end, *span);
+  }
   if (!whole_series) return std::nullopt;
   std::vector<TraceLine> taken = lines;
   TraceLine& line = taken[static_cast<size_t>(window - lines.begin())];

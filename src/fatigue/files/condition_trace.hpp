@@ -30,6 +30,7 @@
 // The lines of FILES and DATA are trace lines (framework/reader/trace_lines.hpp). The format
 // (kTraceFormat) says the kind of its check sums. Traces of earlier formats: format 1 (check
 // sums of another kind) has no FORMAT line; format 0 begins at CONDITION and has no FILES.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -160,12 +161,16 @@ class HeldTraceLines {
 // run's window line becomes the whole series, as the condition's analysis would take it (its
 // values as given matching too, TraceLine::given_values, as a trace of an earlier build holds
 // them): a window that ends before it starts, for any series; one that lies outside the series
-// whose time span the trace names (WINDOW_OUTSIDE_SPAN), or that is the window given there. A
-// window that this run would use, or whose use on the series the trace does not tell, stays as
-// given, so that a trace of another window is refused. nullopt: this run's lines hold as they
-// are (no window given, or one used).
+// whose time span the trace names (WINDOW_OUTSIDE_SPAN), or that is the window given there; and
+// where the trace's condition took the whole series with no window given, one that lies
+// outside the series at hand (series_at_hand: its time span, asked for then alone; nullopt
+// where there is none). A window that this run would use, or whose use on the series neither
+// tells, stays as given, so that a trace of another window is refused. nullopt: this run's
+// lines hold as they are (no window given, or one used).
+using SeriesAtHand = std::function<std::optional<SeriesTimeSpan>()>;
 std::optional<HeldTraceLines> HELD_LINES_FOR_TRACE(std::vector<ConditionTrace::Line>& trace,
-                                                   const HeldTraceLines& held);
+                                                   const HeldTraceLines& held,
+                                                   const SeriesAtHand& series_at_hand = {});
 
 // What a trace is compared with this run's lines in.
 enum class TraceScope {

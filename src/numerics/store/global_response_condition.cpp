@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #if defined(__SSE2__)
@@ -42,6 +43,29 @@ std::string GlobalResponseCondition::key_file_name(std::string_view generic_name
 
 std::string GlobalResponseCondition::series_file_name(std::string_view generic_name) {
   return file_name(generic_name, ".ts");
+}
+
+std::optional<SeriesTimeSpan> GlobalResponseCondition::series_time_span(std::string_view generic_name) {
+  const std::string name = series_file_name(generic_name);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(recio::os_path(name), error)) return std::nullopt;
+  int steps = 0, status = 0;
+  OPEN_EXDAF2(name, GLOBAL_RESPONSE_SERIES_UNIT, steps, -1, status);
+  if (status != 0) return std::nullopt;
+  // The time axis (record 2) as the analysis reads it, where the memory holds it.
+  std::optional<SeriesTimeSpan> span;
+  if (steps >= 3 && reader::memory_shortage("", reader::array_bytes(sizeof(float), {steps})).empty()) {
+    try {
+      std::vector<float> time;
+      recio::assign_checking_stops(time, static_cast<size_t>(steps), 0.0f);
+      RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time.data(), steps, -1, status);
+      if (status == 0 && time.front() < time.back()) span = SeriesTimeSpan{time.front(), time.back()};
+    } catch (const std::bad_alloc&) {
+      span.reset();
+    }
+  }
+  recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT);
+  return span;
 }
 
 // An object that never opened a series (a check of its key file) leaves the unit alone.

@@ -4,6 +4,7 @@
 // generic name ("<name>.key", the identifiers in record order, and "<name>.ts", the series),
 // both behind FOLDER_PATH; the time axis and the analysis time window.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -120,6 +121,14 @@ class GlobalResponseCondition {
   // FOLDER_PATH, without trailing blanks.
   static std::string key_file_name(std::string_view generic_name);
   static std::string series_file_name(std::string_view generic_name);
+
+  // The time span of the series file of the generic name (series_file_name), for a run that
+  // takes the condition's damage from an earlier run and judges its own analysis time window on
+  // the condition's series: the first and last time of its time axis. nullopt when the file is
+  // not there or cannot be read, or holds fewer than 3 time steps or times that do not rise
+  // from the first to the last. The file is opened for reading only on
+  // GLOBAL_RESPONSE_SERIES_UNIT, which must be free, and closed again; no message is written.
+  static std::optional<SeriesTimeSpan> series_time_span(std::string_view generic_name);
 
   const std::string& key_name() const { return key_name_; }        // folder in front
   const std::string& series_name() const { return series_name_; }  // folder in front
