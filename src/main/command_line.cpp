@@ -150,7 +150,7 @@ void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, 
   const std::string default_input_name = base + ".inp";
   const std::string log_name = base + ".log";
 
-  if (recio::open_unit(log_unit, log_name, {.listing = true}) != recio::kOk) {
+  if (recio::open_unit(log_unit, log_name, {.listing = true, .messages = true}) != recio::kOk) {
     recio::write(screen_unit, "('** ERROR : Cannot create the log file ',A,' **')", log_name);
     write_failure_notice_without_log("cannot create the log file " + log_name + " (" +
                                      recio::open_failure_reason(log_unit) + ")");
