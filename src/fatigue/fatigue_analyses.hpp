@@ -164,7 +164,8 @@ void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int s
 // error stay written. kept: the key list and the series file of the pair as the run's read
 // kept them (READ_CONDITION_KEYS); nullptr is an error. written, when given and the status is
 // 0 or 1: what the damage and distribution files hold as a read of them takes it, with their
-// check sums (ShortTermWritten of short_term/short_term_processing.hpp), so that the caller
+// check sums (ShortTermWritten of short_term/short_term_processing.hpp), and the series' time
+// span where the window was not used, for the trace (CONDITION_TRACE_LINES), so that the caller
 // reads neither file back; when the status is -1, the lines of the error block (its failure).
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
                    int& status, const KeptCondition* kept, ShortTermWritten* written = nullptr);
@@ -172,7 +173,8 @@ void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int list
 // (short_term/global_response_fatigue.cpp), then, when it did not fail, the trace of its
 // damage ("<output_name>_trace.txt", WRITE_CONDITION_TRACE of files/condition_trace.hpp) with
 // the data lines that the fatigue data's read kept (read) and the conditions' line of
-// FATIGUE_CONDITION_DATA, as the analysis of a condition writes it, so that no earlier trace
+// FATIGUE_CONDITION_DATA, the window as the analysis took it (CONDITION_TRACE_LINES), as the
+// analysis of a condition writes it, so that no earlier trace
 // stands beside the damage. read nullptr, or a trace that cannot be written, is an error
 // (status -1 after its block on the print unit).
 void GLOBAL_RESPONSE_FATIGUE(const KeptCondition* kept, const FatigueDataRead* read,

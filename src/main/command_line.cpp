@@ -33,11 +33,13 @@ bool is_blank(std::string_view text) { return recio::len_trim(text) == 0; }
 
 // The folder in which the OS looked for the named file: the folder part of its name made
 // absolute against the working folder, so that a message of a file not found says where the
-// run looked. The name as given when the working folder cannot be told.
+// run looked (an empty name, the working folder itself). The name as given when the working
+// folder cannot be told.
 std::string searched_folder(std::string_view name) {
   const std::filesystem::path path(recio::os_path(name));
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  // An empty path has no absolute form of its own: it names nothing in the working folder.
+  const std::filesystem::path absolute = std::filesystem::absolute(path.empty() ? "." : path, error);
   if (error) return path.has_parent_path() ? path.parent_path().string() : std::string(".");
   return absolute.lexically_normal().parent_path().string();
 }
@@ -148,7 +150,7 @@ void COMMAND_LINE(std::string_view program_name, int log_unit, int screen_unit, 
   const std::string default_input_name = base + ".inp";
   const std::string log_name = base + ".log";
 
-  if (recio::open_unit(log_unit, log_name, {.listing = true}) != recio::kOk) {
+  if (recio::open_unit(log_unit, log_name, {.listing = true, .messages = true}) != recio::kOk) {
     recio::write(screen_unit, "('** ERROR : Cannot create the log file ',A,' **')", log_name);
     write_failure_notice_without_log("cannot create the log file " + log_name + " (" +
                                      recio::open_failure_reason(log_unit) + ")");

@@ -35,6 +35,10 @@ struct OpenOptions {
   // kept for a later program that reads them by position: such a field shows asterisks, and
   // the watch of the work that writes it notes it (unheld_fields.hpp).
   bool listing = false;
+  // A file of the run's messages (the log; the standard streams are): a NUL character that a
+  // message quotes from an input line shows as a blank, so that the file stays text. Other
+  // files keep their bytes.
+  bool messages = false;
 };
 
 }  // namespace recio

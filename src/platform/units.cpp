@@ -67,6 +67,7 @@ struct Unit {
   ino_t inode = 0;
   bool unsynced = false;
   bool listing = false;  // OpenOptions::listing; the standard streams are listings
+  bool messages = false;  // OpenOptions::messages; so are the standard streams
   SequentialFile seq;
   size_t buffer_records = 0;  // buffered direct access: records a read fills the buffer with
   size_t run_records = 0;     // and records a run written one after the other may reach
@@ -168,6 +169,7 @@ class UnitTable {
     Unit& u = add(number);
     u.standard = true;
     u.listing = true;
+    u.messages = true;
     u.fd = fd;
     u.seq.attach(fd, true, flush_each_record);
   }
@@ -371,6 +373,23 @@ RecordDestination destination(int unit, const Unit& u) {
   return RecordDestination{unit == 0 ? "(standard error)" : "(standard output)", true};
 }
 
+// A file of messages shows a NUL character (byte 0, which a message may quote from an input
+// line) as a blank, so that it stays text: in place, a record without one untouched. Out of
+// the way of the writes of other files, which it must cost nothing.
+[[gnu::cold, gnu::noinline]] void blank_nuls(std::span<std::string> records) {
+  for (std::string& record : records)
+    if (std::memchr(record.data(), '\0', record.size()) != nullptr)
+      std::replace(record.begin(), record.end(), '\0', ' ');
+}
+
+// The text as one record of a file of messages, a NUL shown as a blank (blank_nuls).
+[[gnu::cold, gnu::noinline]] int write_message_text(SequentialFile& seq, std::string_view text) {
+  if (std::memchr(text.data(), '\0', text.size()) == nullptr) return seq.write_text(text, true);
+  std::string record(text);
+  blank_nuls(std::span<std::string>(&record, 1));
+  return seq.write_text(record, true);
+}
+
 int write_records(int unit, std::string_view edit_list, std::span<const Item> items,
                   bool advance) {
   int status;
@@ -381,6 +400,7 @@ int write_records(int unit, std::string_view edit_list, std::span<const Item> it
   // Kept between calls: the formatter reuses the strings' storage.
   thread_local std::vector<std::string> records;
   status = format_records(edit_list, items, records, destination(unit, *u));
+  if (u->messages) [[unlikely]] blank_nuls(records);
   for (size_t i = 0; i < records.size(); ++i) {
     const bool last = i + 1 == records.size();
     const int s = u->seq.write_text(records[i], advance || !last);
@@ -479,6 +499,7 @@ Unit& connect_unit(int unit, std::string_view name, const std::string& path, int
   u.access = options.access;
   u.fd = fd;
   u.listing = options.listing;
+  u.messages = options.messages;
   if (options.access == FileAccess::Sequential) u.seq.attach(fd, false, false);
   return u;
 }
@@ -854,7 +875,9 @@ int write_free_items(int unit, std::span<const Item> items) {
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   u->unsynced = true;
-  return noted(*u, u->seq.write_text(free_format_record(items, destination(unit, *u)), true));
+  std::string record = free_format_record(items, destination(unit, *u));
+  if (u->messages) [[unlikely]] blank_nuls(std::span<std::string>(&record, 1));
+  return noted(*u, u->seq.write_text(record, true));
 }
 
 int write_line(int unit, std::string_view text) {
@@ -863,6 +886,7 @@ int write_line(int unit, std::string_view text) {
   if (u == nullptr) return status;
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   u->unsynced = true;
+  if (u->messages) [[unlikely]] return noted(*u, write_message_text(u->seq, text));
   return noted(*u, u->seq.write_text(text, true));
 }
 

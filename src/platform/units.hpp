@@ -85,7 +85,9 @@ int clear_earlier_output(std::string_view name);
 // the last failed open.
 void reset_units();
 
-// Formatted output of whole records. Returns 0 or a positive error number.
+// Formatted output of whole records. Returns 0 or a positive error number. A record of a file
+// of messages (OpenOptions::messages; the standard streams) shows a NUL character as a blank,
+// here and in write_free, write_line and write_no_advance.
 int write_items(int unit, std::string_view edit_list, std::span<const Item> items);
 int write_free_items(int unit, std::span<const Item> items);
 // The text as one record: the bytes that write(unit, "(A)", text) writes, without the format

@@ -37,14 +37,15 @@ struct BrokenRule {
 
 inline void PrintTo(const BrokenRule& c, std::ostream* os) { *os << c.what; }
 
-// Makes the gallery run in a scratch folder, breaks the rule and checks the run's refusal.
-inline void expect_broken_rule_refused(const BrokenRule& c) {
+// Makes the gallery run in a scratch folder, breaks the rule and checks the run's refusal;
+// returns the run's log.
+inline std::string expect_broken_rule_refused(const BrokenRule& c) {
   ScratchFolder folder("broken_rule");
   const std::filesystem::path at = finished_run(folder, c.run);
   int line = 0;
   for (const LineChange& change : c.changes) line = replace_line(at / c.file, change.line, change.changed);
   if (c.spoil) line = c.spoil(at);
-  expect_refused_by_its_read(at, c.run.main_input, {c.file, line + c.offset, c.reason, c.read});
+  return expect_refused_by_its_read(at, c.run.main_input, {c.file, line + c.offset, c.reason, c.read});
 }
 
 // A rule broken by one line of the file changed; the line at fault `offset` lines after it.

@@ -30,6 +30,8 @@
 // The lines of FILES and DATA are trace lines (framework/reader/trace_lines.hpp). The format
 // (kTraceFormat) says the kind of its check sums. Traces of earlier formats: format 1 (check
 // sums of another kind) has no FORMAT line; format 0 begins at CONDITION and has no FILES.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +45,7 @@
 #include "fatigue/files/file_check_sums.hpp"
 #include "framework/reader/trace_lines.hpp"
 #include "framework/reader/value_uses.hpp"
+#include "numerics/store/time_window.hpp"
 
 // The axi-symmetric response that the fatigue data give the helix stresses instead of a solve
 // of the model at each step: the tabulation they ask for, or the table they give.
@@ -78,6 +81,18 @@ std::vector<TraceLine> FATIGUE_DATA_TRACE_LINES(const std::vector<TraceLine>& ma
                                                 const reader::RunValueUses& uses);
 // The conditions file's line: its short-term uncertainty assessment.
 TraceLine CONDITIONS_TRACE_LINE(const FatigueConditionData& conditions);
+
+// The data lines of a condition's trace: this run's lines (run: FATIGUE_DATA_TRACE_LINES and
+// the conditions file's), with the analysis time window as the condition's analysis took it.
+// Where it did not use the window given (window_not_used: the time span of the condition's
+// series, which the window lies outside of; the whole series was analysed), the window's line
+// holds the whole series, as that of data without a window does, and a line after it
+// ("... analysis time window not used (start, end, series first time, series last time)")
+// names the window given and the series' time span, by which a run that takes the condition's
+// damage tells how its own window would be taken (HELD_LINES_FOR_TRACE). The run's lines as
+// they stand where the window was used or none was given.
+std::vector<TraceLine> CONDITION_TRACE_LINES(const std::vector<TraceLine>& run,
+                                             const std::optional<SeriesTimeSpan>& window_not_used);
 
 // The format of the traces this build writes: 2, check sums of TraceCheckSum's kind.
 inline constexpr int kTraceFormat = 2;
@@ -139,6 +154,23 @@ class HeldTraceLines {
   std::vector<std::string> texts_;
   std::unordered_map<std::string, size_t> by_key_;
 };
+
+// This run's lines as they hold for the condition whose trace's DATA lines are given: the
+// trace's line of a window not used (CONDITION_TRACE_LINES) is taken out of them, and where
+// this run's analysis time window would not be used on the condition's series either, this
+// run's window line becomes the whole series, as the condition's analysis would take it (its
+// values as given matching too, TraceLine::given_values, as a trace of an earlier build holds
+// them): a window that ends before it starts, for any series; one that lies outside the series
+// whose time span the trace names (WINDOW_OUTSIDE_SPAN), or that is the window given there; and
+// where the trace's condition took the whole series with no window given, one that lies
+// outside the series at hand (series_at_hand: its time span, asked for then alone; nullopt
+// where there is none). A window that this run would use, or whose use on the series neither
+// tells, stays as given, so that a trace of another window is refused. nullopt: this run's
+// lines hold as they are (no window given, or one used).
+using SeriesAtHand = std::function<std::optional<SeriesTimeSpan>()>;
+std::optional<HeldTraceLines> HELD_LINES_FOR_TRACE(std::vector<ConditionTrace::Line>& trace,
+                                                   const HeldTraceLines& held,
+                                                   const SeriesAtHand& series_at_hand = {});
 
 // What a trace is compared with this run's lines in.
 enum class TraceScope {

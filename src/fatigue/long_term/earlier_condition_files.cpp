@@ -22,6 +22,7 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/title_banner.hpp"
 #include "numerics/kit/finite_values.hpp"
+#include "numerics/store/global_response_condition.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
@@ -406,7 +407,8 @@ std::vector<std::string> UNTRACED_FILE_REFUSAL(std::string_view condition, std::
 }
 
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
-                                 bool reads_distribution, const HeldTraceLines& lines) {
+                                 bool reads_distribution, const HeldTraceLines& lines,
+                                 const SeriesAtHand& series_at_hand) {
   const std::string named = "Condition.....: " + std::string(recio::trim_right(condition));
   const std::string file_line = "File name.....: " + std::string(recio::trim_right(file));
   std::error_code ec;
@@ -434,7 +436,9 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
   const TraceScope scope = this_build    ? TraceScope::Whole
                            : this_format ? TraceScope::Shared
                                          : TraceScope::SharedWithoutCheckSums;
-  const TraceDifference d = TRACE_DIFFERENCE(trace.lines, lines, scope);
+  // The analysis time window as this run would take it on the condition's series.
+  const std::optional<HeldTraceLines> for_condition = HELD_LINES_FOR_TRACE(trace.lines, lines, series_at_hand);
+  const TraceDifference d = TRACE_DIFFERENCE(trace.lines, for_condition ? *for_condition : lines, scope);
   if (!d.refused.empty())
     return refused("The condition's damage was made with other data than this run's", d.refused);
   if (trace.format > 0 && reads_distribution && traced_file(trace.files, kTracedDistributionFile) == nullptr)
@@ -511,7 +515,11 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
     const std::string trace_file = CONDITION_TRACE_FILE_NAME(name);
     TraceCheck check;
     if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          check = CHECK_CONDITION_TRACE(name, trace_file, read_dis, held);
+          check = CHECK_CONDITION_TRACE(name, trace_file, read_dis, held, [&]() -> std::optional<SeriesTimeSpan> {
+            // The series that this run's converter writes is not yet there: an earlier run's.
+            if (reads.made_by_run(recio::os_path(GlobalResponseCondition::series_file_name(name)))) return std::nullopt;
+            return GlobalResponseCondition::series_time_span(name);
+          });
           return condition_block(unit, check);
         }) < 0)
       return false;

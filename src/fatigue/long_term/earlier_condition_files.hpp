@@ -88,8 +88,12 @@ struct TraceCheck {
   std::vector<ConditionTrace::Line> files;
   bool files_traced = false;
 };
+// series_at_hand: the time span of the condition's series beside the run, by which this run's
+// analysis time window is taken where the trace does not name the series' span
+// (HELD_LINES_FOR_TRACE).
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
-                                 bool reads_distribution, const HeldTraceLines& lines);
+                                 bool reads_distribution, const HeldTraceLines& lines,
+                                 const SeriesAtHand& series_at_hand = {});
 
 // The refusal of a file of the condition, as its read took it (held: its FILES line, the check
 // sum of file_check_sums.hpp that the read took), when it is not the file that the

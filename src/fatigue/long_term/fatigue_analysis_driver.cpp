@@ -166,9 +166,10 @@ bool Driver::analyse(const std::string& name) {
     window_warned_ = true;
   }
   // What made the condition's damage, for a later run that takes it from its files: the files'
-  // check sums as the analysis wrote them.
-  const std::vector<std::string> failure = WRITE_CONDITION_TRACE(
-      CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name, status, written_.files, read_.trace);
+  // check sums as the analysis wrote them, the window as it took it.
+  const std::vector<std::string> failure =
+      WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name, status, written_.files,
+                            CONDITION_TRACE_LINES(read_.trace, written_.window_not_used));
   return failure.empty() || failed(failure);
 }
 

@@ -13,6 +13,7 @@
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "fatigue/long_term/long_term_files.hpp"
 #include "fatigue/short_term/short_term_file_names.hpp"
+#include "numerics/store/global_response_condition.hpp"
 
 namespace {
 
@@ -25,11 +26,16 @@ void add_condition_files(const FatigueInputData& f, std::string_view name, int m
     return;
   }
   // A condition taken from an earlier run: its trace, its damage file, and the distribution
-  // file that the long-term distributions accumulate.
+  // file that the long-term distributions accumulate; under an analysis time window, its series
+  // where it is at hand, on which the window is judged where the trace does not name the
+  // series' span (a series of the run's converter is read back).
   files.add_input("The condition's trace", CONDITION_TRACE_FILE_NAME(name));
   files.add_input("The short-term damage file", SHORT_TERM_DAMAGE_FILE_NAME(name));
   if (f.CYCLE_DISTRIBUTION == 1)
     files.add_input("The cycle distribution file", CYCLE_DISTRIBUTION_FILE_NAME(name));
+  if (f.TIME_WINDOW_FLAG == 1)
+    files.add_carried_input(Carried::Series, "The global response series file",
+                            GlobalResponseCondition::series_file_name(name));
 }
 
 // The files of the long-term processing after the conditions, and its working files; where

@@ -27,9 +27,10 @@ void GLOBAL_RESPONSE_FATIGUE(const KeptCondition* kept, const FatigueDataRead* r
   // The analysis took the conditions' short-term uncertainty of FATIGUE_CONDITION_DATA.
   std::vector<TraceLine> lines = read->trace;
   lines.push_back(CONDITIONS_TRACE_LINE(FATIGUE_CONDITION_DATA));
-  // The files' check sums, as the analysis wrote them.
-  const std::vector<std::string> failure = WRITE_CONDITION_TRACE(
-      CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(output_name), output_name, status, written.files, lines);
+  // The files' check sums, as the analysis wrote them, and the window as it took it.
+  const std::vector<std::string> failure =
+      WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(output_name), output_name, status,
+                            written.files, CONDITION_TRACE_LINES(lines, written.window_not_used));
   if (!failure.empty())
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine HELIX_FATIGUE**", AnalysisFailure{failure},
                             status);

@@ -197,7 +197,10 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
   }
   FATIGUE_TIME_STEPS = run.nw;
   window_warned = run.response.window_warned();
-  if (written != nullptr) *written = run.short_term.take_written();
+  if (written != nullptr) {
+    *written = run.short_term.take_written();
+    if (run.response.window_not_used()) written->window_not_used = run.response.time_span();
+  }
   return true;
 }
 

@@ -28,6 +28,7 @@
 #include "fatigue/short_term/short_term_exports.hpp"
 #include "fatigue/short_term/short_term_result.hpp"
 #include "framework/analysis_failure.hpp"
+#include "numerics/store/time_window.hpp"
 #include "platform/units.hpp"
 
 // What every result of the analysis shares.
@@ -52,6 +53,10 @@ struct ShortTermWritten {
   // After an analysis that failed: the lines of its error block in the condition's listing
   // (none where a routine it called wrote its own).
   std::vector<std::string> failure;
+  // Where the analysis did not use the analysis time window given (the series does not lie
+  // in it: the whole series was analysed), the series' time span, for the condition's trace;
+  // none where it used the window or none was given. Set by the analysis, not the processing.
+  std::optional<SeriesTimeSpan> window_not_used;
 };
 
 // Statuses of open, ST_FPROS and finish.

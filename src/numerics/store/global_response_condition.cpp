@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #if defined(__SSE2__)
@@ -10,6 +11,7 @@
 #endif
 
 #include "framework/add_folder_path.hpp"
+#include "framework/input_line_buffer.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/memory_check.hpp"
 #include "framework/settings/run_settings.hpp"
@@ -43,6 +45,29 @@ std::string GlobalResponseCondition::series_file_name(std::string_view generic_n
   return file_name(generic_name, ".ts");
 }
 
+std::optional<SeriesTimeSpan> GlobalResponseCondition::series_time_span(std::string_view generic_name) {
+  const std::string name = series_file_name(generic_name);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(recio::os_path(name), error)) return std::nullopt;
+  int steps = 0, status = 0;
+  OPEN_EXDAF2(name, GLOBAL_RESPONSE_SERIES_UNIT, steps, -1, status);
+  if (status != 0) return std::nullopt;
+  // The time axis (record 2) as the analysis reads it, where the memory holds it.
+  std::optional<SeriesTimeSpan> span;
+  if (steps >= 3 && reader::memory_shortage("", reader::array_bytes(sizeof(float), {steps})).empty()) {
+    try {
+      std::vector<float> time;
+      recio::assign_checking_stops(time, static_cast<size_t>(steps), 0.0f);
+      RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time.data(), steps, -1, status);
+      if (status == 0 && time.front() < time.back()) span = SeriesTimeSpan{time.front(), time.back()};
+    } catch (const std::bad_alloc&) {
+      span.reset();
+    }
+  }
+  recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT);
+  return span;
+}
+
 // An object that never opened a series (a check of its key file) leaves the unit alone.
 GlobalResponseCondition::~GlobalResponseCondition() {
   if (!series_name_.empty()) recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT);
@@ -55,6 +80,7 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   series_name_ = series_file_name(generic_name);
   nstep_ = 0;
   nw_ = 0;
+  window_not_used_ = false;
 
   keys_ = &kept.keys;
   if (const ConditionFailure series = open_series(listing_unit, analysis_bytes, &kept.series);
@@ -76,8 +102,8 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   // A window that the series does not lie in is not used: the whole series is, as the log
   // should say beside the window it echoes.
   const float first = time[0], last = time[nstep_ - 1];
-  if (window.flag == 1 && i1_ == 1 && i2_ == nstep_ && !(window.start <= first && window.end >= last))
-    warn_window_not_used(window, first, last, listing_unit);
+  window_not_used_ = window.flag == 1 && i1_ == 1 && i2_ == nstep_ && !(window.start <= first && window.end >= last);
+  if (window_not_used_) warn_window_not_used(window, first, last, listing_unit);
   return ConditionFailure::None;
 }
 
@@ -292,9 +318,12 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
       return detail;
     }
     case ConditionFailure::KeyRead:
+      // A line too long to read, with the limit; else the file could not be read.
       return {"Error reading global response key file", "", key_name_,
-              "Line " + std::to_string(key_lines_) + " cannot be read or is longer than " +
-                  std::to_string(recio::kMaxRecordLength) + " characters"};
+              key_status_ == KEY_LINE_TOO_LONG
+                  ? "Line " + std::to_string(key_lines_) + ": " +
+                        input_line_buffer::too_long_line_text(recio::kInputRecordTooLong)
+                  : std::string("The file cannot be read")};
     case ConditionFailure::Empty:
       if (keys_->size() < 1)
         return {"Empty global response data file", "", key_name_, "The key file names no series"};

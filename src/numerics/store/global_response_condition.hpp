@@ -4,6 +4,7 @@
 // generic name ("<name>.key", the identifiers in record order, and "<name>.ts", the series),
 // both behind FOLDER_PATH; the time axis and the analysis time window.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "numerics/store/key_list.hpp"
+#include "numerics/store/time_window.hpp"
 #include "platform/kept_input.hpp"
 #include "platform/work_array.hpp"
 
@@ -120,6 +122,14 @@ class GlobalResponseCondition {
   static std::string key_file_name(std::string_view generic_name);
   static std::string series_file_name(std::string_view generic_name);
 
+  // The time span of the series file of the generic name (series_file_name), for a run that
+  // takes the condition's damage from an earlier run and judges its own analysis time window on
+  // the condition's series: the first and last time of its time axis. nullopt when the file is
+  // not there or cannot be read, or holds fewer than 3 time steps or times that do not rise
+  // from the first to the last. The file is opened for reading only on
+  // GLOBAL_RESPONSE_SERIES_UNIT, which must be free, and closed again; no message is written.
+  static std::optional<SeriesTimeSpan> series_time_span(std::string_view generic_name);
+
   const std::string& key_name() const { return key_name_; }        // folder in front
   const std::string& series_name() const { return series_name_; }  // folder in front
   int nstep() const { return nstep_; }
@@ -130,7 +140,12 @@ class GlobalResponseCondition {
   // Whether this object has written a warning of a window not used (since it was made): the
   // analysis that reads the conditions ends at the warning level then.
   bool window_warned() const { return !window_warned_.empty(); }
+  // Whether the window given (flag 1) was not used on the series last opened: the series does
+  // not lie in it, and the whole series is taken (warned of, where a listing is given).
+  bool window_not_used() const { return window_not_used_; }
   const float* time() const { return time_.data(); }  // the nstep times
+  // The first and last time of the series last opened.
+  SeriesTimeSpan time_span() const { return {time_.data()[0], time_.data()[nstep_ - 1]}; }
 
  private:
   // Reads the key file named key_name_ into list (closed again), the identifiers asked for
@@ -161,6 +176,7 @@ class GlobalResponseCondition {
   recio::WorkArray<float> time_;
   recio::WorkArray<float> series_;
   std::set<std::string> window_warned_;  // series files whose window warning is written
+  bool window_not_used_ = false;         // window_not_used()
   std::string key_open_reason_;  // the system's reason of a key file that cannot be opened
   std::string series_open_reason_;  // why check() could not open the series file
   std::string open_folder_;  // the folder searched for the key or series file that is not there

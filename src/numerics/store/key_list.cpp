@@ -371,7 +371,7 @@ int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* 
     record = record_stop;
     if (record < end) record += kWithCr && *record == '\r' && record + 1 < end && record[1] == '\n' ? 2 : 1;
     if (record_length > recio::kMaxRecordLength) {
-      status = KEY_LIST_UNREADABLE;
+      status = KEY_LINE_TOO_LONG;
       break;
     }
     // The data line within the counted columns: its leading and trailing blanks aside.
@@ -563,7 +563,8 @@ void KeyList::read(int unit, KeyList& list, int& line_counter, int& status,
   if (status == KEY_IDENTIFIER_TWICE) line_counter = list.line(n);
   if (status != KEY_LIST_READ) {
     const int earlier = status == KEY_IDENTIFIER_TWICE ? list.line(parts.earlier) : 0;
-    std::string faulty = status == KEY_LIST_UNREADABLE || n == 0 ? std::string() : std::string(list(n));
+    std::string faulty =
+        status == KEY_LIST_UNREADABLE || status == KEY_LINE_TOO_LONG || n == 0 ? std::string() : std::string(list(n));
     list.clear();
     list.earlier_line_ = earlier;
     list.faulty_identifier_ = std::move(faulty);

@@ -24,3 +24,7 @@ void TIME_WINDOW_INDICES(const float* t, int n, float t1, float t2, int window_s
   }
   nw = i2 - i1 + 1;
 }
+
+bool WINDOW_OUTSIDE_SPAN(float t1, float t2, SeriesTimeSpan span) {
+  return t2 <= t1 || t2 <= span.first || t1 >= span.last;
+}

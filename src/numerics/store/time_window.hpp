@@ -6,3 +6,17 @@
 // or beyond t(n), or when t(i1) >= t2). Otherwise the whole series. nw = i2 - i1 + 1.
 void TIME_WINDOW_INDICES(const float* t, int n, float t1, float t2, int window_switch, int& i1,
                          int& i2, int& nw);
+
+// The first and last time of a series.
+struct SeriesTimeSpan {
+  float first = 0.0f;
+  float last = 0.0f;
+};
+
+// Whether a window from t1 to t2 is not used on any series of the span, whatever its times
+// between: it ends before it starts, or it lies wholly before the series (ends at or before
+// its first time) or after it (starts at or after its last time). TIME_WINDOW_INDICES then
+// gives the whole series, which does not lie in the window. (A window that starts between the
+// series' first two times and ends at or after its last is not used either, which only the
+// whole time axis tells.)
+bool WINDOW_OUTSIDE_SPAN(float t1, float t2, SeriesTimeSpan span);

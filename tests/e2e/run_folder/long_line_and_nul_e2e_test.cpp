@@ -1,13 +1,15 @@
 // Two faults of a line that its message would otherwise hide, in copies of gallery runs: a line
 // longer than the longest a reader keeps is refused as too long, naming the limit, in every kind
-// of input file; a NUL character, which the log shows as a blank or not at all, is named at its
-// column where it joins two values into one word, leaves a line a value short or stands in a
-// file name (which the system would cut at it). Each ends the run before its analyses, every
-// earlier result as it was.
+// of input file; a NUL character, which the log shows as a blank (no byte 0 in it), is named at
+// its column where it joins two values into one word, leaves a line a value short or stands in
+// a file name (which the system would cut at it). Each ends the run before its analyses, every
+// earlier result as it was. A line with a NUL that a reader warns of and passes over is quoted
+// the same way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "../../support/broken_rule.hpp"
 
@@ -91,7 +93,10 @@ std::string nul_note(int column) {
 
 class NulTest : public ::testing::TestWithParam<BrokenRule> {};
 
-TEST_P(NulTest, IsNamedAtItsColumn) { expect_broken_rule_refused(GetParam()); }
+TEST_P(NulTest, IsNamedAtItsColumn) {
+  const std::string log = expect_broken_rule_refused(GetParam());
+  EXPECT_EQ(log.find('\0'), std::string::npos) << "the log holds a byte 0";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, NulTest,
@@ -99,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Between two values it joins them into one word that is no number.
         broken_line("JoiningTwoValues", kRiser, "flexible_pipe.csd", "0.0832 0.008 3.0e8 0.45 2.5e7",
                     "0.0832 0.008" + kNul + "3.0e8 0.45 2.5e7",
-                    "The value 0.008" + kNul + "3.0e8 cannot be read as a number\n     " + nul_note(13),
+                    "The value 0.008 3.0e8 cannot be read as a number\n     " + nul_note(13),
                     "Read cross-section data from file"),
         broken_line("InTheMainInput", kRiser, "flexible_pipe.inp", "1.0E6 0.0", "1.0E6" + kNul + "0.0",
-                    "The value 1.0E6" + kNul + "0.0 cannot be read as a number\n     " + nul_note(6), ""),
+                    "The value 1.0E6 0.0 cannot be read as a number\n     " + nul_note(6), ""),
         // Joining the last two values, it leaves the line a value short.
         broken_line("LeavingTooFewValues", kUmbilical, "umbilical.csd", "0.0324 0.001 1.0e9 0.4",
                     "0.0324 0.001 1.0e9" + kNul + "0.4",
@@ -112,5 +117,28 @@ INSTANTIATE_TEST_SUITE_P(
         broken_line("InAFileName", kRiser, "flexible_pipe.inp", "flexible_pipe.csd", "flexible_pipe.csd" + kNul + "x",
                     "A file name cannot hold a NUL character\n     " + nul_note(18), "")),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A line of an unknown group with a NUL in it, which the cross-section reader warns of and
+// passes over: the run ends well under WARNING, the warning quotes the line with a blank for the
+// NUL and names its column, and nothing that people read of the run (the log, the message log,
+// standard output and error) holds a byte 0.
+TEST(NulInAWarnedLine, IsQuotedAsABlankAndNamed) {
+  ScratchFolder folder("nul_warned");
+  const std::filesystem::path at = finished_run(folder, kRiser);
+  const std::string csd = file_text(at / "flexible_pipe.csd");
+  const size_t end = csd.rfind("END");
+  ASSERT_NE(end, std::string::npos);
+  write_file(at / "flexible_pipe.csd", csd.substr(0, end) + "NO SUCH" + kNul + "GROUP\n" + csd.substr(end));
+  const QueltaRun r = run_quelta(at, {"-b", kRiser.main_input});
+  const std::string log = file_text(at / "quelta.log");
+  EXPECT_EQ(r.exit_status, 0) << r.errors;
+  EXPECT_NE(log.find("Specified identifier: NO SUCH GROUP"), std::string::npos) << log;
+  EXPECT_NE(log.find(nul_note(8)), std::string::npos) << log;
+  for (const auto& [what, text] : {std::pair<std::string, std::string>{"quelta.log", log},
+                                   {"QUELTA.MLG", file_text(at / "QUELTA.MLG")},
+                                   {"standard output", r.screen},
+                                   {"standard error", r.errors}})
+    EXPECT_EQ(text.find('\0'), std::string::npos) << what << " holds a byte 0";
+}
 
 }  // namespace

@@ -98,7 +98,7 @@ const std::vector<Rule>& rules() {
          change_key(at / (n + ".key"), [](std::vector<std::string>& l) { l[2] = std::string((1 << 20) + 1, 'k'); });
          return Fault{n + ".key", 3};
        },
-       "cannot be read or is longer than 1048576 characters"},
+       "Line 3: The line is longer than 1048576 characters, the most that a line of an input file may hold"},
       {"KeyWithoutIdentifiers",
        [](const fs::path& at, const std::string& n) {
          write_file(at / (n + ".key"), "** no series\nEND\n");

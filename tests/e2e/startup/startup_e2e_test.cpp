@@ -179,10 +179,15 @@ TEST_F(StartupTest, BatchRunWithAMissingInputFileWritesToTheLogAndOneLineToStand
   EXPECT_EQ(d.exit_status, 1);
   EXPECT_EQ(file("quelta.log"),
             banner(run_date_time()) + identified("quelta.inp") + not_found("quelta.inp") + kEndedWithoutMainInput);
-  // A name with a folder: the folder it leads to, whether or not it exists.
-  for (const std::string folder : {"sub", "none"}) {
-    std::filesystem::create_directories(folder_.path() / "sub");
-    const std::string name = folder + "/../" + folder + "/case.inp";
+  // A name with a folder: the folder it leads to, whether or not it exists; an empty name: the
+  // run's folder, absolute as for any other name.
+  struct Named {
+    std::string name, folder;
+  };
+  std::filesystem::create_directories(folder_.path() / "sub");
+  for (const auto& [name, folder] : {Named{"sub/../sub/case.inp", "sub"}, Named{"none/../none/case.inp", "none"},
+                                     Named{"", ""}}) {
+    SCOPED_TRACE("\"" + name + "\"");
     const QueltaRun f = run({"-b", name});
     EXPECT_EQ(f.exit_status, 1);
     EXPECT_EQ(file("quelta.log"),

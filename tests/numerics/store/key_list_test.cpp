@@ -106,7 +106,7 @@ TEST_F(KeyListRead, ABrokenRuleIsNamedByItsLine) {
       {"TIME twice", "time\nky\n  TIME\nEND\n", KEY_TIME_NOT_FIRST, 3, 0, "TIME"},
       {"time after a blank first line", "\ntime\nEND\n", KEY_TIME_NOT_FIRST, 2, 0, "time"},
       {"a record too long", "time\n" + std::string(recio::kMaxRecordLength + 1, 'x') + "\nEND\n",
-       KEY_LIST_UNREADABLE, 2, 0, ""},
+       KEY_LINE_TOO_LONG, 2, 0, ""},
       {"blank lines, te and TE, Time first", "Time\n\nte\n\nTE\nEND\nte\n", KEY_LIST_READ, 6, 0, ""},
       // Blank lines take no room of the index: a repeat or `time` behind more of them than
       // the index of a process's first read has slots is found as at once.

@@ -31,6 +31,39 @@ TEST(TimeWindowIndices, EdgeCases) {
   }
 }
 
+// A window that the span alone shows to lie outside the series is one whose indices give the
+// whole series without the series lying in it (the analysis's window not used), on every axis
+// of that span; a window the span cannot judge so is used on some axis of it, or covers it.
+TEST(WindowOutsideSpan, IsAWindowThatNoAxisOfTheSpanUses) {
+  const float even[5] = {0, 1, 2, 3, 4}, late[5] = {0, 3.5f, 3.7f, 3.9f, 4}, early[5] = {0, 0.01f, 0.2f, 0.3f, 4};
+  const SeriesTimeSpan span{0.0f, 4.0f};
+  struct Case {
+    float t1, t2;
+    bool outside;
+  } cases[] = {
+      {5.0f, 6.0f, true},     {4.0f, 6.0f, true},    {-2.0f, -1.0f, true},  {-2.0f, 0.0f, true},
+      {3.0f, 1.0f, true},     {2.0f, 2.0f, true},    {-1.0f, 5.0f, false},  {0.0f, 4.0f, false},
+      {1.0f, 3.0f, false},    {-1.0f, 0.5f, false},  {3.5f, 5.0f, false},   {0.05f, 5.0f, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WINDOW_OUTSIDE_SPAN(c.t1, c.t2, span), c.outside) << c.t1 << " " << c.t2;
+    bool used_somewhere = false;
+    for (const float* t : {even, late, early}) {
+      int i1 = 0, i2 = 0, nw = 0;
+      TIME_WINDOW_INDICES(t, 5, c.t1, c.t2, 1, i1, i2, nw);
+      const bool covers = c.t1 <= t[0] && c.t2 >= t[4];
+      const bool not_used = i1 == 1 && i2 == 5 && !covers;
+      if (c.outside) {
+        EXPECT_TRUE(not_used) << c.t1 << " " << c.t2;
+      }
+      used_somewhere = used_somewhere || !not_used;
+    }
+    if (!c.outside) {
+      EXPECT_TRUE(used_somewhere) << c.t1 << " " << c.t2;
+    }
+  }
+}
+
 TEST(TimeWindowIndices, AnEmptyAxisIsNotRead) {
   int i1 = 0, i2 = 0, nw = 0;
   TIME_WINDOW_INDICES(nullptr, 0, 1.0f, 2.0f, 1, i1, i2, nw);
