@@ -166,10 +166,13 @@ bool Driver::analyse(const std::string& name) {
     window_warned_ = true;
   }
   // What made the condition's damage, for a later run that takes it from its files: the files'
-  // check sums as the analysis wrote them, the window as it took it.
+  // check sums as the analysis wrote them, the window as it took it (the run's lines as they
+  // stand, not copied, where it used the window or none was given).
+  std::vector<TraceLine> window_taken;
+  if (written_.window_not_used) window_taken = CONDITION_TRACE_LINES(read_.trace, written_.window_not_used);
   const std::vector<std::string> failure =
       WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name, status, written_.files,
-                            CONDITION_TRACE_LINES(read_.trace, written_.window_not_used));
+                            written_.window_not_used ? window_taken : read_.trace);
   return failure.empty() || failed(failure);
 }
 

@@ -358,6 +358,7 @@ int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* 
   // slots. A list longer than the reads before has the rest indexed after the pass.
   const int room = static_cast<int>(std::min<size_t>(table.room(), INT_MAX));
   int indexed = 0;  // identifiers 1 to indexed are in the table
+  int named = 0;    // parts.named, kept here in the loop and written at each way out
   const char* const end = text + size;
   RecordEnds<kWithCr> ends(text, end);
   const char* record = text;
@@ -412,13 +413,15 @@ int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* 
       status = KEY_TIME_NOT_FIRST;
       line_counter = k + comments;
       parts.indexed = indexed;
+      parts.named = named;
       return k;
     }
-    if (++parts.named > room || indexed < k - 1) continue;
+    if (++named > room || indexed < k - 1) continue;
     const uint64_t h = text_hash(p, n);
     size_t slot = 0;
     if (const int earlier = table.find(h, std::string_view(p, n), identifier, slot); earlier > 0) {
       parts.earlier = earlier;
+      parts.named = named;
       status = KEY_IDENTIFIER_TWICE;
       line_counter = k + comments;
       return k;
@@ -428,6 +431,7 @@ int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* 
   }
   // The end line, the record too long, or the read that found the end of the file.
   parts.indexed = indexed;
+  parts.named = named;
   line_counter = k + comments + 1;
   return k;
 }
