@@ -100,9 +100,10 @@ void append_axial_series(int ilay, int iht, const Grid& g, const HelixTabulation
   if (status != 0) throw AnalysisFailure{};
 }
 
-// The tension level of a capacity curve at which its allowable curvature, interpolated across
-// a step that holds the stick/slip bend of the largest stress, most exceeds the one along the
-// bend, of the levels where it does so by more than kGridDecidedExcess; and their count.
+// The tension level of a capacity curve whose allowable curvature, interpolated across a step
+// that holds the stick/slip bend of the largest stress, leaves the stress along the bend
+// farthest beyond the allowable stress, of the levels where it lies beyond by more than
+// kGridDecidedOverstress; and their count.
 struct GridDecidedLevels {
   int level = 0;  // 0: none
   BentStep step;
@@ -116,9 +117,9 @@ GridDecidedLevels grid_decided_levels(const Grid& g, const recio::Mat1<double>& 
   for (int i = 1; i <= g.nt; ++i) {
     const BentStep step = ALLOWABLE_CURVATURE_ACROSS_BEND(
         g.cgrid, &stresses(1, i), g.ncurv, target, curve[i - 1], bends[static_cast<size_t>(i - 1)]);
-    if (step.lower == 0 || !(step.overstatement > 1.0 + kGridDecidedExcess)) continue;
+    if (step.lower == 0 || !(step.overstress > kGridDecidedOverstress)) continue;
     ++d.count;
-    if (d.level == 0 || step.overstatement > d.step.overstatement) {
+    if (d.level == 0 || step.overstress > d.step.overstress) {
       d.level = i;
       d.step = step;
     }

@@ -49,11 +49,11 @@ struct ComponentCapacityCurves {
 // copied to the manager interface file when that is on, and a warning for each usage factor
 // whose curve goes beyond cgrid(ncurv). A warning too, once for each usage factor, where the
 // curve's allowable curvature at some tension level is interpolated across a curvature step
-// that holds the stick/slip bend of the governing stress and lies beyond the one along the
-// bend by more than kGridDecidedExcess (stick_slip_bend.hpp; not for a utilisation): it names
-// the tension level where it lies farthest beyond, the step's two levels, the curvature and
-// the count of such tension levels, and asks for more curvature levels within the step; the
-// curve keeps the interpolated values.
+// that holds the stick/slip bend of the governing stress, at which the stress along the bend
+// lies beyond the allowable stress by more than kGridDecidedOverstress of it
+// (stick_slip_bend.hpp; not for a utilisation): it names the tension level where it lies
+// farthest beyond, the step's two levels, the curvature and the count of such tension levels,
+// and asks for more curvature levels within the step; the curve keeps the interpolated values.
 // ierr: HELIX_TABULATION_OK; HELIX_TABULATION_GRID_DECIDED after a warning of a curve that
 // the curvature levels decide; left as it was when the model has no helix layer (nothing
 // written); HELIX_TABULATION_FAILED after "** Error in routine HELIX_STRESS_TABULATION **"

@@ -34,19 +34,18 @@ StickSlipBend MOST_STRESSED_ELEMENT_BEND(int ilay, int iht, int npos, double q) 
           HelixStickStressFactor(s.rc, s.alpha, s.e).factor * farthest};
 }
 
-double STICK_SLIP_ALLOWABLE_CURVATURE(double a, double b, double sa, double sb, double target,
-                                      const StickSlipBend& bend) {
+double STICK_SLIP_STRESS(double a, double b, double sa, double sb, double kappa,
+                         const StickSlipBend& bend) {
   const double k = bend.curvature;
   const double slip_slope = (sb - sa - bend.slope_drop * (k - a)) / (b - a);
   const double stick_slope = slip_slope + bend.slope_drop;
-  const double at_bend = sa + stick_slope * (k - a);
-  if (target <= at_bend) return a + (target - sa) / stick_slope;
-  return k + (target - at_bend) / slip_slope;
+  if (kappa <= k) return sa + stick_slope * (kappa - a);
+  return sa + stick_slope * (k - a) + slip_slope * (kappa - k);
 }
 
 BentStep ALLOWABLE_CURVATURE_ACROSS_BEND(const double* cgrid, const double* s, int ncurv,
                                          double target, double kappa, const StickSlipBend& bend) {
-  if (ncurv < 2 || !(bend.slope_drop > 0.0) || !(cgrid[0] >= 0.0)) return {};
+  if (ncurv < 2 || !(bend.slope_drop > 0.0) || !(cgrid[0] >= 0.0) || !(target > 0.0)) return {};
   for (int j = 1; j < ncurv; ++j)
     if (!(cgrid[j] > cgrid[j - 1])) return {};
   const double* above = std::upper_bound(cgrid, cgrid + ncurv, kappa);
@@ -56,7 +55,5 @@ BentStep ALLOWABLE_CURVATURE_ACROSS_BEND(const double* cgrid, const double* s, i
   const double sa = s[upper - 1], sb = s[upper];
   if (!(kappa > a) || !(sa < sb) || target < sa || target > sb) return {};
   if (!(bend.curvature > a && bend.curvature < b)) return {};
-  const double along = STICK_SLIP_ALLOWABLE_CURVATURE(a, b, sa, sb, target, bend);
-  if (!(along > 0.0)) return {};
-  return {upper, kappa / along};
+  return {upper, STICK_SLIP_STRESS(a, b, sa, sb, kappa, bend) / target - 1.0};
 }
