@@ -12,7 +12,7 @@
 #include "numerics/kit/pi_constants.hpp"
 
 StickSlipBend MOST_STRESSED_ELEMENT_BEND(int ilay, int iht, int npos, double q) {
-  if (npos < 3 || !(q > 0.0)) return {};
+  if (npos < 4 || !(q > 0.0)) return {};
   // The position farthest from the neutral axis, at the angles the helix stress takes.
   const double step = kTwoPiSingle / (npos - 1);
   double farthest = 0.0, arc = 0.0;

@@ -30,8 +30,8 @@ struct StickSlipBend {
 // the neutral axis): that of the position farthest from the neutral axis. The element's lay
 // angle, pitch radius and section are those the stick/slip bending stresses take (element
 // geometry); the friction limit grows with the arc up to the layer's slip curvature factor
-// (SLIP_CURVATURE_FACTOR). No bend where no position leaves the neutral axis (npos below 3)
-// or where q is not above 0.
+// (SLIP_CURVATURE_FACTOR). No bend where no position leaves the neutral axis (npos below 4:
+// 0, pi and 2pi at most) or where q is not above 0.
 StickSlipBend MOST_STRESSED_ELEMENT_BEND(int ilay, int iht, int npos, double q);
 
 // The stress at the curvature kappa along the two lines of the bend: through the stress sa at

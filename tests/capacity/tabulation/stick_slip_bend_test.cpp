@@ -73,7 +73,7 @@ TEST_F(StickSlipBendTest, TheBendIsWhereTheWireFarthestFromTheNeutralAxisSlips) 
       {"seventeen positions", 17, false, kPi / 2, friction()},
       {"four positions: a third of a turn the farthest", 4, false, 2 * kPi / 3, friction()},
       {"the friction of layer 1 capped at pi/3", 9, true, kPi / 2, friction()},
-      {"two positions, both on the neutral axis", 2, false, 0.0, friction()},
+      {"three positions, all on the neutral axis", 3, false, 0.0, friction()},
       {"no friction", 9, false, 0.0, 0.0},
   };
   for (const Case& c : cases) {
