@@ -36,8 +36,9 @@ struct TcpExtremeRead;           // tcp/tcp_extreme_input.hpp
 // the numbers the one behind it among them; none: the ends of the grids and the moment.
 // Every stress over the curvature levels is checked finite before it is listed, recorded or
 // interpolated.
-// status: 0; 1 after a warning (a curve that needs curvatures beyond the last level, or one
-// that has no polar form); -1 after "** Error in routine STRESS_TABULATION **" (the curves not
+// status: 0; 1 after a warning (a curve that needs curvatures beyond the last level, one
+// that has no polar form, or a component curve that the curvature levels decide, interpolated
+// across a step in which the component goes from stick to slip); -1 after "** Error in routine STRESS_TABULATION **" (the curves not
 // read, no axi-symmetric analysis in the run, a tabulation or file that failed).
 void STRESS_TABULATION(const double* tension_levels, const double* curvature_levels,
                        int tension_level_count, int curvature_level_count, int npos,

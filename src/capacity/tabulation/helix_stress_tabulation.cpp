@@ -13,6 +13,7 @@
 #include "capacity/tabulation/helix_tabulation_listing.hpp"
 #include "capacity/tabulation/helix_tabulation_plot.hpp"
 #include "capacity/tabulation/helix_tabulation_work.hpp"
+#include "capacity/tabulation/stick_slip_bend.hpp"
 #include "capacity/tabulation/tabulation_tables.hpp"
 #include "data/axisym/axisym_model.hpp"
 #include "data/capacity/result_database.hpp"
@@ -99,22 +100,68 @@ void append_axial_series(int ilay, int iht, const Grid& g, const HelixTabulation
   if (status != 0) throw AnalysisFailure{};
 }
 
-void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabulationWork& w,
+// The tension level of a capacity curve whose allowable curvature, interpolated across a step
+// that holds the stick/slip bend of the largest stress, leaves the stress along the bend
+// farthest beyond the allowable stress, of the levels where it lies beyond by more than
+// kGridDecidedOverstress; and their count.
+struct GridDecidedLevels {
+  int level = 0;  // 0: none
+  BentStep step;
+  int count = 0;
+};
+
+GridDecidedLevels grid_decided_levels(const Grid& g, const recio::Mat1<double>& stresses,
+                                      double target, const double* curve,
+                                      const std::vector<StickSlipBend>& bends) {
+  GridDecidedLevels d;
+  for (int i = 1; i <= g.nt; ++i) {
+    const BentStep step = ALLOWABLE_CURVATURE_ACROSS_BEND(
+        g.cgrid, &stresses(1, i), g.ncurv, target, curve[i - 1], bends[static_cast<size_t>(i - 1)]);
+    if (step.lower == 0 || !(step.overstress > kGridDecidedOverstress)) continue;
+    ++d.count;
+    if (d.level == 0 || step.overstress > d.step.overstress) {
+      d.level = i;
+      d.step = step;
+    }
+  }
+  return d;
+}
+
+// Returns whether a curve of the component was warned of as decided by the curvature levels.
+bool capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabulationWork& w,
                     int iscr, int listing_unit) {
   const recio::Mat1<double>& governing = w.CURVE_FLAG == 1   ? w.UTILISATION
                                          : w.PIPE_FLAG == 1 ? w.MAX_VON_MISES_STRESS
                                                             : w.MAX_AXIAL_STRESS;
+  // The stick/slip bend of the largest stress at each tension level. A utilisation is no
+  // stress that the friction slope adds to; a pipe's von Mises stress gains at most the
+  // friction slope of its axial stress, so the bend bounds its own.
+  std::vector<StickSlipBend> bends(static_cast<size_t>(g.nt));
+  if (w.CURVE_FLAG != 1)
+    for (int i = 1; i <= g.nt; ++i)
+      bends[static_cast<size_t>(i - 1)] =
+          MOST_STRESSED_ELEMENT_BEND(ilay, iht, g.npos, w.AVAILABLE_FRICTION(i));
+  bool decided = false;
   int code = WRITE_ELEMENT_CURVE_HEAD(iscr, ilay, w.IDENTIFIER);
   for (int j = 1; j <= g.nuf && code == recio::kOk; ++j) {
     double* curve = &w.ELEMENT_CURVE(1, j);
-    INTERPOLATE_COLUMNS_NONNEG(g.cgrid, g.nt, g.ncurv, governing.data(), g.uf[j - 1] * capacity,
-                               curve);
+    const double target = g.uf[j - 1] * capacity;
+    INTERPOLATE_COLUMNS_NONNEG(g.cgrid, g.nt, g.ncurv, governing.data(), target, curve);
     REQUIRE_ALLOWABLE_CURVATURES(curve, g.nt, ilay, iht, g.uf[j - 1], g.levels_place);
     code = WRITE_ELEMENT_CURVE(iscr, curve, g.nt);
     int beyond = 0;
     for (int i = 0; i < g.nt; ++i)
       if (curve[i] > g.cgrid[g.ncurv - 1]) ++beyond;
     if (beyond != 0) HELIX_CURVE_EXTRAPOLATION_WARNING(ilay, iht, w.IDENTIFIER, g.uf[j - 1], listing_unit);
+    const GridDecidedLevels d = grid_decided_levels(g, governing, target, curve, bends);
+    if (d.level != 0) {
+      const int i = d.level;
+      const int k = d.step.lower;
+      HELIX_GRID_DECIDED_CURVE_WARNING(ilay, iht, w.IDENTIFIER, g.uf[j - 1], g.tgrid[i - 1],
+                                       g.cgrid[k - 1], g.cgrid[k], curve[i - 1], d.count,
+                                       listing_unit);
+      decided = true;
+    }
   }
   if (code != recio::kOk) {
     ELEMENT_CURVES_WRITE_ERROR(code, listing_unit);
@@ -127,9 +174,12 @@ void capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
   };
   print(listing_unit);
   if (MANAGER_INTERFACE_UNIT > 0) print(MANAGER_INTERFACE_UNIT);
+  return decided;
 }
 
-void tabulate_component(const TabulatedHelixComponent& component, const Grid& g,
+// Returns whether a capacity curve of the component was warned of as decided by the curvature
+// levels.
+bool tabulate_component(const TabulatedHelixComponent& component, const Grid& g,
                         const ComponentCapacityCurves& curves, HelixTabulationWork& w, int iscr,
                         int itest, int listing_unit) {
   const int ilay = component.ilay;
@@ -164,7 +214,7 @@ void tabulate_component(const TabulatedHelixComponent& component, const Grid& g,
   if (RESULT_DATABASE_SWITCH == 1) append_axial_series(ilay, iht, g, w, listing_unit);
   PRINT_HELIX_STRESS_TABLES(w, ilay, iht, g.tgrid, g.cgrid, g.nt, g.ncurv, g.npos, listing_unit);
   const double capacity = HELIX_COMPONENT_DATA.record(c)(component_field::STRESS_CAPACITY);
-  if (capacity > 0.0 && g.nuf > 0) capacity_curve(ilay, iht, capacity, g, w, iscr, listing_unit);
+  return capacity > 0.0 && g.nuf > 0 && capacity_curve(ilay, iht, capacity, g, w, iscr, listing_unit);
 }
 
 }  // namespace
@@ -219,6 +269,7 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
   std::string levels;
   const AxiInputLoads level_loads = tabulation_level_loads(places, tgrid, nt, levels);
   const Grid g{tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom, places.curvature_levels, &level_loads};
+  bool decided = false;
   try {
     HelixTabulationWork w(nt, ncurv, npos, nuf, MODEL_SCALARS.nlay, AXISYM_MODEL.NDOF);
     if (itest > 0) {
@@ -231,7 +282,7 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
     recio::write(listing_unit, "(/,/,/,5X,A,/,5X,A,/,5X,A,/,/)", dashes,
                  "--  Helix stress tabulation ----------------------------------", dashes);
     for (const TabulatedHelixComponent& component : tabulated_helix_components())
-      tabulate_component(component, g, curves, w, iscr, itest, listing_unit);
+      if (tabulate_component(component, g, curves, w, iscr, itest, listing_unit)) decided = true;
   } catch (AnalysisFailure& failure) {
     recio::close_unit(HELIX_TABULATION_PLOT_UNIT);
     NAME_TABULATION_VALUE_BEHIND(failure, places, tgrid, nt, cgrid, ncurv, tmom);
@@ -243,5 +294,5 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
       return fail({});
     }
   }
-  ierr = HELIX_TABULATION_OK;
+  ierr = decided ? HELIX_TABULATION_GRID_DECIDED : HELIX_TABULATION_OK;
 }

@@ -12,6 +12,7 @@
 #include "data/capacity/capacity_curve_data.hpp"
 
 inline constexpr int HELIX_TABULATION_OK = 0;
+inline constexpr int HELIX_TABULATION_GRID_DECIDED = 1;  // a curve warned of as the grid's
 inline constexpr int HELIX_TABULATION_FAILED = -1;
 
 // The capacity curves of the model's helix components that have a capacity-curve file, read
@@ -46,8 +47,15 @@ struct ComponentCapacityCurves {
 // utilisation with a capacity-curve file, else a pipe's von Mises stress, else the largest
 // axial stress) reaches the usage factor times the capacity, written to iscr, listed,
 // copied to the manager interface file when that is on, and a warning for each usage factor
-// whose curve goes beyond cgrid(ncurv).
-// ierr: HELIX_TABULATION_OK; left as it was when the model has no helix layer (nothing
+// whose curve goes beyond cgrid(ncurv). A warning too, once for each usage factor, where the
+// curve's allowable curvature at some tension level is interpolated across a curvature step
+// that holds the stick/slip bend of the governing stress, at which the stress along the bend
+// lies beyond the allowable stress by more than kGridDecidedOverstress of it
+// (stick_slip_bend.hpp; not for a utilisation): it names the tension level where it lies
+// farthest beyond, the step's two levels, the curvature and the count of such tension levels,
+// and asks for more curvature levels within the step; the curve keeps the interpolated values.
+// ierr: HELIX_TABULATION_OK; HELIX_TABULATION_GRID_DECIDED after a warning of a curve that
+// the curvature levels decide; left as it was when the model has no helix layer (nothing
 // written); HELIX_TABULATION_FAILED after "** Error in routine HELIX_STRESS_TABULATION **"
 // (nt, ncurv or npos below 1; a component whose curve was not read; after the messages of a
 // failed helix stress, database record, file open or write; with the lines of

@@ -173,8 +173,11 @@ int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int np
   check(status);
   HELIX_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom, *curves,
                           ELEMENT_CURVES_UNIT, itest, places, listing_unit, status);
-  check(status);
-  const int result = with_curves ? cross_section_curve(tgrid, cgrid, nt, ncurv, nuf, uf, listing_unit) : 0;
+  if (status < 0) throw AnalysisFailure{};
+  // A component curve that the curvature levels decide makes the step's status a warning.
+  const int helix_status = status;
+  int result = with_curves ? cross_section_curve(tgrid, cgrid, nt, ncurv, nuf, uf, listing_unit) : 0;
+  if (helix_status == HELIX_TABULATION_GRID_DECIDED) result = 1;
   FINISH_RESULT_DATABASE(listing_unit, status);
   check(status);
   return result;

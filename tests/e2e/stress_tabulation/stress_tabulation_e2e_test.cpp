@@ -62,10 +62,12 @@ TEST_F(StressTabulationRun, TheRiserExample) {
                           "     Layer number.:  5 Identifier.: Tensile armour wire 12x4\n"
                           "     Layer number.:  7 Identifier.: Tensile armour wire 12x4\n"})
     EXPECT_NE(log.find(box), std::string::npos) << box;
+  // Its curvature levels, 0.05 apart, hold the stick/slip transition of the armours near the
+  // tension limit: the curves there are warned of as the grid's.
   EXPECT_TRUE(log.ends_with("     NORMAL  :   Read main input file\n"
                             "     NORMAL  :   Read cross-section data from file\n"
                             "     NORMAL  :   Axis-symmetrical analysis\n"
-                            "     NORMAL  :   Stress tabulation & capacity curve\n"))
+                            "     WARNING :   Stress tabulation & capacity curve\n"))
       << log.substr(log.size() - 600);
   for (const char* name : {"cross_section_capacity_curve.dat", "capacity_curve.plo",
                            "result_database.db", "result_database.key"})
