@@ -33,7 +33,10 @@ namespace {
 // case"): its first 80 characters, without trailing blanks.
 std::string line_identifier(reader::InputFile& in, std::string_view what) {
   in.check_not_keyword(what);
-  return std::string(recio::trim_right(std::string_view(in.kept()).substr(0, kIdentifierWidth)));
+  const std::string_view identifier = recio::trim_right(std::string_view(in.kept()).substr(0, kIdentifierWidth));
+  // It is looked for in the key files, or among the functional load cases.
+  reader::check_name_characters(identifier, what);
+  return std::string(identifier);
 }
 
 std::string next_identifier(reader::InputFile& in, std::string_view what) {

@@ -81,6 +81,8 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
         break;
       }
       in.check_not_keyword("the identifier of a functional load case or END");
+      // The extreme data's load cases name it.
+      reader::check_name_characters(recio::trim_right(in.kept()), "the identifier of a functional load case");
       const std::string identifier(recio::trim_right(in.kept()));
       // One definition a load case: a second one would never be used.
       if (const int first = FIND_FUNCTIONAL_LOAD_CASE(cases, identifier); first != 0)

@@ -249,6 +249,8 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
     LibraryCurve c;
     in.next();
     in.check_not_keyword("the curve identifier");
+    // The fatigue data look the curve up by it.
+    reader::check_name_characters(recio::trim_right(in.kept()), "the curve identifier");
     copy_padded(c.id, in.kept());
     // One curve a name, as the fatigue data look it up: they would take the first of two.
     const std::string id(recio::trim_right(c.id));
