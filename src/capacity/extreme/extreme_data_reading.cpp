@@ -185,12 +185,10 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
   in.set_warning_heading(warning_heading);
   in.set_keywords(is_keyword, main_input_keywords);
   if (in.open() != 0) {
-    const std::string reason = in.open_failure_text();
-    const std::string folder = in.folder_searched_text();
+    const std::vector<std::string> why = in.open_failure_detail();
     in.close();
     AnalysisFailure failure{{"Open error of input extreme analysis input file"}};
-    if (!reason.empty()) failure.detail.push_back(reason);
-    if (!folder.empty()) failure.detail.push_back(folder);
+    failure.detail.insert(failure.detail.end(), why.begin(), why.end());
     return fail(in.naming_the_file(std::move(failure)));
   }
   try {

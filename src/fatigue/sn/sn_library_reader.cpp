@@ -297,10 +297,7 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
     if (listing_unit >= 0) {
       recio::write(listing_unit, R"f((5X,'Open error of SN library file',/,5X,'File name.....: ',A))f",
                    in.name());
-      if (const std::string reason = in.open_failure_text(); !reason.empty())
-        recio::write(listing_unit, R"f((5X,A))f", reason);
-      if (const std::string folder = in.folder_searched_text(); !folder.empty())
-        recio::write(listing_unit, R"f((5X,A))f", folder);
+      for (const std::string& why : in.open_failure_detail()) recio::write(listing_unit, R"f((5X,A))f", why);
     }
     status = -1;
     return;

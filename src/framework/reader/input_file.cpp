@@ -403,17 +403,13 @@ void InputFile::write_read_error(std::string_view heading, std::string_view tail
 }
 
 void InputFile::write_open_error(std::string_view heading, int code) const {
-  const std::string reason = open_failure_text();
-  const std::string unseen = file_name_unseen_note(recio::trim_right(name_));
+  const std::vector<std::string> why = open_failure_detail();
   messages_.listing_first([&](int unit) {
     recio::write(unit, "(/,5X,A)", heading);
     recio::write(unit, "(5X,'File open Error')");
     recio::write(unit, "(5X,'File name.....: ',A)", name_);
     recio::write(unit, "(5X,'Error code....: ',I5)", code);
-    if (!reason.empty()) recio::write(unit, "(5X,A)", reason);
-    if (const std::string folder = folder_searched_text(); !folder.empty())
-      recio::write(unit, "(5X,A)", folder);
-    if (!unseen.empty()) recio::write(unit, "(5X,A)", unseen);
+    for (const std::string& line : why) recio::write(unit, "(5X,A)", line);
   });
 }
 
@@ -490,6 +486,14 @@ std::string InputFile::file_name_text() const {
 std::string InputFile::open_failure_text() const {
   const std::string reason = recio::open_failure_reason(unit_);
   return reason.empty() ? std::string() : "System reason.: " + reason;
+}
+
+std::vector<std::string> InputFile::open_failure_detail() const {
+  std::vector<std::string> detail;
+  for (std::string line : {open_failure_text(), folder_searched_text(),
+                           file_name_unseen_note(recio::trim_right(name_))})
+    if (!line.empty()) detail.push_back(std::move(line));
+  return detail;
 }
 
 AnalysisFailure InputFile::naming_the_file(AnalysisFailure failure) const {

@@ -377,9 +377,8 @@ class InputFile {
   // Open error: an empty line, the heading, "File open Error", "File name.....: " with the
   // name (never the unit), "Error code....: " with the code (I5), and
   // "System reason.: " with the system's reason when the last open of the unit failed there
-  // ("No such file or directory", "Is a directory"), then the folder searched
-  // (folder_searched_text) and the note on a character of the name that a user cannot see
-  // (file_name_unseen_note).
+  // ("No such file or directory", "Is a directory"), then the folder searched and the note on a
+  // character of the name that a user cannot see (open_failure_detail).
   void write_open_error(std::string_view heading, int code) const;
   // Unrecognised line that the reading passes over: an empty line, the heading, "Unkown data
   // group Identifier: ", "Specified identifier: " with the identifier as given, the place of
@@ -440,6 +439,10 @@ class InputFile {
   std::string open_failure_text() const;
   // folder_searched_text of the file's unit.
   std::string folder_searched_text() const { return reader::folder_searched_text(unit_); }
+  // The lines that say why an open of the file failed, for an open error after the file's
+  // name: open_failure_text(), folder_searched_text() and the note on a character of the name
+  // that a user cannot see (file_name_unseen_note), those that are not empty.
+  std::vector<std::string> open_failure_detail() const;
   // The failure with file_name_text() before its detail lines; a failure reported already,
   // or one of the heading alone (behind the messages of a routine it called), stays as it is.
   AnalysisFailure naming_the_file(AnalysisFailure failure) const;

@@ -211,6 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Character 4 of the file name is an en dash (U+2013), which is not read as \"-\": type the ASCII "
                   "hyphen-minus \"-\"",
                   "Read global response key files"),
+        file_name("EmDashInAnSnLibrarysFileName", kRiserFatigue, "riser_fatigue.inp", "riser_sn_curves.lib",
+                  "riser" + kEmDash + "sn_curves.lib", "riser" + kEmDash + "sn_curves.lib",
+                  "Character 6 of the file name is an em dash (U+2014), which is not read as \"-\": type the ASCII "
+                  "hyphen-minus \"-\"",
+                  "Read SN curve from file"),
         // An identifier of a key file: named where one asked for is not found.
         broken_line("NoBreakSpaceAfterAKeyFilesIdentifier", kExtreme, "sea_2.key", "te", "te" + kNoBreakSpace,
                     "Line 4 of the key file: column 3 of the line holds a no-break space (U+00A0), which separates "
