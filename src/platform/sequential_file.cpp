@@ -46,6 +46,7 @@ void SequentialFile::attach(int fd, bool standard, bool flush_each_record) {
   tail_unterminated_ = false;
   skip_lf_ = false;
   skip_record_rest_ = false;
+  at_file_start_ = false;
 }
 
 int SequentialFile::write_all(const char* data, size_t size) {
@@ -112,6 +113,7 @@ int SequentialFile::settle_for_write() {
 }
 
 int SequentialFile::write_text(std::string_view text, bool end_record) {
+  at_file_start_ = false;
   if (rlen_ != 0 || at_end_ || tail_unterminated_ || skip_lf_ || skip_record_rest_) {
     if (const int s = settle_for_write(); s != kOk) return s;
   }
@@ -176,9 +178,34 @@ int SequentialFile::prepare_record_read() {
   return kOk;
 }
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+int SequentialFile::pass_over_byte_order_mark() {
+  at_file_start_ = false;
+  if (rpos_ == rlen_) {
+    const ssize_t n = fill();
+    if (n < 0) return kReadError;
+    if (n == 0) {
+      at_end_ = true;
+      return kEnd;
+    }
+  }
+  if (std::string_view(rbuf_.get() + rpos_, rlen_ - rpos_).starts_with(kByteOrderMark))
+    rpos_ += kByteOrderMark.size();
+  return kOk;
+}
+
 template <class Text>
 int SequentialFile::read_rest(Text& text) {
   if (const int s = prepare_record_read(); s != kOk) return s;
+  // Read whole from its start, the text loses a byte-order mark at its head once it is in: the
+  // file goes into the text in as few reads as before, a file without one costs a comparison.
+  const bool from_file_start = at_file_start_;
+  at_file_start_ = false;
   const size_t start = text.size();
   text.insert(text.end(), rbuf_.get() + rpos_, rbuf_.get() + rlen_);
   rpos_ = rlen_ = 0;
@@ -205,6 +232,10 @@ int SequentialFile::read_rest(Text& text) {
     if (n == 0) break;
   }
   at_end_ = true;
+  if (from_file_start &&
+      std::string_view(text.data() + start, text.size() - start).starts_with(kByteOrderMark))
+    text.erase(text.begin() + static_cast<std::ptrdiff_t>(start),
+               text.begin() + static_cast<std::ptrdiff_t>(start + kByteOrderMark.size()));
   if (text.size() == start) return kEnd;
   tail_unterminated_ = text.back() != '\n' && text.back() != '\r';
   return kOk;
@@ -213,6 +244,9 @@ template int SequentialFile::read_rest(std::string&);
 
 int SequentialFile::read_part(std::string& text, size_t max_bytes) {
   if (const int s = prepare_record_read(); s != kOk) return s;
+  if (at_file_start_) [[unlikely]] {
+    if (const int s = pass_over_byte_order_mark(); s != kOk) return s;
+  }
   if (rpos_ == rlen_) {
     const ssize_t n = fill();
     if (n < 0) return kReadError;
@@ -264,6 +298,9 @@ int SequentialFile::skip_rest_of_record() {
 int SequentialFile::read_record(std::string& line, size_t max_length) {
   line.clear();
   if (const int s = prepare_record_read(); s != kOk) return s;
+  if (at_file_start_) [[unlikely]] {
+    if (const int s = pass_over_byte_order_mark(); s != kOk) return s;
+  }
   bool got_any = false;
   for (;;) {
     if (rpos_ == rlen_) {
@@ -309,6 +346,7 @@ int SequentialFile::rewind() {
   tail_unterminated_ = false;
   skip_lf_ = false;
   skip_record_rest_ = false;
+  mark_file_start();
   if (!standard_ && ::lseek(fd_, 0, SEEK_SET) < 0 && status == kOk) status = kReadError;
   return status;
 }

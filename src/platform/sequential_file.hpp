@@ -28,6 +28,11 @@ class SequentialFile {
   // standard: one of the process's standard streams (never positioned, cut or closed).
   // flush_each_record: hand every record to the OS at once (screen and error streams).
   void attach(int fd, bool standard, bool flush_each_record);
+  // The file attached stands at its start: its first read, and the first after a rewind,
+  // pass over a UTF-8 byte-order mark (EF BB BF) that the file begins with, which editors and
+  // spreadsheets saving "UTF-8 with BOM" put there and no one sees. A write before it stops
+  // it (the file is no longer read from its start). A byte-order mark elsewhere is text.
+  void mark_file_start() { at_file_start_ = !standard_; }
 
   // Appends text to the current record; end_record ends it with LF.
   int write_text(std::string_view text, bool end_record);
@@ -43,6 +48,7 @@ class SequentialFile {
   // Appends at most max_bytes (above 0) of the rest of the file to text, at least one byte
   // unless the file is at its end (kEnd); 0 or kReadError.
   int read_part(std::string& text, size_t max_bytes);
+  // Back to the file's start (mark_file_start).
   int rewind();
   int flush();
   // Ends an unfinished record, flushes, cuts after the last written record, closes the fd
@@ -63,6 +69,9 @@ class SequentialFile {
   int prepare_record_read();
   // Steps over the line end at rbuf_[rpos_] (an LF, or a CR with the LF that may follow).
   void step_over_line_end();
+  // The first read of the file from its start: fills the buffer and steps over a byte-order
+  // mark at its head. 0, kEnd (an empty file) or kReadError.
+  int pass_over_byte_order_mark();
 
   int fd_ = -1;
   bool standard_ = false;
@@ -80,6 +89,7 @@ class SequentialFile {
   bool tail_unterminated_ = false;  // the last record read had no line end (end of file)
   bool skip_lf_ = false;            // the last record ended at a CR that closed the buffer
   bool skip_record_rest_ = false;   // the last record was too long and is not yet read to its end
+  bool at_file_start_ = false;      // nothing read or written since the file's start (mark_file_start)
 };
 
 }  // namespace recio

@@ -500,7 +500,10 @@ Unit& connect_unit(int unit, std::string_view name, const std::string& path, int
   u.fd = fd;
   u.listing = options.listing;
   u.messages = options.messages;
-  if (options.access == FileAccess::Sequential) u.seq.attach(fd, false, false);
+  if (options.access == FileAccess::Sequential) {
+    u.seq.attach(fd, false, false);
+    if (options.position != FilePosition::Append) u.seq.mark_file_start();
+  }
   return u;
 }
 

@@ -116,6 +116,12 @@ int write_no_advance(int unit, std::string_view edit_list, const A&... a) {
 // exhaust memory: a longer record is an error of that record.
 inline constexpr size_t kMaxRecordLength = size_t{1} << 20;
 
+// The reads of a formatted sequential file (read_record, read_rest, read_part, read_free) pass
+// over a UTF-8 byte-order mark (EF BB BF) at the file's start, where an editor saving "UTF-8
+// with BOM" puts it, when they read from there (the first read after the open, other than
+// with FilePosition::Append, or after a rewind; sequential_file.hpp): the first record is the
+// text after it. A byte-order mark anywhere else is a part of the text.
+
 // Reads one whole record as text, without its line end. A record ends at LF, CR LF or a
 // lone CR (as gfortran reads); a last line without a line end is a record. Returns 0, kEnd
 // (again on every later call), or a positive error number: kInputRecordTooLong for a record

@@ -34,9 +34,7 @@ TimeSeriesReading READ_HELIX_TIME_SERIES(std::string_view name, HelixTimeSeries&
   in.set_warning_heading("** Warning in routine HELIX_TS_BENDING **");
   if (in.open() != 0) {
     result.status = TIME_SERIES_NOT_OPENED;
-    if (const std::string reason = in.open_failure_text(); !reason.empty()) result.why.push_back(reason);
-    if (std::string folder = in.folder_searched_text(); !folder.empty())
-      result.why.push_back(std::move(folder));
+    for (std::string& why : in.open_failure_detail()) result.why.push_back(std::move(why));
     return result;
   }
   // The line of the first step and the last line before the series' end (its "END" or the

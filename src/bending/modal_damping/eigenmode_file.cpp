@@ -30,10 +30,7 @@ bool EigenmodeFile::open() {
     recio::write(listing_unit_,
                  R"f((/,5X,'** Error in routine MODAL_DAMPING **',/,/,5X,'Open error of eignemode file :',A))f",
                  name_);
-    if (const std::string reason = in_.open_failure_text(); !reason.empty())
-      recio::write(listing_unit_, "(5X,A)", reason);
-    if (const std::string folder = in_.folder_searched_text(); !folder.empty())
-      recio::write(listing_unit_, "(5X,A)", folder);
+    for (const std::string& why : in_.open_failure_detail()) recio::write(listing_unit_, "(5X,A)", why);
   }
   return false;
 }

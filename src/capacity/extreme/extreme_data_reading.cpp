@@ -33,7 +33,10 @@ namespace {
 // case"): its first 80 characters, without trailing blanks.
 std::string line_identifier(reader::InputFile& in, std::string_view what) {
   in.check_not_keyword(what);
-  return std::string(recio::trim_right(std::string_view(in.kept()).substr(0, kIdentifierWidth)));
+  const std::string_view identifier = recio::trim_right(std::string_view(in.kept()).substr(0, kIdentifierWidth));
+  // It is looked for in the key files, or among the functional load cases.
+  reader::check_name_characters(identifier, what);
+  return std::string(identifier);
 }
 
 std::string next_identifier(reader::InputFile& in, std::string_view what) {
@@ -182,12 +185,10 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
   in.set_warning_heading(warning_heading);
   in.set_keywords(is_keyword, main_input_keywords);
   if (in.open() != 0) {
-    const std::string reason = in.open_failure_text();
-    const std::string folder = in.folder_searched_text();
+    const std::vector<std::string> why = in.open_failure_detail();
     in.close();
     AnalysisFailure failure{{"Open error of input extreme analysis input file"}};
-    if (!reason.empty()) failure.detail.push_back(reason);
-    if (!folder.empty()) failure.detail.push_back(folder);
+    failure.detail.insert(failure.detail.end(), why.begin(), why.end());
     return fail(in.naming_the_file(std::move(failure)));
   }
   try {

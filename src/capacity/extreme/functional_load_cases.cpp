@@ -61,14 +61,12 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
   in.set_keywords(is_end, main_input_keywords);
   in.set_warning_heading("** Warning in routine TCP_EXTREME_ANALYSIS **");
   if (in.open() != 0) {
-    const std::string reason = in.open_failure_text();
-    const std::string folder = in.folder_searched_text();
+    const std::vector<std::string> why = in.open_failure_detail();
     in.close();
     write_error(listing_unit, "Open error of functional load case file");
     recio::write(listing_unit, "(/,A)", recio::trim_right(generic_name));
     recio::write(listing_unit, "(5X,A)", in.file_name_text());
-    if (!reason.empty()) recio::write(listing_unit, "(5X,A)", reason);
-    if (!folder.empty()) recio::write(listing_unit, "(5X,A)", folder);
+    for (const std::string& line : why) recio::write(listing_unit, "(5X,A)", line);
     if (!named_in.empty()) recio::write(listing_unit, "(5X,'Named in......: ',A)", named_in);
     return reader::READ_FAILED;
   }
@@ -81,6 +79,8 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
         break;
       }
       in.check_not_keyword("the identifier of a functional load case or END");
+      // The extreme data's load cases name it.
+      reader::check_name_characters(recio::trim_right(in.kept()), "the identifier of a functional load case");
       const std::string identifier(recio::trim_right(in.kept()));
       // One definition a load case: a second one would never be used.
       if (const int first = FIND_FUNCTIONAL_LOAD_CASE(cases, identifier); first != 0)

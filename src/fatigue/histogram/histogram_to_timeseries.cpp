@@ -252,10 +252,7 @@ void READ_HISTOGRAM(int iunit, int listing_unit, int ifile, std::string_view fna
     recio::write(listing_unit,
                  R"f((/,5X,A,/,5X,'File name.....: ',A,/,5X,'Open error of input fatigue data file'))f",
                  kHistogramHeading, read.file);
-    if (const std::string reason = recio::open_failure_reason(iunit); !reason.empty())
-      recio::write(listing_unit, R"f((5X,'System reason.: ',A))f", reason);
-    if (const std::string folder = in.folder_searched_text(); !folder.empty())
-      recio::write(listing_unit, R"f((5X,A))f", folder);
+    for (const std::string& why : in.open_failure_detail()) recio::write(listing_unit, R"f((5X,A))f", why);
     if (PROGRESS_FLAG == 1) {
       recio::write(
           iscr,

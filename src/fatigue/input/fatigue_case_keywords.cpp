@@ -44,6 +44,8 @@ void add_case(FatigueInputReading& r, std::string y, std::string z, std::string 
 // its place is a read error naming it.
 std::string line_identifier(FatigueInputReading& r, std::string_view what) {
   r.in.check_not_keyword(what);
+  // It is looked for in the conditions' key files.
+  reader::check_name_characters(recio::trim_right(r.in.kept()), "the series identifier");
   return identifier(r.in.kept());
 }
 

@@ -46,6 +46,8 @@ void read_layer(FatigueInputReading& r, bool helix_element) {
     r.in.check_not_keyword("the layer number and the component identifier");
     std::string_view identifier = r.in.whole();
     reader::InputFile::word_values(reader::take_word(identifier), {"layer number"}, layer);
+    // The model's helix components are matched by it.
+    reader::check_name_characters(identifier, "the component identifier");
     copy_padded(r.helix_component_id, identifier);
   } else {
     r.in.values({"layer number"}, layer);
@@ -61,6 +63,8 @@ void read_layer(FatigueInputReading& r, bool helix_element) {
 void read_curve_and_scf(FatigueInputReading& r) {
   r.in.next();
   r.in.check_not_keyword("the SN curve identifier");
+  // The SN library's curves are matched by it.
+  reader::check_name_characters(recio::trim_right(r.in.kept()), "the SN curve identifier");
   copy_padded(r.sn_curve_id, r.in.kept());
   r.sn_curve_line = r.in.line_number();
   r.in.next();

@@ -189,10 +189,7 @@ void READ_FATIGUE_DATA(int input_unit, int listing_unit, int file_flag, std::str
       recio::write(listing_unit,
                    R"f((/,5X,A,/,5X,'Open error of input fatigue data file',/,5X,'File name :',A))f",
                    kFatigueInputErrorHeading, in.name());
-      if (const std::string reason = in.open_failure_text(); !reason.empty())
-        recio::write(listing_unit, R"f((5X,A))f", reason);
-      if (const std::string folder = in.folder_searched_text(); !folder.empty())
-        recio::write(listing_unit, R"f((5X,A))f", folder);
+      for (const std::string& why : in.open_failure_detail()) recio::write(listing_unit, R"f((5X,A))f", why);
     }
     status = reader::READ_FAILED;
     return;

@@ -249,6 +249,8 @@ void READ_SN_CURVE(InputFile& in, std::string_view keyword, SnCurveData& curves,
     LibraryCurve c;
     in.next();
     in.check_not_keyword("the curve identifier");
+    // The fatigue data look the curve up by it.
+    reader::check_name_characters(recio::trim_right(in.kept()), "the curve identifier");
     copy_padded(c.id, in.kept());
     // One curve a name, as the fatigue data look it up: they would take the first of two.
     const std::string id(recio::trim_right(c.id));
@@ -295,10 +297,7 @@ void READ_SN_LIBRARY(int input_unit, int listing_unit, int warning_switch, std::
     if (listing_unit >= 0) {
       recio::write(listing_unit, R"f((5X,'Open error of SN library file',/,5X,'File name.....: ',A))f",
                    in.name());
-      if (const std::string reason = in.open_failure_text(); !reason.empty())
-        recio::write(listing_unit, R"f((5X,A))f", reason);
-      if (const std::string folder = in.folder_searched_text(); !folder.empty())
-        recio::write(listing_unit, R"f((5X,A))f", folder);
+      for (const std::string& why : in.open_failure_detail()) recio::write(listing_unit, R"f((5X,A))f", why);
     }
     status = -1;
     return;

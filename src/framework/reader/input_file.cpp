@@ -1,6 +1,7 @@
 #include "framework/reader/input_file.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -75,32 +76,71 @@ void check_value_count(size_t given, size_t needed, std::string_view missing) {
 
 namespace {
 
-// A character that a pasted or saved line may hold where a blank was meant, which an editor
-// and the log show as a blank or not at all, and which separates no values or words.
+// A character that a pasted or saved line may hold, which an editor and the log show as a
+// blank, a hyphen or not at all, and which the reads take for none of these.
 struct UnseenCharacter {
-  std::string_view bytes;
+  std::string_view bytes;   // its UTF-8 bytes
   std::string_view name;    // as the note names it
-  std::string_view advice;  // what to do
+  std::string_view reads;   // what the reads make of it
+  std::string_view advice;  // what to type
 };
 
+constexpr std::string_view kNotAHyphen = "is not read as \"-\"";
+constexpr std::string_view kTypeAHyphen = "type the ASCII hyphen-minus \"-\"";
+
 constexpr UnseenCharacter kUnseenCharacters[] = {
-    {"\xC2\xA0", "a no-break space (U+00A0)", "type a blank"},
-    {std::string_view("\0", 1), "a NUL character (byte 0)", "remove it, or type a blank"},
+    {"\xC2\xA0", "a no-break space (U+00A0)", "separates nothing", "type a blank"},
+    {std::string_view("\0", 1), "a NUL character (byte 0)", "separates nothing",
+     "remove it, or type a blank"},
+    {"\xE2\x88\x92", "a minus sign (U+2212)", kNotAHyphen, kTypeAHyphen},
+    {"\xE2\x80\x93", "an en dash (U+2013)", kNotAHyphen, kTypeAHyphen},
+    {"\xE2\x80\x94", "an em dash (U+2014)", kNotAHyphen, kTypeAHyphen},
+    // At a file's start the record layer passes it over; anywhere else it is text.
+    {"\xEF\xBB\xBF", "a byte-order mark (U+FEFF)", "is passed over only at a file's start",
+     "remove it"},
 };
+
+struct FoundCharacter {
+  size_t at = std::string_view::npos;
+  const UnseenCharacter* character = nullptr;
+};
+
+// The first such character of the text. Every one begins with a byte of 0, C2, E2 or EF: an
+// ASCII byte is passed with one comparison.
+FoundCharacter first_unseen_character(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (static_cast<unsigned char>(c - 1) < 0xC1 || (c != 0 && c != 0xC2 && c != 0xE2 && c != 0xEF))
+      continue;
+    for (const UnseenCharacter& u : kUnseenCharacters)
+      if (text.substr(i).starts_with(u.bytes)) return {i, &u};
+  }
+  return {};
+}
+
+// The characters of the text before byte `at`: every byte but the continuation bytes of UTF-8
+// (10xxxxxx).
+size_t characters_before(std::string_view text, size_t at) {
+  const auto continuation = [](char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; };
+  return static_cast<size_t>(std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                                           std::not_fn(continuation)));
+}
+
+// "a no-break space (U+00A0), which separates nothing: type a blank".
+std::string what_it_is(const UnseenCharacter& c) {
+  return std::string(c.name) + ", which " + std::string(c.reads) + ": " + std::string(c.advice);
+}
+
+// The note on the character found at byte `at` of the line.
+std::string note_at(std::string_view line, size_t at, const UnseenCharacter& c) {
+  return "Column " + std::to_string(characters_before(line, at) + 1) + " of the line holds " + what_it_is(c);
+}
 
 }  // namespace
 
 std::string unseen_character_note(std::string_view text) {
-  // The first such character of the text.
-  const UnseenCharacter* found = nullptr;
-  size_t in_text = std::string_view::npos;
-  for (const UnseenCharacter& c : kUnseenCharacters) {
-    if (const size_t at = text.find(c.bytes); at < in_text) {
-      in_text = at;
-      found = &c;
-    }
-  }
-  if (found == nullptr) return {};
+  const FoundCharacter found = first_unseen_character(text);
+  if (found.character == nullptr) return {};
   // Its place in the record of the current line where the text is part of it (as the line's
   // values are) or stands in it (a word taken from it), else in the text.
   std::string_view line = WHOLE_INPUT_RECORD();
@@ -111,13 +151,37 @@ std::string unseen_character_note(std::string_view text) {
     from = at;
   else
     line = text;
-  const size_t at = from + in_text;
-  // The characters before it: every byte but the continuation bytes of UTF-8 (10xxxxxx).
-  const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-  const auto before = std::count_if(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at),
-                                    std::not_fn(continuation));
-  return "Column " + std::to_string(before + 1) + " of the line holds " + std::string(found->name) +
-         ", which separates nothing: " + std::string(found->advice);
+  return note_at(line, from + found.at, *found.character);
+}
+
+std::string unseen_character_note(std::string_view text, std::string_view line) {
+  const FoundCharacter found = first_unseen_character(text);
+  if (found.character == nullptr) return {};
+  return note_at(line, static_cast<size_t>(text.data() - line.data()) + found.at, *found.character);
+}
+
+std::string file_name_unseen_note(std::string_view name) {
+  const FoundCharacter found = first_unseen_character(name);
+  if (found.character == nullptr) return {};
+  return "Character " + std::to_string(characters_before(name, found.at) + 1) + " of the file name is " +
+         what_it_is(*found.character);
+}
+
+void check_name_characters(std::string_view name, std::string_view what) {
+  const FoundCharacter found = first_unseen_character(name);
+  if (found.character == nullptr) [[likely]]
+    return;
+  std::string text = std::string(what) + " cannot hold " + std::string(found.character->name);
+  text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+  throw ReadError{0, {std::move(text), unseen_character_note(name)}};
+}
+
+std::string InputFile::line_unseen_note() const {
+  if (counter_set_ && line_counter_ != line_read_) return {};
+  // The line that whole() holds is this file's, not that of a reader that read after it.
+  const std::string_view line = whole();
+  if (!line.starts_with(recio::trim_right(kept_))) return {};
+  return unseen_character_note(line);
 }
 
 namespace {
@@ -339,15 +403,13 @@ void InputFile::write_read_error(std::string_view heading, std::string_view tail
 }
 
 void InputFile::write_open_error(std::string_view heading, int code) const {
-  const std::string reason = open_failure_text();
+  const std::vector<std::string> why = open_failure_detail();
   messages_.listing_first([&](int unit) {
     recio::write(unit, "(/,5X,A)", heading);
     recio::write(unit, "(5X,'File open Error')");
     recio::write(unit, "(5X,'File name.....: ',A)", name_);
     recio::write(unit, "(5X,'Error code....: ',I5)", code);
-    if (!reason.empty()) recio::write(unit, "(5X,A)", reason);
-    if (const std::string folder = folder_searched_text(); !folder.empty())
-      recio::write(unit, "(5X,A)", folder);
+    for (const std::string& line : why) recio::write(unit, "(5X,A)", line);
   });
 }
 
@@ -424,6 +486,14 @@ std::string InputFile::file_name_text() const {
 std::string InputFile::open_failure_text() const {
   const std::string reason = recio::open_failure_reason(unit_);
   return reason.empty() ? std::string() : "System reason.: " + reason;
+}
+
+std::vector<std::string> InputFile::open_failure_detail() const {
+  std::vector<std::string> detail;
+  for (std::string line : {open_failure_text(), folder_searched_text(),
+                           file_name_unseen_note(recio::trim_right(name_))})
+    if (!line.empty()) detail.push_back(std::move(line));
+  return detail;
 }
 
 AnalysisFailure InputFile::naming_the_file(AnalysisFailure failure) const {

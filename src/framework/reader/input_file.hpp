@@ -80,16 +80,36 @@ void check_bound(bool within, std::string_view what, T value, std::string_view b
 // both sides of it into one, on a line of its own.
 void check_value_count(size_t given, size_t needed, std::string_view missing = {});
 
-// The note on the first character in `text` that stands where a blank was meant and separates
-// no values or words, though the log shows it as a blank or not at all: a pasted no-break
-// space (U+00A0, UTF-8 bytes C2 A0), "Column 13 of the line holds a no-break space (U+00A0),
-// which separates nothing: type a blank", or a NUL (byte 0), "Column 4 of the line holds a
-// NUL character (byte 0), which separates nothing: remove it, or type a blank"; empty when the
-// text has neither. The column is counted in characters of the current line's record as the
-// file holds it (indent included) where the text is part of that line or stands in it, else
-// of the text. The read error of a value that cannot be read, of a line that gives too few
-// values and the unknown-line warnings add it.
+// The note on the first character in `text` that a user cannot see or cannot tell from
+// another, which a pasted or saved line may hold and the reads take for none of what it shows:
+// a no-break space (U+00A0, UTF-8 bytes C2 A0), "Column 13 of the line holds a no-break space
+// (U+00A0), which separates nothing: type a blank"; a NUL (byte 0), "Column 4 of the line
+// holds a NUL character (byte 0), which separates nothing: remove it, or type a blank"; a
+// minus sign (U+2212), an en dash (U+2013) or an em dash (U+2014), "Column 1 of the line holds
+// a minus sign (U+2212), which is not read as \"-\": type the ASCII hyphen-minus \"-\""; a
+// byte-order mark (U+FEFF) after a file's start, "... which is passed over only at a file's
+// start: remove it". Empty when the text has none. The column is counted in characters of the
+// current line's record as the file holds it (indent included) where the text is part of that
+// line or stands in it, else of the text. The read error of a value that cannot be read, of a
+// line that gives too few values, every other read error of the line (error_detail) and the
+// unknown-line warnings add it.
 std::string unseen_character_note(std::string_view text);
+// As above for a text of a line that the line readers did not read (a key file's, which its
+// reader reads whole): text is a part of line, whose characters count the column.
+std::string unseen_character_note(std::string_view text, std::string_view line);
+
+// The same note on a file name, for the error of a file that cannot be opened: "Character 18
+// of the file name is a no-break space (U+00A0), which separates nothing: type a blank"; empty
+// when the name holds none. (A file of such a name may be there: the name is used as given.)
+std::string file_name_unseen_note(std::string_view name);
+
+// Throws ReadError when a name or an identifier taken from the current line (a part of it or a
+// copy of a part) holds such a character: "<What> cannot hold a NUL character (byte 0)" (what:
+// "the identifier of the helix component"), then its note (unseen_character_note). For a name
+// that is matched against names given elsewhere (a layer's component identifier against the
+// helix components', a curve's against the library's), where such a character would fail the
+// match, or make it, unseen.
+void check_name_characters(std::string_view name, std::string_view what);
 
 // The note on a likely decimal comma in a line of values, which InputFile's reads add to their
 // warning of the line: its first word that holds a comma between digits alone and a digit, on
@@ -335,9 +355,16 @@ class InputFile {
   // and before a digit is named as a likely decimal comma even when it stands alone ("0,67").
   // Empty when the line holds none, or the counter was set to another line (line_counter()).
   std::string line_comma_note() const;
+  // The note of a character a user cannot see on the line that the counter stands at, when
+  // that is the line read last (unseen_character_note of the whole line): for the error of that
+  // line, whose word, name or value it may have made other than it shows (a type word that is
+  // no type, a name that matches none). Empty when the line holds none, or the counter was set
+  // to another line.
+  std::string line_unseen_note() const;
   // The detail lines of an error of the current line as a read-error block writes them: the
-  // error's, then line_comma_note() where the error gives a reason (detail or room) that does
-  // not hold it already. A reader that writes its own error block writes these.
+  // error's, then line_comma_note() and line_unseen_note() where the error gives a reason
+  // (detail or room) that does not hold them already. A reader that writes its own error block
+  // writes these.
   std::vector<std::string> error_detail(const ReadError& error) const;
 
   // The standard message blocks, to the listing unit, and to the screen unit as well when
@@ -350,8 +377,8 @@ class InputFile {
   // Open error: an empty line, the heading, "File open Error", "File name.....: " with the
   // name (never the unit), "Error code....: " with the code (I5), and
   // "System reason.: " with the system's reason when the last open of the unit failed there
-  // ("No such file or directory", "Is a directory"), then the folder searched
-  // (folder_searched_text).
+  // ("No such file or directory", "Is a directory"), then the folder searched and the note on a
+  // character of the name that a user cannot see (open_failure_detail).
   void write_open_error(std::string_view heading, int code) const;
   // Unrecognised line that the reading passes over: an empty line, the heading, "Unkown data
   // group Identifier: ", "Specified identifier: " with the identifier as given, the place of
@@ -412,6 +439,10 @@ class InputFile {
   std::string open_failure_text() const;
   // folder_searched_text of the file's unit.
   std::string folder_searched_text() const { return reader::folder_searched_text(unit_); }
+  // The lines that say why an open of the file failed, for an open error after the file's
+  // name: open_failure_text(), folder_searched_text() and the note on a character of the name
+  // that a user cannot see (file_name_unseen_note), those that are not empty.
+  std::vector<std::string> open_failure_detail() const;
   // The failure with file_name_text() before its detail lines; a failure reported already,
   // or one of the heading alone (behind the messages of a routine it called), stays as it is.
   AnalysisFailure naming_the_file(AnalysisFailure failure) const;

@@ -167,6 +167,9 @@ std::vector<std::string> InputFile::error_detail(const ReadError& error) const {
   if (std::string note = line_comma_note();
       !note.empty() && std::find(detail.begin(), detail.end(), note) == detail.end())
     detail.push_back(std::move(note));
+  if (std::string note = line_unseen_note();
+      !note.empty() && std::find(detail.begin(), detail.end(), note) == detail.end())
+    detail.push_back(std::move(note));
   return detail;
 }
 

@@ -87,6 +87,8 @@ void READ_COMPONENT_TYPE_LINES(CrossSectionReading& r, int ilay, int niht,
                   "), not the number of elements and the component identifier of type " +
                   std::to_string(iht)}};
     }
+    // The identifier is matched against the helix components' after "END".
+    reader::check_name_characters(r.LAYER_COMP_ID(iht, ilay), "the component identifier");
   }
 }
 

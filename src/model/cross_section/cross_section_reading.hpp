@@ -134,7 +134,8 @@ int READ_TYPE_COUNT(CrossSectionReading& r, int ilay);
 // component identifier", followed by " of type <iht>"). A line of numbers alone, the first no
 // whole number, where a type line stands (the layer's friction line, when the count is above
 // the type lines given) is a read error of the count's line naming the count and that line;
-// any other error stays that of its own line.
+// any other error stays that of its own line. So is a component identifier that read_type
+// stores in LAYER_COMP_ID holding a character a user cannot see (check_name_characters).
 void READ_COMPONENT_TYPE_LINES(CrossSectionReading& r, int ilay, int niht,
                                std::string_view type_line,
                                const std::function<void(int iht)>& read_type);

@@ -152,6 +152,8 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
 
   r.in.next();
   r.in.check_not_keyword("the identifier of the helix component");
+  // The layers name the component by it.
+  reader::check_name_characters(r.in.whole(), "the identifier of the helix component");
   c.identifier(k) = std::string(r.in.whole());
   // The layers name a component by its identifier: one definition each.
   for (int j = 1; j < k; ++j) {

@@ -1,5 +1,7 @@
 #include "numerics/store/condition_keys.hpp"
 
+#include <string>
+
 #include "framework/read_status_texts.hpp"
 #include "framework/reader/input_file.hpp"
 #include "numerics/store/series_by_identifier.hpp"
@@ -40,6 +42,20 @@ void write_not_a_series(int listing_unit, std::string_view heading, std::string_
   if (!w.named_in.empty()) recio::write(listing_unit, "(5X,'Named in......: ',A)", w.named_in);
 }
 
+// For an identifier that the list does not hold: the first of its identifiers that holds a
+// character a user cannot see or tell from another, which may be the one asked for as it shows
+// ("Line 7 of the key file: column 8 of the line holds a no-break space (U+00A0), ..."); empty
+// when none does.
+std::string unseen_character_line(const KeyList& list) {
+  for (int k = 1; k <= list.size(); ++k) {
+    std::string note = reader::unseen_character_note(list(k), list.record(k));
+    if (note.empty()) continue;
+    note.front() = 'c';  // "Column" within the sentence
+    return "Line " + std::to_string(list.line(k)) + " of the key file: " + note;
+  }
+  return {};
+}
+
 }  // namespace
 
 int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
@@ -78,6 +94,8 @@ int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
         if (k == 0) {
           write_not_a_series(listing_unit, heading, "Identifier not found in global response key file",
                              condition, 0, w);
+          if (const std::string unseen = unseen_character_line(list); !unseen.empty() && listing_unit >= 0)
+            recio::write(listing_unit, "(5X,A)", unseen);
           return reader::READ_FAILED;
         }
         // Record 2 of the series file, the first identifier's, holds the times.

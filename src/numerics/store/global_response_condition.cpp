@@ -4,7 +4,9 @@
 #include <cmath>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -315,6 +317,8 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
       std::vector<std::string> detail = {"Open error of global response key file", "", key_name_};
       if (!key_open_reason_.empty()) detail.push_back("System reason.: " + key_open_reason_);
       if (!open_folder_.empty()) detail.push_back(open_folder_);
+      if (std::string unseen = reader::file_name_unseen_note(key_name_); !unseen.empty())
+        detail.push_back(std::move(unseen));
       return detail;
     }
     case ConditionFailure::KeyRead:
@@ -333,6 +337,8 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
       std::vector<std::string> detail = {"Open error of global response timeseries file", "", series_name_};
       if (!series_open_reason_.empty()) detail.push_back("Reason........: " + series_open_reason_);
       if (!open_folder_.empty()) detail.push_back(open_folder_);
+      if (std::string unseen = reader::file_name_unseen_note(series_name_); !unseen.empty())
+        detail.push_back(std::move(unseen));
       return detail;
     }
     case ConditionFailure::KeyRule:

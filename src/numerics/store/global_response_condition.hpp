@@ -99,8 +99,9 @@ class GlobalResponseCondition {
   // The detail lines of a failure as the checks report it: one line, and for an open error,
   // a key file that cannot be read, an empty condition and series too long for the memory an
   // empty line, the file's name (folder in front) and the reason (for a key file that cannot
-  // be opened, the system's; for the memory, the time steps with the memory they need and the
-  // memory there is).
+  // be opened, the system's, with the folder searched and a character of the name that a user
+  // cannot see (reader::file_name_unseen_note); for the memory, the time steps with the memory
+  // they need and the memory there is).
   std::vector<std::string> failure_detail(ConditionFailure failure) const;
 
   // Reads the series of the identifier ("ZERO" in any letter case: zeros) and puts its window,

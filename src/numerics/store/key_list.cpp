@@ -273,6 +273,13 @@ int KeyList::line(int k) const {
   return k + (it == line_offsets_.begin() ? 0 : std::prev(it)->second);
 }
 
+std::string_view KeyList::record(int k) const {
+  const std::string_view identifier = (*this)(k);
+  const char* from = identifier.data();
+  while (from > text_.data() && from[-1] != '\n' && from[-1] != '\r') --from;
+  return std::string_view(from, static_cast<size_t>(identifier.data() + identifier.size() - from));
+}
+
 namespace {
 
 // The ends of the records of a text, one after another: a record ends at LF, at CR LF or at a

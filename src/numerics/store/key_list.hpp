@@ -50,6 +50,9 @@ class KeyList {
   int find(std::string_view text) const;
   // The line of the key file that holds identifier k (1-based).
   int line(int k) const;
+  // The record of that line from its first character to the identifier's end (its indent
+  // kept, tabs as blanks): where a message counts the identifier's columns.
+  std::string_view record(int k) const;
   // The line of the key file of its first blank identifier (a blank line, which names a series
   // too), 0 when it has none.
   int first_blank_line() const { return first_blank_line_; }

@@ -1,7 +1,7 @@
 // A task's damage combined by a run that reads it back, where the task's files are not what
 // its run left: a task folder rerun as one short-term analysis, by this build or by another
 // (the trace then written anew, or left beside damage it was not written with), a trace
-// without one of its lines, a task without a trace made with another stress factor, another
+// saved again with a byte-order mark, a trace without one of its lines, a task without a trace made with another stress factor, another
 // build's trace; and the same positions given two ways, which are one value.
 #include <gtest/gtest.h>
 
@@ -97,6 +97,17 @@ TEST_F(CombinedFatigue, DamageThatIsNotTheTracesIsRefused) {
                            "The file beside it gives: damage file (check sum of its values) =",
                            "Rerun the condition's task with this run's data, and copy a condition's three files"})
     EXPECT_NE(log.find(says), std::string::npos) << says << "\n" << log_tail(combined_);
+}
+
+// A trace that an editor saved again as UTF-8 with a byte-order mark is the trace: the state is
+// combined as before, every status and result the same.
+TEST_F(CombinedFatigue, ATraceSavedWithAByteOrderMarkIsTheTrace) {
+  const std::string plain_log = combine(0);
+  const std::map<std::string, std::string> plain = long_term_results(combined_);
+  write_file(task_ / kTrace, "\xEF\xBB\xBF" + file_text(task_ / kTrace));
+  const std::string log = combine(0);
+  EXPECT_EQ(log_status_lines(log), log_status_lines(plain_log)) << log_tail(combined_);
+  expect_same_results(long_term_results(combined_), plain);
 }
 
 // A trace without its stress concentration factor line is refused as a line missing, not as a

@@ -727,6 +727,142 @@ TEST_F(InputFileTest, ANulIsNamedAtItsColumnAsTheNoBreakSpaceIs) {
                                       note(11, nul_note.c_str(), "remove it, or type a blank")}));
 }
 
+// The note of a character a user cannot see or tell from another: what it is, what the reads
+// make of it and what to type, at its column.
+std::string unseen_note(int column, const std::string& what) {
+  const std::string hyphen = "which is not read as \"-\": type the ASCII hyphen-minus \"-\"";
+  const std::string blank = "which separates nothing: ";
+  const std::string reads_and_advice =
+      what.starts_with("a NUL")             ? blank + "remove it, or type a blank"
+      : what.starts_with("a no-break")      ? blank + "type a blank"
+      : what.starts_with("a byte-order")    ? std::string("which is passed over only at a file's start: remove it")
+                                            : hyphen;
+  return "Column " + std::to_string(column) + " of the line holds " + what + ", " + reads_and_advice;
+}
+
+const std::string kNulCharacter = "a NUL character (byte 0)";
+const std::string kNoBreakSpace = "a no-break space (U+00A0)";
+const std::string kMinusSign = "a minus sign (U+2212)";
+const std::string kEnDash = "an en dash (U+2013)";
+const std::string kEmDash = "an em dash (U+2014)";
+const std::string kByteOrderMark = "a byte-order mark (U+FEFF)";
+
+// A Unicode minus or dash, which a word processor writes for "-", is no hyphen-minus to the
+// reads, and a byte-order mark past a file's start is text: each is named at its column,
+// counted in characters (one of several bytes before it counts once), with what to type; the
+// first such character of a text is the one named. Characters that merely share their first
+// bytes are not.
+TEST_F(InputFileTest, AMinusADashAndAByteOrderMarkAreNamedWithWhatToType) {
+  struct Case {
+    std::string text;
+    std::string note;
+  };
+  const std::string nul(1, '\0');
+  for (const Case& c : {Case{"\xE2\x88\x92" "35.0", unseen_note(1, kMinusSign)},
+                        Case{"1.0e\xE2\x80\x93" "3", unseen_note(5, kEnDash)},
+                        Case{"Wire\xE2\x80\x94" "1", unseen_note(5, kEmDash)},
+                        Case{"\xC3\xA9t\xC3\xA9\xE2\x88\x92" "1", unseen_note(4, kMinusSign)},
+                        Case{"x\xEF\xBB\xBF" "y", unseen_note(2, kByteOrderMark)},
+                        Case{"a\xE2\x80\x93\xC2\xA0" + nul, unseen_note(2, kEnDash)},
+                        Case{"a" + nul + "\xE2\x80\x93", unseen_note(2, kNulCharacter)},
+                        // U+2213, U+2012, a lone C2, EF BB without BF, and a copyright sign.
+                        Case{"\xE2\x88\x93" "1 \xE2\x80\x92" "2 \xC2 \xEF\xBBx \xC2\xA9", ""}}) {
+    EXPECT_EQ(reader::unseen_character_note(c.text), c.note) << c.text;
+  }
+  // A value written with a Unicode minus: the error says what to type.
+  InputFile& in = opened("  \xE2\x88\x92" "35.0 1.0\n");
+  in.next();
+  double a = 0.0, b = 0.0;
+  EXPECT_EQ(detail_of([&] { in.values(a, b); }),
+            (std::vector<std::string>{"The value \xE2\x88\x92" "35.0 cannot be read as a number",
+                                      unseen_note(3, kMinusSign)}));
+}
+
+// Every error of a line that holds such a character names it, once, whatever the error says (a
+// type word that is no type, a name that matches none, a value the character joins to another);
+// an error without a reason (behind a line reader's own message) stays without, and an error
+// that the reader sets on another line names none.
+TEST_F(InputFileTest, EveryErrorOfALineNamesItsUnseenCharacterOnce) {
+  const std::string nul(1, '\0');
+  InputFile& in = opened("RECTANGULAR" + nul + "0.025 0.007\n1.0\xC2\xA0" "2.0\nplain\n");
+  using Detail = std::vector<std::string>;
+  in.next();
+  EXPECT_EQ(in.error_detail(ReadError{0, {"Uknown vererul layer type"}}),
+            (Detail{"Uknown vererul layer type", unseen_note(12, kNulCharacter)}));
+  EXPECT_EQ(in.error_detail(ReadError{}), Detail{});
+  in.next();
+  double a = 0.0, b = 0.0;
+  try {
+    in.values(a, b);
+    ADD_FAILURE() << "a line a value short";
+  } catch (const ReadError& e) {
+    EXPECT_EQ(in.error_detail(e), (Detail{"The value 1.0\xC2\xA0" "2.0 cannot be read as a number",
+                                          unseen_note(4, kNoBreakSpace)}));
+  }
+  in.next();
+  EXPECT_EQ(in.error_detail(ReadError{0, {"why"}}), Detail{"why"});
+  // The error of line 2 found once line 3 is read.
+  in.line_counter() = 2;
+  EXPECT_EQ(in.error_detail(ReadError{0, {"why"}}), Detail{"why"});
+}
+
+// A name or identifier is refused at its line when it holds such a character, which would make
+// it match no name typed as it shows; names of any other characters pass.
+TEST_F(InputFileTest, ANameThatHoldsAnUnseenCharacterIsRefused) {
+  const std::string nul(1, '\0');
+  InputFile& in = opened("  3 Carcass" + nul + "strip\n");
+  in.next();
+  std::string_view identifier = in.whole();
+  reader::take_word(identifier);
+  EXPECT_EQ(detail_of([&] { reader::check_name_characters(identifier, "the component identifier"); }),
+            (std::vector<std::string>{"The component identifier cannot hold a NUL character (byte 0)",
+                                      unseen_note(12, kNulCharacter)}));
+  for (const std::string name : {"Carcass strip", "Zugkraft \xC3\xA4u\xC3\x9F" "ere", "Wire-1", "", "\xC2\xA9 1"})
+    EXPECT_NO_THROW(reader::check_name_characters(name, "the name")) << name;
+  for (const std::string name : {"Wire\xE2\x80\x93" "1", "\xC2\xA0" "Wire", "Wire \xE2\x88\x92", "\xEF\xBB\xBF" "x"})
+    EXPECT_EQ(detail_of([&] { reader::check_name_characters(name, "the name"); }).size(), 2u) << name;
+}
+
+// A file that cannot be opened, whose name holds such a character: the open error names it by
+// its place in the name as the error shows it.
+TEST_F(InputFileTest, AFileNameThatHoldsAnUnseenCharacterIsNamedWhereItCannotBeOpened) {
+  EXPECT_EQ(reader::file_name_unseen_note("riser\xE2\x80\x93" "2.csd"),
+            "Character 6 of the file name is an en dash (U+2013), which is not read as \"-\": type the "
+            "ASCII hyphen-minus \"-\"");
+  EXPECT_EQ(reader::file_name_unseen_note("riser-2.csd"), "");
+  InputFile in(kUnit, "pipe.csd\xC2\xA0", MessageUnits{kLog, kScreen, false});
+  EXPECT_NE(in.open(), 0);
+  in.write_open_error("** Error in routine READ_X **", -1);
+  EXPECT_NE(log.text().find("     Character 9 of the file name is a no-break space (U+00A0), which separates "
+                            "nothing: type a blank\n"),
+            std::string::npos)
+      << log.text();
+}
+
+// A file saved as UTF-8 with a byte-order mark reads as the file without it: its first line (a
+// keyword, or a comment) is what follows the mark, and the columns count from there. A
+// byte-order mark at the start of a later line (files joined one after the other) is text that
+// the warning of that line names.
+TEST_F(InputFileTest, AByteOrderMarkAtTheFilesStartIsPassedOverAndNamedElsewhere) {
+  const std::string bom = "\xEF\xBB\xBF";
+  InputFile& in = opened(bom + "CROSS SECTION DATA\n" + bom + "END\n");
+  in.next();
+  EXPECT_TRUE(in.is("CROSS SECTION DATA")) << in.whole();
+  in.next();
+  EXPECT_FALSE(in.is("END"));
+  in.write_unknown_line_warning("** Warning in routine READ_X **", in.upper_echo());
+  EXPECT_NE(log.text().find("     Line number...:     2\n     " + unseen_note(1, kByteOrderMark)), std::string::npos)
+      << log.text();
+  double a = 0.0, b = 0.0;
+  InputFile& values = opened(bom + "1.0\xC2\xA0" "2.0\n");
+  values.next();
+  EXPECT_EQ(detail_of([&] { values.values(a, b); }).back(), unseen_note(4, kNoBreakSpace));
+  InputFile& commented = opened(bom + "** a comment first\n\t1.5\n");
+  commented.next();
+  EXPECT_EQ(commented.line_number(), 2);
+  EXPECT_EQ(commented.whole(), "1.5");
+}
+
 // The warning names the file and the line, and says so of a blank line.
 TEST_F(InputFileTest, TheUnknownLineWarningGoesToTheScreenFirst) {
   InputFile& in = opened("stray line\n\n", true);

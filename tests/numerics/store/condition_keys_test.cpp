@@ -148,6 +148,17 @@ TEST_F(ConditionKeysRead, EveryFailureNamesItsFileAndWhy) {
        },
        {"     Identifier not found in global response key file", "     File name.....: sea_2.key",
         "     Identifier....: te", "     Asked for by..: load case 1, tension"}},
+      // Pasted with a no-break space, the identifier is another than it shows.
+      {"an identifier the key file holds with a character that is not what it shows",
+       [] {
+         GlobalResponse r = turning_response(0.05);
+         r.identifiers[3] = "te\xC2\xA0";
+         write_global_response("sea_2", r);
+       },
+       {"     Identifier not found in global response key file", "     File name.....: sea_2.key",
+        "     Identifier....: te", "     Asked for by..: load case 1, tension",
+        "     Line 4 of the key file: column 3 of the line holds a no-break space (U+00A0), which "
+        "separates nothing: type a blank"}},
       {"no key file", [] { fs::remove("sea_2.key"); },
        {"     Open error of global response key file", "", "     sea_2.key",
         "     System reason.: No such file or directory", "     Folder searched: " + run_folder}},

@@ -398,6 +398,25 @@ TEST_F(KeyListRead, EveryLineEndGivesWhatTheTableReadersGive) {
   }
 }
 
+// A key file saved as UTF-8 with a byte-order mark names `time` first, as the table readers read
+// it; a mark at a later line's start is a part of its identifier. The record of an identifier,
+// where a message counts its columns, keeps its line's indent.
+TEST_F(KeyListRead, AByteOrderMarkAtTheStartIsPassedOverAsTheTableReadersPassItOver) {
+  write_bytes("bom.key", "\xEF\xBB\xBF" "time\r\n  te\r\n\xEF\xBB\xBF" "ky\r\n");
+  const std::vector<std::string> table = table_of("bom.key");
+  int lines = 0;
+  const KeyList list = list_of("bom.key", lines, {"time", "te"});
+  ASSERT_EQ(list.size(), 3);
+  ASSERT_EQ(table.size(), 3u);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(list(k), recio::trim_right(table[static_cast<size_t>(k - 1)])) << k;
+  EXPECT_EQ(list(1), "time");
+  EXPECT_EQ(list.find("te"), 2);
+  EXPECT_EQ(list(3), "\xEF\xBB\xBF" "ky");
+  EXPECT_EQ(list.record(1), "time");
+  EXPECT_EQ(list.record(2), "  te");
+  EXPECT_EQ(lines, 4);
+}
+
 #if !defined(__SANITIZE_ADDRESS__)
 // The address space of the process now (VmSize), in bytes.
 size_t address_space_bytes() {

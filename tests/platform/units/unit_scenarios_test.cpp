@@ -160,6 +160,22 @@ const std::vector<Scenario>& scenarios() {
        {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "a"},
         {Op::Write, 10, "X"}, {Op::Close}},
        "a\r\nX\n"},
+      // A UTF-8 byte-order mark that a file begins with, as editors saving "UTF-8 with BOM"
+      // write it, is no text of its first record; anywhere else it is text.
+      {"a byte-order mark at the file's start is passed over, after a rewind too",
+       "\xEF\xBB\xBF" "a\n\xEF\xBB\xBF" "b\n",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "a"},
+        {Op::Read, 10, "\xEF\xBB\xBF" "b"}, {Op::Rewind}, {Op::Read, 10, "a"}, {Op::Close}},
+       "\xEF\xBB\xBF" "a\n\xEF\xBB\xBF" "b\n"},
+      {"a file of a byte-order mark alone is empty; two of its bytes are text", "\xEF\xBB\xBF",
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "", recio::kEnd},
+        {Op::Open, 11, "other", 0, with_status(FileStatus::Unknown)}, {Op::Write, 11, "\xEF\xBBx"},
+        {Op::Rewind, 11}, {Op::Read, 11, "\xEF\xBBx"}, {Op::Close, 11}, {Op::Close}},
+       "\xEF\xBB\xBF"},
+      {"a byte-order mark written first is in the file, and a read from the start passes over it", std::nullopt,
+       {{Op::Open, 10, "main"}, {Op::Write, 10, "\xEF\xBB\xBF" "x"}, {Op::Rewind}, {Op::Read, 10, "x"},
+        {Op::Close}},
+       "\xEF\xBB\xBF" "x\n"},
       {"an empty file gives END at once", "",
        {{Op::Open, 10, "main"}, {Op::Read, 10, "", recio::kEnd}, {Op::Close}}, ""},
       {"OLD of a missing file fails and leaves no file", std::nullopt,
@@ -285,5 +301,37 @@ TEST_P(UnitScenario, StepsGiveTheExpectedStatusesAndContent) {
 
 INSTANTIATE_TEST_SUITE_P(Table, UnitScenario, ::testing::ValuesIn(scenarios()),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The reads of a file whole or in pieces pass over a byte-order mark at its start as the
+// record reads do: in a file that the first read takes whole and in one of many reads.
+TEST(TextReads, ReadsOfTheRestOrOfAPartPassOverAByteOrderMarkAtTheStart) {
+  ScratchFolder folder("units_bom");
+  const std::string path = folder.file("bom.txt");
+  const OpenOptions old{.status = FileStatus::Old, .action = recio::FileAction::Read};
+  for (const size_t size : {size_t{5}, size_t{200000}}) {
+    SCOPED_TRACE(size);
+    const std::string text = std::string(size, 'x') + "\n\xEF\xBB\xBF";
+    write_file(path, "\xEF\xBB\xBF" + text);
+    ASSERT_EQ(recio::open_unit(20, path, old), recio::kOk);
+    std::string rest;
+    EXPECT_EQ(recio::read_rest(20, rest), recio::kOk);
+    EXPECT_EQ(rest, text);
+    ASSERT_EQ(recio::open_unit(20, path, old), recio::kOk);
+    recio::LargeVector<char> large;
+    EXPECT_EQ(recio::read_rest(20, large), recio::kOk);
+    EXPECT_EQ(std::string(large.begin(), large.end()), text);
+    ASSERT_EQ(recio::open_unit(20, path, old), recio::kOk);
+    std::string part;
+    EXPECT_EQ(recio::read_part(20, part, 3), recio::kOk);
+    EXPECT_EQ(part, "xxx");
+    recio::close_unit(20);
+  }
+  write_file(path, "\xEF\xBB\xBF");
+  ASSERT_EQ(recio::open_unit(20, path, old), recio::kOk);
+  std::string rest;
+  EXPECT_EQ(recio::read_rest(20, rest), recio::kEnd);
+  EXPECT_EQ(rest, "");
+  recio::close_unit(20);
+}
 
 }  // namespace
