@@ -216,7 +216,7 @@ void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status);
 // READ_FATIGUE_DATA_FILE reads the fatigue data (READ_FATIGUE_DATA, after the model) against
 // the SN curves read before (nullptr: none) and what the main input says of the run into kept,
 // which TAKE_FATIGUE_DATA takes, with the data lines of the conditions' traces that a read that
-// passed gives (FATIGUE_DATA_TRACE_LINES of fatigue/files/condition_trace.hpp:
+// passed gives (FATIGUE_DATA_TRACE_LINES of fatigue/files/condition_trace_lines.hpp:
 // main_input.trace_lines, the values that the main program's axi-symmetric analysis and the
 // fatigue take from the main input, then those of the data, the SN curve and the model, the
 // values that the run does not use by main_input.uses taken as the run takes them);

@@ -14,6 +14,8 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/trace_comparison.hpp"
+#include "fatigue/files/trace_window.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/long_term/damage_read_back.hpp"
 #include "framework/read_status_texts.hpp"

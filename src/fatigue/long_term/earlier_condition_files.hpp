@@ -25,6 +25,8 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/trace_comparison.hpp"
+#include "fatigue/files/trace_window.hpp"
 #include "fatigue/files/dis_file.hpp"
 #include "fatigue/files/file_check_sums.hpp"
 #include "fatigue/files/sfd_file.hpp"

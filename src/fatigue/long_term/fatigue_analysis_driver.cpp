@@ -15,6 +15,7 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/trace_window.hpp"
 #include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"

@@ -6,6 +6,8 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/condition_trace_lines.hpp"
+#include "fatigue/files/trace_window.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
