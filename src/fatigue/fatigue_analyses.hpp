@@ -159,14 +159,14 @@ void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int s
 // worked out as the stress readers take it: no working file. Called after the SN library and the fatigue data are read and the
 // axi-symmetric model is solved. Messages go to the print unit. Status 0 (FATIGUE_TIME_STEPS
 // then holds the steps of the analysis window), 1 likewise when the analysis time window was
-// not used because the series does not lie in it (the whole series was analysed, with a
-// warning block), or -1 after the error block; results of the hot-spots handed on before the
+// not used because it lies outside the series (the whole series was analysed, with a warning
+// block), or -1 after the error block; results of the hot-spots handed on before the
 // error stay written. kept: the key list and the series file of the pair as the run's read
 // kept them (READ_CONDITION_KEYS); nullptr is an error. written, when given and the status is
 // 0 or 1: what the damage and distribution files hold as a read of them takes it, with their
-// check sums (ShortTermWritten of short_term/short_term_processing.hpp), and the series' time
-// span where the window was not used, for the trace (CONDITION_TRACE_LINES), so that the caller
-// reads neither file back; when the status is -1, the lines of the error block (its failure).
+// check sums (ShortTermWritten of short_term/short_term_processing.hpp), and the series' times
+// where the window given took the whole series, for the trace (CONDITION_TRACE_LINES), so that
+// the caller reads neither file back; when the status is -1, the lines of the error block (its failure).
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
                    int& status, const KeptCondition* kept, ShortTermWritten* written = nullptr);
 // HELIX_FATIGUE of one global response as the run's step makes it

@@ -198,15 +198,16 @@ std::string model_check_sum(ModelValuesTaken& taken) {
 // The fields of the fatigue data, the SN library, the conditions, the response table and the
 // response source, each traced below or named here as not traced, with the reason (a new field
 // fails to build until it is one or the other):
-// - FATIGUE_INPUT_DATA: every field (ISNCURVE by the lines of the curve it selects) but 19:
+// - FATIGUE_INPUT_DATA: every field (ISNCURVE by the lines of the curve it selects) but 20:
 //   ACCUMULATION_TIME (the damage files hold rates); the switches of the listings, exports and
 //   plots (STRESS_EXPORT, COMPONENT_STATISTICS, SCF_CLASSES, PRINT_CYCLE_DISTRIBUTION,
 //   SORTED_SUMMARY, HELIX_RESPONSE_EXPORT, HELIX_RESPONSE_NAME, NDEBUG_PLOT, DEBUG_PLOT_LIST);
 //   the result tables that the analysis fills (DAMAGE_TABLE, LIFE_TABLE, STRESS_MEAN_TABLE,
 //   STRESS_STDDEV_TABLE, TZ_TABLE, TC_TABLE); the places of the conversion factors, the stress
-//   concentration factor and the class limits (tension_factor_place, curvature_factor_place,
-//   stress_factor_place, scf_place, class_limits_place: for messages).
-static_assert(TRACE_FIELD_COUNT<FatigueInputData> == 58 + 19,
+//   concentration factor, the class limits and the time window (tension_factor_place,
+//   curvature_factor_place, stress_factor_place, scf_place, class_limits_place,
+//   time_window_place: for messages).
+static_assert(TRACE_FIELD_COUNT<FatigueInputData> == 58 + 20,
               "FATIGUE_INPUT_DATA has a new field: trace it in add_fatigue_data, or name it above");
 // - SN_CURVE_DATA: the fields of the curve that the fatigue data name, not SN_CURVE_COUNT (the
 //   other curves of the library make no damage) nor SN_VALUES_LINE and SN_LIBRARY_FILE (for

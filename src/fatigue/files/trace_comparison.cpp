@@ -22,7 +22,7 @@ size_t HeldTraceLines::line_of(std::string_view text) const {
 
 TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
                                  const HeldTraceLines& held, TraceScope scope,
-                                 std::string_view held_by) {
+                                 std::string_view held_by, size_t judged) {
   const std::string give(held_by);
   const std::vector<TraceLine>& lines = held.lines();
   const bool whole = scope == TraceScope::Whole;
@@ -57,7 +57,7 @@ TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
       continue;
     }
     first = &line;
-    if (!sums && mine.check_sum) continue;
+    if (i == judged || (!sums && mine.check_sum)) continue;
     if (line.text == held.text(i)) continue;
     // The same quantity, its values read as this run holds them.
     const bool same = IS_LINE_OF(line.text, mine.quantity) &&

@@ -57,7 +57,10 @@ struct TraceDifference {
   std::vector<std::string> unchecked;
 };
 // held_by: what holds this run's lines, in the refusal's words ("This run's data give").
+// judged: the place among the held lines of a quantity that is judged elsewhere (the analysis
+// time window's, JUDGE_TRACE_WINDOW of trace_window.hpp): the trace's first line of it is not
+// compared, a second is one given again; npos: none.
 TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
                                  const HeldTraceLines& held, TraceScope scope,
-                                 std::string_view held_by = "This run's data give");
-
+                                 std::string_view held_by = "This run's data give",
+                                 size_t judged = std::string_view::npos);

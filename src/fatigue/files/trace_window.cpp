@@ -1,107 +1,239 @@
 // The analysis time window of a condition's trace: its lines as the analysis took the window,
-// and this run's window as it holds for a trace.
+// and this run's window judged against them.
 #include "fatigue/files/trace_window.hpp"
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "data/fatigue/fatigue_input_data.hpp"
+#include "framework/reader/input_file.hpp"
 
 namespace {
 
-// The analysis time window's line (of the fatigue data), and the line of a window that a
-// condition's analysis did not use (CONDITION_TRACE_LINES).
-constexpr std::string_view kWindowNotUsedQuantity =
+// The lines of a window given that took the whole series: this build's (CONDITION_TRACE_LINES),
+// and that of a window not used, which earlier builds wrote without the series' second time.
+constexpr std::string_view kWholeSeriesQuantity =
+    "analysis time window taking the whole series (start, end, series first time, series second time, "
+    "series last time)";
+constexpr std::string_view kNotUsedQuantity =
     "analysis time window not used (start, end, series first time, series last time)";
 const std::string& window_line_quantity() {
   static const std::string quantity = "fatigue data: " + std::string(kTraceWindowQuantity);
   return quantity;
 }
-const std::string& window_not_used_line_quantity() {
-  static const std::string quantity = "fatigue data: " + std::string(kWindowNotUsedQuantity);
+const std::string& whole_series_line_quantity() {
+  static const std::string quantity = "fatigue data: " + std::string(kWholeSeriesQuantity);
+  return quantity;
+}
+const std::string& not_used_line_quantity() {
+  static const std::string quantity = "fatigue data: " + std::string(kNotUsedQuantity);
   return quantity;
 }
 
 // The window line's values of data without a window: the whole series.
-std::vector<TraceValue> whole_series_window() {
+std::vector<TraceValue> no_window_values() {
   static const FatigueInputData none;
   return {none.TIME_WINDOW_FLAG, none.TIME_WINDOW_START, none.TIME_WINDOW_END};
+}
+
+// The values of a trace's line of the quantity (the words after "<quantity> ="), each read whole
+// as a number of its type; false where they do not read so or another word follows.
+template <class... T>
+bool read_values(std::string_view text, std::string_view quantity, T&... values) {
+  text.remove_prefix(std::min(quantity.size() + 2, text.size()));
+  const auto one = [&text](auto& value) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || (end != text.data() + text.size() && *end != ' ')) return false;
+    text.remove_prefix(static_cast<size_t>(end - text.data()));
+    return true;
+  };
+  return (one(values) && ...) && text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// A window's line: its switch (1: given), start and end.
+struct Window {
+  int flag = 0;
+  float start = 0.0f;
+  float end = 0.0f;
+  bool operator==(const Window&) const = default;
+};
+
+// The trace's line of a window given that took the whole series: the window, the series' span
+// and its second time (not named by an earlier build's line of a window not used).
+struct WholeSeriesTaken {
+  float start = 0.0f;
+  float end = 0.0f;
+  SeriesTimeSpan span;
+  std::optional<float> second;
+};
+
+// The part of the condition's series that a window takes, as far as what is known tells.
+enum class Part { Whole, Some, Unknown };
+Part part(bool whole) { return whole ? Part::Whole : Part::Some; }
+
+// "<a> to <b>" of two times.
+std::string times_text(float a, float b) { return reader::value_text(a) + " to " + reader::value_text(b); }
+
+// The windows of the trace and of this run, and what tells the part of the condition's series
+// that each takes.
+class Judge {
+ public:
+  Judge(const std::optional<WholeSeriesTaken>& taken, const SeriesAtHand& series_at_hand)
+      : taken_(taken), series_at_hand_(series_at_hand) {}
+
+  // The part of the condition's series that the window takes; Unknown where neither the trace
+  // nor the series at hand tells.
+  Part part_taken(const Window& w) {
+    if (w.flag != 1 || w.end <= w.start) return Part::Whole;
+    if (!taken_) {
+      const std::optional<SeriesTimes>& times = at_hand();
+      return times ? part(WINDOW_TAKES_WHOLE_SERIES(w.start, w.end, *times)) : Part::Unknown;
+    }
+    if (w.start == taken_->start && w.end == taken_->end) return Part::Whole;
+    const SeriesTimeSpan& span = taken_->span;
+    if (taken_->second) return part(WINDOW_TAKES_WHOLE_SERIES(w.start, w.end, {span, *taken_->second}));
+    // An earlier build's line names no second time: the series at hand, where it is the
+    // trace's, tells a window that starts within the first step.
+    if (WINDOW_TAKES_WHOLE_SERIES(w.start, w.end, {span, std::nextafter(span.first, span.last)})) return Part::Whole;
+    if (w.start <= span.first || w.end < span.last) return Part::Some;
+    const std::optional<SeriesTimes>& times = at_hand();
+    if (!times || times->span.first != span.first || times->span.last != span.last) return Part::Unknown;
+    return part(WINDOW_TAKES_WHOLE_SERIES(w.start, w.end, *times));
+  }
+
+  // The condition's series' span as the trace or the series at hand (where it was asked for)
+  // gives it.
+  std::optional<SeriesTimeSpan> span() const {
+    if (taken_) return taken_->span;
+    if (at_hand_ && *at_hand_) return (*at_hand_)->span;
+    return std::nullopt;
+  }
+
+ private:
+  const std::optional<SeriesTimes>& at_hand() {
+    if (!at_hand_) at_hand_ = series_at_hand_ ? series_at_hand_() : std::nullopt;
+    return *at_hand_;
+  }
+
+  const std::optional<WholeSeriesTaken>& taken_;
+  const SeriesAtHand& series_at_hand_;
+  std::optional<std::optional<SeriesTimes>> at_hand_;  // asked for once
+};
+
+// The part of the series that a window takes, for a refusal's words.
+std::string part_text(Part p) {
+  switch (p) {
+    case Part::Whole:
+      return " (the whole series)";
+    case Part::Some:
+      return " (a part of the series)";
+    case Part::Unknown:
+      break;
+  }
+  return "";
 }
 
 }  // namespace
 
 std::vector<TraceLine> CONDITION_TRACE_LINES(const std::vector<TraceLine>& run,
-                                             const std::optional<SeriesTimeSpan>& window_not_used) {
+                                             const std::optional<SeriesTimes>& whole_series_window) {
   std::vector<TraceLine> lines = run;
-  if (!window_not_used) return lines;
+  if (!whole_series_window) return lines;
   const auto window = std::find_if(lines.begin(), lines.end(),
                                    [](const TraceLine& line) { return line.quantity == window_line_quantity(); });
   if (window == lines.end() || window->values.size() != 3) return lines;
-  TraceLine not_used{window_not_used_line_quantity(),
-                     {window->values[1], window->values[2], window_not_used->first, window_not_used->last}};
-  window->values = whole_series_window();
-  lines.insert(window + 1, std::move(not_used));
+  const SeriesTimes& times = *whole_series_window;
+  TraceLine taken{whole_series_line_quantity(),
+                  {window->values[1], window->values[2], times.span.first, times.second, times.span.last}};
+  window->values = no_window_values();
+  lines.insert(window + 1, std::move(taken));
   return lines;
 }
 
-std::optional<HeldTraceLines> HELD_LINES_FOR_TRACE(std::vector<ConditionTrace::Line>& trace,
-                                                   const HeldTraceLines& held,
-                                                   const SeriesAtHand& series_at_hand) {
-  // The window that the trace's condition was given and did not use, and its series' time span,
-  // its line taken out; a line that does not read as four numbers stays, a quantity that this
-  // run does not hold.
-  std::optional<std::array<float, 4>> not_used;
+TraceWindowJudgement JUDGE_TRACE_WINDOW(std::vector<ConditionTrace::Line>& trace, const HeldTraceLines& held,
+                                        std::string_view window_place, const SeriesAtHand& series_at_hand) {
+  TraceWindowJudgement judgement;
+  // The trace's line of a window given that took the whole series, taken out; one that does not
+  // read as its values stays, a quantity that this run does not hold.
+  std::optional<WholeSeriesTaken> taken;
   for (auto line = trace.begin(); line != trace.end(); ++line) {
-    if (!IS_LINE_OF(line->text, window_not_used_line_quantity())) continue;
-    std::array<float, 4> values{};
-    std::string_view text = std::string_view(line->text).substr(window_not_used_line_quantity().size() + 2);
-    size_t read = 0;
-    for (float& v : values) {
-      text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-      if (error != std::errc() || (end != text.data() + text.size() && *end != ' ')) break;
-      text.remove_prefix(static_cast<size_t>(end - text.data()));
-      ++read;
+    WholeSeriesTaken w;
+    float second = 0.0f;
+    if (IS_LINE_OF(line->text, whole_series_line_quantity())) {
+      if (read_values(line->text, whole_series_line_quantity(), w.start, w.end, w.span.first, second, w.span.last)) {
+        w.second = second;
+        taken = w;
+      }
+    } else if (IS_LINE_OF(line->text, not_used_line_quantity())) {
+      if (read_values(line->text, not_used_line_quantity(), w.start, w.end, w.span.first, w.span.last)) taken = w;
+    } else {
+      continue;
     }
-    if (read == values.size() && text.find_first_not_of(' ') == std::string_view::npos) {
-      not_used = values;
-      trace.erase(line);
-    }
+    if (taken) trace.erase(line);
     break;
   }
+  judgement.trace_not_used = taken && WINDOW_OUTSIDE_SPAN(taken->start, taken->end, taken->span);
+  // The window lines of this run and of the trace.
   const std::vector<TraceLine>& lines = held.lines();
-  const auto window = std::find_if(lines.begin(), lines.end(),
-                                   [](const TraceLine& line) { return line.quantity == window_line_quantity(); });
-  if (window == lines.end() || window->values.size() != 3) return std::nullopt;
-  const int* flag = std::get_if<int>(&window->values[0]);
-  const float* start = std::get_if<float>(&window->values[1]);
-  const float* end = std::get_if<float>(&window->values[2]);
-  if (flag == nullptr || *flag != 1 || start == nullptr || end == nullptr) return std::nullopt;
-  // Whether the trace's condition took the whole series without a window given: its window
-  // line's switch 0 (the whole series) and no line of a window not used.
-  const auto took_whole_series_given_none = [&] {
-    if (not_used) return false;
-    const auto line = std::find_if(trace.begin(), trace.end(), [](const ConditionTrace::Line& l) {
-      return IS_LINE_OF(l.text, window_line_quantity());
-    });
-    return line != trace.end() &&
-           std::string_view(line->text).substr(window_line_quantity().size()).starts_with(" = 0 ");
-  };
-  bool whole_series = *end <= *start;
-  if (!whole_series && not_used)
-    whole_series = (*start == (*not_used)[0] && *end == (*not_used)[1]) ||
-                   WINDOW_OUTSIDE_SPAN(*start, *end, SeriesTimeSpan{(*not_used)[2], (*not_used)[3]});
-  if (!whole_series && series_at_hand && took_whole_series_given_none()) {
-    const std::optional<SeriesTimeSpan> span = series_at_hand();
-    whole_series = span && WINDOW_OUTSIDE_SPAN(*start, *end, *span);
+  const auto mine = std::find_if(lines.begin(), lines.end(),
+                                 [](const TraceLine& line) { return line.quantity == window_line_quantity(); });
+  if (mine == lines.end() || mine->values.size() != 3) return judgement;
+  const int* flag = std::get_if<int>(&mine->values[0]);
+  const float* start = std::get_if<float>(&mine->values[1]);
+  const float* end = std::get_if<float>(&mine->values[2]);
+  if (flag == nullptr || start == nullptr || end == nullptr) return judgement;
+  const Window h{*flag, *start, *end};
+  const auto theirs = std::find_if(trace.begin(), trace.end(), [](const ConditionTrace::Line& line) {
+    return IS_LINE_OF(line.text, window_line_quantity());
+  });
+  Window t;
+  if (theirs == trace.end() || !read_values(theirs->text, window_line_quantity(), t.flag, t.start, t.end))
+    return judgement;
+  judgement.judged = static_cast<size_t>(mine - lines.begin());
+  if (t == h) return judgement;
+
+  Judge judge(taken, series_at_hand);
+  const Part t_part = judge.part_taken(t);
+  const Part h_part = t_part == Part::Some ? Part::Unknown : judge.part_taken(h);
+  const std::optional<SeriesTimeSpan> span = judge.span();
+  std::string place(window_place);
+  if (!place.empty()) place[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(place[0])));
+  if (t_part == Part::Whole && h_part == Part::Whole) {
+    // One run takes the whole series for either; this run's window, where it is not used there,
+    // is warned of as one run warns of it.
+    if (h.flag != 1 || (h.start < h.end && !(span && WINDOW_OUTSIDE_SPAN(h.start, h.end, *span))))
+      return judgement;
+    judgement.not_used = {"The analysis time window is not used: the whole series is used",
+                          h.end <= h.start ? "It ends before it starts" : "It lies outside the condition's time series",
+                          "Analysis time window: " + times_text(h.start, h.end) +
+                              (place.empty() ? "" : " (" + std::string(window_place) + ")")};
+    if (span) judgement.not_used.push_back("Series time span....: " + times_text(span->first, span->last));
+    return judgement;
   }
-  if (!whole_series) return std::nullopt;
-  std::vector<TraceLine> taken = lines;
-  TraceLine& line = taken[static_cast<size_t>(window - lines.begin())];
-  line.given_values = line.values;
-  line.values = whole_series_window();
-  return HeldTraceLines(taken);
+  if (h.flag != 1) {
+    judgement.refused.push_back("This run's data give no analysis time window: the whole series");
+  } else {
+    judgement.refused.push_back((place.empty() ? "This run's analysis time window: " : place + ": the analysis time window ") +
+                                times_text(h.start, h.end) + part_text(h_part));
+  }
+  std::string analysis = "Line " + std::to_string(theirs->number) + " of the trace: the condition's analysis ";
+  if (t.flag == 1) {
+    analysis += "took the window " + times_text(t.start, t.end) + part_text(t_part);
+  } else if (taken) {
+    analysis += "was given the window " + times_text(taken->start, taken->end) + " and took the whole series, " +
+                times_text(taken->span.first, taken->span.last);
+  } else {
+    analysis += "was given no window and took the whole series";
+  }
+  judgement.refused.push_back(std::move(analysis));
+  if (t_part == Part::Unknown || (t_part == Part::Whole && h_part == Part::Unknown))
+    judgement.refused.push_back(
+        "The condition's series, which would tell whether a window takes the whole series, is not at hand");
+  return judgement;
 }

@@ -32,7 +32,7 @@ void GLOBAL_RESPONSE_FATIGUE(const KeptCondition* kept, const FatigueDataRead* r
   // The files' check sums, as the analysis wrote them, and the window as it took it.
   const std::vector<std::string> failure =
       WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(output_name), output_name, status,
-                            written.files, CONDITION_TRACE_LINES(lines, written.window_not_used));
+                            written.files, CONDITION_TRACE_LINES(lines, written.whole_series_window));
   if (!failure.empty())
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine HELIX_FATIGUE**", AnalysisFailure{failure},
                             status);
