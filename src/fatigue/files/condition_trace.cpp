@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include "framework/reader/input_file.hpp"
 #include "framework/title_banner.hpp"
@@ -95,16 +96,17 @@ std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, C
   trace.status = in.upper();
   if (trace.format > 0) {
     if (!value() || !in.is("FILES")) return failed("the line FILES is expected");
-    // The quantity of a files' line: what stands before its " =".
-    const auto quantity = [](std::string_view text) { return text.substr(0, text.find(" =")); };
+    // The line of each quantity of the files' lines: what stands before its " =".
+    std::unordered_map<std::string, int> quantities;
     for (;;) {
       if (!value()) return failed("the line DATA is expected after the files");
       if (in.is("DATA")) break;
+      if (in.whole().empty()) continue;
       // A file's check sum given twice leaves open which one its file must match.
-      for (const ConditionTrace::Line& earlier : trace.files)
-        if (quantity(earlier.text) == quantity(in.whole()))
-          return failed("the quantity of line " + std::to_string(earlier.number) + " again");
-      trace.files.push_back({in.line_number(), std::string(in.whole())});
+      const std::string_view text = in.whole();
+      const auto [earlier, first] = quantities.emplace(text.substr(0, text.find(" =")), in.line_number());
+      if (!first) return failed("the quantity of line " + std::to_string(earlier->second) + " again");
+      trace.files.push_back({in.line_number(), std::string(text)});
     }
   } else if (!value() || !in.is("DATA")) {
     return failed("the line DATA is expected");
@@ -112,6 +114,7 @@ std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, C
   for (;;) {
     if (!value()) return failed("the line END is expected after the data");
     if (in.is("END")) break;
+    if (in.whole().empty()) continue;
     trace.lines.push_back({in.line_number(), std::string(in.whole())});
   }
   in.close();

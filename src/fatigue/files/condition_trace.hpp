@@ -72,9 +72,10 @@ struct ConditionTrace {
   std::vector<Line> lines;
 };
 
-// Reads the trace file on the unit (closed again) through the reader toolkit. Returns the lines
-// that say why it cannot be used ("File open Error" with the system's reason, or "File read
-// Error" with the line and what it should hold, or the line of a FILES quantity given again),
-// none when it was read.
+// Reads the trace file on the unit (closed again) through the reader toolkit: comment lines are
+// passed over, and so are blank lines among the FILES and DATA lines, which give no quantity.
+// Returns the lines that say why it cannot be used ("File open Error" with the system's reason,
+// or "File read Error" with the line and what it should hold, or the line of a FILES quantity
+// given again), none when it was read.
 std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, ConditionTrace& trace);
 

@@ -1,6 +1,8 @@
 // Comparing the trace of a fatigue condition with this run's lines.
 #include "fatigue/files/trace_comparison.hpp"
 
+#include <cstddef>
+
 HeldTraceLines::HeldTraceLines(const std::vector<TraceLine>& lines) : lines_(lines) {
   texts_.reserve(lines_.size());
   for (size_t i = 0; i < lines_.size(); ++i) {
@@ -33,6 +35,11 @@ TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
   const auto of_trace = [](const ConditionTrace::Line& line) {
     return "Line " + std::to_string(line.number) + " of the trace: " + line.text;
   };
+  // The lines of quantities that this run does not hold: the first is named where it stands,
+  // the others counted after it (however many a trace holds, a few lines say so).
+  std::vector<std::string>& not_held = whole ? d.refused : d.unchecked;
+  size_t not_held_at = 0, more_not_held = 0;
+  const ConditionTrace::Line* last_not_held = nullptr;
   // A trace's lines stand in the order of the held lines, with the same texts where the data
   // are the same: each is first compared with the held line after the one before.
   size_t next = 0;
@@ -40,12 +47,18 @@ TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
     size_t i = next < lines.size() && found[next] == nullptr && line.text == held.text(next) ? next : std::string_view::npos;
     if (i == std::string_view::npos) i = held.line_of(line.text);
     if (i == std::string_view::npos) {
-      if (whole) {
-        d.refused.insert(d.refused.end(), {of_trace(line), give + " no such quantity"});
+      if (last_not_held != nullptr) {
+        ++more_not_held;
       } else {
-        d.unchecked.push_back("the trace's line " + std::to_string(line.number) +
-                              ", which this run's data do not give: " + line.text);
+        if (whole) {
+          d.refused.insert(d.refused.end(), {of_trace(line), give + " no such quantity"});
+        } else {
+          d.unchecked.push_back("the trace's line " + std::to_string(line.number) +
+                                ", which this run's data do not give: " + line.text);
+        }
+        not_held_at = not_held.size();
       }
+      last_not_held = &line;
       continue;
     }
     next = i + 1;
@@ -64,6 +77,11 @@ TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
                       TRACE_VALUES_MATCH(mine, std::string_view(line.text).substr(mine.quantity.size() + 2));
     if (!same) d.refused.insert(d.refused.end(), {of_trace(line), give + ": " + held.text(i)});
   }
+  if (more_not_held > 0)
+    not_held.insert(not_held.begin() + static_cast<std::ptrdiff_t>(not_held_at),
+                    (whole ? "Nor the quantities of " : "nor those of the trace's ") + std::to_string(more_not_held) +
+                        " more line" + (more_not_held > 1 ? "s" : "") + (whole ? " of the trace" : "") +
+                        ", the last line " + std::to_string(last_not_held->number));
   for (size_t i = 0; i < lines.size(); ++i) {
     if (found[i] != nullptr && (sums || !lines[i].check_sum)) continue;
     if (whole) {

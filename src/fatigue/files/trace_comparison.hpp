@@ -47,11 +47,14 @@ enum class TraceScope {
 // of the trace. refused: a quantity whose line differs, named once with both lines ("Line <n>
 // of the trace: <its line>", "<held_by>: <this run's line>"), and, in the scope Whole, a
 // quantity it lacks ("The trace has no line of: <quantity>", "<held_by>: <this run's line>"),
-// one it has twice ("Line <n> of the trace: ...", "It gives the quantity of line <m> again") or
-// one that this run does not hold ("Line <n> of the trace: ...", "<held_by> no such quantity").
+// one it has twice ("Line <n> of the trace: ...", "It gives the quantity of line <m> again") and
+// the lines of quantities that this run does not hold, named once: the first ("Line <n> of the
+// trace: ...", "<held_by> no such quantity") and, where there are more, their count and the
+// last one ("Nor the quantities of <k> more lines of the trace, the last line <m>").
 // unchecked: in the other scopes, each quantity that this run holds and the trace does not (or
-// holds as a check sum of another kind), and each line of the trace of a quantity that this run
-// does not hold, a line each.
+// holds as a check sum of another kind), a line each, and the lines of the trace of quantities
+// that this run does not hold, named once as above ("the trace's line <n>, which this run's
+// data do not give: ...", "nor those of the trace's <k> more lines, the last line <m>").
 struct TraceDifference {
   std::vector<std::string> refused;
   std::vector<std::string> unchecked;

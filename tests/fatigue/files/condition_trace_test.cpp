@@ -227,9 +227,14 @@ TEST_F(ConditionTraceTest, AWrittenTraceReadsBackWithItsProgramFilesStatusAndLin
   EXPECT_EQ(trace.lines.front().text, data_text.front());
   EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, TraceScope::Whole).refused.empty());
   EXPECT_TRUE(TRACE_DIFFERENCE(trace.files, file_lines_written, TraceScope::Whole).refused.empty());
-  // Comment lines anywhere are passed over.
-  write("sea_trace.txt", "** a note\n" + file_text("sea_trace.txt"));
+  // Comment lines anywhere are passed over, and blank lines among the files' and the data's.
+  std::string noted = "** a note\n" + file_text("sea_trace.txt");
+  for (const std::string line : {"\nFILES\n", "\nDATA\n", "\nEND\n"})
+    noted.insert(noted.find(line) + (line == "\nEND\n" ? 1 : line.size()), "\n  \n");
+  write("sea_trace.txt", noted);
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
+  EXPECT_EQ(trace.files.size(), 2u);
+  EXPECT_EQ(trace.lines.size(), data.size());
   EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, TraceScope::Whole).refused.empty());
 }
 
@@ -354,6 +359,22 @@ TEST_F(ConditionTraceTest, TheTraceIsComparedQuantityByQuantity) {
   EXPECT_EQ(TRACE_DIFFERENCE(numbered(more), data, TraceScope::Whole).refused,
             (Lines{"Line " + std::to_string(12 + all.size()) + " of the trace: fatigue data: wave spectrum = 3",
                    "This run's data give no such quantity"}));
+  // However many lines give quantities that this run does not hold, the first is named and the
+  // others are counted after it.
+  Lines many = all;
+  many.insert(many.begin() + 1, "fatigue data: wave spectrum = 3");
+  for (int k = 0; k < 1000; ++k) many.push_back("fatigue data: wave height " + std::to_string(k) + " = 1");
+  std::replace(many.begin(), many.end(), scf, std::string("fatigue data: stress concentration factor = 1.2"));
+  const std::string last = std::to_string(12 + many.size() - 1);
+  const Lines refused_many = TRACE_DIFFERENCE(numbered(many), data, TraceScope::Whole).refused;
+  ASSERT_EQ(refused_many.size(), 5u) << testing::PrintToString(refused_many);
+  EXPECT_EQ(Lines(refused_many.begin(), refused_many.begin() + 3),
+            (Lines{"Line 13 of the trace: fatigue data: wave spectrum = 3", "This run's data give no such quantity",
+                   "Nor the quantities of 1000 more lines of the trace, the last line " + last}));
+  EXPECT_EQ(refused_many[4], "This run's data give: " + scf);
+  EXPECT_EQ(TRACE_DIFFERENCE(numbered(many), data, TraceScope::Shared).unchecked,
+            (Lines{"the trace's line 13, which this run's data do not give: fatigue data: wave spectrum = 3",
+                   "nor those of the trace's 1000 more lines, the last line " + last}));
   // Two texts of one value are one value.
   Lines retyped = all;
   std::replace(retyped.begin(), retyped.end(), scf, std::string("fatigue data: stress concentration factor = 1.1500"));
