@@ -34,6 +34,8 @@ const std::string& not_used_line_quantity() {
   static const std::string quantity = "fatigue data: " + std::string(kNotUsedQuantity);
   return quantity;
 }
+// What the three begin with.
+std::string_view window_quantities() { return "fatigue data: analysis time window "; }
 
 // The window line's values of data without a window: the whole series.
 std::vector<TraceValue> no_window_values() {
@@ -159,24 +161,36 @@ std::vector<TraceLine> CONDITION_TRACE_LINES(const std::vector<TraceLine>& run,
 TraceWindowJudgement JUDGE_TRACE_WINDOW(std::vector<ConditionTrace::Line>& trace, const HeldTraceLines& held,
                                         std::string_view window_place, const SeriesAtHand& series_at_hand) {
   TraceWindowJudgement judgement;
-  // The trace's line of a window given that took the whole series, taken out; one that does not
-  // read as its values stays, a quantity that this run does not hold.
+  // In one pass over the trace's lines (the window's quantities begin alike): the window's line,
+  // and the line of a window given that took the whole series, which is taken out where it reads
+  // as its values (one that does not stays, a quantity that this run does not hold).
   std::optional<WholeSeriesTaken> taken;
-  for (auto line = trace.begin(); line != trace.end(); ++line) {
+  size_t theirs = trace.size(), taken_at = trace.size();
+  for (size_t k = 0; k < trace.size(); ++k) {
+    const std::string& text = trace[k].text;
+    if (!text.starts_with(window_quantities())) continue;
+    if (IS_LINE_OF(text, window_line_quantity())) {
+      if (theirs == trace.size()) theirs = k;
+      continue;
+    }
+    if (taken_at < trace.size() || taken) continue;
     WholeSeriesTaken w;
     float second = 0.0f;
-    if (IS_LINE_OF(line->text, whole_series_line_quantity())) {
-      if (read_values(line->text, whole_series_line_quantity(), w.start, w.end, w.span.first, second, w.span.last)) {
+    if (IS_LINE_OF(text, whole_series_line_quantity())) {
+      if (read_values(text, whole_series_line_quantity(), w.start, w.end, w.span.first, second, w.span.last)) {
         w.second = second;
         taken = w;
       }
-    } else if (IS_LINE_OF(line->text, not_used_line_quantity())) {
-      if (read_values(line->text, not_used_line_quantity(), w.start, w.end, w.span.first, w.span.last)) taken = w;
+    } else if (IS_LINE_OF(text, not_used_line_quantity())) {
+      if (read_values(text, not_used_line_quantity(), w.start, w.end, w.span.first, w.span.last)) taken = w;
     } else {
       continue;
     }
-    if (taken) trace.erase(line);
-    break;
+    taken_at = k;
+  }
+  if (taken) {
+    trace.erase(trace.begin() + static_cast<std::ptrdiff_t>(taken_at));
+    if (theirs > taken_at) --theirs;
   }
   judgement.trace_not_used = taken && WINDOW_OUTSIDE_SPAN(taken->start, taken->end, taken->span);
   // The window lines of this run and of the trace.
@@ -189,11 +203,8 @@ TraceWindowJudgement JUDGE_TRACE_WINDOW(std::vector<ConditionTrace::Line>& trace
   const float* end = std::get_if<float>(&mine->values[2]);
   if (flag == nullptr || start == nullptr || end == nullptr) return judgement;
   const Window h{*flag, *start, *end};
-  const auto theirs = std::find_if(trace.begin(), trace.end(), [](const ConditionTrace::Line& line) {
-    return IS_LINE_OF(line.text, window_line_quantity());
-  });
   Window t;
-  if (theirs == trace.end() || !read_values(theirs->text, window_line_quantity(), t.flag, t.start, t.end))
+  if (theirs >= trace.size() || !read_values(trace[theirs].text, window_line_quantity(), t.flag, t.start, t.end))
     return judgement;
   judgement.judged = static_cast<size_t>(mine - lines.begin());
   if (t == h) return judgement;
@@ -222,7 +233,7 @@ TraceWindowJudgement JUDGE_TRACE_WINDOW(std::vector<ConditionTrace::Line>& trace
     judgement.refused.push_back((place.empty() ? "This run's analysis time window: " : place + ": the analysis time window ") +
                                 times_text(h.start, h.end) + part_text(h_part));
   }
-  std::string analysis = "Line " + std::to_string(theirs->number) + " of the trace: the condition's analysis ";
+  std::string analysis = "Line " + std::to_string(trace[theirs].number) + " of the trace: the condition's analysis ";
   if (t.flag == 1) {
     analysis += "took the window " + times_text(t.start, t.end) + part_text(t_part);
   } else if (taken) {
