@@ -27,7 +27,9 @@
 //   ...
 //   END
 //
-// The lines of FILES and DATA are trace lines (framework/reader/trace_lines.hpp). The format
+// The lines of FILES and DATA are trace lines (framework/reader/trace_lines.hpp): this run's
+// data lines are made in condition_trace_lines.hpp, compared in trace_comparison.hpp, and the
+// analysis time window's are made and judged in trace_window.hpp. The format
 // (kTraceFormat) says the kind of its check sums. Traces of earlier formats: format 1 (check
 // sums of another kind) has no FORMAT line; format 0 begins at CONDITION and has no FILES.
 #include <string>

@@ -75,8 +75,8 @@ class GlobalResponseCondition {
   // series file not opened again where the read kept it open), opens the series file (kept
   // open until the object goes or the next open), reads the time axis and sets the window. An object opened again for the next condition reuses its storage (grown, never
   // shrunk). Messages of the series file's opener and reader go to listing_unit, and so does a warning block when the window
-  // (flag 1) is not used because the series does not lie in it (the window and the series'
-  // span named; once per series file and object). The time steps that the series file
+  // (flag 1) is not used because it lies outside the series (the window and the series' span
+  // named; once per series file and object). The time steps that the series file
   // declares are checked against the memory the run can hold before anything is sized by them:
   // the condition's own arrays and what the analysis keeps per step (analysis_bytes), and once
   // the window is known, what it keeps per step of the window.
