@@ -159,14 +159,14 @@ void FATIGUE_ANALYSIS(const FatigueConditionsRead* read, int listing_unit, int s
 // worked out as the stress readers take it: no working file. Called after the SN library and the fatigue data are read and the
 // axi-symmetric model is solved. Messages go to the print unit. Status 0 (FATIGUE_TIME_STEPS
 // then holds the steps of the analysis window), 1 likewise when the analysis time window was
-// not used because the series does not lie in it (the whole series was analysed, with a
-// warning block), or -1 after the error block; results of the hot-spots handed on before the
+// not used because it lies outside the series (the whole series was analysed, with a warning
+// block), or -1 after the error block; results of the hot-spots handed on before the
 // error stay written. kept: the key list and the series file of the pair as the run's read
 // kept them (READ_CONDITION_KEYS); nullptr is an error. written, when given and the status is
 // 0 or 1: what the damage and distribution files hold as a read of them takes it, with their
-// check sums (ShortTermWritten of short_term/short_term_processing.hpp), and the series' time
-// span where the window was not used, for the trace (CONDITION_TRACE_LINES), so that the caller
-// reads neither file back; when the status is -1, the lines of the error block (its failure).
+// check sums (ShortTermWritten of short_term/short_term_processing.hpp), and the series' times
+// where the window given took the whole series, for the trace (CONDITION_TRACE_LINES), so that
+// the caller reads neither file back; when the status is -1, the lines of the error block (its failure).
 void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int listing_unit,
                    int& status, const KeptCondition* kept, ShortTermWritten* written = nullptr);
 // HELIX_FATIGUE of one global response as the run's step makes it
@@ -216,7 +216,7 @@ void TAKE_SN_CURVES(const SnCurveData* curves, int listing_unit, int& status);
 // READ_FATIGUE_DATA_FILE reads the fatigue data (READ_FATIGUE_DATA, after the model) against
 // the SN curves read before (nullptr: none) and what the main input says of the run into kept,
 // which TAKE_FATIGUE_DATA takes, with the data lines of the conditions' traces that a read that
-// passed gives (FATIGUE_DATA_TRACE_LINES of fatigue/files/condition_trace.hpp:
+// passed gives (FATIGUE_DATA_TRACE_LINES of fatigue/files/condition_trace_lines.hpp:
 // main_input.trace_lines, the values that the main program's axi-symmetric analysis and the
 // fatigue take from the main input, then those of the data, the SN curve and the model, the
 // values that the run does not use by main_input.uses taken as the run takes them);

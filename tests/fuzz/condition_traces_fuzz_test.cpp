@@ -19,6 +19,7 @@
 #include "../support/split_fatigue_runs.hpp"
 #include "data/reset_run_state.hpp"
 #include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/trace_comparison.hpp"
 #include "fatigue/long_term/earlier_condition_files.hpp"
 #include "framework/reader/input_file.hpp"
 

@@ -132,10 +132,12 @@ inline void expect_same_results(const std::map<std::string, std::string>& result
 }
 
 // Whether the log refuses the state before the analyses, naming it and a quantity of its
-// trace (a value that differs, a line missing, a file not the trace's).
+// trace (a value that differs, a line missing, a file not the trace's), or the analysis time
+// window that the state's analysis took (the combining run's named at its line of the data).
 inline bool refused_naming_state_and_quantity(const std::string& log) {
   static const std::regex quantity(
-      R"((Line \d+ of the trace|The trace has no line of): (main input|fatigue data|SN curve|conditions|cross section|damage file|cycle distribution file)[^\n]*)");
+      R"((Line \d+ of the trace|The trace has no line of): (main input|fatigue data|SN curve|conditions|cross section|damage file|cycle distribution file)[^\n]*)"
+      R"(|Line \d+ of the trace: the condition's analysis (took|was given)[^\n]*)");
   return log.find("** Error in routine FATIGUE_ANALYSIS **") != std::string::npos &&
          log.find("Condition.....: " + std::string(kState)) != std::string::npos &&
          std::regex_search(log, quantity) &&

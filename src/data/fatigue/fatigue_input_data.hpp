@@ -84,12 +84,14 @@ struct FatigueInputData {
   // riser_fatigue.fat"; empty: the default), for the message of a series value that the factor
   // makes not a finite number; and the stress conversion factor, the stress concentration
   // factor and the cycle classes' limits, for the message of a stress or damage that they
-  // leave beyond the range of the numbers.
+  // leave beyond the range of the numbers; and the analysis time window, for the messages of a
+  // run that judges its window against that of a condition taken from an earlier run.
   std::string tension_factor_place;
   std::string curvature_factor_place;
   std::string stress_factor_place;
   std::string scf_place;
   std::string class_limits_place;
+  std::string time_window_place;
   float ACCUMULATION_TIME = 31536000.0f;  // one year of 365 days, in seconds
 
   // Output switches.

@@ -27,72 +27,16 @@
 //   ...
 //   END
 //
-// The lines of FILES and DATA are trace lines (framework/reader/trace_lines.hpp). The format
+// The lines of FILES and DATA are trace lines (framework/reader/trace_lines.hpp): this run's
+// data lines are made in condition_trace_lines.hpp, compared in trace_comparison.hpp, and the
+// analysis time window's are made and judged in trace_window.hpp. The format
 // (kTraceFormat) says the kind of its check sums. Traces of earlier formats: format 1 (check
 // sums of another kind) has no FORMAT line; format 0 begins at CONDITION and has no FILES.
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "data/axisym/aretab_table.hpp"
-#include "data/fatigue/fatigue_condition_data.hpp"
-#include "data/fatigue/fatigue_input_data.hpp"
-#include "data/fatigue/sn_curve_data.hpp"
-#include "fatigue/files/dis_file.hpp"
-#include "fatigue/files/file_check_sums.hpp"
 #include "framework/reader/trace_lines.hpp"
-#include "framework/reader/value_uses.hpp"
-#include "numerics/store/time_window.hpp"
-
-// The axi-symmetric response that the fatigue data give the helix stresses instead of a solve
-// of the model at each step: the tabulation they ask for, or the table they give.
-struct TracedResponse {
-  bool tabulated = false;
-  double first_tension = 0.0;
-  double last_tension = 0.0;
-  int points = 0;
-  const AretabTable* table = nullptr;  // the table given; nullptr: none
-};
-
-// This run's data lines of a condition's trace, but the conditions file's: the main input's
-// (main_input, as the main program hands them: the values the axi-symmetric analysis and the
-// fatigue take from it), the fatigue data's (the element, its SN curve and stress factors, the
-// load cases, positions and hot-spots, the stress model, the series processing and the classes
-// of the cycle distributions; not the switches of the listings, exports and plots, nor the
-// accumulation time, which the damage rates do not depend on), those of the fatigue data's
-// axi-symmetric response source, the SN curve's that the fatigue data name, and the
-// cross-section model's (a check sum of its counts and one of each layer with everything the
-// model holds of it: components, hot-spots, constraints and thermal loads). A value of the
-// fatigue data that the run does not use (not_used, as its read judged them) is traced as the
-// run takes it (a load as 0, a tension series as "ZERO", a tabulation's tensions as its grid)
-// and matches any value of a trace (TraceLine::free_values); a value of the model that the run
-// does not use (by uses, the run's held ends and the analyses it does not take, as the readers
-// that warn of it judge it: the cross section's, the main input's thermal loads) enters the
-// check sums as though it were not given, and the sums of the values as given match too
-// (TraceLine::given_values); so that no combination is refused over such a value.
-std::vector<TraceLine> FATIGUE_DATA_TRACE_LINES(const std::vector<TraceLine>& main_input,
-                                                const FatigueInputData& f,
-                                                const reader::GivenValues& not_used,
-                                                const TracedResponse& response,
-                                                const SnCurveData& sn,
-                                                const reader::RunValueUses& uses);
-// The conditions file's line: its short-term uncertainty assessment.
-TraceLine CONDITIONS_TRACE_LINE(const FatigueConditionData& conditions);
-
-// The data lines of a condition's trace: this run's lines (run: FATIGUE_DATA_TRACE_LINES and
-// the conditions file's), with the analysis time window as the condition's analysis took it.
-// Where it did not use the window given (window_not_used: the time span of the condition's
-// series, which the window lies outside of; the whole series was analysed), the window's line
-// holds the whole series, as that of data without a window does, and a line after it
-// ("... analysis time window not used (start, end, series first time, series last time)")
-// names the window given and the series' time span, by which a run that takes the condition's
-// damage tells how its own window would be taken (HELD_LINES_FOR_TRACE). The run's lines as
-// they stand where the window was used or none was given.
-std::vector<TraceLine> CONDITION_TRACE_LINES(const std::vector<TraceLine>& run,
-                                             const std::optional<SeriesTimeSpan>& window_not_used);
 
 // The format of the traces this build writes: 2, check sums of TraceCheckSum's kind.
 inline constexpr int kTraceFormat = 2;
@@ -130,76 +74,10 @@ struct ConditionTrace {
   std::vector<Line> lines;
 };
 
-// Reads the trace file on the unit (closed again) through the reader toolkit. Returns the lines
-// that say why it cannot be used ("File open Error" with the system's reason, or "File read
-// Error" with the line and what it should hold, or the line of a FILES quantity given again),
-// none when it was read.
+// Reads the trace file on the unit (closed again) through the reader toolkit: comment lines are
+// passed over, and so are blank lines among the FILES and DATA lines, which give no quantity.
+// Returns the lines that say why it cannot be used ("File open Error" with the system's reason,
+// or "File read Error" with the line and what it should hold, or the line of a FILES quantity
+// given again), none when it was read.
 std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, ConditionTrace& trace);
 
-// This run's lines of a trace, made ready once for the comparison of many traces: each line's
-// text and the place of each quantity by its key (TRACE_QUANTITY_KEY).
-class HeldTraceLines {
- public:
-  // Made from a run's lines wherever they are handed over (implicit).
-  HeldTraceLines(const std::vector<TraceLine>& lines);
-  const std::vector<TraceLine>& lines() const { return lines_; }
-  const std::string& text(size_t i) const { return texts_[i]; }
-  // The place among the lines of the quantity of a trace's line: the line whose key is the
-  // longest beginning of the text before a " =" (a quantity's name may hold " = " itself); npos
-  // when none is.
-  size_t line_of(std::string_view text) const;
-
- private:
-  std::vector<TraceLine> lines_;
-  std::vector<std::string> texts_;
-  std::unordered_map<std::string, size_t> by_key_;
-};
-
-// This run's lines as they hold for the condition whose trace's DATA lines are given: the
-// trace's line of a window not used (CONDITION_TRACE_LINES) is taken out of them, and where
-// this run's analysis time window would not be used on the condition's series either, this
-// run's window line becomes the whole series, as the condition's analysis would take it (its
-// values as given matching too, TraceLine::given_values, as a trace of an earlier build holds
-// them): a window that ends before it starts, for any series; one that lies outside the series
-// whose time span the trace names (WINDOW_OUTSIDE_SPAN), or that is the window given there; and
-// where the trace's condition took the whole series with no window given, one that lies
-// outside the series at hand (series_at_hand: its time span, asked for then alone; nullopt
-// where there is none). A window that this run would use, or whose use on the series neither
-// tells, stays as given, so that a trace of another window is refused. nullopt: this run's
-// lines hold as they are (no window given, or one used).
-using SeriesAtHand = std::function<std::optional<SeriesTimeSpan>()>;
-std::optional<HeldTraceLines> HELD_LINES_FOR_TRACE(std::vector<ConditionTrace::Line>& trace,
-                                                   const HeldTraceLines& held,
-                                                   const SeriesAtHand& series_at_hand = {});
-
-// What a trace is compared with this run's lines in.
-enum class TraceScope {
-  // This build's trace: every quantity once, no other, each value checked.
-  Whole,
-  // Another build's, of this format: the values of the quantities both hold are checked; a
-  // quantity that only one holds is not checked.
-  Shared,
-  // A trace of another format: as Shared, and the lines of check sums (of another kind) are
-  // not checked either.
-  SharedWithoutCheckSums,
-};
-
-// Where a trace's lines (of FILES or of DATA) differ from the lines that this run holds, quantity
-// by quantity (found by their keys, so that a line whose values a switch changes is one
-// quantity), each value read as this run holds it: for each difference its lines, in the order
-// of the trace. refused: a quantity whose line differs, named once with both lines ("Line <n>
-// of the trace: <its line>", "<held_by>: <this run's line>"), and, in the scope Whole, a
-// quantity it lacks ("The trace has no line of: <quantity>", "<held_by>: <this run's line>"),
-// one it has twice ("Line <n> of the trace: ...", "It gives the quantity of line <m> again") or
-// one that this run does not hold ("Line <n> of the trace: ...", "<held_by> no such quantity").
-// unchecked: in the other scopes, each quantity that this run holds and the trace does not (or
-// holds as a check sum of another kind), and each line of the trace of a quantity that this run
-// does not hold, a line each.
-struct TraceDifference {
-  std::vector<std::string> refused;
-  std::vector<std::string> unchecked;
-};
-// held_by: what holds this run's lines, in the refusal's words ("This run's data give").
-TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
-                                 const HeldTraceLines& held, TraceScope scope,
-                                 std::string_view held_by = "This run's data give");

@@ -45,6 +45,7 @@ void READ_TIME_WINDOW(FatigueInputReading& r) {
   r.in.values_or_defaults(0, {"start of the time window", "end of the time window"},
                           f.TIME_WINDOW_START, f.TIME_WINDOW_END);
   f.TIME_WINDOW_FLAG = 1;
+  f.time_window_place = r.line_place();
 }
 
 void READ_LOW_PASS_FILTER(FatigueInputReading& r) {

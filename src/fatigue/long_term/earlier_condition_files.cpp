@@ -14,6 +14,8 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/trace_comparison.hpp"
+#include "fatigue/files/trace_window.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/long_term/damage_read_back.hpp"
 #include "framework/read_status_texts.hpp"
@@ -408,7 +410,7 @@ std::vector<std::string> UNTRACED_FILE_REFUSAL(std::string_view condition, std::
 
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
                                  bool reads_distribution, const HeldTraceLines& lines,
-                                 const SeriesAtHand& series_at_hand) {
+                                 std::string_view window_place, const SeriesAtHand& series_at_hand) {
   const std::string named = "Condition.....: " + std::string(recio::trim_right(condition));
   const std::string file_line = "File name.....: " + std::string(recio::trim_right(file));
   std::error_code ec;
@@ -436,15 +438,17 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
   const TraceScope scope = this_build    ? TraceScope::Whole
                            : this_format ? TraceScope::Shared
                                          : TraceScope::SharedWithoutCheckSums;
-  // The analysis time window as this run would take it on the condition's series.
-  const std::optional<HeldTraceLines> for_condition = HELD_LINES_FOR_TRACE(trace.lines, lines, series_at_hand);
-  const TraceDifference d = TRACE_DIFFERENCE(trace.lines, for_condition ? *for_condition : lines, scope);
+  // The analysis time window as one run of this run's data would take it on the condition's
+  // series, judged apart from the other quantities.
+  const TraceWindowJudgement window = JUDGE_TRACE_WINDOW(trace.lines, lines, window_place, series_at_hand);
+  TraceDifference d = TRACE_DIFFERENCE(trace.lines, lines, scope, "This run's data give", window.judged);
+  d.refused.insert(d.refused.end(), window.refused.begin(), window.refused.end());
   if (!d.refused.empty())
     return refused("The condition's damage was made with other data than this run's", d.refused);
   if (trace.format > 0 && reads_distribution && traced_file(trace.files, kTracedDistributionFile) == nullptr)
     return refused("The run that made the condition's damage wrote no cycle distribution file",
                    {"This run reads one"});
-  std::vector<std::string> warnings;
+  std::vector<std::string> warnings = window.not_used;
   if (!this_format) {
     warnings.insert(
         warnings.end(),
@@ -463,7 +467,9 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
                      "This run is.....: " + PROGRAM_VERSION_AND_BUILD()});
   }
   for (const std::string& line : d.unchecked) warnings.push_back("Not checked: " + line);
-  if (trace.status == kTraceWarning)
+  // A trace's warning is its window's, where it names a window not used: this run's own
+  // window is warned of as one run of this run's data warns of it, whatever the task's.
+  if (trace.status == kTraceWarning && !window.trace_not_used)
     warnings.insert(warnings.end(), {"The analysis that made the condition's damage ended with a "
                                      "warning (its listing says why)"});
   TraceCheck check = trace_check(reader::READ_OK, {});
@@ -515,11 +521,15 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
     const std::string trace_file = CONDITION_TRACE_FILE_NAME(name);
     TraceCheck check;
     if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          check = CHECK_CONDITION_TRACE(name, trace_file, read_dis, held, [&]() -> std::optional<SeriesTimeSpan> {
-            // The series that this run's converter writes is not yet there: an earlier run's.
-            if (reads.made_by_run(recio::os_path(GlobalResponseCondition::series_file_name(name)))) return std::nullopt;
-            return GlobalResponseCondition::series_time_span(name);
-          });
+          check = CHECK_CONDITION_TRACE(name, trace_file, read_dis, held, f.time_window_place,
+                                        [&]() -> std::optional<SeriesTimes> {
+                                          // The series that this run's converter writes is not
+                                          // yet there: an earlier run's.
+                                          if (reads.made_by_run(recio::os_path(
+                                                  GlobalResponseCondition::series_file_name(name))))
+                                            return std::nullopt;
+                                          return GlobalResponseCondition::series_times(name);
+                                        });
           return condition_block(unit, check);
         }) < 0)
       return false;

@@ -4,8 +4,9 @@
 // - its trace ("<name>_trace.txt", condition_trace.hpp), against this run's data and, in the
 //   reads of the files, against what they hold: a condition whose damage was made with other
 //   data, or whose files are not those its trace was written with, is refused; one whose
-//   analysis ended with a warning, or that comes without a trace or with that of another
-//   build, makes the read's status WARNING;
+//   analysis ended with a warning (but for a window it did not use: this run's own window is
+//   warned of where one run would warn of it), or that comes without a trace or with that of
+//   another build, makes the read's status WARNING;
 // - its damage file ("<name>.sfd"), read whole;
 // - its stress-range distribution file ("<name>_cycles.dis"), read whole through the format's
 //   reader (dis_file.hpp) and checked against the fatigue data and against the damage file,
@@ -25,6 +26,8 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/trace_comparison.hpp"
+#include "fatigue/files/trace_window.hpp"
 #include "fatigue/files/dis_file.hpp"
 #include "fatigue/files/file_check_sums.hpp"
 #include "fatigue/files/sfd_file.hpp"
@@ -77,8 +80,8 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
 // - a trace whose run wrote no distribution file where this run reads one
 //   (reads_distribution): READ_FAILED;
 // - a trace of another format (its files not checked), or of another build (whose program may
-//   compute otherwise), each naming every quantity not checked, and a trace that says WARNING:
-//   READ_WARNING.
+//   compute otherwise), each naming every quantity not checked, and a trace that says WARNING
+//   but for a window not used that it names: READ_WARNING.
 // files: the trace's FILES lines, which the reads of the files compare with what they read
 // (UNTRACED_FILE_REFUSAL); files_traced: the trace holds check sums of them of this build's
 // kind (its format is kTraceFormat).
@@ -88,12 +91,16 @@ struct TraceCheck {
   std::vector<ConditionTrace::Line> files;
   bool files_traced = false;
 };
-// series_at_hand: the time span of the condition's series beside the run, by which this run's
-// analysis time window is taken where the trace does not name the series' span
-// (HELD_LINES_FOR_TRACE).
+// The analysis time window is judged apart (JUDGE_TRACE_WINDOW): this run's (window_place: the
+// line of the data that gives it) against the part of the series that the trace's condition
+// took, as one run of this run's data would take it on the condition's series (series_at_hand:
+// the times of the series beside the run, where the trace does not tell them); a window that
+// takes another part is refused with the other differences, naming its line, and one that this
+// run would not use on the series (it lies outside it) is warned of as one run warns of it,
+// READ_WARNING.
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
                                  bool reads_distribution, const HeldTraceLines& lines,
-                                 const SeriesAtHand& series_at_hand = {});
+                                 std::string_view window_place = {}, const SeriesAtHand& series_at_hand = {});
 
 // The refusal of a file of the condition, as its read took it (held: its FILES line, the check
 // sum of file_check_sums.hpp that the read took), when it is not the file that the

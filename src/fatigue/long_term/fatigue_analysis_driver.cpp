@@ -15,6 +15,7 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/trace_window.hpp"
 #include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
@@ -167,12 +168,12 @@ bool Driver::analyse(const std::string& name) {
   }
   // What made the condition's damage, for a later run that takes it from its files: the files'
   // check sums as the analysis wrote them, the window as it took it (the run's lines as they
-  // stand, not copied, where it used the window or none was given).
+  // stand, not copied, where the window took a part of the series or none was given).
   std::vector<TraceLine> window_taken;
-  if (written_.window_not_used) window_taken = CONDITION_TRACE_LINES(read_.trace, written_.window_not_used);
+  if (written_.whole_series_window) window_taken = CONDITION_TRACE_LINES(read_.trace, written_.whole_series_window);
   const std::vector<std::string> failure =
       WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(name), name, status, written_.files,
-                            written_.window_not_used ? window_taken : read_.trace);
+                            written_.whole_series_window ? window_taken : read_.trace);
   return failure.empty() || failed(failure);
 }
 

@@ -6,7 +6,7 @@
 
 #include "data/bending/helix_ts_stress.hpp"
 #include "fatigue/fatigue_analyses.hpp"
-#include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/condition_trace_lines.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "fatigue/long_term/damage_read_back.hpp"

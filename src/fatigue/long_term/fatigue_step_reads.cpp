@@ -10,7 +10,7 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "data/fatigue/sn_curve_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
-#include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/condition_trace_lines.hpp"
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "framework/read_status_texts.hpp"
 #include "framework/reader/trace_lines.hpp"

@@ -6,6 +6,8 @@
 #include "data/fatigue/fatigue_condition_data.hpp"
 #include "fatigue/fatigue_analyses.hpp"
 #include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/condition_trace_lines.hpp"
+#include "fatigue/files/trace_window.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
@@ -30,7 +32,7 @@ void GLOBAL_RESPONSE_FATIGUE(const KeptCondition* kept, const FatigueDataRead* r
   // The files' check sums, as the analysis wrote them, and the window as it took it.
   const std::vector<std::string> failure =
       WRITE_CONDITION_TRACE(CONDITION_FILE_UNIT, CONDITION_TRACE_FILE_NAME(output_name), output_name, status,
-                            written.files, CONDITION_TRACE_LINES(lines, written.window_not_used));
+                            written.files, CONDITION_TRACE_LINES(lines, written.whole_series_window));
   if (!failure.empty())
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine HELIX_FATIGUE**", AnalysisFailure{failure},
                             status);

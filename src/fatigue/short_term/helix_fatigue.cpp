@@ -199,7 +199,7 @@ bool analyse(std::string& generic_name, std::string& output_name, int listing_un
   window_warned = run.response.window_warned();
   if (written != nullptr) {
     *written = run.short_term.take_written();
-    if (run.response.window_not_used()) written->window_not_used = run.response.time_span();
+    if (run.response.window_takes_whole_series()) written->whole_series_window = run.response.series_times();
   }
   return true;
 }

@@ -53,10 +53,11 @@ struct ShortTermWritten {
   // After an analysis that failed: the lines of its error block in the condition's listing
   // (none where a routine it called wrote its own).
   std::vector<std::string> failure;
-  // Where the analysis did not use the analysis time window given (the series does not lie
-  // in it: the whole series was analysed), the series' time span, for the condition's trace;
-  // none where it used the window or none was given. Set by the analysis, not the processing.
-  std::optional<SeriesTimeSpan> window_not_used;
+  // Where the analysis time window given took the whole series (one not used, lying outside the
+  // series, or one that holds every step of it), the series' times, for the condition's trace;
+  // none where the window took a part of the series or none was given. Set by the analysis, not
+  // the processing.
+  std::optional<SeriesTimes> whole_series_window;
 };
 
 // Statuses of open, ST_FPROS and finish.

@@ -47,7 +47,7 @@ std::string GlobalResponseCondition::series_file_name(std::string_view generic_n
   return file_name(generic_name, ".ts");
 }
 
-std::optional<SeriesTimeSpan> GlobalResponseCondition::series_time_span(std::string_view generic_name) {
+std::optional<SeriesTimes> GlobalResponseCondition::series_times(std::string_view generic_name) {
   const std::string name = series_file_name(generic_name);
   std::error_code error;
   if (!std::filesystem::is_regular_file(recio::os_path(name), error)) return std::nullopt;
@@ -55,19 +55,19 @@ std::optional<SeriesTimeSpan> GlobalResponseCondition::series_time_span(std::str
   OPEN_EXDAF2(name, GLOBAL_RESPONSE_SERIES_UNIT, steps, -1, status);
   if (status != 0) return std::nullopt;
   // The time axis (record 2) as the analysis reads it, where the memory holds it.
-  std::optional<SeriesTimeSpan> span;
+  std::optional<SeriesTimes> times;
   if (steps >= 3 && reader::memory_shortage("", reader::array_bytes(sizeof(float), {steps})).empty()) {
     try {
       std::vector<float> time;
       recio::assign_checking_stops(time, static_cast<size_t>(steps), 0.0f);
       RRAREC(2, GLOBAL_RESPONSE_SERIES_UNIT, time.data(), steps, -1, status);
-      if (status == 0 && time.front() < time.back()) span = SeriesTimeSpan{time.front(), time.back()};
+      if (status == 0 && time.front() < time.back()) times = SeriesTimes{{time.front(), time.back()}, time[1]};
     } catch (const std::bad_alloc&) {
-      span.reset();
+      times.reset();
     }
   }
   recio::close_unit(GLOBAL_RESPONSE_SERIES_UNIT);
-  return span;
+  return times;
 }
 
 // An object that never opened a series (a check of its key file) leaves the unit alone.
@@ -83,6 +83,7 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
   nstep_ = 0;
   nw_ = 0;
   window_not_used_ = false;
+  window_takes_whole_series_ = false;
 
   keys_ = &kept.keys;
   if (const ConditionFailure series = open_series(listing_unit, analysis_bytes, &kept.series);
@@ -101,10 +102,13 @@ ConditionFailure GlobalResponseCondition::open(std::string_view generic_name, in
                 " of them in the analysis time window,",
             series_bytes + reader::array_bytes(analysis_bytes.window, {nw_})))
     return ConditionFailure::Memory;
-  // A window that the series does not lie in is not used: the whole series is, as the log
-  // should say beside the window it echoes.
+  // A window that lies outside the series is not used: the whole series is, as the log should
+  // say beside the window it echoes. One that holds every step of the series (or starts within
+  // its first step, whose first time its start is taken at, as any window's start is taken at
+  // the time at or before it) is used, and takes the whole series too.
   const float first = time[0], last = time[nstep_ - 1];
-  window_not_used_ = window.flag == 1 && i1_ == 1 && i2_ == nstep_ && !(window.start <= first && window.end >= last);
+  window_takes_whole_series_ = window.flag == 1 && i1_ == 1 && i2_ == nstep_;
+  window_not_used_ = window_takes_whole_series_ && WINDOW_OUTSIDE_SPAN(window.start, window.end, {first, last});
   if (window_not_used_) warn_window_not_used(window, first, last, listing_unit);
   return ConditionFailure::None;
 }

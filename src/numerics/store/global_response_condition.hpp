@@ -75,8 +75,8 @@ class GlobalResponseCondition {
   // series file not opened again where the read kept it open), opens the series file (kept
   // open until the object goes or the next open), reads the time axis and sets the window. An object opened again for the next condition reuses its storage (grown, never
   // shrunk). Messages of the series file's opener and reader go to listing_unit, and so does a warning block when the window
-  // (flag 1) is not used because the series does not lie in it (the window and the series'
-  // span named; once per series file and object). The time steps that the series file
+  // (flag 1) is not used because it lies outside the series (the window and the series' span
+  // named; once per series file and object). The time steps that the series file
   // declares are checked against the memory the run can hold before anything is sized by them:
   // the condition's own arrays and what the analysis keeps per step (analysis_bytes), and once
   // the window is known, what it keeps per step of the window.
@@ -123,13 +123,13 @@ class GlobalResponseCondition {
   static std::string key_file_name(std::string_view generic_name);
   static std::string series_file_name(std::string_view generic_name);
 
-  // The time span of the series file of the generic name (series_file_name), for a run that
-  // takes the condition's damage from an earlier run and judges its own analysis time window on
-  // the condition's series: the first and last time of its time axis. nullopt when the file is
-  // not there or cannot be read, or holds fewer than 3 time steps or times that do not rise
+  // The times of the series file of the generic name (series_file_name), for a run that takes
+  // the condition's damage from an earlier run and judges its own analysis time window on the
+  // condition's series: the first, second and last time of its time axis. nullopt when the file
+  // is not there or cannot be read, or holds fewer than 3 time steps or times that do not rise
   // from the first to the last. The file is opened for reading only on
   // GLOBAL_RESPONSE_SERIES_UNIT, which must be free, and closed again; no message is written.
-  static std::optional<SeriesTimeSpan> series_time_span(std::string_view generic_name);
+  static std::optional<SeriesTimes> series_times(std::string_view generic_name);
 
   const std::string& key_name() const { return key_name_; }        // folder in front
   const std::string& series_name() const { return series_name_; }  // folder in front
@@ -141,12 +141,16 @@ class GlobalResponseCondition {
   // Whether this object has written a warning of a window not used (since it was made): the
   // analysis that reads the conditions ends at the warning level then.
   bool window_warned() const { return !window_warned_.empty(); }
-  // Whether the window given (flag 1) was not used on the series last opened: the series does
-  // not lie in it, and the whole series is taken (warned of, where a listing is given).
+  // Whether the window given (flag 1) was not used on the series last opened: it ends before it
+  // starts or lies outside the series (WINDOW_OUTSIDE_SPAN), and the whole series is taken
+  // (warned of, where a listing is given).
   bool window_not_used() const { return window_not_used_; }
+  // Whether the window given took the whole series last opened: one not used, or one that holds
+  // every step of it (WINDOW_TAKES_WHOLE_SERIES), which is used and not warned of.
+  bool window_takes_whole_series() const { return window_takes_whole_series_; }
   const float* time() const { return time_.data(); }  // the nstep times
-  // The first and last time of the series last opened.
-  SeriesTimeSpan time_span() const { return {time_.data()[0], time_.data()[nstep_ - 1]}; }
+  // The first, second and last time of the series last opened.
+  SeriesTimes series_times() const { return {{time_.data()[0], time_.data()[nstep_ - 1]}, time_.data()[1]}; }
 
  private:
   // Reads the key file named key_name_ into list (closed again), the identifiers asked for
@@ -178,6 +182,7 @@ class GlobalResponseCondition {
   recio::WorkArray<float> series_;
   std::set<std::string> window_warned_;  // series files whose window warning is written
   bool window_not_used_ = false;         // window_not_used()
+  bool window_takes_whole_series_ = false;  // window_takes_whole_series()
   std::string key_open_reason_;  // the system's reason of a key file that cannot be opened
   std::string series_open_reason_;  // why check() could not open the series file
   std::string open_folder_;  // the folder searched for the key or series file that is not there

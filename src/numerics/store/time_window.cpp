@@ -28,3 +28,7 @@ void TIME_WINDOW_INDICES(const float* t, int n, float t1, float t2, int window_s
 bool WINDOW_OUTSIDE_SPAN(float t1, float t2, SeriesTimeSpan span) {
   return t2 <= t1 || t2 <= span.first || t1 >= span.last;
 }
+
+bool WINDOW_TAKES_WHOLE_SERIES(float t1, float t2, const SeriesTimes& times) {
+  return WINDOW_OUTSIDE_SPAN(t1, t2, times.span) || (t1 < times.second && t2 >= times.span.last);
+}

@@ -17,6 +17,19 @@ struct SeriesTimeSpan {
 // between: it ends before it starts, or it lies wholly before the series (ends at or before
 // its first time) or after it (starts at or after its last time). TIME_WINDOW_INDICES then
 // gives the whole series, which does not lie in the window. (A window that starts between the
-// series' first two times and ends at or after its last is not used either, which only the
-// whole time axis tells.)
+// series' first two times and ends at or after its last takes the whole series too, which the
+// span alone does not tell: WINDOW_TAKES_WHOLE_SERIES.)
 bool WINDOW_OUTSIDE_SPAN(float t1, float t2, SeriesTimeSpan span);
+
+// The times of a series that tell whether a window takes all of it: its span and its second
+// time, where its first step ends.
+struct SeriesTimes {
+  SeriesTimeSpan span;
+  float second = 0.0f;
+};
+
+// Whether TIME_WINDOW_INDICES gives the whole series for a window from t1 to t2 (switch 1): one
+// that lies outside the series (WINDOW_OUTSIDE_SPAN), or that starts before its second time and
+// ends at or after its last (it holds the series, or starts within its first step, whose first
+// time a window's start is taken at).
+bool WINDOW_TAKES_WHOLE_SERIES(float t1, float t2, const SeriesTimes& times);

@@ -9,8 +9,8 @@
 // check sums over the values as given) is combined by a run of the same data as that build
 // combined it. (The composite-pipe extreme analysis data, whose delamination limit state may be
 // given for nothing, are no input of a fatigue condition.) The analysis time window, which the
-// analysis of a condition does not use where its series does not lie in it, has a table of its
-// own: whether the combining run takes its window depends on the state's series.
+// analysis of a condition does not use where it lies outside the series, has a table of its own
+// (window_combination_e2e_test.cpp): what the combining run takes depends on the series.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -247,106 +247,6 @@ TEST_P(UnusedValuesCombination, IsCombinedWithAndWithoutTheValueWhereTheRunDoesN
 }
 
 INSTANTIATE_TEST_SUITE_P(EachValue, UnusedValuesCombination, testing::ValuesIn(cases()), case_name);
-
-// The analysis time window, which a condition's analysis does not use where the state's series
-// (0 to 3700 s) does not lie in it: each row a task of the riser's state made with one window
-// (or none), combined, in a copy of a finished combining run, by a run with another (or none).
-// Where neither run's analysis would take a window of its own on the state's series, as the
-// task's trace or, where that names no series, the series beside the combining run tells, the
-// combination is one run's: under the status of the task's analysis (WARNING where it warned of
-// its window), with the task's results. Where one would take its window and the two differ,
-// or where the combining run cannot tell, the combination is refused naming the window's line,
-// the earlier results left as they were.
-struct WindowCase {
-  const char* what;
-  std::string task;       // the task's window ("<start> <end>"; empty: none)
-  std::string combining;  // the combining run's
-  bool combined;
-  bool series_beside = false;  // the state's series stands beside the combining run
-};
-
-void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.what; }
-
-const std::string kOutside = "1.0E6 2.0E6", kBefore = "-200.0 -100.0", kBackwards = "200.0 100.0",
-                  kUsed = "100.0 3700.0";
-
-// The riser's data with the window (the gallery's is kUsed).
-DataFiles with_window(const std::string& window) {
-  const std::string gallery = "ANALYSIS TIME WINDOW\n" + kUsed + "\n";
-  return with(riser_data(), kFat, gallery, window.empty() ? "" : "ANALYSIS TIME WINDOW\n" + window + "\n");
-}
-
-class UnusedWindowCombination : public testing::TestWithParam<WindowCase> {
- protected:
-  static void SetUpTestSuite() { folder_ = finished_combination("unused_window_combination"); }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
-  static ScratchFolder* folder_;
-};
-ScratchFolder* UnusedWindowCombination::folder_ = nullptr;
-
-TEST_P(UnusedWindowCombination, IsCombinedWhereNeitherRunWouldTakeItsWindow) {
-  const WindowCase& c = GetParam();
-  ScratchFolder here("unused_window_case");
-  const fs::path task = here.path() / "task", combined = here.path() / "combined";
-  const QueltaRun made = run_task(task, with_window(c.task));
-  ASSERT_EQ(made.exit_status, 0) << made.errors << log_tail(task);
-  // The task's analysis warns where its window lies outside the series.
-  const bool task_warned = c.task == kOutside || c.task == kBefore || c.task == kBackwards;
-  EXPECT_EQ(file_text(task / "quelta.log").find("The analysis time window is not used") != std::string::npos,
-            task_warned)
-      << log_tail(task);
-  fs::copy(folder_->path() / "finished", combined, fs::copy_options::recursive);
-  const std::map<std::string, std::string> earlier = long_term_results(combined);
-  if (c.series_beside)
-    for (const char* ending : {".key", ".ts"})
-      write_file(combined / (std::string(kState) + ending), series_file(std::string(kState) + ending));
-  const QueltaRun run = run_combining(combined, with_window(c.combining), task);
-  const std::string log = file_text(combined / "quelta.log");
-  if (c.combined) {
-    EXPECT_EQ(run.exit_status, 0) << run.errors << log_tail(combined);
-    ASSERT_FALSE(log_status_lines(log).empty()) << log_tail(combined);
-    EXPECT_EQ(log_status_lines(log).back(),
-              std::string(task_warned ? "WARNING" : "NORMAL ") + " :   Helix fatigue analysis")
-        << log_tail(combined);
-    expect_same_results(long_term_results(combined), long_term_results(task));
-    return;
-  }
-  EXPECT_EQ(run.exit_status, 1) << log_tail(combined);
-  EXPECT_TRUE(refused_naming_state_and_quantity(log)) << log_tail(combined);
-  EXPECT_NE(log.find(" of the trace: fatigue data: analysis time window (switch, start, end) = "), std::string::npos)
-      << log_tail(combined);
-  std::map<std::string, std::string> left = long_term_results(combined), before = earlier;
-  left.erase("Quelta_result_interface.txt");
-  before.erase("Quelta_result_interface.txt");
-  expect_same_results(left, before);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EachPair, UnusedWindowCombination,
-    testing::Values(
-        WindowCase{"a window after the series combined without one", kOutside, "", true},
-        WindowCase{"a window after the series combined with the same", kOutside, kOutside, true},
-        // The task's trace names the series' span, which the combining run's window lies outside.
-        WindowCase{"a window after the series combined with one before it", kOutside, kBefore, true},
-        WindowCase{"a window that ends before it starts combined without one", kBackwards, "", true},
-        WindowCase{"no window combined with one that ends before it starts", "", kBackwards, true},
-        // The task's trace names no series: the combining run judges its window on the series
-        // beside it, and cannot tell without it.
-        WindowCase{"no window combined with one after the series beside it", "", kOutside, true, true},
-        WindowCase{"no window combined with one after the series without it", "", kOutside, false},
-        // A window that one of the runs takes.
-        WindowCase{"a window after the series combined with one used", kOutside, kUsed, false, true},
-        WindowCase{"a window used combined without one", kUsed, "", false, true},
-        WindowCase{"a window used combined with one after the series", kUsed, kOutside, false, true},
-        WindowCase{"no window combined with one used", "", kUsed, false, true}),
-    [](const testing::TestParamInfo<WindowCase>& info) {
-      std::string name;
-      for (const char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-      return name;
-    });
 
 // The trace that the build before this rule wrote of a task whose thermal loads its run did not
 // use (earlier_traces/, its check sums over the loads as given): a run of the same data combines

@@ -4,7 +4,8 @@
 // a scheduler); the combined long-term results are those of the single run over all four
 // states, dates aside. A task index beyond the states fails without running the program; a
 // task made with other data is refused by the combining run, naming the condition and the
-// value; a task that ended with a warning makes the combined status a warning.
+// value; a state whose series the analysis time window lies outside of makes the combined
+// status a warning, with the single run's words.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -160,7 +161,7 @@ TEST_F(SplitSeaStatesDoc, AsAJobArrayEachTaskRunsItsFolderAndTheLastOneCombines)
   expect_single_run_results(cluster / "combined", single_);
 }
 
-TEST_F(SplitSeaStatesDoc, TheCombinedRunRefusesATaskOfOtherDataAndCarriesATasksWarning) {
+TEST_F(SplitSeaStatesDoc, TheCombinedRunRefusesATaskOfOtherDataAndWarnsAsOneRunWould) {
   const fs::path mixed = folder_->path() / "mixed";
   prepare_array(mixed);
   if (HasFatalFailure()) return;
@@ -180,7 +181,8 @@ TEST_F(SplitSeaStatesDoc, TheCombinedRunRefusesATaskOfOtherDataAndCarriesATasksW
             std::string::npos);
 
   // A comment and blanks changed in the combining run's fatigue data change no value: the
-  // conditions are taken, and the warning of the last one makes the run's status WARNING.
+  // conditions are taken, and the combining run's window, which lies outside the last one's
+  // series too, is warned of as one run warns of it, the run's status WARNING.
   std::string data = file_text(mixed / "riser_fatigue.fat");
   data.replace(data.find("1.15\n"), 5, "  1.150  \n");
   write_file(mixed / "riser_fatigue.fat", "** Copied for the combining run.\n" + data);
@@ -188,8 +190,9 @@ TEST_F(SplitSeaStatesDoc, TheCombinedRunRefusesATaskOfOtherDataAndCarriesATasksW
   const fs::path combined = mixed / "combined";
   std::string log = file_text(combined / "quelta.log");
   EXPECT_EQ(log_status_lines(log).back(), "WARNING :   Helix fatigue analysis") << log_tail(combined / "quelta.log");
-  EXPECT_NE(log.find("The analysis that made the condition's damage ended with a warning"), std::string::npos);
-  EXPECT_NE(log.find("Condition.....: hs5_tp12"), std::string::npos);
+  EXPECT_NE(log.find("The analysis time window is not used: the whole series is used"), std::string::npos);
+  EXPECT_NE(log.find("Series time span....: 0 to 50\n     Condition.....: hs5_tp12"), std::string::npos)
+      << log_tail(combined / "quelta.log");
   EXPECT_NE(file_text(mixed / ".errors").find("WARNING"), std::string::npos);
 
   // A task run with another SN curve, then one with another stress concentration factor: the

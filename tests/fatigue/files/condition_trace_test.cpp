@@ -20,9 +20,11 @@
 #include "data/model/model_scalars.hpp"
 #include "data/model/thermal_load_data.hpp"
 #include "fatigue/files/condition_trace.hpp"
+#include "fatigue/files/condition_trace_lines.hpp"
 #include "fatigue/files/dis_file.hpp"
 #include "fatigue/files/file_check_sums.hpp"
 #include "fatigue/files/sfd_file.hpp"
+#include "fatigue/files/trace_comparison.hpp"
 #include "framework/title_banner.hpp"
 #include "framework/reader/trace_lines.hpp"
 #include "framework/reader/value_uses.hpp"
@@ -225,9 +227,14 @@ TEST_F(ConditionTraceTest, AWrittenTraceReadsBackWithItsProgramFilesStatusAndLin
   EXPECT_EQ(trace.lines.front().text, data_text.front());
   EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, TraceScope::Whole).refused.empty());
   EXPECT_TRUE(TRACE_DIFFERENCE(trace.files, file_lines_written, TraceScope::Whole).refused.empty());
-  // Comment lines anywhere are passed over.
-  write("sea_trace.txt", "** a note\n" + file_text("sea_trace.txt"));
+  // Comment lines anywhere are passed over, and blank lines among the files' and the data's.
+  std::string noted = "** a note\n" + file_text("sea_trace.txt");
+  for (const std::string line : {"\nFILES\n", "\nDATA\n", "\nEND\n"})
+    noted.insert(noted.find(line) + (line == "\nEND\n" ? 1 : line.size()), "\n  \n");
+  write("sea_trace.txt", noted);
   ASSERT_EQ(READ_CONDITION_TRACE(kUnit, "sea_trace.txt", trace), Lines{});
+  EXPECT_EQ(trace.files.size(), 2u);
+  EXPECT_EQ(trace.lines.size(), data.size());
   EXPECT_TRUE(TRACE_DIFFERENCE(trace.lines, data, TraceScope::Whole).refused.empty());
 }
 
@@ -352,6 +359,22 @@ TEST_F(ConditionTraceTest, TheTraceIsComparedQuantityByQuantity) {
   EXPECT_EQ(TRACE_DIFFERENCE(numbered(more), data, TraceScope::Whole).refused,
             (Lines{"Line " + std::to_string(12 + all.size()) + " of the trace: fatigue data: wave spectrum = 3",
                    "This run's data give no such quantity"}));
+  // However many lines give quantities that this run does not hold, the first is named and the
+  // others are counted after it.
+  Lines many = all;
+  many.insert(many.begin() + 1, "fatigue data: wave spectrum = 3");
+  for (int k = 0; k < 1000; ++k) many.push_back("fatigue data: wave height " + std::to_string(k) + " = 1");
+  std::replace(many.begin(), many.end(), scf, std::string("fatigue data: stress concentration factor = 1.2"));
+  const std::string last = std::to_string(12 + many.size() - 1);
+  const Lines refused_many = TRACE_DIFFERENCE(numbered(many), data, TraceScope::Whole).refused;
+  ASSERT_EQ(refused_many.size(), 5u) << testing::PrintToString(refused_many);
+  EXPECT_EQ(Lines(refused_many.begin(), refused_many.begin() + 3),
+            (Lines{"Line 13 of the trace: fatigue data: wave spectrum = 3", "This run's data give no such quantity",
+                   "Nor the quantities of 1000 more lines of the trace, the last line " + last}));
+  EXPECT_EQ(refused_many[4], "This run's data give: " + scf);
+  EXPECT_EQ(TRACE_DIFFERENCE(numbered(many), data, TraceScope::Shared).unchecked,
+            (Lines{"the trace's line 13, which this run's data do not give: fatigue data: wave spectrum = 3",
+                   "nor those of the trace's 1000 more lines, the last line " + last}));
   // Two texts of one value are one value.
   Lines retyped = all;
   std::replace(retyped.begin(), retyped.end(), scf, std::string("fatigue data: stress concentration factor = 1.1500"));
@@ -389,93 +412,6 @@ TEST_F(ConditionTraceTest, TheTraceIsComparedQuantityByQuantity) {
   }
   std::replace(other_sums.begin(), other_sums.end(), scf, std::string("fatigue data: stress concentration factor = 1.2"));
   EXPECT_EQ(TRACE_DIFFERENCE(numbered(other_sums), data, TraceScope::SharedWithoutCheckSums).refused.size(), 2u);
-}
-
-// The analysis time window as a condition's analysis took it: one it did not use (the series,
-// from 0 to 3700, does not lie in it) is traced as the whole series, the window given and the
-// series' span on the line after it; a combining run's window is compared as its analysis would
-// take it on that series (the span the trace names, else the series at hand, asked for then
-// alone), so that two windows that no analysis uses are one, and a window used is refused
-// wherever it differs.
-TEST_F(ConditionTraceTest, TheWindowIsComparedAsTheConditionsAnalysisTookIt) {
-  struct Window {
-    int flag;
-    float start, end;
-  };
-  const Window none{0, 0.0f, 1.0e12f}, outside{1, 1.0e6f, 2.0e6f}, before{1, -200.0f, -100.0f},
-      backwards{1, 200.0f, 100.0f}, used{1, 100.0f, 3700.0f};
-  const SeriesTimeSpan series{0.0f, 3700.0f};
-  const auto lines_of = [](Window w) {
-    FATIGUE_INPUT_DATA.TIME_WINDOW_FLAG = w.flag;
-    FATIGUE_INPUT_DATA.TIME_WINDOW_START = w.start;
-    FATIGUE_INPUT_DATA.TIME_WINDOW_END = w.end;
-    return held();
-  };
-  const std::string window_line = "fatigue data: analysis time window (switch, start, end) = ";
-  const Lines task = texts(CONDITION_TRACE_LINES(lines_of(outside), series));
-  const auto at = std::find(task.begin(), task.end(), window_line + "0 0 1e+12");
-  ASSERT_NE(at, task.end());
-  ASSERT_NE(at + 1, task.end());
-  EXPECT_EQ(at[1], "fatigue data: analysis time window not used (start, end, series first time, series last time) = "
-                   "1e+06 2e+06 0 3700");
-  EXPECT_EQ(texts(CONDITION_TRACE_LINES(lines_of(used), std::nullopt)), texts(lines_of(used)));
-
-  // The trace of a task's window (its analysis not using it where it lies outside the series),
-  // written by this build or, as given, by the build before.
-  const auto trace_of = [&](Window w, bool as_given = false) {
-    const bool not_used = w.flag == 1 && (w.end <= w.start || w.end <= series.first || w.start >= series.last);
-    return as_given || !not_used ? texts(lines_of(w)) : texts(CONDITION_TRACE_LINES(lines_of(w), series));
-  };
-  struct Case {
-    const char* what;
-    Lines trace;
-    Window mine;
-    bool at_hand;  // the series beside the run
-    bool combined;
-  } cases[] = {
-      {"outside, without", trace_of(outside), none, false, true},
-      {"outside, the same", trace_of(outside), outside, false, true},
-      {"outside, before", trace_of(outside), before, false, true},
-      {"outside, used", trace_of(outside), used, true, false},
-      {"used, without", trace_of(used), none, true, false},
-      {"used, outside", trace_of(used), outside, true, false},
-      {"none, outside at hand", trace_of(none), outside, true, true},
-      {"none, outside not at hand", trace_of(none), outside, false, false},
-      {"none, used at hand", trace_of(none), used, true, false},
-      {"none, backwards", trace_of(none), backwards, false, true},
-      {"backwards, without", trace_of(backwards), none, false, true},
-      {"the build before's backwards, the same", trace_of(backwards, true), backwards, false, true},
-      {"the build before's outside, without", trace_of(outside, true), none, true, false},
-  };
-  const Lines no_window = trace_of(none);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<ConditionTrace::Line> trace = numbered(c.trace);
-    const HeldTraceLines mine(lines_of(c.mine));
-    int asked = 0;
-    const std::optional<HeldTraceLines> taken = HELD_LINES_FOR_TRACE(trace, mine, [&]() -> std::optional<SeriesTimeSpan> {
-      ++asked;
-      return c.at_hand ? std::optional(series) : std::nullopt;
-    });
-    EXPECT_EQ(TRACE_DIFFERENCE(trace, taken ? *taken : mine, TraceScope::Whole).refused.empty(), c.combined);
-    // The series at hand is read only where the trace names no span and took the whole series.
-    EXPECT_LE(asked, 1);
-    if (c.trace != no_window) {
-      EXPECT_EQ(asked, 0);
-    }
-  }
-
-  // A line of a window not used that does not read as its four values stays, a quantity that
-  // this run does not hold.
-  Lines damaged = trace_of(outside);
-  for (std::string& line : damaged)
-    if (line.starts_with("fatigue data: analysis time window not used")) line.replace(line.rfind(' '), 1, "x");
-  std::vector<ConditionTrace::Line> trace = numbered(damaged);
-  const HeldTraceLines mine(lines_of(none));
-  const std::optional<HeldTraceLines> taken = HELD_LINES_FOR_TRACE(trace, mine);
-  const Lines refused = TRACE_DIFFERENCE(trace, taken ? *taken : mine, TraceScope::Whole).refused;
-  ASSERT_EQ(refused.size(), 2u);
-  EXPECT_EQ(refused[1], "This run's data give no such quantity");
 }
 
 TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {

@@ -32,7 +32,7 @@ TEST(TimeWindowIndices, EdgeCases) {
 }
 
 // A window that the span alone shows to lie outside the series is one whose indices give the
-// whole series without the series lying in it (the analysis's window not used), on every axis
+// whole series without the series lying in it (which the analysis does not use), on every axis
 // of that span; a window the span cannot judge so is used on some axis of it, or covers it.
 TEST(WindowOutsideSpan, IsAWindowThatNoAxisOfTheSpanUses) {
   const float even[5] = {0, 1, 2, 3, 4}, late[5] = {0, 3.5f, 3.7f, 3.9f, 4}, early[5] = {0, 0.01f, 0.2f, 0.3f, 4};
@@ -60,6 +60,25 @@ TEST(WindowOutsideSpan, IsAWindowThatNoAxisOfTheSpanUses) {
     }
     if (!c.outside) {
       EXPECT_TRUE(used_somewhere) << c.t1 << " " << c.t2;
+    }
+  }
+}
+
+// A window takes the whole series, as the series' first, second and last time tell, where its
+// indices are those of the whole series: on axes of one span with first steps of several
+// lengths, for windows from before the series to after it, through its first and last times.
+TEST(WindowTakesWholeSeries, IsAWindowWhoseIndicesGiveTheWholeSeries) {
+  const float even[5] = {0, 1, 2, 3, 4}, late[5] = {0, 3.5f, 3.7f, 3.9f, 4}, early[5] = {0, 0.01f, 0.2f, 0.3f, 4};
+  const float times[] = {-1.0f, 0.0f, 0.005f, 0.01f, 0.5f, 1.0f, 2.0f, 3.5f, 3.9f, 4.0f, 4.5f};
+  for (const float* t : {even, late, early}) {
+    const SeriesTimes series{{t[0], t[4]}, t[1]};
+    for (const float t1 : times) {
+      for (const float t2 : times) {
+        int i1 = 0, i2 = 0, nw = 0;
+        TIME_WINDOW_INDICES(t, 5, t1, t2, 1, i1, i2, nw);
+        EXPECT_EQ(WINDOW_TAKES_WHOLE_SERIES(t1, t2, series), i1 == 1 && i2 == 5)
+            << t1 << " " << t2 << " on an axis whose second time is " << t[1];
+      }
     }
   }
 }
