@@ -87,9 +87,9 @@ bool no_value_piece(std::string_view piece) {
 // The first word (between blanks) of the line that holds a comma between two digits, after
 // digits alone (an integer part) as a decimal comma stands, when the line's other values stand
 // between blanks or the line gives more than is read; empty when there is none. On a line of
-// values separated by commas alone, such a comma is a likely decimal comma only where the piece
-// after it is written as no value is ("1,0E6", "0,025"): then the two pieces around it, a part of
-// the word, are named.
+// values separated by commas alone, such a comma is a likely decimal comma where the piece after
+// it is written as no value is ("1,0E6", "0,025"): then the two pieces around it, a part of the
+// word, are named; else only where the line gives more than is read, naming the word.
 std::string_view decimal_comma_word(std::string_view line, bool surplus) {
   if (line.find(',') == std::string_view::npos) return {};
   std::string_view word;
@@ -119,7 +119,7 @@ std::string_view decimal_comma_word(std::string_view line, bool surplus) {
     }
     i = end;
   }
-  if (blank_separated < 2 && !surplus) return pieces;
+  if (blank_separated < 2 && (!surplus || !pieces.empty())) return pieces;
   return word;
 }
 
@@ -205,6 +205,8 @@ bool holds_a_number(std::string_view text) {
 // target: the values before it are the words before it (an empty word a null value).
 bool first_piece_is_integer(std::string_view read, std::string_view comma,
                             std::span<const recio::ListTarget> targets) {
+  // A first piece before the text read is a number of the reader's own word, a real.
+  if (comma.data() < read.data()) return false;
   size_t value = 0;
   walk_words(read, [&](std::string_view word) {
     if (word.data() >= comma.data()) return false;
@@ -396,8 +398,9 @@ void InputFile::warn_line_text(std::string_view surplus, std::string_view surplu
       surplus.empty() ? read : read.substr(0, static_cast<size_t>(surplus.data() - read.data()));
   // A comma among the values read that stands for a decimal point: the values read are the
   // pieces of a split number, not those written. (A comma in the text beyond them shifts no
-  // value read.)
-  const bool comma_read = !comma.empty() && comma.data() >= values_read.data() &&
+  // value read.) Its word may begin in a word the reader took before them (a radius before a
+  // pitch), whose second piece the values read then begin with.
+  const bool comma_read = !comma.empty() && comma.data() + comma.size() > values_read.data() &&
                           comma.data() < values_read.data() + values_read.size();
   // Numbers beyond the values read: the last value written was pushed out of the line, by such
   // a comma or by the blanks of digits grouped as SI style writes them.

@@ -536,6 +536,27 @@ TEST_F(InputFileTest, ALikelyDecimalCommaAmongTheValuesReadIsRefused) {
   EXPECT_EQ(in.read_status(), reader::READ_WARNING);
 }
 
+// A reader that takes a number off the line before its values (a radius before a pitch) has its
+// values begin with the second piece of a comma in that number: refused as the values read are.
+TEST_F(InputFileTest, ACommaInTheWordBeforeTheValuesReadShiftsThem) {
+  const std::string note = "3,24e-2 gives two values, 3 and 24e-2; a decimal point is written \".\"";
+  InputFile& in = opened("3,24e-2 1.5\n3,24e-2 1.5 m\n");
+  double radius = 0.0, pitch = 0.0, more = 0.0;
+  in.next();
+  std::string_view rest = in.whole();
+  InputFile::word_values(reader::take_word(rest), radius);
+  EXPECT_EQ(detail_of([&] { in.text_values(rest, {"pitch"}, pitch); }),
+            (std::vector<std::string>{
+                "The line gives more than the 1 value read: the text 1.5 from column 9 on", note}));
+  in.next();
+  rest = in.whole();
+  InputFile::word_values(reader::take_word(rest), radius);
+  EXPECT_EQ(detail_of([&] { in.text_values(rest, {"pitch"}, pitch, more); }),
+            (std::vector<std::string>{"A comma within the values read splits a number in two and "
+                                      "shifts every value after it into the next",
+                                      note}));
+}
+
 // Every error of the line that holds a likely decimal comma (on a line in error, a comma between
 // digits alone and a digit) carries its note, once, after its reason; an error set at another
 // line, and the line reader's own failure, do not.
