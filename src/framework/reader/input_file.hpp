@@ -120,10 +120,12 @@ std::string_view take_word(std::string_view& text);
 // returning bool) in order, until the text has none left or `take` returns false.
 template <class Take>
 void walk_words(std::string_view text, Take take) {
+  // Without the empty cells after its last word, once: each take then finds none.
+  text = text.substr(0, text.find_last_not_of(" \t,") + 1);
   for (;;) {
-    // Blanks and commas alone: the text's end, or empty cells after its last word.
-    if (text.find_first_not_of(" \t,") == std::string_view::npos) return;
-    text.remove_prefix(text.find_first_not_of(" \t"));
+    const size_t at = text.find_first_not_of(" \t");
+    if (at == std::string_view::npos) return;
+    text.remove_prefix(at);
     if (!take(take_word(text))) return;
   }
 }

@@ -35,8 +35,10 @@ std::string_view take_word(std::string_view& text) {
     ++rest;
     while (rest < text.size() && blank_or_tab(text[rest])) ++rest;
   }
-  // Empty cells after the last word are no part of the rest.
-  if (only_blanks_and_commas(text.substr(rest))) rest = text.size();
+  // Empty cells after the last word are no part of the rest (sought from the text's end, so
+  // that a walk over many words and cells stays linear).
+  if (const size_t last = text.find_last_not_of(" \t,"); last == std::string_view::npos || last < rest)
+    rest = text.size();
   text.remove_prefix(rest);
   return word;
 }
