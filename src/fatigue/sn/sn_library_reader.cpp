@@ -158,6 +158,10 @@ void read_curve_values(InputFile& in, std::vector<float>& v) {
   if (left_out == v.end()) return;
   const auto given = std::count_if(v.begin(), v.end(), [](float x) { return !std::isnan(x); });
   const std::string missing = name(static_cast<size_t>(left_out - v.begin()));
+  if (std::string reason = InputFile::empty_cell_reason(in.whole(), static_cast<size_t>(left_out - v.begin()),
+                                                        missing);
+      !reason.empty())
+    throw ReadError{0, {std::move(reason)}};
   reader::check_value_count(static_cast<size_t>(given), v.size(), missing);
   throw ReadError{0, {"The line leaves out value " + std::to_string(left_out - v.begin() + 1) +
                       ": the " + missing + " is missing"}};

@@ -349,9 +349,15 @@ std::string value_name(std::span<const recio::ListTarget> targets, ValueNames na
 
 }  // namespace
 
+void InputFile::check_empty_word(std::string_view word, std::span<const recio::ListTarget> targets,
+                                 ValueNames names) {
+  if (std::string reason = empty_word_reason(word, value_name(targets, names, 0)); !reason.empty())
+    throw ReadError{0, {std::move(reason)}};
+}
+
 void InputFile::check_outcome(const recio::ListReadResult& result,
                               std::span<const recio::ListTarget> targets, ValueNames names,
-                              size_t required, bool blank) {
+                              size_t required, std::string_view text, bool blank) {
   if (!result.not_finite.empty()) {
     // A literal NaN or Inf has no digit; a number with digits overflowed its type.
     const std::string value(result.not_finite);
@@ -373,6 +379,9 @@ void InputFile::check_outcome(const recio::ListReadResult& result,
   const std::string missing = value_name(targets, names, result.first_left_out);
   if (blank && !missing.empty())
     throw ReadError{0, {"The line is blank; it must give the " + missing}};
+  // An empty cell between commas, not one after the last value (which the line passes over).
+  if (std::string reason = empty_cell_reason(text, result.first_left_out, missing); !reason.empty())
+    throw ReadError{0, {std::move(reason)}};
   check_value_count(result.values_given, needed, missing);
   // A null value or a slash leaves a value out of a line that gives as many as are needed.
   throw ReadError{0, {"The line leaves out value " + std::to_string(result.first_left_out + 1) +

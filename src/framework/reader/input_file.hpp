@@ -26,6 +26,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/analysis_failure.hpp"
@@ -114,27 +115,33 @@ void check_name_characters(std::string_view name, std::string_view what);
 // The note on a likely decimal comma in a line of values, which InputFile's reads add to their
 // warning of the line: its first word that holds a comma between digits alone and a digit, on
 // a line whose other values stand between blanks ("1,0E6 gives two values, 1 and 0E6; a
-// decimal point is written \".\""); empty when there is none. The read-error block of such a
-// line adds it (InputFile::error_detail).
+// decimal point is written \".\""); on a line of values separated by commas alone, the two
+// pieces around the first such comma whose second piece is written as no value is, a zero
+// followed by digits or an exponent ("1,0e9" of "0.0974,0.0015,1,0e9,0.40"); empty when there
+// is none. The read-error block of such a line adds it (InputFile::error_detail).
 std::string decimal_comma_note(std::string_view line);
 
 // The words of a line as values are separated (the common rule of every line): a word ends at a
 // blank, a tab or a comma; blanks and tabs around a comma belong to it, and a comma with no word
-// before it (first in the text, or after another comma) stands after an empty word, a value
-// left out.
-// "A,,B" gives A, an empty word and B; ",A" an empty word and A; "A," and "A , " A alone; a
-// blank text no word. Every word is a part of the text (an empty one stands at its comma), so
-// that its column in the line can be named.
+// before it (first in the text, or after another comma) stands after an empty word, an empty
+// cell: a value left out. Empty cells after the last word (a spreadsheet row's trailing commas)
+// are passed over: they give no word.
+// "A,,B" gives A, an empty word and B; ",A" an empty word and A; "A,", "A , " and "A,, ," A
+// alone; a blank text, or one of commas alone, no word. Every word is a part of the text (an
+// empty one stands at its comma), so that its column in the line can be named.
 //
 // take_word: the first word of `text` (empty where the text begins with a comma, or is blank);
 // `text` is left holding the rest after the word's separator (the blanks, and at most one comma
 // with the blanks after it), a part of the same text: the rest of a line after a leading word
-// (the name after a count, the values after a type word).
+// (the name after a count, the values after a type word); empty where nothing but blanks and
+// commas follow.
 std::string_view take_word(std::string_view& text);
 // walk_words: hands each word of the text to `take` (a callable taking a std::string_view and
 // returning bool) in order, until the text has none left or `take` returns false.
 template <class Take>
 void walk_words(std::string_view text, Take take) {
+  // Without the empty cells after its last word, once: each take then finds none.
+  text = text.substr(0, text.find_last_not_of(" \t,") + 1);
   for (;;) {
     const size_t at = text.find_first_not_of(" \t");
     if (at == std::string_view::npos) return;
@@ -234,20 +241,22 @@ class InputFile {
   // value stands for it), or a value that is not finite (a literal NaN or Inf, or a number
   // beyond the range of its target's type) throws ReadError; its detail names the value. With
   // names (ValueNames, one per target), the detail of a value left out names it: "The line
-  // gives 1 value; 2 are needed: the usage factor 2 is missing", or "The line is blank; it
-  // must give the usage factor 1" for a blank line. A line that is a keyword of the file
+  // gives 1 value; 2 are needed: the usage factor 2 is missing", "The cell at column 6 is
+  // empty: the usage factor 2 is missing" for an empty cell between commas, or "The line is
+  // blank; it must give the usage factor 1" for a blank line. Empty cells after the last value
+  // (a spreadsheet row's trailing commas) are passed over. A line that is a keyword of the file
   // throws ReadError naming it (check_not_keyword). Text after the values read is warned of as
   // not used, with its column, and so is a likely decimal comma (note_line_values): the targets
-  // hold what the line gives without it. A likely decimal comma whose line gives numbers beyond
-  // the values read (a word of that text reads wholly as a number) throws ReadError instead,
-  // since the values read are others than those written: "The line gives more than the 2
-  // values read: the text 0.0 from column 7 on", then the note ("1,0E6 gives two values, 1 and
-  // 0E6; a decimal point is written \".\""). Text that holds no number (a comment, a unit)
-  // stays a warning. Where the values read take the whole line, such a comma among them (its
-  // first piece read into a real, not an integer, which holds no decimal point) refuses the line
-  // too: the values read are pieces of numbers, or fill a value the line may leave out ("A comma
-  // within the values read splits a number in two and shifts every value after it into the
-  // next", then the note).
+  // hold what the line gives without it. A likely decimal comma among the values read (its
+  // first piece read into a real, not an integer, which holds no decimal point) throws
+  // ReadError instead, whatever follows the values (nothing, a unit, a comment), since the
+  // values read are pieces of a number: "A comma within the values read splits a number in two
+  // and shifts every value after it into the next", then the note ("1,0E6 gives two values, 1
+  // and 0E6; a decimal point is written \".\""). So does such a comma, after an integer's
+  // digits too, or digits grouped by blanks ("1 000 000"), whose line gives numbers beyond the
+  // values read (a word of that text reads wholly as a number): "The line gives more than the 2
+  // values read: the text 0.0 from column 7 on", then the note ("1 000 000 gives three values,
+  // 1, 000 and 000; digits are not grouped: write 1000000").
   template <class... T>
   void values(T&&... targets) {
     read_line(whole(), {}, kAllValues, std::forward<T>(targets)...);
@@ -272,12 +281,21 @@ class InputFile {
   void text_values(std::string_view text, ValueNames names, T&&... targets) {
     read_line(text, names, kAllValues, std::forward<T>(targets)...);
   }
+  // The reason of the error of value k (from 0) of a list read from `text` (a part of the
+  // current line) that an empty cell between commas leaves out, for a reader that finds the
+  // value left out itself: "The cell at column 14 is empty: the Young's modulus is missing"
+  // (missing: its name; else "value 3 is missing"). Empty when word k of the text is no empty
+  // cell (a cell after the last value is passed over), or a repeat or a slash before it makes
+  // the words other than the values.
+  static std::string empty_cell_reason(std::string_view text, size_t k, std::string_view missing);
   // Throws ReadError when the line is blank: "The line is blank; it must give the <what>".
   void check_not_blank(std::string_view what) const;
   // Reads values free-format from one word: every character of it must belong to the values
   // read. A word that gives more (a second value after a comma or a slash, a repeat r*c of
   // more values than the targets) throws ReadError naming the word ("The value 1/2 cannot be
-  // read as a number"), as a value that cannot be read does; else as values().
+  // read as a number"), as a value that cannot be read does; so does an empty word taken off
+  // the current line at a comma, an empty cell ("The cell at column 1 is empty: the number of
+  // elements is missing"); else as values().
   template <class... T>
   static void word_values(std::string_view word, T&&... targets) {
     read_word(word, {}, std::forward<T>(targets)...);
@@ -332,8 +350,9 @@ class InputFile {
   // reads a line by its words. No text is named when the line has `used` words or fewer. read:
   // what the reader took of the line, for the reason ("its type word and 3 values": "the line
   // gives more than its type word and 3 values"); by default "the <used> values read". A likely
-  // decimal comma whose line gives numbers beyond those words throws ReadError, as values() does.
-  // So does such a comma among the words used where they take the whole line.
+  // decimal comma among the words used throws ReadError, as values() does, whatever follows
+  // them (`CAPACITY-CURVE`), and so does such a comma or a group of digits that leaves
+  // numbers beyond them.
   void warn_words_beyond(size_t used, std::string_view read = {});
 
   // For values just read from the whole line in double precision that are kept as 4-byte
@@ -343,11 +362,16 @@ class InputFile {
 
   // The words of the whole line, separated as values are (common rule): by blanks (a tab of
   // the file is a blank) or by a comma, with or without blanks around it; two commas with
-  // nothing but blanks between them give an empty word between them (a value left out), as
-  // does a comma first on the line. More than max_words words throws ReadError, and so does a
-  // line that is a keyword of the file (check_not_keyword: "expects <expected>").
+  // nothing but blanks between them give an empty word between them (an empty cell, a value
+  // left out), as does a comma first on the line; commas after the last word give none. More
+  // than max_words words throws ReadError, and so does a line that is a keyword of the file
+  // (check_not_keyword: "expects <expected>").
   std::vector<std::string> words(size_t max_words = 50,
                                  std::string_view expected = "its values") const;
+  // For a reader by words: throws ReadError when word k (from 0) of words() is an empty cell,
+  // naming its column and the value it leaves out, by its name or else as value `number` of
+  // the line (from 1): "The cell at column 14 is empty: the Young's modulus is missing".
+  void check_cell(size_t k, std::string_view name, size_t number = 0) const;
 
   // The note of a comma between digits on the line that the counter stands at, when that is
   // the line read last: for the error of that line, whose values the comma may have shifted. A
@@ -361,10 +385,15 @@ class InputFile {
   // no type, a name that matches none). Empty when the line holds none, or the counter was set
   // to another line.
   std::string line_unseen_note() const;
+  // Keeps line_comma_note() of the current line, if any, for an error that a check after later
+  // lines finds at this line (a name of a `<count> <name>` line that names nothing): error_detail
+  // adds it where the counter is set back to the line (line_counter()). For the lines a reader
+  // keeps to name later, so that what it keeps stays in proportion to what it reads.
+  void keep_line_comma_note();
   // The detail lines of an error of the current line as a read-error block writes them: the
-  // error's, then line_comma_note() and line_unseen_note() where the error gives a reason
-  // (detail or room) that does not hold them already. A reader that writes its own error block
-  // writes these.
+  // error's, then line_comma_note() (or the note kept of the line the counter was set to) and
+  // line_unseen_note() where the error gives a reason (detail or room) that does not hold them
+  // already. A reader that writes its own error block writes these.
   std::vector<std::string> error_detail(const ReadError& error) const;
 
   // The standard message blocks, to the listing unit, and to the screen unit as well when
@@ -457,7 +486,7 @@ class InputFile {
     // The text of what the line must give is made only for the error.
     if (line_is_keyword_) check_not_keyword(expected_text(all, names));
     const recio::ListReadResult result = recio::read_list_items(text, all);
-    check_outcome(result, all, names, required, whole().empty());
+    check_outcome(result, all, names, required, text, whole().empty());
     note_line_values(text, result, all);
   }
   template <class... T>
@@ -465,15 +494,25 @@ class InputFile {
     static_assert((recio::kListTargetArgument<T> && ...), "read targets must be variables or spans");
     const recio::ListTarget list[] = {recio::ListTarget(targets)...};
     const std::span<const recio::ListTarget> all(list, sizeof...(T));
+    if (word.empty()) check_empty_word(word, all, names);
     const recio::ListReadResult result = recio::read_list_items(word, all);
-    check_outcome(result, all, names, kAllValues, word.empty());
+    check_outcome(result, all, names, kAllValues, word, word.empty());
     check_whole_word(word, result, all);
   }
   // Throws ReadError for a value that cannot be read or is not finite, and for one of the
-  // first `required` values that the text leaves out (blank: the text is empty).
+  // first `required` values that the text leaves out (blank: the text is empty), naming the
+  // column of an empty cell that leaves it out.
   static void check_outcome(const recio::ListReadResult& result,
                             std::span<const recio::ListTarget> targets, ValueNames names,
-                            size_t required, bool blank);
+                            size_t required, std::string_view text, bool blank);
+  // Throws ReadError naming the cell when the empty word stands at a comma of the current line
+  // (empty_word_reason); a word past the line's last one is left to check_outcome.
+  static void check_empty_word(std::string_view word, std::span<const recio::ListTarget> targets,
+                               ValueNames names);
+  // As empty_cell_reason for a word taken from the current line (take_word), without its
+  // number ("The cell at column 1 is empty: a value is missing" where no name is given);
+  // empty when the word is not empty or does not stand at a comma of the current line.
+  static std::string empty_word_reason(std::string_view word, std::string_view missing);
   // Throws ReadError naming the word when the read of all its targets left text of it unread.
   static void check_whole_word(std::string_view word, const recio::ListReadResult& result,
                                std::span<const recio::ListTarget> targets);
@@ -488,11 +527,11 @@ class InputFile {
   // Writes the block of text not used (surplus: the text, from its first character on; empty
   // when there is none) and of a likely decimal comma on the current line, if either; keeps
   // the line for read_status(). Throws ReadError instead where a likely decimal comma stands
-  // among the values read and a word of the surplus reads wholly as a number (surplus_reason,
-  // capitalised, gives the error's reason); a comma in the surplus shifts no value read. So it
-  // does where there is no surplus and such a comma stands in the text read, unless its first
-  // piece was read into an integer (targets: those of a read of values from `read`; none for a
-  // reader by words, whose words are numbers).
+  // among the values read, unless its first piece was read into an integer (targets: those of
+  // a read of values from `read`; none for a reader by words, whose words are numbers); and
+  // where such a comma, or digits grouped by blanks whose first word is a value read, leave a
+  // word of the surplus that reads wholly as a number (surplus_reason, capitalised, gives the
+  // error's reason). A comma in the surplus shifts no value read.
   void warn_line_text(std::string_view surplus, std::string_view surplus_reason,
                       std::string_view read, std::span<const recio::ListTarget> targets = {});
   // The place of the current line in a warning: "File name.....: " with the name and
@@ -518,6 +557,8 @@ class InputFile {
   int first_after_end_ = 0;       // the first line after END warned of as not read (0: none)
   bool counter_set_ = false;      // line_counter() was handed out: it may name another line
   int line_read_ = 0;             // then: where it stood, the line read last
+  // The notes of likely decimal commas kept with their lines (keep_line_comma_note).
+  std::vector<std::pair<int, std::string>> kept_comma_notes_;
 };
 
 // The block of write_unknown_line_warning for a line read before: line `line` of the file

@@ -17,6 +17,9 @@ namespace {
 
 inline bool blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool only_blanks_and_commas(std::string_view text) {
+  return text.find_first_not_of(" \t,") == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -32,6 +35,10 @@ std::string_view take_word(std::string_view& text) {
     ++rest;
     while (rest < text.size() && blank_or_tab(text[rest])) ++rest;
   }
+  // Empty cells after the last word are no part of the rest (sought from the text's end, so
+  // that a walk over many words and cells stays linear).
+  if (const size_t last = text.find_last_not_of(" \t,"); last == std::string_view::npos || last < rest)
+    rest = text.size();
   text.remove_prefix(rest);
   return word;
 }
@@ -71,12 +78,24 @@ std::string number_word(size_t n) {
   return n < std::size(kWords) ? std::string(kWords[n]) : std::to_string(n);
 }
 
+// Whether a piece of a word between commas is written as no one writes a value: a zero followed
+// by a digit or an exponent ("025", "0E6").
+bool no_value_piece(std::string_view piece) {
+  if (piece.size() < 2 || piece[0] != '0') return false;
+  const char c = piece[1];
+  return is_digit(c) || c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == 'q' || c == 'Q';
+}
+
 // The first word (between blanks) of the line that holds a comma between two digits, after
 // digits alone (an integer part) as a decimal comma stands, when the line's other values stand
-// between blanks or the line gives more than is read; empty when there is none.
+// between blanks or the line gives more than is read; empty when there is none. On a line of
+// values separated by commas alone, such a comma is a likely decimal comma where the piece after
+// it is written as no value is ("1,0E6", "0,025"): then the two pieces around it, a part of the
+// word, are named; else only where the line gives more than is read, naming the word.
 std::string_view decimal_comma_word(std::string_view line, bool surplus) {
   if (line.find(',') == std::string_view::npos) return {};
   std::string_view word;
+  std::string_view pieces;  // the first comma between pieces no one writes apart
   size_t blank_separated = 0;
   size_t i = 0;
   while (i < line.size()) {
@@ -88,18 +107,72 @@ std::string_view decimal_comma_word(std::string_view line, bool surplus) {
     ++blank_separated;
     // A comma that may be meant as a decimal point: digits alone (a sign before them) on its
     // left, a digit on its right. "1.0,2.0" separates two numbers.
-    for (size_t c = 1; word.empty() && c + 1 < w.size(); ++c) {
+    for (size_t c = 1; pieces.empty() && c + 1 < w.size(); ++c) {
       if (w[c] != ',' || !is_digit(w[c + 1])) continue;
       size_t b = c;
       while (b > 0 && is_digit(w[b - 1])) --b;
       if (b > 0 && (w[b - 1] == '+' || w[b - 1] == '-')) --b;
       const bool digits_before = b < c && is_digit(w[c - 1]);
-      if (digits_before && (b == 0 || w[b - 1] == ',')) word = w;
+      if (!digits_before || (b > 0 && w[b - 1] != ',')) continue;
+      if (word.empty()) word = w;
+      size_t after = c + 1;
+      while (after < w.size() && w[after] != ',') ++after;
+      if (no_value_piece(w.substr(c + 1, after - c - 1))) pieces = w.substr(b, after - b);
     }
     i = end;
   }
-  if (blank_separated < 2 && !surplus) return {};
+  if (blank_separated < 2 && (!surplus || !pieces.empty())) return pieces;
   return word;
+}
+
+// The first group of digits written with single blanks between them, as SI style groups them
+// ("1 000 000": a word of one to three digits, a sign before them allowed, then words of three
+// digits), whose first word stands in `read`; empty when there is none. Each word of it is a
+// word of the line by the common rule.
+std::string_view digit_group(std::string_view line, std::string_view read) {
+  const auto digits = [](std::string_view w, size_t least, size_t most) {
+    return w.size() >= least && w.size() <= most && std::all_of(w.begin(), w.end(), is_digit);
+  };
+  const auto leading = [&](std::string_view w) {
+    if (!w.empty() && (w[0] == '+' || w[0] == '-')) w.remove_prefix(1);
+    return digits(w, 1, 3);
+  };
+  const char* read_end = read.data() + read.size();
+  std::string_view group;
+  std::string_view before;  // the word before, while it may go on into a group
+  walk_words(line, [&](std::string_view w) {
+    const bool follows = !before.empty() && w.data() == before.data() + before.size() + 1 &&
+                         *(w.data() - 1) == ' ';
+    if (follows && digits(w, 3, 3)) {
+      if (group.empty()) group = before;
+      group = std::string_view(group.data(), static_cast<size_t>(w.data() + w.size() - group.data()));
+      before = w;
+      return true;
+    }
+    if (!group.empty()) return false;
+    before = w.data() >= read.data() && w.data() < read_end && leading(w) ? w : std::string_view();
+    return true;
+  });
+  return group;
+}
+
+// The note on such a group: "1 000 000 gives three values, 1, 000 and 000; digits are not
+// grouped: write 1000000".
+std::string digit_group_note(std::string_view group) {
+  std::vector<std::string_view> parts;
+  std::string joined;
+  walk_words(group, [&](std::string_view w) {
+    parts.push_back(w);
+    joined += w;
+    return true;
+  });
+  std::string list;
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) list += k + 1 == parts.size() ? " and " : ", ";
+    list += parts[k];
+  }
+  return std::string(group) + " gives " + number_word(parts.size()) + " values, " + list +
+         "; digits are not grouped: write " + joined;
 }
 
 // The note on such a word: "1,0E6 gives two values, 1 and 0E6; a decimal point is written
@@ -134,6 +207,8 @@ bool holds_a_number(std::string_view text) {
 // target: the values before it are the words before it (an empty word a null value).
 bool first_piece_is_integer(std::string_view read, std::string_view comma,
                             std::span<const recio::ListTarget> targets) {
+  // A first piece before the text read is a number of the reader's own word, a real.
+  if (comma.data() < read.data()) return false;
   size_t value = 0;
   walk_words(read, [&](std::string_view word) {
     if (word.data() >= comma.data()) return false;
@@ -161,11 +236,20 @@ std::string InputFile::line_comma_note() const {
   return comma_word_note(decimal_comma_word(line, true));
 }
 
+void InputFile::keep_line_comma_note() {
+  if (std::string note = line_comma_note(); !note.empty())
+    kept_comma_notes_.emplace_back(line_counter_, std::move(note));
+}
+
 std::vector<std::string> InputFile::error_detail(const ReadError& error) const {
   std::vector<std::string> detail = error.detail;
   if (detail.empty() && error.room == 0) return detail;
-  if (std::string note = line_comma_note();
-      !note.empty() && std::find(detail.begin(), detail.end(), note) == detail.end())
+  std::string note = line_comma_note();
+  if (note.empty() && counter_set_ && line_counter_ != line_read_) {
+    for (const auto& [line, kept] : kept_comma_notes_)
+      if (line == line_counter_) note = kept;
+  }
+  if (!note.empty() && std::find(detail.begin(), detail.end(), note) == detail.end())
     detail.push_back(std::move(note));
   if (std::string note = line_unseen_note();
       !note.empty() && std::find(detail.begin(), detail.end(), note) == detail.end())
@@ -186,6 +270,8 @@ std::string_view unread_text(std::string_view text, const recio::ListReadResult&
     return text.substr(from);
   }
   std::string_view rest = text.substr(end);
+  // Empty cells after the last value are passed over.
+  if (only_blanks_and_commas(rest)) return {};
   size_t p = 0;
   while (p < rest.size() && blank_or_tab(rest[p])) ++p;
   if (end == 0 || text[end - 1] != '/') {
@@ -202,6 +288,57 @@ std::string_view unread_text(std::string_view text, const recio::ListReadResult&
 }
 
 }  // namespace
+
+namespace {
+
+// Word k (from 0) of the text by the common rule, its place kept; none (a null data pointer)
+// when the text has fewer words, or when `plain` and a word before it holds a repeat or a slash
+// (whose values a list read counts otherwise).
+std::string_view nth_word(std::string_view text, size_t k, bool plain) {
+  std::string_view found;
+  size_t n = 0;
+  walk_words(text, [&](std::string_view word) {
+    if (n++ == k) {
+      found = word;
+      return false;
+    }
+    return !(plain && word.find_first_of("*/") != std::string_view::npos);
+  });
+  return found;
+}
+
+std::string empty_cell_text(std::string_view cell, std::string_view text, size_t value,
+                            std::string_view missing) {
+  return "The cell at column " + std::to_string(column_of(cell, text)) + " is empty: " +
+         (!missing.empty()   ? "the " + std::string(missing) + " is missing"
+          : value > 0        ? "value " + std::to_string(value) + " is missing"
+                             : std::string("a value is missing"));
+}
+
+}  // namespace
+
+std::string InputFile::empty_cell_reason(std::string_view text, size_t k, std::string_view missing) {
+  const std::string_view cell = nth_word(text, k, true);
+  if (cell.data() == nullptr || !cell.empty()) return {};
+  return empty_cell_text(cell, text, k + 1, missing);
+}
+
+std::string InputFile::empty_word_reason(std::string_view word, std::string_view missing) {
+  // Only a word that stands at a comma of the current line is a cell (a word taken past the
+  // line's last one is empty too).
+  const std::string_view line = WHOLE_INPUT_RECORD();
+  if (!word.empty() || word.data() < line.data() || word.data() >= line.data() + line.size() ||
+      *word.data() != ',')
+    return {};
+  return empty_cell_text(word, line, 0, missing);
+}
+
+void InputFile::check_cell(size_t k, std::string_view name, size_t number) const {
+  const std::string_view line = whole();
+  const std::string_view cell = nth_word(line, k, false);
+  if (cell.data() == nullptr || !cell.empty()) return;
+  throw ReadError{0, {empty_cell_text(cell, line, number, name)}};
+}
 
 std::vector<std::string> InputFile::words(size_t max_words, std::string_view expected) const {
   check_not_keyword(expected);
@@ -261,24 +398,37 @@ void InputFile::warn_line_text(std::string_view surplus, std::string_view surplu
                                std::string_view read, std::span<const recio::ListTarget> targets) {
   const std::string_view line = whole();
   const std::string_view comma = decimal_comma_word(line, !surplus.empty());
+  // The text of the values read: the text read up to what it leaves.
+  const std::string_view values_read =
+      surplus.empty() ? read : read.substr(0, static_cast<size_t>(surplus.data() - read.data()));
   // A comma among the values read that stands for a decimal point: the values read are the
   // pieces of a split number, not those written. (A comma in the text beyond them shifts no
-  // value read.)
-  const bool comma_read = !comma.empty() && comma.data() >= read.data() &&
-                          (surplus.empty() || comma.data() < surplus.data());
-  // Numbers beyond the values read: the last value written was pushed out of the line.
-  if (comma_read && !surplus.empty() && holds_a_number(surplus)) {
-    std::string reason(surplus_reason);
-    if (!reason.empty())
-      reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
-    throw ReadError{0, {reason + ": the text " + std::string(recio::trim_right(surplus)) +
-                            " from column " + std::to_string(column_of(surplus, line)) + " on",
-                        comma_word_note(comma)}};
+  // value read.) Its word may begin in a word the reader took before them (a radius before a
+  // pitch), whose second piece the values read then begin with.
+  const bool comma_read = !comma.empty() && comma.data() + comma.size() > values_read.data() &&
+                          comma.data() < values_read.data() + values_read.size();
+  // Numbers beyond the values read: the last value written was pushed out of the line, by such
+  // a comma or by the blanks of digits grouped as SI style writes them.
+  if (!surplus.empty() && (comma_read || line.find(' ') != std::string_view::npos) &&
+      holds_a_number(surplus)) {
+    std::string note = comma_read ? comma_word_note(comma) : std::string();
+    if (note.empty()) {
+      if (const std::string_view group = digit_group(line, values_read); !group.empty())
+        note = digit_group_note(group);
+    }
+    if (!note.empty()) {
+      std::string reason(surplus_reason);
+      if (!reason.empty())
+        reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+      throw ReadError{0, {reason + ": the text " + std::string(recio::trim_right(surplus)) +
+                              " from column " + std::to_string(column_of(surplus, line)) + " on",
+                          std::move(note)}};
+    }
   }
-  // Nothing beyond them: the split filled the values, or one the line may leave out. An
-  // integer holds no decimal point, so a comma after the digits of one separates values. A
-  // comment or a unit after the values keeps the line a warning.
-  if (comma_read && surplus.empty() && !first_piece_is_integer(read, comma, targets))
+  // The pieces fill the values read, or one the line may leave out, whatever follows them (a
+  // unit or a comment says all the more that they were one number). An integer holds no
+  // decimal point, so a comma after the digits of one separates values: a warning.
+  if (comma_read && !first_piece_is_integer(read, comma, targets))
     throw ReadError{0, {"A comma within the values read splits a number in two and shifts every "
                         "value after it into the next",
                         comma_word_note(comma)}};

@@ -34,7 +34,7 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
   const std::vector<std::string> ply = r.in.words(50, "the ply thickness");
   constexpr std::string_view kPlyNames[] = {"ply thickness", "winding angle", "E11", "E22", "E33",
                                             "G12", "G13", "G23", "P12", "P13", "P23"};
-  check_word_values(ply, 0, kPlyNames);
+  check_word_values(r.in, ply, 0, kPlyNames);
   double angle_degrees = 0.0;
   read_word_values(ply[0], g.thickness);
   read_word_values(ply[1], angle_degrees);
@@ -51,7 +51,7 @@ PlyGroup read_ply_group(CrossSectionReading& r) {
   constexpr std::string_view kStrengthNames[kStrengthWords] = {
       "fibre tensile capacity", "fibre compressive capacity", "matrix shear capacity",
       "delamination shear capacity", "delamination tensile capacity"};
-  check_word_values(strength, 0, kStrengthNames);
+  check_word_values(r.in, strength, 0, kStrengthNames);
   // 0 stands for no capacity; a negative one is no stress limit at all (a compressive
   // capacity too is given as a magnitude).
   for (int i = 0; i < kStrengthWords; ++i) {

@@ -240,7 +240,7 @@ void READ_HELIX_CONTACT_LAYER_GROUP(CrossSectionReading& r, std::string_view key
     require(!type_line.empty(),
             "The line is blank: the number of elements and the component identifier are needed");
     int nht = 0;
-    read_word_values(reader::take_word(type_line), nht);
+    reader::InputFile::word_values(reader::take_word(type_line), {"number of elements"}, nht);
     require_positive(nht, "number of elements");
     r.give_layer(ilay, "number of elements", nht);
     elements.add(nht);

@@ -71,6 +71,8 @@ void READ_COMPONENT_TYPE_LINES(CrossSectionReading& r, int ilay, int niht,
     r.in.next();
     r.LAYER_COMP_LINE(iht, ilay) = r.in.line_number();
     r.in.check_not_keyword(std::string(type_line) + " of type " + std::to_string(iht));
+    // Its identifier is looked up after END: a comma that split its count off is named there.
+    r.in.keep_line_comma_note();
     try {
       read_type(iht);
     } catch (const reader::ReadError&) {

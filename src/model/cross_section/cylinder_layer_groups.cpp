@@ -113,7 +113,7 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
   const std::vector<std::string> words = r.in.words(50, "the inner radius");
   constexpr std::string_view kNames[] = {"inner radius", "thickness", "Young's modulus",
                                          "Poisson's ratio"};
-  check_word_values(words, 0, kNames);
+  check_word_values(r.in, words, 0, kNames);
   double v[4] = {};
   for (int i = 0; i < 4; ++i) {
     read_word_values(words[i], v[i]);
@@ -127,8 +127,8 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
   reader::check_bound(poisson >= 0.0 && poisson <= 0.5, "Poisson's ratio", poisson,
                       "from 0 to 0.5");
   poisson = std::min(poisson, 0.49999);
-  double capacity = -1.0;
-  if (words.size() >= 5) {
+  double capacity = -1.0;  // an empty cell, as a capacity left out, gives none
+  if (words.size() >= 5 && !words[4].empty()) {
     read_word_values(words[4], capacity);
     // 0 stands for no capacity; a negative one is no stress limit at all.
     require_not_negative(capacity, "stress capacity");

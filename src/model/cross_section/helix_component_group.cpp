@@ -170,7 +170,7 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   const std::string type = recio::upper_az_copy(words[0]);
   const std::span<const std::string_view> names = value_names(type);
   if (names.empty()) throw reader::ReadError{0, {"Uknown vererul layer type"}};
-  check_word_values(words, 1, names);
+  check_word_values(r.in, words, 1, names);
   const int needed = static_cast<int>(names.size()) + 1;
   double values[8] = {};
   for (int i = 1; i < needed; ++i) {
@@ -184,7 +184,8 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   std::string curve_file;
   const bool curve =
       static_cast<int>(words.size()) > needed && recio::upper_az_copy(words[needed]) == "CAPACITY-CURVE";
-  if (static_cast<int>(words.size()) > needed && !curve) {
+  // An empty cell, as a capacity left out, gives none.
+  if (static_cast<int>(words.size()) > needed && !curve && !words[needed].empty()) {
     require(s.type != element_type::RESULTING,
             "A RESULTING element takes no stress capacity, only CAPACITY-CURVE");
     read_word_values(words[needed], capacity);

@@ -45,7 +45,7 @@ void READ_HELIX_TENDON_LAYER_GROUP(CrossSectionReading& r, std::string_view keyw
                             [&](int iht) {
     std::string_view line = r.in.whole();
     int nht = 0;
-    read_word_values(reader::take_word(line), nht);
+    reader::InputFile::word_values(reader::take_word(line), {"number of elements"}, nht);
     require_positive(nht, "number of elements");
     r.give_layer(ilay, "number of elements", nht);
     elements.add(nht);
@@ -79,11 +79,11 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
     require(!line.empty(), "The line is blank: the number of elements, pitch radius, "
                            "contact width and component identifier are needed");
     int nht = 0;
-    read_word_values(reader::take_word(line), nht);
+    reader::InputFile::word_values(reader::take_word(line), {"number of elements"}, nht);
     require_positive(nht, "number of elements");
     require(!line.empty(), "The pitch radius, contact width and component identifier are missing");
     double pitch_radius = 0.0;
-    read_word_values(reader::take_word(line), pitch_radius);
+    reader::InputFile::word_values(reader::take_word(line), {"pitch radius"}, pitch_radius);
     require_positive(pitch_radius, "pitch radius");  // a radius of 0 gives a lay angle of 0
     r.give_layer(ilay, "number of elements", nht);
     r.give_layer(ilay, "pitch radius", pitch_radius);
@@ -92,7 +92,7 @@ void READ_HELIX_PITCH_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
     const std::string width_keyword = recio::upper_az_copy(width_word);
     double width = -1.0;  // the component's width, set after "END"
     if (width_keyword != "STRUCTURAL" && width_keyword != "\\") {
-      read_word_values(width_word, width);
+      reader::InputFile::word_values(width_word, {"contact width"}, width);
       // The layer's interface forces are shared among its elements by their contact widths.
       require_positive(width, "contact width");
       r.give_layer(ilay, "contact width", width);

@@ -6,7 +6,7 @@
 OrthotropicConstants READ_ORTHOTROPIC_CONSTANTS(reader::InputFile& in,
                                                 const std::vector<std::string>& words,
                                                 size_t first, int exchange_axes) {
-  check_word_values(words, first, kOrthotropicConstantNames, first);
+  check_word_values(in, words, first, kOrthotropicConstantNames, first);
   OrthotropicConstants c;
   double* const in_order[] = {&c.e11, &c.e22, &c.e33, &c.g12, &c.g13,
                               &c.g23, &c.p12, &c.p13, &c.p23};

@@ -26,7 +26,7 @@ void READ_ORTHOTROPIC_LAYER_GROUP(CrossSectionReading& r, std::string_view) {
   constexpr std::string_view kNames[] = {"inner radius", "thickness", "reference direction",
                                          "E11", "E22", "E33", "G12", "G13", "G23", "P12", "P13",
                                          "P23"};
-  check_word_values(words, 0, kNames);
+  check_word_values(r.in, words, 0, kNames);
   double inner_radius = 0.0, thickness = 0.0, direction = 0.0;
   read_word_values(words[0], inner_radius);
   read_word_values(words[1], thickness);

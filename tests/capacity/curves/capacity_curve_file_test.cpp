@@ -289,8 +289,8 @@ TEST_F(CapacityCurveFile, FilesThatCannotGiveACurveFailAtTheirLine) {
       {"a curvature left out", "2\n2\n0.5 1\n0 0 1 2\n5 5 0\n", 5,
        "The line gives 3 values; 4 are needed: the allowable curvature at usage factor 2 is "
        "missing"},
-      {"a true tension left out by a null value", "2\n2\n0.5 1\n0,,1 2\n5 5 0 1\n", 4,
-       "The line gives 3 values; 4 are needed: the true tension is missing"},
+      {"a true tension left out by an empty cell", "2\n2\n0.5 1\n0,,1 2\n5 5 0 1\n", 4,
+       "The cell at column 3 is empty: the true tension is missing"},
       {"a row ended by a slash", "2\n2\n0.5 1\n0 0 1 2\n5 / 0 1\n", 5,
        "The line gives 1 value; 4 are needed: the true tension is missing"},
       {"a word for a number", "2\n2\n0.5 1\n0 0 1 2\n5 x 0 1\n", 5,

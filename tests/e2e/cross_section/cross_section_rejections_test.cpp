@@ -101,7 +101,7 @@ const Case kCases[] = {
     {"tendon type without identifier", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n30\n0.1 0.1\nEND\n", 7,
      "     The component identifier is missing after the number of elements\n"},
     {"blank line inside a group", kWire + "HELIX TENDON LAYER\n0.05 35\n1\n\n0.1 0.1\nEND\n", 7,
-     "     The line gives 0 values; 1 is needed\n"},
+     "     The line is blank; it must give the number of elements\n"},
     // A type count above the type lines given takes the friction line as a type line: the
     // count's line is at fault.
     {"pitch type count above its lines", kWire + "HELIX PITCH LAYER\n2.0\n2\n6 0.05 \\ Wire\n0.1 0.1\nEND\n", 6,

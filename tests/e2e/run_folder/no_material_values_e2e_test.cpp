@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                          "its pivot 2 is -300000"),
         general_cylinder("GeneralCylinderWithoutTorsionalStiffness", "1.0e5 0.0 0.0\n2.0e5 0.0\n0.0",
                          "its pivot 3 is 0"),
-        // Row 2 pasted with a decimal comma: its pieces 2 and 0 are the row's values, and the
+        // Row 2 pasted with a decimal comma: its pieces 2 and 5 are the row's values, and the
         // error names the comma at the row's line.
-        general_cylinder("GeneralCylinderRowWithADecimalComma", "1.0e5 1.0e3 0.0\n2,0e5\n80.0",
+        general_cylinder("GeneralCylinderRowWithADecimalComma", "1.0e5 1.0e3 0.0\n2,5\n80.0",
                          "its pivot 2 is -8",
-                         "\n     Line 34: 2,0e5 gives two values, 2 and 0e5; a decimal point is written \".\""),
+                         "\n     Line 34: 2,5 gives two values, 2 and 5; a decimal point is written \".\""),
         // A modulus of 0 of every kind of material, the shear moduli of a ply included.
         composite("PlyShearModulusG23Of0", kPly, "0.0005 55.0 9.0e9 9.0e9 140.0e9 3.2e9 5.0e9 0 0.45 0.02 0.02",
                   "The shear modulus G23 must be above 0; the line gives 0"),

@@ -550,7 +550,7 @@ TEST_F(FatigueInputTest, AValueLeftOutIsAReadErrorUnlessItHasADefault) {
       {"AXIS-SYMMETRICAL RESPONSE TABULATION\n0.0 1.0E6\n", 11,
        "The line gives 2 values; 3 are needed: the number of points is missing"},
       {"DEBUG FATIGUE STRESS PLOT FILE\n1\n1,,1\n", 12,
-       "The line gives 2 values; 3 are needed: the position number is missing"},
+       "The cell at column 3 is empty: the position number is missing"},
       {"LOCAL HELIX FATIGUE LOAD CASES\nrange\n3\n", 12,
        "The line gives 1 value; 2 are needed: the last case number is missing"},
   };

@@ -200,7 +200,11 @@ TEST_F(InputFileTest, AValueLeftOutIsAnErrorNamingItUnlessItHasADefault) {
       {"0.67 1.0", kAll, "The line gives 2 values; 3 are needed: the number of levels is missing",
        {}},
       {"", kAll, "The line is blank; it must give the usage factor 1", {}},
-      {"0.67,,3", kAll, "The line gives 2 values; 3 are needed: the usage factor 2 is missing", {}},
+      // An empty cell between commas is named at its column; cells after the last value are
+      // passed over, and the line gives fewer values.
+      {"0.67,,3", kAll, "The cell at column 6 is empty: the usage factor 2 is missing", {}},
+      {"0.67,1.0,,", kAll, "The line gives 2 values; 3 are needed: the number of levels is missing",
+       {}},
       {"0.67 1.0 / 3", kAll,
        "The line gives 2 values; 3 are needed: the number of levels is missing", {}},
       {"2*, 3", kAll, "The line gives 1 value; 3 are needed: the usage factor 1 is missing", {}},
@@ -209,7 +213,8 @@ TEST_F(InputFileTest, AValueLeftOutIsAnErrorNamingItUnlessItHasADefault) {
       {"0.67,,3", 1, "", {0.67, -1, 3}},
       {"0.67 /", 1, "", {0.67, -1, -1}},
       {"", 1, "The line is blank; it must give the usage factor 1", {}},
-      {"0.67,,3", 2, "The line leaves out value 2: the usage factor 2 is missing", {}},
+      {"0.67,,3", 2, "The cell at column 6 is empty: the usage factor 2 is missing", {}},
+      {"0.67,1.0,,", 2, "", {0.67, 1.0, -1}},
       {"0.67 x", 1, "The value x cannot be read as a number", {}},
   };
   std::string text;
@@ -308,18 +313,8 @@ TEST_F(InputFileTest, TextBeyondTheValuesReadAndALikelyDecimalCommaAreWarnedOf) 
     std::vector<std::string> reasons;  // the warning's lines after its place; none: no warning
   };
   const Case cases[] = {
-      {"1,0E6 0.0 N", 3, {1.0, 0.0, 0.0},
-       {"The text N from column 11 on is not used: the line gives more than the 3 values read",
-        "1,0E6 gives two values, 1 and 0E6; a decimal point is written \".\""}},
       {"  1.0 2.0  3.0 x", 2, {1.0, 2.0},
        {"The text 3.0 x from column 12 on is not used: the line gives more than the 2 values read"}},
-      {"1,5 kN ** tension", 2, {1.0, 5.0},
-       {"The text kN ** tension from column 5 on is not used: the line gives more than the 2 "
-        "values read",
-        "1,5 gives two values, 1 and 5; a decimal point is written \".\""}},
-      {"1,5 N Nm", 2, {1.0, 5.0},
-       {"The text N Nm from column 5 on is not used: the line gives more than the 2 values read",
-        "1,5 gives two values, 1 and 5; a decimal point is written \".\""}},
       // A comma beyond the values read shifts none of them.
       {"1.0 2.0 3,5", 2, {1.0, 2.0},
        {"The text 3,5 from column 9 on is not used: the line gives more than the 2 values read",
@@ -333,6 +328,15 @@ TEST_F(InputFileTest, TextBeyondTheValuesReadAndALikelyDecimalCommaAreWarnedOf) 
       {"1,5", 2, {1.0, 5.0}, {}},
       {"1 2,", 2, {1.0, 2.0}, {}},
       {"1 2 /", 2, {1.0, 2.0}, {}},
+      // A spreadsheet row's empty cells after its values.
+      {"1.0,2.0,,", 2, {1.0, 2.0}, {}},
+      {"1.0, 2.0 , ,\t,", 2, {1.0, 2.0}, {}},
+      // Digits grouped by blanks that leave no number beyond the values read.
+      {"1 000", 2, {1.0, 0.0}, {}},
+      {"5.0 2.0 1 000", 2, {5.0, 2.0},
+       {"The text 1 000 from column 9 on is not used: the line gives more than the 2 values read"}},
+      {"50 400.0 3", 2, {50.0, 400.0},
+       {"The text 3 from column 10 on is not used: the line gives more than the 2 values read"}},
   };
   std::string text;
   for (const Case& c : cases) text += std::string(c.line) + "\n";
@@ -362,9 +366,10 @@ TEST_F(InputFileTest, TextBeyondTheValuesReadAndALikelyDecimalCommaAreWarnedOf) 
   EXPECT_EQ(in.read_status(), reader::READ_WARNING);
 }
 
-// A reader that reads a line by its words warns of the words it does not take, once a line.
+// A reader that reads a line by its words warns of the words it does not take, once a line, and
+// of a comma among them, which shifts no word read.
 TEST_F(InputFileTest, WordsBeyondThoseReadAreWarnedOfOnceALine) {
-  InputFile& in = opened("RECTANGULAR 0.025 0.007 1,93e11 7.4e10 wire\nCIRCULAR 0.1 2\n");
+  InputFile& in = opened("RECTANGULAR 0.025 0.007 1.93e11 7.4e10 9e8 1,5 wire\nCIRCULAR 0.1 2\n");
   in.next();
   EXPECT_EQ(in.read_status(), reader::READ_OK);
   in.warn_words_beyond(6);
@@ -372,8 +377,8 @@ TEST_F(InputFileTest, WordsBeyondThoseReadAreWarnedOfOnceALine) {
   EXPECT_EQ(log.text(),
             "\n     ** Warning in program QUELTA **\n     Value not used\n     File name.....: " +
                 folder.file("data.txt") +
-                "\n     Line number...:     1\n     The text wire from column 40 on is not used: the "
-                "line gives more than the 6 values read\n     1,93e11 gives two values, 1 and 93e11; a "
+                "\n     Line number...:     1\n     The text 1,5 wire from column 44 on is not used: "
+                "the line gives more than the 6 values read\n     1,5 gives two values, 1 and 5; a "
                 "decimal point is written \".\"\n\n");
   EXPECT_EQ(in.read_status(), reader::READ_WARNING);
   in.next();
@@ -392,16 +397,18 @@ TEST(DecimalCommaNote, NamesTheFirstWordOfALikelyDecimalComma) {
   EXPECT_EQ(reader::decimal_comma_note("1.2E-5 40.0 5"), "");
 }
 
-// A likely decimal comma that leaves a number beyond the values read refuses its line, since the
-// values read are pieces of a split number; the error names the text left and the comma, and
-// the targets are not to be used. A reader by words is refused the same way.
-TEST_F(InputFileTest, ALikelyDecimalCommaThatLeavesANumberBeyondTheValuesIsRefused) {
+// A likely decimal comma, or digits grouped by blanks, that leaves a number beyond the values read
+// refuses its line, since the values read are pieces of a split number; the error names the text
+// left and the comma or the group, and the targets are not to be used. A reader by words is
+// refused the same way.
+TEST_F(InputFileTest, ASplitNumberThatLeavesANumberBeyondTheValuesIsRefused) {
   struct Case {
     const char* line;
     int count;  // values read
     std::vector<std::string> detail;
   };
   const std::string point = "; a decimal point is written \".\"";
+  const std::string grouped = "; digits are not grouped: write ";
   const Case cases[] = {
       {"1,0E6\t0,0", 2,
        {"The line gives more than the 2 values read: the text 0,0 from column 7 on",
@@ -428,6 +435,19 @@ TEST_F(InputFileTest, ALikelyDecimalCommaThatLeavesANumberBeyondTheValuesIsRefus
       {"1,2,3", 2,
        {"The line gives more than the 2 values read: the text 3 from column 5 on",
         "1,2,3 gives three values, 1, 2 and 3" + point}},
+      // Digits grouped by blanks, as SI style writes them, leave numbers beyond the values read.
+      {"1 000 000 0.0", 2,
+       {"The line gives more than the 2 values read: the text 000 0.0 from column 7 on",
+        "1 000 000 gives three values, 1, 000 and 000" + grouped + "1000000"}},
+      {"-12 345 7", 2,
+       {"The line gives more than the 2 values read: the text 7 from column 9 on",
+        "-12 345 gives two values, -12 and 345" + grouped + "-12345"}},
+      {"5.0 1 000 N", 2,
+       {"The line gives more than the 2 values read: the text 000 N from column 7 on",
+        "1 000 gives two values, 1 and 000" + grouped + "1000"}},
+      {"2,5 1 000", 2,
+       {"The line gives more than the 2 values read: the text 1 000 from column 5 on",
+        "2,5 gives two values, 2 and 5" + point}},
   };
   std::string text;
   for (const Case& c : cases) text += std::string(c.line) + "\n";
@@ -447,43 +467,94 @@ TEST_F(InputFileTest, ALikelyDecimalCommaThatLeavesANumberBeyondTheValuesIsRefus
   EXPECT_EQ(log.text(), "");  // no warning beside the refusals
 }
 
-// A likely decimal comma among the values read of a line that they take whole refuses the line:
-// the values read are pieces of a number, or fill one that the line may leave out. A comma after
-// the digits of an integer separates values (an integer holds no decimal point), a comment after
-// the values keeps the line a warning, and commas alone separate values.
-TEST_F(InputFileTest, ALikelyDecimalCommaAmongTheValuesOfAWholeLineIsRefused) {
-  const std::vector<std::string> refused = {
+// A likely decimal comma among the values read refuses the line whatever follows them (nothing, a
+// unit, a comment): the values read are pieces of a number, or fill one that the line may leave
+// out. A comma after the digits of an integer separates values (an integer holds no decimal
+// point), and commas alone separate values, unless the piece after one is written as no value is
+// (a zero before digits or an exponent).
+TEST_F(InputFileTest, ALikelyDecimalCommaAmongTheValuesReadIsRefused) {
+  const std::string split =
       "A comma within the values read splits a number in two and shifts every value after it "
-      "into the next"};
+      "into the next";
   const std::string point = "; a decimal point is written \".\"";
-  InputFile& in = opened("0.5 1,25\n1 2,5\nCIRCULAR 0,1\n1,2,5\n3,21 1 1\n0.5 1,25 kN\n");
-  double a = 0.0, b = 0.0, c = -1.0;
-  const auto with = [&](const std::string& note) {
-    std::vector<std::string> detail = refused;
-    detail.push_back(note + point);
-    return detail;
+  InputFile& in = opened(
+      "0.5 1,25\n1 2,5\nCIRCULAR 0,1\n0.5 1,25 kN\n1,0E6 N\n0.0974 0.0015 1,0e9 0.40 ! PA11\n"
+      "RECTANGULAR 0.025 0.007 1,93e11 7.4e10 CAPACITY-CURVE\n1,0E6\n0.0974,0.0015,1,0e9,0.40\n"
+      "0,025,0.007\n"
+      // Read as written, the last two with the note.
+      "1,2,5\n1,5\n3,21 1 1 modes\n3,05\n");
+  double a = 0.0, b = 0.0, c = -1.0, d = 0.0, e = 0.0;
+  const auto refused = [&](const std::string& note) {
+    return std::vector<std::string>{split, note + point};
   };
   in.next();
-  EXPECT_EQ(detail_of([&] { in.values(a, b, c); }), with("1,25 gives two values, 1 and 25"));
+  EXPECT_EQ(detail_of([&] { in.values(a, b, c); }), refused("1,25 gives two values, 1 and 25"));
   in.next();
   EXPECT_EQ(detail_of([&] { in.values_or_defaults(2, {}, a, b, c); }),
-            with("2,5 gives two values, 2 and 5"));
+            refused("2,5 gives two values, 2 and 5"));
   in.next();
-  EXPECT_EQ(detail_of([&] { in.warn_words_beyond(3); }), with("0,1 gives two values, 0 and 1"));
+  EXPECT_EQ(detail_of([&] { in.warn_words_beyond(3); }), refused("0,1 gives two values, 0 and 1"));
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values(a, b, c); }), refused("1,25 gives two values, 1 and 25"));
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values_or_defaults(0, {}, a, b); }),
+            refused("1,0E6 gives two values, 1 and 0E6"));
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values_or_defaults(4, {}, a, b, c, d, e); }),
+            refused("1,0e9 gives two values, 1 and 0e9"));
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.warn_words_beyond(6); }),
+            refused("1,93e11 gives two values, 1 and 93e11"));
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values_or_defaults(0, {}, a, b); }),
+            refused("1,0E6 gives two values, 1 and 0E6"));
+  // Commas alone: the pieces around the comma before a piece that no one writes as a value.
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values_or_defaults(4, {}, a, b, c, d, e); }),
+            refused("1,0e9 gives two values, 1 and 0e9"));
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values(a, b, c); }), refused("0,025 gives two values, 0 and 025"));
   EXPECT_EQ(log.text(), "");
-  // Read as written, the last two with the note.
   in.next();
   EXPECT_TRUE(detail_of([&] { in.values_or_defaults(2, {}, a, b, c); }).empty());
   EXPECT_EQ(c, 5.0);
   in.next();
+  EXPECT_TRUE(detail_of([&] { in.values(a, b); }).empty());
+  EXPECT_EQ(b, 5.0);
+  EXPECT_EQ(log.text(), "");
+  in.next();
   int counts[4] = {};
   EXPECT_TRUE(detail_of([&] { in.values(std::span<int>(counts)); }).empty());
   EXPECT_EQ(counts[1], 21);
+  EXPECT_NE(log.text().find("The text modes from column 10 on is not used"), std::string::npos);
   EXPECT_NE(log.text().find("3,21 gives two values, 3 and 21" + point), std::string::npos);
   in.next();
-  EXPECT_TRUE(detail_of([&] { in.values(a, b, c); }).empty());
-  EXPECT_NE(log.text().find("The text kN from column 10 on is not used"), std::string::npos);
+  EXPECT_TRUE(detail_of([&] { in.values(counts[0], counts[1]); }).empty());
+  EXPECT_EQ(counts[1], 5);
+  EXPECT_NE(log.text().find("Comma between two digits"), std::string::npos);
+  EXPECT_NE(log.text().find("3,05 gives two values, 3 and 05" + point), std::string::npos);
   EXPECT_EQ(in.read_status(), reader::READ_WARNING);
+}
+
+// A reader that takes a number off the line before its values (a radius before a pitch) has its
+// values begin with the second piece of a comma in that number: refused as the values read are.
+TEST_F(InputFileTest, ACommaInTheWordBeforeTheValuesReadShiftsThem) {
+  const std::string note = "3,24e-2 gives two values, 3 and 24e-2; a decimal point is written \".\"";
+  InputFile& in = opened("3,24e-2 1.5\n3,24e-2 1.5 m\n");
+  double radius = 0.0, pitch = 0.0, more = 0.0;
+  in.next();
+  std::string_view rest = in.whole();
+  InputFile::word_values(reader::take_word(rest), radius);
+  EXPECT_EQ(detail_of([&] { in.text_values(rest, {"pitch"}, pitch); }),
+            (std::vector<std::string>{
+                "The line gives more than the 1 value read: the text 1.5 from column 9 on", note}));
+  in.next();
+  rest = in.whole();
+  InputFile::word_values(reader::take_word(rest), radius);
+  EXPECT_EQ(detail_of([&] { in.text_values(rest, {"pitch"}, pitch, more); }),
+            (std::vector<std::string>{"A comma within the values read splits a number in two and "
+                                      "shifts every value after it into the next",
+                                      note}));
 }
 
 // Every error of the line that holds a likely decimal comma (on a line in error, a comma between
@@ -510,6 +581,59 @@ TEST_F(InputFileTest, AnErrorOfALineWithALikelyDecimalCommaAddsItsNote) {
   EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), std::vector<std::string>{reason});
   in.line_counter() = 3;
   EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), (std::vector<std::string>{reason, note}));
+}
+
+// A `<count> <name>` line whose name is checked after later lines are read keeps its comma's
+// note for the error set back at its line; a line kept without such a comma adds none.
+TEST_F(InputFileTest, AKeptLineNamesItsCommaInAnErrorFoundLater) {
+  const std::string reason = "The helix component 0 Carcass strip is not defined";
+  InputFile& in = opened("1,0 Carcass strip\n2 Zeta wire\n0.10 0.10\nEND\n");
+  in.next();
+  in.keep_line_comma_note();
+  in.next();
+  in.keep_line_comma_note();
+  in.next();
+  in.next();
+  in.line_counter() = 1;
+  EXPECT_EQ(in.error_detail(ReadError{0, {reason}}),
+            (std::vector<std::string>{
+                reason, "1,0 gives two values, 1 and 0; a decimal point is written \".\""}));
+  in.line_counter() = 2;
+  EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), std::vector<std::string>{reason});
+}
+
+// An empty cell between commas is a value left out: a reader by words names the value and the
+// cell's column, as does a word taken off the line that stands at a comma; cells after the last
+// value give no word.
+TEST_F(InputFileTest, AnEmptyCellIsNamedAtItsColumn) {
+  InputFile& in = opened("0.0832,0.008,,3.0e8,0.45\nRECTANGULAR,0.012,0.004,2.07e11,7.96e10,,\n"
+                         ",Carcass strip\n7\n");
+  in.next();
+  const std::vector<std::string> words = in.words();
+  ASSERT_EQ(words.size(), 5u);
+  EXPECT_EQ(detail_of([&] { in.check_cell(1, "thickness"); }), std::vector<std::string>{});
+  EXPECT_EQ(detail_of([&] { in.check_cell(2, "Young's modulus"); }),
+            std::vector<std::string>{"The cell at column 14 is empty: the Young's modulus is missing"});
+  EXPECT_EQ(detail_of([&] { in.check_cell(2, "", 3); }),
+            std::vector<std::string>{"The cell at column 14 is empty: value 3 is missing"});
+  in.next();
+  EXPECT_EQ(in.words().size(), 5u);
+  in.warn_words_beyond(5);
+  in.next();
+  std::string_view line = in.whole();
+  const std::string_view count = reader::take_word(line);
+  int n = 0;
+  EXPECT_EQ(detail_of([&] { InputFile::word_values(count, {"number of elements"}, n); }),
+            std::vector<std::string>{"The cell at column 1 is empty: the number of elements is missing"});
+  // A word taken past the line's last is no cell.
+  in.next();
+  line = in.whole();
+  reader::take_word(line);
+  const std::vector<std::string> past =
+      detail_of([&] { InputFile::word_values(reader::take_word(line), {"pitch"}, n); });
+  ASSERT_EQ(past.size(), 1u);
+  EXPECT_FALSE(past[0].starts_with("The cell")) << past[0];
+  EXPECT_EQ(log.text(), "");
 }
 
 // The values of the rest of a line after a word: what the rest gives beyond them is warned of at

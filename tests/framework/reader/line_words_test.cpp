@@ -24,6 +24,10 @@ TEST(LineWords, AreTakenAndWalkedByTheCommonRule) {
       {"A,,B", "A", ",B", {"A", "", "B"}, {0, 2, 3}},
       {",A", "", "A", {"", "A"}, {0, 1}},
       {"A,", "A", "", {"A"}, {0}},
+      // A spreadsheet row's empty cells after its last word give none.
+      {"A,,", "A", "", {"A"}, {0}},
+      {"A,B, ,\t, ", "A", "B, ,\t, ", {"A", "B"}, {0, 2}},
+      {",,", "", "", {}, {}},
       {"A\t,\tB", "A", "B", {"A", "B"}, {0, 4}},
       {"A \t, ,\t B", "A", ",\t B", {"A", "", "B"}, {0, 5, 8}},
       {"1,0E6 2", "1", "0E6 2", {"1", "0E6", "2"}, {0, 2, 6}},

@@ -541,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "The line gives 3 values; 4 are needed: the angle of the load case is "
                       "missing"},
         ReadErrorCase{"CylinderCaseWithANullValue", "CYLINDER STRESS COMPONENTS\n1\n1.,,3. 0.\n",
-                      5, 0, "The line gives 3 values; 4 are needed: the torsional moment is missing"},
+                      5, 0, "The cell at column 4 is empty: the torsional moment is missing"},
         ReadErrorCase{"BundleFactorLeftOut",
                       "HELIX BENDING ANALYSIS\nBUNDLE STRESS CALCULATION\n0.5\n", 5, 0,
                       "The line gives 1 value; 2 are needed: the bundle stress factor B2 is "
