@@ -364,10 +364,13 @@ const RunStep kRunSteps[] = {
            const BendingCycle& b = s.helix_bending_cycle;
            const std::string loads = main_input_place(c, s.loads_line);
            const std::string cycle = main_input_place(c, s.helix_cycle_line);
+           const std::string bundle = s.bundle_stress_switch == 1 ? main_input_place(c, s.bundle_line) : "";
            const InputValue values[] = {{"axial force", s.axial_force, loads},
                                         {"curvature of the bending cycle", b.curvature, cycle},
                                         {"x2 of the reported point", b.x2, cycle},
-                                        {"x3 of the reported point", b.x3, cycle}};
+                                        {"x3 of the reported point", b.x3, cycle},
+                                        {"bundle stress factor B1", s.bundle_value1, bundle},
+                                        {"bundle stress factor B2", s.bundle_value2, bundle}};
            c.a.HELIX_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
                              b.position_count, b.axis_angle,
                              s.helix_layer, s.helix_component, s.bending_method,
@@ -435,10 +438,14 @@ const RunStep kRunSteps[] = {
            const BendingCycle& b = s.bitumen_cycle;
            const std::string loads = main_input_place(c, s.loads_line);
            const std::string cycle = main_input_place(c, s.bitumen_cycle_line);
+           const std::string bitumen = main_input_place(c, s.bitumen_period_line);
            const InputValue values[] = {{"axial force", s.axial_force, loads},
                                         {"curvature of the bending cycle", b.curvature, cycle},
                                         {"x2 of the reported point", b.x2, cycle},
-                                        {"x3 of the reported point", b.x3, cycle}};
+                                        {"x3 of the reported point", b.x3, cycle},
+                                        {"bitumen period", s.bitumen_period, bitumen},
+                                        {"bitumen stiffness", s.bitumen_stiffness, bitumen},
+                                        {"bitumen viscosity", s.bitumen_viscosity, bitumen}};
            c.a.HELIX_BITUMEN_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
                                      b.position_count, b.axis_angle,
                                      s.bitumen_period, s.bitumen_steps_per_period,
