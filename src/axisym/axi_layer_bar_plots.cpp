@@ -20,11 +20,14 @@ std::vector<std::string> interface_lines(int i) {
   return {result_place("Layers", std::to_string(i) + " and " + std::to_string(i + 1))};
 }
 
-// One bar: (x0, 0), (x0, y0), (x1, y1), (x1, 0); where() places the quantity's values.
+// One bar: (x0, 0), (x0, y0), (x1, y1), (x1, 0); where() places the quantity's values, a
+// quantity of parts (its layer, or the interface's two).
 template <class T, class Where>
-void bar(int unit, T x0, T x1, double y0, double y1, std::string_view quantity, Where where) {
+void bar(int unit, T x0, T x1, double y0, double y1, std::string_view quantity, Where where,
+         std::initializer_list<ModelPart> parts) {
   const T xs[] = {x0, x0, x1, x1};
-  const float ys[] = {0.0f, result_real(y0, quantity, where), result_real(y1, quantity, where), 0.0f};
+  const float ys[] = {0.0f, WITHIN_MODEL_PARTS(parts, [&] { return result_real(y0, quantity, where); }),
+                      WITHIN_MODEL_PARTS(parts, [&] { return result_real(y1, quantity, where); }), 0.0f};
   PLOT_CURVE(unit, recio::Item("4"), recio::Item(std::span<const T>(xs)),
              recio::Item(std::span<const float>(ys)), quantity);
 }
@@ -38,7 +41,8 @@ void layer_block(int unit, std::string_view title, std::string_view text_title,
                  std::string_view ordinate, const recio::Vec1<double>& v, std::string_view quantity) {
   const int nlay = MODEL_SCALARS.nlay;
   PLOT_BLOCK_HEAD(unit, title, nlay, 3);
-  for (int l = 1; l <= nlay; ++l) bar(unit, l - 1, l, v(l), v(l), quantity, [l] { return layer_lines(l); });
+  for (int l = 1; l <= nlay; ++l)
+    bar(unit, l - 1, l, v(l), v(l), quantity, [l] { return layer_lines(l); }, {{l, 0}});
   texts(unit, text_title, ordinate);
 }
 
@@ -63,14 +67,15 @@ void WRITE_AXI_LAYER_BAR_PLOTS(const AxiMainResults& r, const double* x, const d
     const double rout = LAYER_SECTION_DATA.section(i)(layer_section::OUTER_RADIUS);
     const double p = rcf(i) / TWOPI_PRODUCT(rout, 1.0);
     const float fi = static_cast<float>(i);
-    bar(plot_unit, fi - 0.5f, fi + 0.5f, p, p, "radial contact pressure", [i] { return interface_lines(i); });
+    bar(plot_unit, fi - 0.5f, fi + 0.5f, p, p, "radial contact pressure", [i] { return interface_lines(i); },
+        {{i, 0}, {i + 1, 0}});
   }
   texts(plot_unit, " Layer radial contact pressure*.", " Contact pressure*.");
   PLOT_BLOCK_HEAD(plot_unit, " Layer radial displacement", nlay, 3);
   for (int l = 1; l <= nlay; ++l) {
     const int dof = am.MRDOF(l);
     bar(plot_unit, l - 1, l, xv(dof), xv(am.NLDOF(l) == 4 ? dof + 1 : dof),
-        "radial displacement of the layer", [l] { return layer_lines(l); });
+        "radial displacement of the layer", [l] { return layer_lines(l); }, {{l, 0}});
   }
   texts(plot_unit, " Layer radial displacement*.", " Radial displacement*.");
 }

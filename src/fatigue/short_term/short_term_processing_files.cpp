@@ -159,9 +159,12 @@ bool ShortTermProcessing::finite_result(std::string_view result_id,
     if (ranges != nullptr) {
       for (std::string& line : damage_behind(*ranges)) value_failure_.push_back(std::move(line));
     } else {
-      // The series are the model's stresses times the stress conversion factor.
+      // The series are the stresses of the analysed layer or component times the stress
+      // conversion factor.
       const InputValue factor[] = {{"stress conversion factor", f.STRESS_SCALING, f.stress_factor_place}};
-      if (std::string behind = KEPT_VALUE_BEHIND(factor); !behind.empty()) value_failure_.push_back(std::move(behind));
+      const ModelPart analysed[] = {{f.LAYER, f.iht}};
+      if (std::string behind = KEPT_VALUE_BEHIND(factor, {.parts = analysed}); !behind.empty())
+        value_failure_.push_back(std::move(behind));
     }
     recio::write(setup_.listing_unit, R"f((/,5X,'** Error in routine ST_FPROS **'))f");
     for (const std::string& line : value_failure_) recio::write(setup_.listing_unit, "(5X,A)", line);
