@@ -95,6 +95,11 @@ struct FailureLines {
   bool value_named = false;
 
   void push_back(std::string line) { lines.push_back(std::move(line)); }
+  AnalysisFailure failure() {
+    AnalysisFailure f{std::move(lines)};
+    f.value_named = value_named;
+    return f;
+  }
   // A line that names the value behind the failure (none when empty).
   void behind(std::string line) {
     if (line.empty()) return;
@@ -228,8 +233,7 @@ void add_input_load_beyond_the_bounds(FailureLines& lines, const AxiInputLoads* 
 
 }  // namespace
 
-std::vector<std::string> axi_solve_failure(int ifail, const double* q, const double* x,
-                                           const AxiInputLoads* loads) {
+AnalysisFailure axi_solve_failure(int ifail, const double* q, const double* x, const AxiInputLoads* loads) {
   FailureLines lines;
   if (ifail == 1)
     lines.push_back("The solver of the axi-symmetric model found no solution: too many iterations");
@@ -261,14 +265,14 @@ std::vector<std::string> axi_solve_failure(int ifail, const double* q, const dou
                         value_text(LAYER_SECTION_DATA.section(l)(layer_section::INNER_RADIUS), "(G12.5)") +
                         " m) is not a finite number");
         add_value_behind(lines, l, false);
-        return std::move(lines.lines);
+        return lines.failure();
       }
       if (!(v > 0.0)) continue;
       if (v > largest.size) largest = {v, l};
       if (smallest.layer == 0 || v < smallest.size) smallest = {v, l};
     }
   }
-  if (q != nullptr && add_load_not_finite(lines, q, loads)) return std::move(lines.lines);
+  if (q != nullptr && add_load_not_finite(lines, q, loads)) return lines.failure();
   // A load that asks its layer alone for a response beyond the bounds of the solver's unknowns.
   if (const LayerLoad load = largest_layer_load(); load.response > kBound) {
     lines.push_back("The " + std::string(load.kind) + " of layer " + std::to_string(load.layer) + ", " +
@@ -291,5 +295,5 @@ std::vector<std::string> axi_solve_failure(int ifail, const double* q, const dou
       lines.behind(KEPT_VALUE_BEHIND_LAYERS(layers));
     }
   }
-  return std::move(lines.lines);
+  return lines.failure();
 }
