@@ -21,7 +21,7 @@ namespace {
 void add_condition_files(const FatigueInputData& f, std::string_view name, int mode,
                          RunFileList& files) {
   if (mode == 1) {
-    files.add_output("The condition's listing", CONDITION_LISTING_FILE_NAME(name));
+    files.add_error_listing("The condition's listing", CONDITION_LISTING_FILE_NAME(name));
     HELIX_FATIGUE_RUN_FILES(f, name, name, files);
     return;
   }
