@@ -210,7 +210,8 @@ std::vector<std::string> RunFilePlan::remove_failed_step_outputs(std::span<const
   for (const size_t k : rows) {
     if (k >= step_files_.size()) continue;
     for (const RunFile& output : step_files_[k].outputs()) {
-      if (output.fate != OutputFate::Kept || output.holds_step_error) continue;
+      const bool written = output.fate == OutputFate::Kept || output.fate == OutputFate::Working;
+      if (!written || output.holds_step_error) continue;
       const std::string path = sys::normal_path(output.path);
       if (others.contains(path) || !done.insert(path).second || !file_or_link(output.path)) continue;
       if (recio::clear_earlier_output(output.path) == recio::kOk) removed.push_back(output.name);

@@ -219,8 +219,8 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
     if (!failure.detail.empty())
       NAME_TABULATION_VALUE_BEHIND(failure, places, tension_levels, tension_level_count, curvature_levels,
                                    curvature_level_count, torsional_moment);
-    // The working file keeps what the tabulations wrote; the result database stays without
-    // its first record.
+    // The working file and the result database, without its first record, are left to the
+    // run, which removes the outputs of an analysis that ended in an error.
     recio::close_unit(ELEMENT_CURVES_UNIT);
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine STRESS_TABULATION **", failure, status);
   }
