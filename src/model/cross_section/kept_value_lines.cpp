@@ -1,5 +1,6 @@
 #include "model/cross_section/kept_value_lines.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -55,8 +56,10 @@ class Farthest {
     most_ = d;
     found_.push_back({value, text()});
   }
+  // A list met again (the component of two layers) is not considered twice.
   void consider_list(const LineValues* values, const std::string& file) {
-    if (values == nullptr) return;
+    if (values == nullptr || std::find(lists_.begin(), lists_.end(), values) != lists_.end()) return;
+    lists_.push_back(values);
     for (const LineValue& v : *values)
       consider(v.value, [&] {
         return "the " + std::string(v.name) + " " + reader::value_text(v.value) + " in line " +
@@ -74,6 +77,7 @@ class Farthest {
  private:
   double most_ = 0.0;
   std::vector<Candidate> found_;
+  std::vector<const LineValues*> lists_;
 };
 
 // The model's values of a part: the layer's own, those of the components of its types (of the
