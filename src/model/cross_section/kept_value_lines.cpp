@@ -40,13 +40,9 @@ std::string input_value_text(double v) {
   return static_cast<double>(f) == v ? reader::value_text(f) : reader::value_text(v);
 }
 
-// A value that may be behind a quantity, with the text that names it and its place.
-struct Candidate {
-  double value = 0.0;
-  std::string text;  // "the inner friction coefficient 1e+308 in line 27 of pipe.csd"
-};
-
-// The candidates of the search: the values farthest from 1, all that are equally far.
+// The search: the values farthest from 1 met so far, all that are equally far, each as the
+// text that names it and its place ("the inner friction coefficient 1e+308 in line 27 of
+// pipe.csd"), made only for a value that is one of them.
 class Farthest {
  public:
   void consider(double value, const auto& text) {
@@ -54,7 +50,7 @@ class Farthest {
     if (d < 0.0 || d < most_) return;
     if (d > most_) found_.clear();
     most_ = d;
-    found_.push_back({value, text()});
+    found_.push_back(text());
   }
   // A list met again (the component of two layers) is not considered twice.
   void consider_list(const LineValues* values, const std::string& file) {
@@ -70,13 +66,13 @@ class Farthest {
   std::string line() const {
     if (found_.empty()) return {};
     std::string text = found_.size() == 1 ? "The value behind it: " : "The values behind it: ";
-    for (size_t k = 0; k < found_.size(); ++k) text += (k > 0 ? ", " : "") + found_[k].text;
+    for (size_t k = 0; k < found_.size(); ++k) text += (k > 0 ? ", " : "") + found_[k];
     return text;
   }
 
  private:
   double most_ = 0.0;
-  std::vector<Candidate> found_;
+  std::vector<std::string> found_;
   std::vector<const LineValues*> lists_;
 };
 
