@@ -23,16 +23,21 @@ void comments(int unit, std::initializer_list<std::string_view> lines) {
 // The single-precision value the file carries for the quantity of a layer (0: of the cross
 // section); a value it cannot hold fails the analysis.
 float real4(double v, std::string_view quantity, int layer = 0) {
-  return result_real(v, quantity, [&] {
-    return layer > 0 ? std::vector<std::string>{result_place("Layer number", layer)}
-                     : std::vector<std::string>{};
-  });
+  const auto real = [&] {
+    return result_real(v, quantity, [&] {
+      return layer > 0 ? std::vector<std::string>{result_place("Layer number", layer)}
+                       : std::vector<std::string>{};
+    });
+  };
+  return layer > 0 ? WITHIN_MODEL_PART({layer, 0}, real) : real();
 }
 
-// The same for the quantity between layers i and i + 1.
+// The same for the quantity between layers i and i + 1, which both make.
 float interface_real4(double v, std::string_view quantity, int i) {
-  return result_real(v, quantity, [&] {
-    return std::vector<std::string>{result_place("Layers", std::to_string(i) + " and " + std::to_string(i + 1))};
+  return WITHIN_MODEL_PARTS({{i, 0}, {i + 1, 0}}, [&] {
+    return result_real(v, quantity, [&] {
+      return std::vector<std::string>{result_place("Layers", std::to_string(i) + " and " + std::to_string(i + 1))};
+    });
   });
 }
 

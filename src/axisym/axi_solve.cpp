@@ -1,6 +1,5 @@
 #include "axisym/axi_solve.hpp"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -90,11 +89,27 @@ std::string layer_place(const LayerTerm& t) {
          value_text(LAYER_SECTION_DATA.section(t.layer)(layer_section::INNER_RADIUS), "(G12.5)") + " m";
 }
 
+// The lines of a solve's failure, and whether one of them names the value behind it.
+struct FailureLines {
+  std::vector<std::string> lines;
+  bool value_named = false;
+
+  void push_back(std::string line) { lines.push_back(std::move(line)); }
+  AnalysisFailure failure() {
+    AnalysisFailure f{std::move(lines)};
+    f.value_named = value_named;
+    return f;
+  }
+  // A line that names the value behind the failure (none when empty).
+  void behind(std::string line) {
+    if (line.empty()) return;
+    lines.push_back(std::move(line));
+    value_named = true;
+  }
+};
+
 // Adds the line of the value behind a quantity of layer l, where the reads kept it.
-void add_value_behind(std::vector<std::string>& lines, int l, bool thermal) {
-  std::string behind = KEPT_VALUE_BEHIND(l, thermal);
-  if (!behind.empty()) lines.push_back(std::move(behind));
-}
+void add_value_behind(FailureLines& lines, int l, bool thermal) { lines.behind(KEPT_VALUE_BEHIND(l, thermal)); }
 
 // The name of dof i of the model.
 std::string dof_name(int i) {
@@ -106,7 +121,7 @@ std::string dof_name(int i) {
 
 // The line of the input's value behind the load state's axial force (else its torsional
 // moment), where the input gives it and it is not 0.
-void add_input_load_behind(std::vector<std::string>& lines, const AxiInputLoads& loads, bool axial) {
+void add_input_load_behind(FailureLines& lines, const AxiInputLoads& loads, bool axial) {
   const double value = axial ? loads.axial_force : loads.torsional_moment;
   const std::string_view place =
       axial || loads.torsional_moment_place.empty() ? loads.place : loads.torsional_moment_place;
@@ -115,12 +130,12 @@ void add_input_load_behind(std::vector<std::string>& lines, const AxiInputLoads&
                                 ? std::string(loads.axial_force_text)
                                 : std::string(axial ? "the axial force " : "the torsional moment ") +
                                       reader::value_text(value);
-  lines.push_back("The value behind it: " + named + " in " + std::string(place));
+  lines.behind("The value behind it: " + named + " in " + std::string(place));
 }
 
 // A load of the solve that is not a finite number, though the layers' own loads are (the reads
 // check them): the load state's axial force or torsional moment added to them.
-bool add_load_not_finite(std::vector<std::string>& lines, const double* q, const AxiInputLoads* loads) {
+bool add_load_not_finite(FailureLines& lines, const double* q, const AxiInputLoads* loads) {
   const AxisymModel& am = AXISYM_MODEL;
   for (int i = 1; i <= am.NDOF; ++i) {
     if (std::isfinite(q[i - 1])) continue;
@@ -183,7 +198,7 @@ int unknown_on_the_bound(const double* x) {
 
 // The lines of the unknown on the bound, and of the input's load behind it where the load
 // state's axial force or torsional moment loads it.
-void add_unknown_on_the_bound(std::vector<std::string>& lines, const double* q, const double* x,
+void add_unknown_on_the_bound(FailureLines& lines, const double* q, const double* x,
                               const AxiInputLoads* loads) {
   const AxisymModel& am = AXISYM_MODEL;
   const int i = unknown_on_the_bound(x);
@@ -201,7 +216,7 @@ void add_unknown_on_the_bound(std::vector<std::string>& lines, const double* q, 
 
 // The input's axial force or torsional moment that asks of the model alone a response beyond
 // the bounds at its dof: its line and the value behind it.
-void add_input_load_beyond_the_bounds(std::vector<std::string>& lines, const AxiInputLoads* loads) {
+void add_input_load_beyond_the_bounds(FailureLines& lines, const AxiInputLoads* loads) {
   if (loads == nullptr) return;
   const AxisymModel& am = AXISYM_MODEL;
   const auto consider = [&](const char* name, double value, int i, bool axial) {
@@ -218,9 +233,8 @@ void add_input_load_beyond_the_bounds(std::vector<std::string>& lines, const Axi
 
 }  // namespace
 
-std::vector<std::string> axi_solve_failure(int ifail, const double* q, const double* x,
-                                           const AxiInputLoads* loads) {
-  std::vector<std::string> lines;
+AnalysisFailure axi_solve_failure(int ifail, const double* q, const double* x, const AxiInputLoads* loads) {
+  FailureLines lines;
   if (ifail == 1)
     lines.push_back("The solver of the axi-symmetric model found no solution: too many iterations");
   else if (ifail == 2)
@@ -251,14 +265,14 @@ std::vector<std::string> axi_solve_failure(int ifail, const double* q, const dou
                         value_text(LAYER_SECTION_DATA.section(l)(layer_section::INNER_RADIUS), "(G12.5)") +
                         " m) is not a finite number");
         add_value_behind(lines, l, false);
-        return lines;
+        return lines.failure();
       }
       if (!(v > 0.0)) continue;
       if (v > largest.size) largest = {v, l};
       if (smallest.layer == 0 || v < smallest.size) smallest = {v, l};
     }
   }
-  if (q != nullptr && add_load_not_finite(lines, q, loads)) return lines;
+  if (q != nullptr && add_load_not_finite(lines, q, loads)) return lines.failure();
   // A load that asks its layer alone for a response beyond the bounds of the solver's unknowns.
   if (const LayerLoad load = largest_layer_load(); load.response > kBound) {
     lines.push_back("The " + std::string(load.kind) + " of layer " + std::to_string(load.layer) + ", " +
@@ -276,11 +290,10 @@ std::vector<std::string> axi_solve_failure(int ifail, const double* q, const dou
     lines.push_back("the smallest " + layer_place(smallest));
     // Where no load is named behind the failure, the value of the model that drew the terms
     // apart: the farthest from 1 of the two layers' values.
-    if (std::none_of(lines.begin(), lines.end(),
-                     [](const std::string& line) { return line.starts_with("The value behind it"); })) {
+    if (!lines.value_named) {
       const int layers[] = {largest.layer, smallest.layer};
-      if (std::string behind = KEPT_VALUE_BEHIND_LAYERS(layers); !behind.empty()) lines.push_back(std::move(behind));
+      lines.behind(KEPT_VALUE_BEHIND_LAYERS(layers));
     }
   }
-  return lines;
+  return lines.failure();
 }

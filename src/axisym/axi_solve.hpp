@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "framework/analysis_failure.hpp"
 
 // Total load vector Q (NDOF) of a load state: Q = QP; when loads_given, Q(IADOF) += the
 // axial force and Q(ITDOF) = the torsional moment (the moment replaces the torsional entry
@@ -73,6 +74,6 @@ struct AxiInputLoads {
   // state's is one); empty: "the axial force <value>".
   std::string_view axial_force_text = {};
 };
-std::vector<std::string> axi_solve_failure(int ifail, const double* q = nullptr,
-                                           const double* x = nullptr,
-                                           const AxiInputLoads* loads = nullptr);
+// The lines are the failure's detail; value_named where one of them names the value behind it.
+AnalysisFailure axi_solve_failure(int ifail, const double* q = nullptr, const double* x = nullptr,
+                                  const AxiInputLoads* loads = nullptr);

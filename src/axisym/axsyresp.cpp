@@ -17,7 +17,8 @@ void AXSYRESP(double fa, double tm, double* x, double* rcforce, double* hcforce,
   double diag = 0.0;
   if (const int ifail = AXI_SOLVE(q.data(), x, work, listing_unit, diag); ifail != 0) {
     recio::write(listing_unit, R"f((/,5X,A))f", "** Error in routine AXSYRESP **");
-    for (const std::string& line : axi_solve_failure(ifail, q.data(), x, loads)) recio::write(listing_unit, "(5X,A)", line);
+    for (const std::string& line : axi_solve_failure(ifail, q.data(), x, loads).detail)
+      recio::write(listing_unit, "(5X,A)", line);
     recio::write(listing_unit, "(5X,'Load state: axial force ',A,', torsional moment ',A)",
                  value_text(fa, "(G12.5)"), value_text(tm, "(G12.5)"));
     recio::write(listing_unit, R"f((/,5X,A))f", "** Error in Axis-symmetrical analysis **");

@@ -86,9 +86,9 @@ bool AxsyrespStates::next(int listing_unit) {
     named = "the " + std::string(places_->name) + " " + reader::value_text(fa_[k]);
     loads = {fa_[k], 0.0, place, {}, named};
   }
-  std::vector<std::string> reason = axi_solve_failure(ifail, q_.data(), x_.data(), &loads);
-  reason.push_back(recio::internal_write("('Load state ',I0,' of ',I0)", k + 1, nlc_));
-  solve_error(routine, analysis_group, reason, listing_unit);
+  AnalysisFailure reason = axi_solve_failure(ifail, q_.data(), x_.data(), &loads);
+  reason.detail.push_back(recio::internal_write("('Load state ',I0,' of ',I0)", k + 1, nlc_));
+  solve_error(routine, analysis_group, reason.detail, listing_unit);
   failure_ = std::move(reason);
 }
 

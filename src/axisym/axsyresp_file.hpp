@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/analysis_failure.hpp"
+
 class AxiSeriesSolve;
 
 // Where an input file gives the axial forces of a series of states, one a line from first_line
@@ -57,8 +59,9 @@ class AxsyrespStates {
   const double* displacements() const { return x_.data(); }
   const double* hcf() const { return hcf_.data(); }
   // After a next() that returned false: the reason's lines that it wrote (the solver's reason,
-  // the value behind it, the state), for a caller that carries them on; else none.
-  const std::vector<std::string>& failure() const { return failure_; }
+  // the value behind it, the state, with value_named where it names one), for a caller that
+  // carries them on; else none.
+  const AnalysisFailure& failure() const { return failure_; }
 
  private:
   void start();
@@ -75,7 +78,7 @@ class AxsyrespStates {
   bool solved_ = false;
   double solved_axial_ = 0.0, solved_radial_ = 0.0;  // the entries of the state solved last
   std::unique_ptr<AxiSeriesSolve> solver_;
-  std::vector<std::string> failure_;
+  AnalysisFailure failure_;
   int ia_ = 0, jr_ = 0;
   double qp_axial_ = 0.0, qp_radial_ = 0.0, line_load_ = 0.0;
 };

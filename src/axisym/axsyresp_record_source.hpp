@@ -68,8 +68,8 @@ class AxsyrespSolvedRecords final : public AxsyrespRecordSource {
   std::vector<double>& reference() { return reference_; }  // empty: none
   int read(int rec, const AxsyrespRecordLayout& layout, double* rcf, double* x, double* hcf) override;
   // After a read that failed in the solve of its state: the reason's lines written (none
-  // before any state was solved).
-  const std::vector<std::string>& failure() const { return failure_; }
+  // before any state was solved), with value_named where they name the value behind it.
+  const AnalysisFailure& failure() const { return failure_; }
 
  private:
   int nlc_;
@@ -78,5 +78,5 @@ class AxsyrespSolvedRecords final : public AxsyrespRecordSource {
   int listing_unit_;
   std::unique_ptr<AxsyrespStates> states_;
   std::vector<double> reference_;
-  std::vector<std::string> failure_;
+  AnalysisFailure failure_;
 };

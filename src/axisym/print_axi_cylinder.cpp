@@ -151,8 +151,10 @@ std::vector<std::string> layer_position(int ilay, int position) {
 void interface_row(int unit, int ilay, int position, const double* sig, const double* eps) {
   if (unit <= 0) return;
   const auto where = [&](size_t) { return layer_position(ilay, position); };
-  check_result_reals(std::span<const double>(sig, 4), "stress of the cylinder layer", where);
-  check_result_reals(std::span<const double>(eps, 4), "strain of the cylinder layer", where);
+  WITHIN_MODEL_PART({ilay, 0}, [&] {
+    check_result_reals(std::span<const double>(sig, 4), "stress of the cylinder layer", where);
+    check_result_reals(std::span<const double>(eps, 4), "strain of the cylinder layer", where);
+  });
   recio::write(unit, "(2X,I3,2X,I2,8(2X,G10.4))", ilay, position, sig[0], sig[1], sig[2], sig[3],
                eps[0], eps[1], eps[2], eps[3]);
 }
@@ -318,11 +320,13 @@ void composite_pipe(int pipe, const double* x, int unit, int iunit, int plot_uni
     ply_row(unit, k, ply, angle_in_degrees(ilay), r, w.sigl, w.epsl);
     if (plot_unit <= 0) return;
     const auto where = [&] { return layer_position(ilay, k + 1); };
-    plot.radius.push_back(result_real(r, "radius of the ply", where));
-    plot.local33.push_back(result_real(w.sigl[2], "fibre stress of the ply", where));
-    plot.global11.push_back(result_real(w.sig[0], "radial stress of the ply", where));
-    plot.global22.push_back(result_real(w.sig[1], "hoop stress of the ply", where));
-    plot.global33.push_back(result_real(w.sig[2], "axial stress of the ply", where));
+    WITHIN_MODEL_PART({ilay, 0}, [&] {
+      plot.radius.push_back(result_real(r, "radius of the ply", where));
+      plot.local33.push_back(result_real(w.sigl[2], "fibre stress of the ply", where));
+      plot.global11.push_back(result_real(w.sig[0], "radial stress of the ply", where));
+      plot.global22.push_back(result_real(w.sig[1], "hoop stress of the ply", where));
+      plot.global33.push_back(result_real(w.sig[2], "axial stress of the ply", where));
+    });
   });
   if (plot_unit > 0) pipe_plot_blocks(plot_unit, plot);
 }

@@ -192,9 +192,11 @@ void interface_block(const std::vector<ComponentRow>& rows, int unit) {
     recio::write_free(unit, line);
   for (const ComponentRow& r : rows) {
     auto real = [&r](double v, std::string_view quantity) {
-      return result_real(v, quantity, [&r] {
-        return std::vector<std::string>{result_place("Layer number", r.ilay),
-                                        result_place("Helix component", r.iht)};
+      return WITHIN_MODEL_PART({r.ilay, r.iht}, [&] {
+        return result_real(v, quantity, [&r] {
+          return std::vector<std::string>{result_place("Layer number", r.ilay),
+                                          result_place("Helix component", r.iht)};
+        });
       });
     };
     const recio::IntegerAsterisksKept component_numbers;  // numbers above 99 show as "**"

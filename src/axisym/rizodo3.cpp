@@ -126,7 +126,7 @@ void solve_and_report(int loads_given, double& axial_force, double& torsional_mo
   // 13.
   if (ifail != 0) {
     const AxiInputLoads loads{axial_force, torsional_moment, loads_given == 1 ? loads_place : ""};
-    throw AnalysisFailure{axi_solve_failure(ifail, q.data(), am.X.data(), &loads)};
+    throw axi_solve_failure(ifail, q.data(), am.X.data(), &loads);
   }
   // 14.
   AXI_CONTACT_FORCES(am.X.data(), work.U.data(), am.RCFORCE.data(), am.HCFORCE.data());

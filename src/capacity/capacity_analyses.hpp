@@ -54,6 +54,17 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
 // the layer and both of its values); empty when none has. For the check of the levels' line
 // before the run's analyses.
 std::string TABULATION_CURVATURE_PROBLEM(std::string_view level_name, double curvature);
+// The first output of the stress tabulation of the model read that holds its levels (the
+// tension levels with tension, else the curvature levels) as 4-byte reals, as a message names
+// it, with usage_factor_count and test_print as STRESS_TABULATION is handed them and the switch
+// of "RESULT DATABASE": "the result database (RESULT DATABASE)" (both grids), "the capacity
+// curve plot file capacity_curve.plo" (the tension levels, where the model has a stress
+// capacity and a usage factor is given), "the helix stress tabulation plot file
+// helix_stress_tabulation.plo" (the tension levels, with a test print and a helix layer); empty
+// when none does. For the check of the levels' lines before the run's analyses: a level beyond
+// those reals is one that the tabulation cannot write.
+std::string TABULATION_LEVELS_FILE(bool tension, int usage_factor_count, int test_print,
+                                   int result_database_switch);
 
 // The read of the stress tabulation step before the run's analyses (through reads,
 // read_texts::kComponentCurves): the capacity-curve file of every helix component of the

@@ -14,6 +14,7 @@
 //     }
 //     status = ANALYSIS_OK;
 //   }
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,18 @@
 // reader::READ_FAILED, so that a reader reports its other failures the same way.
 inline constexpr int ANALYSIS_OK = 0;
 inline constexpr int ANALYSIS_FAILED = -1;
+
+// The part of the cross-section model that a quantity belongs to: a layer and, in a helix
+// layer, one type of its components (0: the layer with all its types). Layer 0: not known to
+// be one layer's; outside(): a quantity that no value of the model makes (a load case's own
+// values as a file holds them).
+struct ModelPart {
+  int layer = 0;
+  int helix_type = 0;
+
+  static constexpr ModelPart outside() { return {-1, 0}; }
+  bool operator==(const ModelPart&) const = default;
+};
 
 struct AnalysisFailure {
   // The lines written after the heading; an empty text is an empty line. None: the heading
@@ -34,10 +47,32 @@ struct AnalysisFailure {
   // A quantity that is not a finite number, or lies beyond the range of the file it goes to:
   // the analysis that catches it may add the input value behind it.
   bool of_a_value = false;
+  // The detail names the value behind the failure already: nothing is added to it.
+  bool value_named = false;
+  // The parts of the model whose quantity failed, where the code that found it knows them
+  // (one layer's, or an interface's two): the value behind it is sought among their values
+  // alone (model/cross_section/kept_value_lines). None: not known.
+  std::vector<ModelPart> parts = {};
 
   static AnalysisFailure already_reported() { return AnalysisFailure{{}, true}; }
   static AnalysisFailure of_value(std::vector<std::string> lines) { return AnalysisFailure{std::move(lines), false, true}; }
 };
+
+// body(), whose failure, where it names no part of the model yet, is taken as a quantity of
+// parts (the layer or helix component that the body works on, the two layers of an interface).
+template <class Body>
+decltype(auto) WITHIN_MODEL_PARTS(std::initializer_list<ModelPart> parts, Body&& body) {
+  try {
+    return body();
+  } catch (AnalysisFailure& failure) {
+    if (failure.parts.empty()) failure.parts.assign(parts);
+    throw;
+  }
+}
+template <class Body>
+decltype(auto) WITHIN_MODEL_PART(ModelPart part, Body&& body) {
+  return WITHIN_MODEL_PARTS({part}, std::forward<Body>(body));
+}
 
 // How the detail lines of a block are placed.
 enum class FailureDetailLayout {

@@ -16,6 +16,11 @@ void RunFileList::add_output(std::string_view kind, std::string_view opened, Out
                       Carried::Nothing, fate});
 }
 
+void RunFileList::add_error_listing(std::string_view kind, std::string_view opened) {
+  add_output(kind, opened);
+  if (recio::len_trim(opened) != 0) outputs_.back().holds_step_error = true;
+}
+
 void RunFileList::add_carried_input(Carried carried, std::string_view kind, std::string_view given,
                                     std::string_view opened) {
   add_input(kind, given, opened);

@@ -36,6 +36,9 @@ struct RunFile {
   // Where the input names what the file's name is built from ("line 8 of
   // riser_conditions.inp"), for messages; empty when its name is the program's own.
   std::string named_in = {};
+  // An output that holds the error block of its step where the step fails (a condition's
+  // listing): it stays when the step's other outputs are removed.
+  bool holds_step_error = false;
 
   bool operator==(const RunFile&) const = default;
 };
@@ -54,6 +57,8 @@ class RunFileList {
   // condition listed twice). A blank name adds nothing.
   void add_output(std::string_view kind, std::string_view opened,
                   OutputFate fate = OutputFate::Kept);
+  // A listing kept that holds its step's error block where the step fails.
+  void add_error_listing(std::string_view kind, std::string_view opened);
   // An input or output that may carry a result from one step of the run to a later one.
   void add_carried_input(Carried carried, std::string_view kind, std::string_view given,
                          std::string_view opened);

@@ -76,6 +76,8 @@ struct AnalysisServices {
   std::function<std::string(int layer, int component)> HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM;
   std::function<std::string(std::string_view level_name, double curvature)>
       TABULATION_CURVATURE_PROBLEM;
+  std::function<std::string(bool tension, int usage_factor_count, int test_print, int result_database_switch)>
+      TABULATION_LEVELS_FILE;
   std::function<void(DataReads& reads, Kept<ComponentCapacityCurves>& kept,
                      reader::InputFile::KeywordTest main_input_keywords)>
       READ_COMPONENT_CAPACITY_CURVES;

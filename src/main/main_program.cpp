@@ -60,6 +60,24 @@ class Run {
   int run_steps(ReadPhase& reads);
   int data_check();
   bool begin_analyses();
+  // After step i of RUN_STEPS ended in an error, once the earlier results are cleared: what its
+  // analysis wrote goes, so that no cut output stays, and the log names what went. The
+  // analysis's files are listed by its row and the rows of its data before it (those taken
+  // after the last row that begins an analysis).
+  void remove_failed_step_outputs(size_t i, const StepListing& taking) {
+    if (!analyses_begun_ || release_failed_) return;
+    const std::span<const RunStep> steps = RUN_STEPS();
+    std::vector<size_t> rows = {i};
+    for (size_t k = i; k-- > 0;) {
+      if (!step_taken(steps[k], taking)) continue;
+      if (steps[k].begins_analyses) break;
+      rows.push_back(k);
+    }
+    const std::vector<std::string> removed = plan_.remove_failed_step_outputs(rows);
+    if (removed.empty()) return;
+    recio::write(LISTING_UNIT, "(/,5X,A)", "The outputs of the analysis that ended in the error are removed:");
+    for (const std::string& name : removed) recio::write(LISTING_UNIT, "(5X,A)", name);
+  }
 
   // A run refused before its analyses: its status line and the error exit. Its record says
   // that it ended before its analyses; it writes no manager interface file.
@@ -230,8 +248,10 @@ int Run::run_steps(ReadPhase& reads) {
               run_step.call(call, st);
               if (st >= 0 && run_step.after) run_step.after(call);
             },
-            &read))
+            &read)) {
+      remove_failed_step_outputs(i, taking);
       return kFailedRun;
+    }
   }
   for (const std::string& not_taken : steps_not_taken_texts(taking))
     STATUS_LINE(1, STATUS_UNIT, not_taken);

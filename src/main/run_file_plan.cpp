@@ -1,6 +1,8 @@
 #include "main/run_file_plan.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <set>
 #include <span>
 #include <utility>
@@ -183,6 +185,39 @@ void RunFilePlan::clear_earlier_results() {
   for (const RunFile& output : steps_.outputs())
     if (done.insert(output.path).second) recio::clear_earlier_output(output.path);
   NOTE_EARLIER_RESULTS_CLEARED();
+}
+
+namespace {
+
+// Whether a plain file or a symbolic link stands under the name (what clear_earlier_output
+// removes).
+bool file_or_link(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  return !error && (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status));
+}
+
+}  // namespace
+
+std::vector<std::string> RunFilePlan::remove_failed_step_outputs(std::span<const size_t> rows) {
+  const auto failed = [&](size_t k) { return std::find(rows.begin(), rows.end(), k) != rows.end(); };
+  std::set<std::string> others;
+  for (size_t k = 0; k < step_files_.size(); ++k)
+    if (!failed(k))
+      for (const RunFile& output : step_files_[k].outputs()) others.insert(sys::normal_path(output.path));
+  std::vector<std::string> removed;
+  std::set<std::string> done;
+  for (const size_t k : rows) {
+    if (k >= step_files_.size()) continue;
+    for (const RunFile& output : step_files_[k].outputs()) {
+      const bool written = output.fate == OutputFate::Kept || output.fate == OutputFate::Working;
+      if (!written || output.holds_step_error) continue;
+      const std::string path = sys::normal_path(output.path);
+      if (others.contains(path) || !done.insert(path).second || !file_or_link(output.path)) continue;
+      if (recio::clear_earlier_output(output.path) == recio::kOk) removed.push_back(output.name);
+    }
+  }
+  return removed;
 }
 
 std::vector<std::string> RunFilePlan::files_left() const {

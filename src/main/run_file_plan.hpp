@@ -40,6 +40,7 @@
 // run_files/held_run_files.hpp, EARLIER_RESULTS_LEFT).
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,13 @@ class RunFilePlan {
   // Stage 4: false when the release failed (RUN_FILES_RELEASE_FAILURE says why).
   bool replace_record();
   void clear_earlier_results();
+  // Once the earlier results are cleared, after an analysis ended in an error: removes what it
+  // wrote under the names of the outputs of its steps (rows of RUN_STEPS: the analysis's row and
+  // the rows of its data that list what it writes), those that a run which ends normally keeps
+  // or carries to a later step and the working files it left, so that none stays cut; not the
+  // listings that hold its error block (RunFile::holds_step_error), nor a file that a step of
+  // the run outside them writes too. The names of the files removed, as the plan gives them.
+  std::vector<std::string> remove_failed_step_outputs(std::span<const size_t> rows);
 
   // The line for standard error of the last refusal, without the program name: it names the
   // outputs at fault; empty for a refusal that the log alone explains.

@@ -128,11 +128,14 @@ struct RunSetup {
   int curvature_levels_line = 0;
   // The lines of values that an analysis's error names as the value behind a result beyond
   // the range of the numbers: the cross-section bending's curvature, the bending cycles of the
-  // helix element bending analyses, the time-series bending's point of the section.
+  // helix element bending analyses and the bundle stress factors, the time-series bending's
+  // point of the section, the bitumen's period, stiffness and viscosity.
   int bending_line = 0;
   int helix_cycle_line = 0;
+  int bundle_line = 0;
   int ts_point_line = 0;
   int bitumen_cycle_line = 0;
+  int bitumen_period_line = 0;
   std::array<int, MAX_CYLINDER_LOAD_CASES> cylinder_case_lines{};
   int thermal_loads_line = 0;
   // File names: blank-padded to 200 characters, a longer name kept whole.

@@ -129,22 +129,21 @@ void check_component(StepRead& r, int line,
 }
 
 // The checks of a line of the stress tabulation's levels (what: "tension" or "curvature") that
-// the main input and the model read decide, at the line: with the result database, which holds
-// the levels as 4-byte reals, an end beyond their range; with problem (the analysis's rule for a
-// curvature level; none for the tension levels or in a run without it), an end at which the
-// model's stresses cannot be finite. The levels' ends as the line gives them. Returns 0, or the
-// read's negative status.
+// the main input and the model read decide, at the line: where an output of the tabulation
+// holds the levels as 4-byte reals (held_in: that file as a message names it; empty: none), an
+// end beyond their range; with problem (the analysis's rule for a curvature level; none for the
+// tension levels or in a run without it), an end at which the model's stresses cannot be
+// finite. The levels' ends as the line gives them. Returns 0, or the read's negative status.
 int check_tabulation_levels(StepRead& r, std::string_view what, int count,
-                            const std::array<double, 2>& ends, int line,
+                            const std::array<double, 2>& ends, int line, const std::string& held_in,
                             const std::function<std::string(std::string_view, double)>& problem) {
   const std::string level = std::string(what) + " level";
   const std::string names[2] = {count > 1 ? "first " + level : level, "last " + level};
   std::string why;
   for (int k = 0; k < (count > 1 ? 2 : 1) && why.empty(); ++k) {
-    if (RESULT_DATABASE_SWITCH == 1 && !fits_result_real(ends[static_cast<size_t>(k)]))
+    if (!held_in.empty() && !fits_result_real(ends[static_cast<size_t>(k)]))
       why = "The " + names[k] + " " + reader::value_text(ends[static_cast<size_t>(k)]) +
-            " is beyond the range of the 4-byte reals in which the result database (RESULT "
-            "DATABASE) holds the levels";
+            " is beyond the range of the 4-byte reals in which " + held_in + " holds the levels";
     else if (problem)
       why = problem(names[k], ends[static_cast<size_t>(k)]);
   }
@@ -299,10 +298,16 @@ const RunStep kRunSteps[] = {
      .read =
          [](StepRead& r) {
            const RunSetup& s = r.s;
+           const auto held_in = [&](bool tension) {
+             return r.a.TABULATION_LEVELS_FILE ? r.a.TABULATION_LEVELS_FILE(tension, s.usage_factor_count,
+                                                                            s.test_print3, RESULT_DATABASE_SWITCH)
+                                               : std::string();
+           };
            if (check_tabulation_levels(r, "tension", s.tension_level_count, s.tension_level_ends,
-                                       s.tension_levels_line, nullptr) < 0 ||
+                                       s.tension_levels_line, held_in(true), nullptr) < 0 ||
                check_tabulation_levels(r, "curvature", s.curvature_level_count, s.curvature_level_ends,
-                                       s.curvature_levels_line, r.a.TABULATION_CURVATURE_PROBLEM) < 0)
+                                       s.curvature_levels_line, held_in(false),
+                                       r.a.TABULATION_CURVATURE_PROBLEM) < 0)
              return;
            if (r.a.READ_COMPONENT_CAPACITY_CURVES)
              r.a.READ_COMPONENT_CAPACITY_CURVES(r.reads, r.kept.component_curves,
@@ -364,10 +369,13 @@ const RunStep kRunSteps[] = {
            const BendingCycle& b = s.helix_bending_cycle;
            const std::string loads = main_input_place(c, s.loads_line);
            const std::string cycle = main_input_place(c, s.helix_cycle_line);
+           const std::string bundle = s.bundle_stress_switch == 1 ? main_input_place(c, s.bundle_line) : "";
            const InputValue values[] = {{"axial force", s.axial_force, loads},
                                         {"curvature of the bending cycle", b.curvature, cycle},
                                         {"x2 of the reported point", b.x2, cycle},
-                                        {"x3 of the reported point", b.x3, cycle}};
+                                        {"x3 of the reported point", b.x3, cycle},
+                                        {"bundle stress factor B1", s.bundle_value1, bundle},
+                                        {"bundle stress factor B2", s.bundle_value2, bundle}};
            c.a.HELIX_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
                              b.position_count, b.axis_angle,
                              s.helix_layer, s.helix_component, s.bending_method,
@@ -435,10 +443,14 @@ const RunStep kRunSteps[] = {
            const BendingCycle& b = s.bitumen_cycle;
            const std::string loads = main_input_place(c, s.loads_line);
            const std::string cycle = main_input_place(c, s.bitumen_cycle_line);
+           const std::string bitumen = main_input_place(c, s.bitumen_period_line);
            const InputValue values[] = {{"axial force", s.axial_force, loads},
                                         {"curvature of the bending cycle", b.curvature, cycle},
                                         {"x2 of the reported point", b.x2, cycle},
-                                        {"x3 of the reported point", b.x3, cycle}};
+                                        {"x3 of the reported point", b.x3, cycle},
+                                        {"bitumen period", s.bitumen_period, bitumen},
+                                        {"bitumen stiffness", s.bitumen_stiffness, bitumen},
+                                        {"bitumen viscosity", s.bitumen_viscosity, bitumen}};
            c.a.HELIX_BITUMEN_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
                                      b.position_count, b.axis_angle,
                                      s.bitumen_period, s.bitumen_steps_per_period,

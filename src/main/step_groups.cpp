@@ -176,6 +176,7 @@ bool read_helix_bending_group(GroupLines& g, RunSetup& s) {
       g.next("the bundle stress factors B1 and B2");
       in.values({"bundle stress factor B1", "bundle stress factor B2"}, s.bundle_value1,
                 s.bundle_value2);
+      s.bundle_line = in.line_number();
     } else {
       break;
     }
@@ -226,6 +227,7 @@ bool read_helix_bitumen_bending_group(GroupLines& g, RunSetup& s) {
              "bitumen viscosity"},
             s.bitumen_period, s.bitumen_steps_per_period, s.bitumen_period_count,
             s.bitumen_stiffness, s.bitumen_viscosity);
+  s.bitumen_period_line = in.line_number();
   // The time step is the period over the steps per period.
   reader::check_bound(s.bitumen_period > 0.0, "bitumen period", s.bitumen_period, "above 0");
   reader::check_bound(s.bitumen_steps_per_period >= 1, "number of time steps per period",

@@ -234,8 +234,11 @@ struct Outcome {
   bool changed_earlier_results = false;
   std::string error;
   // For a run refused after its analyses began: whether its log's error blocks name the value
-  // changed, by its file and its line.
+  // changed, by its file and its line; the line that names the value behind the error ("" for
+  // none), and whether it names no value of that line (another value of the model or input).
   bool names_its_line = false;
+  std::string value_behind;
+  bool names_another_value = false;
 };
 
 inline Outcome outcome(Ending ending, std::string finding) {
@@ -278,12 +281,9 @@ inline std::string first_error_line(const std::string& log) {
   return line.substr(std::min(line.find_first_not_of(' '), line.size()));
 }
 
-// Whether the log's error blocks (from the first error heading to the execution status) name
-// the file and a line of the given number: "line 19 of riser_fatigue.fat", "Line number...: 27".
-inline bool error_names_line(const std::string& log, const std::string& file, size_t line) {
-  const size_t from = log.find("** Error");
-  if (from == std::string::npos) return false;
-  const std::string error = log.substr(from, log.rfind("Quelta execution status") - from);
+// Whether the text names the file and a line of the given number: "line 19 of
+// riser_fatigue.fat", "Line number...: 27".
+inline bool text_names_line(const std::string& error, const std::string& file, size_t line) {
   if (error.find(file) == std::string::npos) return false;
   const std::string number = std::to_string(line);
   for (size_t at = error.find(number); at != std::string::npos; at = error.find(number, at + 1)) {
@@ -297,6 +297,26 @@ inline bool error_names_line(const std::string& log, const std::string& file, si
       return true;
   }
   return false;
+}
+
+// Whether the log's error blocks (from the first error heading to the execution status) name
+// the file and a line of the given number.
+inline bool error_names_line(const std::string& log, const std::string& file, size_t line) {
+  const size_t from = log.find("** Error");
+  if (from == std::string::npos) return false;
+  return text_names_line(log.substr(from, log.rfind("Quelta execution status") - from), file, line);
+}
+
+// The line of the log's error blocks that names the value behind the error ("The value behind
+// it: ..." or "The values behind it: ..."), without its indent; "" for none.
+inline std::string value_behind_line(const std::string& log) {
+  const size_t from = log.find("** Error");
+  if (from == std::string::npos) return "";
+  for (const char* head : {"The value behind it: ", "The values behind it: "}) {
+    const size_t at = log.find(head, from);
+    if (at != std::string::npos) return log.substr(at, log.find('\n', at) - at);
+  }
+  return "";
 }
 
 // Makes the case's run in the folder (emptied first and given the files of its gallery run,
@@ -333,6 +353,11 @@ inline Outcome run_case(const Case& c, const std::filesystem::path& folder, cons
         error.refused_in_analyses && run_results(run_folder_files(folder), inputs) != run_results(earlier, inputs);
     error.error = first_error_line(log);
     error.names_its_line = error.refused_in_analyses && error_names_line(log, c.file, c.line);
+    if (error.refused_in_analyses) {
+      error.value_behind = value_behind_line(log);
+      error.names_another_value =
+          !error.value_behind.empty() && !text_names_line(error.value_behind, c.file, c.line);
+    }
     return error;
   }
   for (const auto& e : std::filesystem::directory_iterator(folder)) {

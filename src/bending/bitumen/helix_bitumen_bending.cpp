@@ -225,7 +225,7 @@ void HELIX_BITUMEN_BENDING(double axial_force, double amplitude, double x2, doub
   if (!RUN_WITHIN_MEMORY(
           listing_unit, "HELIX_BITUMEN_BENDING",
           [&] { return run(b, axial_force, amplitude, curv_direction, apos_range, npos, nper, listing_unit); },
-          values))
+          values, {ilay, iht}))
     return;
   status = 0;
 }

@@ -35,8 +35,9 @@ void cylinder_layers(const CrsbenResults& r, int unit) {
                "** ilay bstiff"});
   for (int ilay = 1; ilay <= r.nlay; ++ilay)
     if (LAYER_DATA.type(ilay) > 10)
-      recio::write_free(unit, ilay,
-                        result_real(r.bstif(ilay), "bending stiffness of the layer", {{"Layer number", ilay}}));
+      recio::write_free(unit, ilay, WITHIN_MODEL_PART({ilay, 0}, [&] {
+                          return result_real(r.bstif(ilay), "bending stiffness of the layer", {{"Layer number", ilay}});
+                        }));
 }
 
 void helix_layers(const CrsbenResults& r, int unit) {
@@ -47,11 +48,13 @@ void helix_layers(const CrsbenResults& r, int unit) {
   const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
   for (int k = 1; k <= r.nhcomp; ++k) {
     const std::initializer_list<ResultPlace> at = {{"Layer number", r.ilay(k)}, {"Helix component", r.iht(k)}};
-    result_real(r.bstick(k), "stick bending stiffness of the helix component", at);
-    result_real(r.bslip(k), "slip bending stiffness of the helix component", at);
-    result_real(r.cislip(k), "initial slip curvature of the helix component", at);
-    result_real(r.cfslip(k), "full slip curvature of the helix component", at);
-    result_real(r.afric(k), "available friction of the helix component", at);
+    WITHIN_MODEL_PART({r.ilay(k), r.iht(k)}, [&] {
+      result_real(r.bstick(k), "stick bending stiffness of the helix component", at);
+      result_real(r.bslip(k), "slip bending stiffness of the helix component", at);
+      result_real(r.cislip(k), "initial slip curvature of the helix component", at);
+      result_real(r.cfslip(k), "full slip curvature of the helix component", at);
+      result_real(r.afric(k), "available friction of the helix component", at);
+    });
     recio::write(unit, "(2X,I2,2X,I2,10(2X,E12.6))", r.ilay(k), r.iht(k), r.bstick(k), r.bslip(k),
                  r.cislip(k), r.cfslip(k), r.afric(k));
   }

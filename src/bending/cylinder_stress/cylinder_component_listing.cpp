@@ -75,8 +75,11 @@ void block_row(int layer, int code, const Components& c) {
   const auto where = [&](size_t) {
     return std::vector<std::string>{result_place("Layer number", layer), result_place("Position", code)};
   };
-  check_result_reals(c.s(), "stress of the cylinder layer", where);
-  check_result_reals(c.e(), "strain of the cylinder layer", where);
+  // The layer's stress and strain: its values, beside the load case, are behind them.
+  WITHIN_MODEL_PART({layer, 0}, [&] {
+    check_result_reals(c.s(), "stress of the cylinder layer", where);
+    check_result_reals(c.e(), "strain of the cylinder layer", where);
+  });
   recio::write(RESULT_INTERFACE_UNIT, kBlockRow, layer, code, c.s(), c.e());
 }
 

@@ -33,10 +33,13 @@ void block_case_lines(double axf, double tmom, double curv, double rpos) {
   const int unit = RESULT_INTERFACE_UNIT;
   if (unit <= 0) return;
   recio::write_free(unit, "axf , tmom  , curv   , rpos ");
-  recio::write_free(unit, result_real(axf, "effective axial force of the load case"),
-                    result_real(tmom, "torsional moment of the load case"),
-                    result_real(curv, "curvature of the load case"),
-                    result_real(RAD_TO_DEG_D(rpos), "angular location of the load case"));
+  // The case's own values, which no value of the model makes.
+  WITHIN_MODEL_PART(ModelPart::outside(), [&] {
+    recio::write_free(unit, result_real(axf, "effective axial force of the load case"),
+                      result_real(tmom, "torsional moment of the load case"),
+                      result_real(curv, "curvature of the load case"),
+                      result_real(RAD_TO_DEG_D(rpos), "angular location of the load case"));
+  });
   recio::write_free(unit, "** layer, pos(inner,mid, outer, >10 local),   stress(1:4), strain(1:4)");
 }
 

@@ -136,7 +136,7 @@ void HELIX_BENDING(double axial_force, double amplitude, double x2, double x3,
   if (!RUN_WITHIN_MEMORY(
           listing_unit, "HELIX_BENDING",
           [&] { return run(c, amplitude, axis_angle, position_range, npos, method, bundle, b1, b2, listing_unit); },
-          values))
+          values, {ilay, iht}))
     return;
   status = 0;
 }

@@ -1,5 +1,6 @@
 #include "bending/helix_bending/helix_bending_cycle.hpp"
 
+#include <cmath>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/helix_component_data.hpp"
 #include "data/model/layer_data.hpp"
+#include "framework/result_reals.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "model/helix/helix_contact_force.hpp"
 #include "model/helix/helix_element_view.hpp"
@@ -55,22 +57,28 @@ bool HELIX_BENDING_FRICTION_AT_REFERENCE(const HelixBendingCycle& c, int unit, i
 
 void HELIX_BENDING_FRICTION_TABLE(const HelixBendingCycle& c, double f, double axis_angle,
                                   double step, bool bundle, double b1, int listing_unit) {
+  const HelixElementView& s = c.section;
+  const double r = s.rc;
+  const double axis = ANGLE_WRAP_2PI_D(axis_angle);
+  // The formula's estimates, each a finite number before the table is listed.
+  std::vector<double> estimates(c.largest_friction.size());
+  for (size_t j = 0; j < estimates.size(); ++j) {
+    double& estimate = estimates[j];
+    HELIX_FOLDED_ANGLE_TERM(ANGLE_WRAP_2PI_D(static_cast<double>(j) * step - axis), r, s.area, s.alpha, f, estimate);
+    if (bundle) estimate = estimate * s.area * b1;
+    if (!std::isfinite(estimate))
+      throw result_range_failure(estimate, "friction stress of the formula",
+                                 result_places({{"Helix position", static_cast<long long>(j) + 1}}));
+  }
   recio::write(listing_unit, "(/,/,5X,'Friction stress ',/,5X,'----------------',/)");
   constexpr std::string_view kHeads = "(3X,6(2X,A10))";
   recio::write(listing_unit, kHeads, "Helix pos.", "Friction", "Friction");
   recio::write(listing_unit, kHeads, "angle     ", "stress  ", "stress  ");
   recio::write(listing_unit, kHeads, "         ", "(formula)", "Calc.   ");
   recio::write_free(listing_unit, " ");
-  const HelixElementView& s = c.section;
-  const double r = s.rc;
-  const double axis = ANGLE_WRAP_2PI_D(axis_angle);
-  for (size_t j = 0; j < c.largest_friction.size(); ++j) {
-    const double hpos = static_cast<double>(j) * step;
-    double estimate = 0.0;
-    HELIX_FOLDED_ANGLE_TERM(ANGLE_WRAP_2PI_D(hpos - axis), r, s.area, s.alpha, f, estimate);
-    if (bundle) estimate = estimate * s.area * b1;
-    recio::write(listing_unit, "(3X,5(2X,E10.4))", RAD_TO_DEG_D(hpos), estimate, c.largest_friction[j]);
-  }
+  for (size_t j = 0; j < estimates.size(); ++j)
+    recio::write(listing_unit, "(3X,5(2X,E10.4))", RAD_TO_DEG_D(static_cast<double>(j) * step), estimates[j],
+                 c.largest_friction[j]);
 }
 
 bool HELIX_BENDING_MAX_FRICTION_PLOT(const HelixBendingCycle& c, double step, int listing_unit) {

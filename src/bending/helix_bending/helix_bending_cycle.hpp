@@ -28,7 +28,9 @@ bool HELIX_BENDING_FRICTION_AT_REFERENCE(const HelixBendingCycle& c, int unit, i
 // The friction stress table on listing_unit: for each helix position (its angle (j - 1) step in
 // degrees) the slip-limit stress of the element at that angle from the neutral axis of the
 // curvature axis_angle (HELIX_FOLDED_ANGLE_TERM with the friction f; with the bundle option
-// times the area and b1) beside the largest friction stress the kernel gave there.
+// times the area and b1) beside the largest friction stress the kernel gave there. An estimate
+// that is not a finite number (a lay angle too near 0 to divide by) throws the failure of a
+// value (result_range_failure) naming it and its position, before the table is listed.
 void HELIX_BENDING_FRICTION_TABLE(const HelixBendingCycle& c, double f, double axis_angle,
                                   double step, bool bundle, double b1, int listing_unit);
 

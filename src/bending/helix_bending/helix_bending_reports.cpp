@@ -95,8 +95,9 @@ bool ReportFiles::open(int unit, std::string_view name, int listing_unit) {
 }
 
 void HELIX_ANALYSIS_FAILURE(int listing_unit, std::string_view routine, AnalysisFailure failure,
-                            std::span<const InputValue> values) {
-  NAME_VALUE_BEHIND(failure, values);
+                            std::span<const InputValue> values, ModelPart part) {
+  const ModelPart parts[] = {part};
+  NAME_VALUE_BEHIND(failure, values, {.parts = part.layer > 0 ? parts : std::span<const ModelPart>()});
   int status = 0;
   REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine " + std::string(routine) + " **", failure, status);
 }

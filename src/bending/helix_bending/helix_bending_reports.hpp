@@ -60,25 +60,26 @@ class ReportFiles {
 
 // The routine's error block of a failure of the analysis: "** Error in routine <routine> **",
 // then the failure's lines (a result that a file cannot hold, with the value behind it among
-// the model's and the analysis's input values; a series too long for the memory).
+// the values of the analysis's helix component, part, and its input values; a series too long
+// for the memory).
 void HELIX_ANALYSIS_FAILURE(int listing_unit, std::string_view routine, AnalysisFailure failure,
-                            std::span<const InputValue> values = {});
+                            std::span<const InputValue> values = {}, ModelPart part = {});
 
 // body() (returning whether the analysis went through, after its own messages where it did
 // not). A series too long for the memory ("Not enough memory for the time series") and a
 // failure of a result are taken as the analysis' failure instead of an exception, in the
-// routine's error block (HELIX_ANALYSIS_FAILURE, with values); a body that returns false gets
-// the block's heading after its messages.
+// routine's error block (HELIX_ANALYSIS_FAILURE, with values and part); a body that returns
+// false gets the block's heading after its messages.
 template <class Body>
 bool RUN_WITHIN_MEMORY(int listing_unit, std::string_view routine, Body&& body,
-                       std::span<const InputValue> values = {}) {
+                       std::span<const InputValue> values = {}, ModelPart part = {}) {
   try {
     if (body()) return true;
     HELIX_ANALYSIS_FAILURE(listing_unit, routine, AnalysisFailure{});
   } catch (const std::bad_alloc&) {
     HELIX_ANALYSIS_FAILURE(listing_unit, routine, AnalysisFailure{{"Not enough memory for the time series"}});
   } catch (const AnalysisFailure& failure) {
-    HELIX_ANALYSIS_FAILURE(listing_unit, routine, failure, values);
+    HELIX_ANALYSIS_FAILURE(listing_unit, routine, failure, values, part);
   }
   return false;
 }

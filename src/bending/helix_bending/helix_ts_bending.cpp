@@ -75,7 +75,7 @@ bool run(const HelixTimeSeries& series, double axial_force, double x2, double x3
 // the main input's values, the model's and each series' value farthest from 1 in powers of
 // ten, with its line of the file where the steps stand on consecutive lines.
 void name_value_behind(AnalysisFailure& failure, const HelixTimeSeries& series,
-                       std::span<const InputValue> values) {
+                       std::span<const InputValue> values, ModelPart part) {
   if (!failure.of_a_value) return;
   struct Farthest {
     const char* name;
@@ -105,7 +105,8 @@ void name_value_behind(AnalysisFailure& failure, const HelixTimeSeries& series,
                   : "time step " + std::to_string(at + 1) + " of " + series.file;
     inputs.push_back({f.name, f.value, f.place});
   }
-  NAME_VALUE_BEHIND(failure, inputs);
+  const ModelPart parts[] = {part};
+  NAME_VALUE_BEHIND(failure, inputs, {.parts = parts});
 }
 
 }  // namespace
@@ -129,11 +130,11 @@ void HELIX_TS_BENDING(const HelixTimeSeries* series, double axial_force, double 
             try {
               return run(*series, axial_force, x2, x3, hpos, ilay, iht, method, listing_unit);
             } catch (AnalysisFailure& failure) {
-              name_value_behind(failure, *series, values);
+              name_value_behind(failure, *series, values, {ilay, iht});
               throw;
             }
           },
-          values))
+          values, {ilay, iht}))
     return;
   status = 0;
 }

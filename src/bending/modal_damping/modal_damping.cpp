@@ -242,7 +242,8 @@ void MODAL_DAMPING(const ModalDampingInput& input, EigenmodeData* modes, int lis
     if (modes == nullptr) fail_modal_damping("The eigenmode file has not been read");
     run_modal_damping(input, *modes);
   } catch (AnalysisFailure& failure) {
-    NAME_VALUE_BEHIND(failure, values);
+    // The damping is made of the modes and the analysis's own values, none of the model.
+    NAME_VALUE_BEHIND(failure, values, {.of_the_model = false});
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading, failure, status);
     return;
   } catch (const std::bad_alloc&) {

@@ -32,11 +32,13 @@ std::vector<std::string> curve_place(int k, int u, int i) {
 
 // The allowable curvatures of the curve of component k (0 for the cross section) at usage
 // factor u as the 4-byte reals of the plot and result interface files hold them.
-std::vector<float> curvatures(const double* v, int n, int k, int u) {
+std::vector<float> curvatures(const double* v, int n, int k, int u, ModelPart part) {
   std::vector<float> out(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i)
-    out[static_cast<size_t>(i)] =
-        result_real(v[i], "allowable curvature", [&] { return curve_place(k, u, i + 1); });
+  WITHIN_MODEL_PART(part, [&] {
+    for (int i = 0; i < n; ++i)
+      out[static_cast<size_t>(i)] =
+          result_real(v[i], "allowable curvature", [&] { return curve_place(k, u, i + 1); });
+  });
   return out;
 }
 
@@ -46,7 +48,7 @@ class PlotFile {
       : c_(c), tension_(single(c.tgrid, c.nt)) {}
   // The curve of component k (0 for the cross section) at usage factor u.
   void curve(const double* values, int k, int u) {
-    PLOT_CURVE(unit_, tension_, curvatures(values, c_.nt, k, u), "allowable curvature");
+    PLOT_CURVE(unit_, tension_, curvatures(values, c_.nt, k, u, c_.part(k)), "allowable curvature");
   }
   template <class... A>
   void free(const A&... a) {
@@ -118,7 +120,9 @@ void curve_rows(const TabulatedCapacityCurves& c, const double* first, int k, in
     row.assign(1, c.tgrid[i]);
     for (int u = 0; u < c.nuf; ++u) {
       row.push_back(first[static_cast<size_t>(u) * c.nt + i]);
-      result_real(row.back(), "allowable curvature", [&] { return curve_place(k, u + 1, i + 1); });
+      WITHIN_MODEL_PART(c.part(k), [&] {
+        result_real(row.back(), "allowable curvature", [&] { return curve_place(k, u + 1, i + 1); });
+      });
     }
     recio::write(unit, "(50(2X,G12.6))", std::span<const double>(row));
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/analysis_failure.hpp"
+
 struct TabulatedCapacityCurves {
   TabulatedCapacityCurves(int nt_, int nuf_, int ncomp_, const double* tgrid_, const double* uf_)
       : nt(nt_), nuf(nuf_), ncomp(ncomp_), tgrid(tgrid_), uf(uf_),
@@ -19,6 +21,14 @@ struct TabulatedCapacityCurves {
   std::vector<double> true_tension;
   // Whole identifier lines of the element capacity curves file, trailing blanks dropped.
   std::vector<std::string> identifiers;
+  // The layer or helix component of each curve, in their order (none where not known): a
+  // curve that a file cannot hold is a quantity of its part.
+  std::vector<ModelPart> parts;
+
+  // The part of component c (1-based; 0, the cross section: every layer's).
+  ModelPart part(int c) const {
+    return c >= 1 && static_cast<size_t>(c) <= parts.size() ? parts[static_cast<size_t>(c - 1)] : ModelPart{};
+  }
 
   // The curve of component c (1-based) for usage factor u: nt values.
   const double* element_curve(int u, int c) const {

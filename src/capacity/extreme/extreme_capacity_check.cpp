@@ -240,7 +240,10 @@ void EXTREME_CAPACITY_CHECK(const std::string& name, std::string& outname, Extre
   try {
     check_condition(name, outname, work, udet, ustat, iecode, usdev, listing_unit);
   } catch (AnalysisFailure& failure) {
-    NAME_VALUE_BEHIND(failure, extreme_reading::conversion_factors(EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs());
+    // The responses are the series times the factors, against the capacity curve file: no
+    // value of the model makes them.
+    NAME_VALUE_BEHIND(failure, extreme_reading::conversion_factors(EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs(),
+                      {.of_the_model = false});
     REPORT_ANALYSIS_FAILURE(listing_unit, kExtremeCheckHeading, failure, status);
     return;
   }

@@ -197,7 +197,10 @@ void EXTREME_LOAD_COMBINATION(int nsel, const int* selected, ExtremeConditionWor
     write_plot(nsel, selected, x);
     if (RESULT_INTERFACE_UNIT > 0) write_interface_blocks(nsel, selected, x, RESULT_INTERFACE_UNIT);
   } catch (AnalysisFailure& failure) {
-    NAME_VALUE_BEHIND(failure, extreme_reading::conversion_factors(EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs());
+    // The responses are the series times the factors, against the capacity curve file: no
+    // value of the model makes them.
+    NAME_VALUE_BEHIND(failure, extreme_reading::conversion_factors(EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs(),
+                      {.of_the_model = false});
     REPORT_ANALYSIS_FAILURE(listing_unit, kCombinationHeading, failure, status);
     return;
   }

@@ -31,11 +31,15 @@ constexpr const char* kCylinderTabulationHeading =
     "** Error in routine CYLINDER_STRESS_TABULATION **";
 static_assert(CYLINDER_TABULATION_FAILED == ANALYSIS_FAILED);
 
-bool tabulated(int ilay) {
+}  // namespace
+
+bool CYLINDER_LAYER_TABULATED(int ilay) {
   const int type = LAYER_DATA.type(ilay);
   return type == layer_type::THIN_CYLINDER || type == layer_type::THICK_CYLINDER ||
          type == layer_type::THIN_CYLINDER_BEAM;
 }
+
+namespace {
 
 // The box above each listing of a layer; `what` is its third line.
 void layer_box(int unit, int ilay, std::string_view what) {
@@ -129,7 +133,7 @@ void capacity_curve(int ilay, double capacity, const double* tgrid, const double
 
 std::string TABULATION_CURVATURE_PROBLEM(std::string_view level_name, double curvature) {
   for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
-    if (!tabulated(ilay)) continue;
+    if (!CYLINDER_LAYER_TABULATED(ilay)) continue;
     // The bending stress at the outer wall, as the tabulation forms it. The von Mises stress is
     // formed from the squares of the stress differences, of which one, for the sign of the
     // bending stress that the tabulation keeps, is at least the bending stress: a bending stress
@@ -156,7 +160,7 @@ void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt
   try {
     if (nt < 1 || ncurv < 1) throw AnalysisFailure{};
     bool any = false;
-    for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) any = any || tabulated(ilay);
+    for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) any = any || CYLINDER_LAYER_TABULATED(ilay);
     if (!any) {
       ierr = CYLINDER_TABULATION_OK;
       return;
@@ -168,17 +172,20 @@ void CYLINDER_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt
     recio::write(listing_unit, "(/,/,/,5X,A,/,5X,A,/,5X,A,/,/)", dashes,
                  "--  Cylinder stress tabulation -------------------------", dashes);
     for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
-      if (!tabulated(ilay)) continue;
-      solve_levels(ilay, tgrid, cgrid, nt, ncurv, tmom, places, w, listing_unit);
-      REQUIRE_FINITE_TABLE(&w.vm(1, 1), ncurv, nt, cgrid, tgrid, "von Mises stress of the layer", ilay, 0);
-      append_wall_stresses(ilay, nt, w, listing_unit);
-      print_axial_force(ilay, tgrid, nt, w, listing_unit);
-      layer_box(listing_unit, ilay, "Stress type................:  Von Mises stress");
-      PRINT_CURVATURE_TENSION_TABLE(&w.vm(1, 1), ncurv, nt, tgrid, cgrid, listing_unit);
-      const double capacity = LAYER_SECTION_DATA.section(ilay)(layer_section::STRESS_CAPACITY);
-      if (capacity > 0.0 && nuf > 0)
-        capacity_curve(ilay, capacity, tgrid, cgrid, nt, ncurv, nuf, uf, iscr, places.curvature_levels, w,
-                       listing_unit);
+      if (!CYLINDER_LAYER_TABULATED(ilay)) continue;
+      // The layer's stresses and capacity curve: its values are behind a failure of them.
+      WITHIN_MODEL_PART({ilay, 0}, [&] {
+        solve_levels(ilay, tgrid, cgrid, nt, ncurv, tmom, places, w, listing_unit);
+        REQUIRE_FINITE_TABLE(&w.vm(1, 1), ncurv, nt, cgrid, tgrid, "von Mises stress of the layer", ilay, 0);
+        append_wall_stresses(ilay, nt, w, listing_unit);
+        print_axial_force(ilay, tgrid, nt, w, listing_unit);
+        layer_box(listing_unit, ilay, "Stress type................:  Von Mises stress");
+        PRINT_CURVATURE_TENSION_TABLE(&w.vm(1, 1), ncurv, nt, tgrid, cgrid, listing_unit);
+        const double capacity = LAYER_SECTION_DATA.section(ilay)(layer_section::STRESS_CAPACITY);
+        if (capacity > 0.0 && nuf > 0)
+          capacity_curve(ilay, capacity, tgrid, cgrid, nt, ncurv, nuf, uf, iscr, places.curvature_levels, w,
+                         listing_unit);
+      });
     }
   } catch (AnalysisFailure& failure) {
     NAME_TABULATION_VALUE_BEHIND(failure, places, tgrid, nt, cgrid, ncurv, tmom);

@@ -9,6 +9,9 @@
 inline constexpr int CYLINDER_TABULATION_OK = 0;
 inline constexpr int CYLINDER_TABULATION_FAILED = -1;
 
+// Whether the tabulation takes layer ilay (a thin or thick cylinder or a thin cylinder beam).
+bool CYLINDER_LAYER_TABULATED(int ilay);
+
 // tgrid(nt) effective tension levels, cgrid(ncurv) curvature levels (places: where the input
 // gives them and tmom, which the error of a failed solve or of an allowable curvature they
 // leave undefined names),

@@ -281,8 +281,12 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
     const std::string dashes(62, '-');
     recio::write(listing_unit, "(/,/,/,5X,A,/,5X,A,/,5X,A,/,/)", dashes,
                  "--  Helix stress tabulation ----------------------------------", dashes);
+    // A failure of a component's stresses or capacity curve: its values are behind it.
     for (const TabulatedHelixComponent& component : tabulated_helix_components())
-      if (tabulate_component(component, g, curves, w, iscr, itest, listing_unit)) decided = true;
+      if (WITHIN_MODEL_PART({component.ilay, component.iht}, [&] {
+            return tabulate_component(component, g, curves, w, iscr, itest, listing_unit);
+          }))
+        decided = true;
   } catch (AnalysisFailure& failure) {
     recio::close_unit(HELIX_TABULATION_PLOT_UNIT);
     NAME_TABULATION_VALUE_BEHIND(failure, places, tgrid, nt, cgrid, ncurv, tmom);

@@ -1,10 +1,12 @@
 #include "capacity/tabulation/helix_tabulation_listing.hpp"
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "capacity/tabulation/tabulation_tables.hpp"
+#include "framework/result_reals.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/unheld_fields.hpp"
@@ -51,6 +53,37 @@ void HELIX_RESPONSE_BOX(int unit, int ilay, int iht, std::string_view identifier
 void PRINT_HELIX_TENSION_TABLES(const HelixTabulationWork& w, int ilay, int iht,
                                 const double* tgrid, int nt, double slip_factor, int unit) {
   const std::string& id = w.IDENTIFIER;
+  // Every value of the tables is a finite number before any is listed: one that is not (a
+  // modulus or a tension level too near 0 to divide by) ends the tabulation naming it.
+  const auto require_finite = [&](double v, const std::string& quantity, int level) {
+    if (!std::isfinite(v))
+      throw result_range_failure(v, quantity + " of the helix component",
+                                 result_places({{"Layer number", ilay}, {"Helix component", iht}, {"Tension level", level}}));
+  };
+  for (int i = 1; i <= nt; ++i) {
+    if (w.CURVE_FLAG != 1) {
+      require_finite(w.AXIAL_STRESS(i), "axi-symmetric axial stress", i);
+      require_finite(w.BENDING_STRESS(i), "axi-symmetric bending stress", i);
+    }
+    require_finite(w.AVAILABLE_FRICTION(i), "available friction", i);
+    require_finite(w.SLIP_ONSET_CURVATURE(i), "slip onset curvature", i);
+    require_finite(slip_factor * w.SLIP_ONSET_CURVATURE(i), "full slip curvature", i);
+  }
+  // The ratios over the tension levels.
+  constexpr const char* kRatios[] = {"axial force ratio Axf/Te", "axial force ratio Axf/Tt",
+                                     "axial stress ratio Sx/Te", "axial stress ratio Sx/Tt"};
+  std::vector<std::vector<double>> rows;
+  for (int i = 1; i <= nt; ++i) {
+    const double te = tgrid[i - 1], tt = w.TRUE_TGRID(i), axf = w.AXIAL_FORCE(i);
+    if (te == 0.0) continue;
+    std::vector<double> values = {te, tt, axf, axf / te, axf / tt};
+    if (w.CURVE_FLAG != 1) {
+      values.push_back(w.AXIAL_STRESS(i) / te);
+      values.push_back(w.AXIAL_STRESS(i) / tt);
+    }
+    for (size_t k = 3; k < values.size(); ++k) require_finite(values[k], kRatios[k - 3], i);
+    rows.push_back(std::move(values));
+  }
   if (w.CURVE_FLAG != 1) {
     HELIX_RESPONSE_BOX(unit, ilay, iht, id, "Axi-symmetrical stress");
     recio::write(unit,
@@ -83,16 +116,7 @@ void PRINT_HELIX_TENSION_TABLES(const HelixTabulationWork& w, int ilay, int iht,
                  R"f(5X,'tension     tension    in element   ratio        ratio',/,/,)f"
                  R"f(5X,'Te          Tt         Axf          Axf/Te       Axf/Tt',/))f");
   }
-  for (int i = 1; i <= nt; ++i) {
-    const double te = tgrid[i - 1], tt = w.TRUE_TGRID(i), axf = w.AXIAL_FORCE(i);
-    if (te == 0.0) continue;
-    std::vector<double> values = {te, tt, axf, axf / te, axf / tt};
-    if (w.CURVE_FLAG != 1) {
-      values.push_back(w.AXIAL_STRESS(i) / te);
-      values.push_back(w.AXIAL_STRESS(i) / tt);
-    }
-    row(unit, values);
-  }
+  for (const std::vector<double>& values : rows) row(unit, values);
 }
 
 void PRINT_HELIX_STRESS_TABLES(HelixTabulationWork& w, int ilay, int iht, const double* tgrid,

@@ -15,7 +15,10 @@ void HELIX_RESPONSE_BOX(int unit, int ilay, int iht, std::string_view identifier
 // The tables over the tension levels tgrid(1..nt) of the component in w: "Axi-symmetrical
 // stress" (only without a capacity-curve file), "Friction and slip curvature" (full slip at
 // slip_factor times the slip onset) and " Axial force ratio" (its columns by the curve flag;
-// tension levels of effective tension 0 left out).
+// tension levels of effective tension 0 left out). A value of them that is not a finite number
+// (a modulus or a tension level too near 0 to divide by) throws the failure of a value
+// (result_range_failure) naming it, the layer, the component and the tension level, before any
+// table is listed.
 void PRINT_HELIX_TENSION_TABLES(const HelixTabulationWork& w, int ilay, int iht,
                                 const double* tgrid, int nt, double slip_factor, int unit);
 

@@ -20,6 +20,8 @@
 #include "data/axisym/axisym_model.hpp"
 #include "data/capacity/polar_capacity_curve.hpp"
 #include "data/capacity/result_database.hpp"
+#include "data/model/helix_component_data.hpp"
+#include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
@@ -94,6 +96,22 @@ void write_curve_file(const TabulatedCapacityCurves& c, int listing_unit) {
   }
 }
 
+// The layers and helix components whose capacity curves the element capacity curves file holds,
+// in the order that the cylinder and the helix tabulation write them: every tabulated layer
+// and component with a stress capacity above 0. None where they do not count as many as the
+// model's capacities.
+std::vector<ModelPart> capacity_curve_parts() {
+  std::vector<ModelPart> parts;
+  for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay)
+    if (CYLINDER_LAYER_TABULATED(ilay) && LAYER_SECTION_DATA.section(ilay)(layer_section::STRESS_CAPACITY) > 0.0)
+      parts.push_back({ilay, 0});
+  for (const TabulatedHelixComponent& component : tabulated_helix_components())
+    if (HELIX_COMPONENT_DATA.record(component.c)(component_field::STRESS_CAPACITY) > 0.0)
+      parts.push_back({component.ilay, component.iht});
+  if (static_cast<int>(parts.size()) != MODEL_SCALARS.stress_capacity_count) parts.clear();
+  return parts;
+}
+
 // The capacity curves from the element capacity curves file to the curve in memory. Returns
 // the status of the step so far: 0, or 1 after a warning.
 int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int ncurv, int nuf,
@@ -101,6 +119,7 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
   TabulatedCapacityCurves c(nt, nuf, MODEL_SCALARS.stress_capacity_count, tgrid, uf);
   if (!READ_ELEMENT_CURVES(nt, nuf, c.ncomp, c.element.data(), c.identifiers, listing_unit))
     throw AnalysisFailure{};
+  c.parts = capacity_curve_parts();
   combine(c);
   print_components(c, true, listing_unit);
 
@@ -203,8 +222,8 @@ void STRESS_TABULATION(const double* tension_levels, const double* curvature_lev
     if (!failure.detail.empty())
       NAME_TABULATION_VALUE_BEHIND(failure, places, tension_levels, tension_level_count, curvature_levels,
                                    curvature_level_count, torsional_moment);
-    // The working file keeps what the tabulations wrote; the result database stays without
-    // its first record.
+    // The working file and the result database, without its first record, are left to the
+    // run, which removes the outputs of an analysis that ended in an error.
     recio::close_unit(ELEMENT_CURVES_UNIT);
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine STRESS_TABULATION **", failure, status);
   }

@@ -1,11 +1,14 @@
 // STRESS_TABULATION_RUN_FILES: the capacity-curve files that the helix stress tabulation
 // reads for the model's components, and the files the stress tabulation writes.
+#include <string>
+
 #include "capacity/capacity_analyses.hpp"
 #include "capacity/curves/capacity_curve_files.hpp"
 #include "capacity/curves/element_capacity_curves_file.hpp"
 #include "capacity/tabulation/helix_stress_tabulation.hpp"
 #include "capacity/tabulation/helix_tabulation_plot.hpp"
 #include "data/capacity/result_database.hpp"
+#include "data/model/model_scalars.hpp"
 
 void STRESS_TABULATION_RUN_FILES(const ComponentCapacityCurves* read, int usage_factor_count,
                                  int test_print, int result_database_switch,
@@ -34,4 +37,16 @@ void STRESS_TABULATION_RUN_FILES(const ComponentCapacityCurves* read, int usage_
                      OutputFate::Cleared);
   }
   files.add_output("The capacity curve plot file", kCapacityCurvePlotFile, written(curves));
+}
+
+std::string TABULATION_LEVELS_FILE(bool tension, int usage_factor_count, int test_print,
+                                   int result_database_switch) {
+  if (result_database_switch == 1) return "the result database (RESULT DATABASE)";
+  if (!tension) return {};
+  // The abscissae of the capacity curves and of the helix tabulation's plots.
+  if (MODEL_SCALARS.stress_capacity_count > 0 && usage_factor_count > 0)
+    return "the capacity curve plot file " + std::string(kCapacityCurvePlotFile);
+  if (test_print > 0 && MODEL_SCALARS.nhlay > 0)
+    return "the helix stress tabulation plot file " + std::string(kHelixTabulationPlotFile);
+  return {};
 }

@@ -40,19 +40,22 @@ inline AxiInputLoads tabulation_level_loads(const TabulationPlaces& places, cons
 
 // Adds to the failure of a tabulation whose result left the range of the numbers (the failure's
 // own, or a record that the result database could not hold, whose block is written already)
-// the value behind it among the model's and the tabulation's: the values of places, or else the
-// first and last tension and curvature levels of the grids and the torsional moment at their
-// places.
+// the value behind it among the values of the failure's layer or component (the whole model's
+// for the cross section's curve), their stress capacities among them, and the tabulation's:
+// the values of places, or else the first and last tension and curvature levels of the grids
+// and the torsional moment at their places.
 inline void NAME_TABULATION_VALUE_BEHIND(AnalysisFailure& failure, const TabulationPlaces& places,
                                          const double* tgrid, int nt, const double* cgrid, int ncurv,
                                          double tmom) {
   if (failure.detail.empty() && RESULT_DATABASE_STATE.VALUE_FAILED) failure.of_a_value = true;
-  if (!places.values.empty()) return NAME_VALUE_BEHIND(failure, places.values);
+  // The capacity curves are made of the stress capacities too.
+  const ValuesBehind model{.capacities = true};
+  if (!places.values.empty()) return NAME_VALUE_BEHIND(failure, places.values, model);
   if (nt < 1 || ncurv < 1) return;
   const InputValue inputs[] = {{"first tension level", tgrid[0], places.tension_levels},
                                {"last tension level", tgrid[nt - 1], places.tension_levels},
                                {"first curvature level", cgrid[0], places.curvature_levels},
                                {"last curvature level", cgrid[ncurv - 1], places.curvature_levels},
                                {"torsional moment", tmom, places.torsional_moment}};
-  NAME_VALUE_BEHIND(failure, inputs);
+  NAME_VALUE_BEHIND(failure, inputs, model);
 }

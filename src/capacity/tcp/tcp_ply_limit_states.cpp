@@ -159,8 +159,9 @@ void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls,
                      "', ',I0,/,5X,'Limit state.........: ',I0,/,5X,'Radial position.....: ',I0,/,"
                      "5X,'Load combination....: ',I0,/,5X,'Time step...........: ',I0)",
                      k, l, ls, pos, j, static_cast<int>(bad - first) + 1);
-        // The value of the model behind it (a strength or stiffness of the ply).
-        if (const std::string behind = KEPT_VALUE_BEHIND(std::span<const InputValue>()); !behind.empty())
+        // The value of the model behind it (a strength or stiffness of the ply's layer).
+        const ModelPart ply[] = {{l, 0}};
+        if (const std::string behind = KEPT_VALUE_BEHIND({}, {.parts = ply}); !behind.empty())
           recio::write(listing_unit, "(5X,A)", behind);
         ierr = -1;
         return;

@@ -4,8 +4,9 @@
 // ends on a quantity of a layer names the value behind it, as the readers name it when they
 // refuse one (model/cross_section/model_quantities.hpp).
 // Written by the cross-section reader after "END" (the values of each layer and of each helix
-// component) and by the thermal loads reader (each layer's entries); read by the axi-symmetric
-// analysis when a solve of its model fails (model/cross_section/kept_value_lines.hpp).
+// component, and their stress capacities) and by the thermal loads reader (each layer's
+// entries); read by the analyses that end on a quantity of the model
+// (model/cross_section/kept_value_lines.hpp).
 // Emptied with the cross-section model.
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct ModelValueLines {
   std::string cross_section_file;
   std::vector<LineValues> layer_values;      // of each layer
   std::vector<LineValues> component_values;  // of each helix component
+  std::vector<LineValues> layer_capacities;      // the stress capacity of each layer that gives one
+  std::vector<LineValues> component_capacities;  // of each helix component that gives one
   std::string thermal_loads_file;
   std::vector<LineValues> thermal_entries;  // of each layer's entries
 };

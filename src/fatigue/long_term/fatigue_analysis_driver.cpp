@@ -185,9 +185,7 @@ std::string Driver::histogram_bin(const std::string& name) const {
     if (HISTOGRAM_CLASS_NAME(static_cast<int>(k) + 1) != condition) continue;
     const HistogramBin& b = bins[k];
     // A condition that names the value behind its failure already keeps it.
-    if (std::any_of(written_.failure.begin(), written_.failure.end(),
-                    [](const std::string& line) { return line.starts_with("The value behind it"); }))
-      return {};
+    if (written_.failure_names_value) return {};
     return "The value behind it: the bin of the condition's series in line " + std::to_string(b.line) + " of " +
            histogram_->file + ": curvatures " + reader::value_text(b.kmin) + " to " + reader::value_text(b.kmax) +
            ", effective tension " + reader::value_text(b.tension);

@@ -21,7 +21,7 @@ namespace {
 void add_condition_files(const FatigueInputData& f, std::string_view name, int mode,
                          RunFileList& files) {
   if (mode == 1) {
-    files.add_output("The condition's listing", CONDITION_LISTING_FILE_NAME(name));
+    files.add_error_listing("The condition's listing", CONDITION_LISTING_FILE_NAME(name));
     HELIX_FATIGUE_RUN_FILES(f, name, name, files);
     return;
   }
@@ -88,7 +88,12 @@ void FATIGUE_CONDITIONS_RUN_FILES(const FatigueDataRead* data,
     // they are outputs of the run, not inputs.
     RunFileList made;
     for (const std::string& c : HISTOGRAM_CONDITIONS(made_by_converter)) add_condition_files(f, c, 1, made);
-    for (const RunFile& output : made.outputs()) files.add_output(output.kind, output.name, output.fate);
+    for (const RunFile& output : made.outputs()) {
+      if (output.holds_step_error)
+        files.add_error_listing(output.kind, output.name);
+      else
+        files.add_output(output.kind, output.name, output.fate);
+    }
   } else if (conditions != nullptr) {
     for (size_t i = 0; i < static_cast<size_t>(conditions->NCOND); ++i) {
       const size_t first = files.outputs().size();

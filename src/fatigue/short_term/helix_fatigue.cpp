@@ -39,6 +39,7 @@ constexpr std::string_view kInconsistent = "Error, iconsistent data structure";
 struct ErrorBlock {
   int listing_unit;
   std::vector<std::string> lines;
+  bool value_named = false;  // the lines name the value behind the failure
 
   void operator()(std::vector<std::string> detail = {}) {
     recio::write(listing_unit, R"f((/,5X,'** Error in routine HELIX_FATIGUE**'))f");
@@ -119,6 +120,7 @@ bool run_cases(HelixFatigueRun& run, ErrorBlock& error) {
     if (step == HelixFatigueStep::Failed) {
       error(run.failure);
       if (!run.reported_failure.empty()) error.lines = run.reported_failure;
+      error.value_named = run.failure_names_value;
       return false;
     }
   }
@@ -211,7 +213,10 @@ void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int list
   bool window_warned = false;
   ErrorBlock error{listing_unit, {}};
   if (!analyse(generic_name, output_name, listing_unit, kept, window_warned, written, error)) {
-    if (written != nullptr) written->failure = std::move(error.lines);
+    if (written != nullptr) {
+      written->failure = std::move(error.lines);
+      written->failure_names_value = error.value_named;
+    }
     ierr = -1;
   } else {
     ierr = window_warned ? 1 : 0;

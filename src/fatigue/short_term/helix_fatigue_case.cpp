@@ -108,7 +108,10 @@ bool solved_response(HelixFatigueRun& run, double t0) {
   // A state whose solve failed: its reason, written already, goes on with the analysis's
   // failure.
   const auto failed = [&] {
-    if (!interpolation) run.reported_failure = solved.failure();
+    if (!interpolation) {
+      run.reported_failure = solved.failure().detail;
+      run.failure_names_value = solved.failure().value_named;
+    }
     return false;
   };
   if (f.STRESS_METHOD < 1) {
@@ -139,6 +142,7 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
       !run.response.read_window(f.TENSION_ID[c], tension, run.tension.data(), run.listing_unit) ||
       (contact_pressure && !run.response.read_window(f.CPRESS_ID[c], {}, run.cpress.data(), run.listing_unit))) {
     run.failure = run.response.read_failure();
+    run.failure_names_value = run.response.read_failure_names_value();
     return HelixFatigueStep::Failed;
   }
   if (f.ZERO_MEAN_CURVATURE == 1) {

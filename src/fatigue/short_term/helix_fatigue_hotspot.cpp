@@ -217,7 +217,10 @@ int count_and_process(HelixFatigueRun& run, int icase, int ipos, int ihot, const
       {run.curvy.data(), run.curvz.data(), run.tension.data(), run.lcurv2.data(),
        run.lcurv3.data(), run.cload.data()});
   // A value error's lines, written already, go on with the analysis's failure to the log.
-  if (status == SHORT_TERM_VALUE_NOT_FINITE) run.reported_failure = processing.value_failure();
+  if (status == SHORT_TERM_VALUE_NOT_FINITE) {
+    run.reported_failure = processing.value_failure().detail;
+    run.failure_names_value = processing.value_failure().value_named;
+  }
   return status == SHORT_TERM_DONE ? 0 : -1;
 }
 

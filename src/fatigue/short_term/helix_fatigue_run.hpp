@@ -71,9 +71,11 @@ struct HelixFatigueRun : HelixFatigueSeries {
   // Why a part of the analysis failed (HelixFatigueStep::Failed), for the analysis' error
   // block; empty where the routine that failed wrote its own message. reported_failure: the
   // lines of a message that the routine wrote itself (a value error of the processing), which
-  // the analysis's failure carries on without writing them again.
+  // the analysis's failure carries on without writing them again. failure_names_value: the
+  // lines of either name the value behind the failure.
   std::vector<std::string> failure;
   std::vector<std::string> reported_failure;
+  bool failure_names_value = false;
 
   // The global response file: key list, open series file, time axis, window.
   GlobalResponseCondition response;

@@ -51,8 +51,9 @@ struct ShortTermWritten {
   std::vector<std::string> identifiers;
   std::vector<TraceLine> files;
   // After an analysis that failed: the lines of its error block in the condition's listing
-  // (none where a routine it called wrote its own).
+  // (none where a routine it called wrote its own), and whether they name the value behind it.
   std::vector<std::string> failure;
+  bool failure_names_value = false;
   // Where the analysis time window given took the whole series (one not used, lying outside the
   // series, or one that holds every step of it), the series' times, for the condition's trace;
   // none where the window took a part of the series or none was given. Set by the analysis, not
@@ -95,9 +96,9 @@ class ShortTermProcessing {
 
   bool is_open() const { return open_; }
   // After ST_FPROS returned SHORT_TERM_VALUE_NOT_FINITE: the lines of its error block (the
-  // value, the condition, the result and the value of the input behind it), which the
-  // analysis's failure carries to the run's log.
-  const std::vector<std::string>& value_failure() const { return value_failure_; }
+  // value, the condition, the result and the value of the input behind it, value_named where
+  // one is), which the analysis's failure carries to the run's log.
+  const AnalysisFailure& value_failure() const { return value_failure_; }
 
  private:
   // A result file on its unit while this object holds it open.
@@ -130,8 +131,9 @@ class ShortTermProcessing {
   // of the damage values (ranges given) the one that leaves the SN curve's range.
   bool finite_result(std::string_view result_id, std::initializer_list<NamedValue> values,
                      const CycleRanges* ranges = nullptr);
-  // The lines that name what leaves the damage of the ranges beyond the range of the numbers.
-  std::vector<std::string> damage_behind(const CycleRanges& ranges) const;
+  // The lines that name what leaves the damage of the ranges beyond the range of the numbers
+  // (value_named where they name the value behind it).
+  AnalysisFailure damage_behind(const CycleRanges& ranges) const;
   // A value of the result's plot blocks that the plot file cannot hold: the value error with
   // the condition and the result; then the step fails.
   int plot_value_error(const AnalysisFailure& failure, std::string_view result_id);
@@ -149,7 +151,7 @@ class ShortTermProcessing {
   ResultFile distribution_{96, {}};
   // What the damage and distribution files hold, taken as it is written.
   ShortTermWritten written_;
-  std::vector<std::string> value_failure_;
+  AnalysisFailure value_failure_;
   DamageFileSum damage_sum_;
   std::optional<DistributionFileSum> distribution_sum_;
   std::vector<float> work_;  // the ranges times sf, for the resampled damage

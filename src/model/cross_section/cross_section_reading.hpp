@@ -98,6 +98,16 @@ struct CrossSectionReading {
   // The values noted for layer ilay or component k (none when nothing was noted).
   const LineValues& layer_given(int ilay) const { return noted(layer_values, ilay); }
   const LineValues& component_given(int k) const { return noted(component_values, k); }
+  // The stress capacity of each layer and helix component that gives one, with its line: it
+  // makes the capacity curves, no quantity of the model, so the model's checks never name it.
+  std::vector<LineValues> layer_capacities;
+  std::vector<LineValues> component_capacities;
+  void give_layer_capacity(int ilay, double capacity) {
+    given(layer_capacities, ilay).push_back({in.line_number(), "stress capacity", capacity});
+  }
+  void give_component_capacity(int k, double capacity) {
+    given(component_capacities, k).push_back({in.line_number(), "stress capacity", capacity});
+  }
 
   // Reader switches of the orthotropic and hot-spot groups.
   int exchange_orthotropic_axes = 0;  // 1: axes 1 and 3 of the following materials exchanged

@@ -132,6 +132,7 @@ void READ_CYLINDER_LAYER_GROUP(CrossSectionReading& r, std::string_view keyword)
     read_word_values(words[4], capacity);
     // 0 stands for no capacity; a negative one is no stress limit at all.
     require_not_negative(capacity, "stress capacity");
+    r.give_layer_capacity(ilay, capacity);
   }
   r.in.warn_words_beyond(5);  // words after the capacity are given for nothing
   read_pressures(r, ilay);

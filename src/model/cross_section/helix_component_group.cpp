@@ -191,6 +191,7 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
     read_word_values(words[needed], capacity);
     // 0 stands for no capacity; a negative one is no stress limit at all.
     require_not_negative(capacity, "stress capacity");
+    r.give_component_capacity(k, capacity);
   }
   // Words after the capacity are given for nothing.
   r.in.warn_words_beyond(static_cast<size_t>(needed) + 1,

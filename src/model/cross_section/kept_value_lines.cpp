@@ -1,13 +1,14 @@
 #include "model/cross_section/kept_value_lines.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "data/model/helix_layer_data.hpp"
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "data/model/model_value_lines.hpp"
-#include "model/cross_section/model_quantities.hpp"
 
 namespace {
 
@@ -23,11 +24,13 @@ void KEEP_CROSS_SECTION_VALUE_LINES(CrossSectionReading& r) {
   lines.cross_section_file = std::string(r.in.name());
   lines.layer_values = std::move(r.layer_values);
   lines.component_values = std::move(r.component_values);
+  lines.layer_capacities = std::move(r.layer_capacities);
+  lines.component_capacities = std::move(r.component_capacities);
 }
 
 namespace {
 
-// Powers of ten between v and 1 (VALUE_BEHIND's measure); -1 for 0.
+// Powers of ten between v and 1 (the measure of the value behind); -1 for 0.
 double decades(double v) { return v == 0.0 ? -1.0 : std::fabs(std::log10(std::fabs(v))); }
 
 // An input's value as its line gives it: a value that a 4-byte real holds exactly (one read
@@ -37,60 +40,99 @@ std::string input_value_text(double v) {
   return static_cast<double>(f) == v ? reader::value_text(f) : reader::value_text(v);
 }
 
-// The value behind a quantity of the layers (every layer when none is given) among their
-// cross-section values (and those of the components of their types) and, with thermal, their
-// thermal entries, and the inputs that give a place: the farthest from 1 in powers of ten, as
-// its line; empty when none is other than 0.
-std::string value_behind(std::span<const int> layers, bool thermal, std::span<const InputValue> inputs) {
-  const ModelValueLines& lines = MODEL_VALUE_LINES;
-  ValueSources model, entries;
-  const int count = layers.empty() ? MODEL_SCALARS.nlay : static_cast<int>(layers.size());
-  for (int n = 1; n <= count; ++n) {
-    const int ilay = layers.empty() ? n : layers[static_cast<size_t>(n - 1)];
-    if (const LineValues* values = kept_list(lines.layer_values, ilay)) model.push_back(values);
-    if (layer_type::is_helix(LAYER_DATA.type(ilay)))
-      for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht)
-        if (const LineValues* values = kept_list(lines.component_values, HELIX_LAYER_DATA.component(iht, ilay)))
-          model.push_back(values);
-    if (thermal)
-      if (const LineValues* values = kept_list(lines.thermal_entries, ilay)) entries.push_back(values);
+// The search: the values farthest from 1 met so far, all that are equally far, each as the
+// text that names it and its place ("the inner friction coefficient 1e+308 in line 27 of
+// pipe.csd"), made only for a value that is one of them.
+class Farthest {
+ public:
+  void consider(double value, const auto& text) {
+    const double d = decades(value);
+    if (d < 0.0 || d < most_) return;
+    if (d > most_) found_.clear();
+    most_ = d;
+    found_.push_back(text());
   }
-  const LineValue* in_model = VALUE_BEHIND(model);
-  const LineValue* in_entries = VALUE_BEHIND(entries);
-  const InputValue* in_input = nullptr;
-  for (const InputValue& v : inputs)
-    if (!v.place.empty() && decades(v.value) >= 0.0 && (in_input == nullptr || decades(v.value) > decades(in_input->value)))
-      in_input = &v;
-  const double model_decades = in_model != nullptr ? decades(in_model->value) : -1.0;
-  const double entries_decades = in_entries != nullptr ? decades(in_entries->value) : -1.0;
-  const double input_decades = in_input != nullptr ? decades(in_input->value) : -1.0;
-  const std::string text = "The value behind it: the ";
-  if (input_decades >= 0.0 && input_decades >= model_decades && input_decades >= entries_decades)
-    return text + std::string(in_input->name) + " " + input_value_text(in_input->value) + " in " +
-           std::string(in_input->place);
-  // The thermal entries first among equals: the loads that they make are the thermal ones.
-  const bool of_entries = in_entries != nullptr && entries_decades >= model_decades;
-  const LineValue* behind = of_entries ? in_entries : in_model;
-  if (behind == nullptr) return {};
-  return text + std::string(behind->name) + " " + reader::value_text(behind->value) + " in line " +
-         std::to_string(behind->line) + " of " + (of_entries ? lines.thermal_loads_file : lines.cross_section_file);
+  // A list met again (the component of two layers) is not considered twice.
+  void consider_list(const LineValues* values, const std::string& file) {
+    if (values == nullptr || std::find(lists_.begin(), lists_.end(), values) != lists_.end()) return;
+    lists_.push_back(values);
+    for (const LineValue& v : *values)
+      consider(v.value, [&] {
+        return "the " + std::string(v.name) + " " + reader::value_text(v.value) + " in line " +
+               std::to_string(v.line) + " of " + file;
+      });
+  }
+  // "The value behind it: ..." or "The values behind it: ..., ..."; empty when none.
+  std::string line() const {
+    if (found_.empty()) return {};
+    std::string text = found_.size() == 1 ? "The value behind it: " : "The values behind it: ";
+    for (size_t k = 0; k < found_.size(); ++k) text += (k > 0 ? ", " : "") + found_[k];
+    return text;
+  }
+
+ private:
+  double most_ = 0.0;
+  std::vector<std::string> found_;
+  std::vector<const LineValues*> lists_;
+};
+
+// The model's values of a part: the layer's own, those of the components of its types (of the
+// part's type alone where it names one), with thermal its thermal entries, and with capacities
+// the stress capacities of the layer and of those components.
+void consider_part(Farthest& farthest, const ModelPart& part, bool thermal, bool capacities) {
+  const ModelValueLines& lines = MODEL_VALUE_LINES;
+  const int ilay = part.layer;
+  farthest.consider_list(kept_list(lines.layer_values, ilay), lines.cross_section_file);
+  if (capacities) farthest.consider_list(kept_list(lines.layer_capacities, ilay), lines.cross_section_file);
+  if (ilay >= 1 && ilay <= MODEL_SCALARS.nlay && layer_type::is_helix(LAYER_DATA.type(ilay)))
+    for (int iht = 1; iht <= HELIX_LAYER_DATA.type_count(ilay); ++iht) {
+      if (part.helix_type != 0 && iht != part.helix_type) continue;
+      const int k = HELIX_LAYER_DATA.component(iht, ilay);
+      farthest.consider_list(kept_list(lines.component_values, k), lines.cross_section_file);
+      if (capacities) farthest.consider_list(kept_list(lines.component_capacities, k), lines.cross_section_file);
+    }
+  if (thermal) farthest.consider_list(kept_list(lines.thermal_entries, ilay), lines.thermal_loads_file);
 }
 
 }  // namespace
 
-std::string KEPT_VALUE_BEHIND(int ilay, bool thermal) {
-  const int layer[] = {ilay};
-  return value_behind(layer, thermal, {});
+std::string KEPT_VALUE_BEHIND(std::span<const InputValue> inputs, const ValuesBehind& where) {
+  Farthest farthest;
+  if (where.of_the_model) {
+    if (where.parts.empty())
+      for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) consider_part(farthest, {ilay, 0}, true, where.capacities);
+    for (const ModelPart& part : where.parts) consider_part(farthest, part, true, where.capacities);
+  }
+  for (const InputValue& v : inputs)
+    if (!v.place.empty())
+      farthest.consider(v.value, [&] {
+        return "the " + std::string(v.name) + " " + input_value_text(v.value) + " in " + std::string(v.place);
+      });
+  return farthest.line();
 }
 
-std::string KEPT_VALUE_BEHIND_LAYERS(std::span<const int> layers) { return value_behind(layers, false, {}); }
+std::string KEPT_VALUE_BEHIND(int ilay, bool thermal) {
+  Farthest farthest;
+  consider_part(farthest, {ilay, 0}, thermal, false);
+  return farthest.line();
+}
 
-std::string KEPT_VALUE_BEHIND(std::span<const InputValue> inputs) { return value_behind({}, true, inputs); }
+std::string KEPT_VALUE_BEHIND_LAYERS(std::span<const int> layers) {
+  Farthest farthest;
+  for (const int ilay : layers) consider_part(farthest, {ilay, 0}, false, false);
+  return farthest.line();
+}
 
-void NAME_VALUE_BEHIND(AnalysisFailure& failure, std::span<const InputValue> inputs) {
-  if (!failure.of_a_value) return;
-  for (const std::string& line : failure.detail)
-    if (line.starts_with("The value behind it")) return;
-  std::string behind = KEPT_VALUE_BEHIND(inputs);
-  if (!behind.empty()) failure.detail.push_back(std::move(behind));
+void NAME_VALUE_BEHIND(AnalysisFailure& failure, std::span<const InputValue> inputs, const ValuesBehind& where) {
+  if (!failure.of_a_value || failure.value_named) return;
+  ValuesBehind search = where;
+  if (!failure.parts.empty()) search.parts = failure.parts;
+  if (search.parts.size() == 1 && search.parts.front() == ModelPart::outside()) {
+    search.of_the_model = false;
+    search.parts = {};
+  }
+  std::string behind = KEPT_VALUE_BEHIND(inputs, search);
+  if (behind.empty()) return;
+  failure.detail.push_back(std::move(behind));
+  failure.value_named = true;
 }

@@ -286,6 +286,7 @@ bool GlobalResponseCondition::read_window(std::string_view identifier, const Ser
                                           float* window, int listing_unit) {
   int status = 0;
   read_failure_.clear();
+  read_failure_names_value_ = false;
   // A window of the whole series takes the series in place; a shorter one is copied out of
   // the whole series read into storage of the condition's own.
   const bool whole = i1_ == 1 && nw_ == nstep_;
@@ -309,6 +310,7 @@ bool GlobalResponseCondition::read_window(std::string_view identifier, const Ser
         "File name.....: " + series_name_, "Identifier....: " + std::string(recio::trim_right(identifier)),
         "Time step.....: " + std::to_string(i1_ + k)};
     if (factor_behind) read_failure_.push_back("Series value..: " + reader::value_text(value));
+    read_failure_names_value_ = factor_behind;
     return false;
   }
   return true;

@@ -110,10 +110,12 @@ class GlobalResponseCondition {
   // listing_unit) or a value of the window, times the factor, is not a finite number: a value
   // of the file that is none, or a finite one that the factor carries beyond the range of a
   // real (the factor is then named as the value behind it). read_failure() gives the lines
-  // that say why, for the error block of the analysis.
+  // that say why, for the error block of the analysis, and read_failure_names_value() whether
+  // they name the value behind it.
   bool read_window(std::string_view identifier, const SeriesFactor& factor, float* window,
                    int listing_unit);
   const std::vector<std::string>& read_failure() const { return read_failure_; }
+  bool read_failure_names_value() const { return read_failure_names_value_; }
 
   // The heading and the detail lines of a failure on listing_unit (none when it is negative).
   void write_failure(ConditionFailure failure, std::string_view heading, int listing_unit) const;
@@ -189,6 +191,7 @@ class GlobalResponseCondition {
   int header_steps_ = 0;  // the time steps that the series file's first word gives (open_series)
   std::vector<std::string> memory_shortage_;  // the series or the key list too long for the memory
   std::vector<std::string> read_failure_;  // why the last read_window failed
+  bool read_failure_names_value_ = false;
   int key_lines_ = 0;  // lines of the key file read (the line that failed, after a failure)
   int nstep_ = 0;
   int i1_ = 1;

@@ -9,8 +9,9 @@
 //                          10); past it the run is counted as long and stopped
 // The counts and the findings go to absurd-values.summary in the build folder, with the cases
 // that were refused after their analyses began (an analysis that still ends on a value, which
-// names it), whether they changed the results of the earlier run in their folder and whether
-// their error names the changed value's file and line.
+// names it), whether they changed the results of the earlier run in their folder, whether
+// their error names the changed value's file and line, and the value behind it that the error
+// names where that is another value than the one changed.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -51,7 +52,7 @@ TEST(AbsurdValues, NoRunEndsWellWithAValueItsFilesCannotHold) {
       finished[c.run] = absurd::finished_gallery_files(c.run, scratch.path() / "finished");
   std::atomic<size_t> next{0};
   std::mutex mutex;
-  size_t good = 0, errors = 0, long_runs = 0, done = 0, in_analyses = 0, changed = 0, unnamed = 0;
+  size_t good = 0, errors = 0, long_runs = 0, done = 0, in_analyses = 0, changed = 0, unnamed = 0, others = 0;
   std::vector<std::string> findings, refused_in_analyses;
   std::vector<std::thread> threads;
   for (size_t j = 0; j < jobs; ++j)
@@ -67,9 +68,11 @@ TEST(AbsurdValues, NoRunEndsWellWithAValueItsFilesCannotHold) {
           ++in_analyses;
           if (outcome.changed_earlier_results) ++changed;
           if (!outcome.names_its_line) ++unnamed;
+          if (outcome.names_another_value) ++others;
           refused_in_analyses.push_back(cases[k].name() + (outcome.changed_earlier_results ? " (changed)" : "") +
                                         (outcome.names_its_line ? "" : " (its line not named)") + "\n  " +
-                                        outcome.error);
+                                        outcome.error +
+                                        (outcome.names_another_value ? "\n  " + outcome.value_behind : ""));
         }
         if (outcome.ending == absurd::Ending::Long) ++long_runs;
         if (outcome.ending == absurd::Ending::Finding) {
@@ -89,7 +92,8 @@ TEST(AbsurdValues, NoRunEndsWellWithAValueItsFilesCannotHold) {
                         " s, " + std::to_string(findings.size()) + " findings; " + std::to_string(in_analyses) +
                         " refused after their analyses began, " + std::to_string(changed) +
                         " of them with earlier results changed, " + std::to_string(unnamed) +
-                        " without the file and line of their value\n";
+                        " without the file and line of their value, " + std::to_string(others) +
+                        " naming another value behind their error\n";
   for (const std::string& f : findings) summary += f + "\n";
   if (!refused_in_analyses.empty()) summary += "Refused after their analyses began:\n";
   for (const std::string& r : refused_in_analyses) summary += r + "\n";

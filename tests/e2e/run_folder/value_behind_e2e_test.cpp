@@ -1,11 +1,13 @@
 // Values that an analysis still ends on, each given once in the folder of a finished gallery
 // run: a unit mistake of the stress conversion factor, a conversion factor, a friction
 // coefficient, the loads of the stress-component cases, the tabulations' levels and tensions,
-// a functional load case, a series, a histogram bin, an SN curve's slope. The analysis ends
-// with exit status 1 and its error names the reason and the value behind it with its file and
-// line, as the line gives it, in the run's log, which holds no Infinity or NaN written before
-// the error (but where a row says otherwise). A value that the read can judge is refused by the
-// read, every earlier result as it was.
+// a stress capacity, a functional load case, a series, a histogram bin, an SN curve's slope,
+// the bitumen bending's period. The analysis ends with exit status 1 and its error names the
+// reason and the value behind it with its file and line, as the line gives it, in the run's
+// log, which holds no Infinity or NaN written before the error (but where a row says
+// otherwise). The value behind is one that makes the failing quantity: a value of another
+// layer or file given beside it, however far from 1, is not named. A value that the read can
+// judge is refused by the read, every earlier result as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +31,10 @@ struct LateError {
   std::string step;  // the status text of the step that ends in the error
   // The log holds no Infinity or NaN: the error comes before anything not finite is listed.
   bool all_finite = true;
+  // A line of another file changed beside it (a value that does not make the failing
+  // quantity), and texts that the log does not hold.
+  std::string beside_file = {}, beside_line = {}, beside_changed = {};
+  std::vector<std::string> absent = {};
 };
 void PrintTo(const LateError& c, std::ostream* os) { *os << c.what; }
 
@@ -45,6 +51,7 @@ TEST_P(ValueBehindLateError, NamesTheValueWithItsFileAndLine) {
   ScratchFolder folder("value_behind");
   const std::filesystem::path at = finished_run(folder, c.run);
   const int line = replace_line(at / c.file, c.line, c.changed);
+  if (!c.beside_file.empty()) replace_line(at / c.beside_file, c.beside_line, c.beside_changed);
   const QueltaRun r = run_quelta(at, {"-b", c.run.main_input});
   EXPECT_EQ(r.exit_status, 1) << r.errors;
   const std::string log = file_text(at / "quelta.log");
@@ -55,6 +62,7 @@ TEST_P(ValueBehindLateError, NamesTheValueWithItsFileAndLine) {
   for (const std::string& text : c.error)
     EXPECT_NE(log.find("\n     " + with_line(text, line) + "\n"), std::string::npos)
         << with_line(text, line) << "\nnot in the log:\n" << log;
+  for (const std::string& text : c.absent) EXPECT_EQ(log.find(text), std::string::npos) << text << "\nin the log:\n" << log;
   const std::vector<std::string> status = log_status_lines(log);
   ASSERT_FALSE(status.empty()) << log;
   EXPECT_EQ(status.back(), "ERROR   :   " + c.step) << log;
@@ -63,6 +71,14 @@ TEST_P(ValueBehindLateError, NamesTheValueWithItsFileAndLine) {
 LateError riser(const char* what, const char* main_input, const char* file, const char* line,
                 const char* changed, std::vector<std::string> error, const char* step) {
   return {what, gallery("flexible_pipe", main_input), file, line, changed, std::move(error), step};
+}
+
+// The row with a line of another file changed beside its own.
+LateError beside(LateError c, const char* file, const char* line, const char* changed) {
+  c.beside_file = file;
+  c.beside_line = line;
+  c.beside_changed = changed;
+  return c;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,6 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                "The value behind it: the bin of the condition's series in line {line} of curvature_histogram.dat: "
                "curvatures -0.0002 to 1e+38, effective tension 900000"},
               "Helix fatigue analysis"),
+        // The factor that the failure names is the value behind it: the bin's sound values are
+        // not named beside it.
+        []() {
+          LateError c = riser("HistogramTensionFactorOf1e38", "riser_histogram_fatigue.inp",
+                              "riser_histogram_fatigue.fat", "1.0", "1E38",
+                              {"The tension conversion factor 1e+38 of line {line} of riser_histogram_fatigue.fat makes "
+                               "a value of the series not a finite number"},
+                              "Helix fatigue analysis");
+          c.absent = {"The value behind it"};
+          return c;
+        }(),
         // A friction coefficient that no result file can hold the available friction of (the
         // axi-symmetric analysis's listing shows the friction before the check refuses it).
         []() {
@@ -122,6 +149,48 @@ INSTANTIATE_TEST_SUITE_P(
               {"The value behind it: the curvature of the load case 1e+38 in line {line} of "
                "flexible_pipe_stresses.inp"},
               "Cylinder stress components"),
+        // The stress of layer 2 is made of its own values and the case's: a friction coefficient
+        // of the Zeta wires' layer, 300 powers of ten from 1, is not behind it.
+        beside(riser("StressComponentCurvatureBesideAFrictionOfAnotherLayer", "flexible_pipe_stresses.inp",
+                     "flexible_pipe_stresses.inp", "1.0E6 0.0 0.1 90.0", "1.0E6 0.0 1e38 90.0",
+                     {"The stress of the cylinder layer, 0.24960E+46, is beyond the range of the 4-byte reals "
+                      "of the result files",
+                      "Layer number........: 2",
+                      "The value behind it: the curvature of the load case 1e+38 in line {line} of "
+                      "flexible_pipe_stresses.inp"},
+                     "Cylinder stress components"),
+               "flexible_pipe.csd", "0.15 0.15", "1e-300 0.15"),
+        // Both friction coefficients of the layer as far from 1: neither is picked alone.
+        []() {
+          LateError c = riser(
+              "FrictionCoefficientsEquallyFar", "flexible_pipe.inp", "flexible_pipe.csd", "0.15 0.15",
+              "1e308 1e308",
+              {"The values behind it: the inner friction coefficient 1e+308 in line {line} of flexible_pipe.csd, "
+               "the outer friction coefficient 1e+308 in line {line} of flexible_pipe.csd"},
+              "Axis-symmetrical analysis");
+          c.all_finite = false;
+          return c;
+        }(),
+        // A capacity curve is made of its component's stress capacity, not of another
+        // component's modulus.
+        riser("StressCapacityOf1e308", "flexible_pipe_tabulation.inp", "flexible_pipe.csd",
+              "RECTANGULAR 0.012 0.004 2.07e11 7.96e10 9.0e8", "RECTANGULAR 0.012 0.004 2.07e11 7.96e10 1e308",
+              {"The allowable curvature, 0.49553+299, is beyond the range of the 4-byte reals of the result files",
+               "Component...........: 3",
+               "The value behind it: the stress capacity 1e+308 in line {line} of flexible_pipe.csd"},
+              "Stress tabulation & capacity curve"),
+        // The bitumen's period, which no other value of the component or the main input is
+        // behind, however far from 1 they lie.
+        LateError{"BitumenPeriodOf1e308", gallery("umbilical", "umbilical_bitumen_bending.inp"),
+                  "umbilical_bitumen_bending.inp", "10.0 100 3 3.6E7 3.6E7", "1e308 100 3 3.6E7 3.6E7",
+                  {"The abscissa of the curve of the stress of the hysteresis loop is not a finite number",
+                   "The value behind it: the bitumen period 1e+308 in line {line} of umbilical_bitumen_bending.inp"},
+                  "Helix element bitumen bending analysis"},
+        LateError{"BitumenPeriodOf1e307", gallery("umbilical", "umbilical_bitumen_bending.inp"),
+                  "umbilical_bitumen_bending.inp", "10.0 100 3 3.6E7 3.6E7", "1e307 100 3 3.6E7 3.6E7",
+                  {"The time, 0.10000+306, is beyond the range of the 4-byte reals of the result files",
+                   "The value behind it: the bitumen period 1e+307 in line {line} of umbilical_bitumen_bending.inp"},
+                  "Helix element bitumen bending analysis"},
         // The stress tabulation's levels and torsional moment.
         riser("TabulationTensionLevels", "flexible_pipe_tabulation.inp", "flexible_pipe_tabulation.inp",
               "21 0.0 2.0E6", "21 0.0 1e38",
@@ -139,10 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
                "The value behind it: the torsional moment 1e+38 in line {line} of riser_tabulation_torsion.inp"},
               "Stress tabulation & capacity curve"),
         // The levels as their line gives them (the grid's last level, worked out from it, is
-        // 1.0000000000000002e+40).
+        // 3.0000000000000004e+38), within the 4-byte reals of the capacity curve plot.
         LateError{"TabulationTensionLevelsAsWritten", gallery("umbilical", "umbilical_tabulation.inp"),
-                  "umbilical_tabulation.inp", "11 0.0 5.0E5", "11 0.0 1.0E40",
-                  {"The value behind it: the tension levels from 0 to 1e+40 in line {line} of "
+                  "umbilical_tabulation.inp", "11 0.0 5.0E5", "11 0.0 3.0E38",
+                  {"The value behind it: the tension levels from 0 to 3e+38 in line {line} of "
                    "umbilical_tabulation.inp"},
                   "Stress tabulation & capacity curve"},
         // Stresses that the curvature levels carry beyond the range of the numbers end the
@@ -224,6 +293,34 @@ INSTANTIATE_TEST_SUITE_P(
                                   "The last curvature level 1e+40 is beyond the range of the 4-byte reals in "
                                   "which the result database (RESULT DATABASE) holds the levels",
                                   kAnalysisDataCheck),
+                      // Without the result database: the capacity curve plot holds the tension
+                      // levels as its abscissae, in every tabulation whose model has a capacity.
+                      broken_line("TensionLevelsBeyondTheCapacityCurvePlot",
+                                  gallery("flexible_pipe", "riser_tabulation_torsion.inp"),
+                                  "riser_tabulation_torsion.inp", "11 0.0 2.0E6", "11 0.0 1e308",
+                                  "The last tension level 1e+308 is beyond the range of the 4-byte reals in "
+                                  "which the capacity curve plot file capacity_curve.plo holds the levels",
+                                  kAnalysisDataCheck),
+                      broken_line("UmbilicalTensionLevelsBeyondTheCapacityCurvePlot",
+                                  gallery("umbilical", "umbilical_tabulation.inp"), "umbilical_tabulation.inp",
+                                  "11 0.0 5.0E5", "11 -1e39 5.0E5",
+                                  "The first tension level -1e+39 is beyond the range of the 4-byte reals in "
+                                  "which the capacity curve plot file capacity_curve.plo holds the levels",
+                                  kAnalysisDataCheck),
+                      // Without capacity curves, the test print's plots of the helix
+                      // tabulation hold them so.
+                      BrokenRule{"TensionLevelsBeyondTheHelixTabulationPlot",
+                                 gallery("flexible_pipe", "flexible_pipe_tabulation.inp"),
+                                 "flexible_pipe_tabulation.inp",
+                                 {{"2", "0"},
+                                  {"0.67 1.0", "** no usage factor"},
+                                  {"RESULT DATABASE", "TEST PRINT"},
+                                  {"21 0.0 2.0E6", "21 0.0 1e308"}},
+                                 0,
+                                 "The last tension level 1e+308 is beyond the range of the 4-byte reals in "
+                                 "which the helix stress tabulation plot file helix_stress_tabulation.plo holds "
+                                 "the levels",
+                                 kAnalysisDataCheck},
                       broken_line("TensionLevelsBeyondTheResultDatabase",
                                   gallery("flexible_pipe", "flexible_pipe_tabulation.inp"),
                                   "flexible_pipe_tabulation.inp", "21 0.0 2.0E6", "21 -1E39 2.0E6",
