@@ -5,9 +5,17 @@
 #include "main/command_arguments.hpp"
 #include "main/main_program.hpp"
 #include "main/signal_stop.hpp"
+#include "platform/held_outputs.hpp"
 #include "platform/kept_heap_memory.hpp"
+#include "platform/memory_reserve.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/units.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <new>
+#include <string_view>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <xmmintrin.h>
@@ -26,21 +34,58 @@ void flush_underflow_to_zero() {
 #endif
 }
 
+// The end of a process whose memory is refused where the run cannot end in order: before it
+// begins (its arguments, its settings), at its very end (the units closed), or in the error exit
+// of a run whose memory was refused, refused again. Files still held are dropped, so that the
+// folder stays as it was; one line on standard error, written without an allocation, says so,
+// or that the record may be incomplete once it was in place.
+[[noreturn]] void end_without_memory() {
+  recio::release_memory_reserve();
+  const bool held = recio::holding_outputs();
+  recio::discard_held_outputs();
+  const std::string_view line = held ? "quelta: not enough memory to end the run in order; this run left the folder as it was\n"
+                                     : "quelta: not enough memory to end the run in order; its record may be incomplete\n";
+  (void)!::write(STDERR_FILENO, line.data(), line.size());
+  try {
+    recio::close_all_units();
+  } catch (const std::bad_alloc&) {
+  }
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The Debug build's sanitizer reports go to a file beside the run, with an exit status of
-  // their own.
-  sys::keep_sanitizer_reports("quelta");
-  flush_underflow_to_zero();
-  // Memory a condition frees serves the next, instead of fresh pages from the system.
-  recio::keep_freed_heap_memory();
-  set_command_arguments(argc, argv);
-  // SIGTERM, SIGINT, SIGHUP and SIGQUIT end the run in order at its next read, write or stop
-  // check.
-  recio::set_stop_routine(stop_run_on_signal);
-  sys::install_stop_signal_handlers();
-  const int exit_status = QUELTA_MAIN(PROGRAM_ANALYSIS_SERVICES());
-  recio::close_all_units();
-  return exit_status;
+  // Memory held back for the error exit of a run whose allocation is refused. Without room for
+  // it the run could not end in order: it does not begin.
+  if (!recio::hold_memory_reserve()) {
+    constexpr std::string_view kLine = "quelta: not enough memory to start the run; this run left the folder as it was\n";
+    (void)!::write(STDERR_FILENO, kLine.data(), kLine.size());
+    return 1;
+  }
+  try {
+    // The Debug build's sanitizer reports go to a file beside the run, with an exit status of
+    // their own.
+    sys::keep_sanitizer_reports("quelta");
+    flush_underflow_to_zero();
+    // Memory a condition frees serves the next, instead of fresh pages from the system.
+    recio::keep_freed_heap_memory();
+    set_command_arguments(argc, argv);
+    // SIGTERM, SIGINT, SIGHUP and SIGQUIT end the run in order at its next read, write or stop
+    // check.
+    recio::set_stop_routine(stop_run_on_signal);
+    sys::install_stop_signal_handlers();
+    const int exit_status = QUELTA_MAIN(PROGRAM_ANALYSIS_SERVICES());
+    // The run's files are closed (its end, END_RUN_FILES); what is left open (the standard
+    // streams) is closed once more with the reserve's room where an allocation is refused.
+    try {
+      recio::close_all_units();
+    } catch (const std::bad_alloc&) {
+      recio::release_memory_reserve();
+      recio::close_all_units();
+    }
+    return exit_status;
+  } catch (const std::bad_alloc&) {
+    end_without_memory();
+  }
 }
