@@ -19,7 +19,32 @@
 
 namespace sys {
 
+namespace {
+
+// The name of the uid's entry in the system's list of users, read as the C library's "files"
+// source reads it ("name:password:uid:..."); none where the list cannot be read or lacks it. It
+// is asked before the C library's lookup, which (glibc 2.36) dereferences a null pointer when the
+// first allocation of its databases is refused: a user of that list costs no such lookup.
+std::optional<std::string> listed_user_name(uid_t uid) {
+  std::ifstream list("/etc/passwd");
+  for (std::string line; std::getline(list, line);) {
+    const size_t name_end = line.find(':');
+    const size_t password_end = name_end == std::string::npos ? name_end : line.find(':', name_end + 1);
+    if (name_end == 0 || password_end == std::string::npos) continue;
+    unsigned long number = 0;
+    const char* first = line.data() + password_end + 1;
+    const char* last = line.data() + line.size();
+    const auto [end, error] = std::from_chars(first, last, number);
+    if (error == std::errc() && end != first && end < last && *end == ':' && number == uid)
+      return line.substr(0, name_end);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> LinuxServices::user_name() const {
+  if (std::optional<std::string> listed = listed_user_name(geteuid())) return listed;
   long size = sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
   passwd entry{};
