@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -34,18 +35,21 @@ void flush_underflow_to_zero() {
 #endif
 }
 
-// The end of a process whose memory is refused where the run cannot end in order: before it
-// begins (its arguments, its settings), at its very end (the units closed), or in the error exit
-// of a run whose memory was refused, refused again. Files still held are dropped, so that the
-// folder stays as it was; one line on standard error, written without an allocation, says so,
-// or that the record may be incomplete once it was in place.
+// One line on standard error, written without an allocation.
+void write_error_line(std::string_view line) { (void)!::write(STDERR_FILENO, line.data(), line.size()); }
+
+constexpr std::string_view kNoStart = "quelta: not enough memory to start the run; this run left the folder as it was\n";
+
+// The end of a process whose memory is refused where its run cannot end in order: in the error
+// exit of a run whose memory was refused, refused again, or at its very end (the units closed).
+// Files still held are dropped, so that the folder stays as it was; the line on standard error
+// says so, or that the record may be incomplete once it was in place.
 [[noreturn]] void end_without_memory() {
   recio::release_memory_reserve();
   const bool held = recio::holding_outputs();
   recio::discard_held_outputs();
-  const std::string_view line = held ? "quelta: not enough memory to end the run in order; this run left the folder as it was\n"
-                                     : "quelta: not enough memory to end the run in order; its record may be incomplete\n";
-  (void)!::write(STDERR_FILENO, line.data(), line.size());
+  write_error_line(held ? "quelta: not enough memory to end the run in order; this run left the folder as it was\n"
+                        : "quelta: not enough memory to end the run in order; its record may be incomplete\n");
   try {
     recio::close_all_units();
   } catch (const std::bad_alloc&) {
@@ -59,10 +63,10 @@ int main(int argc, char** argv) {
   // Memory held back for the error exit of a run whose allocation is refused. Without room for
   // it the run could not end in order: it does not begin.
   if (!recio::hold_memory_reserve()) {
-    constexpr std::string_view kLine = "quelta: not enough memory to start the run; this run left the folder as it was\n";
-    (void)!::write(STDERR_FILENO, kLine.data(), kLine.size());
+    write_error_line(kNoStart);
     return 1;
   }
+  std::optional<AnalysisServices> services;
   try {
     // The Debug build's sanitizer reports go to a file beside the run, with an exit status of
     // their own.
@@ -75,7 +79,13 @@ int main(int argc, char** argv) {
     // check.
     recio::set_stop_routine(stop_run_on_signal);
     sys::install_stop_signal_handlers();
-    const int exit_status = QUELTA_MAIN(PROGRAM_ANALYSIS_SERVICES());
+    services.emplace(PROGRAM_ANALYSIS_SERVICES());
+  } catch (const std::bad_alloc&) {
+    write_error_line(kNoStart);
+    return 1;
+  }
+  try {
+    const int exit_status = QUELTA_MAIN(*services);
     // The run's files are closed (its end, END_RUN_FILES); what is left open (the standard
     // streams) is closed once more with the reserve's room where an allocation is refused.
     try {
