@@ -79,6 +79,21 @@ inline void write_folder(const fs::path& folder, const FolderSnapshot& files) {
   for (const auto& [name, bytes] : files) write_file(folder / name, bytes);
 }
 
+// Makes the folder hold the finished run's files again after a run of the program there that
+// left its inputs as they were (a run never writes a file it reads): its other files are
+// written, what it added removed. inputs_there: whether the folder holds this run's inputs
+// (else every file is written).
+inline void reset_folder(const fs::path& folder, const FinishedRun& f, bool inputs_there) {
+  if (!inputs_there) {
+    write_folder(folder, f.files);
+    return;
+  }
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (!f.inputs.contains(entry.path().filename().string())) fs::remove_all(entry.path());
+  for (const auto& [name, bytes] : f.files)
+    if (!f.inputs.contains(name)) write_file(folder / name, bytes);
+}
+
 inline FinishedRun finish(const GalleryRun& run, const fs::path& scratch) {
   FinishedRun f;
   f.run = run;

@@ -6,6 +6,8 @@
 // asks for more (make refused-allocations refuses every one):
 //   QUELTA_REFUSED_ALLOCATIONS      "all", or the allocations refused per run (default 12)
 //   QUELTA_REFUSED_ALLOCATION_JOBS  runs at a time (default 1)
+//   QUELTA_REFUSED_ALLOCATION_RUNS  the gallery runs swept, their main inputs' names separated by
+//                                   ',' (default all of them)
 // The figures (runs, allocations refused of those counted, processor time) and the faults go to
 // refused-allocations.summary in the build folder.
 #include <gtest/gtest.h>
@@ -64,7 +66,9 @@ TEST(RefusedAllocations, EachRunOfTheGalleryEndsInOrderWithAWholeRecord) {
   ScratchFolder scratch("refused_allocations");
   std::vector<FinishedRun> runs;
   long counted = 0;
+  const std::string chosen_runs = "," + environment_text("QUELTA_REFUSED_ALLOCATION_RUNS") + ",";
   for (const GalleryRun& run : gallery_runs()) {
+    if (chosen_runs != ",," && chosen_runs.find("," + run.main_input + ",") == std::string::npos) continue;
     runs.push_back(finish(run, scratch.path()));
     ASSERT_GT(runs.back().allocations, 100) << run.main_input << ": its allocations were not counted";
     counted += runs.back().allocations;
@@ -86,10 +90,12 @@ TEST(RefusedAllocations, EachRunOfTheGalleryEndsInOrderWithAWholeRecord) {
   for (size_t j = 0; j < jobs; ++j)
     threads.emplace_back([&, j] {
       const fs::path folder = scratch.path() / ("job" + std::to_string(j));
+      size_t inputs_of = runs.size();  // the run whose inputs the folder holds (none yet)
       for (size_t k = next++; k < cases.size(); k = next++) {
         const Case& c = cases[k];
         const FinishedRun& f = runs[c.run];
-        write_folder(folder, f.files);
+        reset_folder(folder, f, inputs_of == c.run);
+        inputs_of = c.run;
         QueltaProcess process(folder, {"-b", f.run.main_input}, ProcessInput::Empty, QUELTA_BINARY_DIR "/quelta", 0,
                               with_failing_allocations({"FAILING_ALLOCATION=" + std::to_string(c.allocation),
                                                         "FAILING_ALLOCATION_TRACE=" + (folder / ".refusal").string()}));
@@ -112,10 +118,10 @@ TEST(RefusedAllocations, EachRunOfTheGalleryEndsInOrderWithAWholeRecord) {
 
   char figures[400];
   std::snprintf(figures, sizeof figures,
-                "refused allocations: %zu runs of %zu gallery runs, %zu allocations refused of %ld counted, "
-                "%.0f s of processor time; %zu ended with an error (%zu before they had a record), %zu faults\n",
-                cases.size(), runs.size(), cases.size(), counted, processor_seconds, errors, before_record,
-                faults.size());
+                "refused allocations: %zu runs of the program over %zu gallery runs, each with one of the %ld "
+                "allocations counted refused, %.0f s of processor time; %zu ended with an error (%zu before "
+                "they had a record), %zu faults\n",
+                cases.size(), runs.size(), counted, processor_seconds, errors, before_record, faults.size());
   std::string summary = figures;
   for (const std::string& f : faults) summary += f + "\n";
   write_file(fs::path(QUELTA_BINARY_DIR) / "refused-allocations.summary", summary);
